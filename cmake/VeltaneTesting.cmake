@@ -1,0 +1,29 @@
+include(GoogleTest)
+
+# veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir])
+# One GoogleTest program; every test case becomes its own CTest test (its own process).
+# Label "engine" marks tests that the sanitizer build runs again; "concurrency" the
+# ones the ThreadSanitizer build runs.
+function(veltane_add_tests name)
+  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;LIBS;LABELS;INCLUDES;PROPERTIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+  veltane_target_warnings(${name})
+  if(NOT ARG_OUTPUT_DIR)
+    set(ARG_OUTPUT_DIR ${CMAKE_BINARY_DIR}/tests/${name})
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${ARG_OUTPUT_DIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300 ${ARG_PROPERTIES})
+endfunction()
+
+# veltane_add_program_test(<name> COMMAND ... [LABELS ...]): a test that runs a program.
+function(veltane_add_program_test name)
+  cmake_parse_arguments(ARG "" "" "COMMAND;LABELS" ${ARGN})
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,290 @@
+#include "VeltaneLogSystem.h"
+
+#include "ProcessPaths.h"
+#include "StringHelper.h"
+#include "VeltaneLock.h"
+#include "VeltaneLog.h"
+
+#include <cstdio>
+#include <fstream>
+#include <json/json.h>
+#include <log4cplus/initializer.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace ns_zarn {
+
+std::atomic<bool> LogGuard::log_is_initialize{false};
+std::atomic<bool> LogGuard::log_initialize_failed{false};
+
+namespace {
+
+VeltaneLock g_StartUpLock;
+
+// Log calls in progress, and whether the process has begun to tear logging down.
+// A call registers itself before it looks at the flag, and the closing side sets the
+// flag before it waits for the count: one of the two always sees the other.
+std::atomic<int> g_CallsInFlight{0};
+std::atomic<bool> g_Closed{false};
+
+class CallInFlight {
+public:
+    CallInFlight() { ++g_CallsInFlight; }
+    ~CallInFlight() { --g_CallsInFlight; }
+};
+
+// Constructed after log4cplus's own statics (this library loads after it), so
+// destroyed before them.
+LogGuard g_LogGuard;
+
+const char* const CONSOLE_PROPERTIES =
+    "log4cplus.appender.CONSOLE_APPENDER=log4cplus::ConsoleAppender \n"
+    "log4cplus.appender.CONSOLE_APPENDER.layout=log4cplus::PatternLayout \n"
+    "log4cplus.appender.CONSOLE_APPENDER.layout.ConversionPattern=%D{%y-%m-%d %H:%M:%S} [%c : %p]  - %m %n \n";
+const char* const FILE_PROPERTIES =
+    "log4cplus.appender.FILE_APPENDER=log4cplus::FileAppender \n"
+    "log4cplus.appender.FILE_APPENDER.File=[PATH_NAME] \n"
+    "log4cplus.appender.FILE_APPENDER.layout=log4cplus::PatternLayout \n"
+    "log4cplus.appender.FILE_APPENDER.layout.ConversionPattern=%D{%y-%m-%d %H:%M:%S} [%c : %p]  - %m %n \n";
+
+bool FileExists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Logger names and file names end up inside a property text: anything that could
+// start a new property or change the meaning of a line is refused.
+bool IsSafeForProperties(const std::string& text, bool allowBlanks)
+{
+    for (char c : text) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                     c == '.' || c == '/' || c == '-';
+        if (!plain && !(allowBlanks && c == ' '))
+            return false;
+    }
+    return true;
+}
+
+// The file name a configuration member gives, or false when the value cannot name a file.
+bool LogFileName(const Json::Value& value, std::string& name)
+{
+    if (value.isString())
+        name = value.asString();
+    else if (value.isNull())
+        name.clear();
+    else if (value.isBool())
+        name = value.asBool() ? "true" : "false";
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+VeltaneLogSystem::VeltaneLogSystem()
+{
+    // log4cplus stays initialised to the end of the process (never deinitialised),
+    // like the loggers: other threads may log while statics are destroyed.
+    static log4cplus::Initializer* library = new log4cplus::Initializer();
+    (void)library;
+}
+
+VeltaneLogSystem::~VeltaneLogSystem()
+{
+    Uninitialize();
+}
+
+void VeltaneLogSystem::LogInitialize()
+{
+    if (LogGuard::log_initialize_failed.load(std::memory_order_acquire) ||
+        LogGuard::log_is_initialize.load(std::memory_order_acquire))
+        return;
+    VeltaneLockGuard guard(g_StartUpLock);
+    if (!LogGuard::log_is_initialize.load()) {
+        g_LogGuard.Initialize();
+        LogGuard::log_is_initialize.store(true, std::memory_order_release);
+    }
+}
+
+std::string VeltaneLogSystem::LoggerProperties(uint8_t outputType, const std::string& logger,
+                                               const std::string& logFile)
+{
+    std::string text;
+    switch (outputType) {
+    case 0:
+        text = std::string("log4cplus.logger.[LOGGER_NAME] = INFO, CONSOLE_APPENDER \n") + CONSOLE_PROPERTIES;
+        break;
+    case 1:
+        text = std::string("log4cplus.logger.[LOGGER_NAME] = INFO, FILE_APPENDER \n") + FILE_PROPERTIES;
+        break;
+    case 2:
+        text = std::string("log4cplus.logger.[LOGGER_NAME] = INFO, CONSOLE_APPENDER, FILE_APPENDER \n") +
+               CONSOLE_PROPERTIES + FILE_PROPERTIES;
+        break;
+    default:
+        return std::string();
+    }
+    text = StringHelper::ReplaceAll(text, "[LOGGER_NAME]", logger);
+    return StringHelper::ReplaceAll(text, "[PATH_NAME]", logFile);
+}
+
+void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputType, bool addToAppenderList)
+{
+    Json::Value root;
+    {
+        std::ifstream config(configPath, std::ios::binary);
+        Json::CharReaderBuilder builder;
+        std::string errors;
+        if (!Json::parseFromStream(builder, config, &root, &errors))
+            std::printf("Failed to parse input file: \n%s\n", errors.c_str());
+    }
+    if (!root.isObject())
+        return;
+
+    size_t slash = configPath.rfind('/');
+    std::string configFolder = slash == std::string::npos ? std::string() : configPath.substr(0, slash + 1);
+
+    for (const std::string& name : root.getMemberNames()) {
+        std::string fileName;
+        if (!LogFileName(root[name], fileName)) {
+            std::fprintf(stderr, "log: the logger \"%s\" has no file name; skipped\n", name.c_str());
+            continue;
+        }
+        if (name.empty() || !IsSafeForProperties(name, false) || !IsSafeForProperties(fileName, true)) {
+            std::fprintf(stderr, "log: the logger \"%s\" has a name or file with unsafe characters; skipped\n",
+                         name.c_str());
+            continue;
+        }
+        std::string logFile = configFolder + fileName;
+        m_LogFileMap[name] = logFile;
+
+        // The properties go to log4cplus through memory: no temporary file that
+        // two processes in one working folder could race on.
+        std::istringstream properties(LoggerProperties(outputType, name, logFile));
+        VeltaneLog* log = new VeltaneLog(properties, name, addToAppenderList);
+        auto previous = m_LoggerMap.find(name);
+        if (previous != m_LoggerMap.end())
+            delete previous->second;
+        m_LoggerMap[name] = log;
+    }
+}
+
+void VeltaneLogSystem::Uninitialize()
+{
+    for (auto& entry : m_LoggerMap)
+        delete entry.second;
+    m_LoggerMap.clear();
+    m_LogFileMap.clear();
+}
+
+bool VeltaneLogSystem::HasLogger(const std::string& logger) const
+{
+    return m_LoggerMap.count(logger) != 0;
+}
+
+std::string VeltaneLogSystem::GetLogFilePath(const std::string& logger) const
+{
+    auto found = m_LogFileMap.find(logger);
+    return found == m_LogFileMap.end() ? std::string() : found->second;
+}
+
+void VeltaneLogSystem::Write(Level level, const std::string& logger, const char* format, va_list arguments)
+{
+    CallInFlight inFlight;
+    if (g_Closed.load() || LogGuard::log_initialize_failed.load(std::memory_order_acquire))
+        return;
+    auto found = m_LoggerMap.find(logger);
+    if (found == m_LoggerMap.end())
+        return;
+
+    // Most messages fit the small buffer; longer ones are formatted again, cut at
+    // LOG_MAX_BYTE - 1 bytes.
+    char small[1024];
+    va_list copy;
+    va_copy(copy, arguments);
+    int length = std::vsnprintf(small, sizeof(small), format, copy);
+    va_end(copy);
+    if (length < 0)
+        return;
+    std::string message;
+    if (static_cast<size_t>(length) < sizeof(small)) {
+        message.assign(small, static_cast<size_t>(length));
+    } else {
+        std::vector<char> large(LOG_MAX_BYTE);
+        std::vsnprintf(large.data(), large.size(), format, arguments);
+        message.assign(large.data());
+    }
+
+    VeltaneLog* log = found->second;
+    switch (level) {
+    case LEVEL_TRACE: log->LogTrace(message); break;
+    case LEVEL_DEBUG: log->LogDebug(message); break;
+    case LEVEL_INFO: log->LogInfo(message); break;
+    case LEVEL_WARNING: log->LogWarning(message); break;
+    case LEVEL_ERROR: log->LogError(message); break;
+    case LEVEL_FATAL: log->LogFatalError(message); break;
+    }
+}
+
+#define VELTANE_FORWARD_LEVEL(method, level)                                           \
+    void VeltaneLogSystem::method(const std::string& logger, const char* format, ...) \
+    {                                                                                  \
+        va_list arguments;                                                             \
+        va_start(arguments, format);                                                   \
+        Write(level, logger, format, arguments);                                       \
+        va_end(arguments);                                                             \
+    }
+
+VELTANE_FORWARD_LEVEL(LogTrace, LEVEL_TRACE)
+VELTANE_FORWARD_LEVEL(LogDebug, LEVEL_DEBUG)
+VELTANE_FORWARD_LEVEL(LogInfo, LEVEL_INFO)
+VELTANE_FORWARD_LEVEL(LogWarning, LEVEL_WARNING)
+VELTANE_FORWARD_LEVEL(LogError, LEVEL_ERROR)
+VELTANE_FORWARD_LEVEL(LogFatalError, LEVEL_FATAL)
+#undef VELTANE_FORWARD_LEVEL
+
+void VeltaneLogSystem::Log(int8_t level, const std::string& logger, const char* format, ...)
+{
+    Level mapped;
+    switch (level) {
+    case 2: mapped = LEVEL_INFO; break;
+    case 3: mapped = LEVEL_WARNING; break;
+    case 4: mapped = LEVEL_ERROR; break;
+    case 5: mapped = LEVEL_FATAL; break;
+    default: return;
+    }
+    va_list arguments;
+    va_start(arguments, format);
+    Write(mapped, logger, format, arguments);
+    va_end(arguments);
+}
+
+void LogGuard::Initialize() const
+{
+    std::string programFolder = ExecutableFolder();
+    std::string configPath = programFolder + "/Log/LogConfig.json";
+    if (!FileExists(configPath)) {
+        configPath = programFolder + "/../../../../../Win/Log/LogConfig.json";
+        if (!FileExists(configPath)) {
+            log_initialize_failed.store(true, std::memory_order_release);
+            return;
+        }
+    }
+    VeltaneLogSystem* system = new VeltaneLogSystem();
+    system->Initialize(configPath, 2, false);
+}
+
+// At process exit the loggers stay alive but are closed: later calls return at once,
+// and calls already inside log4cplus finish before log4cplus's own statics go.
+// Deleting the loggers here would let another thread that still logs use freed memory.
+LogGuard::~LogGuard()
+{
+    g_Closed.store(true);
+    while (g_CallsInFlight.load() != 0)
+        std::this_thread::yield();
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,148 @@
+#include "Singleton.h"
+#include "VeltaneLock.h"
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+using namespace ns_zarn;
+
+namespace {
+constexpr auto GENEROUS = std::chrono::seconds(30);
+}
+
+TEST(VeltaneLock, TryLockTakesOnlyAFreeLock)
+{
+    VeltaneLock lock;
+    EXPECT_TRUE(lock.TryLock());
+    EXPECT_FALSE(lock.TryLock());
+    lock.Unlock();
+    EXPECT_TRUE(lock.TryLock());
+    lock.Unlock();
+}
+
+TEST(VeltaneLock, GuardsACounterUnderContention)
+{
+    VeltaneLock lock;
+    long counter = 0; // plain on purpose: only the lock protects it
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20000; ++i) {
+                VeltaneLockGuard guard(lock);
+                ++counter;
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(counter, 8L * 20000);
+}
+
+TEST(VeltaneLock, AnotherThreadMayRelease)
+{
+    VeltaneLock lock;
+    lock.Lock();
+    std::thread([&] { lock.Unlock(); }).join();
+    EXPECT_TRUE(lock.TryLock());
+    lock.Unlock();
+}
+
+TEST(VeltaneRWLock, ReadersShareAndWritersExclude)
+{
+    VeltaneRWLock lock;
+    std::atomic<int> readersInside{0};
+    std::atomic<int> maxReaders{0};
+    std::atomic<bool> writerInside{false};
+    std::atomic<bool> overlap{false};
+    long value = 0;
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 5000; ++i) {
+                if ((i + t) % 5 == 0) {
+                    VeltaneWriteGuard guard(lock);
+                    if (readersInside.load() != 0 || writerInside.exchange(true))
+                        overlap = true;
+                    ++value;
+                    writerInside = false;
+                } else {
+                    VeltaneReadGuard guard(lock);
+                    int inside = ++readersInside;
+                    if (writerInside.load())
+                        overlap = true;
+                    int seen = maxReaders.load();
+                    while (inside > seen && !maxReaders.compare_exchange_weak(seen, inside)) {
+                    }
+                    --readersInside;
+                }
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_FALSE(overlap.load());
+    EXPECT_EQ(value, 6L * 1000);
+}
+
+TEST(VeltaneRWLock, WriterWaitsForTheLastReader)
+{
+    VeltaneRWLock lock;
+    lock.AcquireReadLock();
+    lock.AcquireReadLock(); // a second reader enters at once
+
+    std::atomic<bool> writerIn{false};
+    std::promise<void> writerStarted;
+    std::thread writer([&] {
+        writerStarted.set_value();
+        lock.AcquireWriteLock();
+        writerIn = true;
+        lock.ReleaseWriteLock();
+    });
+    writerStarted.get_future().wait();
+    lock.ReleaseReadLock();
+    EXPECT_FALSE(writerIn.load());
+    lock.ReleaseReadLock(); // the last reader out lets the writer in
+    writer.join();
+    EXPECT_TRUE(writerIn.load());
+}
+
+TEST(VeltaneRWLock, ReaderWaitsForTheWriter)
+{
+    VeltaneRWLock lock;
+    lock.AcquireWriteLock();
+    std::promise<void> readerIn;
+    auto entered = readerIn.get_future();
+    std::thread reader([&] {
+        lock.AcquireReadLock();
+        readerIn.set_value();
+        lock.ReleaseReadLock();
+    });
+    EXPECT_EQ(entered.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    lock.ReleaseWriteLock();
+    EXPECT_EQ(entered.wait_for(GENEROUS), std::future_status::ready);
+    reader.join();
+}
+
+namespace {
+class Manager : public Singleton<Manager> {
+public:
+    int value = 0;
+};
+} // namespace
+
+TEST(Singleton, PointerFollowsTheInstanceLife)
+{
+    EXPECT_EQ(Manager::GetSingletonPtr(), nullptr);
+    auto* first = new Manager;
+    EXPECT_EQ(Manager::GetSingletonPtr(), first);
+    auto* second = new Manager; // replaces without checking
+    second->value = 7;
+    EXPECT_EQ(Manager::GetSingleton().value, 7);
+    delete second;
+    EXPECT_EQ(Manager::GetSingletonPtr(), nullptr);
+    delete first;
+    EXPECT_EQ(Manager::GetSingletonPtr(), nullptr);
+}

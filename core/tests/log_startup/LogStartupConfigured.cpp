@@ -1,0 +1,56 @@
+// Runs from a folder that holds "Log/LogConfig.json": the first log call configures
+// the loggers the file lists.
+#include "TestFolder.h"
+#include "VeltaneLogSystem.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace ns_zarn;
+
+namespace {
+std::string ExecutableFolderForTest()
+{
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    std::string executable(path, length > 0 ? static_cast<size_t>(length) : 0);
+    return executable.substr(0, executable.rfind('/'));
+}
+} // namespace
+
+TEST(LogStartup, FirstCallConfiguresTheListedLoggers)
+{
+    std::string token = "token-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    VELTANE_LOG_INFO("VeltaneCore", "start-up %s", token.c_str());
+    ASSERT_NE(VeltaneLogSystem::GetSingletonPtr(), nullptr);
+    EXPECT_TRUE(VeltaneLogSystem::GetSingletonPtr()->HasLogger("ThreadQueue"));
+    std::string log = ns_zarn::test::ReadWholeFile(ExecutableFolderForTest() + "/Log/logs/VeltaneCore.log");
+    EXPECT_NE(log.find("[VeltaneCore : INFO]  - start-up " + token), std::string::npos);
+}
+
+TEST(LogStartup, ThreadsRacingTheFirstCallStartOnce)
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t] { VELTANE_LOG_INFO("ThreadQueue", "thread %d", t); });
+    for (auto& thread : threads)
+        thread.join();
+    VeltaneLogSystem* system = VeltaneLogSystem::GetSingletonPtr();
+    ASSERT_NE(system, nullptr);
+    VELTANE_LOG_INFO("ThreadQueue", "after");
+    EXPECT_EQ(VeltaneLogSystem::GetSingletonPtr(), system);
+}
+
+TEST(LogStartup, LoggersOutliveStaticsWhileAThreadStillLogs)
+{
+    VELTANE_LOG_INFO("VeltaneCore", "before exit");
+    // A detached thread that keeps logging through process exit must not touch freed loggers.
+    std::thread([] {
+        for (int i = 0; i < 100000; ++i)
+            VELTANE_LOG_INFO("VeltaneCore", "late %d", i);
+    }).detach();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace ns_zarn::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in
+// it when the object goes away.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const std::string& Path() const { return m_Path; }
+    // Path of a name inside the folder.
+    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
+
+private:
+    std::string m_Path;
+};
+
+std::string ReadWholeFile(const std::string& path);
+bool WriteWholeFile(const std::string& path, const std::string& content);
+bool PathExists(const std::string& path);
+
+} // namespace ns_zarn::test

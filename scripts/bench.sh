@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised (build-bench/), runs them, and prints for every
+# pair "<Name>_Ours" / "<Name>_Baseline" one line: RATIO <Name> <ours/baseline>
+# (time per iteration; below 1 means ours is faster).
+# Usage: scripts/bench.sh [benchmark program name ...]   (default: all)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+source scripts/env.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench -j "$JOBS"
+
+programs=("$@")
+if [ "${#programs[@]}" -eq 0 ]; then
+  mapfile -t programs < <(find build-bench/bench -maxdepth 1 -type f -executable -printf '%f\n' | sort)
+fi
+for program in "${programs[@]}"; do
+  out=$(mktemp)
+  (cd build-bench/bench && "./$program" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
+  python3 - "$out" <<'PY'
+import json, sys
+runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration"}
+for name, ours in sorted(runs.items()):
+    head, sep, tail = name.partition("_Ours")
+    if not sep:
+        continue
+    baseline = runs.get(head + "_Baseline" + tail)
+    if baseline:
+        print("RATIO %s%s %.3f" % (head, tail, ours / baseline))
+PY
+  rm -f "$out"
+done

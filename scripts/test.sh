@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds everything and runs every test:
+#   1. the whole tree (build/), all tests;
+#   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer
+#      (build-asan/), tests labelled "engine";
+#   3. the concurrency tests with ThreadSanitizer (build-tsan/), label "concurrency".
+# Any failure or sanitizer report makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+source scripts/env.sh
+
+configure_and_build() { # <folder> <cmake options...>
+  local folder=$1; shift
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+  cmake --build "$folder" -j "$JOBS"
+}
+
+run_tests() { # <folder> <ctest options...>
+  local folder=$1; shift
+  (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$JOBS" "$@")
+}
+
+status=0
+echo "== build and test (build/)"
+configure_and_build build
+run_tests build || status=1
+
+echo "== engine libraries with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
+configure_and_build build-asan -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=address,undefined
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_tests build-asan -L engine || status=1
+
+echo "== concurrency tests with ThreadSanitizer (build-tsan/)"
+configure_and_build build-tsan -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=thread
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests build-tsan -L concurrency || status=1
+
+if [ "$status" -ne 0 ]; then
+  echo "test.sh: FAILED"
+else
+  echo "test.sh: all passed"
+fi
+exit "$status"
