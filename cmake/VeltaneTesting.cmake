@@ -3,7 +3,7 @@ include(GoogleTest)
 # veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir])
 # One GoogleTest program; every test case becomes its own CTest test (its own process).
 # Label "engine" marks tests that the sanitizer build runs again; "concurrency" the
-# ones the ThreadSanitizer build runs.
+# ones the ThreadSanitizer build runs (ctest -L takes a regular expression).
 function(veltane_add_tests name)
   cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;LIBS;LABELS;INCLUDES;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -14,11 +14,14 @@ function(veltane_add_tests name)
     set(ARG_OUTPUT_DIR ${CMAKE_BINARY_DIR}/tests/${name})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
+  # Discovered tests take one label: several are joined into one ("engine,concurrency"),
+  # which ctest -L matches by regular expression.
+  string(REPLACE ";" "," joined_labels "${ARG_LABELS}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_OUTPUT_DIR}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300 ${ARG_PROPERTIES})
+    PROPERTIES LABELS "${joined_labels}" TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()
 
 # veltane_add_program_test(<name> COMMAND ... [LABELS ...]): a test that runs a program.
