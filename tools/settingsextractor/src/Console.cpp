@@ -1,0 +1,13 @@
+#include "Console.h"
+
+#include <cstdio>
+
+namespace ns_zarn {
+
+void PrintText(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace ns_zarn
