@@ -1,0 +1,102 @@
+#pragma once
+
+#include "VeltaneFileSystem.h"
+
+#include <memory>
+
+namespace ns_zarn {
+
+class VeltanePreloadedFileStream;
+
+// The engine's file system on the local disk. Names are compared without regard to
+// case, but the disk is always reached under the spelling it stores: a path naming
+// an existing entry in another case ("readme.txt" for "ReadMe.txt") reaches that
+// entry. Entries whose name begins with "." are hidden and, while the ignore-hidden
+// flag is set (the default), left out of listings, existence tests and searches.
+// A file is read-only when its owner may not write it.
+//
+// Listings are depth-first: a folder's own entries (in the order the disk
+// enumerates them) come before those of its sub-folders. Recursion never enters a
+// folder reached through a symbolic link.
+class FileSystem : public VeltaneFileSystem {
+public:
+    FileSystem(const std::string& root, bool readOnly, ENUM_CODE code);
+    ~FileSystem() override = default;
+
+    void SetIngnoreHiden(bool ignore) { m_IgnoreHidden = ignore; }
+    bool GetIngnoreHidden() const { return m_IgnoreHidden; }
+
+    bool IsCaseSensitive() const override;
+    void SetCode(ENUM_CODE code) override;
+    // A closed stream on the path (null for an empty path, or for modes that only
+    // write or only append to a file that is missing or read-only).
+    VeltaneDataStream* CreateFileStream(const std::string& path, uint8_t openMode) override;
+    void DestoryFileStream(VeltaneDataStream* stream) override;
+    // Creates (or truncates) the file; false when its folder is missing or the file
+    // could not be written.
+    bool CreateNewFile(const std::string& path) override;
+    // Creates every missing folder of the path; true when the folder exists afterwards.
+    bool CreateFolder(const std::string& path) override;
+    // True when the file was there and is gone.
+    bool DeleteExistedFile(const std::string& path) override;
+    // Removes the folder, with onlyWhenEmpty only when it is empty, otherwise with
+    // everything in it (hidden entries too). Symbolic links are removed, never
+    // followed. True when the folder is gone afterwards.
+    bool DeleteFolder(const std::string& path, bool onlyWhenEmpty) override;
+    // With relative, entries are the folder as written + "/" + name; otherwise absolute.
+    std::vector<std::string> GetFileList(const std::string& folder, bool recursive, bool relative) override;
+    std::vector<std::string> GetFolderPathList(const std::string& folder, bool recursive, bool relative) override;
+    std::vector<std::string> GetFileNameList(const std::string& folder) override;
+    std::vector<std::string> GetFolderNameList(const std::string& folder) override;
+    // Files, then folders, whose name equals name ignoring case.
+    std::vector<std::string> SearchFile(const std::string& name, const std::string& folder, bool recursive,
+                                        bool relative) override;
+    bool IsFileExisted(const std::string& path) override;
+    bool IsFileExisted(const std::string& name, const std::string& folder, bool recursive) override;
+    bool IsFolderExisted(const std::string& name, const std::string& folder, bool recursive) override;
+    std::string GetFileStreamAbsolutePathName(const VeltaneDataStream& stream) override;
+    // The stream's name below the root ("/data/a.txt" for root "/game").
+    std::string GetFileStreamRelativePathName(const VeltaneDataStream& stream) override;
+    std::string GetFileStreamFileName(const VeltaneDataStream& stream) override;
+    std::string GetFileStreamAbsoluteDirectoryPath(const VeltaneDataStream& stream) override;
+    std::string GetFileStreamRelativeDirectoryPath(const VeltaneDataStream& stream) override;
+    // Copies a file; into an existing folder it keeps its name. False, with the
+    // destination untouched, when anything fails on the way.
+    bool VeltaneCopyFile(const std::string& from, const std::string& to, bool overwrite) override;
+    // Copies a folder's files and sub-folders into to, replacing existing files.
+    void VeltaneCopyFolder(const std::string& from, const std::string& to) override;
+    // All bits set for a file that cannot be read.
+    uint64_t GetFileSize(const std::string& path) override;
+    uint64_t GetFolderSize(const std::string& folder, bool recursive) override;
+
+    // A stream shared by every holder of the same path (see VeltanePreloadedFileStream);
+    // null for an empty path, when refused as CreateFileStream refuses, or when the
+    // path's stream has too many holders.
+    VeltaneDataStream* CreatePreloadedFileStream(const std::string& path, uint8_t openMode);
+    // Drops one holder; the last one closes and deletes the stream.
+    void DestroyPreloadedFileStream(VeltaneDataStream* stream);
+    // The same for the stream created for path; nothing when none is registered.
+    void DestroyPreloadedFileStream(const std::string& path);
+
+private:
+    enum class EntryKind { FILE, FOLDER };
+
+    // The path below the root, or the path itself when it is absolute.
+    std::string JoinPath(const std::string& path) const;
+    std::vector<std::string> ListEntries(const std::string& folder, EntryKind kind, bool recursive, bool relative) const;
+    void CollectEntries(const std::string& prefix, EntryKind kind, bool recursive, bool relative,
+                        std::vector<std::string>& entries) const;
+    // The listed entry (relative form) whose name equals name ignoring case, exact
+    // spelling first; empty when there is none.
+    std::string FindListedEntry(const std::string& name, const std::string& folder, EntryKind kind,
+                                bool recursive) const;
+    // Refusal rule shared by both stream kinds: output-only or append-only modes need
+    // a file that exists and may be written.
+    static bool RefusesMode(const std::string& joinedPath, uint8_t openMode);
+    void ReleasePreloaded(std::unique_ptr<VeltanePreloadedFileStream> stream);
+
+    bool m_IgnoreHidden = true;
+    ENUM_CODE m_Code;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,99 @@
+#include "DataStream/StandardStreamAccess.h"
+
+#include "VeltaneDataStream.h"
+
+#include <limits>
+#include <vector>
+
+namespace ns_zarn {
+
+namespace {
+
+uint32_t ClampToUInt32(std::streamoff value)
+{
+    if (value < 0)
+        return 0;
+    constexpr std::streamoff largest = std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(value < largest ? value : largest);
+}
+
+} // namespace
+
+std::ios::openmode ToStandardOpenMode(uint8_t openMode)
+{
+    std::ios::openmode mode{};
+    if (openMode & STREAM_MODE_IN)
+        mode |= std::ios::in;
+    if (openMode & STREAM_MODE_OUT)
+        mode |= std::ios::out;
+    if (openMode & STREAM_MODE_APPEND)
+        mode |= std::ios::app;
+    if (openMode & STREAM_MODE_TRUNCATE)
+        mode |= std::ios::trunc;
+    if (openMode & STREAM_MODE_BINARY)
+        mode |= std::ios::binary;
+    return mode;
+}
+
+uint32_t ReadBytes(std::istream& in, void* buffer, uint32_t count)
+{
+    in.read(static_cast<char*>(buffer), static_cast<std::streamsize>(count));
+    return ClampToUInt32(in.gcount());
+}
+
+uint32_t WriteBytes(std::streambuf& out, const void* bytes, uint32_t count)
+{
+    return ClampToUInt32(out.sputn(static_cast<const char*>(bytes), static_cast<std::streamsize>(count)));
+}
+
+bool FlushBuffer(std::streambuf& out) { return out.pubsync() == 0; }
+
+void SkipBytes(std::istream& in, int32_t offset)
+{
+    in.clear();
+    in.seekg(offset, std::ios::cur);
+}
+
+void SeekTo(std::istream& in, uint32_t position)
+{
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(position), std::ios::beg);
+}
+
+uint32_t TellPosition(std::istream& in)
+{
+    in.clear();
+    return ClampToUInt32(in.tellg());
+}
+
+uint32_t MeasureToEnd(std::istream& in)
+{
+    in.clear();
+    in.seekg(0, std::ios::end);
+    return ClampToUInt32(in.tellg());
+}
+
+uint32_t ReadLineWithDelimiter(std::istream& in, char* buffer, uint32_t maxCount, const std::string& delimiters)
+{
+    if (delimiters.empty())
+        return 0;
+    std::vector<char> scratch;
+    if (!buffer) {
+        scratch.resize(static_cast<size_t>(maxCount) + 1);
+        buffer = scratch.data();
+    }
+    const bool wasGood = in.good();
+    in.getline(buffer, static_cast<std::streamsize>(maxCount) + 1, delimiters[0]);
+    const std::streamsize extracted = in.gcount();
+    const bool delimiterConsumed = wasGood && in.good() && extracted > 0;
+    // A line longer than maxCount sets failbit; the rest of the line stays readable.
+    if (wasGood && in.fail() && !in.eof())
+        in.clear();
+    uint32_t stored = static_cast<uint32_t>(extracted) - (delimiterConsumed ? 1 : 0);
+    if (delimiters[0] == '\n' && stored > 0 && buffer[stored - 1] == '\r')
+        --stored;
+    buffer[stored] = '\0';
+    return stored;
+}
+
+} // namespace ns_zarn

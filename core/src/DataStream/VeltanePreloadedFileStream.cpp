@@ -1,0 +1,94 @@
+#include "VeltanePreloadedFileStream.h"
+
+#include "DataStream/PreloadedStreamRegistry.h"
+#include "DataStream/StandardStreamAccess.h"
+#include "VeltaneLogSystem.h"
+
+namespace ns_zarn {
+
+VeltanePreloadedFileStream::VeltanePreloadedFileStream(const std::string& name, uint8_t openMode)
+    : VeltaneDataStream(name), m_OpenMode(openMode)
+{
+}
+
+VeltanePreloadedFileStream::~VeltanePreloadedFileStream()
+{
+    PreloadedStreamRegistry::Instance().Unregister(this);
+    Close();
+}
+
+uint32_t VeltanePreloadedFileStream::GetSize() { return m_Size; }
+
+uint32_t VeltanePreloadedFileStream::Read(void* buffer, uint32_t count)
+{
+    return ReadBytes(m_FileStream, buffer, count);
+}
+
+uint32_t VeltanePreloadedFileStream::Write(const void* bytes, uint32_t count)
+{
+    if (m_FileStream.bad())
+        return 0;
+    const uint32_t written = WriteBytes(*m_FileStream.rdbuf(), bytes, count);
+    if (written < count)
+        m_FileStream.setstate(std::ios::badbit);
+    m_Size = MeasureToEnd(m_FileStream);
+    return written;
+}
+
+bool VeltanePreloadedFileStream::Flush() { return FlushBuffer(*m_FileStream.rdbuf()); }
+
+uint32_t VeltanePreloadedFileStream::ReadLine(char* buffer, uint32_t maxCount, const std::string& delimiters)
+{
+    return ReadLineWithDelimiter(m_FileStream, buffer, maxCount, delimiters);
+}
+
+void VeltanePreloadedFileStream::Skip(int32_t offset) { SkipBytes(m_FileStream, offset); }
+
+void VeltanePreloadedFileStream::Seek(uint32_t position) { SeekTo(m_FileStream, position); }
+
+uint32_t VeltanePreloadedFileStream::Tell() { return TellPosition(m_FileStream); }
+
+bool VeltanePreloadedFileStream::Eof() const { return m_FileStream.eof(); }
+
+bool VeltanePreloadedFileStream::Open()
+{
+    if (IsOpen())
+        return true;
+    OpenFile();
+    PreloadedStreamRegistry::Instance().Register(this);
+    return m_Opened;
+}
+
+void VeltanePreloadedFileStream::OpenFile()
+{
+    m_FileStream.clear();
+    m_FileStream.open(m_Name, ToStandardOpenMode(m_OpenMode));
+    m_Opened = m_FileStream.is_open();
+    m_Size = 0;
+    if (m_Opened) {
+        m_Size = MeasureToEnd(m_FileStream);
+        if (!(m_OpenMode & STREAM_MODE_APPEND))
+            SeekTo(m_FileStream, 0);
+    }
+    m_AccessMode = 0;
+    if (m_OpenMode & STREAM_MODE_IN)
+        m_AccessMode |= READ;
+    if (m_OpenMode & STREAM_MODE_OUT)
+        m_AccessMode |= WRITE;
+}
+
+bool VeltanePreloadedFileStream::Close()
+{
+    if (!m_FileStream.is_open())
+        return true;
+    const bool flushed = FlushBuffer(*m_FileStream.rdbuf());
+    const bool closed = m_FileStream.rdbuf()->close() != nullptr && flushed;
+    m_Opened = false;
+    if (!closed)
+        VELTANE_LOG_ERROR("VeltaneCore", "Failed to write and close file %s", m_Name.c_str());
+    return closed;
+}
+
+bool VeltanePreloadedFileStream::IsOpen() const { return m_Opened; }
+
+} // namespace ns_zarn

@@ -1,0 +1,114 @@
+#include "FileSystem/FileCopy.h"
+
+#include "FileSystem/FileEntries.h"
+#include "VeltaneLogSystem.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace ns_zarn {
+
+namespace {
+
+// A file descriptor closed when it goes out of scope unless closed (and checked)
+// before.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : m_Descriptor(descriptor) {}
+    ~FileDescriptor()
+    {
+        if (m_Descriptor >= 0)
+            ::close(m_Descriptor);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return m_Descriptor; }
+    bool Close()
+    {
+        const int descriptor = m_Descriptor;
+        m_Descriptor = -1;
+        return ::close(descriptor) == 0;
+    }
+
+private:
+    int m_Descriptor;
+};
+
+bool WriteAll(int descriptor, const char* bytes, size_t count)
+{
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor, bytes, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        count -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Copies everything; the failing step's name in failure otherwise.
+bool CopyAll(int from, int to, const char*& failure)
+{
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            failure = "read";
+            return false;
+        }
+        if (read == 0)
+            return true;
+        if (!WriteAll(to, buffer.data(), static_cast<size_t>(read))) {
+            failure = "write";
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+bool CopyFileContents(const std::string& source, const std::string& destination)
+{
+    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat sourceStatus {};
+    if (in.Get() < 0 || ::fstat(in.Get(), &sourceStatus) != 0) {
+        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not read %s: %s", source.c_str(), std::strerror(errno));
+        return false;
+    }
+    const std::string folder = FolderPart(destination);
+    std::string temporary = (folder.empty() ? std::string() : folder + "/") + "." + LastComponent(destination) + ".XXXXXX";
+    FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (out.Get() < 0) {
+        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not write beside %s: %s", destination.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* failure = nullptr;
+    if (CopyAll(in.Get(), out.Get(), failure)) {
+        if (::fchmod(out.Get(), sourceStatus.st_mode & 0777) != 0)
+            failure = "chmod";
+        else if (!out.Close())
+            failure = "close";
+        else if (::rename(temporary.c_str(), destination.c_str()) != 0)
+            failure = "rename";
+    }
+    if (!failure)
+        return true;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    VELTANE_LOG_ERROR("VeltaneCore", "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,
+                      std::strerror(error));
+    return false;
+}
+
+} // namespace ns_zarn
+

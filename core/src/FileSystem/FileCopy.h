@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ns_zarn {
+
+// Copies the bytes of source to destination through a temporary file beside the
+// destination that replaces it only once every byte is written and the file closed.
+// On any failure (read, write, close, rename) the temporary file is removed, an
+// existing destination keeps its old content, and the result is false. The copy
+// takes the source's permission bits.
+bool CopyFileContents(const std::string& source, const std::string& destination);
+
+} // namespace ns_zarn

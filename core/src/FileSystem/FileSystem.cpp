@@ -1,0 +1,388 @@
+#include "FileSystem.h"
+
+#include "DataStream/PreloadedStreamRegistry.h"
+#include "FileSystem/FileCopy.h"
+#include "FileSystem/FileEntries.h"
+#include "StringHelper.h"
+#include "VeltaneFileStream.h"
+#include "VeltaneLogSystem.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <unistd.h>
+
+namespace ns_zarn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* LOGGER = "VeltaneCore";
+
+// A drive letter and a colon, or (on this platform) a leading "/".
+bool IsAbsolutePath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/')
+        return true;
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+bool HasSeparator(const std::string& name) { return name.find_first_of("/\\") != std::string::npos; }
+
+std::vector<std::string> LastComponents(const std::vector<std::string>& entries)
+{
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (const std::string& entry : entries)
+        names.push_back(LastComponent(entry));
+    return names;
+}
+
+// dir equals folder or lies below it, ignoring case.
+bool IsSameOrInside(const std::string& dir, const std::string& folder)
+{
+    if (dir.size() < folder.size() || !StringHelper::StartWith(dir, folder, false))
+        return false;
+    return dir.size() == folder.size() || dir[folder.size()] == '/' || folder.back() == '/';
+}
+
+} // namespace
+
+FileSystem::FileSystem(const std::string& root, bool readOnly, ENUM_CODE code)
+    : VeltaneFileSystem(root, readOnly), m_Code(code)
+{
+}
+
+bool FileSystem::IsCaseSensitive() const { return false; }
+
+void FileSystem::SetCode(ENUM_CODE code) { m_Code = code; }
+
+std::string FileSystem::JoinPath(const std::string& path) const
+{
+    const std::string slashed = StringHelper::ReplaceAll(path, "\\", "/");
+    if (m_Root.empty() || IsAbsolutePath(path))
+        return slashed;
+    const std::string joined = m_Root + "/" + slashed;
+    return StringHelper::ReplaceAll(StringHelper::ReplaceAll(joined, "//", "/"), "//", "/");
+}
+
+bool FileSystem::RefusesMode(const std::string& joinedPath, uint8_t openMode)
+{
+    return (openMode == STREAM_MODE_OUT || openMode == STREAM_MODE_APPEND) && !IsWritableEntry(joinedPath);
+}
+
+VeltaneDataStream* FileSystem::CreateFileStream(const std::string& path, uint8_t openMode)
+{
+    if (path.empty())
+        return nullptr;
+    const std::string joined = StoredSpelling(JoinPath(path));
+    if (openMode & STREAM_MODE_OUT)
+        ClearReadOnly(joined);
+    if (RefusesMode(joined, openMode))
+        return nullptr;
+    auto* stream = new VeltaneFileStream(joined, openMode);
+    AddStream(stream);
+    return stream;
+}
+
+void FileSystem::DestoryFileStream(VeltaneDataStream* stream)
+{
+    if (!stream)
+        return;
+    RemoveStream(stream);
+    stream->Close();
+    delete stream;
+}
+
+VeltaneDataStream* FileSystem::CreatePreloadedFileStream(const std::string& path, uint8_t openMode)
+{
+    if (path.empty())
+        return nullptr;
+    const std::string joined = StoredSpelling(JoinPath(path));
+    if (RefusesMode(joined, openMode)) {
+        VELTANE_LOG_INFO(LOGGER, "Read-only file can not create file stream!");
+        return nullptr;
+    }
+    VeltanePreloadedFileStream* stream = PreloadedStreamRegistry::Instance().Acquire(joined, openMode);
+    if (stream)
+        AddStream(stream);
+    return stream;
+}
+
+void FileSystem::DestroyPreloadedFileStream(VeltaneDataStream* stream)
+{
+    if (stream)
+        ReleasePreloaded(PreloadedStreamRegistry::Instance().Release(stream));
+}
+
+void FileSystem::DestroyPreloadedFileStream(const std::string& path)
+{
+    ReleasePreloaded(PreloadedStreamRegistry::Instance().Release(StoredSpelling(JoinPath(path))));
+}
+
+void FileSystem::ReleasePreloaded(std::unique_ptr<VeltanePreloadedFileStream> stream)
+{
+    if (!stream)
+        return;
+    RemoveStream(stream.get());
+    stream->Close();
+}
+
+bool FileSystem::CreateNewFile(const std::string& path)
+{
+    const std::string joined = JoinPath(path);
+    if (!IsFolderPath(FolderPart(joined)))
+        return false;
+    const std::string stored = StoredSpelling(joined);
+    std::ofstream file(stored, std::ios::binary | std::ios::trunc);
+    const bool opened = file.is_open();
+    file.close();
+    if (opened && !file.fail())
+        return true;
+    VELTANE_LOG_ERROR(LOGGER, "Can not create file %s", stored.c_str());
+    return false;
+}
+
+bool FileSystem::CreateFolder(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const std::string joined = JoinPath(path);
+    std::error_code error;
+    fs::create_directories(joined, error);
+    if (IsFolderPath(joined))
+        return true;
+    VELTANE_LOG_ERROR(LOGGER, "Can not create folder %s: %s", joined.c_str(), error.message().c_str());
+    return false;
+}
+
+bool FileSystem::DeleteExistedFile(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    std::string file;
+    if (IsAbsolutePath(path)) {
+        file = StoredSpelling(JoinPath(path));
+        if (!EntryExists(file) || IsFolderPath(file))
+            return false;
+    } else {
+        const std::string entry = FindListedEntry(LastComponent(path), FolderPart(path), EntryKind::FILE, false);
+        if (entry.empty())
+            return false;
+        file = JoinPath(entry);
+    }
+    if (::unlink(file.c_str()) == 0)
+        return true;
+    VELTANE_LOG_ERROR(LOGGER, "Can not delete file %s", file.c_str());
+    return false;
+}
+
+bool FileSystem::DeleteFolder(const std::string& path, bool onlyWhenEmpty)
+{
+    if (path.empty())
+        return false;
+    // Without trailing separators, so that a symbolic link is never resolved.
+    const std::string folder = StoredSpelling(WithoutTrailingSeparators(JoinPath(path)));
+    if (folder == "/")
+        return false;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::is_symlink(status)) {
+        fs::remove(folder, error);
+    } else if (fs::is_directory(status) && ::rmdir(folder.c_str()) != 0 && !onlyWhenEmpty) {
+        fs::remove_all(folder, error);
+    }
+    return !EntryExists(folder);
+}
+
+std::vector<std::string> FileSystem::ListEntries(const std::string& folder, EntryKind kind, bool recursive,
+                                                 bool relative) const
+{
+    std::vector<std::string> entries;
+    if (!IsFolderPath(JoinPath(folder)))
+        return entries;
+    const std::string prefix = folder.empty() || IsGap(folder.back()) ? folder : folder + "/";
+    CollectEntries(prefix, kind, recursive, relative, entries);
+    return entries;
+}
+
+void FileSystem::CollectEntries(const std::string& prefix, EntryKind kind, bool recursive, bool relative,
+                                std::vector<std::string>& entries) const
+{
+    const std::string directory = JoinPath(prefix);
+    std::vector<std::string> subFolders;
+    std::error_code error;
+    for (fs::directory_iterator it(directory.empty() ? fs::path(".") : fs::path(directory), error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (m_IgnoreHidden && IsHiddenName(name))
+            continue;
+        std::error_code statusError;
+        const bool isFolder = it->is_directory(statusError);
+        if (isFolder == (kind == EntryKind::FOLDER))
+            entries.push_back(relative ? prefix + name : JoinPath(prefix + name));
+        if (recursive && isFolder && !it->is_symlink(statusError))
+            subFolders.push_back(name);
+    }
+    for (const std::string& subFolder : subFolders)
+        CollectEntries(prefix + subFolder + "/", kind, recursive, relative, entries);
+}
+
+std::vector<std::string> FileSystem::GetFileList(const std::string& folder, bool recursive, bool relative)
+{
+    return ListEntries(folder, EntryKind::FILE, recursive, relative);
+}
+
+std::vector<std::string> FileSystem::GetFolderPathList(const std::string& folder, bool recursive, bool relative)
+{
+    return ListEntries(folder, EntryKind::FOLDER, recursive, relative);
+}
+
+std::vector<std::string> FileSystem::GetFileNameList(const std::string& folder)
+{
+    return LastComponents(ListEntries(folder, EntryKind::FILE, false, true));
+}
+
+std::vector<std::string> FileSystem::GetFolderNameList(const std::string& folder)
+{
+    return LastComponents(ListEntries(folder, EntryKind::FOLDER, false, true));
+}
+
+std::vector<std::string> FileSystem::SearchFile(const std::string& name, const std::string& folder, bool recursive,
+                                                bool relative)
+{
+    std::vector<std::string> found;
+    if (name.empty() || HasSeparator(name))
+        return found;
+    for (EntryKind kind : {EntryKind::FILE, EntryKind::FOLDER})
+        for (std::string& entry : ListEntries(folder, kind, recursive, relative))
+            if (StringHelper::Compare(LastComponent(entry), name, false))
+                found.push_back(std::move(entry));
+    return found;
+}
+
+std::string FileSystem::FindListedEntry(const std::string& name, const std::string& folder, EntryKind kind,
+                                        bool recursive) const
+{
+    if (name.empty() || HasSeparator(name))
+        return std::string();
+    const std::vector<std::string> entries = ListEntries(folder, kind, recursive, true);
+    for (const std::string& entry : entries)
+        if (LastComponent(entry) == name)
+            return entry;
+    for (const std::string& entry : entries)
+        if (StringHelper::Compare(LastComponent(entry), name, false))
+            return entry;
+    return std::string();
+}
+
+bool FileSystem::IsFileExisted(const std::string& path)
+{
+    if (IsAbsolutePath(path))
+        return EntryExists(StoredSpelling(path));
+    return IsFileExisted(LastComponent(path), FolderPart(path), false);
+}
+
+bool FileSystem::IsFileExisted(const std::string& name, const std::string& folder, bool recursive)
+{
+    if (IsAbsolutePath(name))
+        return EntryExists(StoredSpelling(JoinPath(name)));
+    return !FindListedEntry(name, folder, EntryKind::FILE, recursive).empty();
+}
+
+bool FileSystem::IsFolderExisted(const std::string& name, const std::string& folder, bool recursive)
+{
+    if (IsAbsolutePath(name))
+        return EntryExists(StoredSpelling(JoinPath(name)));
+    return !FindListedEntry(name, folder, EntryKind::FOLDER, recursive).empty();
+}
+
+std::string FileSystem::GetFileStreamAbsolutePathName(const VeltaneDataStream& stream) { return stream.GetFileName(); }
+
+std::string FileSystem::GetFileStreamRelativePathName(const VeltaneDataStream& stream)
+{
+    const std::string& name = stream.GetFileName();
+    return StringHelper::StartWith(name, m_Root) ? name.substr(m_Root.size()) : name;
+}
+
+std::string FileSystem::GetFileStreamFileName(const VeltaneDataStream& stream)
+{
+    return LastComponent(stream.GetFileName());
+}
+
+std::string FileSystem::GetFileStreamAbsoluteDirectoryPath(const VeltaneDataStream& stream)
+{
+    return FolderPart(stream.GetFileName());
+}
+
+std::string FileSystem::GetFileStreamRelativeDirectoryPath(const VeltaneDataStream& stream)
+{
+    return FolderPart(GetFileStreamRelativePathName(stream));
+}
+
+bool FileSystem::VeltaneCopyFile(const std::string& from, const std::string& to, bool overwrite)
+{
+    if (from.empty())
+        return false;
+    const std::string source = StoredSpelling(JoinPath(from));
+    if (IsFolderPath(source) || !IsFolderPath(FolderPart(source)) || !EntryExists(source))
+        return false;
+    std::string destination = StoredSpelling(WithoutTrailingSeparators(JoinPath(to)));
+    if (!IsFolderPath(FolderPart(destination)))
+        return false;
+    if (!overwrite && EntryExists(destination))
+        return false;
+    if (IsFolderPath(destination))
+        destination = StoredSpelling(destination + "/" + LastComponent(source));
+    std::error_code error;
+    if (StringHelper::Compare(source, destination, false) || fs::equivalent(source, destination, error))
+        return false;
+    if (IsReadOnlyEntry(destination)) {
+        VELTANE_LOG_ERROR(LOGGER, "Copy: %s is read-only", destination.c_str());
+        return false;
+    }
+    return CopyFileContents(source, destination);
+}
+
+void FileSystem::VeltaneCopyFolder(const std::string& from, const std::string& to)
+{
+    const std::string source = WithoutTrailingSeparators(JoinPath(from));
+    const std::string destination = WithoutTrailingSeparators(JoinPath(to));
+    if (IsSameOrInside(destination, source)) {
+        VELTANE_LOG_ERROR(LOGGER, "Can not copy folder %s into itself (%s)", source.c_str(), destination.c_str());
+        return;
+    }
+    if (!CreateFolder(destination))
+        return;
+    for (const std::string& name : GetFileNameList(source))
+        VeltaneCopyFile(source + "/" + name, destination + "/" + name, true);
+    for (const std::string& name : GetFolderNameList(source))
+        VeltaneCopyFolder(source + "/" + name, destination + "/" + name);
+}
+
+uint64_t FileSystem::GetFileSize(const std::string& path)
+{
+    std::error_code error;
+    const uint64_t size = fs::file_size(StoredSpelling(JoinPath(path)), error);
+    if (!error)
+        return size;
+    std::printf("error\n");
+    VELTANE_LOG_ERROR(LOGGER, "file is unexisted!");
+    return std::numeric_limits<uint64_t>::max();
+}
+
+uint64_t FileSystem::GetFolderSize(const std::string& folder, bool recursive)
+{
+    uint64_t total = 0;
+    for (const std::string& file : ListEntries(folder, EntryKind::FILE, recursive, true)) {
+        const uint64_t size = GetFileSize(file);
+        if (size != std::numeric_limits<uint64_t>::max())
+            total += size;
+    }
+    return total;
+}
+
+} // namespace ns_zarn
