@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DynamicLibrary.h"
+#include "Singleton.h"
+
+#include <array>
+#include <string>
+
+namespace ns_zarn {
+
+class ShaderWriterBase;
+struct ShaderProperty;
+
+// Holds one shader writer per target language. The writers come from the shader
+// generator plug-in, which registers them when its LoadShaderGenerator runs.
+class ShaderManager : public Singleton<ShaderManager> {
+public:
+    enum ENUM_SHADER_LANGUAGE {
+        SHADER_LANGUAGE_HLSL10 = 0,
+        SHADER_LANGUAGE_HLSL = 1,
+        SHADER_LANGUAGE_GLSL = 2,
+        SHADER_LANGUAGE_GLSLES = 3,
+        SHADER_LANGUAGE_COUNT = 4
+    };
+
+    ShaderManager() = default;
+    // Unloads the plug-in (if any) and deletes every writer still held.
+    ~ShaderManager();
+
+    // The manager owns the writer from here on; a writer held before for the same
+    // language is deleted. A null writer or an unknown language is refused (logged).
+    void AddShaderWriter(ENUM_SHADER_LANGUAGE language, ShaderWriterBase* writer);
+    // Deletes the writer held for the language, if any.
+    void RemoveShaderWriter(ENUM_SHADER_LANGUAGE language);
+    // The writer for the language, or null.
+    ShaderWriterBase* GetShaderWriter(ENUM_SHADER_LANGUAGE language) const;
+
+    // Opens the shader generator plug-in at path and calls its LoadShaderGenerator.
+    // False (logged) when the library or one of its two entry points is missing, or
+    // when a plug-in is loaded already.
+    bool LoadShaderPlugin(const std::string& path);
+    // Calls the plug-in's UnloadShaderGenerator and closes the library.
+    void UnloadShaderPlugin();
+
+    // Writes the vertex and fragment program of one pass with the language's writer
+    // and resets the writer. GLSL and GLSL ES programs receive the definitions their
+    // fixed snippets need (see GLSLDefinitions.h). False (logged) without a writer.
+    bool WritePrograms(ENUM_SHADER_LANGUAGE language, ShaderProperty& property,
+                       std::string& vertexProgram, std::string& fragmentProgram);
+
+private:
+    static bool IsKnownLanguage(int language);
+
+    std::array<ShaderWriterBase*, SHADER_LANGUAGE_COUNT> m_Writers{};
+    DynamicLibrary m_Plugin;
+    void (*m_UnloadEntry)() = nullptr;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,57 @@
+#include "DynamicLibrary.h"
+
+#include "VeltaneLogSystem.h"
+
+#include <dlfcn.h>
+
+namespace ns_zarn {
+
+namespace {
+const char* LoaderReason()
+{
+    const char* reason = dlerror();
+    return reason ? reason : "unknown reason";
+}
+} // namespace
+
+DynamicLibrary::~DynamicLibrary()
+{
+    Unload();
+}
+
+bool DynamicLibrary::Load(const std::string& path)
+{
+    Unload();
+    m_Handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_Handle) {
+        VELTANE_LOG_ERROR("Graphics", "Cannot open plug-in library: %s", LoaderReason());
+        return false;
+    }
+    m_Path = path;
+    return true;
+}
+
+void* DynamicLibrary::GetSymbol(const std::string& name) const
+{
+    if (!m_Handle) {
+        VELTANE_LOG_ERROR("Graphics", "No plug-in library is open to find %s in", name.c_str());
+        return nullptr;
+    }
+    dlerror();
+    void* symbol = dlsym(m_Handle, name.c_str());
+    if (!symbol)
+        VELTANE_LOG_ERROR("Graphics", "Plug-in entry point missing: %s", LoaderReason());
+    return symbol;
+}
+
+void DynamicLibrary::Unload()
+{
+    if (!m_Handle)
+        return;
+    if (dlclose(m_Handle) != 0)
+        VELTANE_LOG_ERROR("Graphics", "Cannot close plug-in library: %s", LoaderReason());
+    m_Handle = nullptr;
+    m_Path.clear();
+}
+
+} // namespace ns_zarn
