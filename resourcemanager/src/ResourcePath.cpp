@@ -1,0 +1,48 @@
+#include "ResourcePath.h"
+
+#include <cctype>
+
+namespace ns_zarn::ResourcePath {
+
+std::vector<std::string> SplitPathName(const std::string& path)
+{
+    const char separator = path.find('\\') != std::string::npos ? '\\' : '/';
+    std::vector<std::string> components;
+    size_t start = 0;
+    while (start < path.size()) {
+        const size_t end = path.find(separator, start);
+        if (end == std::string::npos) {
+            components.push_back(path.substr(start));
+            break;
+        }
+        components.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return components;
+}
+
+bool IsInsideRoot(const std::string& path)
+{
+    if (path.empty() || path[0] == '/' || path[0] == '\\')
+        return false;
+    if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':')
+        return false;
+    int depth = 0;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string segment = path.substr(start, end - start);
+        if (segment == "..") {
+            if (--depth < 0)
+                return false;
+        } else if (!segment.empty() && segment != ".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace ns_zarn::ResourcePath
