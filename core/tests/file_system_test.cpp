@@ -1,0 +1,415 @@
+#include "FileSizeLimit.h"
+#include "FileSystem.h"
+#include "TestFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace ns_zarn;
+using ns_zarn::test::PathExists;
+using ns_zarn::test::ReadWholeFile;
+using ns_zarn::test::TestFolder;
+using ns_zarn::test::WriteWholeFile;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr uint8_t READ_BINARY = STREAM_MODE_IN | STREAM_MODE_BINARY;
+constexpr uint8_t WRITE_BINARY = STREAM_MODE_OUT | STREAM_MODE_BINARY;
+
+Names Sorted(Names names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+size_t IndexOf(const Names& names, const std::string& name)
+{
+    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+// Every entry of a folder below the test folder, hidden ones too.
+Names AllEntries(const std::string& folder)
+{
+    Names names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return Sorted(names);
+}
+
+bool IsReadOnly(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+}
+
+// A file system rooted at a fresh folder holding:
+//   project/x.txt, project/.hidden, project/sub/y.txt, project/sub/deeper/z.txt,
+//   project/sub2/w.txt, project/empty/, project/.git/config, docs/ReadMe.TXT
+class FileSystemTree : public ::testing::Test {
+protected:
+    FileSystemTree() : m_FileSystem(m_Folder.Path(), false, VeltaneFileSystem::UTF8_CODE)
+    {
+        for (const char* folder : {"project/sub/deeper", "project/sub2", "project/empty", "project/.git", "docs"})
+            std::filesystem::create_directories(m_Folder / folder);
+        for (const char* file : {"project/x.txt", "project/.hidden", "project/sub/y.txt", "project/sub/deeper/z.txt",
+                                 "project/sub2/w.txt", "project/.git/config"})
+            EXPECT_TRUE(WriteWholeFile(m_Folder / file, file));
+        EXPECT_TRUE(WriteWholeFile(m_Folder / "docs/ReadMe.TXT", "read me"));
+    }
+
+    TestFolder m_Folder;
+    FileSystem m_FileSystem;
+};
+
+} // namespace
+
+TEST(VeltaneFileSystemPaths, NormalizeFilePath)
+{
+    std::string longPath, longExpected, manyParents;
+    for (int i = 0; i < 100; ++i)
+        longPath += "s" + std::to_string(i) + "/";
+    longPath += "../file";
+    for (int i = 0; i < 99; ++i)
+        longExpected += "s" + std::to_string(i) + "/";
+    longExpected += "file";
+    for (int i = 0; i < 70; ++i)
+        manyParents += "../";
+
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"x/../y", "y"},
+        {"a/b/../c", "a/c"},
+        {"a/b/", "a/b"},
+        {"a/b/..", "a"},
+        {"a/b/../", "a"},
+        {"../a", "../a"},
+        {"./a/./b", "./a/./b"},
+        {"a//b", "a//b"},
+        {"a\\b\\..\\c", "a\\c"},
+        {"/work/bin/../data", "/work/data"},
+        {"/../a", "/a"},
+        {"/", "/"},
+        {"..", ".."},
+        {"a/..", ""},
+        {"", ""},
+        {"../../a", "../../a"},
+        {"a/../../b", "../b"},
+        {"a/b/../../../../c/..", "../.."},
+        {"dir/name../x", "dir/name../x"},
+        {longPath, longExpected},
+        {manyParents + "a/b/../c", manyParents + "a/c"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "prefix:";
+        VeltaneFileSystem::NormalizeFilePath(c.in.c_str(), out);
+        EXPECT_EQ(out, "prefix:" + c.out) << c.in;
+    }
+}
+
+TEST(VeltaneFileSystemPaths, SplittingAndStandardizing)
+{
+    const struct {
+        std::string path, base, extension, folder;
+    } cases[] = {
+        {"dir\\sub\\name.ext", "name", "ext", "dir/sub/"},
+        {"name", "name", "", ""},
+        {"/abs/archive.tar.gz", "archive.tar", "gz", "/abs/"},
+        {"dir/", "", "", "dir/"},
+    };
+    for (const auto& c : cases) {
+        std::string base, extension, folder;
+        VeltaneFileSystem::SplitFullFilename(c.path, base, extension, folder);
+        EXPECT_EQ(base, c.base) << c.path;
+        EXPECT_EQ(extension, c.extension) << c.path;
+        EXPECT_EQ(folder, c.folder) << c.path;
+    }
+    EXPECT_EQ(VeltaneFileSystem::StandardizingPath("a\\b"), "a/b/");
+    EXPECT_EQ(VeltaneFileSystem::StandardizingPath("a/b/"), "a/b/");
+    EXPECT_EQ(VeltaneFileSystem::StandardizingPath(""), "/");
+    EXPECT_TRUE(VeltaneFileSystem::IsGap('\\'));
+    EXPECT_FALSE(VeltaneFileSystem::IsGap(':'));
+}
+
+TEST_F(FileSystemTree, StreamNamesBelowTheRoot)
+{
+    EXPECT_FALSE(m_FileSystem.IsCaseSensitive());
+    EXPECT_FALSE(m_FileSystem.IsReadOnly());
+    VeltaneDataStream* stream = m_FileSystem.CreateFileStream("project\\sub\\y.txt", READ_BINARY);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(stream->IsOpen()); // handed out closed
+    EXPECT_EQ(m_FileSystem.GetFileStreamAbsolutePathName(*stream), m_Folder / "project/sub/y.txt");
+    EXPECT_EQ(m_FileSystem.GetFileStreamRelativePathName(*stream), "/project/sub/y.txt");
+    EXPECT_EQ(m_FileSystem.GetFileStreamFileName(*stream), "y.txt");
+    EXPECT_EQ(m_FileSystem.GetFileStreamAbsoluteDirectoryPath(*stream), m_Folder / "project/sub");
+    EXPECT_EQ(m_FileSystem.GetFileStreamRelativeDirectoryPath(*stream), "/project/sub");
+    m_FileSystem.DestoryFileStream(stream);
+
+    // Absolute paths (a leading "/" or a drive letter) are not joined to the root.
+    FileSystem trailing(m_Folder.Path() + "/", false, VeltaneFileSystem::UTF8_CODE);
+    stream = trailing.CreateFileStream(m_Folder / "docs\\ReadMe.TXT", READ_BINARY);
+    EXPECT_EQ(stream->GetFileName(), m_Folder / "docs/ReadMe.TXT");
+    EXPECT_EQ(trailing.GetFileStreamRelativePathName(*stream), "docs/ReadMe.TXT");
+    trailing.DestoryFileStream(stream);
+    stream = m_FileSystem.CreateFileStream("C:\\game\\data\\a.txt", READ_BINARY);
+    EXPECT_EQ(stream->GetFileName(), "C:/game/data/a.txt");
+    EXPECT_EQ(m_FileSystem.GetFileStreamRelativePathName(*stream), "C:/game/data/a.txt");
+    m_FileSystem.DestoryFileStream(stream);
+
+    // Another case of a stored name reaches the stored file.
+    stream = m_FileSystem.CreateFileStream("DOCS/readme.txt", READ_BINARY);
+    EXPECT_EQ(stream->GetFileName(), m_Folder / "DOCS/readme.txt"); // folders keep the caller's spelling
+    m_FileSystem.DestoryFileStream(stream);
+    stream = m_FileSystem.CreateFileStream("docs/readme.txt", READ_BINARY);
+    EXPECT_EQ(stream->GetFileName(), m_Folder / "docs/ReadMe.TXT");
+    ASSERT_TRUE(stream->Open());
+    std::string text;
+    stream->GetAsString(text);
+    EXPECT_EQ(text, "read me");
+    m_FileSystem.DestoryFileStream(stream);
+}
+
+TEST_F(FileSystemTree, StreamModesAndReadOnlyFiles)
+{
+    EXPECT_EQ(m_FileSystem.CreateFileStream("", READ_BINARY), nullptr);
+    // Output-only or append-only modes need an existing file; 34 creates one.
+    EXPECT_EQ(m_FileSystem.CreateFileStream("new.txt", STREAM_MODE_OUT), nullptr);
+    EXPECT_EQ(m_FileSystem.CreateFileStream("new.txt", STREAM_MODE_APPEND), nullptr);
+    VeltaneDataStream* stream = m_FileSystem.CreateFileStream("new.txt", WRITE_BINARY);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_TRUE(stream->Open());
+    EXPECT_EQ(stream->Write("abc", 3), 3u);
+    EXPECT_TRUE(stream->Close());
+    m_FileSystem.DestoryFileStream(stream);
+    EXPECT_EQ(ReadWholeFile(m_Folder / "new.txt"), "abc");
+
+    // A read-only file (owner may not write) is made writable by a writing stream.
+    ASSERT_EQ(chmod((m_Folder / "new.txt").c_str(), 0444), 0);
+    ASSERT_TRUE(IsReadOnly(m_Folder / "new.txt"));
+    stream = m_FileSystem.CreateFileStream("new.txt", STREAM_MODE_OUT);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(IsReadOnly(m_Folder / "new.txt"));
+    m_FileSystem.DestoryFileStream(stream);
+}
+
+TEST_F(FileSystemTree, ListingsAreDepthFirstAndLeaveHiddenEntriesOut)
+{
+    const Names files = m_FileSystem.GetFileList("project", true, true);
+    EXPECT_EQ(Sorted(files), Sorted({"project/x.txt", "project/sub/y.txt", "project/sub/deeper/z.txt",
+                                     "project/sub2/w.txt"}));
+    // A folder's own files come before its sub-folders' files, depth first.
+    EXPECT_EQ(IndexOf(files, "project/x.txt"), 0u);
+    EXPECT_EQ(IndexOf(files, "project/sub/deeper/z.txt"), IndexOf(files, "project/sub/y.txt") + 1);
+
+    EXPECT_EQ(Sorted(m_FileSystem.GetFileList("project/", false, false)), Names{m_Folder / "project/x.txt"});
+    EXPECT_EQ(Sorted(m_FileSystem.GetFileList("project\\sub", true, true)),
+              Sorted({"project\\sub/y.txt", "project\\sub/deeper/z.txt"}));
+    EXPECT_EQ(Sorted(m_FileSystem.GetFolderPathList("project", true, true)),
+              Sorted({"project/sub", "project/sub2", "project/empty", "project/sub/deeper"}));
+    EXPECT_EQ(Sorted(m_FileSystem.GetFolderPathList("", false, true)), Sorted({"project", "docs"}));
+    EXPECT_EQ(Sorted(m_FileSystem.GetFileNameList("project/sub")), Names{"y.txt"});
+    EXPECT_EQ(Sorted(m_FileSystem.GetFolderNameList("project")), Sorted({"sub", "sub2", "empty"}));
+    EXPECT_TRUE(m_FileSystem.GetFileList("missing", true, true).empty());
+    EXPECT_TRUE(m_FileSystem.GetFileList("project/x.txt", false, true).empty());
+
+    EXPECT_FALSE(m_FileSystem.IsFileExisted("project/.hidden"));
+    EXPECT_FALSE(m_FileSystem.IsFolderExisted(".git", "project", false));
+    m_FileSystem.SetIngnoreHiden(false);
+    EXPECT_FALSE(m_FileSystem.GetIngnoreHidden());
+    EXPECT_EQ(Sorted(m_FileSystem.GetFileNameList("project")), Sorted({"x.txt", ".hidden"}));
+    EXPECT_TRUE(m_FileSystem.IsFileExisted("project/.hidden"));
+    EXPECT_TRUE(m_FileSystem.IsFileExisted("config", "project", true));
+}
+
+TEST_F(FileSystemTree, RecursionDoesNotEnterLinkedFolders)
+{
+    ASSERT_EQ(symlink("..", (m_Folder / "project/sub/up").c_str()), 0); // a cycle
+    const Names folders = m_FileSystem.GetFolderPathList("project", true, true);
+    EXPECT_EQ(Sorted(folders),
+              Sorted({"project/sub", "project/sub2", "project/empty", "project/sub/deeper", "project/sub/up"}));
+    EXPECT_EQ(m_FileSystem.GetFileList("project", true, true).size(), 4u);
+}
+
+TEST_F(FileSystemTree, LookupsIgnoreCaseAndKeepTheStoredSpelling)
+{
+    EXPECT_TRUE(m_FileSystem.IsFileExisted("docs/readme.txt"));
+    EXPECT_TRUE(m_FileSystem.IsFileExisted("README.txt", "docs", false));
+    EXPECT_TRUE(m_FileSystem.IsFileExisted("readme.TXT", "", true));
+    EXPECT_FALSE(m_FileSystem.IsFileExisted("readme.txt", "", false));
+    EXPECT_FALSE(m_FileSystem.IsFileExisted("docs/readme.txt", "", true)); // names hold no separator
+    EXPECT_FALSE(m_FileSystem.IsFileExisted("docs", "", false));           // a folder is no file
+    EXPECT_TRUE(m_FileSystem.IsFolderExisted("DOCS", "", false));
+    EXPECT_TRUE(m_FileSystem.IsFileExisted(m_Folder / "docs/readme.txt"));
+    EXPECT_FALSE(m_FileSystem.IsFileExisted(m_Folder / "docs/other.txt"));
+
+    EXPECT_EQ(m_FileSystem.SearchFile("readme.txt", "", true, true), Names{"docs/ReadMe.TXT"});
+    EXPECT_EQ(m_FileSystem.SearchFile("README.TXT", "docs", false, false), Names{m_Folder / "docs/ReadMe.TXT"});
+    EXPECT_EQ(m_FileSystem.SearchFile("SUB", "project", false, true), Names{"project/sub"});
+    EXPECT_TRUE(m_FileSystem.SearchFile("docs/ReadMe.TXT", "", true, true).empty());
+    EXPECT_TRUE(m_FileSystem.SearchFile("", "", true, true).empty());
+
+    EXPECT_EQ(m_FileSystem.GetFileSize("docs/readme.txt"), 7u);
+    EXPECT_TRUE(m_FileSystem.DeleteExistedFile("docs/README.txt"));
+    EXPECT_FALSE(PathExists(m_Folder / "docs/ReadMe.TXT"));
+    EXPECT_FALSE(m_FileSystem.DeleteExistedFile("docs/README.txt"));
+}
+
+TEST_F(FileSystemTree, CreatingFilesAndFolders)
+{
+    EXPECT_TRUE(m_FileSystem.CreateNewFile("project/x.txt"));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/x.txt"), ""); // truncated
+    EXPECT_TRUE(m_FileSystem.CreateNewFile("project/fresh.bin"));
+    EXPECT_TRUE(PathExists(m_Folder / "project/fresh.bin"));
+    EXPECT_FALSE(m_FileSystem.CreateNewFile("nowhere/fresh.bin"));
+    EXPECT_FALSE(m_FileSystem.CreateNewFile("project/sub")); // a folder cannot be opened as a file
+
+    EXPECT_FALSE(m_FileSystem.CreateFolder(""));
+    EXPECT_TRUE(m_FileSystem.CreateFolder("made\\one/two"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "made/one/two"));
+    EXPECT_TRUE(m_FileSystem.CreateFolder("made/one")); // already there
+    EXPECT_FALSE(m_FileSystem.CreateFolder("project/x.txt/inner")); // a file is in the way
+
+    EXPECT_FALSE(m_FileSystem.DeleteExistedFile(""));
+    EXPECT_FALSE(m_FileSystem.DeleteExistedFile("project/sub"));
+    EXPECT_FALSE(m_FileSystem.DeleteExistedFile("nowhere/x.txt"));
+}
+
+TEST_F(FileSystemTree, DeleteFolderOnlyWhenEmptyOrEverything)
+{
+    EXPECT_FALSE(m_FileSystem.DeleteFolder("", false));
+    EXPECT_FALSE(m_FileSystem.DeleteFolder("project", true)); // not empty: left alone
+    EXPECT_TRUE(PathExists(m_Folder / "project/sub/deeper/z.txt"));
+    EXPECT_TRUE(m_FileSystem.DeleteFolder("project/empty", true));
+    EXPECT_FALSE(PathExists(m_Folder / "project/empty"));
+    EXPECT_FALSE(m_FileSystem.DeleteFolder("project/x.txt", false)); // a file is no folder
+    EXPECT_TRUE(PathExists(m_Folder / "project/x.txt"));
+
+    EXPECT_TRUE(m_FileSystem.DeleteFolder("PROJECT", false)); // hidden entries go too
+    EXPECT_FALSE(PathExists(m_Folder / "project"));
+    EXPECT_TRUE(m_FileSystem.DeleteFolder("project", false)); // gone already
+
+    // A read-only folder's content cannot be removed: the result says so.
+    ASSERT_EQ(mkdir((m_Folder / "locked").c_str(), 0755), 0);
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "locked/file", "x"));
+    ASSERT_EQ(chmod((m_Folder / "locked").c_str(), 0555), 0);
+    if (access((m_Folder / "locked").c_str(), W_OK) != 0) { // root may write anyway
+        EXPECT_FALSE(m_FileSystem.DeleteFolder("locked", false));
+    }
+}
+
+TEST_F(FileSystemTree, DeleteFolderNeverFollowsSymbolicLinks)
+{
+    ASSERT_EQ(symlink((m_Folder / "project").c_str(), (m_Folder / "docs/linked").c_str()), 0);
+    ASSERT_EQ(symlink((m_Folder / "project").c_str(), (m_Folder / "alias").c_str()), 0);
+
+    EXPECT_TRUE(m_FileSystem.DeleteFolder("alias/", false));
+    EXPECT_FALSE(PathExists(m_Folder / "alias"));
+    EXPECT_TRUE(m_FileSystem.DeleteFolder("docs", false));
+    EXPECT_FALSE(PathExists(m_Folder / "docs"));
+
+    EXPECT_EQ(AllEntries(m_Folder / "project"), Sorted({".git", ".hidden", "empty", "sub", "sub2", "x.txt"}));
+    EXPECT_TRUE(PathExists(m_Folder / "project/sub/deeper/z.txt"));
+}
+
+TEST_F(FileSystemTree, CopyFileRefusals)
+{
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/target.txt", "old"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/locked.txt", "locked"));
+    ASSERT_EQ(chmod((m_Folder / "project/locked.txt").c_str(), 0444), 0);
+    const struct {
+        const char* from;
+        const char* to;
+        bool overwrite;
+        const char* why;
+    } refusals[] = {
+        {"", "project/new.txt", true, "no source"},
+        {"project/sub", "project/new.txt", true, "source is a folder"},
+        {"nowhere/x.txt", "project/new.txt", true, "source folder missing"},
+        {"project/missing.txt", "project/new.txt", true, "source missing"},
+        {"project/x.txt", "nowhere/new.txt", true, "destination folder missing"},
+        {"project/x.txt", "project/target.txt", false, "destination file exists"},
+        {"project/x.txt", "project/sub", false, "destination folder exists"},
+        {"project/x.txt", "project/X.TXT", true, "onto itself in another case"},
+        {"project/x.txt", "project", true, "into its own folder"},
+        {"project/x.txt", "project/locked.txt", true, "read-only destination"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_FALSE(m_FileSystem.VeltaneCopyFile(r.from, r.to, r.overwrite)) << r.why;
+    }
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/target.txt"), "old");
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/x.txt"), "project/x.txt");
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/locked.txt"), "locked");
+    EXPECT_FALSE(PathExists(m_Folder / "project/new.txt"));
+    EXPECT_FALSE(PathExists(m_Folder / "project/sub/x.txt"));
+    EXPECT_EQ(AllEntries(m_Folder / "project"),
+              Sorted({".git", ".hidden", "empty", "locked.txt", "sub", "sub2", "target.txt", "x.txt"}));
+}
+
+TEST_F(FileSystemTree, CopyFileCopiesAndReplaces)
+{
+    ASSERT_EQ(chmod((m_Folder / "project/x.txt").c_str(), 0640), 0);
+    // Into a folder under its own name, replacing only with overwrite.
+    EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/x.txt", "project/sub", true));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/x.txt"), "project/x.txt");
+    struct stat status {};
+    ASSERT_EQ(stat((m_Folder / "project/sub/x.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u); // the copy takes the source's permissions
+
+    EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/sub2/w.txt", "project/sub/X.txt", true));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/x.txt"), "project/sub2/w.txt"); // the stored name
+    EXPECT_FALSE(PathExists(m_Folder / "project/sub/X.txt"));
+
+    EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("docs/README.txt", m_Folder / "copied.txt", false));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "copied.txt"), "read me");
+    EXPECT_EQ(AllEntries(m_Folder / "project/sub"), Sorted({"deeper", "x.txt", "y.txt"}));
+}
+
+TEST_F(FileSystemTree, FailedCopyLeavesNoPartialDestination)
+{
+    const std::string large(200000, 'L');
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/large.bin", large));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/sub/large.bin", "previous"));
+    {
+        FileSizeLimit limit(65536); // the disk "fills up" during the copy
+        EXPECT_FALSE(m_FileSystem.VeltaneCopyFile("project/large.bin", "project/sub/large.bin", true));
+        EXPECT_FALSE(m_FileSystem.VeltaneCopyFile("project/large.bin", "project/sub2/large.bin", true));
+    }
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/large.bin"), "previous");
+    EXPECT_EQ(AllEntries(m_Folder / "project/sub"), Sorted({"deeper", "large.bin", "y.txt"}));
+    EXPECT_EQ(AllEntries(m_Folder / "project/sub2"), Names{"w.txt"});
+
+    // A source that fails while being read.
+    if (PathExists("/proc/self/mem")) {
+        EXPECT_FALSE(m_FileSystem.VeltaneCopyFile("/proc/self/mem", "project/sub2/mem.bin", true));
+        EXPECT_EQ(AllEntries(m_Folder / "project/sub2"), Names{"w.txt"});
+    }
+}
+
+TEST_F(FileSystemTree, CopyFolderAndSizes)
+{
+    m_FileSystem.VeltaneCopyFolder("project", "backup/project");
+    EXPECT_EQ(Sorted(m_FileSystem.GetFileList("backup", true, true)),
+              Sorted({"backup/project/x.txt", "backup/project/sub/y.txt", "backup/project/sub/deeper/z.txt",
+                      "backup/project/sub2/w.txt"}));
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "backup/project/empty"));
+    EXPECT_FALSE(PathExists(m_Folder / "backup/project/.hidden")); // listings leave hidden files out
+    EXPECT_EQ(ReadWholeFile(m_Folder / "backup/project/sub/deeper/z.txt"), "project/sub/deeper/z.txt");
+
+    // A folder is never copied into itself.
+    m_FileSystem.VeltaneCopyFolder("project", "project/sub/again");
+    EXPECT_FALSE(PathExists(m_Folder / "project/sub/again"));
+
+    EXPECT_EQ(m_FileSystem.GetFileSize("project/sub/y.txt"), 17u);
+    EXPECT_EQ(m_FileSystem.GetFileSize("project/none.txt"), UINT64_MAX);
+    EXPECT_EQ(m_FileSystem.GetFileSize("project/sub"), UINT64_MAX);
+    EXPECT_EQ(m_FileSystem.GetFolderSize("project", false), 13u);
+    EXPECT_EQ(m_FileSystem.GetFolderSize("project", true), 13u + 17u + 24u + 18u);
+    EXPECT_EQ(m_FileSystem.GetFolderSize("missing", true), 0u);
+}
