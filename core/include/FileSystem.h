@@ -9,9 +9,9 @@ namespace ns_zarn {
 class VeltanePreloadedFileStream;
 
 // The engine's file system on the local disk. Names are compared without regard to
-// case, but the disk is always reached under the spelling it stores: a path naming
-// an existing entry in another case ("readme.txt" for "ReadMe.txt") reaches that
-// entry. Entries whose name begins with "." are hidden and, while the ignore-hidden
+// case, but the disk is always reached under the spelling it stores: a path whose
+// last name matches an existing entry in another case ("docs/readme.txt" for
+// "docs/ReadMe.txt") reaches that entry; folders above it are taken as written. Entries whose name begins with "." are hidden and, while the ignore-hidden
 // flag is set (the default), left out of listings, existence tests and searches.
 // A file is read-only when its owner may not write it.
 //
