@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ScalarObjectProperties.h"
+
+#include <vector>
+
+namespace ns_zarn {
+
+// An ordered run of ELEMENT values. Elements are value objects of the matching
+// single class, so operator[] hands out something that answers the scalar
+// interface. Operations with an index out of range change nothing.
+template <typename ELEMENT, ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+class VeltaneArrayProperty : public VeltaneObjectProperty {
+public:
+    using ElementType = ELEMENT;
+
+    VeltaneArrayProperty() = default;
+
+    ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType() const override { return CODE; }
+    bool IsArray() const override { return true; }
+    bool IsNull() const override { return m_Elements.empty(); }
+    unsigned int Size() const override { return static_cast<unsigned int>(m_Elements.size()); }
+    void Reserve(unsigned int count) override { m_Elements.reserve(count); }
+
+    const VeltaneObjectProperty& operator[](unsigned int index) const override
+    {
+        return index < m_Elements.size() ? m_Elements[index] : EmptyValue();
+    }
+
+    using VeltaneObjectProperty::SetArrayProperty;
+    using VeltaneObjectProperty::Insert;
+
+#define VELTANE_ARRAY_OVERRIDES(Type, Param)                                                        \
+    void SetArrayProperty(unsigned int index, Param value) override                                 \
+    {                                                                                               \
+        if (index < m_Elements.size())                                                              \
+            m_Elements[index].SetProperty(value);                                                   \
+    }                                                                                               \
+    void Insert(const iterator& it, const Type* values, unsigned int count) override                \
+    {                                                                                               \
+        InsertRun<Type>(IteratorToIndex(it), values, count);                                        \
+    }                                                                                               \
+    void Insert(const iterator& it, Param value) override { InsertRun<Type>(IteratorToIndex(it), &value, 1); }
+    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_ARRAY_OVERRIDES)
+#undef VELTANE_ARRAY_OVERRIDES
+
+    iterator Erase(const iterator& it) override
+    {
+        const unsigned int index = IteratorToIndex(it);
+        if (index < m_Elements.size())
+            m_Elements.erase(m_Elements.begin() + index);
+        return iterator(it.GetProperty(), index);
+    }
+
+private:
+    template <typename T>
+    void InsertRun(unsigned int index, const T* values, unsigned int count)
+    {
+        if constexpr (ELEMENT::template ACCEPTS<T>) {
+            if (index > m_Elements.size() || !values || count == 0)
+                return;
+            std::vector<ELEMENT> run;
+            run.reserve(count);
+            for (unsigned int i = 0; i < count; ++i)
+                run.emplace_back(static_cast<ElementArgument<T>>(values[i]));
+            m_Elements.insert(m_Elements.begin() + index, std::make_move_iterator(run.begin()),
+                              std::make_move_iterator(run.end()));
+        } else {
+            (void)index, (void)values, (void)count;
+        }
+    }
+
+    // Ids given as int are the same 32 bits as the unsigned id.
+    template <typename T>
+    using ElementArgument = std::conditional_t<std::is_same_v<T, int> && !std::is_same_v<typename ELEMENT::ValueType, int>,
+                                               unsigned int, const T&>;
+
+    std::vector<ELEMENT> m_Elements;
+};
+
+class IntArrayProperty : public VeltaneArrayProperty<IntObjectProperty, PROPERTY_TYPE_INT_ARRAY> {};
+class UintArrayProperty : public VeltaneArrayProperty<UintObjectProperty, PROPERTY_TYPE_UINT_ARRAY> {};
+class RealArrayProperty : public VeltaneArrayProperty<RealObjectProperty, PROPERTY_TYPE_REAL_ARRAY> {};
+class StringArrayProperty : public VeltaneArrayProperty<StringObjectProperty, PROPERTY_TYPE_STRING_ARRAY> {};
+class BoolArrayProperty : public VeltaneArrayProperty<BoolObjectProperty, PROPERTY_TYPE_BOOL_ARRAY> {};
+class ObjectArrayProperty : public VeltaneArrayProperty<ObjectObjectProperty, PROPERTY_TYPE_OBJECT_ARRAY> {};
+class AnyObjectArrayProperty : public VeltaneArrayProperty<AnyObjectObjectProperty, PROPERTY_TYPE_ANY_OBJECT_ARRAY> {};
+class Vector2ArrayProperty : public VeltaneArrayProperty<Vector2ObjectProperty, PROPERTY_TYPE_VECTOR2_ARRAY> {};
+class Vector3ArrayProperty : public VeltaneArrayProperty<Vector3ObjectProperty, PROPERTY_TYPE_VECTOR3_ARRAY> {};
+class Vector4ArrayProperty : public VeltaneArrayProperty<Vector4ObjectProperty, PROPERTY_TYPE_VECTOR4_ARRAY> {};
+
+} // namespace ns_zarn

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "HandleTable.h"
+#include "VeltaneObjectProperty.h"
+
+#include <unordered_set>
+#include <vector>
+
+namespace ns_zarn {
+
+class ObjectPropertyHashMap;
+
+// One property's values for every object that has it, keyed by object id. The
+// collection points at the values; they belong to the property factory.
+class ObjectPropertyCollection {
+public:
+    using iterator = ObjectArrayPropertyConstIterator;
+
+    ObjectPropertyCollection() = default;
+    ObjectPropertyCollection(const ObjectPropertyCollection&) = delete;
+    ObjectPropertyCollection& operator=(const ObjectPropertyCollection&) = delete;
+    virtual ~ObjectPropertyCollection() = default;
+
+    // Stores value under objectId; false (nothing stored) when objectId is beyond
+    // the collection's capacity or already has a value.
+    virtual bool AddProperty(unsigned int objectId, VeltaneObjectProperty* value) = 0;
+    virtual VeltaneObjectProperty* DeleteProperty(unsigned int objectId) = 0;
+    virtual bool IsPropertyExisted(unsigned int) const { return false; }
+    virtual unsigned int GetPropertyId() const = 0;
+    virtual ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType() const = 0;
+    virtual unsigned char GetCollectionType() const = 0;
+    virtual bool IsOwnObject() const { return false; }
+    virtual bool IsArray() const { return false; }
+    virtual void Reserve(unsigned int, int) {}
+    virtual void Insert(unsigned int, unsigned int, VeltaneObjectProperty*) {}
+
+#define VELTANE_DECLARE_COLUMN_MEMBERS(Type, Param)                                     \
+    virtual void Insert(unsigned int, unsigned int, const Type*, unsigned int) {}       \
+    virtual void Insert(unsigned int, unsigned int, Param) {}                           \
+    virtual void SetProperty(unsigned int, Param) {}                                    \
+    virtual void SetArrayProperty(unsigned int, unsigned int, Param) {}                 \
+    virtual void Search(Param, std::vector<unsigned int>&) const {}
+    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_COLUMN_MEMBERS)
+#undef VELTANE_DECLARE_COLUMN_MEMBERS
+
+    virtual iterator Erase(unsigned int objectId, iterator it);
+    virtual unsigned int Erase(unsigned int, unsigned int) { return 0; }
+    virtual VeltaneObjectProperty* GetProperty(unsigned int) const { return nullptr; }
+    virtual VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const = 0;
+    virtual bool CreateIndexForSearch() { return false; }
+    virtual void DismissIndexForSearch() {}
+    virtual bool IsSearchIndexExisted() const { return false; }
+    virtual unsigned int Size(unsigned int) const { return 0; }
+
+#define VELTANE_DECLARE_PUSH_BACK(Type, Param) \
+    void PushBack(unsigned int objectId, Param value) { Insert(objectId, Size(objectId), value); }
+    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_PUSH_BACK)
+#undef VELTANE_DECLARE_PUSH_BACK
+    // An empty array keeps its state: the index below 0 names no element.
+    void PopBack(unsigned int objectId) { Erase(objectId, Size(objectId) - 1); }
+
+protected:
+    static void AddElementToArrayProperty(VeltaneObjectProperty* array, iterator it, VeltaneObjectProperty* element);
+};
+
+// The storage every collection kind shares: the value table, the set of object
+// ids with a value, the search index, and the index upkeep around each change.
+// Element operations check the value and the index first and change nothing
+// when either is missing or out of range.
+class ObjectPropertyColumn : public ObjectPropertyCollection {
+public:
+    static constexpr unsigned int CAPACITY = 128u * 128u * 128u;
+
+    ObjectPropertyColumn(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, bool isArray);
+    ~ObjectPropertyColumn() override;
+
+    bool AddProperty(unsigned int objectId, VeltaneObjectProperty* value) override;
+    VeltaneObjectProperty* DeleteProperty(unsigned int objectId) override;
+    bool IsPropertyExisted(unsigned int objectId) const override;
+    unsigned int GetPropertyId() const override { return m_PropertyId; }
+    ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType() const override { return m_Type; }
+    bool IsArray() const override { return m_IsArray; }
+    using ObjectPropertyCollection::Insert;
+    using ObjectPropertyCollection::Erase;
+    void Insert(unsigned int objectId, unsigned int index, VeltaneObjectProperty* element) override;
+    unsigned int Erase(unsigned int objectId, unsigned int index) override;
+    VeltaneObjectProperty* GetProperty(unsigned int objectId) const override;
+    bool CreateIndexForSearch() override;
+    void DismissIndexForSearch() override;
+    bool IsSearchIndexExisted() const override { return m_Index != nullptr; }
+    unsigned int Size(unsigned int objectId) const override;
+
+    // The object ids that have a value (no particular order).
+    const std::unordered_set<unsigned int>& GetObjectIds() const { return m_ObjectIds; }
+
+protected:
+    // The index kind of this column's values, or -1 when they have none.
+    virtual int IndexKind() const = 0;
+
+    template <typename T>
+    void SetValue(unsigned int objectId, const T& value);
+    // Ids (object or string) change nothing at all when the held id is given.
+    template <typename T>
+    void SetId(unsigned int objectId, T id);
+    template <typename T>
+    void SetElement(unsigned int objectId, unsigned int index, const T& value);
+    template <typename T>
+    void SetElementId(unsigned int objectId, unsigned int index, T id);
+    template <typename T>
+    void InsertValues(unsigned int objectId, unsigned int index, const T* values, unsigned int count);
+    template <typename T>
+    void SearchValues(const T& value, std::vector<unsigned int>& ids) const;
+
+    VeltaneObjectProperty* CopyValue(unsigned int objectId) const;
+
+private:
+    VeltaneObjectProperty* FindArray(unsigned int objectId) const;
+    void IndexValue(unsigned int objectId, const VeltaneObjectProperty& value, bool add);
+    void IndexElement(unsigned int objectId, const VeltaneObjectProperty& element, bool add);
+    void IndexElements(unsigned int objectId, const VeltaneObjectProperty& array, unsigned int first, unsigned int count);
+    template <typename T>
+    void IndexKey(const T& key, unsigned int objectId, bool add);
+
+    LinkedHandleTable<VeltaneObjectProperty> m_Values{128, 3};
+    std::unordered_set<unsigned int> m_ObjectIds;
+    ObjectPropertyHashMap* m_Index = nullptr;
+    unsigned int m_PropertyId;
+    ENUM_VELTANE_OBJECT_PROPERTY_TYPE m_Type;
+    bool m_IsArray;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "IObject.h"
+
+namespace ns_zarn {
+
+class ObjectPropertyCollection;
+
+// The engine's object. It stores no values itself: each property's value lives
+// in that property's collection under this object's id. Every typed operation
+// is one keyed collection operation wrapped in listener notifications.
+// Operations whose requirements fail (property missing or undefined, index out
+// of range, a single value addressed as an array) change nothing and notify nobody.
+class VeltaneObject : public IObject {
+public:
+    VeltaneObject(unsigned int id, ENUM_OBJECT_CLASS cls, unsigned int setting);
+    // A copy of a class's default object under a new id; nobody is notified.
+    VeltaneObject(unsigned int id, const VeltaneObject& defaults);
+    ~VeltaneObject() override;
+    VeltaneObject(const VeltaneObject&) = delete;
+    VeltaneObject& operator=(const VeltaneObject&) = delete;
+
+    unsigned int GetId() const override { return m_Id; }
+    ENUM_OBJECT_CLASS GetClass() const override { return m_Class; }
+    unsigned int GetSetting() const override { return m_Setting; }
+    void SetSetting(unsigned int setting) override;
+    bool Empty() const override { return m_PropertyIds.empty(); }
+
+    using IObject::AddProperty;
+    using IObject::Insert;
+    using IObject::SetArrayProperty;
+    using IObject::SetProperty;
+    using IObject::Erase;
+    using IObject::operator[];
+    using IObject::HaveProperty;
+
+#define VELTANE_DECLARE_OBJECT_TYPED(Type, Param)                                                    \
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values) override;           \
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;    \
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, Param value) override;                               \
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count) override; \
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;                \
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;      \
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;    \
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, Param value) override;
+    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_OBJECT_TYPED)
+#undef VELTANE_DECLARE_OBJECT_TYPED
+
+    // A property from the factory; when it is not taken it stays the caller's.
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, VeltaneObjectProperty* property) override;
+    bool AddDefaultProperty(ENUM_OBJECT_PROPERTY prop) override;
+    void AddEmptyProperty(ENUM_OBJECT_PROPERTY prop) override;
+    void DeleteProperty(ENUM_OBJECT_PROPERTY prop) override;
+    void Reserve(ENUM_OBJECT_PROPERTY prop, unsigned int count) override;
+    iterator Erase(ENUM_OBJECT_PROPERTY prop, const iterator& it) override;
+    unsigned int Erase(ENUM_OBJECT_PROPERTY prop, unsigned int index) override;
+    // The shared empty value when the object lacks the property.
+    const VeltaneObjectProperty& operator[](ENUM_OBJECT_PROPERTY prop) const override;
+    bool HaveProperty(ENUM_OBJECT_PROPERTY prop) const override;
+    void GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const override;
+    void ClearArray(ENUM_OBJECT_PROPERTY prop) override;
+    IObject* Clone() const override;
+
+    void SetClass(ENUM_OBJECT_CLASS cls) override { m_Class = cls; }
+
+private:
+    ObjectPropertyCollection* FindCollection(ENUM_OBJECT_PROPERTY prop) const;
+    ObjectPropertyCollection* FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const;
+    VeltaneObjectProperty* HeldValue(ENUM_OBJECT_PROPERTY prop) const;
+    VeltaneObjectProperty* HeldArray(ENUM_OBJECT_PROPERTY prop) const;
+    VeltaneObjectProperty* NewEmptyValue(ENUM_OBJECT_PROPERTY prop) const;
+    // Stores a value made for this object; a refused value is destroyed.
+    void StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value);
+    bool Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value);
+    void GiveUp(VeltaneObjectProperty* value) const;
+    void NotifyPrechange(ENUM_OBJECT_PROPERTY prop);
+
+    template <typename T>
+    void AddValue(ENUM_OBJECT_PROPERTY prop, const T& value);
+    template <typename T>
+    void AddRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count);
+    template <typename T>
+    void InsertValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value);
+    template <typename T>
+    void InsertRun(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T* values, unsigned int count);
+    template <typename T>
+    void SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value);
+    template <typename T>
+    void SetValue(ENUM_OBJECT_PROPERTY prop, const T& value);
+    template <typename T>
+    void SetRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count);
+
+    unsigned int m_Id;
+    ENUM_OBJECT_CLASS m_Class;
+    unsigned int m_Setting;
+    std::vector<ENUM_OBJECT_PROPERTY> m_PropertyIds;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "IObject.h"
+#include "Singleton.h"
+
+#include <string>
+#include <vector>
+
+namespace ns_zarn {
+
+class ObjectPropertyHashMapFactory;
+class VeltaneStringHashMap;
+class ObjectPropertyCollectionManager;
+class VeltaneObjectManager;
+class ObjectPropertyFactory;
+class ObjectPropertyInfo;
+
+// The single entry point of the object engine. Initialize builds the engine's
+// parts in a fixed order; every part reaches the others through this singleton.
+// Where an operation hands out an object reference for an id that names no
+// object, it is the shared null object (id all bits set, every operation a no-op).
+class VeltaneObjectEngine : public Singleton<VeltaneObjectEngine> {
+public:
+    VeltaneObjectEngine() = default;
+    ~VeltaneObjectEngine();
+
+    void Initialize(unsigned int resourceId);
+    void Initialize(const std::string& projectFolder);
+    void Uninitialize();
+    bool IsInitialized() const { return m_Initialized; }
+
+    IObject& GetIObject(unsigned int id);
+    IObject* GetIObjectPtr(unsigned int id);
+    bool HaveObject(unsigned int id) const;
+    void GetAllObjects(std::vector<unsigned int>& ids) const;
+    void GetAllObjects(ENUM_OBJECT_PARTY party, std::vector<unsigned int>& ids) const;
+    IObject& CreateIObject(ENUM_OBJECT_CLASS cls, unsigned int id, bool withDefaults);
+    IObject& CreateIObject(ENUM_OBJECT_CLASS cls, bool withDefaults, ENUM_OBJECT_PARTY party);
+    ENUM_OBJECT_PARTY GetObjectParty(unsigned int id) const;
+    void DestoryIObject(unsigned int id);
+    unsigned int NullObjectId() const { return NULL_OBJECT_ID; }
+
+    void AddEngineDataListener(EngineDataListener* listener);
+    void RemoveEngineDataListener(EngineDataListener* listener);
+    void AddObjectListener(unsigned int id, ObjectListener* listener);
+    void RemoveObjectListener(unsigned int id, ObjectListener* listener);
+    void SetUndoing();
+    void UnsetUndoing();
+    void SetRedoing();
+    void UnsetRedoing();
+    bool IsUndoing() const;
+    bool IsRedoing() const;
+    bool IsUnodingOrRedoing() const;
+
+
+    bool HaveProperty(unsigned int id) const;
+    ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType(ENUM_OBJECT_PROPERTY prop) const;
+    void BuildSearchIndex(ENUM_OBJECT_PROPERTY prop);
+    void BuildSearchIndex(unsigned int prop) { BuildSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop)); }
+    void DismissSearchIndex(ENUM_OBJECT_PROPERTY prop);
+    void DismissSearchIndex(unsigned int prop) { DismissSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop)); }
+#define VELTANE_DECLARE_FACADE_SEARCH(Param)                                                 \
+    void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const; \
+    void Search(unsigned int prop, Param value, std::vector<unsigned int>& ids) const        \
+    {                                                                                        \
+        Search(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);                         \
+    }
+    VELTANE_DECLARE_FACADE_SEARCH(float)
+    VELTANE_DECLARE_FACADE_SEARCH(unsigned int)
+    VELTANE_DECLARE_FACADE_SEARCH(const std::string&)
+    VELTANE_DECLARE_FACADE_SEARCH(int)
+#undef VELTANE_DECLARE_FACADE_SEARCH
+
+    ObjectPropertyHashMapFactory* GetPropertyHashMapFactory() const { return m_HashMapFactory; }
+    VeltaneStringHashMap* GetStringHashMap() const { return m_StringHashMap; }
+    ObjectPropertyCollectionManager* GetObjectPropertyCollectionManager() const { return m_CollectionManager; }
+    VeltaneObjectManager* GetObjectManager() const { return m_ObjectManager; }
+    ObjectPropertyFactory* GetObjectPropertyFactory() const { return m_PropertyFactory; }
+    ObjectPropertyInfo* GetObjectPropertyInfo() const { return m_PropertyInfo; }
+
+private:
+    void BuildParts();
+    void TearDownParts();
+
+    ObjectPropertyHashMapFactory* m_HashMapFactory = nullptr;
+    VeltaneStringHashMap* m_StringHashMap = nullptr;
+    ObjectPropertyCollectionManager* m_CollectionManager = nullptr;
+    VeltaneObjectManager* m_ObjectManager = nullptr;
+    ObjectPropertyFactory* m_PropertyFactory = nullptr;
+    ObjectPropertyInfo* m_PropertyInfo = nullptr;
+    unsigned int m_RootResourceId = NULL_OBJECT_ID;
+    bool m_Initialized = false;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "HandleTable.h"
+#include "IObject.h"
+
+#include <set>
+#include <unordered_set>
+#include <vector>
+
+namespace ns_zarn {
+
+class ObjectPropertyCollectionManager;
+
+// Owns every object of the engine: game objects (party 1, odd blocks of 100000
+// ids) and world-editor objects (party 2, even blocks from block 2 on) in one
+// table each, and one default object per class (block 0: the class id). Hands
+// out ids, makes and destroys objects and tells the engine-wide listeners.
+class VeltaneObjectManager {
+public:
+    static constexpr unsigned int OBJECT_PARTY_ID_GAP = 100000;
+    static constexpr unsigned int PARTY_TABLE_CAPACITY = 256u * 256u * 256u;
+
+    VeltaneObjectManager() = default;
+    ~VeltaneObjectManager();
+    VeltaneObjectManager(const VeltaneObjectManager&) = delete;
+    VeltaneObjectManager& operator=(const VeltaneObjectManager&) = delete;
+
+    void Initialize(ObjectPropertyCollectionManager* collections) { m_Collections = collections; }
+    void Uninitialize() {}
+
+    static unsigned char ObjectIdToParty(unsigned int id);
+    // The index of an id in its party's table (ids of block 0 land far beyond
+    // every table) and back.
+    static unsigned int ObjectIdToIndex(unsigned int id);
+    static unsigned int IndexToObjectId(unsigned int index, ENUM_OBJECT_PARTY party);
+
+    bool IsObjectExisted(unsigned int id) const;
+    IObject* GetIObject(unsigned int id) const;
+    bool IsDefaultObject(unsigned int id) const;
+    IObject* CreateDefaultObject(unsigned int classId);
+    void DestoryDefaultObject(unsigned int classId);
+
+    // Null when the class has no default object, the id is in use or names no
+    // slot of a party table.
+    IObject* CreateObject(unsigned int id, unsigned int classId);
+    IObject* CreateObject(unsigned int classId, ENUM_OBJECT_PARTY party);
+    // Null when the id is in use or names no slot of a party table.
+    IObject* CreateEmptyObject(unsigned int id, unsigned int classId);
+    IObject* CreateEmptyObject(unsigned int classId, ENUM_OBJECT_PARTY party);
+    // The id the next party-based creation takes; the null id when there is none.
+    unsigned int NextObjectId(ENUM_OBJECT_PARTY party);
+    void DestoryObject(unsigned int id);
+    void DestoryObject(IObject* object);
+
+    void GetAllObjects(std::vector<unsigned int>& ids) const;
+    void GetAllObjects(ENUM_OBJECT_PARTY party, std::vector<unsigned int>& ids) const;
+
+    void AddListener(EngineDataListener* listener) { m_Listeners.insert(listener); }
+    void RemoveListener(EngineDataListener* listener) { m_Listeners.erase(listener); }
+    void AddAllDataListener(EngineDataListener* listener);
+    void RemoveAllDataListener(EngineDataListener* listener);
+
+    void CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party);
+    void PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY party);
+    void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party);
+
+    void SetUndoing();
+    void UnsetUndoing();
+    void SetRedoing();
+    void UnsetRedoing();
+    bool IsUndoing() const { return m_UndoingCount != 0; }
+    bool IsRedoing() const { return m_RedoingCount != 0; }
+    bool IsUnodingOrRedoing() const { return IsUndoing() || IsRedoing(); }
+
+    void BuildSearchIndex(ENUM_OBJECT_PROPERTY prop);
+    void DismissSearchIndex(ENUM_OBJECT_PROPERTY prop);
+#define VELTANE_DECLARE_MANAGER_SEARCH(Type, Param) \
+    void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;
+    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_MANAGER_SEARCH)
+#undef VELTANE_DECLARE_MANAGER_SEARCH
+
+    unsigned int GetLastObjectId(ENUM_OBJECT_PARTY party) const { return m_LastIds[party % 3]; }
+
+private:
+    template <typename MAKE>
+    IObject* StoreNewObject(unsigned int id, MAKE&& make);
+    void Clear();
+
+    LinkedHandleTable<IObject> m_DefaultObjects{128, 3};
+    std::unordered_set<unsigned int> m_DefaultClasses;
+    LinkedHandleTable<IObject> m_PartyTables[3] = {{256, 3}, {256, 3}, {256, 3}};
+    std::unordered_set<unsigned int> m_PartyIds[3];
+    ObjectPropertyCollectionManager* m_Collections = nullptr;
+    std::set<EngineDataListener*> m_Listeners;
+    std::set<EngineDataListener*> m_AllDataListeners;
+    int32_t m_UndoingCount = 0;
+    int32_t m_RedoingCount = 0;
+    unsigned int m_LastIds[3] = {0, OBJECT_PARTY_ID_GAP, 2 * OBJECT_PARTY_ID_GAP};
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,81 @@
+#include "ObjectPropertyCollectionManager.h"
+
+#include "ObjectPropertyCollections.h"
+
+namespace ns_zarn {
+
+ObjectPropertyCollectionManager::~ObjectPropertyCollectionManager()
+{
+    Clear();
+}
+
+ObjectPropertyCollectionManager::ENUM_PROPERTY_COLLECTION_TYPE
+ObjectPropertyCollectionManager::CollectionTypeOf(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
+{
+    switch (type) {
+    case PROPERTY_TYPE_ANY_OBJECT:
+    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
+    case PROPERTY_TYPE_OBJECT:
+    case PROPERTY_TYPE_OBJECT_ARRAY: return COLLECTION_OBJECT;
+    case PROPERTY_TYPE_STRING:
+    case PROPERTY_TYPE_STRING_ARRAY: return COLLECTION_STRING;
+    default: return COLLECTION_COMMON;
+    }
+}
+
+ObjectPropertyCollection* ObjectPropertyCollectionManager::CreatePropertyCollection(
+    unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, ENUM_PROPERTY_COLLECTION_TYPE collectionType,
+    bool ownObject)
+{
+    if (propertyId >= CAPACITY || m_Collections.Get(propertyId))
+        return nullptr;
+    if (collectionType == COLLECTION_BY_VALUE_TYPE)
+        collectionType = CollectionTypeOf(type);
+    ObjectPropertyCollection* collection = nullptr;
+    switch (collectionType) {
+    case COLLECTION_COMMON: collection = new ObjectPropertyCommonCollection(propertyId, type); break;
+    case COLLECTION_STRING: collection = new ObjectStringPropertyCollection(propertyId, type); break;
+    case COLLECTION_OBJECT:
+        collection = new ObjectObjectPropertyCollection(propertyId, type, ownObject);
+        collection->CreateIndexForSearch();
+        break;
+    default: return nullptr;
+    }
+    m_Collections.InsertAt(propertyId, collection);
+    m_PropertyIds.insert(propertyId);
+    return collection;
+}
+
+bool ObjectPropertyCollectionManager::IsPropertyCollectionExisted(unsigned int propertyId) const
+{
+    return GetPropertyCollection(propertyId) != nullptr;
+}
+
+ObjectPropertyCollection* ObjectPropertyCollectionManager::GetPropertyCollection(unsigned int propertyId) const
+{
+    return propertyId < CAPACITY ? m_Collections.Get(propertyId) : nullptr;
+}
+
+void ObjectPropertyCollectionManager::GetAllPropertyCollection(std::vector<unsigned int>& ids) const
+{
+    ids.assign(m_PropertyIds.begin(), m_PropertyIds.end());
+}
+
+void ObjectPropertyCollectionManager::DestoryPropertyCollection(ObjectPropertyCollection* collection)
+{
+    if (!collection || GetPropertyCollection(collection->GetPropertyId()) != collection)
+        return;
+    m_Collections.Remove(collection->GetPropertyId());
+    m_PropertyIds.erase(collection->GetPropertyId());
+    delete collection;
+}
+
+void ObjectPropertyCollectionManager::Clear()
+{
+    for (unsigned int id : m_PropertyIds)
+        delete m_Collections.Get(id);
+    m_PropertyIds.clear();
+    m_Collections.Clear();
+}
+
+} // namespace ns_zarn

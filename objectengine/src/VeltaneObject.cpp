@@ -1,0 +1,401 @@
+#include "VeltaneObject.h"
+
+#include "ObjectPropertyCollection.h"
+#include "ObjectPropertyCollectionManager.h"
+#include "ObjectPropertyFactory.h"
+#include "PropertyValueAccess.h"
+#include "VeltaneObjectEngine.h"
+#include "VeltaneObjectManager.h"
+
+#include <algorithm>
+
+namespace ns_zarn {
+
+namespace {
+
+VeltaneObjectEngine& Engine()
+{
+    return VeltaneObjectEngine::GetSingleton();
+}
+
+ObjectPropertyFactory& Factory()
+{
+    return *Engine().GetObjectPropertyFactory();
+}
+
+// Whether object references held in prop own the objects they refer to. The
+// property info of the metadata answers this once the metadata reader is part
+// of the engine; until then no property owns its objects.
+bool IsOwnedProperty(ENUM_OBJECT_PROPERTY)
+{
+    return false;
+}
+
+template <typename T>
+constexpr bool IsIdType = std::is_same_v<T, unsigned int> || std::is_same_v<T, int>;
+
+} // namespace
+
+VeltaneObject::VeltaneObject(unsigned int id, ENUM_OBJECT_CLASS cls, unsigned int setting)
+    : m_Id(id), m_Class(cls), m_Setting(setting)
+{
+}
+
+VeltaneObject::VeltaneObject(unsigned int id, const VeltaneObject& defaults)
+    : m_Id(id), m_Class(defaults.m_Class), m_Setting(defaults.m_Setting)
+{
+    for (ENUM_OBJECT_PROPERTY prop : defaults.m_PropertyIds) {
+        ObjectPropertyCollection* collection = FindCollection(prop);
+        VeltaneObjectProperty* copy = collection ? Factory().CreateProperty(collection->GetProperty(defaults.m_Id)) : nullptr;
+        if (!copy)
+            continue;
+        if (collection->AddProperty(m_Id, copy))
+            m_PropertyIds.push_back(prop);
+        else
+            GiveUp(copy);
+    }
+}
+
+VeltaneObject::~VeltaneObject()
+{
+    for (ENUM_OBJECT_PROPERTY prop : m_PropertyIds) {
+        if (ObjectPropertyCollection* collection = FindCollection(prop))
+            GiveUp(collection->DeleteProperty(m_Id));
+    }
+}
+
+void VeltaneObject::SetSetting(unsigned int setting)
+{
+    if (setting == m_Setting)
+        return;
+    const unsigned int old = m_Setting;
+    m_Setting = setting;
+    NotifyListeners([&](ObjectListener* listener) { listener->SettingChangedComplete(this, old, setting); });
+}
+
+ObjectPropertyCollection* VeltaneObject::FindCollection(ENUM_OBJECT_PROPERTY prop) const
+{
+    return Engine().GetObjectPropertyCollectionManager()->GetPropertyCollection(prop);
+}
+
+ObjectPropertyCollection* VeltaneObject::FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const
+{
+    if (ObjectPropertyCollection* collection = FindCollection(prop))
+        return collection;
+    if (!Factory().HaveProperty(prop))
+        return nullptr;
+    return Engine().GetObjectPropertyCollectionManager()->CreatePropertyCollection(
+        prop, Factory().GetPropertyType(prop), ObjectPropertyCollectionManager::COLLECTION_BY_VALUE_TYPE,
+        IsOwnedProperty(prop));
+}
+
+VeltaneObjectProperty* VeltaneObject::HeldValue(ENUM_OBJECT_PROPERTY prop) const
+{
+    ObjectPropertyCollection* collection = FindCollection(prop);
+    return collection ? collection->GetProperty(m_Id) : nullptr;
+}
+
+VeltaneObjectProperty* VeltaneObject::HeldArray(ENUM_OBJECT_PROPERTY prop) const
+{
+    VeltaneObjectProperty* value = HeldValue(prop);
+    return value && value->IsArray() ? value : nullptr;
+}
+
+VeltaneObjectProperty* VeltaneObject::NewEmptyValue(ENUM_OBJECT_PROPERTY prop) const
+{
+    return Factory().EnterLive(ObjectPropertyFactory::CreateProperty(Factory().GetPropertyType(prop)));
+}
+
+bool VeltaneObject::Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value)
+{
+    if (!value || !collection->AddProperty(m_Id, value))
+        return false;
+    m_PropertyIds.push_back(prop);
+    NotifyListeners([&](ObjectListener* listener) { listener->AddPropertyComplete(this, prop, value); });
+    return true;
+}
+
+void VeltaneObject::StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value)
+{
+    if (!Store(prop, collection, value))
+        GiveUp(value);
+}
+
+void VeltaneObject::GiveUp(VeltaneObjectProperty* value) const
+{
+    Factory().DestoryProperty(value);
+}
+
+void VeltaneObject::NotifyPrechange(ENUM_OBJECT_PROPERTY prop)
+{
+    NotifyListeners([&](ObjectListener* listener) { listener->PropertyPrechange(this, prop); });
+}
+
+template <typename T>
+void VeltaneObject::AddValue(ENUM_OBJECT_PROPERTY prop, const T& value)
+{
+    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    if (!collection || collection->IsPropertyExisted(m_Id))
+        return;
+    VeltaneObjectProperty* made = NewEmptyValue(prop);
+    if (made)
+        made->SetProperty(value);
+    StoreNewValue(prop, collection, made);
+}
+
+template <typename T>
+void VeltaneObject::AddRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count)
+{
+    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    if (!collection || collection->IsPropertyExisted(m_Id))
+        return;
+    VeltaneObjectProperty* made = NewEmptyValue(prop);
+    if (made && values && count > 0) {
+        made->Reserve(count);
+        made->Insert(made->Begin(), values, count);
+    }
+    StoreNewValue(prop, collection, made);
+}
+
+template <typename T>
+void VeltaneObject::InsertValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value)
+{
+    VeltaneObjectProperty* array = HeldArray(prop);
+    if (!array || index > array->Size())
+        return;
+    NotifyPrechange(prop);
+    FindCollection(prop)->Insert(m_Id, index, value);
+    if constexpr (IsIdType<T>) {
+        if (array->GetPropertyType() == PROPERTY_TYPE_STRING_ARRAY) {
+            const std::string text = (*array)[index].AsString();
+            NotifyListeners([&](ObjectListener* listener) { listener->InsertComplete(this, prop, index, text); });
+            return;
+        }
+    }
+    NotifyListeners([&](ObjectListener* listener) { listener->InsertComplete(this, prop, index, value); });
+}
+
+template <typename T>
+void VeltaneObject::InsertRun(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T* values, unsigned int count)
+{
+    VeltaneObjectProperty* array = HeldArray(prop);
+    if (!array || index > array->Size())
+        return;
+    NotifyPrechange(prop);
+    FindCollection(prop)->Insert(m_Id, index, values, count);
+    NotifyListeners([&](ObjectListener* listener) { listener->InsertArrayComplete(this, prop, index, values, count); });
+}
+
+template <typename T>
+void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value)
+{
+    VeltaneObjectProperty* array = HeldArray(prop);
+    if (!array || index >= array->Size())
+        return;
+    NotifyPrechange(prop);
+    const VeltaneObjectProperty& element = (*array)[index];
+    if constexpr (IsIdType<T>) {
+        if (element.IsString()) {
+            const std::string oldText = element.AsString();
+            FindCollection(prop)->SetArrayProperty(m_Id, index, value);
+            const std::string newText = element.AsString();
+            NotifyListeners([&](ObjectListener* listener) {
+                listener->ArrayValueChangedComplete(this, prop, index, oldText, newText);
+            });
+            return;
+        }
+    }
+    const T old = ReadPropertyValue<T>(element);
+    FindCollection(prop)->SetArrayProperty(m_Id, index, value);
+    NotifyListeners([&](ObjectListener* listener) { listener->ArrayValueChangedComplete(this, prop, index, old, value); });
+}
+
+template <typename T>
+void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
+{
+    VeltaneObjectProperty* held = HeldValue(prop);
+    if (!held) {
+        AddValue(prop, value);
+        return;
+    }
+    if (held->IsArray())
+        return;
+    NotifyPrechange(prop);
+    if constexpr (IsIdType<T>) {
+        if (held->IsString()) {
+            const std::string oldText = held->AsString();
+            FindCollection(prop)->SetProperty(m_Id, value);
+            const std::string newText = held->AsString();
+            NotifyListeners([&](ObjectListener* listener) { listener->ValueChangedComplete(this, prop, oldText, newText); });
+            return;
+        }
+    }
+    const T old = ReadPropertyValue<T>(*held);
+    FindCollection(prop)->SetProperty(m_Id, value);
+    NotifyListeners([&](ObjectListener* listener) { listener->ValueChangedComplete(this, prop, old, value); });
+}
+
+template <typename T>
+void VeltaneObject::SetRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count)
+{
+    if (!HeldValue(prop)) {
+        AddRun(prop, values, count);
+        return;
+    }
+    ClearArray(prop);
+    InsertRun(prop, 0, values, count);
+}
+
+#define VELTANE_DEFINE_OBJECT_TYPED(Type, Param)                                                                \
+    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                 \
+    {                                                                                                           \
+        WithRun(values, [&](const Type* run, unsigned int count) { AddRun(prop, run, count); });                \
+    }                                                                                                           \
+    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)          \
+    {                                                                                                           \
+        AddRun(prop, values, count);                                                                            \
+    }                                                                                                           \
+    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, Param value) { AddValue<Type>(prop, value); }    \
+    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count) \
+    {                                                                                                           \
+        InsertRun(prop, index, values, count);                                                                  \
+    }                                                                                                           \
+    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)                      \
+    {                                                                                                           \
+        InsertValue<Type>(prop, index, value);                                                                  \
+    }                                                                                                           \
+    void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)            \
+    {                                                                                                           \
+        SetElementValue<Type>(prop, index, value);                                                              \
+    }                                                                                                           \
+    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)          \
+    {                                                                                                           \
+        SetRun(prop, values, count);                                                                            \
+    }                                                                                                           \
+    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, Param value) { SetValue<Type>(prop, value); }
+VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_OBJECT_TYPED)
+#undef VELTANE_DEFINE_OBJECT_TYPED
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, VeltaneObjectProperty* property)
+{
+    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    if (collection && !collection->IsPropertyExisted(m_Id))
+        Store(prop, collection, property);
+}
+
+bool VeltaneObject::AddDefaultProperty(ENUM_OBJECT_PROPERTY prop)
+{
+    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    if (!collection || collection->IsPropertyExisted(m_Id) || !Factory().HaveDefaultProperty(prop))
+        return false;
+    VeltaneObjectProperty* copy = Factory().CreateProperty(prop, true);
+    if (!Store(prop, collection, copy)) {
+        GiveUp(copy);
+        return false;
+    }
+    return true;
+}
+
+void VeltaneObject::AddEmptyProperty(ENUM_OBJECT_PROPERTY prop)
+{
+    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    if (collection && !collection->IsPropertyExisted(m_Id))
+        StoreNewValue(prop, collection, NewEmptyValue(prop));
+}
+
+void VeltaneObject::DeleteProperty(ENUM_OBJECT_PROPERTY prop)
+{
+    ObjectPropertyCollection* collection = FindCollection(prop);
+    if (!collection || !collection->IsPropertyExisted(m_Id))
+        return;
+    NotifyListeners([&](ObjectListener* listener) { listener->PropertyPredelete(this, prop); });
+    VeltaneObjectProperty* removed = collection->DeleteProperty(m_Id);
+    auto found = std::find(m_PropertyIds.begin(), m_PropertyIds.end(), prop);
+    if (found != m_PropertyIds.end())
+        m_PropertyIds.erase(found);
+    NotifyListeners([&](ObjectListener* listener) { listener->DeletePropertyComplete(this, prop, removed); });
+    GiveUp(removed);
+}
+
+void VeltaneObject::Reserve(ENUM_OBJECT_PROPERTY prop, unsigned int count)
+{
+    if (ObjectPropertyCollection* collection = FindCollection(prop))
+        collection->Reserve(m_Id, static_cast<int>(count));
+}
+
+unsigned int VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, unsigned int index)
+{
+    VeltaneObjectProperty* array = HeldArray(prop);
+    if (!array || index >= array->Size())
+        return NULL_OBJECT_ID;
+    NotifyPrechange(prop);
+    VeltaneObjectProperty* erased = Factory().CreateProperty(&(*array)[index]);
+    const unsigned int result = FindCollection(prop)->Erase(m_Id, index);
+    if (erased)
+        EraseComplete(prop, index, *erased);
+    GiveUp(erased);
+    return result;
+}
+
+IObject::iterator VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, const iterator& it)
+{
+    VeltaneObjectProperty* array = HeldArray(prop);
+    if (!array || array->IteratorToIndex(it) >= array->Size())
+        return iterator();
+    NotifyPrechange(prop);
+    VeltaneObjectProperty* erased = Factory().CreateProperty(&(*array)[array->IteratorToIndex(it)]);
+    const iterator result = FindCollection(prop)->Erase(m_Id, it);
+    if (erased)
+        EraseComplete(prop, array->IteratorToIndex(it), *erased);
+    GiveUp(erased);
+    return result;
+}
+
+const VeltaneObjectProperty& VeltaneObject::operator[](ENUM_OBJECT_PROPERTY prop) const
+{
+    const VeltaneObjectProperty* value = HeldValue(prop);
+    return value ? *value : VeltaneObjectProperty::EmptyValue();
+}
+
+bool VeltaneObject::HaveProperty(ENUM_OBJECT_PROPERTY prop) const
+{
+    return HeldValue(prop) != nullptr;
+}
+
+void VeltaneObject::GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const
+{
+    properties = m_PropertyIds;
+}
+
+void VeltaneObject::ClearArray(ENUM_OBJECT_PROPERTY prop)
+{
+    ObjectPropertyCollection* collection = FindCollection(prop);
+    VeltaneObjectProperty* fresh = collection && collection->IsPropertyExisted(m_Id) ? NewEmptyValue(prop) : nullptr;
+    if (!fresh)
+        return;
+    NotifyPrechange(prop);
+    VeltaneObjectProperty* old = collection->DeleteProperty(m_Id);
+    collection->AddProperty(m_Id, fresh);
+    NotifyListeners([&](ObjectListener* listener) { listener->ClearArrayComplete(this, prop, old); });
+    GiveUp(old);
+}
+
+IObject* VeltaneObject::Clone() const
+{
+    IObject* copy = Engine().GetObjectManager()->CreateEmptyObject(m_Class, GetParty());
+    if (!copy)
+        return nullptr;
+    copy->SetSetting(m_Setting);
+    for (ENUM_OBJECT_PROPERTY prop : m_PropertyIds) {
+        ObjectPropertyCollection* collection = FindCollection(prop);
+        VeltaneObjectProperty* value = collection ? collection->Clone(m_Id, copy->GetId()) : nullptr;
+        if (!value)
+            continue;
+        copy->AddProperty(prop, value);
+        if (collection->GetProperty(copy->GetId()) != value)
+            GiveUp(value);
+    }
+    return copy;
+}
+
+} // namespace ns_zarn

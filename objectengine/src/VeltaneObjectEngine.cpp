@@ -1,0 +1,221 @@
+#include "VeltaneObjectEngine.h"
+
+#include "ObjectPropertyCollection.h"
+#include "ObjectPropertyCollectionManager.h"
+#include "ObjectPropertyFactory.h"
+#include "ObjectPropertyHashMap.h"
+#include "VeltaneObjectManager.h"
+#include "VeltaneStringHashMap.h"
+
+namespace ns_zarn {
+
+VeltaneObjectEngine::~VeltaneObjectEngine()
+{
+    Uninitialize();
+}
+
+// The documents (metadata, builders), the property info and the rule controller
+// join the start-up and shut-down orders here as they become part of the engine.
+void VeltaneObjectEngine::Initialize(unsigned int resourceId)
+{
+    m_RootResourceId = resourceId;
+    BuildParts();
+}
+
+void VeltaneObjectEngine::Initialize(const std::string&)
+{
+    BuildParts();
+}
+
+void VeltaneObjectEngine::BuildParts()
+{
+    m_Initialized = true;
+    m_HashMapFactory = new ObjectPropertyHashMapFactory();
+    m_StringHashMap = new VeltaneStringHashMap();
+    m_CollectionManager = new ObjectPropertyCollectionManager();
+    m_PropertyFactory = new ObjectPropertyFactory();
+    m_ObjectManager = new VeltaneObjectManager();
+    m_ObjectManager->Initialize(m_CollectionManager);
+}
+
+void VeltaneObjectEngine::Uninitialize()
+{
+    if (!m_Initialized)
+        return;
+    TearDownParts();
+    m_Initialized = false;
+}
+
+void VeltaneObjectEngine::TearDownParts()
+{
+    // Objects give their values back first; the remaining values and defaults
+    // release their strings before the string table goes.
+    delete m_ObjectManager;
+    m_ObjectManager = nullptr;
+    delete m_PropertyFactory;
+    m_PropertyFactory = nullptr;
+    m_CollectionManager->Clear();
+    delete m_CollectionManager;
+    m_CollectionManager = nullptr;
+    m_StringHashMap->Clear();
+    delete m_StringHashMap;
+    m_StringHashMap = nullptr;
+    delete m_HashMapFactory;
+    m_HashMapFactory = nullptr;
+}
+
+IObject& VeltaneObjectEngine::GetIObject(unsigned int id)
+{
+    IObject* object = GetIObjectPtr(id);
+    return object ? *object : VeltaneNullObject::Instance();
+}
+
+IObject* VeltaneObjectEngine::GetIObjectPtr(unsigned int id)
+{
+    return m_ObjectManager ? m_ObjectManager->GetIObject(id) : nullptr;
+}
+
+bool VeltaneObjectEngine::HaveObject(unsigned int id) const
+{
+    return m_ObjectManager && m_ObjectManager->IsObjectExisted(id);
+}
+
+void VeltaneObjectEngine::GetAllObjects(std::vector<unsigned int>& ids) const
+{
+    ids.clear();
+    if (m_ObjectManager)
+        m_ObjectManager->GetAllObjects(ids);
+}
+
+void VeltaneObjectEngine::GetAllObjects(ENUM_OBJECT_PARTY party, std::vector<unsigned int>& ids) const
+{
+    ids.clear();
+    if (m_ObjectManager)
+        m_ObjectManager->GetAllObjects(party, ids);
+}
+
+IObject& VeltaneObjectEngine::CreateIObject(ENUM_OBJECT_CLASS cls, unsigned int id, bool withDefaults)
+{
+    IObject* object = nullptr;
+    if (m_ObjectManager)
+        object = withDefaults ? m_ObjectManager->CreateObject(id, cls) : m_ObjectManager->CreateEmptyObject(id, cls);
+    return object ? *object : VeltaneNullObject::Instance();
+}
+
+IObject& VeltaneObjectEngine::CreateIObject(ENUM_OBJECT_CLASS cls, bool withDefaults, ENUM_OBJECT_PARTY party)
+{
+    if (!m_ObjectManager)
+        return VeltaneNullObject::Instance();
+    return CreateIObject(cls, m_ObjectManager->NextObjectId(party), withDefaults);
+}
+
+ENUM_OBJECT_PARTY VeltaneObjectEngine::GetObjectParty(unsigned int id) const
+{
+    return static_cast<ENUM_OBJECT_PARTY>(VeltaneObjectManager::ObjectIdToParty(id));
+}
+
+void VeltaneObjectEngine::DestoryIObject(unsigned int id)
+{
+    if (m_ObjectManager && id != NULL_OBJECT_ID)
+        m_ObjectManager->DestoryObject(id);
+}
+
+void VeltaneObjectEngine::AddEngineDataListener(EngineDataListener* listener)
+{
+    if (m_ObjectManager)
+        m_ObjectManager->AddAllDataListener(listener);
+}
+
+void VeltaneObjectEngine::RemoveEngineDataListener(EngineDataListener* listener)
+{
+    if (m_ObjectManager)
+        m_ObjectManager->RemoveAllDataListener(listener);
+}
+
+void VeltaneObjectEngine::AddObjectListener(unsigned int id, ObjectListener* listener)
+{
+    if (IObject* object = GetIObjectPtr(id))
+        object->AddListener(listener);
+}
+
+void VeltaneObjectEngine::RemoveObjectListener(unsigned int id, ObjectListener* listener)
+{
+    if (IObject* object = GetIObjectPtr(id))
+        object->RemoveListener(listener);
+}
+
+void VeltaneObjectEngine::SetUndoing()
+{
+    if (m_ObjectManager)
+        m_ObjectManager->SetUndoing();
+}
+
+void VeltaneObjectEngine::UnsetUndoing()
+{
+    if (m_ObjectManager)
+        m_ObjectManager->UnsetUndoing();
+}
+
+void VeltaneObjectEngine::SetRedoing()
+{
+    if (m_ObjectManager)
+        m_ObjectManager->SetRedoing();
+}
+
+void VeltaneObjectEngine::UnsetRedoing()
+{
+    if (m_ObjectManager)
+        m_ObjectManager->UnsetRedoing();
+}
+
+bool VeltaneObjectEngine::IsUndoing() const
+{
+    return m_ObjectManager && m_ObjectManager->IsUndoing();
+}
+
+bool VeltaneObjectEngine::IsRedoing() const
+{
+    return m_ObjectManager && m_ObjectManager->IsRedoing();
+}
+
+bool VeltaneObjectEngine::IsUnodingOrRedoing() const
+{
+    return m_ObjectManager && m_ObjectManager->IsUnodingOrRedoing();
+}
+
+
+bool VeltaneObjectEngine::HaveProperty(unsigned int id) const
+{
+    return m_PropertyFactory && m_PropertyFactory->HaveProperty(id);
+}
+
+ENUM_VELTANE_OBJECT_PROPERTY_TYPE VeltaneObjectEngine::GetPropertyType(ENUM_OBJECT_PROPERTY prop) const
+{
+    return m_PropertyFactory ? m_PropertyFactory->GetPropertyType(prop) : static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(0);
+}
+
+void VeltaneObjectEngine::BuildSearchIndex(ENUM_OBJECT_PROPERTY prop)
+{
+    if (m_ObjectManager)
+        m_ObjectManager->BuildSearchIndex(prop);
+}
+
+void VeltaneObjectEngine::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
+{
+    if (m_ObjectManager)
+        m_ObjectManager->DismissSearchIndex(prop);
+}
+
+#define VELTANE_DEFINE_FACADE_SEARCH(Param)                                                                    \
+    void VeltaneObjectEngine::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const \
+    {                                                                                                          \
+        if (m_ObjectManager)                                                                                   \
+            m_ObjectManager->Search(prop, value, ids);                                                         \
+    }
+VELTANE_DEFINE_FACADE_SEARCH(float)
+VELTANE_DEFINE_FACADE_SEARCH(unsigned int)
+VELTANE_DEFINE_FACADE_SEARCH(const std::string&)
+VELTANE_DEFINE_FACADE_SEARCH(int)
+#undef VELTANE_DEFINE_FACADE_SEARCH
+
+} // namespace ns_zarn

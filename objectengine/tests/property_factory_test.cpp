@@ -1,0 +1,94 @@
+#include "ArrayObjectProperties.h"
+#include "EngineFixture.h"
+
+namespace ns_zarn::test {
+
+using PropertyFactoryTest = EngineFixture;
+
+TEST_F(PropertyFactoryTest, MetadataKeepsTheFirstTypeAndRefusesIdsBeyondTheTable)
+{
+    EXPECT_FALSE(Factory().HaveProperty(5));
+    Define(5, PROPERTY_TYPE_INT);
+    Define(5, PROPERTY_TYPE_REAL);
+    EXPECT_EQ(Factory().GetPropertyType(5), PROPERTY_TYPE_INT);
+    Define(ObjectPropertyFactory::CAPACITY, PROPERTY_TYPE_INT);
+    EXPECT_FALSE(Factory().HaveProperty(ObjectPropertyFactory::CAPACITY));
+    EXPECT_TRUE(m_Engine.HaveProperty(5));
+    Factory().RemovePropertyMetaData(5);
+    EXPECT_FALSE(Factory().HaveProperty(5));
+}
+
+TEST_F(PropertyFactoryTest, MakesValuesByTypeDefaultAndCopy)
+{
+    Define(1, PROPERTY_TYPE_INT);
+    Define(2, PROPERTY_TYPE_STRING_ARRAY);
+    Define(3, static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(5));
+
+    VeltaneObjectProperty* fresh = Factory().CreateProperty(1, false);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->IsInt32());
+    EXPECT_EQ(fresh->AsInt32(), 0);
+    EXPECT_TRUE(Factory().IsLiveProperty(fresh));
+    VeltaneObjectProperty* texts = Factory().CreateProperty(2, false);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->GetPropertyType(), PROPERTY_TYPE_STRING_ARRAY);
+    EXPECT_EQ(texts->Size(), 0u);
+    EXPECT_EQ(Factory().CreateProperty(3, false), nullptr);
+    EXPECT_EQ(Factory().CreateProperty(99, false), nullptr); // no metadata
+
+    EXPECT_EQ(Factory().CreateProperty(1, true), nullptr); // no default yet
+    VeltaneObjectProperty* defaultValue = Factory().CreateDefaultProperty(1, PROPERTY_TYPE_INT);
+    ASSERT_NE(defaultValue, nullptr);
+    defaultValue->SetProperty(42);
+    EXPECT_EQ(Factory().CreateDefaultProperty(1, PROPERTY_TYPE_INT), nullptr);
+    EXPECT_FALSE(Factory().IsLiveProperty(defaultValue));
+    VeltaneObjectProperty* a = Factory().CreateProperty(1, true);
+    VeltaneObjectProperty* b = Factory().CreateProperty(1, true);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->AsInt32(), 42);
+    EXPECT_EQ(b->AsInt32(), 42);
+
+    Factory().DestoryProperty(a);
+    Factory().DestoryProperty(a); // not live any more: left alone
+    EXPECT_FALSE(Factory().IsLiveProperty(a));
+    Factory().DestoryDefaultProperty(1, nullptr);
+    EXPECT_FALSE(Factory().HaveDefaultProperty(1));
+    // b, fresh and texts stay undestroyed: the factory frees them (the
+    // sanitizer build reports any leak).
+}
+
+TEST_F(PropertyFactoryTest, CopiesTakeStringReferences)
+{
+    StringObjectProperty source(std::string("a"));
+    VeltaneObjectProperty* copy = Factory().CreateProperty(&source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->AsString(), "a");
+    EXPECT_EQ(RefCount("a"), 2);
+    Factory().DestoryProperty(copy);
+    EXPECT_EQ(RefCount("a"), 1);
+
+    VeltaneDummyProperty dummy; // shares the AnyObject code but is no AnyObject
+    EXPECT_EQ(Factory().CreateProperty(&dummy), nullptr);
+
+    Vector3ArrayProperty vectors;
+    vectors.PushBack(Vector3(1.0f, 2.0f, 3.0f));
+    VeltaneObjectProperty* vectorCopy = Factory().CreateProperty(&vectors);
+    ASSERT_NE(vectorCopy, nullptr);
+    EXPECT_EQ((*vectorCopy)[0].AsVector3(), Vector3(1.0f, 2.0f, 3.0f));
+}
+
+TEST(PropertyFactoryTeardownTest, DestroyingTheFactoryReleasesEveryValueAndDefault)
+{
+    VeltaneObjectEngine engine;
+    engine.Initialize(std::string("unused"));
+    ObjectPropertyFactory& factory = *engine.GetObjectPropertyFactory();
+    factory.InsertProperyMetaData(1, {PROPERTY_TYPE_STRING});
+    factory.CreateDefaultProperty(1, PROPERTY_TYPE_STRING)->SetProperty(std::string("kept"));
+    factory.CreateProperty(1, true);
+    factory.CreateProperty(1, true);
+    engine.Uninitialize(); // the string table goes last: releasing "kept" must not touch freed memory
+    EXPECT_FALSE(engine.IsInitialized());
+}
+
+} // namespace ns_zarn::test
