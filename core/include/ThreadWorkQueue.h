@@ -1,0 +1,151 @@
+#pragma once
+
+#include "VeltaneWorkQueue.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace ns_zarn {
+
+// The work queue on a pool of worker threads. Workers take requests from three
+// priority queues (2 first) and offer each to the request handlers of its
+// channel; responses wait for ProcessResponses on the owner's thread, where the
+// channel's response handlers receive them. Logs on "ThreadQueue".
+//
+// Needs the VeltaneThreadManager for the thread numbers in its log lines (0
+// without one).
+class ThreadWorkQueue : public VeltaneWorkQueue {
+public:
+    class WorkerThread {
+    public:
+        explicit WorkerThread(ThreadWorkQueue* queue);
+        void Run();
+        void Suspend() { m_Suspended.store(true); }
+        void Resume() { m_Suspended.store(false); }
+        bool IsSuspended() const { return m_Suspended.load(); }
+        ThreadWorkQueue* GetWorkQueue() const { return m_Queue; }
+        void Join();
+
+    private:
+        std::thread m_Thread;
+        std::atomic<bool> m_Suspended{false};
+        std::function<void()> m_Function;
+        ThreadWorkQueue* m_Queue;
+    };
+
+    ThreadWorkQueue();
+    explicit ThreadWorkQueue(uint8_t workerCount);
+    // Shuts down unless already shut down; responses still waiting are dropped.
+    ~ThreadWorkQueue() override;
+    ThreadWorkQueue(const ThreadWorkQueue&) = delete;
+    ThreadWorkQueue& operator=(const ThreadWorkQueue&) = delete;
+
+    void AddRequestHandler(RequestHandler* handler) override;
+    void AddResponseHandler(ResponseHandler* handler) override;
+    // Returns once calls in progress through the handler have returned; no later
+    // call reaches it. Never call from inside the handler's own call.
+    void RemoveRequestHandler(RequestHandler* handler) override;
+    void RemoveResponseHandler(ResponseHandler* handler) override;
+
+    // A channel no handler registered gets a number of its own, so its requests
+    // find no handler and fail.
+    uint32_t AddRequest(const std::string& channel, uint16_t type, const Any& data, uint8_t retryCount,
+                        ENUM_WORK_PRIORITY priority, bool forceSynchronous) override;
+    void ProcessResponses(uint32_t unused) override;
+
+    void AbortRequest(uint32_t id) override;
+    void AbortAllRequest() override;
+    void AbortRequestByChannel(std::string channel) override;
+    bool SuspendRequest(uint32_t id) override;
+    std::vector<uint32_t> SuspendAllRequest() override;
+    std::vector<uint32_t> SuspendRequestByChannel(std::string channel) override;
+    void ResumeRequest(uint32_t id) override;
+    void ResumeAllRequest() override;
+    void ResumeRequestByChannel(std::string channel) override;
+
+    void Startup() override;
+    void ShutDown() override;
+    bool IsShuttingDown() override { return m_ShuttingDown.load(); }
+    uint32_t GetWorkerThreadCount() override { return m_WorkerCount; }
+
+protected:
+    // Queues a retry of a failed request under the same id; false (nothing
+    // queued) once shut-down has begun.
+    bool AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
+                    ENUM_WORK_PRIORITY priority);
+
+    Response* ProcessRequest(Request* request);
+    void ProcessRequestAndResponse(Request* request, bool respondNow);
+    void ProcessResponse(Response* response);
+    void ProcessNextRequest();
+    void WaitForRequest();
+    void ThreadMain(WorkerThread* worker);
+    void ThreadStartup();
+    bool RequestQueueEmpty() const;
+    void NotifyWorker();
+    void NotifyAllWorkers();
+    static uint32_t GetCurrentThreadIntegerId();
+    static void ThreadSleep(uint32_t ms);
+
+private:
+    template <typename Holder>
+    struct HandlerRegistry {
+        using HandlerSet = std::set<HolderReference<Holder>, HolderCompare<Holder>>;
+        std::map<uint16_t, HandlerSet> sets;
+        VeltaneRWLock lock;
+    };
+    using RequestMatch = std::function<bool(const Request*)>;
+    static constexpr int PRIORITY_COUNT = 3;
+
+    template <typename Holder, typename Handler>
+    void AddHandler(HandlerRegistry<Holder>& registry, Handler* handler, const std::vector<std::string>& channels);
+    template <typename Holder, typename Handler>
+    void RemoveHandler(HandlerRegistry<Holder>& registry, Handler* handler, const std::vector<std::string>& channels);
+    template <typename Holder>
+    static typename HandlerRegistry<Holder>::HandlerSet CopyHandlers(HandlerRegistry<Holder>& registry,
+                                                                    uint16_t channel);
+
+    uint16_t EnterChannel(const std::string& name);
+    bool FindChannel(const std::string& name, uint16_t* number);
+
+    // The pieces of abort, suspend and resume; each visits the matching requests
+    // (only the first when firstOnly) and returns how many it found.
+    size_t MarkProcessingAborted(const RequestMatch& match, bool firstOnly);
+    size_t DeleteQueued(const RequestMatch& match, bool firstOnly, const char* lineFormat);
+    size_t DeleteSuspended(const RequestMatch& match, bool firstOnly, const char* lineFormat);
+    size_t CleanResponses(const RequestMatch& match, bool firstOnly);
+    std::vector<uint32_t> SuspendMatching(const RequestMatch& match, bool firstOnly);
+    size_t ResumeMatching(const RequestMatch& match, bool firstOnly);
+    void DeleteEverything();
+
+    HandlerRegistry<RequestHandlerHolder> m_RequestHandlers;
+    HandlerRegistry<ResponseHandlerHolder> m_ResponseHandlers;
+    std::unordered_map<std::string, uint16_t> m_Channels;
+    VeltaneRWLock m_ChannelLock;
+    std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
+    std::deque<Response*> m_Responses;
+    VeltaneRWLock m_ResponseLock;
+    std::deque<Request*> m_Processing;
+    VeltaneRWLock m_ProcessingLock;
+    std::deque<Request*> m_Suspended;
+    VeltaneLock m_SuspendedLock;
+    std::atomic<uint16_t> m_ChannelCounter{0};
+    std::atomic<uint32_t> m_RequestCounter{0};
+    std::atomic<bool> m_ShuttingDown{true}; // changed under m_QueueMutex
+    uint32_t m_WorkerCount;
+    std::vector<WorkerThread*> m_Workers;
+    std::mutex m_QueueMutex;
+    std::condition_variable m_QueueCondition;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,613 @@
+#include "ThreadWorkQueue.h"
+
+#include "VeltaneLogSystem.h"
+#include "VeltaneThreadManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace ns_zarn {
+
+namespace {
+
+const char* const LOGGER = "ThreadQueue";
+constexpr uint8_t DEFAULT_WORKER_COUNT = 4;
+constexpr uint32_t SUSPENDED_WORKER_SLEEP_MS = 1;
+
+// Takes the matching requests out of a list (only the first when firstOnly),
+// keeping the others in their order.
+std::vector<VeltaneWorkQueue::Request*> TakeMatching(std::deque<VeltaneWorkQueue::Request*>& list,
+                                                     const std::function<bool(const VeltaneWorkQueue::Request*)>& match,
+                                                     bool firstOnly)
+{
+    std::vector<VeltaneWorkQueue::Request*> taken;
+    for (auto it = list.begin(); it != list.end();) {
+        if (match(*it)) {
+            taken.push_back(*it);
+            it = list.erase(it);
+            if (firstOnly)
+                break;
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}
+
+} // namespace
+
+// ---- WorkerThread ----
+
+ThreadWorkQueue::WorkerThread::WorkerThread(ThreadWorkQueue* queue)
+    : m_Function([this, queue] { queue->ThreadMain(this); }), m_Queue(queue)
+{
+}
+
+void ThreadWorkQueue::WorkerThread::Run()
+{
+    m_Thread = std::thread(m_Function);
+}
+
+void ThreadWorkQueue::WorkerThread::Join()
+{
+    if (m_Thread.joinable())
+        m_Thread.join();
+}
+
+// ---- construction and life ----
+
+ThreadWorkQueue::ThreadWorkQueue() : ThreadWorkQueue(DEFAULT_WORKER_COUNT) {}
+
+ThreadWorkQueue::ThreadWorkQueue(uint8_t workerCount) : m_WorkerCount(workerCount) {}
+
+ThreadWorkQueue::~ThreadWorkQueue()
+{
+    if (!m_ShuttingDown.load())
+        ShutDown();
+    DeleteEverything();
+}
+
+void ThreadWorkQueue::DeleteEverything()
+{
+    for (auto& queue : m_RequestQueues) {
+        for (Request* request : queue)
+            delete request;
+        queue.clear();
+    }
+    for (Request* request : m_Suspended)
+        delete request;
+    m_Suspended.clear();
+    for (Response* response : m_Responses)
+        delete response;
+    m_Responses.clear();
+}
+
+void ThreadWorkQueue::Startup()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        m_ShuttingDown.store(false);
+    }
+    VELTANE_LOG_INFO(LOGGER, "Thread Pool startup");
+    ThreadStartup();
+}
+
+void ThreadWorkQueue::ThreadStartup()
+{
+    VELTANE_LOG_INFO(LOGGER, "Thread Pool create %d worker threads", static_cast<int>(m_WorkerCount));
+    for (uint32_t i = 0; i < m_WorkerCount; ++i) {
+        WorkerThread* worker = new WorkerThread(this);
+        m_Workers.push_back(worker);
+        worker->Run();
+    }
+}
+
+void ThreadWorkQueue::ShutDown()
+{
+    {
+        // Set and woken under the mutex: a worker tests the flag under it before
+        // it waits, so none sleeps through the shut-down.
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        m_ShuttingDown.store(true);
+        m_QueueCondition.notify_all();
+    }
+    AbortAllRequest();
+    NotifyAllWorkers();
+    const int closed = static_cast<int>(m_Workers.size());
+    for (WorkerThread* worker : m_Workers) {
+        worker->Join();
+        delete worker;
+    }
+    m_Workers.clear();
+    VELTANE_LOG_INFO(LOGGER, "Thread Pool close %d worker threads", closed);
+    VELTANE_LOG_INFO(LOGGER, "Thread Pool shutdown");
+}
+
+// ---- channels and handlers ----
+
+uint16_t ThreadWorkQueue::EnterChannel(const std::string& name)
+{
+    uint16_t number = 0;
+    if (FindChannel(name, &number))
+        return number;
+    VeltaneWriteGuard guard(m_ChannelLock);
+    auto found = m_Channels.find(name);
+    if (found != m_Channels.end())
+        return found->second;
+    number = m_ChannelCounter.fetch_add(1);
+    m_Channels.emplace(name, number);
+    return number;
+}
+
+bool ThreadWorkQueue::FindChannel(const std::string& name, uint16_t* number)
+{
+    VeltaneReadGuard guard(m_ChannelLock);
+    auto found = m_Channels.find(name);
+    if (found == m_Channels.end())
+        return false;
+    *number = found->second;
+    return true;
+}
+
+template <typename Holder, typename Handler>
+void ThreadWorkQueue::AddHandler(HandlerRegistry<Holder>& registry, Handler* handler,
+                                 const std::vector<std::string>& channels)
+{
+    for (const std::string& name : channels) {
+        const uint16_t number = EnterChannel(name);
+        VeltaneWriteGuard guard(registry.lock);
+        registry.sets[number].insert(HolderReference<Holder>(new Holder(handler)));
+    }
+}
+
+template <typename Holder, typename Handler>
+void ThreadWorkQueue::RemoveHandler(HandlerRegistry<Holder>& registry, Handler* handler,
+                                    const std::vector<std::string>& channels)
+{
+    for (const std::string& name : channels) {
+        uint16_t number = 0;
+        if (!FindChannel(name, &number))
+            continue;
+        std::vector<HolderReference<Holder>> removed;
+        {
+            VeltaneWriteGuard guard(registry.lock);
+            auto set = registry.sets.find(number);
+            if (set == registry.sets.end())
+                continue;
+            auto holder = std::find_if(set->second.begin(), set->second.end(), [handler](const auto& reference) {
+                return reference.GetHolder()->GetHandler() == handler;
+            });
+            if (holder == set->second.end())
+                continue;
+            removed.push_back(*holder);
+            set->second.erase(holder);
+        }
+        // Waits for calls in progress through the holder, outside the registry
+        // lock so that other channels' work goes on meanwhile.
+        removed.front().GetHolder()->DismissHandler();
+    }
+}
+
+template <typename Holder>
+typename ThreadWorkQueue::HandlerRegistry<Holder>::HandlerSet ThreadWorkQueue::CopyHandlers(
+    HandlerRegistry<Holder>& registry, uint16_t channel)
+{
+    VeltaneReadGuard guard(registry.lock);
+    auto set = registry.sets.find(channel);
+    return set == registry.sets.end() ? typename HandlerRegistry<Holder>::HandlerSet() : set->second;
+}
+
+void ThreadWorkQueue::AddRequestHandler(RequestHandler* handler)
+{
+    AddHandler(m_RequestHandlers, handler, handler->GetRequestChannels());
+}
+
+void ThreadWorkQueue::AddResponseHandler(ResponseHandler* handler)
+{
+    AddHandler(m_ResponseHandlers, handler, handler->GetResponseChannels());
+}
+
+void ThreadWorkQueue::RemoveRequestHandler(RequestHandler* handler)
+{
+    RemoveHandler(m_RequestHandlers, handler, handler->GetRequestChannels());
+}
+
+void ThreadWorkQueue::RemoveResponseHandler(ResponseHandler* handler)
+{
+    RemoveHandler(m_ResponseHandlers, handler, handler->GetResponseChannels());
+}
+
+// ---- requests ----
+
+uint32_t ThreadWorkQueue::AddRequest(const std::string& channel, uint16_t type, const Any& data, uint8_t retryCount,
+                                     ENUM_WORK_PRIORITY priority, bool forceSynchronous)
+{
+    if (m_ShuttingDown.load())
+        return 0;
+    const uint32_t id = ++m_RequestCounter;
+    Request* request = new Request(id, id, EnterChannel(channel), type, data, retryCount, priority);
+    if (forceSynchronous) {
+        ProcessRequestAndResponse(request, true);
+        return id;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        // A shut-down that began meanwhile has already emptied the queues.
+        if (m_ShuttingDown.load()) {
+            delete request;
+            return 0;
+        }
+        m_RequestQueues[priority].push_back(request);
+    }
+    NotifyWorker();
+    return id;
+}
+
+bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
+                                 ENUM_WORK_PRIORITY priority)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        if (m_ShuttingDown.load())
+            return false;
+        m_RequestQueues[priority].push_back(
+            new Request(id, ++m_RequestCounter, channel, type, data, retryCount, priority));
+    }
+    NotifyWorker();
+    return true;
+}
+
+VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request)
+{
+    auto handlers = CopyHandlers(m_RequestHandlers, request->GetChannel());
+    for (const auto& reference : handlers) {
+        if (Response* response = reference.GetHolder()->HandleRequest(request, this))
+            return response;
+    }
+    return nullptr;
+}
+
+void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow)
+{
+    Response* response = ProcessRequest(request);
+    {
+        VeltaneWriteGuard processing(m_ProcessingLock);
+        auto inProgress = std::find(m_Processing.begin(), m_Processing.end(), request);
+        if (inProgress != m_Processing.end())
+            m_Processing.erase(inProgress);
+
+        if (!response) {
+            VELTANE_LOG_ERROR(LOGGER, "handle Request fail (Request[%u]) because without useful Request Hanlder",
+                              request->GetId());
+            delete request;
+            return;
+        }
+        VELTANE_LOG_INFO(LOGGER, "handle Request id:[%u] finish with result:[%d]", request->GetId(),
+                         response->Succeeded() ? 1 : 0);
+        if (!response->Succeeded() && request->GetRetryCount() > 0 &&
+            request->GetState() != REQUEST_STATE_ABORTED) {
+            const uint8_t retries = static_cast<uint8_t>(request->GetRetryCount() - 1);
+            // Once shut-down has begun the failure is final and delivered as is.
+            if (AddRequest(request->GetId(), request->GetChannel(), request->GetType(), request->GetData(), retries,
+                           request->GetPriority())) {
+                VELTANE_LOG_INFO(LOGGER, "handle Request id:[%u] fail retry handle this request for [%d] times",
+                                 request->GetId(), static_cast<int>(retries));
+                delete response;
+                return;
+            }
+        }
+        if (!respondNow) {
+            if (request->GetState() == REQUEST_STATE_ABORTED) {
+                response->AbortRequest();
+                VELTANE_LOG_INFO(LOGGER, "Abort Request id:[%u] after handle request, clean the data of Response",
+                                 request->GetId());
+            }
+            VeltaneWriteGuard responses(m_ResponseLock);
+            m_Responses.push_back(response);
+            return;
+        }
+    }
+    // Delivered after the bookkeeping lock is released, so a response handler on
+    // this path may use the queue (abort, add) without waiting on itself.
+    ProcessResponse(response);
+    delete response;
+}
+
+void ThreadWorkQueue::ProcessNextRequest()
+{
+    Request* request = nullptr;
+    {
+        VeltaneWriteGuard processing(m_ProcessingLock);
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        if (!m_ShuttingDown.load()) {
+            for (int priority = PRIORITY_COUNT - 1; priority >= 0 && !request; --priority) {
+                if (!m_RequestQueues[priority].empty()) {
+                    request = m_RequestQueues[priority].front();
+                    m_RequestQueues[priority].pop_front();
+                }
+            }
+        }
+        if (request)
+            m_Processing.push_back(request);
+    }
+    if (!request) {
+        VELTANE_LOG_INFO(LOGGER, "Zero Request to handle in Thread [%lu]",
+                         static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+        return;
+    }
+    VELTANE_LOG_INFO(LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
+                     static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+    ProcessRequestAndResponse(request, false);
+}
+
+void ThreadWorkQueue::WaitForRequest()
+{
+    std::unique_lock<std::mutex> lock(m_QueueMutex);
+    if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
+        VELTANE_LOG_INFO(LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
+                         static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+        m_QueueCondition.wait(lock);
+    }
+}
+
+void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
+{
+    while (!m_ShuttingDown.load()) {
+        if (worker->IsSuspended()) {
+            ThreadSleep(SUSPENDED_WORKER_SLEEP_MS);
+            continue;
+        }
+        WaitForRequest();
+        ProcessNextRequest();
+    }
+}
+
+bool ThreadWorkQueue::RequestQueueEmpty() const
+{
+    for (const auto& queue : m_RequestQueues) {
+        if (!queue.empty())
+            return false;
+    }
+    return true;
+}
+
+void ThreadWorkQueue::NotifyWorker()
+{
+    m_QueueCondition.notify_one();
+}
+
+void ThreadWorkQueue::NotifyAllWorkers()
+{
+    m_QueueCondition.notify_all();
+}
+
+uint32_t ThreadWorkQueue::GetCurrentThreadIntegerId()
+{
+    VeltaneThreadManager* manager = VeltaneThreadManager::GetSingletonPtr();
+    return manager ? manager->GetCurrentThreadId() : 0;
+}
+
+void ThreadWorkQueue::ThreadSleep(uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// ---- responses ----
+
+void ThreadWorkQueue::ProcessResponses(uint32_t)
+{
+    for (;;) {
+        Response* response = nullptr;
+        {
+            VeltaneWriteGuard guard(m_ResponseLock);
+            if (m_Responses.empty())
+                return;
+            response = m_Responses.front();
+            m_Responses.pop_front();
+        }
+        ProcessResponse(response);
+        delete response;
+    }
+}
+
+void ThreadWorkQueue::ProcessResponse(Response* response)
+{
+    const uint32_t id = response->GetRequest()->GetId();
+    auto handlers = CopyHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel());
+    for (const auto& reference : handlers) {
+        if (reference.GetHolder()->HandleResponse(response, this))
+            VELTANE_LOG_INFO(LOGGER, "handle Response success (Request id:[%u] response) with Message :[%s]", id,
+                             response->GetMessages().c_str());
+        else
+            VELTANE_LOG_ERROR(LOGGER, "handle Response fail (Request id:[%u] response) with Message :[%s]", id,
+                              response->GetMessages().c_str());
+    }
+}
+
+// ---- abort ----
+
+size_t ThreadWorkQueue::MarkProcessingAborted(const RequestMatch& match, bool firstOnly)
+{
+    VeltaneReadGuard guard(m_ProcessingLock);
+    size_t marked = 0;
+    for (Request* request : m_Processing) {
+        if (!match(request))
+            continue;
+        request->AbortRequest();
+        ++marked;
+        if (firstOnly)
+            break;
+    }
+    return marked;
+}
+
+size_t ThreadWorkQueue::DeleteQueued(const RequestMatch& match, bool firstOnly, const char* lineFormat)
+{
+    size_t deleted = 0;
+    for (int priority = 0; priority < PRIORITY_COUNT; ++priority) {
+        std::vector<Request*> taken;
+        {
+            std::lock_guard<std::mutex> lock(m_QueueMutex);
+            taken = TakeMatching(m_RequestQueues[priority], match, firstOnly);
+        }
+        for (Request* request : taken) {
+            if (lineFormat)
+                VELTANE_LOG_INFO(LOGGER, lineFormat, request->GetId());
+            delete request;
+        }
+        deleted += taken.size();
+        if (firstOnly && deleted > 0)
+            break;
+    }
+    return deleted;
+}
+
+size_t ThreadWorkQueue::DeleteSuspended(const RequestMatch& match, bool firstOnly, const char* lineFormat)
+{
+    std::vector<Request*> taken;
+    {
+        VeltaneLockGuard guard(m_SuspendedLock);
+        taken = TakeMatching(m_Suspended, match, firstOnly);
+    }
+    for (Request* request : taken) {
+        if (lineFormat)
+            VELTANE_LOG_INFO(LOGGER, lineFormat, request->GetId());
+        delete request;
+    }
+    return taken.size();
+}
+
+size_t ThreadWorkQueue::CleanResponses(const RequestMatch& match, bool firstOnly)
+{
+    // The write lock: cleaning changes the response, and two aborts may meet here.
+    VeltaneWriteGuard guard(m_ResponseLock);
+    size_t cleaned = 0;
+    for (Response* response : m_Responses) {
+        if (!match(response->GetRequest()))
+            continue;
+        response->AbortRequest();
+        VELTANE_LOG_INFO(LOGGER, "Abort Request[%u] after handle request, clean the data of Response",
+                         response->GetRequest()->GetId());
+        ++cleaned;
+        if (firstOnly)
+            break;
+    }
+    return cleaned;
+}
+
+void ThreadWorkQueue::AbortRequest(uint32_t id)
+{
+    const RequestMatch match = [id](const Request* request) { return request->GetId() == id; };
+    if (MarkProcessingAborted(match, true) > 0)
+        return;
+    if (DeleteQueued(match, true, "Abort Request[%u] before handle request") > 0)
+        return;
+    if (DeleteSuspended(match, true, "Abort suspend Request[%u] before handle request") > 0)
+        return;
+    CleanResponses(match, true);
+}
+
+void ThreadWorkQueue::AbortAllRequest()
+{
+    // The counts are taken outside the log calls: those skip their arguments
+    // while logging is off.
+    const RequestMatch all = [](const Request*) { return true; };
+    const int inProcess = static_cast<int>(MarkProcessingAborted(all, false));
+    VELTANE_LOG_INFO(LOGGER, "Abort [%d Request] in process queue", inProcess);
+    const int queued = static_cast<int>(DeleteQueued(all, false, nullptr));
+    VELTANE_LOG_INFO(LOGGER, "Abort [%d Request] in request queue", queued);
+    const int suspended = static_cast<int>(DeleteSuspended(all, false, nullptr));
+    VELTANE_LOG_INFO(LOGGER, "Abort [%d Request] in suspend request queue", suspended);
+    const int waiting = static_cast<int>(CleanResponses(all, false));
+    VELTANE_LOG_INFO(LOGGER, "Abort [%d Response] in response queue", waiting);
+}
+
+void ThreadWorkQueue::AbortRequestByChannel(std::string channel)
+{
+    uint16_t number = 0;
+    if (!FindChannel(channel, &number))
+        return;
+    const RequestMatch match = [number](const Request* request) { return request->GetChannel() == number; };
+    MarkProcessingAborted(match, false);
+    DeleteQueued(match, false, "Abort Request id:[%u] before handle request");
+    DeleteSuspended(match, false, "Abort suspend Request id:[%u] before handle request");
+    CleanResponses(match, false);
+}
+
+// ---- suspend and resume ----
+
+std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match, bool firstOnly)
+{
+    std::vector<uint32_t> ids;
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    VeltaneLockGuard guard(m_SuspendedLock);
+    for (int priority = 0; priority < PRIORITY_COUNT; ++priority) {
+        for (Request* request : TakeMatching(m_RequestQueues[priority], match, firstOnly)) {
+            VELTANE_LOG_INFO(LOGGER, "Suspend Request id:[%u] before handle request", request->GetId());
+            request->SuspendRequest();
+            m_Suspended.push_back(request);
+            ids.push_back(request->GetId());
+        }
+        if (firstOnly && !ids.empty())
+            break;
+    }
+    return ids;
+}
+
+bool ThreadWorkQueue::SuspendRequest(uint32_t id)
+{
+    return !SuspendMatching([id](const Request* request) { return request->GetId() == id; }, true).empty();
+}
+
+std::vector<uint32_t> ThreadWorkQueue::SuspendAllRequest()
+{
+    return SuspendMatching([](const Request*) { return true; }, false);
+}
+
+std::vector<uint32_t> ThreadWorkQueue::SuspendRequestByChannel(std::string channel)
+{
+    uint16_t number = 0;
+    if (!FindChannel(channel, &number))
+        return {};
+    return SuspendMatching([number](const Request* request) { return request->GetChannel() == number; }, false);
+}
+
+size_t ThreadWorkQueue::ResumeMatching(const RequestMatch& match, bool firstOnly)
+{
+    size_t moved = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        VeltaneLockGuard guard(m_SuspendedLock);
+        for (Request* request : TakeMatching(m_Suspended, match, firstOnly)) {
+            m_RequestQueues[request->GetPriority()].push_back(request);
+            if (firstOnly)
+                VELTANE_LOG_INFO(LOGGER, "Resume Request id:[%u]", request->GetId());
+            ++moved;
+        }
+        if (!firstOnly)
+            VELTANE_LOG_INFO(LOGGER, "Resume [%id] Requests", static_cast<int>(moved));
+    }
+    if (moved > 0)
+        NotifyAllWorkers();
+    return moved;
+}
+
+void ThreadWorkQueue::ResumeRequest(uint32_t id)
+{
+    ResumeMatching([id](const Request* request) { return request->GetId() == id; }, true);
+}
+
+void ThreadWorkQueue::ResumeAllRequest()
+{
+    ResumeMatching([](const Request*) { return true; }, false);
+}
+
+void ThreadWorkQueue::ResumeRequestByChannel(std::string channel)
+{
+    uint16_t number = 0;
+    if (!FindChannel(channel, &number))
+        return;
+    ResumeMatching([number](const Request* request) { return request->GetChannel() == number; }, false);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,204 @@
+#include "VeltaneTimerManager.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace ns_zarn;
+
+// This program supplies clock_gettime itself so that tests can move the wall
+// clock (CLOCK_REALTIME) and the steady clock (CLOCK_MONOTONIC) forward without
+// waiting; with no offsets set it is the real clock.
+namespace {
+std::atomic<int64_t> g_WallClockShiftSeconds{0};
+std::atomic<int64_t> g_SteadyClockShiftMs{0};
+} // namespace
+
+extern "C" int clock_gettime(clockid_t clock, struct timespec* now) noexcept
+{
+    const int result = static_cast<int>(syscall(SYS_clock_gettime, clock, now));
+    if (result != 0)
+        return result;
+    if (clock == CLOCK_REALTIME) {
+        now->tv_sec += g_WallClockShiftSeconds.load();
+    } else if (clock == CLOCK_MONOTONIC) {
+        const int64_t shift = g_SteadyClockShiftMs.load();
+        now->tv_sec += shift / 1000;
+        now->tv_nsec += (shift % 1000) * 1000000;
+        if (now->tv_nsec >= 1000000000) {
+            now->tv_nsec -= 1000000000;
+            ++now->tv_sec;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+struct Fired {
+    uint64_t interval;
+    std::string name;
+};
+
+class RecordingWorker : public TimerBaseWorker {
+public:
+    void OnTimer(uint64_t interval, const std::string& name) override
+    {
+        fired.push_back({interval, name});
+        if (onTimer)
+            onTimer(name);
+    }
+    std::vector<Fired> fired;
+    std::function<void(const std::string&)> onTimer;
+};
+
+class TimerManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        g_WallClockShiftSeconds = 0;
+        g_SteadyClockShiftMs = 0;
+    }
+
+    // Moves the steady clock forward: time passes for the timers.
+    static void Advance(int64_t ms) { g_SteadyClockShiftMs += ms; }
+
+    VeltaneTimerManager manager;
+    RecordingWorker worker;
+};
+
+} // namespace
+
+TEST_F(TimerManagerTest, TimerFiresOnceAtTheFirstUpdateAfterItsInterval)
+{
+    const uint32_t workerId = manager.AddWorker(&worker);
+    const uint32_t timer = manager.SetTimer(workerId, 100, "7");
+    manager.UpdateTimer();
+    Advance(99);
+    manager.UpdateTimer();
+    EXPECT_TRUE(worker.fired.empty());
+    Advance(1);
+    manager.UpdateTimer();
+    ASSERT_EQ(worker.fired.size(), 1u);
+    EXPECT_EQ(worker.fired[0].interval, 100u);
+    EXPECT_EQ(worker.fired[0].name, "7");
+    Advance(1000);
+    manager.UpdateTimer();
+    EXPECT_EQ(worker.fired.size(), 1u);
+    // The id is free again and comes back for the next timer.
+    EXPECT_EQ(manager.SetTimer(workerId, 5, "8"), timer);
+}
+
+TEST_F(TimerManagerTest, ZeroIntervalFiresAtTheNextUpdate)
+{
+    const uint32_t workerId = manager.AddWorker(&worker);
+    manager.SetTimer(workerId, 0, "now");
+    manager.UpdateTimer();
+    ASSERT_EQ(worker.fired.size(), 1u);
+    EXPECT_EQ(worker.fired[0].name, "now");
+}
+
+TEST_F(TimerManagerTest, RemovingAWorkerKillsItsTimers)
+{
+    RecordingWorker other;
+    const uint32_t workerId = manager.AddWorker(&worker);
+    const uint32_t otherId = manager.AddWorker(&other);
+    EXPECT_NE(manager.AddWorker(&worker), workerId); // added twice: two ids
+    manager.SetTimer(workerId, 10, "a");
+    manager.SetTimer(otherId, 10, "b");
+    manager.SetTimer(workerId, 20, "c");
+    manager.RemoveWorker(workerId);
+    Advance(50);
+    manager.UpdateTimer();
+    EXPECT_TRUE(worker.fired.empty());
+    ASSERT_EQ(other.fired.size(), 1u);
+    EXPECT_EQ(other.fired[0].name, "b");
+}
+
+TEST_F(TimerManagerTest, UnregisteredWorkerIdStoresNothing)
+{
+    EXPECT_EQ(manager.SetTimer(0, 10, "x"), VeltaneTimerManager::INVALID_ID);
+    const uint32_t workerId = manager.AddWorker(&worker);
+    EXPECT_EQ(manager.SetTimer(workerId + 1, 10, "x"), VeltaneTimerManager::INVALID_ID);
+    manager.RemoveWorker(workerId);
+    EXPECT_EQ(manager.SetTimer(workerId, 10, "x"), VeltaneTimerManager::INVALID_ID);
+    Advance(100);
+    manager.UpdateTimer();
+    EXPECT_TRUE(worker.fired.empty());
+}
+
+TEST_F(TimerManagerTest, CallbackMayKillSetAndRemoveWhileTimersAreDelivered)
+{
+    const uint32_t workerId = manager.AddWorker(&worker);
+    const uint32_t first = manager.SetTimer(workerId, 0, "first");
+    const uint32_t second = manager.SetTimer(workerId, 0, "second");
+    manager.SetTimer(workerId, 0, "third");
+    worker.onTimer = [&](const std::string& name) {
+        if (name != "first")
+            return;
+        manager.KillTimer(second);
+        manager.KillTimer(first);                    // the one being delivered
+        manager.SetTimer(workerId, 0, "set inside"); // may reuse a freed id
+    };
+    manager.UpdateTimer();
+    ASSERT_EQ(worker.fired.size(), 2u);
+    EXPECT_EQ(worker.fired[0].name, "first");
+    EXPECT_EQ(worker.fired[1].name, "third");
+    // A timer set during delivery waits for the next update.
+    manager.UpdateTimer();
+    ASSERT_EQ(worker.fired.size(), 3u);
+    EXPECT_EQ(worker.fired[2].name, "set inside");
+    manager.KillTimer(first); // no longer pending: ignored
+}
+
+TEST_F(TimerManagerTest, WallClockJumpDoesNotFireTimers)
+{
+    const uint32_t workerId = manager.AddWorker(&worker);
+    manager.SetTimer(workerId, 60000, "one minute");
+    const int64_t before = VeltaneTimerManager::GetCurrentSystemTime(TIME_TYPE_SECOND);
+    g_WallClockShiftSeconds = 3600;
+    EXPECT_GE(VeltaneTimerManager::GetCurrentSystemTime(TIME_TYPE_SECOND), before + 3600);
+    manager.UpdateTimer();
+    EXPECT_TRUE(worker.fired.empty());
+    Advance(60000);
+    manager.UpdateTimer();
+    EXPECT_EQ(worker.fired.size(), 1u);
+}
+
+TEST_F(TimerManagerTest, StopwatchInEveryUnit)
+{
+    manager.ClockBegan();
+    Advance(1500);
+    struct Case {
+        int type;
+        int64_t low, high;
+    };
+    const Case cases[] = {
+        {TIME_TYPE_NANOSECOND, 1500000000, 1600000000},
+        {TIME_TYPE_MICROSECOND, 1500000, 1600000},
+        {TIME_TYPE_MILLISECOND, 1500, 1600},
+        {TIME_TYPE_SECOND, 1, 1},
+        {7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const int64_t value = manager.ClockEnd(static_cast<ENUM_TIME_TYPE>(c.type));
+        EXPECT_GE(value, c.low);
+        EXPECT_LE(value, c.high);
+    }
+}
+
+TEST(TimerManagerClock, SystemTimeCountsFrom1970)
+{
+    const int64_t seconds = VeltaneTimerManager::GetCurrentSystemTime(TIME_TYPE_SECOND);
+    const int64_t real = static_cast<int64_t>(time(nullptr));
+    EXPECT_LE(std::llabs(seconds - real), 2);
+    const int64_t ms = VeltaneTimerManager::GetCurrentSystemTime(TIME_TYPE_MILLISECOND);
+    EXPECT_LE(std::llabs(ms / 1000 - real), 2);
+    EXPECT_EQ(VeltaneTimerManager::GetCurrentSystemTime(static_cast<ENUM_TIME_TYPE>(9)), 0);
+}

@@ -1,0 +1,426 @@
+#include "ConcurrencyGate.h"
+#include "ThreadWorkQueue.h"
+#include "VeltaneThreadManager.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace ns_zarn;
+using ns_zarn::test::Gate;
+using ns_zarn::test::GENEROUS_WAIT;
+using Request = VeltaneWorkQueue::Request;
+using Response = VeltaneWorkQueue::Response;
+
+namespace {
+
+// Payloads that count their live copies, so a test sees every request and
+// response freed.
+struct Tracked {
+    static std::atomic<int> live;
+    int value;
+    explicit Tracked(int v = 0) : value(v) { ++live; }
+    Tracked(const Tracked& other) : value(other.value) { ++live; }
+    ~Tracked() { --live; }
+};
+std::atomic<int> Tracked::live{0};
+
+// Request types the handler understands: it records the payload value, then
+// (flags) waits until the test opens `release`, and answers with a failure.
+enum : uint16_t {
+    TYPE_RECORD = 0,
+    TYPE_BLOCK = 1,
+    TYPE_FAIL = 2,
+};
+
+// Serves named channels and records, in order, the payload values it handled.
+class RecordingHandler : public VeltaneWorkQueue::RequestHandler {
+public:
+    explicit RecordingHandler(std::vector<std::string> channels) : m_Channels(std::move(channels)) {}
+
+    Response* HandleRequest(const Request* request, const VeltaneWorkQueue*) override
+    {
+        const int value = request->GetData().Get<Tracked>().value;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Handled.push_back(value);
+            m_Ids.push_back(request->GetId());
+        }
+        entered.Raise();
+        if (request->GetType() & TYPE_BLOCK)
+            release.WaitFor(++m_BlockedCalls);
+        if (refuse)
+            return nullptr;
+        return new Response(request, !(request->GetType() & TYPE_FAIL), Any(Tracked(value)), "message");
+    }
+
+    std::vector<std::string> GetRequestChannels() override { return m_Channels; }
+
+    std::vector<int> Handled()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Handled;
+    }
+    std::vector<uint32_t> Ids()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Ids;
+    }
+
+    Gate entered, release;
+    std::atomic<bool> refuse{false};
+
+private:
+    std::vector<std::string> m_Channels;
+    std::mutex m_Mutex;
+    std::vector<int> m_Handled;
+    std::vector<uint32_t> m_Ids;
+    std::atomic<int> m_BlockedCalls{0};
+};
+
+// Records the responses delivered to it (payload value, or -1 when empty).
+class RecordingResponseHandler : public VeltaneWorkQueue::ResponseHandler {
+public:
+    explicit RecordingResponseHandler(std::vector<std::string> channels) : m_Channels(std::move(channels)) {}
+
+    void HandleResponse(const Response* response, const VeltaneWorkQueue*) override
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Values.push_back(response->GetData().IsEmpty() ? -1 : response->GetData().Get<Tracked>().value);
+        m_Succeeded.push_back(response->Succeeded());
+    }
+    std::vector<std::string> GetResponseChannels() override { return m_Channels; }
+
+    std::vector<int> Values()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Values;
+    }
+    std::vector<bool> Succeeded()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Succeeded;
+    }
+
+private:
+    std::vector<std::string> m_Channels;
+    std::mutex m_Mutex;
+    std::vector<int> m_Values;
+    std::vector<bool> m_Succeeded;
+};
+
+class WorkQueueTest : public ::testing::Test {
+protected:
+    void Start(uint8_t workers)
+    {
+        queue = new ThreadWorkQueue(workers);
+        queue->AddRequestHandler(&handler);
+        queue->AddResponseHandler(&responses);
+        queue->Startup();
+    }
+
+    void TearDown() override
+    {
+        handler.release.Raise(1000); // never leave a worker blocked
+        delete queue;
+        EXPECT_EQ(Tracked::live, 0);
+    }
+
+    uint32_t Add(int value, uint16_t type = TYPE_RECORD, ENUM_WORK_PRIORITY priority = WORK_PRIORITY_NORMAL,
+                 const std::string& channel = "work", uint8_t retries = 0, bool synchronous = false)
+    {
+        return queue->AddRequest(channel, type, Any(Tracked(value)), retries, priority, synchronous);
+    }
+
+    // Occupies every worker with a blocking request, so later requests stay queued.
+    void BlockWorkers(int count)
+    {
+        const int before = handler.entered.Count();
+        for (int i = 0; i < count; ++i)
+            Add(-1, TYPE_BLOCK, WORK_PRIORITY_HIGH);
+        ASSERT_TRUE(handler.entered.WaitFor(before + count));
+    }
+
+    // Pumps responses on this thread until `count` were delivered.
+    bool DeliverResponses(size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + GENEROUS_WAIT;
+        while (responses.Values().size() < count) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            queue->ProcessResponses(0);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    VeltaneThreadManager manager; // numbers the threads in the queue's log lines
+    RecordingHandler handler{{"work", "other"}};
+    RecordingResponseHandler responses{{"work", "other"}};
+    ThreadWorkQueue* queue = nullptr;
+};
+
+} // namespace
+
+TEST_F(WorkQueueTest, RefusesWorkUntilStartedAndNumbersRequestsFromOne)
+{
+    queue = new ThreadWorkQueue(1);
+    EXPECT_EQ(Add(1), 0u);
+    queue->Startup();
+    EXPECT_EQ(Add(1), 1u);
+    EXPECT_EQ(Add(2), 2u);
+    queue->ShutDown();
+    EXPECT_EQ(Add(3), 0u);
+}
+
+TEST_F(WorkQueueTest, HigherPriorityIsServedFirst)
+{
+    Start(1);
+    BlockWorkers(1);
+    Add(10, TYPE_RECORD, WORK_PRIORITY_LOW);
+    Add(11, TYPE_RECORD, WORK_PRIORITY_NORMAL);
+    Add(12, TYPE_RECORD, WORK_PRIORITY_HIGH);
+    Add(13, TYPE_RECORD, WORK_PRIORITY_LOW);
+    handler.release.Raise();
+    ASSERT_TRUE(DeliverResponses(5));
+    EXPECT_EQ(handler.Handled(), (std::vector<int>{-1, 12, 11, 10, 13}));
+    EXPECT_EQ(responses.Values(), (std::vector<int>{-1, 12, 11, 10, 13}));
+}
+
+TEST_F(WorkQueueTest, FailedRequestRunsRetriesPlusOneTimesUnderOneId)
+{
+    Start(2);
+    const uint32_t id = Add(5, TYPE_FAIL, WORK_PRIORITY_NORMAL, "work", 2);
+    ASSERT_TRUE(DeliverResponses(1));
+    EXPECT_EQ(handler.Ids(), (std::vector<uint32_t>{id, id, id}));
+    EXPECT_EQ(responses.Succeeded(), std::vector<bool>{false});
+    // Retries took uids from the counter: the next id skips them.
+    EXPECT_EQ(Add(6), id + 3);
+}
+
+TEST_F(WorkQueueTest, SynchronousRequestIsDeliveredBeforeAddReturns)
+{
+    Start(2);
+    Add(7, TYPE_RECORD, WORK_PRIORITY_NORMAL, "work", 0, true);
+    EXPECT_EQ(responses.Values(), std::vector<int>{7});
+}
+
+TEST_F(WorkQueueTest, UnregisteredChannelGetsNoHandler)
+{
+    Start(2);
+    // "nobody" is not served: its request fails instead of reaching channel 0.
+    Add(8, TYPE_RECORD, WORK_PRIORITY_NORMAL, "nobody", 0, true);
+    EXPECT_TRUE(handler.Handled().empty());
+    EXPECT_TRUE(responses.Values().empty());
+    // A handler that registers the name later serves it.
+    RecordingHandler late({"nobody"});
+    queue->AddRequestHandler(&late);
+    Add(9, TYPE_RECORD, WORK_PRIORITY_NORMAL, "nobody", 0, true);
+    EXPECT_EQ(late.Handled(), std::vector<int>{9});
+    EXPECT_TRUE(handler.Handled().empty());
+    queue->RemoveRequestHandler(&late);
+}
+
+TEST_F(WorkQueueTest, RequestHandlersAreAskedInAddressOrderUntilOneAnswers)
+{
+    RecordingHandler one({"shared"});
+    RecordingHandler two({"shared"});
+    const bool oneIsLower = std::less<const void*>()(&one, &two);
+    RecordingHandler& lower = oneIsLower ? one : two;
+    RecordingHandler& higher = oneIsLower ? two : one;
+    RecordingResponseHandler sharedResponses({"shared"});
+    Start(2);
+    queue->AddResponseHandler(&sharedResponses);
+    queue->AddRequestHandler(&higher);
+    queue->AddRequestHandler(&lower);
+    queue->AddRequestHandler(&lower); // stays registered once
+    Add(1, TYPE_RECORD, WORK_PRIORITY_NORMAL, "shared", 0, true);
+    EXPECT_EQ(lower.Handled(), std::vector<int>{1});
+    EXPECT_TRUE(higher.Handled().empty());
+
+    lower.refuse = true;
+    Add(2, TYPE_RECORD, WORK_PRIORITY_NORMAL, "shared", 0, true);
+    EXPECT_EQ(lower.Handled(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(higher.Handled(), std::vector<int>{2});
+
+    // Neither answers: no response is delivered.
+    higher.refuse = true;
+    Add(3, TYPE_RECORD, WORK_PRIORITY_NORMAL, "shared", 0, true);
+    EXPECT_EQ(higher.Handled(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(sharedResponses.Values(), (std::vector<int>{1, 2}));
+    queue->RemoveRequestHandler(&lower);
+    queue->RemoveRequestHandler(&higher);
+    queue->RemoveResponseHandler(&sharedResponses);
+}
+
+TEST_F(WorkQueueTest, EveryResponseHandlerOfTheChannelReceivesTheResponse)
+{
+    RecordingResponseHandler second({"work"});
+    Start(2);
+    queue->AddResponseHandler(&second);
+    Add(4, TYPE_RECORD, WORK_PRIORITY_NORMAL, "work", 0, true);
+    EXPECT_EQ(responses.Values(), std::vector<int>{4});
+    EXPECT_EQ(second.Values(), std::vector<int>{4});
+    queue->RemoveResponseHandler(&second);
+    Add(5, TYPE_RECORD, WORK_PRIORITY_NORMAL, "work", 0, true);
+    EXPECT_EQ(second.Values(), std::vector<int>{4});
+}
+
+TEST_F(WorkQueueTest, SuspendAllAndResumeAllKeepTheOrder)
+{
+    Start(1);
+    BlockWorkers(1);
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < 5; ++i)
+        ids.push_back(Add(20 + i));
+    EXPECT_EQ(queue->SuspendAllRequest(), ids);
+    EXPECT_TRUE(queue->SuspendAllRequest().empty()); // the queues are empty
+    queue->ResumeAllRequest();
+    handler.release.Raise();
+    ASSERT_TRUE(DeliverResponses(6));
+    EXPECT_EQ(handler.Handled(), (std::vector<int>{-1, 20, 21, 22, 23, 24}));
+}
+
+TEST_F(WorkQueueTest, SuspendResumeAndAbortByIdWhileWorkersRun)
+{
+    Start(2);
+    BlockWorkers(2);
+    Add(30);
+    const uint32_t suspended = Add(31);
+    const uint32_t abortedQueued = Add(32);
+    const uint32_t abortedSuspended = Add(33);
+    EXPECT_TRUE(queue->SuspendRequest(suspended));
+    EXPECT_TRUE(queue->SuspendRequest(abortedSuspended));
+    EXPECT_FALSE(queue->SuspendRequest(suspended)); // no longer queued
+    queue->AbortRequest(abortedQueued);
+    queue->AbortRequest(abortedSuspended);
+    queue->AbortRequest(9999); // nowhere: nothing changes
+    handler.release.Raise(2);
+    ASSERT_TRUE(DeliverResponses(3));
+    queue->ResumeRequest(suspended);
+    ASSERT_TRUE(DeliverResponses(4));
+    std::vector<int> handled = handler.Handled();
+    std::sort(handled.begin(), handled.end());
+    EXPECT_EQ(handled, (std::vector<int>{-1, -1, 30, 31}));
+}
+
+TEST_F(WorkQueueTest, ChannelOperationsTouchOnlyTheirChannel)
+{
+    Start(1);
+    BlockWorkers(1);
+    Add(40, TYPE_RECORD, WORK_PRIORITY_NORMAL, "work");
+    Add(41, TYPE_RECORD, WORK_PRIORITY_NORMAL, "other");
+    Add(42, TYPE_RECORD, WORK_PRIORITY_LOW, "work");
+    Add(43, TYPE_RECORD, WORK_PRIORITY_NORMAL, "other");
+    EXPECT_EQ(queue->SuspendRequestByChannel("other").size(), 2u);
+    EXPECT_EQ(queue->SuspendRequestByChannel("work").size(), 2u);
+    EXPECT_TRUE(queue->SuspendRequestByChannel("unknown").empty());
+    queue->ResumeRequestByChannel("work"); // "other" stays suspended
+    queue->AbortRequestByChannel("other");  // deletes both suspended "other" requests
+    handler.release.Raise();
+    ASSERT_TRUE(DeliverResponses(3));
+    EXPECT_EQ(handler.Handled(), (std::vector<int>{-1, 40, 42}));
+    queue->ResumeAllRequest();
+    EXPECT_EQ(responses.Values().size(), 3u);
+}
+
+TEST_F(WorkQueueTest, AbortInProgressCleansTheResponse)
+{
+    Start(1);
+    const uint32_t id = Add(50, TYPE_BLOCK);
+    ASSERT_TRUE(handler.entered.WaitFor());
+    queue->AbortRequest(id);
+    handler.release.Raise();
+    // The aborted request's response is kept but empty; the default
+    // CanHandleResponse refuses it, so nothing is delivered.
+    Add(51);
+    ASSERT_TRUE(DeliverResponses(1));
+    EXPECT_EQ(responses.Values(), std::vector<int>{51});
+}
+
+TEST_F(WorkQueueTest, AbortAllClearsQueuedSuspendedAndWaitingWork)
+{
+    Start(1);
+    Add(60, TYPE_RECORD, WORK_PRIORITY_NORMAL, "work", 0, false);
+    ASSERT_TRUE(handler.entered.WaitFor());
+    BlockWorkers(1);
+    Add(61);
+    queue->SuspendRequest(Add(62));
+    queue->AbortAllRequest();
+    handler.release.Raise();
+    Add(63, TYPE_RECORD, WORK_PRIORITY_NORMAL, "work", 0, true);
+    queue->ProcessResponses(0);
+    // 60 waited as a response and was cleaned; 61 and 62 never ran.
+    std::vector<int> handled = handler.Handled();
+    EXPECT_EQ(std::count(handled.begin(), handled.end(), 61), 0);
+    EXPECT_EQ(std::count(handled.begin(), handled.end(), 62), 0);
+    EXPECT_EQ(responses.Values(), std::vector<int>{63});
+}
+
+TEST_F(WorkQueueTest, RemovingAHandlerWaitsForItsCallInProgress)
+{
+    RecordingHandler removable({"removable"});
+    Start(2);
+    queue->AddRequestHandler(&removable);
+    queue->AddRequest("removable", TYPE_BLOCK, Any(Tracked(70)), 0, WORK_PRIORITY_NORMAL, false);
+    ASSERT_TRUE(removable.entered.WaitFor());
+
+    std::atomic<bool> removed{false};
+    auto removal = std::async(std::launch::async, [&] {
+        queue->RemoveRequestHandler(&removable);
+        removed = true;
+    });
+    // The call in progress is still running: the removal has not returned.
+    EXPECT_FALSE(removed.load());
+    removable.release.Raise();
+    ASSERT_EQ(removal.wait_for(GENEROUS_WAIT), std::future_status::ready);
+    EXPECT_TRUE(removed.load());
+
+    queue->AddRequest("removable", TYPE_RECORD, Any(Tracked(71)), 0, WORK_PRIORITY_NORMAL, true);
+    EXPECT_EQ(removable.Handled(), std::vector<int>{70});
+}
+
+TEST_F(WorkQueueTest, ShutDownWithWorkEverywhereJoinsWorkersAndLeaksNothing)
+{
+    Start(2);
+    Add(80);
+    ASSERT_TRUE(handler.entered.WaitFor());
+    BlockWorkers(2);
+    Add(81);
+    queue->SuspendRequest(Add(82));
+    auto shutDown = std::async(std::launch::async, [&] { queue->ShutDown(); });
+    handler.release.Raise(2);
+    ASSERT_EQ(shutDown.wait_for(GENEROUS_WAIT), std::future_status::ready);
+    EXPECT_TRUE(queue->IsShuttingDown());
+    EXPECT_EQ(Add(83), 0u);
+    // The waiting and the in-flight responses were cleaned and are refused.
+    queue->ProcessResponses(0);
+    EXPECT_TRUE(responses.Values().empty());
+    EXPECT_EQ(Tracked::live, 0);
+    const std::vector<int> handled = handler.Handled();
+    EXPECT_EQ(std::count(handled.begin(), handled.end(), 81), 0);
+    EXPECT_EQ(std::count(handled.begin(), handled.end(), 82), 0);
+    // TearDown checks that every payload was freed.
+}
+
+TEST_F(WorkQueueTest, RetryIsNotQueuedOnceShutDownHasBegun)
+{
+    Start(2);
+    // A synchronous failing request with retries left, still running while the
+    // queue shuts down: its failure is delivered, nothing is queued again.
+    auto request = std::async(std::launch::async, [&] {
+        return Add(90, TYPE_BLOCK | TYPE_FAIL, WORK_PRIORITY_NORMAL, "work", 3, true);
+    });
+    ASSERT_TRUE(handler.entered.WaitFor());
+    queue->ShutDown();
+    handler.release.Raise();
+    ASSERT_EQ(request.wait_for(GENEROUS_WAIT), std::future_status::ready);
+    EXPECT_EQ(handler.Handled(), std::vector<int>{90});
+    EXPECT_EQ(responses.Values(), std::vector<int>{90});
+    EXPECT_EQ(Tracked::live, 0); // no retry copy waits in a queue
+}
