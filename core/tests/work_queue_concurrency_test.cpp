@@ -394,6 +394,9 @@ TEST_F(WorkQueueTest, ShutDownWithWorkEverywhereJoinsWorkersAndLeaksNothing)
     Add(81);
     queue->SuspendRequest(Add(82));
     auto shutDown = std::async(std::launch::async, [&] { queue->ShutDown(); });
+    // Free the blocked workers once shut-down has begun: they must not take 81.
+    while (!queue->IsShuttingDown())
+        std::this_thread::yield();
     handler.release.Raise(2);
     ASSERT_EQ(shutDown.wait_for(GENEROUS_WAIT), std::future_status::ready);
     EXPECT_TRUE(queue->IsShuttingDown());
