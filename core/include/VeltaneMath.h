@@ -3,12 +3,22 @@
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <utility>
 
 #include "RandomNumberGenerator.h"
 
 namespace ns_zarn {
 
 class Degree;
+class Vector2;
+class Vector3;
+class Vector4;
+class Quaternion;
+class Matrix4;
+class Plane;
+class Ray;
+class Sphere;
+class AxisAlignedBox;
 
 // An angle in radians. Arithmetic with a Degree converts the degrees first.
 class Radian {
@@ -200,6 +210,46 @@ public:
     static float RandomNormal();
     // The provider stays owned by the caller, who keeps it alive while it is set.
     static void SetRandomNumberProvider(IRandomNumberAdvancedGenerator* provider);
+
+    // Geometry (Intersections.cpp). Ray tests give (hit, t) with the hit point
+    // origin + direction x t; t is 0 when nothing is hit.
+    static std::pair<bool, float> Intersects(const Ray& ray, const Plane& plane);
+    static std::pair<bool, float> Intersects(const Ray& ray, const Sphere& sphere, bool discardInside = true);
+    // The nearest face hit.
+    static std::pair<bool, float> Intersects(const Ray& ray, const AxisAlignedBox& box, bool insideHits = true);
+    // Entry and exit distances (slab method); either pointer may be null.
+    static bool Intersects(const Ray& ray, const AxisAlignedBox& box, float* d1, float* d2);
+    static std::pair<bool, float> Intersects(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c,
+                                             const Vector3& normal, bool positiveSide = true,
+                                             bool negativeSide = true);
+    static std::pair<bool, float> Intersects(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c,
+                                             bool positiveSide = true, bool negativeSide = true);
+    static bool Intersects(const Sphere& sphere, const AxisAlignedBox& box);
+    static bool Intersects(const Sphere& sphere, const Plane& plane);
+    static bool Intersects(const Plane& plane, const AxisAlignedBox& box);
+    // True only for a distance of exactly 0.
+    static bool Intersects(const Plane& plane, const Vector3& point);
+    static bool Intersects(const Sphere& sphere, const Vector3& point);
+    static bool Intersects(const AxisAlignedBox& box, const Vector3& point);
+    static bool Intersects(const AxisAlignedBox& a, const AxisAlignedBox& b);
+    static bool Intersects(const Sphere& a, const Sphere& b);
+
+    // Points on an edge, and near-degenerate triangles, count as inside.
+    static bool PointInTriangle2D(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c);
+    static bool PointInTriangle3D(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c,
+                                  const Vector3& normal);
+    static Vector3 CalculateBasicFaceNormal(const Vector3& p, const Vector3& q, const Vector3& r);
+    static Vector3 CalculateBasicFaceNormalWithoutNormalize(const Vector3& p, const Vector3& q, const Vector3& r);
+    // The plane equation (n, -n . p) of the triangle.
+    static Vector4 CalculateFaceNormal(const Vector3& p, const Vector3& q, const Vector3& r);
+    static Vector4 CalculateFaceNormalWithoutNormalize(const Vector3& p, const Vector3& q, const Vector3& r);
+    // For a plane with a unit normal.
+    static Matrix4 BuildReflectionMatrix(const Plane& plane);
+    static Matrix4 MakeViewMatrix(const Vector3& position, const Quaternion& orientation,
+                                  const Matrix4* reflectMatrix = nullptr);
+    // 0 for a zero scale.
+    static float GaussianDistribution(float x, float offset = 0.0f, float scale = 1.0f);
+    static float BoundingRadiusFromAABB(const AxisAlignedBox& box);
 
 protected:
     static unsigned TRIG_TABLE_SIZE;
