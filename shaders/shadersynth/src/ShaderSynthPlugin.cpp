@@ -4,6 +4,7 @@
 #include "ShaderWriterGLSLES.h"
 #include "ShaderWriterHLSL.h"
 #include "ShaderWriterHLSL10.h"
+#include "VeltaneLogSystem.h"
 
 using ns_zarn::ShaderManager;
 
@@ -12,8 +13,10 @@ extern "C" {
 __attribute__((visibility("default"))) void LoadShaderGenerator()
 {
     ShaderManager* manager = ShaderManager::GetSingletonPtr();
-    if (!manager)
+    if (!manager) {
+        VELTANE_LOG_ERROR("Graphics", "No shader manager exists to take the shader writers");
         return;
+    }
     manager->AddShaderWriter(ShaderManager::SHADER_LANGUAGE_GLSL, new ns_zarn::ShaderWriterGLSL());
     manager->AddShaderWriter(ShaderManager::SHADER_LANGUAGE_GLSLES, new ns_zarn::ShaderWriterGLSLES());
     manager->AddShaderWriter(ShaderManager::SHADER_LANGUAGE_HLSL, new ns_zarn::ShaderWriterHLSL());

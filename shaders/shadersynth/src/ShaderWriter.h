@@ -132,7 +132,7 @@ protected:
     static std::string Num(int32_t value);
     // The first three components of a matrix-vector product.
     std::string ProductXYZ(const std::string& matrix, const std::string& vector);
-    // The light loop of outputs and main: runs at least once.
+    // Light loops that run at least once: shadow outputs and positions, light directions.
     int32_t LightLoopCount() const;
     enum INTERFACE_SIDE { VERTEX_OUTPUTS, FRAGMENT_INPUTS };
     // Appends the declarations of the interface between the two programs: the vertex

@@ -9,8 +9,7 @@ namespace ns_zarn {
 std::string ShaderWriter::WriteLightDir()
 {
     const ShaderProperty& p = *property;
-    const int32_t lights = std::max<int32_t>(p.lightCount, 1);
-    for (int32_t light = 0; light < lights; ++light) {
+    for (int32_t light = 0; light < LightLoopCount(); ++light) {
         const std::string i = Num(light);
         fragmentStream << LVector3() << " lightdir" << i << " = -light" << i << "_position.xyz; \n";
         if (p.useLightAttenuation)

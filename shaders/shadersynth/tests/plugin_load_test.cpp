@@ -74,6 +74,21 @@ TEST(ShaderSynthPlugin, ASecondPluginIsRefusedWhileOneIsLoaded)
     EXPECT_EQ(manager.GetShaderWriter(ShaderManager::SHADER_LANGUAGE_GLSL), glsl);
 }
 
+TEST(ShaderSynthPlugin, EntryPointsWithoutAShaderManagerDoNothing)
+{
+    ASSERT_EQ(ShaderManager::GetSingletonPtr(), nullptr);
+    DynamicLibrary plugin;
+    ASSERT_TRUE(plugin.Load(SHADERSYNTH_PLUGIN_PATH));
+    auto load = reinterpret_cast<void (*)()>(plugin.GetSymbol("LoadShaderGenerator"));
+    auto unload = reinterpret_cast<void (*)()>(plugin.GetSymbol("UnloadShaderGenerator"));
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(unload, nullptr);
+    load();
+    unload();
+    ShaderManager manager;
+    ExpectNoWriters(manager);
+}
+
 TEST(ShaderSynthPlugin, ALibraryWithoutTheEntryPointsIsRefused)
 {
     ShaderManager manager;
