@@ -26,7 +26,7 @@ for name, ours in sorted(runs.items()):
         continue
     baseline = runs.get(head + "_Baseline" + tail)
     if baseline:
-        print("RATIO %s%s %.3f" % (head, tail, ours / baseline))
+        print("RATIO %s%s %.3g" % (head, tail, ours / baseline))
 PY
   rm -f "$out"
 done
