@@ -272,27 +272,29 @@ private:
         PageType* page = m_Root;
         switch (m_Mode) {
         case 2:
-            page = ChildAt(page, id >> (2 * m_Shift));
-            if (!page)
+            if (!FollowLink(&page, id >> (2 * m_Shift)) || !FollowLink(&page, (id >> m_Shift) & m_Mask))
                 return nullptr;
-            page = ChildAt(page, (id >> m_Shift) & m_Mask);
             break;
         case 1:
-            page = ChildAt(page, id >> m_Shift);
+            if (!FollowLink(&page, id >> m_Shift))
+                return nullptr;
             break;
         default:
             break;
         }
-        if (!page)
-            return nullptr;
         *pageOut = page;
         return &page->Slots()[id & m_Mask];
     }
 
-    static PageType* ChildAt(PageType* page, uint32_t index)
+    // Steps from a page to the child page linked at a slot; false when the slot
+    // holds no link.
+    static bool FollowLink(PageType** page, uint32_t index)
     {
-        const Slot& link = page->Slots()[index];
-        return link.state == SLOT_CHILD_PAGE ? static_cast<PageType*>(link.payload) : nullptr;
+        const Slot& link = (*page)->Slots()[index];
+        if (link.state != SLOT_CHILD_PAGE)
+            return false;
+        *page = static_cast<PageType*>(link.payload);
+        return true;
     }
 
     void StoreValue(Slot* slot, T* value)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -98,10 +99,13 @@ protected:
     static void ThreadSleep(uint32_t ms);
 
 private:
+    // Each channel's handler set is an immutable snapshot replaced on every
+    // change, so a request takes its copy of the set by sharing the snapshot.
     template <typename Holder>
     struct HandlerRegistry {
         using HandlerSet = std::set<HolderReference<Holder>, HolderCompare<Holder>>;
-        std::map<uint16_t, HandlerSet> sets;
+        using Snapshot = std::shared_ptr<const HandlerSet>;
+        std::map<uint16_t, Snapshot> sets;
         VeltaneRWLock lock;
     };
     using RequestMatch = std::function<bool(const Request*)>;
@@ -112,8 +116,8 @@ private:
     template <typename Holder, typename Handler>
     void RemoveHandler(HandlerRegistry<Holder>& registry, Handler* handler, const std::vector<std::string>& channels);
     template <typename Holder>
-    static typename HandlerRegistry<Holder>::HandlerSet CopyHandlers(HandlerRegistry<Holder>& registry,
-                                                                    uint16_t channel);
+    static typename HandlerRegistry<Holder>::Snapshot CopyHandlers(HandlerRegistry<Holder>& registry,
+                                                                  uint16_t channel);
 
     uint16_t EnterChannel(const std::string& name);
     bool FindChannel(const std::string& name, uint16_t* number);
@@ -135,6 +139,7 @@ private:
     std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
     std::deque<Response*> m_Responses;
     VeltaneRWLock m_ResponseLock;
+    std::atomic<size_t> m_WaitingResponses{0}; // lets an idle ProcessResponses skip the lock
     std::deque<Request*> m_Processing;
     VeltaneRWLock m_ProcessingLock;
     std::deque<Request*> m_Suspended;

@@ -3,6 +3,7 @@
 #include "Any.h"
 #include "VeltaneLock.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -117,8 +118,8 @@ public:
         uint16_t m_Type;
         Any m_Data;
         uint8_t m_RetryCount;
-        mutable uint8_t m_State = REQUEST_STATE_NORMAL;
-        mutable VeltaneRWLock m_StateLock;
+        // Read and written from any thread; a single atomic byte needs no lock.
+        mutable std::atomic<uint8_t> m_State{REQUEST_STATE_NORMAL};
         ENUM_WORK_PRIORITY m_Priority;
     };
 

@@ -80,6 +80,7 @@ void ThreadWorkQueue::DeleteEverything()
     for (Response* response : m_Responses)
         delete response;
     m_Responses.clear();
+    m_WaitingResponses.store(0);
 }
 
 void ThreadWorkQueue::Startup()
@@ -156,7 +157,11 @@ void ThreadWorkQueue::AddHandler(HandlerRegistry<Holder>& registry, Handler* han
     for (const std::string& name : channels) {
         const uint16_t number = EnterChannel(name);
         VeltaneWriteGuard guard(registry.lock);
-        registry.sets[number].insert(HolderReference<Holder>(new Holder(handler)));
+        auto& snapshot = registry.sets[number];
+        auto set = snapshot ? std::make_shared<typename HandlerRegistry<Holder>::HandlerSet>(*snapshot)
+                            : std::make_shared<typename HandlerRegistry<Holder>::HandlerSet>();
+        set->insert(HolderReference<Holder>(new Holder(handler)));
+        snapshot = std::move(set);
     }
 }
 
@@ -171,16 +176,18 @@ void ThreadWorkQueue::RemoveHandler(HandlerRegistry<Holder>& registry, Handler* 
         std::vector<HolderReference<Holder>> removed;
         {
             VeltaneWriteGuard guard(registry.lock);
-            auto set = registry.sets.find(number);
-            if (set == registry.sets.end())
+            auto snapshot = registry.sets.find(number);
+            if (snapshot == registry.sets.end())
                 continue;
-            auto holder = std::find_if(set->second.begin(), set->second.end(), [handler](const auto& reference) {
+            auto set = std::make_shared<typename HandlerRegistry<Holder>::HandlerSet>(*snapshot->second);
+            auto holder = std::find_if(set->begin(), set->end(), [handler](const auto& reference) {
                 return reference.GetHolder()->GetHandler() == handler;
             });
-            if (holder == set->second.end())
+            if (holder == set->end())
                 continue;
             removed.push_back(*holder);
-            set->second.erase(holder);
+            set->erase(holder);
+            snapshot->second = std::move(set);
         }
         // Waits for calls in progress through the holder, outside the registry
         // lock so that other channels' work goes on meanwhile.
@@ -189,12 +196,12 @@ void ThreadWorkQueue::RemoveHandler(HandlerRegistry<Holder>& registry, Handler* 
 }
 
 template <typename Holder>
-typename ThreadWorkQueue::HandlerRegistry<Holder>::HandlerSet ThreadWorkQueue::CopyHandlers(
+typename ThreadWorkQueue::HandlerRegistry<Holder>::Snapshot ThreadWorkQueue::CopyHandlers(
     HandlerRegistry<Holder>& registry, uint16_t channel)
 {
     VeltaneReadGuard guard(registry.lock);
     auto set = registry.sets.find(channel);
-    return set == registry.sets.end() ? typename HandlerRegistry<Holder>::HandlerSet() : set->second;
+    return set == registry.sets.end() ? nullptr : set->second;
 }
 
 void ThreadWorkQueue::AddRequestHandler(RequestHandler* handler)
@@ -260,7 +267,9 @@ bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, c
 VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request)
 {
     auto handlers = CopyHandlers(m_RequestHandlers, request->GetChannel());
-    for (const auto& reference : handlers) {
+    if (!handlers)
+        return nullptr;
+    for (const auto& reference : *handlers) {
         if (Response* response = reference.GetHolder()->HandleRequest(request, this))
             return response;
     }
@@ -304,6 +313,7 @@ void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNo
             }
             VeltaneWriteGuard responses(m_ResponseLock);
             m_Responses.push_back(response);
+            ++m_WaitingResponses;
             return;
         }
     }
@@ -396,7 +406,7 @@ void ThreadWorkQueue::ThreadSleep(uint32_t ms)
 
 void ThreadWorkQueue::ProcessResponses(uint32_t)
 {
-    for (;;) {
+    while (m_WaitingResponses.load() > 0) {
         Response* response = nullptr;
         {
             VeltaneWriteGuard guard(m_ResponseLock);
@@ -404,6 +414,7 @@ void ThreadWorkQueue::ProcessResponses(uint32_t)
                 return;
             response = m_Responses.front();
             m_Responses.pop_front();
+            --m_WaitingResponses;
         }
         ProcessResponse(response);
         delete response;
@@ -414,7 +425,9 @@ void ThreadWorkQueue::ProcessResponse(Response* response)
 {
     const uint32_t id = response->GetRequest()->GetId();
     auto handlers = CopyHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel());
-    for (const auto& reference : handlers) {
+    if (!handlers)
+        return;
+    for (const auto& reference : *handlers) {
         if (reference.GetHolder()->HandleResponse(response, this))
             VELTANE_LOG_INFO(LOGGER, "handle Response success (Request id:[%u] response) with Message :[%s]", id,
                              response->GetMessages().c_str());

@@ -18,14 +18,12 @@ VeltaneWorkQueue::Request::Request(uint32_t id, uint32_t uid, uint16_t channel, 
 
 VeltaneWorkQueue::ENUM_REQUEST_STATE VeltaneWorkQueue::Request::GetState() const
 {
-    VeltaneReadGuard guard(m_StateLock);
-    return static_cast<ENUM_REQUEST_STATE>(m_State);
+    return static_cast<ENUM_REQUEST_STATE>(m_State.load());
 }
 
 void VeltaneWorkQueue::Request::SetState(ENUM_REQUEST_STATE state) const
 {
-    VeltaneWriteGuard guard(m_StateLock);
-    m_State = state;
+    m_State.store(state);
 }
 
 void VeltaneWorkQueue::Request::AbortRequest() const
