@@ -217,9 +217,9 @@ BENCHMARK(BM_SearchInt_Ours) SEARCH_SIZES;
 BENCHMARK(BM_SearchInt_Baseline) SEARCH_SIZES;
 BENCHMARK(BM_SearchText_Ours) SEARCH_SIZES;
 BENCHMARK(BM_SearchText_Baseline) SEARCH_SIZES;
-BENCHMARK(BM_SearchIntWalked_Ours) SEARCH_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchIntWalked_Ours) SEARCH_SIZES;
 BENCHMARK(BM_SearchIntWalked_Baseline) SEARCH_SIZES;
-BENCHMARK(BM_SearchTextWalked_Ours) SEARCH_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchTextWalked_Ours) SEARCH_SIZES;
 BENCHMARK(BM_SearchTextWalked_Baseline) SEARCH_SIZES;
 
 } // namespace

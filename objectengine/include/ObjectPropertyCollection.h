@@ -1,9 +1,9 @@
 #pragma once
 
+#include "FlatHashSet.h"
 #include "HandleTable.h"
 #include "VeltaneObjectProperty.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace ns_zarn {
@@ -91,7 +91,7 @@ public:
     unsigned int Size(unsigned int objectId) const override;
 
     // The object ids that have a value (no particular order).
-    const std::unordered_set<unsigned int>& GetObjectIds() const { return m_ObjectIds; }
+    const FlatHashSet<unsigned int>& GetObjectIds() const { return m_ObjectIds; }
 
 protected:
     // The index kind of this column's values, or -1 when they have none.
@@ -122,7 +122,7 @@ private:
     void IndexKey(const T& key, unsigned int objectId, bool add);
 
     LinkedHandleTable<VeltaneObjectProperty> m_Values{128, 3};
-    std::unordered_set<unsigned int> m_ObjectIds;
+    FlatHashSet<unsigned int> m_ObjectIds;
     ObjectPropertyHashMap* m_Index = nullptr;
     unsigned int m_PropertyId;
     ENUM_VELTANE_OBJECT_PROPERTY_TYPE m_Type;

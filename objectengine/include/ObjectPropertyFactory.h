@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FlatHashSet.h"
 #include "HandleTable.h"
 #include "ObjectEngineTypes.h"
 
@@ -57,7 +58,7 @@ private:
     std::unordered_set<unsigned int> m_IdsWithDefault;
     LinkedHandleTable<PROPERTY_META_DATA> m_MetaData{128, 3};
     std::unordered_set<unsigned int> m_IdsWithMetaData;
-    std::unordered_set<VeltaneObjectProperty*> m_LiveProperties;
+    FlatHashSet<VeltaneObjectProperty*> m_LiveProperties;
 };
 
 } // namespace ns_zarn

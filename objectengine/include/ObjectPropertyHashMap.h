@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <type_traits>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,9 +34,26 @@ public:
     virtual void Clear() {}
 };
 
-// Keeps, per value, the ids of the objects holding it in ascending order, with
-// the number of times each object holds the value: an array holding a value
-// twice keeps its object found until both elements are gone.
+// The objects holding one value, ascending, each with the number of times it
+// holds the value. Small sets are a sorted run (cheap to walk); a set that grows
+// past a page of holders moves into a tree so that changes stay cheap.
+class ObjectIdHolderSet {
+public:
+    void Add(unsigned int objectId);
+    // False when objectId was not held.
+    bool Remove(unsigned int objectId);
+    bool Empty() const { return m_Run.empty() && m_Tree.empty(); }
+    void AppendTo(std::vector<unsigned int>& ids) const;
+
+private:
+    static constexpr size_t RUN_LIMIT = 1024;
+
+    std::vector<std::pair<unsigned int, unsigned int>> m_Run; // sorted by object id
+    std::map<unsigned int, unsigned int> m_Tree;              // used instead of the run once it is large
+};
+
+// Keeps, per value, the objects holding it, counting repeats: an array holding
+// a value twice keeps its object found until both elements are gone.
 template <typename KEY>
 class ObjectKeyedPropertyHashMap : public ObjectPropertyHashMap {
 public:
@@ -48,22 +66,14 @@ protected:
             if (std::isnan(key)) // NaN equals nothing, so it is never found
                 return;
         }
-        ++m_Entries[key][objectId];
+        m_Entries[key].Add(objectId);
     }
 
     void DeleteKey(const KEY& key, unsigned int objectId)
     {
         auto entry = m_Entries.find(key);
-        if (entry == m_Entries.end())
-            return;
-        auto holder = entry->second.find(objectId);
-        if (holder == entry->second.end())
-            return;
-        if (--holder->second == 0) {
-            entry->second.erase(holder);
-            if (entry->second.empty())
-                m_Entries.erase(entry);
-        }
+        if (entry != m_Entries.end() && entry->second.Remove(objectId) && entry->second.Empty())
+            m_Entries.erase(entry);
     }
 
     void SetKey(const KEY& oldKey, const KEY& newKey, unsigned int objectId)
@@ -77,14 +87,12 @@ protected:
     void SearchKey(const KEY& key, std::vector<unsigned int>& ids) const
     {
         auto entry = m_Entries.find(key);
-        if (entry == m_Entries.end())
-            return;
-        for (const auto& holder : entry->second)
-            ids.push_back(holder.first);
+        if (entry != m_Entries.end())
+            entry->second.AppendTo(ids);
     }
 
 private:
-    std::unordered_map<KEY, std::map<unsigned int, unsigned int>> m_Entries;
+    std::unordered_map<KEY, ObjectIdHolderSet> m_Entries;
 };
 
 // Integer values; an int is the unsigned int with the same 32 bits.

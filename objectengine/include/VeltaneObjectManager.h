@@ -3,6 +3,8 @@
 #include "HandleTable.h"
 #include "IObject.h"
 
+#include "FlatHashSet.h"
+
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -89,7 +91,7 @@ private:
     LinkedHandleTable<IObject> m_DefaultObjects{128, 3};
     std::unordered_set<unsigned int> m_DefaultClasses;
     LinkedHandleTable<IObject> m_PartyTables[3] = {{256, 3}, {256, 3}, {256, 3}};
-    std::unordered_set<unsigned int> m_PartyIds[3];
+    FlatHashSet<unsigned int> m_PartyIds[3];
     ObjectPropertyCollectionManager* m_Collections = nullptr;
     std::set<EngineDataListener*> m_Listeners;
     std::set<EngineDataListener*> m_AllDataListeners;

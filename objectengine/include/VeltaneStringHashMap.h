@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include "FlatHashSet.h"
 
 namespace ns_zarn {
 
@@ -43,7 +43,7 @@ private:
 
     HandleTable<STRING_ENTRY> m_IdTable{64, 3};
     std::unordered_map<std::string_view, unsigned int> m_TextIndex; // keys view the entries' texts
-    std::unordered_set<unsigned int> m_Ids;
+    FlatHashSet<unsigned int> m_Ids;
 };
 
 } // namespace ns_zarn

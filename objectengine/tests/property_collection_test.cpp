@@ -246,3 +246,36 @@ TEST(PropertyHashMapFactoryTest, KindsAndTheirTypes)
 }
 
 } // namespace ns_zarn::test
+
+namespace ns_zarn::test {
+
+// Values held by many objects keep ascending order and counts.
+TEST(PropertyHashMapTest, ManyHoldersStayOrderedAndCounted)
+{
+    ObjectIntergerPropertyHashMap index(0);
+    for (unsigned int id = 3000; id >= 1; --id)
+        index.AddProperty(5u, id);
+    index.AddProperty(5u, 3u);
+    std::vector<unsigned int> ids;
+    index.SearchProperty(5u, ids);
+    ASSERT_EQ(ids.size(), 3000u);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    index.DeleteProperty(5u, 3u);
+    index.SetProperty(5u, 6u, 10u);
+    ids.clear();
+    index.SearchProperty(5u, ids);
+    EXPECT_EQ(ids.size(), 2999u);
+    EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), 3u));
+    EXPECT_FALSE(std::binary_search(ids.begin(), ids.end(), 10u));
+    index.DeleteProperty(5u, 3u);
+    index.DeleteProperty(5u, 3u); // not held any more: nothing
+    ids.clear();
+    index.SearchProperty(5u, ids);
+    EXPECT_EQ(ids.size(), 2998u);
+    index.Clear();
+    ids.clear();
+    index.SearchProperty(6u, ids);
+    EXPECT_TRUE(ids.empty());
+}
+
+} // namespace ns_zarn::test
