@@ -1,0 +1,41 @@
+#pragma once
+
+#include "DataRecord.h"
+#include "HandleTable.h"
+#include "Singleton.h"
+#include "VeltaneLock.h"
+
+#include <set>
+
+namespace ns_zarn {
+
+// The registry of record commands (not owned). Registration takes the write
+// lock; lookups and the hook runs take the read lock, so hooks must not
+// register or unregister commands.
+class RecordCommandManager : public Singleton<RecordCommandManager> {
+public:
+    RecordCommandManager() = default;
+    ~RecordCommandManager() = default;
+
+    // The command's new id; all bits set (nothing registered) when the table is full.
+    uint32_t ResigsterCommand(RecordCommand* command);
+    // The command, now the caller's; null for an id that names no command.
+    RecordCommand* UnregisterCommand(uint32_t id);
+    RecordCommand* GetCommand(uint32_t id);
+
+    // Each command in ascending id order: the hook, then its count moves.
+    void SetUndoing();
+    void SetRedoing();
+    void UnsetUndoing();
+    void UnsetRedoing();
+
+private:
+    template <typename EACH>
+    void ForEachCommand(EACH&& each);
+
+    HandleTable<RecordCommand> m_Commands{128, 2};
+    std::set<uint32_t> m_Ids;
+    VeltaneRWLock m_Lock;
+};
+
+} // namespace ns_zarn
