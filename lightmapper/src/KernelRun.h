@@ -1,0 +1,51 @@
+#pragma once
+
+#include "OpenCLUtil.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace ns_zarn {
+
+// One kernel argument: a buffer filled from (and maybe read back into) host memory,
+// or a plain value.
+struct KernelArgument {
+    bool isBuffer;
+    OpenCLUtil::MemoryFlag flag;
+    uint64_t size;
+    void* data;
+};
+
+inline KernelArgument BufferArgument(OpenCLUtil::MemoryFlag flag, uint64_t size, void* data) {
+    return KernelArgument{true, flag, size, data};
+}
+template <typename Value>
+KernelArgument ValueArgument(Value& value) {
+    return KernelArgument{false, OpenCLUtil::MEMORY_DEFAULT, sizeof(Value), &value};
+}
+
+// One kernel run on an open utility: StartKernel on construction, EndKernel on
+// destruction. Once a step fails the run is spoiled: later steps do nothing and
+// report false, so a half-set kernel is never launched.
+class KernelRun {
+public:
+    KernelRun(OpenCLUtil& util, const std::string& source, const char* kernelName);
+    ~KernelRun();
+    KernelRun(const KernelRun&) = delete;
+    KernelRun& operator=(const KernelRun&) = delete;
+
+    // Sets the arguments in the kernel's order. A buffer the device cannot hold
+    // (0 bytes or above its largest allocation) fails like a refused argument.
+    bool SetArguments(std::initializer_list<KernelArgument> arguments);
+    bool Update(int index, const KernelArgument& argument);
+    bool Launch(unsigned int globalSize, bool readBackReadWrite);
+    bool Launch2D(unsigned int width, unsigned int height);
+    bool Ok() const { return m_ok; }
+
+private:
+    OpenCLUtil& m_util;
+    bool m_ok;
+};
+
+} // namespace ns_zarn

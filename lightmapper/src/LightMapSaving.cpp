@@ -1,0 +1,51 @@
+#include "LightMapSaving.h"
+
+#include "ResourceManager.h"
+#include "VeltaneLogSystem.h"
+
+#include <cstdlib>
+
+namespace ns_zarn {
+
+namespace {
+const char* const LOGGER = "Graphics";
+const char* const TEXTURE_TYPE = "texture/png";
+constexpr uint32_t INVALID_ID = 0xFFFFFFFF;
+} // namespace
+
+uint32_t SaveLightMap(LightMapGenerator* generator, uint32_t mapIndex, unsigned int width, unsigned int height,
+                      void* buffer, ENUM_PIXEL_FORMAT pixelFormat) {
+    ResourceManager* manager = Singleton<ResourceManager>::GetSingletonPtr();
+    if (manager == nullptr || generator == nullptr) {
+        VELTANE_LOG_ERROR(LOGGER, "Light map %u is not saved: no resource manager", mapIndex);
+        std::free(buffer);
+        return INVALID_ID;
+    }
+    auto* image = new Image();
+    image->SetWidth(width);
+    image->Setheight(height);
+    image->SetDataPointer(buffer);
+    image->SetEntityType(TEXTURE_TYPE);
+    image->SetImageFormat(IMAGE_FORMAT_PNG);
+    image->SetPixelFormat(pixelFormat);
+
+    const std::string name = generator->GetLightMapName(mapIndex);
+    const std::vector<uint32_t> existing = manager->GetResourceByName(name);
+    const uint32_t id = existing.empty() ? manager->CreateResource(TEXTURE_TYPE, name, false) : existing.front();
+    if (id == INVALID_ID) {
+        VELTANE_LOG_ERROR(LOGGER, "Light map %s is not saved: no resource could be made", name.c_str());
+        delete image;
+        return INVALID_ID;
+    }
+    delete manager->SetResourceEntity(id, image);
+    const bool written = manager->DumpResource(id, false, 1);
+    manager->UnloadResource(id);
+    manager->Save();
+    if (!written) {
+        VELTANE_LOG_ERROR(LOGGER, "Light map %s could not be written", name.c_str());
+        return INVALID_ID;
+    }
+    return id;
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <OGRE/OgreColourValue.h>
+#include <OGRE/OgrePixelFormat.h>
+#include <OGRE/OgreRenderTarget.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class Renderable;
+}
+
+namespace ns_zarn {
+
+class MaterialManager;
+
+// Definition of a channel of render textures, all of one size.
+struct CompositorTextureDefinition {
+    std::string name;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    float widthFactor = 1.0f;
+    float heightFactor = 1.0f;
+    // One render texture for each entry, in this order.
+    std::vector<Ogre::PixelFormat> formats;
+    uint32_t fsaa = 0;
+    int32_t depthBufferId = -1;
+    uint32_t preferDepthTexture = 0;
+};
+
+// One pass of a node. A clear pass fills every texture of the target with the colour.
+struct CompositorPassDef {
+    enum PASS_TYPE { PASS_CLEAR = 0, PASS_CUSTOM = 1 };
+    CompositorPassDef(uint32_t passType, uint32_t passIdentifier, const Ogre::ColourValue& colour)
+        : type(passType), identifier(passIdentifier), clearColour(colour) {}
+    virtual ~CompositorPassDef() = default;
+    uint32_t type;
+    uint32_t identifier;
+    Ogre::ColourValue clearColour;
+};
+
+// Draws one renderable with one material. With a G-buffer unwrap material the
+// renderable's triangles are drawn at their light-map coordinates, writing the
+// world position into texture 0 and the normal into texture 1.
+struct CompositorPassCustomDef : CompositorPassDef {
+    CompositorPassCustomDef(Ogre::Renderable* drawn, uint32_t material)
+        : CompositorPassDef(PASS_CUSTOM, 0, Ogre::ColourValue::Black), renderable(drawn), materialIndex(material) {}
+    Ogre::Renderable* renderable;
+    uint32_t materialIndex;
+};
+
+// A node: its passes, run in order into the channel named by targetName. The
+// caller owns the pass records.
+struct CompositorNodeDef {
+    std::string name;
+    std::string targetName;
+    std::vector<CompositorPassDef*> passes;
+};
+
+// Texels of one render texture in CPU memory.
+class CompositorTexture {
+public:
+    CompositorTexture(uint32_t width, uint32_t height, Ogre::PixelFormat format);
+    uint32_t GetWidth() const { return m_width; }
+    uint32_t GetHeight() const { return m_height; }
+    Ogre::PixelFormat GetFormat() const { return m_format; }
+    // This texture stands for its one face and mip level; others give null.
+    CompositorTexture* GetBuffer(uint32_t face, uint32_t mipmap) { return face == 0 && mipmap == 0 ? this : nullptr; }
+    // Copies the texels into the box, which must have the texture's size and format;
+    // false (logged) otherwise.
+    bool CopyContentsToMemory(const Ogre::PixelBox& box, Ogre::RenderTarget::FrameBuffer buffer) const;
+    float* GetTexel(uint32_t x, uint32_t y);
+    void Fill(const Ogre::ColourValue& colour);
+
+private:
+    uint32_t m_width;
+    uint32_t m_height;
+    Ogre::PixelFormat m_format;
+    std::vector<float> m_texels;
+};
+
+class CompositorChannel {
+public:
+    explicit CompositorChannel(const CompositorTextureDefinition& definition);
+    const std::string& GetName() const { return m_name; }
+    size_t GetTextureCount() const { return m_textures.size(); }
+    CompositorTexture* GetTexture(size_t index) const;
+
+private:
+    std::string m_name;
+    std::vector<std::unique_ptr<CompositorTexture>> m_textures;
+};
+
+class CompositorWorkspace;
+
+class CompositorNode {
+public:
+    CompositorNode(const CompositorNodeDef& definition, const CompositorWorkspace* workspace,
+                   MaterialManager* materials);
+    virtual ~CompositorNode() = default;
+    // Runs the passes once.
+    virtual void Render();
+    const std::string& GetName() const { return m_name; }
+
+private:
+    void DrawUnwrapped(const CompositorPassCustomDef& pass, const CompositorChannel& target);
+
+    std::string m_name;
+    std::string m_targetName;
+    std::vector<CompositorPassDef*> m_passes;
+    const CompositorWorkspace* m_workspace;
+    MaterialManager* m_materials;
+};
+
+// Instant channels and nodes: made for one render, removed by name afterwards.
+class CompositorWorkspace {
+public:
+    explicit CompositorWorkspace(MaterialManager* materials) : m_materials(materials) {}
+    // A channel of the same name is replaced.
+    CompositorChannel* AddInstantChannel(const CompositorTextureDefinition& definition);
+    // Null (logged) when the node's target channel does not exist.
+    CompositorNode* AddInstantNode(const CompositorNodeDef& definition, bool autoUpdate);
+    // Both log a name that is not held and change nothing then.
+    void RemoveInstantNode(const std::string& name);
+    void RemoveInstantChannel(const std::string& name);
+    CompositorChannel* FindChannel(const std::string& name) const;
+    size_t GetInstantNodeCount() const { return m_nodes.size(); }
+    size_t GetInstantChannelCount() const { return m_channels.size(); }
+
+private:
+    MaterialManager* m_materials;
+    std::vector<std::unique_ptr<CompositorChannel>> m_channels;
+    std::vector<std::unique_ptr<CompositorNode>> m_nodes;
+};
+
+class CompositorManager {
+public:
+    explicit CompositorManager(MaterialManager* materials);
+    // Workspace 0 always exists; other indices give null.
+    CompositorWorkspace* GetWorkspace(uint32_t index) const { return index == 0 ? m_workspace.get() : nullptr; }
+
+private:
+    std::unique_ptr<CompositorWorkspace> m_workspace;
+};
+
+// The graphics root of the editor build as the bake meets it: materials and the
+// compositor.
+class GraphicsRoot {
+public:
+    GraphicsRoot();
+    ~GraphicsRoot();
+    GraphicsRoot(const GraphicsRoot&) = delete;
+    GraphicsRoot& operator=(const GraphicsRoot&) = delete;
+    CompositorManager* GetCompositorManager() const { return m_compositor.get(); }
+    MaterialManager* GetMaterialManager() const { return m_materials.get(); }
+
+private:
+    std::unique_ptr<MaterialManager> m_materials;
+    std::unique_ptr<CompositorManager> m_compositor;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ResourceSerializer.h"
+
+namespace ns_zarn {
+
+// Reads and writes "texture/png" resources as PNG files.
+class ImageSerializer : public ResourceSerializer {
+public:
+    static const char* const TYPE_NAME;
+
+    std::vector<std::string> GetSerializerTypeName() override { return {TYPE_NAME}; }
+
+protected:
+    bool LoadResourceImpl(const std::string& typeName, VeltaneDataStream& stream, ResourceEntity*& entity) override;
+    bool UnloadResourceImpl(const std::string& typeName, ResourceEntity* entity) override;
+    bool DumpResourceImpl(const std::string& typeName, VeltaneDataStream& stream, ResourceEntity* entity) override;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,56 @@
+#include "GraphicsLightObject.h"
+
+#include "VeltaneLogSystem.h"
+
+#include <OGRE/OgreLight.h>
+#include <OGRE/OgreSceneNode.h>
+
+namespace ns_zarn {
+
+namespace {
+Ogre::Light::LightTypes OgreType(GraphicsLightObject::ENUM_TYPE type) {
+    switch (type) {
+    case GraphicsLightObject::TYPE_DIRECTIONAL:
+        return Ogre::Light::LT_DIRECTIONAL;
+    case GraphicsLightObject::TYPE_SPOT:
+        return Ogre::Light::LT_SPOTLIGHT;
+    default:
+        return Ogre::Light::LT_POINT;
+    }
+}
+} // namespace
+
+GraphicsLightObject::GraphicsLightObject(const std::string& name, ENUM_TYPE type)
+    : m_type(type), m_light(new Ogre::Light(name)), m_node(new Ogre::SceneNode(nullptr)) {
+    m_light->setType(OgreType(type));
+    m_node->attachObject(m_light.get());
+}
+
+GraphicsLightObject::~GraphicsLightObject() {
+    m_node->detachAllObjects();
+}
+
+void GraphicsLightObject::SetPosition(const Vector3& position) {
+    m_node->setPosition(position.x, position.y, position.z);
+}
+
+Vector3 GraphicsLightObject::GetPosition() const {
+    Ogre::Vector3 position = m_light->getDerivedPosition(false);
+    return Vector3(position.x, position.y, position.z);
+}
+
+void GraphicsLightObject::SetDirection(const Vector3& direction) {
+    Ogre::Vector3 travel(direction.x, direction.y, direction.z);
+    if (travel.isZeroLength()) {
+        VELTANE_LOG_ERROR("Graphics", "A light direction of zero length is refused");
+        return;
+    }
+    m_node->setDirection(travel.normalisedCopy(), Ogre::Node::TS_WORLD);
+}
+
+Vector3 GraphicsLightObject::GetDirection() const {
+    Ogre::Vector3 direction = m_light->getDerivedDirection();
+    return Vector3(direction.x, direction.y, direction.z);
+}
+
+} // namespace ns_zarn

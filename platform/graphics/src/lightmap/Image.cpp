@@ -1,0 +1,28 @@
+#include "Image.h"
+
+#include <cstdlib>
+
+namespace ns_zarn {
+
+Image::~Image() {
+    std::free(m_data);
+}
+
+void Image::SetDataPointer(void* data) {
+    if (data != m_data)
+        std::free(m_data);
+    m_data = data;
+}
+
+size_t Image::BytesPerPixel(uint32_t pixelFormat) {
+    switch (pixelFormat) {
+    case PIXEL_FORMAT_L8:
+        return 1;
+    case PIXEL_FORMAT_L16:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+} // namespace ns_zarn
