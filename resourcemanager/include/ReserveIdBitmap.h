@@ -17,7 +17,6 @@ public:
     // Ids from RESERVE_RANGE up are ignored.
     void SetFilled(uint32_t id);
     void SetUnfilled(uint32_t id);
-    bool IsFilled(uint32_t id) const;
     // The lowest reserved id whose bit is clear, or -1.
     int32_t GetUnfill() const;
     // The same, also setting its bit.

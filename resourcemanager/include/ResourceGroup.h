@@ -102,10 +102,10 @@ public:
 private:
     using GroupLinks = std::unordered_map<uint32_t, ResourceGroup*>;
 
-    // Visits every group reachable through the chosen links once, this group
-    // first, so that walks end on cyclic graphs.
+    // Visits every group reachable from a group through the chosen links once, so
+    // that walks end on cyclic graphs.
     template <typename Visit>
-    void WalkLinks(GroupLinks VeltaneResourceGroup::*links, Visit visit) const;
+    static void WalkLinks(const ResourceGroup& from, GroupLinks VeltaneResourceGroup::*links, Visit visit);
     // Stores a link; false when it was there already. Reports whether it closed a cycle.
     bool Link(GroupLinks& links, ResourceGroup* group, GroupLinks VeltaneResourceGroup::*walkedLinks,
               bool& closesCycle);

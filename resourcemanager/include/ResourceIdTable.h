@@ -47,7 +47,6 @@ public:
     T* Release(uint32_t id) { return m_Table.Remove(id); }
 
     void Clear() { m_Table.Clear(); }
-    uint32_t Count() const { return m_Table.GetCount(); }
 
 private:
     using Slot = typename LinkedHandleTable<T>::Slot;

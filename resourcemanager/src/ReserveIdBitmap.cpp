@@ -25,11 +25,6 @@ void ReserveIdBitmap::SetUnfilled(uint32_t id)
         m_Bits[id / 8] &= static_cast<uint8_t>(~BIT_ARRAY[id % 8]);
 }
 
-bool ReserveIdBitmap::IsFilled(uint32_t id) const
-{
-    return id < RESERVE_RANGE && (m_Bits[id / 8] & BIT_ARRAY[id % 8]) != 0;
-}
-
 int32_t ReserveIdBitmap::GetUnfill() const
 {
     // A word at a time: the first word that is not all ones holds the answer.

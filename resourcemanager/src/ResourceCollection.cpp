@@ -1,5 +1,6 @@
 #include "ResourceCollection.h"
 
+#include "ResourceBuilder.h"
 #include "ResourceDataManager.h"
 #include "ResourceGroupManager.h"
 #include "ResourceManagerLog.h"
@@ -24,6 +25,8 @@ Resource* VeltaneResourceCollection::CreateResourcePtr(ENUM_RESOURCE_CLASS resou
     switch (resourceClass) {
     case RESOURCE_CLASS_RESOURCE:
         return new VeltaneResource(m_DataManager);
+    case RESOURCE_CLASS_BUILDER:
+        return new VeltaneResourceBuilder();
     default:
         return nullptr;
     }

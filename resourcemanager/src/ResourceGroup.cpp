@@ -108,23 +108,23 @@ void VeltaneResourceGroup::RemoveParentGroup(uint32_t groupId)
 }
 
 template <typename Visit>
-void VeltaneResourceGroup::WalkLinks(GroupLinks VeltaneResourceGroup::*links, Visit visit) const
+void VeltaneResourceGroup::WalkLinks(const ResourceGroup& from, GroupLinks VeltaneResourceGroup::*links, Visit visit)
 {
     std::unordered_set<uint32_t> entered;
-    std::vector<const ResourceGroup*> pending;
-    for (const auto& link : this->*links)
-        pending.push_back(link.second);
+    std::vector<const ResourceGroup*> pending{&from};
     while (!pending.empty()) {
         const ResourceGroup* group = pending.back();
         pending.pop_back();
-        if (!entered.insert(group->GetId()).second)
-            continue;
-        visit(*group);
         // Every group the manager makes is a VeltaneResourceGroup; the walk follows
         // its links directly so that it can remember where it has been.
-        if (const auto* linked = dynamic_cast<const VeltaneResourceGroup*>(group)) {
-            for (const auto& link : linked->*links)
+        const auto* linked = dynamic_cast<const VeltaneResourceGroup*>(group);
+        if (linked == nullptr)
+            continue;
+        for (const auto& link : linked->*links) {
+            if (entered.insert(link.first).second) {
+                visit(*link.second);
                 pending.push_back(link.second);
+            }
         }
     }
 }
@@ -137,7 +137,7 @@ void VeltaneResourceGroup::GetMember(std::set<uint32_t>& members) const
 void VeltaneResourceGroup::GetMemberRecursive(std::set<uint32_t>& members) const
 {
     GetMember(members);
-    WalkLinks(&VeltaneResourceGroup::m_ChildGroups, [&](const ResourceGroup& group) { group.GetMember(members); });
+    WalkLinks(*this, &VeltaneResourceGroup::m_ChildGroups, [&](const ResourceGroup& group) { group.GetMember(members); });
 }
 
 void VeltaneResourceGroup::GetChildGroup(std::set<uint32_t>& groups) const
@@ -148,7 +148,7 @@ void VeltaneResourceGroup::GetChildGroup(std::set<uint32_t>& groups) const
 
 void VeltaneResourceGroup::GetChildGroupRecursive(std::set<uint32_t>& groups) const
 {
-    WalkLinks(&VeltaneResourceGroup::m_ChildGroups, [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
+    WalkLinks(*this, &VeltaneResourceGroup::m_ChildGroups, [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
 }
 
 void VeltaneResourceGroup::GetParentGroup(std::set<uint32_t>& groups) const
@@ -159,7 +159,7 @@ void VeltaneResourceGroup::GetParentGroup(std::set<uint32_t>& groups) const
 
 void VeltaneResourceGroup::GetParentGroupRecursive(std::set<uint32_t>& groups) const
 {
-    WalkLinks(&VeltaneResourceGroup::m_ParentGroups, [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
+    WalkLinks(*this, &VeltaneResourceGroup::m_ParentGroups, [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
 }
 
 bool VeltaneResourceGroup::Link(GroupLinks& links, ResourceGroup* group, GroupLinks VeltaneResourceGroup::*walkedLinks,
@@ -169,7 +169,10 @@ bool VeltaneResourceGroup::Link(GroupLinks& links, ResourceGroup* group, GroupLi
     if (!links.emplace(group->GetId(), group).second)
         return false;
 #ifndef VELTANE_RUNTIME_BUILD
-    WalkLinks(walkedLinks, [&](const ResourceGroup& reached) { closesCycle |= reached.GetId() == m_Id; });
+    // The new link closes a cycle when this group can be reached from the linked
+    // one; walking from there avoids visiting all of this group's other links.
+    closesCycle = group->GetId() == m_Id;
+    WalkLinks(*group, walkedLinks, [&](const ResourceGroup& reached) { closesCycle |= reached.GetId() == m_Id; });
 #else
     (void)walkedLinks;
 #endif

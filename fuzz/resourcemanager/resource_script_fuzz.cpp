@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes to the resource manager as its script: the parser, the
+// builder that creates types, resources, groups and folders from it, and the
+// writer of the saved script must neither crash nor throw.
+#include "ResourceManager.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A resource root of its own, removed when the program ends.
+class FuzzRoot {
+public:
+    FuzzRoot()
+    {
+        char pattern[] = "/tmp/resource-script-fuzz-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        m_Path = made != nullptr ? made : "";
+    }
+    ~FuzzRoot()
+    {
+        std::error_code ignored;
+        if (!m_Path.empty())
+            std::filesystem::remove_all(m_Path, ignored);
+    }
+    const std::string& Path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+};
+
+const FuzzRoot ROOT;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string& root = ROOT.Path();
+    if (root.empty())
+        return 0;
+    const std::string script = root + "/ResourceScript.script";
+    if (FILE* file = std::fopen(script.c_str(), "wb")) {
+        if (size > 0)
+            std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    {
+        ns_zarn::ResourceManager manager;
+        manager.Initilize(root);
+        manager.Save();
+        manager.Uninitilize(true);
+    }
+    std::remove(script.c_str());
+    std::remove((script + ".corrupt").c_str());
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CodecSerializers.h"
+#include "SerializerPlugin.h"
+
+namespace ns_zarn {
+
+// Installs the "json" serializer.
+class JsoncppResourcePlugin : public SerializerPlugin<JsoncppSerializer> {
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "ResourceGroupManager.h"
+#include "Singleton.h"
+#include "VeltaneLock.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace ns_zarn {
+
+class Resource;
+class ResourceCollection;
+class ResourceDataManager;
+class ResourceEntity;
+class ResourceEntityPool;
+class FileSystem;
+class ResourceFileSystem;
+class ResourcePlugin;
+class ResourceScriptSerializer;
+class ResourceSerializer;
+class VeltaneDataStream;
+class VeltaneFileSystem;
+class VeltaneResourceBuilder;
+class VeltaneWorkQueue;
+struct ResourceSerializeManager;
+
+// The one object through which hosts use the resource system. The host creates
+// it, hands it plug-ins, initialises it on a resource root whose
+// "ResourceScript.script" declares types, resources, groups and folders, and
+// deletes it at the end.
+class ResourceManager : public Singleton<ResourceManager> {
+public:
+    static const std::string MESH_TYPE;
+    static const std::string SKELETON_TYPE;
+    static const std::string MATERIAL_TYPE;
+    static constexpr uint32_t TEMPORARY_GROUP_ID = 1;
+
+    ResourceManager();
+    explicit ResourceManager(VeltaneWorkQueue* queue);
+    ~ResourceManager();
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+    // Start-up and shut-down.
+    void SetThreadQueue(VeltaneWorkQueue* queue) { m_WorkQueue = queue; }
+    void Initilize(const std::string& rootFolder);
+    void Uninitilize(bool unloadAll);
+    bool IsInitilized() const { return m_Initialized; }
+    std::string GetRootFolder() const { return m_RootFolder; }
+    VeltaneFileSystem* GetFileSystem() const;
+    ResourceDataManager* GetResourceDataManager() const { return m_DataManager; }
+    ResourceSerializeManager* GetResourceSerializeManager() const { return m_SerializeManager; }
+    ResourceCollection* GetResourceCollection() const { return m_Collection; }
+    ResourceGroupManager* GetResourceGroupManager() const { return m_GroupManager; }
+    ResourceFileSystem* GetResourceFileSystem() const { return m_ResourceFileSystem; }
+    uint32_t GetResourceScriptId() const { return 0; }
+    uint32_t InvalidResourceId() const { return 0xFFFFFFFF; }
+    uint32_t InvalidGroupId() const { return 0xFFFFFFFF; }
+    void AddResourceSerializer(ResourceSerializer* serializer);
+    void RemoveResourceSerializer(ResourceSerializer* serializer);
+    void LoadPlugin(ResourcePlugin* plugin);
+    void UnloadPlugin(ResourcePlugin* plugin);
+    // Copies the backup (or the given file) over the script and rebuilds from it.
+    bool RestoreSetting();
+    bool RestoreSetting(const std::string& path);
+    static std::vector<std::string> SplitPathName(const std::string& path);
+
+    // Loading and saving.
+    bool LoadResource(uint32_t handle, bool async, uint8_t priority);
+    void LoadResourceByGroup(uint32_t group, bool recursive, bool async, uint8_t priority);
+    void UnloadResource(uint32_t handle);
+    void UnloadResourceByGroup(uint32_t group, bool recursive);
+    bool DumpResource(uint32_t handle, bool async, uint8_t priority);
+    void DumpResourceByGroup(uint32_t group, bool storeGroup, bool recursive, bool async, uint8_t priority);
+    // Saves the resource manager script; false when it could not be written.
+    bool Save();
+    void StoreGroup(uint32_t group);
+
+    // Entities.
+    ResourceEntity* GetResourceEntity(uint32_t handle);
+    bool IsLoaded(uint32_t handle);
+    ResourceEntity* SetResourceEntity(uint32_t handle, ResourceEntity* entity);
+    ResourceEntity* RemoveResourceEntity(uint32_t handle);
+
+    // Creation and destruction.
+    uint32_t CreateResource(const std::string& typeName, const std::string& name, bool temp);
+    uint32_t CreateResourceByCopyFile(const std::string& sourcePath, const std::string& typeName,
+                                      const std::string& name, bool temp);
+    void DestoryResource(uint32_t handle);
+    bool CreateGroup(uint32_t group, ENUM_RESOURCE_GROUP_TYPE groupType, const std::string& name);
+    uint32_t CreateGroup(ENUM_RESOURCE_GROUP_TYPE groupType, const std::string& name);
+    void DestoryGroup(uint32_t group);
+    void DestoryResourceByGroup(uint32_t group, bool recursive);
+    void AddGroupToGroup(uint32_t parent, uint32_t child);
+    void RemoveGroupFromGroup(uint32_t parent, uint32_t child);
+
+    // Streams on resource files.
+    VeltaneDataStream* CreateResourceStream(uint32_t handle);
+    void DestroyResourceStream(VeltaneDataStream* stream);
+    VeltaneDataStream* LoadDataStream(uint32_t handle);
+    void UnloadDataStream(uint32_t handle);
+
+    // Queries.
+    Resource* GetResource(uint32_t handle);
+    bool HaveResource(uint32_t handle);
+    uint16_t GetResourceType(uint32_t handle);
+    uint16_t GetResourceTypeId(const std::string& typeName);
+    std::string GetResourceTypeName(uint16_t typeId);
+    void GetAllResourceType(std::vector<std::string>& typeNames);
+    std::string GetFolderPathByResourceType(const std::string& typeName, bool temp);
+    uint32_t GetResourceByFilePath(const std::string& relativePath);
+    uint32_t GetResourceByEntity(ResourceEntity* entity);
+    Resource* GetResourcePtrByEntity(ResourceEntity* entity);
+    std::vector<uint32_t> GetResourceByName(const std::string& name);
+    void GetResourcesOfGroup(uint32_t group, bool recursive, std::vector<uint32_t>& resources);
+    void GetChildGroupOfGroup(uint32_t group, bool recursive, std::vector<uint32_t>& groups);
+    std::string GetGroupName(uint32_t group);
+    ENUM_RESOURCE_GROUP_TYPE GetGroupType(uint32_t group);
+    std::vector<uint32_t> GetGroupByName(const std::string& name);
+    std::vector<uint32_t> GetGroupByType(ENUM_RESOURCE_GROUP_TYPE groupType);
+    uint32_t GetWorldEditRootGroupId();
+    uint32_t GetUnclassifedGroupId();
+    uint32_t GetPhoto(uint32_t group);
+    uint32_t GetModelGroupOfPhotoGroup(uint32_t group);
+    uint32_t GetMeshFromModelGroup(uint32_t group);
+    uint32_t GetSkeletonFromModelGroup(uint32_t group);
+    uint32_t GetMaterialFromModelGroup(uint32_t group);
+
+private:
+    void BuildResource();
+    void StartWithEmptyScript();
+    void InitilizeBuilderEnvironment();
+    void UninitilizeBuilderEnvironment();
+    void InitilizeResourceBuilder();
+    void UninitilizeResourceBuilder();
+    void BindListeners();
+    void UnbindListeners();
+    void InstallPlugins();
+    void InitilizePlugins();
+    void UninitilizePlugins();
+    void UninstallPlugins();
+    std::string ResolveRootFolder(const std::string& requestedRoot) const;
+    std::string AbsolutePath(const std::string& path) const;
+    void StoreResourceInfo(uint32_t handle);
+    bool CopyResourceFile(const std::string& from, const std::string& to);
+    bool IsRegisteredType(const std::string& typeName);
+    void RemoveGroupWithScript(uint32_t group);
+    uint32_t FirstOf(const std::vector<uint32_t>& ids) const;
+    uint32_t FindMemberOfType(uint32_t group, const std::string& typeName);
+
+    std::unordered_set<ResourcePlugin*> m_Plugins;
+    ResourceDataManager* m_DataManager = nullptr;
+    ResourceCollection* m_Collection = nullptr;
+    ResourceSerializeManager* m_SerializeManager = nullptr;
+    VeltaneResourceBuilder* m_Builder = nullptr;
+    ResourceGroupManager* m_GroupManager = nullptr;
+    std::string m_RootFolder;
+    std::string m_RequestedRoot;
+    FileSystem* m_FileSystem = nullptr;
+    ResourceFileSystem* m_ResourceFileSystem = nullptr;
+    ResourceScriptSerializer* m_ScriptSerializer = nullptr;
+    VeltaneRWLock m_PluginLock;
+    ResourceEntityPool* m_EntityPool = nullptr;
+    VeltaneWorkQueue* m_WorkQueue = nullptr;
+    bool m_Initialized = false;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,325 @@
+#include "ResourceManager.h"
+
+#include "FileSystem.h"
+#include "ResourceBuilder.h"
+#include "ResourceCollection.h"
+#include "ResourceDataManager.h"
+#include "ResourceEntityPool.h"
+#include "ResourceFileCollection.h"
+#include "ResourceFileSystem.h"
+#include "ResourceManagerLog.h"
+#include "ResourceManagerNames.h"
+#include "ResourcePath.h"
+#include "ResourcePlugin.h"
+#include "ResourceScript.h"
+#include "ResourceSerializeManager.h"
+#include "SafeFileReplace.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ns_zarn {
+
+const std::string ResourceManager::MESH_TYPE = "mesh";
+const std::string ResourceManager::SKELETON_TYPE = "skeleton";
+const std::string ResourceManager::MATERIAL_TYPE = "material";
+
+namespace {
+
+const uint8_t SYNCHRONOUS_PRIORITY = ResourceSerializeManager::LOAD_PRIORITY_NORMAL;
+
+#ifdef VELTANE_RUNTIME_BUILD
+// The folder of the running program.
+std::string ExecutableFolderPath()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0)
+        return ".";
+    const std::string executable(path, static_cast<size_t>(length));
+    const size_t cut = executable.rfind('/');
+    return cut == std::string::npos ? "." : executable.substr(0, cut);
+}
+#endif
+
+bool PathExists(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0;
+}
+
+} // namespace
+
+ResourceManager::ResourceManager() = default;
+
+ResourceManager::ResourceManager(VeltaneWorkQueue* queue) : m_WorkQueue(queue) {}
+
+ResourceManager::~ResourceManager()
+{
+    Uninitilize(true);
+    m_Plugins.clear();
+    // The pool belongs to this manager; nothing else refers to it once it is gone.
+    delete m_EntityPool;
+    m_EntityPool = nullptr;
+}
+
+VeltaneFileSystem* ResourceManager::GetFileSystem() const
+{
+    return m_FileSystem;
+}
+
+std::vector<std::string> ResourceManager::SplitPathName(const std::string& path)
+{
+    return ResourcePath::SplitPathName(path);
+}
+
+std::string ResourceManager::ResolveRootFolder(const std::string& requestedRoot) const
+{
+#ifdef VELTANE_RUNTIME_BUILD
+    const std::string executableFolder = ExecutableFolderPath();
+    std::printf("%s\n", executableFolder.c_str());
+    std::string folder;
+    VeltaneFileSystem::NormalizeFilePath(executableFolder.c_str(), folder);
+    std::string root;
+    VeltaneFileSystem::NormalizeFilePath((folder + "/" + requestedRoot).c_str(), root);
+    // Paths are UTF-8 on this platform: the code page conversion is the identity.
+    std::printf("%s\n", root.c_str());
+    return root;
+#else
+    std::printf("%s\n", requestedRoot.c_str());
+    return requestedRoot;
+#endif
+}
+
+std::string ResourceManager::AbsolutePath(const std::string& path) const
+{
+    if (!path.empty() && (path[0] == '/' || path[0] == '\\'))
+        return path;
+    return m_RootFolder + "/" + path;
+}
+
+void ResourceManager::Initilize(const std::string& rootFolder)
+{
+    // Re-rooting a running manager starts it afresh.
+    Uninitilize(true);
+    m_RequestedRoot = rootFolder;
+    m_RootFolder = ResolveRootFolder(rootFolder);
+    std::fflush(stdout);
+
+    m_DataManager = new ResourceDataManager();
+    m_ScriptSerializer = new ResourceScriptSerializer();
+    m_GroupManager = m_DataManager->GetResourceGroupManager();
+    m_SerializeManager = new ResourceManualSerializeManager(m_WorkQueue);
+    m_Collection = new VeltaneResourceCollection(m_DataManager);
+    m_FileSystem = new FileSystem(m_RootFolder, false, VeltaneFileSystem::UTF8_CODE);
+    m_ResourceFileSystem = new ResourceFileSystem();
+    if (m_EntityPool == nullptr)
+        m_EntityPool = new ResourceEntityPool();
+
+    m_ResourceFileSystem->Initilize(m_RootFolder, m_FileSystem);
+    m_DataManager->SetRootFolder(m_RootFolder);
+    m_ResourceFileSystem->SetResourceCollection(m_DataManager->GetResourceFileCollection());
+
+    InitilizeBuilderEnvironment();
+    BuildResource();
+    InstallPlugins();
+    InitilizePlugins();
+    BindListeners();
+    m_Initialized = true;
+}
+
+void ResourceManager::InitilizeBuilderEnvironment()
+{
+    Resource* builder = m_Collection->CreateResource(ResourceCollection::RESOURCE_MANAGER_BUILDER_HANDLE,
+                                                     ResourceCollection::RESOURCE_CLASS_BUILDER);
+    m_Builder = dynamic_cast<VeltaneResourceBuilder*>(builder);
+    m_Collection->AddResourceType(ResourceScriptEntity::RESOURCE_TYPE_NAME, 0);
+    m_Builder->AddResourceType(0);
+    AddResourceSerializer(m_ScriptSerializer);
+}
+
+void ResourceManager::BuildResource()
+{
+    ResourceEntity* entity = nullptr;
+    if (!m_SerializeManager->LoadResource(m_Builder, entity, false, SYNCHRONOUS_PRIORITY)) {
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource Manager initialize fail when build resource");
+        StartWithEmptyScript();
+    }
+    InitilizeResourceBuilder();
+}
+
+void ResourceManager::StartWithEmptyScript()
+{
+    // A script that exists but cannot be read is kept aside instead of being
+    // overwritten by the next save of an empty document.
+    const std::string script = AbsolutePath(RESOURCE_SCRIPT_FILE);
+    if (PathExists(script)) {
+        const std::string aside = script + RESOURCE_SCRIPT_CORRUPT_SUFFIX;
+        if (std::rename(script.c_str(), aside.c_str()) != 0) {
+            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                              "Resource Manager cannot move the unreadable script to [%s]; it will not be saved",
+                              aside.c_str());
+            return;
+        }
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource Manager moved the unreadable script to [%s]",
+                          aside.c_str());
+    }
+    m_Builder->AddEntity(new ResourceScriptEntity());
+}
+
+void ResourceManager::InitilizeResourceBuilder()
+{
+    m_Builder->BuildResource();
+}
+
+void ResourceManager::BindListeners()
+{
+    m_SerializeManager->AddAllSerializerListener(m_EntityPool);
+    m_SerializeManager->AddAllSerializerListener(m_Builder);
+    m_SerializeManager->RemoveSerializerListener(0, m_Builder);
+}
+
+void ResourceManager::UnbindListeners()
+{
+    m_SerializeManager->RemoveAllSerializerListener(m_EntityPool);
+    m_SerializeManager->RemoveAllSerializerListener(m_Builder);
+}
+
+void ResourceManager::InstallPlugins()
+{
+    for (ResourcePlugin* plugin : m_Plugins)
+        plugin->Install();
+}
+
+void ResourceManager::InitilizePlugins()
+{
+    for (ResourcePlugin* plugin : m_Plugins)
+        plugin->Initialise();
+}
+
+void ResourceManager::UninitilizePlugins()
+{
+    for (ResourcePlugin* plugin : m_Plugins)
+        plugin->Shutdown();
+}
+
+void ResourceManager::UninstallPlugins()
+{
+    for (ResourcePlugin* plugin : m_Plugins)
+        plugin->Uninstall();
+}
+
+void ResourceManager::Uninitilize(bool unloadAll)
+{
+    if (!m_Initialized)
+        return;
+    UnbindListeners();
+    if (unloadAll)
+        m_EntityPool->UnloadAll();
+    else
+        m_EntityPool->MarkBase();
+    UninitilizePlugins();
+    UninstallPlugins();
+    UninitilizeResourceBuilder();
+    UninitilizeBuilderEnvironment();
+
+    delete m_ResourceFileSystem;
+    m_ResourceFileSystem = nullptr;
+    delete m_FileSystem;
+    m_FileSystem = nullptr;
+    delete m_SerializeManager;
+    m_SerializeManager = nullptr;
+    delete m_Collection;
+    m_Collection = nullptr;
+    delete m_ScriptSerializer;
+    m_ScriptSerializer = nullptr;
+    delete m_DataManager;
+    m_DataManager = nullptr;
+    m_GroupManager = nullptr;
+    m_Initialized = false;
+}
+
+void ResourceManager::UninitilizeResourceBuilder()
+{
+    m_SerializeManager->UnloadResource(m_Builder);
+}
+
+void ResourceManager::UninitilizeBuilderEnvironment()
+{
+    RemoveResourceSerializer(m_ScriptSerializer);
+    m_Collection->RemoveResourceType(m_Builder->GetResourceType());
+    m_Builder->RemoveResourceType();
+    m_Collection->DestoryResource(ResourceCollection::RESOURCE_MANAGER_BUILDER_HANDLE);
+    m_Builder = nullptr;
+}
+
+bool ResourceManager::IsRegisteredType(const std::string& typeName)
+{
+    return m_Collection->GetResourceTypeName(m_Collection->GetResourceType(typeName)) == typeName;
+}
+
+void ResourceManager::AddResourceSerializer(ResourceSerializer* serializer)
+{
+    if (m_WorkQueue != nullptr) {
+        m_WorkQueue->AddRequestHandler(serializer);
+        m_WorkQueue->AddResponseHandler(serializer);
+    }
+    for (const std::string& typeName : serializer->GetSerializerTypeName()) {
+        // An unknown name would map to type 0 and replace the script's serializer.
+        if (!IsRegisteredType(typeName)) {
+            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                              "Resource Manager skips the serializer of the unregistered resource type [%s]",
+                              typeName.c_str());
+            continue;
+        }
+        m_SerializeManager->InsertSerializer(m_Collection->GetResourceType(typeName), serializer);
+    }
+}
+
+void ResourceManager::RemoveResourceSerializer(ResourceSerializer* serializer)
+{
+    if (m_WorkQueue != nullptr) {
+        m_WorkQueue->RemoveRequestHandler(serializer);
+        m_WorkQueue->RemoveResponseHandler(serializer);
+    }
+    for (const std::string& typeName : serializer->GetSerializerTypeName()) {
+        if (!IsRegisteredType(typeName))
+            continue;
+        const uint32_t typeId = m_Collection->GetResourceType(typeName);
+        // Only the serializer's own entry goes: another may serve the type now.
+        if (m_SerializeManager->GetSerializer(typeId) == serializer)
+            m_SerializeManager->RemoveSerializer(typeId);
+    }
+}
+
+void ResourceManager::LoadPlugin(ResourcePlugin* plugin)
+{
+    VeltaneWriteGuard guard(m_PluginLock);
+    m_Plugins.insert(plugin);
+}
+
+void ResourceManager::UnloadPlugin(ResourcePlugin* plugin)
+{
+    VeltaneWriteGuard guard(m_PluginLock);
+    m_Plugins.erase(plugin);
+}
+
+bool ResourceManager::RestoreSetting()
+{
+    // The backup this build writes ("ResourceScript.gbackup" in the runtime build).
+    return RestoreSetting(std::string("ResourceScript") + RESOURCE_SCRIPT_BACKUP_EXTENSION);
+}
+
+bool ResourceManager::RestoreSetting(const std::string& path)
+{
+    const bool copied = ReplaceFileAtomically(AbsolutePath(path), AbsolutePath(RESOURCE_SCRIPT_FILE));
+    if (m_Initialized) {
+        const std::string requestedRoot = m_RequestedRoot;
+        Uninitilize(true);
+        Initilize(requestedRoot);
+    }
+    return copied;
+}
+
+} // namespace ns_zarn

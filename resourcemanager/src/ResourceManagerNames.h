@@ -1,0 +1,31 @@
+#pragma once
+
+namespace ns_zarn {
+
+// File names and script keys of the resource manager.
+inline const char* const RESOURCE_SCRIPT_FILE = "ResourceScript.script";
+inline const char* const RESOURCE_SCRIPT_EXTENSION = ".script";
+#ifdef VELTANE_RUNTIME_BUILD
+inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".gbackup";
+#else
+inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".backup";
+#endif
+// Where an unreadable script is moved before the manager starts with an empty one.
+inline const char* const RESOURCE_SCRIPT_CORRUPT_SUFFIX = ".corrupt";
+
+inline const char* const SCRIPT_KEY_GROUP_TYPE = "GroupType";
+inline const char* const SCRIPT_KEY_RESOURCE_TYPE = "ResourceType";
+inline const char* const SCRIPT_KEY_RESOURCE = "Resource";
+inline const char* const SCRIPT_KEY_GROUP = "Group";
+inline const char* const SCRIPT_KEY_FILE_SYSTEM = "ResourceFileSystem";
+inline const char* const SCRIPT_KEY_ID = "id";
+inline const char* const SCRIPT_KEY_NAME = "name";
+inline const char* const SCRIPT_KEY_TYPE = "type";
+inline const char* const SCRIPT_KEY_PATH = "path";
+inline const char* const SCRIPT_KEY_MEMBERS = "members";
+inline const char* const SCRIPT_KEY_RESOURCES = "resources";
+inline const char* const SCRIPT_KEY_CHILD_GROUPS = "child_groups";
+inline const char* const SCRIPT_KEY_PERMANENT = "permanent";
+inline const char* const SCRIPT_KEY_TEMP = "temp";
+
+} // namespace ns_zarn
