@@ -10,8 +10,14 @@ namespace ns_zarn {
 const char* const ImageSerializer::TYPE_NAME = "texture/png";
 
 bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity*& entity) {
-    std::vector<uint8_t> bytes(stream.GetSize());
-    if (bytes.empty() || stream.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != bytes.size()) {
+    std::vector<uint8_t> bytes;
+    if (stream.Open()) {
+        bytes.resize(stream.GetSize());
+        if (!bytes.empty() && stream.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != bytes.size())
+            bytes.clear();
+        stream.Close();
+    }
+    if (bytes.empty()) {
         VELTANE_LOG_ERROR("Graphics", "PNG: cannot read %s", stream.GetFileName().c_str());
         return false;
     }
@@ -29,9 +35,10 @@ bool ImageSerializer::DumpResourceImpl(const std::string&, VeltaneDataStream& st
     std::vector<uint8_t> png;
     if (image == nullptr || !EncodePng(*image, png))
         return false;
-    if (stream.Write(png.data(), static_cast<uint32_t>(png.size())) != png.size())
+    if (!stream.Open())
         return false;
-    return stream.Flush();
+    const bool written = stream.Write(png.data(), static_cast<uint32_t>(png.size())) == png.size();
+    return stream.Close() && written;
 }
 
 } // namespace ns_zarn

@@ -1,0 +1,111 @@
+#include "BakeFixture.h"
+#include "LightMapMethodRadiosity.h"
+
+#include <cstdlib>
+
+namespace ns_zarn::test {
+namespace {
+
+constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
+
+class RadiosityBake : public BakeFixture {
+protected:
+    RadiosityBake() { m_generator->AddMethod(LIGHTMAP_METHOD_RADIOSITY, new LightMapMethodRadiosity()); }
+    std::vector<uint32_t> Bake(uint32_t size) {
+        return m_generator->GenerateLightMaps(LIGHTMAP_METHOD_RADIOSITY, size, size);
+    }
+
+    // Two triangles hinged on the y axis, opening upwards like a book and facing
+    // each other; each is mirrored in x = 0 by the other and has its own map.
+    void MakeFacingPair() {
+        std::vector<Vertex> vertices;
+        std::vector<Triangle> triangles;
+        for (uint32_t side = 0; side < 2; ++side) {
+            const float s = side == 0 ? -1.0f : 1.0f;
+            const uint32_t first = uint32_t(vertices.size());
+            vertices.push_back({{0, 0, 0}, -s * 0.6f, 0, 0.8f, 0, 0});
+            vertices.push_back({{0, 1, 0}, -s * 0.6f, 0, 0.8f, 0, 1});
+            vertices.push_back({{s * 0.8f, 0, 0.6f}, -s * 0.6f, 0, 0.8f, 1, 0});
+            triangles.push_back({first, first + 1, first + 2, side});
+        }
+        m_generator->SetGeometry(vertices, triangles);
+        m_generator->SetLightMapNames({"left", "right"});
+    }
+};
+
+TEST_F(RadiosityBake, FacingTrianglesEndSymmetricWithinRange)
+{
+    constexpr uint32_t SIZE = 16;
+    MakeFacingPair();
+    AddDirectionalLight(0.0f, 0.0f, -1.0f);
+    const std::vector<uint32_t> ids = Bake(SIZE);
+    ASSERT_EQ(ids.size(), 2u);
+    std::unique_ptr<Image> left = ReadMap(ids[0]);
+    std::unique_ptr<Image> right = ReadMap(ids[1]);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    int litTexels = 0;
+    for (uint32_t y = 0; y < SIZE; ++y) {
+        for (uint32_t x = 0; x < SIZE; ++x) {
+            const int a = At<uint8_t>(*left, x, y), b = At<uint8_t>(*right, x, y);
+            EXPECT_LE(std::abs(a - b), 2) << x << "," << y;
+            litTexels += a > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(litTexels, int(SIZE * SIZE / 3));
+    // Direct light alone is 0.8 of the range; the bounces only add to it.
+    EXPECT_GE(At<uint8_t>(*left, 2, 2), 200);
+
+    // The pieces replaced the two triangles, sorted by map.
+    const auto& pieces = m_generator->GetTriangleList();
+    EXPECT_GT(pieces.size(), 2u);
+    for (size_t i = 1; i < pieces.size(); ++i)
+        EXPECT_LE(pieces[i - 1].mapIndex, pieces[i].mapIndex);
+}
+
+TEST_F(RadiosityBake, EveryMapIsMadeAlsoWithoutTrianglesOrLight)
+{
+    MakeFacingPair();
+    m_generator->SetLightMapNames({"left", "right", "empty"});
+    const std::vector<uint32_t> ids = Bake(8);
+    ASSERT_EQ(ids.size(), 3u);
+    for (uint32_t id : ids) {
+        ASSERT_NE(id, NOT_MADE);
+        std::unique_ptr<Image> map = ReadMap(id);
+        ASSERT_NE(map, nullptr);
+        for (uint32_t i = 0; i < 64; ++i)
+            ASSERT_EQ(static_cast<const uint8_t*>(map->GetDataPointer())[i], 0);
+    }
+}
+
+// Reaches the subdivision step without a whole bake.
+class SplittingRadiosity : public LightMapMethodRadiosity {
+public:
+    using LightMapMethodRadiosity::SubdivideTriangles;
+};
+
+TEST(RadiositySubdivision, PiecesCoverAboutFourTexelsAndAreCappedForHugeMaps)
+{
+    const std::vector<LightMapGenerator::Vertex> corners = {
+        {{0, 0, 0}, 0, 0, 1, 0, 0}, {{1, 0, 0}, 0, 0, 1, 1, 0}, {{0, 1, 0}, 0, 0, 1, 0, 1}};
+    struct Case {
+        uint32_t size;
+        size_t pieces;
+    };
+    // Half of a size x size map, 4 texels a piece: 2^ceil(log2(size^2 / 8)) pieces.
+    for (const Case& c : {Case{2, 1}, Case{4, 2}, Case{8, 8}, Case{9, 16}, Case{4096, size_t(1) << 10}}) {
+        SplittingRadiosity method;
+        method.SetMapDimension(c.size, c.size);
+        std::vector<LightMapGenerator::Vertex> vertices = corners;
+        std::vector<LightMapGenerator::Triangle> triangles = {{0, 1, 2, 0}};
+        method.SubdivideTriangles(triangles, vertices);
+        EXPECT_EQ(triangles.size(), c.pieces) << c.size;
+        float area = 0.0f;
+        for (const auto& t : triangles)
+            area += method.CalculateTrianglePixelNumber(vertices[t.ix], vertices[t.iy], vertices[t.iz]);
+        EXPECT_NEAR(area, 0.5f * c.size * c.size, 1e-3f * c.size * c.size) << "the pieces tile the triangle";
+    }
+}
+
+} // namespace
+} // namespace ns_zarn::test
