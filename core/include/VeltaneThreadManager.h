@@ -22,15 +22,12 @@ class VeltaneWorkQueue;
 // Ids are not validated: an id that is not registered is the caller's error.
 // No operation waits or joins while holding the manager's lock, so a worker may
 // ask for its number (GetCurrentThreadId) at any time, also in Prepare.
-//
-// Not polymorphic: Singleton's constructor casts `this` to the manager before the
-// manager is constructed, which is only sound for a class without a vtable.
-class VeltaneThreadManager final : public Singleton<VeltaneThreadManager> {
+class VeltaneThreadManager : public Singleton<VeltaneThreadManager> {
 public:
     VeltaneThreadManager();
     // Releases the registry; neither stops nor deletes registered threads and
     // does not touch the work queue.
-    ~VeltaneThreadManager();
+    virtual ~VeltaneThreadManager();
 
     // The thread is made but not started; flag is kept with it and not read.
     uint32_t RegisterWorkerThread(ThreadBaseWorker* worker, const std::string& name, bool flag);
