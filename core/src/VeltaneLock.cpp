@@ -19,10 +19,14 @@ void VeltaneLock::Lock()
 {
     int spins = 0;
     while (!TryLock()) {
-        if (++spins < SPINS_BEFORE_YIELD)
-            continue;
-        spins = 0;
-        std::this_thread::yield();
+        // Wait by reading: a failed compare-and-swap would take the cache line away
+        // from the holder on every try.
+        while (m_State.load(std::memory_order_relaxed) != 0) {
+            if (++spins < SPINS_BEFORE_YIELD)
+                continue;
+            spins = 0;
+            std::this_thread::yield();
+        }
     }
 }
 
