@@ -62,8 +62,12 @@ private:
     static float CalNumber(const std::string& value);
 
     TavikUnit* CopyTavikUnit(const TavikUnit* unit);
+    // A copy of a node whose kind the caller knows; null stays null.
     template <typename Node>
-    Node* CopyAs(const TavikUnit* unit);
+    Node* CopyAs(const TavikUnit* unit)
+    {
+        return static_cast<Node*>(CopyTavikUnit(unit));
+    }
     TavikFunction* CopyFunction(const TavikFunction* function);
     TavikDeclare* CopyDeclare(const TavikDeclare* declare);
     TavikRegister* CopyRegister(const TavikRegister* reg);

@@ -98,12 +98,6 @@ std::string TavikLinker::ReplaceName(const std::string& name) const
     return result;
 }
 
-template <typename Node>
-Node* TavikLinker::CopyAs(const TavikUnit* unit)
-{
-    return static_cast<Node*>(CopyTavikUnit(unit));
-}
-
 TavikUnit* TavikLinker::CopyTavikUnit(const TavikUnit* unit)
 {
     if (!unit)
