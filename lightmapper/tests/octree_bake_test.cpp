@@ -139,5 +139,16 @@ TEST_F(OctreeBake, MapsOutsideTheNeedListOrWithoutGeometryNeitherHangNorFail)
     EXPECT_EQ(method->Generate(), (std::vector<uint32_t>{NOT_MADE, NOT_MADE, NOT_MADE}));
 }
 
+TEST_F(OctreeBake, WithoutLightsEveryTexelIsZero)
+{
+    MakeFloorAndOccluder();
+    const std::vector<uint32_t> ids = Bake(8);
+    ASSERT_EQ(ids.size(), 2u);
+    std::unique_ptr<Image> floor = ReadMap(ids[0]);
+    ASSERT_NE(floor, nullptr);
+    for (uint32_t i = 0; i < 64; ++i)
+        ASSERT_EQ(static_cast<const uint16_t*>(floor->GetDataPointer())[i], 0);
+}
+
 } // namespace
 } // namespace ns_zarn::test

@@ -1,5 +1,7 @@
 #include "BakeFixture.h"
+#include "GpuGeometry.h"
 #include "LightMapMethodRadiosity.h"
+#include "OpenCLUtil.h"
 
 #include <cstdlib>
 
@@ -105,6 +107,54 @@ TEST(RadiositySubdivision, PiecesCoverAboutFourTexelsAndAreCappedForHugeMaps)
             area += method.CalculateTrianglePixelNumber(vertices[t.ix], vertices[t.iy], vertices[t.iz]);
         EXPECT_NEAR(area, 0.5f * c.size * c.size, 1e-3f * c.size * c.size) << "the pieces tile the triangle";
     }
+}
+
+// Runs the direct light and the two bounce passes on the generator's triangles as
+// they are, and returns the light value of each.
+class ProbedRadiosity : public LightMapMethodRadiosity {
+public:
+    std::vector<float> Light(LightMapGenerator& generator) {
+        SetGenerator(&generator);
+        SetMapDimension(8, 8);
+        GpuGeometry geometry(generator.GetVertexList(), generator.GetTriangleList());
+        m_geometry = &geometry;
+        m_maxTriangleNumber = geometry.tree.GetMaxTriangleNumber();
+        const size_t count = geometry.triangles.size();
+        m_triangleLight.assign(count, 0.0f);
+        m_cl = OpenCLUtil::GetSingletonPtr();
+        const bool ran = m_cl->Init() && CalculateRadiosity(std::vector<float>(count, 1.0f / float(count)));
+        m_cl->Destroy();
+        m_geometry = nullptr;
+        EXPECT_TRUE(ran);
+        return m_triangleLight;
+    }
+};
+
+TEST_F(RadiosityBake, LightValuesStayInRangeAndTheBounceIsSymmetric)
+{
+    MakeFacingPair();
+    // A third triangle far below, facing down: no direct light and no bounce reach it.
+    auto vertices = m_generator->GetVertexList();
+    auto triangles = m_generator->GetTriangleList();
+    const uint32_t first = uint32_t(vertices.size());
+    vertices.push_back({{0, 0, -5}, 0, 0, -1, 0, 0});
+    vertices.push_back({{0, 1, -5}, 0, 0, -1, 0, 1});
+    vertices.push_back({{1, 0, -5}, 0, 0, -1, 1, 0});
+    triangles.push_back({first, first + 1, first + 2, 0});
+    m_generator->SetGeometry(vertices, triangles);
+    AddDirectionalLight(0.0f, 0.0f, -1.0f);
+
+    ProbedRadiosity method;
+    const std::vector<float> light = method.Light(*m_generator);
+    ASSERT_EQ(light.size(), 3u);
+    for (float value : light) {
+        EXPECT_GE(value, 0.0f);
+        EXPECT_LE(value, 1.0f);
+    }
+    // Direct light alone gives each facing triangle 0.8; the exchange adds to both alike.
+    EXPECT_GT(light[0], 0.8f);
+    EXPECT_FLOAT_EQ(light[0], light[1]);
+    EXPECT_EQ(light[2], 0.0f);
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TEST_F(ImageSerializerTest, DumpWritesAPngFileThatLoadsBackAsTheSameImage)
     EXPECT_EQ(loaded->GetWidth(), 3u);
     EXPECT_EQ(loaded->GetHeight(), 2u);
     EXPECT_EQ(std::memcmp(loaded->GetDataPointer(), texels, sizeof(texels)), 0);
+    m_manager.UnloadResource(id);
 }
 
 TEST_F(ImageSerializerTest, AnImageWithoutTexelsIsNotWritten)
@@ -65,6 +66,7 @@ TEST_F(ImageSerializerTest, AnImageWithoutTexelsIsNotWritten)
     image->SetPixelFormat(PIXEL_FORMAT_L8);
     m_manager.SetResourceEntity(id, image);
     EXPECT_FALSE(m_manager.DumpResource(id, false, 1));
+    m_manager.UnloadResource(id);
 }
 
 } // namespace
