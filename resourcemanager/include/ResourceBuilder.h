@@ -73,7 +73,11 @@ public:
     void RemoveChildGroupComplete(uint32_t groupId, uint32_t childId) override;
     void GroupNameChangeComplete(uint32_t groupId, const std::string& name) override;
     void GroupTypeChangeComplete(uint32_t groupId, uint16_t groupType) override;
-    // Resource::Listener
+    // Resource::Listener; the resource's own notifications stay visible beside them.
+    using Resource::AddNameComplete;
+    using Resource::AddTypeComplete;
+    using Resource::ChangeNameComplete;
+    using Resource::ChangeTypeComplete;
     void AddNameComplete(Resource* resource, const std::string& name) override;
     void AddTypeComplete(Resource* resource, uint32_t typeId) override;
     void ChangeNameComplete(Resource* resource, const std::string& name) override;
