@@ -27,8 +27,6 @@ const std::string ResourceManager::MATERIAL_TYPE = "material";
 
 namespace {
 
-const uint8_t SYNCHRONOUS_PRIORITY = ResourceSerializeManager::LOAD_PRIORITY_NORMAL;
-
 #ifdef VELTANE_RUNTIME_BUILD
 // The folder of the running program.
 std::string ExecutableFolderPath()

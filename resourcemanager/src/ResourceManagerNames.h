@@ -1,6 +1,16 @@
 #pragma once
 
+#include "VeltaneDataStream.h"
+
+#include <cstdint>
+
 namespace ns_zarn {
+
+// Open modes of resource files, and the priority of the manager's own
+// synchronous loads and saves.
+inline constexpr uint8_t OPEN_TO_READ = STREAM_MODE_IN | STREAM_MODE_BINARY;
+inline constexpr uint8_t OPEN_TO_WRITE = STREAM_MODE_OUT | STREAM_MODE_BINARY;
+inline constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 
 // File names and script keys of the resource manager.
 inline const char* const RESOURCE_SCRIPT_FILE = "ResourceScript.script";

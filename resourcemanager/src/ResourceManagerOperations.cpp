@@ -6,6 +6,7 @@
 #include "ResourceDataManager.h"
 #include "ResourceFileSystem.h"
 #include "ResourceManagerLog.h"
+#include "ResourceManagerNames.h"
 #include "ResourceSerializeManager.h"
 #include "StringHelper.h"
 
@@ -13,8 +14,6 @@ namespace ns_zarn {
 
 namespace {
 
-const uint8_t OPEN_TO_READ = STREAM_MODE_IN | STREAM_MODE_BINARY;
-const uint8_t SYNCHRONOUS_PRIORITY = ResourceSerializeManager::LOAD_PRIORITY_NORMAL;
 const uint32_t INVALID_ID = 0xFFFFFFFF;
 const ENUM_RESOURCE_GROUP_TYPE MODEL_GROUP_TYPE = 0;
 const ENUM_RESOURCE_GROUP_TYPE PHOTO_GROUP_TYPE = 1;

@@ -13,9 +13,6 @@ namespace ns_zarn {
 
 namespace {
 
-const uint8_t OPEN_TO_READ = STREAM_MODE_IN | STREAM_MODE_BINARY;
-const uint8_t OPEN_TO_WRITE = STREAM_MODE_OUT | STREAM_MODE_BINARY;
-
 std::string TypeNameOf(const Resource* resource)
 {
     return ResourceManager::GetSingleton().GetResourceTypeName(resource->GetResourceType());
