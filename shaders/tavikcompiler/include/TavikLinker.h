@@ -19,7 +19,8 @@ using TavikMacroValues = std::unordered_map<std::string, int32_t>;
 // statements, and expands "#if", "#for" and "$" assignments with the macro values.
 class TavikLinker {
 public:
-    // A "#for" block repeats its body at most this often.
+    // "#for" bodies are repeated at most this often in one link, nested loops
+    // included, so no macro value or nesting can make the expansion run away.
     static constexpr int32_t MAX_FOR_REPETITIONS = 4096;
 
     TavikLinker() = default;
@@ -90,6 +91,7 @@ private:
 
     std::unordered_map<std::string, std::string> replaceMap;
     TavikMacroValues marcoMap;
+    int32_t forRepetitions = 0; // "#for" bodies expanded in the link in progress
 };
 
 } // namespace ns_zarn

@@ -13,6 +13,7 @@ namespace ns_zarn {
 void TavikLinker::Link(const TavikMacroValues& macros, std::vector<TavikNode*>& nodes, TavikProgram& program)
 {
     replaceMap.clear();
+    forRepetitions = 0;
     std::unordered_set<std::string> all;
     for (const TavikNode* node : nodes)
         all.insert(node->GetName());

@@ -5,7 +5,6 @@
 #include "StringHelper.h"
 #include "VeltaneLogSystem.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -113,14 +112,15 @@ void TavikLinker::ExpandFor(const TavikMacroValues& macros, const std::string& m
     if (value == macros.end())
         return;
     endIndex = value->second;
-    // The loop is capped so that a huge macro value cannot exhaust memory.
-    int64_t last = std::min<int64_t>(endIndex, static_cast<int64_t>(startIndex) + MAX_FOR_REPETITIONS);
-    if (last < endIndex)
-        VELTANE_LOG_ERROR("Graphics", "%s",
-                          ("TavikLinker: #for " + macroName + " repeats more than " +
-                           StringHelper::ConvertToString(static_cast<int32_t>(MAX_FOR_REPETITIONS)) + " times!")
-                              .c_str());
-    for (int64_t index = startIndex; index < last; ++index) {
+    for (int64_t index = startIndex; index < endIndex; ++index) {
+        if (forRepetitions >= MAX_FOR_REPETITIONS) {
+            VELTANE_LOG_ERROR("Graphics", "%s",
+                              ("TavikLinker: #for " + macroName + " exceeds " +
+                               StringHelper::ConvertToString(MAX_FOR_REPETITIONS) + " repetitions!")
+                                  .c_str());
+            break;
+        }
+        ++forRepetitions;
         replaceMap[macroName] = StringHelper::ConvertToString(static_cast<int32_t>(index));
         body();
     }

@@ -210,7 +210,15 @@ TEST_F(TavikLinkerTest, ForRepetitionsAreCapped)
     std::vector<std::string> errors =
         LinkNodes({{"L", "#for N : 0\nuniform float4 uN;\n#endfor", {}}}, {{"N", 1000000}});
     EXPECT_EQ(linked->uniforms.size(), static_cast<size_t>(TavikLinker::MAX_FOR_REPETITIONS));
-    EXPECT_EQ(errors, (Strings{"TavikLinker: #for N repeats more than 4096 times!"}));
+    EXPECT_EQ(errors, (Strings{"TavikLinker: #for N exceeds 4096 repetitions!"}));
+
+    // Nested loops share the budget: 100 x 100 bodies would be 10,100 repetitions.
+    Restart();
+    errors = LinkNodes({{"L", "void main(){\n#for A : 0\n#for B : 0\nx = 1;\n#endfor\n#endfor\n}", {}}},
+                       {{"A", 100}, {"B", 100}});
+    EXPECT_LT(linked->mainFunction->bodySentences.size(), static_cast<size_t>(TavikLinker::MAX_FOR_REPETITIONS));
+    EXPECT_FALSE(errors.empty());
+    EXPECT_LE(errors.size(), 2u);
 }
 
 TEST_F(TavikLinkerTest, MacroFormsInsideIfBranchesAndForBodiesAreExpanded)
