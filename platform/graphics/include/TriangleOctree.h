@@ -36,7 +36,6 @@ public:
     const std::vector<uint32_t>& GetTriangleNumberMap() const { return m_triNum; }
     const std::vector<uint32_t>& GetTriangleOffsetMap() const { return m_triOffset; }
     const std::vector<uint32_t>& GetTriangleLookTable() const { return m_lookTable; }
-    uint32_t GetDepth() const { return m_depth; }
 
 private:
     void Clear();
@@ -49,7 +48,6 @@ private:
     std::vector<float> m_boxMin;
     std::vector<float> m_boxMax;
     uint32_t m_lastOffset = 0;
-    uint32_t m_depth = 0;
     std::vector<uint32_t> m_triNum;
     std::vector<uint32_t> m_triOffset;
     std::vector<uint32_t> m_lookTable;

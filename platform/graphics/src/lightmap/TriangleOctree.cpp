@@ -39,7 +39,6 @@ void TriangleOctree::Clear() {
     m_triOffset.clear();
     m_lookTable.clear();
     m_lastOffset = 0;
-    m_depth = 0;
 }
 
 void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex>& vertices,
@@ -74,7 +73,7 @@ void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex
         for (int a = 0; a < 3; ++a)
             root.low[a] = root.high[a] = 0.0f;
 
-    m_depth = DepthFor(count);
+    const uint32_t levels = DepthFor(count);
     std::vector<Cell> level;
     level.push_back(std::move(root));
     auto addNode = [&](const Cell& cell) {
@@ -98,7 +97,7 @@ void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex
     addNode(level[0]);
 
     uint32_t levelStart = 0;
-    for (uint32_t depth = 0; depth < m_depth; ++depth) {
+    for (uint32_t depth = 0; depth < levels; ++depth) {
         std::vector<Cell> next;
         const uint32_t childStart = levelStart + uint32_t(level.size());
         for (size_t i = 0; i < level.size(); ++i) {
