@@ -112,6 +112,18 @@ TEST_F(TavikLinkerTest, DeclarationsMergeByName)
     EXPECT_EQ(errors, (Strings{"TavikLinker: declare color conflicts!"}));
 }
 
+TEST_F(TavikLinkerTest, ForBlocksOfTwoNodesShareTheirSubstitutedNames)
+{
+    std::vector<std::string> errors =
+        LinkNodes({{"One", "#for L : 0\nuniform float4 lightL;\nout float4 fixed;\n#endfor", {}},
+                   {"Two", "#for L : 0\nuniform float4 lightL;\n#endfor", {}}},
+                  {{"L", 2}});
+    EXPECT_EQ(Names(linked->uniforms), (Strings{"light0", "light1"}));
+    // A body name without the loop variable is added once; the output list reports the repeat.
+    EXPECT_EQ(Names(linked->outputs), (Strings{"fixed"}));
+    EXPECT_EQ(errors, (Strings{"TavikLinker: declare fixed conflicts!"}));
+}
+
 TEST_F(TavikLinkerTest, NodeWithoutMainGivesDeclarationsAndFunctionsOnly)
 {
     LinkNodes({{"Lib", "uniform float4 tint;\nfloat4 Helper(){ x = 1; }", {}}, {"Main", "void main(){ n = 1; }", {}}});
