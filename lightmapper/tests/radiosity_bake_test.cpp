@@ -3,6 +3,7 @@
 #include "LightMapMethodRadiosity.h"
 #include "OpenCLUtil.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace ns_zarn::test {
@@ -63,6 +64,27 @@ TEST_F(RadiosityBake, FacingTrianglesEndSymmetricWithinRange)
     EXPECT_GT(pieces.size(), 2u);
     for (size_t i = 1; i < pieces.size(); ++i)
         EXPECT_LE(pieces[i - 1].mapIndex, pieces[i].mapIndex);
+}
+
+TEST_F(RadiosityBake, FloorUnderTheOccluderIsDarkAndTheRestLitByLambert)
+{
+    constexpr uint32_t SIZE = 32;
+    MakeFloorAndOccluder();
+    AddDirectionalLight(-1.0f, 0.0f, -1.0f);
+    const std::vector<uint32_t> ids = Bake(SIZE);
+    ASSERT_EQ(ids.size(), 2u);
+    std::unique_ptr<Image> floor = ReadMap(ids[0]);
+    ASSERT_NE(floor, nullptr);
+    // Coplanar pieces and the up-facing occluder exchange no light, so each piece
+    // keeps its direct light: dot(L, N) = cos 45 degrees, or 0 in the shadow, which
+    // covers u in [0, 0.25], v in [0.25, 0.75]. Texels well away from its edge:
+    const int lit = int(std::floor(255.0 * std::cos(M_PI / 4.0)));
+    for (uint32_t y = 12; y <= 19; ++y)
+        for (uint32_t x = 0; x <= 2; ++x)
+            EXPECT_EQ(At<uint8_t>(*floor, x, y), 0) << x << "," << y;
+    for (uint32_t y = 2; y < SIZE - 2; ++y)
+        for (uint32_t x = 15; x < SIZE - 2; ++x)
+            EXPECT_EQ(At<uint8_t>(*floor, x, y), lit) << x << "," << y;
 }
 
 TEST_F(RadiosityBake, EveryMapIsMadeAlsoWithoutTrianglesOrLight)
