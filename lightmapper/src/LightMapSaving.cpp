@@ -29,9 +29,18 @@ uint32_t SaveLightMap(LightMapGenerator* generator, uint32_t mapIndex, unsigned 
     image->SetImageFormat(IMAGE_FORMAT_PNG);
     image->SetPixelFormat(pixelFormat);
 
+    // The map's earlier resource is reused; one of another type that happens to
+    // share the name is left alone, its serializer could not write an image.
     const std::string name = generator->GetLightMapName(mapIndex);
-    const std::vector<uint32_t> existing = manager->GetResourceByName(name);
-    const uint32_t id = existing.empty() ? manager->CreateResource(TEXTURE_TYPE, name, false) : existing.front();
+    uint32_t id = INVALID_ID;
+    for (uint32_t candidate : manager->GetResourceByName(name)) {
+        if (manager->GetResourceTypeName(manager->GetResourceType(candidate)) == TEXTURE_TYPE) {
+            id = candidate;
+            break;
+        }
+    }
+    if (id == INVALID_ID)
+        id = manager->CreateResource(TEXTURE_TYPE, name, false);
     if (id == INVALID_ID) {
         VELTANE_LOG_ERROR(LOGGER, "Light map %s is not saved: no resource could be made", name.c_str());
         delete image;

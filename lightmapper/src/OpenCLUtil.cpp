@@ -172,6 +172,9 @@ bool OpenCLUtil::StartKernel(std::string source, std::string kernelName) {
         VELTANE_LOG_ERROR(LOGGER, "Error create program: %d", CL_INVALID_CONTEXT);
         return false;
     }
+    // A kernel still ready is ended first rather than leaked.
+    if (kernel != nullptr || program != nullptr || !allBuffers.empty())
+        EndKernel();
     clFinish(queue);
     VELTANE_LOG_INFO(LOGGER, "OpenCL Kernel Start");
     const char* text = source.c_str();

@@ -26,7 +26,7 @@ protected:
 
     BakeFixture() {
         WriteWholeFile(m_root / "ResourceScript.script",
-                       R"({ "ResourceType" : { "texture/png" : 13 },
+                       R"({ "ResourceType" : { "texture/png" : 13, "note" : 9 },
                             "ResourceFileSystem" : { "permanent" : { "texture/png" : "lightmaps" } } })");
         m_manager.Initilize(m_root.Path());
         m_manager.AddResourceSerializer(&m_serializer);

@@ -79,7 +79,9 @@ TEST_F(OpenCLUtilTest, ArgumentIndicesAndReadBackFollowTheMemoryFlags)
     EXPECT_EQ(output, std::vector<int>(5, 27));
     EXPECT_TRUE(util->EndKernel());
 
-    // The next kernel starts again at index 0.
+    // The next kernel starts again at index 0, also when the one before was not ended.
+    ASSERT_TRUE(util->StartKernel(PROBE_SOURCE, "Probe"));
+    EXPECT_EQ(util->SetKernelParameters(true, OpenCLUtil::MEMORY_READ_ONLY, 20, input.data()), 0);
     ASSERT_TRUE(util->StartKernel(PROBE_SOURCE, "Probe"));
     EXPECT_EQ(util->SetKernelParameters(true, OpenCLUtil::MEMORY_READ_ONLY, 20, input.data()), 0);
     util->EndKernel();

@@ -133,5 +133,19 @@ TEST_F(RayTracingBake, UnusableSizesMakeNothingAndLeaveStoredMapsAlone)
     EXPECT_EQ(map->GetWidth(), 1u);
 }
 
+TEST_F(RayTracingBake, AResourceOfAnotherTypeSharingTheNameIsLeftAlone)
+{
+    const uint32_t note = m_manager.CreateResource("note", "floor", false);
+    ASSERT_NE(note, NOT_MADE);
+    MakeFloorAndOccluder();
+    AddDirectionalLight(0.0f, 0.0f, -1.0f);
+    const std::vector<uint32_t> ids = Bake(8, 8);
+    ASSERT_NE(ids[0], NOT_MADE);
+    EXPECT_NE(ids[0], note);
+    EXPECT_EQ(m_manager.GetResourceByName("floor").size(), 2u);
+    EXPECT_FALSE(m_manager.IsLoaded(note));
+    EXPECT_NE(ReadMap(ids[0]), nullptr);
+}
+
 } // namespace
 } // namespace ns_zarn::test
