@@ -433,15 +433,16 @@ bool OpenCLUtil::ReadBackMemory(int index) {
 bool OpenCLUtil::EndKernel() {
     if (queue != nullptr)
         clFinish(queue);
-    if (kernel != nullptr && clReleaseKernel(kernel) != CL_SUCCESS)
-        VELTANE_LOG_ERROR(LOGGER, "Error release kernel: %d", CL_INVALID_KERNEL);
-    if (program != nullptr && clReleaseProgram(program) != CL_SUCCESS)
-        VELTANE_LOG_ERROR(LOGGER, "Error release kernel: %d", CL_INVALID_PROGRAM);
-    for (auto& entry : allBuffers) {
-        const cl_int error = clReleaseMemObject(entry.second.memory);
+    std::vector<cl_int> errors;
+    if (kernel != nullptr)
+        errors.push_back(clReleaseKernel(kernel));
+    if (program != nullptr)
+        errors.push_back(clReleaseProgram(program));
+    for (auto& entry : allBuffers)
+        errors.push_back(clReleaseMemObject(entry.second.memory));
+    for (cl_int error : errors)
         if (error != CL_SUCCESS)
             VELTANE_LOG_ERROR(LOGGER, "Error release kernel: %d", error);
-    }
     kernel = nullptr;
     program = nullptr;
     allBuffers.clear();
