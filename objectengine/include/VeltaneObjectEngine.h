@@ -14,6 +14,9 @@ class ObjectPropertyCollectionManager;
 class VeltaneObjectManager;
 class ObjectPropertyFactory;
 class ObjectPropertyInfo;
+#ifndef VELTANE_RUNTIME_BUILD
+class VeltaneDataHistoryRecorder;
+#endif
 
 // The single entry point of the object engine. Initialize builds the engine's
 // parts in a fixed order; every part reaches the others through this singleton.
@@ -52,6 +55,13 @@ public:
     bool IsRedoing() const;
     bool IsUnodingOrRedoing() const;
 
+#ifndef VELTANE_RUNTIME_BUILD
+    void EnableDataRecording();
+    void DisableDataRecording();
+    void DisalbeHistoryRecordClass(ENUM_OBJECT_CLASS cls);
+    void EnableHistoryRecordClass(ENUM_OBJECT_CLASS cls);
+    bool IsDataRecording() const { return m_Recording; }
+#endif
 
     bool HaveProperty(unsigned int id) const;
     ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType(ENUM_OBJECT_PROPERTY prop) const;
@@ -88,8 +98,14 @@ private:
     VeltaneObjectManager* m_ObjectManager = nullptr;
     ObjectPropertyFactory* m_PropertyFactory = nullptr;
     ObjectPropertyInfo* m_PropertyInfo = nullptr;
+#ifndef VELTANE_RUNTIME_BUILD
+    VeltaneDataHistoryRecorder* m_HistoryRecorder = nullptr;
+#endif
     unsigned int m_RootResourceId = NULL_OBJECT_ID;
     bool m_Initialized = false;
+#ifndef VELTANE_RUNTIME_BUILD
+    bool m_Recording = false;
+#endif
 };
 
 } // namespace ns_zarn

@@ -6,6 +6,9 @@
 #include "ObjectPropertyHashMap.h"
 #include "VeltaneObjectManager.h"
 #include "VeltaneStringHashMap.h"
+#ifndef VELTANE_RUNTIME_BUILD
+#include "VeltaneDataHistoryRecorder.h"
+#endif
 
 namespace ns_zarn {
 
@@ -36,12 +39,20 @@ void VeltaneObjectEngine::BuildParts()
     m_PropertyFactory = new ObjectPropertyFactory();
     m_ObjectManager = new VeltaneObjectManager();
     m_ObjectManager->Initialize(m_CollectionManager);
+#ifndef VELTANE_RUNTIME_BUILD
+    m_HistoryRecorder = new VeltaneDataHistoryRecorder();
+#endif
 }
 
 void VeltaneObjectEngine::Uninitialize()
 {
     if (!m_Initialized)
         return;
+#ifndef VELTANE_RUNTIME_BUILD
+    DisableDataRecording();
+    delete m_HistoryRecorder;
+    m_HistoryRecorder = nullptr;
+#endif
     TearDownParts();
     m_Initialized = false;
 }
@@ -183,6 +194,37 @@ bool VeltaneObjectEngine::IsUnodingOrRedoing() const
     return m_ObjectManager && m_ObjectManager->IsUnodingOrRedoing();
 }
 
+#ifndef VELTANE_RUNTIME_BUILD
+void VeltaneObjectEngine::EnableDataRecording()
+{
+    if (m_Recording || !m_HistoryRecorder)
+        return;
+    m_Recording = true;
+    m_HistoryRecorder->Initialize();
+    m_ObjectManager->AddAllDataListener(m_HistoryRecorder);
+}
+
+void VeltaneObjectEngine::DisableDataRecording()
+{
+    if (!m_Recording)
+        return;
+    m_Recording = false;
+    m_ObjectManager->RemoveAllDataListener(m_HistoryRecorder);
+    m_HistoryRecorder->Uninitialize();
+}
+
+void VeltaneObjectEngine::DisalbeHistoryRecordClass(ENUM_OBJECT_CLASS cls)
+{
+    if (m_HistoryRecorder)
+        m_HistoryRecorder->AddUnrecordingObjectClass(cls);
+}
+
+void VeltaneObjectEngine::EnableHistoryRecordClass(ENUM_OBJECT_CLASS cls)
+{
+    if (m_HistoryRecorder)
+        m_HistoryRecorder->RemoveUnrecordingObjectClass(cls);
+}
+#endif
 
 bool VeltaneObjectEngine::HaveProperty(unsigned int id) const
 {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "IObject.h"
+
+#include <unordered_set>
+
+namespace ns_zarn {
+
+class VeltaneDataLogSystem;
+class ObjectEngineRecordCommand;
+class VeltaneDataSnapshotFactory;
+
+// Turns every change of every engine object into undo records while the undo
+// history has a bracket open, except during undo and redo runs and for the
+// classes it is told to leave out.
+class VeltaneDataHistoryRecorder final : public EngineDataListener {
+public:
+    VeltaneDataHistoryRecorder() = default;
+    ~VeltaneDataHistoryRecorder();
+    VeltaneDataHistoryRecorder(const VeltaneDataHistoryRecorder&) = delete;
+    VeltaneDataHistoryRecorder& operator=(const VeltaneDataHistoryRecorder&) = delete;
+
+    // Registers the record command with the undo history (when one exists).
+    void Initialize();
+    void Uninitialize();
+    void AddUnrecordingObjectClass(ENUM_OBJECT_CLASS cls) { m_UnrecordedClasses.insert(cls); }
+    void RemoveUnrecordingObjectClass(ENUM_OBJECT_CLASS cls) { m_UnrecordedClasses.erase(cls); }
+    bool CanRecord(ENUM_OBJECT_CLASS cls) const;
+    uint32_t GetCommandId() const { return m_CommandId; }
+
+    void SettingChangedComplete(IObject* object, unsigned int oldSetting, unsigned int newSetting) override;
+    void AddPropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty*) override
+    {
+        RecordAfter(object, prop);
+    }
+#define VELTANE_RECORD_AFTER_TYPED(Type, Param)                                                           \
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override { RecordAfter(o, p); } \
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Type*, unsigned int) override \
+    {                                                                                                     \
+        RecordAfter(o, p);                                                                                \
+    }                                                                                                     \
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override { RecordAfter(o, p); } \
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, Param, Param) override { RecordAfter(o, p); } \
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param, Param) override \
+    {                                                                                                     \
+        RecordAfter(o, p);                                                                                \
+    }
+    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_RECORD_AFTER_TYPED)
+#undef VELTANE_RECORD_AFTER_TYPED
+    void PropertyPrechange(IObject* object, ENUM_OBJECT_PROPERTY prop) override { RecordBefore(object, prop); }
+    void PropertyPredelete(IObject* object, ENUM_OBJECT_PROPERTY prop) override { RecordBefore(object, prop); }
+    void CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party) override;
+    void PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY party) override;
+
+private:
+    void RecordBefore(IObject* object, ENUM_OBJECT_PROPERTY prop);
+    void RecordAfter(IObject* object, ENUM_OBJECT_PROPERTY prop);
+    void AddPropertyRecord(IObject& object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* before,
+                           const VeltaneObjectProperty* after);
+    void AddSettingRecord(IObject& object, unsigned int oldSetting, unsigned int newSetting);
+    void AddObjectRecord(IObject& object, bool created);
+
+    VeltaneDataLogSystem* m_History = nullptr;
+    ObjectEngineRecordCommand* m_Command = nullptr;
+    uint32_t m_CommandId = 0xFFFFFFFFu;
+    VeltaneDataSnapshotFactory* m_SnapshotFactory = nullptr;
+    std::unordered_set<uint32_t> m_UnrecordedClasses;
+};
+
+} // namespace ns_zarn
