@@ -21,6 +21,8 @@ VeltaneObjectEngine::~VeltaneObjectEngine()
 // join the start-up and shut-down orders here as they become part of the engine.
 void VeltaneObjectEngine::Initialize(unsigned int resourceId)
 {
+    if (m_Initialized)
+        return;
     m_RootResourceId = resourceId;
     BuildParts();
 }
@@ -30,8 +32,11 @@ void VeltaneObjectEngine::Initialize(const std::string&)
     BuildParts();
 }
 
+// An engine that is initialised already keeps what it has.
 void VeltaneObjectEngine::BuildParts()
 {
+    if (m_Initialized)
+        return;
     m_Initialized = true;
     m_HashMapFactory = new ObjectPropertyHashMapFactory();
     m_StringHashMap = new VeltaneStringHashMap();

@@ -107,7 +107,10 @@ TEST(ObjectEngineLifeTest, InitializeAndUninitializeRepeat)
         engine.Initialize(7u);
         EXPECT_TRUE(engine.IsInitialized());
         EXPECT_NE(engine.GetStringHashMap(), nullptr);
-        EXPECT_NE(engine.GetObjectManager(), nullptr);
+        VeltaneObjectManager* manager = engine.GetObjectManager();
+        EXPECT_NE(manager, nullptr);
+        engine.Initialize(std::string("again")); // already initialised: nothing changes
+        EXPECT_EQ(engine.GetObjectManager(), manager);
         engine.Uninitialize();
         EXPECT_FALSE(engine.IsInitialized());
         EXPECT_EQ(engine.GetObjectManager(), nullptr);
