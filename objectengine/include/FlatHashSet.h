@@ -4,16 +4,42 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace ns_zarn {
 
-// An open-addressing hash set of small keys (ids, pointers): one array of keys
-// and one of slot states, linear probing, no allocation per key. The object
-// engine's per-value bookkeeping (live values, object ids per column and per
-// party) sits on every create, change and destroy, so it must stay cheap.
+// The two key values a FlatHashSet keeps for its own bookkeeping and never
+// stores: all bits set and all bits set but the lowest for unsigned ids (no
+// table of the engine hands those out), null and address 1 for pointers.
+template <typename KEY>
+struct FlatHashSetMarks {
+    static KEY Empty()
+    {
+        if constexpr (std::is_pointer_v<KEY>)
+            return nullptr;
+        else
+            return std::numeric_limits<KEY>::max();
+    }
+    static KEY Removed()
+    {
+        if constexpr (std::is_pointer_v<KEY>)
+            return reinterpret_cast<KEY>(uintptr_t(1));
+        else
+            return std::numeric_limits<KEY>::max() - 1;
+    }
+};
+
+// An open-addressing hash set of small keys (ids, pointers): one array of keys,
+// linear probing, no allocation per key. The object engine's per-value
+// bookkeeping (live values, object ids per column and per party) sits on every
+// create, change and destroy, so it must stay cheap. The two mark values above
+// cannot be stored (insert refuses them).
 template <typename KEY>
 class FlatHashSet {
+    using Marks = FlatHashSetMarks<KEY>;
+
 public:
     class const_iterator {
     public:
@@ -37,7 +63,7 @@ public:
     private:
         void Skip()
         {
-            while (m_Slot < m_Set->m_States.size() && m_Set->m_States[m_Slot] != FULL)
+            while (m_Slot < m_Set->m_Keys.size() && !IsKey(m_Set->m_Keys[m_Slot]))
                 ++m_Slot;
         }
         const FlatHashSet* m_Set;
@@ -45,30 +71,29 @@ public:
     };
 
     const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, m_States.size()); }
+    const_iterator end() const { return const_iterator(this, m_Keys.size()); }
     size_t size() const { return m_Size; }
     bool empty() const { return m_Size == 0; }
 
     // True when key was not in the set yet.
     bool insert(const KEY& key)
     {
-        if ((m_Used + 1) * 2 > m_States.size())
+        if (!IsKey(key))
+            return false;
+        if ((m_Used + 1) * 2 > m_Keys.size())
             Grow();
         size_t slot = Home(key);
         size_t reuse = SIZE_MAX;
-        while (m_States[slot] != EMPTY) {
-            if (m_States[slot] == FULL && m_Keys[slot] == key)
+        for (; m_Keys[slot] != Marks::Empty(); slot = Next(slot)) {
+            if (m_Keys[slot] == key)
                 return false;
-            if (m_States[slot] == REMOVED && reuse == SIZE_MAX)
+            if (m_Keys[slot] == Marks::Removed() && reuse == SIZE_MAX)
                 reuse = slot;
-            slot = (slot + 1) & (m_States.size() - 1);
         }
-        if (reuse != SIZE_MAX) {
+        if (reuse != SIZE_MAX)
             slot = reuse;
-        } else {
+        else
             ++m_Used;
-        }
-        m_States[slot] = FULL;
         m_Keys[slot] = key;
         ++m_Size;
         return true;
@@ -80,7 +105,7 @@ public:
         const size_t slot = Find(key);
         if (slot == SIZE_MAX)
             return 0;
-        m_States[slot] = REMOVED;
+        m_Keys[slot] = Marks::Removed();
         --m_Size;
         return 1;
     }
@@ -90,26 +115,27 @@ public:
     void clear()
     {
         m_Keys.clear();
-        m_States.clear();
         m_Size = 0;
         m_Used = 0;
     }
 
 private:
-    enum : uint8_t { EMPTY = 0, FULL = 1, REMOVED = 2 };
+    static bool IsKey(const KEY& key) { return key != Marks::Empty() && key != Marks::Removed(); }
+
+    size_t Next(size_t slot) const { return (slot + 1) & (m_Keys.size() - 1); }
 
     size_t Home(const KEY& key) const
     {
         const uint64_t hash = static_cast<uint64_t>(std::hash<KEY>()(key)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(hash >> 32) & (m_States.size() - 1);
+        return static_cast<size_t>(hash >> 32) & (m_Keys.size() - 1);
     }
 
     size_t Find(const KEY& key) const
     {
-        if (m_States.empty())
+        if (m_Keys.empty() || !IsKey(key))
             return SIZE_MAX;
-        for (size_t slot = Home(key); m_States[slot] != EMPTY; slot = (slot + 1) & (m_States.size() - 1))
-            if (m_States[slot] == FULL && m_Keys[slot] == key)
+        for (size_t slot = Home(key); m_Keys[slot] != Marks::Empty(); slot = Next(slot))
+            if (m_Keys[slot] == key)
                 return slot;
         return SIZE_MAX;
     }
@@ -119,21 +145,17 @@ private:
     void Grow()
     {
         std::vector<KEY> keys;
-        std::vector<uint8_t> states;
         keys.swap(m_Keys);
-        states.swap(m_States);
-        const size_t capacity = states.empty() ? 16 : (m_Size * 4 >= states.size() ? states.size() * 2 : states.size());
-        m_Keys.resize(capacity);
-        m_States.assign(capacity, EMPTY);
+        const size_t capacity = keys.empty() ? 16 : (m_Size * 4 >= keys.size() ? keys.size() * 2 : keys.size());
+        m_Keys.assign(capacity, Marks::Empty());
         m_Size = 0;
         m_Used = 0;
-        for (size_t slot = 0; slot < states.size(); ++slot)
-            if (states[slot] == FULL)
-                insert(keys[slot]);
+        for (const KEY& key : keys)
+            if (IsKey(key))
+                insert(key);
     }
 
     std::vector<KEY> m_Keys;
-    std::vector<uint8_t> m_States;
     size_t m_Size = 0; // keys in the set
     size_t m_Used = 0; // slots not empty: keys and removed marks
 };

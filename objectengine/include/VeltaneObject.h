@@ -66,8 +66,9 @@ public:
 private:
     ObjectPropertyCollection* FindCollection(ENUM_OBJECT_PROPERTY prop) const;
     ObjectPropertyCollection* FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const;
-    VeltaneObjectProperty* HeldValue(ENUM_OBJECT_PROPERTY prop) const;
-    VeltaneObjectProperty* HeldArray(ENUM_OBJECT_PROPERTY prop) const;
+    // The value this object holds for prop (and the property's collection).
+    VeltaneObjectProperty* HeldValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection = nullptr) const;
+    VeltaneObjectProperty* HeldArray(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection = nullptr) const;
     VeltaneObjectProperty* NewEmptyValue(ENUM_OBJECT_PROPERTY prop) const;
     // Stores a value made for this object; a refused value is destroyed.
     void StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value);

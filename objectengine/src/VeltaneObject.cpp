@@ -89,15 +89,17 @@ ObjectPropertyCollection* VeltaneObject::FindOrCreateCollection(ENUM_OBJECT_PROP
         IsOwnedProperty(prop));
 }
 
-VeltaneObjectProperty* VeltaneObject::HeldValue(ENUM_OBJECT_PROPERTY prop) const
+VeltaneObjectProperty* VeltaneObject::HeldValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection) const
 {
-    ObjectPropertyCollection* collection = FindCollection(prop);
-    return collection ? collection->GetProperty(m_Id) : nullptr;
+    ObjectPropertyCollection* found = FindCollection(prop);
+    if (collection)
+        *collection = found;
+    return found ? found->GetProperty(m_Id) : nullptr;
 }
 
-VeltaneObjectProperty* VeltaneObject::HeldArray(ENUM_OBJECT_PROPERTY prop) const
+VeltaneObjectProperty* VeltaneObject::HeldArray(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection) const
 {
-    VeltaneObjectProperty* value = HeldValue(prop);
+    VeltaneObjectProperty* value = HeldValue(prop, collection);
     return value && value->IsArray() ? value : nullptr;
 }
 
@@ -160,11 +162,12 @@ void VeltaneObject::AddRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned 
 template <typename T>
 void VeltaneObject::InsertValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value)
 {
-    VeltaneObjectProperty* array = HeldArray(prop);
+    ObjectPropertyCollection* collection = nullptr;
+    VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index > array->Size())
         return;
     NotifyPrechange(prop);
-    FindCollection(prop)->Insert(m_Id, index, value);
+    collection->Insert(m_Id, index, value);
     if constexpr (IsIdType<T>) {
         if (array->GetPropertyType() == PROPERTY_TYPE_STRING_ARRAY) {
             const std::string text = (*array)[index].AsString();
@@ -178,18 +181,20 @@ void VeltaneObject::InsertValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, c
 template <typename T>
 void VeltaneObject::InsertRun(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T* values, unsigned int count)
 {
-    VeltaneObjectProperty* array = HeldArray(prop);
+    ObjectPropertyCollection* collection = nullptr;
+    VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index > array->Size())
         return;
     NotifyPrechange(prop);
-    FindCollection(prop)->Insert(m_Id, index, values, count);
+    collection->Insert(m_Id, index, values, count);
     NotifyListeners([&](ObjectListener* listener) { listener->InsertArrayComplete(this, prop, index, values, count); });
 }
 
 template <typename T>
 void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value)
 {
-    VeltaneObjectProperty* array = HeldArray(prop);
+    ObjectPropertyCollection* collection = nullptr;
+    VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index >= array->Size())
         return;
     NotifyPrechange(prop);
@@ -197,7 +202,7 @@ void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int inde
     if constexpr (IsIdType<T>) {
         if (element.IsString()) {
             const std::string oldText = element.AsString();
-            FindCollection(prop)->SetArrayProperty(m_Id, index, value);
+            collection->SetArrayProperty(m_Id, index, value);
             const std::string newText = element.AsString();
             NotifyListeners([&](ObjectListener* listener) {
                 listener->ArrayValueChangedComplete(this, prop, index, oldText, newText);
@@ -206,14 +211,15 @@ void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int inde
         }
     }
     const T old = ReadPropertyValue<T>(element);
-    FindCollection(prop)->SetArrayProperty(m_Id, index, value);
+    collection->SetArrayProperty(m_Id, index, value);
     NotifyListeners([&](ObjectListener* listener) { listener->ArrayValueChangedComplete(this, prop, index, old, value); });
 }
 
 template <typename T>
 void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
 {
-    VeltaneObjectProperty* held = HeldValue(prop);
+    ObjectPropertyCollection* collection = nullptr;
+    VeltaneObjectProperty* held = HeldValue(prop, &collection);
     if (!held) {
         AddValue(prop, value);
         return;
@@ -224,14 +230,14 @@ void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
     if constexpr (IsIdType<T>) {
         if (held->IsString()) {
             const std::string oldText = held->AsString();
-            FindCollection(prop)->SetProperty(m_Id, value);
+            collection->SetProperty(m_Id, value);
             const std::string newText = held->AsString();
             NotifyListeners([&](ObjectListener* listener) { listener->ValueChangedComplete(this, prop, oldText, newText); });
             return;
         }
     }
     const T old = ReadPropertyValue<T>(*held);
-    FindCollection(prop)->SetProperty(m_Id, value);
+    collection->SetProperty(m_Id, value);
     NotifyListeners([&](ObjectListener* listener) { listener->ValueChangedComplete(this, prop, old, value); });
 }
 
@@ -325,12 +331,13 @@ void VeltaneObject::Reserve(ENUM_OBJECT_PROPERTY prop, unsigned int count)
 
 unsigned int VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, unsigned int index)
 {
-    VeltaneObjectProperty* array = HeldArray(prop);
+    ObjectPropertyCollection* collection = nullptr;
+    VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index >= array->Size())
         return NULL_OBJECT_ID;
     NotifyPrechange(prop);
     VeltaneObjectProperty* erased = Factory().CreateProperty(&(*array)[index]);
-    const unsigned int result = FindCollection(prop)->Erase(m_Id, index);
+    const unsigned int result = collection->Erase(m_Id, index);
     if (erased)
         EraseComplete(prop, index, *erased);
     GiveUp(erased);
@@ -339,12 +346,13 @@ unsigned int VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, unsigned int index)
 
 IObject::iterator VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, const iterator& it)
 {
-    VeltaneObjectProperty* array = HeldArray(prop);
+    ObjectPropertyCollection* collection = nullptr;
+    VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || array->IteratorToIndex(it) >= array->Size())
         return iterator();
     NotifyPrechange(prop);
     VeltaneObjectProperty* erased = Factory().CreateProperty(&(*array)[array->IteratorToIndex(it)]);
-    const iterator result = FindCollection(prop)->Erase(m_Id, it);
+    const iterator result = collection->Erase(m_Id, it);
     if (erased)
         EraseComplete(prop, array->IteratorToIndex(it), *erased);
     GiveUp(erased);
