@@ -14,6 +14,8 @@ class ObjectPropertyCollectionManager;
 class VeltaneObjectManager;
 class ObjectPropertyFactory;
 class ObjectPropertyInfo;
+class ObjectEngineBuilder;
+class VeltaneObjectRuleController;
 #ifndef VELTANE_RUNTIME_BUILD
 class VeltaneDataHistoryRecorder;
 #endif
@@ -31,6 +33,9 @@ public:
     void Initialize(const std::string& projectFolder);
     void Uninitialize();
     bool IsInitialized() const { return m_Initialized; }
+    // Writes the documents back (the builder's Save); false when a document that
+    // should have been written was not, or the engine is not initialised.
+    bool Save();
 
     IObject& GetIObject(unsigned int id);
     IObject* GetIObjectPtr(unsigned int id);
@@ -90,6 +95,7 @@ public:
 
 private:
     void BuildParts();
+    void BuildWorld();
     void TearDownParts();
 
     ObjectPropertyHashMapFactory* m_HashMapFactory = nullptr;
@@ -98,10 +104,12 @@ private:
     VeltaneObjectManager* m_ObjectManager = nullptr;
     ObjectPropertyFactory* m_PropertyFactory = nullptr;
     ObjectPropertyInfo* m_PropertyInfo = nullptr;
+    ObjectEngineBuilder* m_Builder = nullptr;
 #ifndef VELTANE_RUNTIME_BUILD
     VeltaneDataHistoryRecorder* m_HistoryRecorder = nullptr;
 #endif
     unsigned int m_RootResourceId = NULL_OBJECT_ID;
+    VeltaneObjectRuleController* m_RuleController = nullptr;
     bool m_Initialized = false;
 #ifndef VELTANE_RUNTIME_BUILD
     bool m_Recording = false;

@@ -3,6 +3,7 @@
 #include "ObjectPropertyCollection.h"
 #include "ObjectPropertyCollectionManager.h"
 #include "ObjectPropertyFactory.h"
+#include "ObjectPropertyInfo.h"
 #include "PropertyValueAccess.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
@@ -23,12 +24,12 @@ ObjectPropertyFactory& Factory()
     return *Engine().GetObjectPropertyFactory();
 }
 
-// Whether object references held in prop own the objects they refer to. The
-// property info of the metadata answers this once the metadata reader is part
-// of the engine; until then no property owns its objects.
-bool IsOwnedProperty(ENUM_OBJECT_PROPERTY)
+// Whether object references held in prop own the objects they refer to, as the
+// metadata says through the engine's property info.
+bool IsOwnedProperty(ENUM_OBJECT_PROPERTY prop)
 {
-    return false;
+    const ObjectPropertyInfo* info = Engine().GetObjectPropertyInfo();
+    return info && info->IsOwned(prop);
 }
 
 template <typename T>

@@ -1,10 +1,14 @@
 #include "VeltaneObjectEngine.h"
 
+#include "ObjectEngineGameBuilder.h"
+#include "ObjectEngineWorldEditorBuilder.h"
 #include "ObjectPropertyCollection.h"
+#include "ObjectPropertyInfo.h"
 #include "ObjectPropertyCollectionManager.h"
 #include "ObjectPropertyFactory.h"
 #include "ObjectPropertyHashMap.h"
 #include "VeltaneObjectManager.h"
+#include "VeltaneObjectRuleController.h"
 #include "VeltaneStringHashMap.h"
 #ifndef VELTANE_RUNTIME_BUILD
 #include "VeltaneDataHistoryRecorder.h"
@@ -17,26 +21,40 @@ VeltaneObjectEngine::~VeltaneObjectEngine()
     Uninitialize();
 }
 
-// The documents (metadata, builders), the property info and the rule controller
-// join the start-up and shut-down orders here as they become part of the engine.
+// Start-up: the engine's parts, then a builder reads the documents (metadata
+// first, so that properties and the property info exist before any object is
+// filled) and builds the world. Initialize on an initialised engine does nothing.
 void VeltaneObjectEngine::Initialize(unsigned int resourceId)
 {
     if (m_Initialized)
         return;
     m_RootResourceId = resourceId;
     BuildParts();
+#ifdef VELTANE_RUNTIME_BUILD
+    // Players keep the objects only: the documents go as soon as the world stands.
+    m_Builder = new ObjectEngineGameBuilder();
+    m_Builder->Initialize(resourceId);
+    BuildWorld();
+    m_Builder->Uninitialize();
+#else
+    m_Builder = new ObjectEngineWorldEditorBuilder();
+    m_Builder->Initialize(resourceId);
+    BuildWorld();
+#endif
 }
 
-void VeltaneObjectEngine::Initialize(const std::string&)
-{
-    BuildParts();
-}
-
-// An engine that is initialised already keeps what it has.
-void VeltaneObjectEngine::BuildParts()
+void VeltaneObjectEngine::Initialize(const std::string& projectFolder)
 {
     if (m_Initialized)
         return;
+    BuildParts();
+    m_Builder = new ObjectEngineWorldEditorBuilder();
+    m_Builder->Initialize(projectFolder);
+    BuildWorld();
+}
+
+void VeltaneObjectEngine::BuildParts()
+{
     m_Initialized = true;
     m_HashMapFactory = new ObjectPropertyHashMapFactory();
     m_StringHashMap = new VeltaneStringHashMap();
@@ -44,9 +62,26 @@ void VeltaneObjectEngine::BuildParts()
     m_PropertyFactory = new ObjectPropertyFactory();
     m_ObjectManager = new VeltaneObjectManager();
     m_ObjectManager->Initialize(m_CollectionManager);
+    // The first engine-wide listener: every object the builder makes lists it.
+    m_RuleController = new VeltaneObjectRuleController();
+    m_RuleController->SetCollectionManager(m_CollectionManager);
+    m_RuleController->SetObjectManager(m_ObjectManager);
+    m_ObjectManager->AddAllDataListener(m_RuleController);
+}
+
+void VeltaneObjectEngine::BuildWorld()
+{
+    m_PropertyInfo = m_Builder->CreateObjectPropertyInfo();
+    m_Builder->BuildWorld();
 #ifndef VELTANE_RUNTIME_BUILD
+    // Recording stays off until the editor enables it.
     m_HistoryRecorder = new VeltaneDataHistoryRecorder();
 #endif
+}
+
+bool VeltaneObjectEngine::Save()
+{
+    return m_Initialized && m_Builder && m_Builder->Save();
 }
 
 void VeltaneObjectEngine::Uninitialize()
@@ -57,7 +92,15 @@ void VeltaneObjectEngine::Uninitialize()
     DisableDataRecording();
     delete m_HistoryRecorder;
     m_HistoryRecorder = nullptr;
+    m_Builder->Uninitialize();
 #endif
+    m_Builder->DestoryPropertyInfo(m_PropertyInfo);
+    m_PropertyInfo = nullptr;
+    delete m_RuleController;
+    m_RuleController = nullptr;
+    // The runtime build's builder releases what it still holds as it goes.
+    delete m_Builder;
+    m_Builder = nullptr;
     TearDownParts();
     m_Initialized = false;
 }

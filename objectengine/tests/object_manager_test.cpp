@@ -118,16 +118,24 @@ TEST_F(ObjectManagerTest, DefaultObjectsAreCopiedNotListed)
 
 // Engine-wide listeners hear object life in pointer order and are appended to
 // every object's own list in that order, behind nothing and before later ones.
+// Every object also lists the engine's own rule controller.
 TEST_F(ObjectManagerTest, EngineWideListenersInPointerOrder)
 {
     RecordingListener listeners[2] = {{m_Log, "low"}, {m_Log, "high"}};
+    auto ours = [&](const IObject& object) {
+        std::vector<ObjectListener*> found;
+        for (ObjectListener* listener : object.GetListeners())
+            if (listener == &listeners[0] || listener == &listeners[1])
+                found.push_back(listener);
+        return found;
+    };
     NewGameObject();
     NewGameObject();
     NewGameObject();
     m_Engine.AddEngineDataListener(&listeners[1]);
     m_Engine.AddEngineDataListener(&listeners[0]);
     for (unsigned int id : {100001u, 100002u, 100003u})
-        EXPECT_EQ(m_Engine.GetIObject(id).GetListeners().size(), 2u);
+        EXPECT_EQ(ours(m_Engine.GetIObject(id)).size(), 2u);
 
     IObject& created = NewGameObject();
     RecordingListener own(m_Log, "own");
@@ -139,9 +147,9 @@ TEST_F(ObjectManagerTest, EngineWideListenersInPointerOrder)
     m_Engine.AddObjectListener(12345, &own); // no such object: nothing
 
     m_Engine.AddEngineDataListener(&listeners[0]); // appended again to every object's list
-    EXPECT_EQ(created.GetListeners().size(), 3u);
+    EXPECT_EQ(ours(created).size(), 3u);
     m_Engine.RemoveEngineDataListener(&listeners[0]); // removes one occurrence
-    EXPECT_EQ(created.GetListeners(), (std::vector<ObjectListener*>{&listeners[1], &listeners[0]}));
+    EXPECT_EQ(ours(created), (std::vector<ObjectListener*>{&listeners[1], &listeners[0]}));
     m_Engine.RemoveEngineDataListener(&listeners[0]);
     m_Engine.RemoveEngineDataListener(&listeners[1]);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace ns_zarn {
+
+class ObjectPropertyInfo;
+
+// Builds the object world from a project's documents. The facade calls one
+// Initialize, CreateObjectPropertyInfo, BuildWorld, any number of Save, then
+// Uninitialize and DestoryPropertyInfo. This base builds and saves nothing.
+class ObjectEngineBuilder {
+public:
+    ObjectEngineBuilder() = default;
+    ObjectEngineBuilder(const ObjectEngineBuilder&) = delete;
+    ObjectEngineBuilder& operator=(const ObjectEngineBuilder&) = delete;
+    virtual ~ObjectEngineBuilder() = default;
+
+    virtual void Initialize(unsigned int) {}
+    virtual void Initialize(const std::string&) {}
+    virtual void UninitializePath() {}
+    virtual void BuildWorld() {}
+    virtual ObjectPropertyInfo* CreateObjectPropertyInfo() { return nullptr; }
+    virtual void DestoryPropertyInfo(ObjectPropertyInfo*) {}
+    virtual void Uninitialize() {}
+    // False when a document that should have been written was not (each reason
+    // is logged); true when everything was written or there is nothing to write.
+    virtual bool Save() { return true; }
+};
+
+} // namespace ns_zarn

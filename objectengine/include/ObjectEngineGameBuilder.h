@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ObjectDocumentKeys.h"
+#include "ObjectEngineBuilder.h"
+#include "ObjectEngineTypes.h"
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace ns_zarn {
+
+class IObject;
+class ObjectMetaData;
+class ResourceManager;
+class VeltaneJsoncppEntity;
+
+// Builds the game objects of a project for a player that only reads them: the
+// root, metadata and game-object documents come as "json" resources of the
+// resource manager; world-editor objects are ignored; nothing mirrors changes,
+// nothing listens and nothing is saved.
+class ObjectEngineGameBuilder : public ObjectEngineBuilder, public ObjectDocumentKeys {
+public:
+    ObjectEngineGameBuilder();
+    ~ObjectEngineGameBuilder() override;
+
+    void Initialize(unsigned int rootResourceId) override;
+    using ObjectEngineBuilder::Initialize;
+    void BuildWorld() override;
+    ObjectPropertyInfo* CreateObjectPropertyInfo() override;
+    void DestoryPropertyInfo(ObjectPropertyInfo* info) override;
+    void Uninitialize() override;
+
+    Json::Value* GetGameObjectData() const;
+    Json::Value* GetPropertyMetaData() const;
+    Json::Value* GetObjectMetaData() const;
+    Json::Value* GetPropertySetMetaData() const;
+
+private:
+    VeltaneJsoncppEntity* LoadDocument(const std::string& member, uint32_t& resourceId);
+    void ParseRoot(VeltaneJsoncppEntity* root);
+    void ParseObjectData(Json::Value* document);
+    void FillObject(Json::Value* document);
+    static void FillPropertyInfo(ObjectPropertyInfo* info, unsigned int type, unsigned int propertyId,
+                                 const Json::Value& entry);
+    const Json::Value& MetaDataMember(const std::string& key) const;
+
+    VeltaneJsoncppEntity* m_GameDocumentEntity = nullptr;
+    VeltaneJsoncppEntity* m_MetaDataEntity = nullptr;
+    VeltaneJsoncppEntity* m_RootEntity = nullptr;
+    ResourceManager* m_ResourceManager = nullptr;
+    uint32_t m_RootResourceId = 0xFFFFFFFFu;
+    uint32_t m_MetaDataResourceId = 0xFFFFFFFFu;
+    uint32_t m_GameDocumentResourceId = 0xFFFFFFFFu;
+    std::unique_ptr<ObjectMetaData> m_MetaData;
+    bool m_Initialized = false;
+};
+
+} // namespace ns_zarn

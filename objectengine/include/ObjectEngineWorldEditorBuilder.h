@@ -1,0 +1,105 @@
+#pragma once
+
+#include "IObject.h"
+#include "ObjectDocumentKeys.h"
+#include "ObjectEngineBuilder.h"
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ns_zarn {
+
+class FileSystem;
+class ObjectMetaData;
+class ResourceManager;
+class VeltaneJsoncppEntity;
+class VeltaneObjectJsonFormat;
+
+// Reads the root document, the metadata document and the two object-data
+// documents it names, builds the world, mirrors every later change of a party's
+// objects into that party's document and writes the documents back on Save.
+// Path mode reads files below the project's "json" folder; resource mode reads
+// "json" resources of the resource manager.
+//
+// Documents are only ever replaced whole and only by a complete new text: Save
+// writes a backup beside the document and copies it over the document only when
+// the backup was written completely. A document that exists but could not be
+// read or parsed is never saved in the session, so that a damaged file is not
+// replaced by the little that was read from it.
+//
+// The runtime build saves only the game objects whose setting is 2, under the
+// game document's name with the character before its last "." replaced by "5".
+class ObjectEngineWorldEditorBuilder : public ObjectEngineBuilder, public EngineDataListener, public ObjectDocumentKeys {
+public:
+    ObjectEngineWorldEditorBuilder();
+    ~ObjectEngineWorldEditorBuilder() override;
+
+    void Initialize(unsigned int rootResourceId) override;
+    void Initialize(const std::string& projectFolder) override;
+    void UninitializePath() override;
+    void BuildWorld() override;
+    ObjectPropertyInfo* CreateObjectPropertyInfo() override;
+    void DestoryPropertyInfo(ObjectPropertyInfo* info) override;
+    void Uninitialize() override;
+    bool Save() override;
+
+    void CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party) override;
+    void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party) override;
+
+    // The documents held by the two mirrors; null for a document the root does not name.
+    Json::Value* GetWorldEditorObjectData() const;
+    Json::Value* GetGameObjectData() const;
+    Json::Value* GetPropertyMetaData() const;
+    Json::Value* GetPropertySetMetaData() const;
+    Json::Value* GetObjectMetaData() const;
+
+private:
+    // One object-data document: its entity, its mirror and how it is saved.
+    struct OBJECT_DOCUMENT {
+        VeltaneJsoncppEntity* entity = nullptr;
+        VeltaneObjectJsonFormat* format = nullptr;
+        std::string name;                      // path mode: the name the root gives
+        uint32_t resourceId = 0xFFFFFFFFu;     // resource mode
+        bool saveable = true;                  // false once it failed to load
+    };
+
+    // Path mode: reads the named file into entity; false when the file exists
+    // but cannot be read or parsed (a missing file is an empty document).
+    bool LoadResource(const std::string& name, VeltaneJsoncppEntity* entity);
+    // Path mode: writes entity's document to name through a backup file.
+    bool DumpResource(const std::string& name, VeltaneJsoncppEntity* entity);
+    bool WriteDocument(const std::string& name, const Json::Value& document);
+    void ParseRoot(VeltaneJsoncppEntity* root);
+    void ParseRoot02(VeltaneJsoncppEntity* root);
+    // Path mode: the name of a root member when it is a usable document name.
+    bool DocumentName(const std::string& member, std::string& name) const;
+    void LoadDocument(const std::string& member, OBJECT_DOCUMENT& document);
+    VeltaneJsoncppEntity* LoadResourceDocument(const std::string& member, uint32_t& resourceId, bool& loaded);
+    void ParseObjectData(Json::Value* document, ENUM_OBJECT_PARTY party);
+    void FillObject(Json::Value* document, ENUM_OBJECT_PARTY party);
+    void ParseMetaData();
+    bool SaveDocument(OBJECT_DOCUMENT& document);
+    bool SaveGameDocumentRuntime();
+    void ReleaseDocument(OBJECT_DOCUMENT& document);
+    OBJECT_DOCUMENT* DocumentOf(ENUM_OBJECT_PARTY party);
+    const Json::Value& MetaDataMember(const std::string& key) const;
+
+    VeltaneJsoncppEntity* m_MetaDataEntity = nullptr;
+    VeltaneJsoncppEntity* m_RootEntity = nullptr;
+    OBJECT_DOCUMENT m_WorldEditDocument;
+    OBJECT_DOCUMENT m_GameDocument;
+    ResourceManager* m_ResourceManager = nullptr;
+    uint32_t m_RootResourceId = 0xFFFFFFFFu;
+    uint32_t m_MetaDataResourceId = 0xFFFFFFFFu;
+    std::unique_ptr<ObjectMetaData> m_MetaData;
+    bool m_Initialized = false;
+    FileSystem* m_FileSystem = nullptr;
+    std::string m_JsonFolder;
+    std::string m_MetaDataName;
+    bool m_PathMode = false;
+};
+
+} // namespace ns_zarn

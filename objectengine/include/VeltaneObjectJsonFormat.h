@@ -1,0 +1,72 @@
+#pragma once
+
+#include "IObject.h"
+#include "ObjectDocumentKeys.h"
+
+#include <json/value.h>
+
+namespace ns_zarn {
+
+class VeltaneJsoncppEntity;
+
+// Keeps one object-data document equal to the objects of one party: every
+// change report of an object it listens to becomes the same change of the
+// object's record, during undo and redo too. Creations and destructions come
+// through AddObject and RemoveObject. Parts of the document that do not have
+// the shape the change needs (a record that is no JSON object, an array
+// property held as a number) are left alone and logged.
+class VeltaneObjectJsonFormat : public EngineDataListener, public ObjectDocumentKeys {
+public:
+    explicit VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity);
+    VeltaneObjectJsonFormat(const VeltaneObjectJsonFormat&) = delete;
+    VeltaneObjectJsonFormat& operator=(const VeltaneObjectJsonFormat&) = delete;
+    virtual ~VeltaneObjectJsonFormat() = default;
+
+    VeltaneJsoncppEntity* GetEntity() const { return m_Entity; }
+    Json::Value* GetJsonValuePtr() const { return m_Document; }
+
+    // Writes the record of an object that has none yet; an existing record stays.
+    virtual void AddObject(IObject* object);
+    virtual void RemoveObject(unsigned int id);
+
+    void SettingChangedComplete(IObject* object, unsigned int oldSetting, unsigned int newSetting) override;
+    void AddPropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+#define VELTANE_DECLARE_FORMAT_HANDLERS(Type, Param)                                                                   \
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param element) override;       \
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* elements,     \
+                             unsigned int count) override;                                                             \
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param erased) override;         \
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, Param oldValue, Param newValue) override;    \
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param oldValue,     \
+                                   Param newValue) override;
+    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_FORMAT_HANDLERS)
+#undef VELTANE_DECLARE_FORMAT_HANDLERS
+
+    // The whole value of a property as the documents store it; value is null on entry.
+    static void ParseVeltaneObjectProperty(const VeltaneObjectProperty* property, Json::Value& value);
+
+private:
+    // The record's member of prop, created as null when missing; null when the
+    // record or its "propertyData" is not a JSON object.
+    Json::Value* PropertyValue(IObject* object, ENUM_OBJECT_PROPERTY prop);
+    // The same as PropertyValue, but only when it holds an array or null.
+    Json::Value* ArrayValue(IObject* object, ENUM_OBJECT_PROPERTY prop);
+    Json::Value* Record(unsigned int id);
+
+    template <typename T>
+    void InsertElements(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const T* elements,
+                        unsigned int count, bool nullIds);
+    template <typename T>
+    void ChangeValue(IObject* object, ENUM_OBJECT_PROPERTY prop, const T& value);
+    template <typename T>
+    void ChangeElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value);
+    void PropertyEraseElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index);
+    static void RemoveValueFromJsonArray(Json::Value& array, unsigned int index);
+
+    VeltaneJsoncppEntity* m_Entity;
+    Json::Value* m_Document;
+};
+
+} // namespace ns_zarn

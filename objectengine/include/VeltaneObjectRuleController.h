@@ -1,0 +1,62 @@
+#pragma once
+
+#include "IObject.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ns_zarn {
+
+class ObjectPropertyCollectionManager;
+class VeltaneObjectManager;
+
+// Keeps the two referential rules of the object database. Ownership: the
+// objects an owning object property refers to are destroyed with the reference
+// (property deleted or cleared, element erased, value replaced) and with the
+// owner itself, to any depth. No dangling references: when an object is
+// destroyed, every Object or AnyObject property referring to it is cleared. It
+// stands still while the engine undoes or redoes: the history replays the
+// recorded cascade itself.
+class VeltaneObjectRuleController : public EngineDataListener {
+public:
+    VeltaneObjectRuleController() = default;
+    VeltaneObjectRuleController(const VeltaneObjectRuleController&) = delete;
+    VeltaneObjectRuleController& operator=(const VeltaneObjectRuleController&) = delete;
+    virtual ~VeltaneObjectRuleController() = default;
+
+    void SetCollectionManager(ObjectPropertyCollectionManager* collections) { m_Collections = collections; }
+    void SetObjectManager(VeltaneObjectManager* objects) { m_Objects = objects; }
+
+    void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* before) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int erased) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int oldValue, unsigned int newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue, int newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int oldValue,
+                                   unsigned int newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int oldValue,
+                                   int newValue) override;
+    void PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY party) override;
+    void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party) override;
+
+    using ObjectListener::EraseComplete;
+    using ObjectListener::ValueChangedComplete;
+    using ObjectListener::ArrayValueChangedComplete;
+
+private:
+    bool IsActive() const { return m_UndoingCount == 0 && m_RedoingCount == 0 && m_SuppressionCount == 0; }
+    bool IsOwning(ENUM_OBJECT_PROPERTY prop) const;
+    // Destroys an object by id; nothing for the null id or an id without object.
+    void Destroy(unsigned int id);
+    void ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* value);
+    void CollectOwnedIds(IObject* object);
+    void ClearReferences(unsigned int id);
+
+    ObjectPropertyCollectionManager* m_Collections = nullptr;
+    VeltaneObjectManager* m_Objects = nullptr;
+    int32_t m_SuppressionCount = 0;
+    std::vector<unsigned int> m_PendingIds;
+};
+
+} // namespace ns_zarn

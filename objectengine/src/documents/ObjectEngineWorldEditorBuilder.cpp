@@ -1,0 +1,417 @@
+#include "ObjectEngineWorldEditorBuilder.h"
+
+#include "DocumentFiles.h"
+#include "FileSystem.h"
+#include "ObjectJsonValue.h"
+#include "ObjectMetaData.h"
+#include "ObjectPropertyInfo.h"
+#include "ResourceManager.h"
+#include "VeltaneJsoncppEntity.h"
+#include "VeltaneLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "VeltaneObjectJsonFormat.h"
+#include "VeltaneObjectManager.h"
+
+#include <algorithm>
+
+namespace ns_zarn {
+
+namespace {
+
+using ObjectJson::LOGGER;
+
+constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
+
+VeltaneObjectManager& Manager()
+{
+    return *VeltaneObjectEngine::GetSingleton().GetObjectManager();
+}
+
+Json::Value* DocumentOfEntity(VeltaneJsoncppEntity* entity)
+{
+    return entity ? entity->GetEntityPtr() : nullptr;
+}
+
+} // namespace
+
+ObjectEngineWorldEditorBuilder::ObjectEngineWorldEditorBuilder() : m_MetaData(std::make_unique<ObjectMetaData>())
+{
+}
+
+ObjectEngineWorldEditorBuilder::~ObjectEngineWorldEditorBuilder()
+{
+    Uninitialize();
+}
+
+const Json::Value& ObjectEngineWorldEditorBuilder::MetaDataMember(const std::string& key) const
+{
+    return ObjectJson::Member(m_MetaDataEntity ? *m_MetaDataEntity->GetEntityPtr() : Json::Value::nullSingleton(), key);
+}
+
+Json::Value* ObjectEngineWorldEditorBuilder::GetWorldEditorObjectData() const
+{
+    return m_WorldEditDocument.format ? DocumentOfEntity(m_WorldEditDocument.entity) : nullptr;
+}
+
+Json::Value* ObjectEngineWorldEditorBuilder::GetGameObjectData() const
+{
+    return m_GameDocument.format ? DocumentOfEntity(m_GameDocument.entity) : nullptr;
+}
+
+Json::Value* ObjectEngineWorldEditorBuilder::GetPropertyMetaData() const
+{
+    return const_cast<Json::Value*>(&MetaDataMember(PROPERTY));
+}
+
+Json::Value* ObjectEngineWorldEditorBuilder::GetPropertySetMetaData() const
+{
+    return const_cast<Json::Value*>(&MetaDataMember(PROPERTY_SET));
+}
+
+Json::Value* ObjectEngineWorldEditorBuilder::GetObjectMetaData() const
+{
+    return const_cast<Json::Value*>(&MetaDataMember(OBJECT_CLASS));
+}
+
+// ---- path mode ----------------------------------------------------------------
+
+void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder)
+{
+    if (m_Initialized)
+        return;
+    m_JsonFolder = projectFolder + "/json";
+    m_FileSystem = new FileSystem(m_JsonFolder, false, VeltaneFileSystem::UTF8_CODE);
+    // Documents named with a leading "." are documents all the same.
+    m_FileSystem->SetIngnoreHiden(false);
+    m_RootEntity = new VeltaneJsoncppEntity();
+    if (!LoadResource(m_JsonFolder + "/4.json", m_RootEntity))
+        VELTANE_LOG_ERROR(LOGGER, "Root document of [%s] could not be read; the project has no documents",
+                          m_JsonFolder.c_str());
+    ParseRoot02(m_RootEntity);
+    ParseMetaData();
+    m_Initialized = true;
+    m_PathMode = true;
+}
+
+bool ObjectEngineWorldEditorBuilder::LoadResource(const std::string& name, VeltaneJsoncppEntity* entity)
+{
+    return DocumentFiles::Load(*m_FileSystem, m_JsonFolder, name, *entity->GetEntityPtr()) != DocumentFiles::LOAD_RESULT::DAMAGED;
+}
+
+bool ObjectEngineWorldEditorBuilder::DocumentName(const std::string& member, std::string& name) const
+{
+    const Json::Value& value = ObjectJson::Member(ObjectJson::Member(*m_RootEntity->GetEntityPtr(), ROOT), member);
+    if (value.isNull())
+        return false;
+    if (!value.isString() || !DocumentFiles::IsNameInsideProject(value.asString())) {
+        VELTANE_LOG_ERROR(LOGGER, "Root member [%s] does not name a document inside the project; it is ignored",
+                          member.c_str());
+        return false;
+    }
+    name = value.asString();
+    return true;
+}
+
+void ObjectEngineWorldEditorBuilder::LoadDocument(const std::string& member, OBJECT_DOCUMENT& document)
+{
+    if (!DocumentName(member, document.name))
+        return;
+    document.entity = new VeltaneJsoncppEntity();
+    document.saveable = LoadResource(document.name, document.entity);
+    if (!document.saveable)
+        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load and will not be saved in this session",
+                          document.name.c_str());
+    document.format = new VeltaneObjectJsonFormat(document.entity);
+}
+
+void ObjectEngineWorldEditorBuilder::ParseRoot02(VeltaneJsoncppEntity*)
+{
+    if (DocumentName(META_DATA, m_MetaDataName)) {
+        m_MetaDataEntity = new VeltaneJsoncppEntity();
+        LoadResource(m_MetaDataName, m_MetaDataEntity);
+    }
+    LoadDocument(WORLD_EDIT_OBJECT_DATA, m_WorldEditDocument);
+    LoadDocument(GAME_OBJECT_DATA, m_GameDocument);
+}
+
+bool ObjectEngineWorldEditorBuilder::DumpResource(const std::string& name, VeltaneJsoncppEntity* entity)
+{
+    return DocumentFiles::SaveThroughBackup(*m_FileSystem, name, *entity->GetEntityPtr());
+}
+
+// ---- resource mode --------------------------------------------------------------
+
+void ObjectEngineWorldEditorBuilder::Initialize(unsigned int rootResourceId)
+{
+    if (m_Initialized)
+        return;
+    m_ResourceManager = ResourceManager::GetSingletonPtr();
+    if (!m_ResourceManager) {
+        VELTANE_LOG_ERROR(LOGGER, "No resource manager to load root resource %u from", rootResourceId);
+        return;
+    }
+    m_RootResourceId = rootResourceId;
+    if (!m_ResourceManager->LoadResource(rootResourceId, false, SYNCHRONOUS_PRIORITY))
+        VELTANE_LOG_ERROR(LOGGER, "Root resource %u could not be loaded", rootResourceId);
+    m_RootEntity = dynamic_cast<VeltaneJsoncppEntity*>(m_ResourceManager->GetResourceEntity(rootResourceId));
+    ParseRoot(m_RootEntity);
+    ParseMetaData();
+    m_Initialized = true;
+}
+
+VeltaneJsoncppEntity* ObjectEngineWorldEditorBuilder::LoadResourceDocument(const std::string& member,
+                                                                          uint32_t& resourceId, bool& loaded)
+{
+    const Json::Value& value =
+        ObjectJson::Member(ObjectJson::Member(DocumentOfEntity(m_RootEntity) ? *m_RootEntity->GetEntityPtr()
+                                                                              : Json::Value::nullSingleton(),
+                                              ROOT),
+                           member);
+    if (value.isNull())
+        return nullptr;
+    if (!ObjectJson::Read(value, resourceId)) {
+        VELTANE_LOG_ERROR(LOGGER, "Root member [%s] is not a resource id; it is ignored", member.c_str());
+        return nullptr;
+    }
+    loaded = m_ResourceManager->LoadResource(resourceId, false, SYNCHRONOUS_PRIORITY);
+    if (!loaded)
+        VELTANE_LOG_ERROR(LOGGER, "Resource %u failed to load and will not be saved in this session", resourceId);
+    return dynamic_cast<VeltaneJsoncppEntity*>(m_ResourceManager->GetResourceEntity(resourceId));
+}
+
+void ObjectEngineWorldEditorBuilder::ParseRoot(VeltaneJsoncppEntity*)
+{
+    bool loaded = false;
+    m_MetaDataEntity = LoadResourceDocument(META_DATA, m_MetaDataResourceId, loaded);
+    for (auto [member, document] : {std::make_pair(&WORLD_EDIT_OBJECT_DATA, &m_WorldEditDocument),
+                                    std::make_pair(&GAME_OBJECT_DATA, &m_GameDocument)}) {
+        bool documentLoaded = false;
+        document->entity = LoadResourceDocument(*member, document->resourceId, documentLoaded);
+        document->saveable = documentLoaded;
+        if (document->entity)
+            document->format = new VeltaneObjectJsonFormat(document->entity);
+    }
+}
+
+// ---- both modes -------------------------------------------------------------------
+
+void ObjectEngineWorldEditorBuilder::ParseMetaData()
+{
+    m_MetaData->ParsePropertyMetaData(MetaDataMember(PROPERTY));
+    m_MetaData->ParsePropertySetMetaData(MetaDataMember(PROPERTY_SET));
+}
+
+ObjectPropertyInfo* ObjectEngineWorldEditorBuilder::CreateObjectPropertyInfo()
+{
+    return new WorldEditorObjectPropertyInfo(MetaDataMember(PROPERTY));
+}
+
+void ObjectEngineWorldEditorBuilder::DestoryPropertyInfo(ObjectPropertyInfo* info)
+{
+    delete info;
+}
+
+void ObjectEngineWorldEditorBuilder::BuildWorld()
+{
+    m_MetaData->ParseObjectMetaData(MetaDataMember(OBJECT_CLASS));
+    ParseObjectData(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);
+    ParseObjectData(GetGameObjectData(), OBJECT_PARTY_GAME);
+    FillObject(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);
+    FillObject(GetGameObjectData(), OBJECT_PARTY_GAME);
+    Manager().AddListener(this);
+}
+
+void ObjectEngineWorldEditorBuilder::ParseObjectData(Json::Value* document, ENUM_OBJECT_PARTY)
+{
+    if (!document || !document->isObject())
+        return;
+    for (const std::string& name : document->getMemberNames()) {
+        const Json::Value& record = ObjectJson::Member(*document, name);
+        unsigned int classId = 0;
+        unsigned int id = 0;
+        unsigned int setting = NULL_OBJECT_ID;
+        const Json::Value& settingValue = ObjectJson::Member(record, SETTING);
+        if (!ObjectJson::Read(ObjectJson::Member(record, CLASS), classId) || !ObjectJson::Read(ObjectJson::Member(record, ID), id)
+            || (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
+            VELTANE_LOG_WARNING(LOGGER, "Object record [%s] has an invalid id, class or setting and is skipped",
+                                name.c_str());
+            continue;
+        }
+        if (IObject* object = Manager().CreateEmptyObject(id, classId))
+            object->SetSetting(setting);
+    }
+}
+
+void ObjectEngineWorldEditorBuilder::FillObject(Json::Value* document, ENUM_OBJECT_PARTY party)
+{
+    OBJECT_DOCUMENT* mirror = DocumentOf(party);
+    if (!document || !document->isObject() || !mirror)
+        return;
+    for (const std::string& name : document->getMemberNames()) {
+        const Json::Value& record = ObjectJson::Member(*document, name);
+        unsigned int id = NULL_OBJECT_ID;
+        IObject* object = ObjectJson::Read(ObjectJson::Member(record, ID), id) ? Manager().GetIObject(id) : nullptr;
+        if (!object)
+            continue;
+        const Json::Value& data = ObjectJson::Member(record, PROPERTY_DATA);
+        if (data.isObject()) {
+            for (const std::string& propertyName : data.getMemberNames()) {
+                unsigned int propertyId = 0;
+                if (ObjectJson::ParseIdName(propertyName, propertyId))
+                    ObjectMetaData::ParseSingleProperty(object, propertyId, ObjectJson::Member(data, propertyName));
+            }
+        }
+        // A record read twice (two records with one id) mirrors into the document once.
+        const auto& listeners = object->GetListeners();
+        if (std::find(listeners.begin(), listeners.end(), mirror->format) == listeners.end())
+            object->AddListener(mirror->format);
+    }
+}
+
+ObjectEngineWorldEditorBuilder::OBJECT_DOCUMENT* ObjectEngineWorldEditorBuilder::DocumentOf(ENUM_OBJECT_PARTY party)
+{
+    OBJECT_DOCUMENT* document = party == OBJECT_PARTY_GAME            ? &m_GameDocument
+                                : party == OBJECT_PARTY_WORLD_EDITOR ? &m_WorldEditDocument
+                                                                     : nullptr;
+    return document && document->format ? document : nullptr;
+}
+
+void ObjectEngineWorldEditorBuilder::CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party)
+{
+    if (OBJECT_DOCUMENT* document = DocumentOf(party)) {
+        document->format->AddObject(object);
+        object->AddListener(document->format);
+    }
+}
+
+void ObjectEngineWorldEditorBuilder::DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party)
+{
+    if (OBJECT_DOCUMENT* document = DocumentOf(party))
+        document->format->RemoveObject(id);
+}
+
+// ---- saving -------------------------------------------------------------------------
+
+bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
+{
+    if (!document.format)
+        return true;
+    if (!document.saveable) {
+        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load in this session and is not saved",
+                          m_PathMode ? document.name.c_str() : std::to_string(document.resourceId).c_str());
+        return false;
+    }
+    if (m_PathMode)
+        return DumpResource(document.name, document.entity);
+    return m_ResourceManager->DumpResource(m_ResourceManager->GetResourceByEntity(document.entity), false,
+                                           SYNCHRONOUS_PRIORITY);
+}
+
+bool ObjectEngineWorldEditorBuilder::Save()
+{
+    if (!m_Initialized)
+        return false;
+#ifdef VELTANE_RUNTIME_BUILD
+    if (m_PathMode)
+        return SaveGameDocumentRuntime();
+    return SaveDocument(m_GameDocument);
+#else
+    if (m_PathMode) {
+        const bool worldSaved = SaveDocument(m_WorldEditDocument);
+        return SaveDocument(m_GameDocument) && worldSaved;
+    }
+    const bool gameSaved = SaveDocument(m_GameDocument);
+    return SaveDocument(m_WorldEditDocument) && gameSaved;
+#endif
+}
+
+bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
+{
+    if (!m_GameDocument.format)
+        return true;
+    if (!m_GameDocument.saveable) {
+        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load in this session; no save is written from it",
+                          m_GameDocument.name.c_str());
+        return false;
+    }
+    const std::string saveName = DocumentFiles::RuntimeSaveName(m_GameDocument.name);
+    if (saveName.empty()) {
+        VELTANE_LOG_ERROR(LOGGER, "No save name can be made from [%s]; nothing is saved", m_GameDocument.name.c_str());
+        return false;
+    }
+    for (const std::string* other : {&m_GameDocument.name, &m_WorldEditDocument.name, &m_MetaDataName}) {
+        static const std::string ROOT_NAME = "4.json";
+        if ((!other->empty() && DocumentFiles::IsSameFile(m_JsonFolder, saveName, *other))
+            || DocumentFiles::IsSameFile(m_JsonFolder, saveName, ROOT_NAME)) {
+            VELTANE_LOG_ERROR(LOGGER, "Save name [%s] names a document of the project; nothing is saved",
+                              saveName.c_str());
+            return false;
+        }
+    }
+    // Only the game objects whose setting is 2 go into the save; the document in
+    // memory keeps every record.
+    Json::Value saved = *m_GameDocument.entity->GetEntityPtr();
+    if (saved.isObject()) {
+        for (const std::string& name : saved.getMemberNames()) {
+            unsigned int setting = NULL_OBJECT_ID;
+            const Json::Value& value = ObjectJson::Member(ObjectJson::Member(saved, name), SETTING);
+            if (value.isNull() || !ObjectJson::Read(value, setting) || setting != 2)
+                saved.removeMember(name);
+        }
+    }
+    return DocumentFiles::SaveThroughBackup(*m_FileSystem, saveName, saved);
+}
+
+// ---- shut-down ------------------------------------------------------------------------
+
+void ObjectEngineWorldEditorBuilder::ReleaseDocument(OBJECT_DOCUMENT& document)
+{
+    if (!m_PathMode && document.resourceId != NULL_OBJECT_ID)
+        m_ResourceManager->UnloadResource(document.resourceId);
+    delete document.format;
+    if (m_PathMode)
+        delete document.entity;
+    document = OBJECT_DOCUMENT();
+}
+
+void ObjectEngineWorldEditorBuilder::UninitializePath()
+{
+    if (!m_Initialized)
+        return;
+    delete m_RootEntity;
+    delete m_MetaDataEntity;
+    m_RootEntity = nullptr;
+    m_MetaDataEntity = nullptr;
+    ReleaseDocument(m_WorldEditDocument);
+    ReleaseDocument(m_GameDocument);
+    m_MetaData->Clear();
+    delete m_FileSystem;
+    m_FileSystem = nullptr;
+    m_Initialized = false;
+}
+
+void ObjectEngineWorldEditorBuilder::Uninitialize()
+{
+    if (!m_Initialized)
+        return;
+    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
+        if (engine->GetObjectManager())
+            engine->GetObjectManager()->RemoveListener(this);
+    if (m_PathMode) {
+        UninitializePath();
+        m_PathMode = false;
+        return;
+    }
+    m_ResourceManager->UnloadResource(m_RootResourceId);
+    if (m_MetaDataResourceId != NULL_OBJECT_ID)
+        m_ResourceManager->UnloadResource(m_MetaDataResourceId);
+    m_MetaDataResourceId = NULL_OBJECT_ID;
+    m_RootEntity = nullptr;
+    m_MetaDataEntity = nullptr;
+    ReleaseDocument(m_WorldEditDocument);
+    ReleaseDocument(m_GameDocument);
+    m_MetaData->Clear();
+    m_Initialized = false;
+}
+
+} // namespace ns_zarn

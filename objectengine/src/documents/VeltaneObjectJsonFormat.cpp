@@ -1,0 +1,246 @@
+#include "VeltaneObjectJsonFormat.h"
+
+#include "DocumentValueTypes.h"
+#include "ObjectJsonValue.h"
+#include "ObjectPropertyFactory.h"
+#include "PropertyValueAccess.h"
+#include "VeltaneJsoncppEntity.h"
+#include "VeltaneLogSystem.h"
+#include "VeltaneObjectEngine.h"
+
+#include <type_traits>
+#include <vector>
+
+namespace ns_zarn {
+
+namespace {
+
+using ObjectJson::LOGGER;
+
+unsigned int DeclaredType(ENUM_OBJECT_PROPERTY prop)
+{
+    return VeltaneObjectEngine::GetSingleton().GetObjectPropertyFactory()->GetPropertyType(prop);
+}
+
+template <typename T>
+constexpr bool IsIdValue = std::is_same_v<T, unsigned int> || std::is_same_v<T, int>;
+
+// A value as the document stores it; with nullIds, the null id (all bits set,
+// -1 as int) becomes null.
+template <typename T>
+Json::Value ToDocument(const T& value, bool nullIds)
+{
+    if constexpr (IsIdValue<T>) {
+        if (nullIds && static_cast<unsigned int>(value) == NULL_OBJECT_ID)
+            return Json::Value();
+    }
+    return ObjectJson::ToJson(value);
+}
+
+void LogShape(const char* what, IObject* object, ENUM_OBJECT_PROPERTY prop)
+{
+    VELTANE_LOG_WARNING(LOGGER, "Document of object %u, property %u: %s; the change is not mirrored", object->GetId(),
+                        static_cast<unsigned int>(prop), what);
+}
+
+} // namespace
+
+VeltaneObjectJsonFormat::VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity)
+    : m_Entity(entity), m_Document(entity ? entity->GetEntityPtr() : nullptr)
+{
+}
+
+Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
+{
+    Json::Value* record = m_Document ? ObjectJson::MemberToWrite(*m_Document, ObjectJson::IdName(id)) : nullptr;
+    if (record && (record->isObject() || record->isNull()))
+        return record;
+    VELTANE_LOG_WARNING(LOGGER, "Document record of object %u is not a JSON object; the change is not mirrored", id);
+    return nullptr;
+}
+
+Json::Value* VeltaneObjectJsonFormat::PropertyValue(IObject* object, ENUM_OBJECT_PROPERTY prop)
+{
+    Json::Value* record = Record(object->GetId());
+    Json::Value* data = record ? ObjectJson::MemberToWrite(*record, PROPERTY_DATA) : nullptr;
+    Json::Value* value = data ? ObjectJson::MemberToWrite(*data, ObjectJson::IdName(prop)) : nullptr;
+    if (!value && record)
+        LogShape("\"propertyData\" is not a JSON object", object, prop);
+    return value;
+}
+
+Json::Value* VeltaneObjectJsonFormat::ArrayValue(IObject* object, ENUM_OBJECT_PROPERTY prop)
+{
+    Json::Value* value = PropertyValue(object, prop);
+    if (!value || value->isArray() || value->isNull())
+        return value;
+    LogShape("the value is not an array", object, prop);
+    return nullptr;
+}
+
+void VeltaneObjectJsonFormat::AddObject(IObject* object)
+{
+    Json::Value* record = object ? Record(object->GetId()) : nullptr;
+    if (!record || !record->isNull())
+        return;
+    (*record)[ID] = ObjectJson::ToJson(object->GetId());
+    (*record)[NAME] = "WorldEditor";
+    (*record)[CLASS] = ObjectJson::ToJson(static_cast<unsigned int>(object->GetClass()));
+    (*record)[SETTING] = ToDocument(object->GetSetting(), true);
+    Json::Value& data = (*record)[PROPERTY_DATA] = Json::Value(Json::objectValue);
+    std::vector<ENUM_OBJECT_PROPERTY> properties;
+    object->GetAllProperties(properties);
+    for (ENUM_OBJECT_PROPERTY prop : properties) {
+        Json::Value& value = data[ObjectJson::IdName(prop)] = Json::Value();
+        ParseVeltaneObjectProperty(&(*object)[prop], value);
+    }
+}
+
+void VeltaneObjectJsonFormat::RemoveObject(unsigned int id)
+{
+    if (m_Document && m_Document->isObject())
+        m_Document->removeMember(ObjectJson::IdName(id));
+}
+
+void VeltaneObjectJsonFormat::SettingChangedComplete(IObject* object, unsigned int, unsigned int newSetting)
+{
+    if (Json::Value* record = Record(object->GetId()))
+        (*record)[SETTING] = ToDocument(newSetting, true);
+}
+
+void VeltaneObjectJsonFormat::AddPropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                                                  const VeltaneObjectProperty* property)
+{
+    if (Json::Value* value = PropertyValue(object, prop)) {
+        *value = Json::Value();
+        ParseVeltaneObjectProperty(property, *value);
+    }
+}
+
+void VeltaneObjectJsonFormat::DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                                                     const VeltaneObjectProperty*)
+{
+    Json::Value* record = m_Document ? ObjectJson::ExistingMember(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
+    Json::Value* data = record ? ObjectJson::ExistingMember(*record, PROPERTY_DATA) : nullptr;
+    if (data && data->isObject())
+        data->removeMember(ObjectJson::IdName(prop));
+}
+
+void VeltaneObjectJsonFormat::ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty*)
+{
+    if (Json::Value* value = PropertyValue(object, prop))
+        *value = Json::Value();
+}
+
+template <typename T>
+void VeltaneObjectJsonFormat::InsertElements(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             const T* elements, unsigned int count, bool nullIds)
+{
+    if (count == 0 || !elements)
+        return;
+    Json::Value* value = ArrayValue(object, prop);
+    if (!value)
+        return;
+    if (value->isNull())
+        *value = Json::Value(Json::arrayValue);
+    const unsigned int oldSize = value->size();
+    for (unsigned int i = oldSize; i-- > index;)
+        (*value)[i + count] = (*value)[i];
+    for (unsigned int i = 0; i < count; ++i)
+        (*value)[index + i] = ToDocument(elements[i], nullIds);
+}
+
+template <typename T>
+void VeltaneObjectJsonFormat::ChangeValue(IObject* object, ENUM_OBJECT_PROPERTY prop, const T& value)
+{
+    if (Json::Value* member = PropertyValue(object, prop))
+        *member = ToDocument(value, IsSingleObjectType(DeclaredType(prop)));
+}
+
+template <typename T>
+void VeltaneObjectJsonFormat::ChangeElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                            const T& value)
+{
+    Json::Value* array = ArrayValue(object, prop);
+    if (!array)
+        return;
+    if (index >= array->size()) {
+        LogShape("the element does not exist", object, prop);
+        return;
+    }
+    // Only the int member writes the null id as null; the unsigned one keeps the
+    // number, which reads back as the null id all the same.
+    (*array)[index] = ToDocument(value, std::is_same_v<T, int> && IsObjectArrayType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::RemoveValueFromJsonArray(Json::Value& array, unsigned int index)
+{
+    if (!array.isArray() || index >= array.size())
+        return;
+    Json::Value removed;
+    array.removeIndex(index, &removed);
+    if (array.size() == 0)
+        array = Json::Value();
+}
+
+void VeltaneObjectJsonFormat::PropertyEraseElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index)
+{
+    if (Json::Value* array = ArrayValue(object, prop))
+        RemoveValueFromJsonArray(*array, index);
+}
+
+#define VELTANE_DEFINE_FORMAT_HANDLERS(Type, Param)                                                                     \
+    void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,         \
+                                                 Param element)                                                         \
+    {                                                                                                                   \
+        Json::Value* array = ArrayValue(object, prop);                                                                  \
+        if (array && index <= array->size())                                                                            \
+            InsertElements<Type>(object, prop, index, &element, 1, IsObjectArrayType(DeclaredType(prop)));              \
+    }                                                                                                                   \
+    void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,    \
+                                                      const Type* elements, unsigned int count)                        \
+    {                                                                                                                   \
+        InsertElements<Type>(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));                   \
+    }                                                                                                                   \
+    void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param)  \
+    {                                                                                                                   \
+        PropertyEraseElement(object, prop, index);                                                                      \
+    }                                                                                                                   \
+    void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, Param, Param value)  \
+    {                                                                                                                   \
+        ChangeValue<Type>(object, prop, value);                                                                         \
+    }                                                                                                                   \
+    void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,                 \
+                                                            unsigned int index, Param, Param value)                     \
+    {                                                                                                                   \
+        ChangeElement<Type>(object, prop, index, value);                                                                \
+    }
+VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_FORMAT_HANDLERS)
+#undef VELTANE_DEFINE_FORMAT_HANDLERS
+
+void VeltaneObjectJsonFormat::ParseVeltaneObjectProperty(const VeltaneObjectProperty* property, Json::Value& value)
+{
+    if (!property)
+        return;
+    const unsigned int type = property->GetPropertyType();
+    VisitDocumentValueType(type, [&](auto tag, bool isArray) {
+        using T = typename decltype(tag)::Type;
+        if (!isArray) {
+            value = ToDocument(ReadPropertyValue<T>(*property), IsSingleObjectType(type));
+            return;
+        }
+        const unsigned int size = property->Size();
+        if (size == 0) {
+            // Of the empty arrays only a Vector2 array is written as [].
+            if (type == PROPERTY_TYPE_VECTOR2_ARRAY)
+                value = Json::Value(Json::arrayValue);
+            return;
+        }
+        value = Json::Value(Json::arrayValue);
+        value.resize(size);
+        for (unsigned int i = 0; i < size; ++i)
+            value[i] = ToDocument(ReadPropertyValue<T>((*property)[i]), IsObjectArrayType(type));
+    });
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,165 @@
+#include "VeltaneObjectRuleController.h"
+
+#include "ObjectPropertyCollection.h"
+#include "ObjectPropertyCollectionManager.h"
+#include "VeltaneObjectManager.h"
+
+namespace ns_zarn {
+
+bool VeltaneObjectRuleController::IsOwning(ENUM_OBJECT_PROPERTY prop) const
+{
+    const ObjectPropertyCollection* collection = m_Collections ? m_Collections->GetPropertyCollection(prop) : nullptr;
+    return collection && collection->IsOwnObject();
+}
+
+void VeltaneObjectRuleController::Destroy(unsigned int id)
+{
+    if (id != NULL_OBJECT_ID && m_Objects && m_Objects->IsObjectExisted(id))
+        m_Objects->DestoryObject(id);
+}
+
+void VeltaneObjectRuleController::ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* value)
+{
+    if (!value || !IsActive() || !IsOwning(prop))
+        return;
+    if (!value->IsArray()) {
+        Destroy(value->AsUint32());
+        return;
+    }
+    // The value is the property as it was; keep the ids before destroying, as
+    // each destruction may change other values.
+    std::vector<unsigned int> ids;
+    for (unsigned int i = 0; i < value->Size(); ++i)
+        ids.push_back((*value)[i].AsUint32());
+    for (unsigned int id : ids)
+        Destroy(id);
+}
+
+void VeltaneObjectRuleController::DeletePropertyComplete(IObject*, ENUM_OBJECT_PROPERTY prop,
+                                                         const VeltaneObjectProperty* property)
+{
+    ReleaseOldValue(prop, property);
+}
+
+void VeltaneObjectRuleController::ClearArrayComplete(IObject*, ENUM_OBJECT_PROPERTY prop,
+                                                     const VeltaneObjectProperty* before)
+{
+    ReleaseOldValue(prop, before);
+}
+
+void VeltaneObjectRuleController::EraseComplete(IObject*, ENUM_OBJECT_PROPERTY prop, unsigned int, unsigned int erased)
+{
+    if (IsActive() && IsOwning(prop))
+        Destroy(erased);
+}
+
+void VeltaneObjectRuleController::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int erased)
+{
+    EraseComplete(object, prop, index, static_cast<unsigned int>(erased));
+}
+
+void VeltaneObjectRuleController::ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY prop, unsigned int oldValue,
+                                                       unsigned int)
+{
+    if (IsActive() && IsOwning(prop))
+        Destroy(oldValue);
+}
+
+void VeltaneObjectRuleController::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue,
+                                                       int newValue)
+{
+    ValueChangedComplete(object, prop, static_cast<unsigned int>(oldValue), static_cast<unsigned int>(newValue));
+}
+
+void VeltaneObjectRuleController::ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY prop, unsigned int,
+                                                            unsigned int oldValue, unsigned int)
+{
+    if (IsActive() && IsOwning(prop))
+        Destroy(oldValue);
+}
+
+void VeltaneObjectRuleController::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                                                            unsigned int index, int oldValue, int newValue)
+{
+    ArrayValueChangedComplete(object, prop, index, static_cast<unsigned int>(oldValue),
+                              static_cast<unsigned int>(newValue));
+}
+
+void VeltaneObjectRuleController::PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY)
+{
+    if (m_UndoingCount != 0 || m_RedoingCount != 0 || !object)
+        return;
+    CollectOwnedIds(object);
+    ClearReferences(object->GetId());
+}
+
+void VeltaneObjectRuleController::DestoryObjectComplete(unsigned int, ENUM_OBJECT_PARTY)
+{
+    if (m_UndoingCount != 0 || m_RedoingCount != 0)
+        return;
+    // Nested destructions reuse the pending list.
+    const std::vector<unsigned int> owned = m_PendingIds;
+    m_PendingIds.clear();
+    for (unsigned int id : owned)
+        Destroy(id);
+}
+
+void VeltaneObjectRuleController::CollectOwnedIds(IObject* object)
+{
+    m_PendingIds.clear();
+    std::vector<ENUM_OBJECT_PROPERTY> properties;
+    object->GetAllProperties(properties);
+    for (ENUM_OBJECT_PROPERTY prop : properties) {
+        if (!IsOwning(prop))
+            continue;
+        const VeltaneObjectProperty& value = (*object)[prop];
+        if (!value.IsArray()) {
+            if (!value.IsNull())
+                m_PendingIds.push_back(value.AsUint32());
+            continue;
+        }
+        for (unsigned int i = 0; i < value.Size(); ++i)
+            if (!value[i].IsNull())
+                m_PendingIds.push_back(value[i].AsUint32());
+    }
+}
+
+void VeltaneObjectRuleController::ClearReferences(unsigned int id)
+{
+    if (!m_Collections || !m_Objects)
+        return;
+    std::vector<unsigned int> propertyIds;
+    m_Collections->GetAllPropertyCollection(propertyIds);
+    for (unsigned int propertyId : propertyIds) {
+        const ObjectPropertyCollection* collection = m_Collections->GetPropertyCollection(propertyId);
+        if (!collection || collection->GetCollectionType() != ObjectPropertyCollectionManager::COLLECTION_OBJECT)
+            continue;
+        std::vector<unsigned int> holders;
+        collection->Search(id, holders);
+        if (holders.empty())
+            continue;
+        const bool owning = collection->IsOwnObject();
+        if (owning)
+            ++m_SuppressionCount;
+        const auto prop = static_cast<ENUM_OBJECT_PROPERTY>(propertyId);
+        for (unsigned int holderId : holders) {
+            IObject* holder = m_Objects->GetIObject(holderId);
+            if (!holder)
+                continue;
+            if (!(*holder)[prop].IsArray()) {
+                holder->SetProperty(prop, NULL_OBJECT_ID);
+                continue;
+            }
+            for (IObject::iterator it = (*holder)[prop].Begin(); it != (*holder)[prop].End();) {
+                if (it->AsUint32() == id)
+                    it = holder->Erase(prop, it);
+                else
+                    ++it;
+            }
+        }
+        if (owning)
+            --m_SuppressionCount;
+    }
+}
+
+} // namespace ns_zarn

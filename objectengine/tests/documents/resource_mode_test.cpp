@@ -1,0 +1,116 @@
+#include "JsoncppResourcePlugin.h"
+#include "ObjectPropertyInfo.h"
+#include "ProjectFixture.h"
+#include "ResourceManager.h"
+
+namespace ns_zarn::test {
+
+namespace {
+
+// Resources of the fixture root: the root document names the others by id.
+constexpr uint32_t ROOT_ID = 1024, META_ID = 1025, WORLD_ID = 1026, GAME_ID = 1027;
+
+const char* const SCRIPT = R"({
+   "GroupType" : { "model" : 0 },
+   "ResourceType" : { "Resource_manager_script" : 0, "json" : 3 },
+   "Resource" : {
+      "1024" : { "id" : 1024, "name" : "root", "path" : "json/1024.json", "type" : 3 },
+      "1025" : { "id" : 1025, "name" : "meta", "path" : "json/1025.json", "type" : 3 },
+      "1026" : { "id" : 1026, "name" : "world", "path" : "json/1026.json", "type" : 3 },
+      "1027" : { "id" : 1027, "name" : "game", "path" : "json/1027.json", "type" : 3 }
+   },
+   "Group" : { "1" : { "id" : 1, "name" : "temporary", "type" : 2 } },
+   "ResourceFileSystem" : { "permanent" : { "json" : "json" }, "temp" : { "json" : "temp/json" } }
+})";
+
+} // namespace
+
+// The sample project's documents as "json" resources of a resource manager.
+class ResourceModeTest : public ProjectFixture {
+protected:
+    ResourceModeTest()
+    {
+        std::filesystem::create_directories(m_Root / "json");
+        WriteWholeFile(m_Root / "ResourceScript.script", SCRIPT);
+        WriteWholeFile(Resource(ROOT_ID), R"({ "Root" : { "MetaData" : 1025, "WorldEditObjectData" : 1026, "GameObjectData" : 1027 } })");
+        WriteWholeFile(Resource(META_ID), ReadJsonFile("0.json"));
+        WriteWholeFile(Resource(WORLD_ID), ReadJsonFile("1.json"));
+        WriteWholeFile(Resource(GAME_ID), ReadJsonFile("3.json"));
+        m_Manager = std::make_unique<ResourceManager>();
+        m_Manager->LoadPlugin(&m_Json);
+        m_Manager->Initilize(RootArgument());
+    }
+    ~ResourceModeTest() override
+    {
+        m_Engine.Uninitialize();
+        m_Manager.reset();
+    }
+
+    std::string Resource(uint32_t id) const { return m_Root / ("json/" + std::to_string(id) + ".json"); }
+    // The runtime build roots itself beside the program: it gets the root relative to it.
+    std::string RootArgument() const
+    {
+#ifdef VELTANE_RUNTIME_BUILD
+        const std::string executableFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        return std::filesystem::relative(m_Root.Path(), executableFolder).string();
+#else
+        return m_Root.Path();
+#endif
+    }
+
+    TestFolder m_Root;
+    JsoncppResourcePlugin m_Json;
+    std::unique_ptr<ResourceManager> m_Manager;
+};
+
+#ifndef VELTANE_RUNTIME_BUILD
+
+TEST_F(ResourceModeTest, LoadsEditsSavesAndReloadsThroughTheResourceManager)
+{
+    m_Engine.Initialize(ROOT_ID);
+    ASSERT_TRUE(m_Engine.HaveObject(SCENE));
+    EXPECT_EQ(Object(BRUTUS).GetSetting(), NULL_OBJECT_ID);
+    Object(HERO).SetProperty(Prop(P_NAME), "Aria the Bold");
+    Object(SPAWN).SetSetting(5);
+    m_Engine.DestoryIObject(BRUTUS);
+    const EngineState edited = State();
+    ASSERT_TRUE(m_Engine.Save());
+    EXPECT_EQ(ParseJson(ReadWholeFile(Resource(GAME_ID)))["100001"]["propertyData"]["1"], "Aria the Bold");
+
+    m_Engine.Uninitialize();
+    EXPECT_FALSE(m_Manager->IsLoaded(ROOT_ID));
+    EXPECT_FALSE(m_Manager->IsLoaded(GAME_ID));
+    m_Engine.Initialize(ROOT_ID);
+    EXPECT_EQ(State(), edited);
+}
+
+#else
+
+TEST_F(ResourceModeTest, GameBuilderLoadsOnlyGameObjectsAndReleasesTheDocuments)
+{
+    const std::string game = ReadWholeFile(Resource(GAME_ID));
+    m_Engine.Initialize(ROOT_ID);
+    std::vector<unsigned int> world, objects;
+    m_Engine.GetAllObjects(OBJECT_PARTY_WORLD_EDITOR, world);
+    m_Engine.GetAllObjects(OBJECT_PARTY_GAME, objects);
+    EXPECT_TRUE(world.empty());
+    EXPECT_EQ(objects.size(), 5u);
+    // Players read a null setting as 0.
+    EXPECT_EQ(Object(BRUTUS).GetSetting(), 0u);
+    EXPECT_EQ(Object(HERO)[P_INVENTORY].Size(), 2u);
+    for (uint32_t id : {ROOT_ID, META_ID, GAME_ID})
+        EXPECT_FALSE(m_Manager->IsLoaded(id)) << id;
+    // Ownership flags come from the metadata for object properties only.
+    EXPECT_TRUE(m_Engine.GetObjectPropertyInfo()->IsOwned(P_WEAPON));
+    EXPECT_EQ(m_Engine.GetObjectPropertyInfo()->GetPropertyType(P_WEAPON), 10);
+    m_Engine.DestoryIObject(HERO);
+    EXPECT_FALSE(m_Engine.HaveObject(SWORD));
+    // Nothing mirrors and nothing is saved.
+    Object(BRUTUS).SetProperty(Prop(P_NAME), "changed");
+    EXPECT_TRUE(m_Engine.Save());
+    EXPECT_EQ(ReadWholeFile(Resource(GAME_ID)), game);
+}
+
+#endif
+
+} // namespace ns_zarn::test
