@@ -38,7 +38,6 @@ public:
     Json::Value* GetPropertySetMetaData() const;
 
 private:
-    VeltaneJsoncppEntity* LoadDocument(const std::string& member, uint32_t& resourceId);
     void ParseRoot(VeltaneJsoncppEntity* root);
     void ParseObjectData(Json::Value* document);
     void FillObject(Json::Value* document);

@@ -77,7 +77,6 @@ private:
     // Path mode: the name of a root member when it is a usable document name.
     bool DocumentName(const std::string& member, std::string& name) const;
     void LoadDocument(const std::string& member, OBJECT_DOCUMENT& document);
-    VeltaneJsoncppEntity* LoadResourceDocument(const std::string& member, uint32_t& resourceId, bool& loaded);
     void ParseObjectData(Json::Value* document, ENUM_OBJECT_PARTY party);
     void FillObject(Json::Value* document, ENUM_OBJECT_PARTY party);
     void ParseMetaData();

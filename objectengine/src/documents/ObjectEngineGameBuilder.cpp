@@ -1,5 +1,6 @@
 #include "ObjectEngineGameBuilder.h"
 
+#include "DocumentResources.h"
 #include "DocumentValueTypes.h"
 #include "IObject.h"
 #include "ObjectJsonValue.h"
@@ -16,8 +17,6 @@ namespace ns_zarn {
 namespace {
 
 using ObjectJson::LOGGER;
-
-constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 
 const Json::Value& DocumentOf(VeltaneJsoncppEntity* entity)
 {
@@ -68,33 +67,20 @@ void ObjectEngineGameBuilder::Initialize(unsigned int rootResourceId)
         return;
     }
     m_RootResourceId = rootResourceId;
-    if (!m_ResourceManager->LoadResource(rootResourceId, false, SYNCHRONOUS_PRIORITY))
-        VELTANE_LOG_ERROR(LOGGER, "Root resource %u could not be loaded", rootResourceId);
-    m_RootEntity = dynamic_cast<VeltaneJsoncppEntity*>(m_ResourceManager->GetResourceEntity(rootResourceId));
+    bool loaded = false;
+    m_RootEntity = DocumentResources::Load(*m_ResourceManager, rootResourceId, loaded);
     ParseRoot(m_RootEntity);
     m_MetaData->ParsePropertyMetaData(MetaDataMember(PROPERTY));
     m_MetaData->ParsePropertySetMetaData(MetaDataMember(PROPERTY_SET));
     m_Initialized = true;
 }
 
-VeltaneJsoncppEntity* ObjectEngineGameBuilder::LoadDocument(const std::string& member, uint32_t& resourceId)
-{
-    const Json::Value& value = ObjectJson::Member(ObjectJson::Member(DocumentOf(m_RootEntity), ROOT), member);
-    if (value.isNull())
-        return nullptr;
-    if (!ObjectJson::Read(value, resourceId)) {
-        VELTANE_LOG_ERROR(LOGGER, "Root member [%s] is not a resource id; it is ignored", member.c_str());
-        return nullptr;
-    }
-    if (!m_ResourceManager->LoadResource(resourceId, false, SYNCHRONOUS_PRIORITY))
-        VELTANE_LOG_ERROR(LOGGER, "Resource %u could not be loaded", resourceId);
-    return dynamic_cast<VeltaneJsoncppEntity*>(m_ResourceManager->GetResourceEntity(resourceId));
-}
-
 void ObjectEngineGameBuilder::ParseRoot(VeltaneJsoncppEntity*)
 {
-    m_MetaDataEntity = LoadDocument(META_DATA, m_MetaDataResourceId);
-    m_GameDocumentEntity = LoadDocument(GAME_OBJECT_DATA, m_GameDocumentResourceId);
+    bool loaded = false;
+    m_MetaDataEntity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, META_DATA, m_MetaDataResourceId, loaded);
+    m_GameDocumentEntity =
+        DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, GAME_OBJECT_DATA, m_GameDocumentResourceId, loaded);
 }
 
 ObjectPropertyInfo* ObjectEngineGameBuilder::CreateObjectPropertyInfo()
@@ -135,44 +121,13 @@ void ObjectEngineGameBuilder::BuildWorld()
 
 void ObjectEngineGameBuilder::ParseObjectData(Json::Value* document)
 {
-    if (!document || !document->isObject())
-        return;
-    VeltaneObjectManager& manager = *VeltaneObjectEngine::GetSingleton().GetObjectManager();
-    for (const std::string& name : document->getMemberNames()) {
-        const Json::Value& record = ObjectJson::Member(*document, name);
-        unsigned int classId = 0;
-        unsigned int id = 0;
-        // Players read a missing setting as 0.
-        unsigned int setting = 0;
-        if (!ObjectJson::Read(ObjectJson::Member(record, CLASS), classId) || !ObjectJson::Read(ObjectJson::Member(record, ID), id)
-            || !ObjectJson::Read(ObjectJson::Member(record, SETTING), setting)) {
-            VELTANE_LOG_WARNING(LOGGER, "Object record [%s] has an invalid id, class or setting and is skipped",
-                                name.c_str());
-            continue;
-        }
-        if (IObject* object = manager.CreateEmptyObject(id, classId))
-            object->SetSetting(setting);
-    }
+    // Players read a missing setting as 0.
+    ObjectMetaData::ParseObjectData(document, 0);
 }
 
 void ObjectEngineGameBuilder::FillObject(Json::Value* document)
 {
-    if (!document || !document->isObject())
-        return;
-    VeltaneObjectManager& manager = *VeltaneObjectEngine::GetSingleton().GetObjectManager();
-    for (const std::string& name : document->getMemberNames()) {
-        const Json::Value& record = ObjectJson::Member(*document, name);
-        unsigned int id = NULL_OBJECT_ID;
-        IObject* object = ObjectJson::Read(ObjectJson::Member(record, ID), id) ? manager.GetIObject(id) : nullptr;
-        const Json::Value& data = ObjectJson::Member(record, PROPERTY_DATA);
-        if (!object || !data.isObject())
-            continue;
-        for (const std::string& propertyName : data.getMemberNames()) {
-            unsigned int propertyId = 0;
-            if (ObjectJson::ParseIdName(propertyName, propertyId))
-                ObjectMetaData::ParseSingleProperty(object, propertyId, ObjectJson::Member(data, propertyName));
-        }
-    }
+    ObjectMetaData::FillObject(document, nullptr);
 }
 
 void ObjectEngineGameBuilder::Uninitialize()

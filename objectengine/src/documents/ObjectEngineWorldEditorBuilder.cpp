@@ -1,6 +1,7 @@
 #include "ObjectEngineWorldEditorBuilder.h"
 
 #include "DocumentFiles.h"
+#include "DocumentResources.h"
 #include "FileSystem.h"
 #include "ObjectJsonValue.h"
 #include "ObjectMetaData.h"
@@ -12,15 +13,11 @@
 #include "VeltaneObjectJsonFormat.h"
 #include "VeltaneObjectManager.h"
 
-#include <algorithm>
-
 namespace ns_zarn {
 
 namespace {
 
 using ObjectJson::LOGGER;
-
-constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 
 VeltaneObjectManager& Manager()
 {
@@ -151,43 +148,21 @@ void ObjectEngineWorldEditorBuilder::Initialize(unsigned int rootResourceId)
         return;
     }
     m_RootResourceId = rootResourceId;
-    if (!m_ResourceManager->LoadResource(rootResourceId, false, SYNCHRONOUS_PRIORITY))
-        VELTANE_LOG_ERROR(LOGGER, "Root resource %u could not be loaded", rootResourceId);
-    m_RootEntity = dynamic_cast<VeltaneJsoncppEntity*>(m_ResourceManager->GetResourceEntity(rootResourceId));
+    bool loaded = false;
+    m_RootEntity = DocumentResources::Load(*m_ResourceManager, rootResourceId, loaded);
     ParseRoot(m_RootEntity);
     ParseMetaData();
     m_Initialized = true;
 }
 
-VeltaneJsoncppEntity* ObjectEngineWorldEditorBuilder::LoadResourceDocument(const std::string& member,
-                                                                          uint32_t& resourceId, bool& loaded)
-{
-    const Json::Value& value =
-        ObjectJson::Member(ObjectJson::Member(DocumentOfEntity(m_RootEntity) ? *m_RootEntity->GetEntityPtr()
-                                                                              : Json::Value::nullSingleton(),
-                                              ROOT),
-                           member);
-    if (value.isNull())
-        return nullptr;
-    if (!ObjectJson::Read(value, resourceId)) {
-        VELTANE_LOG_ERROR(LOGGER, "Root member [%s] is not a resource id; it is ignored", member.c_str());
-        return nullptr;
-    }
-    loaded = m_ResourceManager->LoadResource(resourceId, false, SYNCHRONOUS_PRIORITY);
-    if (!loaded)
-        VELTANE_LOG_ERROR(LOGGER, "Resource %u failed to load and will not be saved in this session", resourceId);
-    return dynamic_cast<VeltaneJsoncppEntity*>(m_ResourceManager->GetResourceEntity(resourceId));
-}
-
 void ObjectEngineWorldEditorBuilder::ParseRoot(VeltaneJsoncppEntity*)
 {
     bool loaded = false;
-    m_MetaDataEntity = LoadResourceDocument(META_DATA, m_MetaDataResourceId, loaded);
+    m_MetaDataEntity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, META_DATA, m_MetaDataResourceId, loaded);
     for (auto [member, document] : {std::make_pair(&WORLD_EDIT_OBJECT_DATA, &m_WorldEditDocument),
                                     std::make_pair(&GAME_OBJECT_DATA, &m_GameDocument)}) {
-        bool documentLoaded = false;
-        document->entity = LoadResourceDocument(*member, document->resourceId, documentLoaded);
-        document->saveable = documentLoaded;
+        document->entity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, *member, document->resourceId,
+                                                         document->saveable);
         if (document->entity)
             document->format = new VeltaneObjectJsonFormat(document->entity);
     }
@@ -223,49 +198,14 @@ void ObjectEngineWorldEditorBuilder::BuildWorld()
 
 void ObjectEngineWorldEditorBuilder::ParseObjectData(Json::Value* document, ENUM_OBJECT_PARTY)
 {
-    if (!document || !document->isObject())
-        return;
-    for (const std::string& name : document->getMemberNames()) {
-        const Json::Value& record = ObjectJson::Member(*document, name);
-        unsigned int classId = 0;
-        unsigned int id = 0;
-        unsigned int setting = NULL_OBJECT_ID;
-        const Json::Value& settingValue = ObjectJson::Member(record, SETTING);
-        if (!ObjectJson::Read(ObjectJson::Member(record, CLASS), classId) || !ObjectJson::Read(ObjectJson::Member(record, ID), id)
-            || (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
-            VELTANE_LOG_WARNING(LOGGER, "Object record [%s] has an invalid id, class or setting and is skipped",
-                                name.c_str());
-            continue;
-        }
-        if (IObject* object = Manager().CreateEmptyObject(id, classId))
-            object->SetSetting(setting);
-    }
+    // Records without a setting have none (the null id).
+    ObjectMetaData::ParseObjectData(document, NULL_OBJECT_ID);
 }
 
 void ObjectEngineWorldEditorBuilder::FillObject(Json::Value* document, ENUM_OBJECT_PARTY party)
 {
-    OBJECT_DOCUMENT* mirror = DocumentOf(party);
-    if (!document || !document->isObject() || !mirror)
-        return;
-    for (const std::string& name : document->getMemberNames()) {
-        const Json::Value& record = ObjectJson::Member(*document, name);
-        unsigned int id = NULL_OBJECT_ID;
-        IObject* object = ObjectJson::Read(ObjectJson::Member(record, ID), id) ? Manager().GetIObject(id) : nullptr;
-        if (!object)
-            continue;
-        const Json::Value& data = ObjectJson::Member(record, PROPERTY_DATA);
-        if (data.isObject()) {
-            for (const std::string& propertyName : data.getMemberNames()) {
-                unsigned int propertyId = 0;
-                if (ObjectJson::ParseIdName(propertyName, propertyId))
-                    ObjectMetaData::ParseSingleProperty(object, propertyId, ObjectJson::Member(data, propertyName));
-            }
-        }
-        // A record read twice (two records with one id) mirrors into the document once.
-        const auto& listeners = object->GetListeners();
-        if (std::find(listeners.begin(), listeners.end(), mirror->format) == listeners.end())
-            object->AddListener(mirror->format);
-    }
+    if (OBJECT_DOCUMENT* mirror = DocumentOf(party))
+        ObjectMetaData::FillObject(document, mirror->format);
 }
 
 ObjectEngineWorldEditorBuilder::OBJECT_DOCUMENT* ObjectEngineWorldEditorBuilder::DocumentOf(ENUM_OBJECT_PARTY party)
@@ -294,17 +234,17 @@ void ObjectEngineWorldEditorBuilder::DestoryObjectComplete(unsigned int id, ENUM
 
 bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
 {
-    if (!document.format)
-        return true;
     if (!document.saveable) {
         VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load in this session and is not saved",
                           m_PathMode ? document.name.c_str() : std::to_string(document.resourceId).c_str());
         return false;
     }
+    if (!document.format)
+        return true;
     if (m_PathMode)
         return DumpResource(document.name, document.entity);
     return m_ResourceManager->DumpResource(m_ResourceManager->GetResourceByEntity(document.entity), false,
-                                           SYNCHRONOUS_PRIORITY);
+                                           DocumentResources::SYNCHRONOUS_PRIORITY);
 }
 
 bool ObjectEngineWorldEditorBuilder::Save()

@@ -8,6 +8,7 @@
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ns_zarn {
@@ -210,6 +211,53 @@ bool ObjectMetaData::MakeDefaultValue(VeltaneObjectProperty* property, const Jso
             property->PushBack(element);
     });
     return made;
+}
+
+void ObjectMetaData::ParseObjectData(const Json::Value* document, unsigned int settingWhenNull)
+{
+    if (!document || !document->isObject())
+        return;
+    VeltaneObjectManager& manager = *VeltaneObjectEngine::GetSingleton().GetObjectManager();
+    for (const std::string& name : document->getMemberNames()) {
+        const Json::Value& record = ObjectJson::Member(*document, name);
+        unsigned int classId = 0;
+        unsigned int id = 0;
+        unsigned int setting = settingWhenNull;
+        const Json::Value& settingValue = ObjectJson::Member(record, SETTING);
+        if (!ObjectJson::Read(ObjectJson::Member(record, CLASS), classId) || !ObjectJson::Read(ObjectJson::Member(record, ID), id)
+            || (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
+            VELTANE_LOG_WARNING(LOGGER, "Object record [%s] has an invalid id, class or setting and is skipped",
+                                name.c_str());
+            continue;
+        }
+        // The id decides the party; a record whose id is taken is skipped.
+        if (IObject* object = manager.CreateEmptyObject(id, classId))
+            object->SetSetting(setting);
+    }
+}
+
+void ObjectMetaData::FillObject(const Json::Value* document, ObjectListener* mirror)
+{
+    if (!document || !document->isObject())
+        return;
+    VeltaneObjectManager& manager = *VeltaneObjectEngine::GetSingleton().GetObjectManager();
+    for (const std::string& name : document->getMemberNames()) {
+        const Json::Value& record = ObjectJson::Member(*document, name);
+        unsigned int id = NULL_OBJECT_ID;
+        IObject* object = ObjectJson::Read(ObjectJson::Member(record, ID), id) ? manager.GetIObject(id) : nullptr;
+        if (!object)
+            continue;
+        const Json::Value& data = ObjectJson::Member(record, PROPERTY_DATA);
+        for (const std::string& propertyName : data.isObject() ? data.getMemberNames() : Json::Value::Members()) {
+            unsigned int propertyId = 0;
+            if (ObjectJson::ParseIdName(propertyName, propertyId))
+                ParseSingleProperty(object, propertyId, ObjectJson::Member(data, propertyName));
+        }
+        // A record read twice (two records with one id) mirrors into the document once.
+        const auto& listeners = object->GetListeners();
+        if (mirror && std::find(listeners.begin(), listeners.end(), mirror) == listeners.end())
+            object->AddListener(mirror);
+    }
 }
 
 void ObjectMetaData::ParseSingleProperty(IObject* object, unsigned int propertyId, const Json::Value& value)

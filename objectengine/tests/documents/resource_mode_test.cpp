@@ -84,6 +84,17 @@ TEST_F(ResourceModeTest, LoadsEditsSavesAndReloadsThroughTheResourceManager)
     EXPECT_EQ(State(), edited);
 }
 
+TEST_F(ResourceModeTest, ResourceThatFailedToLoadIsNeverDumped)
+{
+    const std::string damaged = "{ \"100001\" : { \"id\" : 100001, \"class\" : 10001 }, broken";
+    WriteWholeFile(Resource(GAME_ID), damaged);
+    m_Engine.Initialize(ROOT_ID);
+    Object(SCENE).SetProperty(Prop(P_NAME), "renamed");
+    EXPECT_FALSE(m_Engine.Save());
+    EXPECT_EQ(ReadWholeFile(Resource(GAME_ID)), damaged);
+    EXPECT_TRUE(JsonEq(ParseJson(ReadWholeFile(Resource(WORLD_ID)))["200001"]["propertyData"]["1"], Json::Value("renamed")));
+}
+
 #else
 
 TEST_F(ResourceModeTest, GameBuilderLoadsOnlyGameObjectsAndReleasesTheDocuments)
