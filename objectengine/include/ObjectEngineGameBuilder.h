@@ -44,6 +44,7 @@ private:
     static void FillPropertyInfo(ObjectPropertyInfo* info, unsigned int type, unsigned int propertyId,
                                  const Json::Value& entry);
     const Json::Value& MetaDataMember(const std::string& key) const;
+    Json::Value* MetaDataPointer(const std::string& key) const;
 
     VeltaneJsoncppEntity* m_GameDocumentEntity = nullptr;
     VeltaneJsoncppEntity* m_MetaDataEntity = nullptr;

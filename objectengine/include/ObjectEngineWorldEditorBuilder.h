@@ -85,6 +85,7 @@ private:
     void ReleaseDocument(OBJECT_DOCUMENT& document);
     OBJECT_DOCUMENT* DocumentOf(ENUM_OBJECT_PARTY party);
     const Json::Value& MetaDataMember(const std::string& key) const;
+    Json::Value* MetaDataPointer(const std::string& key) const;
 
     VeltaneJsoncppEntity* m_MetaDataEntity = nullptr;
     VeltaneJsoncppEntity* m_RootEntity = nullptr;

@@ -32,6 +32,12 @@ ObjectEngineGameBuilder::ObjectEngineGameBuilder() : m_MetaData(std::make_unique
 // The facade has always called Uninitialize before; resources are not touched here.
 ObjectEngineGameBuilder::~ObjectEngineGameBuilder() = default;
 
+// A member of the metadata document, or null when there is none.
+Json::Value* ObjectEngineGameBuilder::MetaDataPointer(const std::string& key) const
+{
+    return m_MetaDataEntity ? ObjectJson::ExistingMember(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
+}
+
 const Json::Value& ObjectEngineGameBuilder::MetaDataMember(const std::string& key) const
 {
     return ObjectJson::Member(DocumentOf(m_MetaDataEntity), key);
@@ -44,17 +50,17 @@ Json::Value* ObjectEngineGameBuilder::GetGameObjectData() const
 
 Json::Value* ObjectEngineGameBuilder::GetPropertyMetaData() const
 {
-    return const_cast<Json::Value*>(&MetaDataMember(PROPERTY));
+    return MetaDataPointer(PROPERTY);
 }
 
 Json::Value* ObjectEngineGameBuilder::GetObjectMetaData() const
 {
-    return const_cast<Json::Value*>(&MetaDataMember(OBJECT_CLASS));
+    return MetaDataPointer(OBJECT_CLASS);
 }
 
 Json::Value* ObjectEngineGameBuilder::GetPropertySetMetaData() const
 {
-    return const_cast<Json::Value*>(&MetaDataMember(PROPERTY_SET));
+    return MetaDataPointer(PROPERTY_SET);
 }
 
 void ObjectEngineGameBuilder::Initialize(unsigned int rootResourceId)

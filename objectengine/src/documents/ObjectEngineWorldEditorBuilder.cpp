@@ -40,6 +40,12 @@ ObjectEngineWorldEditorBuilder::~ObjectEngineWorldEditorBuilder()
     Uninitialize();
 }
 
+// A member of the metadata document, or null when there is none.
+Json::Value* ObjectEngineWorldEditorBuilder::MetaDataPointer(const std::string& key) const
+{
+    return m_MetaDataEntity ? ObjectJson::ExistingMember(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
+}
+
 const Json::Value& ObjectEngineWorldEditorBuilder::MetaDataMember(const std::string& key) const
 {
     return ObjectJson::Member(m_MetaDataEntity ? *m_MetaDataEntity->GetEntityPtr() : Json::Value::nullSingleton(), key);
@@ -57,17 +63,17 @@ Json::Value* ObjectEngineWorldEditorBuilder::GetGameObjectData() const
 
 Json::Value* ObjectEngineWorldEditorBuilder::GetPropertyMetaData() const
 {
-    return const_cast<Json::Value*>(&MetaDataMember(PROPERTY));
+    return MetaDataPointer(PROPERTY);
 }
 
 Json::Value* ObjectEngineWorldEditorBuilder::GetPropertySetMetaData() const
 {
-    return const_cast<Json::Value*>(&MetaDataMember(PROPERTY_SET));
+    return MetaDataPointer(PROPERTY_SET);
 }
 
 Json::Value* ObjectEngineWorldEditorBuilder::GetObjectMetaData() const
 {
-    return const_cast<Json::Value*>(&MetaDataMember(OBJECT_CLASS));
+    return MetaDataPointer(OBJECT_CLASS);
 }
 
 // ---- path mode ----------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "ObjectEngineWorldEditorBuilder.h"
 #include "ObjectPropertyFactory.h"
 #include "ObjectPropertyInfo.h"
 #include "ProjectFixture.h"
@@ -70,6 +71,30 @@ TEST_F(ProjectLoadTest, MetadataGivesTypesDefaultsInheritedSetsAndPropertyInfo)
     EXPECT_EQ(info.GetPropertyText(P_SPEED), "Speed");
     EXPECT_EQ(info.GetPropertyType(P_TINTS), PROPERTY_TYPE_VECTOR4_ARRAY);
     EXPECT_EQ(info.GetPropertyType(999), 10);
+}
+
+TEST_F(ProjectLoadTest, BuilderHandsOutTheDocumentsItRead)
+{
+    Open();
+    // A second builder on the running engine reads the same documents.
+    ObjectEngineWorldEditorBuilder builder;
+    builder.Initialize(m_Project.Path());
+    ASSERT_NE(builder.GetGameObjectData(), nullptr);
+    EXPECT_TRUE(builder.GetGameObjectData()->isMember("100001"));
+    EXPECT_TRUE(builder.GetWorldEditorObjectData()->isMember("200002"));
+    EXPECT_TRUE(builder.GetPropertyMetaData()->isMember("21"));
+    EXPECT_TRUE(builder.GetPropertySetMetaData()->isMember("Hero"));
+    EXPECT_TRUE(builder.GetObjectMetaData()->isMember("Scene"));
+    builder.Uninitialize();
+    EXPECT_EQ(builder.GetGameObjectData(), nullptr);
+    EXPECT_EQ(builder.GetPropertyMetaData(), nullptr);
+
+    WriteJsonFile("4.json", R"({ "Root" : { "GameObjectData" : "3.json" } })");
+    ObjectEngineWorldEditorBuilder gameOnly;
+    gameOnly.Initialize(m_Project.Path());
+    EXPECT_EQ(gameOnly.GetWorldEditorObjectData(), nullptr);
+    EXPECT_EQ(gameOnly.GetObjectMetaData(), nullptr);
+    EXPECT_NE(gameOnly.GetGameObjectData(), nullptr);
 }
 
 TEST_F(ProjectLoadTest, MissingProjectBuildsAnEmptyEngine)
