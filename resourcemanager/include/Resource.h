@@ -1,9 +1,8 @@
 #pragma once
 
-#include "VeltaneLock.h"
+#include "GuardedListenerSet.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -86,11 +85,7 @@ protected:
     void ClearListeners();
 
 private:
-    template <typename Call>
-    void Notify(Call call);
-
-    std::set<Listener*> m_Listeners;
-    VeltaneRWLock m_ListenerLock;
+    GuardedListenerSet<Listener> m_Listeners;
 };
 
 } // namespace ns_zarn

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeltaneLock.h"
+#include "GuardedListenerSet.h"
 
 #include <cstdint>
 #include <set>
@@ -65,11 +65,7 @@ public:
     void RemoveListener(Listener* listener);
 
 private:
-    template <typename Call>
-    void Notify(Call call);
-
-    std::set<Listener*> m_Listeners;
-    VeltaneRWLock m_ListenerLock;
+    GuardedListenerSet<Listener> m_Listeners;
 };
 
 // The group implementation. Links are not owned; the group manager unlinks groups

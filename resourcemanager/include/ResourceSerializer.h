@@ -1,10 +1,9 @@
 #pragma once
 
-#include "VeltaneLock.h"
+#include "GuardedListenerSet.h"
 #include "VeltaneWorkQueue.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -99,11 +98,7 @@ protected:
     virtual void DumpCompleteImpl(Resource* /*resource*/) {}
 
 private:
-    template <typename Call>
-    void NotifyListeners(Call call);
-
-    std::set<Listener*> m_Listeners;
-    VeltaneRWLock m_ListenerLock;
+    GuardedListenerSet<Listener> m_Listeners;
 };
 
 } // namespace ns_zarn

@@ -6,64 +6,54 @@
 
 namespace ns_zarn {
 
-template <typename Call>
-void ResourceGroup::Notify(Call call)
-{
-    VeltaneReadGuard guard(m_ListenerLock);
-    for (Listener* listener : m_Listeners)
-        call(listener);
-}
-
 void ResourceGroup::AddListener(Listener* listener)
 {
-    VeltaneWriteGuard guard(m_ListenerLock);
-    m_Listeners.insert(listener);
+    m_Listeners.Add(listener);
 }
 
 void ResourceGroup::RemoveListener(Listener* listener)
 {
-    VeltaneWriteGuard guard(m_ListenerLock);
-    m_Listeners.erase(listener);
+    m_Listeners.Remove(listener);
 }
 
 void ResourceGroup::AddResourceComplete(uint32_t resourceId)
 {
-    Notify([&](Listener* listener) { listener->AddResourceComplete(GetId(), resourceId); });
+    m_Listeners.Notify([&](Listener* listener) { listener->AddResourceComplete(GetId(), resourceId); });
 }
 
 void ResourceGroup::AddParentGroupComplete(uint32_t groupId)
 {
-    Notify([&](Listener* listener) { listener->AddParentGroupComplete(GetId(), groupId); });
+    m_Listeners.Notify([&](Listener* listener) { listener->AddParentGroupComplete(GetId(), groupId); });
 }
 
 void ResourceGroup::AddChildGroupComplete(uint32_t groupId)
 {
-    Notify([&](Listener* listener) { listener->AddChildGroupComplete(GetId(), groupId); });
+    m_Listeners.Notify([&](Listener* listener) { listener->AddChildGroupComplete(GetId(), groupId); });
 }
 
 void ResourceGroup::RemoveResourceComplete(uint32_t resourceId)
 {
-    Notify([&](Listener* listener) { listener->RemoveResourceComplete(GetId(), resourceId); });
+    m_Listeners.Notify([&](Listener* listener) { listener->RemoveResourceComplete(GetId(), resourceId); });
 }
 
 void ResourceGroup::RemoveChildGroupComplete(uint32_t groupId)
 {
-    Notify([&](Listener* listener) { listener->RemoveChildGroupComplete(GetId(), groupId); });
+    m_Listeners.Notify([&](Listener* listener) { listener->RemoveChildGroupComplete(GetId(), groupId); });
 }
 
 void ResourceGroup::RemoveParentGroupComplete(uint32_t groupId)
 {
-    Notify([&](Listener* listener) { listener->RemoveParentGroupComplete(GetId(), groupId); });
+    m_Listeners.Notify([&](Listener* listener) { listener->RemoveParentGroupComplete(GetId(), groupId); });
 }
 
 void ResourceGroup::GroupNameChangeComplete(const std::string& name)
 {
-    Notify([&](Listener* listener) { listener->GroupNameChangeComplete(GetId(), name); });
+    m_Listeners.Notify([&](Listener* listener) { listener->GroupNameChangeComplete(GetId(), name); });
 }
 
 void ResourceGroup::GroupTypeChangeComplete(uint16_t groupType)
 {
-    Notify([&](Listener* listener) { listener->GroupTypeChangeComplete(GetId(), groupType); });
+    m_Listeners.Notify([&](Listener* listener) { listener->GroupTypeChangeComplete(GetId(), groupType); });
 }
 
 VeltaneResourceGroup::VeltaneResourceGroup(uint32_t id, uint16_t groupType, std::string name)

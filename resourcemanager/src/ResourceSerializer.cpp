@@ -27,28 +27,17 @@ std::string AbsoluteOf(const VeltaneFileSystem& fileSystem, const std::string& r
 
 ResourceSerializer::~ResourceSerializer()
 {
-    VeltaneWriteGuard guard(m_ListenerLock);
-    m_Listeners.clear();
+    m_Listeners.Clear();
 }
 
 void ResourceSerializer::AddListener(Listener* listener)
 {
-    VeltaneWriteGuard guard(m_ListenerLock);
-    m_Listeners.insert(listener);
+    m_Listeners.Add(listener);
 }
 
 void ResourceSerializer::RemoveListener(Listener* listener)
 {
-    VeltaneWriteGuard guard(m_ListenerLock);
-    m_Listeners.erase(listener);
-}
-
-template <typename Call>
-void ResourceSerializer::NotifyListeners(Call call)
-{
-    VeltaneReadGuard guard(m_ListenerLock);
-    for (Listener* listener : m_Listeners)
-        call(listener);
+    m_Listeners.Remove(listener);
 }
 
 bool ResourceSerializer::LoadResource(Resource* resource, ResourceEntity*& entity)
@@ -140,41 +129,35 @@ void ResourceSerializer::PrepareDump(Resource* resource)
 
 void ResourceSerializer::PrepareLoadComplete(Resource* resource)
 {
-    NotifyListeners([resource](Listener* listener) { listener->PrepareLoadComplete(resource); });
+    m_Listeners.Notify([resource](Listener* listener) { listener->PrepareLoadComplete(resource); });
 }
 
 void ResourceSerializer::PrepareUnloadComplete(Resource* resource)
 {
-    NotifyListeners([resource](Listener* listener) { listener->PrepareUnloadComplete(resource); });
+    m_Listeners.Notify([resource](Listener* listener) { listener->PrepareUnloadComplete(resource); });
 }
 
 void ResourceSerializer::PrepareDumpComplete(Resource* resource)
 {
-    NotifyListeners([resource](Listener* listener) { listener->PrepareDumpComplete(resource); });
+    m_Listeners.Notify([resource](Listener* listener) { listener->PrepareDumpComplete(resource); });
 }
 
 void ResourceSerializer::LoadComplete(Resource* resource, ResourceEntity* /*entity*/)
 {
-    VeltaneReadGuard guard(m_ListenerLock);
     LoadCompleteImpl(resource);
-    for (Listener* listener : m_Listeners)
-        listener->LoadComplete(resource);
+    m_Listeners.Notify([resource](Listener* listener) { listener->LoadComplete(resource); });
 }
 
 void ResourceSerializer::UnLoadComplete(Resource* resource)
 {
-    VeltaneReadGuard guard(m_ListenerLock);
     UnloadCompleteImpl(resource);
-    for (Listener* listener : m_Listeners)
-        listener->UnloadComplete(resource);
+    m_Listeners.Notify([resource](Listener* listener) { listener->UnloadComplete(resource); });
 }
 
 void ResourceSerializer::DumpComplete(Resource* resource)
 {
-    VeltaneReadGuard guard(m_ListenerLock);
     DumpCompleteImpl(resource);
-    for (Listener* listener : m_Listeners)
-        listener->DumpComplete(resource);
+    m_Listeners.Notify([resource](Listener* listener) { listener->DumpComplete(resource); });
 }
 
 VeltaneWorkQueue::Response* ResourceSerializer::HandleRequest(const VeltaneWorkQueue::Request* request,
