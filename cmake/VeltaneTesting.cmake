@@ -17,6 +17,9 @@ function(veltane_add_tests name)
   # Discovered tests take one label: several are joined into one ("engine,concurrency"),
   # which ctest -L matches by regular expression.
   string(REPLACE ";" "," joined_labels "${ARG_LABELS}")
+  if("concurrency" IN_LIST ARG_LABELS)
+    set_property(GLOBAL APPEND PROPERTY VELTANE_CONCURRENCY_TEST_PROGRAMS ${name})
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${ARG_OUTPUT_DIR}
     DISCOVERY_MODE PRE_TEST
@@ -29,4 +32,11 @@ function(veltane_add_program_test name)
   cmake_parse_arguments(ARG "" "" "COMMAND;LABELS" ${ARGN})
   add_test(NAME ${name} COMMAND ${ARG_COMMAND})
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300)
+endfunction()
+
+# The target "concurrency_tests" builds just the programs with concurrency tests, so
+# the ThreadSanitizer build need not build everything. Called once, at the end.
+function(veltane_add_concurrency_target)
+  get_property(programs GLOBAL PROPERTY VELTANE_CONCURRENCY_TEST_PROGRAMS)
+  add_custom_target(concurrency_tests DEPENDS ${programs})
 endfunction()

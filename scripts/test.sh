@@ -10,10 +10,10 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 
-configure_and_build() { # <folder> <cmake options...>
-  local folder=$1; shift
+configure_and_build() { # <folder> <target> <cmake options...>
+  local folder=$1 target=$2; shift 2
   cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
-  cmake --build "$folder" -j "$JOBS"
+  cmake --build "$folder" -j "$JOBS" --target "$target"
 }
 
 run_tests() { # <folder> <ctest options...>
@@ -23,16 +23,16 @@ run_tests() { # <folder> <ctest options...>
 
 status=0
 echo "== build and test (build/)"
-configure_and_build build
+configure_and_build build all
 run_tests build || status=1
 
 echo "== engine libraries with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
-configure_and_build build-asan -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=address,undefined
+configure_and_build build-asan all -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=address,undefined
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests build-asan -L engine || status=1
 
 echo "== concurrency tests with ThreadSanitizer (build-tsan/)"
-configure_and_build build-tsan -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=thread
+configure_and_build build-tsan concurrency_tests -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=thread
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests build-tsan -L concurrency || status=1
 
 if [ "$status" -ne 0 ]; then
