@@ -99,14 +99,20 @@ protected:
     static void ThreadSleep(uint32_t ms);
 
 private:
+    // A number no registry state ever had before, in any queue of the process.
+    static uint64_t NextRegistryVersion();
+
     // Each channel's handler set is an immutable snapshot replaced on every
     // change, so a request takes its copy of the set by sharing the snapshot.
+    // Every change also stamps a new version, so that a thread may go on using
+    // the snapshot it took last, without the lock, while the version stays.
     template <typename Holder>
     struct HandlerRegistry {
         using HandlerSet = std::set<HolderReference<Holder>, HolderCompare<Holder>>;
         using Snapshot = std::shared_ptr<const HandlerSet>;
         std::map<uint16_t, Snapshot> sets;
         VeltaneRWLock lock;
+        std::atomic<uint64_t> version{NextRegistryVersion()}; // changed under the write lock
     };
     using RequestMatch = std::function<bool(const Request*)>;
     static constexpr int PRIORITY_COUNT = 3;
@@ -118,6 +124,9 @@ private:
     template <typename Holder>
     static typename HandlerRegistry<Holder>::Snapshot CopyHandlers(HandlerRegistry<Holder>& registry,
                                                                   uint16_t channel);
+    // Calls visit with the channel's handler set unless the channel has none.
+    template <typename Holder, typename Visit>
+    static void VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, const Visit& visit);
 
     uint16_t EnterChannel(const std::string& name);
     bool FindChannel(const std::string& name, uint16_t* number);
@@ -128,6 +137,7 @@ private:
     size_t DeleteQueued(const RequestMatch& match, bool firstOnly, const char* lineFormat);
     size_t DeleteSuspended(const RequestMatch& match, bool firstOnly, const char* lineFormat);
     size_t CleanResponses(const RequestMatch& match, bool firstOnly);
+    Response* TakeNextResponse();
     std::vector<uint32_t> SuspendMatching(const RequestMatch& match, bool firstOnly);
     size_t ResumeMatching(const RequestMatch& match, bool firstOnly);
     void DeleteEverything();
@@ -139,7 +149,13 @@ private:
     std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
     std::deque<Response*> m_Responses;
     VeltaneRWLock m_ResponseLock;
-    std::atomic<size_t> m_WaitingResponses{0}; // lets an idle ProcessResponses skip the lock
+    // Responses ProcessResponses has taken from m_Responses in one batch and not
+    // yet delivered; kept apart so that workers and the pumping thread meet on
+    // m_ResponseLock once per batch, yet still visible to aborts. Taken after
+    // m_ResponseLock when both are held.
+    std::deque<Response*> m_Delivering;
+    VeltaneLock m_DeliveringLock;
+    std::atomic<size_t> m_WaitingResponses{0}; // both lists; lets an idle ProcessResponses skip the locks
     std::deque<Request*> m_Processing;
     VeltaneRWLock m_ProcessingLock;
     std::deque<Request*> m_Suspended;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 
 namespace ns_zarn {
 
@@ -33,6 +34,19 @@ std::vector<VeltaneWorkQueue::Request*> TakeMatching(std::deque<VeltaneWorkQueue
     }
     return taken;
 }
+
+std::atomic<uint64_t> g_RegistryVersion{0};
+
+// The handler set a thread used last, with the registry version it belongs to.
+// inUse is set while the set is walked, so that a handler re-entering the queue
+// on the same thread (a forced-synchronous request) cannot replace it meanwhile.
+template <typename Snapshot>
+struct HandlerCache {
+    uint64_t version = 0;
+    uint16_t channel = 0;
+    Snapshot set;
+    bool inUse = false;
+};
 
 } // namespace
 
@@ -77,9 +91,11 @@ void ThreadWorkQueue::DeleteEverything()
     for (Request* request : m_Suspended)
         delete request;
     m_Suspended.clear();
-    for (Response* response : m_Responses)
-        delete response;
-    m_Responses.clear();
+    for (auto* list : {&m_Delivering, &m_Responses}) {
+        for (Response* response : *list)
+            delete response;
+        list->clear();
+    }
     m_WaitingResponses.store(0);
 }
 
@@ -162,6 +178,7 @@ void ThreadWorkQueue::AddHandler(HandlerRegistry<Holder>& registry, Handler* han
                             : std::make_shared<typename HandlerRegistry<Holder>::HandlerSet>();
         set->insert(HolderReference<Holder>(new Holder(handler)));
         snapshot = std::move(set);
+        registry.version.store(NextRegistryVersion());
     }
 }
 
@@ -188,6 +205,7 @@ void ThreadWorkQueue::RemoveHandler(HandlerRegistry<Holder>& registry, Handler* 
             removed.push_back(*holder);
             set->erase(holder);
             snapshot->second = std::move(set);
+            registry.version.store(NextRegistryVersion());
         }
         // Waits for calls in progress through the holder, outside the registry
         // lock so that other channels' work goes on meanwhile.
@@ -202,6 +220,35 @@ typename ThreadWorkQueue::HandlerRegistry<Holder>::Snapshot ThreadWorkQueue::Cop
     VeltaneReadGuard guard(registry.lock);
     auto set = registry.sets.find(channel);
     return set == registry.sets.end() ? nullptr : set->second;
+}
+
+template <typename Holder, typename Visit>
+void ThreadWorkQueue::VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, const Visit& visit)
+{
+    thread_local HandlerCache<typename HandlerRegistry<Holder>::Snapshot> cache;
+    if (cache.inUse) {
+        if (auto handlers = CopyHandlers(registry, channel))
+            visit(*handlers);
+        return;
+    }
+    // The version is read before the set is copied, so the cached set is never
+    // older than the version it is kept under.
+    const uint64_t version = registry.version.load();
+    if (version != cache.version || channel != cache.channel) {
+        cache.set = CopyHandlers(registry, channel);
+        cache.version = version;
+        cache.channel = channel;
+    }
+    if (!cache.set)
+        return;
+    cache.inUse = true;
+    visit(*cache.set);
+    cache.inUse = false;
+}
+
+uint64_t ThreadWorkQueue::NextRegistryVersion()
+{
+    return ++g_RegistryVersion;
 }
 
 void ThreadWorkQueue::AddRequestHandler(RequestHandler* handler)
@@ -266,14 +313,15 @@ bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, c
 
 VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request)
 {
-    auto handlers = CopyHandlers(m_RequestHandlers, request->GetChannel());
-    if (!handlers)
-        return nullptr;
-    for (const auto& reference : *handlers) {
-        if (Response* response = reference.GetHolder()->HandleRequest(request, this))
-            return response;
-    }
-    return nullptr;
+    Response* response = nullptr;
+    VisitHandlers(m_RequestHandlers, request->GetChannel(), [this, request, &response](const auto& handlers) {
+        for (const auto& reference : handlers) {
+            response = reference.GetHolder()->HandleRequest(request, this);
+            if (response)
+                return;
+        }
+    });
+    return response;
 }
 
 void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow)
@@ -407,34 +455,55 @@ void ThreadWorkQueue::ThreadSleep(uint32_t ms)
 void ThreadWorkQueue::ProcessResponses(uint32_t)
 {
     while (m_WaitingResponses.load() > 0) {
-        Response* response = nullptr;
-        {
-            VeltaneWriteGuard guard(m_ResponseLock);
-            if (m_Responses.empty())
-                return;
-            response = m_Responses.front();
-            m_Responses.pop_front();
-            --m_WaitingResponses;
-        }
+        Response* response = TakeNextResponse();
+        if (!response)
+            return;
         ProcessResponse(response);
         delete response;
     }
 }
 
+VeltaneWorkQueue::Response* ThreadWorkQueue::TakeNextResponse()
+{
+    {
+        VeltaneLockGuard delivering(m_DeliveringLock);
+        if (!m_Delivering.empty()) {
+            Response* response = m_Delivering.front();
+            m_Delivering.pop_front();
+            --m_WaitingResponses;
+            return response;
+        }
+    }
+    // The batch is used up: take every waiting response in one go, keeping the
+    // first for the caller.
+    VeltaneWriteGuard guard(m_ResponseLock);
+    if (m_Responses.empty())
+        return nullptr;
+    Response* response = m_Responses.front();
+    m_Responses.pop_front();
+    --m_WaitingResponses;
+    VeltaneLockGuard delivering(m_DeliveringLock);
+    if (m_Delivering.empty())
+        m_Delivering.swap(m_Responses);
+    else
+        m_Delivering.insert(m_Delivering.end(), m_Responses.begin(), m_Responses.end());
+    m_Responses.clear();
+    return response;
+}
+
 void ThreadWorkQueue::ProcessResponse(Response* response)
 {
     const uint32_t id = response->GetRequest()->GetId();
-    auto handlers = CopyHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel());
-    if (!handlers)
-        return;
-    for (const auto& reference : *handlers) {
-        if (reference.GetHolder()->HandleResponse(response, this))
-            VELTANE_LOG_INFO(LOGGER, "handle Response success (Request id:[%u] response) with Message :[%s]", id,
-                             response->GetMessages().c_str());
-        else
-            VELTANE_LOG_ERROR(LOGGER, "handle Response fail (Request id:[%u] response) with Message :[%s]", id,
-                              response->GetMessages().c_str());
-    }
+    VisitHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel(), [this, response, id](const auto& handlers) {
+        for (const auto& reference : handlers) {
+            if (reference.GetHolder()->HandleResponse(response, this))
+                VELTANE_LOG_INFO(LOGGER, "handle Response success (Request id:[%u] response) with Message :[%s]", id,
+                                 response->GetMessages().c_str());
+            else
+                VELTANE_LOG_ERROR(LOGGER, "handle Response fail (Request id:[%u] response) with Message :[%s]", id,
+                                  response->GetMessages().c_str());
+        }
+    });
 }
 
 // ---- abort ----
@@ -493,17 +562,21 @@ size_t ThreadWorkQueue::DeleteSuspended(const RequestMatch& match, bool firstOnl
 size_t ThreadWorkQueue::CleanResponses(const RequestMatch& match, bool firstOnly)
 {
     // The write lock: cleaning changes the response, and two aborts may meet here.
+    // The batch being delivered is older than the list, so it is looked at first.
     VeltaneWriteGuard guard(m_ResponseLock);
+    VeltaneLockGuard delivering(m_DeliveringLock);
     size_t cleaned = 0;
-    for (Response* response : m_Responses) {
-        if (!match(response->GetRequest()))
-            continue;
-        response->AbortRequest();
-        VELTANE_LOG_INFO(LOGGER, "Abort Request[%u] after handle request, clean the data of Response",
-                         response->GetRequest()->GetId());
-        ++cleaned;
-        if (firstOnly)
-            break;
+    for (auto* list : {&m_Delivering, &m_Responses}) {
+        for (Response* response : *list) {
+            if (!match(response->GetRequest()))
+                continue;
+            response->AbortRequest();
+            VELTANE_LOG_INFO(LOGGER, "Abort Request[%u] after handle request, clean the data of Response",
+                             response->GetRequest()->GetId());
+            ++cleaned;
+            if (firstOnly)
+                return cleaned;
+        }
     }
     return cleaned;
 }
