@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FlatHashSet.h"
 #include "HandleTable.h"
 #include "ObjectEngineTypes.h"
+#include "ObjectPropertyPool.h"
 
 #include <unordered_set>
 
@@ -50,15 +50,19 @@ private:
     friend class VeltaneObject;
     friend class ObjectObjectPropertyCollection;
 
+    // A default value (heap-made, not live); null for a code without a value class.
     static VeltaneObjectProperty* CreateProperty(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
-    VeltaneObjectProperty* EnterLive(VeltaneObjectProperty* property);
-    bool LeaveLive(VeltaneObjectProperty* property);
+    // An empty live value of a type; null for a code without a value class.
+    VeltaneObjectProperty* CreateLiveProperty(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
+    template <typename CLASS, typename... ARGS>
+    VeltaneObjectProperty* MakeLive(ARGS&&... args);
 
     LinkedHandleTable<VeltaneObjectProperty> m_Defaults{128, 3};
     std::unordered_set<unsigned int> m_IdsWithDefault;
     LinkedHandleTable<PROPERTY_META_DATA> m_MetaData{128, 3};
     std::unordered_set<unsigned int> m_IdsWithMetaData;
-    FlatHashSet<VeltaneObjectProperty*> m_LiveProperties;
+    // The live values: made here and not destroyed yet.
+    ObjectPropertyPool m_LiveProperties;
 };
 
 } // namespace ns_zarn

@@ -140,7 +140,7 @@ VeltaneObjectProperty* ObjectObjectPropertyCollection::Clone(unsigned int object
     if (!m_OwnObject || !source)
         return CopyValue(objectId);
     ObjectPropertyFactory* factory = VeltaneObjectEngine::GetSingleton().GetObjectPropertyFactory();
-    VeltaneObjectProperty* copy = factory->EnterLive(ObjectPropertyFactory::CreateProperty(GetPropertyType()));
+    VeltaneObjectProperty* copy = factory->CreateLiveProperty(GetPropertyType());
     if (!copy)
         return nullptr;
     if (!IsArray()) {

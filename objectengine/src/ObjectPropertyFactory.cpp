@@ -2,15 +2,15 @@
 
 #include "PropertyClassDispatch.h"
 
+#include <new>
 #include <type_traits>
+#include <utility>
 
 namespace ns_zarn {
 
 ObjectPropertyFactory::~ObjectPropertyFactory()
 {
-    for (VeltaneObjectProperty* property : m_LiveProperties)
-        delete property;
-    m_LiveProperties.clear();
+    m_LiveProperties.ForEachLive([](void* slot) { static_cast<VeltaneObjectProperty*>(slot)->~VeltaneObjectProperty(); });
     for (unsigned int id : m_IdsWithDefault)
         delete m_Defaults.Get(id);
     m_IdsWithDefault.clear();
@@ -86,24 +86,43 @@ VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(unsigned int id, bo
         const VeltaneObjectProperty* source = m_Defaults.Get(id);
         return source ? CreateProperty(source) : nullptr;
     }
-    return EnterLive(CreateProperty(GetPropertyType(id)));
+    return CreateLiveProperty(GetPropertyType(id));
 }
 
 VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(const VeltaneObjectProperty* source)
 {
     if (!source)
         return nullptr;
-    VeltaneObjectProperty* copy = VisitPropertyClass(source->GetPropertyType(), [source](auto tag) -> VeltaneObjectProperty* {
+    return VisitPropertyClass(source->GetPropertyType(), [this, source](auto tag) -> VeltaneObjectProperty* {
         using Class = typename decltype(tag)::type;
         if constexpr (std::is_void_v<Class>) {
             return nullptr;
         } else {
             // The placeholder shares the AnyObject code but is no AnyObject value.
             const auto* typed = dynamic_cast<const Class*>(source);
-            return typed ? new Class(*typed) : nullptr;
+            return typed ? MakeLive<Class>(*typed) : nullptr;
         }
     });
-    return EnterLive(copy);
+}
+
+VeltaneObjectProperty* ObjectPropertyFactory::CreateLiveProperty(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
+{
+    return VisitPropertyClass(type, [this](auto tag) -> VeltaneObjectProperty* {
+        using Class = typename decltype(tag)::type;
+        if constexpr (std::is_void_v<Class>)
+            return nullptr;
+        else
+            return MakeLive<Class>();
+    });
+}
+
+template <typename CLASS, typename... ARGS>
+VeltaneObjectProperty* ObjectPropertyFactory::MakeLive(ARGS&&... args)
+{
+    static_assert(sizeof(CLASS) <= ObjectPropertyPool::SLOT_SIZE && alignof(CLASS) <= ObjectPropertyPool::SLOT_ALIGN,
+                  "every value class fits a pool slot");
+    // The pool knows a value by its slot address: the value must start there.
+    return static_cast<VeltaneObjectProperty*>(new (m_LiveProperties.Allocate()) CLASS(std::forward<ARGS>(args)...));
 }
 
 VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
@@ -119,25 +138,15 @@ VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(ENUM_VELTANE_OBJECT
 
 void ObjectPropertyFactory::DestoryProperty(VeltaneObjectProperty* property)
 {
-    if (LeaveLive(property))
-        delete property;
+    if (!m_LiveProperties.IsLive(property))
+        return;
+    property->~VeltaneObjectProperty();
+    m_LiveProperties.Release(property);
 }
 
 bool ObjectPropertyFactory::IsLiveProperty(const VeltaneObjectProperty* property) const
 {
-    return m_LiveProperties.count(const_cast<VeltaneObjectProperty*>(property)) != 0;
-}
-
-VeltaneObjectProperty* ObjectPropertyFactory::EnterLive(VeltaneObjectProperty* property)
-{
-    if (property)
-        m_LiveProperties.insert(property);
-    return property;
-}
-
-bool ObjectPropertyFactory::LeaveLive(VeltaneObjectProperty* property)
-{
-    return property && m_LiveProperties.erase(property) != 0;
+    return m_LiveProperties.IsLive(property);
 }
 
 } // namespace ns_zarn

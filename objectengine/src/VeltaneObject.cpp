@@ -106,7 +106,7 @@ VeltaneObjectProperty* VeltaneObject::HeldArray(ENUM_OBJECT_PROPERTY prop, Objec
 
 VeltaneObjectProperty* VeltaneObject::NewEmptyValue(ENUM_OBJECT_PROPERTY prop) const
 {
-    return Factory().EnterLive(ObjectPropertyFactory::CreateProperty(Factory().GetPropertyType(prop)));
+    return Factory().CreateLiveProperty(Factory().GetPropertyType(prop));
 }
 
 bool VeltaneObject::Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value)
