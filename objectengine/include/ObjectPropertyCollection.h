@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlatHashSet.h"
+#include "ObjectIdBitSet.h"
 #include "HandleTable.h"
 #include "VeltaneObjectProperty.h"
 
@@ -90,8 +90,8 @@ public:
     bool IsSearchIndexExisted() const override { return m_Index != nullptr; }
     unsigned int Size(unsigned int objectId) const override;
 
-    // The object ids that have a value (no particular order).
-    const FlatHashSet<unsigned int>& GetObjectIds() const { return m_ObjectIds; }
+    // The object ids that have a value, ascending.
+    const ObjectIdBitSet& GetObjectIds() const { return m_ObjectIds; }
 
 protected:
     // The index kind of this column's values, or -1 when they have none.
@@ -122,7 +122,7 @@ private:
     void IndexKey(const T& key, unsigned int objectId, bool add);
 
     LinkedHandleTable<VeltaneObjectProperty> m_Values{128, 3};
-    FlatHashSet<unsigned int> m_ObjectIds;
+    ObjectIdBitSet m_ObjectIds;
     ObjectPropertyHashMap* m_Index = nullptr;
     unsigned int m_PropertyId;
     ENUM_VELTANE_OBJECT_PROPERTY_TYPE m_Type;

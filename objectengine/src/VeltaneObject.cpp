@@ -45,6 +45,7 @@ VeltaneObject::VeltaneObject(unsigned int id, ENUM_OBJECT_CLASS cls, unsigned in
 VeltaneObject::VeltaneObject(unsigned int id, const VeltaneObject& defaults)
     : m_Id(id), m_Class(defaults.m_Class), m_Setting(defaults.m_Setting)
 {
+    m_PropertyIds.reserve(defaults.m_PropertyIds.size());
     for (ENUM_OBJECT_PROPERTY prop : defaults.m_PropertyIds) {
         ObjectPropertyCollection* collection = FindCollection(prop);
         VeltaneObjectProperty* copy = collection ? Factory().CreateProperty(collection->GetProperty(defaults.m_Id)) : nullptr;
