@@ -29,14 +29,14 @@ public:
         using value_type = unsigned int;
         using difference_type = std::ptrdiff_t;
         using pointer = const unsigned int*;
-        using reference = const unsigned int&;
+        using reference = unsigned int;
 
         // The first id at or after id.
         const_iterator(const ObjectIdBitSet* set, size_t id) : m_Set(set), m_Id(set->NextFrom(id)) {}
-        const unsigned int& operator*() const { return m_Id; }
+        unsigned int operator*() const { return static_cast<unsigned int>(m_Id); }
         const_iterator& operator++()
         {
-            m_Id = m_Set->NextFrom(size_t(m_Id) + 1);
+            m_Id = m_Set->NextFrom(m_Id + 1);
             return *this;
         }
         bool operator!=(const const_iterator& other) const { return m_Id != other.m_Id; }
@@ -44,7 +44,7 @@ public:
 
     private:
         const ObjectIdBitSet* m_Set;
-        unsigned int m_Id;
+        size_t m_Id; // End() past the last id
     };
 
     const_iterator begin() const { return const_iterator(this, 0); }
@@ -104,10 +104,10 @@ public:
 
 private:
     // One past the last id any page can hold: the end position of iteration.
-    unsigned int End() const { return static_cast<unsigned int>(m_Pages.size() * PAGE_BITS); }
+    size_t End() const { return m_Pages.size() * PAGE_BITS; }
 
     // The smallest id in the set at or after id; End() when there is none.
-    unsigned int NextFrom(size_t id) const
+    size_t NextFrom(size_t id) const
     {
         for (size_t pageIndex = id / PAGE_BITS; pageIndex < m_Pages.size(); ++pageIndex, id = pageIndex * PAGE_BITS) {
             const Page* page = m_Pages[pageIndex].get();
@@ -119,7 +119,7 @@ private:
                 if (wordIndex == firstWord)
                     word &= ~uint64_t(0) << (id % 64); // the ids before id do not count
                 if (word)
-                    return static_cast<unsigned int>(pageIndex * PAGE_BITS + wordIndex * 64 + __builtin_ctzll(word));
+                    return pageIndex * PAGE_BITS + wordIndex * 64 + __builtin_ctzll(word);
             }
         }
         return End();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ObjectEngineTypes.h"
+#include "ObjectIdBitSet.h"
 #include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"
@@ -36,20 +37,24 @@ public:
 
 // The objects holding one value, ascending, each with the number of times it
 // holds the value. Small sets are a sorted run (cheap to walk); a set that grows
-// past a page of holders moves into a tree so that changes stay cheap.
+// past a page of holders moves into a bit set (with the rare repeats counted
+// aside) so that changes stay cheap.
 class ObjectIdHolderSet {
 public:
     void Add(unsigned int objectId);
     // False when objectId was not held.
     bool Remove(unsigned int objectId);
-    bool Empty() const { return m_Run.empty() && m_Tree.empty(); }
+    bool Empty() const { return m_Run.empty() && m_Large.empty(); }
     void AppendTo(std::vector<unsigned int>& ids) const;
 
 private:
     static constexpr size_t RUN_LIMIT = 1024;
 
     std::vector<std::pair<unsigned int, unsigned int>> m_Run; // sorted by object id
-    std::map<unsigned int, unsigned int> m_Tree;              // used instead of the run once it is large
+    // Used instead of the run once it is large: the holders, and for those
+    // holding the value more than once the count beyond the first.
+    ObjectIdBitSet m_Large;
+    std::map<unsigned int, unsigned int> m_Repeats;
 };
 
 // Keeps, per value, the objects holding it, counting repeats: an array holding

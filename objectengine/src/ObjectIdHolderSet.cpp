@@ -16,8 +16,9 @@ auto LowerBound(std::vector<std::pair<unsigned int, unsigned int>>& run, unsigne
 
 void ObjectIdHolderSet::Add(unsigned int objectId)
 {
-    if (!m_Tree.empty()) {
-        ++m_Tree[objectId];
+    if (!m_Large.empty()) {
+        if (!m_Large.insert(objectId))
+            ++m_Repeats[objectId];
         return;
     }
     auto at = LowerBound(m_Run, objectId);
@@ -29,20 +30,26 @@ void ObjectIdHolderSet::Add(unsigned int objectId)
         m_Run.insert(at, {objectId, 1});
         return;
     }
-    m_Tree.insert(m_Run.begin(), m_Run.end());
+    for (const auto& holder : m_Run) {
+        m_Large.insert(holder.first);
+        if (holder.second > 1)
+            m_Repeats.emplace(holder.first, holder.second - 1);
+    }
     m_Run.clear();
     m_Run.shrink_to_fit();
-    m_Tree.emplace(objectId, 1);
+    m_Large.insert(objectId);
 }
 
 bool ObjectIdHolderSet::Remove(unsigned int objectId)
 {
-    if (!m_Tree.empty()) {
-        auto holder = m_Tree.find(objectId);
-        if (holder == m_Tree.end())
+    if (!m_Large.empty()) {
+        if (!m_Large.count(objectId))
             return false;
-        if (--holder->second == 0)
-            m_Tree.erase(holder);
+        auto repeat = m_Repeats.find(objectId);
+        if (repeat == m_Repeats.end())
+            m_Large.erase(objectId);
+        else if (--repeat->second == 0)
+            m_Repeats.erase(repeat);
         return true;
     }
     auto at = LowerBound(m_Run, objectId);
@@ -57,8 +64,7 @@ void ObjectIdHolderSet::AppendTo(std::vector<unsigned int>& ids) const
 {
     for (const auto& holder : m_Run)
         ids.push_back(holder.first);
-    for (const auto& holder : m_Tree)
-        ids.push_back(holder.first);
+    ids.insert(ids.end(), m_Large.begin(), m_Large.end());
 }
 
 } // namespace ns_zarn

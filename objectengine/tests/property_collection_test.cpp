@@ -278,4 +278,32 @@ TEST(PropertyHashMapTest, ManyHoldersStayOrderedAndCounted)
     EXPECT_TRUE(ids.empty());
 }
 
+// A holder counted twice while the set was small keeps both counts after the
+// set has grown large, and an emptied large set is empty again.
+TEST(PropertyHashMapTest, RepeatsSurviveGrowthAndTheSetEmpties)
+{
+    ObjectIntergerPropertyHashMap index(0);
+    index.AddProperty(5u, 7u);
+    index.AddProperty(5u, 7u);
+    for (unsigned int id = 100; id < 2100; ++id)
+        index.AddProperty(5u, id);
+    std::vector<unsigned int> ids;
+    index.DeleteProperty(5u, 7u);
+    index.SearchProperty(5u, ids);
+    EXPECT_EQ(ids.front(), 7u);
+    index.DeleteProperty(5u, 7u);
+    ids.clear();
+    index.SearchProperty(5u, ids);
+    EXPECT_EQ(ids.size(), 2000u);
+    EXPECT_EQ(ids.front(), 100u);
+    for (unsigned int id = 100; id < 2100; ++id)
+        index.DeleteProperty(5u, id);
+    ids.clear();
+    index.SearchProperty(5u, ids);
+    EXPECT_TRUE(ids.empty());
+    index.AddProperty(5u, 9u); // small again
+    index.SearchProperty(5u, ids);
+    EXPECT_EQ(ids, (std::vector<unsigned int>{9}));
+}
+
 } // namespace ns_zarn::test
