@@ -3,7 +3,7 @@
 #include "HandleTable.h"
 #include "IObject.h"
 
-#include "FlatHashSet.h"
+#include "ObjectIdBitSet.h"
 
 #include <set>
 #include <unordered_set>
@@ -54,6 +54,7 @@ public:
     void DestoryObject(unsigned int id);
     void DestoryObject(IObject* object);
 
+    // Party by party, ascending within each party.
     void GetAllObjects(std::vector<unsigned int>& ids) const;
     void GetAllObjects(ENUM_OBJECT_PARTY party, std::vector<unsigned int>& ids) const;
 
@@ -91,7 +92,7 @@ private:
     LinkedHandleTable<IObject> m_DefaultObjects{128, 3};
     std::unordered_set<unsigned int> m_DefaultClasses;
     LinkedHandleTable<IObject> m_PartyTables[3] = {{256, 3}, {256, 3}, {256, 3}};
-    FlatHashSet<unsigned int> m_PartyIds[3];
+    ObjectIdBitSet m_PartyIds[3]; // the ids of each party's objects, ascending
     ObjectPropertyCollectionManager* m_Collections = nullptr;
     std::set<EngineDataListener*> m_Listeners;
     std::set<EngineDataListener*> m_AllDataListeners;
