@@ -427,3 +427,33 @@ TEST_F(WorkQueueTest, RetryIsNotQueuedOnceShutDownHasBegun)
     EXPECT_EQ(responses.Values(), std::vector<int>{90});
     EXPECT_EQ(Tracked::live, 0); // no retry copy waits in a queue
 }
+
+TEST_F(WorkQueueTest, AResponseHandlerMayAbortALaterWaitingResponse)
+{
+    // Aborts request `target` when the response of value 70 is delivered.
+    struct AbortingHandler : VeltaneWorkQueue::ResponseHandler {
+        void HandleResponse(const Response* response, const VeltaneWorkQueue*) override
+        {
+            if (response->GetData().Get<Tracked>().value == 70)
+                queue->AbortRequest(target);
+        }
+        std::vector<std::string> GetResponseChannels() override { return {"work"}; }
+        VeltaneWorkQueue* queue = nullptr;
+        uint32_t target = 0;
+    } aborting;
+
+    Start(1);
+    aborting.queue = queue;
+    queue->AddResponseHandler(&aborting);
+    Add(70);
+    aborting.target = Add(71);
+    // With one worker, 70 and 71 wait as responses once the worker has entered 72.
+    Add(72, TYPE_BLOCK);
+    ASSERT_TRUE(handler.entered.WaitFor(3));
+    queue->ProcessResponses(0);
+    EXPECT_EQ(responses.Values(), std::vector<int>{70}); // 71 was aborted while waiting
+    handler.release.Raise();
+    ASSERT_TRUE(DeliverResponses(2));
+    EXPECT_EQ(responses.Values(), (std::vector<int>{70, 72}));
+    queue->RemoveResponseHandler(&aborting);
+}
