@@ -51,10 +51,15 @@ private:
     // The block holding slot and the slot's index in it; false when slot is no
     // slot of this pool.
     bool Locate(const void* slot, const Block** block, size_t* index) const;
+    // A new block whose slots become the never-used tail.
+    void AddBlock();
 
     std::vector<Block> m_Blocks; // ascending by address
     FreeSlot* m_FreeSlots = nullptr;
-    unsigned char* m_Tail = nullptr; // the never-used rest of the newest block
+    // The newest block: its start, its live flags and its never-used rest.
+    unsigned char* m_TailStart = nullptr;
+    bool* m_TailLive = nullptr;
+    unsigned char* m_Tail = nullptr;
     unsigned char* m_TailEnd = nullptr;
 };
 

@@ -8,28 +8,35 @@ namespace ns_zarn {
 
 void* ObjectPropertyPool::Allocate()
 {
-    unsigned char* slot = nullptr;
     if (m_FreeSlots) {
-        slot = reinterpret_cast<unsigned char*>(m_FreeSlots);
+        void* slot = m_FreeSlots;
         m_FreeSlots = m_FreeSlots->next;
-    } else {
-        if (m_Tail == m_TailEnd) {
-            Block block{std::make_unique<unsigned char[]>(BLOCK_SLOTS * SLOT_SIZE), std::make_unique<bool[]>(BLOCK_SLOTS)};
-            m_Tail = block.memory.get();
-            m_TailEnd = m_Tail + BLOCK_SLOTS * SLOT_SIZE;
-            auto at = std::upper_bound(m_Blocks.begin(), m_Blocks.end(), m_Tail, [](const unsigned char* address, const Block& b) {
-                return std::less<const unsigned char*>()(address, b.memory.get());
-            });
-            m_Blocks.insert(at, std::move(block));
-        }
-        slot = m_Tail;
-        m_Tail += SLOT_SIZE;
+        const Block* block = nullptr;
+        size_t index = 0;
+        Locate(slot, &block, &index);
+        block->live[index] = true;
+        return slot;
     }
-    const Block* block = nullptr;
-    size_t index = 0;
-    Locate(slot, &block, &index);
-    block->live[index] = true;
+    if (m_Tail == m_TailEnd)
+        AddBlock();
+    unsigned char* slot = m_Tail;
+    m_TailLive[(slot - m_TailStart) / SLOT_SIZE] = true;
+    m_Tail += SLOT_SIZE;
     return slot;
+}
+
+void ObjectPropertyPool::AddBlock()
+{
+    // The slots are left unset (values are built in them); the live flags start false.
+    Block block{std::unique_ptr<unsigned char[]>(new unsigned char[BLOCK_SLOTS * SLOT_SIZE]),
+                std::make_unique<bool[]>(BLOCK_SLOTS)};
+    m_TailStart = m_Tail = block.memory.get();
+    m_TailEnd = m_Tail + BLOCK_SLOTS * SLOT_SIZE;
+    m_TailLive = block.live.get();
+    auto at = std::upper_bound(m_Blocks.begin(), m_Blocks.end(), m_Tail, [](const unsigned char* address, const Block& b) {
+        return std::less<const unsigned char*>()(address, b.memory.get());
+    });
+    m_Blocks.insert(at, std::move(block));
 }
 
 bool ObjectPropertyPool::Release(const void* slot)
