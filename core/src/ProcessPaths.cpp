@@ -17,10 +17,4 @@ std::string ExecutableFolder()
     return slash == std::string::npos ? std::string() : executable.substr(0, slash);
 }
 
-std::string WorkingFolder()
-{
-    std::vector<char> path(PATH_MAX);
-    return getcwd(path.data(), path.size()) ? std::string(path.data()) : std::string();
-}
-
 } // namespace ns_zarn

@@ -1,6 +1,7 @@
 #include "ResourceManager.h"
 
 #include "FileSystem.h"
+#include "ProcessPaths.h"
 #include "ResourceBuilder.h"
 #include "ResourceCollection.h"
 #include "ResourceDataManager.h"
@@ -17,7 +18,6 @@
 
 #include <cstdio>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace ns_zarn {
 
@@ -26,20 +26,6 @@ const std::string ResourceManager::SKELETON_TYPE = "skeleton";
 const std::string ResourceManager::MATERIAL_TYPE = "material";
 
 namespace {
-
-#ifdef VELTANE_RUNTIME_BUILD
-// The folder of the running program.
-std::string ExecutableFolderPath()
-{
-    char path[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0)
-        return ".";
-    const std::string executable(path, static_cast<size_t>(length));
-    const size_t cut = executable.rfind('/');
-    return cut == std::string::npos ? "." : executable.substr(0, cut);
-}
-#endif
 
 bool PathExists(const std::string& path)
 {
@@ -75,7 +61,9 @@ std::vector<std::string> ResourceManager::SplitPathName(const std::string& path)
 std::string ResourceManager::ResolveRootFolder(const std::string& requestedRoot) const
 {
 #ifdef VELTANE_RUNTIME_BUILD
-    const std::string executableFolder = ExecutableFolderPath();
+    std::string executableFolder = ExecutableFolder();
+    if (executableFolder.empty())
+        executableFolder = ".";
     std::printf("%s\n", executableFolder.c_str());
     std::string folder;
     VeltaneFileSystem::NormalizeFilePath(executableFolder.c_str(), folder);

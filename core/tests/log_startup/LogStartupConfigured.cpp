@@ -1,5 +1,6 @@
 // Runs from a folder that holds "Log/LogConfig.json": the first log call configures
 // the loggers the file lists.
+#include "ProcessPaths.h"
 #include "TestFolder.h"
 #include "VeltaneLogSystem.h"
 
@@ -7,20 +8,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace ns_zarn;
 
-namespace {
-std::string ExecutableFolderForTest()
-{
-    char path[4096];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string executable(path, length > 0 ? static_cast<size_t>(length) : 0);
-    return executable.substr(0, executable.rfind('/'));
-}
-} // namespace
 
 TEST(LogStartup, FirstCallConfiguresTheListedLoggers)
 {
@@ -28,7 +19,7 @@ TEST(LogStartup, FirstCallConfiguresTheListedLoggers)
     VELTANE_LOG_INFO("VeltaneCore", "start-up %s", token.c_str());
     ASSERT_NE(VeltaneLogSystem::GetSingletonPtr(), nullptr);
     EXPECT_TRUE(VeltaneLogSystem::GetSingletonPtr()->HasLogger("ThreadQueue"));
-    std::string log = ns_zarn::test::ReadWholeFile(ExecutableFolderForTest() + "/Log/logs/VeltaneCore.log");
+    std::string log = ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/logs/VeltaneCore.log");
     EXPECT_NE(log.find("[VeltaneCore : INFO]  - start-up " + token), std::string::npos);
 }
 

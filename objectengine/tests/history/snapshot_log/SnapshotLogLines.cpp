@@ -1,5 +1,6 @@
 // Runs from a folder whose "Log/LogConfig.json" lists the "ObjectEngine" logger,
 // so the snapshot factory's lines can be read back.
+#include "ProcessPaths.h"
 #include "ScalarObjectProperties.h"
 #include "TestFolder.h"
 #include "VeltaneDataSnapshotFactory.h"
@@ -8,19 +9,10 @@
 
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 using namespace ns_zarn;
 
 namespace {
-
-std::string ExecutableFolder()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    const std::string executable(path, length > 0 ? static_cast<size_t>(length) : 0);
-    return executable.substr(0, executable.rfind('/'));
-}
 
 size_t Count(const std::string& text, const std::string& part)
 {

@@ -8,7 +8,4 @@ namespace ns_zarn {
 // /proc/self/exe; empty when it cannot be read.
 std::string ExecutableFolder();
 
-// The current working folder; empty when it cannot be read.
-std::string WorkingFolder();
-
 } // namespace ns_zarn
