@@ -1,6 +1,7 @@
 // Loading and saving a project's object documents against JsonCpp alone on the
 // same files, and the cost of the JSON mirror on SetProperty.
 #include "IObject.h"
+#include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,8 @@
 namespace {
 
 using namespace ns_zarn;
+using ns_zarn::test::TestFolder;
+using ns_zarn::test::WriteWholeFile;
 
 const char* const META_TEXT = R"({
   "Property" : {
@@ -55,10 +58,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A generated project of count game objects with ten properties each, kept for
 // the whole run and removed at exit.
@@ -66,13 +65,10 @@ class GeneratedProject {
 public:
     GeneratedProject(unsigned int count, bool withGameDocument)
     {
-        char pattern[] = "/tmp/object-document-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
         std::filesystem::create_directory(m_Path + "/json");
-        WriteFile(Json("4.json"), withGameDocument ? R"({ "Root" : { "MetaData" : "0.json", "GameObjectData" : "3.json" } })"
+        WriteWholeFile(Json("4.json"), withGameDocument ? R"({ "Root" : { "MetaData" : "0.json", "GameObjectData" : "3.json" } })"
                                                    : R"({ "Root" : { "MetaData" : "0.json" } })");
-        WriteFile(Json("0.json"), META_TEXT);
+        WriteWholeFile(Json("0.json"), META_TEXT);
         Json::Value game(Json::objectValue);
         for (unsigned int i = 0; i < count; ++i) {
             const unsigned int id = 100000 + i;
@@ -94,18 +90,14 @@ public:
             data["10"] = Array({0.5, 0.25, 1.0, 1.0});
         }
         m_GameText = Json::StyledWriter().write(game);
-        WriteFile(Json("3.json"), m_GameText);
-    }
-    ~GeneratedProject()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
+        WriteWholeFile(Json("3.json"), m_GameText);
     }
     const std::string& Path() const { return m_Path; }
     std::string Json(const std::string& name) const { return m_Path + "/json/" + name; }
 
 private:
-    std::string m_Path;
+    TestFolder m_Folder;
+    std::string m_Path = m_Folder.Path();
     std::string m_GameText;
 };
 

@@ -2,6 +2,7 @@
 // same work with JsonCpp directly.
 #include "JsoncppResourcePlugin.h"
 #include "ResourceManager.h"
+#include "TestFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <json/json.h>
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace ns_zarn;
+using ns_zarn::test::TestFolder;
+using ns_zarn::test::WriteWholeFile;
 
 const int RESOURCE_COUNT = 10000;
 const int GROUP_COUNT = 1000;
@@ -34,10 +37,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A resource root with a script of 10,000 resources in 1,000 groups, and the
 // files of the first 1,000 resources.
@@ -45,8 +44,6 @@ class GeneratedRoot {
 public:
     GeneratedRoot()
     {
-        char pattern[] = "/tmp/resource-manager-bench-XXXXXX";
-        m_Path = mkdtemp(pattern);
         std::filesystem::create_directories(m_Path + "/json");
         Json::Value script;
         script["GroupType"]["model"] = 0;
@@ -72,20 +69,19 @@ public:
                 entry["members"]["resources"].append(FIRST_HANDLE + static_cast<uint32_t>(first + i));
         }
         m_Script = Json::StyledWriter().write(script);
-        WriteFile(m_Path + "/ResourceScript.script", m_Script);
+        WriteWholeFile(m_Path + "/ResourceScript.script", m_Script);
         for (int i = 0; i < LOADED_COUNT; ++i) {
             const uint32_t handle = FIRST_HANDLE + static_cast<uint32_t>(i);
-            WriteFile(FilePath(handle), "{ \"index\" : " + std::to_string(i) + ", \"tags\" : [ \"a\", \"b\" ] }\n");
+            WriteWholeFile(FilePath(handle), "{ \"index\" : " + std::to_string(i) + ", \"tags\" : [ \"a\", \"b\" ] }\n");
         }
     }
-    ~GeneratedRoot() { std::filesystem::remove_all(m_Path); }
-
     const std::string& Path() const { return m_Path; }
     const std::string& Script() const { return m_Script; }
     std::string FilePath(uint32_t handle) const { return m_Path + "/json/" + std::to_string(handle) + ".json"; }
 
 private:
-    std::string m_Path;
+    TestFolder m_Folder;
+    std::string m_Path = m_Folder.Path();
     std::string m_Script;
 };
 
@@ -135,7 +131,7 @@ void Save_Baseline(benchmark::State& state)
     const Json::Value document = ParseText(Root().Script());
     const std::string path = Root().Path() + "/baseline.script";
     for (auto _ : state)
-        WriteFile(path, Json::StyledWriter().write(document));
+        WriteWholeFile(path, Json::StyledWriter().write(document));
 }
 
 void LoadGroup_Ours(benchmark::State& state)
