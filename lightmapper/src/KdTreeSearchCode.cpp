@@ -8,7 +8,7 @@ const char* const SEARCH_CODE_HEAD = R"CL(
 typedef struct { uint t; float a; float b; float c; uint p; } PixelD;
 typedef struct { float pos[3]; float nx; float ny; float nz; float u; float v; } VertexD;
 typedef struct { uint ix; uint iy; uint iz; } TriangleD;
-typedef struct { float3 m_startPos; float3 m_unitDir; } RayD;
+typedef struct { float3 m_StartPos; float3 m_UnitDir; } RayD;
 typedef struct { int left; int right; float BL[3]; float BH[3]; float SP; int PA; int Triangles; int RopeIndex[6]; } KDNodeD;
 
 float Determinant3(const float* c0, const float* c1, const float* c2) {

@@ -41,11 +41,11 @@ public:
     bool Update(int index, const KernelArgument& argument);
     bool Launch(unsigned int globalSize, bool readBackReadWrite);
     bool Launch2D(unsigned int width, unsigned int height);
-    bool Ok() const { return m_ok; }
+    bool Ok() const { return m_Ok; }
 
 private:
-    OpenCLUtil& m_util;
-    bool m_ok;
+    OpenCLUtil& m_Util;
+    bool m_Ok;
 };
 
 } // namespace ns_zarn

@@ -71,8 +71,8 @@ const char* const LightMapMethodRTOctree::TARGET_NAME = "Zarn/CPURayTracingTarge
 const char* const LightMapMethodRTOctree::NODE_NAME = "CpuRayTracingNode";
 
 void LightMapMethodRTOctree::Prepare() {
-    m_positionMaps.clear();
-    m_normalMaps.clear();
+    m_PositionMaps.clear();
+    m_NormalMaps.clear();
     MaterialManager* materials = MaterialManager::GetSingletonPtr();
     if (materials == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "No material manager: the G-buffers are not rendered");
@@ -86,17 +86,17 @@ void LightMapMethodRTOctree::Prepare() {
         material->Retain();
         material->Reload();
     }
-    m_unwrapMaterialIndex = material->GetIndex();
-    if (!MapSizeIsUsable(m_width, m_height, TEXEL_FLOATS * sizeof(float), nullptr))
+    m_UnwrapMaterialIndex = material->GetIndex();
+    if (!MapSizeIsUsable(m_Width, m_Height, TEXEL_FLOATS * sizeof(float), nullptr))
         return;
-    const std::set<uint32_t> need = m_generator->GetNeedLightList();
-    for (uint32_t m = 0; m < m_generator->GetLightMapCount(); ++m)
+    const std::set<uint32_t> need = m_Generator->GetNeedLightList();
+    for (uint32_t m = 0; m < m_Generator->GetLightMapCount(); ++m)
         if (need.count(m) != 0)
             GenerateMap(m);
 }
 
 void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex) {
-    GraphicsRoot* root = m_generator->GetGraphicsRoot();
+    GraphicsRoot* root = m_Generator->GetGraphicsRoot();
     CompositorWorkspace* workspace = root != nullptr ? root->GetCompositorManager()->GetWorkspace(0) : nullptr;
     if (workspace == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "No compositor workspace: light map %u has no G-buffer", mapIndex);
@@ -104,24 +104,24 @@ void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex) {
     }
     CompositorTextureDefinition texture;
     texture.name = TARGET_NAME;
-    texture.width = m_width;
-    texture.height = m_height;
+    texture.width = m_Width;
+    texture.height = m_Height;
     texture.formats = {Ogre::PF_FLOAT32_RGBA, Ogre::PF_FLOAT32_RGBA};
     CompositorChannel* channel = workspace->AddInstantChannel(texture);
 
     CompositorPassDef clear(CompositorPassDef::PASS_CLEAR, 0, Ogre::ColourValue::Black);
-    CompositorPassCustomDef unwrap(m_generator->GetRenderable(mapIndex), m_unwrapMaterialIndex);
+    CompositorPassCustomDef unwrap(m_Generator->GetRenderable(mapIndex), m_UnwrapMaterialIndex);
     CompositorNodeDef definition;
     definition.name = NODE_NAME;
     definition.targetName = TARGET_NAME;
     definition.passes = {&clear, &unwrap};
     if (CompositorNode* node = workspace->AddInstantNode(definition, false)) {
         node->Render();
-        const size_t floats = size_t(m_width) * m_height * TEXEL_FLOATS;
-        std::vector<float>* targets[2] = {&m_positionMaps[mapIndex], &m_normalMaps[mapIndex]};
+        const size_t floats = size_t(m_Width) * m_Height * TEXEL_FLOATS;
+        std::vector<float>* targets[2] = {&m_PositionMaps[mapIndex], &m_NormalMaps[mapIndex]};
         for (size_t i = 0; i < 2; ++i) {
             targets[i]->assign(floats, 0.0f);
-            Ogre::PixelBox box(m_width, m_height, 1, Ogre::PF_FLOAT32_RGBA, targets[i]->data());
+            Ogre::PixelBox box(m_Width, m_Height, 1, Ogre::PF_FLOAT32_RGBA, targets[i]->data());
             CompositorTexture* buffer = channel->GetTexture(i)->GetBuffer(0, 0);
             if (!buffer->CopyContentsToMemory(box, Ogre::RenderTarget::FB_AUTO))
                 targets[i]->clear();
@@ -133,27 +133,27 @@ void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex) {
 
 std::vector<uint32_t> LightMapMethodRTOctree::Generate() {
     TriangleOctree octree;
-    octree.InitTreeTopDown(m_generator->GetVertexList(), m_generator->GetTriangleList());
-    const std::set<uint32_t> need = m_generator->GetNeedLightList();
-    const size_t floats = size_t(m_width) * m_height * TEXEL_FLOATS;
+    octree.InitTreeTopDown(m_Generator->GetVertexList(), m_Generator->GetTriangleList());
+    const std::set<uint32_t> need = m_Generator->GetNeedLightList();
+    const size_t floats = size_t(m_Width) * m_Height * TEXEL_FLOATS;
     std::vector<uint32_t> result;
-    for (uint32_t m = 0; m < m_generator->GetLightMapCount(); ++m) {
+    for (uint32_t m = 0; m < m_Generator->GetLightMapCount(); ++m) {
         if (need.count(m) == 0) {
             result.push_back(LIGHTMAP_NOT_MADE);
             continue;
         }
-        auto positions = m_positionMaps.find(m);
-        auto normals = m_normalMaps.find(m);
-        if (positions == m_positionMaps.end() || normals == m_normalMaps.end() ||
+        auto positions = m_PositionMaps.find(m);
+        auto normals = m_NormalMaps.find(m);
+        if (positions == m_PositionMaps.end() || normals == m_NormalMaps.end() ||
             positions->second.size() != floats || normals->second.size() != floats || floats == 0) {
             VELTANE_LOG_ERROR(LOGGER, "Light map %u has no G-buffer of its size: it is not made", m);
             result.push_back(LIGHTMAP_NOT_MADE);
             continue;
         }
-        std::vector<uint16_t> out(size_t(m_width) * m_height, 0);
+        std::vector<uint16_t> out(size_t(m_Width) * m_Height, 0);
         const bool lit = RayTracing(octree, positions->second, normals->second, out);
-        m_positionMaps.erase(positions);
-        m_normalMaps.erase(normals);
+        m_PositionMaps.erase(positions);
+        m_NormalMaps.erase(normals);
         if (!lit) {
             VELTANE_LOG_ERROR(LOGGER, "Light map %u is not saved: the OpenCL job failed", m);
             result.push_back(LIGHTMAP_NOT_MADE);
@@ -165,7 +165,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate() {
             continue;
         }
         std::memcpy(buffer, out.data(), out.size() * sizeof(uint16_t));
-        result.push_back(SaveLightMap(m_generator, m, m_width, m_height, buffer, PIXEL_FORMAT_L16));
+        result.push_back(SaveLightMap(m_Generator, m, m_Width, m_Height, buffer, PIXEL_FORMAT_L16));
     }
     VELTANE_LOG_INFO(LOGGER, "Lightmap Method RTOctree Complete");
     return result;
@@ -174,7 +174,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate() {
 bool LightMapMethodRTOctree::RayTracing(const TriangleOctree& octree, const std::vector<float>& positions,
                                         const std::vector<float>& normals, std::vector<uint16_t>& out) {
     const unsigned int texels = unsigned(out.size());
-    const std::vector<GraphicsLightObject*>& lights = m_generator->GetLightList();
+    const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
     if (lights.empty() || octree.GetTriangleList().empty())
         return true; // nothing lights a texel: the map stays 0
     std::vector<KdTree::VertexD> vertices(octree.GetVertexList().size());
@@ -204,7 +204,7 @@ bool LightMapMethodRTOctree::RayTracing(const TriangleOctree& octree, const std:
     constexpr int NUM_ARGUMENT = 13, OFFSET_ARGUMENT = 14, LIGHT_ARGUMENT = 15;
 
     OpenCLUtil* cl = OpenCLUtil::GetSingletonPtr();
-    bool ok = cl->Init() && MapSizeIsUsable(m_width, m_height, TEXEL_FLOATS * sizeof(float), cl);
+    bool ok = cl->Init() && MapSizeIsUsable(m_Width, m_Height, TEXEL_FLOATS * sizeof(float), cl);
     if (ok) {
         KernelRun run(*cl, OCTREE_RAY_TRACE_SOURCE, "ray_trace");
         const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;

@@ -34,10 +34,10 @@ protected:
     bool RayTracing(const TriangleOctree& octree, const std::vector<float>& positions,
                     const std::vector<float>& normals, std::vector<uint16_t>& out);
 
-    uint32_t m_unwrapMaterialIndex = 0;
+    uint32_t m_UnwrapMaterialIndex = 0;
     // Four floats a texel (x, y, z and an unused fourth), by light-map index.
-    std::map<uint32_t, std::vector<float>> m_positionMaps;
-    std::map<uint32_t, std::vector<float>> m_normalMaps;
+    std::map<uint32_t, std::vector<float>> m_PositionMaps;
+    std::map<uint32_t, std::vector<float>> m_NormalMaps;
 };
 
 } // namespace ns_zarn

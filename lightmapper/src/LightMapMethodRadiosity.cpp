@@ -22,11 +22,11 @@ using Vertex = LightMapGenerator::Vertex;
 using Triangle = LightMapGenerator::Triangle;
 } // namespace
 
-LightMapMethodRadiosity::LightMapMethodRadiosity() : m_splitPixelNumber(4.0f) {}
+LightMapMethodRadiosity::LightMapMethodRadiosity() : m_SplitPixelNumber(4.0f) {}
 
 float LightMapMethodRadiosity::CalculateTrianglePixelNumber(const Vertex& a, const Vertex& b, const Vertex& c) const {
-    return std::fabs(((c.v - a.v) * (b.u - a.u) - (c.u - a.u) * (b.v - a.v)) * 0.5f) * float(m_width) *
-           float(m_height);
+    return std::fabs(((c.v - a.v) * (b.u - a.u) - (c.u - a.u) * (b.v - a.v)) * 0.5f) * float(m_Width) *
+           float(m_Height);
 }
 
 float LightMapMethodRadiosity::CalculateTriangleArea(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -90,7 +90,7 @@ void LightMapMethodRadiosity::SplitTriangle(size_t index, std::vector<Triangle>&
     }
 }
 
-// Splits each triangle until its pieces cover about m_splitPixelNumber texels, with
+// Splits each triangle until its pieces cover about m_SplitPixelNumber texels, with
 // the levels of one triangle and the pieces of the job capped.
 void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangles, std::vector<Vertex>& vertices) {
     const size_t count = triangles.size();
@@ -98,7 +98,7 @@ void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangle
     for (size_t i = 0; i < count; ++i) {
         const Triangle& t = triangles[i];
         const float n = CalculateTrianglePixelNumber(vertices[t.ix], vertices[t.iy], vertices[t.iz]) /
-                        m_splitPixelNumber;
+                        m_SplitPixelNumber;
         if (!(n > 1.0f))
             continue; // also a zero or undefined area: nothing to split
         int levels = int(std::ceil(std::log(n) / Math::LOG2));
@@ -118,18 +118,18 @@ void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangle
 }
 
 std::vector<uint32_t> LightMapMethodRadiosity::Generate() {
-    std::vector<Triangle>& triangles = m_generator->GetTriangleList();
-    std::vector<Vertex>& vertices = m_generator->GetVertexList();
-    if (!MapSizeIsUsable(m_width, m_height, 1, nullptr) || !GeometryIsValid(vertices, triangles))
-        return NoMapsMade(m_generator->GetLightMapCount());
-    SetRasterSize(m_width, m_height, m_minTriangleHeight);
+    std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
+    std::vector<Vertex>& vertices = m_Generator->GetVertexList();
+    if (!MapSizeIsUsable(m_Width, m_Height, 1, nullptr) || !GeometryIsValid(vertices, triangles))
+        return NoMapsMade(m_Generator->GetLightMapCount());
+    SetRasterSize(m_Width, m_Height, m_MinTriangleHeight);
 
     SubdivideTriangles(triangles, vertices);
     std::stable_sort(triangles.begin(), triangles.end(),
                      [](const Triangle& a, const Triangle& b) { return a.mapIndex < b.mapIndex; });
 
     GpuGeometry geometry(vertices, triangles);
-    m_maxTriangleNumber = geometry.tree.GetMaxTriangleNumber();
+    m_MaxTriangleNumber = geometry.tree.GetMaxTriangleNumber();
     std::vector<float> weights(triangles.size(), 0.0f);
     double totalArea = 0.0;
     for (size_t i = 0; i < triangles.size(); ++i) {
@@ -139,48 +139,48 @@ std::vector<uint32_t> LightMapMethodRadiosity::Generate() {
     }
     for (float& weight : weights)
         weight = totalArea > 0.0 ? float(weight / totalArea) : 0.0f;
-    m_triangleLight.assign(triangles.size(), 0.0f);
+    m_TriangleLight.assign(triangles.size(), 0.0f);
 
-    m_cl = OpenCLUtil::GetSingletonPtr();
-    m_geometry = &geometry;
+    m_Cl = OpenCLUtil::GetSingletonPtr();
+    m_Geometry = &geometry;
     std::vector<uint32_t> result;
-    if (m_cl->Init() && MapSizeIsUsable(m_width, m_height, 1, m_cl) && CalculateRadiosity(weights)) {
+    if (m_Cl->Init() && MapSizeIsUsable(m_Width, m_Height, 1, m_Cl) && CalculateRadiosity(weights)) {
         size_t cursor = 0;
-        for (uint32_t m = 0; m < m_generator->GetLightMapCount(); ++m)
+        for (uint32_t m = 0; m < m_Generator->GetLightMapCount(); ++m)
             result.push_back(GenerateMap(m, cursor));
     } else {
         VELTANE_LOG_ERROR(LOGGER, "Radiosity light maps are not made: the OpenCL job failed");
-        result = NoMapsMade(m_generator->GetLightMapCount());
+        result = NoMapsMade(m_Generator->GetLightMapCount());
     }
-    m_cl->Destroy();
-    m_geometry = nullptr;
-    m_triangleLight.clear();
+    m_Cl->Destroy();
+    m_Geometry = nullptr;
+    m_TriangleLight.clear();
     VELTANE_LOG_INFO(LOGGER, "Lightmap Method Radiosity Complete");
     return result;
 }
 
 bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weights) {
-    const std::vector<GraphicsLightObject*>& lights = m_generator->GetLightList();
-    if (m_geometry->triangles.empty() || lights.empty()) {
+    const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
+    if (m_Geometry->triangles.empty() || lights.empty()) {
         VELTANE_LOG_INFO(LOGGER, "Radiosity: no triangles or no light, no light to spread");
         return true;
     }
     const Vector3 direction = lights.front()->GetDirection();
     float dir[4] = {direction.x, direction.y, direction.z, 0.0f};
-    int count = int(m_geometry->triangles.size());
+    int count = int(m_Geometry->triangles.size());
     {
-        KernelRun run(*m_cl, GetBaseLightingSource(m_maxTriangleNumber),
+        KernelRun run(*m_Cl, GetBaseLightingSource(m_MaxTriangleNumber),
                       "CalculateBaseLighting");
-        run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->VertexBytes(),
-                                         m_geometry->vertices.data()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->TriangleBytes(),
-                                         m_geometry->triangles.data()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->NodeBytes(),
-                                         m_geometry->tree.GetTreeList()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->TableBytes(),
-                                         m_geometry->tree.GetTriangleTable()),
+        run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(),
+                                         m_Geometry->vertices.data()),
+                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(),
+                                         m_Geometry->triangles.data()),
+                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(),
+                                         m_Geometry->tree.GetTreeList()),
+                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(),
+                                         m_Geometry->tree.GetTriangleTable()),
                           BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, uint64_t(count) * sizeof(float),
-                                         m_triangleLight.data()),
+                                         m_TriangleLight.data()),
                           ValueArgument(count), ValueArgument(dir)});
         if (!run.Launch(unsigned(count), false))
             return false;
@@ -190,22 +190,22 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
 
 bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, float fade) {
     constexpr int OFFSET_ARGUMENT = 9;
-    int count = int(m_geometry->triangles.size());
+    int count = int(m_Geometry->triangles.size());
     // The senders' values stay as they were before the pass.
-    std::vector<float> input = m_triangleLight;
+    std::vector<float> input = m_TriangleLight;
     std::vector<float> weightCopy = weights;
     int offset = 0;
     int calnum = 10;
     const uint64_t valueBytes = uint64_t(count) * sizeof(float);
-    KernelRun run(*m_cl, GetRadiositySource(m_maxTriangleNumber), "CalculateRadiosity");
+    KernelRun run(*m_Cl, GetRadiositySource(m_MaxTriangleNumber), "CalculateRadiosity");
     run.SetArguments(
-        {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->VertexBytes(), m_geometry->vertices.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->TriangleBytes(), m_geometry->triangles.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->NodeBytes(), m_geometry->tree.GetTreeList()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->TableBytes(), m_geometry->tree.GetTriangleTable()),
+        {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(), m_Geometry->tree.GetTriangleTable()),
          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, valueBytes, input.data()),
          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, valueBytes, weightCopy.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, valueBytes, m_triangleLight.data()), ValueArgument(count),
+         BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, valueBytes, m_TriangleLight.data()), ValueArgument(count),
          ValueArgument(fade), ValueArgument(offset), ValueArgument(calnum)});
     run.Launch(unsigned(count), false);
     const int rounds = count / calnum + 1;
@@ -218,37 +218,37 @@ bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, f
 }
 
 bool LightMapMethodRadiosity::FilterLightMap(unsigned char* input, unsigned char* output) {
-    return RunLightMapFilter(*m_cl, FILTER_N_STEPS, input, output, m_width, m_height, 1) &&
-           RunLightMapFilter(*m_cl, FILTER_NINE_STEPS_ALL, output, output, m_width, m_height, 0);
+    return RunLightMapFilter(*m_Cl, FILTER_N_STEPS, input, output, m_Width, m_Height, 1) &&
+           RunLightMapFilter(*m_Cl, FILTER_NINE_STEPS_ALL, output, output, m_Width, m_Height, 0);
 }
 
 uint32_t LightMapMethodRadiosity::GenerateMap(uint32_t mapIndex, size_t& cursor) {
-    const size_t texels = size_t(m_width) * m_height;
-    m_mapData.assign(texels, 0);
-    const std::vector<Triangle>& triangles = m_generator->GetTriangleList();
-    const std::vector<Vertex>& vertices = m_generator->GetVertexList();
+    const size_t texels = size_t(m_Width) * m_Height;
+    m_MapData.assign(texels, 0);
+    const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
+    const std::vector<Vertex>& vertices = m_Generator->GetVertexList();
     // The cursor ends on the next map's first triangle, or at the end of the list so
     // that a later map without triangles draws none of this map's.
     for (; cursor < triangles.size() && triangles[cursor].mapIndex <= mapIndex; ++cursor) {
-        m_currentTriangle = unsigned(cursor);
+        m_CurrentTriangle = unsigned(cursor);
         const Triangle& t = triangles[cursor];
         DrawTriangle(&vertices[t.ix], &vertices[t.iy], &vertices[t.iz]);
     }
     auto* out = static_cast<unsigned char*>(std::calloc(texels, 1));
-    const bool filtered = out != nullptr && FilterLightMap(m_mapData.data(), out);
-    m_mapData.clear();
+    const bool filtered = out != nullptr && FilterLightMap(m_MapData.data(), out);
+    m_MapData.clear();
     if (!filtered) {
         VELTANE_LOG_ERROR(LOGGER, "Radiosity light map %u is not saved: its filter failed", mapIndex);
         std::free(out);
         return LIGHTMAP_NOT_MADE;
     }
-    return SaveLightMap(m_generator, mapIndex, m_width, m_height, out, PIXEL_FORMAT_L8);
+    return SaveLightMap(m_Generator, mapIndex, m_Width, m_Height, out, PIXEL_FORMAT_L8);
 }
 
 void LightMapMethodRadiosity::DrawTexel(int x, int y) {
-    const float light = m_triangleLight[m_currentTriangle];
+    const float light = m_TriangleLight[m_CurrentTriangle];
     const float clamped = light > 0.0f ? std::min(light, 1.0f) : 0.0f; // NaN gives 0 too
-    m_mapData[size_t(y) * m_width + size_t(x)] = static_cast<unsigned char>(clamped * 255.0f);
+    m_MapData[size_t(y) * m_Width + size_t(x)] = static_cast<unsigned char>(clamped * 255.0f);
 }
 
 } // namespace ns_zarn

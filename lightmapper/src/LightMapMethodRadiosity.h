@@ -14,7 +14,7 @@ struct GpuGeometry;
 
 // Light maps by radiosity: every triangle gets one light value (direct light of the
 // first light with a shadow ray, then two bounce passes), after the triangles are
-// subdivided until each piece covers about m_splitPixelNumber texels.
+// subdivided until each piece covers about m_SplitPixelNumber texels.
 class LightMapMethodRadiosity : public LightMapGenerator::LightMapMethod, protected LightMapRasterizer {
 public:
     // Subdivision limits: levels for one triangle and pieces in the whole job.
@@ -47,13 +47,13 @@ protected:
                             std::vector<LightMapGenerator::Vertex>& vertices);
     void DrawTexel(int x, int y) override;
 
-    std::vector<float> m_triangleLight;
-    float m_splitPixelNumber;
-    int m_maxTriangleNumber = 0;
-    std::vector<unsigned char> m_mapData;
+    std::vector<float> m_TriangleLight;
+    float m_SplitPixelNumber;
+    int m_MaxTriangleNumber = 0;
+    std::vector<unsigned char> m_MapData;
     // The job's geometry and tree while Generate runs, null otherwise.
-    GpuGeometry* m_geometry = nullptr;
-    OpenCLUtil* m_cl = nullptr;
+    GpuGeometry* m_Geometry = nullptr;
+    OpenCLUtil* m_Cl = nullptr;
 };
 
 } // namespace ns_zarn

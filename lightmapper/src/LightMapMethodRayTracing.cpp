@@ -56,22 +56,22 @@ __kernel void ray_trace(__global PixelD* pixels, __global VertexD* vertexes, __g
 } // namespace
 
 std::vector<uint32_t> LightMapMethodRayTracing::Generate() {
-    const std::vector<Triangle>& triangles = m_generator->GetTriangleList();
-    const std::vector<Vertex>& vertices = m_generator->GetVertexList();
-    if (!MapSizeIsUsable(m_width, m_height, 1, nullptr) || !GeometryIsValid(vertices, triangles))
-        return NoMapsMade(m_generator->GetLightMapCount());
-    SetRasterSize(m_width, m_height, m_minTriangleHeight);
+    const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
+    const std::vector<Vertex>& vertices = m_Generator->GetVertexList();
+    if (!MapSizeIsUsable(m_Width, m_Height, 1, nullptr) || !GeometryIsValid(vertices, triangles))
+        return NoMapsMade(m_Generator->GetLightMapCount());
+    SetRasterSize(m_Width, m_Height, m_MinTriangleHeight);
 
     GpuGeometry geometry(vertices, triangles);
-    m_maxTriangleNumber = geometry.tree.GetMaxTriangleNumber();
-    m_geometry = &geometry;
-    m_cl = OpenCLUtil::GetSingletonPtr();
+    m_MaxTriangleNumber = geometry.tree.GetMaxTriangleNumber();
+    m_Geometry = &geometry;
+    m_Cl = OpenCLUtil::GetSingletonPtr();
     std::vector<uint32_t> result;
-    if (m_cl->Init() && MapSizeIsUsable(m_width, m_height, 1, m_cl)) {
-        std::vector<unsigned char> byteMap(size_t(m_width) * m_height, 0);
-        const std::set<uint32_t> need = m_generator->GetNeedLightList();
+    if (m_Cl->Init() && MapSizeIsUsable(m_Width, m_Height, 1, m_Cl)) {
+        std::vector<unsigned char> byteMap(size_t(m_Width) * m_Height, 0);
+        const std::set<uint32_t> need = m_Generator->GetNeedLightList();
         size_t cursor = 0;
-        for (uint32_t m = 0; m < m_generator->GetLightMapCount(); ++m) {
+        for (uint32_t m = 0; m < m_Generator->GetLightMapCount(); ++m) {
             if (need.count(m) == 0) {
                 SkipMap(m, cursor);
                 result.push_back(LIGHTMAP_NOT_MADE);
@@ -81,11 +81,11 @@ std::vector<uint32_t> LightMapMethodRayTracing::Generate() {
         }
     } else {
         VELTANE_LOG_ERROR(LOGGER, "Ray-traced light maps are not made: the OpenCL job failed");
-        result = NoMapsMade(m_generator->GetLightMapCount());
+        result = NoMapsMade(m_Generator->GetLightMapCount());
     }
-    m_cl->Destroy();
-    m_geometry = nullptr;
-    m_pixelMap.clear();
+    m_Cl->Destroy();
+    m_Geometry = nullptr;
+    m_PixelMap.clear();
     VELTANE_LOG_INFO(LOGGER, "Lightmap Method Raytracing Complete");
     return result;
 }
@@ -93,25 +93,25 @@ std::vector<uint32_t> LightMapMethodRayTracing::Generate() {
 // Moves the cursor past the map's triangles, to the end of the list when they are
 // the last ones.
 void LightMapMethodRayTracing::SkipMap(uint32_t mapIndex, size_t& cursor) const {
-    const std::vector<Triangle>& triangles = m_generator->GetTriangleList();
+    const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
     while (cursor < triangles.size() && triangles[cursor].mapIndex <= mapIndex)
         ++cursor;
 }
 
 uint32_t LightMapMethodRayTracing::GenerateMap(uint32_t mapIndex, size_t& cursor, std::vector<unsigned char>& byteMap) {
-    m_pixelMap.clear();
-    const std::vector<Triangle>& triangles = m_generator->GetTriangleList();
-    const std::vector<Vertex>& vertices = m_generator->GetVertexList();
+    m_PixelMap.clear();
+    const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
+    const std::vector<Vertex>& vertices = m_Generator->GetVertexList();
     for (; cursor < triangles.size() && triangles[cursor].mapIndex <= mapIndex; ++cursor) {
-        m_currentTriangle = unsigned(cursor);
+        m_CurrentTriangle = unsigned(cursor);
         const Triangle& t = triangles[cursor];
         DrawTriangle(&vertices[t.ix], &vertices[t.iy], &vertices[t.iz]);
     }
     std::vector<KdTree::PixelD> samples;
-    samples.reserve(m_pixelMap.size());
-    for (const auto& entry : m_pixelMap)
+    samples.reserve(m_PixelMap.size());
+    for (const auto& entry : m_PixelMap)
         samples.push_back(entry.second);
-    m_pixelMap.clear();
+    m_PixelMap.clear();
     std::fill(byteMap.begin(), byteMap.end(), 0);
     auto* out = static_cast<unsigned char*>(std::calloc(byteMap.size(), 1));
     const bool made = out != nullptr && RayTracingLighting(samples, byteMap) && FilterLightMap(byteMap.data(), out);
@@ -120,14 +120,14 @@ uint32_t LightMapMethodRayTracing::GenerateMap(uint32_t mapIndex, size_t& cursor
         std::free(out);
         return LIGHTMAP_NOT_MADE;
     }
-    return SaveLightMap(m_generator, mapIndex, m_width, m_height, out, PIXEL_FORMAT_L8);
+    return SaveLightMap(m_Generator, mapIndex, m_Width, m_Height, out, PIXEL_FORMAT_L8);
 }
 
 bool LightMapMethodRayTracing::RayTracingLighting(std::vector<KdTree::PixelD>& samples,
                                                   std::vector<unsigned char>& byteMap) {
     if (samples.empty())
         return true;
-    const std::vector<GraphicsLightObject*>& lights = m_generator->GetLightList();
+    const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
     if (lights.empty()) {
         // No light: every covered texel keeps the ambient floor only.
         for (const KdTree::PixelD& sample : samples)
@@ -143,29 +143,29 @@ bool LightMapMethodRayTracing::RayTracingLighting(std::vector<KdTree::PixelD>& s
     dir[2] = vector.z;
     dir[3] = light->GetType() == GraphicsLightObject::TYPE_POINT ? 1.0f : 0.0f;
     int count = int(samples.size());
-    KernelRun run(*m_cl, KdTree::GetGPUSearchCode(m_maxTriangleNumber) + RAY_TRACE_SOURCE, "ray_trace");
+    KernelRun run(*m_Cl, KdTree::GetGPUSearchCode(m_MaxTriangleNumber) + RAY_TRACE_SOURCE, "ray_trace");
     run.SetArguments(
         {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, samples.size() * sizeof(KdTree::PixelD), samples.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->VertexBytes(), m_geometry->vertices.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->TriangleBytes(), m_geometry->triangles.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->NodeBytes(), m_geometry->tree.GetTreeList()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_geometry->TableBytes(), m_geometry->tree.GetTriangleTable()),
+         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(), m_Geometry->tree.GetTriangleTable()),
          BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, byteMap.size(), byteMap.data()), ValueArgument(count),
          ValueArgument(dir)});
     return run.Launch(unsigned(count), false);
 }
 
 bool LightMapMethodRayTracing::FilterLightMap(unsigned char* input, unsigned char* output) {
-    return RunLightMapFilter(*m_cl, FILTER_NINE_STEPS_LIT, input, output, m_width, m_height, 0);
+    return RunLightMapFilter(*m_Cl, FILTER_NINE_STEPS_LIT, input, output, m_Width, m_Height, 0);
 }
 
 // The sample of the texel's point on the triangle, its weights clamped onto it.
 void LightMapMethodRayTracing::DrawTexel(int x, int y) {
-    const Vertex& A = *m_drawVertices[0];
-    const Vertex& B = *m_drawVertices[1];
-    const Vertex& C = *m_drawVertices[2];
-    const float s = float(x) / float(m_width - 1);
-    const float t = float(y) / float(m_height - 1);
+    const Vertex& A = *m_DrawVertices[0];
+    const Vertex& B = *m_DrawVertices[1];
+    const Vertex& C = *m_DrawVertices[2];
+    const float s = float(x) / float(m_Width - 1);
+    const float t = float(y) / float(m_Height - 1);
     const float d = (B.v - C.v) * (A.u - C.u) - (A.v - C.v) * (B.u - C.u);
     float a = ((B.v - C.v) * (s - C.u) - (t - C.v) * (B.u - C.u)) / d;
     float b = ((A.v - C.v) * (s - C.u) - (t - C.v) * (A.u - C.u)) / -d;
@@ -177,8 +177,8 @@ void LightMapMethodRayTracing::DrawTexel(int x, int y) {
         b = 1.0f - a;
     if (!(b >= 0.0f))
         b = 0.0f;
-    const KdTree::PixelD sample{m_currentTriangle, a, b, 1.0f - a - b, uint32_t(y) * m_width + uint32_t(x)};
-    m_pixelMap[std::to_string(x) + "_" + std::to_string(y)] = sample;
+    const KdTree::PixelD sample{m_CurrentTriangle, a, b, 1.0f - a - b, uint32_t(y) * m_Width + uint32_t(x)};
+    m_PixelMap[std::to_string(x) + "_" + std::to_string(y)] = sample;
 }
 
 } // namespace ns_zarn

@@ -32,10 +32,10 @@ protected:
     bool FilterLightMap(unsigned char* input, unsigned char* output);
     void DrawTexel(int x, int y) override;
 
-    int m_maxTriangleNumber = 0;
-    std::map<std::string, KdTree::PixelD> m_pixelMap;
-    GpuGeometry* m_geometry = nullptr;
-    OpenCLUtil* m_cl = nullptr;
+    int m_MaxTriangleNumber = 0;
+    std::map<std::string, KdTree::PixelD> m_PixelMap;
+    GpuGeometry* m_Geometry = nullptr;
+    OpenCLUtil* m_Cl = nullptr;
 };
 
 } // namespace ns_zarn

@@ -11,17 +11,17 @@ constexpr float MIN_UV_AREA = 1e-12f;
 }
 
 void LightMapRasterizer::SetRasterSize(unsigned int width, unsigned int height, float minTriangleHeight) {
-    m_rasterWidth = int(std::min(width, 1u << 30));
-    m_rasterHeight = int(std::min(height, 1u << 30));
-    m_rasterMinHeight = minTriangleHeight;
+    m_RasterWidth = int(std::min(width, 1u << 30));
+    m_RasterHeight = int(std::min(height, 1u << 30));
+    m_RasterMinHeight = minTriangleHeight;
 }
 
 void LightMapRasterizer::DrawTriangle(const LightMapGenerator::Vertex* a, const LightMapGenerator::Vertex* b,
                                       const LightMapGenerator::Vertex* c) {
-    m_drawVertices[0] = a;
-    m_drawVertices[1] = b;
-    m_drawVertices[2] = c;
-    if (m_rasterWidth < 2 || m_rasterHeight < 2)
+    m_DrawVertices[0] = a;
+    m_DrawVertices[1] = b;
+    m_DrawVertices[2] = c;
+    if (m_RasterWidth < 2 || m_RasterHeight < 2)
         return;
     const float uvArea = (b->u - a->u) * (c->v - a->v) - (c->u - a->u) * (b->v - a->v);
     if (!(std::fabs(uvArea) > MIN_UV_AREA))
@@ -37,10 +37,10 @@ void LightMapRasterizer::DrawTriangle(const LightMapGenerator::Vertex* a, const 
         std::swap(M, D);
     if (!(D->v > T->v))
         return; // no extent in v: every step below would divide by zero
-    const float sx = float(m_rasterWidth - 1);
-    const float sy = float(m_rasterHeight - 1);
+    const float sx = float(m_RasterWidth - 1);
+    const float sy = float(m_RasterHeight - 1);
     if (M->v == D->v) {
-        if (M->v - T->v < m_rasterMinHeight)
+        if (M->v - T->v < m_RasterMinHeight)
             return;
         const LightMapGenerator::Vertex* L = D->u <= M->u ? D : M;
         const LightMapGenerator::Vertex* R = L == D ? M : D;
@@ -49,7 +49,7 @@ void LightMapRasterizer::DrawTriangle(const LightMapGenerator::Vertex* a, const 
     } else if (M->v == T->v) {
         const LightMapGenerator::Vertex* L = M->u <= T->u ? M : T;
         const LightMapGenerator::Vertex* R = L == M ? T : M;
-        if (D->v - R->v < m_rasterMinHeight)
+        if (D->v - R->v < m_RasterMinHeight)
             return;
         DrawBottomTriangle(int(L->u * sx), int(R->u * sx), int(sy * R->v), int(sy * D->v),
                            (L->u - D->u) / (L->v - D->v), (R->u - D->u) / (R->v - D->v));
@@ -57,10 +57,10 @@ void LightMapRasterizer::DrawTriangle(const LightMapGenerator::Vertex* a, const 
         const float uS = (D->u - T->u) * (M->v - T->v) / (D->v - T->v) + T->u;
         const float u1 = std::min(uS, M->u);
         const float u2 = std::max(uS, M->u);
-        if (M->v - T->v >= m_rasterMinHeight)
+        if (M->v - T->v >= m_RasterMinHeight)
             DrawTopTriangle(int(sx * T->u), int(sy * T->v), int(sy * M->v), (u1 - T->u) / (M->v - T->v),
                             (u2 - T->u) / (M->v - T->v));
-        if (D->v - M->v >= m_rasterMinHeight)
+        if (D->v - M->v >= m_RasterMinHeight)
             DrawBottomTriangle(int(sx * u1), int(sx * u2), int(sy * M->v), int(sy * D->v),
                                (u1 - D->u) / (M->v - D->v), (u2 - D->u) / (M->v - D->v));
     }
@@ -70,7 +70,7 @@ void LightMapRasterizer::DrawTopTriangle(int x0, int y, int y1, float leftStep, 
     DrawPoint(x0, y);
     float left = float(x0);
     float right = float(x0);
-    y1 = std::min(y1, m_rasterHeight - 1);
+    y1 = std::min(y1, m_RasterHeight - 1);
     while (y < y1) {
         right += rightStep;
         left += leftStep;
@@ -83,7 +83,7 @@ void LightMapRasterizer::DrawBottomTriangle(int leftColumn, int rightColumn, int
                                             float rightStep) {
     float left = float(leftColumn);
     float right = float(rightColumn);
-    y1 = std::min(y1, m_rasterHeight - 1);
+    y1 = std::min(y1, m_RasterHeight - 1);
     while (y <= y1) {
         DrawSpan(left, right, y);
         ++y;
@@ -94,9 +94,9 @@ void LightMapRasterizer::DrawBottomTriangle(int leftColumn, int rightColumn, int
 
 // The span is clamped to the map before it is walked, so a far-off end costs nothing.
 void LightMapRasterizer::DrawSpan(float left, float right, int y) {
-    if (!(left <= right) || y < 0 || y >= m_rasterHeight)
+    if (!(left <= right) || y < 0 || y >= m_RasterHeight)
         return;
-    const float last = float(m_rasterWidth - 1);
+    const float last = float(m_RasterWidth - 1);
     const int first = int(std::max(left, 0.0f));
     const int end = int(std::min(right, last));
     for (int x = first; x <= end; ++x)
@@ -104,7 +104,7 @@ void LightMapRasterizer::DrawSpan(float left, float right, int y) {
 }
 
 void LightMapRasterizer::DrawPoint(int x, int y) {
-    if (x >= 0 && x < m_rasterWidth && y >= 0 && y < m_rasterHeight)
+    if (x >= 0 && x < m_RasterWidth && y >= 0 && y < m_RasterHeight)
         DrawTexel(x, y);
 }
 

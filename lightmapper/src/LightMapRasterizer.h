@@ -28,13 +28,13 @@ protected:
     // Called for every covered texel inside the map.
     virtual void DrawTexel(int x, int y) = 0;
 
-    const LightMapGenerator::Vertex* m_drawVertices[3] = {nullptr, nullptr, nullptr};
-    unsigned int m_currentTriangle = 0;
+    const LightMapGenerator::Vertex* m_DrawVertices[3] = {nullptr, nullptr, nullptr};
+    unsigned int m_CurrentTriangle = 0;
 
 private:
-    int m_rasterWidth = 0;
-    int m_rasterHeight = 0;
-    float m_rasterMinHeight = 0.0f;
+    int m_RasterWidth = 0;
+    int m_RasterHeight = 0;
+    float m_RasterMinHeight = 0.0f;
 };
 
 } // namespace ns_zarn

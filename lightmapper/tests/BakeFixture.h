@@ -25,15 +25,15 @@ protected:
     using Triangle = LightMapGenerator::Triangle;
 
     BakeFixture() {
-        WriteWholeFile(m_root / "ResourceScript.script",
+        WriteWholeFile(m_Root / "ResourceScript.script",
                        R"({ "ResourceType" : { "texture/png" : 13, "note" : 9 },
                             "ResourceFileSystem" : { "permanent" : { "texture/png" : "lightmaps" } } })");
-        m_manager.Initilize(m_root.Path());
-        m_manager.AddResourceSerializer(&m_serializer);
+        m_Manager.Initilize(m_Root.Path());
+        m_Manager.AddResourceSerializer(&m_Serializer);
     }
     ~BakeFixture() override {
-        m_generator.reset();
-        m_manager.Uninitilize(true);
+        m_Generator.reset();
+        m_Manager.Uninitilize(true);
     }
 
     // Appends a quad (two triangles) whose map coordinates run over the whole map.
@@ -67,21 +67,21 @@ protected:
         AddQuad(vertices, triangles, floor, unitX, unitY, up, 0);
         const float quad[3] = {0.25f, 0.25f, 0.5f}, halfX[3] = {0.5f, 0, 0}, halfY[3] = {0, 0.5f, 0};
         AddQuad(vertices, triangles, quad, halfX, halfY, up, 1);
-        m_generator->SetGeometry(vertices, triangles);
-        m_generator->SetLightMapNames({"floor", "occluder"});
-        m_generator->SetNeedLightList({0, 1});
+        m_Generator->SetGeometry(vertices, triangles);
+        m_Generator->SetLightMapNames({"floor", "occluder"});
+        m_Generator->SetNeedLightList({0, 1});
     }
 
     GraphicsLightObject* AddDirectionalLight(float x, float y, float z) {
         auto* light = new GraphicsLightObject("sun", GraphicsLightObject::TYPE_DIRECTIONAL);
         light->SetDirection(Vector3(x, y, z));
-        m_generator->AddLight(light);
+        m_Generator->AddLight(light);
         return light;
     }
 
     std::string MapPath(uint32_t id) {
-        Resource* resource = m_manager.GetResource(id);
-        return resource != nullptr ? m_root / resource->GetFileRelativePath() : std::string();
+        Resource* resource = m_Manager.GetResource(id);
+        return resource != nullptr ? m_Root / resource->GetFileRelativePath() : std::string();
     }
 
     // The map of that resource as stored on disk, or null.
@@ -96,10 +96,10 @@ protected:
         return static_cast<const Texel*>(image.GetDataPointer())[size_t(y) * image.GetWidth() + x];
     }
 
-    TestFolder m_root;
-    ResourceManager m_manager;
-    ImageSerializer m_serializer;
-    std::unique_ptr<LightMapGenerator> m_generator = std::make_unique<LightMapGenerator>();
+    TestFolder m_Root;
+    ResourceManager m_Manager;
+    ImageSerializer m_Serializer;
+    std::unique_ptr<LightMapGenerator> m_Generator = std::make_unique<LightMapGenerator>();
 };
 
 } // namespace ns_zarn::test

@@ -13,9 +13,9 @@ constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
 
 class OctreeBake : public BakeFixture {
 protected:
-    OctreeBake() { m_generator->AddMethod(LIGHTMAP_METHOD_RTOCTREE, new LightMapMethodRTOctree()); }
+    OctreeBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RTOCTREE, new LightMapMethodRTOctree()); }
     std::vector<uint32_t> Bake(uint32_t size) {
-        return m_generator->GenerateLightMaps(LIGHTMAP_METHOD_RTOCTREE, size, size);
+        return m_Generator->GenerateLightMaps(LIGHTMAP_METHOD_RTOCTREE, size, size);
     }
     // Margin-free checks would hit texels on the shadow's edge.
     static bool Near(float value, float edge) { return std::fabs(value - edge) < 0.04f; }
@@ -51,7 +51,7 @@ TEST_F(OctreeBake, DirectionalLightGivesTheSameShadowMaskInSixteenBits)
     }
     EXPECT_GT(shadowed, 50);
     // The G-buffer's instant node and channel are gone again.
-    CompositorWorkspace* workspace = m_generator->GetGraphicsRoot()->GetCompositorManager()->GetWorkspace(0);
+    CompositorWorkspace* workspace = m_Generator->GetGraphicsRoot()->GetCompositorManager()->GetWorkspace(0);
     EXPECT_EQ(workspace->GetInstantNodeCount(), 0u);
     EXPECT_EQ(workspace->GetInstantChannelCount(), 0u);
 }
@@ -63,7 +63,7 @@ TEST_F(OctreeBake, PointLightIsAttenuatedAndCastsItsShadow)
     auto* lamp = new GraphicsLightObject("lamp", GraphicsLightObject::TYPE_POINT);
     lamp->SetPosition(Vector3(0.5f, 0.5f, 2.0f));
     lamp->GetLight()->setAttenuation(10.0f, 1.0f, 0.5f, 0.25f);
-    m_generator->AddLight(lamp);
+    m_Generator->AddLight(lamp);
     const std::vector<uint32_t> ids = Bake(SIZE);
     std::unique_ptr<Image> floor = ReadMap(ids[0]);
     ASSERT_NE(floor, nullptr);
@@ -89,19 +89,19 @@ TEST_F(OctreeBake, SpotWithEqualConesIsAStepAndOutOfRangeLightsAddNothing)
     std::vector<Triangle> triangles;
     const float corner[3] = {-2, -2, 0}, edgeU[3] = {4, 0, 0}, edgeV[3] = {0, 4, 0}, up[3] = {0, 0, 1};
     AddQuad(vertices, triangles, corner, edgeU, edgeV, up, 0);
-    m_generator->SetGeometry(vertices, triangles);
-    m_generator->SetLightMapNames({"floor"});
-    m_generator->SetNeedLightList({0});
+    m_Generator->SetGeometry(vertices, triangles);
+    m_Generator->SetLightMapNames({"floor"});
+    m_Generator->SetNeedLightList({0});
     auto* spot = new GraphicsLightObject("spot", GraphicsLightObject::TYPE_SPOT);
     spot->SetPosition(Vector3(0.0f, 0.0f, 1.0f));
     spot->SetDirection(Vector3(0.0f, 0.0f, -1.0f));
     spot->GetLight()->setSpotlightRange(Ogre::Degree(60), Ogre::Degree(60), 1.0f);
     spot->GetLight()->setAttenuation(100.0f, 1.0f, 0.0f, 0.0f);
-    m_generator->AddLight(spot);
+    m_Generator->AddLight(spot);
     auto* far = new GraphicsLightObject("far", GraphicsLightObject::TYPE_POINT);
     far->SetPosition(Vector3(0.0f, 0.0f, 50.0f));
     far->GetLight()->setAttenuation(10.0f, 1.0f, 0.0f, 0.0f);
-    m_generator->AddLight(far);
+    m_Generator->AddLight(far);
     const std::vector<uint32_t> ids = Bake(SIZE);
     std::unique_ptr<Image> floor = ReadMap(ids[0]);
     ASSERT_NE(floor, nullptr);
@@ -118,14 +118,14 @@ TEST_F(OctreeBake, SpotWithEqualConesIsAStepAndOutOfRangeLightsAddNothing)
 TEST_F(OctreeBake, MapsOutsideTheNeedListOrWithoutGeometryNeitherHangNorFail)
 {
     MakeFloorAndOccluder();
-    m_generator->SetLightMapNames({"floor", "occluder", "empty"});
-    m_generator->SetNeedLightList({0, 2});
+    m_Generator->SetLightMapNames({"floor", "occluder", "empty"});
+    m_Generator->SetNeedLightList({0, 2});
     AddDirectionalLight(0.0f, 0.0f, -1.0f);
     // 8 x 8 texels: fewer than one texel per launch of the 128 a light gets.
     const std::vector<uint32_t> ids = Bake(8);
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(ids[1], NOT_MADE);
-    EXPECT_TRUE(m_manager.GetResourceByName("occluder").empty());
+    EXPECT_TRUE(m_Manager.GetResourceByName("occluder").empty());
     std::unique_ptr<Image> floor = ReadMap(ids[0]);
     ASSERT_NE(floor, nullptr);
     EXPECT_NEAR(At<uint16_t>(*floor, 0, 0), 6553.0, 1.0);
@@ -134,7 +134,7 @@ TEST_F(OctreeBake, MapsOutsideTheNeedListOrWithoutGeometryNeitherHangNorFail)
     EXPECT_EQ(At<uint16_t>(*empty, 4, 4), 0);
 
     // Generate without Prepare at a new size: the G-buffers do not fit, nothing is made.
-    LightMapGenerator::LightMapMethod* method = m_generator->GetMethod(LIGHTMAP_METHOD_RTOCTREE);
+    LightMapGenerator::LightMapMethod* method = m_Generator->GetMethod(LIGHTMAP_METHOD_RTOCTREE);
     method->SetMapDimension(16, 16);
     EXPECT_EQ(method->Generate(), (std::vector<uint32_t>{NOT_MADE, NOT_MADE, NOT_MADE}));
 }

@@ -14,21 +14,21 @@ namespace {
 class OpenCLLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(test::WriteWholeFile(m_folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
+        ASSERT_TRUE(test::WriteWholeFile(m_Folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
         LogGuard::log_initialize_failed.store(false);
         LogGuard::log_is_initialize.store(true);
-        m_system = new VeltaneLogSystem();
-        m_system->Initialize(m_folder / "LogConfig.json", 1, false);
-        ASSERT_TRUE(m_system->HasLogger("Graphics"));
+        m_System = new VeltaneLogSystem();
+        m_System->Initialize(m_Folder / "LogConfig.json", 1, false);
+        ASSERT_TRUE(m_System->HasLogger("Graphics"));
     }
     void TearDown() override {
         OpenCLUtil::GetSingletonPtr()->Destroy();
-        delete m_system;
+        delete m_System;
     }
-    std::string Log() const { return test::ReadWholeFile(m_folder / "graphics.log"); }
+    std::string Log() const { return test::ReadWholeFile(m_Folder / "graphics.log"); }
 
-    test::TestFolder m_folder;
-    VeltaneLogSystem* m_system = nullptr;
+    test::TestFolder m_Folder;
+    VeltaneLogSystem* m_System = nullptr;
 };
 
 TEST_F(OpenCLLog, InitLogsTheDeviceTakenAndWholePlatformStrings)

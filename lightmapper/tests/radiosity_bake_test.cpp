@@ -13,9 +13,9 @@ constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
 
 class RadiosityBake : public BakeFixture {
 protected:
-    RadiosityBake() { m_generator->AddMethod(LIGHTMAP_METHOD_RADIOSITY, new LightMapMethodRadiosity()); }
+    RadiosityBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RADIOSITY, new LightMapMethodRadiosity()); }
     std::vector<uint32_t> Bake(uint32_t size) {
-        return m_generator->GenerateLightMaps(LIGHTMAP_METHOD_RADIOSITY, size, size);
+        return m_Generator->GenerateLightMaps(LIGHTMAP_METHOD_RADIOSITY, size, size);
     }
 
     // Two triangles hinged on the y axis, opening upwards like a book and facing
@@ -31,8 +31,8 @@ protected:
             vertices.push_back({{s * 0.8f, 0, 0.6f}, -s * 0.6f, 0, 0.8f, 1, 0});
             triangles.push_back({first, first + 1, first + 2, side});
         }
-        m_generator->SetGeometry(vertices, triangles);
-        m_generator->SetLightMapNames({"left", "right"});
+        m_Generator->SetGeometry(vertices, triangles);
+        m_Generator->SetLightMapNames({"left", "right"});
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(RadiosityBake, FacingTrianglesEndSymmetricWithinRange)
     EXPECT_GE(At<uint8_t>(*left, 2, 2), 200);
 
     // The pieces replaced the two triangles, sorted by map.
-    const auto& pieces = m_generator->GetTriangleList();
+    const auto& pieces = m_Generator->GetTriangleList();
     EXPECT_GT(pieces.size(), 2u);
     for (size_t i = 1; i < pieces.size(); ++i)
         EXPECT_LE(pieces[i - 1].mapIndex, pieces[i].mapIndex);
@@ -90,7 +90,7 @@ TEST_F(RadiosityBake, FloorUnderTheOccluderIsDarkAndTheRestLitByLambert)
 TEST_F(RadiosityBake, EveryMapIsMadeAlsoWithoutTrianglesOrLight)
 {
     MakeFacingPair();
-    m_generator->SetLightMapNames({"left", "right", "empty"});
+    m_Generator->SetLightMapNames({"left", "right", "empty"});
     const std::vector<uint32_t> ids = Bake(8);
     ASSERT_EQ(ids.size(), 3u);
     for (uint32_t id : ids) {
@@ -139,16 +139,16 @@ public:
         SetGenerator(&generator);
         SetMapDimension(8, 8);
         GpuGeometry geometry(generator.GetVertexList(), generator.GetTriangleList());
-        m_geometry = &geometry;
-        m_maxTriangleNumber = geometry.tree.GetMaxTriangleNumber();
+        m_Geometry = &geometry;
+        m_MaxTriangleNumber = geometry.tree.GetMaxTriangleNumber();
         const size_t count = geometry.triangles.size();
-        m_triangleLight.assign(count, 0.0f);
-        m_cl = OpenCLUtil::GetSingletonPtr();
-        const bool ran = m_cl->Init() && CalculateRadiosity(std::vector<float>(count, 1.0f / float(count)));
-        m_cl->Destroy();
-        m_geometry = nullptr;
+        m_TriangleLight.assign(count, 0.0f);
+        m_Cl = OpenCLUtil::GetSingletonPtr();
+        const bool ran = m_Cl->Init() && CalculateRadiosity(std::vector<float>(count, 1.0f / float(count)));
+        m_Cl->Destroy();
+        m_Geometry = nullptr;
         EXPECT_TRUE(ran);
-        return m_triangleLight;
+        return m_TriangleLight;
     }
 };
 
@@ -156,18 +156,18 @@ TEST_F(RadiosityBake, LightValuesStayInRangeAndTheBounceIsSymmetric)
 {
     MakeFacingPair();
     // A third triangle far below, facing down: no direct light and no bounce reach it.
-    auto vertices = m_generator->GetVertexList();
-    auto triangles = m_generator->GetTriangleList();
+    auto vertices = m_Generator->GetVertexList();
+    auto triangles = m_Generator->GetTriangleList();
     const uint32_t first = uint32_t(vertices.size());
     vertices.push_back({{0, 0, -5}, 0, 0, -1, 0, 0});
     vertices.push_back({{0, 1, -5}, 0, 0, -1, 0, 1});
     vertices.push_back({{1, 0, -5}, 0, 0, -1, 1, 0});
     triangles.push_back({first, first + 1, first + 2, 0});
-    m_generator->SetGeometry(vertices, triangles);
+    m_Generator->SetGeometry(vertices, triangles);
     AddDirectionalLight(0.0f, 0.0f, -1.0f);
 
     ProbedRadiosity method;
-    const std::vector<float> light = method.Light(*m_generator);
+    const std::vector<float> light = method.Light(*m_Generator);
     ASSERT_EQ(light.size(), 3u);
     for (float value : light) {
         EXPECT_GE(value, 0.0f);

@@ -102,10 +102,10 @@ public:
         SetRasterSize(width, height, 0.0f);
     }
     void Draw(unsigned int triangle, const Vertex& a, const Vertex& b, const Vertex& c) {
-        m_currentTriangle = triangle;
+        m_CurrentTriangle = triangle;
         DrawTriangle(&a, &b, &c);
     }
-    const std::map<std::string, KdTree::PixelD>& Samples() const { return m_pixelMap; }
+    const std::map<std::string, KdTree::PixelD>& Samples() const { return m_PixelMap; }
 };
 
 TEST(RayTracingSamples, WeightsAreClampedOntoTheTriangleAndTheLastTriangleWins)

@@ -37,9 +37,9 @@ TexelClass ClassifyWindow(uint32_t x, uint32_t y) {
 
 class RayTracingBake : public BakeFixture {
 protected:
-    RayTracingBake() { m_generator->AddMethod(LIGHTMAP_METHOD_RAYTRACING, new LightMapMethodRayTracing()); }
+    RayTracingBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RAYTRACING, new LightMapMethodRayTracing()); }
     std::vector<uint32_t> Bake(uint32_t width, uint32_t height) {
-        return m_generator->GenerateLightMaps(LIGHTMAP_METHOD_RAYTRACING, width, height);
+        return m_Generator->GenerateLightMaps(LIGHTMAP_METHOD_RAYTRACING, width, height);
     }
 };
 
@@ -83,12 +83,12 @@ TEST_F(RayTracingBake, FloorIsLitByLambertOverAmbientAndShadowedAt51)
 TEST_F(RayTracingBake, AMapOutsideTheNeedListIsNeitherMadeNorStored)
 {
     MakeFloorAndOccluder();
-    m_generator->SetNeedLightList({1});
+    m_Generator->SetNeedLightList({1});
     AddDirectionalLight(0.0f, 0.0f, -1.0f);
     const std::vector<uint32_t> ids = Bake(16, 16);
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0], NOT_MADE);
-    EXPECT_TRUE(m_manager.GetResourceByName("floor").empty());
+    EXPECT_TRUE(m_Manager.GetResourceByName("floor").empty());
     ASSERT_NE(ids[1], NOT_MADE);
     std::unique_ptr<Image> occluder = ReadMap(ids[1]);
     ASSERT_NE(occluder, nullptr);
@@ -99,8 +99,8 @@ TEST_F(RayTracingBake, AMapOutsideTheNeedListIsNeitherMadeNorStored)
 TEST_F(RayTracingBake, AMapWithoutTrianglesAndASceneWithoutLightDoNotHang)
 {
     MakeFloorAndOccluder();
-    m_generator->SetLightMapNames({"floor", "occluder", "empty"});
-    m_generator->SetNeedLightList({0, 1, 2});
+    m_Generator->SetLightMapNames({"floor", "occluder", "empty"});
+    m_Generator->SetNeedLightList({0, 1, 2});
     const std::vector<uint32_t> ids = Bake(16, 16);
     ASSERT_EQ(ids.size(), 3u);
     std::unique_ptr<Image> empty = ReadMap(ids[2]);
@@ -135,15 +135,15 @@ TEST_F(RayTracingBake, UnusableSizesMakeNothingAndLeaveStoredMapsAlone)
 
 TEST_F(RayTracingBake, AResourceOfAnotherTypeSharingTheNameIsLeftAlone)
 {
-    const uint32_t note = m_manager.CreateResource("note", "floor", false);
+    const uint32_t note = m_Manager.CreateResource("note", "floor", false);
     ASSERT_NE(note, NOT_MADE);
     MakeFloorAndOccluder();
     AddDirectionalLight(0.0f, 0.0f, -1.0f);
     const std::vector<uint32_t> ids = Bake(8, 8);
     ASSERT_NE(ids[0], NOT_MADE);
     EXPECT_NE(ids[0], note);
-    EXPECT_EQ(m_manager.GetResourceByName("floor").size(), 2u);
-    EXPECT_FALSE(m_manager.IsLoaded(note));
+    EXPECT_EQ(m_Manager.GetResourceByName("floor").size(), 2u);
+    EXPECT_FALSE(m_Manager.IsLoaded(note));
     EXPECT_NE(ReadMap(ids[0]), nullptr);
 }
 

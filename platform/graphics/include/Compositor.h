@@ -64,9 +64,9 @@ struct CompositorNodeDef {
 class CompositorTexture {
 public:
     CompositorTexture(uint32_t width, uint32_t height, Ogre::PixelFormat format);
-    uint32_t GetWidth() const { return m_width; }
-    uint32_t GetHeight() const { return m_height; }
-    Ogre::PixelFormat GetFormat() const { return m_format; }
+    uint32_t GetWidth() const { return m_Width; }
+    uint32_t GetHeight() const { return m_Height; }
+    Ogre::PixelFormat GetFormat() const { return m_Format; }
     // This texture stands for its one face and mip level; others give null.
     CompositorTexture* GetBuffer(uint32_t face, uint32_t mipmap) { return face == 0 && mipmap == 0 ? this : nullptr; }
     // Copies the texels into the box, which must have the texture's size and format;
@@ -76,22 +76,22 @@ public:
     void Fill(const Ogre::ColourValue& colour);
 
 private:
-    uint32_t m_width;
-    uint32_t m_height;
-    Ogre::PixelFormat m_format;
-    std::vector<float> m_texels;
+    uint32_t m_Width;
+    uint32_t m_Height;
+    Ogre::PixelFormat m_Format;
+    std::vector<float> m_Texels;
 };
 
 class CompositorChannel {
 public:
     explicit CompositorChannel(const CompositorTextureDefinition& definition);
-    const std::string& GetName() const { return m_name; }
-    size_t GetTextureCount() const { return m_textures.size(); }
+    const std::string& GetName() const { return m_Name; }
+    size_t GetTextureCount() const { return m_Textures.size(); }
     CompositorTexture* GetTexture(size_t index) const;
 
 private:
-    std::string m_name;
-    std::vector<std::unique_ptr<CompositorTexture>> m_textures;
+    std::string m_Name;
+    std::vector<std::unique_ptr<CompositorTexture>> m_Textures;
 };
 
 class CompositorWorkspace;
@@ -103,22 +103,22 @@ public:
     virtual ~CompositorNode() = default;
     // Runs the passes once.
     virtual void Render();
-    const std::string& GetName() const { return m_name; }
+    const std::string& GetName() const { return m_Name; }
 
 private:
     void DrawUnwrapped(const CompositorPassCustomDef& pass, const CompositorChannel& target);
 
-    std::string m_name;
-    std::string m_targetName;
-    std::vector<CompositorPassDef*> m_passes;
-    const CompositorWorkspace* m_workspace;
-    MaterialManager* m_materials;
+    std::string m_Name;
+    std::string m_TargetName;
+    std::vector<CompositorPassDef*> m_Passes;
+    const CompositorWorkspace* m_Workspace;
+    MaterialManager* m_Materials;
 };
 
 // Instant channels and nodes: made for one render, removed by name afterwards.
 class CompositorWorkspace {
 public:
-    explicit CompositorWorkspace(MaterialManager* materials) : m_materials(materials) {}
+    explicit CompositorWorkspace(MaterialManager* materials) : m_Materials(materials) {}
     // A channel of the same name is replaced.
     CompositorChannel* AddInstantChannel(const CompositorTextureDefinition& definition);
     // Null (logged) when the node's target channel does not exist.
@@ -127,23 +127,23 @@ public:
     void RemoveInstantNode(const std::string& name);
     void RemoveInstantChannel(const std::string& name);
     CompositorChannel* FindChannel(const std::string& name) const;
-    size_t GetInstantNodeCount() const { return m_nodes.size(); }
-    size_t GetInstantChannelCount() const { return m_channels.size(); }
+    size_t GetInstantNodeCount() const { return m_Nodes.size(); }
+    size_t GetInstantChannelCount() const { return m_Channels.size(); }
 
 private:
-    MaterialManager* m_materials;
-    std::vector<std::unique_ptr<CompositorChannel>> m_channels;
-    std::vector<std::unique_ptr<CompositorNode>> m_nodes;
+    MaterialManager* m_Materials;
+    std::vector<std::unique_ptr<CompositorChannel>> m_Channels;
+    std::vector<std::unique_ptr<CompositorNode>> m_Nodes;
 };
 
 class CompositorManager {
 public:
     explicit CompositorManager(MaterialManager* materials);
     // Workspace 0 always exists; other indices give null.
-    CompositorWorkspace* GetWorkspace(uint32_t index) const { return index == 0 ? m_workspace.get() : nullptr; }
+    CompositorWorkspace* GetWorkspace(uint32_t index) const { return index == 0 ? m_Workspace.get() : nullptr; }
 
 private:
-    std::unique_ptr<CompositorWorkspace> m_workspace;
+    std::unique_ptr<CompositorWorkspace> m_Workspace;
 };
 
 // The graphics root of the editor build as the bake meets it: materials and the
@@ -154,12 +154,12 @@ public:
     ~GraphicsRoot();
     GraphicsRoot(const GraphicsRoot&) = delete;
     GraphicsRoot& operator=(const GraphicsRoot&) = delete;
-    CompositorManager* GetCompositorManager() const { return m_compositor.get(); }
-    MaterialManager* GetMaterialManager() const { return m_materials.get(); }
+    CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
+    MaterialManager* GetMaterialManager() const { return m_Materials.get(); }
 
 private:
-    std::unique_ptr<MaterialManager> m_materials;
-    std::unique_ptr<CompositorManager> m_compositor;
+    std::unique_ptr<MaterialManager> m_Materials;
+    std::unique_ptr<CompositorManager> m_Compositor;
 };
 
 } // namespace ns_zarn

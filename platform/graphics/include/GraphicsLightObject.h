@@ -23,19 +23,19 @@ public:
     GraphicsLightObject(const GraphicsLightObject&) = delete;
     GraphicsLightObject& operator=(const GraphicsLightObject&) = delete;
 
-    ENUM_TYPE GetType() const { return m_type; }
+    ENUM_TYPE GetType() const { return m_Type; }
     void SetPosition(const Vector3& position);
     Vector3 GetPosition() const;
     // The direction the light travels in (from the light towards what it lights),
     // normalised; a zero vector is refused (logged) and keeps the previous one.
     void SetDirection(const Vector3& direction);
     Vector3 GetDirection() const;
-    Ogre::Light* GetLight() const { return m_light.get(); }
+    Ogre::Light* GetLight() const { return m_Light.get(); }
 
 private:
-    ENUM_TYPE m_type;
-    std::unique_ptr<Ogre::Light> m_light;
-    std::unique_ptr<Ogre::SceneNode> m_node;
+    ENUM_TYPE m_Type;
+    std::unique_ptr<Ogre::Light> m_Light;
+    std::unique_ptr<Ogre::SceneNode> m_Node;
 };
 
 } // namespace ns_zarn

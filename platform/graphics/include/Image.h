@@ -21,33 +21,33 @@ public:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    std::string GetEntityType() override { return m_entityType; }
-    void SetEntityType(const std::string& type) { m_entityType = type; }
+    std::string GetEntityType() override { return m_EntityType; }
+    void SetEntityType(const std::string& type) { m_EntityType = type; }
 
-    void SetWidth(uint32_t width) { m_width = width; }
-    void Setheight(uint32_t height) { m_height = height; }
-    uint32_t GetWidth() const { return m_width; }
-    uint32_t GetHeight() const { return m_height; }
+    void SetWidth(uint32_t width) { m_Width = width; }
+    void Setheight(uint32_t height) { m_Height = height; }
+    uint32_t GetWidth() const { return m_Width; }
+    uint32_t GetHeight() const { return m_Height; }
     // Takes the buffer (releasing one held before).
     void SetDataPointer(void* data);
-    void* GetDataPointer() const { return m_data; }
-    void SetImageFormat(uint32_t format) { m_imageFormat = format; }
-    uint32_t GetImageFormat() const { return m_imageFormat; }
-    void SetPixelFormat(uint32_t format) { m_pixelFormat = format; }
-    uint32_t GetPixelFormat() const { return m_pixelFormat; }
+    void* GetDataPointer() const { return m_Data; }
+    void SetImageFormat(uint32_t format) { m_ImageFormat = format; }
+    uint32_t GetImageFormat() const { return m_ImageFormat; }
+    void SetPixelFormat(uint32_t format) { m_PixelFormat = format; }
+    uint32_t GetPixelFormat() const { return m_PixelFormat; }
 
     // Bytes a texel of the pixel format, 0 for an unknown one.
     static size_t BytesPerPixel(uint32_t pixelFormat);
     // Byte size of the texel buffer the size and format call for.
-    size_t GetDataSize() const { return size_t(m_width) * m_height * BytesPerPixel(m_pixelFormat); }
+    size_t GetDataSize() const { return size_t(m_Width) * m_Height * BytesPerPixel(m_PixelFormat); }
 
 private:
-    std::string m_entityType;
-    uint32_t m_width = 0;
-    uint32_t m_height = 0;
-    uint32_t m_imageFormat = IMAGE_FORMAT_UNKNOWN;
-    uint32_t m_pixelFormat = PIXEL_FORMAT_UNKNOWN;
-    void* m_data = nullptr;
+    std::string m_EntityType;
+    uint32_t m_Width = 0;
+    uint32_t m_Height = 0;
+    uint32_t m_ImageFormat = IMAGE_FORMAT_UNKNOWN;
+    uint32_t m_PixelFormat = PIXEL_FORMAT_UNKNOWN;
+    void* m_Data = nullptr;
 };
 
 } // namespace ns_zarn

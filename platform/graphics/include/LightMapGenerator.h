@@ -56,16 +56,16 @@ public:
         // One entry a light map, in map order: its resource id or 0xFFFFFFFF.
         virtual std::vector<uint32_t> Generate() = 0;
 
-        unsigned int GetWidth() const { return m_width; }
-        unsigned int GetHeight() const { return m_height; }
-        void SetGenerator(LightMapGenerator* generator) { m_generator = generator; }
+        unsigned int GetWidth() const { return m_Width; }
+        unsigned int GetHeight() const { return m_Height; }
+        void SetGenerator(LightMapGenerator* generator) { m_Generator = generator; }
 
     protected:
-        unsigned int m_width = 0;
-        unsigned int m_height = 0;
+        unsigned int m_Width = 0;
+        unsigned int m_Height = 0;
         // Triangle parts thinner than this (in map coordinates) are not drawn.
-        float m_minTriangleHeight = 0.0f;
-        LightMapGenerator* m_generator = nullptr;
+        float m_MinTriangleHeight = 0.0f;
+        LightMapGenerator* m_Generator = nullptr;
     };
 
     static constexpr uint32_t INVALID_MAP_ID = 0xFFFFFFFF;
@@ -91,40 +91,40 @@ public:
 
     // Geometry and lights of the next bake.
     void SetGeometry(const std::vector<Vertex>& vertices, const std::vector<Triangle>& triangles);
-    std::vector<Vertex>& GetVertexList() { return m_vertices; }
-    std::vector<Triangle>& GetTriangleList() { return m_triangles; }
+    std::vector<Vertex>& GetVertexList() { return m_Vertices; }
+    std::vector<Triangle>& GetTriangleList() { return m_Triangles; }
     // The generator owns the lights it is given.
     void AddLight(GraphicsLightObject* light);
     void ClearLights();
-    const std::vector<GraphicsLightObject*>& GetLightList() const { return m_lights; }
+    const std::vector<GraphicsLightObject*>& GetLightList() const { return m_Lights; }
 
     // One resource name a light map; the count of names is the map count.
-    void SetLightMapNames(const std::vector<std::string>& names) { m_mapNames = names; }
-    uint32_t GetLightMapCount() const { return static_cast<uint32_t>(m_mapNames.size()); }
+    void SetLightMapNames(const std::vector<std::string>& names) { m_MapNames = names; }
+    uint32_t GetLightMapCount() const { return static_cast<uint32_t>(m_MapNames.size()); }
     std::string GetLightMapName(uint32_t mapIndex) const;
-    void SetNeedLightList(const std::set<uint32_t>& need) { m_needMaps = need; }
-    std::set<uint32_t> GetNeedLightList() const { return m_needMaps; }
+    void SetNeedLightList(const std::set<uint32_t>& need) { m_NeedMaps = need; }
+    std::set<uint32_t> GetNeedLightList() const { return m_NeedMaps; }
 
     // The geometry of one light map as something the compositor can draw; it stays
     // valid until the geometry changes or the generator is deleted.
     Ogre::Renderable* GetRenderable(uint32_t mapIndex);
-    GraphicsRoot* GetGraphicsRoot() const { return m_root.get(); }
+    GraphicsRoot* GetGraphicsRoot() const { return m_Root.get(); }
 
     // One bake: SetMapDimension, Prepare and Generate of the method registered under
     // the number. Empty (logged) when no such method is held.
     std::vector<uint32_t> GenerateLightMaps(ENUM_LIGHTMAP_METHOD number, unsigned int width, unsigned int height);
 
 private:
-    std::map<ENUM_LIGHTMAP_METHOD, LightMapMethod*> m_methods;
-    std::vector<Vertex> m_vertices;
-    std::vector<Triangle> m_triangles;
-    std::vector<GraphicsLightObject*> m_lights;
-    std::vector<std::string> m_mapNames;
-    std::set<uint32_t> m_needMaps;
-    std::map<uint32_t, std::unique_ptr<LightMapRenderable>> m_renderables;
-    std::unique_ptr<GraphicsRoot> m_root;
-    DynamicLibrary m_plugin;
-    void (*m_unloadEntry)() = nullptr;
+    std::map<ENUM_LIGHTMAP_METHOD, LightMapMethod*> m_Methods;
+    std::vector<Vertex> m_Vertices;
+    std::vector<Triangle> m_Triangles;
+    std::vector<GraphicsLightObject*> m_Lights;
+    std::vector<std::string> m_MapNames;
+    std::set<uint32_t> m_NeedMaps;
+    std::map<uint32_t, std::unique_ptr<LightMapRenderable>> m_Renderables;
+    std::unique_ptr<GraphicsRoot> m_Root;
+    DynamicLibrary m_Plugin;
+    void (*m_UnloadEntry)() = nullptr;
 };
 
 } // namespace ns_zarn

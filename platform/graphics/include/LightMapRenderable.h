@@ -14,20 +14,20 @@ public:
     LightMapRenderable(const std::vector<LightMapGenerator::Vertex>& vertices,
                        const std::vector<LightMapGenerator::Triangle>& triangles, uint32_t mapIndex);
 
-    const std::vector<LightMapGenerator::Vertex>& GetVertices() const { return m_vertices; }
-    const std::vector<LightMapGenerator::Triangle>& GetTriangles() const { return m_triangles; }
+    const std::vector<LightMapGenerator::Vertex>& GetVertices() const { return m_Vertices; }
+    const std::vector<LightMapGenerator::Triangle>& GetTriangles() const { return m_Triangles; }
 
-    const Ogre::MaterialPtr& getMaterial() const override { return m_material; }
+    const Ogre::MaterialPtr& getMaterial() const override { return m_Material; }
     void getRenderOperation(Ogre::RenderOperation& op) override;
     void getWorldTransforms(Ogre::Matrix4* xform) const override;
     Ogre::Real getSquaredViewDepth(const Ogre::Camera* camera) const override;
-    const Ogre::LightList& getLights() const override { return m_lights; }
+    const Ogre::LightList& getLights() const override { return m_Lights; }
 
 private:
-    std::vector<LightMapGenerator::Vertex> m_vertices;
-    std::vector<LightMapGenerator::Triangle> m_triangles;
-    Ogre::MaterialPtr m_material;
-    Ogre::LightList m_lights;
+    std::vector<LightMapGenerator::Vertex> m_Vertices;
+    std::vector<LightMapGenerator::Triangle> m_Triangles;
+    Ogre::MaterialPtr m_Material;
+    Ogre::LightList m_Lights;
 };
 
 } // namespace ns_zarn

@@ -13,29 +13,29 @@ namespace ns_zarn {
 // pass draw geometry in light-map space and the G-buffer of positions and normals.
 class Material {
 public:
-    Material(const std::string& name, uint32_t index) : m_name(name), m_index(index) {}
+    Material(const std::string& name, uint32_t index) : m_Name(name), m_Index(index) {}
 
-    const std::string& GetName() const { return m_name; }
-    uint32_t GetIndex() const { return m_index; }
-    void SetUvUnwrap(bool unwrap, bool flipV) { m_uvUnwrap = unwrap; m_flipV = flipV; }
-    bool IsUvUnwrap() const { return m_uvUnwrap; }
-    void SetCreateGBufferPosNormal(bool create) { m_gbufferPosNormal = create; }
-    bool IsCreateGBufferPosNormal() const { return m_gbufferPosNormal; }
+    const std::string& GetName() const { return m_Name; }
+    uint32_t GetIndex() const { return m_Index; }
+    void SetUvUnwrap(bool unwrap, bool flipV) { m_UvUnwrap = unwrap; m_FlipV = flipV; }
+    bool IsUvUnwrap() const { return m_UvUnwrap; }
+    void SetCreateGBufferPosNormal(bool create) { m_GbufferPosNormal = create; }
+    bool IsCreateGBufferPosNormal() const { return m_GbufferPosNormal; }
     // Keeps the material when unused materials are purged.
-    void Retain() { ++m_retainCount; }
-    uint32_t GetRetainCount() const { return m_retainCount; }
+    void Retain() { ++m_RetainCount; }
+    uint32_t GetRetainCount() const { return m_RetainCount; }
     // Makes the switches take effect for the next draw.
-    void Reload() { m_loaded = true; }
-    bool IsLoaded() const { return m_loaded; }
+    void Reload() { m_Loaded = true; }
+    bool IsLoaded() const { return m_Loaded; }
 
 private:
-    std::string m_name;
-    uint32_t m_index;
-    bool m_uvUnwrap = false;
-    bool m_flipV = false;
-    bool m_gbufferPosNormal = false;
-    bool m_loaded = false;
-    uint32_t m_retainCount = 0;
+    std::string m_Name;
+    uint32_t m_Index;
+    bool m_UvUnwrap = false;
+    bool m_FlipV = false;
+    bool m_GbufferPosNormal = false;
+    bool m_Loaded = false;
+    uint32_t m_RetainCount = 0;
 };
 
 // Materials by name; the index of a material is its position of creation.
@@ -52,7 +52,7 @@ public:
     Material* Create(const std::string& name);
 
 private:
-    std::vector<std::unique_ptr<Material>> m_materials;
+    std::vector<std::unique_ptr<Material>> m_Materials;
 };
 
 } // namespace ns_zarn

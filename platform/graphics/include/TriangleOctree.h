@@ -22,35 +22,35 @@ public:
     void InitTreeTopDown(const std::vector<LightMapGenerator::Vertex>& vertices,
                          const std::vector<LightMapGenerator::Triangle>& triangles);
 
-    const std::vector<LightMapGenerator::Vertex>& GetVertexList() const { return m_vertices; }
-    const std::vector<LightMapGenerator::Triangle>& GetTriangleList() const { return m_triangles; }
-    uint32_t GetNodeCount() const { return static_cast<uint32_t>(m_nodeMap.size()); }
+    const std::vector<LightMapGenerator::Vertex>& GetVertexList() const { return m_Vertices; }
+    const std::vector<LightMapGenerator::Triangle>& GetTriangleList() const { return m_Triangles; }
+    uint32_t GetNodeCount() const { return static_cast<uint32_t>(m_NodeMap.size()); }
     // For each node: LEAF, EMPTY_SLOT, or the first of its eight child slots.
-    const std::vector<uint32_t>& GetNodeMap() const { return m_nodeMap; }
+    const std::vector<uint32_t>& GetNodeMap() const { return m_NodeMap; }
     // For each node: where the walk goes on after its subtree, NO_NODE at the end.
-    const std::vector<uint32_t>& GetNextNodeMap() const { return m_nextNodeMap; }
-    const std::vector<float>& GetNodeBoxMin() const { return m_boxMin; }
-    const std::vector<float>& GetNodeBoxMax() const { return m_boxMax; }
-    uint32_t GetLastOffset() const { return m_lastOffset; }
-    uint32_t GetLeafCount() const { return GetNodeCount() - m_lastOffset; }
-    const std::vector<uint32_t>& GetTriangleNumberMap() const { return m_triNum; }
-    const std::vector<uint32_t>& GetTriangleOffsetMap() const { return m_triOffset; }
-    const std::vector<uint32_t>& GetTriangleLookTable() const { return m_lookTable; }
+    const std::vector<uint32_t>& GetNextNodeMap() const { return m_NextNodeMap; }
+    const std::vector<float>& GetNodeBoxMin() const { return m_BoxMin; }
+    const std::vector<float>& GetNodeBoxMax() const { return m_BoxMax; }
+    uint32_t GetLastOffset() const { return m_LastOffset; }
+    uint32_t GetLeafCount() const { return GetNodeCount() - m_LastOffset; }
+    const std::vector<uint32_t>& GetTriangleNumberMap() const { return m_TriNum; }
+    const std::vector<uint32_t>& GetTriangleOffsetMap() const { return m_TriOffset; }
+    const std::vector<uint32_t>& GetTriangleLookTable() const { return m_LookTable; }
 
 private:
     void Clear();
 
-    std::vector<LightMapGenerator::Vertex> m_vertices;
-    std::vector<LightMapGenerator::Triangle> m_triangles;
-    std::vector<uint32_t> m_nodeMap;
-    std::vector<uint32_t> m_nextNodeMap;
+    std::vector<LightMapGenerator::Vertex> m_Vertices;
+    std::vector<LightMapGenerator::Triangle> m_Triangles;
+    std::vector<uint32_t> m_NodeMap;
+    std::vector<uint32_t> m_NextNodeMap;
     // Four floats a node (x, y, z and an unused fourth).
-    std::vector<float> m_boxMin;
-    std::vector<float> m_boxMax;
-    uint32_t m_lastOffset = 0;
-    std::vector<uint32_t> m_triNum;
-    std::vector<uint32_t> m_triOffset;
-    std::vector<uint32_t> m_lookTable;
+    std::vector<float> m_BoxMin;
+    std::vector<float> m_BoxMax;
+    uint32_t m_LastOffset = 0;
+    std::vector<uint32_t> m_TriNum;
+    std::vector<uint32_t> m_TriOffset;
+    std::vector<uint32_t> m_LookTable;
 };
 
 } // namespace ns_zarn

@@ -16,53 +16,53 @@ constexpr size_t TEXEL_FLOATS = 4;
 }
 
 CompositorTexture::CompositorTexture(uint32_t width, uint32_t height, Ogre::PixelFormat format)
-    : m_width(width), m_height(height), m_format(format), m_texels(size_t(width) * height * TEXEL_FLOATS, 0.0f) {}
+    : m_Width(width), m_Height(height), m_Format(format), m_Texels(size_t(width) * height * TEXEL_FLOATS, 0.0f) {}
 
 bool CompositorTexture::CopyContentsToMemory(const Ogre::PixelBox& box, Ogre::RenderTarget::FrameBuffer) const {
-    if (box.format != m_format || box.getWidth() != m_width || box.getHeight() != m_height || box.getDepth() != 1 ||
+    if (box.format != m_Format || box.getWidth() != m_Width || box.getHeight() != m_Height || box.getDepth() != 1 ||
         !box.isConsecutive() || box.data == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "A render texture is copied only into a box of its own size and format");
         return false;
     }
-    std::memcpy(box.data, m_texels.data(), m_texels.size() * sizeof(float));
+    std::memcpy(box.data, m_Texels.data(), m_Texels.size() * sizeof(float));
     return true;
 }
 
 float* CompositorTexture::GetTexel(uint32_t x, uint32_t y) {
-    return &m_texels[(size_t(y) * m_width + x) * TEXEL_FLOATS];
+    return &m_Texels[(size_t(y) * m_Width + x) * TEXEL_FLOATS];
 }
 
 void CompositorTexture::Fill(const Ogre::ColourValue& colour) {
-    for (size_t i = 0; i < m_texels.size(); i += TEXEL_FLOATS) {
-        m_texels[i] = colour.r;
-        m_texels[i + 1] = colour.g;
-        m_texels[i + 2] = colour.b;
-        m_texels[i + 3] = colour.a;
+    for (size_t i = 0; i < m_Texels.size(); i += TEXEL_FLOATS) {
+        m_Texels[i] = colour.r;
+        m_Texels[i + 1] = colour.g;
+        m_Texels[i + 2] = colour.b;
+        m_Texels[i + 3] = colour.a;
     }
 }
 
-CompositorChannel::CompositorChannel(const CompositorTextureDefinition& definition) : m_name(definition.name) {
+CompositorChannel::CompositorChannel(const CompositorTextureDefinition& definition) : m_Name(definition.name) {
     for (Ogre::PixelFormat format : definition.formats)
-        m_textures.emplace_back(new CompositorTexture(definition.width, definition.height, format));
+        m_Textures.emplace_back(new CompositorTexture(definition.width, definition.height, format));
 }
 
 CompositorTexture* CompositorChannel::GetTexture(size_t index) const {
-    return index < m_textures.size() ? m_textures[index].get() : nullptr;
+    return index < m_Textures.size() ? m_Textures[index].get() : nullptr;
 }
 
 CompositorNode::CompositorNode(const CompositorNodeDef& definition, const CompositorWorkspace* workspace,
                                MaterialManager* materials)
-    : m_name(definition.name), m_targetName(definition.targetName), m_passes(definition.passes),
-      m_workspace(workspace), m_materials(materials) {}
+    : m_Name(definition.name), m_TargetName(definition.targetName), m_Passes(definition.passes),
+      m_Workspace(workspace), m_Materials(materials) {}
 
 void CompositorNode::Render() {
     // The target is looked up each time: its channel may have been removed since.
-    CompositorChannel* target = m_workspace->FindChannel(m_targetName);
+    CompositorChannel* target = m_Workspace->FindChannel(m_TargetName);
     if (target == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "Node %s has no channel %s", m_name.c_str(), m_targetName.c_str());
+        VELTANE_LOG_ERROR(LOGGER, "Node %s has no channel %s", m_Name.c_str(), m_TargetName.c_str());
         return;
     }
-    for (const CompositorPassDef* pass : m_passes) {
+    for (const CompositorPassDef* pass : m_Passes) {
         if (pass->type == CompositorPassDef::PASS_CLEAR) {
             for (size_t i = 0; i < target->GetTextureCount(); ++i)
                 target->GetTexture(i)->Fill(pass->clearColour);
@@ -76,7 +76,7 @@ void CompositorNode::Render() {
 // stands for u = x / (W - 1), v = y / (H - 1), and is covered when its point lies in
 // the triangle (edges included).
 void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const CompositorChannel& target) {
-    Material* material = m_materials != nullptr ? m_materials->GetMaterialByIndex(pass.materialIndex) : nullptr;
+    Material* material = m_Materials != nullptr ? m_Materials->GetMaterialByIndex(pass.materialIndex) : nullptr;
     auto* renderable = dynamic_cast<LightMapRenderable*>(pass.renderable);
     CompositorTexture* positions = target.GetTexture(0);
     CompositorTexture* normals = target.GetTexture(1);
@@ -142,15 +142,15 @@ void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const Co
 }
 
 CompositorChannel* CompositorWorkspace::AddInstantChannel(const CompositorTextureDefinition& definition) {
-    m_channels.erase(std::remove_if(m_channels.begin(), m_channels.end(),
+    m_Channels.erase(std::remove_if(m_Channels.begin(), m_Channels.end(),
                                     [&](const auto& channel) { return channel->GetName() == definition.name; }),
-                     m_channels.end());
-    m_channels.emplace_back(new CompositorChannel(definition));
-    return m_channels.back().get();
+                     m_Channels.end());
+    m_Channels.emplace_back(new CompositorChannel(definition));
+    return m_Channels.back().get();
 }
 
 CompositorChannel* CompositorWorkspace::FindChannel(const std::string& name) const {
-    for (const auto& channel : m_channels)
+    for (const auto& channel : m_Channels)
         if (channel->GetName() == name)
             return channel.get();
     return nullptr;
@@ -161,8 +161,8 @@ CompositorNode* CompositorWorkspace::AddInstantNode(const CompositorNodeDef& def
         VELTANE_LOG_ERROR(LOGGER, "No channel %s for node %s", definition.targetName.c_str(), definition.name.c_str());
         return nullptr;
     }
-    m_nodes.emplace_back(new CompositorNode(definition, this, m_materials));
-    return m_nodes.back().get();
+    m_Nodes.emplace_back(new CompositorNode(definition, this, m_Materials));
+    return m_Nodes.back().get();
 }
 
 template <typename Item>
@@ -176,16 +176,16 @@ static void RemoveByName(std::vector<std::unique_ptr<Item>>& items, const std::s
 }
 
 void CompositorWorkspace::RemoveInstantNode(const std::string& name) {
-    RemoveByName(m_nodes, name, "node");
+    RemoveByName(m_Nodes, name, "node");
 }
 
 void CompositorWorkspace::RemoveInstantChannel(const std::string& name) {
-    RemoveByName(m_channels, name, "channel");
+    RemoveByName(m_Channels, name, "channel");
 }
 
-CompositorManager::CompositorManager(MaterialManager* materials) : m_workspace(new CompositorWorkspace(materials)) {}
+CompositorManager::CompositorManager(MaterialManager* materials) : m_Workspace(new CompositorWorkspace(materials)) {}
 
-GraphicsRoot::GraphicsRoot() : m_materials(new MaterialManager()), m_compositor(new CompositorManager(m_materials.get())) {}
+GraphicsRoot::GraphicsRoot() : m_Materials(new MaterialManager()), m_Compositor(new CompositorManager(m_Materials.get())) {}
 
 GraphicsRoot::~GraphicsRoot() = default;
 

@@ -21,21 +21,21 @@ Ogre::Light::LightTypes OgreType(GraphicsLightObject::ENUM_TYPE type) {
 } // namespace
 
 GraphicsLightObject::GraphicsLightObject(const std::string& name, ENUM_TYPE type)
-    : m_type(type), m_light(new Ogre::Light(name)), m_node(new Ogre::SceneNode(nullptr)) {
-    m_light->setType(OgreType(type));
-    m_node->attachObject(m_light.get());
+    : m_Type(type), m_Light(new Ogre::Light(name)), m_Node(new Ogre::SceneNode(nullptr)) {
+    m_Light->setType(OgreType(type));
+    m_Node->attachObject(m_Light.get());
 }
 
 GraphicsLightObject::~GraphicsLightObject() {
-    m_node->detachAllObjects();
+    m_Node->detachAllObjects();
 }
 
 void GraphicsLightObject::SetPosition(const Vector3& position) {
-    m_node->setPosition(position.x, position.y, position.z);
+    m_Node->setPosition(position.x, position.y, position.z);
 }
 
 Vector3 GraphicsLightObject::GetPosition() const {
-    Ogre::Vector3 position = m_light->getDerivedPosition(false);
+    Ogre::Vector3 position = m_Light->getDerivedPosition(false);
     return Vector3(position.x, position.y, position.z);
 }
 
@@ -45,11 +45,11 @@ void GraphicsLightObject::SetDirection(const Vector3& direction) {
         VELTANE_LOG_ERROR("Graphics", "A light direction of zero length is refused");
         return;
     }
-    m_node->setDirection(travel.normalisedCopy(), Ogre::Node::TS_WORLD);
+    m_Node->setDirection(travel.normalisedCopy(), Ogre::Node::TS_WORLD);
 }
 
 Vector3 GraphicsLightObject::GetDirection() const {
-    Ogre::Vector3 direction = m_light->getDerivedDirection();
+    Ogre::Vector3 direction = m_Light->getDerivedDirection();
     return Vector3(direction.x, direction.y, direction.z);
 }
 

@@ -5,13 +5,13 @@
 namespace ns_zarn {
 
 Image::~Image() {
-    std::free(m_data);
+    std::free(m_Data);
 }
 
 void Image::SetDataPointer(void* data) {
-    if (data != m_data)
-        std::free(m_data);
-    m_data = data;
+    if (data != m_Data)
+        std::free(m_Data);
+    m_Data = data;
 }
 
 size_t Image::BytesPerPixel(uint32_t pixelFormat) {

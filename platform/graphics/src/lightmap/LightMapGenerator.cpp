@@ -12,17 +12,17 @@ const char* const LOGGER = "Graphics";
 }
 
 void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsigned int height) {
-    m_width = width;
-    m_height = height;
-    m_minTriangleHeight = 0.0f;
+    m_Width = width;
+    m_Height = height;
+    m_MinTriangleHeight = 0.0f;
 }
 
-LightMapGenerator::LightMapGenerator() : m_root(new GraphicsRoot()) {}
+LightMapGenerator::LightMapGenerator() : m_Root(new GraphicsRoot()) {}
 
 LightMapGenerator::~LightMapGenerator() {
     // The plug-in's methods must go while its code is still mapped.
     UnloadLightMapPlugin();
-    for (auto& entry : m_methods)
+    for (auto& entry : m_Methods)
         delete entry.second;
     ClearLights();
 }
@@ -34,81 +34,81 @@ void LightMapGenerator::AddMethod(ENUM_LIGHTMAP_METHOD number, LightMapMethod* m
     }
     RemoveMethod(number);
     method->SetGenerator(this);
-    m_methods[number] = method;
+    m_Methods[number] = method;
 }
 
 void LightMapGenerator::RemoveMethod(ENUM_LIGHTMAP_METHOD number) {
-    auto found = m_methods.find(number);
-    if (found == m_methods.end())
+    auto found = m_Methods.find(number);
+    if (found == m_Methods.end())
         return;
     delete found->second;
-    m_methods.erase(found);
+    m_Methods.erase(found);
 }
 
 LightMapGenerator::LightMapMethod* LightMapGenerator::GetMethod(ENUM_LIGHTMAP_METHOD number) const {
-    auto found = m_methods.find(number);
-    return found == m_methods.end() ? nullptr : found->second;
+    auto found = m_Methods.find(number);
+    return found == m_Methods.end() ? nullptr : found->second;
 }
 
 std::vector<ENUM_LIGHTMAP_METHOD> LightMapGenerator::GetMethodNumbers() const {
     std::vector<ENUM_LIGHTMAP_METHOD> numbers;
-    for (const auto& entry : m_methods)
+    for (const auto& entry : m_Methods)
         numbers.push_back(entry.first);
     return numbers;
 }
 
 bool LightMapGenerator::LoadLightMapPlugin(const std::string& path) {
-    if (m_plugin.IsLoaded()) {
-        VELTANE_LOG_ERROR(LOGGER, "A light-map plug-in is loaded already: %s", m_plugin.GetPath().c_str());
+    if (m_Plugin.IsLoaded()) {
+        VELTANE_LOG_ERROR(LOGGER, "A light-map plug-in is loaded already: %s", m_Plugin.GetPath().c_str());
         return false;
     }
-    if (!m_plugin.Load(path))
+    if (!m_Plugin.Load(path))
         return false;
-    auto load = reinterpret_cast<void (*)()>(m_plugin.GetSymbol("LoadGPUModule"));
-    auto unload = reinterpret_cast<void (*)()>(m_plugin.GetSymbol("UnloadGPUModule"));
+    auto load = reinterpret_cast<void (*)()>(m_Plugin.GetSymbol("LoadGPUModule"));
+    auto unload = reinterpret_cast<void (*)()>(m_Plugin.GetSymbol("UnloadGPUModule"));
     if (load == nullptr || unload == nullptr) {
-        m_plugin.Unload();
+        m_Plugin.Unload();
         return false;
     }
-    m_unloadEntry = unload;
+    m_UnloadEntry = unload;
     load();
     return true;
 }
 
 void LightMapGenerator::UnloadLightMapPlugin() {
-    if (!m_plugin.IsLoaded())
+    if (!m_Plugin.IsLoaded())
         return;
-    if (m_unloadEntry != nullptr)
-        m_unloadEntry();
-    m_unloadEntry = nullptr;
-    m_plugin.Unload();
+    if (m_UnloadEntry != nullptr)
+        m_UnloadEntry();
+    m_UnloadEntry = nullptr;
+    m_Plugin.Unload();
 }
 
 void LightMapGenerator::SetGeometry(const std::vector<Vertex>& vertices, const std::vector<Triangle>& triangles) {
-    m_vertices = vertices;
-    m_triangles = triangles;
-    m_renderables.clear();
+    m_Vertices = vertices;
+    m_Triangles = triangles;
+    m_Renderables.clear();
 }
 
 void LightMapGenerator::AddLight(GraphicsLightObject* light) {
     if (light != nullptr)
-        m_lights.push_back(light);
+        m_Lights.push_back(light);
 }
 
 void LightMapGenerator::ClearLights() {
-    for (GraphicsLightObject* light : m_lights)
+    for (GraphicsLightObject* light : m_Lights)
         delete light;
-    m_lights.clear();
+    m_Lights.clear();
 }
 
 std::string LightMapGenerator::GetLightMapName(uint32_t mapIndex) const {
-    return mapIndex < m_mapNames.size() ? m_mapNames[mapIndex] : std::string();
+    return mapIndex < m_MapNames.size() ? m_MapNames[mapIndex] : std::string();
 }
 
 Ogre::Renderable* LightMapGenerator::GetRenderable(uint32_t mapIndex) {
     // Made from the lists as they stand now: a method may have changed them.
-    std::unique_ptr<LightMapRenderable>& renderable = m_renderables[mapIndex];
-    renderable.reset(new LightMapRenderable(m_vertices, m_triangles, mapIndex));
+    std::unique_ptr<LightMapRenderable>& renderable = m_Renderables[mapIndex];
+    renderable.reset(new LightMapRenderable(m_Vertices, m_Triangles, mapIndex));
     return renderable.get();
 }
 

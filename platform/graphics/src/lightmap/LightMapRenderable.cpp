@@ -6,10 +6,10 @@ namespace ns_zarn {
 
 LightMapRenderable::LightMapRenderable(const std::vector<LightMapGenerator::Vertex>& vertices,
                                        const std::vector<LightMapGenerator::Triangle>& triangles, uint32_t mapIndex)
-    : m_vertices(vertices) {
+    : m_Vertices(vertices) {
     for (const LightMapGenerator::Triangle& triangle : triangles)
         if (triangle.mapIndex == mapIndex)
-            m_triangles.push_back(triangle);
+            m_Triangles.push_back(triangle);
 }
 
 // Drawn by the compositor on the CPU from the lists; there is no hardware buffer.

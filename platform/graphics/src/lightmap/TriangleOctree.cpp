@@ -31,26 +31,26 @@ uint32_t DepthFor(size_t triangleCount) {
 } // namespace
 
 void TriangleOctree::Clear() {
-    m_nodeMap.clear();
-    m_nextNodeMap.clear();
-    m_boxMin.clear();
-    m_boxMax.clear();
-    m_triNum.clear();
-    m_triOffset.clear();
-    m_lookTable.clear();
-    m_lastOffset = 0;
+    m_NodeMap.clear();
+    m_NextNodeMap.clear();
+    m_BoxMin.clear();
+    m_BoxMax.clear();
+    m_TriNum.clear();
+    m_TriOffset.clear();
+    m_LookTable.clear();
+    m_LastOffset = 0;
 }
 
 void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex>& vertices,
                                      const std::vector<LightMapGenerator::Triangle>& triangles) {
     Clear();
-    m_vertices = vertices;
-    m_triangles.clear();
+    m_Vertices = vertices;
+    m_Triangles.clear();
     for (const LightMapGenerator::Triangle& triangle : triangles)
         if (triangle.ix < vertices.size() && triangle.iy < vertices.size() && triangle.iz < vertices.size())
-            m_triangles.push_back(triangle);
+            m_Triangles.push_back(triangle);
 
-    const size_t count = m_triangles.size();
+    const size_t count = m_Triangles.size();
     std::vector<float> low(count * 3), high(count * 3), centre(count * 3);
     Cell root;
     for (int a = 0; a < 3; ++a) {
@@ -58,8 +58,8 @@ void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex
         root.high[a] = -FLT_MAX;
     }
     for (size_t t = 0; t < count; ++t) {
-        const LightMapGenerator::Vertex* corner[3] = {&m_vertices[m_triangles[t].ix], &m_vertices[m_triangles[t].iy],
-                                                      &m_vertices[m_triangles[t].iz]};
+        const LightMapGenerator::Vertex* corner[3] = {&m_Vertices[m_Triangles[t].ix], &m_Vertices[m_Triangles[t].iy],
+                                                      &m_Vertices[m_Triangles[t].iz]};
         for (int a = 0; a < 3; ++a) {
             low[t * 3 + a] = std::min({corner[0]->pos[a], corner[1]->pos[a], corner[2]->pos[a]}) - BOX_PADDING;
             high[t * 3 + a] = std::max({corner[0]->pos[a], corner[1]->pos[a], corner[2]->pos[a]}) + BOX_PADDING;
@@ -89,10 +89,10 @@ void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex
                     boxHigh[a] = std::max(boxHigh[a], high[t * 3 + a]);
                 }
         }
-        m_boxMin.insert(m_boxMin.end(), {boxLow[0], boxLow[1], boxLow[2], 0.0f});
-        m_boxMax.insert(m_boxMax.end(), {boxHigh[0], boxHigh[1], boxHigh[2], 0.0f});
-        m_nodeMap.push_back(EMPTY_SLOT);
-        m_nextNodeMap.push_back(NO_NODE);
+        m_BoxMin.insert(m_BoxMin.end(), {boxLow[0], boxLow[1], boxLow[2], 0.0f});
+        m_BoxMax.insert(m_BoxMax.end(), {boxHigh[0], boxHigh[1], boxHigh[2], 0.0f});
+        m_NodeMap.push_back(EMPTY_SLOT);
+        m_NextNodeMap.push_back(NO_NODE);
     };
     addNode(level[0]);
 
@@ -106,7 +106,7 @@ void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex
             if (cell.triangles.empty() && node != 0)
                 continue;
             const uint32_t first = childStart + uint32_t(next.size());
-            m_nodeMap[node] = first;
+            m_NodeMap[node] = first;
             float middle[3];
             for (int a = 0; a < 3; ++a)
                 middle[a] = (cell.low[a] + cell.high[a]) * 0.5f;
@@ -129,9 +129,9 @@ void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex
             }
             // The walk goes from a child to its next non-empty sibling, and from the
             // last one to where the parent's subtree ends.
-            uint32_t after = m_nextNodeMap[node];
+            uint32_t after = m_NextNodeMap[node];
             for (int octant = 7; octant >= 0; --octant) {
-                m_nextNodeMap[first + octant] = after;
+                m_NextNodeMap[first + octant] = after;
                 if (!next[first - childStart + octant].triangles.empty())
                     after = first + octant;
             }
@@ -140,13 +140,13 @@ void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex
         level = std::move(next);
     }
 
-    m_lastOffset = levelStart;
+    m_LastOffset = levelStart;
     for (size_t i = 0; i < level.size(); ++i) {
         if (!level[i].triangles.empty())
-            m_nodeMap[levelStart + i] = LEAF;
-        m_triOffset.push_back(uint32_t(m_lookTable.size()));
-        m_triNum.push_back(uint32_t(level[i].triangles.size()));
-        m_lookTable.insert(m_lookTable.end(), level[i].triangles.begin(), level[i].triangles.end());
+            m_NodeMap[levelStart + i] = LEAF;
+        m_TriOffset.push_back(uint32_t(m_LookTable.size()));
+        m_TriNum.push_back(uint32_t(level[i].triangles.size()));
+        m_LookTable.insert(m_LookTable.end(), level[i].triangles.begin(), level[i].triangles.end());
     }
 }
 

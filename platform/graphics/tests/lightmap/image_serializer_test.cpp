@@ -15,22 +15,22 @@ namespace {
 class ImageSerializerTest : public ::testing::Test {
 protected:
     ImageSerializerTest() {
-        test::WriteWholeFile(m_root / "ResourceScript.script",
+        test::WriteWholeFile(m_Root / "ResourceScript.script",
                              R"({ "ResourceType" : { "texture/png" : 13 },
                                   "ResourceFileSystem" : { "permanent" : { "texture/png" : "textures" } } })");
-        m_manager.Initilize(m_root.Path());
-        m_manager.AddResourceSerializer(&m_serializer);
+        m_Manager.Initilize(m_Root.Path());
+        m_Manager.AddResourceSerializer(&m_Serializer);
     }
-    ~ImageSerializerTest() override { m_manager.Uninitilize(true); }
+    ~ImageSerializerTest() override { m_Manager.Uninitilize(true); }
 
-    test::TestFolder m_root;
-    ResourceManager m_manager;
-    ImageSerializer m_serializer;
+    test::TestFolder m_Root;
+    ResourceManager m_Manager;
+    ImageSerializer m_Serializer;
 };
 
 TEST_F(ImageSerializerTest, DumpWritesAPngFileThatLoadsBackAsTheSameImage)
 {
-    const uint32_t id = m_manager.CreateResource("Texture/PNG", "map", false);
+    const uint32_t id = m_Manager.CreateResource("Texture/PNG", "map", false);
     ASSERT_NE(id, 0xFFFFFFFFu);
     auto* image = new Image();
     image->SetWidth(3);
@@ -41,32 +41,32 @@ TEST_F(ImageSerializerTest, DumpWritesAPngFileThatLoadsBackAsTheSameImage)
     void* data = std::malloc(sizeof(texels));
     std::memcpy(data, texels, sizeof(texels));
     image->SetDataPointer(data);
-    EXPECT_EQ(m_manager.SetResourceEntity(id, image), nullptr);
-    ASSERT_TRUE(m_manager.DumpResource(id, false, 1));
-    m_manager.UnloadResource(id);
-    EXPECT_FALSE(m_manager.IsLoaded(id));
+    EXPECT_EQ(m_Manager.SetResourceEntity(id, image), nullptr);
+    ASSERT_TRUE(m_Manager.DumpResource(id, false, 1));
+    m_Manager.UnloadResource(id);
+    EXPECT_FALSE(m_Manager.IsLoaded(id));
 
-    const std::string file = test::ReadWholeFile(m_root / m_manager.GetResource(id)->GetFileRelativePath());
+    const std::string file = test::ReadWholeFile(m_Root / m_Manager.GetResource(id)->GetFileRelativePath());
     ASSERT_GT(file.size(), 8u);
     EXPECT_EQ(file.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
 
-    ASSERT_TRUE(m_manager.LoadResource(id, false, 1));
-    auto* loaded = dynamic_cast<Image*>(m_manager.GetResourceEntity(id));
+    ASSERT_TRUE(m_Manager.LoadResource(id, false, 1));
+    auto* loaded = dynamic_cast<Image*>(m_Manager.GetResourceEntity(id));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetWidth(), 3u);
     EXPECT_EQ(loaded->GetHeight(), 2u);
     EXPECT_EQ(std::memcmp(loaded->GetDataPointer(), texels, sizeof(texels)), 0);
-    m_manager.UnloadResource(id);
+    m_Manager.UnloadResource(id);
 }
 
 TEST_F(ImageSerializerTest, AnImageWithoutTexelsIsNotWritten)
 {
-    const uint32_t id = m_manager.CreateResource("texture/png", "empty", false);
+    const uint32_t id = m_Manager.CreateResource("texture/png", "empty", false);
     auto* image = new Image();
     image->SetPixelFormat(PIXEL_FORMAT_L8);
-    m_manager.SetResourceEntity(id, image);
-    EXPECT_FALSE(m_manager.DumpResource(id, false, 1));
-    m_manager.UnloadResource(id);
+    m_Manager.SetResourceEntity(id, image);
+    EXPECT_FALSE(m_Manager.DumpResource(id, false, 1));
+    m_Manager.UnloadResource(id);
 }
 
 } // namespace

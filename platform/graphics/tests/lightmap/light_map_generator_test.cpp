@@ -10,21 +10,21 @@ namespace {
 
 class RecordingMethod : public LightMapGenerator::LightMapMethod {
 public:
-    RecordingMethod(std::vector<std::string>& calls, int& destroyed) : m_calls(calls), m_destroyed(destroyed) {}
-    ~RecordingMethod() override { ++m_destroyed; }
+    RecordingMethod(std::vector<std::string>& calls, int& destroyed) : m_Calls(calls), m_Destroyed(destroyed) {}
+    ~RecordingMethod() override { ++m_Destroyed; }
     void SetMapDimension(unsigned int width, unsigned int height) override {
         LightMapMethod::SetMapDimension(width, height);
-        m_calls.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
+        m_Calls.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
     }
-    void Prepare() override { m_calls.push_back("prepare"); }
+    void Prepare() override { m_Calls.push_back("prepare"); }
     std::vector<uint32_t> Generate() override {
-        m_calls.push_back("generate");
-        return std::vector<uint32_t>(m_generator->GetLightMapCount(), 7);
+        m_Calls.push_back("generate");
+        return std::vector<uint32_t>(m_Generator->GetLightMapCount(), 7);
     }
 
 private:
-    std::vector<std::string>& m_calls;
-    int& m_destroyed;
+    std::vector<std::string>& m_Calls;
+    int& m_Destroyed;
 };
 
 TEST(LightMapGenerator, HoldsMethodsByNumberAndDeletesThem)
