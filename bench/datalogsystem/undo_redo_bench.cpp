@@ -50,7 +50,10 @@ struct World {
         history.Uninitialize();
     }
 
-    unsigned int Create() { return engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ID), true, OBJECT_PARTY_GAME).GetId(); }
+    unsigned int Create()
+    {
+        return engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ID), true, OBJECT_PARTY_GAME).GetId();
+    }
 
     void SetAll(float value)
     {

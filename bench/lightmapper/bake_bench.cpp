@@ -19,7 +19,8 @@ using Triangle = LightMapGenerator::Triangle;
 // floor and a quad above it, one light travelling along (-1, 0, -1).
 class BakeSetup {
 public:
-    BakeSetup() {
+    BakeSetup()
+    {
         test::WriteWholeFile(m_root / "ResourceScript.script",
                              R"({ "ResourceType" : { "texture/png" : 13 },
                                   "ResourceFileSystem" : { "permanent" : { "texture/png" : "lightmaps" } } })");
@@ -35,17 +36,23 @@ public:
         m_generator->SetNeedLightList({0, 1});
         ResetGeometry();
     }
-    ~BakeSetup() {
+    ~BakeSetup()
+    {
         m_generator.reset();
         m_manager.Uninitilize(true);
     }
 
     // Radiosity subdivides the lists in place; each bake starts from the scene.
-    void ResetGeometry() {
-        std::vector<Vertex> vertices = {
-            {{0, 0, 0}, 0, 0, 1, 0, 0},         {{1, 0, 0}, 0, 0, 1, 1, 0},         {{1, 1, 0}, 0, 0, 1, 1, 1},
-            {{0, 1, 0}, 0, 0, 1, 0, 1},         {{0.25f, 0.25f, 0.5f}, 0, 0, 1, 0, 0}, {{0.75f, 0.25f, 0.5f}, 0, 0, 1, 1, 0},
-            {{0.75f, 0.75f, 0.5f}, 0, 0, 1, 1, 1}, {{0.25f, 0.75f, 0.5f}, 0, 0, 1, 0, 1}};
+    void ResetGeometry()
+    {
+        std::vector<Vertex> vertices = {{{0, 0, 0}, 0, 0, 1, 0, 0},
+                                        {{1, 0, 0}, 0, 0, 1, 1, 0},
+                                        {{1, 1, 0}, 0, 0, 1, 1, 1},
+                                        {{0, 1, 0}, 0, 0, 1, 0, 1},
+                                        {{0.25f, 0.25f, 0.5f}, 0, 0, 1, 0, 0},
+                                        {{0.75f, 0.25f, 0.5f}, 0, 0, 1, 1, 0},
+                                        {{0.75f, 0.75f, 0.5f}, 0, 0, 1, 1, 1},
+                                        {{0.25f, 0.75f, 0.5f}, 0, 0, 1, 0, 1}};
         std::vector<Triangle> triangles = {{0, 1, 2, 0}, {0, 2, 3, 0}, {4, 5, 6, 1}, {4, 6, 7, 1}};
         m_generator->SetGeometry(vertices, triangles);
     }
@@ -59,7 +66,8 @@ private:
 };
 
 template <ENUM_LIGHTMAP_METHOD Method>
-void Bake(benchmark::State& state) {
+void Bake(benchmark::State& state)
+{
     BakeSetup setup;
     const unsigned int size = unsigned(state.range(0));
     for (auto _ : state) {
@@ -72,13 +80,16 @@ void Bake(benchmark::State& state) {
     }
 }
 
-void BakeRadiosity(benchmark::State& state) {
+void BakeRadiosity(benchmark::State& state)
+{
     Bake<LIGHTMAP_METHOD_RADIOSITY>(state);
 }
-void BakeRayTracing(benchmark::State& state) {
+void BakeRayTracing(benchmark::State& state)
+{
     Bake<LIGHTMAP_METHOD_RAYTRACING>(state);
 }
-void BakeOctree(benchmark::State& state) {
+void BakeOctree(benchmark::State& state)
+{
     Bake<LIGHTMAP_METHOD_RTOCTREE>(state);
 }
 

@@ -21,7 +21,8 @@ struct Scene {
 };
 
 // Small triangles spread through a cube, and rays from inside it in all directions.
-Scene MakeScene(int triangleCount) {
+Scene MakeScene(int triangleCount)
+{
     Scene scene;
     std::mt19937 random(99);
     const float spread = 10.0f, size = 20.0f / std::cbrt(float(triangleCount));
@@ -55,7 +56,8 @@ __kernel void Search(__global const float* rays, __global VertexD* vertexes, __g
 }
 )CL";
 
-void KdTreeBuild(benchmark::State& state) {
+void KdTreeBuild(benchmark::State& state)
+{
     const Scene scene = MakeScene(int(state.range(0)));
     for (auto _ : state) {
         KdTree tree;
@@ -67,7 +69,8 @@ void KdTreeBuild(benchmark::State& state) {
 }
 
 // First hits of RAY_COUNT rays through the kd-tree kernel (tree and program made once).
-void RayQueries_Ours(benchmark::State& state) {
+void RayQueries_Ours(benchmark::State& state)
+{
     Scene scene = MakeScene(int(state.range(0)));
     GpuGeometry geometry(scene.vertices, scene.triangles);
     OpenCLUtil* util = OpenCLUtil::GetSingletonPtr();
@@ -96,7 +99,8 @@ void RayQueries_Ours(benchmark::State& state) {
 }
 
 // The same rays against every triangle, one after another on the host.
-void RayQueries_Baseline(benchmark::State& state) {
+void RayQueries_Baseline(benchmark::State& state)
+{
     const Scene scene = MakeScene(int(state.range(0)));
     std::vector<int> hits(RAY_COUNT, -1);
     for (auto _ : state) {
@@ -111,7 +115,8 @@ void RayQueries_Baseline(benchmark::State& state) {
                 const float* c = scene.vertices[scene.triangles[t].iz].pos;
                 const float e1[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
                 const float e2[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-                const float p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2], d[0] * e2[1] - d[1] * e2[0]};
+                const float p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2],
+                                    d[0] * e2[1] - d[1] * e2[0]};
                 const float det = e1[0] * p[0] + e1[1] * p[1] + e1[2] * p[2];
                 if (det == 0.0f)
                     continue;
@@ -120,7 +125,8 @@ void RayQueries_Baseline(benchmark::State& state) {
                 const float u = (s[0] * p[0] + s[1] * p[1] + s[2] * p[2]) * inv;
                 if (u < 0.0f || u > 1.0f)
                     continue;
-                const float q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2], s[0] * e1[1] - s[1] * e1[0]};
+                const float q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2],
+                                    s[0] * e1[1] - s[1] * e1[0]};
                 const float v = (d[0] * q[0] + d[1] * q[1] + d[2] * q[2]) * inv;
                 if (v < 0.0f || u + v > 1.0f)
                     continue;

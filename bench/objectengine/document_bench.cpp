@@ -58,7 +58,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-
 // A generated project of count game objects with ten properties each, kept for
 // the whole run and removed at exit.
 class GeneratedProject {
@@ -66,8 +65,9 @@ public:
     GeneratedProject(unsigned int count, bool withGameDocument)
     {
         std::filesystem::create_directory(m_Path + "/json");
-        WriteWholeFile(Json("4.json"), withGameDocument ? R"({ "Root" : { "MetaData" : "0.json", "GameObjectData" : "3.json" } })"
-                                                   : R"({ "Root" : { "MetaData" : "0.json" } })");
+        WriteWholeFile(Json("4.json"), withGameDocument
+                                           ? R"({ "Root" : { "MetaData" : "0.json", "GameObjectData" : "3.json" } })"
+                                           : R"({ "Root" : { "MetaData" : "0.json" } })");
         WriteWholeFile(Json("0.json"), META_TEXT);
         Json::Value game(Json::objectValue);
         for (unsigned int i = 0; i < count; ++i) {

@@ -21,8 +21,8 @@ namespace {
 constexpr unsigned int OBJECT_COUNT = 100000;
 constexpr unsigned int CLASS_ID = 10001;
 const ENUM_VELTANE_OBJECT_PROPERTY_TYPE PROPERTY_TYPES[12] = {
-    PROPERTY_TYPE_INT,    PROPERTY_TYPE_INT,    PROPERTY_TYPE_UINT,    PROPERTY_TYPE_REAL,
-    PROPERTY_TYPE_REAL,   PROPERTY_TYPE_BOOL,   PROPERTY_TYPE_STRING,  PROPERTY_TYPE_STRING,
+    PROPERTY_TYPE_INT,     PROPERTY_TYPE_INT,     PROPERTY_TYPE_UINT,    PROPERTY_TYPE_REAL,
+    PROPERTY_TYPE_REAL,    PROPERTY_TYPE_BOOL,    PROPERTY_TYPE_STRING,  PROPERTY_TYPE_STRING,
     PROPERTY_TYPE_VECTOR2, PROPERTY_TYPE_VECTOR3, PROPERTY_TYPE_VECTOR4, PROPERTY_TYPE_OBJECT};
 
 ENUM_OBJECT_PROPERTY Prop(unsigned int index)
@@ -49,7 +49,8 @@ struct ObjectWorld {
     {
         ids.clear();
         for (unsigned int i = 0; i < OBJECT_COUNT; ++i)
-            ids.push_back(engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ID), true, OBJECT_PARTY_GAME).GetId());
+            ids.push_back(
+                engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ID), true, OBJECT_PARTY_GAME).GetId());
     }
 
     void SetAll()
@@ -88,8 +89,17 @@ using Row = std::vector<Value>;
 struct RowStore {
     RowStore()
     {
-        defaults = {Value(0), Value(0), Value(0u), Value(0.0f), Value(0.0f), Value(false), Value(std::string()),
-                    Value(std::string()), Value(Vector2::ZERO), Value(Vector3::ZERO), Value(Vector4::ZERO),
+        defaults = {Value(0),
+                    Value(0),
+                    Value(0u),
+                    Value(0.0f),
+                    Value(0.0f),
+                    Value(false),
+                    Value(std::string()),
+                    Value(std::string()),
+                    Value(Vector2::ZERO),
+                    Value(Vector3::ZERO),
+                    Value(Vector4::ZERO),
                     Value(NULL_OBJECT_ID)};
     }
 
@@ -169,14 +179,38 @@ void RunPhase(benchmark::State& state, Phase phase)
     }
 }
 
-void BM_ObjectsCreate_Ours(benchmark::State& state) { RunPhase<ObjectWorld>(state, CREATE); }
-void BM_ObjectsCreate_Baseline(benchmark::State& state) { RunPhase<RowStore>(state, CREATE); }
-void BM_ObjectsSet_Ours(benchmark::State& state) { RunPhase<ObjectWorld>(state, SET); }
-void BM_ObjectsSet_Baseline(benchmark::State& state) { RunPhase<RowStore>(state, SET); }
-void BM_ObjectsSetWithListener_Ours(benchmark::State& state) { RunPhase<ObjectWorld>(state, SET_WITH_LISTENER); }
-void BM_ObjectsSetWithListener_Baseline(benchmark::State& state) { RunPhase<RowStore>(state, SET); }
-void BM_ObjectsDestroy_Ours(benchmark::State& state) { RunPhase<ObjectWorld>(state, DESTROY); }
-void BM_ObjectsDestroy_Baseline(benchmark::State& state) { RunPhase<RowStore>(state, DESTROY); }
+void BM_ObjectsCreate_Ours(benchmark::State& state)
+{
+    RunPhase<ObjectWorld>(state, CREATE);
+}
+void BM_ObjectsCreate_Baseline(benchmark::State& state)
+{
+    RunPhase<RowStore>(state, CREATE);
+}
+void BM_ObjectsSet_Ours(benchmark::State& state)
+{
+    RunPhase<ObjectWorld>(state, SET);
+}
+void BM_ObjectsSet_Baseline(benchmark::State& state)
+{
+    RunPhase<RowStore>(state, SET);
+}
+void BM_ObjectsSetWithListener_Ours(benchmark::State& state)
+{
+    RunPhase<ObjectWorld>(state, SET_WITH_LISTENER);
+}
+void BM_ObjectsSetWithListener_Baseline(benchmark::State& state)
+{
+    RunPhase<RowStore>(state, SET);
+}
+void BM_ObjectsDestroy_Ours(benchmark::State& state)
+{
+    RunPhase<ObjectWorld>(state, DESTROY);
+}
+void BM_ObjectsDestroy_Baseline(benchmark::State& state)
+{
+    RunPhase<RowStore>(state, DESTROY);
+}
 
 BENCHMARK(BM_ObjectsCreate_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectsCreate_Baseline)->Unit(benchmark::kMillisecond);

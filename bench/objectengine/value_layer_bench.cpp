@@ -92,8 +92,10 @@ struct SearchColumns {
         factory.InsertProperyMetaData(1, {PROPERTY_TYPE_INT});
         factory.InsertProperyMetaData(2, {PROPERTY_TYPE_STRING});
         auto& manager = *engine.GetObjectPropertyCollectionManager();
-        ints = manager.CreatePropertyCollection(1, PROPERTY_TYPE_INT, ObjectPropertyCollectionManager::COLLECTION_BY_VALUE_TYPE, false);
-        texts = manager.CreatePropertyCollection(2, PROPERTY_TYPE_STRING, ObjectPropertyCollectionManager::COLLECTION_BY_VALUE_TYPE, false);
+        ints = manager.CreatePropertyCollection(1, PROPERTY_TYPE_INT,
+                                                ObjectPropertyCollectionManager::COLLECTION_BY_VALUE_TYPE, false);
+        texts = manager.CreatePropertyCollection(2, PROPERTY_TYPE_STRING,
+                                                 ObjectPropertyCollectionManager::COLLECTION_BY_VALUE_TYPE, false);
         for (unsigned int id = 0; id < count; ++id) {
             VeltaneObjectProperty* number = factory.CreateProperty(1, false);
             number->SetProperty(static_cast<int>(id % DISTINCT_VALUES));
@@ -122,7 +124,8 @@ std::unordered_multimap<int, unsigned int> IntMultimap(unsigned int count)
 }
 
 template <typename KEY>
-void SearchMultimap(benchmark::State& state, const std::unordered_multimap<KEY, unsigned int>& map, const std::vector<KEY>& keys)
+void SearchMultimap(benchmark::State& state, const std::unordered_multimap<KEY, unsigned int>& map,
+                    const std::vector<KEY>& keys)
 {
     std::vector<unsigned int> ids;
     size_t next = 0;

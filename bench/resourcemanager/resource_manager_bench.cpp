@@ -37,7 +37,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-
 // A resource root with a script of 10,000 resources in 1,000 groups, and the
 // files of the first 1,000 resources.
 class GeneratedRoot {
@@ -72,7 +71,8 @@ public:
         WriteWholeFile(m_Path + "/ResourceScript.script", m_Script);
         for (int i = 0; i < LOADED_COUNT; ++i) {
             const uint32_t handle = FIRST_HANDLE + static_cast<uint32_t>(i);
-            WriteWholeFile(FilePath(handle), "{ \"index\" : " + std::to_string(i) + ", \"tags\" : [ \"a\", \"b\" ] }\n");
+            WriteWholeFile(FilePath(handle),
+                           "{ \"index\" : " + std::to_string(i) + ", \"tags\" : [ \"a\", \"b\" ] }\n");
         }
     }
     const std::string& Path() const { return m_Path; }

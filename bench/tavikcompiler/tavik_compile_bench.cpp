@@ -166,14 +166,14 @@ void CheckGlslBaseline(benchmark::State& state, Library* library, int stage)
 
 void RegisterAll()
 {
-    const std::pair<const char*, Library* (*)()> libraries[] = {
-        {"Sample", [] { return &Sample(); }}, {"Generated", [] { return &Generated(); }}};
+    const std::pair<const char*, Library* (*)()> libraries[] = {{"Sample", [] { return &Sample(); }},
+                                                                {"Generated", [] { return &Generated(); }}};
     for (const auto& [libraryName, library] : libraries)
         for (const char* language : test::TAVIK_LANGUAGES)
             for (int stage = 0; stage < 2; ++stage)
                 for (bool cold : {true, false}) {
-                    std::string name = std::string(libraryName) + (stage == 0 ? "Vertex" : "Fragment") +
-                                       (cold ? "Cold" : "Cached");
+                    std::string name =
+                        std::string(libraryName) + (stage == 0 ? "Vertex" : "Fragment") + (cold ? "Cold" : "Cached");
                     std::string tail = std::string("/") + language;
                     benchmark::RegisterBenchmark((name + "_Ours" + tail).c_str(), CompileOurs, library(), language,
                                                  stage, cold)

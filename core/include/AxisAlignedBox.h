@@ -52,9 +52,17 @@ public:
     ENUM_TYPE GetType() const { return mType; }
 
     // Whole-extent setters make the box finite.
-    void SetMinimum(const Vector3& v) { mType = TYPE_FINITE; mMinimum = v; }
+    void SetMinimum(const Vector3& v)
+    {
+        mType = TYPE_FINITE;
+        mMinimum = v;
+    }
     void SetMinimum(float x, float y, float z) { SetMinimum(Vector3(x, y, z)); }
-    void SetMaximum(const Vector3& v) { mType = TYPE_FINITE; mMaximum = v; }
+    void SetMaximum(const Vector3& v)
+    {
+        mType = TYPE_FINITE;
+        mMaximum = v;
+    }
     void SetMaximum(float x, float y, float z) { SetMaximum(Vector3(x, y, z)); }
     void SetExtents(const Vector3& minimum, const Vector3& maximum)
     {

@@ -11,9 +11,9 @@ class VeltanePreloadedFileStream;
 // The engine's file system on the local disk. Names are compared without regard to
 // case, but the disk is always reached under the spelling it stores: a path whose
 // last name matches an existing entry in another case ("docs/readme.txt" for
-// "docs/ReadMe.txt") reaches that entry; folders above it are taken as written. Entries whose name begins with "." are hidden and, while the ignore-hidden
-// flag is set (the default), left out of listings, existence tests and searches.
-// A file is read-only when its owner may not write it.
+// "docs/ReadMe.txt") reaches that entry; folders above it are taken as written. Entries whose name begins with "." are
+// hidden and, while the ignore-hidden flag is set (the default), left out of listings, existence tests and searches. A
+// file is read-only when its owner may not write it.
 //
 // Listings are depth-first: a folder's own entries (in the order the disk
 // enumerates them) come before those of its sub-folders. Recursion never enters a
@@ -83,7 +83,8 @@ private:
 
     // The path below the root, or the path itself when it is absolute.
     std::string JoinPath(const std::string& path) const;
-    std::vector<std::string> ListEntries(const std::string& folder, EntryKind kind, bool recursive, bool relative) const;
+    std::vector<std::string> ListEntries(const std::string& folder, EntryKind kind, bool recursive,
+                                         bool relative) const;
     void CollectEntries(const std::string& prefix, EntryKind kind, bool recursive, bool relative,
                         std::vector<std::string>& entries) const;
     // The listed entry (relative form) whose name equals name ignoring case, exact

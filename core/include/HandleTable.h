@@ -25,10 +25,10 @@ enum SLOT_STATE : uint8_t { SLOT_FREE = 0, SLOT_CHILD_PAGE = 1, SLOT_VALUE = 2 }
 // The page header; the page's slots follow it in the same allocation.
 template <typename Slot>
 struct Page {
-    Slot* freeHead;    // next slot to hand out from the free (or released) list
-    Slot* parentSlot;  // the slot of the parent page that links here; null for the root
+    Slot* freeHead;   // next slot to hand out from the free (or released) list
+    Slot* parentSlot; // the slot of the parent page that links here; null for the root
     Page* parent;
-    Page* next;        // neighbours in the level's free-page or full-page list
+    Page* next; // neighbours in the level's free-page or full-page list
     Page* prev;
     uint16_t freeCount;
     uint16_t slotsPerPage;

@@ -77,8 +77,8 @@ public:
     static Quaternion Slerp(float t, const Quaternion& p, const Quaternion& q, bool shortestPath = false);
     static Quaternion SlerpExtraSpins(float t, const Quaternion& p, const Quaternion& q, int spins);
     static Quaternion nlerp(float t, const Quaternion& p, const Quaternion& q, bool shortestPath = false);
-    static Quaternion Squad(float t, const Quaternion& p, const Quaternion& a, const Quaternion& b,
-                            const Quaternion& q, bool shortestPath = false);
+    static Quaternion Squad(float t, const Quaternion& p, const Quaternion& a, const Quaternion& b, const Quaternion& q,
+                            bool shortestPath = false);
     // Inner control points of Squad around q1, for unit quaternions.
     static void Intermediate(const Quaternion& q0, const Quaternion& q1, const Quaternion& q2, Quaternion& a,
                              Quaternion& b);

@@ -122,8 +122,7 @@ private:
     template <typename Holder, typename Handler>
     void RemoveHandler(HandlerRegistry<Holder>& registry, Handler* handler, const std::vector<std::string>& channels);
     template <typename Holder>
-    static typename HandlerRegistry<Holder>::Snapshot CopyHandlers(HandlerRegistry<Holder>& registry,
-                                                                  uint16_t channel);
+    static typename HandlerRegistry<Holder>::Snapshot CopyHandlers(HandlerRegistry<Holder>& registry, uint16_t channel);
     // Calls visit with the channel's handler set unless the channel has none.
     template <typename Holder, typename Visit>
     static void VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, const Visit& visit);

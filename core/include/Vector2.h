@@ -26,8 +26,16 @@ public:
     explicit Vector2(const float* coords) : x(coords[0]), y(coords[1]) {}
     explicit Vector2(const int* coords) : x(static_cast<float>(coords[0])), y(static_cast<float>(coords[1])) {}
 
-    Vector2& operator=(float scalar) { x = y = scalar; return *this; }
-    void Swap(Vector2& other) { std::swap(x, other.x); std::swap(y, other.y); }
+    Vector2& operator=(float scalar)
+    {
+        x = y = scalar;
+        return *this;
+    }
+    void Swap(Vector2& other)
+    {
+        std::swap(x, other.x);
+        std::swap(y, other.y);
+    }
 
     // The index is not range-tested: callers pass 0 or 1.
     float operator[](unsigned i) const { return (&x)[i]; }
@@ -45,17 +53,62 @@ public:
     Vector2 operator-(const Vector2& v) const { return Vector2(x - v.x, y - v.y); }
     Vector2 operator*(float s) const { return Vector2(x * s, y * s); }
     Vector2 operator*(const Vector2& v) const { return Vector2(x * v.x, y * v.y); }
-    Vector2 operator/(float s) const { const float inv = 1.0f / s; return Vector2(x * inv, y * inv); }
+    Vector2 operator/(float s) const
+    {
+        const float inv = 1.0f / s;
+        return Vector2(x * inv, y * inv);
+    }
     Vector2 operator/(const Vector2& v) const { return Vector2(x / v.x, y / v.y); }
 
-    Vector2& operator+=(const Vector2& v) { x += v.x; y += v.y; return *this; }
-    Vector2& operator+=(float s) { x += s; y += s; return *this; }
-    Vector2& operator-=(const Vector2& v) { x -= v.x; y -= v.y; return *this; }
-    Vector2& operator-=(float s) { x -= s; y -= s; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    Vector2& operator*=(const Vector2& v) { x *= v.x; y *= v.y; return *this; }
-    Vector2& operator/=(float s) { const float inv = 1.0f / s; x *= inv; y *= inv; return *this; }
-    Vector2& operator/=(const Vector2& v) { x /= v.x; y /= v.y; return *this; }
+    Vector2& operator+=(const Vector2& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Vector2& operator+=(float s)
+    {
+        x += s;
+        y += s;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vector2& operator-=(float s)
+    {
+        x -= s;
+        y -= s;
+        return *this;
+    }
+    Vector2& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vector2& operator*=(const Vector2& v)
+    {
+        x *= v.x;
+        y *= v.y;
+        return *this;
+    }
+    Vector2& operator/=(float s)
+    {
+        const float inv = 1.0f / s;
+        x *= inv;
+        y *= inv;
+        return *this;
+    }
+    Vector2& operator/=(const Vector2& v)
+    {
+        x /= v.x;
+        y /= v.y;
+        return *this;
+    }
 
     float SquaredLength() const { return x * x + y * y; }
     float Length() const { return Math::Sqrt(SquaredLength()); }
@@ -76,11 +129,28 @@ public:
         }
         return length;
     }
-    Vector2 NormalisedCopy() const { Vector2 copy(*this); copy.Normalise(); return copy; }
+    Vector2 NormalisedCopy() const
+    {
+        Vector2 copy(*this);
+        copy.Normalise();
+        return copy;
+    }
 
     Vector2 MiddlePoint(const Vector2& v) const { return Vector2((x + v.x) * 0.5f, (y + v.y) * 0.5f); }
-    void MakeFloor(const Vector2& v) { if (v.x < x) x = v.x; if (v.y < y) y = v.y; }
-    void MakeCeil(const Vector2& v) { if (v.x > x) x = v.x; if (v.y > y) y = v.y; }
+    void MakeFloor(const Vector2& v)
+    {
+        if (v.x < x)
+            x = v.x;
+        if (v.y < y)
+            y = v.y;
+    }
+    void MakeCeil(const Vector2& v)
+    {
+        if (v.x > x)
+            x = v.x;
+        if (v.y > y)
+            y = v.y;
+    }
     Vector2 Perpendicular() const { return Vector2(-y, x); }
     bool IsZeroLength() const { return static_cast<double>(SquaredLength()) < 1e-12; }
     Vector2 Reflect(const Vector2& normal) const { return *this - normal * (2.0f * DotProduct(normal)); }

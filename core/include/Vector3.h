@@ -35,8 +35,17 @@ public:
     {
     }
 
-    Vector3& operator=(float scalar) { x = y = z = scalar; return *this; }
-    void Swap(Vector3& other) { std::swap(x, other.x); std::swap(y, other.y); std::swap(z, other.z); }
+    Vector3& operator=(float scalar)
+    {
+        x = y = z = scalar;
+        return *this;
+    }
+    void Swap(Vector3& other)
+    {
+        std::swap(x, other.x);
+        std::swap(y, other.y);
+        std::swap(z, other.z);
+    }
 
     // The index is not range-tested: callers pass 0 to 2.
     float operator[](unsigned i) const { return (&x)[i]; }
@@ -54,17 +63,70 @@ public:
     Vector3 operator-(const Vector3& v) const { return Vector3(x - v.x, y - v.y, z - v.z); }
     Vector3 operator*(float s) const { return Vector3(x * s, y * s, z * s); }
     Vector3 operator*(const Vector3& v) const { return Vector3(x * v.x, y * v.y, z * v.z); }
-    Vector3 operator/(float s) const { const float inv = 1.0f / s; return Vector3(x * inv, y * inv, z * inv); }
+    Vector3 operator/(float s) const
+    {
+        const float inv = 1.0f / s;
+        return Vector3(x * inv, y * inv, z * inv);
+    }
     Vector3 operator/(const Vector3& v) const { return Vector3(x / v.x, y / v.y, z / v.z); }
 
-    Vector3& operator+=(const Vector3& v) { x += v.x; y += v.y; z += v.z; return *this; }
-    Vector3& operator+=(float s) { x += s; y += s; z += s; return *this; }
-    Vector3& operator-=(const Vector3& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-    Vector3& operator-=(float s) { x -= s; y -= s; z -= s; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator*=(const Vector3& v) { x *= v.x; y *= v.y; z *= v.z; return *this; }
-    Vector3& operator/=(float s) { const float inv = 1.0f / s; x *= inv; y *= inv; z *= inv; return *this; }
-    Vector3& operator/=(const Vector3& v) { x /= v.x; y /= v.y; z /= v.z; return *this; }
+    Vector3& operator+=(const Vector3& v)
+    {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Vector3& operator+=(float s)
+    {
+        x += s;
+        y += s;
+        z += s;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
+    Vector3& operator-=(float s)
+    {
+        x -= s;
+        y -= s;
+        z -= s;
+        return *this;
+    }
+    Vector3& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator*=(const Vector3& v)
+    {
+        x *= v.x;
+        y *= v.y;
+        z *= v.z;
+        return *this;
+    }
+    Vector3& operator/=(float s)
+    {
+        const float inv = 1.0f / s;
+        x *= inv;
+        y *= inv;
+        z *= inv;
+        return *this;
+    }
+    Vector3& operator/=(const Vector3& v)
+    {
+        x /= v.x;
+        y /= v.y;
+        z /= v.z;
+        return *this;
+    }
 
     float SquaredLength() const { return x * x + y * y + z * z; }
     float Length() const { return Math::Sqrt(SquaredLength()); }
@@ -90,20 +152,34 @@ public:
         }
         return length;
     }
-    Vector3 NormalisedCopy() const { Vector3 copy(*this); copy.Normalise(); return copy; }
+    Vector3 NormalisedCopy() const
+    {
+        Vector3 copy(*this);
+        copy.Normalise();
+        return copy;
+    }
 
-    Vector3 MiddlePoint(const Vector3& v) const { return Vector3((x + v.x) * 0.5f, (y + v.y) * 0.5f, (z + v.z) * 0.5f); }
+    Vector3 MiddlePoint(const Vector3& v) const
+    {
+        return Vector3((x + v.x) * 0.5f, (y + v.y) * 0.5f, (z + v.z) * 0.5f);
+    }
     void MakeFloor(const Vector3& v)
     {
-        if (v.x < x) x = v.x;
-        if (v.y < y) y = v.y;
-        if (v.z < z) z = v.z;
+        if (v.x < x)
+            x = v.x;
+        if (v.y < y)
+            y = v.y;
+        if (v.z < z)
+            z = v.z;
     }
     void MakeCeil(const Vector3& v)
     {
-        if (v.x > x) x = v.x;
-        if (v.y > y) y = v.y;
-        if (v.z > z) z = v.z;
+        if (v.x > x)
+            x = v.x;
+        if (v.y > y)
+            y = v.y;
+        if (v.z > z)
+            z = v.z;
     }
     // A unit vector at right angles to this one.
     Vector3 Perpendicular() const

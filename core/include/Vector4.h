@@ -36,8 +36,19 @@ public:
     // A point: w = 1.
     explicit Vector4(const Vector3& v) : x(v.x), y(v.y), z(v.z), w(1.0f) {}
 
-    Vector4& operator=(float scalar) { x = y = z = w = scalar; return *this; }
-    Vector4& operator=(const Vector3& v) { x = v.x; y = v.y; z = v.z; w = 1.0f; return *this; }
+    Vector4& operator=(float scalar)
+    {
+        x = y = z = w = scalar;
+        return *this;
+    }
+    Vector4& operator=(const Vector3& v)
+    {
+        x = v.x;
+        y = v.y;
+        z = v.z;
+        w = 1.0f;
+        return *this;
+    }
     void Swap(Vector4& other)
     {
         std::swap(x, other.x);
@@ -59,13 +70,31 @@ public:
     Vector4 operator-(const Vector4& v) const { return Vector4(x - v.x, y - v.y, z - v.z, w - v.w); }
     Vector4 operator*(float s) const { return Vector4(x * s, y * s, z * s, w * s); }
     Vector4 operator*(const Vector4& v) const { return Vector4(x * v.x, y * v.y, z * v.z, w * v.w); }
-    Vector4 operator/(float s) const { const float inv = 1.0f / s; return *this * inv; }
+    Vector4 operator/(float s) const
+    {
+        const float inv = 1.0f / s;
+        return *this * inv;
+    }
     Vector4 operator/(const Vector4& v) const { return Vector4(x / v.x, y / v.y, z / v.z, w / v.w); }
 
     Vector4& operator+=(const Vector4& v) { return *this = *this + v; }
-    Vector4& operator+=(float s) { x += s; y += s; z += s; w += s; return *this; }
+    Vector4& operator+=(float s)
+    {
+        x += s;
+        y += s;
+        z += s;
+        w += s;
+        return *this;
+    }
     Vector4& operator-=(const Vector4& v) { return *this = *this - v; }
-    Vector4& operator-=(float s) { x -= s; y -= s; z -= s; w -= s; return *this; }
+    Vector4& operator-=(float s)
+    {
+        x -= s;
+        y -= s;
+        z -= s;
+        w -= s;
+        return *this;
+    }
     Vector4& operator*=(float s) { return *this = *this * s; }
     Vector4& operator*=(const Vector4& v) { return *this = *this * v; }
     Vector4& operator/=(float s) { return *this = *this / s; }

@@ -71,16 +71,16 @@ public:
 
 } // namespace ns_zarn
 
-#define VELTANE_LOG_CALL(method, logger, ...)                                             \
-    do {                                                                                  \
-        ::ns_zarn::VeltaneLogSystem::LogInitialize();                                     \
-        if (::ns_zarn::VeltaneLogSystem* veltaneLog_ = ::ns_zarn::VeltaneLogSystem::GetSingletonPtr()) \
-            veltaneLog_->method(logger, __VA_ARGS__);                                     \
+#define VELTANE_LOG_CALL(method, logger, ...)                                                                          \
+    do {                                                                                                               \
+        ::ns_zarn::VeltaneLogSystem::LogInitialize();                                                                  \
+        if (::ns_zarn::VeltaneLogSystem* veltaneLog_ = ::ns_zarn::VeltaneLogSystem::GetSingletonPtr())                 \
+            veltaneLog_->method(logger, __VA_ARGS__);                                                                  \
     } while (0)
 
-#define VELTANE_LOG_TRACE(logger, ...) VELTANE_LOG_CALL(LogTrace, logger, __VA_ARGS__)
-#define VELTANE_LOG_DEBUG(logger, ...) VELTANE_LOG_CALL(LogDebug, logger, __VA_ARGS__)
-#define VELTANE_LOG_INFO(logger, ...) VELTANE_LOG_CALL(LogInfo, logger, __VA_ARGS__)
+#define VELTANE_LOG_TRACE(logger, ...)   VELTANE_LOG_CALL(LogTrace, logger, __VA_ARGS__)
+#define VELTANE_LOG_DEBUG(logger, ...)   VELTANE_LOG_CALL(LogDebug, logger, __VA_ARGS__)
+#define VELTANE_LOG_INFO(logger, ...)    VELTANE_LOG_CALL(LogInfo, logger, __VA_ARGS__)
 #define VELTANE_LOG_WARNING(logger, ...) VELTANE_LOG_CALL(LogWarning, logger, __VA_ARGS__)
-#define VELTANE_LOG_ERROR(logger, ...) VELTANE_LOG_CALL(LogError, logger, __VA_ARGS__)
-#define VELTANE_LOG_FATAL(logger, ...) VELTANE_LOG_CALL(LogFatalError, logger, __VA_ARGS__)
+#define VELTANE_LOG_ERROR(logger, ...)   VELTANE_LOG_CALL(LogError, logger, __VA_ARGS__)
+#define VELTANE_LOG_FATAL(logger, ...)   VELTANE_LOG_CALL(LogFatalError, logger, __VA_ARGS__)

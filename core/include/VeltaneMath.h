@@ -25,7 +25,11 @@ class Radian {
 public:
     explicit Radian(float radians = 0.0f) : mRadian(radians) {}
     Radian(const Degree& degrees);
-    Radian& operator=(const float& radians) { mRadian = radians; return *this; }
+    Radian& operator=(const float& radians)
+    {
+        mRadian = radians;
+        return *this;
+    }
     Radian& operator=(const Degree& degrees);
 
     float ValueRadians() const { return mRadian; }
@@ -35,17 +39,33 @@ public:
     Radian operator-() const { return Radian(-mRadian); }
     Radian operator+(const Radian& r) const { return Radian(mRadian + r.mRadian); }
     Radian operator+(const Degree& d) const;
-    Radian& operator+=(const Radian& r) { mRadian += r.mRadian; return *this; }
+    Radian& operator+=(const Radian& r)
+    {
+        mRadian += r.mRadian;
+        return *this;
+    }
     Radian& operator+=(const Degree& d);
     Radian operator-(const Radian& r) const { return Radian(mRadian - r.mRadian); }
     Radian operator-(const Degree& d) const;
-    Radian& operator-=(const Radian& r) { mRadian -= r.mRadian; return *this; }
+    Radian& operator-=(const Radian& r)
+    {
+        mRadian -= r.mRadian;
+        return *this;
+    }
     Radian& operator-=(const Degree& d);
     Radian operator*(float f) const { return Radian(mRadian * f); }
     Radian operator*(const Radian& r) const { return Radian(mRadian * r.mRadian); }
-    Radian& operator*=(float f) { mRadian *= f; return *this; }
+    Radian& operator*=(float f)
+    {
+        mRadian *= f;
+        return *this;
+    }
     Radian operator/(float f) const { return Radian(mRadian / f); }
-    Radian& operator/=(float f) { mRadian /= f; return *this; }
+    Radian& operator/=(float f)
+    {
+        mRadian /= f;
+        return *this;
+    }
 
     bool operator<(const Radian& r) const { return mRadian < r.mRadian; }
     bool operator<=(const Radian& r) const { return mRadian <= r.mRadian; }
@@ -63,7 +83,11 @@ class Degree {
 public:
     explicit Degree(float degrees = 0.0f) : mDegree(degrees) {}
     Degree(const Radian& radians);
-    Degree& operator=(const float& degrees) { mDegree = degrees; return *this; }
+    Degree& operator=(const float& degrees)
+    {
+        mDegree = degrees;
+        return *this;
+    }
     Degree& operator=(const Radian& radians);
 
     float ValueDegrees() const { return mDegree; }
@@ -73,17 +97,33 @@ public:
     Degree operator-() const { return Degree(-mDegree); }
     Degree operator+(const Degree& d) const { return Degree(mDegree + d.mDegree); }
     Degree operator+(const Radian& r) const;
-    Degree& operator+=(const Degree& d) { mDegree += d.mDegree; return *this; }
+    Degree& operator+=(const Degree& d)
+    {
+        mDegree += d.mDegree;
+        return *this;
+    }
     Degree& operator+=(const Radian& r);
     Degree operator-(const Degree& d) const { return Degree(mDegree - d.mDegree); }
     Degree operator-(const Radian& r) const;
-    Degree& operator-=(const Degree& d) { mDegree -= d.mDegree; return *this; }
+    Degree& operator-=(const Degree& d)
+    {
+        mDegree -= d.mDegree;
+        return *this;
+    }
     Degree& operator-=(const Radian& r);
     Degree operator*(float f) const { return Degree(mDegree * f); }
     Degree operator*(const Degree& d) const { return Degree(mDegree * d.mDegree); }
-    Degree& operator*=(float f) { mDegree *= f; return *this; }
+    Degree& operator*=(float f)
+    {
+        mDegree *= f;
+        return *this;
+    }
     Degree operator/(float f) const { return Degree(mDegree / f); }
-    Degree& operator/=(float f) { mDegree /= f; return *this; }
+    Degree& operator/=(float f)
+    {
+        mDegree /= f;
+        return *this;
+    }
 
     bool operator<(const Degree& d) const { return mDegree < d.mDegree; }
     bool operator<=(const Degree& d) const { return mDegree <= d.mDegree; }
@@ -220,8 +260,7 @@ public:
     // Entry and exit distances (slab method); either pointer may be null.
     static bool Intersects(const Ray& ray, const AxisAlignedBox& box, float* d1, float* d2);
     static std::pair<bool, float> Intersects(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c,
-                                             const Vector3& normal, bool positiveSide = true,
-                                             bool negativeSide = true);
+                                             const Vector3& normal, bool positiveSide = true, bool negativeSide = true);
     static std::pair<bool, float> Intersects(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c,
                                              bool positiveSide = true, bool negativeSide = true);
     static bool Intersects(const Sphere& sphere, const AxisAlignedBox& box);
@@ -269,11 +308,26 @@ inline Radian& Radian::operator=(const Degree& degrees)
     mRadian = degrees.ValueDegrees() * Math::DEGREE_TO_RADIAN;
     return *this;
 }
-inline float Radian::ValueDegrees() const { return mRadian * Math::RADIAN_TO_DEGREE; }
-inline Radian Radian::operator+(const Degree& d) const { return *this + Radian(d); }
-inline Radian& Radian::operator+=(const Degree& d) { return *this += Radian(d); }
-inline Radian Radian::operator-(const Degree& d) const { return *this - Radian(d); }
-inline Radian& Radian::operator-=(const Degree& d) { return *this -= Radian(d); }
+inline float Radian::ValueDegrees() const
+{
+    return mRadian * Math::RADIAN_TO_DEGREE;
+}
+inline Radian Radian::operator+(const Degree& d) const
+{
+    return *this + Radian(d);
+}
+inline Radian& Radian::operator+=(const Degree& d)
+{
+    return *this += Radian(d);
+}
+inline Radian Radian::operator-(const Degree& d) const
+{
+    return *this - Radian(d);
+}
+inline Radian& Radian::operator-=(const Degree& d)
+{
+    return *this -= Radian(d);
+}
 
 inline Degree::Degree(const Radian& radians) : mDegree(radians.ValueRadians() * Math::RADIAN_TO_DEGREE) {}
 inline Degree& Degree::operator=(const Radian& radians)
@@ -281,10 +335,25 @@ inline Degree& Degree::operator=(const Radian& radians)
     mDegree = radians.ValueRadians() * Math::RADIAN_TO_DEGREE;
     return *this;
 }
-inline float Degree::ValueRadians() const { return mDegree * Math::DEGREE_TO_RADIAN; }
-inline Degree Degree::operator+(const Radian& r) const { return *this + Degree(r); }
-inline Degree& Degree::operator+=(const Radian& r) { return *this += Degree(r); }
-inline Degree Degree::operator-(const Radian& r) const { return *this - Degree(r); }
-inline Degree& Degree::operator-=(const Radian& r) { return *this -= Degree(r); }
+inline float Degree::ValueRadians() const
+{
+    return mDegree * Math::DEGREE_TO_RADIAN;
+}
+inline Degree Degree::operator+(const Radian& r) const
+{
+    return *this + Degree(r);
+}
+inline Degree& Degree::operator+=(const Radian& r)
+{
+    return *this += Degree(r);
+}
+inline Degree Degree::operator-(const Radian& r) const
+{
+    return *this - Degree(r);
+}
+inline Degree& Degree::operator-=(const Radian& r)
+{
+    return *this -= Degree(r);
+}
 
 } // namespace ns_zarn

@@ -25,7 +25,8 @@ class HolderReference {
 public:
     explicit HolderReference(Holder* holder) : m_Count(new int(1)), m_Holder(holder), m_Lock(new VeltaneLock()) {}
 
-    HolderReference(const HolderReference& other) : m_Count(other.m_Count), m_Holder(other.m_Holder), m_Lock(other.m_Lock)
+    HolderReference(const HolderReference& other)
+        : m_Count(other.m_Count), m_Holder(other.m_Holder), m_Lock(other.m_Lock)
     {
         VeltaneLockGuard guard(*m_Lock);
         ++*m_Count;

@@ -62,8 +62,7 @@ char* WriteSigned(int64_t value, char* buffer, int radix)
 char* WriteFloat(double value, int significantDigits, char* buffer)
 {
     char text[64];
-    auto result = std::to_chars(text, text + sizeof(text) - 1, value, std::chars_format::general,
-                                significantDigits);
+    auto result = std::to_chars(text, text + sizeof(text) - 1, value, std::chars_format::general, significantDigits);
     *result.ptr = '\0';
     std::string out(text);
     bool finite = out.find_first_of("0123456789") != std::string::npos && out.find("n") == std::string::npos;

@@ -214,8 +214,8 @@ void ThreadWorkQueue::RemoveHandler(HandlerRegistry<Holder>& registry, Handler* 
 }
 
 template <typename Holder>
-typename ThreadWorkQueue::HandlerRegistry<Holder>::Snapshot ThreadWorkQueue::CopyHandlers(
-    HandlerRegistry<Holder>& registry, uint16_t channel)
+typename ThreadWorkQueue::HandlerRegistry<Holder>::Snapshot
+ThreadWorkQueue::CopyHandlers(HandlerRegistry<Holder>& registry, uint16_t channel)
 {
     VeltaneReadGuard guard(registry.lock);
     auto set = registry.sets.find(channel);
@@ -341,8 +341,7 @@ void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNo
         }
         VELTANE_LOG_INFO(LOGGER, "handle Request id:[%u] finish with result:[%d]", request->GetId(),
                          response->Succeeded() ? 1 : 0);
-        if (!response->Succeeded() && request->GetRetryCount() > 0 &&
-            request->GetState() != REQUEST_STATE_ABORTED) {
+        if (!response->Succeeded() && request->GetRetryCount() > 0 && request->GetState() != REQUEST_STATE_ABORTED) {
             const uint8_t retries = static_cast<uint8_t>(request->GetRetryCount() - 1);
             // Once shut-down has begun the failure is final and delivered as is.
             if (AddRequest(request->GetId(), request->GetChannel(), request->GetType(), request->GetData(), retries,

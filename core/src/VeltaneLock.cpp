@@ -7,7 +7,7 @@ namespace ns_zarn {
 namespace {
 // A few cheap attempts before giving up the time slice keeps short waits fast.
 constexpr int SPINS_BEFORE_YIELD = 64;
-}
+} // namespace
 
 bool VeltaneLock::TryLock()
 {

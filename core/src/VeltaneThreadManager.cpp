@@ -8,7 +8,7 @@ namespace {
 constexpr uint16_t THREAD_TABLE_PAGE_SLOTS = 1024;
 constexpr uint8_t THREAD_TABLE_LEVELS = 2;
 constexpr uint32_t WAIT_READY_INTERVAL_MS = 10;
-}
+} // namespace
 
 VeltaneThreadManager::VeltaneThreadManager() : m_ThreadTable(THREAD_TABLE_PAGE_SLOTS, THREAD_TABLE_LEVELS) {}
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr uint16_t TABLE_PAGE_SLOTS = 1024;
 constexpr uint8_t TABLE_LEVELS = 2;
-constexpr uint64_t TICKS_PER_SECOND = 10000000;     // 100-ns ticks
+constexpr uint64_t TICKS_PER_SECOND = 10000000; // 100-ns ticks
 constexpr uint64_t TICKS_PER_MILLISECOND = 10000;
 
 uint64_t Ticks(clockid_t clock)
@@ -80,8 +80,8 @@ uint32_t VeltaneTimerManager::SetTimer(uint32_t workerId, uint32_t interval, con
 {
     if (!HaveID(workerId, m_WorkerIds))
         return INVALID_ID;
-    TimerEntry* entry = new TimerEntry{workerId, 
-                                     new TimerRecord{SteadyTicks(), interval, name, m_Workers.Get(workerId), m_NextSerial++}};
+    TimerEntry* entry = new TimerEntry{
+        workerId, new TimerRecord{SteadyTicks(), interval, name, m_Workers.Get(workerId), m_NextSerial++}};
     const uint32_t id = m_Timers.Add(entry);
     if (id == INVALID_ID) {
         DeleteEntry(entry);

@@ -73,15 +73,18 @@ protected:
     std::vector<Kind> Kinds()
     {
         return {
-            {"memory", [](const std::string& content) {
+            {"memory",
+             [](const std::string& content) {
                  return StreamHolder(new MemoryStream(content), [](VeltaneDataStream* s) { delete s; });
              }},
-            {"file", [this](const std::string& content) {
+            {"file",
+             [this](const std::string& content) {
                  VeltaneDataStream* stream = m_FileSystem.CreateFileStream(NewFile(content), READ_BINARY);
                  stream->Open();
                  return StreamHolder(stream, [this](VeltaneDataStream* s) { m_FileSystem.DestoryFileStream(s); });
              }},
-            {"preloaded", [this](const std::string& content) {
+            {"preloaded",
+             [this](const std::string& content) {
                  VeltaneDataStream* stream = m_FileSystem.CreatePreloadedFileStream(NewFile(content), READ_BINARY);
                  return StreamHolder(stream,
                                      [this](VeltaneDataStream* s) { m_FileSystem.DestroyPreloadedFileStream(s); });
@@ -107,8 +110,8 @@ struct LineCase {
     const char* ending; // its line end
 };
 const LineCase LINE_CASES[] = {
-    {0, "\n"},     {0, "\r\n"},    {2, "\r\n"},    {1021, "\r\n"}, {1022, "\n"},   {1022, "\r\n"},
-    {1023, "\n"},  {1023, "\r\n"}, {1024, "\r\n"}, {2045, "\r\n"}, {2046, "\n"},   {3000, "\r\n"},
+    {0, "\n"},    {0, "\r\n"},    {2, "\r\n"},    {1021, "\r\n"}, {1022, "\n"}, {1022, "\r\n"},
+    {1023, "\n"}, {1023, "\r\n"}, {1024, "\r\n"}, {2045, "\r\n"}, {2046, "\n"}, {3000, "\r\n"},
 };
 
 std::string Letters(size_t length)

@@ -202,8 +202,8 @@ TEST_F(FileSystemTree, StreamModesAndReadOnlyFiles)
 TEST_F(FileSystemTree, ListingsAreDepthFirstAndLeaveHiddenEntriesOut)
 {
     const Names files = m_FileSystem.GetFileList("project", true, true);
-    EXPECT_EQ(Sorted(files), Sorted({"project/x.txt", "project/sub/y.txt", "project/sub/deeper/z.txt",
-                                     "project/sub2/w.txt"}));
+    EXPECT_EQ(Sorted(files),
+              Sorted({"project/x.txt", "project/sub/y.txt", "project/sub/deeper/z.txt", "project/sub2/w.txt"}));
     // A folder's own files come before its sub-folders' files, depth first.
     EXPECT_EQ(IndexOf(files, "project/x.txt"), 0u);
     EXPECT_EQ(IndexOf(files, "project/sub/deeper/z.txt"), IndexOf(files, "project/sub/y.txt") + 1);
@@ -273,7 +273,7 @@ TEST_F(FileSystemTree, CreatingFilesAndFolders)
     EXPECT_FALSE(m_FileSystem.CreateFolder(""));
     EXPECT_TRUE(m_FileSystem.CreateFolder("made\\one/two"));
     EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "made/one/two"));
-    EXPECT_TRUE(m_FileSystem.CreateFolder("made/one")); // already there
+    EXPECT_TRUE(m_FileSystem.CreateFolder("made/one"));             // already there
     EXPECT_FALSE(m_FileSystem.CreateFolder("project/x.txt/inner")); // a file is in the way
 
     EXPECT_FALSE(m_FileSystem.DeleteExistedFile(""));

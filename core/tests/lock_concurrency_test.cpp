@@ -75,8 +75,7 @@ TEST(VeltaneRWLock, ReadersShareAndWritersExclude)
                     if (writerInside.load())
                         overlap = true;
                     int seen = maxReaders.load();
-                    while (inside > seen && !maxReaders.compare_exchange_weak(seen, inside)) {
-                    }
+                    while (inside > seen && !maxReaders.compare_exchange_weak(seen, inside)) {}
                     --readersInside;
                 }
             }

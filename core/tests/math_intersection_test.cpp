@@ -64,8 +64,8 @@ TEST(RayBox, NearestFace)
         {kFromCentre, false, false, 0.0f},
         {Ray(Vector3(0, 0, -5), Vector3::NEGATIVE_UNIT_Z), true, false, 0.0f},
         {Ray(Vector3(5, 0, 0), Vector3(-1, 0, 0)), true, true, 4.0f},
-        {Ray(Vector3(5, 5, 0), Vector3(-1, -1, 0)), true, true, 4.0f},   // through the edge
-        {Ray(Vector3(0, 1, -5), Vector3::UNIT_Z), true, true, 4.0f},     // along a face (edge-on)
+        {Ray(Vector3(5, 5, 0), Vector3(-1, -1, 0)), true, true, 4.0f}, // through the edge
+        {Ray(Vector3(0, 1, -5), Vector3::UNIT_Z), true, true, 4.0f},   // along a face (edge-on)
         {Ray(Vector3(0, 1.001f, -5), Vector3::UNIT_Z), true, false, 0.0f},
         {Ray(Vector3(3, 0, -5), Vector3(0, 0, 1)), true, false, 0.0f},
     };
@@ -89,10 +89,10 @@ TEST(RayBox, SlabEntryAndExit)
         {kFromCentre, true, 0.0f, 1.0f},
         {Ray(Vector3(-5, -5, 0), Vector3(1, 1, 0)), true, 4.0f, 6.0f},
         {Ray(Vector3(-5, 0.5f, 0.5f), Vector3(2, 0, 0)), true, 2.0f, 3.0f},
-        {Ray(Vector3(0, 1, -5), Vector3::UNIT_Z), true, 4.0f, 6.0f},           // edge-on along a face
-        {Ray(Vector3(0, 1.5f, -5), Vector3::UNIT_Z), false, 0.0f, 0.0f},       // parallel, outside
-        {Ray(Vector3(0, 0, 5), Vector3::UNIT_Z), false, 0.0f, 0.0f},           // box behind
-        {Ray(Vector3(-5, 3, 0), Vector3(1, 0.5f, 0)), false, 0.0f, 0.0f},      // passes above
+        {Ray(Vector3(0, 1, -5), Vector3::UNIT_Z), true, 4.0f, 6.0f},      // edge-on along a face
+        {Ray(Vector3(0, 1.5f, -5), Vector3::UNIT_Z), false, 0.0f, 0.0f},  // parallel, outside
+        {Ray(Vector3(0, 0, 5), Vector3::UNIT_Z), false, 0.0f, 0.0f},      // box behind
+        {Ray(Vector3(-5, 3, 0), Vector3(1, 0.5f, 0)), false, 0.0f, 0.0f}, // passes above
         {Ray(Vector3(0.5f, 0.5f, 0.5f), Vector3::ZERO), true, 0.0f, Math::POSITIVE_INFINITY},
         {Ray(Vector3(5, 0, 0), Vector3::ZERO), false, 0.0f, 0.0f},
     };
@@ -126,15 +126,15 @@ TEST(RayTriangle, HitsMissesAndSides)
     } cases[] = {
         {down, true, true, true, 3.0f},
         {down, true, false, true, 3.0f},
-        {down, false, true, false, 0.0f},         // the front face with positiveSide off
-        {up, true, false, false, 0.0f},           // the back face with negativeSide off
+        {down, false, true, false, 0.0f}, // the front face with positiveSide off
+        {up, true, false, false, 0.0f},   // the back face with negativeSide off
         {up, false, true, true, 3.0f},
-        {Ray(Vector3(1.5f, 1.5f, 3.0f), Vector3::NEGATIVE_UNIT_Z), true, true, false, 0.0f},   // beyond the slanted edge
-        {Ray(Vector3(1.0f, 1.0f, 3.0f), Vector3::NEGATIVE_UNIT_Z), true, true, true, 3.0f},    // on the slanted edge
-        {Ray(Vector3(0.0f, 0.0f, 3.0f), Vector3::NEGATIVE_UNIT_Z), true, true, true, 3.0f},    // at a vertex
+        {Ray(Vector3(1.5f, 1.5f, 3.0f), Vector3::NEGATIVE_UNIT_Z), true, true, false, 0.0f}, // beyond the slanted edge
+        {Ray(Vector3(1.0f, 1.0f, 3.0f), Vector3::NEGATIVE_UNIT_Z), true, true, true, 3.0f},  // on the slanted edge
+        {Ray(Vector3(0.0f, 0.0f, 3.0f), Vector3::NEGATIVE_UNIT_Z), true, true, true, 3.0f},  // at a vertex
         {Ray(Vector3(-0.1f, 0.5f, 3.0f), Vector3::NEGATIVE_UNIT_Z), true, true, false, 0.0f},
-        {Ray(Vector3(0.5f, 0.5f, 3.0f), Vector3::UNIT_Z), true, true, false, 0.0f},           // pointing away
-        {Ray(Vector3(-1.0f, 0.5f, 0.0f), Vector3::UNIT_X), true, true, false, 0.0f},          // edge-on in the plane
+        {Ray(Vector3(0.5f, 0.5f, 3.0f), Vector3::UNIT_Z), true, true, false, 0.0f},            // pointing away
+        {Ray(Vector3(-1.0f, 0.5f, 0.0f), Vector3::UNIT_X), true, true, false, 0.0f},           // edge-on in the plane
         {Ray(Vector3(-1.0f, 0.5f, 1.0f), Vector3(1.0f, 0.0f, -1.0f)), true, true, true, 1.0f}, // slanted
     };
     for (const auto& c : cases) {
@@ -181,7 +181,8 @@ TEST(PointInTriangle, TwoAndThreeDimensions)
     const struct {
         Vector2 p;
         bool inside;
-    } cases2[] = {{Vector2(0.5f, 0.5f), true}, {a, true}, {Vector2(1, 1), true}, {Vector2(1.5f, 1.5f), false},
+    } cases2[] = {{Vector2(0.5f, 0.5f), true},   {a, true},
+                  {Vector2(1, 1), true},         {Vector2(1.5f, 1.5f), false},
                   {Vector2(-0.5f, 0.5f), false}, {Vector2(1, -0.0005f), true}};
     for (const auto& t : cases2) {
         EXPECT_EQ(Math::PointInTriangle2D(t.p, a, b, c), t.inside) << t.p;

@@ -36,19 +36,22 @@ Matrix3 Rotation(const Vector3& axis, float radians)
     return m;
 }
 
-Matrix3 Diagonal(float a, float b, float c) { return Matrix3(a, 0, 0, 0, b, 0, 0, 0, c); }
+Matrix3 Diagonal(float a, float b, float c)
+{
+    return Matrix3(a, 0, 0, 0, b, 0, 0, 0, c);
+}
 
 // Matrices with different shapes of trouble for the decompositions.
 const Matrix3 kAssorted[] = {
     Diagonal(-2.0f, 3.0f, 1.0f),
     Matrix3(2, -1, 0.5f, 0.3f, 4, 1, -2, 0.7f, 3),
-    Matrix3(1, 2, 3, 4, 5, 6, 7, 8, 9),           // rank 2
-    Matrix3(1, 2, 3, 2, 4, 6, 3, 6, 9),           // rank 1
-    Matrix3(0, 1, 0, 0, 0, 1, 0, 0, 0),           // zeros on the diagonal
-    Matrix3(1, 1, 0, 0, 0, 1, 0, 0, 0),           // a zero in the middle of the bidiagonal
+    Matrix3(1, 2, 3, 4, 5, 6, 7, 8, 9), // rank 2
+    Matrix3(1, 2, 3, 2, 4, 6, 3, 6, 9), // rank 1
+    Matrix3(0, 1, 0, 0, 0, 1, 0, 0, 0), // zeros on the diagonal
+    Matrix3(1, 1, 0, 0, 0, 1, 0, 0, 0), // a zero in the middle of the bidiagonal
     Matrix3(0, 0, 0, 0, 0, 0, 0, 0, 0),
-    Matrix3(1, 0, 0, 0, 1, 5, 0, 0, 0),           // lower block with a zero corner
-    Matrix3(0, 2, 0, 0, 3, 0, 0, 0, 1),           // upper block with a zero corner
+    Matrix3(1, 0, 0, 0, 1, 5, 0, 0, 0), // lower block with a zero corner
+    Matrix3(0, 2, 0, 0, 3, 0, 0, 0, 1), // upper block with a zero corner
     Diagonal(5.0f, 0.0f, -0.5f),
     // Rotated scalings: the largest root of the scaled characteristic polynomial lies above 1.
     Rotation(Vector3(1, 2, 2) / 3.0f, 0.7f) * Diagonal(1.0f, 2.0f, 2.1f) * Rotation(Vector3(0, 0.6f, 0.8f), 1.1f),
@@ -191,10 +194,9 @@ TEST(Matrix3Euler, RoundTripsInAllSixOrders)
 
     Matrix3 fromEuler;
     fromEuler.FromEulerAnglesXYZ(Radian(0.3f), Radian(-0.5f), Radian(1.2f));
-    ExpectMatrixNear(fromEuler,
-                     Rotation(Vector3::UNIT_X, 0.3f) * Rotation(Vector3::UNIT_Y, -0.5f) *
-                         Rotation(Vector3::UNIT_Z, 1.2f),
-                     1e-6f);
+    ExpectMatrixNear(
+        fromEuler, Rotation(Vector3::UNIT_X, 0.3f) * Rotation(Vector3::UNIT_Y, -0.5f) * Rotation(Vector3::UNIT_Z, 1.2f),
+        1e-6f);
 }
 
 TEST(Matrix3Svd, DiagonalExampleGivesPositiveValuesInOrderFound)
@@ -282,7 +284,8 @@ TEST(Matrix3Orthonormalize, GivesUnitOrthogonalColumns)
 TEST(Matrix3Qdu, RebuildsTheMatrix)
 {
     const Matrix3 cases[] = {Matrix3(2, -1, 0.5f, 0.3f, 4, 1, -2, 0.7f, 3),
-                             Rotation(Vector3(1, 2, 3).NormalisedCopy(), 0.8f) * Matrix3(2, 0.5f, 0, 0, 3, 0.25f, 0, 0, -1),
+                             Rotation(Vector3(1, 2, 3).NormalisedCopy(), 0.8f) *
+                                 Matrix3(2, 0.5f, 0, 0, 3, 0.25f, 0, 0, -1),
                              Diagonal(-1.0f, 2.0f, 3.0f)};
     for (const Matrix3& m : cases) {
         Matrix3 Q;

@@ -250,6 +250,7 @@ TEST(BoxOperations, StreamOutput)
 {
     std::ostringstream text;
     text << AxisAlignedBox() << " " << AxisAlignedBox::BOX_INFINITE << " " << AxisAlignedBox(0, 0, 0, 1, 2, 3);
-    EXPECT_EQ(text.str(),
-              "AxisAlignedBox(null) AxisAlignedBox(infinite) AxisAlignedBox(min=Vector3(0, 0, 0), max=Vector3(1, 2, 3))");
+    EXPECT_EQ(
+        text.str(),
+        "AxisAlignedBox(null) AxisAlignedBox(infinite) AxisAlignedBox(min=Vector3(0, 0, 0), max=Vector3(1, 2, 3))");
 }

@@ -21,7 +21,10 @@ void ExpectVectorNear(const Vector3& actual, const Vector3& expected, float tole
     EXPECT_TRUE(actual.PositionEquals(expected, tolerance)) << actual << " vs " << expected;
 }
 
-Quaternion AngleAxis(float radians, const Vector3& axis) { return Quaternion(Radian(radians), axis); }
+Quaternion AngleAxis(float radians, const Vector3& axis)
+{
+    return Quaternion(Radian(radians), axis);
+}
 
 const Vector3 kDiagonalAxis = Vector3(1.0f, 2.0f, 2.0f) / 3.0f;
 
@@ -190,7 +193,8 @@ TEST(QuaternionSlerp, HalfwayRotationsAndBranches)
 
     // A negative dot product: the shortest path heads for -q.
     const Quaternion far = -q;
-    ExpectQuaternionNear(Quaternion::Slerp(0.5f, Quaternion::IDENTITY, far, true), AngleAxis(Math::PI / 4, Vector3::UNIT_Z));
+    ExpectQuaternionNear(Quaternion::Slerp(0.5f, Quaternion::IDENTITY, far, true),
+                         AngleAxis(Math::PI / 4, Vector3::UNIT_Z));
     const Quaternion longWay = Quaternion::Slerp(0.5f, Quaternion::IDENTITY, far, false);
     ExpectQuaternionNear(longWay, AngleAxis(Math::PI / 4 - Math::PI, Vector3::UNIT_Z));
     EXPECT_NEAR(longWay.Norm(), 1.0f, 1e-6f);

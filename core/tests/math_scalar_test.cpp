@@ -80,7 +80,7 @@ TEST(MathInverseTrig, ClampsOutsideTheDomain)
         float x;
         float acos;
         float asin;
-    } cases[] = {{1.5f, 0.0f, Math::HALF_PI},  {1.0f, 0.0f, Math::HALF_PI},     {-1.0f, Math::PI, -Math::HALF_PI},
+    } cases[] = {{1.5f, 0.0f, Math::HALF_PI},       {1.0f, 0.0f, Math::HALF_PI},      {-1.0f, Math::PI, -Math::HALF_PI},
                  {-2.0f, Math::PI, -Math::HALF_PI}, {kNaN, Math::PI, -Math::HALF_PI}, {0.0f, Math::HALF_PI, 0.0f}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(Math::ACos(c.x).ValueRadians(), c.acos) << c.x;
@@ -130,7 +130,9 @@ TEST(MathTables, LookupsReadTheExpectedEntries)
 
 TEST(MathTables, WithoutATableTheRuntimeFunctionsAnswer)
 {
-    { MathWithTables gone(64); }
+    {
+        MathWithTables gone(64);
+    }
     EXPECT_EQ(MathWithTables::Size(), 0u);
     EXPECT_FLOAT_EQ(Math::Sin(1.0f, true), std::sin(1.0f));
     EXPECT_FLOAT_EQ(Math::Cos(1.0f, true), std::cos(1.0f));

@@ -29,7 +29,10 @@ CPU_ID_RESULT VendorLeaf(uint32_t highestLeaf, const char* vendor)
     return leaf;
 }
 
-constexpr uint32_t bit(unsigned n) { return 1u << n; }
+constexpr uint32_t bit(unsigned n)
+{
+    return 1u << n;
+}
 
 // Leaf 1 with FPU, TSC, CMOV, MMX, SSE, SSE2, SSE3, SSE4.1, SSE4.2 and the HTT bit.
 CPU_ID_RESULT ModernLeaf1(uint32_t eax)
@@ -41,9 +44,8 @@ CPU_ID_RESULT ModernLeaf1(uint32_t eax)
     return leaf;
 }
 
-constexpr uint32_t MODERN = CPU_FEATURE_FPU | CPU_FEATURE_TSC | CPU_FEATURE_CMOV | CPU_FEATURE_MMX |
-                            CPU_FEATURE_SSE | CPU_FEATURE_SSE2 | CPU_FEATURE_SSE3 | CPU_FEATURE_SSE41 |
-                            CPU_FEATURE_SSE42;
+constexpr uint32_t MODERN = CPU_FEATURE_FPU | CPU_FEATURE_TSC | CPU_FEATURE_CMOV | CPU_FEATURE_MMX | CPU_FEATURE_SSE |
+                            CPU_FEATURE_SSE2 | CPU_FEATURE_SSE3 | CPU_FEATURE_SSE41 | CPU_FEATURE_SSE42;
 constexpr uint32_t SSE_FAMILY = 0x1F;
 
 } // namespace
@@ -64,25 +66,41 @@ TEST(PlatformInfo, DetectionFromIdentificationAnswers)
         uint32_t expected;
     } cases[] = {
         // Family 6 (family field 6, extended family 0): no HTT whatever the bit says.
-        {"intel family 6", {{0, VendorLeaf(0x16, "GenuineIntel")}, {1, ModernLeaf1(0x000906EA)}}, true,
+        {"intel family 6",
+         {{0, VendorLeaf(0x16, "GenuineIntel")}, {1, ModernLeaf1(0x000906EA)}},
+         true,
          MODERN | CPU_FEATURE_MMXEXT | CPU_FEATURE_PRO},
-        {"intel family 15", {{0, VendorLeaf(5, "GenuineIntel")}, {1, ModernLeaf1(0x00000F29)}}, true,
+        {"intel family 15",
+         {{0, VendorLeaf(5, "GenuineIntel")}, {1, ModernLeaf1(0x00000F29)}},
+         true,
          MODERN | CPU_FEATURE_MMXEXT | CPU_FEATURE_PRO | CPU_FEATURE_HTT},
-        {"intel extended family", {{0, VendorLeaf(5, "GenuineIntel")}, {1, ModernLeaf1(0x00100F00)}}, true,
+        {"intel extended family",
+         {{0, VendorLeaf(5, "GenuineIntel")}, {1, ModernLeaf1(0x00100F00)}},
+         true,
          MODERN | CPU_FEATURE_MMXEXT | CPU_FEATURE_PRO | CPU_FEATURE_HTT},
-        {"intel highest leaf 2", {{0, VendorLeaf(2, "GenuineIntel")}, {1, ModernLeaf1(0x000906EA)}}, true,
+        {"intel highest leaf 2",
+         {{0, VendorLeaf(2, "GenuineIntel")}, {1, ModernLeaf1(0x000906EA)}},
+         true,
          MODERN | CPU_FEATURE_MMXEXT},
         {"amd with 3dnow",
-         {{0, VendorLeaf(1, "AuthenticAMD")}, {1, ModernLeaf1(0)}, {0x80000000u, extendedMax},
+         {{0, VendorLeaf(1, "AuthenticAMD")},
+          {1, ModernLeaf1(0)},
+          {0x80000000u, extendedMax},
           {0x80000001u, amdExtended}},
-         true, MODERN | CPU_FEATURE_PRO | CPU_FEATURE_3DNOW | CPU_FEATURE_3DNOWEXT | CPU_FEATURE_MMXEXT},
+         true,
+         MODERN | CPU_FEATURE_PRO | CPU_FEATURE_3DNOW | CPU_FEATURE_3DNOWEXT | CPU_FEATURE_MMXEXT},
         {"amd without extended leaves",
-         {{0, VendorLeaf(1, "AuthenticAMD")}, {1, ModernLeaf1(0)}, {0x80000000u, noExtended},
+         {{0, VendorLeaf(1, "AuthenticAMD")},
+          {1, ModernLeaf1(0)},
+          {0x80000000u, noExtended},
           {0x80000001u, amdExtended}},
-         true, MODERN | CPU_FEATURE_PRO},
+         true,
+         MODERN | CPU_FEATURE_PRO},
         {"other vendor", {{0, VendorLeaf(0x16, "CentaurHauls")}, {1, ModernLeaf1(0)}}, true, 0},
         {"highest leaf 0", {{0, VendorLeaf(0, "GenuineIntel")}, {1, ModernLeaf1(0)}}, true, 0},
-        {"system without sse", {{0, VendorLeaf(0x16, "GenuineIntel")}, {1, ModernLeaf1(0x000906EA)}}, false,
+        {"system without sse",
+         {{0, VendorLeaf(0x16, "GenuineIntel")}, {1, ModernLeaf1(0x000906EA)}},
+         false,
          (MODERN | CPU_FEATURE_MMXEXT | CPU_FEATURE_PRO) & ~SSE_FAMILY},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,10 @@ namespace {
 
 constexpr uint8_t READ_BINARY = STREAM_MODE_IN | STREAM_MODE_BINARY;
 
-PreloadedStreamRegistry& Registry() { return PreloadedStreamRegistry::Instance(); }
+PreloadedStreamRegistry& Registry()
+{
+    return PreloadedStreamRegistry::Instance();
+}
 
 class PreloadedStreams : public ::testing::Test {
 protected:

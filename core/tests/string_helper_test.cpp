@@ -9,7 +9,9 @@ using namespace ns_zarn;
 
 TEST(StringHelper, Trimming)
 {
-    struct Case { std::string in, l, r, both; };
+    struct Case {
+        std::string in, l, r, both;
+    };
     const Case cases[] = {
         {" \tab \r", "ab \r", " \tab", "ab"},
         {"ab \t\r\n", "ab \t\r\n", "ab \t\r\n", "ab \t\r\n"}, // a final line feed stops trimming

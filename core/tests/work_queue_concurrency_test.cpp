@@ -321,7 +321,7 @@ TEST_F(WorkQueueTest, ChannelOperationsTouchOnlyTheirChannel)
     EXPECT_EQ(queue->SuspendRequestByChannel("work").size(), 2u);
     EXPECT_TRUE(queue->SuspendRequestByChannel("unknown").empty());
     queue->ResumeRequestByChannel("work"); // "other" stays suspended
-    queue->AbortRequestByChannel("other");  // deletes both suspended "other" requests
+    queue->AbortRequestByChannel("other"); // deletes both suspended "other" requests
     handler.release.Raise();
     ASSERT_TRUE(DeliverResponses(3));
     EXPECT_EQ(handler.Handled(), (std::vector<int>{-1, 40, 42}));
@@ -416,9 +416,8 @@ TEST_F(WorkQueueTest, RetryIsNotQueuedOnceShutDownHasBegun)
     Start(2);
     // A synchronous failing request with retries left, still running while the
     // queue shuts down: its failure is delivered, nothing is queued again.
-    auto request = std::async(std::launch::async, [&] {
-        return Add(90, TYPE_BLOCK | TYPE_FAIL, WORK_PRIORITY_NORMAL, "work", 3, true);
-    });
+    auto request = std::async(std::launch::async,
+                              [&] { return Add(90, TYPE_BLOCK | TYPE_FAIL, WORK_PRIORITY_NORMAL, "work", 3, true); });
     ASSERT_TRUE(handler.entered.WaitFor());
     queue->ShutDown();
     handler.release.Raise();

@@ -42,8 +42,8 @@ private:
 
     LinkedHandleTable<EntryList> m_Entries{1024, 2}; // by command id
     std::set<uint32_t> m_CommandIds;
-    std::vector<DataRecord*> m_Arrivals;    // order of first arrival
-    std::list<DataRecord*> m_Order;         // order of last change
+    std::vector<DataRecord*> m_Arrivals; // order of first arrival
+    std::list<DataRecord*> m_Order;      // order of last change
 };
 
 } // namespace ns_zarn

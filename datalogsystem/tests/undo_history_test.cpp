@@ -63,7 +63,7 @@ TEST_F(UndoHistoryTest, MergeRulesAndPackageOrders)
     Record(m_First, "a", 2, 3);  // merges into the first record
     Record(m_Second, "a", 7, 8); // another command: never merged
     Record(m_First, "c", 4, 9);
-    Record(m_First, "c", 9, 4);  // merges into a record that changes nothing
+    Record(m_First, "c", 9, 4); // merges into a record that changes nothing
     EXPECT_EQ(TakeLog(), (Lines{"A destroys", "destroy a 2->3", "A destroys", "destroy c 9->4"}));
     m_History.EndRecord(m_Sphere, "edit");
     EXPECT_EQ(TakeLog(), (Lines{"A destroys", "destroy c 4->4"}));
@@ -151,8 +151,9 @@ TEST_F(UndoHistoryTest, ListenersWrapEachPackageInsideOneHookPair)
     TakeLog();
     m_History.Undo(m_Sphere, 2);
     const std::string sphere = std::to_string(m_Sphere);
-    EXPECT_EQ(TakeLog(), (Lines{"A preundo 0", "B preundo 0", "prepare undo " + sphere, "A undo b 0->1", "undo complete",
-                                "prepare undo " + sphere, "A undo a 0->1", "undo complete", "A undone 1", "B undone 1"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"A preundo 0", "B preundo 0", "prepare undo " + sphere, "A undo b 0->1", "undo complete",
+                     "prepare undo " + sphere, "A undo a 0->1", "undo complete", "A undone 1", "B undone 1"}));
     EXPECT_EQ(m_History.GetUndoingOrRedoingSphere(), NULL_SPHERE_ID);
     EXPECT_FALSE(m_History.IsUnodingOrRedoing());
     m_History.RemoveListener(&probe);

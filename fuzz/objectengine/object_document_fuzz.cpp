@@ -15,7 +15,8 @@
 
 namespace {
 
-const char* const ROOT_TEXT = R"({ "Root" : { "MetaData" : "0.json", "WorldEditObjectData" : "1.json", "GameObjectData" : "3.json" } })";
+const char* const ROOT_TEXT =
+    R"({ "Root" : { "MetaData" : "0.json", "WorldEditObjectData" : "1.json", "GameObjectData" : "3.json" } })";
 
 const char* const META_TEXT = R"({
   "Property" : {

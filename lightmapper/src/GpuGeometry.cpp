@@ -8,7 +8,8 @@ namespace ns_zarn {
 
 GpuGeometry::GpuGeometry(const std::vector<LightMapGenerator::Vertex>& sourceVertices,
                          const std::vector<LightMapGenerator::Triangle>& sourceTriangles)
-    : vertices(sourceVertices.size()), triangles(sourceTriangles.size()) {
+    : vertices(sourceVertices.size()), triangles(sourceTriangles.size())
+{
     if (!vertices.empty())
         std::memcpy(vertices.data(), sourceVertices.data(), VertexBytes());
     for (size_t i = 0; i < sourceTriangles.size(); ++i)
@@ -17,7 +18,8 @@ GpuGeometry::GpuGeometry(const std::vector<LightMapGenerator::Vertex>& sourceVer
 }
 
 bool GeometryIsValid(const std::vector<LightMapGenerator::Vertex>& vertices,
-                     const std::vector<LightMapGenerator::Triangle>& triangles) {
+                     const std::vector<LightMapGenerator::Triangle>& triangles)
+{
     for (const LightMapGenerator::Triangle& triangle : triangles) {
         if (triangle.ix >= vertices.size() || triangle.iy >= vertices.size() || triangle.iz >= vertices.size()) {
             VELTANE_LOG_ERROR("Graphics", "A light-map triangle names a vertex beyond the %zu vertices",

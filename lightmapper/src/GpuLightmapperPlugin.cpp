@@ -6,7 +6,8 @@
 
 // The graphics library's entry points of the plug-in: the generator owns the three
 // methods once they are added.
-extern "C" void LoadGPUModule() {
+extern "C" void LoadGPUModule()
+{
     ns_zarn::LightMapGenerator* generator = ns_zarn::LightMapGenerator::GetSingletonPtr();
     if (generator == nullptr) {
         VELTANE_LOG_ERROR("Graphics", "No light-map generator: the GPU light-map methods are not registered");
@@ -17,7 +18,8 @@ extern "C" void LoadGPUModule() {
     generator->AddMethod(ns_zarn::LIGHTMAP_METHOD_RTOCTREE, new ns_zarn::LightMapMethodRTOctree());
 }
 
-extern "C" void UnloadGPUModule() {
+extern "C" void UnloadGPUModule()
+{
     ns_zarn::LightMapGenerator* generator = ns_zarn::LightMapGenerator::GetSingletonPtr();
     if (generator == nullptr)
         return;

@@ -11,7 +11,8 @@ constexpr float BOX_PADDING = 0.0001f;
 }
 
 void KdTree::InitTree(const std::vector<LightMapGenerator::Vertex>& vertices,
-                      const std::vector<LightMapGenerator::Triangle>& triangles) {
+                      const std::vector<LightMapGenerator::Triangle>& triangles)
+{
     float low[3] = {Math::POSITIVE_INFINITY, Math::POSITIVE_INFINITY, Math::POSITIVE_INFINITY};
     float high[3] = {Math::NEGATIVE_INFINITY, Math::NEGATIVE_INFINITY, Math::NEGATIVE_INFINITY};
     for (size_t i = 0; i < triangles.size(); ++i) {
@@ -34,7 +35,8 @@ void KdTree::InitTree(const std::vector<LightMapGenerator::Vertex>& vertices,
     BuildTree(sceneLow, sceneHigh);
 }
 
-void KdTree::BuildTree(const Vector3& low, const Vector3& high) {
+void KdTree::BuildTree(const Vector3& low, const Vector3& high)
+{
     root = new KDNode();
     root->BL[0] = low.x;
     root->BL[1] = low.y;
@@ -53,7 +55,8 @@ void KdTree::BuildTree(const Vector3& low, const Vector3& high) {
     linearTree(root);
 }
 
-void KdTree::splitNode(KDNode* node, int axis) {
+void KdTree::splitNode(KDNode* node, int axis)
+{
     if (node->depth > MAX_DEPTH - 1 || node->triangles.size() < 2) {
         node->isLeaf = true;
         if (!node->triangles.empty()) {
@@ -88,7 +91,8 @@ void KdTree::splitNode(KDNode* node, int axis) {
     splitNode(node->right, (axis + 1) % 3);
 }
 
-void KdTree::createIndex(KDNode* node) {
+void KdTree::createIndex(KDNode* node)
+{
     if (node == nullptr)
         return;
     node->index = nextIndex++;
@@ -97,7 +101,8 @@ void KdTree::createIndex(KDNode* node) {
     createIndex(node->right);
 }
 
-void KdTree::createTriangleIndx(KDNode* node) {
+void KdTree::createTriangleIndx(KDNode* node)
+{
     if (!node->isLeaf || node->triangles.empty())
         return;
     node->tableOffset = tableFill;
@@ -107,7 +112,8 @@ void KdTree::createTriangleIndx(KDNode* node) {
     maxLeafTriangles = std::max(maxLeafTriangles, int(node->triangles.size()));
 }
 
-void KdTree::linearTree(KDNode* node) {
+void KdTree::linearTree(KDNode* node)
+{
     if (node == nullptr)
         return;
     KDNodeD& record = treeList[node->index];
@@ -131,7 +137,8 @@ void KdTree::linearTree(KDNode* node) {
     linearTree(node->right);
 }
 
-void KdTree::InitRope(KDNodeD& record, bool isLeaf) {
+void KdTree::InitRope(KDNodeD& record, bool isLeaf)
+{
     for (int face = 0; face < 6; ++face) {
         record.RopeIndex[face] = -1;
         if (isLeaf)
@@ -140,7 +147,8 @@ void KdTree::InitRope(KDNodeD& record, bool isLeaf) {
 }
 
 // The smallest node beyond the face whose box still holds the whole face.
-void KdTree::RopeConstruction(KDNodeD& record, int face) {
+void KdTree::RopeConstruction(KDNodeD& record, int face)
+{
     const int axis = face / 2;
     const bool highFace = (face % 2) == 1;
     const KDNode* node = root;
@@ -165,7 +173,8 @@ void KdTree::RopeConstruction(KDNodeD& record, int face) {
     }
 }
 
-void KdTree::DestroyTree(KDNode* node) {
+void KdTree::DestroyTree(KDNode* node)
+{
     if (node == nullptr)
         return;
     DestroyTree(node->left);
@@ -173,7 +182,8 @@ void KdTree::DestroyTree(KDNode* node) {
     delete node;
 }
 
-void KdTree::Destroy() {
+void KdTree::Destroy()
+{
     DestroyTree(root);
     root = nullptr;
     delete[] triangleTable;

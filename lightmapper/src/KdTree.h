@@ -70,7 +70,8 @@ public:
     int* GetTriangleTable() const { return triangleTable; }
     int GetTriangleTableSize() const { return leafCount + leafTriangleCount; }
     int GetMaxTriangleNumber() const { return maxLeafTriangles + 1; }
-    void GetBoundingBox(Vector3& high, Vector3& low) const {
+    void GetBoundingBox(Vector3& high, Vector3& low) const
+    {
         high = sceneHigh;
         low = sceneLow;
     }

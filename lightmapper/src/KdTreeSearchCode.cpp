@@ -131,7 +131,8 @@ const char* const SEARCH_CODE_TAIL = R"CL(; ++i) {
 )CL";
 } // namespace
 
-std::string KdTree::GetGPUSearchCode(int maxTriangles) {
+std::string KdTree::GetGPUSearchCode(int maxTriangles)
+{
     return std::string(SEARCH_CODE_HEAD) + std::to_string(maxTriangles) + SEARCH_CODE_TAIL;
 }
 

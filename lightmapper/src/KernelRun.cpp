@@ -7,13 +7,17 @@
 namespace ns_zarn {
 
 KernelRun::KernelRun(OpenCLUtil& util, const std::string& source, const char* kernelName)
-    : m_Util(util), m_Ok(util.StartKernel(source, kernelName)) {}
+    : m_Util(util), m_Ok(util.StartKernel(source, kernelName))
+{
+}
 
-KernelRun::~KernelRun() {
+KernelRun::~KernelRun()
+{
     m_Util.EndKernel();
 }
 
-bool KernelRun::SetArguments(std::initializer_list<KernelArgument> arguments) {
+bool KernelRun::SetArguments(std::initializer_list<KernelArgument> arguments)
+{
     for (const KernelArgument& argument : arguments) {
         if (!m_Ok)
             return false;
@@ -29,7 +33,8 @@ bool KernelRun::SetArguments(std::initializer_list<KernelArgument> arguments) {
     return m_Ok;
 }
 
-bool KernelRun::Update(int index, const KernelArgument& argument) {
+bool KernelRun::Update(int index, const KernelArgument& argument)
+{
     if (m_Ok && argument.isBuffer && !m_Util.FitsDevice(argument.size))
         m_Ok = false;
     if (m_Ok)
@@ -38,13 +43,15 @@ bool KernelRun::Update(int index, const KernelArgument& argument) {
     return m_Ok;
 }
 
-bool KernelRun::Launch(unsigned int globalSize, bool readBackReadWrite) {
+bool KernelRun::Launch(unsigned int globalSize, bool readBackReadWrite)
+{
     if (m_Ok)
         m_Ok = m_Util.LaunchKernel(&globalSize, 1, readBackReadWrite);
     return m_Ok;
 }
 
-bool KernelRun::Launch2D(unsigned int width, unsigned int height) {
+bool KernelRun::Launch2D(unsigned int width, unsigned int height)
+{
     unsigned int sizes[2] = {width, height};
     if (m_Ok)
         m_Ok = m_Util.LaunchKernel(sizes, 2, false);

@@ -17,11 +17,13 @@ struct KernelArgument {
     void* data;
 };
 
-inline KernelArgument BufferArgument(OpenCLUtil::MemoryFlag flag, uint64_t size, void* data) {
+inline KernelArgument BufferArgument(OpenCLUtil::MemoryFlag flag, uint64_t size, void* data)
+{
     return KernelArgument{true, flag, size, data};
 }
 template <typename Value>
-KernelArgument ValueArgument(Value& value) {
+KernelArgument ValueArgument(Value& value)
+{
     return KernelArgument{false, OpenCLUtil::MEMORY_DEFAULT, sizeof(Value), &value};
 }
 

@@ -4,7 +4,8 @@
 
 namespace ns_zarn {
 
-std::string GetFilterSource(FILTER_KIND kind) {
+std::string GetFilterSource(FILTER_KIND kind)
+{
     const bool nSteps = kind == FILTER_N_STEPS;
     const std::string name = nSteps ? "FilterNSteps" : "FilterNineSteps";
     const std::string radius = nSteps ? "steps" : "1";
@@ -18,11 +19,17 @@ std::string GetFilterSource(FILTER_KIND kind) {
            "    if (x >= width || y >= height) return;\n"
            "    int sum = 0;\n"
            "    int count = 0;\n"
-           "    for (int ty = y - " + radius + "; ty <= y + " + radius + "; ++ty) {\n"
-           "        for (int tx = x - " + radius + "; tx <= x + " + radius + "; ++tx) {\n"
+           "    for (int ty = y - " +
+           radius + "; ty <= y + " + radius +
+           "; ++ty) {\n"
+           "        for (int tx = x - " +
+           radius + "; tx <= x + " + radius +
+           "; ++tx) {\n"
            "            if (tx < 0 || tx >= width || ty < 0 || ty >= height) continue;\n"
            "            int value = input[ty * width + tx];\n"
-           "            if (" + counted + ") { sum += value; ++count; }\n"
+           "            if (" +
+           counted +
+           ") { sum += value; ++count; }\n"
            "        }\n"
            "    }\n"
            "    output[y * width + x] = count > 0 ? (uchar)(sum / count) : (uchar)0;\n"
@@ -30,7 +37,8 @@ std::string GetFilterSource(FILTER_KIND kind) {
 }
 
 bool RunLightMapFilter(OpenCLUtil& util, FILTER_KIND kind, unsigned char* input, unsigned char* output,
-                       unsigned int width, unsigned int height, int steps) {
+                       unsigned int width, unsigned int height, int steps)
+{
     const uint64_t bytes = uint64_t(width) * height;
     int w = int(width);
     int h = int(height);

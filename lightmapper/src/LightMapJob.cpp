@@ -4,7 +4,8 @@
 
 namespace ns_zarn {
 
-bool MapSizeIsUsable(unsigned int width, unsigned int height, uint64_t bytesPerTexel, const OpenCLUtil* util) {
+bool MapSizeIsUsable(unsigned int width, unsigned int height, uint64_t bytesPerTexel, const OpenCLUtil* util)
+{
     const uint64_t bytes = uint64_t(width) * height * bytesPerTexel;
     if (width == 0 || height == 0) {
         VELTANE_LOG_ERROR("Graphics", "A light map of %u x %u texels cannot be made", width, height);

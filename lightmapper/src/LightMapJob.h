@@ -15,7 +15,8 @@ constexpr uint32_t LIGHTMAP_NOT_MADE = 0xFFFFFFFF;
 bool MapSizeIsUsable(unsigned int width, unsigned int height, uint64_t bytesPerTexel, const OpenCLUtil* util);
 
 // The result of a job that made no map: all bits set for each of them.
-inline std::vector<uint32_t> NoMapsMade(uint32_t mapCount) {
+inline std::vector<uint32_t> NoMapsMade(uint32_t mapCount)
+{
     return std::vector<uint32_t>(mapCount, LIGHTMAP_NOT_MADE);
 }
 

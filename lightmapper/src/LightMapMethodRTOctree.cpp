@@ -25,7 +25,8 @@ const char* const LOGGER = "Graphics";
 constexpr size_t TEXEL_FLOATS = 4;
 constexpr unsigned int LAUNCHES_PER_LIGHT = 128;
 
-LightInfo MakeLightInfo(const GraphicsLightObject& object) {
+LightInfo MakeLightInfo(const GraphicsLightObject& object)
+{
     const Ogre::Light& light = *object.GetLight();
     LightInfo info;
     std::memset(&info, 0, sizeof(info));
@@ -59,7 +60,8 @@ LightInfo MakeLightInfo(const GraphicsLightObject& object) {
     return info;
 }
 
-uint16_t ToSixteenBits(float value) {
+uint16_t ToSixteenBits(float value)
+{
     if (!(value > 0.0f)) // NaN too
         return 0;
     return static_cast<uint16_t>(std::min(value, 1.0f) * 65535.0f);
@@ -70,7 +72,8 @@ const char* const LightMapMethodRTOctree::UNWRAP_MATERIAL = "Zarn/Unwrap";
 const char* const LightMapMethodRTOctree::TARGET_NAME = "Zarn/CPURayTracingTarget";
 const char* const LightMapMethodRTOctree::NODE_NAME = "CpuRayTracingNode";
 
-void LightMapMethodRTOctree::Prepare() {
+void LightMapMethodRTOctree::Prepare()
+{
     m_PositionMaps.clear();
     m_NormalMaps.clear();
     MaterialManager* materials = MaterialManager::GetSingletonPtr();
@@ -95,7 +98,8 @@ void LightMapMethodRTOctree::Prepare() {
             GenerateMap(m);
 }
 
-void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex) {
+void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex)
+{
     GraphicsRoot* root = m_Generator->GetGraphicsRoot();
     CompositorWorkspace* workspace = root != nullptr ? root->GetCompositorManager()->GetWorkspace(0) : nullptr;
     if (workspace == nullptr) {
@@ -131,7 +135,8 @@ void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex) {
     workspace->RemoveInstantChannel(TARGET_NAME);
 }
 
-std::vector<uint32_t> LightMapMethodRTOctree::Generate() {
+std::vector<uint32_t> LightMapMethodRTOctree::Generate()
+{
     TriangleOctree octree;
     octree.InitTreeTopDown(m_Generator->GetVertexList(), m_Generator->GetTriangleList());
     const std::set<uint32_t> need = m_Generator->GetNeedLightList();
@@ -144,8 +149,8 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate() {
         }
         auto positions = m_PositionMaps.find(m);
         auto normals = m_NormalMaps.find(m);
-        if (positions == m_PositionMaps.end() || normals == m_NormalMaps.end() ||
-            positions->second.size() != floats || normals->second.size() != floats || floats == 0) {
+        if (positions == m_PositionMaps.end() || normals == m_NormalMaps.end() || positions->second.size() != floats ||
+            normals->second.size() != floats || floats == 0) {
             VELTANE_LOG_ERROR(LOGGER, "Light map %u has no G-buffer of its size: it is not made", m);
             result.push_back(LIGHTMAP_NOT_MADE);
             continue;
@@ -172,7 +177,8 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate() {
 }
 
 bool LightMapMethodRTOctree::RayTracing(const TriangleOctree& octree, const std::vector<float>& positions,
-                                        const std::vector<float>& normals, std::vector<uint16_t>& out) {
+                                        const std::vector<float>& normals, std::vector<uint16_t>& out)
+{
     const unsigned int texels = unsigned(out.size());
     const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
     if (lights.empty() || octree.GetTriangleList().empty())

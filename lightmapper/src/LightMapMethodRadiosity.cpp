@@ -24,12 +24,13 @@ using Triangle = LightMapGenerator::Triangle;
 
 LightMapMethodRadiosity::LightMapMethodRadiosity() : m_SplitPixelNumber(4.0f) {}
 
-float LightMapMethodRadiosity::CalculateTrianglePixelNumber(const Vertex& a, const Vertex& b, const Vertex& c) const {
-    return std::fabs(((c.v - a.v) * (b.u - a.u) - (c.u - a.u) * (b.v - a.v)) * 0.5f) * float(m_Width) *
-           float(m_Height);
+float LightMapMethodRadiosity::CalculateTrianglePixelNumber(const Vertex& a, const Vertex& b, const Vertex& c) const
+{
+    return std::fabs(((c.v - a.v) * (b.u - a.u) - (c.u - a.u) * (b.v - a.v)) * 0.5f) * float(m_Width) * float(m_Height);
 }
 
-float LightMapMethodRadiosity::CalculateTriangleArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+float LightMapMethodRadiosity::CalculateTriangleArea(const Vertex& a, const Vertex& b, const Vertex& c)
+{
     const float e1[3] = {b.pos[0] - a.pos[0], b.pos[1] - a.pos[1], b.pos[2] - a.pos[2]};
     const float e2[3] = {c.pos[0] - a.pos[0], c.pos[1] - a.pos[1], c.pos[2] - a.pos[2]};
     const float cross[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
@@ -38,7 +39,8 @@ float LightMapMethodRadiosity::CalculateTriangleArea(const Vertex& a, const Vert
 }
 
 uint32_t LightMapMethodRadiosity::CreateNewVertex(const Vertex& first, const Vertex& second,
-                                                  std::vector<Vertex>& vertices) {
+                                                  std::vector<Vertex>& vertices)
+{
     Vertex middle;
     for (int k = 0; k < 3; ++k)
         middle.pos[k] = (first.pos[k] + second.pos[k]) * 0.5f;
@@ -57,7 +59,8 @@ uint32_t LightMapMethodRadiosity::CreateNewVertex(const Vertex& first, const Ver
 }
 
 void LightMapMethodRadiosity::SplitTriangle(size_t index, std::vector<Triangle>& triangles,
-                                            std::vector<Vertex>& vertices, int levels) {
+                                            std::vector<Vertex>& vertices, int levels)
+{
     while (levels > 0) {
         const Triangle triangle = triangles[index];
         // Copies: CreateNewVertex may move the vertex list.
@@ -92,13 +95,14 @@ void LightMapMethodRadiosity::SplitTriangle(size_t index, std::vector<Triangle>&
 
 // Splits each triangle until its pieces cover about m_SplitPixelNumber texels, with
 // the levels of one triangle and the pieces of the job capped.
-void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangles, std::vector<Vertex>& vertices) {
+void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangles, std::vector<Vertex>& vertices)
+{
     const size_t count = triangles.size();
     bool capped = false;
     for (size_t i = 0; i < count; ++i) {
         const Triangle& t = triangles[i];
-        const float n = CalculateTrianglePixelNumber(vertices[t.ix], vertices[t.iy], vertices[t.iz]) /
-                        m_SplitPixelNumber;
+        const float n =
+            CalculateTrianglePixelNumber(vertices[t.ix], vertices[t.iy], vertices[t.iz]) / m_SplitPixelNumber;
         if (!(n > 1.0f))
             continue; // also a zero or undefined area: nothing to split
         int levels = int(std::ceil(std::log(n) / Math::LOG2));
@@ -117,7 +121,8 @@ void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangle
                             MAX_SPLIT_LEVELS, MAX_TOTAL_TRIANGLES);
 }
 
-std::vector<uint32_t> LightMapMethodRadiosity::Generate() {
+std::vector<uint32_t> LightMapMethodRadiosity::Generate()
+{
     std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
     std::vector<Vertex>& vertices = m_Generator->GetVertexList();
     if (!MapSizeIsUsable(m_Width, m_Height, 1, nullptr) || !GeometryIsValid(vertices, triangles))
@@ -133,8 +138,8 @@ std::vector<uint32_t> LightMapMethodRadiosity::Generate() {
     std::vector<float> weights(triangles.size(), 0.0f);
     double totalArea = 0.0;
     for (size_t i = 0; i < triangles.size(); ++i) {
-        weights[i] = CalculateTriangleArea(vertices[triangles[i].ix], vertices[triangles[i].iy],
-                                           vertices[triangles[i].iz]);
+        weights[i] =
+            CalculateTriangleArea(vertices[triangles[i].ix], vertices[triangles[i].iy], vertices[triangles[i].iz]);
         totalArea += weights[i];
     }
     for (float& weight : weights)
@@ -159,7 +164,8 @@ std::vector<uint32_t> LightMapMethodRadiosity::Generate() {
     return result;
 }
 
-bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weights) {
+bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weights)
+{
     const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
     if (m_Geometry->triangles.empty() || lights.empty()) {
         VELTANE_LOG_INFO(LOGGER, "Radiosity: no triangles or no light, no light to spread");
@@ -169,26 +175,23 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
     float dir[4] = {direction.x, direction.y, direction.z, 0.0f};
     int count = int(m_Geometry->triangles.size());
     {
-        KernelRun run(*m_Cl, GetBaseLightingSource(m_MaxTriangleNumber),
-                      "CalculateBaseLighting");
-        run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(),
-                                         m_Geometry->vertices.data()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(),
-                                         m_Geometry->triangles.data()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(),
-                                         m_Geometry->tree.GetTreeList()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(),
-                                         m_Geometry->tree.GetTriangleTable()),
-                          BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, uint64_t(count) * sizeof(float),
-                                         m_TriangleLight.data()),
-                          ValueArgument(count), ValueArgument(dir)});
+        KernelRun run(*m_Cl, GetBaseLightingSource(m_MaxTriangleNumber), "CalculateBaseLighting");
+        run.SetArguments(
+            {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(),
+                            m_Geometry->tree.GetTriangleTable()),
+             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, uint64_t(count) * sizeof(float), m_TriangleLight.data()),
+             ValueArgument(count), ValueArgument(dir)});
         if (!run.Launch(unsigned(count), false))
             return false;
     }
     return RadiosityOnce(weights, 500.0f) && RadiosityOnce(weights, 400.0f);
 }
 
-bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, float fade) {
+bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, float fade)
+{
     constexpr int OFFSET_ARGUMENT = 9;
     int count = int(m_Geometry->triangles.size());
     // The senders' values stay as they were before the pass.
@@ -217,12 +220,14 @@ bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, f
     return run.Ok();
 }
 
-bool LightMapMethodRadiosity::FilterLightMap(unsigned char* input, unsigned char* output) {
+bool LightMapMethodRadiosity::FilterLightMap(unsigned char* input, unsigned char* output)
+{
     return RunLightMapFilter(*m_Cl, FILTER_N_STEPS, input, output, m_Width, m_Height, 1) &&
            RunLightMapFilter(*m_Cl, FILTER_NINE_STEPS_ALL, output, output, m_Width, m_Height, 0);
 }
 
-uint32_t LightMapMethodRadiosity::GenerateMap(uint32_t mapIndex, size_t& cursor) {
+uint32_t LightMapMethodRadiosity::GenerateMap(uint32_t mapIndex, size_t& cursor)
+{
     const size_t texels = size_t(m_Width) * m_Height;
     m_MapData.assign(texels, 0);
     const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
@@ -245,7 +250,8 @@ uint32_t LightMapMethodRadiosity::GenerateMap(uint32_t mapIndex, size_t& cursor)
     return SaveLightMap(m_Generator, mapIndex, m_Width, m_Height, out, PIXEL_FORMAT_L8);
 }
 
-void LightMapMethodRadiosity::DrawTexel(int x, int y) {
+void LightMapMethodRadiosity::DrawTexel(int x, int y)
+{
     const float light = m_TriangleLight[m_CurrentTriangle];
     const float clamped = light > 0.0f ? std::min(light, 1.0f) : 0.0f; // NaN gives 0 too
     m_MapData[size_t(y) * m_Width + size_t(x)] = static_cast<unsigned char>(clamped * 255.0f);

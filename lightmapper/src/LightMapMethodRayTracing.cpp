@@ -55,7 +55,8 @@ __kernel void ray_trace(__global PixelD* pixels, __global VertexD* vertexes, __g
 )CL";
 } // namespace
 
-std::vector<uint32_t> LightMapMethodRayTracing::Generate() {
+std::vector<uint32_t> LightMapMethodRayTracing::Generate()
+{
     const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
     const std::vector<Vertex>& vertices = m_Generator->GetVertexList();
     if (!MapSizeIsUsable(m_Width, m_Height, 1, nullptr) || !GeometryIsValid(vertices, triangles))
@@ -92,13 +93,15 @@ std::vector<uint32_t> LightMapMethodRayTracing::Generate() {
 
 // Moves the cursor past the map's triangles, to the end of the list when they are
 // the last ones.
-void LightMapMethodRayTracing::SkipMap(uint32_t mapIndex, size_t& cursor) const {
+void LightMapMethodRayTracing::SkipMap(uint32_t mapIndex, size_t& cursor) const
+{
     const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
     while (cursor < triangles.size() && triangles[cursor].mapIndex <= mapIndex)
         ++cursor;
 }
 
-uint32_t LightMapMethodRayTracing::GenerateMap(uint32_t mapIndex, size_t& cursor, std::vector<unsigned char>& byteMap) {
+uint32_t LightMapMethodRayTracing::GenerateMap(uint32_t mapIndex, size_t& cursor, std::vector<unsigned char>& byteMap)
+{
     m_PixelMap.clear();
     const std::vector<Triangle>& triangles = m_Generator->GetTriangleList();
     const std::vector<Vertex>& vertices = m_Generator->GetVertexList();
@@ -124,7 +127,8 @@ uint32_t LightMapMethodRayTracing::GenerateMap(uint32_t mapIndex, size_t& cursor
 }
 
 bool LightMapMethodRayTracing::RayTracingLighting(std::vector<KdTree::PixelD>& samples,
-                                                  std::vector<unsigned char>& byteMap) {
+                                                  std::vector<unsigned char>& byteMap)
+{
     if (samples.empty())
         return true;
     const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
@@ -136,8 +140,8 @@ bool LightMapMethodRayTracing::RayTracingLighting(std::vector<KdTree::PixelD>& s
     }
     const GraphicsLightObject* light = lights.front();
     float dir[4];
-    const Vector3 vector = light->GetType() == GraphicsLightObject::TYPE_POINT ? light->GetPosition()
-                                                                               : light->GetDirection();
+    const Vector3 vector =
+        light->GetType() == GraphicsLightObject::TYPE_POINT ? light->GetPosition() : light->GetDirection();
     dir[0] = vector.x;
     dir[1] = vector.y;
     dir[2] = vector.z;
@@ -155,12 +159,14 @@ bool LightMapMethodRayTracing::RayTracingLighting(std::vector<KdTree::PixelD>& s
     return run.Launch(unsigned(count), false);
 }
 
-bool LightMapMethodRayTracing::FilterLightMap(unsigned char* input, unsigned char* output) {
+bool LightMapMethodRayTracing::FilterLightMap(unsigned char* input, unsigned char* output)
+{
     return RunLightMapFilter(*m_Cl, FILTER_NINE_STEPS_LIT, input, output, m_Width, m_Height, 0);
 }
 
 // The sample of the texel's point on the triangle, its weights clamped onto it.
-void LightMapMethodRayTracing::DrawTexel(int x, int y) {
+void LightMapMethodRayTracing::DrawTexel(int x, int y)
+{
     const Vertex& A = *m_DrawVertices[0];
     const Vertex& B = *m_DrawVertices[1];
     const Vertex& C = *m_DrawVertices[2];

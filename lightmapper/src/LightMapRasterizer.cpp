@@ -10,14 +10,16 @@ namespace {
 constexpr float MIN_UV_AREA = 1e-12f;
 }
 
-void LightMapRasterizer::SetRasterSize(unsigned int width, unsigned int height, float minTriangleHeight) {
+void LightMapRasterizer::SetRasterSize(unsigned int width, unsigned int height, float minTriangleHeight)
+{
     m_RasterWidth = int(std::min(width, 1u << 30));
     m_RasterHeight = int(std::min(height, 1u << 30));
     m_RasterMinHeight = minTriangleHeight;
 }
 
 void LightMapRasterizer::DrawTriangle(const LightMapGenerator::Vertex* a, const LightMapGenerator::Vertex* b,
-                                      const LightMapGenerator::Vertex* c) {
+                                      const LightMapGenerator::Vertex* c)
+{
     m_DrawVertices[0] = a;
     m_DrawVertices[1] = b;
     m_DrawVertices[2] = c;
@@ -61,12 +63,13 @@ void LightMapRasterizer::DrawTriangle(const LightMapGenerator::Vertex* a, const 
             DrawTopTriangle(int(sx * T->u), int(sy * T->v), int(sy * M->v), (u1 - T->u) / (M->v - T->v),
                             (u2 - T->u) / (M->v - T->v));
         if (D->v - M->v >= m_RasterMinHeight)
-            DrawBottomTriangle(int(sx * u1), int(sx * u2), int(sy * M->v), int(sy * D->v),
-                               (u1 - D->u) / (M->v - D->v), (u2 - D->u) / (M->v - D->v));
+            DrawBottomTriangle(int(sx * u1), int(sx * u2), int(sy * M->v), int(sy * D->v), (u1 - D->u) / (M->v - D->v),
+                               (u2 - D->u) / (M->v - D->v));
     }
 }
 
-void LightMapRasterizer::DrawTopTriangle(int x0, int y, int y1, float leftStep, float rightStep) {
+void LightMapRasterizer::DrawTopTriangle(int x0, int y, int y1, float leftStep, float rightStep)
+{
     DrawPoint(x0, y);
     float left = float(x0);
     float right = float(x0);
@@ -80,7 +83,8 @@ void LightMapRasterizer::DrawTopTriangle(int x0, int y, int y1, float leftStep, 
 }
 
 void LightMapRasterizer::DrawBottomTriangle(int leftColumn, int rightColumn, int y, int y1, float leftStep,
-                                            float rightStep) {
+                                            float rightStep)
+{
     float left = float(leftColumn);
     float right = float(rightColumn);
     y1 = std::min(y1, m_RasterHeight - 1);
@@ -93,7 +97,8 @@ void LightMapRasterizer::DrawBottomTriangle(int leftColumn, int rightColumn, int
 }
 
 // The span is clamped to the map before it is walked, so a far-off end costs nothing.
-void LightMapRasterizer::DrawSpan(float left, float right, int y) {
+void LightMapRasterizer::DrawSpan(float left, float right, int y)
+{
     if (!(left <= right) || y < 0 || y >= m_RasterHeight)
         return;
     const float last = float(m_RasterWidth - 1);
@@ -103,7 +108,8 @@ void LightMapRasterizer::DrawSpan(float left, float right, int y) {
         DrawPoint(x, y);
 }
 
-void LightMapRasterizer::DrawPoint(int x, int y) {
+void LightMapRasterizer::DrawPoint(int x, int y)
+{
     if (x >= 0 && x < m_RasterWidth && y >= 0 && y < m_RasterHeight)
         DrawTexel(x, y);
 }

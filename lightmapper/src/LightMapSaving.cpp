@@ -14,7 +14,8 @@ constexpr uint32_t INVALID_ID = 0xFFFFFFFF;
 } // namespace
 
 uint32_t SaveLightMap(LightMapGenerator* generator, uint32_t mapIndex, unsigned int width, unsigned int height,
-                      void* buffer, ENUM_PIXEL_FORMAT pixelFormat) {
+                      void* buffer, ENUM_PIXEL_FORMAT pixelFormat)
+{
     ResourceManager* manager = Singleton<ResourceManager>::GetSingletonPtr();
     if (manager == nullptr || generator == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "Light map %u is not saved: no resource manager", mapIndex);

@@ -20,7 +20,8 @@ const char* const COPY_MEMORY_SOURCE =
 // String properties are asked for their size first, so no value is ever cut.
 template <typename Object, typename Param>
 cl_int QueryString(cl_int (*query)(Object, Param, size_t, void*, size_t*), Object object, Param param,
-                   std::string& value) {
+                   std::string& value)
+{
     size_t size = 0;
     cl_int error = query(object, param, 0, nullptr, &size);
     if (error != CL_SUCCESS)
@@ -46,7 +47,8 @@ const PlatformProperty PLATFORM_PROPERTIES[] = {
     {CL_PLATFORM_EXTENSIONS, "Error getting platform extension: %d", "CL_PLATFORM_EXTENSIONS: %s"},
 };
 
-cl_mem_flags FlagsOf(OpenCLUtil::MemoryFlag flag) {
+cl_mem_flags FlagsOf(OpenCLUtil::MemoryFlag flag)
+{
     switch (flag) {
     case OpenCLUtil::MEMORY_WRITE_ONLY:
         return CL_MEM_WRITE_ONLY | CL_MEM_COPY_HOST_PTR;
@@ -58,12 +60,14 @@ cl_mem_flags FlagsOf(OpenCLUtil::MemoryFlag flag) {
 }
 } // namespace
 
-OpenCLUtil* OpenCLUtil::GetSingletonPtr() {
+OpenCLUtil* OpenCLUtil::GetSingletonPtr()
+{
     static OpenCLUtil* instance = new OpenCLUtil();
     return instance;
 }
 
-bool OpenCLUtil::Init() {
+bool OpenCLUtil::Init()
+{
     Destroy();
     if (Open())
         return true;
@@ -72,7 +76,8 @@ bool OpenCLUtil::Init() {
     return false;
 }
 
-bool OpenCLUtil::Open() {
+bool OpenCLUtil::Open()
+{
     platforms = new cl_platform_id[PLATFORM_ROOM];
     VELTANE_LOG_INFO(LOGGER, "OpenCL Start");
     cl_int error = clGetPlatformIDs(PLATFORM_ROOM, platforms, &platformCount);
@@ -99,7 +104,8 @@ bool OpenCLUtil::Open() {
     return true;
 }
 
-bool OpenCLUtil::OpenDevice() {
+bool OpenCLUtil::OpenDevice()
+{
     cl_int error = clGetDeviceIDs(platforms[0], CL_DEVICE_TYPE_GPU, 1, &device, nullptr);
     if (error != CL_SUCCESS) {
         VELTANE_LOG_INFO(LOGGER, "No GPU device (%d): taking a device of any type", error);
@@ -130,14 +136,15 @@ bool OpenCLUtil::OpenDevice() {
         VELTANE_LOG_ERROR(LOGGER, "Error creating context: %d", error);
         return false;
     }
-    error = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(maxWorkGroupSize), &maxWorkGroupSize, nullptr);
+    error =
+        clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(maxWorkGroupSize), &maxWorkGroupSize, nullptr);
     if (error != CL_SUCCESS) {
         VELTANE_LOG_ERROR(LOGGER, "error getting max work group size: %d", error);
         return false;
     }
     VELTANE_LOG_INFO(LOGGER, "Max Work Group Size: %zu", maxWorkGroupSize);
-    error = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(workItemDimensions),
-                            &workItemDimensions, nullptr);
+    error = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(workItemDimensions), &workItemDimensions,
+                            nullptr);
     if (error == CL_SUCCESS && workItemDimensions > 0) {
         maxWorkItemSizes = new size_t[workItemDimensions];
         error = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, sizeof(size_t) * workItemDimensions,
@@ -158,7 +165,8 @@ bool OpenCLUtil::OpenDevice() {
     return true;
 }
 
-void OpenCLUtil::LogBuildLog(cl_program built) {
+void OpenCLUtil::LogBuildLog(cl_program built)
+{
     size_t size = 0;
     if (clGetProgramBuildInfo(built, device, CL_PROGRAM_BUILD_LOG, 0, nullptr, &size) != CL_SUCCESS)
         return;
@@ -167,7 +175,8 @@ void OpenCLUtil::LogBuildLog(cl_program built) {
         VELTANE_LOG_ERROR(LOGGER, "%s", text.data());
 }
 
-bool OpenCLUtil::StartKernel(std::string source, std::string kernelName) {
+bool OpenCLUtil::StartKernel(std::string source, std::string kernelName)
+{
     if (!IsOpen()) {
         VELTANE_LOG_ERROR(LOGGER, "Error create program: %d", CL_INVALID_CONTEXT);
         return false;
@@ -203,7 +212,8 @@ bool OpenCLUtil::StartKernel(std::string source, std::string kernelName) {
     return true;
 }
 
-bool OpenCLUtil::MakeBuffer(MemoryFlag flag, unsigned int size, void* data, cl_mem& memory) {
+bool OpenCLUtil::MakeBuffer(MemoryFlag flag, unsigned int size, void* data, cl_mem& memory)
+{
     if (size == 0 || data == nullptr || size > maxAllocationSize) {
         VELTANE_LOG_ERROR(LOGGER, "Error creating mem buffer: %d", CL_INVALID_BUFFER_SIZE);
         return false;
@@ -217,7 +227,8 @@ bool OpenCLUtil::MakeBuffer(MemoryFlag flag, unsigned int size, void* data, cl_m
     return true;
 }
 
-void OpenCLUtil::Register(int index, MemoryFlag flag, const CLBuffer& buffer) {
+void OpenCLUtil::Register(int index, MemoryFlag flag, const CLBuffer& buffer)
+{
     allBuffers[index] = buffer;
     writeBuffers.erase(index);
     readWriteBuffers.erase(index);
@@ -227,7 +238,8 @@ void OpenCLUtil::Register(int index, MemoryFlag flag, const CLBuffer& buffer) {
         readWriteBuffers[index] = buffer;
 }
 
-int OpenCLUtil::SetKernelParameters(bool isBuffer, MemoryFlag flag, unsigned int size, void* data) {
+int OpenCLUtil::SetKernelParameters(bool isBuffer, MemoryFlag flag, unsigned int size, void* data)
+{
     if (kernel == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", CL_INVALID_KERNEL);
         return -1;
@@ -254,7 +266,8 @@ int OpenCLUtil::SetKernelParameters(bool isBuffer, MemoryFlag flag, unsigned int
     return argumentIndex++;
 }
 
-bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag flag, unsigned int size, void* data) {
+bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag flag, unsigned int size, void* data)
+{
     if (kernel == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", CL_INVALID_KERNEL);
         return false;
@@ -293,7 +306,8 @@ bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag fla
     return true;
 }
 
-bool OpenCLUtil::ReadBuffers(std::unordered_map<int, CLBuffer>& buffers, cl_event event, const char* failure) {
+bool OpenCLUtil::ReadBuffers(std::unordered_map<int, CLBuffer>& buffers, cl_event event, const char* failure)
+{
     for (auto& entry : buffers) {
         const cl_int error = clEnqueueReadBuffer(queue, entry.second.memory, CL_TRUE, 0, entry.second.size,
                                                  entry.second.hostData, 1, &event, nullptr);
@@ -305,7 +319,8 @@ bool OpenCLUtil::ReadBuffers(std::unordered_map<int, CLBuffer>& buffers, cl_even
     return true;
 }
 
-bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions, bool readBackReadWrite) {
+bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions, bool readBackReadWrite)
+{
     if (kernel == nullptr || dimensions == 0 || dimensions > workItemDimensions || dimensions > 3) {
         VELTANE_LOG_ERROR(LOGGER, "Error lauching kernel: %d", CL_INVALID_WORK_DIMENSION);
         return false;
@@ -362,7 +377,8 @@ bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions
     return read;
 }
 
-bool OpenCLUtil::ReadBackMemory(int index) {
+bool OpenCLUtil::ReadBackMemory(int index)
+{
     auto registered = allBuffers.find(index);
     if (registered == allBuffers.end() || !IsOpen()) {
         VELTANE_LOG_ERROR(LOGGER, "Error Read Buffer: %d", CL_INVALID_ARG_INDEX);
@@ -412,8 +428,8 @@ bool OpenCLUtil::ReadBackMemory(int index) {
             break;
         }
         clFinish(queue);
-        error = clEnqueueReadBuffer(queue, copy, CL_TRUE, 0, size_t(count) * sizeof(float), entry.hostData, 0,
-                                    nullptr, nullptr);
+        error = clEnqueueReadBuffer(queue, copy, CL_TRUE, 0, size_t(count) * sizeof(float), entry.hostData, 0, nullptr,
+                                    nullptr);
         if (error != CL_SUCCESS) {
             VELTANE_LOG_ERROR(LOGGER, "Error lauching kernel: %d", error);
             break;
@@ -430,7 +446,8 @@ bool OpenCLUtil::ReadBackMemory(int index) {
     return done;
 }
 
-bool OpenCLUtil::EndKernel() {
+bool OpenCLUtil::EndKernel()
+{
     if (queue != nullptr)
         clFinish(queue);
     std::vector<cl_int> errors;
@@ -453,7 +470,8 @@ bool OpenCLUtil::EndKernel() {
     return true;
 }
 
-void OpenCLUtil::Destroy() {
+void OpenCLUtil::Destroy()
+{
     if (kernel != nullptr || program != nullptr || !allBuffers.empty())
         EndKernel();
     if (queue != nullptr)

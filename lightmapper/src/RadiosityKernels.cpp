@@ -72,11 +72,13 @@ __kernel void CalculateRadiosity(__global VertexD* vertexes, __global TriangleD*
 
 } // namespace
 
-std::string GetBaseLightingSource(int maxTriangles) {
+std::string GetBaseLightingSource(int maxTriangles)
+{
     return KdTree::GetGPUSearchCode(maxTriangles) + TRIANGLE_CENTRE_CODE + BASE_LIGHTING_CODE;
 }
 
-std::string GetRadiositySource(int maxTriangles) {
+std::string GetRadiositySource(int maxTriangles)
+{
     return KdTree::GetGPUSearchCode(maxTriangles) + TRIANGLE_CENTRE_CODE + RADIOSITY_CODE;
 }
 

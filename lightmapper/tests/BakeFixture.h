@@ -24,21 +24,24 @@ protected:
     using Vertex = LightMapGenerator::Vertex;
     using Triangle = LightMapGenerator::Triangle;
 
-    BakeFixture() {
+    BakeFixture()
+    {
         WriteWholeFile(m_Root / "ResourceScript.script",
                        R"({ "ResourceType" : { "texture/png" : 13, "note" : 9 },
                             "ResourceFileSystem" : { "permanent" : { "texture/png" : "lightmaps" } } })");
         m_Manager.Initilize(m_Root.Path());
         m_Manager.AddResourceSerializer(&m_Serializer);
     }
-    ~BakeFixture() override {
+    ~BakeFixture() override
+    {
         m_Generator.reset();
         m_Manager.Uninitilize(true);
     }
 
     // Appends a quad (two triangles) whose map coordinates run over the whole map.
     static void AddQuad(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles, const float corner[3],
-                        const float edgeU[3], const float edgeV[3], const float normal[3], uint32_t map) {
+                        const float edgeU[3], const float edgeV[3], const float normal[3], uint32_t map)
+    {
         const uint32_t first = uint32_t(vertices.size());
         for (int i = 0; i < 4; ++i) {
             const float u = (i == 1 || i == 2) ? 1.0f : 0.0f;
@@ -59,7 +62,8 @@ protected:
 
     // The analytic scene: the unit floor z = 0 (map 0, u = x, v = y) and above it, at
     // z = 0.5, a quad over [0.25, 0.75]^2 facing up (map 1).
-    void MakeFloorAndOccluder() {
+    void MakeFloorAndOccluder()
+    {
         std::vector<Vertex> vertices;
         std::vector<Triangle> triangles;
         const float up[3] = {0, 0, 1};
@@ -72,27 +76,30 @@ protected:
         m_Generator->SetNeedLightList({0, 1});
     }
 
-    GraphicsLightObject* AddDirectionalLight(float x, float y, float z) {
+    GraphicsLightObject* AddDirectionalLight(float x, float y, float z)
+    {
         auto* light = new GraphicsLightObject("sun", GraphicsLightObject::TYPE_DIRECTIONAL);
         light->SetDirection(Vector3(x, y, z));
         m_Generator->AddLight(light);
         return light;
     }
 
-    std::string MapPath(uint32_t id) {
+    std::string MapPath(uint32_t id)
+    {
         Resource* resource = m_Manager.GetResource(id);
         return resource != nullptr ? m_Root / resource->GetFileRelativePath() : std::string();
     }
 
     // The map of that resource as stored on disk, or null.
-    std::unique_ptr<Image> ReadMap(uint32_t id) {
+    std::unique_ptr<Image> ReadMap(uint32_t id)
+    {
         const std::string bytes = ReadWholeFile(MapPath(id));
-        return std::unique_ptr<Image>(
-            DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        return std::unique_ptr<Image>(DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     }
 
     template <typename Texel>
-    static Texel At(const Image& image, uint32_t x, uint32_t y) {
+    static Texel At(const Image& image, uint32_t x, uint32_t y)
+    {
         return static_cast<const Texel*>(image.GetDataPointer())[size_t(y) * image.GetWidth() + x];
     }
 

@@ -9,7 +9,8 @@ namespace {
 
 // The filters by definition, on the host.
 std::vector<unsigned char> Reference(const std::vector<unsigned char>& input, int width, int height, int steps,
-                                     bool countZeros) {
+                                     bool countZeros)
+{
     std::vector<unsigned char> output(input.size(), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -34,7 +35,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(OpenCLUtil::GetSingletonPtr()->Init()); }
     void TearDown() override { OpenCLUtil::GetSingletonPtr()->Destroy(); }
 
-    static std::vector<unsigned char> Island(int width, int height) {
+    static std::vector<unsigned char> Island(int width, int height)
+    {
         std::vector<unsigned char> map(size_t(width) * height, 0);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -68,8 +70,8 @@ TEST_F(LightMapFilter, FilteringInPlaceReadsTheInputAsItWasBefore)
     const int width = 6, height = 6;
     std::vector<unsigned char> map = Island(width, height);
     const std::vector<unsigned char> expected = Reference(map, width, height, 1, true);
-    ASSERT_TRUE(RunLightMapFilter(*OpenCLUtil::GetSingletonPtr(), FILTER_NINE_STEPS_ALL, map.data(), map.data(),
-                                  width, height, 0));
+    ASSERT_TRUE(RunLightMapFilter(*OpenCLUtil::GetSingletonPtr(), FILTER_NINE_STEPS_ALL, map.data(), map.data(), width,
+                                  height, 0));
     EXPECT_EQ(map, expected);
 }
 

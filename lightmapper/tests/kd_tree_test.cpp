@@ -23,15 +23,17 @@ public:
     ~InspectedTree() override { Destroy(); }
 };
 
-void AddTriangle(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles, const float a[3],
-                 const float b[3], const float c[3]) {
+void AddTriangle(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles, const float a[3], const float b[3],
+                 const float c[3])
+{
     const uint32_t first = uint32_t(vertices.size());
     for (const float* p : {a, b, c})
         vertices.push_back({{p[0], p[1], p[2]}, 0, 0, 1, 0, 0});
     triangles.push_back({first, first + 1, first + 2, 0});
 }
 
-void AddTriangleAtX(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles, float x) {
+void AddTriangleAtX(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles, float x)
+{
     const float a[3] = {x, 0, 0}, b[3] = {x + 1, 0, 0}, c[3] = {x, 1, 0};
     AddTriangle(vertices, triangles, a, b, c);
 }
@@ -130,7 +132,8 @@ TEST(KdTree, SearchCodeCarriesTheLoopBound)
 // The nearest hit by trying every triangle, in double precision, with the kernel's
 // acceptance rule.
 int BruteForceHit(const std::vector<Vertex>& vertices, const std::vector<Triangle>& triangles, const float* origin,
-                  const float* dir, double& nearest) {
+                  const float* dir, double& nearest)
+{
     int hit = -1;
     nearest = DBL_MAX;
     auto det = [](const double* c0, const double* c1, const double* c2) {
@@ -181,7 +184,8 @@ struct SceneCase {
     float size;
 };
 
-std::ostream& operator<<(std::ostream& out, const SceneCase& scene) {
+std::ostream& operator<<(std::ostream& out, const SceneCase& scene)
+{
     return out << scene.name << " scene of " << scene.triangles << " triangles";
 }
 

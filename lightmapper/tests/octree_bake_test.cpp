@@ -14,7 +14,8 @@ constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
 class OctreeBake : public BakeFixture {
 protected:
     OctreeBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RTOCTREE, new LightMapMethodRTOctree()); }
-    std::vector<uint32_t> Bake(uint32_t size) {
+    std::vector<uint32_t> Bake(uint32_t size)
+    {
         return m_Generator->GenerateLightMaps(LIGHTMAP_METHOD_RTOCTREE, size, size);
     }
     // Margin-free checks would hit texels on the shadow's edge.
@@ -76,7 +77,8 @@ TEST_F(OctreeBake, PointLightIsAttenuatedAndCastsItsShadow)
                 continue;
             const bool inShadow = sx > 0.25f && sx < 0.75f && sy > 0.25f && sy < 0.75f;
             const double dx = 0.5 - px, dy = 0.5 - py, d = std::sqrt(dx * dx + dy * dy + 4.0);
-            const double expected = inShadow ? 0.0 : std::floor(65535.0 * 0.1 * (2.0 / d) / (1.0 + 0.5 * d + 0.25 * d * d));
+            const double expected =
+                inShadow ? 0.0 : std::floor(65535.0 * 0.1 * (2.0 / d) / (1.0 + 0.5 * d + 0.25 * d * d));
             EXPECT_NEAR(At<uint16_t>(*floor, x, y), expected, 2.0) << x << "," << y;
         }
     }

@@ -53,20 +53,16 @@ TEST(OctreeKernel, TheWalkGoesOnPastAnInnerNodeWithoutNonEmptyChildren)
     {
         KernelRun run(*util, OCTREE_RAY_TRACE_SOURCE, "ray_trace");
         const auto in = OpenCLUtil::MEMORY_READ_ONLY;
-        ASSERT_TRUE(run.SetArguments({BufferArgument(in, 16, position.data()), BufferArgument(in, 16, normal.data()),
-                                      BufferArgument(in, 3 * sizeof(KdTree::VertexD), vertices.data()),
-                                      BufferArgument(in, sizeof(KdTree::TriangleD), triangles.data()),
-                                      BufferArgument(in, 17 * 4, nodeMap.data()),
-                                      BufferArgument(in, 17 * 4, nextNodeMap.data()),
-                                      BufferArgument(in, 17 * 16, boxMin.data()),
-                                      BufferArgument(in, 17 * 16, boxMax.data()),
-                                      BufferArgument(in, 15 * 4, triNum.data()),
-                                      BufferArgument(in, 15 * 4, triOffset.data()),
-                                      BufferArgument(in, 4, lookTable.data()),
-                                      BufferArgument(in, sizeof(LightInfo), &sun),
-                                      BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, 4, res.data()),
-                                      ValueArgument(num), ValueArgument(offset), ValueArgument(light),
-                                      ValueArgument(lastOffset)}));
+        ASSERT_TRUE(run.SetArguments(
+            {BufferArgument(in, 16, position.data()), BufferArgument(in, 16, normal.data()),
+             BufferArgument(in, 3 * sizeof(KdTree::VertexD), vertices.data()),
+             BufferArgument(in, sizeof(KdTree::TriangleD), triangles.data()),
+             BufferArgument(in, 17 * 4, nodeMap.data()), BufferArgument(in, 17 * 4, nextNodeMap.data()),
+             BufferArgument(in, 17 * 16, boxMin.data()), BufferArgument(in, 17 * 16, boxMax.data()),
+             BufferArgument(in, 15 * 4, triNum.data()), BufferArgument(in, 15 * 4, triOffset.data()),
+             BufferArgument(in, 4, lookTable.data()), BufferArgument(in, sizeof(LightInfo), &sun),
+             BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, 4, res.data()), ValueArgument(num), ValueArgument(offset),
+             ValueArgument(light), ValueArgument(lastOffset)}));
         ASSERT_TRUE(run.Launch(1, true));
         EXPECT_EQ(res[0], 0.0f) << "the occluder in the leaf after the childless node shadows the texel";
 

@@ -13,7 +13,8 @@ namespace {
 // Sends the "Graphics" logger to a file of a test folder for one test.
 class OpenCLLog : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(test::WriteWholeFile(m_Folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
         LogGuard::log_initialize_failed.store(false);
         LogGuard::log_is_initialize.store(true);
@@ -21,7 +22,8 @@ protected:
         m_System->Initialize(m_Folder / "LogConfig.json", 1, false);
         ASSERT_TRUE(m_System->HasLogger("Graphics"));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         OpenCLUtil::GetSingletonPtr()->Destroy();
         delete m_System;
     }

@@ -20,7 +20,8 @@ __kernel void Probe(__global const int* input, __global int* output, __global in
 
 class OpenCLUtilTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         util = OpenCLUtil::GetSingletonPtr();
         ASSERT_TRUE(util->Init()) << "no OpenCL device";
     }
@@ -94,8 +95,8 @@ TEST_F(OpenCLUtilTest, ZeroSizedLaunchRunsNothingAndSucceeds)
     KernelRun run(*util, PROBE_SOURCE, "Probe");
     ASSERT_TRUE(run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 16, input.data()),
                                   BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, 16, output.data()),
-                                  BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data()),
-                                  ValueArgument(num), ValueArgument(add)}));
+                                  BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data()), ValueArgument(num),
+                                  ValueArgument(add)}));
     EXPECT_TRUE(run.Launch(0, true));
     EXPECT_EQ(output, std::vector<int>(4, -1));
     unsigned int sizes[2] = {4, 0};

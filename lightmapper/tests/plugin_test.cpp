@@ -9,9 +9,9 @@ TEST(GpuLightmapperPlugin, LoadsThroughTheGeneratorAndRegistersMethods423)
 {
     LightMapGenerator generator;
     ASSERT_TRUE(generator.LoadLightMapPlugin(GPU_LIGHTMAPPER_PATH));
-    EXPECT_EQ(generator.GetMethodNumbers(), (std::vector<ENUM_LIGHTMAP_METHOD>{LIGHTMAP_METHOD_RAYTRACING,
-                                                                                LIGHTMAP_METHOD_RTOCTREE,
-                                                                                LIGHTMAP_METHOD_RADIOSITY}));
+    EXPECT_EQ(generator.GetMethodNumbers(),
+              (std::vector<ENUM_LIGHTMAP_METHOD>{LIGHTMAP_METHOD_RAYTRACING, LIGHTMAP_METHOD_RTOCTREE,
+                                                 LIGHTMAP_METHOD_RADIOSITY}));
     EXPECT_FALSE(generator.LoadLightMapPlugin(GPU_LIGHTMAPPER_PATH)) << "one plug-in at a time";
     generator.UnloadLightMapPlugin();
     EXPECT_TRUE(generator.GetMethodNumbers().empty());

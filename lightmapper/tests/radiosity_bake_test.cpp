@@ -14,13 +14,15 @@ constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
 class RadiosityBake : public BakeFixture {
 protected:
     RadiosityBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RADIOSITY, new LightMapMethodRadiosity()); }
-    std::vector<uint32_t> Bake(uint32_t size) {
+    std::vector<uint32_t> Bake(uint32_t size)
+    {
         return m_Generator->GenerateLightMaps(LIGHTMAP_METHOD_RADIOSITY, size, size);
     }
 
     // Two triangles hinged on the y axis, opening upwards like a book and facing
     // each other; each is mirrored in x = 0 by the other and has its own map.
-    void MakeFacingPair() {
+    void MakeFacingPair()
+    {
         std::vector<Vertex> vertices;
         std::vector<Triangle> triangles;
         for (uint32_t side = 0; side < 2; ++side) {
@@ -135,7 +137,8 @@ TEST(RadiositySubdivision, PiecesCoverAboutFourTexelsAndAreCappedForHugeMaps)
 // they are, and returns the light value of each.
 class ProbedRadiosity : public LightMapMethodRadiosity {
 public:
-    std::vector<float> Light(LightMapGenerator& generator) {
+    std::vector<float> Light(LightMapGenerator& generator)
+    {
         SetGenerator(&generator);
         SetMapDimension(8, 8);
         GpuGeometry geometry(generator.GetVertexList(), generator.GetTriangleList());

@@ -12,14 +12,16 @@ namespace {
 
 using Vertex = LightMapGenerator::Vertex;
 
-Vertex At(float u, float v) {
+Vertex At(float u, float v)
+{
     return Vertex{{u, v, 0}, 0, 0, 1, u, v};
 }
 
 // Records the texels it is asked to draw, in order.
 class RecordingRasterizer : public LightMapRasterizer {
 public:
-    RecordingRasterizer(unsigned int width, unsigned int height, float minHeight = 0.0f) {
+    RecordingRasterizer(unsigned int width, unsigned int height, float minHeight = 0.0f)
+    {
         SetRasterSize(width, height, minHeight);
     }
     void Draw(const Vertex& a, const Vertex& b, const Vertex& c) { DrawTriangle(&a, &b, &c); }
@@ -97,11 +99,13 @@ TEST(LightMapRasterizer, SpansReachingFarOutsideTheMapAreClamped)
 // Reaches the ray-traced method's samples.
 class SamplingMethod : public LightMapMethodRayTracing {
 public:
-    SamplingMethod(unsigned int width, unsigned int height) {
+    SamplingMethod(unsigned int width, unsigned int height)
+    {
         SetMapDimension(width, height);
         SetRasterSize(width, height, 0.0f);
     }
-    void Draw(unsigned int triangle, const Vertex& a, const Vertex& b, const Vertex& c) {
+    void Draw(unsigned int triangle, const Vertex& a, const Vertex& b, const Vertex& c)
+    {
         m_CurrentTriangle = triangle;
         DrawTriangle(&a, &b, &c);
     }

@@ -13,7 +13,8 @@ enum TexelClass { SURELY_LIT, SURELY_SHADOWED, NEAR_AN_EDGE };
 
 // Under light travelling along (-1, 0, -1) the occluder's shadow on the floor is the
 // occluder's square moved by -0.5 in x.
-TexelClass ClassifyFloorPoint(float u, float v) {
+TexelClass ClassifyFloorPoint(float u, float v)
+{
     const float margin = 0.03f;
     const float x = u + 0.5f;
     const bool inside = x > 0.25f + margin && x < 0.75f - margin && v > 0.25f + margin && v < 0.75f - margin;
@@ -22,7 +23,8 @@ TexelClass ClassifyFloorPoint(float u, float v) {
 }
 
 // The class of a texel whose whole 3 x 3 smoothing window lies in one class.
-TexelClass ClassifyWindow(uint32_t x, uint32_t y) {
+TexelClass ClassifyWindow(uint32_t x, uint32_t y)
+{
     TexelClass common = ClassifyFloorPoint(x / float(SIZE - 1), y / float(SIZE - 1));
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
@@ -38,7 +40,8 @@ TexelClass ClassifyWindow(uint32_t x, uint32_t y) {
 class RayTracingBake : public BakeFixture {
 protected:
     RayTracingBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RAYTRACING, new LightMapMethodRayTracing()); }
-    std::vector<uint32_t> Bake(uint32_t width, uint32_t height) {
+    std::vector<uint32_t> Bake(uint32_t width, uint32_t height)
+    {
         return m_Generator->GenerateLightMaps(LIGHTMAP_METHOD_RAYTRACING, width, height);
     }
 };

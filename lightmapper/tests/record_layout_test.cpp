@@ -54,7 +54,8 @@ __kernel void DumpLights(__global const LightInfo* lights, __global uint* out) {
 
 // Fills records with distinct words so that a shifted field cannot match.
 template <typename Record>
-std::vector<Record> DistinctRecords(uint32_t seed) {
+std::vector<Record> DistinctRecords(uint32_t seed)
+{
     std::vector<Record> records(3);
     std::vector<uint32_t> words(sizeof(Record) * 3 / 4);
     for (size_t i = 0; i < words.size(); ++i)
@@ -65,7 +66,8 @@ std::vector<Record> DistinctRecords(uint32_t seed) {
 
 // The words at the given byte offsets of each record, in order.
 template <typename Record>
-void Expect(std::vector<uint32_t>& expected, const std::vector<Record>& records, std::initializer_list<size_t> offsets) {
+void Expect(std::vector<uint32_t>& expected, const std::vector<Record>& records, std::initializer_list<size_t> offsets)
+{
     for (const Record& record : records) {
         for (size_t offset : offsets) {
             uint32_t word;
@@ -115,9 +117,9 @@ TEST_F(RecordLayout, LightInfoReadsTheSameInTheOctreeKernel)
     {
         KernelRun run(*OpenCLUtil::GetSingletonPtr(), std::string(OCTREE_RAY_TRACE_SOURCE) + LIGHT_RECORD_PROBE,
                       "DumpLights");
-        ASSERT_TRUE(run.SetArguments(
-            {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(LightInfo), lights.data()),
-             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, out.size() * 4, out.data())}));
+        ASSERT_TRUE(
+            run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(LightInfo), lights.data()),
+                              BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, out.size() * 4, out.data())}));
         ASSERT_TRUE(run.Launch(1, false));
     }
     EXPECT_EQ(out, expected);

@@ -27,20 +27,23 @@ public:
         return index < m_Elements.size() ? m_Elements[index] : EmptyValue();
     }
 
-    using VeltaneObjectProperty::SetArrayProperty;
     using VeltaneObjectProperty::Insert;
+    using VeltaneObjectProperty::SetArrayProperty;
 
-#define VELTANE_ARRAY_OVERRIDES(Type, Param)                                                        \
-    void SetArrayProperty(unsigned int index, Param value) override                                 \
-    {                                                                                               \
-        if (index < m_Elements.size())                                                              \
-            m_Elements[index].SetProperty(value);                                                   \
-    }                                                                                               \
-    void Insert(const iterator& it, const Type* values, unsigned int count) override                \
-    {                                                                                               \
-        InsertRun<Type>(IteratorToIndex(it), values, count);                                        \
-    }                                                                                               \
-    void Insert(const iterator& it, Param value) override { InsertRun<Type>(IteratorToIndex(it), &value, 1); }
+#define VELTANE_ARRAY_OVERRIDES(Type, Param)                                                                           \
+    void SetArrayProperty(unsigned int index, Param value) override                                                    \
+    {                                                                                                                  \
+        if (index < m_Elements.size())                                                                                 \
+            m_Elements[index].SetProperty(value);                                                                      \
+    }                                                                                                                  \
+    void Insert(const iterator& it, const Type* values, unsigned int count) override                                   \
+    {                                                                                                                  \
+        InsertRun<Type>(IteratorToIndex(it), values, count);                                                           \
+    }                                                                                                                  \
+    void Insert(const iterator& it, Param value) override                                                              \
+    {                                                                                                                  \
+        InsertRun<Type>(IteratorToIndex(it), &value, 1);                                                               \
+    }
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_ARRAY_OVERRIDES)
 #undef VELTANE_ARRAY_OVERRIDES
 
@@ -72,8 +75,9 @@ private:
 
     // Ids given as int are the same 32 bits as the unsigned id.
     template <typename T>
-    using ElementArgument = std::conditional_t<std::is_same_v<T, int> && !std::is_same_v<typename ELEMENT::ValueType, int>,
-                                               unsigned int, const T&>;
+    using ElementArgument =
+        std::conditional_t<std::is_same_v<T, int> && !std::is_same_v<typename ELEMENT::ValueType, int>, unsigned int,
+                           const T&>;
 
     std::vector<ELEMENT> m_Elements;
 };

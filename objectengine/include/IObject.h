@@ -22,36 +22,54 @@ public:
     virtual void AddPropertyComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
     virtual void DeletePropertyComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
     virtual void ClearArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
-#define VELTANE_DECLARE_LISTENER_INSERT(Type, Param) \
+#define VELTANE_DECLARE_LISTENER_INSERT(Type, Param)                                                                   \
     virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_INSERT)
 #undef VELTANE_DECLARE_LISTENER_INSERT
-#define VELTANE_DECLARE_LISTENER_INSERT_RUN(Type, Param) \
+#define VELTANE_DECLARE_LISTENER_INSERT_RUN(Type, Param)                                                               \
     virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Type*, unsigned int) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_INSERT_RUN)
 #undef VELTANE_DECLARE_LISTENER_INSERT_RUN
-#define VELTANE_DECLARE_LISTENER_ERASE(Type, Param) \
+#define VELTANE_DECLARE_LISTENER_ERASE(Type, Param)                                                                    \
     virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_ERASE)
 #undef VELTANE_DECLARE_LISTENER_ERASE
-#define VELTANE_DECLARE_LISTENER_VALUE(Type, Param) \
+#define VELTANE_DECLARE_LISTENER_VALUE(Type, Param)                                                                    \
     virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, Param, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_VALUE)
 #undef VELTANE_DECLARE_LISTENER_VALUE
-#define VELTANE_DECLARE_LISTENER_ELEMENT(Type, Param) \
+#define VELTANE_DECLARE_LISTENER_ELEMENT(Type, Param)                                                                  \
     virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_ELEMENT)
 #undef VELTANE_DECLARE_LISTENER_ELEMENT
     virtual void PropertyPrechange(IObject*, ENUM_OBJECT_PROPERTY) {}
     virtual void PropertyPredelete(IObject*, ENUM_OBJECT_PROPERTY) {}
 
-    int32_t GetUndoingCount() const { return m_UndoingCount; }
-    int32_t GetRedoingCount() const { return m_RedoingCount; }
+    int32_t GetUndoingCount() const
+    {
+        return m_UndoingCount;
+    }
+    int32_t GetRedoingCount() const
+    {
+        return m_RedoingCount;
+    }
 
-    void RaiseUndoingCount() { ++m_UndoingCount; }
-    void LowerUndoingCount() { --m_UndoingCount; }
-    void RaiseRedoingCount() { ++m_RedoingCount; }
-    void LowerRedoingCount() { --m_RedoingCount; }
+    void RaiseUndoingCount()
+    {
+        ++m_UndoingCount;
+    }
+    void LowerUndoingCount()
+    {
+        --m_UndoingCount;
+    }
+    void RaiseRedoingCount()
+    {
+        ++m_RedoingCount;
+    }
+    void LowerRedoingCount()
+    {
+        --m_RedoingCount;
+    }
 
 protected:
     ObjectListener() = default;
@@ -97,44 +115,65 @@ public:
     // 1 (game objects) when the id's block of 100000 is odd, else 2.
     virtual ENUM_OBJECT_PARTY GetParty() const;
 
-#define VELTANE_DECLARE_OBJECT_ADD(Type, Param)                                   \
-    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<Type>&) {}   \
-    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Type*, unsigned int) {}  \
+#define VELTANE_DECLARE_OBJECT_ADD(Type, Param)                                                                        \
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<Type>&) {}                                        \
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Type*, unsigned int) {}                                       \
     virtual void AddProperty(ENUM_OBJECT_PROPERTY, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_OBJECT_ADD)
 #undef VELTANE_DECLARE_OBJECT_ADD
-    virtual void AddProperty(ENUM_OBJECT_PROPERTY prop, const char* text) { AddProperty(prop, std::string(text)); }
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY prop, const char* text)
+    {
+        AddProperty(prop, std::string(text));
+    }
     virtual void AddProperty(ENUM_OBJECT_PROPERTY, VeltaneObjectProperty*) {}
-    virtual bool AddDefaultProperty(ENUM_OBJECT_PROPERTY) { return false; }
+    virtual bool AddDefaultProperty(ENUM_OBJECT_PROPERTY)
+    {
+        return false;
+    }
     virtual void AddEmptyProperty(ENUM_OBJECT_PROPERTY) {}
     virtual void DeleteProperty(ENUM_OBJECT_PROPERTY) {}
     virtual void Reserve(ENUM_OBJECT_PROPERTY, unsigned int) {}
 
-#define VELTANE_DECLARE_OBJECT_INSERT(Type, Param)                                                 \
-    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<Type>& values) \
-    {                                                                                              \
-        InsertVector(prop, index, values);                                                         \
-    }                                                                                              \
-    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Type*, unsigned int) {}          \
-    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, Param value)                \
-    {                                                                                              \
-        Insert(prop, IndexOf(prop, it), value);                                                    \
-    }                                                                                              \
-    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, Param) {}                              \
-    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, Param value) { Insert(prop, (*this)[prop].Size(), value); } \
-    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, Param value)      \
-    {                                                                                              \
-        SetArrayProperty(prop, IndexOf(prop, it), value);                                          \
-    }                                                                                              \
-    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, Param) {}                    \
-    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values) { SetVector(prop, values); } \
-    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Type*, unsigned int) {}                   \
+#define VELTANE_DECLARE_OBJECT_INSERT(Type, Param)                                                                     \
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<Type>& values)                \
+    {                                                                                                                  \
+        InsertVector(prop, index, values);                                                                             \
+    }                                                                                                                  \
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Type*, unsigned int) {}                              \
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, Param value)                                    \
+    {                                                                                                                  \
+        Insert(prop, IndexOf(prop, it), value);                                                                        \
+    }                                                                                                                  \
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, Param) {}                                                  \
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, Param value)                                                      \
+    {                                                                                                                  \
+        Insert(prop, (*this)[prop].Size(), value);                                                                     \
+    }                                                                                                                  \
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, Param value)                          \
+    {                                                                                                                  \
+        SetArrayProperty(prop, IndexOf(prop, it), value);                                                              \
+    }                                                                                                                  \
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, Param) {}                                        \
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                               \
+    {                                                                                                                  \
+        SetVector(prop, values);                                                                                       \
+    }                                                                                                                  \
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Type*, unsigned int) {}                                       \
     virtual void SetProperty(ENUM_OBJECT_PROPERTY, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_OBJECT_INSERT)
 #undef VELTANE_DECLARE_OBJECT_INSERT
-    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, const char* text) { Insert(prop, it, std::string(text)); }
-    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const char* text) { Insert(prop, index, std::string(text)); }
-    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const char* text) { PushBack(prop, std::string(text)); }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, const char* text)
+    {
+        Insert(prop, it, std::string(text));
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const char* text)
+    {
+        Insert(prop, index, std::string(text));
+    }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const char* text)
+    {
+        PushBack(prop, std::string(text));
+    }
     virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, const char* text)
     {
         SetArrayProperty(prop, it, std::string(text));
@@ -143,27 +182,48 @@ public:
     {
         SetArrayProperty(prop, index, std::string(text));
     }
-    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const char* text) { SetProperty(prop, std::string(text)); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const char* text)
+    {
+        SetProperty(prop, std::string(text));
+    }
 
-    virtual void PopBack(ENUM_OBJECT_PROPERTY prop) { Erase(prop, (*this)[prop].Size() - 1); }
-    virtual iterator Erase(ENUM_OBJECT_PROPERTY, const iterator&) { return iterator(); }
-    virtual unsigned int Erase(ENUM_OBJECT_PROPERTY, unsigned int) { return NULL_OBJECT_ID; }
+    virtual void PopBack(ENUM_OBJECT_PROPERTY prop)
+    {
+        Erase(prop, (*this)[prop].Size() - 1);
+    }
+    virtual iterator Erase(ENUM_OBJECT_PROPERTY, const iterator&)
+    {
+        return iterator();
+    }
+    virtual unsigned int Erase(ENUM_OBJECT_PROPERTY, unsigned int)
+    {
+        return NULL_OBJECT_ID;
+    }
 
     virtual const VeltaneObjectProperty& operator[](unsigned int prop) const
     {
         return (*this)[static_cast<ENUM_OBJECT_PROPERTY>(prop)];
     }
     virtual const VeltaneObjectProperty& operator[](ENUM_OBJECT_PROPERTY prop) const = 0;
-    virtual bool HaveProperty(unsigned int prop) const { return HaveProperty(static_cast<ENUM_OBJECT_PROPERTY>(prop)); }
+    virtual bool HaveProperty(unsigned int prop) const
+    {
+        return HaveProperty(static_cast<ENUM_OBJECT_PROPERTY>(prop));
+    }
     virtual bool HaveProperty(ENUM_OBJECT_PROPERTY prop) const = 0;
     virtual void GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const = 0;
     virtual void ClearArray(ENUM_OBJECT_PROPERTY) {}
     virtual IObject* Clone() const = 0;
 
     // Listeners are not owned; the same listener may be added twice.
-    void AddListener(ObjectListener* listener) { m_Listeners.push_back(listener); }
+    void AddListener(ObjectListener* listener)
+    {
+        m_Listeners.push_back(listener);
+    }
     void RemoveListener(ObjectListener* listener);
-    const std::vector<ObjectListener*>& GetListeners() const { return m_Listeners; }
+    const std::vector<ObjectListener*>& GetListeners() const
+    {
+        return m_Listeners;
+    }
 
     // Raise or lower the undoing or redoing count of every listener in the list.
     void SetUndoing();
@@ -203,7 +263,10 @@ protected:
 private:
     friend class ObjectEngineRecordCommand; // restores an object's class on undo and redo
 
-    unsigned int IndexOf(ENUM_OBJECT_PROPERTY prop, const iterator& it) const { return (*this)[prop].IteratorToIndex(it); }
+    unsigned int IndexOf(ENUM_OBJECT_PROPERTY prop, const iterator& it) const
+    {
+        return (*this)[prop].IteratorToIndex(it);
+    }
 
     template <typename T>
     void InsertVector(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<T>& values)
@@ -233,7 +296,10 @@ public:
     bool Empty() const override { return true; }
     using IObject::operator[];
     using IObject::HaveProperty;
-    const VeltaneObjectProperty& operator[](ENUM_OBJECT_PROPERTY) const override { return VeltaneObjectProperty::EmptyValue(); }
+    const VeltaneObjectProperty& operator[](ENUM_OBJECT_PROPERTY) const override
+    {
+        return VeltaneObjectProperty::EmptyValue();
+    }
     bool HaveProperty(ENUM_OBJECT_PROPERTY) const override { return false; }
     void GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const override { properties.clear(); }
     IObject* Clone() const override { return nullptr; }

@@ -57,12 +57,12 @@ constexpr uint32_t NULL_OBJECT_ID = 0xFFFFFFFFu;
 
 // The typed operation families list their members in one order. X receives the
 // bare type and the parameter type (vectors and texts by const reference).
-#define VELTANE_FOR_EACH_VALUE_TYPE(X)          \
-    X(Vector4, const Vector4&)                  \
-    X(Vector3, const Vector3&)                  \
-    X(Vector2, const Vector2&)                  \
-    X(bool, bool)                               \
-    X(std::string, const std::string&)          \
-    X(unsigned int, unsigned int)               \
-    X(int, int)                                 \
+#define VELTANE_FOR_EACH_VALUE_TYPE(X)                                                                                 \
+    X(Vector4, const Vector4&)                                                                                         \
+    X(Vector3, const Vector3&)                                                                                         \
+    X(Vector2, const Vector2&)                                                                                         \
+    X(bool, bool)                                                                                                      \
+    X(std::string, const std::string&)                                                                                 \
+    X(unsigned int, unsigned int)                                                                                      \
+    X(int, int)                                                                                                        \
     X(float, float)

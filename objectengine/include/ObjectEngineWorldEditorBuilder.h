@@ -32,7 +32,9 @@ class VeltaneObjectJsonFormat;
 //
 // The runtime build saves only the game objects whose setting is 2, under the
 // game document's name with the character before its last "." replaced by "5".
-class ObjectEngineWorldEditorBuilder : public ObjectEngineBuilder, public EngineDataListener, public ObjectDocumentKeys {
+class ObjectEngineWorldEditorBuilder : public ObjectEngineBuilder,
+                                       public EngineDataListener,
+                                       public ObjectDocumentKeys {
 public:
     ObjectEngineWorldEditorBuilder();
     ~ObjectEngineWorldEditorBuilder() override;
@@ -61,9 +63,9 @@ private:
     struct OBJECT_DOCUMENT {
         VeltaneJsoncppEntity* entity = nullptr;
         VeltaneObjectJsonFormat* format = nullptr;
-        std::string name;                      // path mode: the name the root gives
-        uint32_t resourceId = 0xFFFFFFFFu;     // resource mode
-        bool saveable = true;                  // false once it failed to load
+        std::string name;                  // path mode: the name the root gives
+        uint32_t resourceId = 0xFFFFFFFFu; // resource mode
+        bool saveable = true;              // false once it failed to load
     };
 
     // Path mode: reads the named file into entity; false when the file exists

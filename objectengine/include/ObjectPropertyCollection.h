@@ -34,30 +34,51 @@ public:
     virtual void Reserve(unsigned int, int) {}
     virtual void Insert(unsigned int, unsigned int, VeltaneObjectProperty*) {}
 
-#define VELTANE_DECLARE_COLUMN_MEMBERS(Type, Param)                                     \
-    virtual void Insert(unsigned int, unsigned int, const Type*, unsigned int) {}       \
-    virtual void Insert(unsigned int, unsigned int, Param) {}                           \
-    virtual void SetProperty(unsigned int, Param) {}                                    \
-    virtual void SetArrayProperty(unsigned int, unsigned int, Param) {}                 \
+#define VELTANE_DECLARE_COLUMN_MEMBERS(Type, Param)                                                                    \
+    virtual void Insert(unsigned int, unsigned int, const Type*, unsigned int) {}                                      \
+    virtual void Insert(unsigned int, unsigned int, Param) {}                                                          \
+    virtual void SetProperty(unsigned int, Param) {}                                                                   \
+    virtual void SetArrayProperty(unsigned int, unsigned int, Param) {}                                                \
     virtual void Search(Param, std::vector<unsigned int>&) const {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_COLUMN_MEMBERS)
 #undef VELTANE_DECLARE_COLUMN_MEMBERS
 
     virtual iterator Erase(unsigned int objectId, iterator it);
-    virtual unsigned int Erase(unsigned int, unsigned int) { return 0; }
-    virtual VeltaneObjectProperty* GetProperty(unsigned int) const { return nullptr; }
+    virtual unsigned int Erase(unsigned int, unsigned int)
+    {
+        return 0;
+    }
+    virtual VeltaneObjectProperty* GetProperty(unsigned int) const
+    {
+        return nullptr;
+    }
     virtual VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const = 0;
-    virtual bool CreateIndexForSearch() { return false; }
+    virtual bool CreateIndexForSearch()
+    {
+        return false;
+    }
     virtual void DismissIndexForSearch() {}
-    virtual bool IsSearchIndexExisted() const { return false; }
-    virtual unsigned int Size(unsigned int) const { return 0; }
+    virtual bool IsSearchIndexExisted() const
+    {
+        return false;
+    }
+    virtual unsigned int Size(unsigned int) const
+    {
+        return 0;
+    }
 
-#define VELTANE_DECLARE_PUSH_BACK(Type, Param) \
-    void PushBack(unsigned int objectId, Param value) { Insert(objectId, Size(objectId), value); }
+#define VELTANE_DECLARE_PUSH_BACK(Type, Param)                                                                         \
+    void PushBack(unsigned int objectId, Param value)                                                                  \
+    {                                                                                                                  \
+        Insert(objectId, Size(objectId), value);                                                                       \
+    }
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_PUSH_BACK)
 #undef VELTANE_DECLARE_PUSH_BACK
     // An empty array keeps its state: the index below 0 names no element.
-    void PopBack(unsigned int objectId) { Erase(objectId, Size(objectId) - 1); }
+    void PopBack(unsigned int objectId)
+    {
+        Erase(objectId, Size(objectId) - 1);
+    }
 
 protected:
     static void AddElementToArrayProperty(VeltaneObjectProperty* array, iterator it, VeltaneObjectProperty* element);
@@ -80,8 +101,8 @@ public:
     unsigned int GetPropertyId() const override { return m_PropertyId; }
     ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType() const override { return m_Type; }
     bool IsArray() const override { return m_IsArray; }
-    using ObjectPropertyCollection::Insert;
     using ObjectPropertyCollection::Erase;
+    using ObjectPropertyCollection::Insert;
     void Insert(unsigned int objectId, unsigned int index, VeltaneObjectProperty* element) override;
     unsigned int Erase(unsigned int objectId, unsigned int index) override;
     VeltaneObjectProperty* GetProperty(unsigned int objectId) const override;
@@ -117,7 +138,8 @@ private:
     VeltaneObjectProperty* FindArray(unsigned int objectId) const;
     void IndexValue(unsigned int objectId, const VeltaneObjectProperty& value, bool add);
     void IndexElement(unsigned int objectId, const VeltaneObjectProperty& element, bool add);
-    void IndexElements(unsigned int objectId, const VeltaneObjectProperty& array, unsigned int first, unsigned int count);
+    void IndexElements(unsigned int objectId, const VeltaneObjectProperty& array, unsigned int first,
+                       unsigned int count);
     template <typename T>
     void IndexKey(const T& key, unsigned int objectId, bool add);
 

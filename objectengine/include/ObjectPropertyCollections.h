@@ -14,11 +14,11 @@ public:
     VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const override;
 
     using ObjectPropertyColumn::Insert;
-#define VELTANE_DECLARE_COMMON_MEMBERS(Type, Param)                                             \
-    void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override; \
-    void Insert(unsigned int objectId, unsigned int index, Param value) override;               \
-    void SetProperty(unsigned int objectId, Param value) override;                              \
-    void SetArrayProperty(unsigned int objectId, unsigned int index, Param value) override;     \
+#define VELTANE_DECLARE_COMMON_MEMBERS(Type, Param)                                                                    \
+    void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override;           \
+    void Insert(unsigned int objectId, unsigned int index, Param value) override;                                      \
+    void SetProperty(unsigned int objectId, Param value) override;                                                     \
+    void SetArrayProperty(unsigned int objectId, unsigned int index, Param value) override;                            \
     void Search(Param value, std::vector<unsigned int>& ids) const override;
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_COMMON_MEMBERS)
 #undef VELTANE_DECLARE_COMMON_MEMBERS
@@ -39,13 +39,13 @@ public:
     VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const override;
 
     using ObjectPropertyColumn::Insert;
-    using ObjectPropertyColumn::SetProperty;
-    using ObjectPropertyColumn::SetArrayProperty;
     using ObjectPropertyColumn::Search;
-#define VELTANE_DECLARE_ID_MEMBERS(Type)                                                         \
-    void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override; \
-    void Insert(unsigned int objectId, unsigned int index, Type value) override;                \
-    void SetProperty(unsigned int objectId, Type value) override;                               \
+    using ObjectPropertyColumn::SetArrayProperty;
+    using ObjectPropertyColumn::SetProperty;
+#define VELTANE_DECLARE_ID_MEMBERS(Type)                                                                               \
+    void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override;           \
+    void Insert(unsigned int objectId, unsigned int index, Type value) override;                                       \
+    void SetProperty(unsigned int objectId, Type value) override;                                                      \
     void SetArrayProperty(unsigned int objectId, unsigned int index, Type value) override;
     VELTANE_DECLARE_ID_MEMBERS(unsigned int)
     VELTANE_DECLARE_ID_MEMBERS(int)
@@ -67,9 +67,9 @@ public:
     VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const override;
 
     using ObjectPropertyColumn::Insert;
-    using ObjectPropertyColumn::SetProperty;
-    using ObjectPropertyColumn::SetArrayProperty;
     using ObjectPropertyColumn::Search;
+    using ObjectPropertyColumn::SetArrayProperty;
+    using ObjectPropertyColumn::SetProperty;
     VELTANE_DECLARE_ID_MEMBERS(unsigned int)
     VELTANE_DECLARE_ID_MEMBERS(int)
     void Insert(unsigned int objectId, unsigned int index, const std::string* values, unsigned int count) override;

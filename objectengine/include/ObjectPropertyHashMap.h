@@ -24,10 +24,10 @@ public:
     virtual unsigned short GetHashMapType() const = 0;
     virtual ~ObjectPropertyHashMap() = default;
 
-#define VELTANE_DECLARE_INDEX_MEMBERS(Type, Param)                                     \
-    virtual void AddProperty(Param, unsigned int) {}                                   \
-    virtual void DeleteProperty(Param, unsigned int) {}                                \
-    virtual void SetProperty(Param, Param, unsigned int) {}                            \
+#define VELTANE_DECLARE_INDEX_MEMBERS(Type, Param)                                                                     \
+    virtual void AddProperty(Param, unsigned int) {}                                                                   \
+    virtual void DeleteProperty(Param, unsigned int) {}                                                                \
+    virtual void SetProperty(Param, Param, unsigned int) {}                                                            \
     virtual void SearchProperty(Param, std::vector<unsigned int>&) const {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INDEX_MEMBERS)
 #undef VELTANE_DECLARE_INDEX_MEMBERS
@@ -108,12 +108,15 @@ public:
 
     using ObjectPropertyHashMap::AddProperty;
     using ObjectPropertyHashMap::DeleteProperty;
-    using ObjectPropertyHashMap::SetProperty;
     using ObjectPropertyHashMap::SearchProperty;
+    using ObjectPropertyHashMap::SetProperty;
     void AddProperty(unsigned int value, unsigned int objectId) override { AddKey(value, objectId); }
     void AddProperty(int value, unsigned int objectId) override { AddKey(static_cast<unsigned int>(value), objectId); }
     void DeleteProperty(unsigned int value, unsigned int objectId) override { DeleteKey(value, objectId); }
-    void DeleteProperty(int value, unsigned int objectId) override { DeleteKey(static_cast<unsigned int>(value), objectId); }
+    void DeleteProperty(int value, unsigned int objectId) override
+    {
+        DeleteKey(static_cast<unsigned int>(value), objectId);
+    }
     void SetProperty(unsigned int oldValue, unsigned int newValue, unsigned int objectId) override
     {
         SetKey(oldValue, newValue, objectId);
@@ -138,11 +141,14 @@ public:
 
     using ObjectPropertyHashMap::AddProperty;
     using ObjectPropertyHashMap::DeleteProperty;
-    using ObjectPropertyHashMap::SetProperty;
     using ObjectPropertyHashMap::SearchProperty;
+    using ObjectPropertyHashMap::SetProperty;
     void AddProperty(float value, unsigned int objectId) override { AddKey(value, objectId); }
     void DeleteProperty(float value, unsigned int objectId) override { DeleteKey(value, objectId); }
-    void SetProperty(float oldValue, float newValue, unsigned int objectId) override { SetKey(oldValue, newValue, objectId); }
+    void SetProperty(float oldValue, float newValue, unsigned int objectId) override
+    {
+        SetKey(oldValue, newValue, objectId);
+    }
     void SearchProperty(float value, std::vector<unsigned int>& ids) const override { SearchKey(value, ids); }
 };
 
@@ -152,15 +158,18 @@ public:
 
     using ObjectPropertyHashMap::AddProperty;
     using ObjectPropertyHashMap::DeleteProperty;
-    using ObjectPropertyHashMap::SetProperty;
     using ObjectPropertyHashMap::SearchProperty;
+    using ObjectPropertyHashMap::SetProperty;
     void AddProperty(const std::string& value, unsigned int objectId) override { AddKey(value, objectId); }
     void DeleteProperty(const std::string& value, unsigned int objectId) override { DeleteKey(value, objectId); }
     void SetProperty(const std::string& oldValue, const std::string& newValue, unsigned int objectId) override
     {
         SetKey(oldValue, newValue, objectId);
     }
-    void SearchProperty(const std::string& value, std::vector<unsigned int>& ids) const override { SearchKey(value, ids); }
+    void SearchProperty(const std::string& value, std::vector<unsigned int>& ids) const override
+    {
+        SearchKey(value, ids);
+    }
 };
 
 class ObjectPropertyHashMapFactory {

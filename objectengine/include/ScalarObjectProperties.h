@@ -113,8 +113,8 @@ public:
 
     Vector2ObjectProperty() : VeltaneScalarProperty(Vector2::ZERO) {}
     explicit Vector2ObjectProperty(const Vector2& value) : VeltaneScalarProperty(value) {}
-    using VeltaneObjectProperty::SetProperty;
     using VeltaneObjectProperty::AsVector2;
+    using VeltaneObjectProperty::SetProperty;
     bool IsVector2() const override { return true; }
     Vector2 AsVector2() const override { return m_Value; }
     Vector2& AsVector2(Vector2& out) const override { return out = m_Value; }
@@ -128,8 +128,8 @@ public:
 
     Vector3ObjectProperty() : VeltaneScalarProperty(Vector3::ZERO) {}
     explicit Vector3ObjectProperty(const Vector3& value) : VeltaneScalarProperty(value) {}
-    using VeltaneObjectProperty::SetProperty;
     using VeltaneObjectProperty::AsVector3;
+    using VeltaneObjectProperty::SetProperty;
     bool IsVector3() const override { return true; }
     Vector3 AsVector3() const override { return m_Value; }
     Vector3& AsVector3(Vector3& out) const override { return out = m_Value; }
@@ -143,8 +143,8 @@ public:
 
     Vector4ObjectProperty() : VeltaneScalarProperty(Vector4::ZERO) {}
     explicit Vector4ObjectProperty(const Vector4& value) : VeltaneScalarProperty(value) {}
-    using VeltaneObjectProperty::SetProperty;
     using VeltaneObjectProperty::AsVector4;
+    using VeltaneObjectProperty::SetProperty;
     bool IsVector4() const override { return true; }
     Vector4 AsVector4() const override { return m_Value; }
     Vector4& AsVector4(Vector4& out) const override { return out = m_Value; }
@@ -170,8 +170,8 @@ public:
     ~StringObjectProperty() override;
 
     ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType() const override { return PROPERTY_TYPE_STRING; }
-    using VeltaneObjectProperty::SetProperty;
     using VeltaneObjectProperty::AsString;
+    using VeltaneObjectProperty::SetProperty;
     bool IsString() const override { return true; }
     std::string& AsString(std::string& out) const override;
     std::string AsString() const override;

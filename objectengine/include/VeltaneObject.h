@@ -27,21 +27,21 @@ public:
     bool Empty() const override { return m_PropertyIds.empty(); }
 
     using IObject::AddProperty;
+    using IObject::Erase;
     using IObject::Insert;
     using IObject::SetArrayProperty;
     using IObject::SetProperty;
-    using IObject::Erase;
     using IObject::operator[];
     using IObject::HaveProperty;
 
-#define VELTANE_DECLARE_OBJECT_TYPED(Type, Param)                                                    \
-    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values) override;           \
-    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;    \
-    void AddProperty(ENUM_OBJECT_PROPERTY prop, Param value) override;                               \
-    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count) override; \
-    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;                \
-    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;      \
-    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;    \
+#define VELTANE_DECLARE_OBJECT_TYPED(Type, Param)                                                                      \
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values) override;                             \
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;                      \
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, Param value) override;                                                 \
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count) override;       \
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;                                  \
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;                        \
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;                      \
     void SetProperty(ENUM_OBJECT_PROPERTY prop, Param value) override;
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_OBJECT_TYPED)
 #undef VELTANE_DECLARE_OBJECT_TYPED
@@ -61,7 +61,10 @@ public:
     void ClearArray(ENUM_OBJECT_PROPERTY prop) override;
     IObject* Clone() const override;
 
-    void SetClass(ENUM_OBJECT_CLASS cls) override { m_Class = cls; }
+    void SetClass(ENUM_OBJECT_CLASS cls) override
+    {
+        m_Class = cls;
+    }
 
 private:
     ObjectPropertyCollection* FindCollection(ENUM_OBJECT_PROPERTY prop) const;

@@ -65,20 +65,29 @@ public:
     void DisableDataRecording();
     void DisalbeHistoryRecordClass(ENUM_OBJECT_CLASS cls);
     void EnableHistoryRecordClass(ENUM_OBJECT_CLASS cls);
-    bool IsDataRecording() const { return m_Recording; }
+    bool IsDataRecording() const
+    {
+        return m_Recording;
+    }
 #endif
 
     bool HaveProperty(unsigned int id) const;
     ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType(ENUM_OBJECT_PROPERTY prop) const;
     void BuildSearchIndex(ENUM_OBJECT_PROPERTY prop);
-    void BuildSearchIndex(unsigned int prop) { BuildSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop)); }
+    void BuildSearchIndex(unsigned int prop)
+    {
+        BuildSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop));
+    }
     void DismissSearchIndex(ENUM_OBJECT_PROPERTY prop);
-    void DismissSearchIndex(unsigned int prop) { DismissSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop)); }
-#define VELTANE_DECLARE_FACADE_SEARCH(Param)                                                 \
-    void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const; \
-    void Search(unsigned int prop, Param value, std::vector<unsigned int>& ids) const        \
-    {                                                                                        \
-        Search(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);                         \
+    void DismissSearchIndex(unsigned int prop)
+    {
+        DismissSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop));
+    }
+#define VELTANE_DECLARE_FACADE_SEARCH(Param)                                                                           \
+    void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;                         \
+    void Search(unsigned int prop, Param value, std::vector<unsigned int>& ids) const                                  \
+    {                                                                                                                  \
+        Search(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);                                                   \
     }
     VELTANE_DECLARE_FACADE_SEARCH(float)
     VELTANE_DECLARE_FACADE_SEARCH(unsigned int)
@@ -86,12 +95,30 @@ public:
     VELTANE_DECLARE_FACADE_SEARCH(int)
 #undef VELTANE_DECLARE_FACADE_SEARCH
 
-    ObjectPropertyHashMapFactory* GetPropertyHashMapFactory() const { return m_HashMapFactory; }
-    VeltaneStringHashMap* GetStringHashMap() const { return m_StringHashMap; }
-    ObjectPropertyCollectionManager* GetObjectPropertyCollectionManager() const { return m_CollectionManager; }
-    VeltaneObjectManager* GetObjectManager() const { return m_ObjectManager; }
-    ObjectPropertyFactory* GetObjectPropertyFactory() const { return m_PropertyFactory; }
-    ObjectPropertyInfo* GetObjectPropertyInfo() const { return m_PropertyInfo; }
+    ObjectPropertyHashMapFactory* GetPropertyHashMapFactory() const
+    {
+        return m_HashMapFactory;
+    }
+    VeltaneStringHashMap* GetStringHashMap() const
+    {
+        return m_StringHashMap;
+    }
+    ObjectPropertyCollectionManager* GetObjectPropertyCollectionManager() const
+    {
+        return m_CollectionManager;
+    }
+    VeltaneObjectManager* GetObjectManager() const
+    {
+        return m_ObjectManager;
+    }
+    ObjectPropertyFactory* GetObjectPropertyFactory() const
+    {
+        return m_PropertyFactory;
+    }
+    ObjectPropertyInfo* GetObjectPropertyInfo() const
+    {
+        return m_PropertyInfo;
+    }
 
 private:
     void BuildParts();

@@ -30,8 +30,10 @@ public:
     virtual void RemoveObject(unsigned int id);
 
     void SettingChangedComplete(IObject* object, unsigned int oldSetting, unsigned int newSetting) override;
-    void AddPropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
-    void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    void AddPropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                             const VeltaneObjectProperty* property) override;
+    void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                                const VeltaneObjectProperty* property) override;
     void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
 #define VELTANE_DECLARE_FORMAT_HANDLERS(Type, Param)                                                                   \
     void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param element) override;       \

@@ -77,12 +77,15 @@ public:
 
     void BuildSearchIndex(ENUM_OBJECT_PROPERTY prop);
     void DismissSearchIndex(ENUM_OBJECT_PROPERTY prop);
-#define VELTANE_DECLARE_MANAGER_SEARCH(Type, Param) \
+#define VELTANE_DECLARE_MANAGER_SEARCH(Type, Param)                                                                    \
     void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_MANAGER_SEARCH)
 #undef VELTANE_DECLARE_MANAGER_SEARCH
 
-    unsigned int GetLastObjectId(ENUM_OBJECT_PARTY party) const { return m_LastIds[party % 3]; }
+    unsigned int GetLastObjectId(ENUM_OBJECT_PARTY party) const
+    {
+        return m_LastIds[party % 3];
+    }
 
 private:
     template <typename MAKE>

@@ -19,7 +19,9 @@ class ObjectArrayPropertyConstIterator {
 public:
     ObjectArrayPropertyConstIterator() = default;
     ObjectArrayPropertyConstIterator(const VeltaneObjectProperty* property, unsigned int index)
-        : m_Index(index), m_Property(property) {}
+        : m_Index(index), m_Property(property)
+    {
+    }
 
     bool operator==(const ObjectArrayPropertyConstIterator& other) const
     {
@@ -30,10 +32,28 @@ public:
     const VeltaneObjectProperty& operator*() const;
     const VeltaneObjectProperty* operator->() const { return &**this; }
 
-    ObjectArrayPropertyConstIterator& operator++() { ++m_Index; return *this; }
-    ObjectArrayPropertyConstIterator& operator--() { --m_Index; return *this; }
-    ObjectArrayPropertyConstIterator operator++(int) { ObjectArrayPropertyConstIterator old(*this); ++m_Index; return old; }
-    ObjectArrayPropertyConstIterator operator--(int) { ObjectArrayPropertyConstIterator old(*this); --m_Index; return old; }
+    ObjectArrayPropertyConstIterator& operator++()
+    {
+        ++m_Index;
+        return *this;
+    }
+    ObjectArrayPropertyConstIterator& operator--()
+    {
+        --m_Index;
+        return *this;
+    }
+    ObjectArrayPropertyConstIterator operator++(int)
+    {
+        ObjectArrayPropertyConstIterator old(*this);
+        ++m_Index;
+        return old;
+    }
+    ObjectArrayPropertyConstIterator operator--(int)
+    {
+        ObjectArrayPropertyConstIterator old(*this);
+        --m_Index;
+        return old;
+    }
 
     unsigned int GetIndex() const { return m_Index; }
     const VeltaneObjectProperty* GetProperty() const { return m_Property; }
@@ -96,30 +116,52 @@ public:
     virtual iterator IndexToIterator(unsigned int index) const { return iterator(this, index); }
     virtual unsigned int IteratorToIndex(const iterator& it) const { return it.GetIndex(); }
 
-#define VELTANE_DECLARE_SET_ELEMENT(Type, Param) virtual void SetArrayProperty(unsigned int, Param) {}
+#define VELTANE_DECLARE_SET_ELEMENT(Type, Param)                                                                       \
+    virtual void SetArrayProperty(unsigned int, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_SET_ELEMENT)
 #undef VELTANE_DECLARE_SET_ELEMENT
-#define VELTANE_DECLARE_SET_VALUE(Type, Param) virtual void SetProperty(Param) {}
+#define VELTANE_DECLARE_SET_VALUE(Type, Param)                                                                         \
+    virtual void SetProperty(Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_SET_VALUE)
 #undef VELTANE_DECLARE_SET_VALUE
-#define VELTANE_DECLARE_INSERT_RUN(Type, Param) virtual void Insert(const iterator&, const Type*, unsigned int) {}
+#define VELTANE_DECLARE_INSERT_RUN(Type, Param)                                                                        \
+    virtual void Insert(const iterator&, const Type*, unsigned int) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INSERT_RUN)
 #undef VELTANE_DECLARE_INSERT_RUN
-#define VELTANE_DECLARE_INSERT_ONE(Type, Param) virtual void Insert(const iterator&, Param) {}
+#define VELTANE_DECLARE_INSERT_ONE(Type, Param)                                                                        \
+    virtual void Insert(const iterator&, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INSERT_ONE)
 #undef VELTANE_DECLARE_INSERT_ONE
-    virtual iterator Erase(const iterator&) { return iterator(); }
+    virtual iterator Erase(const iterator&)
+    {
+        return iterator();
+    }
 
     // Array conveniences built on the operations above; no-ops on single values.
-#define VELTANE_DECLARE_ARRAY_HELPERS(Type, Param)                                              \
-    void SetArrayProperty(const iterator& it, Param value) { SetArrayProperty(IteratorToIndex(it), value); } \
-    void PushBack(Param value) { Insert(End(), value); }                                        \
-    void PushFront(Param value) { Insert(Begin(), value); }
+#define VELTANE_DECLARE_ARRAY_HELPERS(Type, Param)                                                                     \
+    void SetArrayProperty(const iterator& it, Param value)                                                             \
+    {                                                                                                                  \
+        SetArrayProperty(IteratorToIndex(it), value);                                                                  \
+    }                                                                                                                  \
+    void PushBack(Param value)                                                                                         \
+    {                                                                                                                  \
+        Insert(End(), value);                                                                                          \
+    }                                                                                                                  \
+    void PushFront(Param value)                                                                                        \
+    {                                                                                                                  \
+        Insert(Begin(), value);                                                                                        \
+    }
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_ARRAY_HELPERS)
 #undef VELTANE_DECLARE_ARRAY_HELPERS
     // An empty array keeps its state: the index below 0 names no element.
-    void PopBack() { Erase(iterator(this, Size() - 1)); }
-    void PopFront() { Erase(Begin()); }
+    void PopBack()
+    {
+        Erase(iterator(this, Size() - 1));
+    }
+    void PopFront()
+    {
+        Erase(Begin());
+    }
 
     // A value without a type, returned where no value exists.
     static const VeltaneObjectProperty& EmptyValue();

@@ -27,22 +27,24 @@ public:
     void SetCollectionManager(ObjectPropertyCollectionManager* collections) { m_Collections = collections; }
     void SetObjectManager(VeltaneObjectManager* objects) { m_Objects = objects; }
 
-    void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                                const VeltaneObjectProperty* property) override;
     void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* before) override;
     void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int erased) override;
     void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int erased) override;
-    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int oldValue, unsigned int newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int oldValue,
+                              unsigned int newValue) override;
     void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue, int newValue) override;
-    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int oldValue,
-                                   unsigned int newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                   unsigned int oldValue, unsigned int newValue) override;
     void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int oldValue,
                                    int newValue) override;
     void PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY party) override;
     void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party) override;
 
+    using ObjectListener::ArrayValueChangedComplete;
     using ObjectListener::EraseComplete;
     using ObjectListener::ValueChangedComplete;
-    using ObjectListener::ArrayValueChangedComplete;
 
 private:
     bool IsActive() const { return m_UndoingCount == 0 && m_RedoingCount == 0 && m_SuppressionCount == 0; }

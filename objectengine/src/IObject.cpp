@@ -44,15 +44,32 @@ void IObject::EraseComplete(ENUM_OBJECT_PROPERTY prop, unsigned int index, const
     switch (erased.GetPropertyType()) {
     case PROPERTY_TYPE_UINT:
     case PROPERTY_TYPE_OBJECT:
-    case PROPERTY_TYPE_ANY_OBJECT: report(erased.AsUint32()); break;
-    case PROPERTY_TYPE_INT: report(erased.AsInt32()); break;
-    case PROPERTY_TYPE_REAL: report(erased.AsReal()); break;
-    case PROPERTY_TYPE_STRING: report(erased.AsString()); break;
-    case PROPERTY_TYPE_BOOL: report(erased.AsBool()); break;
-    case PROPERTY_TYPE_VECTOR2: report(erased.AsVector2()); break;
-    case PROPERTY_TYPE_VECTOR3: report(erased.AsVector3()); break;
-    case PROPERTY_TYPE_VECTOR4: report(erased.AsVector4()); break;
-    default: break;
+    case PROPERTY_TYPE_ANY_OBJECT:
+        report(erased.AsUint32());
+        break;
+    case PROPERTY_TYPE_INT:
+        report(erased.AsInt32());
+        break;
+    case PROPERTY_TYPE_REAL:
+        report(erased.AsReal());
+        break;
+    case PROPERTY_TYPE_STRING:
+        report(erased.AsString());
+        break;
+    case PROPERTY_TYPE_BOOL:
+        report(erased.AsBool());
+        break;
+    case PROPERTY_TYPE_VECTOR2:
+        report(erased.AsVector2());
+        break;
+    case PROPERTY_TYPE_VECTOR3:
+        report(erased.AsVector3());
+        break;
+    case PROPERTY_TYPE_VECTOR4:
+        report(erased.AsVector4());
+        break;
+    default:
+        break;
     }
 }
 

@@ -8,8 +8,9 @@ namespace {
 
 auto LowerBound(std::vector<std::pair<unsigned int, unsigned int>>& run, unsigned int objectId)
 {
-    return std::lower_bound(run.begin(), run.end(), objectId,
-                            [](const std::pair<unsigned int, unsigned int>& holder, unsigned int id) { return holder.first < id; });
+    return std::lower_bound(
+        run.begin(), run.end(), objectId,
+        [](const std::pair<unsigned int, unsigned int>& holder, unsigned int id) { return holder.first < id; });
 }
 
 } // namespace

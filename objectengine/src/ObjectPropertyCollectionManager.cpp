@@ -16,16 +16,20 @@ ObjectPropertyCollectionManager::CollectionTypeOf(ENUM_VELTANE_OBJECT_PROPERTY_T
     case PROPERTY_TYPE_ANY_OBJECT:
     case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
     case PROPERTY_TYPE_OBJECT:
-    case PROPERTY_TYPE_OBJECT_ARRAY: return COLLECTION_OBJECT;
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        return COLLECTION_OBJECT;
     case PROPERTY_TYPE_STRING:
-    case PROPERTY_TYPE_STRING_ARRAY: return COLLECTION_STRING;
-    default: return COLLECTION_COMMON;
+    case PROPERTY_TYPE_STRING_ARRAY:
+        return COLLECTION_STRING;
+    default:
+        return COLLECTION_COMMON;
     }
 }
 
-ObjectPropertyCollection* ObjectPropertyCollectionManager::CreatePropertyCollection(
-    unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, ENUM_PROPERTY_COLLECTION_TYPE collectionType,
-    bool ownObject)
+ObjectPropertyCollection*
+ObjectPropertyCollectionManager::CreatePropertyCollection(unsigned int propertyId,
+                                                          ENUM_VELTANE_OBJECT_PROPERTY_TYPE type,
+                                                          ENUM_PROPERTY_COLLECTION_TYPE collectionType, bool ownObject)
 {
     if (propertyId >= CAPACITY || m_Collections.Get(propertyId))
         return nullptr;
@@ -33,13 +37,18 @@ ObjectPropertyCollection* ObjectPropertyCollectionManager::CreatePropertyCollect
         collectionType = CollectionTypeOf(type);
     ObjectPropertyCollection* collection = nullptr;
     switch (collectionType) {
-    case COLLECTION_COMMON: collection = new ObjectPropertyCommonCollection(propertyId, type); break;
-    case COLLECTION_STRING: collection = new ObjectStringPropertyCollection(propertyId, type); break;
+    case COLLECTION_COMMON:
+        collection = new ObjectPropertyCommonCollection(propertyId, type);
+        break;
+    case COLLECTION_STRING:
+        collection = new ObjectStringPropertyCollection(propertyId, type);
+        break;
     case COLLECTION_OBJECT:
         collection = new ObjectObjectPropertyCollection(propertyId, type, ownObject);
         collection->CreateIndexForSearch();
         break;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
     m_Collections.InsertAt(propertyId, collection);
     m_PropertyIds.insert(propertyId);

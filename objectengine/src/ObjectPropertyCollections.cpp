@@ -18,7 +18,8 @@ bool IsEvenArrayCode(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
 
 // ---- common ----
 
-ObjectPropertyCommonCollection::ObjectPropertyCommonCollection(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
+ObjectPropertyCommonCollection::ObjectPropertyCommonCollection(unsigned int propertyId,
+                                                               ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
     : ObjectPropertyColumn(propertyId, type, IsEvenArrayCode(type))
 {
 }
@@ -43,57 +44,71 @@ int ObjectPropertyCommonCollection::IndexKind() const
     case PROPERTY_TYPE_UINT:
     case PROPERTY_TYPE_UINT_ARRAY:
     case PROPERTY_TYPE_OBJECT:
-    case PROPERTY_TYPE_OBJECT_ARRAY: return ObjectPropertyHashMapFactory::HASH_MAP_UINT;
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        return ObjectPropertyHashMapFactory::HASH_MAP_UINT;
     case PROPERTY_TYPE_INT:
-    case PROPERTY_TYPE_INT_ARRAY: return ObjectPropertyHashMapFactory::HASH_MAP_INT;
+    case PROPERTY_TYPE_INT_ARRAY:
+        return ObjectPropertyHashMapFactory::HASH_MAP_INT;
     case PROPERTY_TYPE_REAL:
-    case PROPERTY_TYPE_REAL_ARRAY: return ObjectPropertyHashMapFactory::HASH_MAP_REAL;
+    case PROPERTY_TYPE_REAL_ARRAY:
+        return ObjectPropertyHashMapFactory::HASH_MAP_REAL;
     case PROPERTY_TYPE_STRING:
-    case PROPERTY_TYPE_STRING_ARRAY: return ObjectPropertyHashMapFactory::HASH_MAP_STRING;
-    default: return -1;
+    case PROPERTY_TYPE_STRING_ARRAY:
+        return ObjectPropertyHashMapFactory::HASH_MAP_STRING;
+    default:
+        return -1;
     }
 }
 
-#define VELTANE_DEFINE_COMMON_MEMBERS(Type, Param)                                                             \
-    void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Type* values,  \
-                                                unsigned int count)                                             \
-    {                                                                                                           \
-        InsertValues(objectId, index, values, count);                                                           \
-    }                                                                                                           \
-    void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, Param value)         \
-    {                                                                                                           \
-        InsertValues(objectId, index, &value, 1);                                                               \
-    }                                                                                                           \
-    void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, Param value) { SetValue(objectId, value); } \
-    void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, Param value) \
-    {                                                                                                           \
-        SetElement(objectId, index, value);                                                                     \
-    }                                                                                                           \
-    void ObjectPropertyCommonCollection::Search(Param value, std::vector<unsigned int>& ids) const              \
-    {                                                                                                           \
-        SearchValues(value, ids);                                                                               \
+#define VELTANE_DEFINE_COMMON_MEMBERS(Type, Param)                                                                     \
+    void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Type* values,         \
+                                                unsigned int count)                                                    \
+    {                                                                                                                  \
+        InsertValues(objectId, index, values, count);                                                                  \
+    }                                                                                                                  \
+    void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, Param value)                \
+    {                                                                                                                  \
+        InsertValues(objectId, index, &value, 1);                                                                      \
+    }                                                                                                                  \
+    void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, Param value)                               \
+    {                                                                                                                  \
+        SetValue(objectId, value);                                                                                     \
+    }                                                                                                                  \
+    void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, Param value)      \
+    {                                                                                                                  \
+        SetElement(objectId, index, value);                                                                            \
+    }                                                                                                                  \
+    void ObjectPropertyCommonCollection::Search(Param value, std::vector<unsigned int>& ids) const                     \
+    {                                                                                                                  \
+        SearchValues(value, ids);                                                                                      \
     }
 VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_COMMON_MEMBERS)
 #undef VELTANE_DEFINE_COMMON_MEMBERS
 
 // ---- members taking ids, shared by the object and the string kinds ----
 
-#define VELTANE_DEFINE_ID_MEMBERS(Class, Type)                                                                 \
-    void Class::Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count)      \
-    {                                                                                                           \
-        InsertValues(objectId, index, values, count);                                                           \
-    }                                                                                                           \
-    void Class::Insert(unsigned int objectId, unsigned int index, Type value) { InsertValues(objectId, index, &value, 1); } \
-    void Class::SetProperty(unsigned int objectId, Type value) { SetId(objectId, value); }                    \
-    void Class::SetArrayProperty(unsigned int objectId, unsigned int index, Type value)                       \
-    {                                                                                                           \
-        SetElementId(objectId, index, value);                                                                   \
+#define VELTANE_DEFINE_ID_MEMBERS(Class, Type)                                                                         \
+    void Class::Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count)              \
+    {                                                                                                                  \
+        InsertValues(objectId, index, values, count);                                                                  \
+    }                                                                                                                  \
+    void Class::Insert(unsigned int objectId, unsigned int index, Type value)                                          \
+    {                                                                                                                  \
+        InsertValues(objectId, index, &value, 1);                                                                      \
+    }                                                                                                                  \
+    void Class::SetProperty(unsigned int objectId, Type value)                                                         \
+    {                                                                                                                  \
+        SetId(objectId, value);                                                                                        \
+    }                                                                                                                  \
+    void Class::SetArrayProperty(unsigned int objectId, unsigned int index, Type value)                                \
+    {                                                                                                                  \
+        SetElementId(objectId, index, value);                                                                          \
     }
 
 // ---- object references ----
 
-ObjectObjectPropertyCollection::ObjectObjectPropertyCollection(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type,
-                                                               bool ownObject)
+ObjectObjectPropertyCollection::ObjectObjectPropertyCollection(unsigned int propertyId,
+                                                               ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, bool ownObject)
     : ObjectPropertyColumn(propertyId, type,
                            type == PROPERTY_TYPE_ANY_OBJECT_ARRAY || type == PROPERTY_TYPE_OBJECT_ARRAY),
       m_OwnObject(ownObject)
@@ -114,8 +129,10 @@ int ObjectObjectPropertyCollection::IndexKind() const
     case PROPERTY_TYPE_ANY_OBJECT:
     case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
     case PROPERTY_TYPE_OBJECT:
-    case PROPERTY_TYPE_OBJECT_ARRAY: return ObjectPropertyHashMapFactory::HASH_MAP_UINT;
-    default: return -1;
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        return ObjectPropertyHashMapFactory::HASH_MAP_UINT;
+    default:
+        return -1;
     }
 }
 
@@ -155,7 +172,8 @@ VeltaneObjectProperty* ObjectObjectPropertyCollection::Clone(unsigned int object
 
 // ---- texts ----
 
-ObjectStringPropertyCollection::ObjectStringPropertyCollection(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
+ObjectStringPropertyCollection::ObjectStringPropertyCollection(unsigned int propertyId,
+                                                               ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
     : ObjectPropertyColumn(propertyId, type, type == PROPERTY_TYPE_STRING_ARRAY)
 {
 }
@@ -180,7 +198,8 @@ void ObjectStringPropertyCollection::SetProperty(unsigned int objectId, const st
     SetValue(objectId, value);
 }
 
-void ObjectStringPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index, const std::string& value)
+void ObjectStringPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index,
+                                                      const std::string& value)
 {
     SetElement(objectId, index, value);
 }

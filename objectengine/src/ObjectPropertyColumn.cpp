@@ -21,19 +21,37 @@ void ObjectPropertyCollection::AddElementToArrayProperty(VeltaneObjectProperty* 
     switch (array->GetPropertyType()) {
     case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
     case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY: array->Insert(it, element->AsUint32()); break;
-    case PROPERTY_TYPE_INT_ARRAY: array->Insert(it, element->AsInt32()); break;
-    case PROPERTY_TYPE_REAL_ARRAY: array->Insert(it, element->AsReal()); break;
-    case PROPERTY_TYPE_STRING_ARRAY: array->Insert(it, element->AsString()); break;
-    case PROPERTY_TYPE_BOOL_ARRAY: array->Insert(it, element->AsBool()); break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY: array->Insert(it, element->AsVector2()); break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY: array->Insert(it, element->AsVector3()); break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY: array->Insert(it, element->AsVector4()); break;
-    default: break;
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        array->Insert(it, element->AsUint32());
+        break;
+    case PROPERTY_TYPE_INT_ARRAY:
+        array->Insert(it, element->AsInt32());
+        break;
+    case PROPERTY_TYPE_REAL_ARRAY:
+        array->Insert(it, element->AsReal());
+        break;
+    case PROPERTY_TYPE_STRING_ARRAY:
+        array->Insert(it, element->AsString());
+        break;
+    case PROPERTY_TYPE_BOOL_ARRAY:
+        array->Insert(it, element->AsBool());
+        break;
+    case PROPERTY_TYPE_VECTOR2_ARRAY:
+        array->Insert(it, element->AsVector2());
+        break;
+    case PROPERTY_TYPE_VECTOR3_ARRAY:
+        array->Insert(it, element->AsVector3());
+        break;
+    case PROPERTY_TYPE_VECTOR4_ARRAY:
+        array->Insert(it, element->AsVector4());
+        break;
+    default:
+        break;
     }
 }
 
-ObjectPropertyColumn::ObjectPropertyColumn(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, bool isArray)
+ObjectPropertyColumn::ObjectPropertyColumn(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type,
+                                           bool isArray)
     : m_PropertyId(propertyId), m_Type(type), m_IsArray(isArray)
 {
 }
@@ -162,7 +180,8 @@ void ObjectPropertyColumn::IndexElement(unsigned int objectId, const VeltaneObje
     case ObjectPropertyHashMapFactory::HASH_MAP_STRING:
         IndexKey(element.AsString(), objectId, add);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -10,7 +10,8 @@ namespace ns_zarn {
 
 ObjectPropertyFactory::~ObjectPropertyFactory()
 {
-    m_LiveProperties.ForEachLive([](void* slot) { static_cast<VeltaneObjectProperty*>(slot)->~VeltaneObjectProperty(); });
+    m_LiveProperties.ForEachLive(
+        [](void* slot) { static_cast<VeltaneObjectProperty*>(slot)->~VeltaneObjectProperty(); });
     for (unsigned int id : m_IdsWithDefault)
         delete m_Defaults.Get(id);
     m_IdsWithDefault.clear();
@@ -50,7 +51,8 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE ObjectPropertyFactory::GetPropertyType(unsigne
     return meta ? meta->type : static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(0);
 }
 
-VeltaneObjectProperty* ObjectPropertyFactory::CreateDefaultProperty(unsigned int id, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
+VeltaneObjectProperty* ObjectPropertyFactory::CreateDefaultProperty(unsigned int id,
+                                                                    ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
 {
     if (id >= CAPACITY || m_Defaults.Get(id))
         return nullptr;

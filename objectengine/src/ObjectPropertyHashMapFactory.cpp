@@ -6,10 +6,14 @@ ObjectPropertyHashMap* ObjectPropertyHashMapFactory::CreatePropertyHashMap(ENUM_
 {
     switch (kind) {
     case HASH_MAP_UINT:
-    case HASH_MAP_INT: return new ObjectIntergerPropertyHashMap(HASH_MAP_UINT);
-    case HASH_MAP_REAL: return new ObjectRealPropertyHashMap();
-    case HASH_MAP_STRING: return new ObjectStringPropertyHashMap();
-    default: return nullptr;
+    case HASH_MAP_INT:
+        return new ObjectIntergerPropertyHashMap(HASH_MAP_UINT);
+    case HASH_MAP_REAL:
+        return new ObjectRealPropertyHashMap();
+    case HASH_MAP_STRING:
+        return new ObjectStringPropertyHashMap();
+    default:
+        return nullptr;
     }
 }
 

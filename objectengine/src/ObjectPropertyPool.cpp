@@ -33,9 +33,10 @@ void ObjectPropertyPool::AddBlock()
     m_TailStart = m_Tail = block.memory.get();
     m_TailEnd = m_Tail + BLOCK_SLOTS * SLOT_SIZE;
     m_TailLive = block.live.get();
-    auto at = std::upper_bound(m_Blocks.begin(), m_Blocks.end(), m_Tail, [](const unsigned char* address, const Block& b) {
-        return std::less<const unsigned char*>()(address, b.memory.get());
-    });
+    auto at =
+        std::upper_bound(m_Blocks.begin(), m_Blocks.end(), m_Tail, [](const unsigned char* address, const Block& b) {
+            return std::less<const unsigned char*>()(address, b.memory.get());
+        });
     m_Blocks.insert(at, std::move(block));
 }
 
@@ -63,9 +64,10 @@ bool ObjectPropertyPool::Locate(const void* slot, const Block** block, size_t* i
 {
     // Pointers of different allocations compare through std::less only.
     const auto* address = static_cast<const unsigned char*>(slot);
-    auto after = std::upper_bound(m_Blocks.begin(), m_Blocks.end(), address, [](const unsigned char* a, const Block& b) {
-        return std::less<const unsigned char*>()(a, b.memory.get());
-    });
+    auto after =
+        std::upper_bound(m_Blocks.begin(), m_Blocks.end(), address, [](const unsigned char* a, const Block& b) {
+            return std::less<const unsigned char*>()(a, b.memory.get());
+        });
     if (after == m_Blocks.begin())
         return false;
     const Block& found = *(after - 1);

@@ -48,7 +48,8 @@ VeltaneObject::VeltaneObject(unsigned int id, const VeltaneObject& defaults)
     m_PropertyIds.reserve(defaults.m_PropertyIds.size());
     for (ENUM_OBJECT_PROPERTY prop : defaults.m_PropertyIds) {
         ObjectPropertyCollection* collection = FindCollection(prop);
-        VeltaneObjectProperty* copy = collection ? Factory().CreateProperty(collection->GetProperty(defaults.m_Id)) : nullptr;
+        VeltaneObjectProperty* copy =
+            collection ? Factory().CreateProperty(collection->GetProperty(defaults.m_Id)) : nullptr;
         if (!copy)
             continue;
         if (collection->AddProperty(m_Id, copy))
@@ -119,7 +120,8 @@ bool VeltaneObject::Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* c
     return true;
 }
 
-void VeltaneObject::StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value)
+void VeltaneObject::StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection,
+                                  VeltaneObjectProperty* value)
 {
     if (!Store(prop, collection, value))
         GiveUp(value);
@@ -214,7 +216,8 @@ void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int inde
     }
     const T old = ReadPropertyValue<T>(element);
     collection->SetArrayProperty(m_Id, index, value);
-    NotifyListeners([&](ObjectListener* listener) { listener->ArrayValueChangedComplete(this, prop, index, old, value); });
+    NotifyListeners(
+        [&](ObjectListener* listener) { listener->ArrayValueChangedComplete(this, prop, index, old, value); });
 }
 
 template <typename T>
@@ -234,7 +237,8 @@ void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
             const std::string oldText = held->AsString();
             collection->SetProperty(m_Id, value);
             const std::string newText = held->AsString();
-            NotifyListeners([&](ObjectListener* listener) { listener->ValueChangedComplete(this, prop, oldText, newText); });
+            NotifyListeners(
+                [&](ObjectListener* listener) { listener->ValueChangedComplete(this, prop, oldText, newText); });
             return;
         }
     }
@@ -254,33 +258,39 @@ void VeltaneObject::SetRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned 
     InsertRun(prop, 0, values, count);
 }
 
-#define VELTANE_DEFINE_OBJECT_TYPED(Type, Param)                                                                \
-    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                 \
-    {                                                                                                           \
-        WithRun(values, [&](const Type* run, unsigned int count) { AddRun(prop, run, count); });                \
-    }                                                                                                           \
-    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)          \
-    {                                                                                                           \
-        AddRun(prop, values, count);                                                                            \
-    }                                                                                                           \
-    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, Param value) { AddValue<Type>(prop, value); }    \
-    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count) \
-    {                                                                                                           \
-        InsertRun(prop, index, values, count);                                                                  \
-    }                                                                                                           \
-    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)                      \
-    {                                                                                                           \
-        InsertValue<Type>(prop, index, value);                                                                  \
-    }                                                                                                           \
-    void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)            \
-    {                                                                                                           \
-        SetElementValue<Type>(prop, index, value);                                                              \
-    }                                                                                                           \
-    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)          \
-    {                                                                                                           \
-        SetRun(prop, values, count);                                                                            \
-    }                                                                                                           \
-    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, Param value) { SetValue<Type>(prop, value); }
+#define VELTANE_DEFINE_OBJECT_TYPED(Type, Param)                                                                       \
+    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                        \
+    {                                                                                                                  \
+        WithRun(values, [&](const Type* run, unsigned int count) { AddRun(prop, run, count); });                       \
+    }                                                                                                                  \
+    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)                 \
+    {                                                                                                                  \
+        AddRun(prop, values, count);                                                                                   \
+    }                                                                                                                  \
+    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, Param value)                                            \
+    {                                                                                                                  \
+        AddValue<Type>(prop, value);                                                                                   \
+    }                                                                                                                  \
+    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count)  \
+    {                                                                                                                  \
+        InsertRun(prop, index, values, count);                                                                         \
+    }                                                                                                                  \
+    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)                             \
+    {                                                                                                                  \
+        InsertValue<Type>(prop, index, value);                                                                         \
+    }                                                                                                                  \
+    void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)                   \
+    {                                                                                                                  \
+        SetElementValue<Type>(prop, index, value);                                                                     \
+    }                                                                                                                  \
+    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)                 \
+    {                                                                                                                  \
+        SetRun(prop, values, count);                                                                                   \
+    }                                                                                                                  \
+    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, Param value)                                            \
+    {                                                                                                                  \
+        SetValue<Type>(prop, value);                                                                                   \
+    }
 VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_OBJECT_TYPED)
 #undef VELTANE_DEFINE_OBJECT_TYPED
 

@@ -281,7 +281,8 @@ bool VeltaneObjectEngine::HaveProperty(unsigned int id) const
 
 ENUM_VELTANE_OBJECT_PROPERTY_TYPE VeltaneObjectEngine::GetPropertyType(ENUM_OBJECT_PROPERTY prop) const
 {
-    return m_PropertyFactory ? m_PropertyFactory->GetPropertyType(prop) : static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(0);
+    return m_PropertyFactory ? m_PropertyFactory->GetPropertyType(prop)
+                             : static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(0);
 }
 
 void VeltaneObjectEngine::BuildSearchIndex(ENUM_OBJECT_PROPERTY prop)
@@ -296,11 +297,11 @@ void VeltaneObjectEngine::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
         m_ObjectManager->DismissSearchIndex(prop);
 }
 
-#define VELTANE_DEFINE_FACADE_SEARCH(Param)                                                                    \
-    void VeltaneObjectEngine::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const \
-    {                                                                                                          \
-        if (m_ObjectManager)                                                                                   \
-            m_ObjectManager->Search(prop, value, ids);                                                         \
+#define VELTANE_DEFINE_FACADE_SEARCH(Param)                                                                            \
+    void VeltaneObjectEngine::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const     \
+    {                                                                                                                  \
+        if (m_ObjectManager)                                                                                           \
+            m_ObjectManager->Search(prop, value, ids);                                                                 \
     }
 VELTANE_DEFINE_FACADE_SEARCH(float)
 VELTANE_DEFINE_FACADE_SEARCH(unsigned int)

@@ -93,9 +93,8 @@ IObject* VeltaneObjectManager::StoreNewObject(unsigned int id, MAKE&& make)
 
 IObject* VeltaneObjectManager::CreateObject(unsigned int id, unsigned int classId)
 {
-    const auto* defaults = static_cast<const VeltaneObject*>(classId < m_DefaultObjects.GetCapacity()
-                                                                  ? m_DefaultObjects.Get(classId)
-                                                                  : nullptr);
+    const auto* defaults = static_cast<const VeltaneObject*>(
+        classId < m_DefaultObjects.GetCapacity() ? m_DefaultObjects.Get(classId) : nullptr);
     if (!defaults)
         return nullptr;
     return StoreNewObject(id, [&] { return new VeltaneObject(id, *defaults); });
@@ -103,7 +102,8 @@ IObject* VeltaneObjectManager::CreateObject(unsigned int id, unsigned int classI
 
 IObject* VeltaneObjectManager::CreateEmptyObject(unsigned int id, unsigned int classId)
 {
-    return StoreNewObject(id, [&] { return new VeltaneObject(id, static_cast<ENUM_OBJECT_CLASS>(classId), NULL_OBJECT_ID); });
+    return StoreNewObject(
+        id, [&] { return new VeltaneObject(id, static_cast<ENUM_OBJECT_CLASS>(classId), NULL_OBJECT_ID); });
 }
 
 IObject* VeltaneObjectManager::CreateObject(unsigned int classId, ENUM_OBJECT_PARTY party)
@@ -248,11 +248,12 @@ void VeltaneObjectManager::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
         collection->DismissIndexForSearch();
 }
 
-#define VELTANE_DEFINE_MANAGER_SEARCH(Type, Param)                                                          \
-    void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const \
-    {                                                                                                       \
-        if (const ObjectPropertyCollection* collection = m_Collections ? m_Collections->GetPropertyCollection(prop) : nullptr) \
-            collection->Search(value, ids);                                                                 \
+#define VELTANE_DEFINE_MANAGER_SEARCH(Type, Param)                                                                     \
+    void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const    \
+    {                                                                                                                  \
+        if (const ObjectPropertyCollection* collection =                                                               \
+                m_Collections ? m_Collections->GetPropertyCollection(prop) : nullptr)                                  \
+            collection->Search(value, ids);                                                                            \
     }
 VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_MANAGER_SEARCH)
 #undef VELTANE_DEFINE_MANAGER_SEARCH

@@ -9,7 +9,18 @@
 namespace ns_zarn::test {
 
 // Property ids of the fixture's metadata.
-enum : uint32_t { P_INT = 1, P_REAL, P_STRING, P_INT_ARRAY, P_STRING_ARRAY, P_OWNED, P_OWNED_ARRAY, P_REF, P_VECTOR3, P_BOOL };
+enum : uint32_t {
+    P_INT = 1,
+    P_REAL,
+    P_STRING,
+    P_INT_ARRAY,
+    P_STRING_ARRAY,
+    P_OWNED,
+    P_OWNED_ARRAY,
+    P_REF,
+    P_VECTOR3,
+    P_BOOL
+};
 constexpr unsigned int CLASS_A = 10001;
 
 inline ENUM_OBJECT_PROPERTY Prop(uint32_t id)
@@ -48,7 +59,10 @@ protected:
 
     VeltaneObjectManager& Manager() { return *m_Engine.GetObjectManager(); }
 
-    IObject& NewGameObject() { return m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_A), false, OBJECT_PARTY_GAME); }
+    IObject& NewGameObject()
+    {
+        return m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_A), false, OBJECT_PARTY_GAME);
+    }
 
     std::vector<std::string> TakeLog()
     {

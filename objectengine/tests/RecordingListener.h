@@ -30,36 +30,49 @@ public:
     {
         Write(o, "clear", p, Text(*v));
     }
-#define RECORD_TYPED(Type, Param)                                                                  \
-    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param v) override       \
-    {                                                                                              \
-        Write(o, "insert " #Type, p, i, v);                                                        \
-    }                                                                                              \
-    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Type* v, unsigned int n) override \
-    {                                                                                              \
-        std::ostringstream run;                                                                    \
-        for (unsigned int k = 0; k < n; ++k)                                                       \
-            run << v[k] << ",";                                                                    \
-        Write(o, "insert run " #Type, p, i, run.str());                                            \
-    }                                                                                              \
-    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param v) override        \
-    {                                                                                              \
-        Write(o, "erase " #Type, p, i, v);                                                         \
-    }                                                                                              \
-    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, Param a, Param b) override        \
-    {                                                                                              \
-        Write(o, "set " #Type, p, a, b);                                                           \
-    }                                                                                              \
-    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param a, Param b) override \
-    {                                                                                              \
-        Write(o, "set element " #Type, p, i, a, b);                                                \
+#define RECORD_TYPED(Type, Param)                                                                                      \
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param v) override                          \
+    {                                                                                                                  \
+        Write(o, "insert " #Type, p, i, v);                                                                            \
+    }                                                                                                                  \
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Type* v, unsigned int n)        \
+        override                                                                                                       \
+    {                                                                                                                  \
+        std::ostringstream run;                                                                                        \
+        for (unsigned int k = 0; k < n; ++k)                                                                           \
+            run << v[k] << ",";                                                                                        \
+        Write(o, "insert run " #Type, p, i, run.str());                                                                \
+    }                                                                                                                  \
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param v) override                           \
+    {                                                                                                                  \
+        Write(o, "erase " #Type, p, i, v);                                                                             \
+    }                                                                                                                  \
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, Param a, Param b) override                           \
+    {                                                                                                                  \
+        Write(o, "set " #Type, p, a, b);                                                                               \
+    }                                                                                                                  \
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param a, Param b) override      \
+    {                                                                                                                  \
+        Write(o, "set element " #Type, p, i, a, b);                                                                    \
     }
     VELTANE_FOR_EACH_VALUE_TYPE(RECORD_TYPED)
 #undef RECORD_TYPED
-    void PropertyPrechange(IObject* o, ENUM_OBJECT_PROPERTY p) override { Write(o, "prechange", p); }
-    void PropertyPredelete(IObject* o, ENUM_OBJECT_PROPERTY p) override { Write(o, "predelete", p); }
-    void CreateObjectComplete(IObject* o, ENUM_OBJECT_PARTY party) override { Write(o, "created", int(party)); }
-    void PreDestoryObject(IObject* o, ENUM_OBJECT_PARTY party) override { Write(o, "predestroy", int(party)); }
+    void PropertyPrechange(IObject* o, ENUM_OBJECT_PROPERTY p) override
+    {
+        Write(o, "prechange", p);
+    }
+    void PropertyPredelete(IObject* o, ENUM_OBJECT_PROPERTY p) override
+    {
+        Write(o, "predelete", p);
+    }
+    void CreateObjectComplete(IObject* o, ENUM_OBJECT_PARTY party) override
+    {
+        Write(o, "created", int(party));
+    }
+    void PreDestoryObject(IObject* o, ENUM_OBJECT_PARTY party) override
+    {
+        Write(o, "predestroy", int(party));
+    }
     void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party) override
     {
         m_Log.push_back(m_Name + " " + std::to_string(id) + " destroyed " + std::to_string(int(party)));

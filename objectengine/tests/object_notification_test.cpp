@@ -39,11 +39,10 @@ TEST_F(ObjectNotificationTest, OrderOfEachOperation)
     o.Erase(Prop(P_INT_ARRAY), 1u);
     o.SetArrayProperty(Prop(P_INT_ARRAY), 0u, 8u);
     o.Insert(Prop(P_INT_ARRAY), o[Prop(P_INT_ARRAY)].IndexToIterator(1), -4);
-    EXPECT_EQ(TakeLog(), (Lines{"1 100001 add 4 1,2,3,",
-                                "1 100001 prechange 4", "1 100001 insert int 4 3 9",
-                                "1 100001 prechange 4", "1 100001 erase int 4 1 2",
-                                "1 100001 prechange 4", "1 100001 set element unsigned int 4 0 1 8",
-                                "1 100001 prechange 4", "1 100001 insert int 4 1 -4"}));
+    EXPECT_EQ(TakeLog(), (Lines{"1 100001 add 4 1,2,3,", "1 100001 prechange 4", "1 100001 insert int 4 3 9",
+                                "1 100001 prechange 4", "1 100001 erase int 4 1 2", "1 100001 prechange 4",
+                                "1 100001 set element unsigned int 4 0 1 8", "1 100001 prechange 4",
+                                "1 100001 insert int 4 1 -4"}));
     o.SetProperty(Prop(P_INT_ARRAY), std::vector<int>{5, 6});
     EXPECT_EQ(TakeLog(), (Lines{"1 100001 prechange 4", "1 100001 clear 4 8,-4,3,9,", "1 100001 prechange 4",
                                 "1 100001 insert run int 4 0 5,6,"}));
@@ -81,11 +80,12 @@ TEST_F(ObjectNotificationTest, StringIdsAreReportedAsText)
     o.SetArrayProperty(Prop(P_STRING_ARRAY), 2u, b);
     o.PushBack(Prop(P_STRING_ARRAY), "c");
     Strings().ReleaseReference(b);
-    EXPECT_EQ(TakeLog(), (Lines{"1 100001 add 3 a", "1 100001 prechange 3", "1 100001 set std::string 3 a b",
-                                "1 100001 add 5 ", "1 100001 prechange 5", "1 100001 insert std::string 5 0 b",
-                                "1 100001 prechange 5", "1 100001 insert run unsigned int 5 1 " + std::to_string(b) + ",0,",
-                                "1 100001 prechange 5", "1 100001 set element std::string 5 2  b",
-                                "1 100001 prechange 5", "1 100001 insert std::string 5 3 c"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"1 100001 add 3 a", "1 100001 prechange 3", "1 100001 set std::string 3 a b", "1 100001 add 5 ",
+                     "1 100001 prechange 5", "1 100001 insert std::string 5 0 b", "1 100001 prechange 5",
+                     "1 100001 insert run unsigned int 5 1 " + std::to_string(b) + ",0,", "1 100001 prechange 5",
+                     "1 100001 set element std::string 5 2  b", "1 100001 prechange 5",
+                     "1 100001 insert std::string 5 3 c"}));
     EXPECT_EQ(RefCount("b"), 4);
 }
 
@@ -98,21 +98,21 @@ TEST_F(ObjectNotificationTest, FailedRequirementsChangeNothing)
     o.AddEmptyProperty(Prop(9998)); // undefined property
     TakeLog();
 
-    o.Insert(Prop(P_INT_ARRAY), 2u, 5);                                     // beyond the end
-    o.SetArrayProperty(Prop(P_INT_ARRAY), 1u, 5);                           // no element 1
-    EXPECT_EQ(o.Erase(Prop(P_INT_ARRAY), 1u), NULL_OBJECT_ID);              // no element 1
+    o.Insert(Prop(P_INT_ARRAY), 2u, 5);                        // beyond the end
+    o.SetArrayProperty(Prop(P_INT_ARRAY), 1u, 5);              // no element 1
+    EXPECT_EQ(o.Erase(Prop(P_INT_ARRAY), 1u), NULL_OBJECT_ID); // no element 1
     EXPECT_EQ(o.Erase(Prop(P_INT_ARRAY), o[Prop(P_INT_ARRAY)].End()), ObjectArrayPropertyConstIterator());
-    o.Insert(Prop(P_INT), 0u, 5);                                           // a single value
-    o.SetProperty(Prop(P_INT_ARRAY), 5);                                    // an array set as a single value
-    o.Insert(Prop(P_REAL), 0u, 1.0f);                                       // missing property
+    o.Insert(Prop(P_INT), 0u, 5);        // a single value
+    o.SetProperty(Prop(P_INT_ARRAY), 5); // an array set as a single value
+    o.Insert(Prop(P_REAL), 0u, 1.0f);    // missing property
     o.DeleteProperty(Prop(P_REAL));
     o.ClearArray(Prop(P_REAL));
-    o.AddProperty(Prop(P_INT), 2);                                          // has it already
+    o.AddProperty(Prop(P_INT), 2); // has it already
     EXPECT_FALSE(o.AddDefaultProperty(Prop(P_INT)));
-    EXPECT_FALSE(o.AddDefaultProperty(Prop(P_REAL)));                       // no default
-    o.AddProperty(Prop(9999), 1);                                           // undefined property
+    EXPECT_FALSE(o.AddDefaultProperty(Prop(P_REAL))); // no default
+    o.AddProperty(Prop(9999), 1);                     // undefined property
     o.PopBack(Prop(P_INT_ARRAY));
-    o.PopBack(Prop(P_INT_ARRAY));                                           // now empty
+    o.PopBack(Prop(P_INT_ARRAY)); // now empty
     EXPECT_EQ(TakeLog(), (Lines{"1 100001 prechange 4", "2 100001 prechange 4", "1 100001 erase int 4 0 1",
                                 "2 100001 erase int 4 0 1"}));
     EXPECT_FALSE(o.HaveProperty(Prop(9999)));

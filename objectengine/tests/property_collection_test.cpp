@@ -51,10 +51,10 @@ TEST_F(PropertyCollectionTest, KindAndIndexFollowTheValueType)
         bool indexedAtOnce;
         bool indexable;
     } cases[] = {
-        {PROPERTY_TYPE_INT, 2, false, true},        {PROPERTY_TYPE_REAL_ARRAY, 2, false, true},
-        {PROPERTY_TYPE_BOOL, 2, false, false},      {PROPERTY_TYPE_VECTOR3, 2, false, false},
-        {PROPERTY_TYPE_STRING, 4, false, true},     {PROPERTY_TYPE_STRING_ARRAY, 4, false, true},
-        {PROPERTY_TYPE_OBJECT, 3, true, true},      {PROPERTY_TYPE_ANY_OBJECT_ARRAY, 3, true, true},
+        {PROPERTY_TYPE_INT, 2, false, true},    {PROPERTY_TYPE_REAL_ARRAY, 2, false, true},
+        {PROPERTY_TYPE_BOOL, 2, false, false},  {PROPERTY_TYPE_VECTOR3, 2, false, false},
+        {PROPERTY_TYPE_STRING, 4, false, true}, {PROPERTY_TYPE_STRING_ARRAY, 4, false, true},
+        {PROPERTY_TYPE_OBJECT, 3, true, true},  {PROPERTY_TYPE_ANY_OBJECT_ARRAY, 3, true, true},
     };
     unsigned int prop = 1;
     for (const auto& c : cases) {
@@ -67,7 +67,8 @@ TEST_F(PropertyCollectionTest, KindAndIndexFollowTheValueType)
         EXPECT_EQ(column->IsSearchIndexExisted(), c.indexable) << int(c.type);
     }
     EXPECT_EQ(Manager().Size(), prop - 1);
-    EXPECT_EQ(Manager().CreatePropertyCollection(1, PROPERTY_TYPE_INT, ObjectPropertyCollectionManager::COLLECTION_COMMON, false),
+    EXPECT_EQ(Manager().CreatePropertyCollection(1, PROPERTY_TYPE_INT,
+                                                 ObjectPropertyCollectionManager::COLLECTION_COMMON, false),
               nullptr); // has one already
     ObjectPropertyCollection* first = Manager().GetPropertyCollection(1);
     Manager().DestoryPropertyCollection(first);
@@ -230,7 +231,8 @@ TEST_F(PropertyCollectionTest, FloatKeysAreExactAndNaNIsNeverFound)
 TEST(PropertyHashMapFactoryTest, KindsAndTheirTypes)
 {
     ObjectPropertyHashMapFactory factory;
-    EXPECT_EQ(factory.CreatePropertyHashMap(static_cast<ObjectPropertyHashMapFactory::ENUM_PROPERTY_HASH_MAP_TYPE>(4)), nullptr);
+    EXPECT_EQ(factory.CreatePropertyHashMap(static_cast<ObjectPropertyHashMapFactory::ENUM_PROPERTY_HASH_MAP_TYPE>(4)),
+              nullptr);
     ObjectPropertyHashMap* integers = factory.CreatePropertyHashMap(ObjectPropertyHashMapFactory::HASH_MAP_INT);
     ASSERT_NE(integers, nullptr);
     EXPECT_EQ(integers->GetHashMapType(), 0u);

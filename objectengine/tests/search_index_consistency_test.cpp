@@ -67,7 +67,8 @@ protected:
     void TearDown() override
     {
         for (unsigned int prop : {1u, 2u, 3u, 4u, 5u, 6u}) {
-            ObjectPropertyCollection* column = m_Engine.GetObjectPropertyCollectionManager()->GetPropertyCollection(prop);
+            ObjectPropertyCollection* column =
+                m_Engine.GetObjectPropertyCollectionManager()->GetPropertyCollection(prop);
             for (unsigned int objectId = 0; column && objectId < 12; ++objectId)
                 Factory().DestoryProperty(column->DeleteProperty(objectId));
         }

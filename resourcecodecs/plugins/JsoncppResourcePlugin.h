@@ -6,7 +6,6 @@
 namespace ns_zarn {
 
 // Installs the "json" serializer.
-class JsoncppResourcePlugin : public SerializerPlugin<JsoncppSerializer> {
-};
+class JsoncppResourcePlugin : public SerializerPlugin<JsoncppSerializer> {};
 
 } // namespace ns_zarn

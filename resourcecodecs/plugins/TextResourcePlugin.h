@@ -6,7 +6,6 @@
 namespace ns_zarn {
 
 // Installs the "text" serializer.
-class TextResourcePlugin : public SerializerPlugin<TextSerializer> {
-};
+class TextResourcePlugin : public SerializerPlugin<TextSerializer> {};
 
 } // namespace ns_zarn

@@ -44,8 +44,14 @@ protected:
         return m_Root.Path();
 #endif
     }
-    std::string Script() const { return ReadWholeFile(m_Root / "ResourceScript.script"); }
-    void WriteScript(const std::string& text) const { WriteWholeFile(m_Root / "ResourceScript.script", text); }
+    std::string Script() const
+    {
+        return ReadWholeFile(m_Root / "ResourceScript.script");
+    }
+    void WriteScript(const std::string& text) const
+    {
+        WriteWholeFile(m_Root / "ResourceScript.script", text);
+    }
 
     TestFolder m_Root;
     JsoncppResourcePlugin m_Json;

@@ -39,9 +39,8 @@ TEST_F(QueuedPathTest, LoadAndDumpThroughAWorkQueue)
 
     (*json->GetEntityPtr())["title"] = "queued";
     ASSERT_TRUE(m_Manager->DumpResource(1024, true, 0));
-    EXPECT_TRUE(ServeUntil(queue, [&] {
-        return ReadWholeFile(m_Root / "json/1024.json").find("queued") != std::string::npos;
-    }));
+    EXPECT_TRUE(ServeUntil(
+        queue, [&] { return ReadWholeFile(m_Root / "json/1024.json").find("queued") != std::string::npos; }));
 
     m_Manager->Uninitilize(true);
     queue.ShutDown();

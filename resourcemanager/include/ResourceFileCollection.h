@@ -24,7 +24,7 @@ public:
         FOLDER* parent = nullptr;
         std::unordered_map<std::string, FILE*> files;     // by lower-cased name
         std::unordered_map<std::string, FOLDER*> folders; // by lower-cased name
-        std::vector<FILE*> shadowed; // files whose name a later file took over
+        std::vector<FILE*> shadowed;                      // files whose name a later file took over
     };
     struct FILE {
         std::string name;

@@ -18,7 +18,6 @@ public:
 
 // A plug-in that registers serializers with the resource manager in Install and
 // removes them in Uninstall.
-class ResourcePlugin : public Plugin {
-};
+class ResourcePlugin : public Plugin {};
 
 } // namespace ns_zarn

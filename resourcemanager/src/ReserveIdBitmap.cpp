@@ -30,8 +30,8 @@ int32_t ReserveIdBitmap::GetUnfill() const
     // A word at a time: the first word that is not all ones holds the answer.
     for (uint32_t word = 0; word < RESERVE_RANGE / 32; ++word) {
         const uint8_t* bytes = m_Bits + word * 4;
-        const uint32_t bits = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                              uint32_t(bytes[3]) << 24;
+        const uint32_t bits =
+            uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
         if (bits != 0xFFFFFFFFu) {
             return static_cast<int32_t>(word * 32) + Math::GetFirstBitPosition(~bits);
         }

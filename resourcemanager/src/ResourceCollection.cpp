@@ -70,7 +70,8 @@ Resource* VeltaneResourceCollection::CreateResource(uint32_t handle, ENUM_RESOUR
     // Handles come from the script too: one that is out of range or already holds
     // a resource is refused instead of overwriting the table.
     if (handle >= m_Handles.CAPACITY || m_Handles.Get(handle) != nullptr) {
-        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Create resource fail: handle [%u] is out of range or in use", handle);
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Create resource fail: handle [%u] is out of range or in use",
+                          handle);
         return nullptr;
     }
     Resource* resource = CreateResourcePtr(resourceClass);

@@ -95,7 +95,8 @@ ResourceFileCollection::FOLDER* ResourceFileCollection::AddFolder(const std::str
     return child;
 }
 
-ResourceFileCollection::FOLDER* ResourceFileCollection::IteratorAndCreateFolder(const std::vector<std::string>& folderNames)
+ResourceFileCollection::FOLDER*
+ResourceFileCollection::IteratorAndCreateFolder(const std::vector<std::string>& folderNames)
 {
     FOLDER* folder = m_Root;
     for (const std::string& name : folderNames)

@@ -127,7 +127,8 @@ void VeltaneResourceGroup::GetMember(std::set<uint32_t>& members) const
 void VeltaneResourceGroup::GetMemberRecursive(std::set<uint32_t>& members) const
 {
     GetMember(members);
-    WalkLinks(*this, &VeltaneResourceGroup::m_ChildGroups, [&](const ResourceGroup& group) { group.GetMember(members); });
+    WalkLinks(*this, &VeltaneResourceGroup::m_ChildGroups,
+              [&](const ResourceGroup& group) { group.GetMember(members); });
 }
 
 void VeltaneResourceGroup::GetChildGroup(std::set<uint32_t>& groups) const
@@ -138,7 +139,8 @@ void VeltaneResourceGroup::GetChildGroup(std::set<uint32_t>& groups) const
 
 void VeltaneResourceGroup::GetChildGroupRecursive(std::set<uint32_t>& groups) const
 {
-    WalkLinks(*this, &VeltaneResourceGroup::m_ChildGroups, [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
+    WalkLinks(*this, &VeltaneResourceGroup::m_ChildGroups,
+              [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
 }
 
 void VeltaneResourceGroup::GetParentGroup(std::set<uint32_t>& groups) const
@@ -149,7 +151,8 @@ void VeltaneResourceGroup::GetParentGroup(std::set<uint32_t>& groups) const
 
 void VeltaneResourceGroup::GetParentGroupRecursive(std::set<uint32_t>& groups) const
 {
-    WalkLinks(*this, &VeltaneResourceGroup::m_ParentGroups, [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
+    WalkLinks(*this, &VeltaneResourceGroup::m_ParentGroups,
+              [&](const ResourceGroup& group) { groups.insert(group.GetId()); });
 }
 
 bool VeltaneResourceGroup::Link(GroupLinks& links, ResourceGroup* group, GroupLinks VeltaneResourceGroup::*walkedLinks,
@@ -175,7 +178,8 @@ void VeltaneResourceGroup::AddChildGroup(ResourceGroup* group)
     if (!Link(m_ChildGroups, group, &VeltaneResourceGroup::m_ChildGroups, closesCycle))
         return;
     if (closesCycle) {
-        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Duplicated child group id AddChildGroup add existing child group id");
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                          "Duplicated child group id AddChildGroup add existing child group id");
         return;
     }
     AddChildGroupComplete(group->GetId());

@@ -73,8 +73,7 @@ bool ResourceManager::DumpResource(uint32_t handle, bool async, uint8_t priority
     return m_SerializeManager->DumpResource(resource, async, priority);
 }
 
-void ResourceManager::DumpResourceByGroup(uint32_t group, bool storeGroup, bool recursive, bool async,
-                                          uint8_t priority)
+void ResourceManager::DumpResourceByGroup(uint32_t group, bool storeGroup, bool recursive, bool async, uint8_t priority)
 {
     std::vector<uint32_t> members;
     GetResourcesOfGroup(group, recursive, members);

@@ -161,7 +161,7 @@ void ResourceSerializer::DumpComplete(Resource* resource)
 }
 
 VeltaneWorkQueue::Response* ResourceSerializer::HandleRequest(const VeltaneWorkQueue::Request* request,
-                                                               const VeltaneWorkQueue* /*queue*/)
+                                                              const VeltaneWorkQueue* /*queue*/)
 {
     switch (request->GetType()) {
     case REQUEST_LOAD: {
@@ -207,9 +207,10 @@ void ResourceSerializer::HandleResponse(const VeltaneWorkQueue::Response* respon
         }
         break;
     default:
-        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
-                          "Handle response fail due to the wrong request type:[%d] in ResourceSerializer::HandleResponse",
-                          static_cast<int>(request->GetType()));
+        VELTANE_LOG_ERROR(
+            RESOURCE_MANAGER_LOGGER,
+            "Handle response fail due to the wrong request type:[%d] in ResourceSerializer::HandleResponse",
+            static_cast<int>(request->GetType()));
         break;
     }
 }

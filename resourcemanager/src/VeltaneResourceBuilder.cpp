@@ -146,8 +146,8 @@ void VeltaneResourceBuilder::ParseResourceTypes(const Json::Value& section)
         const std::string name = it.name();
         uint32_t typeId = 0;
         if (!ReadUInt(*it, MAX_TYPE, typeId)) {
-            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script resource type [%s] is not a 16-bit number and is skipped",
-                              name.c_str());
+            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                              "Script resource type [%s] is not a 16-bit number and is skipped", name.c_str());
             continue;
         }
         if (typeId != 0)
@@ -172,7 +172,8 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
         if (ReadUInt(entry[SCRIPT_KEY_ID], MAX_ID, handle))
             resource = collection->CreateResource(handle, ResourceCollection::RESOURCE_CLASS_RESOURCE);
         if (resource == nullptr) {
-            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Parse reosurce manager script fail when create resource id:[%d]",
+            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                              "Parse reosurce manager script fail when create resource id:[%d]",
                               static_cast<int>(handle));
             continue;
         }
@@ -185,8 +186,7 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
         const Json::Value& path = entry[SCRIPT_KEY_PATH];
         if (path.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
-                              "Parse reosurce manager script fail due to Resource:[%s] lack of resource path",
-                              key);
+                              "Parse reosurce manager script fail due to Resource:[%s] lack of resource path", key);
         } else if (!path.isString() || !ResourcePath::IsInsideRoot(path.asString())) {
             // Paths from the script stay below the resource root.
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script resource [%s] has a path outside the resource root",
@@ -199,8 +199,7 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
         uint32_t typeId = 0;
         if (type.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
-                              "Parse reosurce manager script fail due to Resource:[%s] lack of resource type",
-                              key);
+                              "Parse reosurce manager script fail due to Resource:[%s] lack of resource type", key);
         } else if (!ReadUInt(type, MAX_TYPE, typeId)) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script resource [%s] has a type that is not a 16-bit number",
                               key);
@@ -224,7 +223,8 @@ void VeltaneResourceBuilder::ParseGroups(Json::Value& section)
         }
         uint32_t groupId = 0;
         uint32_t groupType = 0;
-        if (!ReadUInt(entry[SCRIPT_KEY_ID], MAX_ID, groupId) || !ReadUInt(entry[SCRIPT_KEY_TYPE], MAX_TYPE, groupType)) {
+        if (!ReadUInt(entry[SCRIPT_KEY_ID], MAX_ID, groupId) ||
+            !ReadUInt(entry[SCRIPT_KEY_TYPE], MAX_TYPE, groupType)) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script group [%s] has an id or type out of range; skipped",
                               key);
             continue;
@@ -353,9 +353,10 @@ bool VeltaneResourceBuilder::AddResourceToScriptLocked(Resource* resource)
     if (resource->HaveType()) {
         entry[SCRIPT_KEY_TYPE] = resource->GetResourceType();
     } else {
-        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
-                          "Resource Manager AddResourceToScript fail due to the resource [id: %d] lack of resource type",
-                          static_cast<int>(handle));
+        VELTANE_LOG_ERROR(
+            RESOURCE_MANAGER_LOGGER,
+            "Resource Manager AddResourceToScript fail due to the resource [id: %d] lack of resource type",
+            static_cast<int>(handle));
     }
     if (resource->HaveFile())
         entry[SCRIPT_KEY_PATH] = resource->GetFileRelativePath();

@@ -17,12 +17,8 @@ TEST(ResourcePathTest, SplitPathName)
         const char* path;
         Components components;
     } cases[] = {
-        {"a/b/c", {"a", "b", "c"}},
-        {"a\\b/c", {"a", "b/c"}},
-        {"a//b", {"a", "", "b"}},
-        {"a/b/", {"a", "b"}},
-        {"name", {"name"}},
-        {"", {}},
+        {"a/b/c", {"a", "b", "c"}}, {"a\\b/c", {"a", "b/c"}}, {"a//b", {"a", "", "b"}},
+        {"a/b/", {"a", "b"}},       {"name", {"name"}},       {"", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -37,10 +33,9 @@ TEST(ResourcePathTest, PathsFromFilesMustStayBelowTheRoot)
         const char* path;
         bool inside;
     } cases[] = {
-        {"json/1500.json", true},   {"a/../b.json", true},   {"./x.json", true},
-        {"", false},                {"/etc/passwd", false},  {"\\server\\share", false},
-        {"C:/game/a.json", false},  {"c:a.json", false},     {"../outside.json", false},
-        {"a/../../b.json", false},  {"a\\..\\..\\b", false}, {"json/..", true},
+        {"json/1500.json", true},   {"a/../b.json", true},      {"./x.json", true},        {"", false},
+        {"/etc/passwd", false},     {"\\server\\share", false}, {"C:/game/a.json", false}, {"c:a.json", false},
+        {"../outside.json", false}, {"a/../../b.json", false},  {"a\\..\\..\\b", false},   {"json/..", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

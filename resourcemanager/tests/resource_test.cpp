@@ -100,8 +100,8 @@ TEST_F(VeltaneResourceTest, GroupsAndTheTemporaryGroup)
     EXPECT_TRUE(m_Resource->IsTemp()) << "RemoveAllGroup only walks GetGroups";
     m_Resource->RemoveGroup(1);
     EXPECT_FALSE(m_Resource->IsTemp());
-    EXPECT_EQ(m_Listener.events, (std::vector<std::string>{"group+ 1024 1", "group+ 1024 1024", "group- 1024 1024",
-                                                            "group- 1024 1"}));
+    EXPECT_EQ(m_Listener.events,
+              (std::vector<std::string>{"group+ 1024 1", "group+ 1024 1024", "group- 1024 1024", "group- 1024 1"}));
 }
 
 TEST_F(VeltaneResourceTest, EntitiesAreAttachedAndDetachedButNeverDeleted)

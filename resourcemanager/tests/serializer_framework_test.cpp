@@ -74,7 +74,8 @@ protected:
                                            "1025" : { "id" : 1025, "type" : 9 } } })");
         WriteWholeFile(m_Root / "1024.note", "hello");
 #ifdef VELTANE_RUNTIME_BUILD
-        m_Manager.Initilize(std::filesystem::relative(m_Root.Path(), std::filesystem::read_symlink("/proc/self/exe").parent_path()));
+        m_Manager.Initilize(
+            std::filesystem::relative(m_Root.Path(), std::filesystem::read_symlink("/proc/self/exe").parent_path()));
 #else
         m_Manager.Initilize(m_Root.Path());
 #endif

@@ -46,7 +46,10 @@ uint32_t WriteBytes(std::streambuf& out, const void* bytes, uint32_t count)
     return ClampToUInt32(out.sputn(static_cast<const char*>(bytes), static_cast<std::streamsize>(count)));
 }
 
-bool FlushBuffer(std::streambuf& out) { return out.pubsync() == 0; }
+bool FlushBuffer(std::streambuf& out)
+{
+    return out.pubsync() == 0;
+}
 
 void SkipBytes(std::istream& in, int32_t offset)
 {

@@ -29,9 +29,15 @@ VeltaneDataStream::VeltaneDataStream(const std::string& name, uint16_t accessMod
 {
 }
 
-bool VeltaneDataStream::IsReadable() const { return (m_AccessMode & READ) != 0; }
+bool VeltaneDataStream::IsReadable() const
+{
+    return (m_AccessMode & READ) != 0;
+}
 
-bool VeltaneDataStream::IsWriteable() const { return (m_AccessMode & WRITE) != 0; }
+bool VeltaneDataStream::IsWriteable() const
+{
+    return (m_AccessMode & WRITE) != 0;
+}
 
 uint32_t VeltaneDataStream::ReadLine(char* buffer, uint32_t maxCount, const std::string& delimiters)
 {

@@ -17,7 +17,10 @@ VeltaneFileStream::VeltaneFileStream(const std::string& name, uint8_t openMode)
     }
 }
 
-VeltaneFileStream::~VeltaneFileStream() { Close(); }
+VeltaneFileStream::~VeltaneFileStream()
+{
+    Close();
+}
 
 uint32_t VeltaneFileStream::GetSize()
 {
@@ -43,7 +46,10 @@ uint32_t VeltaneFileStream::Write(const void* bytes, uint32_t count)
     return written;
 }
 
-bool VeltaneFileStream::Flush() { return !m_InOutStream || FlushBuffer(*m_InOutStream->rdbuf()); }
+bool VeltaneFileStream::Flush()
+{
+    return !m_InOutStream || FlushBuffer(*m_InOutStream->rdbuf());
+}
 
 uint32_t VeltaneFileStream::ReadLine(char* buffer, uint32_t maxCount, const std::string& delimiters)
 {
@@ -62,9 +68,15 @@ void VeltaneFileStream::Seek(uint32_t position)
         SeekTo(*m_CurrentStream, position);
 }
 
-uint32_t VeltaneFileStream::Tell() { return m_CurrentStream ? TellPosition(*m_CurrentStream) : 0; }
+uint32_t VeltaneFileStream::Tell()
+{
+    return m_CurrentStream ? TellPosition(*m_CurrentStream) : 0;
+}
 
-bool VeltaneFileStream::Eof() const { return m_CurrentStream && m_CurrentStream->eof(); }
+bool VeltaneFileStream::Eof() const
+{
+    return m_CurrentStream && m_CurrentStream->eof();
+}
 
 bool VeltaneFileStream::Open()
 {

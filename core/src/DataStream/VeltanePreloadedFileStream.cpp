@@ -17,7 +17,10 @@ VeltanePreloadedFileStream::~VeltanePreloadedFileStream()
     Close();
 }
 
-uint32_t VeltanePreloadedFileStream::GetSize() { return m_Size; }
+uint32_t VeltanePreloadedFileStream::GetSize()
+{
+    return m_Size;
+}
 
 uint32_t VeltanePreloadedFileStream::Read(void* buffer, uint32_t count)
 {
@@ -35,20 +38,35 @@ uint32_t VeltanePreloadedFileStream::Write(const void* bytes, uint32_t count)
     return written;
 }
 
-bool VeltanePreloadedFileStream::Flush() { return FlushBuffer(*m_FileStream.rdbuf()); }
+bool VeltanePreloadedFileStream::Flush()
+{
+    return FlushBuffer(*m_FileStream.rdbuf());
+}
 
 uint32_t VeltanePreloadedFileStream::ReadLine(char* buffer, uint32_t maxCount, const std::string& delimiters)
 {
     return ReadLineWithDelimiter(m_FileStream, buffer, maxCount, delimiters);
 }
 
-void VeltanePreloadedFileStream::Skip(int32_t offset) { SkipBytes(m_FileStream, offset); }
+void VeltanePreloadedFileStream::Skip(int32_t offset)
+{
+    SkipBytes(m_FileStream, offset);
+}
 
-void VeltanePreloadedFileStream::Seek(uint32_t position) { SeekTo(m_FileStream, position); }
+void VeltanePreloadedFileStream::Seek(uint32_t position)
+{
+    SeekTo(m_FileStream, position);
+}
 
-uint32_t VeltanePreloadedFileStream::Tell() { return TellPosition(m_FileStream); }
+uint32_t VeltanePreloadedFileStream::Tell()
+{
+    return TellPosition(m_FileStream);
+}
 
-bool VeltanePreloadedFileStream::Eof() const { return m_FileStream.eof(); }
+bool VeltanePreloadedFileStream::Eof() const
+{
+    return m_FileStream.eof();
+}
 
 bool VeltanePreloadedFileStream::Open()
 {
@@ -89,6 +107,9 @@ bool VeltanePreloadedFileStream::Close()
     return closed;
 }
 
-bool VeltanePreloadedFileStream::IsOpen() const { return m_Opened; }
+bool VeltanePreloadedFileStream::IsOpen() const
+{
+    return m_Opened;
+}
 
 } // namespace ns_zarn

@@ -86,10 +86,12 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
         return false;
     }
     const std::string folder = FolderPart(destination);
-    std::string temporary = (folder.empty() ? std::string() : folder + "/") + "." + LastComponent(destination) + ".XXXXXX";
+    std::string temporary =
+        (folder.empty() ? std::string() : folder + "/") + "." + LastComponent(destination) + ".XXXXXX";
     FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
     if (out.Get() < 0) {
-        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not write beside %s: %s", destination.c_str(), std::strerror(errno));
+        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not write beside %s: %s", destination.c_str(),
+                          std::strerror(errno));
         return false;
     }
     const char* failure = nullptr;
@@ -111,4 +113,3 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
 }
 
 } // namespace ns_zarn
-

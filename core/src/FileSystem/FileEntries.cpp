@@ -10,11 +10,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-size_t LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
+size_t LastSeparator(const std::string& path)
+{
+    return path.find_last_of("/\\");
+}
 
 } // namespace
 
-bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '.'; }
+bool IsHiddenName(const std::string& name)
+{
+    return !name.empty() && name[0] == '.';
+}
 
 bool EntryExists(const std::string& path)
 {
@@ -35,7 +41,10 @@ bool IsReadOnlyEntry(const std::string& path)
     return !error && fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
-bool IsWritableEntry(const std::string& path) { return EntryExists(path) && !IsReadOnlyEntry(path); }
+bool IsWritableEntry(const std::string& path)
+{
+    return EntryExists(path) && !IsReadOnlyEntry(path);
+}
 
 bool ClearReadOnly(const std::string& path)
 {
@@ -54,8 +63,8 @@ std::string StoredSpelling(const std::string& path)
     const size_t separator = LastSeparator(path);
     const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
     std::error_code error;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end;
-         !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end; !error && it != end;
+         it.increment(error)) {
         const std::string stored = it->path().filename().string();
         if (StringHelper::Compare(stored, name, false))
             return folder + stored;

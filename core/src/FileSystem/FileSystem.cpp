@@ -30,7 +30,10 @@ bool IsAbsolutePath(const std::string& path)
     return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
 
-bool HasSeparator(const std::string& name) { return name.find_first_of("/\\") != std::string::npos; }
+bool HasSeparator(const std::string& name)
+{
+    return name.find_first_of("/\\") != std::string::npos;
+}
 
 std::vector<std::string> LastComponents(const std::vector<std::string>& entries)
 {
@@ -56,9 +59,15 @@ FileSystem::FileSystem(const std::string& root, bool readOnly, ENUM_CODE code)
 {
 }
 
-bool FileSystem::IsCaseSensitive() const { return false; }
+bool FileSystem::IsCaseSensitive() const
+{
+    return false;
+}
 
-void FileSystem::SetCode(ENUM_CODE code) { m_Code = code; }
+void FileSystem::SetCode(ENUM_CODE code)
+{
+    m_Code = code;
+}
 
 std::string FileSystem::JoinPath(const std::string& path) const
 {
@@ -300,7 +309,10 @@ bool FileSystem::IsFolderExisted(const std::string& name, const std::string& fol
     return !FindListedEntry(name, folder, EntryKind::FOLDER, recursive).empty();
 }
 
-std::string FileSystem::GetFileStreamAbsolutePathName(const VeltaneDataStream& stream) { return stream.GetFileName(); }
+std::string FileSystem::GetFileStreamAbsolutePathName(const VeltaneDataStream& stream)
+{
+    return stream.GetFileName();
+}
 
 std::string FileSystem::GetFileStreamRelativePathName(const VeltaneDataStream& stream)
 {

@@ -12,7 +12,7 @@ namespace {
 std::string SegmentName(const std::string& segment)
 {
     return !segment.empty() && VeltaneFileSystem::IsGap(segment.back()) ? segment.substr(0, segment.size() - 1)
-                                                                         : segment;
+                                                                        : segment;
 }
 
 // Folds a ".." segment against the kept ones. False when there is nothing to fold
@@ -42,7 +42,10 @@ VeltaneFileSystem::VeltaneFileSystem(const std::string& root, bool readOnly) : m
 
 VeltaneFileSystem::~VeltaneFileSystem() = default;
 
-bool VeltaneFileSystem::IsReadOnly() const { return m_ReadOnly; }
+bool VeltaneFileSystem::IsReadOnly() const
+{
+    return m_ReadOnly;
+}
 
 void VeltaneFileSystem::AddStream(VeltaneDataStream* stream)
 {
@@ -56,7 +59,10 @@ void VeltaneFileSystem::RemoveStream(const VeltaneDataStream* stream)
     m_Streams.erase(stream);
 }
 
-bool VeltaneFileSystem::IsGap(char byte) { return byte == '/' || byte == '\\'; }
+bool VeltaneFileSystem::IsGap(char byte)
+{
+    return byte == '/' || byte == '\\';
+}
 
 std::string VeltaneFileSystem::StandardizingPath(const std::string& path)
 {

@@ -31,7 +31,10 @@ AxisAlignedBox& AxisAlignedBox::operator=(const AxisAlignedBox& other)
     return *this;
 }
 
-AxisAlignedBox::~AxisAlignedBox() { std::free(mCorners); }
+AxisAlignedBox::~AxisAlignedBox()
+{
+    std::free(mCorners);
+}
 
 Vector3 AxisAlignedBox::GetSize() const
 {
@@ -220,7 +223,10 @@ float AxisAlignedBox::SquaredDistance(const Vector3& point) const
     return sum;
 }
 
-float AxisAlignedBox::Distance(const Vector3& point) const { return Math::Sqrt(SquaredDistance(point)); }
+float AxisAlignedBox::Distance(const Vector3& point) const
+{
+    return Math::Sqrt(SquaredDistance(point));
+}
 
 void AxisAlignedBox::Scale(const Vector3& scale)
 {
@@ -254,8 +260,8 @@ void AxisAlignedBox::TransformAffine(const Matrix4& matrix)
     const Vector3 half = (mMaximum - mMinimum) * 0.5f;
     Vector3 newHalf;
     for (unsigned r = 0; r < 3; ++r) {
-        newHalf[r] = std::fabs(matrix[r][0]) * half.x + std::fabs(matrix[r][1]) * half.y +
-                     std::fabs(matrix[r][2]) * half.z;
+        newHalf[r] =
+            std::fabs(matrix[r][0]) * half.x + std::fabs(matrix[r][1]) * half.y + std::fabs(matrix[r][2]) * half.z;
     }
     mMinimum = centre - newHalf;
     mMaximum = centre + newHalf;

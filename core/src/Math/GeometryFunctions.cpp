@@ -68,10 +68,9 @@ Matrix4 Math::BuildReflectionMatrix(const Plane& plane)
 {
     const Vector3& n = plane.GetNormal();
     const float d = plane.GetDValue();
-    return Matrix4(1.0f - 2.0f * n.x * n.x, -2.0f * n.x * n.y, -2.0f * n.x * n.z, -2.0f * n.x * d,
-                   -2.0f * n.y * n.x, 1.0f - 2.0f * n.y * n.y, -2.0f * n.y * n.z, -2.0f * n.y * d,
-                   -2.0f * n.z * n.x, -2.0f * n.z * n.y, 1.0f - 2.0f * n.z * n.z, -2.0f * n.z * d,
-                   0.0f, 0.0f, 0.0f, 1.0f);
+    return Matrix4(1.0f - 2.0f * n.x * n.x, -2.0f * n.x * n.y, -2.0f * n.x * n.z, -2.0f * n.x * d, -2.0f * n.y * n.x,
+                   1.0f - 2.0f * n.y * n.y, -2.0f * n.y * n.z, -2.0f * n.y * d, -2.0f * n.z * n.x, -2.0f * n.z * n.y,
+                   1.0f - 2.0f * n.z * n.z, -2.0f * n.z * d, 0.0f, 0.0f, 0.0f, 1.0f);
 }
 
 Matrix4 Math::MakeViewMatrix(const Vector3& position, const Quaternion& orientation, const Matrix4* reflectMatrix)
@@ -93,8 +92,8 @@ float Math::GaussianDistribution(float x, float offset, float scale)
     if (scale == 0.0f) {
         return 0.0f; // no spread: the weight has no finite value to give
     }
-    const float numerator = static_cast<float>(
-        std::exp(static_cast<double>(-Sqr(x - offset) / (2.0f * scale * scale))));
+    const float numerator =
+        static_cast<float>(std::exp(static_cast<double>(-Sqr(x - offset) / (2.0f * scale * scale))));
     const float denominator = static_cast<float>(std::sqrt(static_cast<double>(TWO_PI))) * scale;
     return numerator / denominator;
 }

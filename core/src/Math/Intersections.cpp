@@ -127,8 +127,10 @@ bool Math::Intersects(const Ray& ray, const AxisAlignedBox& box, float* d1, floa
     float start = 0.0f;
     float end = POSITIVE_INFINITY;
     if (box.IsInfinite()) {
-        if (d1) *d1 = start;
-        if (d2) *d2 = end;
+        if (d1)
+            *d1 = start;
+        if (d2)
+            *d2 = end;
         return true;
     }
 
@@ -174,8 +176,10 @@ bool Math::Intersects(const Ray& ray, const AxisAlignedBox& box, float* d1, floa
             }
         }
     }
-    if (d1) *d1 = start;
-    if (d2) *d2 = end;
+    if (d1)
+        *d1 = start;
+    if (d2)
+        *d2 = end;
     return true;
 }
 
@@ -240,9 +244,15 @@ bool Math::Intersects(const Sphere& sphere, const Plane& plane)
     return std::fabs(plane.GetDistance(sphere.GetCenter())) <= sphere.GetRadius();
 }
 
-bool Math::Intersects(const Plane& plane, const AxisAlignedBox& box) { return plane.GetSide(box) == Plane::SIDE_BOTH; }
+bool Math::Intersects(const Plane& plane, const AxisAlignedBox& box)
+{
+    return plane.GetSide(box) == Plane::SIDE_BOTH;
+}
 
-bool Math::Intersects(const Plane& plane, const Vector3& point) { return plane.GetSide(point) == Plane::SIDE_ON_PLANE; }
+bool Math::Intersects(const Plane& plane, const Vector3& point)
+{
+    return plane.GetSide(point) == Plane::SIDE_ON_PLANE;
+}
 
 bool Math::Intersects(const Sphere& sphere, const Vector3& point)
 {
@@ -250,10 +260,19 @@ bool Math::Intersects(const Sphere& sphere, const Vector3& point)
     return sphere.GetCenter().SquaredDistance(point) <= radius * radius;
 }
 
-bool Math::Intersects(const AxisAlignedBox& box, const Vector3& point) { return box.Contains(point); }
+bool Math::Intersects(const AxisAlignedBox& box, const Vector3& point)
+{
+    return box.Contains(point);
+}
 
-bool Math::Intersects(const AxisAlignedBox& a, const AxisAlignedBox& b) { return a.Intersects(b); }
+bool Math::Intersects(const AxisAlignedBox& a, const AxisAlignedBox& b)
+{
+    return a.Intersects(b);
+}
 
-bool Math::Intersects(const Sphere& a, const Sphere& b) { return a.Intersects(b); }
+bool Math::Intersects(const Sphere& a, const Sphere& b)
+{
+    return a.Intersects(b);
+}
 
 } // namespace ns_zarn

@@ -68,9 +68,15 @@ Matrix3 Matrix3::operator+(const Matrix3& other) const
     return sum;
 }
 
-Matrix3 Matrix3::operator-(const Matrix3& other) const { return *this + (-other); }
+Matrix3 Matrix3::operator-(const Matrix3& other) const
+{
+    return *this + (-other);
+}
 
-Matrix3 Matrix3::operator-() const { return *this * -1.0f; }
+Matrix3 Matrix3::operator-() const
+{
+    return *this * -1.0f;
+}
 
 Matrix3 Matrix3::operator*(const Matrix3& other) const
 {
@@ -112,7 +118,10 @@ Vector3 operator*(const Vector3& v, const Matrix3& matrix)
     return product;
 }
 
-Matrix3 operator*(float scalar, const Matrix3& matrix) { return matrix * scalar; }
+Matrix3 operator*(float scalar, const Matrix3& matrix)
+{
+    return matrix * scalar;
+}
 
 Matrix3 Matrix3::Transpose() const
 {

@@ -294,7 +294,10 @@ Matrix3 OrthonormalColumns(const Matrix3& m)
 
 } // namespace
 
-void Matrix3::Orthonormalize() { *this = OrthonormalColumns(*this); }
+void Matrix3::Orthonormalize()
+{
+    *this = OrthonormalColumns(*this);
+}
 
 void Matrix3::QDUDecomposition(Matrix3& Q, Vector3& D, Vector3& U) const
 {

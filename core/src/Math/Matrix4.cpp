@@ -27,7 +27,10 @@ Matrix4::Matrix4(const Vector4& row0, const Vector4& row1, const Vector4& row2, 
 {
 }
 
-Matrix4::Matrix4(const Matrix3& block) : Matrix4(IDENTITY) { *this = block; }
+Matrix4::Matrix4(const Matrix3& block) : Matrix4(IDENTITY)
+{
+    *this = block;
+}
 
 Matrix4& Matrix4::operator=(const Matrix3& block)
 {
@@ -53,8 +56,8 @@ Matrix4 Matrix4::Concatenate(const Matrix4& other) const
     Matrix4 product;
     for (unsigned r = 0; r < 4; ++r) {
         for (unsigned c = 0; c < 4; ++c) {
-            product.m[r][c] = m[r][0] * other.m[0][c] + m[r][1] * other.m[1][c] + m[r][2] * other.m[2][c] +
-                              m[r][3] * other.m[3][c];
+            product.m[r][c] =
+                m[r][0] * other.m[0][c] + m[r][1] * other.m[1][c] + m[r][2] * other.m[2][c] + m[r][3] * other.m[3][c];
         }
     }
     return product;
@@ -92,7 +95,10 @@ Matrix4 Matrix4::operator+(const Matrix4& other) const
     return sum;
 }
 
-Matrix4 Matrix4::operator-(const Matrix4& other) const { return *this + other * -1.0f; }
+Matrix4 Matrix4::operator-(const Matrix4& other) const
+{
+    return *this + other * -1.0f;
+}
 
 Matrix4 Matrix4::operator*(float scalar) const
 {
@@ -141,7 +147,10 @@ void Matrix4::MakeTranslation(const Vector3& v)
     SetTranslation(v);
 }
 
-void Matrix4::MakeTranslation(float x, float y, float z) { MakeTranslation(Vector3(x, y, z)); }
+void Matrix4::MakeTranslation(float x, float y, float z)
+{
+    MakeTranslation(Vector3(x, y, z));
+}
 
 Matrix4 Matrix4::GetTranslation(const Vector3& v)
 {
@@ -150,7 +159,10 @@ Matrix4 Matrix4::GetTranslation(const Vector3& v)
     return t;
 }
 
-Matrix4 Matrix4::GetTranslation(float x, float y, float z) { return GetTranslation(Vector3(x, y, z)); }
+Matrix4 Matrix4::GetTranslation(float x, float y, float z)
+{
+    return GetTranslation(Vector3(x, y, z));
+}
 
 void Matrix4::SetScale(const Vector3& v)
 {
@@ -166,7 +178,10 @@ Matrix4 Matrix4::GetScale(const Vector3& v)
     return s;
 }
 
-Matrix4 Matrix4::GetScale(float x, float y, float z) { return GetScale(Vector3(x, y, z)); }
+Matrix4 Matrix4::GetScale(float x, float y, float z)
+{
+    return GetScale(Vector3(x, y, z));
+}
 
 void Matrix4::Extract3x3Matrix(Matrix3& block) const
 {

@@ -99,9 +99,15 @@ void Quaternion::FromAxes(const Vector3& xAxis, const Vector3& yAxis, const Vect
     FromRotationMatrix(rotation);
 }
 
-void Quaternion::FromAxes(const Vector3* axes) { FromAxes(axes[0], axes[1], axes[2]); }
+void Quaternion::FromAxes(const Vector3* axes)
+{
+    FromAxes(axes[0], axes[1], axes[2]);
+}
 
-void Quaternion::ToAxes(Vector3* axes) const { ToAxes(axes[0], axes[1], axes[2]); }
+void Quaternion::ToAxes(Vector3* axes) const
+{
+    ToAxes(axes[0], axes[1], axes[2]);
+}
 
 void Quaternion::ToAxes(Vector3& xAxis, Vector3& yAxis, Vector3& zAxis) const
 {
@@ -136,7 +142,10 @@ Quaternion Quaternion::operator*(const Quaternion& q) const
                       w * q.y + y * q.w + z * q.x - x * q.z, w * q.z + z * q.w + x * q.y - y * q.x);
 }
 
-Quaternion operator*(float s, const Quaternion& q) { return q * s; }
+Quaternion operator*(float s, const Quaternion& q)
+{
+    return q * s;
+}
 
 Vector3 Quaternion::operator*(const Vector3& v) const
 {

@@ -26,8 +26,8 @@ uint32_t RandomAdvancedMother::RandomPoisson(const double& lambda)
         }
     }
 
-    const double p = static_cast<double>(
-        static_cast<float>(std::exp(static_cast<double>(-static_cast<float>(lambda)))));
+    const double p =
+        static_cast<double>(static_cast<float>(std::exp(static_cast<double>(-static_cast<float>(lambda)))));
     if (p == 0.0) {
         // exp(-lambda) vanished in single precision: every term is 0 and the
         // sum would never reach u.

@@ -31,6 +31,9 @@ IRandomNumberGenerator* RandomGeneratorFactory::CreateBaseGenerator(ENUM_BASE_GE
     return generator;
 }
 
-void RandomGeneratorFactory::DestoryGenerator(IRandomNumberGenerator* generator) { delete generator; }
+void RandomGeneratorFactory::DestoryGenerator(IRandomNumberGenerator* generator)
+{
+    delete generator;
+}
 
 } // namespace ns_zarn

@@ -9,7 +9,10 @@ const double kDrawScale = 2.3283064e-10;
 
 } // namespace
 
-RandomMother::RandomMother(int seed) { Init(seed); }
+RandomMother::RandomMother(int seed)
+{
+    Init(seed);
+}
 
 void RandomMother::Init(int seed)
 {
@@ -28,8 +31,8 @@ void RandomMother::Init(int seed)
 uint32_t RandomMother::RandomInteger()
 {
     // The words are signed and widened with their sign: part of the sequence.
-    const int64_t sum = int64_t(2111111111) * mX3 + int64_t(1492) * mX2 + int64_t(1776) * mX1 +
-                        int64_t(5115) * mX0 + int64_t(mCarry);
+    const int64_t sum =
+        int64_t(2111111111) * mX3 + int64_t(1492) * mX2 + int64_t(1776) * mX1 + int64_t(5115) * mX0 + int64_t(mCarry);
     mX3 = mX2;
     mX2 = mX1;
     mX1 = mX0;
@@ -39,7 +42,10 @@ uint32_t RandomMother::RandomInteger()
     return static_cast<uint32_t>(mX0);
 }
 
-double RandomMother::RandomDouble() { return static_cast<double>(RandomInteger()) * kDrawScale; }
+double RandomMother::RandomDouble()
+{
+    return static_cast<double>(RandomInteger()) * kDrawScale;
+}
 
 float RandomMother::RandomReal()
 {

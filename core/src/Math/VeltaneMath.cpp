@@ -9,8 +9,8 @@ const float Math::POSITIVE_INFINITY = std::numeric_limits<float>::infinity();
 const float Math::NEGATIVE_INFINITY = -std::numeric_limits<float>::infinity();
 const float Math::LOG2 = static_cast<float>(std::log(2.0));
 
-const uint8_t Math::BIT_POSITION_MAP[32] = {31, 0,  27, 1,  28, 18, 23, 2,  29, 21, 19, 12, 24, 9,  14, 3,
-                                            30, 26, 17, 22, 20, 11, 8,  13, 25, 16, 10, 7,  15, 6,  5,  4};
+const uint8_t Math::BIT_POSITION_MAP[32] = {31, 0,  27, 1,  28, 18, 23, 2,  29, 21, 19, 12, 24, 9, 14, 3,
+                                            30, 26, 17, 22, 20, 11, 8,  13, 25, 16, 10, 7,  15, 6, 5,  4};
 
 unsigned Math::TRIG_TABLE_SIZE = 0;
 float Math::TRIG_TABLE_FACTOR = 0.0f;
@@ -156,20 +156,35 @@ float Math::RandomUniform()
     return static_cast<float>(static_cast<double>(std::rand()) / static_cast<double>(RAND_MAX));
 }
 
-float Math::RandomRange(const float& low, const float& high) { return low + (high - low) * RandomUniform(); }
+float Math::RandomRange(const float& low, const float& high)
+{
+    return low + (high - low) * RandomUniform();
+}
 
-float Math::RandomSymmetric() { return 2.0f * RandomUniform() - 1.0f; }
+float Math::RandomSymmetric()
+{
+    return 2.0f * RandomUniform() - 1.0f;
+}
 
 uint32_t Math::RandomPoisson(const double& lambda)
 {
     return RANDOM_PROVIDER ? RANDOM_PROVIDER->RandomPoisson(lambda) : UINT32_MAX;
 }
 
-float Math::RandomExponential() { return RANDOM_PROVIDER ? RANDOM_PROVIDER->RandomExponential() : POSITIVE_INFINITY; }
+float Math::RandomExponential()
+{
+    return RANDOM_PROVIDER ? RANDOM_PROVIDER->RandomExponential() : POSITIVE_INFINITY;
+}
 
-float Math::RandomNormal() { return RANDOM_PROVIDER ? RANDOM_PROVIDER->RandomNormal() : POSITIVE_INFINITY; }
+float Math::RandomNormal()
+{
+    return RANDOM_PROVIDER ? RANDOM_PROVIDER->RandomNormal() : POSITIVE_INFINITY;
+}
 
-void Math::SetRandomNumberProvider(IRandomNumberAdvancedGenerator* provider) { RANDOM_PROVIDER = provider; }
+void Math::SetRandomNumberProvider(IRandomNumberAdvancedGenerator* provider)
+{
+    RANDOM_PROVIDER = provider;
+}
 
 std::ostream& operator<<(std::ostream& out, const Radian& r)
 {

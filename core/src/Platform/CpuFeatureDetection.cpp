@@ -6,10 +6,13 @@ namespace ns_zarn {
 
 namespace {
 
-constexpr uint32_t SSE_FAMILY = CPU_FEATURE_SSE | CPU_FEATURE_SSE2 | CPU_FEATURE_SSE3 | CPU_FEATURE_SSE41 |
-                                CPU_FEATURE_SSE42;
+constexpr uint32_t SSE_FAMILY =
+    CPU_FEATURE_SSE | CPU_FEATURE_SSE2 | CPU_FEATURE_SSE3 | CPU_FEATURE_SSE41 | CPU_FEATURE_SSE42;
 
-bool Bit(uint32_t value, unsigned bit) { return (value >> bit) & 1u; }
+bool Bit(uint32_t value, unsigned bit)
+{
+    return (value >> bit) & 1u;
+}
 
 // The features of leaf 1 that both vendors report the same way.
 uint32_t StandardFeatures(const CPU_ID_RESULT& leaf1)
@@ -20,7 +23,7 @@ uint32_t StandardFeatures(const CPU_ID_RESULT& leaf1)
         uint32_t reg;
         unsigned bit;
     } table[] = {
-        {CPU_FEATURE_SSE, leaf1._edx, 25},   {CPU_FEATURE_SSE2, leaf1._edx, 26}, {CPU_FEATURE_SSE3, leaf1._ecx, 0},
+        {CPU_FEATURE_SSE, leaf1._edx, 25},   {CPU_FEATURE_SSE2, leaf1._edx, 26},  {CPU_FEATURE_SSE3, leaf1._ecx, 0},
         {CPU_FEATURE_SSE41, leaf1._ecx, 19}, {CPU_FEATURE_SSE42, leaf1._ecx, 20}, {CPU_FEATURE_MMX, leaf1._edx, 23},
         {CPU_FEATURE_CMOV, leaf1._edx, 15},  {CPU_FEATURE_TSC, leaf1._edx, 4},    {CPU_FEATURE_FPU, leaf1._edx, 0},
     };

@@ -17,7 +17,10 @@ uint32_t PlatformInfo::GetCpuFeatures()
     return features;
 }
 
-bool PlatformInfo::HasCpuFeature(ENUM_CPU_FEATURES feature) { return (GetCpuFeatures() & feature) != 0; }
+bool PlatformInfo::HasCpuFeature(ENUM_CPU_FEATURES feature)
+{
+    return (GetCpuFeatures() & feature) != 0;
+}
 
 uint32_t PlatformInfo::QueryCpuFeatures()
 {

@@ -12,7 +12,6 @@
 
 using namespace ns_zarn;
 
-
 TEST(LogStartup, FirstCallConfiguresTheListedLoggers)
 {
     std::string token = "token-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -25,8 +25,8 @@ TestFolder::~TestFolder()
     // Tests may leave read-only folders behind; make them writable before removal.
     for (auto it = std::filesystem::recursive_directory_iterator(m_Path, ignored);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ignored))
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
     std::filesystem::remove_all(m_Path, ignored);
 }
 

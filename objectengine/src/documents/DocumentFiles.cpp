@@ -114,8 +114,8 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
 
 bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document)
 {
-    const std::string backup = name.find(".json") != std::string::npos ? StringHelper::ReplaceAll(name, ".json", ".backup")
-                                                                         : name + ".backup";
+    const std::string backup =
+        name.find(".json") != std::string::npos ? StringHelper::ReplaceAll(name, ".json", ".backup") : name + ".backup";
     std::string text;
     try {
         Json::StyledWriter writer;

@@ -23,25 +23,58 @@ bool VisitDocumentValueType(unsigned int type, VISIT&& visit)
     switch (type) {
     case PROPERTY_TYPE_ANY_OBJECT:
     case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_OBJECT: visit(DocumentValueTag<unsigned int>(), false); return true;
+    case PROPERTY_TYPE_OBJECT:
+        visit(DocumentValueTag<unsigned int>(), false);
+        return true;
     case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
     case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY: visit(DocumentValueTag<unsigned int>(), true); return true;
-    case PROPERTY_TYPE_INT: visit(DocumentValueTag<int>(), false); return true;
-    case PROPERTY_TYPE_INT_ARRAY: visit(DocumentValueTag<int>(), true); return true;
-    case PROPERTY_TYPE_REAL: visit(DocumentValueTag<float>(), false); return true;
-    case PROPERTY_TYPE_REAL_ARRAY: visit(DocumentValueTag<float>(), true); return true;
-    case PROPERTY_TYPE_STRING: visit(DocumentValueTag<std::string>(), false); return true;
-    case PROPERTY_TYPE_STRING_ARRAY: visit(DocumentValueTag<std::string>(), true); return true;
-    case PROPERTY_TYPE_BOOL: visit(DocumentValueTag<bool>(), false); return true;
-    case PROPERTY_TYPE_BOOL_ARRAY: visit(DocumentValueTag<bool>(), true); return true;
-    case PROPERTY_TYPE_VECTOR2: visit(DocumentValueTag<Vector2>(), false); return true;
-    case PROPERTY_TYPE_VECTOR2_ARRAY: visit(DocumentValueTag<Vector2>(), true); return true;
-    case PROPERTY_TYPE_VECTOR3: visit(DocumentValueTag<Vector3>(), false); return true;
-    case PROPERTY_TYPE_VECTOR3_ARRAY: visit(DocumentValueTag<Vector3>(), true); return true;
-    case PROPERTY_TYPE_VECTOR4: visit(DocumentValueTag<Vector4>(), false); return true;
-    case PROPERTY_TYPE_VECTOR4_ARRAY: visit(DocumentValueTag<Vector4>(), true); return true;
-    default: return false;
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        visit(DocumentValueTag<unsigned int>(), true);
+        return true;
+    case PROPERTY_TYPE_INT:
+        visit(DocumentValueTag<int>(), false);
+        return true;
+    case PROPERTY_TYPE_INT_ARRAY:
+        visit(DocumentValueTag<int>(), true);
+        return true;
+    case PROPERTY_TYPE_REAL:
+        visit(DocumentValueTag<float>(), false);
+        return true;
+    case PROPERTY_TYPE_REAL_ARRAY:
+        visit(DocumentValueTag<float>(), true);
+        return true;
+    case PROPERTY_TYPE_STRING:
+        visit(DocumentValueTag<std::string>(), false);
+        return true;
+    case PROPERTY_TYPE_STRING_ARRAY:
+        visit(DocumentValueTag<std::string>(), true);
+        return true;
+    case PROPERTY_TYPE_BOOL:
+        visit(DocumentValueTag<bool>(), false);
+        return true;
+    case PROPERTY_TYPE_BOOL_ARRAY:
+        visit(DocumentValueTag<bool>(), true);
+        return true;
+    case PROPERTY_TYPE_VECTOR2:
+        visit(DocumentValueTag<Vector2>(), false);
+        return true;
+    case PROPERTY_TYPE_VECTOR2_ARRAY:
+        visit(DocumentValueTag<Vector2>(), true);
+        return true;
+    case PROPERTY_TYPE_VECTOR3:
+        visit(DocumentValueTag<Vector3>(), false);
+        return true;
+    case PROPERTY_TYPE_VECTOR3_ARRAY:
+        visit(DocumentValueTag<Vector3>(), true);
+        return true;
+    case PROPERTY_TYPE_VECTOR4:
+        visit(DocumentValueTag<Vector4>(), false);
+        return true;
+    case PROPERTY_TYPE_VECTOR4_ARRAY:
+        visit(DocumentValueTag<Vector4>(), true);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -25,9 +25,7 @@ const Json::Value& DocumentOf(VeltaneJsoncppEntity* entity)
 
 } // namespace
 
-ObjectEngineGameBuilder::ObjectEngineGameBuilder() : m_MetaData(std::make_unique<ObjectMetaData>())
-{
-}
+ObjectEngineGameBuilder::ObjectEngineGameBuilder() : m_MetaData(std::make_unique<ObjectMetaData>()) {}
 
 // The facade has always called Uninitialize before; resources are not touched here.
 ObjectEngineGameBuilder::~ObjectEngineGameBuilder() = default;
@@ -84,9 +82,10 @@ void ObjectEngineGameBuilder::Initialize(unsigned int rootResourceId)
 void ObjectEngineGameBuilder::ParseRoot(VeltaneJsoncppEntity*)
 {
     bool loaded = false;
-    m_MetaDataEntity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, META_DATA, m_MetaDataResourceId, loaded);
-    m_GameDocumentEntity =
-        DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, GAME_OBJECT_DATA, m_GameDocumentResourceId, loaded);
+    m_MetaDataEntity =
+        DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, META_DATA, m_MetaDataResourceId, loaded);
+    m_GameDocumentEntity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, GAME_OBJECT_DATA,
+                                                         m_GameDocumentResourceId, loaded);
 }
 
 ObjectPropertyInfo* ObjectEngineGameBuilder::CreateObjectPropertyInfo()
@@ -99,7 +98,8 @@ ObjectPropertyInfo* ObjectEngineGameBuilder::CreateObjectPropertyInfo()
         const Json::Value& entry = ObjectJson::Member(properties, name);
         unsigned int type = 0;
         unsigned int id = 0;
-        if (ObjectJson::Read(ObjectJson::Member(entry, TYPE), type) && ObjectJson::Read(ObjectJson::Member(entry, ID), id))
+        if (ObjectJson::Read(ObjectJson::Member(entry, TYPE), type) &&
+            ObjectJson::Read(ObjectJson::Member(entry, ID), id))
             FillPropertyInfo(info, type, id, entry);
     }
     return info;

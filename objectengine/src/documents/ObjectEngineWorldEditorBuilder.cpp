@@ -31,9 +31,7 @@ Json::Value* DocumentOfEntity(VeltaneJsoncppEntity* entity)
 
 } // namespace
 
-ObjectEngineWorldEditorBuilder::ObjectEngineWorldEditorBuilder() : m_MetaData(std::make_unique<ObjectMetaData>())
-{
-}
+ObjectEngineWorldEditorBuilder::ObjectEngineWorldEditorBuilder() : m_MetaData(std::make_unique<ObjectMetaData>()) {}
 
 ObjectEngineWorldEditorBuilder::~ObjectEngineWorldEditorBuilder()
 {
@@ -98,7 +96,8 @@ void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder
 
 bool ObjectEngineWorldEditorBuilder::LoadResource(const std::string& name, VeltaneJsoncppEntity* entity)
 {
-    return DocumentFiles::Load(*m_FileSystem, m_JsonFolder, name, *entity->GetEntityPtr()) != DocumentFiles::LOAD_RESULT::DAMAGED;
+    return DocumentFiles::Load(*m_FileSystem, m_JsonFolder, name, *entity->GetEntityPtr()) !=
+           DocumentFiles::LOAD_RESULT::DAMAGED;
 }
 
 bool ObjectEngineWorldEditorBuilder::DocumentName(const std::string& member, std::string& name) const
@@ -164,11 +163,12 @@ void ObjectEngineWorldEditorBuilder::Initialize(unsigned int rootResourceId)
 void ObjectEngineWorldEditorBuilder::ParseRoot(VeltaneJsoncppEntity*)
 {
     bool loaded = false;
-    m_MetaDataEntity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, META_DATA, m_MetaDataResourceId, loaded);
+    m_MetaDataEntity =
+        DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, META_DATA, m_MetaDataResourceId, loaded);
     for (auto [member, document] : {std::make_pair(&WORLD_EDIT_OBJECT_DATA, &m_WorldEditDocument),
                                     std::make_pair(&GAME_OBJECT_DATA, &m_GameDocument)}) {
-        document->entity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, *member, document->resourceId,
-                                                         document->saveable);
+        document->entity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, *member,
+                                                         document->resourceId, document->saveable);
         if (document->entity)
             document->format = new VeltaneObjectJsonFormat(document->entity);
     }
@@ -216,7 +216,7 @@ void ObjectEngineWorldEditorBuilder::FillObject(Json::Value* document, ENUM_OBJE
 
 ObjectEngineWorldEditorBuilder::OBJECT_DOCUMENT* ObjectEngineWorldEditorBuilder::DocumentOf(ENUM_OBJECT_PARTY party)
 {
-    OBJECT_DOCUMENT* document = party == OBJECT_PARTY_GAME            ? &m_GameDocument
+    OBJECT_DOCUMENT* document = party == OBJECT_PARTY_GAME           ? &m_GameDocument
                                 : party == OBJECT_PARTY_WORLD_EDITOR ? &m_WorldEditDocument
                                                                      : nullptr;
     return document && document->format ? document : nullptr;
@@ -287,8 +287,8 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
     }
     for (const std::string* other : {&m_GameDocument.name, &m_WorldEditDocument.name, &m_MetaDataName}) {
         static const std::string ROOT_NAME = "4.json";
-        if ((!other->empty() && DocumentFiles::IsSameFile(m_JsonFolder, saveName, *other))
-            || DocumentFiles::IsSameFile(m_JsonFolder, saveName, ROOT_NAME)) {
+        if ((!other->empty() && DocumentFiles::IsSameFile(m_JsonFolder, saveName, *other)) ||
+            DocumentFiles::IsSameFile(m_JsonFolder, saveName, ROOT_NAME)) {
             VELTANE_LOG_ERROR(LOGGER, "Save name [%s] names a document of the project; nothing is saved",
                               saveName.c_str());
             return false;

@@ -69,9 +69,10 @@ void ObjectMetaData::ParsePropertyMetaData(const Json::Value& properties)
         const Json::Value& entry = ObjectJson::Member(properties, name);
         unsigned int type = 0;
         unsigned int id = 0;
-        if (!ObjectJson::Read(ObjectJson::Member(entry, TYPE), type) || !ObjectJson::Read(ObjectJson::Member(entry, ID), id)
-            || !IsValueType(type)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property definition [%s] has no valid id or type and is skipped", name.c_str());
+        if (!ObjectJson::Read(ObjectJson::Member(entry, TYPE), type) ||
+            !ObjectJson::Read(ObjectJson::Member(entry, ID), id) || !IsValueType(type)) {
+            VELTANE_LOG_WARNING(LOGGER, "Property definition [%s] has no valid id or type and is skipped",
+                                name.c_str());
             continue;
         }
         Factory().InsertProperyMetaData(id, {static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(type)});
@@ -95,13 +96,15 @@ void ObjectMetaData::ParsePropertySetMetaData(const Json::Value& propertySets)
         const Json::Value& entry = ObjectJson::Member(propertySets, name);
         unsigned int id = 0;
         if (!ObjectJson::Read(ObjectJson::Member(entry, ID), id) || m_PropertySets.count(id) != 0) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has no valid id or repeats one and is skipped", name.c_str());
+            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has no valid id or repeats one and is skipped",
+                                name.c_str());
             continue;
         }
         PROPERTY_SET& set = m_PropertySets[id];
         const Json::Value& inherit = ObjectJson::Member(entry, INHERIT);
         if (!inherit.isNull() && !ObjectJson::Read(inherit, set.parent)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has an invalid \"inherit\"; it inherits nothing", name.c_str());
+            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has an invalid \"inherit\"; it inherits nothing",
+                                name.c_str());
             set.parent = NULL_OBJECT_ID;
         }
         const Json::Value& properties = ObjectJson::Member(entry, PROPERTIES);
@@ -224,8 +227,9 @@ void ObjectMetaData::ParseObjectData(const Json::Value* document, unsigned int s
         unsigned int id = 0;
         unsigned int setting = settingWhenNull;
         const Json::Value& settingValue = ObjectJson::Member(record, SETTING);
-        if (!ObjectJson::Read(ObjectJson::Member(record, CLASS), classId) || !ObjectJson::Read(ObjectJson::Member(record, ID), id)
-            || (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
+        if (!ObjectJson::Read(ObjectJson::Member(record, CLASS), classId) ||
+            !ObjectJson::Read(ObjectJson::Member(record, ID), id) ||
+            (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
             VELTANE_LOG_WARNING(LOGGER, "Object record [%s] has an invalid id, class or setting and is skipped",
                                 name.c_str());
             continue;

@@ -41,8 +41,8 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE WorldEditorObjectPropertyInfo::GetPropertyType
 {
     const Json::Value* entry = Entry(propertyId);
     unsigned int type = 0;
-    if (!entry || !ObjectJson::Read(ObjectJson::Member(*entry, TYPE), type) || type < PROPERTY_TYPE_ANY_OBJECT
-        || type > PROPERTY_TYPE_VECTOR4_ARRAY)
+    if (!entry || !ObjectJson::Read(ObjectJson::Member(*entry, TYPE), type) || type < PROPERTY_TYPE_ANY_OBJECT ||
+        type > PROPERTY_TYPE_VECTOR4_ARRAY)
         return NO_TYPE;
     return static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(type);
 }

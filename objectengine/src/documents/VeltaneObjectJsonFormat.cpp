@@ -120,13 +120,15 @@ void VeltaneObjectJsonFormat::AddPropertyComplete(IObject* object, ENUM_OBJECT_P
 void VeltaneObjectJsonFormat::DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
                                                      const VeltaneObjectProperty*)
 {
-    Json::Value* record = m_Document ? ObjectJson::ExistingMember(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
+    Json::Value* record =
+        m_Document ? ObjectJson::ExistingMember(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
     Json::Value* data = record ? ObjectJson::ExistingMember(*record, PROPERTY_DATA) : nullptr;
     if (data && data->isObject())
         data->removeMember(ObjectJson::IdName(prop));
 }
 
-void VeltaneObjectJsonFormat::ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty*)
+void VeltaneObjectJsonFormat::ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                                                 const VeltaneObjectProperty*)
 {
     if (Json::Value* value = PropertyValue(object, prop))
         *value = Json::Value();
@@ -189,31 +191,31 @@ void VeltaneObjectJsonFormat::PropertyEraseElement(IObject* object, ENUM_OBJECT_
         RemoveValueFromJsonArray(*array, index);
 }
 
-#define VELTANE_DEFINE_FORMAT_HANDLERS(Type, Param)                                                                     \
-    void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,         \
-                                                 Param element)                                                         \
-    {                                                                                                                   \
-        Json::Value* array = ArrayValue(object, prop);                                                                  \
-        if (array && index <= array->size())                                                                            \
-            InsertElements<Type>(object, prop, index, &element, 1, IsObjectArrayType(DeclaredType(prop)));              \
-    }                                                                                                                   \
-    void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,    \
+#define VELTANE_DEFINE_FORMAT_HANDLERS(Type, Param)                                                                    \
+    void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,       \
+                                                 Param element)                                                        \
+    {                                                                                                                  \
+        Json::Value* array = ArrayValue(object, prop);                                                                 \
+        if (array && index <= array->size())                                                                           \
+            InsertElements<Type>(object, prop, index, &element, 1, IsObjectArrayType(DeclaredType(prop)));             \
+    }                                                                                                                  \
+    void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,  \
                                                       const Type* elements, unsigned int count)                        \
-    {                                                                                                                   \
-        InsertElements<Type>(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));                   \
-    }                                                                                                                   \
-    void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param)  \
-    {                                                                                                                   \
-        PropertyEraseElement(object, prop, index);                                                                      \
-    }                                                                                                                   \
-    void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, Param, Param value)  \
-    {                                                                                                                   \
-        ChangeValue<Type>(object, prop, value);                                                                         \
-    }                                                                                                                   \
-    void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,                 \
-                                                            unsigned int index, Param, Param value)                     \
-    {                                                                                                                   \
-        ChangeElement<Type>(object, prop, index, value);                                                                \
+    {                                                                                                                  \
+        InsertElements<Type>(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));                  \
+    }                                                                                                                  \
+    void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param) \
+    {                                                                                                                  \
+        PropertyEraseElement(object, prop, index);                                                                     \
+    }                                                                                                                  \
+    void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, Param, Param value) \
+    {                                                                                                                  \
+        ChangeValue<Type>(object, prop, value);                                                                        \
+    }                                                                                                                  \
+    void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,                \
+                                                            unsigned int index, Param, Param value)                    \
+    {                                                                                                                  \
+        ChangeElement<Type>(object, prop, index, value);                                                               \
     }
 VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_FORMAT_HANDLERS)
 #undef VELTANE_DEFINE_FORMAT_HANDLERS

@@ -56,7 +56,9 @@ private:
 class SettingDataRecord : public EngineDataRecord {
 public:
     SettingDataRecord(uint32_t command, unsigned int oldSetting, unsigned int newSetting, unsigned int objectId)
-        : EngineDataRecord(command, objectId), m_Old(oldSetting), m_New(newSetting) {}
+        : EngineDataRecord(command, objectId), m_Old(oldSetting), m_New(newSetting)
+    {
+    }
 
     void CombineRecord(DataRecord*& newer) override;
     const std::string& GetVeltaneClassName() const override { return CLASS_NAME; }
@@ -83,7 +85,9 @@ public:
 
     // Takes both keys over (either may be null).
     ObjectDataRecord(uint32_t command, OBJECT_KEY* oldKey, OBJECT_KEY* newKey, unsigned int objectId)
-        : EngineDataRecord(command, objectId), m_Old(oldKey), m_New(newKey) {}
+        : EngineDataRecord(command, objectId), m_Old(oldKey), m_New(newKey)
+    {
+    }
     ~ObjectDataRecord() override;
 
     void CombineRecord(DataRecord*& newer) override;

@@ -54,10 +54,17 @@ void ObjectEngineRecordCommand::Apply(DataRecord* record, bool undo)
     if (!engineRecord || !Objects())
         return;
     switch (engineRecord->GetRecordType()) {
-    case EngineDataRecord::PROPERTY_RECORD: ApplyProperty(static_cast<const PropertyDataRecord&>(*engineRecord), undo); break;
-    case EngineDataRecord::SETTING_RECORD: ApplySetting(static_cast<const SettingDataRecord&>(*engineRecord), undo); break;
-    case EngineDataRecord::OBJECT_RECORD: ApplyObject(static_cast<const ObjectDataRecord&>(*engineRecord), undo); break;
-    default: break;
+    case EngineDataRecord::PROPERTY_RECORD:
+        ApplyProperty(static_cast<const PropertyDataRecord&>(*engineRecord), undo);
+        break;
+    case EngineDataRecord::SETTING_RECORD:
+        ApplySetting(static_cast<const SettingDataRecord&>(*engineRecord), undo);
+        break;
+    case EngineDataRecord::OBJECT_RECORD:
+        ApplyObject(static_cast<const ObjectDataRecord&>(*engineRecord), undo);
+        break;
+    default:
+        break;
     }
 }
 

@@ -44,7 +44,8 @@ bool VeltaneDataHistoryRecorder::CanRecord(ENUM_OBJECT_CLASS cls) const
 }
 
 void VeltaneDataHistoryRecorder::AddPropertyRecord(IObject& object, ENUM_OBJECT_PROPERTY prop,
-                                                   const VeltaneObjectProperty* before, const VeltaneObjectProperty* after)
+                                                   const VeltaneObjectProperty* before,
+                                                   const VeltaneObjectProperty* after)
 {
     VeltaneDataSnapshot* oldValue = before ? m_SnapshotFactory->CreateSnapshot(*before) : nullptr;
     VeltaneDataSnapshot* newValue = after ? m_SnapshotFactory->CreateSnapshot(*after) : nullptr;
@@ -64,7 +65,8 @@ void VeltaneDataHistoryRecorder::AddObjectRecord(IObject& object, bool created)
                                  : new ObjectDataRecord(m_CommandId, key, nullptr, object.GetId()));
 }
 
-void VeltaneDataHistoryRecorder::SettingChangedComplete(IObject* object, unsigned int oldSetting, unsigned int newSetting)
+void VeltaneDataHistoryRecorder::SettingChangedComplete(IObject* object, unsigned int oldSetting,
+                                                        unsigned int newSetting)
 {
     if (CanRecord(object->GetClass()))
         AddSettingRecord(*object, oldSetting, newSetting);

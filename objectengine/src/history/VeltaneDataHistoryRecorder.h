@@ -29,27 +29,43 @@ public:
     uint32_t GetCommandId() const { return m_CommandId; }
 
     void SettingChangedComplete(IObject* object, unsigned int oldSetting, unsigned int newSetting) override;
-    void AddPropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    void AddPropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                             const VeltaneObjectProperty* property) override;
     void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty*) override
     {
         RecordAfter(object, prop);
     }
-#define VELTANE_RECORD_AFTER_TYPED(Type, Param)                                                           \
-    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override { RecordAfter(o, p); } \
-    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Type*, unsigned int) override \
-    {                                                                                                     \
-        RecordAfter(o, p);                                                                                \
-    }                                                                                                     \
-    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override { RecordAfter(o, p); } \
-    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, Param, Param) override { RecordAfter(o, p); } \
-    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param, Param) override \
-    {                                                                                                     \
-        RecordAfter(o, p);                                                                                \
+#define VELTANE_RECORD_AFTER_TYPED(Type, Param)                                                                        \
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override                              \
+    {                                                                                                                  \
+        RecordAfter(o, p);                                                                                             \
+    }                                                                                                                  \
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Type*, unsigned int) override     \
+    {                                                                                                                  \
+        RecordAfter(o, p);                                                                                             \
+    }                                                                                                                  \
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override                               \
+    {                                                                                                                  \
+        RecordAfter(o, p);                                                                                             \
+    }                                                                                                                  \
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, Param, Param) override                               \
+    {                                                                                                                  \
+        RecordAfter(o, p);                                                                                             \
+    }                                                                                                                  \
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param, Param) override            \
+    {                                                                                                                  \
+        RecordAfter(o, p);                                                                                             \
     }
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_RECORD_AFTER_TYPED)
 #undef VELTANE_RECORD_AFTER_TYPED
-    void PropertyPrechange(IObject* object, ENUM_OBJECT_PROPERTY prop) override { RecordBefore(object, prop); }
-    void PropertyPredelete(IObject* object, ENUM_OBJECT_PROPERTY prop) override { RecordBefore(object, prop); }
+    void PropertyPrechange(IObject* object, ENUM_OBJECT_PROPERTY prop) override
+    {
+        RecordBefore(object, prop);
+    }
+    void PropertyPredelete(IObject* object, ENUM_OBJECT_PROPERTY prop) override
+    {
+        RecordBefore(object, prop);
+    }
     void CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party) override;
     void PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY party) override;
 

@@ -112,10 +112,10 @@ private:
     ENUM_RECORDER_DATA_TYPE m_Type;
 };
 
-#define VELTANE_DECLARE_SNAPSHOT(Name, Base, Type, Code)                       \
-    class Name : public Base<Type, Code> {                                     \
-    public:                                                                    \
-        std::string GetClassName() const override { return #Name; }           \
+#define VELTANE_DECLARE_SNAPSHOT(Name, Base, Type, Code)                                                               \
+    class Name : public Base<Type, Code> {                                                                             \
+    public:                                                                                                            \
+        std::string GetClassName() const override { return #Name; }                                                    \
     };
 VELTANE_DECLARE_SNAPSHOT(DataSnapshotString, DataSnapshotValue, std::string, RECORDER_DATA_STRING)
 VELTANE_DECLARE_SNAPSHOT(DataSnapshotVector2, DataSnapshotValue, Vector2, RECORDER_DATA_VECTOR2)

@@ -53,7 +53,8 @@ void VeltaneObjectRuleController::EraseComplete(IObject*, ENUM_OBJECT_PROPERTY p
         Destroy(erased);
 }
 
-void VeltaneObjectRuleController::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int erased)
+void VeltaneObjectRuleController::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                int erased)
 {
     EraseComplete(object, prop, index, static_cast<unsigned int>(erased));
 }

@@ -24,8 +24,27 @@ inline ENUM_OBJECT_PROPERTY Prop(uint32_t id)
 
 // Property ids, classes and objects of the sample project (samples/project).
 enum : uint32_t {
-    P_NAME = 1, P_HEALTH, P_SPEED, P_VISIBLE, P_POSITION, P_TAGS, P_INVENTORY, P_TARGET, P_WEAPON, P_WAYPOINTS,
-    P_SCORES, P_COLOR, P_LEVEL, P_OFFSETS, P_WEIGHTS, P_FLAGS, P_PATH, P_TINTS, P_SCALE, P_ANYTHING, P_ANYTHINGS
+    P_NAME = 1,
+    P_HEALTH,
+    P_SPEED,
+    P_VISIBLE,
+    P_POSITION,
+    P_TAGS,
+    P_INVENTORY,
+    P_TARGET,
+    P_WEAPON,
+    P_WAYPOINTS,
+    P_SCORES,
+    P_COLOR,
+    P_LEVEL,
+    P_OFFSETS,
+    P_WEIGHTS,
+    P_FLAGS,
+    P_PATH,
+    P_TINTS,
+    P_SCALE,
+    P_ANYTHING,
+    P_ANYTHINGS
 };
 constexpr unsigned int CLASS_HERO = 10001, CLASS_ITEM = 10002, CLASS_MARKER = 10003, CLASS_SCENE = 10006;
 constexpr unsigned int HERO = 100001, POTION = 100002, MAP = 100003, SWORD = 100004, BRUTUS = 100005;

@@ -61,7 +61,8 @@ TEST_F(ProjectLoadTest, MetadataGivesTypesDefaultsInheritedSetsAndPropertyInfo)
     ASSERT_EQ(item[P_SCORES].Size(), 2u);
     EXPECT_EQ(item[P_SCORES][0].AsUint32(), 5u);
     EXPECT_EQ(item[P_SCORES][1].AsUint32(), 0u);
-    IObject& scene = m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_SCENE), true, OBJECT_PARTY_WORLD_EDITOR);
+    IObject& scene =
+        m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_SCENE), true, OBJECT_PARTY_WORLD_EDITOR);
     EXPECT_EQ(scene[P_SCALE].AsVector2(), Vector2(1, 2));
 
     ObjectPropertyInfo& info = *m_Engine.GetObjectPropertyInfo();

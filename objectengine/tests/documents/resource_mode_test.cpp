@@ -32,7 +32,8 @@ protected:
     {
         std::filesystem::create_directories(m_Root / "json");
         WriteWholeFile(m_Root / "ResourceScript.script", SCRIPT);
-        WriteWholeFile(Resource(ROOT_ID), R"({ "Root" : { "MetaData" : 1025, "WorldEditObjectData" : 1026, "GameObjectData" : 1027 } })");
+        WriteWholeFile(Resource(ROOT_ID),
+                       R"({ "Root" : { "MetaData" : 1025, "WorldEditObjectData" : 1026, "GameObjectData" : 1027 } })");
         WriteWholeFile(Resource(META_ID), ReadJsonFile("0.json"));
         WriteWholeFile(Resource(WORLD_ID), ReadJsonFile("1.json"));
         WriteWholeFile(Resource(GAME_ID), ReadJsonFile("3.json"));
@@ -92,7 +93,8 @@ TEST_F(ResourceModeTest, ResourceThatFailedToLoadIsNeverDumped)
     Object(SCENE).SetProperty(Prop(P_NAME), "renamed");
     EXPECT_FALSE(m_Engine.Save());
     EXPECT_EQ(ReadWholeFile(Resource(GAME_ID)), damaged);
-    EXPECT_TRUE(JsonEq(ParseJson(ReadWholeFile(Resource(WORLD_ID)))["200001"]["propertyData"]["1"], Json::Value("renamed")));
+    EXPECT_TRUE(
+        JsonEq(ParseJson(ReadWholeFile(Resource(WORLD_ID)))["200001"]["propertyData"]["1"], Json::Value("renamed")));
 }
 
 #else

@@ -14,17 +14,24 @@ class RandomValues {
 public:
     explicit RandomValues(unsigned int seed) : m_Random(seed) {}
 
-    unsigned int Below(unsigned int bound) { return std::uniform_int_distribution<unsigned int>(0, bound - 1)(m_Random); }
+    unsigned int Below(unsigned int bound)
+    {
+        return std::uniform_int_distribution<unsigned int>(0, bound - 1)(m_Random);
+    }
     bool Chance() { return Below(2) == 0; }
     int Int() { return static_cast<int>(m_Random()); }
     unsigned int Uint() { return Below(4) == 0 ? NULL_OBJECT_ID : static_cast<unsigned int>(m_Random()); }
     float Real() { return std::uniform_real_distribution<float>(-1e6f, 1e6f)(m_Random); }
     std::string Text()
     {
-        static const char* const TEXTS[] = {"", "plain", "quote \" and \\ back", "line\nbreak", "\xc3\xa9t\xc3\xa9", "\xe6\xb5\xb7"};
+        static const char* const TEXTS[] = {
+            "", "plain", "quote \" and \\ back", "line\nbreak", "\xc3\xa9t\xc3\xa9", "\xe6\xb5\xb7"};
         return TEXTS[Below(6)];
     }
-    unsigned int Id(const std::vector<unsigned int>& ids) { return Below(3) == 0 ? NULL_OBJECT_ID : ids[Below(static_cast<unsigned int>(ids.size()))]; }
+    unsigned int Id(const std::vector<unsigned int>& ids)
+    {
+        return Below(3) == 0 ? NULL_OBJECT_ID : ids[Below(static_cast<unsigned int>(ids.size()))];
+    }
     Vector4 Vector() { return Vector4(Real(), Real(), Real(), Real()); }
     unsigned int Count() { return Below(3) == 0 ? 0 : Below(5); }
 
@@ -39,31 +46,67 @@ void AddRandomProperty(IObject& object, uint32_t propertyId, RandomValues& rando
     object.DeleteProperty(prop);
     const unsigned int count = random.Count();
     switch (propertyId) {
-    case P_NAME: object.AddProperty(prop, random.Text()); break;
-    case P_HEALTH: object.AddProperty(prop, random.Int()); break;
-    case P_SPEED: object.AddProperty(prop, random.Real()); break;
-    case P_VISIBLE: object.AddProperty(prop, random.Chance()); break;
-    case P_POSITION: object.AddProperty(prop, Vector3(random.Real(), random.Real(), random.Real())); break;
-    case P_LEVEL: object.AddProperty(prop, random.Uint()); break;
-    case P_COLOR: object.AddProperty(prop, random.Vector()); break;
-    case P_SCALE: object.AddProperty(prop, Vector2(random.Real(), random.Real())); break;
+    case P_NAME:
+        object.AddProperty(prop, random.Text());
+        break;
+    case P_HEALTH:
+        object.AddProperty(prop, random.Int());
+        break;
+    case P_SPEED:
+        object.AddProperty(prop, random.Real());
+        break;
+    case P_VISIBLE:
+        object.AddProperty(prop, random.Chance());
+        break;
+    case P_POSITION:
+        object.AddProperty(prop, Vector3(random.Real(), random.Real(), random.Real()));
+        break;
+    case P_LEVEL:
+        object.AddProperty(prop, random.Uint());
+        break;
+    case P_COLOR:
+        object.AddProperty(prop, random.Vector());
+        break;
+    case P_SCALE:
+        object.AddProperty(prop, Vector2(random.Real(), random.Real()));
+        break;
     case P_TARGET:
     case P_WEAPON:
-    case P_ANYTHING: object.AddProperty(prop, random.Id(ids)); break;
+    case P_ANYTHING:
+        object.AddProperty(prop, random.Id(ids));
+        break;
     default: {
         object.AddEmptyProperty(prop);
         for (unsigned int i = 0; i < count; ++i) {
             switch (propertyId) {
-            case P_TAGS: object.PushBack(prop, random.Text()); break;
+            case P_TAGS:
+                object.PushBack(prop, random.Text());
+                break;
             case P_INVENTORY:
-            case P_ANYTHINGS: object.PushBack(prop, random.Id(ids)); break;
-            case P_WAYPOINTS: object.PushBack(prop, Vector2(random.Real(), random.Real())); break;
-            case P_SCORES: object.PushBack(prop, random.Uint()); break;
-            case P_OFFSETS: object.PushBack(prop, random.Int()); break;
-            case P_WEIGHTS: object.PushBack(prop, random.Real()); break;
-            case P_FLAGS: object.PushBack(prop, random.Chance()); break;
-            case P_PATH: object.PushBack(prop, Vector3(random.Real(), random.Real(), random.Real())); break;
-            case P_TINTS: object.PushBack(prop, random.Vector()); break;
+            case P_ANYTHINGS:
+                object.PushBack(prop, random.Id(ids));
+                break;
+            case P_WAYPOINTS:
+                object.PushBack(prop, Vector2(random.Real(), random.Real()));
+                break;
+            case P_SCORES:
+                object.PushBack(prop, random.Uint());
+                break;
+            case P_OFFSETS:
+                object.PushBack(prop, random.Int());
+                break;
+            case P_WEIGHTS:
+                object.PushBack(prop, random.Real());
+                break;
+            case P_FLAGS:
+                object.PushBack(prop, random.Chance());
+                break;
+            case P_PATH:
+                object.PushBack(prop, Vector3(random.Real(), random.Real(), random.Real()));
+                break;
+            case P_TINTS:
+                object.PushBack(prop, random.Vector());
+                break;
             }
         }
     }

@@ -26,7 +26,10 @@ protected:
     void TearDown() override { m_Engine.RemoveEngineDataListener(&m_Log); }
 
     bool Alive(unsigned int id) { return m_Engine.HaveObject(id); }
-    IObject& NewItem() { return m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ITEM), true, OBJECT_PARTY_GAME); }
+    IObject& NewItem()
+    {
+        return m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ITEM), true, OBJECT_PARTY_GAME);
+    }
 
     DestructionLog m_Log;
 };

@@ -206,8 +206,8 @@ TEST_F(HistoryRecorderTest, ReplayedWritesRaiseTheListenersCounts)
     Bracket("edit", [&] { object.SetProperty(Prop(P_REAL), 2.0f); });
     m_History.Undo(m_Sphere, 1);
     m_History.Redo(m_Sphere, 1);
-    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"2 undoing 0 redoing 0", "0 undoing 1 redoing 0",
-                                                      "2 undoing 0 redoing 1"}));
+    EXPECT_EQ(watcher.seen,
+              (std::vector<std::string>{"2 undoing 0 redoing 0", "0 undoing 1 redoing 0", "2 undoing 0 redoing 1"}));
     EXPECT_FALSE(m_Engine.IsUnodingOrRedoing());
     m_Engine.RemoveObjectListener(object.GetId(), &watcher);
 }

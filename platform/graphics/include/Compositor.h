@@ -35,7 +35,9 @@ struct CompositorTextureDefinition {
 struct CompositorPassDef {
     enum PASS_TYPE { PASS_CLEAR = 0, PASS_CUSTOM = 1 };
     CompositorPassDef(uint32_t passType, uint32_t passIdentifier, const Ogre::ColourValue& colour)
-        : type(passType), identifier(passIdentifier), clearColour(colour) {}
+        : type(passType), identifier(passIdentifier), clearColour(colour)
+    {
+    }
     virtual ~CompositorPassDef() = default;
     uint32_t type;
     uint32_t identifier;
@@ -47,7 +49,9 @@ struct CompositorPassDef {
 // world position into texture 0 and the normal into texture 1.
 struct CompositorPassCustomDef : CompositorPassDef {
     CompositorPassCustomDef(Ogre::Renderable* drawn, uint32_t material)
-        : CompositorPassDef(PASS_CUSTOM, 0, Ogre::ColourValue::Black), renderable(drawn), materialIndex(material) {}
+        : CompositorPassDef(PASS_CUSTOM, 0, Ogre::ColourValue::Black), renderable(drawn), materialIndex(material)
+    {
+    }
     Ogre::Renderable* renderable;
     uint32_t materialIndex;
 };

@@ -8,7 +8,7 @@
 namespace Ogre {
 class Light;
 class SceneNode;
-}
+} // namespace Ogre
 
 namespace ns_zarn {
 

@@ -17,7 +17,11 @@ public:
 
     const std::string& GetName() const { return m_Name; }
     uint32_t GetIndex() const { return m_Index; }
-    void SetUvUnwrap(bool unwrap, bool flipV) { m_UvUnwrap = unwrap; m_FlipV = flipV; }
+    void SetUvUnwrap(bool unwrap, bool flipV)
+    {
+        m_UvUnwrap = unwrap;
+        m_FlipV = flipV;
+    }
     bool IsUvUnwrap() const { return m_UvUnwrap; }
     void SetCreateGBufferPosNormal(bool create) { m_GbufferPosNormal = create; }
     bool IsCreateGBufferPosNormal() const { return m_GbufferPosNormal; }

@@ -45,8 +45,8 @@ public:
     // Writes the vertex and fragment program of one pass with the language's writer
     // and resets the writer. GLSL and GLSL ES programs receive the definitions their
     // fixed snippets need (see GLSLDefinitions.h). False (logged) without a writer.
-    bool WritePrograms(ENUM_SHADER_LANGUAGE language, ShaderProperty& property,
-                       std::string& vertexProgram, std::string& fragmentProgram);
+    bool WritePrograms(ENUM_SHADER_LANGUAGE language, ShaderProperty& property, std::string& vertexProgram,
+                       std::string& fragmentProgram);
 
 private:
     static bool IsKnownLanguage(int language);

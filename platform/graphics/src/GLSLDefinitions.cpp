@@ -2,10 +2,9 @@
 
 namespace ns_zarn {
 
-const char* const GLSL_COMPATIBILITY_DEFINITIONS =
-    "#define lerp mix\n"
-    "#define saturate(x) clamp(x, 0.0, 1.0)\n"
-    "#define float3 vec3\n";
+const char* const GLSL_COMPATIBILITY_DEFINITIONS = "#define lerp mix\n"
+                                                   "#define saturate(x) clamp(x, 0.0, 1.0)\n"
+                                                   "#define float3 vec3\n";
 
 std::string AddGLSLDefinitions(const std::string& program)
 {

@@ -87,8 +87,8 @@ void ShaderManager::UnloadShaderPlugin()
     m_Plugin.Unload();
 }
 
-bool ShaderManager::WritePrograms(ENUM_SHADER_LANGUAGE language, ShaderProperty& property,
-                                  std::string& vertexProgram, std::string& fragmentProgram)
+bool ShaderManager::WritePrograms(ENUM_SHADER_LANGUAGE language, ShaderProperty& property, std::string& vertexProgram,
+                                  std::string& fragmentProgram)
 {
     ShaderWriterBase* writer = GetShaderWriter(language);
     if (!writer) {

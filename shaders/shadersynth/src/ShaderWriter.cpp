@@ -133,9 +133,7 @@ void ShaderWriter::WriteFragmentHeader()
     fragmentStream << BANNER;
 }
 
-void ShaderWriter::WriteFragmentOutParameters()
-{
-}
+void ShaderWriter::WriteFragmentOutParameters() {}
 
 std::string ShaderWriter::WriteAlphaTest()
 {

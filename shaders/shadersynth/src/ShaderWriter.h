@@ -59,9 +59,12 @@ protected:
 
     virtual std::string WriteLocalTextureSample(const std::string& variable, const std::string& sampler,
                                                 const std::string& coordinate) = 0;
-    virtual std::string LVertexInParam(const TypeGetter& type, const std::string& name, const std::string& semantic) = 0;
-    virtual std::string LVertexOutParam(const TypeGetter& type, const std::string& name, const std::string& semantic) = 0;
-    virtual std::string LFragmentInParam(const TypeGetter& type, const std::string& name, const std::string& semantic) = 0;
+    virtual std::string LVertexInParam(const TypeGetter& type, const std::string& name,
+                                       const std::string& semantic) = 0;
+    virtual std::string LVertexOutParam(const TypeGetter& type, const std::string& name,
+                                        const std::string& semantic) = 0;
+    virtual std::string LFragmentInParam(const TypeGetter& type, const std::string& name,
+                                         const std::string& semantic) = 0;
     virtual std::string LVector2() = 0;
     virtual std::string LVector3() = 0;
     virtual std::string LVector4() = 0;

@@ -78,12 +78,17 @@ void ShaderWriter::WriteFragmentUniformParameters()
     if (p.useHdrGaussianBloom)
         fragmentStream << v4 << " sample_offset[15]; \n" << v4 << " sample_weights[15]; \n";
     if (p.writeViewNormalDistance)
-        fragmentStream << "uniform float far_clip_distance; \n" << "uniform float near_clip_distance; \n";
+        fragmentStream << "uniform float far_clip_distance; \n"
+                       << "uniform float near_clip_distance; \n";
     if (p.useSsao) {
-        fragmentStream << "uniform float far_clip_distance; \n" << "uniform float near_clip_distance; \n" << v4
-                       << " viewport_size; \n" << "uniform float camera_fov; \n"
-                       << "uniform float sample_length_screen_space; \n" << "uniform float offset_scale; \n"
-                       << "uniform float default_accessibility; \n" << "uniform float edge_high_light; \n";
+        fragmentStream << "uniform float far_clip_distance; \n"
+                       << "uniform float near_clip_distance; \n"
+                       << v4 << " viewport_size; \n"
+                       << "uniform float camera_fov; \n"
+                       << "uniform float sample_length_screen_space; \n"
+                       << "uniform float offset_scale; \n"
+                       << "uniform float default_accessibility; \n"
+                       << "uniform float edge_high_light; \n";
     }
     if (p.useSsaoModulate)
         fragmentStream << v4 << " viewport_size; \n";
@@ -105,24 +110,27 @@ void ShaderWriter::WriteFragmentMain()
     CreateFragmentLogicTree();
     TraversalFragmentLogicTree(logicTreeRoot);
     if (p.writeNormalDepth) {
-        fragmentStream << "float finalDepth = oDepth.x / oDepth.y; \n" << v3 << " fixednorm = (oNormal+1.0)*0.5; \n"
+        fragmentStream << "float finalDepth = oDepth.x / oDepth.y; \n"
+                       << v3 << " fixednorm = (oNormal+1.0)*0.5; \n"
                        << "retColor = " << v4 << "(fixednorm, finalDepth); \n";
     }
     if (p.writeWorldPositionNormal) {
-        fragmentStream << "retColor = " << v4 << "(oPosition.x,oPosition.y,oPosition.z, 1.0); \n" << LEXP("focolor1")
-                       << " = " << v4 << "(oNormal.x,oNormal.y,oNormal.z, 1.0); \n";
+        fragmentStream << "retColor = " << v4 << "(oPosition.x,oPosition.y,oPosition.z, 1.0); \n"
+                       << LEXP("focolor1") << " = " << v4 << "(oNormal.x,oNormal.y,oNormal.z, 1.0); \n";
     }
     if (p.writeDepth)
-        fragmentStream << "float finalDepth = oDepth.x/ oDepth.y; \n" << "retColor.x = finalDepth; \n";
+        fragmentStream << "float finalDepth = oDepth.x/ oDepth.y; \n"
+                       << "retColor.x = finalDepth; \n";
     if (p.writeDofFactor) {
         fragmentStream << "float fdofnear = saturate((dof_factor.x-oDepth.x)/dof_factor.y); \n"
                           "float fdoffar = saturate((oDepth.x-dof_factor.z)/dof_factor.w); \n"
                           "retColor.x =  max(fdofnear, fdoffar); \n";
     }
     if (p.useHemisphereClip) {
-        fragmentStream << v3 << " cbw_eye_dir = normalize(eye_position); \n" << v3
-                       << " cbw_obj_dir = normalize(oPosition.xyz); \n"
-                       << "float cbw_factor = dot(cbw_eye_dir , cbw_obj_dir); \n" << "if(cbw_factor<0.0) \n"
+        fragmentStream << v3 << " cbw_eye_dir = normalize(eye_position); \n"
+                       << v3 << " cbw_obj_dir = normalize(oPosition.xyz); \n"
+                       << "float cbw_factor = dot(cbw_eye_dir , cbw_obj_dir); \n"
+                       << "if(cbw_factor<0.0) \n"
                        << "\tretColor.a = 0.0; \n";
     }
     if (p.useReflectMap) {

@@ -26,10 +26,25 @@ std::string ShaderWriterGLSL::LFragmentInParam(const TypeGetter& type, const std
     return "in " + type() + " " + name + "; \n";
 }
 
-std::string ShaderWriterGLSL::LMatrix2x4() { return "mat2x4"; }
-std::string ShaderWriterGLSL::LTex() { return "texture"; }
-std::string ShaderWriterGLSL::LCubicTex() { return "texture"; }
-const char* ShaderWriterGLSL::VersionLines() const { return "#version 150\n"; }
-const char* ShaderWriterGLSL::FragmentColourOutput() const { return "FragColor"; }
+std::string ShaderWriterGLSL::LMatrix2x4()
+{
+    return "mat2x4";
+}
+std::string ShaderWriterGLSL::LTex()
+{
+    return "texture";
+}
+std::string ShaderWriterGLSL::LCubicTex()
+{
+    return "texture";
+}
+const char* ShaderWriterGLSL::VersionLines() const
+{
+    return "#version 150\n";
+}
+const char* ShaderWriterGLSL::FragmentColourOutput() const
+{
+    return "FragColor";
+}
 
 } // namespace ns_zarn

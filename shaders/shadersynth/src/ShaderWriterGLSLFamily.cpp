@@ -23,27 +23,47 @@ void ShaderWriterGLSLFamily::WriteVertexMain()
 
 void ShaderWriterGLSLFamily::WriteFragmentMain()
 {
-    fragmentStream << "void main() {\n" << "vec4 retColor = vec4(1.0); \n";
+    fragmentStream << "void main() {\n"
+                   << "vec4 retColor = vec4(1.0); \n";
     // The vertex program passes the clip position as oProjPos; the snippets read it
     // under the name oProjPosition.
     if (property->passProjPosition)
         fragmentStream << "vec4 " << LEXP("fprojpos") << " = oProjPos; \n";
     ShaderWriter::WriteFragmentMain();
-    fragmentStream << FragmentColourOutput() << " = retColor; \n" << "}";
+    fragmentStream << FragmentColourOutput() << " = retColor; \n"
+                   << "}";
 }
 
 std::string ShaderWriterGLSLFamily::WriteLocalTextureSample(const std::string& variable, const std::string& sampler,
-                                                      const std::string& coordinate)
+                                                            const std::string& coordinate)
 {
     return "vec4 " + variable + " = texture2D(" + sampler + "," + coordinate + "); \n";
 }
 
-std::string ShaderWriterGLSLFamily::LVector2() { return "vec2"; }
-std::string ShaderWriterGLSLFamily::LVector3() { return "vec3"; }
-std::string ShaderWriterGLSLFamily::LVector4() { return "vec4"; }
-std::string ShaderWriterGLSLFamily::LBlendIndiceType() { return "vec4"; }
-std::string ShaderWriterGLSLFamily::LMatrix3() { return "mat3"; }
-std::string ShaderWriterGLSLFamily::LMatrix4() { return "mat4"; }
+std::string ShaderWriterGLSLFamily::LVector2()
+{
+    return "vec2";
+}
+std::string ShaderWriterGLSLFamily::LVector3()
+{
+    return "vec3";
+}
+std::string ShaderWriterGLSLFamily::LVector4()
+{
+    return "vec4";
+}
+std::string ShaderWriterGLSLFamily::LBlendIndiceType()
+{
+    return "vec4";
+}
+std::string ShaderWriterGLSLFamily::LMatrix3()
+{
+    return "mat3";
+}
+std::string ShaderWriterGLSLFamily::LMatrix4()
+{
+    return "mat4";
+}
 
 std::string ShaderWriterGLSLFamily::LConstructMatrix3(const std::string& a, const std::string& b, const std::string& c)
 {
@@ -51,13 +71,13 @@ std::string ShaderWriterGLSLFamily::LConstructMatrix3(const std::string& a, cons
 }
 
 std::string ShaderWriterGLSLFamily::LConstructMatrix4(const std::string& a, const std::string& b, const std::string& c,
-                                                const std::string& d)
+                                                      const std::string& d)
 {
     return LMatrix4() + "(" + a + "," + b + ", " + c + ", " + d + ")";
 }
 
 std::string ShaderWriterGLSLFamily::LConstructMatrix4Tranpose(const std::string& a, const std::string& b,
-                                                        const std::string& c, const std::string& d)
+                                                              const std::string& c, const std::string& d)
 {
     return GatherComponents(LMatrix4(), LVector4(), {a, b, c, d});
 }
@@ -82,8 +102,14 @@ std::string ShaderWriterGLSLFamily::LSampleTexCube(const std::string& sampler, c
     return LCubicTex() + "(" + sampler + "," + coordinate + ")";
 }
 
-std::string ShaderWriterGLSLFamily::LTexProj() { return "texture2DProj"; }
-std::string ShaderWriterGLSLFamily::LLerp() { return "mix"; }
+std::string ShaderWriterGLSLFamily::LTexProj()
+{
+    return "texture2DProj";
+}
+std::string ShaderWriterGLSLFamily::LLerp()
+{
+    return "mix";
+}
 
 std::string ShaderWriterGLSLFamily::LMatrixVectorMul(const std::string& matrix, const std::string& vector)
 {

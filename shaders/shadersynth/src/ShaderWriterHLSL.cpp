@@ -17,13 +17,17 @@ void ShaderWriterHLSL::ResetExpressionList()
 
 void ShaderWriterHLSL::WriteFragmentOutParameters()
 {
-    fragmentStream << "struct FS_Output { \n" << "float4 color : COLOR0; \n";
+    fragmentStream << "struct FS_Output { \n"
+                   << "float4 color : COLOR0; \n";
     if (property->writeWorldPositionNormal)
         fragmentStream << "float4 color1 : COLOR1; \n";
     fragmentStream << "}; \n";
 }
 
-std::string ShaderWriterHLSL::LBlendIndiceType() { return "float4"; }
+std::string ShaderWriterHLSL::LBlendIndiceType()
+{
+    return "float4";
+}
 
 std::string ShaderWriterHLSL::LSampler2D(const std::string& name)
 {
@@ -45,8 +49,17 @@ std::string ShaderWriterHLSL::LSampleTexCube(const std::string& sampler, const s
     return "texCUBE(" + sampler + "," + coordinate + ")";
 }
 
-const char* ShaderWriterHLSL::RegisterClass() const { return "s"; }
-const char* ShaderWriterHLSL::PositionSemantic() const { return "POSITION"; }
-std::string ShaderWriterHLSL::FragmentInputPrologue() const { return "struct FS_Input { \n"; }
+const char* ShaderWriterHLSL::RegisterClass() const
+{
+    return "s";
+}
+const char* ShaderWriterHLSL::PositionSemantic() const
+{
+    return "POSITION";
+}
+std::string ShaderWriterHLSL::FragmentInputPrologue() const
+{
+    return "struct FS_Input { \n";
+}
 
 } // namespace ns_zarn

@@ -15,14 +15,18 @@ void ShaderWriterHLSL10::ResetExpressionList()
 
 void ShaderWriterHLSL10::WriteFragmentOutParameters()
 {
-    fragmentStream << "struct FS_Output { \n" << "float4 color : SV_Target0; \n";
+    fragmentStream << "struct FS_Output { \n"
+                   << "float4 color : SV_Target0; \n";
     // The world-normal target of the world position and normal pass.
     if (property->writeWorldPositionNormal)
         fragmentStream << "float4 color1 : SV_Target1; \n";
     fragmentStream << "}; \n";
 }
 
-std::string ShaderWriterHLSL10::LBlendIndiceType() { return "uint4"; }
+std::string ShaderWriterHLSL10::LBlendIndiceType()
+{
+    return "uint4";
+}
 
 std::string ShaderWriterHLSL10::LSampler2D(const std::string& name)
 {
@@ -45,8 +49,14 @@ std::string ShaderWriterHLSL10::LSampleTexCube(const std::string& sampler, const
     return LSampleTex(sampler, coordinate);
 }
 
-const char* ShaderWriterHLSL10::RegisterClass() const { return "t"; }
-const char* ShaderWriterHLSL10::PositionSemantic() const { return "SV_Position"; }
+const char* ShaderWriterHLSL10::RegisterClass() const
+{
+    return "t";
+}
+const char* ShaderWriterHLSL10::PositionSemantic() const
+{
+    return "SV_Position";
+}
 
 std::string ShaderWriterHLSL10::FragmentInputPrologue() const
 {

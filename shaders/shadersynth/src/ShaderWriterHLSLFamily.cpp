@@ -39,16 +39,19 @@ void ShaderWriterHLSLFamily::WriteVertexOutParameters()
 {
     // Vertex outputs and fragment inputs count their TEXCOORD semantics alike.
     texcoordCounter = 0;
-    vertexStream << "struct VS_Output { \n" << "float4 oProjPosition : " << PositionSemantic() << "; \n";
+    vertexStream << "struct VS_Output { \n"
+                 << "float4 oProjPosition : " << PositionSemantic() << "; \n";
     ShaderWriter::WriteVertexOutParameters();
     vertexStream << "}; \n";
 }
 
 void ShaderWriterHLSLFamily::WriteVertexMain()
 {
-    vertexStream << "VS_Output main(VS_Input input) {\n" << "VS_Output output;\n";
+    vertexStream << "VS_Output main(VS_Input input) {\n"
+                 << "VS_Output output;\n";
     ShaderWriter::WriteVertexMain();
-    vertexStream << "return output;\n" << "}\n";
+    vertexStream << "return output;\n"
+                 << "}\n";
 }
 
 void ShaderWriterHLSLFamily::WritePositionTranform()
@@ -69,7 +72,8 @@ void ShaderWriterHLSLFamily::WriteFragmentInParameters()
 void ShaderWriterHLSLFamily::WriteFragmentMain()
 {
     const ShaderProperty& p = *property;
-    fragmentStream << "FS_Output main(FS_Input input) {\n" << "FS_Output output;\n"
+    fragmentStream << "FS_Output main(FS_Input input) {\n"
+                   << "FS_Output output;\n"
                    << "float4 retColor = float4(1.0,1.0,1.0,1.0); \n";
     // Local copies give the fragment code the same names as in GLSL.
     if (p.passProjPosition)
@@ -99,7 +103,9 @@ void ShaderWriterHLSLFamily::WriteFragmentMain()
     ShaderWriter::WriteFragmentMain();
     if (secondTargetIsLocal)
         fragmentStream << "output.color1 = " << secondTarget << "; \n";
-    fragmentStream << "output.color = retColor; \n" << "return output; \n" << "}";
+    fragmentStream << "output.color = retColor; \n"
+                   << "return output; \n"
+                   << "}";
 }
 
 std::string ShaderWriterHLSLFamily::WriteLocalTextureSample(const std::string& variable, const std::string& sampler,
@@ -126,12 +132,30 @@ std::string ShaderWriterHLSLFamily::LFragmentInParam(const TypeGetter& type, con
     return LVertexInParam(type, name, semantic);
 }
 
-std::string ShaderWriterHLSLFamily::LVector2() { return "float2"; }
-std::string ShaderWriterHLSLFamily::LVector3() { return "float3"; }
-std::string ShaderWriterHLSLFamily::LVector4() { return "float4"; }
-std::string ShaderWriterHLSLFamily::LMatrix2x4() { return "float2x4"; }
-std::string ShaderWriterHLSLFamily::LMatrix3() { return "float3x3"; }
-std::string ShaderWriterHLSLFamily::LMatrix4() { return "float4x4"; }
+std::string ShaderWriterHLSLFamily::LVector2()
+{
+    return "float2";
+}
+std::string ShaderWriterHLSLFamily::LVector3()
+{
+    return "float3";
+}
+std::string ShaderWriterHLSLFamily::LVector4()
+{
+    return "float4";
+}
+std::string ShaderWriterHLSLFamily::LMatrix2x4()
+{
+    return "float2x4";
+}
+std::string ShaderWriterHLSLFamily::LMatrix3()
+{
+    return "float3x3";
+}
+std::string ShaderWriterHLSLFamily::LMatrix4()
+{
+    return "float4x4";
+}
 
 // HLSL builds matrices from rows, so the arguments are taken as columns.
 std::string ShaderWriterHLSLFamily::LConstructMatrix3(const std::string& a, const std::string& b, const std::string& c)
@@ -139,8 +163,8 @@ std::string ShaderWriterHLSLFamily::LConstructMatrix3(const std::string& a, cons
     return GatherComponents(LMatrix3(), LVector3(), {a, b, c});
 }
 
-std::string ShaderWriterHLSLFamily::LConstructMatrix4(const std::string& a, const std::string& b,
-                                                      const std::string& c, const std::string& d)
+std::string ShaderWriterHLSLFamily::LConstructMatrix4(const std::string& a, const std::string& b, const std::string& c,
+                                                      const std::string& d)
 {
     return GatherComponents(LMatrix4(), LVector4(), {a, b, c, d});
 }
@@ -151,10 +175,22 @@ std::string ShaderWriterHLSLFamily::LConstructMatrix4Tranpose(const std::string&
     return LMatrix4() + "(" + a + "," + b + ", " + c + ", " + d + ")";
 }
 
-std::string ShaderWriterHLSLFamily::LTex() { return "tex2D"; }
-std::string ShaderWriterHLSLFamily::LTexProj() { return "tex2Dproj"; }
-std::string ShaderWriterHLSLFamily::LCubicTex() { return "texCUBE"; }
-std::string ShaderWriterHLSLFamily::LLerp() { return "lerp"; }
+std::string ShaderWriterHLSLFamily::LTex()
+{
+    return "tex2D";
+}
+std::string ShaderWriterHLSLFamily::LTexProj()
+{
+    return "tex2Dproj";
+}
+std::string ShaderWriterHLSLFamily::LCubicTex()
+{
+    return "texCUBE";
+}
+std::string ShaderWriterHLSLFamily::LLerp()
+{
+    return "lerp";
+}
 
 std::string ShaderWriterHLSLFamily::LMatrixVectorMul(const std::string& matrix, const std::string& vector)
 {

@@ -16,7 +16,8 @@ std::string ShaderWriter::WriteLightDir()
             fragmentStream << "float luminosity" << i << "; \n";
         fragmentStream << "if(light" << i << "_position.w == 1.0) \n";
         if (p.useLightAttenuation) {
-            fragmentStream << "{ \n" << LVector3() << " lightvec" << i << " = light" << i
+            fragmentStream << "{ \n"
+                           << LVector3() << " lightvec" << i << " = light" << i
                            << "_position.xyz - oPosition.xyz; \nlightdir" << i << " = normalize(lightvec" << i
                            << "); \nfloat lightdis" << i << "= length(lightvec" << i << "); \nif(lightdis" << i
                            << "<light_attenuation" << i << ".x) \n{ \n\tluminosity" << i << "= light_attenuation" << i
@@ -40,7 +41,8 @@ std::string ShaderWriter::WriteDiffuse()
     for (int32_t light = 0; light < p.lightCount; ++light) {
         const std::string i = Num(light);
         const std::string factor = "tempdiffuseFactor" + i;
-        text << "float " << factor << "; \n" << factor << " = dot(lightdir" << i << ", " << normal << "); \n"
+        text << "float " << factor << "; \n"
+             << factor << " = dot(lightdir" << i << ", " << normal << "); \n"
              << factor << " = max(" << factor << " , 0.0); \ntempDiffuseColor = " << v4 << "(" << factor << ","
              << factor << "," << factor << ",1.0) * surface_diffuse_color*light" << i << "_diffuse_color; \n";
         if (p.useLightAttenuation)
@@ -58,8 +60,9 @@ std::string ShaderWriter::WriteSimulateDiffuse()
     const std::string v4 = LVector4();
     std::stringstream text;
     text << v3 << " dir = " << v3 << "(-0.577, 0.577, 0.577); \nfloat simulightfactor = dot(dir, " << LEXP("fnormal")
-         << "); \n" << v4 << " diffuseColor = " << v4 << "(simulightfactor,simulightfactor,simulightfactor,1.0) * 0.7 + "
-         << v4 << "(0.3,0.3,0.3,1.0); \ndiffuseColor = diffuseColor * simulate_diffuse_color; \n";
+         << "); \n"
+         << v4 << " diffuseColor = " << v4 << "(simulightfactor,simulightfactor,simulightfactor,1.0) * 0.7 + " << v4
+         << "(0.3,0.3,0.3,1.0); \ndiffuseColor = diffuseColor * simulate_diffuse_color; \n";
     return text.str();
 }
 
@@ -69,9 +72,9 @@ std::string ShaderWriter::WriteSpecular()
     const std::string v4 = LVector4();
     const std::string normal = LEXP("fnormal");
     std::stringstream text;
-    text << v4 << " specularColor = " << v4 << "(0.0,0.0,0.0,0.0); \n" << LVector3()
-         << " eye_dir = normalize(eye_position - oPosition.xyz); \n" << v4
-         << " tempSpecularColor; \nfloat tempSpecularFactor; \n";
+    text << v4 << " specularColor = " << v4 << "(0.0,0.0,0.0,0.0); \n"
+         << LVector3() << " eye_dir = normalize(eye_position - oPosition.xyz); \n"
+         << v4 << " tempSpecularColor; \nfloat tempSpecularFactor; \n";
     for (int32_t light = 0; light < p.lightCount; ++light) {
         const std::string i = Num(light);
         const std::string factor = "specularFactor" + i;
@@ -79,9 +82,9 @@ std::string ShaderWriter::WriteSpecular()
              << " = dot(half_dir" << i << ", " << normal << "); \n";
         if (p.useDiffuse)
             text << "if(tempdiffuseFactor" << i << " == 0.0){\n" << factor << " = 0.0; \n} \n";
-        text << factor << " = max(" << factor << " , 0.0); \n" << factor << " = pow(" << factor
-             << " , surface_shininess); \ntempSpecularColor = " << v4 << "(" << factor << "," << factor << ","
-             << factor << ",1.0) * surface_specular_color* light" << i << "_specular_color; \n";
+        text << factor << " = max(" << factor << " , 0.0); \n"
+             << factor << " = pow(" << factor << " , surface_shininess); \ntempSpecularColor = " << v4 << "(" << factor
+             << "," << factor << "," << factor << ",1.0) * surface_specular_color* light" << i << "_specular_color; \n";
         if (p.useLightAttenuation)
             text << "tempSpecularColor = tempSpecularColor*luminosity" << i << "; \n";
         text << "specularColor += tempSpecularColor; \n";
@@ -95,7 +98,8 @@ std::string ShaderWriter::WriteShadow(int light)
     const std::string i = Num(light);
     const std::string factor = "shadow_color_facotr" + i;
     std::stringstream text;
-    text << "float " << factor << " = 0.0; \nfloat pcf_step" << i << " = 1.0/1024.0; \n" << "{";
+    text << "float " << factor << " = 0.0; \nfloat pcf_step" << i << " = 1.0/1024.0; \n"
+         << "{";
     if (p.usePssm && light == 0) {
         static const char* const SPLIT_LIMITS[] = {"x", "y", "z", "w"};
         text << "float localdepth = 1.0; \nfloat depth = 1.0; \n" << LVector2() << " temp_shadow_texcoord; \n";
@@ -103,19 +107,21 @@ std::string ShaderWriter::WriteShadow(int light)
         for (int32_t split = 0; split < splits; ++split) {
             const std::string position = "oLightSpacePos0_" + Num(split);
             text << (split == 0 ? "" : "else ") << "if(oProjPosition.z<pssm_points." << SPLIT_LIMITS[split]
-                 << "){ \n temp_shadow_texcoord = " << position << ".xy/" << position << ".w; \n\tdepth = "
-                 << LSampleTex("shadowMap0_" + Num(split), "temp_shadow_texcoord") << ".x; \n\tlocaldepth = "
-                 << position << ".z/" << position << ".w; \n} \n";
+                 << "){ \n temp_shadow_texcoord = " << position << ".xy/" << position
+                 << ".w; \n\tdepth = " << LSampleTex("shadowMap0_" + Num(split), "temp_shadow_texcoord")
+                 << ".x; \n\tlocaldepth = " << position << ".z/" << position << ".w; \n} \n";
         }
     } else {
         const std::string position = "oLightSpacePos" + i;
-        text << "float localdepth = " << position << ".z/" << position << ".w; \n" << LVector2()
-             << " temp_shadow_texcoord = " << position << ".xy/" << position << ".w;\n"
+        text << "float localdepth = " << position << ".z/" << position << ".w; \n"
+             << LVector2() << " temp_shadow_texcoord = " << position << ".xy/" << position << ".w;\n"
              << "float depth = " << LSampleTex("shadowMap" + i, "temp_shadow_texcoord") << ".x; \n";
     }
-    text << "if (depth < localdepth&& depth<1.0) {\n\t" << factor << " = 0.9; }}\n" << factor << " = min(" << factor
-         << ", 1.0); \n" << factor << " =1.0-" << factor << "; \n" << LVector4() << " shadow_color" << i << " = "
-         << LVector4() << "(" << factor << "," << factor << "," << factor << ",1.0); \n"
+    text << "if (depth < localdepth&& depth<1.0) {\n\t" << factor << " = 0.9; }}\n"
+         << factor << " = min(" << factor << ", 1.0); \n"
+         << factor << " =1.0-" << factor << "; \n"
+         << LVector4() << " shadow_color" << i << " = " << LVector4() << "(" << factor << "," << factor << "," << factor
+         << ",1.0); \n"
          << "tempDiffuseColor = tempDiffuseColor * shadow_color" << i << "; \n";
     return text.str();
 }
@@ -128,7 +134,8 @@ std::string ShaderWriter::WriteLightingMap()
     text << v4 << " lightingMapColor = " << LSampleTex("lightingMap", LEXP("fuv"))
          << "; \nfloat lightingMapFactor = lightingMapColor.r; \n";
     if (p.receiveShadow) {
-        text << "float localdepth = (oLightSpacePos0.z)/100.0; \n" << LVector2()
+        text << "float localdepth = (oLightSpacePos0.z)/100.0; \n"
+             << LVector2()
              << " temp_shadow_texcoord = oLightSpacePos0.xy/oLightSpacePos0.w;\n"
                 "if(temp_shadow_texcoord.x>=0.0&&temp_shadow_texcoord.x<=1.0&& \n"
                 "\ttemp_shadow_texcoord.y>=0.0&&temp_shadow_texcoord.y<=1.0) {\nfloat depth = "
@@ -144,9 +151,9 @@ std::string ShaderWriter::WriteNormalMap()
     const std::string normal = LEXP("fnormal");
     const std::string v3 = LVector3();
     std::stringstream text;
-    text << v3 << " binormal = cross(oTangent," << normal << "); \n" << LMatrix3()
-         << " rotation = " << LConstructMatrix3("oTangent", "binormal", normal) << "; \n" << v3
-         << " mapped_normal = " << LSampleTex("normalMap", LEXP("fuv"))
+    text << v3 << " binormal = cross(oTangent," << normal << "); \n"
+         << LMatrix3() << " rotation = " << LConstructMatrix3("oTangent", "binormal", normal) << "; \n"
+         << v3 << " mapped_normal = " << LSampleTex("normalMap", LEXP("fuv"))
          << ".xyz; \nmapped_normal = (mapped_normal-0.5)*2.0; \nmapped_normal ="
          << LMatrixVectorMul("rotation", "mapped_normal") << "; \n";
     expressionList["fnormal"] = "mapped_normal";

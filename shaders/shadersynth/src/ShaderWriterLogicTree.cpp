@@ -10,10 +10,14 @@ enum OPERATOR { OPERATOR_ADD = 0, OPERATOR_SUBTRACT = 1, OPERATOR_MULTIPLY = 2 }
 const char* OperatorText(int op)
 {
     switch (op) {
-    case OPERATOR_ADD: return "+";
-    case OPERATOR_SUBTRACT: return "-";
-    case OPERATOR_MULTIPLY: return "*";
-    default: return "/";
+    case OPERATOR_ADD:
+        return "+";
+    case OPERATOR_SUBTRACT:
+        return "-";
+    case OPERATOR_MULTIPLY:
+        return "*";
+    default:
+        return "/";
     }
 }
 } // namespace

@@ -29,8 +29,9 @@ void ShaderWriter::WritePostRenderingEffect()
 
 std::string ShaderWriter::WriteBlackAndWhite()
 {
-    return "float blackwhitefactor = dot(retColor.rgb, " + LVector3() + "(0.3, 0.59, 0.11)); \nretColor = " +
-           LVector4() + "(blackwhitefactor,blackwhitefactor,blackwhitefactor,blackwhitefactor); \n";
+    return "float blackwhitefactor = dot(retColor.rgb, " + LVector3() +
+           "(0.3, 0.59, 0.11)); \nretColor = " + LVector4() +
+           "(blackwhitefactor,blackwhitefactor,blackwhitefactor,blackwhitefactor); \n";
 }
 
 std::string ShaderWriter::WriteInvert()
@@ -53,12 +54,13 @@ std::string ShaderWriter::WriteHDRDown2x2()
 {
     const std::string v2 = LVector2();
     const std::string v4 = LVector4();
-    return v4 + " hdr_accum = " + v4 + "(0.0,0.0,0.0,0.0); \n" + v2 + " hdr_tex_offset[4]; \nhdr_tex_offset[0] = " +
-           v2 + "(-0.5, -0.5); \nhdr_tex_offset[1] = " + v2 + "(-0.5, 0.5); \nhdr_tex_offset[2] = " + v2 +
-           "(0.5, -0.5); \nhdr_tex_offset[3] = " + v2 + "(0.5, 0.5); \nfor (int i = 0; i < 4; i++) {\n\thdr_accum += " +
+    return v4 + " hdr_accum = " + v4 + "(0.0,0.0,0.0,0.0); \n" + v2 +
+           " hdr_tex_offset[4]; \nhdr_tex_offset[0] = " + v2 + "(-0.5, -0.5); \nhdr_tex_offset[1] = " + v2 +
+           "(-0.5, 0.5); \nhdr_tex_offset[2] = " + v2 + "(0.5, -0.5); \nhdr_tex_offset[3] = " + v2 +
+           "(0.5, 0.5); \nfor (int i = 0; i < 4; i++) {\n\thdr_accum += " +
            LSampleTex("texMap0", LEXP("fuv") + "+ hdr_tex_offset[i]*texel_size.xy") +
-           "; \n}\nfloat hdr_lum = dot(hdr_accum," + v4 + "(0.27, 0.67, 0.06, 0.0)); \nhdr_lum *= 0.25; \nretColor = " +
-           v4 + "(hdr_lum,hdr_lum,hdr_lum,hdr_lum);";
+           "; \n}\nfloat hdr_lum = dot(hdr_accum," + v4 +
+           "(0.27, 0.67, 0.06, 0.0)); \nhdr_lum *= 0.25; \nretColor = " + v4 + "(hdr_lum,hdr_lum,hdr_lum,hdr_lum);";
 }
 
 std::string ShaderWriter::WriteHDRDown3x3Samples()
@@ -85,8 +87,8 @@ std::string ShaderWriter::WriteHDRDown3x3Bright()
 {
     const std::string v4 = LVector4();
     return WriteHDRDown3x3Samples() + "; \n}\nhdr_accum *= 0.1111111111111111; \nhdr_accum = max(" + v4 +
-           "(0.0, 0.0, 0.0, 1.0), hdr_accum - " + v4 + "(0.6, 0.6, 0.6, 0.0)); \nfloat avg_lum = " +
-           LSampleTex("texMap1", LVector2() + "(0.5, 0.5)") +
+           "(0.0, 0.0, 0.0, 1.0), hdr_accum - " + v4 +
+           "(0.6, 0.6, 0.6, 0.0)); \nfloat avg_lum = " + LSampleTex("texMap1", LVector2() + "(0.5, 0.5)") +
            ".r; \nhdr_accum.rgb *= 0.72 / (0.001 + avg_lum); \nhdr_accum.rgb *= (1.0 + hdr_accum.rgb / 1.5);"
            "hdr_accum.rgb /= (1.0 + hdr_accum.rgb);retColor = hdr_accum; \n";
 }
@@ -104,8 +106,8 @@ std::string ShaderWriter::WriteHDRToneMapping()
 {
     const std::string uv = LEXP("fuv");
     const std::string v4 = LVector4();
-    return v4 + " sceneCol = " + LSampleTex("texMap0", uv) + "; \nfloat avg_lum = " +
-           LSampleTex("texMap2", LVector2() + "(0.5, 0.5)") +
+    return v4 + " sceneCol = " + LSampleTex("texMap0", uv) +
+           "; \nfloat avg_lum = " + LSampleTex("texMap2", LVector2() + "(0.5, 0.5)") +
            ".r; \nsceneCol.rgb *= 0.72 / (0.001 + avg_lum); \nsceneCol.rgb *= (1.0 + sceneCol.rgb / 1.5); \n"
            "sceneCol.rgb /= (1.0 + sceneCol.rgb); \n" +
            v4 + " bloom = " + LSampleTex("texMap1", uv) + "; \nretColor = " + v4 + "(sceneCol.rgb+bloom.rgb,1.0); \n";
@@ -141,17 +143,17 @@ std::string ShaderWriter::WriteSSAOModulate()
     return LVector3() + " sceneFactor = " + LSampleTex("texMap0", uv) +
            ".rgb; \nfloat xstep = 1.0/viewport_size.x; \nfloat ystep = 1.0/viewport_size.y; \nfloat factor = 0.0; \n"
            "for (int x = -2; x < 2; x++) \n\tfor (int y = -2; y < 2; y++) \n{ \n\t" +
-           LVector2() + " suv = " + uv + "; \n\tsuv.x += x * xstep; \n\tsuv.y += y * ystep; \n\tfactor +=" +
-           LSampleTex("texMap1", "suv") + ".r; \n} \nfactor /= 16; \nretColor = " + LVector4() +
-           "(sceneFactor*factor.xxx, 1.0); \n";
+           LVector2() + " suv = " + uv +
+           "; \n\tsuv.x += x * xstep; \n\tsuv.y += y * ystep; \n\tfactor +=" + LSampleTex("texMap1", "suv") +
+           ".r; \n} \nfactor /= 16; \nretColor = " + LVector4() + "(sceneFactor*factor.xxx, 1.0); \n";
 }
 
 std::string ShaderWriter::WriteDOFModulate()
 {
     const std::string uv = LEXP("fuv");
     const std::string v4 = LVector4();
-    return v4 + " scene_color = " + LSampleTex("texMap0", uv) + "; \n" + v4 + " blur_color = " +
-           LSampleTex("texMap1", uv) + "; \n" + v4 + " dof_factor = " + LSampleTex("texMap2", uv) +
+    return v4 + " scene_color = " + LSampleTex("texMap0", uv) + "; \n" + v4 +
+           " blur_color = " + LSampleTex("texMap1", uv) + "; \n" + v4 + " dof_factor = " + LSampleTex("texMap2", uv) +
            "; \nretColor = lerp(scene_color,blur_color,dof_factor.r); \n";
 }
 

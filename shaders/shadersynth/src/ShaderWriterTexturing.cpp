@@ -57,8 +57,8 @@ std::string ShaderWriter::WriteCubeMapping()
 {
     const std::string normal = LEXP("fnormal");
     return LVector3() + " cube_eye_dir = normalize(eye_position - oPosition.xyz); \n" + LVector3() +
-           " cube_mapping_dir = 2.0*dot(cube_eye_dir, " + normal + ")*" + normal + " - cube_eye_dir; \n" +
-           LVector4() + " " + "texture_color" + " = " + LSampleTexCube("cubictexMap", "cube_mapping_dir") + "; \n";
+           " cube_mapping_dir = 2.0*dot(cube_eye_dir, " + normal + ")*" + normal + " - cube_eye_dir; \n" + LVector4() +
+           " " + "texture_color" + " = " + LSampleTexCube("cubictexMap", "cube_mapping_dir") + "; \n";
 }
 
 std::string ShaderWriter::WriteCelshading()
@@ -98,7 +98,8 @@ std::string ShaderWriter::WriteCelshading()
              << WriteLocalTextureSample(sample.name, "normalDepthMap", "tempcelshadinguv");
     }
 
-    text << v4 << " G_x = f_x1_yn1 - f_xn1_yn1 + f_x1_y1 - f_xn1_y1 + (f_x1_y - f_xn1_y) * 2.0; \n" << v4
+    text << v4 << " G_x = f_x1_yn1 - f_xn1_yn1 + f_x1_y1 - f_xn1_y1 + (f_x1_y - f_xn1_y) * 2.0; \n"
+         << v4
          << " G_y = f_xn1_yn1 - f_xn1_y1 + f_x1_yn1 - f_x1_y1 + (f_x_yn1 - f_x_y1) * 2.0; \n"
             "float G_normal_x = abs(G_x.x) + abs(G_x.y) + abs(G_x.z); \n"
             "float G_normal_y = abs(G_y.x) + abs(G_y.y) + abs(G_y.z); \n"

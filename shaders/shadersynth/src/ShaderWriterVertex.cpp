@@ -110,13 +110,16 @@ void ShaderWriter::WriteVertexMain()
     const std::string v4 = LVector4();
     if (p.usePoseAnimation) {
         if (p.usePoseNormals) {
-            vertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n" << v3 << " pose1norm = " << LEXP("vuv2")
-                         << "; \n" << v3 << " pose2pos = " << LEXP("vuv3") << "; \n" << v3
-                         << " pose2norm = " << LEXP("vuv4") << "; \n" << v3 << " pose3pos = " << LEXP("vuv5")
-                         << "; \n" << v3 << " pose3norm = " << LEXP("vuv6") << "; \n";
+            vertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n"
+                         << v3 << " pose1norm = " << LEXP("vuv2") << "; \n"
+                         << v3 << " pose2pos = " << LEXP("vuv3") << "; \n"
+                         << v3 << " pose2norm = " << LEXP("vuv4") << "; \n"
+                         << v3 << " pose3pos = " << LEXP("vuv5") << "; \n"
+                         << v3 << " pose3norm = " << LEXP("vuv6") << "; \n";
         } else {
-            vertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n" << v3 << " pose2pos = " << LEXP("vuv2")
-                         << "; \n" << v3 << " pose3pos = " << LEXP("vuv3") << "; \n";
+            vertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n"
+                         << v3 << " pose2pos = " << LEXP("vuv2") << "; \n"
+                         << v3 << " pose3pos = " << LEXP("vuv3") << "; \n";
         }
         vertexStream << v4 << " posinterp = " << v4 << "(" << LEXP("vpos")
                      << ".xyz + anim_t.x*pose1pos + anim_t.y*pose2pos+ anim_t.z*pose3pos, 1.0); \n"
@@ -204,11 +207,9 @@ void ShaderWriter::WritePositionTranform()
         };
         const char* flip = "if (dot(blendDQ[0], tblendDQ[0]) < 0.01) tblendDQ *= -1.0; \nblendDQ += tblendDQ; \n";
         vertexStream << "iposition = worldScale * iposition; \n"
-                     << m << " blendDQ =blendWeights.x*" << bone("x")
-                     << m << " tblendDQ=blendWeights.y*" << bone("y") << flip
-                     << "tblendDQ=blendWeights.z*" << bone("z") << flip
-                     << "tblendDQ=blendWeights.w*" << bone("w") << flip
-                     << "float len = length(blendDQ[0]); \nblendDQ /= len; \n"
+                     << m << " blendDQ =blendWeights.x*" << bone("x") << m << " tblendDQ=blendWeights.y*" << bone("y")
+                     << flip << "tblendDQ=blendWeights.z*" << bone("z") << flip << "tblendDQ=blendWeights.w*"
+                     << bone("w") << flip << "float len = length(blendDQ[0]); \nblendDQ /= len; \n"
                      << LVector3()
                      << " blendPosition = iposition.xyz +2.0*cross(blendDQ[0].yzw, cross(blendDQ[0].yzw, "
                         "iposition.xyz) + blendDQ[0].x*iposition.xyz); \n"
@@ -233,8 +234,8 @@ void ShaderWriter::WritePositionTranform()
         vertexStream << position << " =" << LMatrixVectorMul("worldViewProj", "iposition") << "; \n";
     } else {
         const std::string uv = LEXP("vuv0");
-        vertexStream << position << " = " << LVector4() << "(" << uv << ".x*2.0-1.0," << uv
-                     << ".y*-2.0+1.0,0.0,1.0" << "); \n";
+        vertexStream << position << " = " << LVector4() << "(" << uv << ".x*2.0-1.0," << uv << ".y*-2.0+1.0,0.0,1.0"
+                     << "); \n";
     }
 }
 

@@ -26,10 +26,14 @@ constexpr Language LANGUAGES[] = {GLSL, GLSLES, HLSL, HLSL10};
 const char* LanguageName(Language language)
 {
     switch (language) {
-    case GLSL: return "GLSL";
-    case GLSLES: return "GLSL ES";
-    case HLSL: return "HLSL";
-    default: return "HLSL 10";
+    case GLSL:
+        return "GLSL";
+    case GLSLES:
+        return "GLSL ES";
+    case HLSL:
+        return "HLSL";
+    default:
+        return "HLSL 10";
     }
 }
 
@@ -88,40 +92,98 @@ const std::vector<FeatureCase>& FeatureCases()
         {"useAmbient", [](ShaderProperty& p) { p.useAmbient = true; }},
         {"useAmbientLight", [](ShaderProperty& p) { p.useAmbient = p.useAmbientLight = true; }},
         {"useDiffuse", [](ShaderProperty& p) { Diffuse(p); }},
-        {"useDiffuseLight", [](ShaderProperty& p) { Diffuse(p); p.useDiffuseLight = true; }},
+        {"useDiffuseLight",
+         [](ShaderProperty& p) {
+             Diffuse(p);
+             p.useDiffuseLight = true;
+         }},
         {"useSpecular", [](ShaderProperty& p) { Specular(p); }},
-        {"useSpecularLight", [](ShaderProperty& p) { Specular(p); p.useSpecularLight = true; }},
-        {"useLightAttenuation", [](ShaderProperty& p) { Lit(p); p.useLightAttenuation = true; }},
+        {"useSpecularLight",
+         [](ShaderProperty& p) {
+             Specular(p);
+             p.useSpecularLight = true;
+         }},
+        {"useLightAttenuation",
+         [](ShaderProperty& p) {
+             Lit(p);
+             p.useLightAttenuation = true;
+         }},
         {"useTexture", [](ShaderProperty& p) { Textured(p, 1); }},
         {"useCubicTexture", [](ShaderProperty& p) { p.useCubicTexture = p.passPosition = true; }},
-        {"useCubeMapping", [](ShaderProperty& p) { EyeAndPosition(p); Normal(p); p.useCubeMapping = true; }},
+        {"useCubeMapping",
+         [](ShaderProperty& p) {
+             EyeAndPosition(p);
+             Normal(p);
+             p.useCubeMapping = true;
+         }},
         {"useReflectMap", [](ShaderProperty& p) { p.useReflectMap = p.passProjPosition = true; }},
-        {"useFog", [](ShaderProperty& p) { EyeAndPosition(p); p.useFog = true; }},
-        {"receiveShadow", [](ShaderProperty& p) { p.receiveShadow = true; p.lightCount = 1; }},
-        {"usePssm", [](ShaderProperty& p) { p.receiveShadow = p.usePssm = true; p.lightCount = 1; p.splitCount = 3; }},
-        {"useNormalMap", [](ShaderProperty& p) { Normal(p); p.useNormalMap = p.useTangent = p.useTexcoord0 = true; }},
+        {"useFog",
+         [](ShaderProperty& p) {
+             EyeAndPosition(p);
+             p.useFog = true;
+         }},
+        {"receiveShadow",
+         [](ShaderProperty& p) {
+             p.receiveShadow = true;
+             p.lightCount = 1;
+         }},
+        {"usePssm",
+         [](ShaderProperty& p) {
+             p.receiveShadow = p.usePssm = true;
+             p.lightCount = 1;
+             p.splitCount = 3;
+         }},
+        {"useNormalMap",
+         [](ShaderProperty& p) {
+             Normal(p);
+             p.useNormalMap = p.useTangent = p.useTexcoord0 = true;
+         }},
         {"useLightingMap", [](ShaderProperty& p) { p.useLightingMap = p.useTexcoord0 = true; }},
         {"useNormalDepthMap", [](ShaderProperty& p) { p.useNormalDepthMap = true; }},
-        {"useSimulateDiffuse", [](ShaderProperty& p) { Normal(p); p.useSimulateDiffuse = true; }},
-        {"useCelShading", [](ShaderProperty& p) {
+        {"useSimulateDiffuse",
+         [](ShaderProperty& p) {
+             Normal(p);
+             p.useSimulateDiffuse = true;
+         }},
+        {"useCelShading",
+         [](ShaderProperty& p) {
              p.useCelShading = p.useNormalDepthMap = p.useScreenSize = p.passProjPosition = true;
          }},
         {"useOutlineExtrude", [](ShaderProperty& p) { p.useOutlineExtrude = p.useNormal = true; }},
-        {"useToonEdge", [](ShaderProperty& p) { EyeAndPosition(p); Normal(p); p.useToonEdge = true; }},
+        {"useToonEdge",
+         [](ShaderProperty& p) {
+             EyeAndPosition(p);
+             Normal(p);
+             p.useToonEdge = true;
+         }},
         {"useScreenSize", [](ShaderProperty& p) { p.useScreenSize = true; }},
-        {"useHemisphereClip", [](ShaderProperty& p) { EyeAndPosition(p); p.useHemisphereClip = true; }},
+        {"useHemisphereClip",
+         [](ShaderProperty& p) {
+             EyeAndPosition(p);
+             p.useHemisphereClip = true;
+         }},
         {"useVertexColourTerm", [](ShaderProperty& p) { p.useVertexColourTerm = p.useVertexColour = true; }},
         {"useSkinning", [](ShaderProperty& p) { p.useSkinning = true; }},
         {"usePoseAnimation", [](ShaderProperty& p) { p.usePoseAnimation = true; }},
         {"usePoseNormals", [](ShaderProperty& p) { p.usePoseAnimation = p.usePoseNormals = p.useNormal = true; }},
         {"useInstancing", [](ShaderProperty& p) { p.useInstancing = true; }},
         {"useTexcoordOffset", [](ShaderProperty& p) { p.useTexcoordOffset = p.useTexcoord0 = true; }},
-        {"useUvMultiplier", [](ShaderProperty& p) { Textured(p, 4); p.blendMapCount = 1; p.useUvMultiplier = true; }},
+        {"useUvMultiplier",
+         [](ShaderProperty& p) {
+             Textured(p, 4);
+             p.blendMapCount = 1;
+             p.useUvMultiplier = true;
+         }},
         {"useAlphaTest", [](ShaderProperty& p) { p.useAlphaTest = true; }},
-        {"writeNormalDepth", [](ShaderProperty& p) { Normal(p); p.writeNormalDepth = p.passDepth = true; }},
+        {"writeNormalDepth",
+         [](ShaderProperty& p) {
+             Normal(p);
+             p.writeNormalDepth = p.passDepth = true;
+         }},
         {"writeDepth", [](ShaderProperty& p) { p.writeDepth = p.passDepth = true; }},
         {"writeViewNormalDistance", [](ShaderProperty& p) { p.writeViewNormalDistance = p.useNormal = true; }},
-        {"writeWorldPositionNormal", [](ShaderProperty& p) {
+        {"writeWorldPositionNormal",
+         [](ShaderProperty& p) {
              Normal(p);
              p.writeWorldPositionNormal = p.uvSpaceOutput = p.useTexcoord0 = p.passPosition = true;
          }},
@@ -129,85 +191,135 @@ const std::vector<FeatureCase>& FeatureCases()
         {"uvSpaceOutputAlt", [](ShaderProperty& p) { p.uvSpaceOutputAlt = p.useTexcoord0 = true; }},
         {"useBlackAndWhite", [](ShaderProperty& p) { p.useBlackAndWhite = true; }},
         {"useInvert", [](ShaderProperty& p) { p.useInvert = true; }},
-        {"useEmbossed", [](ShaderProperty& p) { Textured(p, 1); p.useEmbossed = true; }},
-        {"useHdrDown2x2", [](ShaderProperty& p) { Textured(p, 1); p.useHdrDown2x2 = true; }},
-        {"useHdrDown3x3", [](ShaderProperty& p) { Textured(p, 1); p.useHdrDown3x3 = true; }},
-        {"useHdrDown3x3Bright", [](ShaderProperty& p) { Textured(p, 2); p.useHdrDown3x3Bright = true; }},
-        {"useHdrGaussianBloom", [](ShaderProperty& p) { Textured(p, 1); p.useHdrGaussianBloom = true; }},
-        {"useHdrToneMapping", [](ShaderProperty& p) { Textured(p, 3); p.useHdrToneMapping = true; }},
-        {"useSsao", [](ShaderProperty& p) { Textured(p, 2); p.useSsao = true; }},
-        {"useSsaoModulate", [](ShaderProperty& p) { Textured(p, 2); p.useSsaoModulate = true; }},
+        {"useEmbossed",
+         [](ShaderProperty& p) {
+             Textured(p, 1);
+             p.useEmbossed = true;
+         }},
+        {"useHdrDown2x2",
+         [](ShaderProperty& p) {
+             Textured(p, 1);
+             p.useHdrDown2x2 = true;
+         }},
+        {"useHdrDown3x3",
+         [](ShaderProperty& p) {
+             Textured(p, 1);
+             p.useHdrDown3x3 = true;
+         }},
+        {"useHdrDown3x3Bright",
+         [](ShaderProperty& p) {
+             Textured(p, 2);
+             p.useHdrDown3x3Bright = true;
+         }},
+        {"useHdrGaussianBloom",
+         [](ShaderProperty& p) {
+             Textured(p, 1);
+             p.useHdrGaussianBloom = true;
+         }},
+        {"useHdrToneMapping",
+         [](ShaderProperty& p) {
+             Textured(p, 3);
+             p.useHdrToneMapping = true;
+         }},
+        {"useSsao",
+         [](ShaderProperty& p) {
+             Textured(p, 2);
+             p.useSsao = true;
+         }},
+        {"useSsaoModulate",
+         [](ShaderProperty& p) {
+             Textured(p, 2);
+             p.useSsaoModulate = true;
+         }},
         {"writeDofFactor", [](ShaderProperty& p) { p.writeDofFactor = p.passDepth = true; }},
-        {"useDofModulate", [](ShaderProperty& p) { Textured(p, 3); p.useDofModulate = true; }},
+        {"useDofModulate",
+         [](ShaderProperty& p) {
+             Textured(p, 3);
+             p.useDofModulate = true;
+         }},
         // Combinations the documentation names.
-        {"AmbientDiffuseAndTexture", [](ShaderProperty& p) {
+        {"AmbientDiffuseAndTexture",
+         [](ShaderProperty& p) {
              Diffuse(p);
              Textured(p, 1);
              p.useAmbient = p.useAmbientLight = true;
          }},
-        {"AmbientDiffuseLightsAndTexture", [](ShaderProperty& p) {
+        {"AmbientDiffuseLightsAndTexture",
+         [](ShaderProperty& p) {
              Diffuse(p);
              Textured(p, 1);
              p.useAmbient = p.useAmbientLight = p.useDiffuseLight = true;
          }},
-        {"VertexColourTermOverLitColour", [](ShaderProperty& p) {
+        {"VertexColourTermOverLitColour",
+         [](ShaderProperty& p) {
              Diffuse(p);
              p.useAmbient = p.useVertexColourTerm = p.useVertexColour = true;
          }},
-        {"DiffuseAndSpecularAttenuated", [](ShaderProperty& p) {
+        {"DiffuseAndSpecularAttenuated",
+         [](ShaderProperty& p) {
              Diffuse(p);
              Specular(p);
              p.useLightAttenuation = true;
              p.lightCount = 2;
          }},
-        {"SpecularWithLightingMap", [](ShaderProperty& p) {
+        {"SpecularWithLightingMap",
+         [](ShaderProperty& p) {
              Diffuse(p);
              Specular(p);
              p.useLightingMap = p.useTexcoord0 = true;
          }},
-        {"LightingMapWithShadow", [](ShaderProperty& p) {
+        {"LightingMapWithShadow",
+         [](ShaderProperty& p) {
              p.useLightingMap = p.useTexcoord0 = p.receiveShadow = true;
              p.lightCount = 1;
          }},
-        {"ShadowedDiffuseTwoLightsThreeSplits", [](ShaderProperty& p) {
+        {"ShadowedDiffuseTwoLightsThreeSplits",
+         [](ShaderProperty& p) {
              Diffuse(p);
              p.receiveShadow = p.usePssm = p.passProjPosition = true;
              p.lightCount = 2;
              p.splitCount = 3;
          }},
-        {"NormalMapAfterTextureOffset", [](ShaderProperty& p) {
+        {"NormalMapAfterTextureOffset",
+         [](ShaderProperty& p) {
              Diffuse(p);
              Specular(p);
              Textured(p, 2);
              p.useNormalMap = p.useTangent = p.useTexcoordOffset = p.useCubeMapping = true;
          }},
-        {"CelShadedLitTexture", [](ShaderProperty& p) {
+        {"CelShadedLitTexture",
+         [](ShaderProperty& p) {
              Diffuse(p);
              Textured(p, 1);
              p.useAmbient = p.useCelShading = p.useNormalDepthMap = p.useScreenSize = p.passProjPosition = true;
          }},
-        {"OutlineWithAlphaTest", [](ShaderProperty& p) {
-             p.useOutlineExtrude = p.useNormal = p.useAlphaTest = true;
-         }},
-        {"SkinningWinsOverInstancingAndUvSpace", [](ShaderProperty& p) {
+        {"OutlineWithAlphaTest", [](ShaderProperty& p) { p.useOutlineExtrude = p.useNormal = p.useAlphaTest = true; }},
+        {"SkinningWinsOverInstancingAndUvSpace",
+         [](ShaderProperty& p) {
              Normal(p);
              p.useSkinning = p.useInstancing = p.uvSpaceOutput = p.useTexcoord0 = true;
          }},
-        {"InstancingWithNormal", [](ShaderProperty& p) { Normal(p); p.useInstancing = true; }},
-        {"InstancingWithViewNormalDistance", [](ShaderProperty& p) {
-             p.useInstancing = p.writeViewNormalDistance = p.useNormal = true;
+        {"InstancingWithNormal",
+         [](ShaderProperty& p) {
+             Normal(p);
+             p.useInstancing = true;
          }},
+        {"InstancingWithViewNormalDistance",
+         [](ShaderProperty& p) { p.useInstancing = p.writeViewNormalDistance = p.useNormal = true; }},
         {"PoseAnimationWithInstancing", [](ShaderProperty& p) { p.usePoseAnimation = p.useInstancing = true; }},
-        {"ChainedPostEffectsWithFog", [](ShaderProperty& p) {
+        {"ChainedPostEffectsWithFog",
+         [](ShaderProperty& p) {
              Textured(p, 1);
              EyeAndPosition(p);
              p.useBlackAndWhite = p.useInvert = p.useHdrDown2x2 = p.useFog = true;
          }},
-        {"TwoDownSamplesInOnePass", [](ShaderProperty& p) {
+        {"TwoDownSamplesInOnePass",
+         [](ShaderProperty& p) {
              Textured(p, 1);
              p.useHdrDown2x2 = p.useHdrDown3x3 = true;
          }},
-        {"HeavySet", [](ShaderProperty& p) {
+        {"HeavySet",
+         [](ShaderProperty& p) {
              Diffuse(p);
              Specular(p);
              Textured(p, 8);
@@ -231,17 +343,22 @@ const std::map<std::string, std::map<Language, const char*>>& KnownRejections()
     const char* const esWorldViewProj =
         "the GLSL ES position transform always multiplies by worldViewProj, which this pass does not declare";
     static const std::map<std::string, std::map<Language, const char*>> rejections = {
-        {"useDiffuseLight", {{GLSL, diffuseLight}, {GLSLES, diffuseLight}, {HLSL, diffuseLight}, {HLSL10, diffuseLight}}},
+        {"useDiffuseLight",
+         {{GLSL, diffuseLight}, {GLSLES, diffuseLight}, {HLSL, diffuseLight}, {HLSL10, diffuseLight}}},
         {"AmbientDiffuseLightsAndTexture",
          {{GLSL, diffuseLight}, {GLSLES, diffuseLight}, {HLSL, diffuseLight}, {HLSL10, diffuseLight}}},
         {"useSpecularLight",
          {{GLSL, specularLight}, {GLSLES, specularLight}, {HLSL, specularLight}, {HLSL10, specularLight}}},
         {"SpecularWithLightingMap",
          {{GLSL, "the lighting map replaces the diffuse text, whose tempdiffuseFactor0 the specular text tests"},
-          {GLSLES, "as GLSL"}, {HLSL, "as GLSL"}, {HLSL10, "as GLSL"}}},
+          {GLSLES, "as GLSL"},
+          {HLSL, "as GLSL"},
+          {HLSL10, "as GLSL"}}},
         {"TwoDownSamplesInOnePass",
          {{GLSL, "both down-sample texts declare hdr_accum and hdr_tex_offset in the same main"},
-          {GLSLES, "as GLSL"}, {HLSL, "as GLSL"}, {HLSL10, "as GLSL"}}},
+          {GLSLES, "as GLSL"},
+          {HLSL, "as GLSL"},
+          {HLSL10, "as GLSL"}}},
         {"useInstancing", {{GLSLES, esWorldViewProj}}},
         {"InstancingWithViewNormalDistance", {{GLSLES, esWorldViewProj}}},
         {"InstancingWithNormal",
@@ -293,8 +410,7 @@ TEST_P(FeatureMatrix, ProgramsAreAcceptedUnlessListedAsRejected)
         const ProgramValidator::Result fragmentResult =
             ProgramValidator::Check(language, false, fragment, folder.Path());
         const bool accepted = vertexResult.accepted && fragmentResult.accepted;
-        const bool expectRejection =
-            listed != KnownRejections().end() && listed->second.count(language) != 0;
+        const bool expectRejection = listed != KnownRejections().end() && listed->second.count(language) != 0;
         const std::string report = std::string(LanguageName(language)) + "\n--- vertex program:\n" + vertex +
                                    "\n--- validator:\n" + vertexResult.log + "\n--- fragment program:\n" + fragment +
                                    "\n--- validator:\n" + fragmentResult.log;
@@ -306,7 +422,9 @@ TEST_P(FeatureMatrix, ProgramsAreAcceptedUnlessListedAsRejected)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShaderSynth, FeatureMatrix, ::testing::ValuesIn(FeatureCases()),
-                         [](const ::testing::TestParamInfo<FeatureCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FeatureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace ns_zarn::test

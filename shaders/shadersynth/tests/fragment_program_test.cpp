@@ -64,7 +64,10 @@ TEST(FragmentLogicTree, TermCombinations)
          },
          "vec4 texture_color = texture(texMap0,oUv0); \nretColor = texture_color; \n"},
         {"vertex colour replaces the lit colour, the diffuse text is not written",
-         [](ShaderProperty& p) { p.useVertexColourTerm = p.useAmbient = p.useDiffuse = true; p.lightCount = 1; },
+         [](ShaderProperty& p) {
+             p.useVertexColourTerm = p.useAmbient = p.useDiffuse = true;
+             p.lightCount = 1;
+         },
          "retColor = oColour; \n"},
         {"the last plain term names the colour",
          [](ShaderProperty& p) { p.useVertexColourTerm = p.useCustomColour = true; }, "retColor = custom_color; \n"},
@@ -102,9 +105,10 @@ TEST(FragmentLogicTree, LightingMapTakesThePlaceOfTheLitColourWithItsCode)
     property.useLightingMap = property.useAmbient = property.useTexcoord0 = true;
     GLSLWriter writer;
     const std::string body = MainBody(writer.Fragment(property));
-    EXPECT_EQ(body, "vec4 lightingMapColor = texture(lightingMap,oUv0); \nfloat lightingMapFactor = lightingMapColor.r; \n"
-                    "vec4 lightingColor = vec4(lightingMapFactor,lightingMapFactor,lightingMapFactor,1.0); \n"
-                    "retColor = lightingColor; \n");
+    EXPECT_EQ(body,
+              "vec4 lightingMapColor = texture(lightingMap,oUv0); \nfloat lightingMapFactor = lightingMapColor.r; \n"
+              "vec4 lightingColor = vec4(lightingMapFactor,lightingMapFactor,lightingMapFactor,1.0); \n"
+              "retColor = lightingColor; \n");
 }
 
 TEST(FragmentProgram, AlphaTestFollowsTheOutlineAndToonColours)
@@ -126,19 +130,19 @@ TEST(FragmentProgram, OutputStepsInTheirOrder)
     property.useReflectMap = property.useFog = property.writeViewNormalDistance = true;
     HLSLWriter writer;
     const std::string fragment = writer.Fragment(property);
-    ExpectInOrder(fragment,
-                  {"uniform sampler2D reflectMap :register(s0);\n", "uniform float4 fog_params; \n",
-                   "uniform float far_clip_distance; \nuniform float near_clip_distance; \n",
-                   "uniform float4 dof_factor; \n", "float finalDepth = oDepth.x / oDepth.y; \n",
-                   "retColor = float4(fixednorm, finalDepth); \n",
-                   "float finalDepth = oDepth.x/ oDepth.y; \nretColor.x = finalDepth; \n",
-                   "retColor.x =  max(fdofnear, fdoffar); \n", "if(cbw_factor<0.0) \n\tretColor.a = 0.0; \n",
-                   "float2 reflect_uv = oProjPosition.xy/oProjPosition.w;\n",
-                   "float4 reflect_color = tex2D(reflectMap,reflect_uv); \nretColor = lerp(retColor,reflect_color,0.5); \n",
-                   "retColor = lerp(retColor, fog_color, fogfactor); \n",
-                   "retColor = float4(normalize(input.GNormal).xyz, (length(input.GPosition) - near_clip_distance) / "
-                   "clipDistance); \n",
-                   "output.color = retColor; \n"});
+    ExpectInOrder(
+        fragment,
+        {"uniform sampler2D reflectMap :register(s0);\n", "uniform float4 fog_params; \n",
+         "uniform float far_clip_distance; \nuniform float near_clip_distance; \n", "uniform float4 dof_factor; \n",
+         "float finalDepth = oDepth.x / oDepth.y; \n", "retColor = float4(fixednorm, finalDepth); \n",
+         "float finalDepth = oDepth.x/ oDepth.y; \nretColor.x = finalDepth; \n",
+         "retColor.x =  max(fdofnear, fdoffar); \n", "if(cbw_factor<0.0) \n\tretColor.a = 0.0; \n",
+         "float2 reflect_uv = oProjPosition.xy/oProjPosition.w;\n",
+         "float4 reflect_color = tex2D(reflectMap,reflect_uv); \nretColor = lerp(retColor,reflect_color,0.5); \n",
+         "retColor = lerp(retColor, fog_color, fogfactor); \n",
+         "retColor = float4(normalize(input.GNormal).xyz, (length(input.GPosition) - near_clip_distance) / "
+         "clipDistance); \n",
+         "output.color = retColor; \n"});
 }
 
 TEST(FragmentProgram, UniformsOfLightsAndLayers)

@@ -83,11 +83,16 @@ TEST(HLSLWriters, VertexOutputsAndFragmentInputsShareTheirTexcoordNumbers)
     property.passPosition = property.receiveShadow = property.useVertexColour = true;
     property.passProjPosition = property.passDepth = property.writeViewNormalDistance = true;
     property.lightCount = 2;
-    const char* const members[] = {"float2 oUv0 : TEXCOORD0; \n",           "float3 oNormal : TEXCOORD1; \n",
-                                   "float3 oTangent : TEXCOORD2; \n",       "float4 oPosition : TEXCOORD3; \n",
-                                   "float4 oLightSpacePos0 : TEXCOORD4; \n", "float4 oLightSpacePos1 : TEXCOORD5; \n",
-                                   "float4 oColour : TEXCOORD6; \n",        "float4 oProjPos : TEXCOORD7; \n",
-                                   "float2 oDepth : TEXCOORD8; \n",         "float3 GPosition : TEXCOORD9; \n",
+    const char* const members[] = {"float2 oUv0 : TEXCOORD0; \n",
+                                   "float3 oNormal : TEXCOORD1; \n",
+                                   "float3 oTangent : TEXCOORD2; \n",
+                                   "float4 oPosition : TEXCOORD3; \n",
+                                   "float4 oLightSpacePos0 : TEXCOORD4; \n",
+                                   "float4 oLightSpacePos1 : TEXCOORD5; \n",
+                                   "float4 oColour : TEXCOORD6; \n",
+                                   "float4 oProjPos : TEXCOORD7; \n",
+                                   "float2 oDepth : TEXCOORD8; \n",
+                                   "float3 GPosition : TEXCOORD9; \n",
                                    "float3 GNormal : TEXCOORD10; \n"};
     std::string expected;
     for (const char* member : members)

@@ -52,8 +52,9 @@ TEST(LightingSnippets, AttenuationScalesDiffuseAndSpecularByLuminosity)
                             "specularFactor0 = max(specularFactor0 , 0.0); \n"
                             "specularFactor0 = pow(specularFactor0 , surface_shininess); \n"),
               std::string::npos);
-    EXPECT_NE(fragment.find("tempSpecularColor = tempSpecularColor*luminosity0; \nspecularColor += tempSpecularColor; \n"),
-              std::string::npos);
+    EXPECT_NE(
+        fragment.find("tempSpecularColor = tempSpecularColor*luminosity0; \nspecularColor += tempSpecularColor; \n"),
+        std::string::npos);
 }
 
 TEST(LightingSnippets, ShadowSplitBlocksFollowTheSplitCount)
@@ -112,13 +113,14 @@ TEST(LightingSnippets, NormalMapFeedsEveryLaterSnippetUntilReset)
     property.lightCount = 1;
     HLSLWriter writer;
     std::string fragment = writer.Fragment(property);
-    EXPECT_NE(fragment.find("float2 uvwithoffset = oUv0 + texturecoord_offset.xy; \n"
-                            "float3 binormal = cross(oTangent,oNormal); \n"
-                            "float3x3 rotation = float3x3(float3(oTangent.x,binormal.x,oNormal.x),"
-                            "float3(oTangent.y,binormal.y,oNormal.y),float3(oTangent.z,binormal.z,oNormal.z)); \n"
-                            "float3 mapped_normal = tex2D(normalMap,uvwithoffset).xyz; \n"
-                            "mapped_normal = (mapped_normal-0.5)*2.0; \nmapped_normal =mul(rotation,mapped_normal); \n"),
-              std::string::npos)
+    EXPECT_NE(
+        fragment.find("float2 uvwithoffset = oUv0 + texturecoord_offset.xy; \n"
+                      "float3 binormal = cross(oTangent,oNormal); \n"
+                      "float3x3 rotation = float3x3(float3(oTangent.x,binormal.x,oNormal.x),"
+                      "float3(oTangent.y,binormal.y,oNormal.y),float3(oTangent.z,binormal.z,oNormal.z)); \n"
+                      "float3 mapped_normal = tex2D(normalMap,uvwithoffset).xyz; \n"
+                      "mapped_normal = (mapped_normal-0.5)*2.0; \nmapped_normal =mul(rotation,mapped_normal); \n"),
+        std::string::npos)
         << fragment;
     EXPECT_NE(fragment.find("tempdiffuseFactor0 = dot(lightdir0, mapped_normal); \n"), std::string::npos);
     EXPECT_NE(fragment.find("float toon_factor = dot(tieye_dir,mapped_normal); \n"), std::string::npos);
@@ -294,7 +296,8 @@ TEST(PostEffects, EffectsFollowEachOtherInTheirOrderAndReadTheOffsetCoordinate)
     const std::string fragment = GLSLFragment(property);
     const size_t blackAndWhite = fragment.find("float blackwhitefactor = dot(retColor.rgb, vec3(0.3, 0.59, 0.11)); \n");
     const size_t invert = fragment.find("retColor = 1.0-retColor; \n");
-    const size_t down = fragment.find("hdr_accum += texture(texMap0,uvwithoffset+ hdr_tex_offset[i]*texel_size.xy); \n");
+    const size_t down =
+        fragment.find("hdr_accum += texture(texMap0,uvwithoffset+ hdr_tex_offset[i]*texel_size.xy); \n");
     const size_t dof = fragment.find("vec4 scene_color = texture(texMap0,uvwithoffset); \n");
     ASSERT_NE(blackAndWhite, std::string::npos) << fragment;
     EXPECT_LT(blackAndWhite, invert);

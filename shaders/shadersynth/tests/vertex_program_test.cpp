@@ -24,7 +24,8 @@ TEST(VertexProgram, SkinningWinsOverInstancingAndUvSpaceOutput)
                           "worldDualQuaternion2x4Array[int(blendIndices.x)*2+1]); \n"
                           "mat2x4 tblendDQ=blendWeights.y*mat2x4("),
               std::string::npos);
-    EXPECT_EQ(Count(vertex, "if (dot(blendDQ[0], tblendDQ[0]) < 0.01) tblendDQ *= -1.0; \nblendDQ += tblendDQ; \n"), 3u);
+    EXPECT_EQ(Count(vertex, "if (dot(blendDQ[0], tblendDQ[0]) < 0.01) tblendDQ *= -1.0; \nblendDQ += tblendDQ; \n"),
+              3u);
     EXPECT_NE(vertex.find("float len = length(blendDQ[0]); \nblendDQ /= len; \n"), std::string::npos);
     EXPECT_NE(vertex.find("gl_Position =viewProj*vec4(blendPosition.xyz,1.0); \n"), std::string::npos);
 }

@@ -42,17 +42,18 @@ TEST(WriterFramework, AllSwitchesOffGivesTheSmallestProgramOfEachLanguage)
     HLSLWriter hlsl;
     hlsl.WritePass(off, vertex, fragment);
     EXPECT_EQ(vertex, hlslVertex);
-    EXPECT_EQ(fragment, BANNER + "struct FS_Input { \n}; \nstruct FS_Output { \nfloat4 color : COLOR0; \n}; \n" +
-                            hlslMain);
+    EXPECT_EQ(fragment,
+              BANNER + "struct FS_Input { \n}; \nstruct FS_Output { \nfloat4 color : COLOR0; \n}; \n" + hlslMain);
 
     HLSL10Writer hlsl10;
     hlsl10.WritePass(off, vertex, fragment);
     std::string hlsl10Vertex = hlslVertex;
     hlsl10Vertex.replace(hlsl10Vertex.find("oProjPosition : POSITION"), 24, "oProjPosition : SV_Position");
     EXPECT_EQ(vertex, hlsl10Vertex);
-    EXPECT_EQ(fragment, BANNER + "uniform SamplerState g_sampler2D;\nstruct FS_Input { \n"
-                                 "float4 oProjPosition : SV_Position; \n}; \nstruct FS_Output { \n"
-                                 "float4 color : SV_Target0; \n}; \n" +
+    EXPECT_EQ(fragment, BANNER +
+                            "uniform SamplerState g_sampler2D;\nstruct FS_Input { \n"
+                            "float4 oProjPosition : SV_Position; \n}; \nstruct FS_Output { \n"
+                            "float4 color : SV_Target0; \n}; \n" +
                             hlslMain);
 }
 

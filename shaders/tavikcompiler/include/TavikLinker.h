@@ -35,12 +35,12 @@ public:
     float CalExpression(const TavikMacroValues& macros, const TavikExpression* expression) const;
 
 private:
-    bool CheckNodeReference(const std::unordered_set<std::string>& placed,
-                            const std::unordered_set<std::string>& all, const TavikNode* node) const;
+    bool CheckNodeReference(const std::unordered_set<std::string>& placed, const std::unordered_set<std::string>& all,
+                            const TavikNode* node) const;
     void MergeProgram(const TavikNode* node, const TavikMacroValues& macros, TavikProgram& program);
 
-    void ProcessDeclare(const TavikMacroValues& macros, std::vector<TavikDeclare*>& list,
-                        const TavikDeclare* declare, bool reportConflict);
+    void ProcessDeclare(const TavikMacroValues& macros, std::vector<TavikDeclare*>& list, const TavikDeclare* declare,
+                        bool reportConflict);
     void ProcessFunction(const TavikMacroValues& macros, std::vector<TavikFunction*>& list,
                          const TavikFunction* function);
     void ProcessSentence(const TavikMacroValues& macros, std::vector<TavikSentence*>& list,
@@ -50,8 +50,8 @@ private:
     // Runs body once per index of a "#for" block with the loop name substituted;
     // a name without macro value runs nothing.
     template <typename Body>
-    void ExpandFor(const TavikMacroValues& macros, const std::string& macroName, int32_t startIndex,
-                   int32_t& endIndex, Body body);
+    void ExpandFor(const TavikMacroValues& macros, const std::string& macroName, int32_t startIndex, int32_t& endIndex,
+                   Body body);
     bool ChooseIfBranch(const TavikMacroValues& macros, const TavikExpression* condition) const;
     void StoreMarcoAssign(const TavikMacroValues& macros, const TavikAssignSentence* sentence);
     std::string ReplaceName(const std::string& name) const;

@@ -20,8 +20,8 @@ namespace ns_zarn {
 
 namespace {
 
-const char* const NODE_FILES[] = {"tavik/vertex_shader.tavik", "tavik/fragment_shader.tavik",
-                                  "tavik/post_effect.tavik", "tavik/special_output.tavik"};
+const char* const NODE_FILES[] = {"tavik/vertex_shader.tavik", "tavik/fragment_shader.tavik", "tavik/post_effect.tavik",
+                                  "tavik/special_output.tavik"};
 
 std::unique_ptr<TavikTranslator> CreateTranslator(const std::string& language)
 {
@@ -46,9 +46,9 @@ bool IsWellFormedNode(const Json::Value& element)
 {
     if (!element.isObject())
         return false;
-    if (!IsAbsentOr(element["name"], &Json::Value::isString) || !IsAbsentOr(element["content"], &Json::Value::isString) ||
-        !IsAbsentOr(element["x"], &Json::Value::isNumeric) || !IsAbsentOr(element["y"], &Json::Value::isNumeric) ||
-        !IsAbsentOr(element["ref"], &Json::Value::isArray))
+    if (!IsAbsentOr(element["name"], &Json::Value::isString) ||
+        !IsAbsentOr(element["content"], &Json::Value::isString) || !IsAbsentOr(element["x"], &Json::Value::isNumeric) ||
+        !IsAbsentOr(element["y"], &Json::Value::isNumeric) || !IsAbsentOr(element["ref"], &Json::Value::isArray))
         return false;
     const Json::Value& references = element["ref"];
     for (Json::ArrayIndex i = 0; i < references.size(); ++i)

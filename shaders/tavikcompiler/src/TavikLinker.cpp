@@ -21,9 +21,8 @@ void TavikLinker::Link(const TavikMacroValues& macros, std::vector<TavikNode*>& 
     std::unordered_set<std::string> placed;
     std::vector<TavikNode*> order;
     while (!nodes.empty()) {
-        auto ready = std::find_if(nodes.begin(), nodes.end(), [&](const TavikNode* node) {
-            return CheckNodeReference(placed, all, node);
-        });
+        auto ready = std::find_if(nodes.begin(), nodes.end(),
+                                  [&](const TavikNode* node) { return CheckNodeReference(placed, all, node); });
         if (ready == nodes.end()) {
             // Nodes that wait on each other: the rest keeps the order it was given in.
             VELTANE_LOG_ERROR("Graphics", "%s",
@@ -72,8 +71,8 @@ void TavikLinker::MergeProgram(const TavikNode* node, const TavikMacroValues& ma
 void TavikLinker::MergeDeclare(std::vector<TavikDeclare*>& list, const TavikDeclare* declare, bool reportConflict)
 {
     std::string name = ReplaceName(declare->name);
-    bool present = std::any_of(list.begin(), list.end(),
-                               [&name](const TavikDeclare* existing) { return existing->name == name; });
+    bool present =
+        std::any_of(list.begin(), list.end(), [&name](const TavikDeclare* existing) { return existing->name == name; });
     if (!present) {
         list.push_back(CopyDeclare(declare));
         return;
@@ -104,27 +103,44 @@ TavikUnit* TavikLinker::CopyTavikUnit(const TavikUnit* unit)
     if (!unit)
         return nullptr;
     switch (unit->unitType) {
-    case TOKEN_FUNCTION: return CopyFunction(static_cast<const TavikFunction*>(unit));
-    case TOKEN_DECLARE: return CopyDeclare(static_cast<const TavikDeclare*>(unit));
-    case TOKEN_REGISTER: return CopyRegister(static_cast<const TavikRegister*>(unit));
-    case TOKEN_FUNCTION_CALL: return CopyFunctionCall(static_cast<const TavikFunctionCall*>(unit));
-    case TOKEN_UNARY_OPERATION: return CopyUnaryOperation(static_cast<const TavikUnaryOperation*>(unit));
-    case TOKEN_BINARY_OPERATION: return CopyBinaryOperation(static_cast<const TavikBinaryOperation*>(unit));
+    case TOKEN_FUNCTION:
+        return CopyFunction(static_cast<const TavikFunction*>(unit));
+    case TOKEN_DECLARE:
+        return CopyDeclare(static_cast<const TavikDeclare*>(unit));
+    case TOKEN_REGISTER:
+        return CopyRegister(static_cast<const TavikRegister*>(unit));
+    case TOKEN_FUNCTION_CALL:
+        return CopyFunctionCall(static_cast<const TavikFunctionCall*>(unit));
+    case TOKEN_UNARY_OPERATION:
+        return CopyUnaryOperation(static_cast<const TavikUnaryOperation*>(unit));
+    case TOKEN_BINARY_OPERATION:
+        return CopyBinaryOperation(static_cast<const TavikBinaryOperation*>(unit));
     case TOKEN_PARENTHESISE_EXPRESSION:
         return CopyParenthesiseExpression(static_cast<const TavikParenthesiseExpression*>(unit));
-    case TOKEN_VARIABLE: return CopyVariable(static_cast<const TavikVariable*>(unit));
-    case TOKEN_NUMBER: return CopyNumber(static_cast<const TavikNumber*>(unit));
-    case TOKEN_EMPTY_SENTENCE: return CopyEmptySentence(static_cast<const TavikEmptySentence*>(unit));
-    case TOKEN_DEFINITION_SENTENCE: return CopyDefinitionSentence(static_cast<const TavikDefinitionSentence*>(unit));
-    case TOKEN_ASSIGN: return CopyAssignSentence(static_cast<const TavikAssignSentence*>(unit));
-    case TOKEN_IF: return CopyIfSentence(static_cast<const TavikIfSentence*>(unit));
-    case TOKEN_ELSE: return CopyElseIfSentence(static_cast<const TavikIfSentence*>(unit));
-    case TOKEN_FOR: return CopyForSentence(static_cast<const TavikForSentence*>(unit));
+    case TOKEN_VARIABLE:
+        return CopyVariable(static_cast<const TavikVariable*>(unit));
+    case TOKEN_NUMBER:
+        return CopyNumber(static_cast<const TavikNumber*>(unit));
+    case TOKEN_EMPTY_SENTENCE:
+        return CopyEmptySentence(static_cast<const TavikEmptySentence*>(unit));
+    case TOKEN_DEFINITION_SENTENCE:
+        return CopyDefinitionSentence(static_cast<const TavikDefinitionSentence*>(unit));
+    case TOKEN_ASSIGN:
+        return CopyAssignSentence(static_cast<const TavikAssignSentence*>(unit));
+    case TOKEN_IF:
+        return CopyIfSentence(static_cast<const TavikIfSentence*>(unit));
+    case TOKEN_ELSE:
+        return CopyElseIfSentence(static_cast<const TavikIfSentence*>(unit));
+    case TOKEN_FOR:
+        return CopyForSentence(static_cast<const TavikForSentence*>(unit));
     case TOKEN_SINGLE_COMMENT:
         return CopySingleCommentSentence(static_cast<const TavikSingleCommentSentence*>(unit));
-    case TOKEN_MULTI_COMMENT: return CopyMultiCommentSentence(static_cast<const TavikMultiCommentSentence*>(unit));
-    case TOKEN_SPECIAL_SENTENCE: return CopySpecialSentence(static_cast<const TavikSpecialSentence*>(unit));
-    default: return nullptr; // macro forms are expanded, never copied
+    case TOKEN_MULTI_COMMENT:
+        return CopyMultiCommentSentence(static_cast<const TavikMultiCommentSentence*>(unit));
+    case TOKEN_SPECIAL_SENTENCE:
+        return CopySpecialSentence(static_cast<const TavikSpecialSentence*>(unit));
+    default:
+        return nullptr; // macro forms are expanded, never copied
     }
 }
 
@@ -201,11 +217,20 @@ TavikVariable* TavikLinker::CopyVariable(const TavikVariable* variable)
     if (!copy->name.empty() && copy->name[0] >= '0' && copy->name[0] <= '3') {
         for (char& c : copy->name) {
             switch (c) {
-            case '0': c = 'r'; break;
-            case '1': c = 'g'; break;
-            case '2': c = 'b'; break;
-            case '3': c = 'a'; break;
-            default: break;
+            case '0':
+                c = 'r';
+                break;
+            case '1':
+                c = 'g';
+                break;
+            case '2':
+                c = 'b';
+                break;
+            case '3':
+                c = 'a';
+                break;
+            default:
+                break;
             }
         }
     }

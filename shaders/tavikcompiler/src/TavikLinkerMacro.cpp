@@ -30,8 +30,8 @@ void TavikLinker::ProcessDeclare(const TavikMacroValues& macros, std::vector<Tav
     switch (declare->unitType) {
     case TOKEN_MARCO_IF_DECLARE: {
         auto* block = static_cast<const TavikMarcoIfDeclare*>(declare);
-        for (const TavikDeclare* member : ChooseIfBranch(macros, block->condition) ? block->ifDeclares
-                                                                                    : block->elseDeclares)
+        for (const TavikDeclare* member :
+             ChooseIfBranch(macros, block->condition) ? block->ifDeclares : block->elseDeclares)
             ProcessDeclare(macros, list, member, reportConflict);
         break;
     }
@@ -44,7 +44,9 @@ void TavikLinker::ProcessDeclare(const TavikMacroValues& macros, std::vector<Tav
         });
         break;
     }
-    default: MergeDeclare(list, declare, reportConflict); break;
+    default:
+        MergeDeclare(list, declare, reportConflict);
+        break;
     }
 }
 
@@ -56,8 +58,8 @@ void TavikLinker::ProcessFunction(const TavikMacroValues& macros, std::vector<Ta
     switch (function->unitType) {
     case TOKEN_MARCO_IF_FUNCTION: {
         auto* block = static_cast<const TavikMarcoIfFunction*>(function);
-        for (const TavikFunction* member : ChooseIfBranch(macros, block->condition) ? block->ifFunctions
-                                                                                     : block->elseFunctions)
+        for (const TavikFunction* member :
+             ChooseIfBranch(macros, block->condition) ? block->ifFunctions : block->elseFunctions)
             ProcessFunction(macros, list, member);
         break;
     }
@@ -69,7 +71,9 @@ void TavikLinker::ProcessFunction(const TavikMacroValues& macros, std::vector<Ta
         });
         break;
     }
-    default: list.push_back(CopyFunction(function)); break;
+    default:
+        list.push_back(CopyFunction(function));
+        break;
     }
 }
 
@@ -83,8 +87,8 @@ void TavikLinker::ProcessSentence(const TavikMacroValues& macros, std::vector<Ta
     switch (sentence->unitType) {
     case TOKEN_MARCO_IF_SENTENCE: {
         auto* block = static_cast<const TavikMarcoIfSentence*>(sentence);
-        for (const TavikSentence* member : ChooseIfBranch(marcoMap, block->condition) ? block->ifSentences
-                                                                                       : block->elseSentences)
+        for (const TavikSentence* member :
+             ChooseIfBranch(marcoMap, block->condition) ? block->ifSentences : block->elseSentences)
             ProcessSentence(marcoMap, list, member);
         break;
     }
@@ -96,7 +100,9 @@ void TavikLinker::ProcessSentence(const TavikMacroValues& macros, std::vector<Ta
         });
         break;
     }
-    case TOKEN_MARCO_ASSIGN: StoreMarcoAssign(marcoMap, static_cast<const TavikAssignSentence*>(sentence)); break;
+    case TOKEN_MARCO_ASSIGN:
+        StoreMarcoAssign(marcoMap, static_cast<const TavikAssignSentence*>(sentence));
+        break;
     default:
         if (TavikSentence* copy = CopyAs<TavikSentence>(sentence))
             list.push_back(copy);
@@ -150,9 +156,12 @@ float TavikLinker::CalExpression(const TavikMacroValues& macros, const TavikExpr
         return CalBinaryOperation(macros, static_cast<const TavikBinaryOperation*>(expression));
     case TOKEN_PARENTHESISE_EXPRESSION:
         return CalParenthesiseExpression(macros, static_cast<const TavikParenthesiseExpression*>(expression));
-    case TOKEN_VARIABLE: return CalVariable(macros, static_cast<const TavikVariable*>(expression));
-    case TOKEN_NUMBER: return CalNumber(static_cast<const TavikNumber*>(expression)->value);
-    default: return 0.0f;
+    case TOKEN_VARIABLE:
+        return CalVariable(macros, static_cast<const TavikVariable*>(expression));
+    case TOKEN_NUMBER:
+        return CalNumber(static_cast<const TavikNumber*>(expression)->value);
+    default:
+        return 0.0f;
     }
 }
 
@@ -162,10 +171,14 @@ float TavikLinker::CalBinaryOperation(const TavikMacroValues& macros, const Tavi
     auto left = [&]() { return CalExpression(macros, operation->left); };
     auto right = [&]() { return CalExpression(macros, operation->right); };
     switch (operation->operatorType) {
-    case TOKEN_PLUS: return left() + right();
-    case TOKEN_MINUS: return left() - right();
-    case TOKEN_MULTIPLY: return left() * right();
-    case TOKEN_DIVIDE: return left() / right();
+    case TOKEN_PLUS:
+        return left() + right();
+    case TOKEN_MINUS:
+        return left() - right();
+    case TOKEN_MULTIPLY:
+        return left() * right();
+    case TOKEN_DIVIDE:
+        return left() / right();
     case TOKEN_MODULO: {
         int32_t dividend = TruncateToInt(left());
         int32_t divisor = TruncateToInt(right());
@@ -173,15 +186,24 @@ float TavikLinker::CalBinaryOperation(const TavikMacroValues& macros, const Tavi
             return 0.0f;
         return static_cast<float>(dividend % divisor);
     }
-    case TOKEN_LESS: return left() < right() ? 1.0f : 0.0f;
-    case TOKEN_LESS_EQUAL: return left() <= right() ? 1.0f : 0.0f;
-    case TOKEN_GREATER: return left() > right() ? 1.0f : 0.0f;
-    case TOKEN_GREATER_EQUAL: return left() >= right() ? 1.0f : 0.0f;
-    case TOKEN_EQUAL: return left() == right() ? 1.0f : 0.0f;
-    case TOKEN_NOT_EQUAL: return left() != right() ? 1.0f : 0.0f;
-    case TOKEN_AND: return left() == 0.0f || right() == 0.0f ? 0.0f : 1.0f;
-    case TOKEN_OR: return left() != 0.0f || right() != 0.0f ? 1.0f : 0.0f;
-    default: return 0.0f;
+    case TOKEN_LESS:
+        return left() < right() ? 1.0f : 0.0f;
+    case TOKEN_LESS_EQUAL:
+        return left() <= right() ? 1.0f : 0.0f;
+    case TOKEN_GREATER:
+        return left() > right() ? 1.0f : 0.0f;
+    case TOKEN_GREATER_EQUAL:
+        return left() >= right() ? 1.0f : 0.0f;
+    case TOKEN_EQUAL:
+        return left() == right() ? 1.0f : 0.0f;
+    case TOKEN_NOT_EQUAL:
+        return left() != right() ? 1.0f : 0.0f;
+    case TOKEN_AND:
+        return left() == 0.0f || right() == 0.0f ? 0.0f : 1.0f;
+    case TOKEN_OR:
+        return left() != 0.0f || right() != 0.0f ? 1.0f : 0.0f;
+    default:
+        return 0.0f;
     }
 }
 

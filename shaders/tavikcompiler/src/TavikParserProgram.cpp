@@ -19,9 +19,12 @@ const DeclareList DECLARE_CATEGORIES[] = {&TavikProgram::inputs, &TavikProgram::
 std::vector<TavikDeclare*>& ListOfBuffer(TavikProgram& program, ENUM_TOKEN bufferType)
 {
     switch (bufferType) {
-    case TOKEN_IN: return program.inputs;
-    case TOKEN_OUT: return program.outputs;
-    default: return program.uniforms;
+    case TOKEN_IN:
+        return program.inputs;
+    case TOKEN_OUT:
+        return program.outputs;
+    default:
+        return program.uniforms;
     }
 }
 

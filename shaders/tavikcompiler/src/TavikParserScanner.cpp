@@ -20,35 +20,99 @@ struct KeywordEntry {
 // Operator texts are listed for IsKeyword only: the scanner reads operators by
 // character and never looks them up here.
 const KeywordEntry KEYWORDS[] = {
-    {"void", TOKEN_VOID}, {"float", TOKEN_FLOAT}, {"float2", TOKEN_FLOAT2}, {"float3", TOKEN_FLOAT3},
-    {"float4", TOKEN_FLOAT4}, {"int", TOKEN_INT}, {"int2", TOKEN_INT2}, {"int3", TOKEN_INT3},
-    {"int4", TOKEN_INT4}, {"float2x4", TOKEN_FLOAT2X4}, {"float3x3", TOKEN_FLOAT3X3},
-    {"float3x4", TOKEN_FLOAT3X4}, {"float4x3", TOKEN_FLOAT4X3}, {"float4x4", TOKEN_FLOAT4X4},
-    {"float3x3construct", TOKEN_FLOAT3X3CONSTRUCT}, {"float4x4construct", TOKEN_FLOAT4X4CONSTRUCT},
-    {"float4x4tranpose", TOKEN_FLOAT4X4TRANPOSE}, {"sampler1D", TOKEN_SAMPLER1D},
-    {"sampler1DArray", TOKEN_SAMPLER1DARRAY}, {"sampler2D", TOKEN_SAMPLER2D},
-    {"sampler2DArray", TOKEN_SAMPLER2DARRAY}, {"sampler3D", TOKEN_SAMPLER3D},
-    {"sampler3DArray", TOKEN_SAMPLER3DARRAY}, {"samplerCUBE", TOKEN_SAMPLERCUBE}, {"auto", TOKEN_AUTO},
-    {"uniform", TOKEN_UNIFORM}, {"in", TOKEN_IN}, {"out", TOKEN_OUT}, {"POSITION", TOKEN_POSITION},
-    {"NORMAL", TOKEN_NORMAL}, {"TANGENT", TOKEN_TANGENT}, {"BINORMAL", TOKEN_BINORMAL},
-    {"BLENDINDICES", TOKEN_BLENDINDICES}, {"BLENDWEIGHT", TOKEN_BLENDWEIGHT},
-    {"TEXCOORD0", TOKEN_TEXCOORD0}, {"TEXCOORD1", TOKEN_TEXCOORD1}, {"TEXCOORD2", TOKEN_TEXCOORD2},
-    {"TEXCOORD3", TOKEN_TEXCOORD3}, {"TEXCOORD4", TOKEN_TEXCOORD4}, {"TEXCOORD5", TOKEN_TEXCOORD5},
-    {"TEXCOORD6", TOKEN_TEXCOORD6}, {"TEXCOORD7", TOKEN_TEXCOORD7}, {"TEXAUTO", TOKEN_TEXAUTO},
-    {"SV_Position", TOKEN_SV_POSITION}, {"COLOR", TOKEN_COLOR}, {"COLOR0", TOKEN_COLOR0},
-    {"COLOR1", TOKEN_COLOR1}, {"COLOR2", TOKEN_COLOR2}, {"COLOR3", TOKEN_COLOR3}, {"SAUTO", TOKEN_SAUTO},
-    {"if", TOKEN_IF}, {"else", TOKEN_ELSE}, {"for", TOKEN_FOR}, {"while", TOKEN_WHILE},
-    {"#if", TOKEN_MARCO_IF}, {"#else", TOKEN_MARCO_ELSE}, {"#endif", TOKEN_MARCO_ENDIF},
-    {"#for", TOKEN_MARCO_FOR}, {"#endfor", TOKEN_MARCO_ENDFOR},
-    {"+", TOKEN_PLUS}, {"-", TOKEN_MINUS}, {"*", TOKEN_MULTIPLY}, {"/", TOKEN_DIVIDE}, {".", TOKEN_PERIOD},
-    {"<", TOKEN_LESS}, {"<=", TOKEN_LESS_EQUAL}, {">", TOKEN_GREATER}, {">=", TOKEN_GREATER_EQUAL},
-    {"==", TOKEN_EQUAL}, {"!=", TOKEN_NOT_EQUAL},
-    {"tex1D", TOKEN_TEX1D}, {"tex2D", TOKEN_TEX2D}, {"tex2DArray", TOKEN_TEX2DARRAY}, {"tex3D", TOKEN_TEX3D},
-    {"tex2Dproj", TOKEN_TEX2DPROJ}, {"texCUBE", TOKEN_TEXCUBE},
-    {"max", TOKEN_MAX}, {"min", TOKEN_MIN}, {"saturate", TOKEN_SATURATE}, {"clamp", TOKEN_CLAMP},
-    {"length", TOKEN_LENGTH}, {"normalize", TOKEN_NORMALIZE}, {"reflect", TOKEN_REFLECT}, {"dot", TOKEN_DOT},
-    {"cross", TOKEN_CROSS}, {"mul", TOKEN_MUL}, {"pow", TOKEN_POW}, {"lerp", TOKEN_LERP}, {"sin", TOKEN_SIN},
-    {"cos", TOKEN_COS}, {"tan", TOKEN_TAN}, {"cot", TOKEN_COT}, {"abs", TOKEN_ABS},
+    {"void", TOKEN_VOID},
+    {"float", TOKEN_FLOAT},
+    {"float2", TOKEN_FLOAT2},
+    {"float3", TOKEN_FLOAT3},
+    {"float4", TOKEN_FLOAT4},
+    {"int", TOKEN_INT},
+    {"int2", TOKEN_INT2},
+    {"int3", TOKEN_INT3},
+    {"int4", TOKEN_INT4},
+    {"float2x4", TOKEN_FLOAT2X4},
+    {"float3x3", TOKEN_FLOAT3X3},
+    {"float3x4", TOKEN_FLOAT3X4},
+    {"float4x3", TOKEN_FLOAT4X3},
+    {"float4x4", TOKEN_FLOAT4X4},
+    {"float3x3construct", TOKEN_FLOAT3X3CONSTRUCT},
+    {"float4x4construct", TOKEN_FLOAT4X4CONSTRUCT},
+    {"float4x4tranpose", TOKEN_FLOAT4X4TRANPOSE},
+    {"sampler1D", TOKEN_SAMPLER1D},
+    {"sampler1DArray", TOKEN_SAMPLER1DARRAY},
+    {"sampler2D", TOKEN_SAMPLER2D},
+    {"sampler2DArray", TOKEN_SAMPLER2DARRAY},
+    {"sampler3D", TOKEN_SAMPLER3D},
+    {"sampler3DArray", TOKEN_SAMPLER3DARRAY},
+    {"samplerCUBE", TOKEN_SAMPLERCUBE},
+    {"auto", TOKEN_AUTO},
+    {"uniform", TOKEN_UNIFORM},
+    {"in", TOKEN_IN},
+    {"out", TOKEN_OUT},
+    {"POSITION", TOKEN_POSITION},
+    {"NORMAL", TOKEN_NORMAL},
+    {"TANGENT", TOKEN_TANGENT},
+    {"BINORMAL", TOKEN_BINORMAL},
+    {"BLENDINDICES", TOKEN_BLENDINDICES},
+    {"BLENDWEIGHT", TOKEN_BLENDWEIGHT},
+    {"TEXCOORD0", TOKEN_TEXCOORD0},
+    {"TEXCOORD1", TOKEN_TEXCOORD1},
+    {"TEXCOORD2", TOKEN_TEXCOORD2},
+    {"TEXCOORD3", TOKEN_TEXCOORD3},
+    {"TEXCOORD4", TOKEN_TEXCOORD4},
+    {"TEXCOORD5", TOKEN_TEXCOORD5},
+    {"TEXCOORD6", TOKEN_TEXCOORD6},
+    {"TEXCOORD7", TOKEN_TEXCOORD7},
+    {"TEXAUTO", TOKEN_TEXAUTO},
+    {"SV_Position", TOKEN_SV_POSITION},
+    {"COLOR", TOKEN_COLOR},
+    {"COLOR0", TOKEN_COLOR0},
+    {"COLOR1", TOKEN_COLOR1},
+    {"COLOR2", TOKEN_COLOR2},
+    {"COLOR3", TOKEN_COLOR3},
+    {"SAUTO", TOKEN_SAUTO},
+    {"if", TOKEN_IF},
+    {"else", TOKEN_ELSE},
+    {"for", TOKEN_FOR},
+    {"while", TOKEN_WHILE},
+    {"#if", TOKEN_MARCO_IF},
+    {"#else", TOKEN_MARCO_ELSE},
+    {"#endif", TOKEN_MARCO_ENDIF},
+    {"#for", TOKEN_MARCO_FOR},
+    {"#endfor", TOKEN_MARCO_ENDFOR},
+    {"+", TOKEN_PLUS},
+    {"-", TOKEN_MINUS},
+    {"*", TOKEN_MULTIPLY},
+    {"/", TOKEN_DIVIDE},
+    {".", TOKEN_PERIOD},
+    {"<", TOKEN_LESS},
+    {"<=", TOKEN_LESS_EQUAL},
+    {">", TOKEN_GREATER},
+    {">=", TOKEN_GREATER_EQUAL},
+    {"==", TOKEN_EQUAL},
+    {"!=", TOKEN_NOT_EQUAL},
+    {"tex1D", TOKEN_TEX1D},
+    {"tex2D", TOKEN_TEX2D},
+    {"tex2DArray", TOKEN_TEX2DARRAY},
+    {"tex3D", TOKEN_TEX3D},
+    {"tex2Dproj", TOKEN_TEX2DPROJ},
+    {"texCUBE", TOKEN_TEXCUBE},
+    {"max", TOKEN_MAX},
+    {"min", TOKEN_MIN},
+    {"saturate", TOKEN_SATURATE},
+    {"clamp", TOKEN_CLAMP},
+    {"length", TOKEN_LENGTH},
+    {"normalize", TOKEN_NORMALIZE},
+    {"reflect", TOKEN_REFLECT},
+    {"dot", TOKEN_DOT},
+    {"cross", TOKEN_CROSS},
+    {"mul", TOKEN_MUL},
+    {"pow", TOKEN_POW},
+    {"lerp", TOKEN_LERP},
+    {"sin", TOKEN_SIN},
+    {"cos", TOKEN_COS},
+    {"tan", TOKEN_TAN},
+    {"cot", TOKEN_COT},
+    {"abs", TOKEN_ABS},
     {"discard", TOKEN_DISCARD},
 };
 
@@ -75,20 +139,26 @@ void TavikParser::Init()
 int TavikParser::GetOperatorPriority(ENUM_TOKEN token)
 {
     switch (token) {
-    case TOKEN_INDEX: return 5;
-    case TOKEN_PERIOD: return 4;
+    case TOKEN_INDEX:
+        return 5;
+    case TOKEN_PERIOD:
+        return 4;
     case TOKEN_MULTIPLY:
     case TOKEN_DIVIDE:
-    case TOKEN_MODULO: return 3;
+    case TOKEN_MODULO:
+        return 3;
     case TOKEN_PLUS:
-    case TOKEN_MINUS: return 2;
+    case TOKEN_MINUS:
+        return 2;
     case TOKEN_LESS:
     case TOKEN_LESS_EQUAL:
     case TOKEN_GREATER:
     case TOKEN_GREATER_EQUAL:
     case TOKEN_EQUAL:
-    case TOKEN_NOT_EQUAL: return 1;
-    default: return 0;
+    case TOKEN_NOT_EQUAL:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -97,7 +167,7 @@ void TavikParser::Reset(const std::string& text)
     sourceText = text.c_str();
     // Texts beyond 4 GiB are read up to that length; the positions are 32-bit.
     sourceLength = text.size() > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                                        : static_cast<uint32_t>(text.size());
+                                                                      : static_cast<uint32_t>(text.size());
     position = lineIndex = charIndex = 0;
     savedPosition = savedLineIndex = savedCharIndex = 0;
     nestingDepth = 0;
@@ -180,15 +250,32 @@ ENUM_TOKEN TavikParser::ParseToken(std::string& text)
 
     ENUM_TOKEN single = TOKEN_NONE;
     switch (c) {
-    case ':': single = TOKEN_COLON; break;
-    case ';': single = TOKEN_SEMICOLON; break;
-    case '(': single = TOKEN_LEFT_PARENTHESIS; break;
-    case ')': single = TOKEN_RIGHT_PARENTHESIS; break;
-    case '[': single = TOKEN_LEFT_BRACKET; break;
-    case ']': single = TOKEN_RIGHT_BRACKET; break;
-    case '%': single = TOKEN_MODULO; break;
-    case '.': single = TOKEN_PERIOD; break;
-    default: break;
+    case ':':
+        single = TOKEN_COLON;
+        break;
+    case ';':
+        single = TOKEN_SEMICOLON;
+        break;
+    case '(':
+        single = TOKEN_LEFT_PARENTHESIS;
+        break;
+    case ')':
+        single = TOKEN_RIGHT_PARENTHESIS;
+        break;
+    case '[':
+        single = TOKEN_LEFT_BRACKET;
+        break;
+    case ']':
+        single = TOKEN_RIGHT_BRACKET;
+        break;
+    case '%':
+        single = TOKEN_MODULO;
+        break;
+    case '.':
+        single = TOKEN_PERIOD;
+        break;
+    default:
+        break;
     }
     if (single != TOKEN_NONE) {
         PeekNext();
@@ -212,16 +299,23 @@ ENUM_TOKEN TavikParser::ParseToken(std::string& text)
         return alone;
     };
     switch (c) {
-    case '+': return choose(TOKEN_PLUS, {{'+', TOKEN_INCREMENT}, {'=', TOKEN_PLUS_ASSIGN}});
-    case '-': return choose(TOKEN_MINUS, {{'-', TOKEN_DECREMENT}, {'=', TOKEN_MINUS_ASSIGN}});
-    case '*': return choose(TOKEN_MULTIPLY, {{'=', TOKEN_MULTIPLY_ASSIGN}});
+    case '+':
+        return choose(TOKEN_PLUS, {{'+', TOKEN_INCREMENT}, {'=', TOKEN_PLUS_ASSIGN}});
+    case '-':
+        return choose(TOKEN_MINUS, {{'-', TOKEN_DECREMENT}, {'=', TOKEN_MINUS_ASSIGN}});
+    case '*':
+        return choose(TOKEN_MULTIPLY, {{'=', TOKEN_MULTIPLY_ASSIGN}});
     case '/':
         return choose(TOKEN_DIVIDE,
                       {{'/', TOKEN_SINGLE_COMMENT}, {'*', TOKEN_MULTI_COMMENT_BEGIN}, {'=', TOKEN_DIVIDE_ASSIGN}});
-    case '<': return choose(TOKEN_LESS, {{'=', TOKEN_LESS_EQUAL}});
-    case '>': return choose(TOKEN_GREATER, {{'=', TOKEN_GREATER_EQUAL}});
-    case '=': return choose(TOKEN_ASSIGN, {{'=', TOKEN_EQUAL}});
-    case '!': return choose(TOKEN_NOT, {{'=', TOKEN_NOT_EQUAL}});
+    case '<':
+        return choose(TOKEN_LESS, {{'=', TOKEN_LESS_EQUAL}});
+    case '>':
+        return choose(TOKEN_GREATER, {{'=', TOKEN_GREATER_EQUAL}});
+    case '=':
+        return choose(TOKEN_ASSIGN, {{'=', TOKEN_EQUAL}});
+    case '!':
+        return choose(TOKEN_NOT, {{'=', TOKEN_NOT_EQUAL}});
     case '&':
     case '|':
         // Only the doubled form is an operator; a single one is left unread.
@@ -230,7 +324,8 @@ ENUM_TOKEN TavikParser::ParseToken(std::string& text)
         PeekNext();
         PeekNext();
         return c == '&' ? TOKEN_AND : TOKEN_OR;
-    default: return TOKEN_NONE;
+    default:
+        return TOKEN_NONE;
     }
 }
 

@@ -43,12 +43,16 @@ TavikSentence* TavikParser::ParseSentence()
     if (IsSpecialKeyWord(token))
         return ParseSpecialSentence(token);
     switch (token) {
-    case TOKEN_VARIABLE: return ParseAssignSentence(TOKEN_VARIABLE, text, true);
+    case TOKEN_VARIABLE:
+        return ParseAssignSentence(TOKEN_VARIABLE, text, true);
     case TOKEN_SINGLE_COMMENT:
-    case TOKEN_MULTI_COMMENT_BEGIN: return ParseComment(token);
+    case TOKEN_MULTI_COMMENT_BEGIN:
+        return ParseComment(token);
     case TOKEN_MARCO_IF:
-    case TOKEN_MARCO_FOR: return ParseMarcoSentence(token);
-    case TOKEN_SEMICOLON: return new TavikEmptySentence();
+    case TOKEN_MARCO_FOR:
+        return ParseMarcoSentence(token);
+    case TOKEN_SEMICOLON:
+        return new TavikEmptySentence();
     case TOKEN_NONE:
         // Nothing was consumed: skip the line so that the enclosing loop moves on.
         if (!Eof()) {
@@ -56,7 +60,8 @@ TavikSentence* TavikParser::ParseSentence()
             SkipLine();
         }
         return nullptr;
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -87,7 +92,9 @@ TavikSentence* TavikParser::ParseDefinitionSentence(ENUM_TOKEN varType, const st
             return nullptr;
         break;
     }
-    case ';': PeekNext(); break;
+    case ';':
+        PeekNext();
+        break;
     default:
         ReportError("wrong var definition:" + name);
         SkipLine();
@@ -144,7 +151,8 @@ TavikAssignSentence* TavikParser::ParseAssignSentence(ENUM_TOKEN firstToken, con
 TavikSentence* TavikParser::ParseControlSentence(ENUM_TOKEN control)
 {
     switch (control) {
-    case TOKEN_IF: return ParseIfSentence(false);
+    case TOKEN_IF:
+        return ParseIfSentence(false);
     case TOKEN_ELSE: {
         std::string text;
         if (ParseToken(text) == TOKEN_IF)
@@ -153,7 +161,8 @@ TavikSentence* TavikParser::ParseControlSentence(ENUM_TOKEN control)
         SkipLine();
         return nullptr;
     }
-    case TOKEN_FOR: return ParseForSentence();
+    case TOKEN_FOR:
+        return ParseForSentence();
     default:
         return nullptr; // no while loop: what follows is read as further sentences
     }

@@ -17,10 +17,14 @@ int GetRegisterIndex(const TavikDeclare* declare, int32_t programType,
                      const std::unordered_map<std::string, std::string>& inputRegisterMap)
 {
     switch (declare->reg ? declare->reg->registerType : TOKEN_NONE) {
-    case TOKEN_SV_POSITION: return 0;
-    case TOKEN_NORMAL: return 1;
-    case TOKEN_TANGENT: return 2;
-    case TOKEN_BINORMAL: return 3;
+    case TOKEN_SV_POSITION:
+        return 0;
+    case TOKEN_NORMAL:
+        return 1;
+    case TOKEN_TANGENT:
+        return 2;
+    case TOKEN_BINORMAL:
+        return 3;
     case TOKEN_TEXAUTO: {
         if (programType != 1)
             return TEXAUTO_KEY;
@@ -31,7 +35,8 @@ int GetRegisterIndex(const TavikDeclare* declare, int32_t programType,
         int64_t number = StringHelper::ConvertToInt32(found->second.substr(8));
         return static_cast<int>(std::clamp<int64_t>(TEXAUTO_KEY + number, TEXAUTO_KEY, OTHER_REGISTER_KEY - 1));
     }
-    default: return OTHER_REGISTER_KEY;
+    default:
+        return OTHER_REGISTER_KEY;
     }
 }
 

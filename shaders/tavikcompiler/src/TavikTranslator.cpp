@@ -74,23 +74,40 @@ std::string TavikTranslator::WriteVariableType(const TavikDeclare* declare)
 std::string TavikTranslator::WriteOperator(ENUM_TOKEN operatorType)
 {
     switch (operatorType) {
-    case TOKEN_INCREMENT: return "++";
-    case TOKEN_DECREMENT: return "--";
-    case TOKEN_PLUS: return "+";
-    case TOKEN_MINUS: return "-";
-    case TOKEN_MULTIPLY: return "*";
-    case TOKEN_DIVIDE: return "/";
-    case TOKEN_MODULO: return "%";
-    case TOKEN_PERIOD: return ".";
-    case TOKEN_LESS: return "<";
-    case TOKEN_LESS_EQUAL: return "<=";
-    case TOKEN_GREATER: return ">";
-    case TOKEN_GREATER_EQUAL: return ">=";
-    case TOKEN_EQUAL: return "==";
-    case TOKEN_NOT_EQUAL: return "!=";
-    case TOKEN_AND: return "&&";
-    case TOKEN_OR: return "||";
-    default: return std::string();
+    case TOKEN_INCREMENT:
+        return "++";
+    case TOKEN_DECREMENT:
+        return "--";
+    case TOKEN_PLUS:
+        return "+";
+    case TOKEN_MINUS:
+        return "-";
+    case TOKEN_MULTIPLY:
+        return "*";
+    case TOKEN_DIVIDE:
+        return "/";
+    case TOKEN_MODULO:
+        return "%";
+    case TOKEN_PERIOD:
+        return ".";
+    case TOKEN_LESS:
+        return "<";
+    case TOKEN_LESS_EQUAL:
+        return "<=";
+    case TOKEN_GREATER:
+        return ">";
+    case TOKEN_GREATER_EQUAL:
+        return ">=";
+    case TOKEN_EQUAL:
+        return "==";
+    case TOKEN_NOT_EQUAL:
+        return "!=";
+    case TOKEN_AND:
+        return "&&";
+    case TOKEN_OR:
+        return "||";
+    default:
+        return std::string();
     }
 }
 
@@ -110,14 +127,22 @@ std::string TavikTranslator::SemanticName(ENUM_TOKEN registerType)
                                             "TEXCOORD4", "TEXCOORD5", "TEXCOORD6", "TEXCOORD7"};
     static const char* const COLORS[] = {"COLOR0", "COLOR1", "COLOR2", "COLOR3"};
     switch (registerType) {
-    case TOKEN_POSITION: return "POSITION";
-    case TOKEN_NORMAL: return "NORMAL";
-    case TOKEN_TANGENT: return "TANGENT";
-    case TOKEN_BINORMAL: return "BINORMAL";
-    case TOKEN_BLENDINDICES: return "BLENDINDICES";
-    case TOKEN_BLENDWEIGHT: return "BLENDWEIGHT";
-    case TOKEN_COLOR: return "COLOR";
-    default: break;
+    case TOKEN_POSITION:
+        return "POSITION";
+    case TOKEN_NORMAL:
+        return "NORMAL";
+    case TOKEN_TANGENT:
+        return "TANGENT";
+    case TOKEN_BINORMAL:
+        return "BINORMAL";
+    case TOKEN_BLENDINDICES:
+        return "BLENDINDICES";
+    case TOKEN_BLENDWEIGHT:
+        return "BLENDWEIGHT";
+    case TOKEN_COLOR:
+        return "COLOR";
+    default:
+        break;
     }
     if (registerType >= TOKEN_TEXCOORD0 && registerType <= TOKEN_TEXCOORD7)
         return TEXCOORDS[registerType - TOKEN_TEXCOORD0];
@@ -136,20 +161,25 @@ std::string TavikTranslator::WriteSentence(const TavikSentence* sentence, int de
     if (!sentence)
         return std::string();
     switch (sentence->unitType) {
-    case TOKEN_EMPTY_SENTENCE: return WriteEmptySentence(static_cast<const TavikEmptySentence*>(sentence), depth);
+    case TOKEN_EMPTY_SENTENCE:
+        return WriteEmptySentence(static_cast<const TavikEmptySentence*>(sentence), depth);
     case TOKEN_DEFINITION_SENTENCE:
         return WriteDefinitionSentence(static_cast<const TavikDefinitionSentence*>(sentence), depth);
-    case TOKEN_ASSIGN: return WriteAssignSentence(static_cast<const TavikAssignSentence*>(sentence), depth);
+    case TOKEN_ASSIGN:
+        return WriteAssignSentence(static_cast<const TavikAssignSentence*>(sentence), depth);
     case TOKEN_IF:
-    case TOKEN_ELSE: return WriteIfSentence(static_cast<const TavikIfSentence*>(sentence), depth);
-    case TOKEN_FOR: return WriteForSentence(static_cast<const TavikForSentence*>(sentence), depth);
+    case TOKEN_ELSE:
+        return WriteIfSentence(static_cast<const TavikIfSentence*>(sentence), depth);
+    case TOKEN_FOR:
+        return WriteForSentence(static_cast<const TavikForSentence*>(sentence), depth);
     case TOKEN_SINGLE_COMMENT:
         return WriteSingleComment(static_cast<const TavikSingleCommentSentence*>(sentence), depth);
     case TOKEN_MULTI_COMMENT:
         return WriteMultiComment(static_cast<const TavikMultiCommentSentence*>(sentence), depth);
     case TOKEN_SPECIAL_SENTENCE:
         return WriteSpecialSentence(static_cast<const TavikSpecialSentence*>(sentence), depth);
-    default: return std::string();
+    default:
+        return std::string();
     }
 }
 
@@ -230,14 +260,20 @@ std::string TavikTranslator::WriteExpression(const TavikExpression* expression)
     if (!expression)
         return std::string();
     switch (expression->unitType) {
-    case TOKEN_FUNCTION_CALL: return WriteFunctionCall(static_cast<const TavikFunctionCall*>(expression));
-    case TOKEN_UNARY_OPERATION: return WriteUnaryOperation(static_cast<const TavikUnaryOperation*>(expression));
-    case TOKEN_BINARY_OPERATION: return WriteBinaryOperation(static_cast<const TavikBinaryOperation*>(expression));
+    case TOKEN_FUNCTION_CALL:
+        return WriteFunctionCall(static_cast<const TavikFunctionCall*>(expression));
+    case TOKEN_UNARY_OPERATION:
+        return WriteUnaryOperation(static_cast<const TavikUnaryOperation*>(expression));
+    case TOKEN_BINARY_OPERATION:
+        return WriteBinaryOperation(static_cast<const TavikBinaryOperation*>(expression));
     case TOKEN_PARENTHESISE_EXPRESSION:
         return WriteParenthesiseExpression(static_cast<const TavikParenthesiseExpression*>(expression));
-    case TOKEN_VARIABLE: return WriteVariable(static_cast<const TavikVariable*>(expression));
-    case TOKEN_NUMBER: return WriteNumber(static_cast<const TavikNumber*>(expression));
-    default: return std::string();
+    case TOKEN_VARIABLE:
+        return WriteVariable(static_cast<const TavikVariable*>(expression));
+    case TOKEN_NUMBER:
+        return WriteNumber(static_cast<const TavikNumber*>(expression));
+    default:
+        return std::string();
     }
 }
 
@@ -272,12 +308,18 @@ std::string TavikTranslator::WriteDefinitionArray(const TavikExpression* arraySi
 std::string TavikTranslator::WriteAssignOperator(ENUM_TOKEN assignOperator)
 {
     switch (assignOperator) {
-    case TOKEN_ASSIGN: return "=";
-    case TOKEN_PLUS_ASSIGN: return "+=";
-    case TOKEN_MINUS_ASSIGN: return "-=";
-    case TOKEN_MULTIPLY_ASSIGN: return "*=";
-    case TOKEN_DIVIDE_ASSIGN: return "/=";
-    default: return std::string();
+    case TOKEN_ASSIGN:
+        return "=";
+    case TOKEN_PLUS_ASSIGN:
+        return "+=";
+    case TOKEN_MINUS_ASSIGN:
+        return "-=";
+    case TOKEN_MULTIPLY_ASSIGN:
+        return "*=";
+    case TOKEN_DIVIDE_ASSIGN:
+        return "/=";
+    default:
+        return std::string();
     }
 }
 

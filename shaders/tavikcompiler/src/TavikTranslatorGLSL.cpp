@@ -14,46 +14,67 @@ std::string TavikTranslatorGLSL::WriteFunctionCall(const TavikFunctionCall* call
     // Missing arguments write as empty text; surplus ones are not written.
     auto a = [&](size_t i) { return WriteArgument(call, i); };
     auto column = [&](const char* component) {
-        return "vec4(" + a(0) + component + "," + a(1) + component + "," + a(2) + component + "," + a(3) +
-               component + ")";
+        return "vec4(" + a(0) + component + "," + a(1) + component + "," + a(2) + component + "," + a(3) + component +
+               ")";
     };
     switch (call->functionType) {
-    case TOKEN_FLOAT3X3CONSTRUCT: return "mat3(" + a(0) + "," + a(1) + "," + a(2) + ")";
-    case TOKEN_FLOAT4X4CONSTRUCT: return "mat4(" + a(0) + "," + a(1) + "," + a(2) + "," + a(3) + ")";
+    case TOKEN_FLOAT3X3CONSTRUCT:
+        return "mat3(" + a(0) + "," + a(1) + "," + a(2) + ")";
+    case TOKEN_FLOAT4X4CONSTRUCT:
+        return "mat4(" + a(0) + "," + a(1) + "," + a(2) + "," + a(3) + ")";
     case TOKEN_FLOAT4X4TRANPOSE:
         return "mat4(" + column(".x") + "," + column(".y") + "," + column(".z") + "," + column(".w") + ")";
-    case TOKEN_SATURATE: return "clamp(" + a(0) + ",0.0,1.0)";
+    case TOKEN_SATURATE:
+        return "clamp(" + a(0) + ",0.0,1.0)";
     // Parenthesised, so that compound operands and a member access on the result keep their meaning.
-    case TOKEN_MUL: return "((" + a(0) + ")*(" + a(1) + "))";
-    default: return WriteBaseFunctionCall(call);
+    case TOKEN_MUL:
+        return "((" + a(0) + ")*(" + a(1) + "))";
+    default:
+        return WriteBaseFunctionCall(call);
     }
 }
 
 std::string TavikTranslatorGLSL::WriteFunctionName(const TavikFunctionCall* call)
 {
     switch (call->functionType) {
-    case TOKEN_FLOAT2: return "vec2";
-    case TOKEN_FLOAT3: return "vec3";
-    case TOKEN_FLOAT4: return "vec4";
-    case TOKEN_INT2: return "ivec2";
-    case TOKEN_INT3: return "ivec3";
-    case TOKEN_INT4: return "ivec4";
-    case TOKEN_FLOAT2X4: return "mat2x4";
+    case TOKEN_FLOAT2:
+        return "vec2";
+    case TOKEN_FLOAT3:
+        return "vec3";
+    case TOKEN_FLOAT4:
+        return "vec4";
+    case TOKEN_INT2:
+        return "ivec2";
+    case TOKEN_INT3:
+        return "ivec3";
+    case TOKEN_INT4:
+        return "ivec4";
+    case TOKEN_FLOAT2X4:
+        return "mat2x4";
     case TOKEN_FLOAT3X3:
-    case TOKEN_FLOAT3X3CONSTRUCT: return "mat3";
-    case TOKEN_FLOAT3X4: return "mat3x4";
-    case TOKEN_FLOAT4X3: return "mat4x3";
+    case TOKEN_FLOAT3X3CONSTRUCT:
+        return "mat3";
+    case TOKEN_FLOAT3X4:
+        return "mat3x4";
+    case TOKEN_FLOAT4X3:
+        return "mat4x3";
     case TOKEN_FLOAT4X4:
     case TOKEN_FLOAT4X4CONSTRUCT:
-    case TOKEN_FLOAT4X4TRANPOSE: return "mat4";
+    case TOKEN_FLOAT4X4TRANPOSE:
+        return "mat4";
     case TOKEN_TEX1D:
     case TOKEN_TEX2D:
     case TOKEN_TEX3D:
-    case TOKEN_TEXCUBE: return "texture";
-    case TOKEN_TEX2DPROJ: return "texture2DProj";
-    case TOKEN_SAMPLE: return std::string();
-    case TOKEN_LERP: return "mix";
-    default: return call->name; // max, min, clamp, dot, pow, reflect, sin, abs and the rest keep their names
+    case TOKEN_TEXCUBE:
+        return "texture";
+    case TOKEN_TEX2DPROJ:
+        return "texture2DProj";
+    case TOKEN_SAMPLE:
+        return std::string();
+    case TOKEN_LERP:
+        return "mix";
+    default:
+        return call->name; // max, min, clamp, dot, pow, reflect, sin, abs and the rest keep their names
     }
 }
 
@@ -61,33 +82,54 @@ std::string TavikTranslatorGLSL::WriteBuffer(ENUM_TOKEN bufferType)
 {
     bool stage = program && (program->programType == 0 || program->programType == 1);
     switch (bufferType) {
-    case TOKEN_UNIFORM: return "uniform";
-    case TOKEN_IN: return stage ? "in" : "uniform";
-    case TOKEN_OUT: return stage ? "out" : "uniform";
-    default: return std::string();
+    case TOKEN_UNIFORM:
+        return "uniform";
+    case TOKEN_IN:
+        return stage ? "in" : "uniform";
+    case TOKEN_OUT:
+        return stage ? "out" : "uniform";
+    default:
+        return std::string();
     }
 }
 
 std::string TavikTranslatorGLSL::WriteVariableType(ENUM_TOKEN type)
 {
     switch (type) {
-    case TOKEN_VOID: return "void";
-    case TOKEN_FLOAT: return "float";
-    case TOKEN_FLOAT2: return "vec2";
-    case TOKEN_FLOAT3: return "vec3";
-    case TOKEN_FLOAT4: return "vec4";
-    case TOKEN_INT: return "int";
-    case TOKEN_INT2: return "ivec2";
-    case TOKEN_INT3: return "ivec3";
-    case TOKEN_INT4: return "ivec4";
-    case TOKEN_FLOAT2X4: return "mat2x4";
-    case TOKEN_FLOAT3X3: return "mat3";
-    case TOKEN_FLOAT3X4: return "mat3x4";
-    case TOKEN_FLOAT4X3: return "mat4x3";
-    case TOKEN_FLOAT4X4: return "mat4";
-    case TOKEN_SAMPLER2D: return "sampler2D";
-    case TOKEN_SAMPLERCUBE: return "samplerCube";
-    default: return std::string();
+    case TOKEN_VOID:
+        return "void";
+    case TOKEN_FLOAT:
+        return "float";
+    case TOKEN_FLOAT2:
+        return "vec2";
+    case TOKEN_FLOAT3:
+        return "vec3";
+    case TOKEN_FLOAT4:
+        return "vec4";
+    case TOKEN_INT:
+        return "int";
+    case TOKEN_INT2:
+        return "ivec2";
+    case TOKEN_INT3:
+        return "ivec3";
+    case TOKEN_INT4:
+        return "ivec4";
+    case TOKEN_FLOAT2X4:
+        return "mat2x4";
+    case TOKEN_FLOAT3X3:
+        return "mat3";
+    case TOKEN_FLOAT3X4:
+        return "mat3x4";
+    case TOKEN_FLOAT4X3:
+        return "mat4x3";
+    case TOKEN_FLOAT4X4:
+        return "mat4";
+    case TOKEN_SAMPLER2D:
+        return "sampler2D";
+    case TOKEN_SAMPLERCUBE:
+        return "samplerCube";
+    default:
+        return std::string();
     }
 }
 

@@ -29,12 +29,18 @@ std::string TavikTranslatorGLSLES::WriteFunctionName(const TavikFunctionCall* ca
     case TOKEN_FLOAT2X4:
     case TOKEN_FLOAT3X4:
     case TOKEN_FLOAT4X3:
-    case TOKEN_SAMPLE: return std::string();
-    case TOKEN_TEX1D: return "texture1D";
-    case TOKEN_TEX2D: return "texture2D";
-    case TOKEN_TEX3D: return "texture3D";
-    case TOKEN_TEXCUBE: return "textureCube";
-    default: return TavikTranslatorGLSL::WriteFunctionName(call);
+    case TOKEN_SAMPLE:
+        return std::string();
+    case TOKEN_TEX1D:
+        return "texture1D";
+    case TOKEN_TEX2D:
+        return "texture2D";
+    case TOKEN_TEX3D:
+        return "texture3D";
+    case TOKEN_TEXCUBE:
+        return "textureCube";
+    default:
+        return TavikTranslatorGLSL::WriteFunctionName(call);
     }
 }
 

@@ -23,74 +23,115 @@ std::string TavikTranslatorHLSL::WriteFunctionCall(const TavikFunctionCall* call
     };
     switch (call->functionType) {
     case TOKEN_FLOAT3X3CONSTRUCT:
-        return "float3x3(" + row("float3", ".x", 3) + "," + row("float3", ".y", 3) + "," + row("float3", ".z", 3) +
-               ")";
+        return "float3x3(" + row("float3", ".x", 3) + "," + row("float3", ".y", 3) + "," + row("float3", ".z", 3) + ")";
     case TOKEN_FLOAT4X4CONSTRUCT:
         return "float4x4(" + row("float4", ".x", 4) + "," + row("float4", ".y", 4) + "," + row("float4", ".z", 4) +
                "," + row("float4", ".w", 4) + ")";
-    case TOKEN_FLOAT4X4TRANPOSE: return "float4x4(" + a(0) + "," + a(1) + "," + a(2) + "," + a(3) + ")";
-    default: return WriteBaseFunctionCall(call);
+    case TOKEN_FLOAT4X4TRANPOSE:
+        return "float4x4(" + a(0) + "," + a(1) + "," + a(2) + "," + a(3) + ")";
+    default:
+        return WriteBaseFunctionCall(call);
     }
 }
 
 std::string TavikTranslatorHLSL::WriteFunctionName(const TavikFunctionCall* call)
 {
     switch (call->functionType) {
-    case TOKEN_FLOAT2: return "float2";
-    case TOKEN_FLOAT3: return "float3";
-    case TOKEN_FLOAT4: return "float4";
-    case TOKEN_INT2: return "int2";
-    case TOKEN_INT3: return "int3";
-    case TOKEN_INT4: return "int4";
-    case TOKEN_FLOAT2X4: return "float2x4";
+    case TOKEN_FLOAT2:
+        return "float2";
+    case TOKEN_FLOAT3:
+        return "float3";
+    case TOKEN_FLOAT4:
+        return "float4";
+    case TOKEN_INT2:
+        return "int2";
+    case TOKEN_INT3:
+        return "int3";
+    case TOKEN_INT4:
+        return "int4";
+    case TOKEN_FLOAT2X4:
+        return "float2x4";
     case TOKEN_FLOAT3X3:
-    case TOKEN_FLOAT3X3CONSTRUCT: return "float3x3";
-    case TOKEN_FLOAT3X4: return "float3x4";
-    case TOKEN_FLOAT4X3: return "float4x3";
+    case TOKEN_FLOAT3X3CONSTRUCT:
+        return "float3x3";
+    case TOKEN_FLOAT3X4:
+        return "float3x4";
+    case TOKEN_FLOAT4X3:
+        return "float4x3";
     case TOKEN_FLOAT4X4:
     case TOKEN_FLOAT4X4CONSTRUCT:
-    case TOKEN_FLOAT4X4TRANPOSE: return "float4x4";
-    case TOKEN_TEX1D: return "tex1D";
-    case TOKEN_TEX2D: return "tex2D";
-    case TOKEN_TEX3D: return "tex3D";
-    case TOKEN_TEX2DPROJ: return "tex2Dproj";
-    case TOKEN_TEXCUBE: return "texCUBE";
-    case TOKEN_SAMPLE: return "sample";
-    case TOKEN_LERP: return "lerp";
-    default: return call->name;
+    case TOKEN_FLOAT4X4TRANPOSE:
+        return "float4x4";
+    case TOKEN_TEX1D:
+        return "tex1D";
+    case TOKEN_TEX2D:
+        return "tex2D";
+    case TOKEN_TEX3D:
+        return "tex3D";
+    case TOKEN_TEX2DPROJ:
+        return "tex2Dproj";
+    case TOKEN_TEXCUBE:
+        return "texCUBE";
+    case TOKEN_SAMPLE:
+        return "sample";
+    case TOKEN_LERP:
+        return "lerp";
+    default:
+        return call->name;
     }
 }
 
 std::string TavikTranslatorHLSL::WriteBuffer(ENUM_TOKEN bufferType)
 {
     switch (bufferType) {
-    case TOKEN_UNIFORM: return "uniform";
-    case TOKEN_IN: return "in";
-    case TOKEN_OUT: return "out";
-    default: return std::string();
+    case TOKEN_UNIFORM:
+        return "uniform";
+    case TOKEN_IN:
+        return "in";
+    case TOKEN_OUT:
+        return "out";
+    default:
+        return std::string();
     }
 }
 
 std::string TavikTranslatorHLSL::WriteVariableType(ENUM_TOKEN type)
 {
     switch (type) {
-    case TOKEN_VOID: return "void";
-    case TOKEN_FLOAT: return "float";
-    case TOKEN_FLOAT2: return "float2";
-    case TOKEN_FLOAT3: return "float3";
-    case TOKEN_FLOAT4: return "float4";
-    case TOKEN_INT: return "int";
-    case TOKEN_INT2: return "int2";
-    case TOKEN_INT3: return "int3";
-    case TOKEN_INT4: return "int4";
-    case TOKEN_FLOAT2X4: return "float2x4";
-    case TOKEN_FLOAT3X3: return "float3x3";
-    case TOKEN_FLOAT3X4: return "float3x4";
-    case TOKEN_FLOAT4X3: return "float4x3";
-    case TOKEN_FLOAT4X4: return "float4x4";
-    case TOKEN_SAMPLER2D: return "sampler2D";
-    case TOKEN_SAMPLERCUBE: return "samplerCUBE";
-    default: return std::string();
+    case TOKEN_VOID:
+        return "void";
+    case TOKEN_FLOAT:
+        return "float";
+    case TOKEN_FLOAT2:
+        return "float2";
+    case TOKEN_FLOAT3:
+        return "float3";
+    case TOKEN_FLOAT4:
+        return "float4";
+    case TOKEN_INT:
+        return "int";
+    case TOKEN_INT2:
+        return "int2";
+    case TOKEN_INT3:
+        return "int3";
+    case TOKEN_INT4:
+        return "int4";
+    case TOKEN_FLOAT2X4:
+        return "float2x4";
+    case TOKEN_FLOAT3X3:
+        return "float3x3";
+    case TOKEN_FLOAT3X4:
+        return "float3x4";
+    case TOKEN_FLOAT4X3:
+        return "float4x3";
+    case TOKEN_FLOAT4X4:
+        return "float4x4";
+    case TOKEN_SAMPLER2D:
+        return "sampler2D";
+    case TOKEN_SAMPLERCUBE:
+        return "samplerCUBE";
+    default:
+        return std::string();
     }
 }
 
@@ -188,11 +229,16 @@ std::string TavikTranslatorHLSL::WriteRegister(const TavikDeclare* declare, cons
     if (!reg)
         return std::string();
     switch (reg->registerType) {
-    case TOKEN_VARIABLE: return " : " + reg->registerName;
-    case TOKEN_SV_POSITION: return " : POSITION";
-    case TOKEN_TEXAUTO: return " : " + TexAutoRegister(declare->name);
-    case TOKEN_SAUTO: return " : register(s" + SamplerIndexText(declare->name) + ")";
-    default: return " : " + SemanticName(reg->registerType);
+    case TOKEN_VARIABLE:
+        return " : " + reg->registerName;
+    case TOKEN_SV_POSITION:
+        return " : POSITION";
+    case TOKEN_TEXAUTO:
+        return " : " + TexAutoRegister(declare->name);
+    case TOKEN_SAUTO:
+        return " : register(s" + SamplerIndexText(declare->name) + ")";
+    default:
+        return " : " + SemanticName(reg->registerType);
     }
 }
 

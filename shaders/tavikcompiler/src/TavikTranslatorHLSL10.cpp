@@ -31,21 +31,30 @@ std::string TavikTranslatorHLSL10::WriteFunctionCall(const TavikFunctionCall* ca
         return texture + (shadow ? ".SampleCmpLevelZero(" : ".Sample(") + "sampler_" + texture + "," +
                WriteArgument(call, 1) + extra + ")";
     }
-    default: return TavikTranslatorHLSL::WriteFunctionCall(call);
+    default:
+        return TavikTranslatorHLSL::WriteFunctionCall(call);
     }
 }
 
 std::string TavikTranslatorHLSL10::WriteVariableType(ENUM_TOKEN type)
 {
     switch (type) {
-    case TOKEN_SAMPLER1D: return "Texture1D";
-    case TOKEN_SAMPLER1DARRAY: return "Texture1DArray";
-    case TOKEN_SAMPLER2D: return "Texture2D";
-    case TOKEN_SAMPLER2DARRAY: return "Texture2DArray";
-    case TOKEN_SAMPLER3D: return "Texture3D";
-    case TOKEN_SAMPLER3DARRAY: return "Texture3DArray";
-    case TOKEN_SAMPLERCUBE: return "TextureCube";
-    default: return TavikTranslatorHLSL::WriteVariableType(type);
+    case TOKEN_SAMPLER1D:
+        return "Texture1D";
+    case TOKEN_SAMPLER1DARRAY:
+        return "Texture1DArray";
+    case TOKEN_SAMPLER2D:
+        return "Texture2D";
+    case TOKEN_SAMPLER2DARRAY:
+        return "Texture2DArray";
+    case TOKEN_SAMPLER3D:
+        return "Texture3D";
+    case TOKEN_SAMPLER3DARRAY:
+        return "Texture3DArray";
+    case TOKEN_SAMPLERCUBE:
+        return "TextureCube";
+    default:
+        return TavikTranslatorHLSL::WriteVariableType(type);
     }
 }
 
@@ -94,13 +103,20 @@ std::string TavikTranslatorHLSL10::WriteRegister(const TavikDeclare* declare, co
     if (!reg)
         return std::string();
     switch (reg->registerType) {
-    case TOKEN_SV_POSITION: return " : SV_Position";
-    case TOKEN_COLOR0: return " : SV_Target0";
-    case TOKEN_COLOR1: return " : SV_Target1";
-    case TOKEN_COLOR2: return " : SV_Target2";
-    case TOKEN_COLOR3: return " : SV_Target3";
-    case TOKEN_SAUTO: return " : register(t" + SamplerIndexText(declare->name) + ")";
-    default: return TavikTranslatorHLSL::WriteRegister(declare, reg);
+    case TOKEN_SV_POSITION:
+        return " : SV_Position";
+    case TOKEN_COLOR0:
+        return " : SV_Target0";
+    case TOKEN_COLOR1:
+        return " : SV_Target1";
+    case TOKEN_COLOR2:
+        return " : SV_Target2";
+    case TOKEN_COLOR3:
+        return " : SV_Target3";
+    case TOKEN_SAUTO:
+        return " : register(t" + SamplerIndexText(declare->name) + ")";
+    default:
+        return TavikTranslatorHLSL::WriteRegister(declare, reg);
     }
 }
 

@@ -84,24 +84,42 @@ std::vector<std::string> TavikParserTest::ParseErrors(const std::string& text, T
 std::string TokenText(ENUM_TOKEN token)
 {
     switch (token) {
-    case TOKEN_PLUS: return "+";
-    case TOKEN_MINUS: return "-";
-    case TOKEN_MULTIPLY: return "*";
-    case TOKEN_DIVIDE: return "/";
-    case TOKEN_MODULO: return "%";
-    case TOKEN_PERIOD: return ".";
-    case TOKEN_LESS: return "<";
-    case TOKEN_LESS_EQUAL: return "<=";
-    case TOKEN_GREATER: return ">";
-    case TOKEN_GREATER_EQUAL: return ">=";
-    case TOKEN_EQUAL: return "==";
-    case TOKEN_NOT_EQUAL: return "!=";
-    case TOKEN_AND: return "&&";
-    case TOKEN_OR: return "||";
-    case TOKEN_INDEX: return "[]";
-    case TOKEN_INCREMENT: return "++";
-    case TOKEN_DECREMENT: return "--";
-    default: return "<" + std::to_string(static_cast<int>(token)) + ">";
+    case TOKEN_PLUS:
+        return "+";
+    case TOKEN_MINUS:
+        return "-";
+    case TOKEN_MULTIPLY:
+        return "*";
+    case TOKEN_DIVIDE:
+        return "/";
+    case TOKEN_MODULO:
+        return "%";
+    case TOKEN_PERIOD:
+        return ".";
+    case TOKEN_LESS:
+        return "<";
+    case TOKEN_LESS_EQUAL:
+        return "<=";
+    case TOKEN_GREATER:
+        return ">";
+    case TOKEN_GREATER_EQUAL:
+        return ">=";
+    case TOKEN_EQUAL:
+        return "==";
+    case TOKEN_NOT_EQUAL:
+        return "!=";
+    case TOKEN_AND:
+        return "&&";
+    case TOKEN_OR:
+        return "||";
+    case TOKEN_INDEX:
+        return "[]";
+    case TOKEN_INCREMENT:
+        return "++";
+    case TOKEN_DECREMENT:
+        return "--";
+    default:
+        return "<" + std::to_string(static_cast<int>(token)) + ">";
     }
 }
 
@@ -123,9 +141,12 @@ std::string Shape(const TavikExpression* expression)
     if (!expression)
         return "_";
     switch (expression->unitType) {
-    case TOKEN_VARIABLE: return static_cast<const TavikVariable*>(expression)->name;
-    case TOKEN_NUMBER: return static_cast<const TavikNumber*>(expression)->value;
-    case TOKEN_FUNCTION_CALL: return Arguments(static_cast<const TavikFunctionCall*>(expression), Shape);
+    case TOKEN_VARIABLE:
+        return static_cast<const TavikVariable*>(expression)->name;
+    case TOKEN_NUMBER:
+        return static_cast<const TavikNumber*>(expression)->value;
+    case TOKEN_FUNCTION_CALL:
+        return Arguments(static_cast<const TavikFunctionCall*>(expression), Shape);
     case TOKEN_PARENTHESISE_EXPRESSION:
         return "[" + Shape(static_cast<const TavikParenthesiseExpression*>(expression)->expression) + "]";
     case TOKEN_UNARY_OPERATION: {
@@ -134,10 +155,11 @@ std::string Shape(const TavikExpression* expression)
     }
     case TOKEN_BINARY_OPERATION: {
         auto* operation = static_cast<const TavikBinaryOperation*>(expression);
-        return "(" + TokenText(operation->operatorType) + " " + Shape(operation->left) + " " +
-               Shape(operation->right) + ")";
+        return "(" + TokenText(operation->operatorType) + " " + Shape(operation->left) + " " + Shape(operation->right) +
+               ")";
     }
-    default: return "?";
+    default:
+        return "?";
     }
 }
 
@@ -146,7 +168,8 @@ std::string InOrder(const TavikExpression* expression)
     if (!expression)
         return "";
     switch (expression->unitType) {
-    case TOKEN_FUNCTION_CALL: return Arguments(static_cast<const TavikFunctionCall*>(expression), InOrder);
+    case TOKEN_FUNCTION_CALL:
+        return Arguments(static_cast<const TavikFunctionCall*>(expression), InOrder);
     case TOKEN_PARENTHESISE_EXPRESSION:
         return "(" + InOrder(static_cast<const TavikParenthesiseExpression*>(expression)->expression) + ")";
     case TOKEN_UNARY_OPERATION: {
@@ -159,7 +182,8 @@ std::string InOrder(const TavikExpression* expression)
             return InOrder(operation->left) + "[" + InOrder(operation->right) + "]";
         return InOrder(operation->left) + TokenText(operation->operatorType) + InOrder(operation->right);
     }
-    default: return Shape(expression);
+    default:
+        return Shape(expression);
     }
 }
 

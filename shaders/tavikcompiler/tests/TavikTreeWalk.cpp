@@ -41,8 +41,12 @@ std::vector<const TavikUnit*> ChildrenOf(const TavikUnit* unit)
 {
     std::vector<const TavikUnit*> children;
     switch (unit->unitType) {
-    case TOKEN_FUNCTION_CALL: AddAll(children, static_cast<const TavikFunctionCall*>(unit)->parameters); break;
-    case TOKEN_UNARY_OPERATION: Add(children, static_cast<const TavikUnaryOperation*>(unit)->operand); break;
+    case TOKEN_FUNCTION_CALL:
+        AddAll(children, static_cast<const TavikFunctionCall*>(unit)->parameters);
+        break;
+    case TOKEN_UNARY_OPERATION:
+        Add(children, static_cast<const TavikUnaryOperation*>(unit)->operand);
+        break;
     case TOKEN_BINARY_OPERATION: {
         auto* operation = static_cast<const TavikBinaryOperation*>(unit);
         Add(children, operation->left);
@@ -65,8 +69,12 @@ std::vector<const TavikUnit*> ChildrenOf(const TavikUnit* unit)
         AddAll(children, declare->elseDeclares);
         break;
     }
-    case TOKEN_MARCO_FOR_DECLARE: AddAll(children, static_cast<const TavikMarcoForDeclare*>(unit)->bodyDeclares); break;
-    case TOKEN_DEFINITION_SENTENCE: Add(children, static_cast<const TavikDefinitionSentence*>(unit)->arraySize); break;
+    case TOKEN_MARCO_FOR_DECLARE:
+        AddAll(children, static_cast<const TavikMarcoForDeclare*>(unit)->bodyDeclares);
+        break;
+    case TOKEN_DEFINITION_SENTENCE:
+        Add(children, static_cast<const TavikDefinitionSentence*>(unit)->arraySize);
+        break;
     case TOKEN_ASSIGN:
     case TOKEN_MARCO_ASSIGN: {
         auto* sentence = static_cast<const TavikAssignSentence*>(unit);
@@ -126,7 +134,8 @@ std::vector<const TavikUnit*> ChildrenOf(const TavikUnit* unit)
         Add(children, program->mainFunction);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return children;
 }

@@ -94,7 +94,8 @@ TEST_F(TavikCompilerDriverTest, NodeFileReading)
     EXPECT_EQ(UniformsOf(compiler, {"Last", "Nulls"}), Strings{"last"});
     offset = LogSize();
     EXPECT_TRUE(UniformsOf(compiler, {"BadX", "Object"}).empty());
-    EXPECT_EQ(LoggedSince(offset, "ERROR"), (Strings{"TavikCompiler: unknown node BadX", "TavikCompiler: unknown node Object"}));
+    EXPECT_EQ(LoggedSince(offset, "ERROR"),
+              (Strings{"TavikCompiler: unknown node BadX", "TavikCompiler: unknown node Object"}));
 }
 
 TEST_F(TavikCompilerDriverTest, NodesAreParsedOncePerLanguage)

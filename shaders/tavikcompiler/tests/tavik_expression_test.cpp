@@ -77,8 +77,11 @@ TEST_F(TavikParserTest, PriorityRuleShapes)
 TEST_F(TavikParserTest, CallNodesCarryTheirToken)
 {
     const std::pair<const char*, ENUM_TOKEN> cases[] = {
-        {"float4(1, 0, 0, 1)", TOKEN_FLOAT4}, {"tex2D(s, uv)", TOKEN_TEX2D},
-        {"float4x4tranpose(m)", TOKEN_FLOAT4X4TRANPOSE}, {"abs(v)", TOKEN_ABS}, {"int2(1, 2)", TOKEN_INT2},
+        {"float4(1, 0, 0, 1)", TOKEN_FLOAT4},
+        {"tex2D(s, uv)", TOKEN_TEX2D},
+        {"float4x4tranpose(m)", TOKEN_FLOAT4X4TRANPOSE},
+        {"abs(v)", TOKEN_ABS},
+        {"int2(1, 2)", TOKEN_INT2},
     };
     for (const auto& [expression, token] : cases) {
         TavikProgram program;

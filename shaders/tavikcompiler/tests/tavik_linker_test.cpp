@@ -99,9 +99,9 @@ TEST_F(TavikLinkerTest, ReferenceCyclesEndTheOrderingWithAnError)
 
 TEST_F(TavikLinkerTest, DeclarationsMergeByName)
 {
-    std::vector<std::string> errors =
-        LinkNodes({{"One", "uniform float4 lightColor;\nin float4 p : POSITION;\nout float4 color : COLOR0;", {}},
-                   {"Two", "uniform float3 lightColor;\nin float3 p;\nout float4 color : COLOR1;\nout float4 extra;", {}}});
+    std::vector<std::string> errors = LinkNodes(
+        {{"One", "uniform float4 lightColor;\nin float4 p : POSITION;\nout float4 color : COLOR0;", {}},
+         {"Two", "uniform float3 lightColor;\nin float3 p;\nout float4 color : COLOR1;\nout float4 extra;", {}}});
     ASSERT_EQ(linked->uniforms.size(), 1u);
     EXPECT_EQ(linked->uniforms[0]->varType, TOKEN_FLOAT4);
     ASSERT_EQ(linked->inputs.size(), 1u);
@@ -164,9 +164,8 @@ TEST_F(TavikLinkerTest, IndexSubstitutionAndTheComponentRule)
               {{"I", 4}});
     // Inside the first loop; after it, I is left alone; at index 10, I becomes "gr"
     // (macro value 4 runs no second loop, so the second block is read with I = 11).
-    EXPECT_EQ(MainStatements(),
-              (Strings{"c.r=lightColor0", "v=rntensity", "c.g=lightColor1", "v=gntensity", "c.b=lightColor2",
-                       "v=bntensity", "c.a=lightColor3", "v=antensity", "w=I"}));
+    EXPECT_EQ(MainStatements(), (Strings{"c.r=lightColor0", "v=rntensity", "c.g=lightColor1", "v=gntensity",
+                                         "c.b=lightColor2", "v=bntensity", "c.a=lightColor3", "v=antensity", "w=I"}));
 
     Restart();
     LinkNodes({{"L", "void main(){\n#for I : 10\nx = I;\n#endfor\n}", {}}}, {{"I", 11}});
@@ -200,8 +199,8 @@ TEST_F(TavikLinkerTest, ConditionsChooseTheBranch)
     };
     for (const auto& conditionCase : cases) {
         Restart();
-        std::string content = std::string("#if ") + conditionCase.condition +
-                              "\nuniform float4 yes;\n#else\nuniform float4 no;\n#endif";
+        std::string content =
+            std::string("#if ") + conditionCase.condition + "\nuniform float4 yes;\n#else\nuniform float4 no;\n#endif";
         LinkNodes({{"C", content.c_str(), {}}}, conditionCase.macros);
         EXPECT_EQ(Names(linked->uniforms), Strings{conditionCase.ifBranch ? "yes" : "no"}) << conditionCase.condition;
     }
@@ -209,8 +208,9 @@ TEST_F(TavikLinkerTest, ConditionsChooseTheBranch)
 
 TEST_F(TavikLinkerTest, DollarAssignmentsStoreTheirValueAsText)
 {
-    LinkNodes({{"First", "void main(){\n$count = 2 * 3;\n$half = 7 / 2;\nx = $count;\ny = $half;\n"
-                         "#if $count == 6 && $half == 3\nz = 1;\n#endif\n}",
+    LinkNodes({{"First",
+                "void main(){\n$count = 2 * 3;\n$half = 7 / 2;\nx = $count;\ny = $half;\n"
+                "#if $count == 6 && $half == 3\nz = 1;\n#endif\n}",
                 {}},
                {"Second", "uniform float4 light$count;\nvoid main(){ w = $count; }", {"First"}}});
     EXPECT_EQ(MainStatements(), (Strings{"x=6", "y=a", "z=1", "w=6"}));

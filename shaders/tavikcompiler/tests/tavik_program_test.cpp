@@ -51,11 +51,10 @@ TEST_F(TavikParserTest, GlobalDeclarationsGoToTheirLists)
 TEST_F(TavikParserTest, FaultyDeclarationsAreDroppedOrRecovered)
 {
     const std::pair<const char*, size_t> cases[] = {
-        {"uniform float4 x : FOO;\nfoo", 0},          // the ";" check fails on the next line too
-        {"uniform float4 x : FOO;\n;", 1},            // next line begins with ";": kept, no register
-        {"uniform float4 x[4] : POSITION;", 0},       // an array takes no register
-        {"uniform float4 x : POSITION ?", 0},
-        {"uniform float4 a;\nuniform ? b;\nuniform float4 c;", 2},
+        {"uniform float4 x : FOO;\nfoo", 0},    // the ";" check fails on the next line too
+        {"uniform float4 x : FOO;\n;", 1},      // next line begins with ";": kept, no register
+        {"uniform float4 x[4] : POSITION;", 0}, // an array takes no register
+        {"uniform float4 x : POSITION ?", 0},   {"uniform float4 a;\nuniform ? b;\nuniform float4 c;", 2},
     };
     for (const auto& [text, kept] : cases) {
         TavikProgram program;
@@ -120,11 +119,11 @@ TEST_F(TavikParserTest, MacroIfSegmentWrapsEachCategory)
 {
     TavikProgram program;
     std::vector<std::string> errors = ParseErrors("#if A\n"
-                         "uniform float4 first;\n"
-                         "#else\n"
-                         "uniform float4 second;\n"
-                         "#endif\n",
-                         program);
+                                                  "uniform float4 first;\n"
+                                                  "#else\n"
+                                                  "uniform float4 second;\n"
+                                                  "#endif\n",
+                                                  program);
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(program.uniforms.size(), 1u);
     ASSERT_EQ(program.uniforms[0]->unitType, TOKEN_MARCO_IF_DECLARE);

@@ -151,7 +151,7 @@ TEST_F(TavikParserTest, FailedParenthesisedOperandEndsTheExpression)
     TavikProgram program;
     std::vector<std::string> errors = ParseErrors("uniform float4 u[y * (a;\n+ b];", program);
     EXPECT_TRUE(program.uniforms.empty());
-    EXPECT_EQ(errors, (std::vector<std::string>{"Tavik Compiler(line:1,ch:24): miss ')':",
-                                                "Tavik Compiler(line:2,ch:1): miss ']':",
-                                                "Tavik Compiler(line:2,ch:6): miss ';':"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "Tavik Compiler(line:1,ch:24): miss ')':", "Tavik Compiler(line:2,ch:1): miss ']':",
+                          "Tavik Compiler(line:2,ch:6): miss ';':"}));
 }

@@ -129,7 +129,7 @@ TEST(TavikSyntaxTree, ExpressionCopyIsDeepAndKeepsAbsentChildren)
     static_cast<TavikNumber*>(call->parameters[0])->value = "1";
     auto* inner = new TavikParenthesiseExpression(); // absent inside
     call->parameters.push_back(inner);
-    sum->left = call;                                  // right absent
+    sum->left = call; // right absent
     std::unique_ptr<TavikExpression> original(sum);
 
     std::unique_ptr<TavikExpression> copy(CopyExpressionTree(original.get()));

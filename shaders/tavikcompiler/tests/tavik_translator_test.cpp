@@ -108,10 +108,11 @@ TEST_F(TavikTranslatorTest, IntrinsicRewritesByLanguage)
 
 TEST_F(TavikTranslatorTest, GlslProgramLayout)
 {
-    std::string text = Write("glsl", 0,
-                             "uniform float4 colors[4];\nin float4 position : POSITION;\n"
-                             "out float4 oPos : SV_Position;\nout float2 uv : TEXAUTO;\nout float4 second : SV_Position;\n"
-                             "void main(){ oPos = position; }");
+    std::string text =
+        Write("glsl", 0,
+              "uniform float4 colors[4];\nin float4 position : POSITION;\n"
+              "out float4 oPos : SV_Position;\nout float2 uv : TEXAUTO;\nout float4 second : SV_Position;\n"
+              "void main(){ oPos = position; }");
     EXPECT_EQ(text, "#version 150\n"
                     "uniform vec4 colors[4];\n"
                     "in vec4 position;\n"
@@ -130,9 +131,10 @@ TEST_F(TavikTranslatorTest, GlslProgramLayout)
 
 TEST_F(TavikTranslatorTest, GlslEsOrdersVaryingsByRegister)
 {
-    std::string vertex = Write("glsles", 0,
-                               "in float4 position : POSITION;\nout float4 other : POSITION;\nout float2 uv : TEXAUTO;\n"
-                               "out float3 n : NORMAL;\nout float4 oProjPos : SV_Position;\nout float3 t : TANGENT;\n");
+    std::string vertex =
+        Write("glsles", 0,
+              "in float4 position : POSITION;\nout float4 other : POSITION;\nout float2 uv : TEXAUTO;\n"
+              "out float3 n : NORMAL;\nout float4 oProjPos : SV_Position;\nout float3 t : TANGENT;\n");
     EXPECT_NE(vertex.find("attribute vec4 position;\nvarying vec3 n;\nvarying vec3 t;\nvarying vec2 uv;\n"
                           "varying vec4 other;\nvoid main(){ \n"),
               std::string::npos)
@@ -166,7 +168,8 @@ TEST_F(TavikTranslatorTest, HlslNumbersTexAutoRegistersAndNamesSamplers)
     EXPECT_EQ(output.texAutoRegisters,
               (TavikRegisterTexts{{"a", "TEXCOORD0"}, {"b", "TEXCOORD1"}, {"c", "TEXCOORD2"}}));
 
-    std::string fragment = Write("hlsl", 1, "in float2 b : TEXAUTO;\nin float2 x : TEXAUTO;\n", output.texAutoRegisters);
+    std::string fragment =
+        Write("hlsl", 1, "in float2 b : TEXAUTO;\nin float2 x : TEXAUTO;\n", output.texAutoRegisters);
     EXPECT_NE(fragment.find("\tfloat2 b : TEXCOORD1;\n\tfloat2 x : ;\n"), std::string::npos) << fragment;
 
     std::string other = Write("hlsl", 7, "out float4 o : COLOR0;\n");
@@ -176,11 +179,12 @@ TEST_F(TavikTranslatorTest, HlslNumbersTexAutoRegistersAndNamesSamplers)
 
 TEST_F(TavikTranslatorTest, Hlsl10SemanticsSamplersAndOrder)
 {
-    std::string fragment = Write("hlsl10", 1,
-                                 "uniform sampler2D diffuse : SAUTO;\nuniform sampler2D shadowMapSun : SAUTO;\n"
-                                 "uniform sampler2D plain;\nin auto idx : BLENDINDICES;\nin float2 late : TEXAUTO;\n"
-                                 "in float2 early : TEXAUTO;\nout float4 c1 : COLOR1;\nout float4 c : COLOR;\n",
-                                 {{"late", "TEXCOORD5"}, {"early", "TEXCOORD2"}}, {{"diffuse", 2}, {"shadowMapSun", 3}});
+    std::string fragment =
+        Write("hlsl10", 1,
+              "uniform sampler2D diffuse : SAUTO;\nuniform sampler2D shadowMapSun : SAUTO;\n"
+              "uniform sampler2D plain;\nin auto idx : BLENDINDICES;\nin float2 late : TEXAUTO;\n"
+              "in float2 early : TEXAUTO;\nout float4 c1 : COLOR1;\nout float4 c : COLOR;\n",
+              {{"late", "TEXCOORD5"}, {"early", "TEXCOORD2"}}, {{"diffuse", 2}, {"shadowMapSun", 3}});
     EXPECT_NE(fragment.find("uniform Texture2D diffuse : register(t2);\n"
                             "uniform SamplerState sampler_diffuse:register(s2);\n"
                             "uniform Texture2D shadowMapSun : register(t3);\n"

@@ -45,8 +45,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     }
     close(pipeEnds[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (WIFEXITED(status))
         result.exitStatus = WEXITSTATUS(status);
     return result;

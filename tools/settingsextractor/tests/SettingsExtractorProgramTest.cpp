@@ -66,7 +66,10 @@ struct FilterCase {
     std::string output;
 };
 
-void PrintTo(const FilterCase& filterCase, std::ostream* stream) { *stream << filterCase.name; }
+void PrintTo(const FilterCase& filterCase, std::ostream* stream)
+{
+    *stream << filterCase.name;
+}
 
 class FilteredDocument : public ::testing::TestWithParam<FilterCase> {};
 
@@ -84,17 +87,18 @@ TEST_P(FilteredDocument, WritesExactlyTheKeptMembers)
     EXPECT_EQ(ReadWholeFile(folder / "settingData.js"), filterCase.output);
 }
 
-INSTANTIATE_TEST_SUITE_P(SettingLists, FilteredDocument, ::testing::Values(
-    FilterCase{"KeepsListedSettingsOnly", kThreeSettings, "0,1", "", kAAndC},
-    FilterCase{"DuplicatesInListAreHarmless", kThreeSettings, "2,2", "", kOnlyB},
-    FilterCase{"TrailingCommaAddsZero", kThreeSettings, "2,", "", kAAndB},
-    FilterCase{"LeadingCommaAddsZero", kThreeSettings, ",2", "", kAAndB},
-    FilterCase{"EmptyListMeansZero", kThreeSettings, "", "", kOnlyA},
-    FilterCase{"ListWithoutDigitsMeansZero", kThreeSettings, "x", "", kOnlyA},
-    FilterCase{"SpacesBeforeNumberSkipped", kThreeSettings, " \t2", "", kOnlyB},
-    FilterCase{"DigitsEndAtFirstOtherCharacter", kThreeSettings, "1;2", "", kOnlyC},
-    FilterCase{"PlusSignRead", kThreeSettings, "+1", "", kOnlyC},
-    FilterCase{"EveryMemberRemovedGivesEmptyObject", kThreeSettings, "5", "", "{}\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    SettingLists, FilteredDocument,
+    ::testing::Values(FilterCase{"KeepsListedSettingsOnly", kThreeSettings, "0,1", "", kAAndC},
+                      FilterCase{"DuplicatesInListAreHarmless", kThreeSettings, "2,2", "", kOnlyB},
+                      FilterCase{"TrailingCommaAddsZero", kThreeSettings, "2,", "", kAAndB},
+                      FilterCase{"LeadingCommaAddsZero", kThreeSettings, ",2", "", kAAndB},
+                      FilterCase{"EmptyListMeansZero", kThreeSettings, "", "", kOnlyA},
+                      FilterCase{"ListWithoutDigitsMeansZero", kThreeSettings, "x", "", kOnlyA},
+                      FilterCase{"SpacesBeforeNumberSkipped", kThreeSettings, " \t2", "", kOnlyB},
+                      FilterCase{"DigitsEndAtFirstOtherCharacter", kThreeSettings, "1;2", "", kOnlyC},
+                      FilterCase{"PlusSignRead", kThreeSettings, "+1", "", kOnlyC},
+                      FilterCase{"EveryMemberRemovedGivesEmptyObject", kThreeSettings, "5", "", "{}\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const std::string kLimits =
@@ -102,44 +106,45 @@ const std::string kLimits =
 
 // A digit run beyond 32 bits stays at the nearest bound rather than wrapping
 // (4294967296 would wrap to 0).
-INSTANTIATE_TEST_SUITE_P(LongDigitRuns, FilteredDocument, ::testing::Values(
-    FilterCase{"PositiveSaturates", kLimits, "99999999999999999999999", "", R"({
+INSTANTIATE_TEST_SUITE_P(LongDigitRuns, FilteredDocument,
+                         ::testing::Values(FilterCase{"PositiveSaturates", kLimits, "99999999999999999999999", "", R"({
    "max" : {
       "setting" : 2147483647
    }
 }
 )"},
-    FilterCase{"JustAbove32BitsSaturates", kLimits, "4294967296", "", R"({
+                                           FilterCase{"JustAbove32BitsSaturates", kLimits, "4294967296", "", R"({
    "max" : {
       "setting" : 2147483647
    }
 }
 )"},
-    FilterCase{"NegativeSaturates", kLimits, "-99999999999999999999999", "", R"({
+                                           FilterCase{"NegativeSaturates", kLimits, "-99999999999999999999999", "", R"({
    "min" : {
       "setting" : -2147483648
    }
 }
 )"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(SettingValues, FilteredDocument, ::testing::Values(
-    FilterCase{"TrueIsOne", R"({"t": {"setting": true}, "f": {"setting": false}})", "1", "", R"({
+INSTANTIATE_TEST_SUITE_P(
+    SettingValues, FilteredDocument,
+    ::testing::Values(FilterCase{"TrueIsOne", R"({"t": {"setting": true}, "f": {"setting": false}})", "1", "", R"({
    "t" : {
       "setting" : true
    }
 }
 )"},
-    FilterCase{"FalseIsZero", R"({"t": {"setting": true}, "f": {"setting": false}})", "0", "", R"({
+                      FilterCase{"FalseIsZero", R"({"t": {"setting": true}, "f": {"setting": false}})", "0", "", R"({
    "f" : {
       "setting" : false
    }
 }
 )"},
-    FilterCase{"RealsCutTowardZero",
-               R"({"up": {"setting": 1.9}, "down": {"setting": -0.5}, "two": {"setting": 2.5},
+                      FilterCase{"RealsCutTowardZero",
+                                 R"({"up": {"setting": 1.9}, "down": {"setting": -0.5}, "two": {"setting": 2.5},
                    "neg": {"setting": -1.5}})",
-               "1,0", "", R"({
+                                 "1,0", "", R"({
    "down" : {
       "setting" : -0.5
    },
@@ -148,24 +153,25 @@ INSTANTIATE_TEST_SUITE_P(SettingValues, FilteredDocument, ::testing::Values(
    }
 }
 )"},
-    FilterCase{"NegativeRealCutTowardZero",
-               R"({"down": {"setting": -0.5}, "neg": {"setting": -1.5}, "lower": {"setting": -2.5}})",
-               "-1", "", R"({
+                      FilterCase{"NegativeRealCutTowardZero",
+                                 R"({"down": {"setting": -0.5}, "neg": {"setting": -1.5}, "lower": {"setting": -2.5}})",
+                                 "-1", "", R"({
    "neg" : {
       "setting" : -1.5
    }
 }
 )"},
-    FilterCase{"StringOneMatchesNothing", R"({"text": {"setting": "1"}, "number": {"setting": 1}})", "1", "", R"({
+                      FilterCase{"StringOneMatchesNothing", R"({"text": {"setting": "1"}, "number": {"setting": 1}})",
+                                 "1", "", R"({
    "number" : {
       "setting" : 1
    }
 }
 )"},
-    FilterCase{"MembersWithoutUsableSettingRemoved",
-               R"({"none": {"value": 0}, "nul": {"setting": null}, "arr": {"setting": [0]},
+                      FilterCase{"MembersWithoutUsableSettingRemoved",
+                                 R"({"none": {"value": 0}, "nul": {"setting": null}, "arr": {"setting": [0]},
                    "obj": {"setting": {"v": 0}}, "empty": null, "kept": {"setting": 0}})",
-               "0", "", R"({
+                                 "0", "", R"({
    "kept" : {
       "setting" : 0
    }
@@ -175,29 +181,30 @@ INSTANTIATE_TEST_SUITE_P(SettingValues, FilteredDocument, ::testing::Values(
 
 // Members that are not objects, and settings beyond 32 bits, are removed with a
 // message; the run still succeeds with the rest.
-INSTANTIATE_TEST_SUITE_P(UnusualMembers, FilteredDocument, ::testing::Values(
-    FilterCase{"MemberNotAnObject",
-               R"({"number": 5, "list": [0], "text": "0", "kept": {"setting": 0}})", "0",
-               "Member \"list\" is not an object: removed.\n"
-               "Member \"number\" is not an object: removed.\n"
-               "Member \"text\" is not an object: removed.\n",
-               R"({
+INSTANTIATE_TEST_SUITE_P(
+    UnusualMembers, FilteredDocument,
+    ::testing::Values(FilterCase{"MemberNotAnObject",
+                                 R"({"number": 5, "list": [0], "text": "0", "kept": {"setting": 0}})", "0",
+                                 "Member \"list\" is not an object: removed.\n"
+                                 "Member \"number\" is not an object: removed.\n"
+                                 "Member \"text\" is not an object: removed.\n",
+                                 R"({
    "kept" : {
       "setting" : 0
    }
 }
 )"},
-    FilterCase{"SettingOutside32Bits",
-               R"({"big": {"setting": 2147483648}, "small": {"setting": -2147483649},
+                      FilterCase{"SettingOutside32Bits",
+                                 R"({"big": {"setting": 2147483648}, "small": {"setting": -2147483649},
                    "huge": {"setting": 18446744073709551615}, "far": {"setting": 3e10},
                    "edge": {"setting": 2147483647.5},
                    "max": {"setting": 2147483647}, "min": {"setting": -2147483648}})",
-               "2147483647,-2147483648",
-               "Member \"big\" has a \"setting\" outside the 32-bit range: removed.\n"
-               "Member \"far\" has a \"setting\" outside the 32-bit range: removed.\n"
-               "Member \"huge\" has a \"setting\" outside the 32-bit range: removed.\n"
-               "Member \"small\" has a \"setting\" outside the 32-bit range: removed.\n",
-               R"({
+                                 "2147483647,-2147483648",
+                                 "Member \"big\" has a \"setting\" outside the 32-bit range: removed.\n"
+                                 "Member \"far\" has a \"setting\" outside the 32-bit range: removed.\n"
+                                 "Member \"huge\" has a \"setting\" outside the 32-bit range: removed.\n"
+                                 "Member \"small\" has a \"setting\" outside the 32-bit range: removed.\n",
+                                 R"({
    "edge" : {
       "setting" : 2147483647.5
    },
@@ -209,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(UnusualMembers, FilteredDocument, ::testing::Values(
    }
 }
 )"},
-    FilterCase{"NameInMessageIsEscaped", "{\"line\\nbreak\": 1, \"kept\": {\"setting\": 0}}", "0",
-               "Member \"line\\nbreak\" is not an object: removed.\n", R"({
+                      FilterCase{"NameInMessageIsEscaped", "{\"line\\nbreak\": 1, \"kept\": {\"setting\": 0}}", "0",
+                                 "Member \"line\\nbreak\" is not an object: removed.\n", R"({
    "kept" : {
       "setting" : 0
    }
@@ -218,16 +225,18 @@ INSTANTIATE_TEST_SUITE_P(UnusualMembers, FilteredDocument, ::testing::Values(
 )"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(DocumentText, FilteredDocument, ::testing::Values(
-    FilterCase{"NullRootWritesNull", "null", "0", "", "null\n"},
-    FilterCase{"CommentsAcceptedAndDropped", R"(// settings of the test run
+INSTANTIATE_TEST_SUITE_P(
+    DocumentText, FilteredDocument,
+    ::testing::Values(
+        FilterCase{"NullRootWritesNull", "null", "0", "", "null\n"},
+        FilterCase{"CommentsAcceptedAndDropped", R"(// settings of the test run
 {
    /* the first */ "b" : { "setting" : 1 }, // trailing
    "a" : { "setting" : 0, "note" : "kept" } /* after */
 }
 // end
 )",
-               "0,1", "", R"({
+                   "0,1", "", R"({
    "a" : {
       "note" : "kept",
       "setting" : 0
@@ -237,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(DocumentText, FilteredDocument, ::testing::Values(
    }
 }
 )"},
-    FilterCase{"NamesInByteOrder",
-               u8R"({"b": {"setting": 0}, "B": {"setting": 0}, "2": {"setting": 0}, "10": {"setting": 0},
+        FilterCase{"NamesInByteOrder",
+                   u8R"({"b": {"setting": 0}, "B": {"setting": 0}, "2": {"setting": 0}, "10": {"setting": 0},
                      "é": {"setting": 0}, "a": {"setting": 0, "z": 1, "Z": 2, "10": 3, "9": 4}})",
-               "0", "", u8R"({
+                   "0", "", u8R"({
    "10" : {
       "setting" : 0
    },
@@ -265,17 +274,17 @@ INSTANTIATE_TEST_SUITE_P(DocumentText, FilteredDocument, ::testing::Values(
    }
 }
 )"},
-    // "[ " + 9 x "abc" + "abcd" + ", " separators + " ]" is 73 characters: one line;
-    // one character more reaches the margin of 74 and spreads the array out.
-    FilterCase{"ArraysAtTheMargin",
-               R"({"m": {"setting": 0,
+        // "[ " + 9 x "abc" + "abcd" + ", " separators + " ]" is 73 characters: one line;
+        // one character more reaches the margin of 74 and spreads the array out.
+        FilterCase{"ArraysAtTheMargin",
+                   R"({"m": {"setting": 0,
                    "short": ["abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abcd"],
                    "long": ["abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abc", "abcde"],
                    "flat": [[], {}, null, true, 1.5, "x"],
                    "nested": [[1], {}],
                    "objects": [{"k": 1}, {"k": [2, 3]}],
                    "empty": []}})",
-               "0", "", R"({
+                   "0", "", R"({
    "m" : {
       "empty" : [],
       "flat" : [ [], {}, null, true, 1.5, "x" ],
@@ -308,11 +317,11 @@ INSTANTIATE_TEST_SUITE_P(DocumentText, FilteredDocument, ::testing::Values(
    }
 }
 )"},
-    FilterCase{"TwentyFourDigitsReachTheMargin",
-               R"({"m": {"setting": 0,
+        FilterCase{"TwentyFourDigitsReachTheMargin",
+                   R"({"m": {"setting": 0,
                    "a": [1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3],
                    "b": [1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3,4]}})",
-               "0", "", R"({
+                   "0", "", R"({
    "m" : {
       "a" : [ 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3 ],
       "b" : [
@@ -345,18 +354,19 @@ INSTANTIATE_TEST_SUITE_P(DocumentText, FilteredDocument, ::testing::Values(
    }
 }
 )"},
-    // Only the quote, the backslash and bytes below 32 are escaped (upper-case hex);
-    // "/", DEL and bytes above 127 pass unchanged, \u escapes come out as UTF-8.
-    FilterCase{"Escapes",
-               "{\"e\\tname\": {\"setting\": 0,"
-               " \"s\": \"q\\\"b\\\\s\\/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f \xc3\xa9 \\u00e9 \\ud83d\\ude00 \xff\"}}",
-               "0", "",
-               "{\n"
-               "   \"e\\tname\" : {\n"
-               "      \"s\" : \"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001F\x7f \xc3\xa9 \xc3\xa9 \xf0\x9f\x98\x80 \xff\",\n"
-               "      \"setting\" : 0\n"
-               "   }\n"
-               "}\n"}),
+        // Only the quote, the backslash and bytes below 32 are escaped (upper-case hex);
+        // "/", DEL and bytes above 127 pass unchanged, \u escapes come out as UTF-8.
+        FilterCase{
+            "Escapes",
+            "{\"e\\tname\": {\"setting\": 0,"
+            " \"s\": \"q\\\"b\\\\s\\/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f \xc3\xa9 \\u00e9 \\ud83d\\ude00 \xff\"}}",
+            "0", "",
+            "{\n"
+            "   \"e\\tname\" : {\n"
+            "      \"s\" : \"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001F\x7f \xc3\xa9 \xc3\xa9 \xf0\x9f\x98\x80 \xff\",\n"
+            "      \"setting\" : 0\n"
+            "   }\n"
+            "}\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Inputs the program refuses: it says why, exits with a failure status and leaves
@@ -367,7 +377,10 @@ struct RefusedCase {
     std::string console; // after the two leading line breaks
 };
 
-void PrintTo(const RefusedCase& refusedCase, std::ostream* stream) { *stream << refusedCase.name; }
+void PrintTo(const RefusedCase& refusedCase, std::ostream* stream)
+{
+    *stream << refusedCase.name;
+}
 
 class RefusedInput : public ::testing::TestWithParam<RefusedCase> {};
 
@@ -385,17 +398,18 @@ TEST_P(RefusedInput, FailsAndLeavesOutputUntouched)
     EXPECT_EQ(ReadWholeFile(folder / "settingData.js"), "previous\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, RefusedInput, ::testing::Values(
-    RefusedCase{"EmptyInput", "",
-                kParseFailed + "* Line 1, Column 1\n  Syntax error: value, object or array expected.\n\n"},
-    RefusedCase{"SyntaxError", R"({"a" : {"setting" : 0}, })",
-                kParseFailed + "* Line 1, Column 25\n  Missing '}' or object member name\n\n"},
-    RefusedCase{"NestedTooDeeply", std::string(5000, '[') + std::string(5000, ']'),
-                kParseFailed + "Exceeded stackLimit in readValue().\n\n"},
-    RefusedCase{"RootIsArray", R"([{"setting": 0}])",
-                "The root of the input is not an object: nothing written.\n"},
-    RefusedCase{"RootIsNumber", "0", "The root of the input is not an object: nothing written.\n"},
-    RefusedCase{"RootIsString", R"("0")", "The root of the input is not an object: nothing written.\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RefusedInput,
+    ::testing::Values(
+        RefusedCase{"EmptyInput", "",
+                    kParseFailed + "* Line 1, Column 1\n  Syntax error: value, object or array expected.\n\n"},
+        RefusedCase{"SyntaxError", R"({"a" : {"setting" : 0}, })",
+                    kParseFailed + "* Line 1, Column 25\n  Missing '}' or object member name\n\n"},
+        RefusedCase{"NestedTooDeeply", std::string(5000, '[') + std::string(5000, ']'),
+                    kParseFailed + "Exceeded stackLimit in readValue().\n\n"},
+        RefusedCase{"RootIsArray", R"([{"setting": 0}])", "The root of the input is not an object: nothing written.\n"},
+        RefusedCase{"RootIsNumber", "0", "The root of the input is not an object: nothing written.\n"},
+        RefusedCase{"RootIsString", R"("0")", "The root of the input is not an object: nothing written.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -409,10 +423,9 @@ TEST_P(CommandLine, FewerThanThreeArgumentsPrintUsage)
               kLead + "Usage: SettingsExtractor <input JSON file> <output file> <settings, e.g. 0,1>\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(ArgumentCounts, CommandLine, ::testing::Values(
-    std::vector<std::string>{},
-    std::vector<std::string>{"in.json"},
-    std::vector<std::string>{"in.json", "out.js"}));
+INSTANTIATE_TEST_SUITE_P(ArgumentCounts, CommandLine,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"in.json"},
+                                           std::vector<std::string>{"in.json", "out.js"}));
 
 TEST(SettingsExtractorFiles, FurtherArgumentsAreIgnored)
 {
@@ -496,8 +509,9 @@ TEST_P(SameFile, IsRefusedAndKeptIntact)
     EXPECT_EQ(ReadWholeFile(folder / "2.json"), kThreeSettings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, SameFile, ::testing::Values(false, true),
-    [](const auto& info) { return info.param ? std::string("HardLink") : std::string("SamePath"); });
+INSTANTIATE_TEST_SUITE_P(Names, SameFile, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? std::string("HardLink") : std::string("SamePath");
+});
 
 } // namespace
 } // namespace ns_zarn::test

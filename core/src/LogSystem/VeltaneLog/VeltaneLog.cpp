@@ -43,12 +43,30 @@ void VeltaneLog::Forward(int level, const std::string& message)
         m_pLogger->forcedLog(level, message);
 }
 
-void VeltaneLog::LogTrace(const std::string& message) { Forward(log4cplus::TRACE_LOG_LEVEL, message); }
-void VeltaneLog::LogDebug(const std::string& message) { Forward(log4cplus::DEBUG_LOG_LEVEL, message); }
-void VeltaneLog::LogInfo(const std::string& message) { Forward(log4cplus::INFO_LOG_LEVEL, message); }
-void VeltaneLog::LogWarning(const std::string& message) { Forward(log4cplus::WARN_LOG_LEVEL, message); }
-void VeltaneLog::LogError(const std::string& message) { Forward(log4cplus::ERROR_LOG_LEVEL, message); }
-void VeltaneLog::LogFatalError(const std::string& message) { Forward(log4cplus::FATAL_LOG_LEVEL, message); }
+void VeltaneLog::LogTrace(const std::string& message)
+{
+    Forward(log4cplus::TRACE_LOG_LEVEL, message);
+}
+void VeltaneLog::LogDebug(const std::string& message)
+{
+    Forward(log4cplus::DEBUG_LOG_LEVEL, message);
+}
+void VeltaneLog::LogInfo(const std::string& message)
+{
+    Forward(log4cplus::INFO_LOG_LEVEL, message);
+}
+void VeltaneLog::LogWarning(const std::string& message)
+{
+    Forward(log4cplus::WARN_LOG_LEVEL, message);
+}
+void VeltaneLog::LogError(const std::string& message)
+{
+    Forward(log4cplus::ERROR_LOG_LEVEL, message);
+}
+void VeltaneLog::LogFatalError(const std::string& message)
+{
+    Forward(log4cplus::FATAL_LOG_LEVEL, message);
+}
 
 void VeltaneLog::SetLogLevel(int level)
 {

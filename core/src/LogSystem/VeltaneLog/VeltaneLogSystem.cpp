@@ -220,22 +220,34 @@ void VeltaneLogSystem::Write(Level level, const std::string& logger, const char*
 
     VeltaneLog* log = found->second;
     switch (level) {
-    case LEVEL_TRACE: log->LogTrace(message); break;
-    case LEVEL_DEBUG: log->LogDebug(message); break;
-    case LEVEL_INFO: log->LogInfo(message); break;
-    case LEVEL_WARNING: log->LogWarning(message); break;
-    case LEVEL_ERROR: log->LogError(message); break;
-    case LEVEL_FATAL: log->LogFatalError(message); break;
+    case LEVEL_TRACE:
+        log->LogTrace(message);
+        break;
+    case LEVEL_DEBUG:
+        log->LogDebug(message);
+        break;
+    case LEVEL_INFO:
+        log->LogInfo(message);
+        break;
+    case LEVEL_WARNING:
+        log->LogWarning(message);
+        break;
+    case LEVEL_ERROR:
+        log->LogError(message);
+        break;
+    case LEVEL_FATAL:
+        log->LogFatalError(message);
+        break;
     }
 }
 
-#define VELTANE_FORWARD_LEVEL(method, level)                                           \
-    void VeltaneLogSystem::method(const std::string& logger, const char* format, ...) \
-    {                                                                                  \
-        va_list arguments;                                                             \
-        va_start(arguments, format);                                                   \
-        Write(level, logger, format, arguments);                                       \
-        va_end(arguments);                                                             \
+#define VELTANE_FORWARD_LEVEL(method, level)                                                                           \
+    void VeltaneLogSystem::method(const std::string& logger, const char* format, ...)                                  \
+    {                                                                                                                  \
+        va_list arguments;                                                                                             \
+        va_start(arguments, format);                                                                                   \
+        Write(level, logger, format, arguments);                                                                       \
+        va_end(arguments);                                                                                             \
     }
 
 VELTANE_FORWARD_LEVEL(LogTrace, LEVEL_TRACE)
@@ -250,11 +262,20 @@ void VeltaneLogSystem::Log(int8_t level, const std::string& logger, const char* 
 {
     Level mapped;
     switch (level) {
-    case 2: mapped = LEVEL_INFO; break;
-    case 3: mapped = LEVEL_WARNING; break;
-    case 4: mapped = LEVEL_ERROR; break;
-    case 5: mapped = LEVEL_FATAL; break;
-    default: return;
+    case 2:
+        mapped = LEVEL_INFO;
+        break;
+    case 3:
+        mapped = LEVEL_WARNING;
+        break;
+    case 4:
+        mapped = LEVEL_ERROR;
+        break;
+    case 5:
+        mapped = LEVEL_FATAL;
+        break;
+    default:
+        return;
     }
     va_list arguments;
     va_start(arguments, format);

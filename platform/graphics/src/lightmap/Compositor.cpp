@@ -13,12 +13,15 @@ namespace ns_zarn {
 namespace {
 const char* const LOGGER = "Graphics";
 constexpr size_t TEXEL_FLOATS = 4;
-}
+} // namespace
 
 CompositorTexture::CompositorTexture(uint32_t width, uint32_t height, Ogre::PixelFormat format)
-    : m_Width(width), m_Height(height), m_Format(format), m_Texels(size_t(width) * height * TEXEL_FLOATS, 0.0f) {}
+    : m_Width(width), m_Height(height), m_Format(format), m_Texels(size_t(width) * height * TEXEL_FLOATS, 0.0f)
+{
+}
 
-bool CompositorTexture::CopyContentsToMemory(const Ogre::PixelBox& box, Ogre::RenderTarget::FrameBuffer) const {
+bool CompositorTexture::CopyContentsToMemory(const Ogre::PixelBox& box, Ogre::RenderTarget::FrameBuffer) const
+{
     if (box.format != m_Format || box.getWidth() != m_Width || box.getHeight() != m_Height || box.getDepth() != 1 ||
         !box.isConsecutive() || box.data == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "A render texture is copied only into a box of its own size and format");
@@ -28,11 +31,13 @@ bool CompositorTexture::CopyContentsToMemory(const Ogre::PixelBox& box, Ogre::Re
     return true;
 }
 
-float* CompositorTexture::GetTexel(uint32_t x, uint32_t y) {
+float* CompositorTexture::GetTexel(uint32_t x, uint32_t y)
+{
     return &m_Texels[(size_t(y) * m_Width + x) * TEXEL_FLOATS];
 }
 
-void CompositorTexture::Fill(const Ogre::ColourValue& colour) {
+void CompositorTexture::Fill(const Ogre::ColourValue& colour)
+{
     for (size_t i = 0; i < m_Texels.size(); i += TEXEL_FLOATS) {
         m_Texels[i] = colour.r;
         m_Texels[i + 1] = colour.g;
@@ -41,21 +46,26 @@ void CompositorTexture::Fill(const Ogre::ColourValue& colour) {
     }
 }
 
-CompositorChannel::CompositorChannel(const CompositorTextureDefinition& definition) : m_Name(definition.name) {
+CompositorChannel::CompositorChannel(const CompositorTextureDefinition& definition) : m_Name(definition.name)
+{
     for (Ogre::PixelFormat format : definition.formats)
         m_Textures.emplace_back(new CompositorTexture(definition.width, definition.height, format));
 }
 
-CompositorTexture* CompositorChannel::GetTexture(size_t index) const {
+CompositorTexture* CompositorChannel::GetTexture(size_t index) const
+{
     return index < m_Textures.size() ? m_Textures[index].get() : nullptr;
 }
 
 CompositorNode::CompositorNode(const CompositorNodeDef& definition, const CompositorWorkspace* workspace,
                                MaterialManager* materials)
-    : m_Name(definition.name), m_TargetName(definition.targetName), m_Passes(definition.passes),
-      m_Workspace(workspace), m_Materials(materials) {}
+    : m_Name(definition.name), m_TargetName(definition.targetName), m_Passes(definition.passes), m_Workspace(workspace),
+      m_Materials(materials)
+{
+}
 
-void CompositorNode::Render() {
+void CompositorNode::Render()
+{
     // The target is looked up each time: its channel may have been removed since.
     CompositorChannel* target = m_Workspace->FindChannel(m_TargetName);
     if (target == nullptr) {
@@ -75,14 +85,16 @@ void CompositorNode::Render() {
 // Rasterises the renderable's triangles at their light-map coordinates: texel (x, y)
 // stands for u = x / (W - 1), v = y / (H - 1), and is covered when its point lies in
 // the triangle (edges included).
-void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const CompositorChannel& target) {
+void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const CompositorChannel& target)
+{
     Material* material = m_Materials != nullptr ? m_Materials->GetMaterialByIndex(pass.materialIndex) : nullptr;
     auto* renderable = dynamic_cast<LightMapRenderable*>(pass.renderable);
     CompositorTexture* positions = target.GetTexture(0);
     CompositorTexture* normals = target.GetTexture(1);
     if (material == nullptr || !material->IsUvUnwrap() || !material->IsCreateGBufferPosNormal() ||
         renderable == nullptr || positions == nullptr || normals == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "The unwrap pass needs a G-buffer unwrap material, light-map geometry and two targets");
+        VELTANE_LOG_ERROR(LOGGER,
+                          "The unwrap pass needs a G-buffer unwrap material, light-map geometry and two targets");
         return;
     }
     const uint32_t width = positions->GetWidth();
@@ -141,7 +153,8 @@ void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const Co
     }
 }
 
-CompositorChannel* CompositorWorkspace::AddInstantChannel(const CompositorTextureDefinition& definition) {
+CompositorChannel* CompositorWorkspace::AddInstantChannel(const CompositorTextureDefinition& definition)
+{
     m_Channels.erase(std::remove_if(m_Channels.begin(), m_Channels.end(),
                                     [&](const auto& channel) { return channel->GetName() == definition.name; }),
                      m_Channels.end());
@@ -149,14 +162,16 @@ CompositorChannel* CompositorWorkspace::AddInstantChannel(const CompositorTextur
     return m_Channels.back().get();
 }
 
-CompositorChannel* CompositorWorkspace::FindChannel(const std::string& name) const {
+CompositorChannel* CompositorWorkspace::FindChannel(const std::string& name) const
+{
     for (const auto& channel : m_Channels)
         if (channel->GetName() == name)
             return channel.get();
     return nullptr;
 }
 
-CompositorNode* CompositorWorkspace::AddInstantNode(const CompositorNodeDef& definition, bool) {
+CompositorNode* CompositorWorkspace::AddInstantNode(const CompositorNodeDef& definition, bool)
+{
     if (FindChannel(definition.targetName) == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "No channel %s for node %s", definition.targetName.c_str(), definition.name.c_str());
         return nullptr;
@@ -166,7 +181,8 @@ CompositorNode* CompositorWorkspace::AddInstantNode(const CompositorNodeDef& def
 }
 
 template <typename Item>
-static void RemoveByName(std::vector<std::unique_ptr<Item>>& items, const std::string& name, const char* what) {
+static void RemoveByName(std::vector<std::unique_ptr<Item>>& items, const std::string& name, const char* what)
+{
     auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetName() == name; });
     if (found == items.end()) {
         VELTANE_LOG_ERROR(LOGGER, "No instant %s named %s", what, name.c_str());
@@ -175,17 +191,22 @@ static void RemoveByName(std::vector<std::unique_ptr<Item>>& items, const std::s
     items.erase(found);
 }
 
-void CompositorWorkspace::RemoveInstantNode(const std::string& name) {
+void CompositorWorkspace::RemoveInstantNode(const std::string& name)
+{
     RemoveByName(m_Nodes, name, "node");
 }
 
-void CompositorWorkspace::RemoveInstantChannel(const std::string& name) {
+void CompositorWorkspace::RemoveInstantChannel(const std::string& name)
+{
     RemoveByName(m_Channels, name, "channel");
 }
 
 CompositorManager::CompositorManager(MaterialManager* materials) : m_Workspace(new CompositorWorkspace(materials)) {}
 
-GraphicsRoot::GraphicsRoot() : m_Materials(new MaterialManager()), m_Compositor(new CompositorManager(m_Materials.get())) {}
+GraphicsRoot::GraphicsRoot()
+    : m_Materials(new MaterialManager()), m_Compositor(new CompositorManager(m_Materials.get()))
+{
+}
 
 GraphicsRoot::~GraphicsRoot() = default;
 

@@ -8,7 +8,8 @@
 namespace ns_zarn {
 
 namespace {
-Ogre::Light::LightTypes OgreType(GraphicsLightObject::ENUM_TYPE type) {
+Ogre::Light::LightTypes OgreType(GraphicsLightObject::ENUM_TYPE type)
+{
     switch (type) {
     case GraphicsLightObject::TYPE_DIRECTIONAL:
         return Ogre::Light::LT_DIRECTIONAL;
@@ -21,25 +22,30 @@ Ogre::Light::LightTypes OgreType(GraphicsLightObject::ENUM_TYPE type) {
 } // namespace
 
 GraphicsLightObject::GraphicsLightObject(const std::string& name, ENUM_TYPE type)
-    : m_Type(type), m_Light(new Ogre::Light(name)), m_Node(new Ogre::SceneNode(nullptr)) {
+    : m_Type(type), m_Light(new Ogre::Light(name)), m_Node(new Ogre::SceneNode(nullptr))
+{
     m_Light->setType(OgreType(type));
     m_Node->attachObject(m_Light.get());
 }
 
-GraphicsLightObject::~GraphicsLightObject() {
+GraphicsLightObject::~GraphicsLightObject()
+{
     m_Node->detachAllObjects();
 }
 
-void GraphicsLightObject::SetPosition(const Vector3& position) {
+void GraphicsLightObject::SetPosition(const Vector3& position)
+{
     m_Node->setPosition(position.x, position.y, position.z);
 }
 
-Vector3 GraphicsLightObject::GetPosition() const {
+Vector3 GraphicsLightObject::GetPosition() const
+{
     Ogre::Vector3 position = m_Light->getDerivedPosition(false);
     return Vector3(position.x, position.y, position.z);
 }
 
-void GraphicsLightObject::SetDirection(const Vector3& direction) {
+void GraphicsLightObject::SetDirection(const Vector3& direction)
+{
     Ogre::Vector3 travel(direction.x, direction.y, direction.z);
     if (travel.isZeroLength()) {
         VELTANE_LOG_ERROR("Graphics", "A light direction of zero length is refused");
@@ -48,7 +54,8 @@ void GraphicsLightObject::SetDirection(const Vector3& direction) {
     m_Node->setDirection(travel.normalisedCopy(), Ogre::Node::TS_WORLD);
 }
 
-Vector3 GraphicsLightObject::GetDirection() const {
+Vector3 GraphicsLightObject::GetDirection() const
+{
     Ogre::Vector3 direction = m_Light->getDerivedDirection();
     return Vector3(direction.x, direction.y, direction.z);
 }

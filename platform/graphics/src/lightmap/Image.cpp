@@ -4,17 +4,20 @@
 
 namespace ns_zarn {
 
-Image::~Image() {
+Image::~Image()
+{
     std::free(m_Data);
 }
 
-void Image::SetDataPointer(void* data) {
+void Image::SetDataPointer(void* data)
+{
     if (data != m_Data)
         std::free(m_Data);
     m_Data = data;
 }
 
-size_t Image::BytesPerPixel(uint32_t pixelFormat) {
+size_t Image::BytesPerPixel(uint32_t pixelFormat)
+{
     switch (pixelFormat) {
     case PIXEL_FORMAT_L8:
         return 1;

@@ -9,7 +9,8 @@ namespace ns_zarn {
 
 const char* const ImageSerializer::TYPE_NAME = "texture/png";
 
-bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity*& entity) {
+bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity*& entity)
+{
     std::vector<uint8_t> bytes;
     if (stream.Open()) {
         bytes.resize(stream.GetSize());
@@ -25,12 +26,14 @@ bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& st
     return entity != nullptr;
 }
 
-bool ImageSerializer::UnloadResourceImpl(const std::string&, ResourceEntity* entity) {
+bool ImageSerializer::UnloadResourceImpl(const std::string&, ResourceEntity* entity)
+{
     delete entity;
     return true;
 }
 
-bool ImageSerializer::DumpResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity* entity) {
+bool ImageSerializer::DumpResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity* entity)
+{
     auto* image = dynamic_cast<Image*>(entity);
     std::vector<uint8_t> png;
     if (image == nullptr || !EncodePng(*image, png))

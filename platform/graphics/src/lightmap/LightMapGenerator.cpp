@@ -11,7 +11,8 @@ namespace {
 const char* const LOGGER = "Graphics";
 }
 
-void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsigned int height) {
+void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsigned int height)
+{
     m_Width = width;
     m_Height = height;
     m_MinTriangleHeight = 0.0f;
@@ -19,7 +20,8 @@ void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsi
 
 LightMapGenerator::LightMapGenerator() : m_Root(new GraphicsRoot()) {}
 
-LightMapGenerator::~LightMapGenerator() {
+LightMapGenerator::~LightMapGenerator()
+{
     // The plug-in's methods must go while its code is still mapped.
     UnloadLightMapPlugin();
     for (auto& entry : m_Methods)
@@ -27,7 +29,8 @@ LightMapGenerator::~LightMapGenerator() {
     ClearLights();
 }
 
-void LightMapGenerator::AddMethod(ENUM_LIGHTMAP_METHOD number, LightMapMethod* method) {
+void LightMapGenerator::AddMethod(ENUM_LIGHTMAP_METHOD number, LightMapMethod* method)
+{
     if (method == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "A null light-map method for number %d is refused", static_cast<int>(number));
         return;
@@ -37,7 +40,8 @@ void LightMapGenerator::AddMethod(ENUM_LIGHTMAP_METHOD number, LightMapMethod* m
     m_Methods[number] = method;
 }
 
-void LightMapGenerator::RemoveMethod(ENUM_LIGHTMAP_METHOD number) {
+void LightMapGenerator::RemoveMethod(ENUM_LIGHTMAP_METHOD number)
+{
     auto found = m_Methods.find(number);
     if (found == m_Methods.end())
         return;
@@ -45,19 +49,22 @@ void LightMapGenerator::RemoveMethod(ENUM_LIGHTMAP_METHOD number) {
     m_Methods.erase(found);
 }
 
-LightMapGenerator::LightMapMethod* LightMapGenerator::GetMethod(ENUM_LIGHTMAP_METHOD number) const {
+LightMapGenerator::LightMapMethod* LightMapGenerator::GetMethod(ENUM_LIGHTMAP_METHOD number) const
+{
     auto found = m_Methods.find(number);
     return found == m_Methods.end() ? nullptr : found->second;
 }
 
-std::vector<ENUM_LIGHTMAP_METHOD> LightMapGenerator::GetMethodNumbers() const {
+std::vector<ENUM_LIGHTMAP_METHOD> LightMapGenerator::GetMethodNumbers() const
+{
     std::vector<ENUM_LIGHTMAP_METHOD> numbers;
     for (const auto& entry : m_Methods)
         numbers.push_back(entry.first);
     return numbers;
 }
 
-bool LightMapGenerator::LoadLightMapPlugin(const std::string& path) {
+bool LightMapGenerator::LoadLightMapPlugin(const std::string& path)
+{
     if (m_Plugin.IsLoaded()) {
         VELTANE_LOG_ERROR(LOGGER, "A light-map plug-in is loaded already: %s", m_Plugin.GetPath().c_str());
         return false;
@@ -75,7 +82,8 @@ bool LightMapGenerator::LoadLightMapPlugin(const std::string& path) {
     return true;
 }
 
-void LightMapGenerator::UnloadLightMapPlugin() {
+void LightMapGenerator::UnloadLightMapPlugin()
+{
     if (!m_Plugin.IsLoaded())
         return;
     if (m_UnloadEntry != nullptr)
@@ -84,28 +92,33 @@ void LightMapGenerator::UnloadLightMapPlugin() {
     m_Plugin.Unload();
 }
 
-void LightMapGenerator::SetGeometry(const std::vector<Vertex>& vertices, const std::vector<Triangle>& triangles) {
+void LightMapGenerator::SetGeometry(const std::vector<Vertex>& vertices, const std::vector<Triangle>& triangles)
+{
     m_Vertices = vertices;
     m_Triangles = triangles;
     m_Renderables.clear();
 }
 
-void LightMapGenerator::AddLight(GraphicsLightObject* light) {
+void LightMapGenerator::AddLight(GraphicsLightObject* light)
+{
     if (light != nullptr)
         m_Lights.push_back(light);
 }
 
-void LightMapGenerator::ClearLights() {
+void LightMapGenerator::ClearLights()
+{
     for (GraphicsLightObject* light : m_Lights)
         delete light;
     m_Lights.clear();
 }
 
-std::string LightMapGenerator::GetLightMapName(uint32_t mapIndex) const {
+std::string LightMapGenerator::GetLightMapName(uint32_t mapIndex) const
+{
     return mapIndex < m_MapNames.size() ? m_MapNames[mapIndex] : std::string();
 }
 
-Ogre::Renderable* LightMapGenerator::GetRenderable(uint32_t mapIndex) {
+Ogre::Renderable* LightMapGenerator::GetRenderable(uint32_t mapIndex)
+{
     // Made from the lists as they stand now: a method may have changed them.
     std::unique_ptr<LightMapRenderable>& renderable = m_Renderables[mapIndex];
     renderable.reset(new LightMapRenderable(m_Vertices, m_Triangles, mapIndex));
@@ -113,7 +126,8 @@ Ogre::Renderable* LightMapGenerator::GetRenderable(uint32_t mapIndex) {
 }
 
 std::vector<uint32_t> LightMapGenerator::GenerateLightMaps(ENUM_LIGHTMAP_METHOD number, unsigned int width,
-                                                           unsigned int height) {
+                                                           unsigned int height)
+{
     LightMapMethod* method = GetMethod(number);
     if (method == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "No light-map method is registered under number %d", static_cast<int>(number));

@@ -6,7 +6,8 @@ namespace ns_zarn {
 
 LightMapRenderable::LightMapRenderable(const std::vector<LightMapGenerator::Vertex>& vertices,
                                        const std::vector<LightMapGenerator::Triangle>& triangles, uint32_t mapIndex)
-    : m_Vertices(vertices) {
+    : m_Vertices(vertices)
+{
     for (const LightMapGenerator::Triangle& triangle : triangles)
         if (triangle.mapIndex == mapIndex)
             m_Triangles.push_back(triangle);
@@ -15,11 +16,13 @@ LightMapRenderable::LightMapRenderable(const std::vector<LightMapGenerator::Vert
 // Drawn by the compositor on the CPU from the lists; there is no hardware buffer.
 void LightMapRenderable::getRenderOperation(Ogre::RenderOperation&) {}
 
-void LightMapRenderable::getWorldTransforms(Ogre::Matrix4* xform) const {
+void LightMapRenderable::getWorldTransforms(Ogre::Matrix4* xform) const
+{
     *xform = Ogre::Matrix4::IDENTITY; // positions are in world space already
 }
 
-Ogre::Real LightMapRenderable::getSquaredViewDepth(const Ogre::Camera*) const {
+Ogre::Real LightMapRenderable::getSquaredViewDepth(const Ogre::Camera*) const
+{
     return 0;
 }
 

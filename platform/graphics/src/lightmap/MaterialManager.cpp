@@ -2,18 +2,21 @@
 
 namespace ns_zarn {
 
-Material* MaterialManager::GetMaterial(const std::string& name) const {
+Material* MaterialManager::GetMaterial(const std::string& name) const
+{
     for (const auto& material : m_Materials)
         if (material->GetName() == name)
             return material.get();
     return nullptr;
 }
 
-Material* MaterialManager::GetMaterialByIndex(uint32_t index) const {
+Material* MaterialManager::GetMaterialByIndex(uint32_t index) const
+{
     return index < m_Materials.size() ? m_Materials[index].get() : nullptr;
 }
 
-Material* MaterialManager::Create(const std::string& name) {
+Material* MaterialManager::Create(const std::string& name)
+{
     if (Material* existing = GetMaterial(name))
         return existing;
     m_Materials.emplace_back(new Material(name, static_cast<uint32_t>(m_Materials.size())));

@@ -19,12 +19,14 @@ struct PngReadSource {
     size_t offset;
 };
 
-void AppendToVector(png_structp png, png_bytep bytes, png_size_t count) {
+void AppendToVector(png_structp png, png_bytep bytes, png_size_t count)
+{
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
     out->insert(out->end(), bytes, bytes + count);
 }
 
-void ReadFromMemory(png_structp png, png_bytep bytes, png_size_t count) {
+void ReadFromMemory(png_structp png, png_bytep bytes, png_size_t count)
+{
     auto* source = static_cast<PngReadSource*>(png_get_io_ptr(png));
     if (count > source->size - source->offset)
         png_error(png, "unexpected end of data");
@@ -32,7 +34,8 @@ void ReadFromMemory(png_structp png, png_bytep bytes, png_size_t count) {
     source->offset += count;
 }
 
-void ReportPngError(png_structp png, png_const_charp message) {
+void ReportPngError(png_structp png, png_const_charp message)
+{
     VELTANE_LOG_ERROR(LOGGER, "PNG: %s", message);
     png_longjmp(png, 1);
 }
@@ -41,7 +44,8 @@ void IgnorePngWarning(png_structp, png_const_charp) {}
 
 // libpng leaves by longjmp on errors: the two routines below hold no object with a
 // destructor between setjmp and the libpng calls.
-bool WriteRows(png_structp png, png_infop info, const Image& image, png_bytep* rows) {
+bool WriteRows(png_structp png, png_infop info, const Image& image, png_bytep* rows)
+{
     if (setjmp(png_jmpbuf(png)))
         return false;
     const int depth = image.GetPixelFormat() == PIXEL_FORMAT_L16 ? 16 : 8;
@@ -55,7 +59,8 @@ bool WriteRows(png_structp png, png_infop info, const Image& image, png_bytep* r
     return true;
 }
 
-bool ReadRows(png_structp png, png_infop info, Image* image) {
+bool ReadRows(png_structp png, png_infop info, Image* image)
+{
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_read_info(png, info);
@@ -85,7 +90,8 @@ bool ReadRows(png_structp png, png_infop info, Image* image) {
 }
 } // namespace
 
-bool EncodePng(const Image& image, std::vector<uint8_t>& png) {
+bool EncodePng(const Image& image, std::vector<uint8_t>& png)
+{
     const size_t texelBytes = Image::BytesPerPixel(image.GetPixelFormat());
     if (texelBytes == 0 || image.GetWidth() == 0 || image.GetHeight() == 0 || image.GetDataPointer() == nullptr) {
         VELTANE_LOG_ERROR(LOGGER, "PNG: an image without texels or of an unknown format cannot be written");
@@ -108,7 +114,8 @@ bool EncodePng(const Image& image, std::vector<uint8_t>& png) {
     return written;
 }
 
-Image* DecodePng(const uint8_t* data, size_t size) {
+Image* DecodePng(const uint8_t* data, size_t size)
+{
     if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
         VELTANE_LOG_ERROR(LOGGER, "PNG: the data is no PNG file");
         return nullptr;

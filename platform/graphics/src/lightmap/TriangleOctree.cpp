@@ -19,7 +19,8 @@ struct Cell {
 
 // Depth so that a leaf holds about TRIANGLES_PER_LEAF triangles when they are
 // spread evenly; at least one level so that the root is always an inner node.
-uint32_t DepthFor(size_t triangleCount) {
+uint32_t DepthFor(size_t triangleCount)
+{
     uint32_t depth = 1;
     size_t capacity = 8 * TRIANGLES_PER_LEAF;
     while (depth < MAX_DEPTH && capacity < triangleCount) {
@@ -30,7 +31,8 @@ uint32_t DepthFor(size_t triangleCount) {
 }
 } // namespace
 
-void TriangleOctree::Clear() {
+void TriangleOctree::Clear()
+{
     m_NodeMap.clear();
     m_NextNodeMap.clear();
     m_BoxMin.clear();
@@ -42,7 +44,8 @@ void TriangleOctree::Clear() {
 }
 
 void TriangleOctree::InitTreeTopDown(const std::vector<LightMapGenerator::Vertex>& vertices,
-                                     const std::vector<LightMapGenerator::Triangle>& triangles) {
+                                     const std::vector<LightMapGenerator::Triangle>& triangles)
+{
     Clear();
     m_Vertices = vertices;
     m_Triangles.clear();

@@ -12,11 +12,11 @@ using Triangle = LightMapGenerator::Triangle;
 
 // A unit quad at z = 2 whose light-map coordinates are its x and y, as two triangles
 // of map 0, and one triangle of map 1 elsewhere.
-void MakeQuadScene(LightMapGenerator& generator) {
-    std::vector<Vertex> vertices = {
-        {{0, 0, 2}, 0, 0, 1, 0, 0}, {{1, 0, 2}, 0, 0, 1, 1, 0}, {{1, 1, 2}, 0, 0, 1, 1, 1},
-        {{0, 1, 2}, 0, 0, 1, 0, 1}, {{5, 5, 5}, 1, 0, 0, 0, 0}, {{5, 6, 5}, 1, 0, 0, 1, 0},
-        {{5, 5, 6}, 1, 0, 0, 0, 1}};
+void MakeQuadScene(LightMapGenerator& generator)
+{
+    std::vector<Vertex> vertices = {{{0, 0, 2}, 0, 0, 1, 0, 0}, {{1, 0, 2}, 0, 0, 1, 1, 0}, {{1, 1, 2}, 0, 0, 1, 1, 1},
+                                    {{0, 1, 2}, 0, 0, 1, 0, 1}, {{5, 5, 5}, 1, 0, 0, 0, 0}, {{5, 6, 5}, 1, 0, 0, 1, 0},
+                                    {{5, 5, 6}, 1, 0, 0, 0, 1}};
     std::vector<Triangle> triangles = {{0, 1, 2, 0}, {0, 2, 3, 0}, {4, 5, 6, 1}};
     generator.SetGeometry(vertices, triangles);
     generator.SetLightMapNames({"quad", "other"});
@@ -27,7 +27,8 @@ struct GBuffer {
     std::vector<float> normals;
 };
 
-GBuffer RenderUnwrapped(LightMapGenerator& generator, uint32_t map, uint32_t width, uint32_t height) {
+GBuffer RenderUnwrapped(LightMapGenerator& generator, uint32_t map, uint32_t width, uint32_t height)
+{
     MaterialManager* materials = generator.GetGraphicsRoot()->GetMaterialManager();
     Material* material = materials->Create("Unwrap");
     material->SetUvUnwrap(true, false);

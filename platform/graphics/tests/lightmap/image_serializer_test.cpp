@@ -14,7 +14,8 @@ namespace {
 
 class ImageSerializerTest : public ::testing::Test {
 protected:
-    ImageSerializerTest() {
+    ImageSerializerTest()
+    {
         test::WriteWholeFile(m_Root / "ResourceScript.script",
                              R"({ "ResourceType" : { "texture/png" : 13 },
                                   "ResourceFileSystem" : { "permanent" : { "texture/png" : "textures" } } })");

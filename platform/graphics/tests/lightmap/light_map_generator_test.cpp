@@ -12,12 +12,14 @@ class RecordingMethod : public LightMapGenerator::LightMapMethod {
 public:
     RecordingMethod(std::vector<std::string>& calls, int& destroyed) : m_Calls(calls), m_Destroyed(destroyed) {}
     ~RecordingMethod() override { ++m_Destroyed; }
-    void SetMapDimension(unsigned int width, unsigned int height) override {
+    void SetMapDimension(unsigned int width, unsigned int height) override
+    {
         LightMapMethod::SetMapDimension(width, height);
         m_Calls.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
     }
     void Prepare() override { m_Calls.push_back("prepare"); }
-    std::vector<uint32_t> Generate() override {
+    std::vector<uint32_t> Generate() override
+    {
         m_Calls.push_back("generate");
         return std::vector<uint32_t>(m_Generator->GetLightMapCount(), 7);
     }

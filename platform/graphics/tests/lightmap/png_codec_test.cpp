@@ -10,7 +10,8 @@
 namespace ns_zarn {
 namespace {
 
-std::unique_ptr<Image> MakeImage(uint32_t width, uint32_t height, ENUM_PIXEL_FORMAT format) {
+std::unique_ptr<Image> MakeImage(uint32_t width, uint32_t height, ENUM_PIXEL_FORMAT format)
+{
     auto image = std::make_unique<Image>();
     image->SetWidth(width);
     image->Setheight(height);

@@ -11,21 +11,23 @@ namespace {
 using Vertex = LightMapGenerator::Vertex;
 using Triangle = LightMapGenerator::Triangle;
 
-void RandomScene(size_t count, std::vector<Vertex>& vertices, std::vector<Triangle>& triangles) {
+void RandomScene(size_t count, std::vector<Vertex>& vertices, std::vector<Triangle>& triangles)
+{
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-10.0f, 10.0f), jitter(-0.5f, 0.5f);
     for (size_t t = 0; t < count; ++t) {
         const float centre[3] = {place(random), place(random), place(random)};
         for (int k = 0; k < 3; ++k)
-            vertices.push_back({{centre[0] + jitter(random), centre[1] + jitter(random), centre[2] + jitter(random)},
-                                0, 0, 1, 0, 0});
+            vertices.push_back(
+                {{centre[0] + jitter(random), centre[1] + jitter(random), centre[2] + jitter(random)}, 0, 0, 1, 0, 0});
         triangles.push_back({uint32_t(3 * t), uint32_t(3 * t + 1), uint32_t(3 * t + 2), 0});
     }
 }
 
 // Follows the walk of the kernel with every box counted as met: the visit order of
 // a full traversal.
-std::vector<uint32_t> FullWalk(const TriangleOctree& tree) {
+std::vector<uint32_t> FullWalk(const TriangleOctree& tree)
+{
     std::vector<uint32_t> leaves;
     uint32_t node = 0;
     for (int step = 0; step < 100000; ++step) {

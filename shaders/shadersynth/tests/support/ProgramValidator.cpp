@@ -47,8 +47,8 @@ bool ProgramValidator::Available()
 ProgramValidator::Result ProgramValidator::Check(ShaderManager::ENUM_SHADER_LANGUAGE language, bool vertexStage,
                                                  const std::string& program, const std::string& folder)
 {
-    const bool hlsl = language == ShaderManager::SHADER_LANGUAGE_HLSL ||
-                      language == ShaderManager::SHADER_LANGUAGE_HLSL10;
+    const bool hlsl =
+        language == ShaderManager::SHADER_LANGUAGE_HLSL || language == ShaderManager::SHADER_LANGUAGE_HLSL10;
     const std::string stage = vertexStage ? "vert" : "frag";
     const std::string file = folder + "/program." + (hlsl ? "hlsl" : stage);
     const std::string log = folder + "/validator.log";
