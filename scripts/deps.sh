@@ -12,7 +12,7 @@ PACKAGES=(
   libogre-1.12-dev libgl1-mesa-dri
   libopenal-dev libvlc-dev vlc-plugin-base
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo
-  glslang-tools xvfb xauth
+  glslang-tools xvfb xauth clang-format
 )
 
 # Where the unpacked V8 lives; outside the source tree so a clean clone reuses it.

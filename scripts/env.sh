@@ -7,3 +7,6 @@ export VELTANE_V8_PREFIX="${VELTANE_V8_PREFIX:-/var/cache/veltane/libnode}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 JOBS="${JOBS:-$(nproc)}"
+# Paths relative to the checkout, so that several checkouts share one cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+export CCACHE_NOHASHDIR=1

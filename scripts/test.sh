@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds everything and runs every test:
+# Sets the machine up, checks the format of changed files, builds everything and
+# runs every test:
 #   1. the whole tree (build/), all tests;
 #   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (build-asan/), tests labelled "engine";
@@ -22,6 +23,9 @@ run_tests() { # <folder> <ctest options...>
 }
 
 status=0
+echo "== format check (files changed since the style was set)"
+bash scripts/format-check.sh || status=1
+
 echo "== build and test (build/)"
 configure_and_build build all
 run_tests build || status=1

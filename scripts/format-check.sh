@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks that C++ files follow the repository's .clang-format.
+#   scripts/format-check.sh            files changed since the style was last set
+#                                      (the last commit touching .clang-format), committed or not
+#   scripts/format-check.sh <rev>      files changed since <rev>
+#   scripts/format-check.sh --all      every tracked C++ file
+# Prints each file that differs and exits non-zero when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+list_files() {
+  if ! git rev-parse --git-dir >/dev/null 2>&1; then
+    find . -path ./build\* -prune -o -type f -print   # not a checkout: every file
+    return
+  fi
+  local base=${1:-$(git log -1 --format=%H -- .clang-format 2>/dev/null || true)}
+  if [ "$base" = "--all" ] || ! git rev-parse -q --verify "${base}^{commit}" >/dev/null; then
+    git ls-files   # --all, or a history too shallow to hold the base
+  else
+    { git diff --name-only --diff-filter=d "$base" -- ; git ls-files --others --exclude-standard; } | sort -u
+  fi
+}
+
+mapfile -t files < <(list_files "$@" | grep -E '\.(cpp|h)$' | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+bad=()
+for f in "${files[@]}"; do
+  clang-format --style=file "$f" | cmp -s - "$f" || bad+=("$f")
+done
+if [ "${#bad[@]}" -gt 0 ]; then
+  printf 'format-check: not formatted (run clang-format -i on them):\n' >&2
+  printf '  %s\n' "${bad[@]}" >&2
+  exit 1
+fi
+echo "format-check: ${#files[@]} files checked"
