@@ -49,6 +49,10 @@ public:
     MaterialManager(const MaterialManager&) = delete;
     MaterialManager& operator=(const MaterialManager&) = delete;
 
+    // The living manager; one is made on first use, so the manager always exists.
+    static MaterialManager* GetSingletonPtr();
+    static MaterialManager& GetSingleton() { return *GetSingletonPtr(); }
+
     bool Exist(const std::string& name) const { return GetMaterial(name) != nullptr; }
     Material* GetMaterial(const std::string& name) const;
     Material* GetMaterialByIndex(uint32_t index) const;

@@ -203,11 +203,4 @@ void CompositorWorkspace::RemoveInstantChannel(const std::string& name)
 
 CompositorManager::CompositorManager(MaterialManager* materials) : m_Workspace(new CompositorWorkspace(materials)) {}
 
-GraphicsRoot::GraphicsRoot()
-    : m_Materials(new MaterialManager()), m_Compositor(new CompositorManager(m_Materials.get()))
-{
-}
-
-GraphicsRoot::~GraphicsRoot() = default;
-
 } // namespace ns_zarn

@@ -2,6 +2,7 @@
 
 #include "Compositor.h"
 #include "GraphicsLightObject.h"
+#include "LazySingleton.h"
 #include "LightMapRenderable.h"
 #include "VeltaneLogSystem.h"
 
@@ -19,6 +20,11 @@ void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsi
 }
 
 LightMapGenerator::LightMapGenerator() : m_Root(new GraphicsRoot()) {}
+
+LightMapGenerator* LightMapGenerator::GetSingletonPtr()
+{
+    return LazySingleton<LightMapGenerator>();
+}
 
 LightMapGenerator::~LightMapGenerator()
 {

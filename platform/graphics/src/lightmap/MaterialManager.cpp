@@ -1,6 +1,13 @@
 #include "MaterialManager.h"
 
+#include "LazySingleton.h"
+
 namespace ns_zarn {
+
+MaterialManager* MaterialManager::GetSingletonPtr()
+{
+    return LazySingleton<MaterialManager>();
+}
 
 Material* MaterialManager::GetMaterial(const std::string& name) const
 {
