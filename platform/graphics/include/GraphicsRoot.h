@@ -2,21 +2,29 @@
 
 #include "Color.h"
 #include "GraphicsTypes.h"
-
-#include <QImage>
+#include "Quaternion.h"
+#include "Vector3.h"
+#include "Vector4.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace ns_zarn {
 
 class CompositorManager;
 class FrameListenerAdapter;
+class GraphicsObject;
+class GraphicsScene;
 class IFrameListener;
 class MaterialManager;
+class ObjectRegistry;
+class OgreResourceLoader;
 class OgreSystem;
+class RenderWindow;
 class RenderWindowSet;
 class ShaderManager;
 
@@ -91,17 +99,118 @@ public:
     void AddFrameListener(IFrameListener* listener);
     void RemoveFrameListener(IFrameListener* listener);
 
+    // Scene objects. Adders answer the new object's id, none on failure (logged).
+    // Given a window, an adder makes the object that window's own; 0 or none means
+    // no window (the object belongs to the scene).
+    //
+    // A mesh by name (a mesh resource of that name, else a mesh file in the resource
+    // folders), at the origin.
+    uint32_t AddObject(const std::string& name, int x, int y, uint32_t renderWindow, uint32_t mask,
+                       const std::string& group);
+    // The same, put on the ground under the pixel (x, y) of the window.
+    uint32_t AddObject(const std::string& name, int x, int y, uint32_t renderWindow, bool notCollision = false,
+                       uint32_t mask = VISIABLE_MASK_WORLD_EDITOR, const std::string& group = std::string());
+    // The mesh of a model group (its mesh, skeleton and material resources), at the
+    // origin, or on the ground under the pixel.
+    uint32_t AddEntityByGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddEntityByGroup(uint32_t modelGroup, int x, int y, uint32_t renderWindow, bool notCollision,
+                              uint32_t mask);
+    // The mesh of a mesh resource; the two unnamed flags are accepted.
+    uint32_t AddEntity(uint32_t meshResource, bool castShadow, bool, uint32_t mask, bool, uint32_t renderWindow = 0);
+    // Light types: 0 point, 1 directional, 2 spot; other values make a point light.
+    // Directional and spot lights shine straight down at first.
+    uint32_t AddLight(float x, float y, float z, uint32_t mask, int type, const Color& diffuse, const Color& specular);
+    uint32_t AddCamera(uint32_t mask = VISIABLE_MASK_SCENE_MARKER);
+    uint32_t AddTrigger(uint32_t shape, uint32_t mask = VISIABLE_MASK_SCENE_ENTITY);
+    uint32_t AddStartPoint();
+    uint32_t AddWayPoint(uint32_t mask = VISIABLE_MASK_SCENE_MARKER, uint32_t renderWindow = 0);
+    // A battle position marker.
+    uint32_t AddPositionCircle(uint32_t mask = VISIABLE_MASK_SCENE_ENTITY);
+
+    // Air walls: a finished wall from its corners (none for no corners), or one built
+    // corner by corner. AddAirWall answers the new corner (on the ground under the
+    // pixel) and changes nothing for a wall not under construction (the answer is
+    // then the origin); RemoveAirWall takes back the last corner.
+    uint32_t CreateAirWall(const std::vector<Vector3>& points);
+    uint32_t StartAirWallBuild();
+    Vector3 AddAirWall(uint32_t wall, int x, int y, uint32_t renderWindow);
+    bool RemoveAirWall(uint32_t wall);
+    bool CompleteAirWallBuild(uint32_t wall);
+    std::vector<Vector3> GetAirWallPoints(uint32_t wall) const;
+
+    // Copies of the objects, moved by pasteCount units along x and z; unknown ids are
+    // skipped.
+    std::vector<uint32_t> CopyObjects(const std::vector<uint32_t>& ids, int pasteCount);
+    // False for an unknown id and for the gizmo's handles.
+    bool RemoveObject(uint32_t id);
+    // Removes every object except those of preview windows and the gizmo.
+    void CleanScene();
+    // Null for an unknown id.
+    GraphicsObject* GetGraphicsObject(uint32_t id) const;
+
+    // Transforms. Setters answer false for an unknown id; getters answer zero values
+    // (the identity orientation, scale 0).
+    bool SetObjectPosition(uint32_t id, float x, float y, float z);
+    bool SetObjectPosition(uint32_t id, const Vector3& position);
+    Vector3 GetObjectPosition(uint32_t id) const;
+    // A quaternion as (x, y, z, w).
+    bool SetObjectOritention(uint32_t id, const Vector4& orientation);
+    bool SetObjectOritention(uint32_t id, const Quaternion& orientation);
+    Vector4 GetObjectOritention(uint32_t id) const;
+    // Euler angles in degrees about x, y and z.
+    bool SetObjectRotation(uint32_t id, const Vector3& degrees);
+    Vector3 GetObjectRotation(uint32_t id) const;
+    bool SetObjectScale(uint32_t id, float scale);
+    float GetObjectScale(uint32_t id) const;
+    // Multiplies the scale by the ratio.
+    bool ScaleObject(uint32_t id, float ratio);
+    // Puts the object on the ground under the pixel of the window (lights and
+    // cameras keep their height). The collision flag is accepted.
+    bool MoveObject(uint32_t id, int x, int y, uint32_t renderWindow, bool notCollision);
+    // Raises (positive) or lowers the object.
+    bool MoveObject(uint32_t id, float amount);
+    // Turns the object about the world's up axis by the angle in radians.
+    bool RotateObject(uint32_t id, float angle);
+
+    // Switches kept per object.
+    bool SetCastShadow(bool cast, uint32_t id);
+    bool GetCastShadow(uint32_t id) const;
+    bool SetBakeLightMap(bool bake, uint32_t id);
+    bool GetBakeLightMap(uint32_t id) const;
+    bool SetRuntimePhysics(bool on, uint32_t id);
+    bool GetRuntimePhysics(uint32_t id) const;
+    bool DisableObjectPhysics(uint32_t id);
+    // The object's info text: its mesh or resource name, "AXIS_X", "AXIS_Y" or
+    // "AXIS_Z" for the gizmo's handles, empty for an unknown id.
+    std::string GetObjectInfo(uint32_t id) const;
+    bool GetObjectTextureSize(uint32_t id, uint32_t& width, uint32_t& height) const;
+    bool GetObjectFaceNumber(uint32_t id, uint32_t& faces) const;
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
 
 private:
     bool RenderWindowFrame(uint32_t renderWindow);
+    // The started scene's parts; null before Init.
+    bool HasScene() const { return m_Objects != nullptr; }
+    // Registers a new object; answers its id.
+    uint32_t AddToScene(std::unique_ptr<GraphicsObject> object);
+    uint32_t OwnerOf(uint32_t renderWindow) const;
+    uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
+                     uint32_t renderWindow);
+    uint32_t AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow);
+    // The ground point under a pixel of a window; false when the ray misses it.
+    bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
+    bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
 
     std::unique_ptr<CompositorManager> m_Compositor;
     std::unique_ptr<OgreSystem> m_Ogre;
     std::unique_ptr<RenderWindowSet> m_Windows;
     std::unique_ptr<ShaderManager> m_ShaderManager;
+    std::unique_ptr<GraphicsScene> m_Scene;
+    std::unique_ptr<ObjectRegistry> m_Objects;
+    std::unique_ptr<OgreResourceLoader> m_Loader;
     std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
     int m_DefaultWidth = 800;
     int m_DefaultHeight = 450;

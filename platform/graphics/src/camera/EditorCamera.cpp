@@ -1,6 +1,8 @@
 // The orbiting camera of a render window.
 #include "EditorCamera.h"
 
+#include "OgreConversions.h"
+
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
@@ -17,16 +19,6 @@ constexpr float ZOOM_RATE = 0.002f;
 constexpr float SHIFT_RATE = 0.05f;
 constexpr float MIN_DISTANCE = 0.1f;
 constexpr float MAX_PITCH_DEGREES = 89.0f;
-
-Ogre::Vector3 ToOgre(const Vector3& v)
-{
-    return Ogre::Vector3(v.x, v.y, v.z);
-}
-
-Vector3 FromOgre(const Ogre::Vector3& v)
-{
-    return Vector3(v.x, v.y, v.z);
-}
 } // namespace
 
 EditorCamera::EditorCamera(Ogre::SceneManager* scene, const std::string& name) : m_Scene(scene)

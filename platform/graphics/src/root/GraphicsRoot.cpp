@@ -5,7 +5,11 @@
 #include "EditorCamera.h"
 #include "FrameListenerAdapter.h"
 #include "GraphicsLog.h"
+#include "GraphicsObject.h"
+#include "GraphicsScene.h"
 #include "MaterialManager.h"
+#include "ObjectRegistry.h"
+#include "OgreResourceLoader.h"
 #include "OgreSystem.h"
 #include "PluginLocator.h"
 #include "RenderWindow.h"
@@ -46,6 +50,9 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
         return false;
     for (const auto& adapter : m_FrameListeners)
         m_Ogre->GetRoot()->addFrameListener(adapter.get());
+    m_Scene.reset(new GraphicsScene(m_Ogre->GetSceneManager()));
+    m_Objects.reset(new ObjectRegistry());
+    m_Loader.reset(new OgreResourceLoader());
     if (ShaderManager::GetSingletonPtr() == nullptr) {
         m_ShaderManager.reset(new ShaderManager());
         const std::string plugin = FindPluginLibrary(SHADER_PLUGIN);
@@ -62,7 +69,10 @@ void GraphicsRoot::ShutDown()
     if (m_Ogre->IsStarted())
         for (const auto& adapter : m_FrameListeners)
             m_Ogre->GetRoot()->removeFrameListener(adapter.get());
-    // Windows hold OGRE textures and cameras: they go before OGRE does.
+    // Objects, then windows (textures and cameras), all before OGRE goes.
+    m_Objects.reset();
+    m_Loader.reset();
+    m_Scene.reset();
     m_Windows->Clear();
     m_ShaderManager.reset();
     m_Ogre->Stop();
@@ -99,6 +109,7 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
     RenderWindow* window = m_Windows->Find(renderWindow);
     if (window == nullptr)
         return false;
+    m_Objects->PrepareWindow(*window, m_Windows->GetOrdinaryMasks());
     window->Render();
     PaintFrameOnView(window->GetHandleText(), window->GetFrame());
     return true;
