@@ -7,6 +7,7 @@
 #include "Vector4.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class OgreResourceLoader;
 class OgreSystem;
 class RenderWindow;
 class RenderWindowSet;
+class SelectionBand;
+class SelectionSet;
+class AxisGizmo;
 class ShaderManager;
 
 // The one entry point of the graphics library: it starts OGRE, keeps the render
@@ -186,6 +190,40 @@ public:
     bool GetObjectTextureSize(uint32_t id, uint32_t& width, uint32_t& height) const;
     bool GetObjectFaceNumber(uint32_t id, uint32_t& faces) const;
 
+    // Selection and the axis gizmo. The selection is ordered; its host is the
+    // object that joined last and is still selected. A move, turn or resize given
+    // for the host applies to the whole selection (moves by the same distance, turns
+    // about each object's own place, resizes by the same factor).
+    //
+    // The object under the pixel: a gizmo handle first, else the nearest object the
+    // window shows; GRAPHICS_PICK_NOTHING when there is none.
+    uint32_t PickObject(int x, int y, uint32_t renderWindow);
+    // An unselected object joins the selection, a selected one leaves it; answers
+    // the host (none when the selection is empty). Unknown ids change nothing.
+    uint32_t ToggleObjectFromSelection(uint32_t id);
+    std::vector<uint32_t> GetSelection() const;
+    // Shows the gizmo on the host (handles in move, rotate and scale mode).
+    void ShowObjectAxis(uint32_t host);
+    // Hides the gizmo and empties the selection.
+    void HideObjectAxis();
+    bool IsObjectAxisShown() const;
+    // ENUM_AXIS_ACTION: 0 move, 1 rotate, 2 scale, 3 select.
+    void SwitchAxisActionMode(int mode);
+    int GetAxisActionMode() const;
+    // The rubber band: started at a pixel, then the ids whose bounds' centre shows
+    // inside it, in id order; the end hides it.
+    void MultiSelectionStart(int x, int y, uint32_t renderWindow);
+    std::vector<uint32_t> MultiSelectionMoving(int x, int y, uint32_t renderWindow);
+    std::vector<uint32_t> MultiSelectionEnd(int x, int y, uint32_t renderWindow);
+    // Turns the window's camera to the object so that it fills the view.
+    bool FocusObject(uint32_t id, uint32_t renderWindow);
+    bool FitToWindow(uint32_t id, uint32_t renderWindow);
+    // Gizmo drags: along a world axis following the cursor (anchored where the drag
+    // started), turning about the axis by the pixel step, resizing by it.
+    bool MoveObject(const Vector3& axis, uint32_t host, int x, int y, uint32_t renderWindow);
+    bool RotateObject(uint32_t host, float dx, float dy, const Vector3& axis, uint32_t renderWindow);
+    bool ScaleObject(uint32_t host, float dx, float dy, const Vector3& axis, uint32_t renderWindow);
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -194,8 +232,9 @@ private:
     bool RenderWindowFrame(uint32_t renderWindow);
     // The started scene's parts; null before Init.
     bool HasScene() const { return m_Objects != nullptr; }
-    // Registers a new object; answers its id.
-    uint32_t AddToScene(std::unique_ptr<GraphicsObject> object);
+    // Makes an object under a new id and registers it; answers the id, none when
+    // there is no scene or the object cannot be made (logged).
+    uint32_t AddMade(const char* what, const std::function<std::unique_ptr<GraphicsObject>(uint32_t id)>& make);
     uint32_t OwnerOf(uint32_t renderWindow) const;
     uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
                      uint32_t renderWindow);
@@ -203,6 +242,12 @@ private:
     // The ground point under a pixel of a window; false when the ray misses it.
     bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
     bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
+    // The objects a transform given for this id reaches: the selection for its host,
+    // else the object alone (none for an unknown id).
+    std::vector<GraphicsObject*> TransformTargets(uint32_t id) const;
+    void MoveTargets(uint32_t id, const Vector3& offset);
+    // Drops an object from the selection and the gizmo before it goes.
+    void ForgetObject(uint32_t id);
 
     std::unique_ptr<CompositorManager> m_Compositor;
     std::unique_ptr<OgreSystem> m_Ogre;
@@ -211,7 +256,11 @@ private:
     std::unique_ptr<GraphicsScene> m_Scene;
     std::unique_ptr<ObjectRegistry> m_Objects;
     std::unique_ptr<OgreResourceLoader> m_Loader;
+    std::unique_ptr<SelectionSet> m_Selection;
+    std::unique_ptr<SelectionBand> m_Band;
+    std::unique_ptr<AxisGizmo> m_Gizmo;
     std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
+    int m_AxisMode = AXIS_ACTION_SELECT;
     int m_DefaultWidth = 800;
     int m_DefaultHeight = 450;
 };

@@ -12,6 +12,8 @@ inline constexpr uint32_t GRAPHICS_NONE_ID = 0;
 #else
 inline constexpr uint32_t GRAPHICS_NONE_ID = 0xFFFFFFFF;
 #endif
+// What PickObject answers when nothing lies under the pixel, in both builds.
+inline constexpr uint32_t GRAPHICS_PICK_NOTHING = 0xFFFFFFFF;
 // Ids a caller may pass for "no window" in either build.
 inline bool IsNoWindow(uint32_t id)
 {

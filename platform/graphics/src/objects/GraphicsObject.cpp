@@ -122,7 +122,6 @@ bool GraphicsObject::SetScale(float scale)
 
 bool GraphicsObject::GetWorldBounds(Vector3& low, Vector3& high) const
 {
-    m_Node->_update(true, false);
     Ogre::AxisAlignedBox bounds;
     for (const Ogre::MovableObject* movable : m_Movables)
         bounds.merge(movable->getWorldBoundingBox(true));

@@ -4,6 +4,7 @@
 #include "GraphicsScene.h"
 
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreRenderQueue.h>
 #include <OGRE/OgreSceneManager.h>
 
 namespace ns_zarn {
@@ -22,6 +23,12 @@ std::unique_ptr<GraphicsObject> MarkerObject::Clone(uint32_t id) const
     auto copy = std::make_unique<MarkerObject>(*m_Scene, id, GetType(), GetVisibilityMask(), GetOwnerWindow(), m_Shape);
     CopyCommonStateTo(*copy);
     return copy;
+}
+
+void MarkerObject::SetDrawnOnTop()
+{
+    for (Ogre::MovableObject* movable : GetMovables())
+        movable->setRenderQueueGroup(Ogre::RENDER_QUEUE_OVERLAY - 1);
 }
 
 } // namespace ns_zarn

@@ -13,6 +13,9 @@ public:
                  MarkerMeshes::Kind shape);
 
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
+    // Drawn after the scene (with a material that ignores depth): the gizmo's
+    // handles stay visible inside the objects they sit on.
+    void SetDrawnOnTop();
 
 private:
     MarkerMeshes::Kind m_Shape;

@@ -41,17 +41,6 @@ bool ObjectRegistry::Remove(uint32_t id)
     return true;
 }
 
-std::vector<uint32_t> ObjectRegistry::RemoveIf(const std::function<bool(const GraphicsObject&)>& predicate)
-{
-    std::vector<uint32_t> removed;
-    for (const auto& entry : m_Objects)
-        if (predicate(*entry.second))
-            removed.push_back(entry.first);
-    for (uint32_t id : removed)
-        Remove(id);
-    return removed;
-}
-
 void ObjectRegistry::Clear()
 {
     m_Owned.clear();
@@ -59,17 +48,30 @@ void ObjectRegistry::Clear()
     m_UnownedHidden = false;
 }
 
+bool ObjectRegistry::OwnerRuleAllows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks)
+{
+    if (object.GetOwnerWindow() != GRAPHICS_NONE_ID)
+        return object.GetOwnerWindow() == window.GetId();
+    return !window.IsPreview() || (object.GetVisibilityMask() & ordinaryMasks) == 0;
+}
+
+bool ObjectRegistry::WindowShows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks)
+{
+    return object.GetVisiable() && (object.GetVisibilityMask() & window.GetMask()) != 0 &&
+           OwnerRuleAllows(window, object, ordinaryMasks);
+}
+
 void ObjectRegistry::PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks)
 {
     for (GraphicsObject* object : m_Owned)
-        object->SetShownInWindow(object->GetOwnerWindow() == window.GetId());
+        object->SetShownInWindow(OwnerRuleAllows(window, *object, ordinaryMasks));
     // Unowned objects are touched only around preview windows: ordinary windows,
     // where the big scenes are, pay for the owned objects alone.
     if (window.IsPreview()) {
         for (const auto& entry : m_Objects) {
             GraphicsObject& object = *entry.second;
             if (object.GetOwnerWindow() == GRAPHICS_NONE_ID)
-                object.SetShownInWindow((object.GetVisibilityMask() & ordinaryMasks) == 0);
+                object.SetShownInWindow(OwnerRuleAllows(window, object, ordinaryMasks));
         }
         m_UnownedHidden = true;
     } else if (m_UnownedHidden) {

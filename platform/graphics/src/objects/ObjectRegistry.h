@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,8 +31,6 @@ public:
         return dynamic_cast<T*>(Find(id));
     }
     bool Remove(uint32_t id);
-    // Removes every object the predicate picks; answers their ids.
-    std::vector<uint32_t> RemoveIf(const std::function<bool(const GraphicsObject&)>& predicate);
     void Clear();
 
     // Every object, in id order.
@@ -42,6 +39,10 @@ public:
     // Shows and hides objects for the window about to be drawn; ordinaryMasks joins
     // the masks of every ordinary window.
     void PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks);
+    // The owner rule alone: whether the window may show the object at all.
+    static bool OwnerRuleAllows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks);
+    // Whether the window shows the object: shown, masks sharing a bit, owner rule.
+    static bool WindowShows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks);
 
 private:
     std::map<uint32_t, std::unique_ptr<GraphicsObject>> m_Objects;

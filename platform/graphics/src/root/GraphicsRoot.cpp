@@ -1,6 +1,7 @@
 // The graphics root: start-up and shut-down, resource folders, render windows and frames.
 #include "GraphicsRoot.h"
 
+#include "AxisGizmo.h"
 #include "Compositor.h"
 #include "EditorCamera.h"
 #include "FrameListenerAdapter.h"
@@ -9,11 +10,15 @@
 #include "GraphicsScene.h"
 #include "MaterialManager.h"
 #include "ObjectRegistry.h"
+#include "OgreConversions.h"
+#include "OgreGuard.h"
 #include "OgreResourceLoader.h"
 #include "OgreSystem.h"
 #include "PluginLocator.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
+#include "SelectionBand.h"
+#include "SelectionSet.h"
 #include "ShaderManager.h"
 #include "ViewPainter.h"
 
@@ -29,7 +34,7 @@ const char* const SHADER_PLUGIN = "libShaderSynth.so";
 
 GraphicsRoot::GraphicsRoot()
     : m_Compositor(new CompositorManager(MaterialManager::GetSingletonPtr())), m_Ogre(new OgreSystem()),
-      m_Windows(new RenderWindowSet())
+      m_Windows(new RenderWindowSet()), m_Selection(new SelectionSet()), m_Band(new SelectionBand())
 {
 }
 
@@ -53,6 +58,8 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     m_Scene.reset(new GraphicsScene(m_Ogre->GetSceneManager()));
     m_Objects.reset(new ObjectRegistry());
     m_Loader.reset(new OgreResourceLoader());
+    m_Gizmo.reset(new AxisGizmo(*m_Scene, *m_Objects));
+    m_Gizmo->SetMode(m_AxisMode);
     if (ShaderManager::GetSingletonPtr() == nullptr) {
         m_ShaderManager.reset(new ShaderManager());
         const std::string plugin = FindPluginLibrary(SHADER_PLUGIN);
@@ -70,6 +77,9 @@ void GraphicsRoot::ShutDown()
         for (const auto& adapter : m_FrameListeners)
             m_Ogre->GetRoot()->removeFrameListener(adapter.get());
     // Objects, then windows (textures and cameras), all before OGRE goes.
+    m_Selection->Clear();
+    m_Band->End();
+    m_Gizmo.reset();
     m_Objects.reset();
     m_Loader.reset();
     m_Scene.reset();
@@ -99,9 +109,10 @@ uint32_t GraphicsRoot::CreateRenderWindow(const std::string& handleText, uint32_
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No render window before the graphics root is initialised");
         return GRAPHICS_NONE_ID;
     }
-    RenderWindow* window =
-        m_Windows->Create(handleText, mask, preview, m_Ogre->GetSceneManager(), m_DefaultWidth, m_DefaultHeight);
-    return window->GetId();
+    return GuardOgre("Creating a render window", GRAPHICS_NONE_ID, [&] {
+        return m_Windows->Create(handleText, mask, preview, m_Ogre->GetSceneManager(), m_DefaultWidth, m_DefaultHeight)
+            ->GetId();
+    });
 }
 
 bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
@@ -110,7 +121,14 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
     if (window == nullptr)
         return false;
     m_Objects->PrepareWindow(*window, m_Windows->GetOrdinaryMasks());
-    window->Render();
+    m_Gizmo->Follow(ToOgre(window->GetCamera().GetPosition()));
+    if (!GuardOgre("Rendering a frame", false, [window] {
+            window->Render();
+            return true;
+        }))
+        return false;
+    if (m_Band->IsActiveIn(renderWindow))
+        m_Band->Paint(window->GetFrameForDrawing());
     PaintFrameOnView(window->GetHandleText(), window->GetFrame());
     return true;
 }
@@ -121,10 +139,10 @@ bool GraphicsRoot::RenderOneFrame(uint32_t renderWindow)
         return false;
     Ogre::Root* root = m_Ogre->GetRoot();
     root->_fireFrameStarted();
-    RenderWindowFrame(renderWindow);
+    const bool rendered = RenderWindowFrame(renderWindow);
     root->_fireFrameRenderingQueued();
     root->_fireFrameEnded();
-    return true;
+    return rendered;
 }
 
 bool GraphicsRoot::RenderOneFrame()
@@ -154,10 +172,10 @@ QImage GraphicsRoot::GetFrameImage(uint32_t renderWindow) const
 bool GraphicsRoot::Resize(int, int, int width, int height, uint32_t renderWindow)
 {
     RenderWindow* window = IsNoWindow(renderWindow) ? m_Windows->GetMain() : m_Windows->Find(renderWindow);
-    if (window == nullptr)
-        return false;
-    window->Resize(width, height);
-    return true;
+    return window != nullptr && GuardOgre("Resizing a window", false, [&] {
+               window->Resize(width, height);
+               return true;
+           });
 }
 
 bool GraphicsRoot::SetWindowBackground(const Color& colour, uint32_t renderWindow)

@@ -2,6 +2,7 @@
 #include "GraphicsRoot.h"
 
 #include "AirWall.h"
+#include "AxisGizmo.h"
 #include "CameraObject.h"
 #include "CollisionTrigger.h"
 #include "GraphicsEntity.h"
@@ -9,12 +10,14 @@
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
 #include "MarkerObject.h"
+#include "OgreGuard.h"
 #include "ObjectRegistry.h"
 #include "OgreResourceLoader.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
 #include "Resource.h"
 #include "ResourceManager.h"
+#include "SelectionSet.h"
 #include "StartPoint.h"
 
 namespace ns_zarn {
@@ -36,9 +39,15 @@ GraphicsLightObject::ENUM_TYPE LightType(int type)
 }
 } // namespace
 
-uint32_t GraphicsRoot::AddToScene(std::unique_ptr<GraphicsObject> object)
+uint32_t GraphicsRoot::AddMade(const char* what,
+                               const std::function<std::unique_ptr<GraphicsObject>(uint32_t id)>& make)
 {
-    return m_Objects->Add(std::move(object))->GetId();
+    if (!HasScene())
+        return GRAPHICS_NONE_ID;
+    return GuardOgre(what, GRAPHICS_NONE_ID, [&] {
+        std::unique_ptr<GraphicsObject> object = make(m_Objects->MakeId());
+        return object ? m_Objects->Add(std::move(object))->GetId() : GRAPHICS_NONE_ID;
+    });
 }
 
 uint32_t GraphicsRoot::OwnerOf(uint32_t renderWindow) const
@@ -49,10 +58,11 @@ uint32_t GraphicsRoot::OwnerOf(uint32_t renderWindow) const
 uint32_t GraphicsRoot::AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
                                uint32_t renderWindow)
 {
-    const uint32_t id = m_Objects->MakeId();
-    auto entity = std::make_unique<GraphicsEntity>(*m_Scene, id, mask, OwnerOf(renderWindow), resourceId, meshName);
-    entity->SetInfo(info);
-    return AddToScene(std::move(entity));
+    return AddMade("Adding a mesh", [&](uint32_t id) {
+        auto entity = std::make_unique<GraphicsEntity>(*m_Scene, id, mask, OwnerOf(renderWindow), resourceId, meshName);
+        entity->SetInfo(info);
+        return entity;
+    });
 }
 
 uint32_t GraphicsRoot::AddObject(const std::string& name, int x, int y, uint32_t renderWindow, uint32_t mask,
@@ -65,7 +75,7 @@ uint32_t GraphicsRoot::AddObject(const std::string& name, int x, int y, uint32_t
     if (!mesh)
         return GRAPHICS_NONE_ID;
     const uint32_t id = AddMesh(mesh->getName(), resourceId, name, mask, renderWindow);
-    if (m_Windows->Find(renderWindow) != nullptr)
+    if (id != GRAPHICS_NONE_ID && m_Windows->Find(renderWindow) != nullptr)
         PlaceOnGround(*m_Objects->Find(id), renderWindow, x, y);
     return id;
 }
@@ -111,83 +121,82 @@ uint32_t GraphicsRoot::AddEntity(uint32_t meshResource, bool castShadow, bool, u
     Ogre::MeshPtr mesh = m_Loader->GetMesh(meshResource, GRAPHICS_NONE_ID);
     if (!mesh)
         return GRAPHICS_NONE_ID;
-    ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    Resource* resource = resources != nullptr ? resources->GetResource(meshResource) : nullptr;
+    Resource* resource = ResourceManager::GetSingleton().GetResource(meshResource);
     const uint32_t id =
         AddMesh(mesh->getName(), meshResource, resource != nullptr ? resource->GetName() : "", mask, renderWindow);
-    m_Objects->Find(id)->SetCastShadow(castShadow);
+    if (id != GRAPHICS_NONE_ID)
+        m_Objects->Find(id)->SetCastShadow(castShadow);
     return id;
 }
 
 uint32_t GraphicsRoot::AddLight(float x, float y, float z, uint32_t mask, int type, const Color& diffuse,
                                 const Color& specular)
 {
-    if (!HasScene())
-        return GRAPHICS_NONE_ID;
-    const GraphicsLightObject::ENUM_TYPE kind = LightType(type);
-    auto light = std::make_unique<GraphicsLightObject>(*m_Scene, m_Objects->MakeId(), mask, kind, diffuse, specular);
-    light->SetPosition(Vector3(x, y, z));
-    if (kind != GraphicsLightObject::TYPE_POINT)
-        light->SetDirection(DOWN);
-    return AddToScene(std::move(light));
+    return AddMade("Adding a light", [&](uint32_t id) {
+        const GraphicsLightObject::ENUM_TYPE kind = LightType(type);
+        auto light = std::make_unique<GraphicsLightObject>(*m_Scene, id, mask, kind, diffuse, specular);
+        light->SetPosition(Vector3(x, y, z));
+        if (kind != GraphicsLightObject::TYPE_POINT)
+            light->SetDirection(DOWN);
+        return light;
+    });
 }
 
 uint32_t GraphicsRoot::AddCamera(uint32_t mask)
 {
-    if (!HasScene())
-        return GRAPHICS_NONE_ID;
-    auto camera = std::make_unique<CameraObject>(*m_Scene, m_Objects->MakeId(), mask, GRAPHICS_NONE_ID);
-    camera->SetPosition(CAMERA_START);
-    return AddToScene(std::move(camera));
+    return AddMade("Adding a camera", [&](uint32_t id) {
+        auto camera = std::make_unique<CameraObject>(*m_Scene, id, mask, GRAPHICS_NONE_ID);
+        camera->SetPosition(CAMERA_START);
+        return camera;
+    });
 }
 
 uint32_t GraphicsRoot::AddTrigger(uint32_t shape, uint32_t mask)
 {
-    if (!HasScene())
-        return GRAPHICS_NONE_ID;
-    return AddToScene(std::make_unique<CollisionTrigger>(*m_Scene, m_Objects->MakeId(), mask, GRAPHICS_NONE_ID, shape));
+    return AddMade("Adding a trigger", [&](uint32_t id) {
+        return std::make_unique<CollisionTrigger>(*m_Scene, id, mask, GRAPHICS_NONE_ID, shape);
+    });
 }
 
 uint32_t GraphicsRoot::AddStartPoint()
 {
-    if (!HasScene())
-        return GRAPHICS_NONE_ID;
-    return AddToScene(
-        std::make_unique<StartPoint>(*m_Scene, m_Objects->MakeId(), VISIABLE_MASK_SCENE_ENTITY, GRAPHICS_NONE_ID));
+    return AddMade("Adding a start point", [&](uint32_t id) {
+        return std::make_unique<StartPoint>(*m_Scene, id, VISIABLE_MASK_SCENE_ENTITY, GRAPHICS_NONE_ID);
+    });
 }
 
 uint32_t GraphicsRoot::AddWayPoint(uint32_t mask, uint32_t renderWindow)
 {
-    if (!HasScene())
-        return GRAPHICS_NONE_ID;
-    return AddToScene(std::make_unique<MarkerObject>(*m_Scene, m_Objects->MakeId(), OBJECT_TYPE_WAY_POINT, mask,
-                                                     OwnerOf(renderWindow), MarkerMeshes::WAY_POINT));
+    return AddMade("Adding a way point", [&](uint32_t id) {
+        return std::make_unique<MarkerObject>(*m_Scene, id, OBJECT_TYPE_WAY_POINT, mask, OwnerOf(renderWindow),
+                                              MarkerMeshes::WAY_POINT);
+    });
 }
 
 uint32_t GraphicsRoot::AddPositionCircle(uint32_t mask)
 {
-    if (!HasScene())
-        return GRAPHICS_NONE_ID;
-    return AddToScene(std::make_unique<MarkerObject>(*m_Scene, m_Objects->MakeId(), OBJECT_TYPE_BATTLE_POSITION, mask,
-                                                     GRAPHICS_NONE_ID, MarkerMeshes::POSITION_CIRCLE));
+    return AddMade("Adding a position circle", [&](uint32_t id) {
+        return std::make_unique<MarkerObject>(*m_Scene, id, OBJECT_TYPE_BATTLE_POSITION, mask, GRAPHICS_NONE_ID,
+                                              MarkerMeshes::POSITION_CIRCLE);
+    });
 }
 
 uint32_t GraphicsRoot::CreateAirWall(const std::vector<Vector3>& points)
 {
-    if (!HasScene() || points.empty()) {
+    if (points.empty()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "An air wall needs corners");
         return GRAPHICS_NONE_ID;
     }
-    return AddToScene(
-        std::make_unique<AirWall>(*m_Scene, m_Objects->MakeId(), VISIABLE_MASK_SCENE_ENTITY, points, false));
+    return AddMade("Adding an air wall", [&](uint32_t id) {
+        return std::make_unique<AirWall>(*m_Scene, id, VISIABLE_MASK_SCENE_ENTITY, points, false);
+    });
 }
 
 uint32_t GraphicsRoot::StartAirWallBuild()
 {
-    if (!HasScene())
-        return GRAPHICS_NONE_ID;
-    return AddToScene(std::make_unique<AirWall>(*m_Scene, m_Objects->MakeId(), VISIABLE_MASK_SCENE_ENTITY,
-                                                std::vector<Vector3>(), true));
+    return AddMade("Starting an air wall", [&](uint32_t id) {
+        return std::make_unique<AirWall>(*m_Scene, id, VISIABLE_MASK_SCENE_ENTITY, std::vector<Vector3>(), true);
+    });
 }
 
 Vector3 GraphicsRoot::AddAirWall(uint32_t wall, int x, int y, uint32_t renderWindow)
@@ -233,14 +242,25 @@ std::vector<uint32_t> GraphicsRoot::CopyObjects(const std::vector<uint32_t>& ids
     const Vector3 offset(float(pasteCount), 0.0f, float(pasteCount));
     for (uint32_t id : ids) {
         GraphicsObject* original = m_Objects->Find(id);
-        std::unique_ptr<GraphicsObject> copy =
-            original != nullptr ? original->Clone(m_Objects->MakeId()) : std::unique_ptr<GraphicsObject>();
-        if (!copy)
+        if (original == nullptr)
             continue;
-        copy->SetPosition(original->GetPosition() + offset);
-        copies.push_back(AddToScene(std::move(copy)));
+        const uint32_t copy = AddMade("Copying an object", [&](uint32_t copyId) {
+            std::unique_ptr<GraphicsObject> made = original->Clone(copyId);
+            if (made)
+                made->SetPosition(original->GetPosition() + offset);
+            return made;
+        });
+        if (copy != GRAPHICS_NONE_ID)
+            copies.push_back(copy);
     }
     return copies;
+}
+
+void GraphicsRoot::ForgetObject(uint32_t id)
+{
+    m_Selection->Remove(id);
+    if (m_Gizmo->GetHost() == id)
+        m_Gizmo->Hide();
 }
 
 bool GraphicsRoot::RemoveObject(uint32_t id)
@@ -248,6 +268,7 @@ bool GraphicsRoot::RemoveObject(uint32_t id)
     GraphicsObject* object = HasScene() ? m_Objects->Find(id) : nullptr;
     if (object == nullptr || object->GetType() == OBJECT_TYPE_AXIS)
         return false;
+    ForgetObject(id);
     return m_Objects->Remove(id);
 }
 
@@ -255,10 +276,14 @@ void GraphicsRoot::CleanScene()
 {
     if (!HasScene())
         return;
-    m_Objects->RemoveIf([this](const GraphicsObject& object) {
-        const RenderWindow* owner = m_Windows->Find(object.GetOwnerWindow());
-        return object.GetType() != OBJECT_TYPE_AXIS && (owner == nullptr || !owner->IsPreview());
-    });
+    std::vector<uint32_t> doomed;
+    for (const auto& entry : m_Objects->GetAll()) {
+        const RenderWindow* owner = m_Windows->Find(entry.second->GetOwnerWindow());
+        if (entry.second->GetType() != OBJECT_TYPE_AXIS && (owner == nullptr || !owner->IsPreview()))
+            doomed.push_back(entry.first);
+    }
+    for (uint32_t id : doomed)
+        RemoveObject(id);
 }
 
 GraphicsObject* GraphicsRoot::GetGraphicsObject(uint32_t id) const

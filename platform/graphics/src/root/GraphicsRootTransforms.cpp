@@ -6,6 +6,7 @@
 #include "ObjectRegistry.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
+#include "SelectionSet.h"
 
 #include <OGRE/OgrePlane.h>
 #include <OGRE/OgreRay.h>
@@ -117,29 +118,55 @@ bool GraphicsRoot::ScaleObject(uint32_t id, float ratio)
     return object != nullptr && object->SetScale(object->GetScale() * ratio);
 }
 
-bool GraphicsRoot::MoveObject(uint32_t id, int x, int y, uint32_t renderWindow, bool)
+std::vector<GraphicsObject*> GraphicsRoot::TransformTargets(uint32_t id) const
 {
-    GraphicsObject* object = GetGraphicsObject(id);
-    return object != nullptr && PlaceOnGround(*object, renderWindow, x, y);
+    std::vector<GraphicsObject*> targets;
+    if (id != GRAPHICS_NONE_ID && id == m_Selection->GetHost()) {
+        for (uint32_t selected : m_Selection->GetIds())
+            if (GraphicsObject* object = GetGraphicsObject(selected))
+                targets.push_back(object);
+    } else if (GraphicsObject* object = GetGraphicsObject(id)) {
+        targets.push_back(object);
+    }
+    return targets;
 }
 
-bool GraphicsRoot::MoveObject(uint32_t id, float amount)
+void GraphicsRoot::MoveTargets(uint32_t id, const Vector3& offset)
+{
+    for (GraphicsObject* object : TransformTargets(id))
+        object->SetPosition(object->GetPosition() + offset);
+}
+
+bool GraphicsRoot::MoveObject(uint32_t id, int x, int y, uint32_t renderWindow, bool)
 {
     GraphicsObject* object = GetGraphicsObject(id);
     if (object == nullptr)
         return false;
-    object->SetPosition(object->GetPosition() + Vector3(0.0f, amount * LIFT_RATE, 0.0f));
+    const Vector3 before = object->GetPosition();
+    if (!PlaceOnGround(*object, renderWindow, x, y))
+        return false;
+    // The host went first; the rest of the selection follows by the same distance.
+    const Vector3 offset = object->GetPosition() - before;
+    object->SetPosition(before);
+    MoveTargets(id, offset);
+    return true;
+}
+
+bool GraphicsRoot::MoveObject(uint32_t id, float amount)
+{
+    if (GetGraphicsObject(id) == nullptr)
+        return false;
+    MoveTargets(id, Vector3(0.0f, amount * LIFT_RATE, 0.0f));
     return true;
 }
 
 bool GraphicsRoot::RotateObject(uint32_t id, float angle)
 {
-    GraphicsObject* object = GetGraphicsObject(id);
-    if (object == nullptr)
-        return false;
+    const std::vector<GraphicsObject*> targets = TransformTargets(id);
     const Quaternion turn(Radian(angle), Vector3::UNIT_Y);
-    object->SetOrientation(turn * object->GetOrientation());
-    return true;
+    for (GraphicsObject* object : targets)
+        object->SetOrientation(turn * object->GetOrientation());
+    return !targets.empty();
 }
 
 bool GraphicsRoot::SetCastShadow(bool cast, uint32_t id)

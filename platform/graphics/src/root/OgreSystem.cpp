@@ -1,6 +1,7 @@
 // Starting and stopping OGRE with the OpenGL render system and a hidden window.
 #include "OgreSystem.h"
 
+#include "GlLibraryPin.h"
 #include "GraphicsLog.h"
 #include "OgreLogBridge.h"
 
@@ -44,6 +45,7 @@ bool OgreSystem::Start(const std::string& name)
         parameters["hidden"] = "true";
         m_HiddenWindow = m_Root->createRenderWindow(name, 1, 1, false, &parameters);
         m_HiddenWindow->setAutoUpdated(false);
+        PinGlLibraries();
         m_Scene = m_Root->createSceneManager();
     } catch (const Ogre::Exception& error) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", error.getFullDescription().c_str());

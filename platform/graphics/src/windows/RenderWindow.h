@@ -49,6 +49,8 @@ public:
     // Renders the target and reads the frame back.
     void Render();
     const QImage& GetFrame() const { return m_Frame; }
+    // The last frame, to draw on before it is handed out.
+    QImage& GetFrameForDrawing() { return m_Frame; }
 
 private:
     void MakeTarget();
