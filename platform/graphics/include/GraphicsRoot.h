@@ -224,6 +224,23 @@ public:
     bool RotateObject(uint32_t host, float dx, float dy, const Vector3& axis, uint32_t renderWindow);
     bool ScaleObject(uint32_t host, float dx, float dy, const Vector3& axis, uint32_t renderWindow);
 
+    // The camera of a window: it circles a target point in front of it. Moves pan in
+    // the view plane (dx to the right, dy up, in pixels), zooms go towards the target
+    // (positive) or away, turns circle the target (dx about the up axis, dy tilting),
+    // shifts raise (positive) or lower it. The flags are accepted. False for an
+    // unknown window.
+    bool MoveCamera(float dx, float dy, uint32_t renderWindow, bool smooth = true);
+    bool ZoomCamera(float amount, uint32_t renderWindow, bool smooth = true);
+    bool RotateCamera(float dx, float dy, uint32_t renderWindow, bool smooth = true);
+    bool ShiftCamera(float amount, uint32_t renderWindow);
+    // Back to the starting pose, above and in front of the origin looking at it.
+    bool ResetCamera(uint32_t renderWindow);
+    bool SetCameraTranform(uint32_t renderWindow, const Vector3& position, const Vector3& direction);
+    // The camera of the window, or of the main window when none is given; zero
+    // vectors when there is no such window.
+    Vector3 GetCameraPosition(uint32_t renderWindow = GRAPHICS_NONE_ID) const;
+    Vector3 GetCameraDirection(uint32_t renderWindow = GRAPHICS_NONE_ID) const;
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -236,6 +253,8 @@ private:
     // there is no scene or the object cannot be made (logged).
     uint32_t AddMade(const char* what, const std::function<std::unique_ptr<GraphicsObject>(uint32_t id)>& make);
     uint32_t OwnerOf(uint32_t renderWindow) const;
+    // The window, or the main window for no window id; null when there is none.
+    RenderWindow* WindowOrMain(uint32_t renderWindow) const;
     uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
                      uint32_t renderWindow);
     uint32_t AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow);

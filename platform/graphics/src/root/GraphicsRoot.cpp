@@ -171,7 +171,7 @@ QImage GraphicsRoot::GetFrameImage(uint32_t renderWindow) const
 
 bool GraphicsRoot::Resize(int, int, int width, int height, uint32_t renderWindow)
 {
-    RenderWindow* window = IsNoWindow(renderWindow) ? m_Windows->GetMain() : m_Windows->Find(renderWindow);
+    RenderWindow* window = WindowOrMain(renderWindow);
     return window != nullptr && GuardOgre("Resizing a window", false, [&] {
                window->Resize(width, height);
                return true;

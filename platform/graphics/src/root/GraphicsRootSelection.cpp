@@ -28,7 +28,7 @@ constexpr float SMALLEST_FACTOR = 0.01f;
 
 uint32_t GraphicsRoot::PickObject(int x, int y, uint32_t renderWindow)
 {
-    RenderWindow* window = IsNoWindow(renderWindow) ? m_Windows->GetMain() : m_Windows->Find(renderWindow);
+    RenderWindow* window = WindowOrMain(renderWindow);
     if (!HasScene() || window == nullptr)
         return GRAPHICS_PICK_NOTHING;
     m_Gizmo->EndDrag();

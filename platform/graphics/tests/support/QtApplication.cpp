@@ -9,6 +9,9 @@ void EnsureQtApplication()
 {
     if (QCoreApplication::instance() != nullptr)
         return;
+    // Views paint off screen; OGRE alone needs the X display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "graphics_tests";
     static char* argv[] = {name, nullptr};
