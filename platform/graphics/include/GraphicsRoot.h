@@ -25,6 +25,7 @@ class MaterialManager;
 class ObjectRegistry;
 class OgreResourceLoader;
 class OgreSystem;
+class PictureStudio;
 class RenderWindow;
 class RenderWindowSet;
 class SelectionBand;
@@ -241,6 +242,31 @@ public:
     Vector3 GetCameraPosition(uint32_t renderWindow = GRAPHICS_NONE_ID) const;
     Vector3 GetCameraDirection(uint32_t renderWindow = GRAPHICS_NONE_ID) const;
 
+    // Resources and materials.
+    //
+    // Loads a resource through the resource manager and readies it for the scene
+    // (materials, meshes, skeletons); false (logged) when it does not load.
+    bool LoadResource(uint32_t resourceId);
+    // Destroys a resource and its file; false for an unknown one.
+    bool DeleteResource(uint32_t resourceId);
+    // Writes a material into its resource; false for a material without one.
+    bool SaveResource(uint32_t materialIndex);
+    // Loads the texture of that name again, or shows the material of that name again.
+    bool RefreshRuntimeTexture(const std::string& name);
+    // Shows the material (by index) on the whole object.
+    bool BindMaterial(uint32_t objectId, uint32_t materialId);
+    // Shows the material's settings again, on every object that shows it.
+    bool RebindMaterial(uint32_t materialId);
+    // Thumbnails (PNG) written as "photo" resources: of a mesh with a material (into
+    // the photo of the mesh's photo group when it has one, else a new photo) and of
+    // a mesh or character resource (a new photo). Answer the photo, none on failure.
+    uint32_t TakePicture(uint32_t meshResource, uint32_t materialResource);
+    uint32_t TakePicture(uint32_t resourceId);
+    // False pauses the rendering of every window (RenderOneFrame then draws
+    // nothing and answers false); true resumes it.
+    void SetRenderingFlag(bool on) { m_Rendering = on; }
+    bool GetRenderingFlag() const { return m_Rendering; }
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -278,8 +304,16 @@ private:
     std::unique_ptr<SelectionSet> m_Selection;
     std::unique_ptr<SelectionBand> m_Band;
     std::unique_ptr<AxisGizmo> m_Gizmo;
+    std::unique_ptr<PictureStudio> m_Studio;
     std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
+    // Writes a picture into the photo resource, making one when none is given.
+    uint32_t StorePicture(const QImage& picture, uint32_t photo, const std::string& name);
+    // The OGRE name of a material shown for it, made or refreshed when needed; empty
+    // (logged) when there is no such material.
+    std::string ShowableMaterial(uint32_t materialId);
+
     int m_AxisMode = AXIS_ACTION_SELECT;
+    bool m_Rendering = true;
     int m_DefaultWidth = 800;
     int m_DefaultHeight = 450;
 };

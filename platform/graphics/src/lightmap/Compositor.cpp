@@ -1,6 +1,7 @@
 #include "Compositor.h"
 
 #include "LightMapRenderable.h"
+#include "Material.h"
 #include "MaterialManager.h"
 #include "VeltaneLogSystem.h"
 
@@ -87,7 +88,7 @@ void CompositorNode::Render()
 // the triangle (edges included).
 void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const CompositorChannel& target)
 {
-    Material* material = m_Materials != nullptr ? m_Materials->GetMaterialByIndex(pass.materialIndex) : nullptr;
+    Material* material = m_Materials != nullptr ? m_Materials->GetMaterial(pass.materialIndex) : nullptr;
     auto* renderable = dynamic_cast<LightMapRenderable*>(pass.renderable);
     CompositorTexture* positions = target.GetTexture(0);
     CompositorTexture* normals = target.GetTexture(1);

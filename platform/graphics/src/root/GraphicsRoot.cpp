@@ -14,6 +14,7 @@
 #include "OgreGuard.h"
 #include "OgreResourceLoader.h"
 #include "OgreSystem.h"
+#include "PictureStudio.h"
 #include "PluginLocator.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
@@ -81,6 +82,7 @@ void GraphicsRoot::ShutDown()
     m_Band->End();
     m_Gizmo.reset();
     m_Objects.reset();
+    m_Studio.reset();
     m_Loader.reset();
     m_Scene.reset();
     m_Windows->Clear();
@@ -118,7 +120,7 @@ uint32_t GraphicsRoot::CreateRenderWindow(const std::string& handleText, uint32_
 bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window == nullptr)
+    if (window == nullptr || !m_Rendering)
         return false;
     m_Objects->PrepareWindow(*window, m_Windows->GetOrdinaryMasks());
     m_Gizmo->Follow(ToOgre(window->GetCamera().GetPosition()));

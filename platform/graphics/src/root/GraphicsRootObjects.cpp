@@ -97,7 +97,11 @@ uint32_t GraphicsRoot::AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Model group %u has no usable mesh", modelGroup);
         return GRAPHICS_NONE_ID;
     }
-    return AddMesh(mesh->getName(), modelGroup, resources->GetGroupName(modelGroup), mask, renderWindow);
+    const uint32_t id = AddMesh(mesh->getName(), modelGroup, resources->GetGroupName(modelGroup), mask, renderWindow);
+    const uint32_t material = resources->GetMaterialFromModelGroup(modelGroup);
+    if (id != GRAPHICS_NONE_ID && resources->HaveResource(material))
+        BindMaterial(id, material);
+    return id;
 }
 
 uint32_t GraphicsRoot::AddEntityByGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow)

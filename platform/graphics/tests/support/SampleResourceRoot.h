@@ -15,17 +15,22 @@ class ResourcePlugin;
 namespace ns_zarn::test {
 
 // A resource root with the sample meshes as resources: model group BOX_GROUP (the
-// box mesh) and CHARACTER_GROUP (character mesh and skeleton), the ground mesh
-// resource GROUND_MESH, and every type the graphics plug-ins serve. The graphics
-// root must be started before (the meshes are written through OGRE).
+// box mesh and a red material) in photo group BOX_PHOTO_GROUP, CHARACTER_GROUP
+// (character mesh and skeleton), the ground mesh resource GROUND_MESH, and every
+// type the graphics plug-ins serve, all of them installed. The graphics root must be
+// started before (the meshes are written through OGRE).
 class SampleResourceRoot {
 public:
     static constexpr uint32_t BOX_MESH = 1024;
     static constexpr uint32_t GROUND_MESH = 1025;
     static constexpr uint32_t CHARACTER_MESH = 1026;
     static constexpr uint32_t CHARACTER_SKELETON = 1027;
+    // Red, lit; part of the box's model group.
+    static constexpr uint32_t RED_MATERIAL = 1028;
+    static constexpr uint32_t BOX_PHOTO = 1029;
     static constexpr uint32_t BOX_GROUP = 1100;
     static constexpr uint32_t CHARACTER_GROUP = 1101;
+    static constexpr uint32_t BOX_PHOTO_GROUP = 1200;
 
     SampleResourceRoot();
     ~SampleResourceRoot();
