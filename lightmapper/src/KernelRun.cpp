@@ -1,6 +1,6 @@
 #include "KernelRun.h"
 
-#include "VeltaneLogSystem.h"
+#include "GraphicsLog.h"
 
 #include <cinttypes>
 
@@ -22,7 +22,8 @@ bool KernelRun::SetArguments(std::initializer_list<KernelArgument> arguments)
         if (!m_Ok)
             return false;
         if (argument.isBuffer && !m_Util.FitsDevice(argument.size)) {
-            VELTANE_LOG_ERROR("Graphics", "A buffer of %" PRIu64 " bytes does not fit the device (largest %" PRIu64 ")",
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                              "A buffer of %" PRIu64 " bytes does not fit the device (largest %" PRIu64 ")",
                               argument.size, m_Util.GetMaxAllocationSize());
             m_Ok = false;
             return false;

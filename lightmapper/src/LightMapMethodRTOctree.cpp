@@ -3,6 +3,7 @@
 #include "Compositor.h"
 #include "GpuRecords.h"
 #include "GraphicsLightObject.h"
+#include "GraphicsLog.h"
 #include "KdTree.h"
 #include "KernelRun.h"
 #include "LightMapJob.h"
@@ -10,7 +11,6 @@
 #include "MaterialManager.h"
 #include "OctreeKernel.h"
 #include "TriangleOctree.h"
-#include "VeltaneLogSystem.h"
 
 #include <OGRE/OgreLight.h>
 
@@ -21,7 +21,6 @@
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 constexpr size_t TEXEL_FLOATS = 4;
 constexpr unsigned int LAUNCHES_PER_LIGHT = 128;
 
@@ -78,7 +77,7 @@ void LightMapMethodRTOctree::Prepare()
     m_NormalMaps.clear();
     MaterialManager* materials = MaterialManager::GetSingletonPtr();
     if (materials == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "No material manager: the G-buffers are not rendered");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No material manager: the G-buffers are not rendered");
         return;
     }
     Material* material = materials->GetMaterial(UNWRAP_MATERIAL);
@@ -103,7 +102,7 @@ void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex)
     GraphicsRoot* root = m_Generator->GetGraphicsRoot();
     CompositorWorkspace* workspace = root != nullptr ? root->GetCompositorManager()->GetWorkspace(0) : nullptr;
     if (workspace == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "No compositor workspace: light map %u has no G-buffer", mapIndex);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No compositor workspace: light map %u has no G-buffer", mapIndex);
         return;
     }
     CompositorTextureDefinition texture;
@@ -151,7 +150,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate()
         auto normals = m_NormalMaps.find(m);
         if (positions == m_PositionMaps.end() || normals == m_NormalMaps.end() || positions->second.size() != floats ||
             normals->second.size() != floats || floats == 0) {
-            VELTANE_LOG_ERROR(LOGGER, "Light map %u has no G-buffer of its size: it is not made", m);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %u has no G-buffer of its size: it is not made", m);
             result.push_back(LIGHTMAP_NOT_MADE);
             continue;
         }
@@ -160,7 +159,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate()
         m_PositionMaps.erase(positions);
         m_NormalMaps.erase(normals);
         if (!lit) {
-            VELTANE_LOG_ERROR(LOGGER, "Light map %u is not saved: the OpenCL job failed", m);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %u is not saved: the OpenCL job failed", m);
             result.push_back(LIGHTMAP_NOT_MADE);
             continue;
         }
@@ -172,7 +171,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate()
         std::memcpy(buffer, out.data(), out.size() * sizeof(uint16_t));
         result.push_back(SaveLightMap(m_Generator, m, m_Width, m_Height, buffer, PIXEL_FORMAT_L16));
     }
-    VELTANE_LOG_INFO(LOGGER, "Lightmap Method RTOctree Complete");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Lightmap Method RTOctree Complete");
     return result;
 }
 

@@ -2,12 +2,12 @@
 
 #include "GpuGeometry.h"
 #include "GraphicsLightObject.h"
+#include "GraphicsLog.h"
 #include "KernelRun.h"
 #include "LightMapFilters.h"
 #include "LightMapJob.h"
 #include "LightMapSaving.h"
 #include "RadiosityKernels.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneMath.h"
 
 #include <algorithm>
@@ -17,7 +17,6 @@
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 using Vertex = LightMapGenerator::Vertex;
 using Triangle = LightMapGenerator::Triangle;
 } // namespace
@@ -117,7 +116,7 @@ void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangle
         SplitTriangle(i, triangles, vertices, levels);
     }
     if (capped)
-        VELTANE_LOG_WARNING(LOGGER, "Radiosity subdivision capped at %d levels a triangle and %zu pieces",
+        VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "Radiosity subdivision capped at %d levels a triangle and %zu pieces",
                             MAX_SPLIT_LEVELS, MAX_TOTAL_TRIANGLES);
 }
 
@@ -154,13 +153,13 @@ std::vector<uint32_t> LightMapMethodRadiosity::Generate()
         for (uint32_t m = 0; m < m_Generator->GetLightMapCount(); ++m)
             result.push_back(GenerateMap(m, cursor));
     } else {
-        VELTANE_LOG_ERROR(LOGGER, "Radiosity light maps are not made: the OpenCL job failed");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Radiosity light maps are not made: the OpenCL job failed");
         result = NoMapsMade(m_Generator->GetLightMapCount());
     }
     m_Cl->Destroy();
     m_Geometry = nullptr;
     m_TriangleLight.clear();
-    VELTANE_LOG_INFO(LOGGER, "Lightmap Method Radiosity Complete");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Lightmap Method Radiosity Complete");
     return result;
 }
 
@@ -168,7 +167,7 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
 {
     const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
     if (m_Geometry->triangles.empty() || lights.empty()) {
-        VELTANE_LOG_INFO(LOGGER, "Radiosity: no triangles or no light, no light to spread");
+        VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Radiosity: no triangles or no light, no light to spread");
         return true;
     }
     const Vector3 direction = lights.front()->GetDirection();
@@ -243,7 +242,7 @@ uint32_t LightMapMethodRadiosity::GenerateMap(uint32_t mapIndex, size_t& cursor)
     const bool filtered = out != nullptr && FilterLightMap(m_MapData.data(), out);
     m_MapData.clear();
     if (!filtered) {
-        VELTANE_LOG_ERROR(LOGGER, "Radiosity light map %u is not saved: its filter failed", mapIndex);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Radiosity light map %u is not saved: its filter failed", mapIndex);
         std::free(out);
         return LIGHTMAP_NOT_MADE;
     }

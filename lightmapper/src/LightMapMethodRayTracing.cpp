@@ -2,18 +2,17 @@
 
 #include "GpuGeometry.h"
 #include "GraphicsLightObject.h"
+#include "GraphicsLog.h"
 #include "KernelRun.h"
 #include "LightMapFilters.h"
 #include "LightMapJob.h"
 #include "LightMapSaving.h"
-#include "VeltaneLogSystem.h"
 
 #include <cstdlib>
 
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 using Vertex = LightMapGenerator::Vertex;
 using Triangle = LightMapGenerator::Triangle;
 constexpr unsigned char SHADOWED = 51; // the ambient floor, 0.2 x 255
@@ -81,13 +80,13 @@ std::vector<uint32_t> LightMapMethodRayTracing::Generate()
             }
         }
     } else {
-        VELTANE_LOG_ERROR(LOGGER, "Ray-traced light maps are not made: the OpenCL job failed");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Ray-traced light maps are not made: the OpenCL job failed");
         result = NoMapsMade(m_Generator->GetLightMapCount());
     }
     m_Cl->Destroy();
     m_Geometry = nullptr;
     m_PixelMap.clear();
-    VELTANE_LOG_INFO(LOGGER, "Lightmap Method Raytracing Complete");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Lightmap Method Raytracing Complete");
     return result;
 }
 
@@ -119,7 +118,7 @@ uint32_t LightMapMethodRayTracing::GenerateMap(uint32_t mapIndex, size_t& cursor
     auto* out = static_cast<unsigned char*>(std::calloc(byteMap.size(), 1));
     const bool made = out != nullptr && RayTracingLighting(samples, byteMap) && FilterLightMap(byteMap.data(), out);
     if (!made) {
-        VELTANE_LOG_ERROR(LOGGER, "Ray-traced light map %u is not saved: a kernel run failed", mapIndex);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Ray-traced light map %u is not saved: a kernel run failed", mapIndex);
         std::free(out);
         return LIGHTMAP_NOT_MADE;
     }

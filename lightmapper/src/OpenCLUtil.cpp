@@ -1,6 +1,6 @@
 #include "OpenCLUtil.h"
 
-#include "VeltaneLogSystem.h"
+#include "GraphicsLog.h"
 
 #include <cmath>
 #include <vector>
@@ -8,7 +8,6 @@
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 constexpr cl_uint PLATFORM_ROOM = 2;
 
 const char* const COPY_MEMORY_SOURCE =
@@ -79,26 +78,26 @@ bool OpenCLUtil::Init()
 bool OpenCLUtil::Open()
 {
     platforms = new cl_platform_id[PLATFORM_ROOM];
-    VELTANE_LOG_INFO(LOGGER, "OpenCL Start");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "OpenCL Start");
     cl_int error = clGetPlatformIDs(PLATFORM_ROOM, platforms, &platformCount);
     if (error != CL_SUCCESS || platformCount == 0) {
-        VELTANE_LOG_ERROR(LOGGER, "Error getting platform id: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error getting platform id: %d", error);
         return false;
     }
     for (const PlatformProperty& property : PLATFORM_PROPERTIES) {
         std::string value;
         error = QueryString(clGetPlatformInfo, platforms[0], property.param, value);
         if (error != CL_SUCCESS)
-            VELTANE_LOG_ERROR(LOGGER, property.failure, error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, property.failure, error);
         else
-            VELTANE_LOG_INFO(LOGGER, property.label, value.c_str());
+            VELTANE_LOG_INFO(GRAPHICS_LOGGER, property.label, value.c_str());
     }
     if (!OpenDevice())
         return false;
     error = CL_SUCCESS;
     queue = clCreateCommandQueue(context, device, 0, &error);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error creating command queue: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error creating command queue: %d", error);
         return false;
     }
     return true;
@@ -108,41 +107,42 @@ bool OpenCLUtil::OpenDevice()
 {
     cl_int error = clGetDeviceIDs(platforms[0], CL_DEVICE_TYPE_GPU, 1, &device, nullptr);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_INFO(LOGGER, "No GPU device (%d): taking a device of any type", error);
+        VELTANE_LOG_INFO(GRAPHICS_LOGGER, "No GPU device (%d): taking a device of any type", error);
         error = clGetDeviceIDs(platforms[0], CL_DEVICE_TYPE_ALL, 1, &device, nullptr);
     }
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error getting device ids: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error getting device ids: %d", error);
         return false;
     }
     std::string text;
     error = QueryString(clGetDeviceInfo, device, static_cast<cl_device_info>(CL_DEVICE_NAME), text);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error getting device name: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error getting device name: %d", error);
         return false;
     }
     cl_device_type type = 0;
     clGetDeviceInfo(device, CL_DEVICE_TYPE, sizeof(type), &type, nullptr);
-    VELTANE_LOG_INFO(LOGGER, "Device Name: %s (%s)", text.c_str(), (type & CL_DEVICE_TYPE_GPU) ? "GPU" : "not a GPU");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Device Name: %s (%s)", text.c_str(),
+                     (type & CL_DEVICE_TYPE_GPU) ? "GPU" : "not a GPU");
     error = QueryString(clGetDeviceInfo, device, static_cast<cl_device_info>(CL_DEVICE_VERSION), text);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error getting device version: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error getting device version: %d", error);
         return false;
     }
-    VELTANE_LOG_INFO(LOGGER, "Device Version: %s", text.c_str());
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Device Version: %s", text.c_str());
     context = clCreateContext(nullptr, 1, &device, nullptr, nullptr, &error);
     if (error != CL_SUCCESS) {
         context = nullptr;
-        VELTANE_LOG_ERROR(LOGGER, "Error creating context: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error creating context: %d", error);
         return false;
     }
     error =
         clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(maxWorkGroupSize), &maxWorkGroupSize, nullptr);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "error getting max work group size: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "error getting max work group size: %d", error);
         return false;
     }
-    VELTANE_LOG_INFO(LOGGER, "Max Work Group Size: %zu", maxWorkGroupSize);
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Max Work Group Size: %zu", maxWorkGroupSize);
     error = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(workItemDimensions), &workItemDimensions,
                             nullptr);
     if (error == CL_SUCCESS && workItemDimensions > 0) {
@@ -151,14 +151,14 @@ bool OpenCLUtil::OpenDevice()
                                 maxWorkItemSizes, nullptr);
     }
     if (error != CL_SUCCESS || workItemDimensions == 0) {
-        VELTANE_LOG_ERROR(LOGGER, "error getting max work item size: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "error getting max work item size: %d", error);
         return false;
     }
-    VELTANE_LOG_INFO(LOGGER, "Max Work Item Size: %zu", maxWorkItemSizes[0]);
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Max Work Item Size: %zu", maxWorkItemSizes[0]);
     cl_ulong allocation = 0;
     error = clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(allocation), &allocation, nullptr);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error getting max allocation size: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error getting max allocation size: %d", error);
         return false;
     }
     maxAllocationSize = allocation;
@@ -172,40 +172,40 @@ void OpenCLUtil::LogBuildLog(cl_program built)
         return;
     std::vector<char> text(size + 1, '\0');
     if (clGetProgramBuildInfo(built, device, CL_PROGRAM_BUILD_LOG, size, text.data(), nullptr) == CL_SUCCESS)
-        VELTANE_LOG_ERROR(LOGGER, "%s", text.data());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "%s", text.data());
 }
 
 bool OpenCLUtil::StartKernel(std::string source, std::string kernelName)
 {
     if (!IsOpen()) {
-        VELTANE_LOG_ERROR(LOGGER, "Error create program: %d", CL_INVALID_CONTEXT);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error create program: %d", CL_INVALID_CONTEXT);
         return false;
     }
     // A kernel still ready is ended first rather than leaked.
     if (kernel != nullptr || program != nullptr || !allBuffers.empty())
         EndKernel();
     clFinish(queue);
-    VELTANE_LOG_INFO(LOGGER, "OpenCL Kernel Start");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "OpenCL Kernel Start");
     const char* text = source.c_str();
     cl_int error = CL_SUCCESS;
     program = clCreateProgramWithSource(context, 1, &text, nullptr, &error);
     if (error != CL_SUCCESS) {
         program = nullptr;
-        VELTANE_LOG_ERROR(LOGGER, "Error create program: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error create program: %d", error);
         return false;
     }
     error = clBuildProgram(program, 1, &device, nullptr, nullptr, nullptr);
-    VELTANE_LOG_INFO(LOGGER, "Program build Log:");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Program build Log:");
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error build program: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error build program: %d", error);
         LogBuildLog(program);
     } else {
-        VELTANE_LOG_INFO(LOGGER, "Program Build Success");
+        VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Program Build Success");
     }
     kernel = clCreateKernel(program, kernelName.c_str(), &error);
     if (error != CL_SUCCESS) {
         kernel = nullptr;
-        VELTANE_LOG_ERROR(LOGGER, "Error creating kernel: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error creating kernel: %d", error);
         return false;
     }
     argumentIndex = 0;
@@ -215,13 +215,13 @@ bool OpenCLUtil::StartKernel(std::string source, std::string kernelName)
 bool OpenCLUtil::MakeBuffer(MemoryFlag flag, unsigned int size, void* data, cl_mem& memory)
 {
     if (size == 0 || data == nullptr || size > maxAllocationSize) {
-        VELTANE_LOG_ERROR(LOGGER, "Error creating mem buffer: %d", CL_INVALID_BUFFER_SIZE);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error creating mem buffer: %d", CL_INVALID_BUFFER_SIZE);
         return false;
     }
     cl_int error = CL_SUCCESS;
     memory = clCreateBuffer(context, FlagsOf(flag), size, data, &error);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error creating mem buffer: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error creating mem buffer: %d", error);
         return false;
     }
     return true;
@@ -241,14 +241,14 @@ void OpenCLUtil::Register(int index, MemoryFlag flag, const CLBuffer& buffer)
 int OpenCLUtil::SetKernelParameters(bool isBuffer, MemoryFlag flag, unsigned int size, void* data)
 {
     if (kernel == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", CL_INVALID_KERNEL);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error set kernel arg: %d", CL_INVALID_KERNEL);
         return -1;
     }
     if (!isBuffer) {
         const int index = argumentIndex++;
         const cl_int error = clSetKernelArg(kernel, index, size, data);
         if (error != CL_SUCCESS) {
-            VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error set kernel arg: %d", error);
             return -1;
         }
         return index;
@@ -258,7 +258,7 @@ int OpenCLUtil::SetKernelParameters(bool isBuffer, MemoryFlag flag, unsigned int
         return -1;
     const cl_int error = clSetKernelArg(kernel, argumentIndex, sizeof(cl_mem), &memory);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error set kernel arg: %d", error);
         clReleaseMemObject(memory);
         return -1;
     }
@@ -269,7 +269,7 @@ int OpenCLUtil::SetKernelParameters(bool isBuffer, MemoryFlag flag, unsigned int
 bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag flag, unsigned int size, void* data)
 {
     if (kernel == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", CL_INVALID_KERNEL);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error set kernel arg: %d", CL_INVALID_KERNEL);
         return false;
     }
     clFinish(queue);
@@ -277,7 +277,7 @@ bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag fla
     if (!isBuffer) {
         error = clSetKernelArg(kernel, index, size, data);
         if (error != CL_SUCCESS) {
-            VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error set kernel arg: %d", error);
             return false;
         }
         return true;
@@ -289,7 +289,7 @@ bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag fla
         writeBuffers.erase(index);
         readWriteBuffers.erase(index);
         if (error != CL_SUCCESS) {
-            VELTANE_LOG_ERROR(LOGGER, "Error release mem buffer: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error release mem buffer: %d", error);
             return false;
         }
     }
@@ -298,7 +298,7 @@ bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag fla
         return false;
     error = clSetKernelArg(kernel, index, sizeof(cl_mem), &memory);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error set kernel arg: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error set kernel arg: %d", error);
         clReleaseMemObject(memory);
         return false;
     }
@@ -312,7 +312,7 @@ bool OpenCLUtil::ReadBuffers(std::unordered_map<int, CLBuffer>& buffers, cl_even
         const cl_int error = clEnqueueReadBuffer(queue, entry.second.memory, CL_TRUE, 0, entry.second.size,
                                                  entry.second.hostData, 1, &event, nullptr);
         if (error != CL_SUCCESS) {
-            VELTANE_LOG_ERROR(LOGGER, failure, error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, failure, error);
             return false;
         }
     }
@@ -322,12 +322,12 @@ bool OpenCLUtil::ReadBuffers(std::unordered_map<int, CLBuffer>& buffers, cl_even
 bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions, bool readBackReadWrite)
 {
     if (kernel == nullptr || dimensions == 0 || dimensions > workItemDimensions || dimensions > 3) {
-        VELTANE_LOG_ERROR(LOGGER, "Error lauching kernel: %d", CL_INVALID_WORK_DIMENSION);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error lauching kernel: %d", CL_INVALID_WORK_DIMENSION);
         return false;
     }
     for (unsigned int d = 0; d < dimensions; ++d) {
         if (globalSizes[d] == 0) {
-            VELTANE_LOG_INFO(LOGGER, "Launch over no work items skipped");
+            VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Launch over no work items skipped");
             return true;
         }
     }
@@ -336,7 +336,7 @@ bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions
                                             &kernelGroupSize, nullptr);
     if (error != CL_SUCCESS || kernelGroupSize == 0)
         kernelGroupSize = maxWorkGroupSize;
-    VELTANE_LOG_INFO(LOGGER, "Max Work Group Size For this Kernel:%zu", kernelGroupSize);
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Max Work Group Size For this Kernel:%zu", kernelGroupSize);
     size_t limit = kernelGroupSize < maxWorkGroupSize ? kernelGroupSize : maxWorkGroupSize;
     if (dimensions > 1)
         limit = static_cast<size_t>(std::floor(std::pow(double(limit), 1.0 / dimensions) + 1e-9));
@@ -356,13 +356,13 @@ bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions
         localText += std::to_string(local[d]) + " ";
         globalText += std::to_string(global[d]) + " ";
     }
-    VELTANE_LOG_INFO(LOGGER, "Launching kernel with local work number:[ %s] and global work number:[ %s]",
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Launching kernel with local work number:[ %s] and global work number:[ %s]",
                      localText.c_str(), globalText.c_str());
     clFinish(queue);
     cl_event event = nullptr;
     error = clEnqueueNDRangeKernel(queue, kernel, dimensions, nullptr, global, local, 0, nullptr, &event);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error lauching kernel: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error lauching kernel: %d", error);
         return false;
     }
     bool read = ReadBuffers(writeBuffers, event, "Error Read Buffer: %d");
@@ -370,10 +370,10 @@ bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions
         read = ReadBuffers(readWriteBuffers, event, "Error Read RW Buffer: %d");
     error = clFinish(queue);
     if (error != CL_SUCCESS)
-        VELTANE_LOG_ERROR(LOGGER, "Error Finish Queue: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error Finish Queue: %d", error);
     error = clReleaseEvent(event);
     if (error != CL_SUCCESS)
-        VELTANE_LOG_ERROR(LOGGER, "Error Release Event: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error Release Event: %d", error);
     return read;
 }
 
@@ -381,7 +381,7 @@ bool OpenCLUtil::ReadBackMemory(int index)
 {
     auto registered = allBuffers.find(index);
     if (registered == allBuffers.end() || !IsOpen()) {
-        VELTANE_LOG_ERROR(LOGGER, "Error Read Buffer: %d", CL_INVALID_ARG_INDEX);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error Read Buffer: %d", CL_INVALID_ARG_INDEX);
         return false;
     }
     const CLBuffer entry = registered->second;
@@ -389,7 +389,7 @@ bool OpenCLUtil::ReadBackMemory(int index)
     cl_int error = CL_SUCCESS;
     cl_program copyProgram = clCreateProgramWithSource(context, 1, &text, nullptr, &error);
     if (error != CL_SUCCESS) {
-        VELTANE_LOG_ERROR(LOGGER, "Error create program: %d", error);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error create program: %d", error);
         return false;
     }
     cl_kernel copyKernel = nullptr;
@@ -403,18 +403,18 @@ bool OpenCLUtil::ReadBackMemory(int index)
         error = clBuildProgram(copyProgram, 1, &device, nullptr, nullptr, nullptr);
         if (error != CL_SUCCESS) {
             LogBuildLog(copyProgram);
-            VELTANE_LOG_ERROR(LOGGER, "Error build program: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error build program: %d", error);
             break;
         }
         copyKernel = clCreateKernel(copyProgram, "CopyMemory", &error);
         if (error != CL_SUCCESS) {
-            VELTANE_LOG_ERROR(LOGGER, "Error creating kernel: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error creating kernel: %d", error);
             break;
         }
         copy = clCreateBuffer(context, CL_MEM_WRITE_ONLY, entry.size, nullptr, &error);
         if (error != CL_SUCCESS) {
             copy = nullptr;
-            VELTANE_LOG_ERROR(LOGGER, "Error creating mem buffer: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error creating mem buffer: %d", error);
             break;
         }
         clSetKernelArg(copyKernel, 0, sizeof(cl_mem), &entry.memory);
@@ -424,14 +424,14 @@ bool OpenCLUtil::ReadBackMemory(int index)
         const size_t global = (size_t(count) / local + 1) * local;
         error = clEnqueueNDRangeKernel(queue, copyKernel, 1, nullptr, &global, &local, 0, nullptr, &event);
         if (error != CL_SUCCESS) {
-            VELTANE_LOG_ERROR(LOGGER, "Error lauching kernel: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error lauching kernel: %d", error);
             break;
         }
         clFinish(queue);
         error = clEnqueueReadBuffer(queue, copy, CL_TRUE, 0, size_t(count) * sizeof(float), entry.hostData, 0, nullptr,
                                     nullptr);
         if (error != CL_SUCCESS) {
-            VELTANE_LOG_ERROR(LOGGER, "Error lauching kernel: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error lauching kernel: %d", error);
             break;
         }
         done = true;
@@ -459,14 +459,14 @@ bool OpenCLUtil::EndKernel()
         errors.push_back(clReleaseMemObject(entry.second.memory));
     for (cl_int error : errors)
         if (error != CL_SUCCESS)
-            VELTANE_LOG_ERROR(LOGGER, "Error release kernel: %d", error);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error release kernel: %d", error);
     kernel = nullptr;
     program = nullptr;
     allBuffers.clear();
     writeBuffers.clear();
     readWriteBuffers.clear();
     argumentIndex = 0;
-    VELTANE_LOG_INFO(LOGGER, "OpenCL Kernel End");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "OpenCL Kernel End");
     return true;
 }
 
