@@ -206,38 +206,41 @@ bool LightMapMethodRTOctree::RayTracing(const TriangleOctree& octree, const std:
     int lastOffset = int(octree.GetLastOffset());
     const uint64_t nodes = octree.GetNodeCount();
     const uint64_t leaves = octree.GetLeafCount();
-    constexpr int NUM_ARGUMENT = 13, OFFSET_ARGUMENT = 14, LIGHT_ARGUMENT = 15;
 
     OpenCLUtil* cl = OpenCLUtil::GetSingletonPtr();
     bool ok = cl->Init() && MapSizeIsUsable(m_Width, m_Height, TEXEL_FLOATS * sizeof(float), cl);
     if (ok) {
         KernelRun run(*cl, OCTREE_RAY_TRACE_SOURCE, "ray_trace");
         const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
-        run.SetArguments({BufferArgument(readOnly, positionCopy.size() * sizeof(float), positionCopy.data()),
-                          BufferArgument(readOnly, normalCopy.size() * sizeof(float), normalCopy.data()),
-                          BufferArgument(readOnly, vertices.size() * sizeof(KdTree::VertexD), vertices.data()),
-                          BufferArgument(readOnly, triangles.size() * sizeof(KdTree::TriangleD), triangles.data()),
-                          BufferArgument(readOnly, nodes * sizeof(uint32_t), nodeMap.data()),
-                          BufferArgument(readOnly, nodes * sizeof(uint32_t), nextNodeMap.data()),
-                          BufferArgument(readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMin.data()),
-                          BufferArgument(readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMax.data()),
-                          BufferArgument(readOnly, leaves * sizeof(uint32_t), triNum.data()),
-                          BufferArgument(readOnly, leaves * sizeof(uint32_t), triOffset.data()),
-                          BufferArgument(readOnly, lookTable.size() * sizeof(uint32_t), lookTable.data()),
-                          BufferArgument(readOnly, lightList.size() * sizeof(LightInfo), lightList.data()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, res.size() * sizeof(float), res.data()),
-                          ValueArgument(num), ValueArgument(idxOffset), ValueArgument(lightIndex),
-                          ValueArgument(lastOffset)});
+        namespace Argument = OctreeRayTraceArgument;
+        run.SetArguments(
+            {BufferArgument(Argument::POSITIONS, readOnly, positionCopy.size() * sizeof(float), positionCopy.data()),
+             BufferArgument(Argument::NORMALS, readOnly, normalCopy.size() * sizeof(float), normalCopy.data()),
+             BufferArgument(Argument::VERTICES, readOnly, vertices.size() * sizeof(KdTree::VertexD), vertices.data()),
+             BufferArgument(Argument::TRIANGLES, readOnly, triangles.size() * sizeof(KdTree::TriangleD),
+                            triangles.data()),
+             BufferArgument(Argument::NODE_MAP, readOnly, nodes * sizeof(uint32_t), nodeMap.data()),
+             BufferArgument(Argument::NEXT_NODE_MAP, readOnly, nodes * sizeof(uint32_t), nextNodeMap.data()),
+             BufferArgument(Argument::NODE_BOX_MIN, readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMin.data()),
+             BufferArgument(Argument::NODE_BOX_MAX, readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMax.data()),
+             BufferArgument(Argument::TRIANGLE_NUMBERS, readOnly, leaves * sizeof(uint32_t), triNum.data()),
+             BufferArgument(Argument::TRIANGLE_OFFSETS, readOnly, leaves * sizeof(uint32_t), triOffset.data()),
+             BufferArgument(Argument::TRIANGLE_LOOK_TABLE, readOnly, lookTable.size() * sizeof(uint32_t),
+                            lookTable.data()),
+             BufferArgument(Argument::LIGHTS, readOnly, lightList.size() * sizeof(LightInfo), lightList.data()),
+             BufferArgument(Argument::RESULT, OpenCLUtil::MEMORY_READ_WRITE, res.size() * sizeof(float), res.data()),
+             ValueArgument(Argument::NUM, num), ValueArgument(Argument::INDEX_OFFSET, idxOffset),
+             ValueArgument(Argument::LIGHT_INDEX, lightIndex), ValueArgument(Argument::LAST_OFFSET, lastOffset)});
         // About LAUNCHES_PER_LIGHT launches a light, at least one texel each.
         const unsigned int chunk = std::max(1u, texels / LAUNCHES_PER_LIGHT);
         for (size_t l = 0; l < lightList.size() && run.Ok(); ++l) {
             lightIndex = int(l);
-            run.Update(LIGHT_ARGUMENT, ValueArgument(lightIndex));
+            run.Update(ValueArgument(Argument::LIGHT_INDEX, lightIndex));
             for (unsigned int offset = 0; offset < texels && run.Ok(); offset += chunk) {
                 num = int(std::min(offset + chunk, texels));
                 idxOffset = int(offset);
-                run.Update(NUM_ARGUMENT, ValueArgument(num));
-                run.Update(OFFSET_ARGUMENT, ValueArgument(idxOffset));
+                run.Update(ValueArgument(Argument::NUM, num));
+                run.Update(ValueArgument(Argument::INDEX_OFFSET, idxOffset));
                 run.Launch(chunk, l + 1 == lightList.size() && offset + chunk >= texels);
             }
         }

@@ -175,14 +175,17 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
     int count = int(m_Geometry->triangles.size());
     {
         KernelRun run(*m_Cl, GetBaseLightingSource(m_MaxTriangleNumber), "CalculateBaseLighting");
+        namespace Argument = BaseLightingArgument;
+        const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
         run.SetArguments(
-            {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(),
+            {BufferArgument(Argument::VERTICES, readOnly, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+             BufferArgument(Argument::TRIANGLES, readOnly, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+             BufferArgument(Argument::NODES, readOnly, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+             BufferArgument(Argument::TRIANGLE_TABLE, readOnly, m_Geometry->TableBytes(),
                             m_Geometry->tree.GetTriangleTable()),
-             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, uint64_t(count) * sizeof(float), m_TriangleLight.data()),
-             ValueArgument(count), ValueArgument(dir)});
+             BufferArgument(Argument::RESULT, OpenCLUtil::MEMORY_WRITE_ONLY, uint64_t(count) * sizeof(float),
+                            m_TriangleLight.data()),
+             ValueArgument(Argument::NUM, count), ValueArgument(Argument::DIRECTION, dir)});
         if (!run.Launch(unsigned(count), false))
             return false;
     }
@@ -191,7 +194,6 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
 
 bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, float fade)
 {
-    constexpr int OFFSET_ARGUMENT = 9;
     int count = int(m_Geometry->triangles.size());
     // The senders' values stay as they were before the pass.
     std::vector<float> input = m_TriangleLight;
@@ -200,20 +202,24 @@ bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, f
     int calnum = 10;
     const uint64_t valueBytes = uint64_t(count) * sizeof(float);
     KernelRun run(*m_Cl, GetRadiositySource(m_MaxTriangleNumber), "CalculateRadiosity");
+    namespace Argument = RadiosityArgument;
+    const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
     run.SetArguments(
-        {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(), m_Geometry->tree.GetTriangleTable()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, valueBytes, input.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, valueBytes, weightCopy.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, valueBytes, m_TriangleLight.data()), ValueArgument(count),
-         ValueArgument(fade), ValueArgument(offset), ValueArgument(calnum)});
+        {BufferArgument(Argument::VERTICES, readOnly, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+         BufferArgument(Argument::TRIANGLES, readOnly, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+         BufferArgument(Argument::NODES, readOnly, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+         BufferArgument(Argument::TRIANGLE_TABLE, readOnly, m_Geometry->TableBytes(),
+                        m_Geometry->tree.GetTriangleTable()),
+         BufferArgument(Argument::INPUT, readOnly, valueBytes, input.data()),
+         BufferArgument(Argument::WEIGHT, readOnly, valueBytes, weightCopy.data()),
+         BufferArgument(Argument::OUTPUT, OpenCLUtil::MEMORY_READ_WRITE, valueBytes, m_TriangleLight.data()),
+         ValueArgument(Argument::NUM, count), ValueArgument(Argument::FADE, fade),
+         ValueArgument(Argument::OFFSET, offset), ValueArgument(Argument::SENDER_COUNT, calnum)});
     run.Launch(unsigned(count), false);
     const int rounds = count / calnum + 1;
     for (int round = 0; round < rounds; ++round) {
         offset += calnum;
-        run.Update(OFFSET_ARGUMENT, ValueArgument(offset));
+        run.Update(ValueArgument(Argument::OFFSET, offset));
         run.Launch(unsigned(count), round == rounds - 1);
     }
     return run.Ok();
