@@ -7,14 +7,8 @@
 #include "VeltaneDataStream.h"
 #include "VeltaneLogSystem.h"
 
-#include <json/writer.h>
-
 #include <cctype>
-#include <exception>
 #include <filesystem>
-
-// Json::StyledWriter is the layout the documents are written in.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace ns_zarn::DocumentFiles {
 
@@ -34,17 +28,12 @@ std::string LowerNormal(const std::string& folder, const std::string& name)
     return normal;
 }
 
-bool WriteText(FileSystem& files, const std::string& path, const std::string& text)
+bool WriteDocument(FileSystem& files, const std::string& path, const Json::Value& document)
 {
     VeltaneDataStream* stream = files.CreateFileStream(path, WRITE_MODE);
     if (!stream)
         return false;
-    bool written = stream->Open();
-    if (written) {
-        written = stream->Write(text.data(), static_cast<uint32_t>(text.size())) == text.size();
-        written = stream->Flush() && written;
-        written = stream->Close() && written;
-    }
+    const bool written = JsonStreamIO::Write(*stream, document);
     files.DestoryFileStream(stream);
     return written;
 }
@@ -116,15 +105,7 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
 {
     const std::string backup =
         name.find(".json") != std::string::npos ? StringHelper::ReplaceAll(name, ".json", ".backup") : name + ".backup";
-    std::string text;
-    try {
-        Json::StyledWriter writer;
-        text = writer.write(document);
-    } catch (const std::exception& error) {
-        VELTANE_LOG_ERROR(LOGGER, "Object document [%s] could not be written out: %s", name.c_str(), error.what());
-        return false;
-    }
-    if (!WriteText(files, backup, text)) {
+    if (!WriteDocument(files, backup, document)) {
         VELTANE_LOG_ERROR(LOGGER, "Backup [%s] could not be written; [%s] keeps its old content", backup.c_str(),
                           name.c_str());
         return false;

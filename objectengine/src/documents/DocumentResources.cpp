@@ -1,5 +1,6 @@
 #include "DocumentResources.h"
 
+#include "GuardedJson.h"
 #include "ObjectDocumentKeys.h"
 #include "ObjectJsonValue.h"
 #include "ResourceManager.h"
@@ -21,8 +22,8 @@ VeltaneJsoncppEntity* LoadMember(ResourceManager& manager, VeltaneJsoncppEntity*
                                  uint32_t& resourceId, bool& loaded)
 {
     const Json::Value& rootMember =
-        ObjectJson::Member(root ? *root->GetEntityPtr() : Json::Value::nullSingleton(), ObjectDocumentKeys::ROOT);
-    const Json::Value& value = ObjectJson::Member(rootMember, member);
+        GuardedJson::Find(root ? *root->GetEntityPtr() : Json::Value::nullSingleton(), ObjectDocumentKeys::ROOT);
+    const Json::Value& value = GuardedJson::Find(rootMember, member);
     if (value.isNull())
         return nullptr;
     uint32_t id = 0;

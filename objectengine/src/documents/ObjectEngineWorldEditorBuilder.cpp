@@ -3,6 +3,7 @@
 #include "DocumentFiles.h"
 #include "DocumentResources.h"
 #include "FileSystem.h"
+#include "GuardedJson.h"
 #include "ObjectJsonValue.h"
 #include "ObjectMetaData.h"
 #include "ObjectPropertyInfo.h"
@@ -41,12 +42,12 @@ ObjectEngineWorldEditorBuilder::~ObjectEngineWorldEditorBuilder()
 // A member of the metadata document, or null when there is none.
 Json::Value* ObjectEngineWorldEditorBuilder::MetaDataPointer(const std::string& key) const
 {
-    return m_MetaDataEntity ? ObjectJson::ExistingMember(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
+    return m_MetaDataEntity ? GuardedJson::FindExisting(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
 }
 
 const Json::Value& ObjectEngineWorldEditorBuilder::MetaDataMember(const std::string& key) const
 {
-    return ObjectJson::Member(m_MetaDataEntity ? *m_MetaDataEntity->GetEntityPtr() : Json::Value::nullSingleton(), key);
+    return GuardedJson::Find(m_MetaDataEntity ? *m_MetaDataEntity->GetEntityPtr() : Json::Value::nullSingleton(), key);
 }
 
 Json::Value* ObjectEngineWorldEditorBuilder::GetWorldEditorObjectData() const
@@ -102,7 +103,7 @@ bool ObjectEngineWorldEditorBuilder::LoadResource(const std::string& name, Velta
 
 bool ObjectEngineWorldEditorBuilder::DocumentName(const std::string& member, std::string& name) const
 {
-    const Json::Value& value = ObjectJson::Member(ObjectJson::Member(*m_RootEntity->GetEntityPtr(), ROOT), member);
+    const Json::Value& value = GuardedJson::Find(GuardedJson::Find(*m_RootEntity->GetEntityPtr(), ROOT), member);
     if (value.isNull())
         return false;
     if (!value.isString() || !DocumentFiles::IsNameInsideProject(value.asString())) {
@@ -300,7 +301,7 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
     if (saved.isObject()) {
         for (const std::string& name : saved.getMemberNames()) {
             unsigned int setting = NULL_OBJECT_ID;
-            const Json::Value& value = ObjectJson::Member(ObjectJson::Member(saved, name), SETTING);
+            const Json::Value& value = GuardedJson::Find(GuardedJson::Find(saved, name), SETTING);
             if (value.isNull() || !ObjectJson::Read(value, setting) || setting != 2)
                 saved.removeMember(name);
         }

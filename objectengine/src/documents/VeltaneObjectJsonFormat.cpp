@@ -1,6 +1,7 @@
 #include "VeltaneObjectJsonFormat.h"
 
 #include "DocumentValueTypes.h"
+#include "GuardedJson.h"
 #include "ObjectJsonValue.h"
 #include "ObjectPropertyFactory.h"
 #include "PropertyValueAccess.h"
@@ -52,7 +53,7 @@ VeltaneObjectJsonFormat::VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity)
 
 Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
 {
-    Json::Value* record = m_Document ? ObjectJson::MemberToWrite(*m_Document, ObjectJson::IdName(id)) : nullptr;
+    Json::Value* record = m_Document ? GuardedJson::FindOrCreate(*m_Document, ObjectJson::IdName(id)) : nullptr;
     if (record && (record->isObject() || record->isNull()))
         return record;
     VELTANE_LOG_WARNING(LOGGER, "Document record of object %u is not a JSON object; the change is not mirrored", id);
@@ -62,8 +63,8 @@ Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
 Json::Value* VeltaneObjectJsonFormat::PropertyValue(IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
     Json::Value* record = Record(object->GetId());
-    Json::Value* data = record ? ObjectJson::MemberToWrite(*record, PROPERTY_DATA) : nullptr;
-    Json::Value* value = data ? ObjectJson::MemberToWrite(*data, ObjectJson::IdName(prop)) : nullptr;
+    Json::Value* data = record ? GuardedJson::FindOrCreate(*record, PROPERTY_DATA) : nullptr;
+    Json::Value* value = data ? GuardedJson::FindOrCreate(*data, ObjectJson::IdName(prop)) : nullptr;
     if (!value && record)
         LogShape("\"propertyData\" is not a JSON object", object, prop);
     return value;
@@ -121,8 +122,8 @@ void VeltaneObjectJsonFormat::DeletePropertyComplete(IObject* object, ENUM_OBJEC
                                                      const VeltaneObjectProperty*)
 {
     Json::Value* record =
-        m_Document ? ObjectJson::ExistingMember(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
-    Json::Value* data = record ? ObjectJson::ExistingMember(*record, PROPERTY_DATA) : nullptr;
+        m_Document ? GuardedJson::FindExisting(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
+    Json::Value* data = record ? GuardedJson::FindExisting(*record, PROPERTY_DATA) : nullptr;
     if (data && data->isObject())
         data->removeMember(ObjectJson::IdName(prop));
 }
