@@ -1,6 +1,6 @@
 #include "DataStream/PreloadedStreamRegistry.h"
 
-#include "VeltaneLogSystem.h"
+#include "CoreLog.h"
 
 #include <limits>
 
@@ -31,7 +31,7 @@ VeltanePreloadedFileStream* PreloadedStreamRegistry::Acquire(const std::string& 
             return shared;
         }
     }
-    VELTANE_LOG_ERROR("VeltaneCore", "Preloaded stream %s has too many holders", path.c_str());
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Preloaded stream %s has too many holders", path.c_str());
     return nullptr;
 }
 
