@@ -4,20 +4,18 @@
 #include "DocumentValueTypes.h"
 #include "GuardedJson.h"
 #include "IObject.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectMetaData.h"
 #include "ObjectPropertyInfo.h"
 #include "ResourceManager.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 const Json::Value& DocumentOf(VeltaneJsoncppEntity* entity)
 {
@@ -68,7 +66,7 @@ void ObjectEngineGameBuilder::Initialize(unsigned int rootResourceId)
         return;
     m_ResourceManager = ResourceManager::GetSingletonPtr();
     if (!m_ResourceManager) {
-        VELTANE_LOG_ERROR(LOGGER, "No resource manager to load root resource %u from", rootResourceId);
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "No resource manager to load root resource %u from", rootResourceId);
         return;
     }
     m_RootResourceId = rootResourceId;

@@ -4,12 +4,12 @@
 #include "DocumentResources.h"
 #include "FileSystem.h"
 #include "GuardedJson.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectMetaData.h"
 #include "ObjectPropertyInfo.h"
 #include "ResourceManager.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectJsonFormat.h"
 #include "VeltaneObjectManager.h"
@@ -17,8 +17,6 @@
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 VeltaneObjectManager& Manager()
 {
@@ -87,7 +85,7 @@ void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder
     m_FileSystem->SetIngnoreHiden(false);
     m_RootEntity = new VeltaneJsoncppEntity();
     if (!LoadResource(m_JsonFolder + "/4.json", m_RootEntity))
-        VELTANE_LOG_ERROR(LOGGER, "Root document of [%s] could not be read; the project has no documents",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Root document of [%s] could not be read; the project has no documents",
                           m_JsonFolder.c_str());
     ParseRoot02(m_RootEntity);
     ParseMetaData();
@@ -107,7 +105,8 @@ bool ObjectEngineWorldEditorBuilder::DocumentName(const std::string& member, std
     if (value.isNull())
         return false;
     if (!value.isString() || !DocumentFiles::IsNameInsideProject(value.asString())) {
-        VELTANE_LOG_ERROR(LOGGER, "Root member [%s] does not name a document inside the project; it is ignored",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
+                          "Root member [%s] does not name a document inside the project; it is ignored",
                           member.c_str());
         return false;
     }
@@ -122,7 +121,7 @@ void ObjectEngineWorldEditorBuilder::LoadDocument(const std::string& member, OBJ
     document.entity = new VeltaneJsoncppEntity();
     document.saveable = LoadResource(document.name, document.entity);
     if (!document.saveable)
-        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load and will not be saved in this session",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load and will not be saved in this session",
                           document.name.c_str());
     document.format = new VeltaneObjectJsonFormat(document.entity);
 }
@@ -150,7 +149,7 @@ void ObjectEngineWorldEditorBuilder::Initialize(unsigned int rootResourceId)
         return;
     m_ResourceManager = ResourceManager::GetSingletonPtr();
     if (!m_ResourceManager) {
-        VELTANE_LOG_ERROR(LOGGER, "No resource manager to load root resource %u from", rootResourceId);
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "No resource manager to load root resource %u from", rootResourceId);
         return;
     }
     m_RootResourceId = rootResourceId;
@@ -242,7 +241,7 @@ void ObjectEngineWorldEditorBuilder::DestoryObjectComplete(unsigned int id, ENUM
 bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
 {
     if (!document.saveable) {
-        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load in this session and is not saved",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load in this session and is not saved",
                           m_PathMode ? document.name.c_str() : std::to_string(document.resourceId).c_str());
         return false;
     }
@@ -277,20 +276,22 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
     if (!m_GameDocument.format)
         return true;
     if (!m_GameDocument.saveable) {
-        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load in this session; no save is written from it",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
+                          "Document [%s] failed to load in this session; no save is written from it",
                           m_GameDocument.name.c_str());
         return false;
     }
     const std::string saveName = DocumentFiles::RuntimeSaveName(m_GameDocument.name);
     if (saveName.empty()) {
-        VELTANE_LOG_ERROR(LOGGER, "No save name can be made from [%s]; nothing is saved", m_GameDocument.name.c_str());
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "No save name can be made from [%s]; nothing is saved",
+                          m_GameDocument.name.c_str());
         return false;
     }
     for (const std::string* other : {&m_GameDocument.name, &m_WorldEditDocument.name, &m_MetaDataName}) {
         static const std::string ROOT_NAME = "4.json";
         if ((!other->empty() && DocumentFiles::IsSameFile(m_JsonFolder, saveName, *other)) ||
             DocumentFiles::IsSameFile(m_JsonFolder, saveName, ROOT_NAME)) {
-            VELTANE_LOG_ERROR(LOGGER, "Save name [%s] names a document of the project; nothing is saved",
+            VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Save name [%s] names a document of the project; nothing is saved",
                               saveName.c_str());
             return false;
         }

@@ -10,9 +10,6 @@
 
 namespace ns_zarn::ObjectJson {
 
-// The logger of the object engine's document code.
-inline const char* const LOGGER = "ObjectEngine";
-
 // Guarded conversions: false, with out unchanged, when JsonCpp would throw or the
 // value does not fit. Null converts as JsonCpp converts it (0, "", false).
 bool Read(const Json::Value& value, unsigned int& out);

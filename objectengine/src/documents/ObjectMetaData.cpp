@@ -3,9 +3,9 @@
 #include "DocumentValueTypes.h"
 #include "GuardedJson.h"
 #include "IObject.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectPropertyFactory.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
@@ -15,8 +15,6 @@
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 ObjectPropertyFactory& Factory()
 {
@@ -46,7 +44,8 @@ template <typename T>
 bool ReadElements(const Json::Value& array, unsigned int type, unsigned int propertyId, std::vector<T>& out)
 {
     if (!array.isArray()) {
-        VELTANE_LOG_WARNING(LOGGER, "Property %u: an array was expected, the value is skipped", propertyId);
+        VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u: an array was expected, the value is skipped",
+                            propertyId);
         return false;
     }
     out.reserve(array.size());
@@ -55,7 +54,8 @@ bool ReadElements(const Json::Value& array, unsigned int type, unsigned int prop
         if (ReadElement(array[i], type, element))
             out.push_back(element);
         else
-            VELTANE_LOG_WARNING(LOGGER, "Property %u: element %u has the wrong type and is skipped", propertyId, i);
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u: element %u has the wrong type and is skipped",
+                                propertyId, i);
     }
     return true;
 }
@@ -72,7 +72,7 @@ void ObjectMetaData::ParsePropertyMetaData(const Json::Value& properties)
         unsigned int id = 0;
         if (!ObjectJson::Read(GuardedJson::Find(entry, TYPE), type) ||
             !ObjectJson::Read(GuardedJson::Find(entry, ID), id) || !IsValueType(type)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property definition [%s] has no valid id or type and is skipped",
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property definition [%s] has no valid id or type and is skipped",
                                 name.c_str());
             continue;
         }
@@ -83,7 +83,8 @@ void ObjectMetaData::ParsePropertyMetaData(const Json::Value& properties)
         // A second definition of the id keeps the first one's type and default.
         VeltaneObjectProperty* made = Factory().CreateDefaultProperty(id, Factory().GetPropertyType(id));
         if (made && !MakeDefaultValue(made, defaultValue)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property %u: the default value has the wrong type; it has no default", id);
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Property %u: the default value has the wrong type; it has no default", id);
             Factory().DestoryDefaultProperty(id, made);
         }
     }
@@ -97,15 +98,15 @@ void ObjectMetaData::ParsePropertySetMetaData(const Json::Value& propertySets)
         const Json::Value& entry = GuardedJson::Find(propertySets, name);
         unsigned int id = 0;
         if (!ObjectJson::Read(GuardedJson::Find(entry, ID), id) || m_PropertySets.count(id) != 0) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has no valid id or repeats one and is skipped",
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property set [%s] has no valid id or repeats one and is skipped",
                                 name.c_str());
             continue;
         }
         PROPERTY_SET& set = m_PropertySets[id];
         const Json::Value& inherit = GuardedJson::Find(entry, INHERIT);
         if (!inherit.isNull() && !ObjectJson::Read(inherit, set.parent)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has an invalid \"inherit\"; it inherits nothing",
-                                name.c_str());
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Property set [%s] has an invalid \"inherit\"; it inherits nothing", name.c_str());
             set.parent = NULL_OBJECT_ID;
         }
         const Json::Value& properties = GuardedJson::Find(entry, PROPERTIES);
@@ -130,8 +131,8 @@ void ObjectMetaData::InitializePropertySet(unsigned int setId)
         if (found == m_PropertySets.end() || found->second.initialized)
             break;
         if (!onChain.insert(current).second) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set %u inherits from itself through its parents; the cycle is cut",
-                                current);
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Property set %u inherits from itself through its parents; the cycle is cut", current);
             break;
         }
         chain.push_back(current);
@@ -155,7 +156,7 @@ void ObjectMetaData::ParseObjectMetaData(const Json::Value& objectClasses)
         const Json::Value& entry = GuardedJson::Find(objectClasses, name);
         unsigned int classId = 0;
         if (!ObjectJson::Read(GuardedJson::Find(entry, ID), classId)) {
-            VELTANE_LOG_WARNING(LOGGER, "Object class [%s] has no valid id and is skipped", name.c_str());
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Object class [%s] has no valid id and is skipped", name.c_str());
             continue;
         }
         IObject* defaults = manager.CreateDefaultObject(classId);
@@ -231,8 +232,8 @@ void ObjectMetaData::ParseObjectData(const Json::Value* document, unsigned int s
         if (!ObjectJson::Read(GuardedJson::Find(record, CLASS), classId) ||
             !ObjectJson::Read(GuardedJson::Find(record, ID), id) ||
             (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
-            VELTANE_LOG_WARNING(LOGGER, "Object record [%s] has an invalid id, class or setting and is skipped",
-                                name.c_str());
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Object record [%s] has an invalid id, class or setting and is skipped", name.c_str());
             continue;
         }
         // The id decides the party; a record whose id is taken is skipped.
@@ -286,8 +287,8 @@ void ObjectMetaData::ParseSingleProperty(IObject* object, unsigned int propertyI
             if (ObjectJson::Read(value, single))
                 object->AddProperty(prop, single);
             else
-                VELTANE_LOG_WARNING(LOGGER, "Property %u of object %u has the wrong type and is skipped", propertyId,
-                                    object->GetId());
+                VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u of object %u has the wrong type and is skipped",
+                                    propertyId, object->GetId());
             return;
         }
         std::vector<T> elements;

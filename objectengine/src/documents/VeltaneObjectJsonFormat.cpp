@@ -2,11 +2,11 @@
 
 #include "DocumentValueTypes.h"
 #include "GuardedJson.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectPropertyFactory.h"
 #include "PropertyValueAccess.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 
 #include <type_traits>
@@ -15,8 +15,6 @@
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 unsigned int DeclaredType(ENUM_OBJECT_PROPERTY prop)
 {
@@ -40,8 +38,8 @@ Json::Value ToDocument(const T& value, bool nullIds)
 
 void LogShape(const char* what, IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
-    VELTANE_LOG_WARNING(LOGGER, "Document of object %u, property %u: %s; the change is not mirrored", object->GetId(),
-                        static_cast<unsigned int>(prop), what);
+    VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Document of object %u, property %u: %s; the change is not mirrored",
+                        object->GetId(), static_cast<unsigned int>(prop), what);
 }
 
 } // namespace
@@ -56,7 +54,8 @@ Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
     Json::Value* record = m_Document ? GuardedJson::FindOrCreate(*m_Document, ObjectJson::IdName(id)) : nullptr;
     if (record && (record->isObject() || record->isNull()))
         return record;
-    VELTANE_LOG_WARNING(LOGGER, "Document record of object %u is not a JSON object; the change is not mirrored", id);
+    VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                        "Document record of object %u is not a JSON object; the change is not mirrored", id);
     return nullptr;
 }
 
