@@ -64,16 +64,16 @@ std::string ResourceManager::ResolveRootFolder(const std::string& requestedRoot)
     std::string executableFolder = ExecutableFolder();
     if (executableFolder.empty())
         executableFolder = ".";
-    std::printf("%s\n", executableFolder.c_str());
     std::string folder;
     VeltaneFileSystem::NormalizeFilePath(executableFolder.c_str(), folder);
     std::string root;
     VeltaneFileSystem::NormalizeFilePath((folder + "/" + requestedRoot).c_str(), root);
     // Paths are UTF-8 on this platform: the code page conversion is the identity.
-    std::printf("%s\n", root.c_str());
+    VELTANE_LOG_INFO(RESOURCE_MANAGER_LOGGER, "Resource root [%s] beside the program in [%s]", root.c_str(),
+                     executableFolder.c_str());
     return root;
 #else
-    std::printf("%s\n", requestedRoot.c_str());
+    VELTANE_LOG_INFO(RESOURCE_MANAGER_LOGGER, "Resource root [%s]", requestedRoot.c_str());
     return requestedRoot;
 #endif
 }
