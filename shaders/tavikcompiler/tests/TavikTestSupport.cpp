@@ -34,8 +34,8 @@ namespace test {
 
 void TavikParserTest::SetUp()
 {
-    // This test owns the log system: the start-up from a file beside the program is skipped.
-    LogGuard::log_is_initialize.store(true);
+    // This test owns the log system (logStartup): the start-up from a file beside the
+    // program is skipped.
     ASSERT_TRUE(WriteWholeFile(folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
     logSystem = new VeltaneLogSystem();
     logSystem->Initialize(folder / "LogConfig.json", 1, false);
