@@ -1,8 +1,8 @@
 #include "OpenCLUtil.h"
 
+#include "LaunchSizes.h"
 #include "VeltaneLogSystem.h"
 
-#include <cmath>
 #include <vector>
 
 namespace ns_zarn {
@@ -337,22 +337,13 @@ bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions
     if (error != CL_SUCCESS || kernelGroupSize == 0)
         kernelGroupSize = maxWorkGroupSize;
     VELTANE_LOG_INFO(LOGGER, "Max Work Group Size For this Kernel:%zu", kernelGroupSize);
-    size_t limit = kernelGroupSize < maxWorkGroupSize ? kernelGroupSize : maxWorkGroupSize;
-    if (dimensions > 1)
-        limit = static_cast<size_t>(std::floor(std::pow(double(limit), 1.0 / dimensions) + 1e-9));
-    if (limit == 0)
-        limit = 1;
-    size_t local[3] = {1, 1, 1};
-    size_t global[3] = {1, 1, 1};
+    const LaunchSizes sizes =
+        ComputeLaunchSizes(globalSizes, dimensions,
+                           kernelGroupSize < maxWorkGroupSize ? kernelGroupSize : maxWorkGroupSize, maxWorkItemSizes);
+    const size_t* local = sizes.local;
+    const size_t* global = sizes.global;
     std::string localText, globalText;
     for (unsigned int d = 0; d < dimensions; ++d) {
-        size_t size = limit;
-        if (globalSizes[d] < size)
-            size = globalSizes[d];
-        if (maxWorkItemSizes[d] > 0 && maxWorkItemSizes[d] < size)
-            size = maxWorkItemSizes[d];
-        local[d] = size;
-        global[d] = (globalSizes[d] / size + 1) * size;
         localText += std::to_string(local[d]) + " ";
         globalText += std::to_string(global[d]) + " ";
     }
