@@ -150,14 +150,14 @@ protected:
     // The averaging loop both HDR 3x3 down-samples begin with.
     std::string WriteHDRDown3x3Samples();
 
-    std::stringstream vertexStream;
-    std::stringstream fragmentStream;
-    ShaderProperty* property = nullptr;
-    EXPRESSION_NODE* logicTreeRoot = nullptr;
-    int tempCounter = 0;
-    std::map<std::string, std::string> expressionList;
-    std::unordered_map<int, TypeGetter> localOperationList;
-    int texcoordCounter = 0;
+    std::stringstream m_VertexStream;
+    std::stringstream m_FragmentStream;
+    ShaderProperty* m_Property = nullptr;
+    EXPRESSION_NODE* m_LogicTreeRoot = nullptr;
+    int m_TempCounter = 0;
+    std::map<std::string, std::string> m_ExpressionList;
+    std::unordered_map<int, TypeGetter> m_LocalOperationList;
+    int m_TexcoordCounter = 0;
 };
 
 } // namespace ns_zarn

@@ -8,24 +8,24 @@ namespace ns_zarn {
 
 std::string ShaderWriter::WriteLightDir()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     for (int32_t light = 0; light < LightLoopCount(); ++light) {
         const std::string i = Num(light);
-        fragmentStream << LVector3() << " lightdir" << i << " = -light" << i << "_position.xyz; \n";
+        m_FragmentStream << LVector3() << " lightdir" << i << " = -light" << i << "_position.xyz; \n";
         if (p.useLightAttenuation)
-            fragmentStream << "float luminosity" << i << "; \n";
-        fragmentStream << "if(light" << i << "_position.w == 1.0) \n";
+            m_FragmentStream << "float luminosity" << i << "; \n";
+        m_FragmentStream << "if(light" << i << "_position.w == 1.0) \n";
         if (p.useLightAttenuation) {
-            fragmentStream << "{ \n"
-                           << LVector3() << " lightvec" << i << " = light" << i
-                           << "_position.xyz - oPosition.xyz; \nlightdir" << i << " = normalize(lightvec" << i
-                           << "); \nfloat lightdis" << i << "= length(lightvec" << i << "); \nif(lightdis" << i
-                           << "<light_attenuation" << i << ".x) \n{ \n\tluminosity" << i << "= light_attenuation" << i
-                           << ".y+light_attenuation" << i << ".z*lightdis" << i << "+light_attenuation" << i
-                           << ".w*lightdis" << i << "*lightdis" << i << "; \n\tluminosity" << i << "=1.0/luminosity"
-                           << i << "; \n} else { \n\tluminosity" << i << "=0.0; \n} \n}\n";
+            m_FragmentStream << "{ \n"
+                             << LVector3() << " lightvec" << i << " = light" << i
+                             << "_position.xyz - oPosition.xyz; \nlightdir" << i << " = normalize(lightvec" << i
+                             << "); \nfloat lightdis" << i << "= length(lightvec" << i << "); \nif(lightdis" << i
+                             << "<light_attenuation" << i << ".x) \n{ \n\tluminosity" << i << "= light_attenuation" << i
+                             << ".y+light_attenuation" << i << ".z*lightdis" << i << "+light_attenuation" << i
+                             << ".w*lightdis" << i << "*lightdis" << i << "; \n\tluminosity" << i << "=1.0/luminosity"
+                             << i << "; \n} else { \n\tluminosity" << i << "=0.0; \n} \n}\n";
         } else {
-            fragmentStream << "\tlightdir" << i << " = normalize(light" << i << "_position.xyz - oPosition.xyz); \n";
+            m_FragmentStream << "\tlightdir" << i << " = normalize(light" << i << "_position.xyz - oPosition.xyz); \n";
         }
     }
     return std::string();
@@ -33,7 +33,7 @@ std::string ShaderWriter::WriteLightDir()
 
 std::string ShaderWriter::WriteDiffuse()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v4 = LVector4();
     const std::string normal = LEXP("fnormal");
     std::stringstream text;
@@ -68,7 +68,7 @@ std::string ShaderWriter::WriteSimulateDiffuse()
 
 std::string ShaderWriter::WriteSpecular()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v4 = LVector4();
     const std::string normal = LEXP("fnormal");
     std::stringstream text;
@@ -94,7 +94,7 @@ std::string ShaderWriter::WriteSpecular()
 
 std::string ShaderWriter::WriteShadow(int light)
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string i = Num(light);
     const std::string factor = "shadow_color_facotr" + i;
     std::stringstream text;
@@ -128,7 +128,7 @@ std::string ShaderWriter::WriteShadow(int light)
 
 std::string ShaderWriter::WriteLightingMap()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v4 = LVector4();
     std::stringstream text;
     text << v4 << " lightingMapColor = " << LSampleTex("lightingMap", LEXP("fuv"))
@@ -156,7 +156,7 @@ std::string ShaderWriter::WriteNormalMap()
          << v3 << " mapped_normal = " << LSampleTex("normalMap", LEXP("fuv"))
          << ".xyz; \nmapped_normal = (mapped_normal-0.5)*2.0; \nmapped_normal ="
          << LMatrixVectorMul("rotation", "mapped_normal") << "; \n";
-    expressionList["fnormal"] = "mapped_normal";
+    m_ExpressionList["fnormal"] = "mapped_normal";
     return text.str();
 }
 

@@ -163,7 +163,7 @@ TEST(VertexProgram, OutputsInTheirFixedOrderAndMainCopies)
               std::string::npos)
         << vertex;
     // Every output and input is counted, also where GLSL discards the semantic.
-    EXPECT_EQ(writer.texcoordCounter, 7);
+    EXPECT_EQ(writer.m_TexcoordCounter, 7);
 }
 
 } // namespace
