@@ -114,6 +114,12 @@ const std::vector<FeatureCase>& FeatureCases()
              p.useLightAttenuation = true;
          }},
         {"useTexture", [](ShaderProperty& p) { Textured(p, 1); }},
+        {"useTextureWithoutLayers", [](ShaderProperty& p) { Textured(p, 0); }},
+        {"useTextureWithoutLayersOverCubicTexture",
+         [](ShaderProperty& p) {
+             Textured(p, 0);
+             p.useCubicTexture = p.passPosition = true;
+         }},
         {"useCubicTexture", [](ShaderProperty& p) { p.useCubicTexture = p.passPosition = true; }},
         {"useCubeMapping",
          [](ShaderProperty& p) {
@@ -131,6 +137,19 @@ const std::vector<FeatureCase>& FeatureCases()
          [](ShaderProperty& p) {
              p.receiveShadow = true;
              p.lightCount = 1;
+         }},
+        // A shadow pass without lights, with the outputs after the shadow positions
+        // that give away a difference in the numbering of the two stages.
+        {"receiveShadowWithoutLights",
+         [](ShaderProperty& p) {
+             p.receiveShadow = p.useVertexColour = p.passDepth = true;
+             p.lightCount = 0;
+         }},
+        {"usePssmWithoutLights",
+         [](ShaderProperty& p) {
+             p.receiveShadow = p.usePssm = p.useVertexColour = true;
+             p.lightCount = 0;
+             p.splitCount = 3;
          }},
         {"usePssm",
          [](ShaderProperty& p) {
@@ -277,6 +296,38 @@ const std::vector<FeatureCase>& FeatureCases()
          [](ShaderProperty& p) {
              p.useLightingMap = p.useTexcoord0 = p.receiveShadow = true;
              p.lightCount = 1;
+         }},
+        {"LightingMapWithShadowWithoutLights",
+         [](ShaderProperty& p) {
+             p.useLightingMap = p.useTexcoord0 = p.receiveShadow = true;
+             p.lightCount = 0;
+         }},
+        {"LightingMapWithSplitShadow",
+         [](ShaderProperty& p) {
+             p.useLightingMap = p.useTexcoord0 = p.receiveShadow = p.usePssm = true;
+             p.lightCount = 1;
+             p.splitCount = 2;
+         }},
+        {"LitDiffuseAndSpecularWithoutLights",
+         [](ShaderProperty& p) {
+             Diffuse(p);
+             Specular(p);
+             p.useLightAttenuation = true;
+             p.lightCount = 0;
+         }},
+        {"ShadowedDiffuseWithoutSplits",
+         [](ShaderProperty& p) {
+             Diffuse(p);
+             p.receiveShadow = p.usePssm = p.passProjPosition = true;
+             p.lightCount = 2;
+             p.splitCount = 0;
+         }},
+        {"NegativeCounts",
+         [](ShaderProperty& p) {
+             Diffuse(p);
+             Textured(p, -1);
+             p.receiveShadow = p.usePssm = p.useUvMultiplier = true;
+             p.lightCount = p.splitCount = p.blendMapCount = -1;
          }},
         {"ShadowedDiffuseTwoLightsThreeSplits",
          [](ShaderProperty& p) {

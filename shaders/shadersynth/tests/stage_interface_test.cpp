@@ -1,15 +1,67 @@
-// The comparison of the values a vertex program passes on with those its fragment
-// program receives.
+// The values a vertex program passes on are those its fragment program receives,
+// in every language and whatever the light and split counts; and the comparison
+// that checks it.
+#include "ExposedWriter.h"
 #include "StageInterface.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace ns_zarn::test {
 namespace {
 
 using Language = ShaderManager::ENUM_SHADER_LANGUAGE;
 
-// On hand-written declarations.
+std::unique_ptr<ShaderWriter> WriterFor(Language language)
+{
+    switch (language) {
+    case ShaderManager::SHADER_LANGUAGE_GLSL:
+        return std::make_unique<GLSLWriter>();
+    case ShaderManager::SHADER_LANGUAGE_GLSLES:
+        return std::make_unique<GLSLESWriter>();
+    case ShaderManager::SHADER_LANGUAGE_HLSL:
+        return std::make_unique<HLSLWriter>();
+    default:
+        return std::make_unique<HLSL10Writer>();
+    }
+}
+
+TEST(StageInterfaces, BothStagesDeclareTheSameValuesForEveryLightAndSplitCount)
+{
+    const Language languages[] = {ShaderManager::SHADER_LANGUAGE_GLSL, ShaderManager::SHADER_LANGUAGE_GLSLES,
+                                  ShaderManager::SHADER_LANGUAGE_HLSL, ShaderManager::SHADER_LANGUAGE_HLSL10};
+    const struct {
+        int32_t lights;
+        bool pssm;
+        int32_t splits;
+    } passes[] = {{-1, false, 0}, {0, false, 0}, {1, false, 0}, {3, false, 0},
+                  {0, true, 3},   {1, true, 0},  {2, true, 3},  {2, true, 6}};
+    for (Language language : languages) {
+        for (const auto& pass : passes) {
+            ShaderProperty property;
+            // Values before and after the shadow positions, so that a difference
+            // in their number shifts the semantics of the later ones.
+            property.useTexcoord0 = property.passPosition = property.receiveShadow = true;
+            property.useVertexColour = property.passDepth = true;
+            property.lightCount = pass.lights;
+            property.usePssm = pass.pssm;
+            property.splitCount = pass.splits;
+            std::unique_ptr<ShaderWriter> writer = WriterFor(language);
+            writer->SetProperty(&property);
+            const std::string vertex = writer->WriteVertexProgram();
+            const std::string fragment = writer->WriteFragmentProgram();
+            EXPECT_EQ(CompareStageInterfaces(language, vertex, fragment), "")
+                << "language " << language << ", " << pass.lights << " lights, pssm " << pass.pssm << ", "
+                << pass.splits << " splits\n"
+                << vertex << "\n"
+                << fragment;
+            EXPECT_FALSE(StageVaryings(language, fragment, false).empty());
+        }
+    }
+}
+
+// The comparison, on hand-written declarations.
 TEST(StageInterfaces, ComparisonFindsEveryKindOfDifference)
 {
     const std::string hlslVertex = "struct VS_Output { \nfloat4 oProjPosition : POSITION; \n"
