@@ -10,7 +10,9 @@ namespace ns_zarn::DocumentResources {
 
 VeltaneJsoncppEntity* Load(ResourceManager& manager, uint32_t resourceId, bool& loaded)
 {
-    loaded = manager.LoadResource(resourceId, false, SYNCHRONOUS_PRIORITY);
+    // LoadResource also answers false for a resource that is loaded already
+    // (the host may have loaded it first): what counts is that it is loaded now.
+    loaded = manager.LoadResource(resourceId, false, SYNCHRONOUS_PRIORITY) || manager.IsLoaded(resourceId);
     if (!loaded)
         VELTANE_LOG_ERROR(ObjectJson::LOGGER, "Resource %u failed to load; it will not be saved in this session",
                           resourceId);
