@@ -1,8 +1,8 @@
 #include "OpenCLUtil.h"
 
 #include "GraphicsLog.h"
+#include "LaunchSizes.h"
 
-#include <cmath>
 #include <vector>
 
 namespace ns_zarn {
@@ -332,22 +332,13 @@ bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions
     if (error != CL_SUCCESS || kernelGroupSize == 0)
         kernelGroupSize = m_MaxWorkGroupSize;
     VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Max Work Group Size For this Kernel:%zu", kernelGroupSize);
-    size_t limit = kernelGroupSize < m_MaxWorkGroupSize ? kernelGroupSize : m_MaxWorkGroupSize;
-    if (dimensions > 1)
-        limit = static_cast<size_t>(std::floor(std::pow(double(limit), 1.0 / dimensions) + 1e-9));
-    if (limit == 0)
-        limit = 1;
-    size_t local[3] = {1, 1, 1};
-    size_t global[3] = {1, 1, 1};
+    const LaunchSizes sizes = ComputeLaunchSizes(
+        globalSizes, dimensions, kernelGroupSize < m_MaxWorkGroupSize ? kernelGroupSize : m_MaxWorkGroupSize,
+        m_MaxWorkItemSizes.data());
+    const size_t* local = sizes.local;
+    const size_t* global = sizes.global;
     std::string localText, globalText;
     for (unsigned int d = 0; d < dimensions; ++d) {
-        size_t size = limit;
-        if (globalSizes[d] < size)
-            size = globalSizes[d];
-        if (m_MaxWorkItemSizes[d] > 0 && m_MaxWorkItemSizes[d] < size)
-            size = m_MaxWorkItemSizes[d];
-        local[d] = size;
-        global[d] = (globalSizes[d] / size + 1) * size;
         localText += std::to_string(local[d]) + " ";
         globalText += std::to_string(global[d]) + " ";
     }

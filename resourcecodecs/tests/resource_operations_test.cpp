@@ -2,6 +2,7 @@
 #include "ResourceRootFixture.h"
 #include "TextEntity.h"
 #include "VeltaneDataStream.h"
+#include "VeltanePreloadedFileStream.h"
 #include "VeltaneJsoncppEntity.h"
 
 #include <json/reader.h>
@@ -233,11 +234,25 @@ TEST_F(ResourceOperationsTest, StreamsOnResourceFiles)
     EXPECT_EQ(text, "line one\r\nline two\n");
     m_Manager->DestroyResourceStream(stream);
 
-    VeltaneDataStream* shared = m_Manager->LoadDataStream(1025);
+    // Each load takes a reference on the one shared stream, each unload gives one back.
+    auto* shared = static_cast<VeltanePreloadedFileStream*>(m_Manager->LoadDataStream(1025));
     ASSERT_NE(shared, nullptr);
     EXPECT_TRUE(shared->IsOpen());
     EXPECT_EQ(m_Manager->LoadDataStream(1025), shared);
+    EXPECT_EQ(shared->GetReferenceCount(), 2u);
+    m_Manager->UnloadDataStream(0xFFFFFF00); // no such resource: nothing given back
+    EXPECT_EQ(shared->GetReferenceCount(), 2u);
     m_Manager->UnloadDataStream(1025);
+    ASSERT_EQ(shared->GetReferenceCount(), 1u);
+    std::string sharedText;
+    shared->GetAsString(sharedText); // the last holder still reads it
+    EXPECT_EQ(sharedText, "line one\r\nline two\n");
+    m_Manager->UnloadDataStream(1025);
+
+    // The last unload released it: the next load makes a fresh stream.
+    auto* fresh = static_cast<VeltanePreloadedFileStream*>(m_Manager->LoadDataStream(1025));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetReferenceCount(), 1u);
     m_Manager->UnloadDataStream(1025);
 }
 

@@ -34,8 +34,8 @@ namespace test {
 
 void TavikParserTest::SetUp()
 {
-    // This test owns the log system: the start-up from a file beside the program is skipped.
-    LogGuard::log_is_initialize.store(true);
+    // This test owns the log system (m_LogStartup): the start-up from a file beside
+    // the program is skipped.
     ASSERT_TRUE(WriteWholeFile(m_Folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
     m_LogSystem = new VeltaneLogSystem();
     m_LogSystem->Initialize(m_Folder / "LogConfig.json", 1, false);

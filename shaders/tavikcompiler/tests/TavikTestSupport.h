@@ -3,6 +3,7 @@
 #include "TavikParser.h"
 #include "TavikSyntaxTree.h"
 #include "TavikTreeWalk.h"
+#include "LogStartupScope.h"
 #include "TestFolder.h"
 #include "VeltaneLogSystem.h"
 
@@ -45,6 +46,7 @@ protected:
     std::vector<std::string> LoggedSince(size_t offset, const std::string& level) const;
     size_t LogSize() const;
 
+    LogStartupScope m_LogStartup;
     TestFolder m_Folder;
     VeltaneLogSystem* m_LogSystem = nullptr;
     TavikParser m_Parser;
