@@ -1,0 +1,40 @@
+// Reads RIFF/WAVE files: walks their chunks, keeps the format fields and hands out
+// the sample bytes.
+#pragma once
+
+#include "VeltaneAudioFileRecorder.h"
+
+#include <cstdint>
+
+namespace ns_zarn {
+
+// The size of a canonical header: RIFF header, a 16-byte "fmt " chunk and the
+// "data" chunk header.
+inline constexpr uint32_t WAV_FILE_HEAD_SIZE = 44;
+
+// Every chunk skip and the data size are bounded by what is left of the file, so a
+// damaged or hostile file never makes the reader seek or read past its end. A file
+// without a "data" chunk has a data size of 0.
+class WavFileRecorder : public VeltaneAudioFileRecorder {
+public:
+    bool GetAudioDataBuffer(std::unique_ptr<char[]>& data) override;
+
+    uint16_t GetAudioChannels() const { return m_Channels; }
+    uint16_t GetAudioBitsPerSample() const { return m_BitsPerSample; }
+    uint32_t GetAudioSampleRate() const { return m_SampleRate; }
+    uint32_t GetAudioDataSize() const { return m_DataSize; }
+
+private:
+    // Walks the chunks from the start of the file; true when it stopped at a "data"
+    // chunk, with the stream at its first sample byte.
+    bool GetFileHeadInfo();
+    // The format fields from the first 16 bytes of a "fmt " chunk.
+    void ReadFormatFields(const unsigned char* fields);
+
+    uint16_t m_Channels = 0;
+    uint32_t m_SampleRate = 0;
+    uint16_t m_BitsPerSample = 0;
+    uint32_t m_DataSize = 0;
+};
+
+} // namespace ns_zarn
