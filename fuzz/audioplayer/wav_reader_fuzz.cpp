@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
-// within the file, and the samples it hands out must be bytes of the file.
+// within the file, and the samples it hands out, copied or mapped, must be bytes of
+// the file.
 #include "WavFileRecorder.h"
 
 #include <cstdint>
@@ -65,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (read != (count > 0) || read != (samples != nullptr) || count > size)
             std::abort();
         if (read && !ComeFromTheFile(data, size, samples.get(), count))
+            std::abort();
+        // The view of the samples holds the same bytes.
+        ns_zarn::WavAudioData view;
+        if (reader.GetAudioData(view) != read || view.Size() != count ||
+            (read && std::memcmp(view.Data(), samples.get(), count) != 0))
             std::abort();
         reader.Close();
     }

@@ -22,6 +22,7 @@ public:
 
 protected:
     std::ifstream m_Stream;
+    std::string m_Path; // of the open file
 };
 
 } // namespace ns_zarn

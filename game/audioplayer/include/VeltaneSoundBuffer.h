@@ -3,6 +3,9 @@
 
 #include <AL/al.h>
 
+#include <memory>
+#include <string>
+
 namespace ns_zarn {
 
 // The sample layouts OpenAL plays; any other combination of width and channels has
@@ -24,12 +27,17 @@ public:
     VeltaneSoundBuffer(const VeltaneSoundBuffer&) = delete;
     VeltaneSoundBuffer& operator=(const VeltaneSoundBuffer&) = delete;
 
+    // A new buffer holding the samples of a WAV file; null when the file has none.
+    static std::unique_ptr<VeltaneSoundBuffer> CreateFromWavFile(const std::string& path);
+
     void GenerateBuffer();
     void Deletebuffer();
     // The OpenAL buffer name, 0 when none was generated.
     ALuint Getbuffer() const { return m_Buffer; }
 
-    // Copies the samples into the buffer (OpenAL keeps its own copy).
+    // Copies the samples into the buffer (OpenAL keeps its own copy); only whole
+    // sample frames are taken. A format OpenAL does not have leaves the buffer
+    // empty, so its sound stays silent.
     void SetBuffer(const char* data, short bits, short channels, unsigned size, unsigned frequency);
 
 private:

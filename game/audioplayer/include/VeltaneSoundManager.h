@@ -57,8 +57,7 @@ private:
     using SoundTable = std::unordered_map<std::string, std::unique_ptr<VeltaneSoundSource>>;
     static constexpr size_t INITIAL_BUCKETS = 8;
 
-    // Reads the file into a new source that plays at once; null when the file has
-    // no samples.
+    // A new source playing the file at once; null when the file has no samples.
     std::unique_ptr<VeltaneSoundSource> LoadSound(const std::string& path, bool loop) const;
 
     // Declared before the context, so the context goes first.

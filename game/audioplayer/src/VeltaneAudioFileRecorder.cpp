@@ -9,12 +9,14 @@ bool VeltaneAudioFileRecorder::Open(const std::string& path)
         m_Stream.close();
     m_Stream.clear();
     m_Stream.open(path, std::ios::in | std::ios::binary);
+    m_Path = m_Stream.is_open() ? path : std::string();
     return m_Stream.is_open();
 }
 
 bool VeltaneAudioFileRecorder::Close()
 {
     m_Stream.close();
+    m_Path.clear();
     return !m_Stream.fail();
 }
 

@@ -2,8 +2,23 @@
 #include "VeltaneSoundBuffer.h"
 
 #include "AudioPlayerLog.h"
+#include "WavFileRecorder.h"
 
 namespace ns_zarn {
+
+std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const std::string& path)
+{
+    WavFileRecorder reader;
+    WavAudioData samples;
+    if (!reader.Open(path) || !reader.GetAudioData(samples))
+        return nullptr;
+    auto buffer = std::make_unique<VeltaneSoundBuffer>();
+    buffer->GenerateBuffer();
+    buffer->SetBuffer(samples.Data(), static_cast<short>(reader.GetAudioBitsPerSample()),
+                      static_cast<short>(reader.GetAudioChannels()), samples.Size(), reader.GetAudioSampleRate());
+    reader.Close();
+    return buffer;
+}
 
 VeltaneSoundBuffer::~VeltaneSoundBuffer()
 {
@@ -27,10 +42,14 @@ void VeltaneSoundBuffer::Deletebuffer()
 void VeltaneSoundBuffer::SetBuffer(const char* data, short bits, short channels, unsigned size, unsigned frequency)
 {
     const ENUM_BUFFER_FORMAT format = GetBufferFormat(bits, channels);
-    if (format == BUFFER_FORMAT_NONE)
+    if (format == BUFFER_FORMAT_NONE) {
         VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "no sound format for %d bits and %d channels: the sound stays silent",
                           bits, channels);
-    alBufferData(m_Buffer, format, data, static_cast<ALsizei>(size), static_cast<ALsizei>(frequency));
+        return;
+    }
+    // OpenAL refuses a trailing part of a frame, and with it the whole sound.
+    const unsigned frame = static_cast<unsigned>(bits / 8 * channels);
+    alBufferData(m_Buffer, format, data, static_cast<ALsizei>(size / frame * frame), static_cast<ALsizei>(frequency));
 }
 
 ENUM_BUFFER_FORMAT VeltaneSoundBuffer::GetBufferFormat(short bits, short channels)

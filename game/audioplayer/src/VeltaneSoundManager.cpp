@@ -2,7 +2,6 @@
 #include "VeltaneSoundManager.h"
 
 #include "AudioPlayerLog.h"
-#include "WavFileRecorder.h"
 
 namespace ns_zarn {
 
@@ -67,20 +66,11 @@ void VeltaneSoundManager::ZrPlaySound(const std::string& path, bool loop)
 
 std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::string& path, bool loop) const
 {
-    WavFileRecorder reader;
-    std::unique_ptr<char[]> samples;
-    if (!reader.Open(path) || !reader.GetAudioDataBuffer(samples)) {
+    std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWavFile(path);
+    if (!buffer) {
         VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "no sound samples in \"%s\": not played", path.c_str());
         return nullptr;
     }
-    auto buffer = std::make_unique<VeltaneSoundBuffer>();
-    buffer->GenerateBuffer();
-    buffer->SetBuffer(samples.get(), static_cast<short>(reader.GetAudioBitsPerSample()),
-                      static_cast<short>(reader.GetAudioChannels()), reader.GetAudioDataSize(),
-                      reader.GetAudioSampleRate());
-    samples.reset();
-    reader.Close();
-
     auto source = std::make_unique<VeltaneSoundSource>();
     source->Initialize();
     source->SetBuffer(std::move(buffer));

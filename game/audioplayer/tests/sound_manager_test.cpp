@@ -158,6 +158,20 @@ TEST_F(SoundManagerTest, FilesWithoutSamplesMakeNoSource)
     EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
 }
 
+TEST_F(SoundManagerTest, TrailingPartOfASampleFrameIsDroppedAndTheRestPlays)
+{
+    const std::string path = m_Folder / "odd.wav";
+    const std::string samples = test::ToneSamples16(440.0, 0.5, MONO16.sampleRate, 1000) + "x";
+    ASSERT_TRUE(test::WriteWholeFile(path, test::CanonicalWav(MONO16, samples)));
+    m_Manager.ZrPlaySound(path, true);
+    ASSERT_NE(m_Manager.GetSoundSource(path), nullptr);
+
+    ALint size = -1;
+    alGetBufferi(m_Manager.GetSoundSource(path)->GetBuffer()->Getbuffer(), AL_SIZE, &size);
+    EXPECT_EQ(size, 2000);
+    EXPECT_EQ(SourceState(path), AL_PLAYING);
+}
+
 struct BufferFormatCase {
     test::WavFormat format;
     ALint bits; // as OpenAL stores the samples; 0 when it refused them

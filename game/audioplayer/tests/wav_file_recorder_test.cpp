@@ -104,6 +104,11 @@ TEST_P(WavFileRecorderCases, ReadsTheFieldsAndExactlyTheSampleBytesWithinTheFile
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(std::string(data.get(), reader.GetAudioDataSize()), wav.expected);
     }
+
+    // The same samples without a copy.
+    WavAudioData view;
+    EXPECT_EQ(reader.GetAudioData(view), !wav.expected.empty());
+    EXPECT_EQ(std::string(view.Data() ? view.Data() : "", view.Size()), wav.expected);
     EXPECT_TRUE(reader.Close());
 }
 
@@ -123,6 +128,9 @@ TEST(WavFileRecorder, MissingFileFailsToOpenAndYieldsNoSamples)
     std::unique_ptr<char[]> data(new char[4]);
     EXPECT_FALSE(reader.GetAudioDataBuffer(data));
     EXPECT_EQ(data, nullptr);
+    WavAudioData view;
+    EXPECT_FALSE(reader.GetAudioData(view));
+    EXPECT_EQ(view.Data(), nullptr);
     EXPECT_EQ(reader.GetAudioDataSize(), 0u);
 }
 
