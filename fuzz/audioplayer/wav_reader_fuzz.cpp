@@ -1,39 +1,19 @@
 // Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
 // within the file, and the samples it hands out, copied or mapped, must be bytes of
 // the file.
+#include "TestFolder.h"
 #include "WavFileRecorder.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 namespace {
 
 // A folder of its own for the input file, removed when the program ends.
-class FuzzRoot {
-public:
-    FuzzRoot()
-    {
-        char pattern[] = "/tmp/wav-reader-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
-    }
-    ~FuzzRoot()
-    {
-        std::error_code ignored;
-        if (!m_Path.empty())
-            std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::string& Path() const { return m_Path; }
-
-private:
-    std::string m_Path;
-};
-
-const FuzzRoot ROOT;
+const ns_zarn::test::TestFolder ROOT;
 
 // True when the samples are a run of the file's bytes after its 12-byte RIFF header
 // and at least one 8-byte chunk header.
@@ -51,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (ROOT.Path().empty())
         return 0;
-    const std::string path = ROOT.Path() + "/sound.wav";
+    const std::string path = ROOT / "sound.wav";
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
         if (size > 0)
             std::fwrite(data, 1, size, file);

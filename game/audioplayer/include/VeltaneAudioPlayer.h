@@ -51,8 +51,8 @@ public:
     unsigned GetCurrentMusicPosition();
     void GetCurrentMusicName(std::string& name);
 
+    // Null before Initialize and after Uninitialize.
     VeltaneSoundManager* GetSoundManager() const { return m_SoundManager.get(); }
-    VeltaneMusicManager* GetMusicManager() const { return m_MusicManager.get(); }
 
 private:
     std::unique_ptr<VeltaneSoundManager> m_SoundManager;
