@@ -84,6 +84,8 @@ bool WavFileRecorder::GetAudioData(WavAudioData& data)
 
 bool WavFileRecorder::MapAudioData(uint64_t offset, uint32_t size, WavAudioData& data) const
 {
+    // Sound files are not rewritten while the game plays them: a file cut short
+    // while it is mapped would fault on its missing pages.
     const int file = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return false;

@@ -69,6 +69,23 @@ TEST_F(MusicPlayerTest, StoppedPieceOpensAnewAndPlaysAgain)
     ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetCurrentPosition() >= 5000; }));
 }
 
+TEST_F(MusicPlayerTest, PieceStoppedRightAfterPlayDoesNotStartLater)
+{
+    // libVLC opens a piece on a thread of its own and reports it playing only then.
+    m_Player.Open(m_Piece);
+    m_Player.Play(0, true);
+    m_Player.Stop();
+
+    // A second player started afterwards on the same piece: once it plays, the
+    // first would have been playing too had the stop been missed.
+    VeltaneMusicPlayerWin32 witness({"--aout=adummy"});
+    ASSERT_TRUE(witness.Initialize());
+    witness.Open(m_Piece);
+    witness.Play(0, true);
+    ASSERT_TRUE(test::WaitUntil([&] { return witness.GetCurrentMusicLength() > 0; }));
+    EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
+}
+
 TEST_F(MusicPlayerTest, MissingFileNeverPlays)
 {
     m_Player.Open(m_Folder / "missing.wav");
