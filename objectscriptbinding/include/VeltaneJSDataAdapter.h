@@ -21,10 +21,13 @@ struct NULL_FUNCTION_EXTRA_ARGS {};
 // Static conversions, run on the thread of the script context that calls them,
 // with that context entered. Script to engine: numbers follow ToInt32, ToUint32,
 // ToNumber, ToBoolean and ToString; a conversion that throws (a valueOf that
-// throws, a Symbol) gives 0, NaN, false or the empty text. A value that is not an
-// object reads as an object without elements (vector components NaN), one that is
-// not an array as an array of length 0, and an array longer than
+// throws, a Symbol) gives 0, NaN, false or the empty text, and in a number, boolean
+// or vector array the element that throws and those after it read as zero. A value
+// that is not an object reads as an object without elements (vector components
+// NaN), one that is not an array as an array of length 0, and an array longer than
 // MAX_SCRIPT_ARRAY_LENGTH as its first MAX_SCRIPT_ARRAY_LENGTH elements (logged).
+// Number, boolean and vector arrays are read by a small function of the binding's
+// own compiled in the context, which is much faster than one V8 call per element.
 // Engine to script: unsigned values come back as the signed 32-bit integer of the
 // same bits.
 class VeltaneJSDataAdapter {

@@ -2,9 +2,13 @@
 // sizes, whole objects, and the search for a value in an id array.
 #include "ObjectEngineV8Interface.h"
 
+#include "ObjectImage.h"
 #include "ObjectScriptBindingLog.h"
 #include "ScriptArguments.h"
+#include "ScriptHelpers.h"
 #include "ScriptedObjects.h"
+
+#include <cstring>
 
 namespace ns_zarn {
 
@@ -12,13 +16,6 @@ namespace {
 
 using Adapter = VeltaneJSDataAdapter;
 using Value = Adapter::Value;
-
-void Put(v8::Local<v8::Object> object, v8::Local<v8::Context> context, uint32_t key, Value value)
-{
-    // A data property of a new plain object: nothing of the script runs, nothing fails.
-    const bool stored = object->CreateDataProperty(context, key, value).FromMaybe(false);
-    (void)stored;
-}
 
 // One element of an array property by the array's type.
 Value ElementOf(const VeltaneObjectProperty& array, unsigned int index, const JsArguments& args)
@@ -151,24 +148,31 @@ Value ObjectEngineV8Interface::GetSetting(const JsArguments& args)
     return object ? Adapter::ConvertUint32(object->GetSetting()) : Undefined(args);
 }
 
+// The object is made by a script helper from the number image of its properties:
+// one V8 call instead of one per property and element.
 Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
 {
     const IObject* object = FindObject(UintArgument(args, 0));
-    if (!object)
-        return Undefined(args);
     v8::Isolate* isolate = args.GetIsolate();
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    std::vector<ENUM_OBJECT_PROPERTY> ids;
-    object->GetAllProperties(ids);
-    v8::Local<v8::Object> properties = v8::Object::New(isolate);
-    for (ENUM_OBJECT_PROPERTY id : ids)
-        Put(properties, context, id, ObjectGetProperty(*object, id));
-    v8::Local<v8::Object> whole = v8::Object::New(isolate);
-    Put(whole, context, 0, Adapter::ConvertUint32(object->GetId()));
-    Put(whole, context, 1, Adapter::ConvertUint32(object->GetSetting()));
-    Put(whole, context, 2, Adapter::ConvertUint32(object->GetClass()));
-    Put(whole, context, 3, properties);
-    return whole;
+    ScriptHelpers helpers;
+    v8::Local<v8::Function> makeObject;
+    if (!object || !helpers.Find(context) || !helpers.Function(MAKE_OBJECT).ToLocal(&makeObject))
+        return Undefined(args);
+    std::vector<double> image;
+    AppendObjectImage(*object, image);
+    const size_t bytes = image.size() * sizeof(double);
+    v8::Local<v8::ArrayBuffer> buffer = helpers.Scratch(bytes);
+    if (bytes > 0)
+        std::memcpy(buffer->GetBackingStore()->Data(), image.data(), bytes);
+    v8::Local<v8::Value> arguments[] = {
+        v8::Float64Array::New(buffer, 0, image.size()), v8::Number::New(isolate, static_cast<double>(image.size())),
+        Adapter::ConvertUint32(object->GetId()), Adapter::ConvertUint32(object->GetSetting()),
+        Adapter::ConvertUint32(object->GetClass())};
+    v8::Local<v8::Value> made;
+    if (!makeObject->Call(context, v8::Undefined(isolate), 5, arguments).ToLocal(&made))
+        return Undefined(args);
+    return made;
 }
 
 Value ObjectEngineV8Interface::GetProperty(const JsArguments& args)
@@ -200,14 +204,15 @@ Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args)
     const unsigned int id = UintArgument(args, 0);
     const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
     const IObject* object = LookUpObject(id);
-    const bool held = object && object->HaveProperty(property);
-    if (held && (*object)[property].IsArray())
-        return Adapter::ConvertUint32((*object)[property].Size());
+    // A property the object lacks reads as the engine's empty value, which is no array.
+    const VeltaneObjectProperty& value = object ? (*object)[property] : VeltaneObjectProperty::EmptyValue();
+    if (value.IsArray())
+        return Adapter::ConvertUint32(value.Size());
     if (EngineDefines(property))
         return Adapter::ConvertUint32(0);
     if (!object)
         LogObjectMissing(id);
-    else if (!held)
+    else if (!object->HaveProperty(property))
         LogPropertyNotInEngine(property);
     else
         LogPropertyNotArray(property);

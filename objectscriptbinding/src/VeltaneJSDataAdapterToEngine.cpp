@@ -3,9 +3,10 @@
 
 #include "ObjectEngineTypes.h"
 #include "ObjectScriptBindingLog.h"
+#include "ScriptHelpers.h"
 #include "VectorComponents.h"
 
-#include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace ns_zarn {
@@ -102,24 +103,64 @@ VECTOR ToVector(Value value)
     return Components::Make(components);
 }
 
-// Appends convert(element) for each element of an array; other values have none.
-template <typename T, typename CONVERT>
-std::vector<T>& AppendElements(Value value, std::vector<T>& out, CONVERT&& convert)
+// The array a value is and the count of its elements to read: at most
+// MAX_SCRIPT_ARRAY_LENGTH (a longer array is logged). False for any other value.
+bool ArrayToRead(Value value, v8::Local<v8::Array>& array, uint32_t& count)
 {
     if (!value->IsArray())
-        return out;
-    v8::Local<v8::Array> array = value.As<v8::Array>();
+        return false;
+    array = value.As<v8::Array>();
     const uint32_t length = array->Length();
-    uint32_t count = length;
-    if (count > VeltaneJSDataAdapter::MAX_SCRIPT_ARRAY_LENGTH) {
-        count = VeltaneJSDataAdapter::MAX_SCRIPT_ARRAY_LENGTH;
+    count = std::min(length, VeltaneJSDataAdapter::MAX_SCRIPT_ARRAY_LENGTH);
+    if (count < length)
         LogArrayCut(length, count);
+    return true;
+}
+
+// Reads the elements of an array through a script helper into a typed array of
+// components slots per element (zero where the helper did not get to, when an
+// element's conversion throws), then hands the slots to take(slots, count).
+template <typename TYPED_ARRAY, typename SLOT, typename TAKE>
+void ReadThroughHelper(Value value, ScriptHelper helper, unsigned int components, TAKE&& take)
+{
+    v8::Local<v8::Array> array;
+    uint32_t count = 0;
+    if (!ArrayToRead(value, array, count) || count == 0)
+        return;
+    v8::Isolate* isolate = v8::Isolate::GetCurrent();
+    v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    const size_t slots = static_cast<size_t>(count) * components;
+    v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(isolate, slots * sizeof(SLOT));
+    v8::Local<v8::Value> arguments[] = {array, TYPED_ARRAY::New(buffer, 0, slots),
+                                        v8::Integer::NewFromUnsigned(isolate, count),
+                                        v8::Integer::NewFromUnsigned(isolate, components)};
+    ScriptHelpers helpers;
+    v8::Local<v8::Function> function;
+    if (helpers.Find(context) && helpers.Function(helper).ToLocal(&function)) {
+        // When an element's conversion throws, the slots not reached stay zero.
+        const bool readAll = !function->Call(context, v8::Undefined(isolate), 4, arguments).IsEmpty();
+        (void)readAll;
     }
-    v8::Local<v8::Context> context = CurrentContext();
-    out.reserve(out.size() + count);
-    for (uint32_t i = 0; i < count; ++i)
-        out.push_back(convert(Element(array, i, context)));
+    take(static_cast<const SLOT*>(buffer->GetBackingStore()->Data()), count);
+}
+
+template <typename VECTOR>
+std::vector<VECTOR>& AppendVectors(Value value, std::vector<VECTOR>& out)
+{
+    using Components = VectorComponents<VECTOR>;
+    ReadThroughHelper<v8::Float32Array, float>(value, READ_VECTORS, Components::COUNT,
+                                               [&out](const float* slots, uint32_t count) {
+                                                   for (uint32_t i = 0; i < count; ++i)
+                                                       out.push_back(Components::Make(slots + i * Components::COUNT));
+                                               });
     return out;
+}
+
+// Appends the slots as they are: the typed array converted them already.
+template <typename T>
+auto AppendSlots(std::vector<T>& out)
+{
+    return [&out](const T* slots, uint32_t count) { out.insert(out.end(), slots, slots + count); };
 }
 
 } // namespace
@@ -171,47 +212,62 @@ Vector4& VeltaneJSDataAdapter::ConvertToVector4(Value value, Vector4& out, const
 
 std::vector<int>& VeltaneJSDataAdapter::ConvertToInt32Array(Value value, std::vector<int>& out, const Extra&)
 {
-    return AppendElements(value, out, ToInt32);
+    ReadThroughHelper<v8::Int32Array, int>(value, READ_NUMBERS, 1, AppendSlots(out));
+    return out;
 }
 
 std::vector<unsigned int>& VeltaneJSDataAdapter::ConvertToUint32Array(Value value, std::vector<unsigned int>& out,
                                                                       bool asObjectIds, const Extra&)
 {
-    return AppendElements(value, out, [asObjectIds](Value element) {
-        return asObjectIds && element->IsNull() ? NULL_OBJECT_ID : ToUint32(element);
-    });
+    ReadThroughHelper<v8::Uint32Array, unsigned int>(value, asObjectIds ? READ_OBJECT_IDS : READ_NUMBERS, 1,
+                                                     AppendSlots(out));
+    return out;
 }
 
 std::vector<bool>& VeltaneJSDataAdapter::ConvertToBoolArray(Value value, std::vector<bool>& out, const Extra&)
 {
-    return AppendElements(value, out, ToBoolean);
+    ReadThroughHelper<v8::Uint8Array, uint8_t>(value, READ_BOOLEANS, 1, [&out](const uint8_t* slots, uint32_t count) {
+        for (uint32_t i = 0; i < count; ++i)
+            out.push_back(slots[i] != 0);
+    });
+    return out;
 }
 
 std::vector<float>& VeltaneJSDataAdapter::ConvertToRealArray(Value value, std::vector<float>& out, const Extra&)
 {
-    return AppendElements(value, out, ToReal);
+    ReadThroughHelper<v8::Float32Array, float>(value, READ_NUMBERS, 1, AppendSlots(out));
+    return out;
 }
 
 std::vector<std::string>& VeltaneJSDataAdapter::ConvertToStringArray(Value value, std::vector<std::string>& out,
                                                                      const Extra&)
 {
-    return AppendElements(value, out, [](Value element) { return ToText(element); });
+    v8::Local<v8::Array> array;
+    uint32_t count = 0;
+    if (!ArrayToRead(value, array, count))
+        return out;
+    v8::Local<v8::Context> context = CurrentContext();
+    out.reserve(out.size() + count);
+    for (uint32_t i = 0; i < count; ++i)
+        out.push_back(ToText(Element(array, i, context)));
+    return out;
 }
 
 std::vector<Vector2>& VeltaneJSDataAdapter::ConvertToVector2Array(Value value, std::vector<Vector2>& out, const Extra&)
 {
-    return AppendElements(value, out, ToVector<Vector2>);
+    return AppendVectors(value, out);
 }
 
 std::vector<Vector3>& VeltaneJSDataAdapter::ConvertToVector3Array(Value value, std::vector<Vector3>& out, const Extra&)
 {
-    return AppendElements(value, out, ToVector<Vector3>);
+    return AppendVectors(value, out);
 }
 
 std::vector<Vector4>& VeltaneJSDataAdapter::ConvertToVector4Array(Value value, std::vector<Vector4>& out, const Extra&)
 {
-    return AppendElements(value, out, ToVector<Vector4>);
+    return AppendVectors(value, out);
 }
+
 unsigned int VeltaneJSDataAdapter::GetArraySize(Value value, const Extra&)
 {
     return value->IsArray() ? value.As<v8::Array>()->Length() : 0;

@@ -204,6 +204,20 @@ TEST_F(ConversionTest, ArraysAppendOneValuePerElement)
         {{"[[1, 2, 3]]", "(1,2,3)"}});
 }
 
+// An element whose conversion throws ends the reading; the elements from it on read
+// as zero, and nothing fails.
+TEST_F(ConversionTest, AnElementThatThrowsEndsTheReading)
+{
+    v8::TryCatch caught(m_Script.Isolate());
+    std::vector<int> numbers;
+    Adapter::ConvertToInt32Array(m_Script.Evaluate("[1, Symbol(), 3]"), numbers);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 0, 0}));
+    std::vector<Vector2> vectors;
+    Adapter::ConvertToVector2Array(m_Script.Evaluate("[[1, 2], {get 0() { throw 1; }}, [5, 6]]"), vectors);
+    EXPECT_EQ(vectors, (std::vector<Vector2>{Vector2(1, 2), Vector2(0, 0), Vector2(0, 0)}));
+    EXPECT_TRUE(caught.HasCaught());
+}
+
 // A sparse array can claim billions of elements at no cost to the script; reading
 // one stops at a fixed length.
 TEST_F(ConversionTest, HugeArraysAreReadUpToTheLimit)

@@ -130,3 +130,27 @@ TEST_F(ReadFunctionsTest, FindValueGivesTheIndicesOfMatchingElements)
         {"__findValue(100002, 14, 1)", "undefined", {"Property [14] of Object [id:100002] is not existed"}},
     });
 }
+
+// Every value of every object of the project reads the same through "__getObject"
+// as through "__getProperty", and the object has a key for each of its properties.
+TEST_F(ReadFunctionsTest, WholeObjectsHoldWhatEachPropertyReads)
+{
+    m_Script.Run("function differences(id) {\n"
+                 "  var whole = __getObject(id), found = [];\n"
+                 "  Object.keys(whole[3]).forEach(function (key) {\n"
+                 "    if (show(whole[3][key]) !== show(__getProperty(id, +key))) found.push(key);\n"
+                 "  });\n"
+                 "  return found;\n"
+                 "}");
+    std::vector<unsigned int> ids;
+    m_Engine.GetAllObjects(ids);
+    ASSERT_GE(ids.size(), 7u);
+    for (unsigned int id : ids) {
+        std::vector<ENUM_OBJECT_PROPERTY> properties;
+        Object(id).GetAllProperties(properties);
+        const std::string object = std::to_string(id);
+        EXPECT_EQ(Show("differences(" + object + ")"), "[]") << id;
+        EXPECT_EQ(Show("Object.keys(__getObject(" + object + ")[3]).length"), std::to_string(properties.size())) << id;
+    }
+    EXPECT_TRUE(NewMessages().empty());
+}
