@@ -5,6 +5,8 @@
 #   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (build-asan/), tests labelled "engine";
 #   3. the concurrency tests with ThreadSanitizer (build-tsan/), label "concurrency".
+# CTest runs each test case in a process of its own and, in addition, each test
+# program whole once ("<program>.WholeProgram"), in all three builds.
 # Any failure or sanitizer report makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."

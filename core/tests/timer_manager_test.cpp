@@ -134,21 +134,27 @@ TEST_F(TimerManagerTest, UnregisteredWorkerIdStoresNothing)
 
 TEST_F(TimerManagerTest, CallbackMayKillSetAndRemoveWhileTimersAreDelivered)
 {
+    RecordingWorker removed;
     const uint32_t workerId = manager.AddWorker(&worker);
+    const uint32_t removedId = manager.AddWorker(&removed);
     const uint32_t first = manager.SetTimer(workerId, 0, "first");
     const uint32_t second = manager.SetTimer(workerId, 0, "second");
     manager.SetTimer(workerId, 0, "third");
+    manager.SetTimer(removedId, 0, "due, but its worker goes first");
     worker.onTimer = [&](const std::string& name) {
         if (name != "first")
             return;
         manager.KillTimer(second);
         manager.KillTimer(first);                    // the one being delivered
         manager.SetTimer(workerId, 0, "set inside"); // may reuse a freed id
+        manager.RemoveWorker(removedId);             // its timer is still pending in this update
     };
     manager.UpdateTimer();
     ASSERT_EQ(worker.fired.size(), 2u);
     EXPECT_EQ(worker.fired[0].name, "first");
     EXPECT_EQ(worker.fired[1].name, "third");
+    EXPECT_TRUE(removed.fired.empty());
+    EXPECT_EQ(manager.SetTimer(removedId, 0, "after removal"), VeltaneTimerManager::INVALID_ID);
     // A timer set during delivery waits for the next update.
     manager.UpdateTimer();
     ASSERT_EQ(worker.fired.size(), 3u);

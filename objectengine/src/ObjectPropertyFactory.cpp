@@ -1,6 +1,8 @@
 #include "ObjectPropertyFactory.h"
 
+#include "ObjectEngineLog.h"
 #include "PropertyClassDispatch.h"
+#include "VeltaneLogSystem.h"
 
 #include <new>
 #include <type_traits>
@@ -22,7 +24,12 @@ ObjectPropertyFactory::~ObjectPropertyFactory()
 
 void ObjectPropertyFactory::InsertProperyMetaData(unsigned int id, const PROPERTY_META_DATA& meta)
 {
-    if (id >= CAPACITY || m_MetaData.Get(id))
+    if (id >= CAPACITY) {
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Property id %u is beyond the property id capacity %u and is refused",
+                          id, CAPACITY);
+        return;
+    }
+    if (m_MetaData.Get(id))
         return;
     auto* stored = new PROPERTY_META_DATA(meta);
     if (!m_MetaData.InsertAt(id, stored)) {

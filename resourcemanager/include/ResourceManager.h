@@ -63,7 +63,8 @@ public:
     void RemoveResourceSerializer(ResourceSerializer* serializer);
     void LoadPlugin(ResourcePlugin* plugin);
     void UnloadPlugin(ResourcePlugin* plugin);
-    // Copies the backup (or the given file) over the script and rebuilds from it.
+    // Copies "ResourceScript.backup" (or the given file, relative to the root) over
+    // the script and rebuilds from it; true when the copy succeeded.
     bool RestoreSetting();
     bool RestoreSetting(const std::string& path);
     static std::vector<std::string> SplitPathName(const std::string& path);

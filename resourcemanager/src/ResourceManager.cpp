@@ -293,8 +293,9 @@ void ResourceManager::UnloadPlugin(ResourcePlugin* plugin)
 
 bool ResourceManager::RestoreSetting()
 {
-    // The backup this build writes ("ResourceScript.gbackup" in the runtime build).
-    return RestoreSetting(std::string("ResourceScript") + RESOURCE_SCRIPT_BACKUP_EXTENSION);
+    // "ResourceScript.backup" in both builds; the runtime build's own saves go to
+    // ".gbackup", which is not the default source.
+    return RestoreSetting(RESOURCE_SCRIPT_RESTORE_FILE);
 }
 
 bool ResourceManager::RestoreSetting(const std::string& path)

@@ -1,6 +1,7 @@
 // A log system of a test's own whose loggers write to files that the test reads back.
 #pragma once
 
+#include "LogStartupScope.h"
 #include "TestFolder.h"
 #include "VeltaneLogSystem.h"
 
@@ -17,10 +18,6 @@ class CapturedLog {
 public:
     explicit CapturedLog(const std::vector<std::string>& loggers)
     {
-        // The macros start the program's own log system on first use; marking it
-        // started makes them write to this one instead.
-        LogGuard::log_initialize_failed.store(false);
-        LogGuard::log_is_initialize.store(true);
         std::string config = "{";
         for (const std::string& logger : loggers)
             config += (config.size() > 1 ? ", \"" : " \"") + logger + "\" : \"" + logger + ".log\"";
@@ -33,6 +30,9 @@ public:
     std::string Text(const std::string& logger) const { return ReadWholeFile(m_Folder / (logger + ".log")); }
 
 private:
+    // The macros would start the program's own log system on first use; with the
+    // start-up counted as done they write to this one instead.
+    LogStartupScope m_Startup;
     TestFolder m_Folder;
     std::unique_ptr<VeltaneLogSystem> m_System;
 };

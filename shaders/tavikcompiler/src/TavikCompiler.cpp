@@ -109,7 +109,7 @@ void TavikCompiler::LoadNodeDefinition(const std::string& path)
         }
         std::unique_ptr<TavikNode> node = MakeNode(element);
         std::string name = node->GetName();
-        nodeLibrary[name] = std::move(node); // a later node of the same name wins
+        m_NodeLibrary[name] = std::move(node); // a later node of the same name wins
     }
 }
 
@@ -125,8 +125,8 @@ void TavikCompiler::Compile(const PassProperty& property, ShaderOutput& output)
     // The request's order, each node once.
     std::vector<TavikNode*> nodes;
     for (const std::string& name : property.nodeNames) {
-        auto found = nodeLibrary.find(name);
-        if (found == nodeLibrary.end()) {
+        auto found = m_NodeLibrary.find(name);
+        if (found == m_NodeLibrary.end()) {
             VELTANE_LOG_ERROR("Graphics", "%s", ("TavikCompiler: unknown node " + name).c_str());
             continue;
         }

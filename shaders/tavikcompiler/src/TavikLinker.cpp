@@ -12,8 +12,8 @@ namespace ns_zarn {
 
 void TavikLinker::Link(const TavikMacroValues& macros, std::vector<TavikNode*>& nodes, TavikProgram& program)
 {
-    replaceMap.clear();
-    forRepetitions = 0;
+    m_ReplaceMap.clear();
+    m_ForRepetitions = 0;
     std::unordered_set<std::string> all;
     for (const TavikNode* node : nodes)
         all.insert(node->GetName());
@@ -83,11 +83,11 @@ void TavikLinker::MergeDeclare(std::vector<TavikDeclare*>& list, const TavikDecl
 
 std::string TavikLinker::ReplaceName(const std::string& name) const
 {
-    if (replaceMap.empty())
+    if (m_ReplaceMap.empty())
         return name;
     // Longer keys first, so that a "$" name is replaced before a loop name inside it.
     std::vector<const std::pair<const std::string, std::string>*> entries;
-    for (const auto& entry : replaceMap)
+    for (const auto& entry : m_ReplaceMap)
         entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) {
         return a->first.size() != b->first.size() ? a->first.size() > b->first.size() : a->first < b->first;
@@ -274,9 +274,9 @@ void TavikLinker::CopyBranches(const TavikIfSentence* from, TavikIfSentence* to)
     to->condition = CopyAs<TavikExpression>(from->condition);
     // Branches are merged statement by statement, so macro forms in them are expanded.
     for (const TavikSentence* sentence : from->ifSentences)
-        ProcessSentence(marcoMap, to->ifSentences, sentence);
+        ProcessSentence(m_MarcoMap, to->ifSentences, sentence);
     for (const TavikSentence* sentence : from->elseSentences)
-        ProcessSentence(marcoMap, to->elseSentences, sentence);
+        ProcessSentence(m_MarcoMap, to->elseSentences, sentence);
 }
 
 TavikIfSentence* TavikLinker::CopyIfSentence(const TavikIfSentence* sentence)
@@ -302,7 +302,7 @@ TavikForSentence* TavikLinker::CopyForSentence(const TavikForSentence* sentence)
     // Macro forms in the body are expanded like those of if branches, so that no
     // statement of the body is lost as an uncopyable node.
     for (const TavikSentence* body : sentence->bodySentences)
-        ProcessSentence(marcoMap, copy->bodySentences, body);
+        ProcessSentence(m_MarcoMap, copy->bodySentences, body);
     return copy;
 }
 

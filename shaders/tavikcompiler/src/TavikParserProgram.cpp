@@ -32,27 +32,27 @@ std::vector<TavikDeclare*>& ListOfBuffer(TavikProgram& program, ENUM_TOKEN buffe
 // one a copy of it; a condition that no wrapper took is deleted with this object.
 class SharedCondition {
 public:
-    explicit SharedCondition(TavikExpression* parsed) : condition(parsed) {}
+    explicit SharedCondition(TavikExpression* parsed) : m_Condition(parsed) {}
     ~SharedCondition()
     {
-        if (!taken)
-            delete condition;
+        if (!m_Taken)
+            delete m_Condition;
     }
     SharedCondition(const SharedCondition&) = delete;
     SharedCondition& operator=(const SharedCondition&) = delete;
 
     TavikExpression* Take()
     {
-        if (taken)
-            return CopyExpressionTree(condition);
-        taken = true;
-        return condition;
+        if (m_Taken)
+            return CopyExpressionTree(m_Condition);
+        m_Taken = true;
+        return m_Condition;
     }
 
 private:
     // Still read for copies once the first wrapper owns it; the wrappers outlive this object.
-    TavikExpression* condition;
-    bool taken = false;
+    TavikExpression* m_Condition;
+    bool m_Taken = false;
 };
 
 } // namespace
@@ -67,8 +67,8 @@ void TavikParser::Parse(const std::string& text, TavikProgram& program)
             break;
         ParseProgramSegment(program);
     }
-    sourceText = nullptr;
-    sourceLength = position = 0;
+    m_SourceText = nullptr;
+    m_SourceLength = m_Position = 0;
     VELTANE_LOG_INFO("Graphics", "Tavik Compiler: Compiler End");
 }
 

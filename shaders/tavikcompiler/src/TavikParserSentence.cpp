@@ -261,12 +261,12 @@ TavikSpecialSentence* TavikParser::ParseSpecialSentence(ENUM_TOKEN keyword)
 
 TavikSentence* TavikParser::ParseComment(ENUM_TOKEN commentToken)
 {
-    uint32_t start = position;
+    uint32_t start = m_Position;
     if (commentToken == TOKEN_SINGLE_COMMENT) {
         while (!Eof() && CurrentByte() != '\n')
             PeekNext();
         auto* sentence = new TavikSingleCommentSentence();
-        sentence->comment.assign(sourceText + start, position - start);
+        sentence->comment.assign(m_SourceText + start, m_Position - start);
         PeekNext(); // the line feed
         return sentence;
     }
@@ -274,7 +274,7 @@ TavikSentence* TavikParser::ParseComment(ENUM_TOKEN commentToken)
         while (!Eof() && !(CurrentByte() == '*' && NextByte() == '/'))
             PeekNext();
         auto* sentence = new TavikMultiCommentSentence();
-        sentence->comment.assign(sourceText + start, position - start);
+        sentence->comment.assign(m_SourceText + start, m_Position - start);
         PeekNext(); // "*/"
         PeekNext();
         return sentence;
