@@ -8,7 +8,8 @@
 namespace ns_zarn::test {
 
 // A record that changes one named target from one value to another; it writes
-// what happens to it into a shared log.
+// what happens to it into a shared log. A record of the target "*" takes in
+// every later record of its command (collisions need not pair records off).
 class TestRecord : public DataRecord {
 public:
     TestRecord(std::vector<std::string>& log, uint32_t command, std::string target, int oldValue, int newValue)
@@ -26,10 +27,15 @@ public:
     }
     bool CompareRecord(const DataRecord* other) const override
     {
+        // The target "*" collides with every later record of its command.
         const auto* record = dynamic_cast<const TestRecord*>(other);
-        return record && record->m_Target == m_Target;
+        return record && (record->m_Target == m_Target || m_Target == "*");
     }
     bool IsDisused() const override { return m_Old == m_New; }
+    uint64_t GetCollisionKey() const override { return m_Key; }
+
+    // Records that collide must share a key; several targets may share one.
+    void SetCollisionKey(uint64_t key) { m_Key = key; }
 
     std::string Describe() const { return m_Target + " " + std::to_string(m_Old) + "->" + std::to_string(m_New); }
 
@@ -38,6 +44,7 @@ private:
     std::string m_Target;
     int m_Old;
     int m_New;
+    uint64_t m_Key = NO_COLLISION_KEY;
 };
 
 class TestCommand : public RecordCommand {

@@ -53,6 +53,12 @@ enum ENUM_OBJECT_PARTY : uint8_t {
 // The null object id; also "none" for every other 32-bit id of the engine.
 constexpr uint32_t NULL_OBJECT_ID = 0xFFFFFFFFu;
 
+// Object ids (class ids included: a default object carries its class id) and
+// property ids run below these. Every layer that stores by id holds exactly
+// this range, and the layers that hand ids in refuse the rest.
+constexpr uint32_t OBJECT_ID_CAPACITY = 128u * 128u * 128u;
+constexpr uint32_t PROPERTY_ID_CAPACITY = 128u * 128u * 128u;
+
 } // namespace ns_zarn
 
 // The typed operation families list their members in one order. X receives the

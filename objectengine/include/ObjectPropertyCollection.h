@@ -90,7 +90,7 @@ protected:
 // when either is missing or out of range.
 class ObjectPropertyColumn : public ObjectPropertyCollection {
 public:
-    static constexpr unsigned int CAPACITY = 128u * 128u * 128u;
+    static constexpr unsigned int CAPACITY = OBJECT_ID_CAPACITY;
 
     ObjectPropertyColumn(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, bool isArray);
     ~ObjectPropertyColumn() override;

@@ -20,15 +20,15 @@ public:
         COLLECTION_STRING = 4,
     };
 
-    static constexpr unsigned int CAPACITY = 1024u * 1024u;
+    static constexpr unsigned int CAPACITY = PROPERTY_ID_CAPACITY;
 
     ObjectPropertyCollectionManager() = default;
     ~ObjectPropertyCollectionManager();
     ObjectPropertyCollectionManager(const ObjectPropertyCollectionManager&) = delete;
     ObjectPropertyCollectionManager& operator=(const ObjectPropertyCollectionManager&) = delete;
 
-    // Null when propertyId is beyond the table, already has a collection, or the
-    // kind is unknown.
+    // Null when propertyId is beyond the capacity (logged), already has a
+    // collection, or the kind is unknown.
     ObjectPropertyCollection* CreatePropertyCollection(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type,
                                                        ENUM_PROPERTY_COLLECTION_TYPE collectionType, bool ownObject);
     bool IsPropertyCollectionExisted(unsigned int propertyId) const;
@@ -42,7 +42,7 @@ public:
     static ENUM_PROPERTY_COLLECTION_TYPE CollectionTypeOf(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
 
 private:
-    LinkedHandleTable<ObjectPropertyCollection> m_Collections{1024, 2};
+    LinkedHandleTable<ObjectPropertyCollection> m_Collections{128, 3};
     std::unordered_set<unsigned int> m_PropertyIds;
 };
 

@@ -21,14 +21,15 @@ public:
         ENUM_VELTANE_OBJECT_PROPERTY_TYPE type;
     };
 
-    static constexpr unsigned int CAPACITY = 128u * 128u * 128u;
+    static constexpr unsigned int CAPACITY = PROPERTY_ID_CAPACITY;
 
     ObjectPropertyFactory() = default;
     ~ObjectPropertyFactory();
     ObjectPropertyFactory(const ObjectPropertyFactory&) = delete;
     ObjectPropertyFactory& operator=(const ObjectPropertyFactory&) = delete;
 
-    // An id that has metadata keeps its first; ids beyond the table are refused.
+    // An id that has metadata keeps its first; ids beyond the capacity are
+    // refused with a log line.
     void InsertProperyMetaData(unsigned int id, const PROPERTY_META_DATA& meta);
     void RemovePropertyMetaData(unsigned int id);
     bool HaveProperty(unsigned int id) const;

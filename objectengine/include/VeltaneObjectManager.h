@@ -42,11 +42,11 @@ public:
     IObject* CreateDefaultObject(unsigned int classId);
     void DestoryDefaultObject(unsigned int classId);
 
-    // Null when the class has no default object, the id is in use or names no
-    // slot of a party table.
+    // Null when the class has no default object, the id is in use or at or above
+    // OBJECT_ID_CAPACITY (logged).
     IObject* CreateObject(unsigned int id, unsigned int classId);
     IObject* CreateObject(unsigned int classId, ENUM_OBJECT_PARTY party);
-    // Null when the id is in use or names no slot of a party table.
+    // Null when the id is in use or at or above OBJECT_ID_CAPACITY (logged).
     IObject* CreateEmptyObject(unsigned int id, unsigned int classId);
     IObject* CreateEmptyObject(unsigned int classId, ENUM_OBJECT_PARTY party);
     // The id the next party-based creation takes; the null id when there is none.

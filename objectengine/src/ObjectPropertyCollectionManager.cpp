@@ -1,6 +1,8 @@
 #include "ObjectPropertyCollectionManager.h"
 
+#include "ObjectEngineLog.h"
 #include "ObjectPropertyCollections.h"
+#include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
 
@@ -31,7 +33,12 @@ ObjectPropertyCollectionManager::CreatePropertyCollection(unsigned int propertyI
                                                           ENUM_VELTANE_OBJECT_PROPERTY_TYPE type,
                                                           ENUM_PROPERTY_COLLECTION_TYPE collectionType, bool ownObject)
 {
-    if (propertyId >= CAPACITY || m_Collections.Get(propertyId))
+    if (propertyId >= CAPACITY) {
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Property id %u is beyond the property id capacity %u: no collection",
+                          propertyId, CAPACITY);
+        return nullptr;
+    }
+    if (m_Collections.Get(propertyId))
         return nullptr;
     if (collectionType == COLLECTION_BY_VALUE_TYPE)
         collectionType = CollectionTypeOf(type);

@@ -1,7 +1,9 @@
 #include "VeltaneObjectManager.h"
 
+#include "ObjectEngineLog.h"
 #include "ObjectPropertyCollection.h"
 #include "ObjectPropertyCollectionManager.h"
+#include "VeltaneLogSystem.h"
 #include "VeltaneObject.h"
 
 namespace ns_zarn {
@@ -52,7 +54,12 @@ bool VeltaneObjectManager::IsDefaultObject(unsigned int id) const
 
 IObject* VeltaneObjectManager::CreateDefaultObject(unsigned int classId)
 {
-    if (classId >= m_DefaultObjects.GetCapacity() || m_DefaultObjects.Get(classId))
+    if (classId >= OBJECT_ID_CAPACITY) {
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Class id %u is beyond the object id capacity %u: no default object",
+                          classId, OBJECT_ID_CAPACITY);
+        return nullptr;
+    }
+    if (m_DefaultObjects.Get(classId))
         return nullptr;
     auto* object = new VeltaneObject(classId, static_cast<ENUM_OBJECT_CLASS>(classId), NULL_OBJECT_ID);
     m_DefaultObjects.InsertAt(classId, object);
@@ -74,6 +81,12 @@ IObject* VeltaneObjectManager::StoreNewObject(unsigned int id, MAKE&& make)
 {
     if (id == NULL_OBJECT_ID || IsObjectExisted(id))
         return nullptr;
+    // An object whose values no column could hold would silently lose them all.
+    if (id >= OBJECT_ID_CAPACITY) {
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object id %u is beyond the object id capacity %u: not created", id,
+                          OBJECT_ID_CAPACITY);
+        return nullptr;
+    }
     const unsigned int index = ObjectIdToIndex(id);
     if (index >= PARTY_TABLE_CAPACITY)
         return nullptr;

@@ -17,7 +17,7 @@ namespace DocumentResources {
 constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 
 // Loads a resource and returns its JSON entity (null when it has none); loaded
-// tells whether the load succeeded.
+// tells whether the resource is loaded now, by this call or by anyone before.
 VeltaneJsoncppEntity* Load(ResourceManager& manager, uint32_t resourceId, bool& loaded);
 
 // Loads the resource that member of the root document's "Root" names by id.

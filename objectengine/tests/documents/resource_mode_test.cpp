@@ -85,6 +85,23 @@ TEST_F(ResourceModeTest, LoadsEditsSavesAndReloadsThroughTheResourceManager)
     EXPECT_EQ(State(), edited);
 }
 
+// The host may load a document before the engine starts: the engine then finds
+// it loaded, and it is as saveable as one the engine loaded itself.
+TEST_F(ResourceModeTest, DocumentsTheHostLoadedFirstAreSaved)
+{
+    for (uint32_t id : {ROOT_ID, META_ID, WORLD_ID, GAME_ID})
+        ASSERT_TRUE(m_Manager->LoadResource(id, false, 1)) << id;
+    m_Engine.Initialize(ROOT_ID);
+    ASSERT_TRUE(m_Engine.HaveObject(HERO));
+    Object(HERO).SetProperty(Prop(P_NAME), "Aria the Bold");
+    Object(SCENE).SetProperty(Prop(P_NAME), "renamed");
+    ASSERT_TRUE(m_Engine.Save());
+    EXPECT_TRUE(JsonEq(ParseJson(ReadWholeFile(Resource(GAME_ID)))["100001"]["propertyData"]["1"],
+                       Json::Value("Aria the Bold")));
+    EXPECT_TRUE(
+        JsonEq(ParseJson(ReadWholeFile(Resource(WORLD_ID)))["200001"]["propertyData"]["1"], Json::Value("renamed")));
+}
+
 TEST_F(ResourceModeTest, ResourceThatFailedToLoadIsNeverDumped)
 {
     const std::string damaged = "{ \"100001\" : { \"id\" : 100001, \"class\" : 10001 }, broken";
