@@ -272,6 +272,17 @@ public:
     uint32_t CreateCharacterResource(const std::string& name);
     uint32_t AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t renderWindow = 0);
 
+    // Particle systems. A particle system made from a template resource (loaded
+    // first when it is not); a new template resource of that name (a copy of the
+    // given template, else a small default one), none when a particle template of
+    // that name exists; deleting a template resource.
+    uint32_t AddParticleSystem(uint32_t templateId, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t CreateParticleSystemTemplateResource(const std::string& name, uint32_t templateId = GRAPHICS_NONE_ID);
+    bool DeleteParticleSystemTemplateResource(uint32_t templateId);
+    // Makes every particle system of the template but one take up the template as
+    // it is saved now (after ParticleSystem::SaveResource of that one).
+    void RefreshParticleSystems(uint32_t templateId, uint32_t exceptObject);
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;

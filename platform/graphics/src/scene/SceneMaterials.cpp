@@ -10,6 +10,7 @@ namespace ns_zarn {
 const char* const SceneMaterials::DEFAULT = "zarn/default";
 const char* const SceneMaterials::MARKER = "zarn/marker";
 const char* const SceneMaterials::OVERLAY_MARKER = "zarn/marker/overlay";
+const char* const SceneMaterials::PARTICLE = "zarn/particle";
 
 namespace {
 Ogre::Pass* MakePass(const char* name)
@@ -43,6 +44,12 @@ void SceneMaterials::Create()
     }
     MakeMarker(MARKER, false);
     MakeMarker(OVERLAY_MARKER, true);
+    if (Ogre::Pass* pass = MakePass(PARTICLE)) {
+        pass->setLightingEnabled(false);
+        pass->setVertexColourTracking(Ogre::TVC_DIFFUSE);
+        pass->setSceneBlending(Ogre::SBT_ADD);
+        pass->setDepthWriteEnabled(false);
+    }
 }
 
 } // namespace ns_zarn
