@@ -283,6 +283,19 @@ public:
     // it is saved now (after ParticleSystem::SaveResource of that one).
     void RefreshParticleSystems(uint32_t templateId, uint32_t exceptObject);
 
+    // 2D effects. A new effect resource of that name (none when an effect of that
+    // name exists); effect objects made from one: the six numbers are the shape's
+    // two sizes (cylinder: radius and height; board and billboard: width and
+    // height), then the texture offset (u, v) and extent (u, v). The billboard's
+    // flag is accepted.
+    uint32_t Create2DEffect(const std::string& name);
+    uint32_t AddCylinderShapeEffect(uint32_t resourceId, float radius, float height, float offsetU, float offsetV,
+                                    float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddBoardShapeEffect(uint32_t resourceId, float width, float height, float offsetU, float offsetV,
+                                 float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddBillboardEffect(uint32_t resourceId, bool, float width, float height, float offsetU, float offsetV,
+                                float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -300,6 +313,10 @@ private:
     uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
                      uint32_t renderWindow);
     uint32_t AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow);
+    // An effect object of a kind (11 cylinder, 12 board, 13 billboard) from an effect
+    // resource, with its sizes, offset and extent.
+    uint32_t AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
+                       uint32_t renderWindow);
     // The ground point under a pixel of a window; false when the ray misses it.
     bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
     bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
