@@ -21,6 +21,8 @@ class FrameListenerAdapter;
 class GraphicsObject;
 class GraphicsScene;
 class IFrameListener;
+class LightMapBakeJob;
+class LightMapGenerator;
 class MaterialManager;
 class ObjectRegistry;
 class OgreResourceLoader;
@@ -296,6 +298,14 @@ public:
     uint32_t AddBillboardEffect(uint32_t resourceId, bool, float width, float height, float offsetU, float offsetV,
                                 float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
 
+    // Bakes light maps for the objects whose light-map switch is on, lit by the
+    // scene's lights, with the light-map generator's best method (its GPU plug-in
+    // must be loaded). Each object gets one map, a "texture/png" resource. The
+    // callback gets the maps' resource ids; it runs exactly once, through the
+    // generator's work queue (on the thread that processes its responses), also
+    // when nothing is baked; with no queue it runs before BakeLightMap returns.
+    void BakeLightMap(const std::function<void(std::vector<unsigned>)>& callback);
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -338,6 +348,7 @@ private:
     std::unique_ptr<SelectionBand> m_Band;
     std::unique_ptr<AxisGizmo> m_Gizmo;
     std::unique_ptr<PictureStudio> m_Studio;
+    std::unique_ptr<LightMapBakeJob> m_Bake;
     std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
     // Writes a picture into the photo resource, making one when none is given.
     uint32_t StorePicture(const QImage& picture, uint32_t photo, const std::string& name);
@@ -345,6 +356,9 @@ private:
     // (logged) when there is no such material.
     std::string ShowableMaterial(uint32_t materialId);
 
+    // Hands the light-map objects' geometry and the scene's lights to the generator;
+    // answers the method to bake with, none when there is nothing to bake.
+    int PrepareLightMapBake(LightMapGenerator& generator);
     // Advances what moves by itself by the time since the previous frame.
     void AdvanceObjects();
 
