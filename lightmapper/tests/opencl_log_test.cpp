@@ -1,3 +1,4 @@
+// Tests of what the OpenCL utility writes to the graphics log.
 #include "LogStartupScope.h"
 #include "OpenCLUtil.h"
 #include "TestFolder.h"

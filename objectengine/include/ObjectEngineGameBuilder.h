@@ -1,3 +1,4 @@
+// ObjectEngineGameBuilder: builds the game objects from "json" resources, for players.
 #pragma once
 
 #include "ObjectDocumentKeys.h"

@@ -1,3 +1,4 @@
+// ObjectEngineWorldEditorBuilder: builds the world from the project's documents and saves it back.
 #pragma once
 
 #include "IObject.h"

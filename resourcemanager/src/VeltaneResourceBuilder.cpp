@@ -1,3 +1,4 @@
+// VeltaneResourceBuilder: building from the resource script and keeping the script up to date.
 #include "ResourceBuilder.h"
 
 #include "GuardedJson.h"

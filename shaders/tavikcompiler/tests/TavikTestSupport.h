@@ -1,3 +1,4 @@
+// Test helper: parser probes and the capture of the compiler's log lines.
 #pragma once
 
 #include "TavikParser.h"

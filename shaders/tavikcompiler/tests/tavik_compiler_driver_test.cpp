@@ -1,3 +1,4 @@
+// Tests of the Tavik compiler's entry: the node library and compiles.
 #include "TavikCompiler.h"
 #include "TavikTestSupport.h"
 
