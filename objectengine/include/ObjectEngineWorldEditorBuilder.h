@@ -74,7 +74,6 @@ private:
     bool LoadResource(const std::string& name, VeltaneJsoncppEntity* entity);
     // Path mode: writes entity's document to name through a backup file.
     bool DumpResource(const std::string& name, VeltaneJsoncppEntity* entity);
-    bool WriteDocument(const std::string& name, const Json::Value& document);
     // Resource mode: loads the documents the root document names by resource id
     // (metadata, world-editor and game object data) and mirrors the two object
     // documents. Path mode: ParseRoot02 does the same with the document files the
