@@ -28,6 +28,10 @@ public:
 
     // Everything the logger has written so far.
     std::string Text(const std::string& logger) const { return ReadWholeFile(m_Folder / (logger + ".log")); }
+    bool Contains(const std::string& logger, const std::string& part) const
+    {
+        return Text(logger).find(part) != std::string::npos;
+    }
 
 private:
     // The macros would start the program's own log system on first use; with the
