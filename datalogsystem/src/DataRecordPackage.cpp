@@ -10,52 +10,46 @@ DataRecordPackage::~DataRecordPackage()
         DestroyRecord(record);
 }
 
-namespace {
-
-// The command of each record in turn. Neighbouring records mostly share one
-// command, and commands cannot come or go during a run (the registry's hooks
-// and the commands' own calls may not register or unregister any), so a
-// command is looked up again only when the id changes.
-class CommandOfRecord {
-public:
-    explicit CommandOfRecord(RecordCommandManager* manager) : m_Manager(manager) {}
-
-    RecordCommand* operator()(const DataRecord* record)
-    {
-        const uint32_t id = record->GetCommandId();
-        if (!m_Manager)
-            return nullptr;
-        if (!m_Looked || id != m_Id) {
-            m_Command = m_Manager->GetCommand(id);
-            m_Id = id;
-            m_Looked = true;
-        }
-        return m_Command;
+RecordCommand* RecordCommandLookup::CommandOf(const DataRecord& record)
+{
+    RecordCommandManager* manager = RecordCommandManager::GetSingletonPtr();
+    if (!manager)
+        return nullptr;
+    const uint32_t id = record.GetCommandId();
+    const uint32_t generation = manager->GetGeneration();
+    if (manager != m_Manager || id != m_Id || generation != m_Generation) {
+        m_Command = manager->GetCommand(id);
+        m_Manager = manager;
+        m_Id = id;
+        m_Generation = generation;
     }
-
-private:
-    RecordCommandManager* m_Manager;
-    RecordCommand* m_Command = nullptr;
-    uint32_t m_Id = 0;
-    bool m_Looked = false;
-};
-
-} // namespace
+    return m_Command;
+}
 
 void DataRecordPackage::Undo()
 {
-    CommandOfRecord commandOf(RecordCommandManager::GetSingletonPtr());
-    for (auto it = m_UndoList.rbegin(); it != m_UndoList.rend(); ++it) {
-        if (RecordCommand* command = commandOf(*it))
-            command->Undo(*it);
-    }
+    RecordCommandLookup lookup;
+    Undo(lookup);
 }
 
 void DataRecordPackage::Redo()
 {
-    CommandOfRecord commandOf(RecordCommandManager::GetSingletonPtr());
+    RecordCommandLookup lookup;
+    Redo(lookup);
+}
+
+void DataRecordPackage::Undo(RecordCommandLookup& lookup)
+{
+    for (auto it = m_UndoList.rbegin(); it != m_UndoList.rend(); ++it) {
+        if (RecordCommand* command = lookup.CommandOf(**it))
+            command->Undo(*it);
+    }
+}
+
+void DataRecordPackage::Redo(RecordCommandLookup& lookup)
+{
     for (DataRecord* record : m_RedoList) {
-        if (RecordCommand* command = commandOf(record))
+        if (RecordCommand* command = lookup.CommandOf(*record))
             command->Redo(record);
     }
 }
