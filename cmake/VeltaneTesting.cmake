@@ -1,7 +1,9 @@
 include(GoogleTest)
 
 # veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir])
-# One GoogleTest program; every test case becomes its own CTest test (its own process).
+# One GoogleTest program; every test case becomes its own CTest test (its own process),
+# and "<name>.WholeProgram" runs all cases once more in one process, so that a case
+# that passes only alone (process-wide state left by its neighbours) fails.
 # Label "engine" marks tests that the sanitizer build runs again; "concurrency" the
 # ones the ThreadSanitizer build runs (ctest -L takes a regular expression).
 function(veltane_add_tests name)
@@ -25,6 +27,8 @@ function(veltane_add_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${joined_labels}" TIMEOUT 300 ${ARG_PROPERTIES})
+  add_test(NAME ${name}.WholeProgram COMMAND ${name} WORKING_DIRECTORY ${ARG_OUTPUT_DIR})
+  set_tests_properties(${name}.WholeProgram PROPERTIES LABELS "${joined_labels}" TIMEOUT 600 ${ARG_PROPERTIES})
 endfunction()
 
 # veltane_add_program_test(<name> COMMAND ... [LABELS ...]): a test that runs a program.

@@ -12,7 +12,9 @@ PACKAGES=(
   libogre-1.12-dev libgl1-mesa-dri
   libopenal-dev libvlc-dev vlc-plugin-base
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo
-  glslang-tools xvfb xauth clang-format
+  glslang-tools xvfb xauth clang-format locales
+  # what the unpacked libnode108 (V8) loads at run time
+  libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72 libssl3 zlib1g
 )
 
 # Where the unpacked V8 lives; outside the source tree so a clean clone reuses it.
@@ -43,6 +45,12 @@ if [ "${#MISSING[@]}" -gt 0 ]; then
     as_root apt-get update -qq
     as_root apt-get install -y -qq --no-remove --no-install-recommends "${MISSING[@]}"
   fi
+fi
+
+# A locale with a decimal comma, under which the number conversions are tested.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "deps: making the de_DE.UTF-8 locale"
+  as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
 # V8 comes from Debian's libnode packages, unpacked rather than installed so the

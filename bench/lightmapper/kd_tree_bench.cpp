@@ -56,6 +56,11 @@ __kernel void Search(__global const float* rays, __global VertexD* vertexes, __g
 }
 )CL";
 
+// The parameters of Search, in its order.
+namespace SearchArgument {
+enum : int { RAYS, VERTICES, TRIANGLES, NODES, TRIANGLE_TABLE, HITS, NUM };
+}
+
 void KdTreeBuild(benchmark::State& state)
 {
     const Scene scene = MakeScene(int(state.range(0)));
@@ -81,15 +86,18 @@ void RayQueries_Ours(benchmark::State& state)
     std::vector<int> hits(RAY_COUNT, -2);
     int num = RAY_COUNT;
     {
+        namespace Argument = SearchArgument;
+        const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
         KernelRun run(*util, KdTree::GetGPUSearchCode(geometry.tree.GetMaxTriangleNumber()) + SEARCH_KERNEL, "Search");
         run.SetArguments(
-            {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, scene.rays.size() * sizeof(float), scene.rays.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.VertexBytes(), geometry.vertices.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.TriangleBytes(), geometry.triangles.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.NodeBytes(), geometry.tree.GetTreeList()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.TableBytes(), geometry.tree.GetTriangleTable()),
-             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, hits.size() * sizeof(int), hits.data()),
-             ValueArgument(num)});
+            {BufferArgument(Argument::RAYS, readOnly, scene.rays.size() * sizeof(float), scene.rays.data()),
+             BufferArgument(Argument::VERTICES, readOnly, geometry.VertexBytes(), geometry.vertices.data()),
+             BufferArgument(Argument::TRIANGLES, readOnly, geometry.TriangleBytes(), geometry.triangles.data()),
+             BufferArgument(Argument::NODES, readOnly, geometry.NodeBytes(), geometry.tree.GetTreeList()),
+             BufferArgument(Argument::TRIANGLE_TABLE, readOnly, geometry.TableBytes(),
+                            geometry.tree.GetTriangleTable()),
+             BufferArgument(Argument::HITS, OpenCLUtil::MEMORY_WRITE_ONLY, hits.size() * sizeof(int), hits.data()),
+             ValueArgument(Argument::NUM, num)});
         for (auto _ : state)
             if (!run.Launch(RAY_COUNT, false))
                 state.SkipWithError("launch failed");

@@ -22,12 +22,17 @@ public:
 };
 
 // Runs one worker on its own thread, with stop, pause and resume requests from
-// the owner.
+// the owner. Any thread may wait for it, also several at once.
+//
+// Locks: m_JoinMutex guards the thread object (start and join), m_Mutex the pause
+// wait and the system id; they are never held together.
 class VeltaneThread {
 public:
     VeltaneThread(ThreadBaseWorker* worker, const std::string& name);
     // Stops the thread (waking it when paused) and joins it.
     ~VeltaneThread();
+    // The same, while the object lives on: the thread has ended when it returns.
+    void StopAndJoin();
     VeltaneThread(const VeltaneThread&) = delete;
     VeltaneThread& operator=(const VeltaneThread&) = delete;
 
@@ -44,6 +49,7 @@ public:
     // checking every ms milliseconds (0: yield between checks).
     void WaitReady(uint32_t ms);
     void WaitPaused(uint32_t ms);
+    // Joins the thread; a second waiter returns once the first has joined it.
     void WaitExit();
 
     void SetThreadId(uint32_t id) { m_ThreadId.store(id); }
@@ -61,12 +67,12 @@ private:
     static void ThreadSleep(uint32_t ms);
     void WaitFor(const std::atomic<bool>& flag, uint32_t ms) const;
     void RunLoop();
-    void JoinIfEnded();
 
     std::atomic<uint32_t> m_ThreadId{0};
     std::string m_Name;
     ThreadBaseWorker* m_Worker;
-    std::thread m_Thread;
+    std::thread m_Thread; // guarded by m_JoinMutex
+    std::mutex m_JoinMutex;
     std::atomic<bool> m_Stop{false};
     std::atomic<bool> m_Running{false};
     std::atomic<bool> m_PauseRequest{false};

@@ -6,6 +6,7 @@
 #include "VeltaneThread.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,7 +22,9 @@ class VeltaneWorkQueue;
 //
 // Ids are not validated: an id that is not registered is the caller's error.
 // No operation waits or joins while holding the manager's lock, so a worker may
-// ask for its number (GetCurrentThreadId) at any time, also in Prepare.
+// ask for its number (GetCurrentThreadId) at any time, also in Prepare. An
+// operation holds a shared reference to its thread while it uses it, so an
+// unregister of the same id on another thread never frees the thread under it.
 class VeltaneThreadManager : public Singleton<VeltaneThreadManager> {
 public:
     VeltaneThreadManager();
@@ -32,7 +35,7 @@ public:
     // The thread is made but not started; flag is kept with it and not read.
     uint32_t RegisterWorkerThread(ThreadBaseWorker* worker, const std::string& name, bool flag);
     // Stops and joins a running thread, forgets it and returns its worker (still
-    // the caller's).
+    // the caller's). Waits on the thread in progress on other threads return.
     ThreadBaseWorker* UnregisterWorkerThread(uint32_t id);
 
     bool Run(uint32_t id);
@@ -42,6 +45,7 @@ public:
     void Stop(uint32_t id);
     void Pause(uint32_t id);
     void Resume(uint32_t id);
+    // Valid while the id stays registered.
     VeltaneThread* GetThread(uint32_t id) const;
 
     // The calling thread's number: a registered thread's id, or a number of its
@@ -58,14 +62,13 @@ public:
 
 private:
     struct ThreadRecord {
-        VeltaneThread* thread;
+        std::shared_ptr<VeltaneThread> thread;
         bool flag;
     };
 
     uint32_t GetThreadId(std::thread::id systemId);
-    VeltaneThread* FindThread(uint32_t id) const;
-    static VeltaneThread* CreateThread(ThreadBaseWorker* worker, const std::string& name);
-    static void DestroyThread(VeltaneThread* thread);
+    std::shared_ptr<VeltaneThread> FindThread(uint32_t id) const;
+    static std::shared_ptr<VeltaneThread> CreateThread(ThreadBaseWorker* worker, const std::string& name);
     static uint8_t CalculateThreadCountOfPools() { return 2; }
 
     HandleTable<ThreadRecord> m_ThreadTable;

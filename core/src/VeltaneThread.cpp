@@ -8,31 +8,32 @@ VeltaneThread::VeltaneThread(ThreadBaseWorker* worker, const std::string& name) 
 
 VeltaneThread::~VeltaneThread()
 {
+    StopAndJoin();
+}
+
+void VeltaneThread::StopAndJoin()
+{
     if (m_Running.load()) {
         Stop();
         // A paused thread would never see the stop request: wake it.
         Resume();
     }
-    if (m_Thread.joinable())
-        m_Thread.join();
+    WaitExit();
 }
 
 bool VeltaneThread::Run()
 {
+    std::lock_guard<std::mutex> lock(m_JoinMutex);
     if (m_Running.load())
         return true;
-    JoinIfEnded();
+    // A thread that ended by itself is joined before the next one starts.
+    if (m_Thread.joinable())
+        m_Thread.join();
     m_Ready.store(false);
     m_Stop.store(false);
     m_Running.store(true);
     m_Thread = std::thread(&VeltaneThread::ThreadMain, this);
     return true;
-}
-
-void VeltaneThread::JoinIfEnded()
-{
-    if (m_Thread.joinable())
-        m_Thread.join();
 }
 
 void VeltaneThread::ThreadMain()
@@ -112,6 +113,7 @@ void VeltaneThread::WaitPaused(uint32_t ms)
 
 void VeltaneThread::WaitExit()
 {
+    std::lock_guard<std::mutex> lock(m_JoinMutex);
     if (m_Thread.joinable())
         m_Thread.join();
 }

@@ -1,5 +1,6 @@
 #include "VeltaneThreadManager.h"
 
+#include "CoreLog.h"
 #include "ThreadWorkQueue.h"
 
 namespace ns_zarn {
@@ -15,8 +16,13 @@ VeltaneThreadManager::VeltaneThreadManager() : m_ThreadTable(THREAD_TABLE_PAGE_S
 VeltaneThreadManager::~VeltaneThreadManager()
 {
     VeltaneWriteGuard guard(m_Lock);
-    for (uint32_t id : m_ThreadIds)
-        delete m_ThreadTable.Get(id);
+    for (uint32_t id : m_ThreadIds) {
+        ThreadRecord* record = m_ThreadTable.Get(id);
+        // Threads still registered are neither stopped nor deleted (they may still
+        // run): their reference is let go on purpose without being released.
+        static_cast<void>(new std::shared_ptr<VeltaneThread>(std::move(record->thread)));
+        delete record;
+    }
     m_ThreadTable.Clear();
     m_ThreadIds.clear();
     m_ThreadNumbers.clear();
@@ -24,7 +30,7 @@ VeltaneThreadManager::~VeltaneThreadManager()
 
 uint32_t VeltaneThreadManager::RegisterWorkerThread(ThreadBaseWorker* worker, const std::string& name, bool flag)
 {
-    VeltaneThread* thread = CreateThread(worker, name);
+    std::shared_ptr<VeltaneThread> thread = CreateThread(worker, name);
     ThreadRecord* record = new ThreadRecord{thread, flag};
     uint32_t id;
     {
@@ -34,9 +40,8 @@ uint32_t VeltaneThreadManager::RegisterWorkerThread(ThreadBaseWorker* worker, co
             m_ThreadIds.insert(id);
     }
     if (id == HandleTable<ThreadRecord>::INVALID_ID) {
-        VELTANE_LOG_ERROR("VeltaneCore", "Thread table is full, cannot register thread %s", name.c_str());
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Thread table is full, cannot register thread %s", name.c_str());
         delete record;
-        DestroyThread(thread);
         return id;
     }
     thread->SetThreadId(id);
@@ -60,13 +65,15 @@ ThreadBaseWorker* VeltaneThreadManager::UnregisterWorkerThread(uint32_t id)
         }
     }
     // Joining happens outside the lock: the thread may still ask for its number.
-    ThreadBaseWorker* worker = record->thread->GetWorker();
-    DestroyThread(record->thread);
+    // Waiters on other threads hold their own references; the object goes with
+    // the last of them.
+    std::shared_ptr<VeltaneThread> thread = std::move(record->thread);
     delete record;
-    return worker;
+    thread->StopAndJoin();
+    return thread->GetWorker();
 }
 
-VeltaneThread* VeltaneThreadManager::FindThread(uint32_t id) const
+std::shared_ptr<VeltaneThread> VeltaneThreadManager::FindThread(uint32_t id) const
 {
     VeltaneReadGuard guard(m_Lock);
     ThreadRecord* record = m_ThreadTable.Get(id);
@@ -75,48 +82,48 @@ VeltaneThread* VeltaneThreadManager::FindThread(uint32_t id) const
 
 VeltaneThread* VeltaneThreadManager::GetThread(uint32_t id) const
 {
-    return FindThread(id);
+    return FindThread(id).get();
 }
 
 bool VeltaneThreadManager::Run(uint32_t id)
 {
-    VeltaneThread* thread = FindThread(id);
+    std::shared_ptr<VeltaneThread> thread = FindThread(id);
     return thread && thread->Run();
 }
 
 void VeltaneThreadManager::WaitReady(uint32_t id)
 {
-    if (VeltaneThread* thread = FindThread(id))
+    if (std::shared_ptr<VeltaneThread> thread = FindThread(id))
         thread->WaitReady(WAIT_READY_INTERVAL_MS);
 }
 
 void VeltaneThreadManager::WaitPaused(uint32_t id, uint32_t ms)
 {
-    if (VeltaneThread* thread = FindThread(id))
+    if (std::shared_ptr<VeltaneThread> thread = FindThread(id))
         thread->WaitPaused(ms);
 }
 
 void VeltaneThreadManager::WaitExit(uint32_t id)
 {
-    if (VeltaneThread* thread = FindThread(id))
+    if (std::shared_ptr<VeltaneThread> thread = FindThread(id))
         thread->WaitExit();
 }
 
 void VeltaneThreadManager::Stop(uint32_t id)
 {
-    if (VeltaneThread* thread = FindThread(id))
+    if (std::shared_ptr<VeltaneThread> thread = FindThread(id))
         thread->Stop();
 }
 
 void VeltaneThreadManager::Pause(uint32_t id)
 {
-    if (VeltaneThread* thread = FindThread(id))
+    if (std::shared_ptr<VeltaneThread> thread = FindThread(id))
         thread->Pause();
 }
 
 void VeltaneThreadManager::Resume(uint32_t id)
 {
-    if (VeltaneThread* thread = FindThread(id))
+    if (std::shared_ptr<VeltaneThread> thread = FindThread(id))
         thread->Resume();
 }
 
@@ -134,7 +141,7 @@ uint32_t VeltaneThreadManager::GetThreadId(std::thread::id systemId)
         if (known != m_ThreadNumbers.end())
             return known->second;
         for (uint32_t id : m_ThreadIds) {
-            VeltaneThread* thread = m_ThreadTable.Get(id)->thread;
+            const VeltaneThread* thread = m_ThreadTable.Get(id)->thread.get();
             if (thread->IsRunning() && thread->GetSystemThreadId() == systemId) {
                 registeredId = id;
                 break;
@@ -148,14 +155,9 @@ uint32_t VeltaneThreadManager::GetThreadId(std::thread::id systemId)
     return number;
 }
 
-VeltaneThread* VeltaneThreadManager::CreateThread(ThreadBaseWorker* worker, const std::string& name)
+std::shared_ptr<VeltaneThread> VeltaneThreadManager::CreateThread(ThreadBaseWorker* worker, const std::string& name)
 {
-    return new VeltaneThread(worker, name);
-}
-
-void VeltaneThreadManager::DestroyThread(VeltaneThread* thread)
-{
-    delete thread;
+    return std::make_shared<VeltaneThread>(worker, name);
 }
 
 VeltaneWorkQueue* VeltaneThreadManager::CreateThreadWorkQueue()

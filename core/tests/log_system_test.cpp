@@ -1,3 +1,4 @@
+#include "LogStartupScope.h"
 #include "TestFolder.h"
 #include "VeltaneLog.h"
 #include "VeltaneLogSystem.h"
@@ -13,7 +14,8 @@ using ns_zarn::test::WriteWholeFile;
 
 namespace {
 
-// A log system configured from a JSON text, file output only.
+// A log system configured from a JSON text, file output only. Earlier tests of the
+// program may have turned logging off for the process; the scope undoes that.
 class LogSystemTest : public ::testing::Test {
 protected:
     void Configure(const std::string& json, uint8_t type = 1)
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override { delete system; }
 
+    test::LogStartupScope startup;
     TestFolder folder;
     VeltaneLogSystem* system = nullptr;
 };

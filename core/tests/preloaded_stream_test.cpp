@@ -122,6 +122,28 @@ TEST_F(PreloadedStreams, CountRefusesAtItsMaximum)
     EXPECT_EQ(Registry().Find(path), nullptr);
 }
 
+// A second stream opened for a path registers the path again; releasing the first
+// releases the first, not whatever the path names now.
+TEST_F(PreloadedStreams, ReleaseByPointerReleasesExactlyThatStream)
+{
+    const std::string path = m_Folder / "shared.txt";
+    VeltaneDataStream* first = m_FileSystem.CreatePreloadedFileStream("shared.txt", READ_BINARY);
+    ASSERT_NE(first, nullptr);
+    auto* second = new VeltanePreloadedFileStream(path, READ_BINARY);
+    ASSERT_TRUE(second->Open());
+    ASSERT_EQ(Registry().Find(path), second);
+
+    m_FileSystem.DestroyPreloadedFileStream(first);
+    EXPECT_EQ(Registry().Find(path), second);
+    EXPECT_EQ(second->GetReferenceCount(), 1u);
+    std::string line;
+    second->GetLine(line, false); // still alive
+    EXPECT_EQ(line, "line one");
+
+    m_FileSystem.DestroyPreloadedFileStream(second);
+    EXPECT_EQ(Registry().Find(path), nullptr);
+}
+
 TEST_F(PreloadedStreams, WriteMeasuresTheFileAgain)
 {
     const uint8_t readWrite = STREAM_MODE_IN | STREAM_MODE_OUT | STREAM_MODE_BINARY;

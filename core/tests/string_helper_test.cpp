@@ -3,6 +3,7 @@
 #include <climits>
 #include <clocale>
 #include <cstdint>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace ns_zarn;
@@ -125,13 +126,15 @@ TEST(StringHelper, FloatToText)
 
 TEST(StringHelper, NumbersIgnoreTheProcessLocale)
 {
-    // A locale with a decimal comma, when the machine has one; the C form must hold regardless.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    // scripts/deps.sh makes this locale; without it the test would check nothing.
+    struct RestoreLocale {
+        std::string name;
+        ~RestoreLocale() { std::setlocale(LC_ALL, name.c_str()); }
+    } restore{std::setlocale(LC_ALL, nullptr)};
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no de_DE.UTF-8 locale: run scripts/deps.sh";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(StringHelper::ConvertToString(0.5f), "0.5");
+    EXPECT_EQ(StringHelper::ConvertToString(-2.25), "-2.25");
     EXPECT_DOUBLE_EQ(StringHelper::ConvertToFloat64("2.5"), 2.5);
-    std::setlocale(LC_ALL, saved.c_str());
-    if (!switched)
-        GTEST_LOG_(INFO) << "no decimal-comma locale installed; checked in the C locale only";
+    EXPECT_FLOAT_EQ(StringHelper::ConvertToFloat32(" 0.75"), 0.75f);
 }

@@ -3,7 +3,9 @@
 #include "VeltaneThreadManager.h"
 
 #include <atomic>
+#include <functional>
 #include <future>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -204,6 +206,40 @@ TEST_F(ThreadManagerTest, WaitExitDoesNotBlockAWorkerAskingForItsNumber)
     ASSERT_EQ(exited.wait_for(GENEROUS_WAIT), std::future_status::ready);
     EXPECT_EQ(worker.finishes, 1);
     manager.UnregisterWorkerThread(id);
+}
+
+// A wait on a thread races the unregistering of the same id: the waiter keeps
+// the thread object alive until its wait is over, and the two joins do not meet.
+TEST_F(ThreadManagerTest, WaitsRacingAnUnregisterOfTheSameIdEndSafely)
+{
+    const std::function<void(VeltaneThreadManager&, uint32_t)> waits[] = {
+        [](VeltaneThreadManager& m, uint32_t id) { m.WaitReady(id); },
+        [](VeltaneThreadManager& m, uint32_t id) { m.WaitPaused(id, 10); },
+        [](VeltaneThreadManager& m, uint32_t id) { m.WaitExit(id); },
+    };
+    for (size_t kind = 0; kind < std::size(waits); ++kind) {
+        SCOPED_TRACE(kind);
+        ScriptedWorker worker;
+        worker.holdPrepare = true; // neither ready nor paused nor ended until released
+        const uint32_t id = manager.RegisterWorkerThread(&worker, "raced", false);
+        manager.Run(id);
+        ASSERT_TRUE(worker.prepared.WaitFor());
+
+        Gate waiting;
+        auto waiter = std::async(std::launch::async, [&] {
+            waiting.Raise();
+            waits[kind](manager, id);
+        });
+        ASSERT_TRUE(waiting.WaitFor());
+        // Unregistering stops the thread and joins it, which waits for Prepare.
+        auto unregistered = std::async(std::launch::async, [&] { return manager.UnregisterWorkerThread(id); });
+        worker.releasePrepare.Raise();
+        ASSERT_EQ(unregistered.wait_for(GENEROUS_WAIT), std::future_status::ready);
+        EXPECT_EQ(unregistered.get(), &worker);
+        ASSERT_EQ(waiter.wait_for(GENEROUS_WAIT), std::future_status::ready);
+        EXPECT_EQ(worker.finishes, 1);
+        EXPECT_EQ(manager.GetThread(id), nullptr);
+    }
 }
 
 TEST_F(ThreadManagerTest, UnregisteredThreadsKeepTheirOwnNumber)

@@ -1,6 +1,6 @@
 #include "GpuGeometry.h"
 
-#include "VeltaneLogSystem.h"
+#include "GraphicsLog.h"
 
 #include <cstring>
 
@@ -22,7 +22,7 @@ bool GeometryIsValid(const std::vector<LightMapGenerator::Vertex>& vertices,
 {
     for (const LightMapGenerator::Triangle& triangle : triangles) {
         if (triangle.ix >= vertices.size() || triangle.iy >= vertices.size() || triangle.iz >= vertices.size()) {
-            VELTANE_LOG_ERROR("Graphics", "A light-map triangle names a vertex beyond the %zu vertices",
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "A light-map triangle names a vertex beyond the %zu vertices",
                               vertices.size());
             return false;
         }

@@ -1,8 +1,8 @@
+#include "GraphicsLog.h"
 #include "LightMapGenerator.h"
 #include "LightMapMethodRTOctree.h"
 #include "LightMapMethodRadiosity.h"
 #include "LightMapMethodRayTracing.h"
-#include "VeltaneLogSystem.h"
 
 // The graphics library's entry points of the plug-in: the generator owns the three
 // methods once they are added.
@@ -10,7 +10,8 @@ extern "C" void LoadGPUModule()
 {
     ns_zarn::LightMapGenerator* generator = ns_zarn::LightMapGenerator::GetSingletonPtr();
     if (generator == nullptr) {
-        VELTANE_LOG_ERROR("Graphics", "No light-map generator: the GPU light-map methods are not registered");
+        VELTANE_LOG_ERROR(ns_zarn::GRAPHICS_LOGGER,
+                          "No light-map generator: the GPU light-map methods are not registered");
         return;
     }
     generator->AddMethod(ns_zarn::LIGHTMAP_METHOD_RADIOSITY, new ns_zarn::LightMapMethodRadiosity());

@@ -1,6 +1,6 @@
 #include "KernelRun.h"
 
-#include "VeltaneLogSystem.h"
+#include "GraphicsLog.h"
 
 #include <cinttypes>
 
@@ -21,8 +21,16 @@ bool KernelRun::SetArguments(std::initializer_list<KernelArgument> arguments)
     for (const KernelArgument& argument : arguments) {
         if (!m_Ok)
             return false;
+        if (argument.index != m_NextIndex) {
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Kernel argument %d is given where argument %d comes next",
+                              argument.index, m_NextIndex);
+            m_Ok = false;
+            return false;
+        }
+        ++m_NextIndex;
         if (argument.isBuffer && !m_Util.FitsDevice(argument.size)) {
-            VELTANE_LOG_ERROR("Graphics", "A buffer of %" PRIu64 " bytes does not fit the device (largest %" PRIu64 ")",
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                              "A buffer of %" PRIu64 " bytes does not fit the device (largest %" PRIu64 ")",
                               argument.size, m_Util.GetMaxAllocationSize());
             m_Ok = false;
             return false;
@@ -33,12 +41,16 @@ bool KernelRun::SetArguments(std::initializer_list<KernelArgument> arguments)
     return m_Ok;
 }
 
-bool KernelRun::Update(int index, const KernelArgument& argument)
+bool KernelRun::Update(const KernelArgument& argument)
 {
+    if (m_Ok && (argument.index < 0 || argument.index >= m_NextIndex)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Kernel argument %d is updated before it was set", argument.index);
+        m_Ok = false;
+    }
     if (m_Ok && argument.isBuffer && !m_Util.FitsDevice(argument.size))
         m_Ok = false;
     if (m_Ok)
-        m_Ok = m_Util.UpdateKernelParameters(index, argument.isBuffer, argument.flag,
+        m_Ok = m_Util.UpdateKernelParameters(argument.index, argument.isBuffer, argument.flag,
                                              static_cast<unsigned int>(argument.size), argument.data);
     return m_Ok;
 }

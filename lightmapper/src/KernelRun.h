@@ -8,23 +8,25 @@
 
 namespace ns_zarn {
 
-// One kernel argument: a buffer filled from (and maybe read back into) host memory,
-// or a plain value.
+// One kernel argument at its index in the kernel's parameter list (each kernel's
+// indices are named beside its source): a buffer filled from (and maybe read back
+// into) host memory, or a plain value.
 struct KernelArgument {
+    int index;
     bool isBuffer;
     OpenCLUtil::MemoryFlag flag;
     uint64_t size;
     void* data;
 };
 
-inline KernelArgument BufferArgument(OpenCLUtil::MemoryFlag flag, uint64_t size, void* data)
+inline KernelArgument BufferArgument(int index, OpenCLUtil::MemoryFlag flag, uint64_t size, void* data)
 {
-    return KernelArgument{true, flag, size, data};
+    return KernelArgument{index, true, flag, size, data};
 }
 template <typename Value>
-KernelArgument ValueArgument(Value& value)
+KernelArgument ValueArgument(int index, Value& value)
 {
-    return KernelArgument{false, OpenCLUtil::MEMORY_DEFAULT, sizeof(Value), &value};
+    return KernelArgument{index, false, OpenCLUtil::MEMORY_DEFAULT, sizeof(Value), &value};
 }
 
 // One kernel run on an open utility: StartKernel on construction, EndKernel on
@@ -37,10 +39,13 @@ public:
     KernelRun(const KernelRun&) = delete;
     KernelRun& operator=(const KernelRun&) = delete;
 
-    // Sets the arguments in the kernel's order. A buffer the device cannot hold
-    // (0 bytes or above its largest allocation) fails like a refused argument.
+    // Sets the arguments in the kernel's order. An argument whose index is not the
+    // next one (the list has drifted from the kernel's parameters) or a buffer the
+    // device cannot hold (0 bytes or above its largest allocation) fails like a
+    // refused argument.
     bool SetArguments(std::initializer_list<KernelArgument> arguments);
-    bool Update(int index, const KernelArgument& argument);
+    // Sets an argument set before again, at its index, for the next launches.
+    bool Update(const KernelArgument& argument);
     bool Launch(unsigned int globalSize, bool readBackReadWrite);
     bool Launch2D(unsigned int width, unsigned int height);
     bool Ok() const { return m_Ok; }
@@ -48,6 +53,7 @@ public:
 private:
     OpenCLUtil& m_Util;
     bool m_Ok;
+    int m_NextIndex = 0;
 };
 
 } // namespace ns_zarn

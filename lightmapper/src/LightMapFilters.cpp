@@ -43,11 +43,11 @@ bool RunLightMapFilter(OpenCLUtil& util, FILTER_KIND kind, unsigned char* input,
     int w = int(width);
     int h = int(height);
     KernelRun run(util, GetFilterSource(kind), kind == FILTER_N_STEPS ? "FilterNSteps" : "FilterNineSteps");
-    run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, bytes, input),
-                      BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, bytes, output), ValueArgument(w),
-                      ValueArgument(h)});
+    run.SetArguments({BufferArgument(FilterArgument::INPUT, OpenCLUtil::MEMORY_READ_ONLY, bytes, input),
+                      BufferArgument(FilterArgument::OUTPUT, OpenCLUtil::MEMORY_WRITE_ONLY, bytes, output),
+                      ValueArgument(FilterArgument::WIDTH, w), ValueArgument(FilterArgument::HEIGHT, h)});
     if (kind == FILTER_N_STEPS)
-        run.SetArguments({ValueArgument(steps)});
+        run.SetArguments({ValueArgument(FilterArgument::STEPS, steps)});
     return run.Launch2D(width, height);
 }
 

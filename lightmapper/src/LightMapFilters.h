@@ -18,6 +18,11 @@ enum FILTER_KIND {
 
 std::string GetFilterSource(FILTER_KIND kind);
 
+// The parameters of the filter kernels, in their order; only FILTER_N_STEPS has STEPS.
+namespace FilterArgument {
+enum : int { INPUT, OUTPUT, WIDTH, HEIGHT, STEPS };
+}
+
 // Filters width x height bytes from input into output on the open utility; false
 // when a step failed (output then holds what it held before, or a partial copy
 // that the caller must not use).

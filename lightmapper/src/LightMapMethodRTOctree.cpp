@@ -3,6 +3,7 @@
 #include "Compositor.h"
 #include "GpuRecords.h"
 #include "GraphicsLightObject.h"
+#include "GraphicsLog.h"
 #include "KdTree.h"
 #include "KernelRun.h"
 #include "LightMapJob.h"
@@ -10,7 +11,6 @@
 #include "MaterialManager.h"
 #include "OctreeKernel.h"
 #include "TriangleOctree.h"
-#include "VeltaneLogSystem.h"
 
 #include <OGRE/OgreLight.h>
 
@@ -21,7 +21,6 @@
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 constexpr size_t TEXEL_FLOATS = 4;
 constexpr unsigned int LAUNCHES_PER_LIGHT = 128;
 
@@ -78,7 +77,7 @@ void LightMapMethodRTOctree::Prepare()
     m_NormalMaps.clear();
     MaterialManager* materials = MaterialManager::GetSingletonPtr();
     if (materials == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "No material manager: the G-buffers are not rendered");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No material manager: the G-buffers are not rendered");
         return;
     }
     Material* material = materials->GetMaterial(UNWRAP_MATERIAL);
@@ -103,7 +102,7 @@ void LightMapMethodRTOctree::GenerateMap(uint32_t mapIndex)
     GraphicsRoot* root = m_Generator->GetGraphicsRoot();
     CompositorWorkspace* workspace = root != nullptr ? root->GetCompositorManager()->GetWorkspace(0) : nullptr;
     if (workspace == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "No compositor workspace: light map %u has no G-buffer", mapIndex);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No compositor workspace: light map %u has no G-buffer", mapIndex);
         return;
     }
     CompositorTextureDefinition texture;
@@ -151,7 +150,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate()
         auto normals = m_NormalMaps.find(m);
         if (positions == m_PositionMaps.end() || normals == m_NormalMaps.end() || positions->second.size() != floats ||
             normals->second.size() != floats || floats == 0) {
-            VELTANE_LOG_ERROR(LOGGER, "Light map %u has no G-buffer of its size: it is not made", m);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %u has no G-buffer of its size: it is not made", m);
             result.push_back(LIGHTMAP_NOT_MADE);
             continue;
         }
@@ -160,7 +159,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate()
         m_PositionMaps.erase(positions);
         m_NormalMaps.erase(normals);
         if (!lit) {
-            VELTANE_LOG_ERROR(LOGGER, "Light map %u is not saved: the OpenCL job failed", m);
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %u is not saved: the OpenCL job failed", m);
             result.push_back(LIGHTMAP_NOT_MADE);
             continue;
         }
@@ -172,7 +171,7 @@ std::vector<uint32_t> LightMapMethodRTOctree::Generate()
         std::memcpy(buffer, out.data(), out.size() * sizeof(uint16_t));
         result.push_back(SaveLightMap(m_Generator, m, m_Width, m_Height, buffer, PIXEL_FORMAT_L16));
     }
-    VELTANE_LOG_INFO(LOGGER, "Lightmap Method RTOctree Complete");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Lightmap Method RTOctree Complete");
     return result;
 }
 
@@ -207,38 +206,41 @@ bool LightMapMethodRTOctree::RayTracing(const TriangleOctree& octree, const std:
     int lastOffset = int(octree.GetLastOffset());
     const uint64_t nodes = octree.GetNodeCount();
     const uint64_t leaves = octree.GetLeafCount();
-    constexpr int NUM_ARGUMENT = 13, OFFSET_ARGUMENT = 14, LIGHT_ARGUMENT = 15;
 
     OpenCLUtil* cl = OpenCLUtil::GetSingletonPtr();
     bool ok = cl->Init() && MapSizeIsUsable(m_Width, m_Height, TEXEL_FLOATS * sizeof(float), cl);
     if (ok) {
         KernelRun run(*cl, OCTREE_RAY_TRACE_SOURCE, "ray_trace");
         const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
-        run.SetArguments({BufferArgument(readOnly, positionCopy.size() * sizeof(float), positionCopy.data()),
-                          BufferArgument(readOnly, normalCopy.size() * sizeof(float), normalCopy.data()),
-                          BufferArgument(readOnly, vertices.size() * sizeof(KdTree::VertexD), vertices.data()),
-                          BufferArgument(readOnly, triangles.size() * sizeof(KdTree::TriangleD), triangles.data()),
-                          BufferArgument(readOnly, nodes * sizeof(uint32_t), nodeMap.data()),
-                          BufferArgument(readOnly, nodes * sizeof(uint32_t), nextNodeMap.data()),
-                          BufferArgument(readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMin.data()),
-                          BufferArgument(readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMax.data()),
-                          BufferArgument(readOnly, leaves * sizeof(uint32_t), triNum.data()),
-                          BufferArgument(readOnly, leaves * sizeof(uint32_t), triOffset.data()),
-                          BufferArgument(readOnly, lookTable.size() * sizeof(uint32_t), lookTable.data()),
-                          BufferArgument(readOnly, lightList.size() * sizeof(LightInfo), lightList.data()),
-                          BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, res.size() * sizeof(float), res.data()),
-                          ValueArgument(num), ValueArgument(idxOffset), ValueArgument(lightIndex),
-                          ValueArgument(lastOffset)});
+        namespace Argument = OctreeRayTraceArgument;
+        run.SetArguments(
+            {BufferArgument(Argument::POSITIONS, readOnly, positionCopy.size() * sizeof(float), positionCopy.data()),
+             BufferArgument(Argument::NORMALS, readOnly, normalCopy.size() * sizeof(float), normalCopy.data()),
+             BufferArgument(Argument::VERTICES, readOnly, vertices.size() * sizeof(KdTree::VertexD), vertices.data()),
+             BufferArgument(Argument::TRIANGLES, readOnly, triangles.size() * sizeof(KdTree::TriangleD),
+                            triangles.data()),
+             BufferArgument(Argument::NODE_MAP, readOnly, nodes * sizeof(uint32_t), nodeMap.data()),
+             BufferArgument(Argument::NEXT_NODE_MAP, readOnly, nodes * sizeof(uint32_t), nextNodeMap.data()),
+             BufferArgument(Argument::NODE_BOX_MIN, readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMin.data()),
+             BufferArgument(Argument::NODE_BOX_MAX, readOnly, nodes * TEXEL_FLOATS * sizeof(float), boxMax.data()),
+             BufferArgument(Argument::TRIANGLE_NUMBERS, readOnly, leaves * sizeof(uint32_t), triNum.data()),
+             BufferArgument(Argument::TRIANGLE_OFFSETS, readOnly, leaves * sizeof(uint32_t), triOffset.data()),
+             BufferArgument(Argument::TRIANGLE_LOOK_TABLE, readOnly, lookTable.size() * sizeof(uint32_t),
+                            lookTable.data()),
+             BufferArgument(Argument::LIGHTS, readOnly, lightList.size() * sizeof(LightInfo), lightList.data()),
+             BufferArgument(Argument::RESULT, OpenCLUtil::MEMORY_READ_WRITE, res.size() * sizeof(float), res.data()),
+             ValueArgument(Argument::NUM, num), ValueArgument(Argument::INDEX_OFFSET, idxOffset),
+             ValueArgument(Argument::LIGHT_INDEX, lightIndex), ValueArgument(Argument::LAST_OFFSET, lastOffset)});
         // About LAUNCHES_PER_LIGHT launches a light, at least one texel each.
         const unsigned int chunk = std::max(1u, texels / LAUNCHES_PER_LIGHT);
         for (size_t l = 0; l < lightList.size() && run.Ok(); ++l) {
             lightIndex = int(l);
-            run.Update(LIGHT_ARGUMENT, ValueArgument(lightIndex));
+            run.Update(ValueArgument(Argument::LIGHT_INDEX, lightIndex));
             for (unsigned int offset = 0; offset < texels && run.Ok(); offset += chunk) {
                 num = int(std::min(offset + chunk, texels));
                 idxOffset = int(offset);
-                run.Update(NUM_ARGUMENT, ValueArgument(num));
-                run.Update(OFFSET_ARGUMENT, ValueArgument(idxOffset));
+                run.Update(ValueArgument(Argument::NUM, num));
+                run.Update(ValueArgument(Argument::INDEX_OFFSET, idxOffset));
                 run.Launch(chunk, l + 1 == lightList.size() && offset + chunk >= texels);
             }
         }

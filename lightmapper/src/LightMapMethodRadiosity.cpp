@@ -2,12 +2,12 @@
 
 #include "GpuGeometry.h"
 #include "GraphicsLightObject.h"
+#include "GraphicsLog.h"
 #include "KernelRun.h"
 #include "LightMapFilters.h"
 #include "LightMapJob.h"
 #include "LightMapSaving.h"
 #include "RadiosityKernels.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneMath.h"
 
 #include <algorithm>
@@ -17,7 +17,6 @@
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 using Vertex = LightMapGenerator::Vertex;
 using Triangle = LightMapGenerator::Triangle;
 } // namespace
@@ -117,7 +116,7 @@ void LightMapMethodRadiosity::SubdivideTriangles(std::vector<Triangle>& triangle
         SplitTriangle(i, triangles, vertices, levels);
     }
     if (capped)
-        VELTANE_LOG_WARNING(LOGGER, "Radiosity subdivision capped at %d levels a triangle and %zu pieces",
+        VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "Radiosity subdivision capped at %d levels a triangle and %zu pieces",
                             MAX_SPLIT_LEVELS, MAX_TOTAL_TRIANGLES);
 }
 
@@ -154,13 +153,13 @@ std::vector<uint32_t> LightMapMethodRadiosity::Generate()
         for (uint32_t m = 0; m < m_Generator->GetLightMapCount(); ++m)
             result.push_back(GenerateMap(m, cursor));
     } else {
-        VELTANE_LOG_ERROR(LOGGER, "Radiosity light maps are not made: the OpenCL job failed");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Radiosity light maps are not made: the OpenCL job failed");
         result = NoMapsMade(m_Generator->GetLightMapCount());
     }
     m_Cl->Destroy();
     m_Geometry = nullptr;
     m_TriangleLight.clear();
-    VELTANE_LOG_INFO(LOGGER, "Lightmap Method Radiosity Complete");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Lightmap Method Radiosity Complete");
     return result;
 }
 
@@ -168,7 +167,7 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
 {
     const std::vector<GraphicsLightObject*>& lights = m_Generator->GetLightList();
     if (m_Geometry->triangles.empty() || lights.empty()) {
-        VELTANE_LOG_INFO(LOGGER, "Radiosity: no triangles or no light, no light to spread");
+        VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Radiosity: no triangles or no light, no light to spread");
         return true;
     }
     const Vector3 direction = lights.front()->GetDirection();
@@ -176,14 +175,17 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
     int count = int(m_Geometry->triangles.size());
     {
         KernelRun run(*m_Cl, GetBaseLightingSource(m_MaxTriangleNumber), "CalculateBaseLighting");
+        namespace Argument = BaseLightingArgument;
+        const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
         run.SetArguments(
-            {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(),
+            {BufferArgument(Argument::VERTICES, readOnly, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+             BufferArgument(Argument::TRIANGLES, readOnly, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+             BufferArgument(Argument::NODES, readOnly, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+             BufferArgument(Argument::TRIANGLE_TABLE, readOnly, m_Geometry->TableBytes(),
                             m_Geometry->tree.GetTriangleTable()),
-             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, uint64_t(count) * sizeof(float), m_TriangleLight.data()),
-             ValueArgument(count), ValueArgument(dir)});
+             BufferArgument(Argument::RESULT, OpenCLUtil::MEMORY_WRITE_ONLY, uint64_t(count) * sizeof(float),
+                            m_TriangleLight.data()),
+             ValueArgument(Argument::NUM, count), ValueArgument(Argument::DIRECTION, dir)});
         if (!run.Launch(unsigned(count), false))
             return false;
     }
@@ -192,7 +194,6 @@ bool LightMapMethodRadiosity::CalculateRadiosity(const std::vector<float>& weigh
 
 bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, float fade)
 {
-    constexpr int OFFSET_ARGUMENT = 9;
     int count = int(m_Geometry->triangles.size());
     // The senders' values stay as they were before the pass.
     std::vector<float> input = m_TriangleLight;
@@ -201,20 +202,24 @@ bool LightMapMethodRadiosity::RadiosityOnce(const std::vector<float>& weights, f
     int calnum = 10;
     const uint64_t valueBytes = uint64_t(count) * sizeof(float);
     KernelRun run(*m_Cl, GetRadiositySource(m_MaxTriangleNumber), "CalculateRadiosity");
+    namespace Argument = RadiosityArgument;
+    const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
     run.SetArguments(
-        {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(), m_Geometry->tree.GetTriangleTable()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, valueBytes, input.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, valueBytes, weightCopy.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, valueBytes, m_TriangleLight.data()), ValueArgument(count),
-         ValueArgument(fade), ValueArgument(offset), ValueArgument(calnum)});
+        {BufferArgument(Argument::VERTICES, readOnly, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+         BufferArgument(Argument::TRIANGLES, readOnly, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+         BufferArgument(Argument::NODES, readOnly, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+         BufferArgument(Argument::TRIANGLE_TABLE, readOnly, m_Geometry->TableBytes(),
+                        m_Geometry->tree.GetTriangleTable()),
+         BufferArgument(Argument::INPUT, readOnly, valueBytes, input.data()),
+         BufferArgument(Argument::WEIGHT, readOnly, valueBytes, weightCopy.data()),
+         BufferArgument(Argument::OUTPUT, OpenCLUtil::MEMORY_READ_WRITE, valueBytes, m_TriangleLight.data()),
+         ValueArgument(Argument::NUM, count), ValueArgument(Argument::FADE, fade),
+         ValueArgument(Argument::OFFSET, offset), ValueArgument(Argument::SENDER_COUNT, calnum)});
     run.Launch(unsigned(count), false);
     const int rounds = count / calnum + 1;
     for (int round = 0; round < rounds; ++round) {
         offset += calnum;
-        run.Update(OFFSET_ARGUMENT, ValueArgument(offset));
+        run.Update(ValueArgument(Argument::OFFSET, offset));
         run.Launch(unsigned(count), round == rounds - 1);
     }
     return run.Ok();
@@ -243,7 +248,7 @@ uint32_t LightMapMethodRadiosity::GenerateMap(uint32_t mapIndex, size_t& cursor)
     const bool filtered = out != nullptr && FilterLightMap(m_MapData.data(), out);
     m_MapData.clear();
     if (!filtered) {
-        VELTANE_LOG_ERROR(LOGGER, "Radiosity light map %u is not saved: its filter failed", mapIndex);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Radiosity light map %u is not saved: its filter failed", mapIndex);
         std::free(out);
         return LIGHTMAP_NOT_MADE;
     }

@@ -2,18 +2,17 @@
 
 #include "GpuGeometry.h"
 #include "GraphicsLightObject.h"
+#include "GraphicsLog.h"
 #include "KernelRun.h"
 #include "LightMapFilters.h"
 #include "LightMapJob.h"
 #include "LightMapSaving.h"
-#include "VeltaneLogSystem.h"
 
 #include <cstdlib>
 
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 using Vertex = LightMapGenerator::Vertex;
 using Triangle = LightMapGenerator::Triangle;
 constexpr unsigned char SHADOWED = 51; // the ambient floor, 0.2 x 255
@@ -53,6 +52,11 @@ __kernel void ray_trace(__global PixelD* pixels, __global VertexD* vertexes, __g
     res[px.p] = (hit >= 0 && hitdis < len) ? (uchar)51 : (uchar)(value * 255.0f);
 }
 )CL";
+
+// The parameters of RAY_TRACE_SOURCE's "ray_trace", in its order.
+namespace RayTraceArgument {
+enum : int { PIXELS, VERTICES, TRIANGLES, NODES, TRIANGLE_TABLE, RESULT, NUM, DIRECTION };
+}
 } // namespace
 
 std::vector<uint32_t> LightMapMethodRayTracing::Generate()
@@ -81,13 +85,13 @@ std::vector<uint32_t> LightMapMethodRayTracing::Generate()
             }
         }
     } else {
-        VELTANE_LOG_ERROR(LOGGER, "Ray-traced light maps are not made: the OpenCL job failed");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Ray-traced light maps are not made: the OpenCL job failed");
         result = NoMapsMade(m_Generator->GetLightMapCount());
     }
     m_Cl->Destroy();
     m_Geometry = nullptr;
     m_PixelMap.clear();
-    VELTANE_LOG_INFO(LOGGER, "Lightmap Method Raytracing Complete");
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "Lightmap Method Raytracing Complete");
     return result;
 }
 
@@ -119,7 +123,7 @@ uint32_t LightMapMethodRayTracing::GenerateMap(uint32_t mapIndex, size_t& cursor
     auto* out = static_cast<unsigned char*>(std::calloc(byteMap.size(), 1));
     const bool made = out != nullptr && RayTracingLighting(samples, byteMap) && FilterLightMap(byteMap.data(), out);
     if (!made) {
-        VELTANE_LOG_ERROR(LOGGER, "Ray-traced light map %u is not saved: a kernel run failed", mapIndex);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Ray-traced light map %u is not saved: a kernel run failed", mapIndex);
         std::free(out);
         return LIGHTMAP_NOT_MADE;
     }
@@ -148,14 +152,17 @@ bool LightMapMethodRayTracing::RayTracingLighting(std::vector<KdTree::PixelD>& s
     dir[3] = light->GetType() == GraphicsLightObject::TYPE_POINT ? 1.0f : 0.0f;
     int count = int(samples.size());
     KernelRun run(*m_Cl, KdTree::GetGPUSearchCode(m_MaxTriangleNumber) + RAY_TRACE_SOURCE, "ray_trace");
+    namespace Argument = RayTraceArgument;
+    const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
     run.SetArguments(
-        {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, samples.size() * sizeof(KdTree::PixelD), samples.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, m_Geometry->TableBytes(), m_Geometry->tree.GetTriangleTable()),
-         BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, byteMap.size(), byteMap.data()), ValueArgument(count),
-         ValueArgument(dir)});
+        {BufferArgument(Argument::PIXELS, readOnly, samples.size() * sizeof(KdTree::PixelD), samples.data()),
+         BufferArgument(Argument::VERTICES, readOnly, m_Geometry->VertexBytes(), m_Geometry->vertices.data()),
+         BufferArgument(Argument::TRIANGLES, readOnly, m_Geometry->TriangleBytes(), m_Geometry->triangles.data()),
+         BufferArgument(Argument::NODES, readOnly, m_Geometry->NodeBytes(), m_Geometry->tree.GetTreeList()),
+         BufferArgument(Argument::TRIANGLE_TABLE, readOnly, m_Geometry->TableBytes(),
+                        m_Geometry->tree.GetTriangleTable()),
+         BufferArgument(Argument::RESULT, OpenCLUtil::MEMORY_WRITE_ONLY, byteMap.size(), byteMap.data()),
+         ValueArgument(Argument::NUM, count), ValueArgument(Argument::DIRECTION, dir)});
     return run.Launch(unsigned(count), false);
 }
 

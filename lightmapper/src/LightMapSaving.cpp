@@ -1,14 +1,13 @@
 #include "LightMapSaving.h"
 
+#include "GraphicsLog.h"
 #include "ResourceManager.h"
-#include "VeltaneLogSystem.h"
 
 #include <cstdlib>
 
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 const char* const TEXTURE_TYPE = "texture/png";
 constexpr uint32_t INVALID_ID = 0xFFFFFFFF;
 } // namespace
@@ -18,7 +17,7 @@ uint32_t SaveLightMap(LightMapGenerator* generator, uint32_t mapIndex, unsigned 
 {
     ResourceManager* manager = Singleton<ResourceManager>::GetSingletonPtr();
     if (manager == nullptr || generator == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "Light map %u is not saved: no resource manager", mapIndex);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %u is not saved: no resource manager", mapIndex);
         std::free(buffer);
         return INVALID_ID;
     }
@@ -43,7 +42,7 @@ uint32_t SaveLightMap(LightMapGenerator* generator, uint32_t mapIndex, unsigned 
     if (id == INVALID_ID)
         id = manager->CreateResource(TEXTURE_TYPE, name, false);
     if (id == INVALID_ID) {
-        VELTANE_LOG_ERROR(LOGGER, "Light map %s is not saved: no resource could be made", name.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %s is not saved: no resource could be made", name.c_str());
         delete image;
         return INVALID_ID;
     }
@@ -52,7 +51,7 @@ uint32_t SaveLightMap(LightMapGenerator* generator, uint32_t mapIndex, unsigned 
     manager->UnloadResource(id);
     manager->Save();
     if (!written) {
-        VELTANE_LOG_ERROR(LOGGER, "Light map %s could not be written", name.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %s could not be written", name.c_str());
         return INVALID_ID;
     }
     return id;

@@ -5,7 +5,8 @@ namespace ns_zarn {
 // Adds one light's share to each texel. A light's pos has w = 0 for a directional
 // light, whose pos holds the direction of travel; dir is a spot light's direction
 // of travel. The walk visits every node whose box the ray meets: an inner node goes
-// to its first non-empty child slot, anything else to its next node.
+// to its first non-empty child slot, anything else to its next node. The kernel's
+// parameters are named in OctreeRayTraceArgument (OctreeKernel.h): keep both alike.
 const char* const OCTREE_RAY_TRACE_SOURCE = R"CL(
 typedef struct { float pos[3]; float nx; float ny; float nz; float u; float v; } VertexD;
 typedef struct { uint ix; uint iy; uint iz; } TriangleD;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "OpenCLHandle.h"
+
 #include <CL/cl.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -14,12 +17,6 @@ namespace ns_zarn {
 // One job at a time uses it; it takes no lock.
 class OpenCLUtil {
 public:
-    struct CLBuffer {
-        cl_mem memory;
-        unsigned int size;
-        void* hostData;
-    };
-
     enum MemoryFlag { MEMORY_DEFAULT = 0, MEMORY_READ_ONLY = 1, MEMORY_WRITE_ONLY = 2, MEMORY_READ_WRITE = 3 };
 
     static OpenCLUtil* GetSingletonPtr();
@@ -38,36 +35,43 @@ public:
     bool EndKernel();
     void Destroy();
 
-    bool IsOpen() const { return context != nullptr; }
+    bool IsOpen() const { return static_cast<bool>(m_Context); }
     // The device's largest single buffer in bytes; 0 while closed.
-    uint64_t GetMaxAllocationSize() const { return maxAllocationSize; }
+    uint64_t GetMaxAllocationSize() const { return m_MaxAllocationSize; }
     // True when a buffer of that many bytes can be made on the open device.
-    bool FitsDevice(uint64_t bytes) const { return bytes > 0 && bytes <= UINT32_MAX && bytes <= maxAllocationSize; }
+    bool FitsDevice(uint64_t bytes) const { return bytes > 0 && bytes <= UINT32_MAX && bytes <= m_MaxAllocationSize; }
 
 private:
+    // A buffer argument of the kernel and the host memory it was filled from.
+    struct CLBuffer {
+        OpenCLMemory memory;
+        unsigned int size;
+        void* hostData;
+        MemoryFlag flag;
+    };
+
     OpenCLUtil() = default;
     bool Open();
     bool OpenDevice();
-    bool MakeBuffer(MemoryFlag flag, unsigned int size, void* data, cl_mem& memory);
-    void Register(int index, MemoryFlag flag, const CLBuffer& buffer);
-    bool ReadBuffers(std::unordered_map<int, CLBuffer>& buffers, cl_event event, const char* failure);
+    OpenCLMemory MakeBuffer(MemoryFlag flag, unsigned int size, void* data);
+    bool SetBufferArgument(int index, MemoryFlag flag, unsigned int size, void* data);
+    bool ReadBuffers(MemoryFlag flag, cl_event event, const char* failure);
     void LogBuildLog(cl_program built);
 
-    std::unordered_map<int, CLBuffer> allBuffers;
-    std::unordered_map<int, CLBuffer> writeBuffers;
-    std::unordered_map<int, CLBuffer> readWriteBuffers;
-    int argumentIndex = 0;
-    cl_context context = nullptr;
-    cl_command_queue queue = nullptr;
-    cl_device_id device = nullptr;
-    cl_uint platformCount = 0;
-    cl_platform_id* platforms = nullptr;
-    cl_program program = nullptr;
-    cl_kernel kernel = nullptr;
-    size_t maxWorkGroupSize = 0;
-    cl_uint workItemDimensions = 0;
-    size_t* maxWorkItemSizes = nullptr;
-    uint64_t maxAllocationSize = 0;
+    // The buffer arguments of the kernel by index; they go with the kernel. Each
+    // buffer's flag says whether a launch reads it back (write-only: always,
+    // read-write: when asked), so one map owns every buffer.
+    std::unordered_map<int, CLBuffer> m_AllBuffers;
+    int m_ArgumentIndex = 0;
+    OpenCLContext m_Context;
+    OpenCLQueue m_Queue;
+    cl_device_id m_Device = nullptr;
+    std::vector<cl_platform_id> m_Platforms;
+    OpenCLProgram m_Program;
+    OpenCLKernel m_Kernel;
+    size_t m_MaxWorkGroupSize = 0;
+    std::vector<size_t> m_MaxWorkItemSizes;
+    uint64_t m_MaxAllocationSize = 0;
 };
 
 } // namespace ns_zarn

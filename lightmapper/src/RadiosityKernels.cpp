@@ -21,7 +21,8 @@ void TriangleCentre(global VertexD* vertexes, global TriangleD* triangle, float*
 }
 )CL";
 
-// dir is the light's direction of travel; the light comes from -dir.
+// dir is the light's direction of travel; the light comes from -dir. The parameters
+// of both kernels are named in RadiosityKernels.h: keep them alike.
 const char* const BASE_LIGHTING_CODE = R"CL(
 __kernel void CalculateBaseLighting(__global VertexD* vertexes, __global TriangleD* triangles,
                                     __global KDNodeD* nodes, __global int* triTable, __global float* res,

@@ -9,4 +9,14 @@ namespace ns_zarn {
 std::string GetBaseLightingSource(int maxTriangles);
 std::string GetRadiositySource(int maxTriangles);
 
+// The parameters of "CalculateBaseLighting", in its order.
+namespace BaseLightingArgument {
+enum : int { VERTICES, TRIANGLES, NODES, TRIANGLE_TABLE, RESULT, NUM, DIRECTION };
+}
+
+// The parameters of "CalculateRadiosity", in its order.
+namespace RadiosityArgument {
+enum : int { VERTICES, TRIANGLES, NODES, TRIANGLE_TABLE, INPUT, WEIGHT, OUTPUT, NUM, FADE, OFFSET, SENDER_COUNT };
+}
+
 } // namespace ns_zarn

@@ -177,6 +177,11 @@ __kernel void SearchProbe(__global const float* rays, __global VertexD* vertexes
 }
 )CL";
 
+// The parameters of SearchProbe, in its order.
+namespace SearchProbeArgument {
+enum : int { RAYS, VERTICES, TRIANGLES, NODES, TRIANGLE_TABLE, HITS, DISTANCES, NUM };
+}
+
 struct SceneCase {
     const char* name;
     int triangles;
@@ -225,17 +230,21 @@ TEST_P(KdTreeSearch, KernelFindsTheSameFirstHitAsBruteForce)
     std::vector<float> distances(rayCount, 0.0f);
     int num = rayCount;
     {
+        namespace Argument = SearchProbeArgument;
+        const auto readOnly = OpenCLUtil::MEMORY_READ_ONLY;
         KernelRun run(*util, KdTree::GetGPUSearchCode(geometry.tree.GetMaxTriangleNumber()) + SEARCH_PROBE,
                       "SearchProbe");
         ASSERT_TRUE(run.SetArguments(
-            {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, rays.size() * sizeof(float), rays.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.VertexBytes(), geometry.vertices.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.TriangleBytes(), geometry.triangles.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.NodeBytes(), geometry.tree.GetTreeList()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, geometry.TableBytes(), geometry.tree.GetTriangleTable()),
-             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, hits.size() * sizeof(int), hits.data()),
-             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, distances.size() * sizeof(float), distances.data()),
-             ValueArgument(num)}));
+            {BufferArgument(Argument::RAYS, readOnly, rays.size() * sizeof(float), rays.data()),
+             BufferArgument(Argument::VERTICES, readOnly, geometry.VertexBytes(), geometry.vertices.data()),
+             BufferArgument(Argument::TRIANGLES, readOnly, geometry.TriangleBytes(), geometry.triangles.data()),
+             BufferArgument(Argument::NODES, readOnly, geometry.NodeBytes(), geometry.tree.GetTreeList()),
+             BufferArgument(Argument::TRIANGLE_TABLE, readOnly, geometry.TableBytes(),
+                            geometry.tree.GetTriangleTable()),
+             BufferArgument(Argument::HITS, OpenCLUtil::MEMORY_WRITE_ONLY, hits.size() * sizeof(int), hits.data()),
+             BufferArgument(Argument::DISTANCES, OpenCLUtil::MEMORY_WRITE_ONLY, distances.size() * sizeof(float),
+                            distances.data()),
+             ValueArgument(Argument::NUM, num)}));
         ASSERT_TRUE(run.Launch(unsigned(rayCount), false));
     }
     util->Destroy();

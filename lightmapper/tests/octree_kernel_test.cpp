@@ -53,23 +53,30 @@ TEST(OctreeKernel, TheWalkGoesOnPastAnInnerNodeWithoutNonEmptyChildren)
     {
         KernelRun run(*util, OCTREE_RAY_TRACE_SOURCE, "ray_trace");
         const auto in = OpenCLUtil::MEMORY_READ_ONLY;
+        namespace Argument = OctreeRayTraceArgument;
         ASSERT_TRUE(run.SetArguments(
-            {BufferArgument(in, 16, position.data()), BufferArgument(in, 16, normal.data()),
-             BufferArgument(in, 3 * sizeof(KdTree::VertexD), vertices.data()),
-             BufferArgument(in, sizeof(KdTree::TriangleD), triangles.data()),
-             BufferArgument(in, 17 * 4, nodeMap.data()), BufferArgument(in, 17 * 4, nextNodeMap.data()),
-             BufferArgument(in, 17 * 16, boxMin.data()), BufferArgument(in, 17 * 16, boxMax.data()),
-             BufferArgument(in, 15 * 4, triNum.data()), BufferArgument(in, 15 * 4, triOffset.data()),
-             BufferArgument(in, 4, lookTable.data()), BufferArgument(in, sizeof(LightInfo), &sun),
-             BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, 4, res.data()), ValueArgument(num), ValueArgument(offset),
-             ValueArgument(light), ValueArgument(lastOffset)}));
+            {BufferArgument(Argument::POSITIONS, in, 16, position.data()),
+             BufferArgument(Argument::NORMALS, in, 16, normal.data()),
+             BufferArgument(Argument::VERTICES, in, 3 * sizeof(KdTree::VertexD), vertices.data()),
+             BufferArgument(Argument::TRIANGLES, in, sizeof(KdTree::TriangleD), triangles.data()),
+             BufferArgument(Argument::NODE_MAP, in, 17 * 4, nodeMap.data()),
+             BufferArgument(Argument::NEXT_NODE_MAP, in, 17 * 4, nextNodeMap.data()),
+             BufferArgument(Argument::NODE_BOX_MIN, in, 17 * 16, boxMin.data()),
+             BufferArgument(Argument::NODE_BOX_MAX, in, 17 * 16, boxMax.data()),
+             BufferArgument(Argument::TRIANGLE_NUMBERS, in, 15 * 4, triNum.data()),
+             BufferArgument(Argument::TRIANGLE_OFFSETS, in, 15 * 4, triOffset.data()),
+             BufferArgument(Argument::TRIANGLE_LOOK_TABLE, in, 4, lookTable.data()),
+             BufferArgument(Argument::LIGHTS, in, sizeof(LightInfo), &sun),
+             BufferArgument(Argument::RESULT, OpenCLUtil::MEMORY_READ_WRITE, 4, res.data()),
+             ValueArgument(Argument::NUM, num), ValueArgument(Argument::INDEX_OFFSET, offset),
+             ValueArgument(Argument::LIGHT_INDEX, light), ValueArgument(Argument::LAST_OFFSET, lastOffset)}));
         ASSERT_TRUE(run.Launch(1, true));
         EXPECT_EQ(res[0], 0.0f) << "the occluder in the leaf after the childless node shadows the texel";
 
         // When the walk ends at the childless node the same texel is lit: 0.1 of a
         // white light.
         nextNodeMap[1] = END;
-        ASSERT_TRUE(run.Update(5, BufferArgument(in, 17 * 4, nextNodeMap.data())));
+        ASSERT_TRUE(run.Update(BufferArgument(Argument::NEXT_NODE_MAP, in, 17 * 4, nextNodeMap.data())));
         ASSERT_TRUE(run.Launch(1, true));
         EXPECT_FLOAT_EQ(res[0], 0.1f);
     }

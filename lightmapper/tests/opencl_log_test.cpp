@@ -1,3 +1,4 @@
+#include "LogStartupScope.h"
 #include "OpenCLUtil.h"
 #include "TestFolder.h"
 #include "VeltaneLogSystem.h"
@@ -16,8 +17,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(test::WriteWholeFile(m_Folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
-        LogGuard::log_initialize_failed.store(false);
-        LogGuard::log_is_initialize.store(true);
         m_System = new VeltaneLogSystem();
         m_System->Initialize(m_Folder / "LogConfig.json", 1, false);
         ASSERT_TRUE(m_System->HasLogger("Graphics"));
@@ -29,6 +28,7 @@ protected:
     }
     std::string Log() const { return test::ReadWholeFile(m_Folder / "graphics.log"); }
 
+    test::LogStartupScope m_Startup;
     test::TestFolder m_Folder;
     VeltaneLogSystem* m_System = nullptr;
 };

@@ -18,6 +18,11 @@ __kernel void Probe(__global const int* input, __global int* output, __global in
 }
 )CL";
 
+// The parameters of Probe, in its order.
+namespace ProbeArgument {
+enum : int { INPUT, OUTPUT, TWICE, NUM, ADD };
+}
+
 class OpenCLUtilTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -93,10 +98,11 @@ TEST_F(OpenCLUtilTest, ZeroSizedLaunchRunsNothingAndSucceeds)
     std::vector<int> input(4, 1), output(4, -1), twice(4, -1);
     int num = 4, add = 1;
     KernelRun run(*util, PROBE_SOURCE, "Probe");
-    ASSERT_TRUE(run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 16, input.data()),
-                                  BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, 16, output.data()),
-                                  BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data()), ValueArgument(num),
-                                  ValueArgument(add)}));
+    ASSERT_TRUE(
+        run.SetArguments({BufferArgument(ProbeArgument::INPUT, OpenCLUtil::MEMORY_READ_ONLY, 16, input.data()),
+                          BufferArgument(ProbeArgument::OUTPUT, OpenCLUtil::MEMORY_WRITE_ONLY, 16, output.data()),
+                          BufferArgument(ProbeArgument::TWICE, OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data()),
+                          ValueArgument(ProbeArgument::NUM, num), ValueArgument(ProbeArgument::ADD, add)}));
     EXPECT_TRUE(run.Launch(0, true));
     EXPECT_EQ(output, std::vector<int>(4, -1));
     unsigned int sizes[2] = {4, 0};
@@ -108,13 +114,49 @@ TEST_F(OpenCLUtilTest, AFailedArgumentSpoilsTheRunSoItIsNeverLaunched)
     std::vector<int> input(4, 1), output(4, -1), twice(4, -1);
     int num = 4, add = 1;
     KernelRun run(*util, PROBE_SOURCE, "Probe");
-    EXPECT_FALSE(run.SetArguments(
-        {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, util->GetMaxAllocationSize() + 1, input.data()),
-         BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, 16, output.data()),
-         BufferArgument(OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data()), ValueArgument(num), ValueArgument(add)}));
+    EXPECT_FALSE(
+        run.SetArguments({BufferArgument(ProbeArgument::INPUT, OpenCLUtil::MEMORY_READ_ONLY,
+                                         util->GetMaxAllocationSize() + 1, input.data()),
+                          BufferArgument(ProbeArgument::OUTPUT, OpenCLUtil::MEMORY_WRITE_ONLY, 16, output.data()),
+                          BufferArgument(ProbeArgument::TWICE, OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data()),
+                          ValueArgument(ProbeArgument::NUM, num), ValueArgument(ProbeArgument::ADD, add)}));
     EXPECT_FALSE(run.Ok());
     EXPECT_FALSE(run.Launch(4, true));
     EXPECT_EQ(output, std::vector<int>(4, -1));
+}
+
+// Arguments name their index: a list that drifts from the kernel's parameters, or
+// an update of an argument never set, spoils the run instead of launching it.
+TEST_F(OpenCLUtilTest, AnArgumentAtTheWrongIndexSpoilsTheRun)
+{
+    std::vector<int> input(4, 1), output(4, -1), twice(4, -1);
+    int num = 4, add = 1;
+    {
+        KernelRun run(*util, PROBE_SOURCE, "Probe");
+        EXPECT_FALSE(
+            run.SetArguments({BufferArgument(ProbeArgument::INPUT, OpenCLUtil::MEMORY_READ_ONLY, 16, input.data()),
+                              BufferArgument(ProbeArgument::TWICE, OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data())}));
+        EXPECT_FALSE(run.Launch(4, true));
+    }
+    {
+        KernelRun run(*util, PROBE_SOURCE, "Probe");
+        ASSERT_TRUE(
+            run.SetArguments({BufferArgument(ProbeArgument::INPUT, OpenCLUtil::MEMORY_READ_ONLY, 16, input.data())}));
+        EXPECT_FALSE(run.Update(ValueArgument(ProbeArgument::ADD, add)));
+        EXPECT_FALSE(run.Ok());
+    }
+    {
+        KernelRun run(*util, PROBE_SOURCE, "Probe");
+        ASSERT_TRUE(
+            run.SetArguments({BufferArgument(ProbeArgument::INPUT, OpenCLUtil::MEMORY_READ_ONLY, 16, input.data()),
+                              BufferArgument(ProbeArgument::OUTPUT, OpenCLUtil::MEMORY_WRITE_ONLY, 16, output.data()),
+                              BufferArgument(ProbeArgument::TWICE, OpenCLUtil::MEMORY_READ_WRITE, 16, twice.data()),
+                              ValueArgument(ProbeArgument::NUM, num), ValueArgument(ProbeArgument::ADD, add)}));
+        add = 5;
+        ASSERT_TRUE(run.Update(ValueArgument(ProbeArgument::ADD, add)));
+        ASSERT_TRUE(run.Launch(4, false));
+    }
+    EXPECT_EQ(output, std::vector<int>(4, 6));
 }
 
 TEST_F(OpenCLUtilTest, ABuildErrorFailsStartKernel)

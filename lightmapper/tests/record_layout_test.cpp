@@ -37,6 +37,11 @@ __kernel void Dump(__global VertexD* vertexes, __global TriangleD* triangles, __
 }
 )CL";
 
+// The parameters of Dump, in its order.
+namespace DumpArgument {
+enum : int { VERTICES, TRIANGLES, PIXELS, NODES, OUT };
+}
+
 const char* const LIGHT_RECORD_PROBE = R"CL(
 __kernel void DumpLights(__global const LightInfo* lights, __global uint* out) {
     int w = 0;
@@ -51,6 +56,11 @@ __kernel void DumpLights(__global const LightInfo* lights, __global uint* out) {
     }
 }
 )CL";
+
+// The parameters of DumpLights, in its order.
+namespace DumpLightsArgument {
+enum : int { LIGHTS, OUT };
+}
 
 // Fills records with distinct words so that a shifted field cannot match.
 template <typename Record>
@@ -98,11 +108,15 @@ TEST_F(RecordLayout, KdTreeRecordsReadTheSameInTheKernel)
     {
         KernelRun run(*OpenCLUtil::GetSingletonPtr(), KdTree::GetGPUSearchCode(1) + KD_RECORD_PROBE, "Dump");
         ASSERT_TRUE(run.SetArguments(
-            {BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::VertexD), vertexes.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::TriangleD), triangles.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::PixelD), pixels.data()),
-             BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::KDNodeD), nodes.data()),
-             BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, out.size() * 4, out.data())}));
+            {BufferArgument(DumpArgument::VERTICES, OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::VertexD),
+                            vertexes.data()),
+             BufferArgument(DumpArgument::TRIANGLES, OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::TriangleD),
+                            triangles.data()),
+             BufferArgument(DumpArgument::PIXELS, OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::PixelD),
+                            pixels.data()),
+             BufferArgument(DumpArgument::NODES, OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(KdTree::KDNodeD),
+                            nodes.data()),
+             BufferArgument(DumpArgument::OUT, OpenCLUtil::MEMORY_WRITE_ONLY, out.size() * 4, out.data())}));
         ASSERT_TRUE(run.Launch(1, false));
     }
     EXPECT_EQ(out, expected);
@@ -117,9 +131,10 @@ TEST_F(RecordLayout, LightInfoReadsTheSameInTheOctreeKernel)
     {
         KernelRun run(*OpenCLUtil::GetSingletonPtr(), std::string(OCTREE_RAY_TRACE_SOURCE) + LIGHT_RECORD_PROBE,
                       "DumpLights");
-        ASSERT_TRUE(
-            run.SetArguments({BufferArgument(OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(LightInfo), lights.data()),
-                              BufferArgument(OpenCLUtil::MEMORY_WRITE_ONLY, out.size() * 4, out.data())}));
+        ASSERT_TRUE(run.SetArguments(
+            {BufferArgument(DumpLightsArgument::LIGHTS, OpenCLUtil::MEMORY_READ_ONLY, 3 * sizeof(LightInfo),
+                            lights.data()),
+             BufferArgument(DumpLightsArgument::OUT, OpenCLUtil::MEMORY_WRITE_ONLY, out.size() * 4, out.data())}));
         ASSERT_TRUE(run.Launch(1, false));
     }
     EXPECT_EQ(out, expected);

@@ -1,6 +1,8 @@
 #include "ArrayObjectProperties.h"
 #include "EngineFixture.h"
 
+#include <memory>
+
 namespace ns_zarn::test {
 
 using PropertyFactoryTest = EngineFixture;
@@ -76,6 +78,27 @@ TEST_F(PropertyFactoryTest, CopiesTakeStringReferences)
     VeltaneObjectProperty* vectorCopy = Factory().CreateProperty(&vectors);
     ASSERT_NE(vectorCopy, nullptr);
     EXPECT_EQ((*vectorCopy)[0].AsVector3(), Vector3(1.0f, 2.0f, 3.0f));
+}
+
+// A factory of its own beside the engine's: its values hold references to
+// interned strings, and destroying it must give every one back.
+TEST_F(PropertyFactoryTest, DestroyingAFactoryFreesTheValuesItStillOwns)
+{
+    auto factory = std::make_unique<ObjectPropertyFactory>();
+    factory->InsertProperyMetaData(1, {PROPERTY_TYPE_STRING});
+    factory->InsertProperyMetaData(2, {PROPERTY_TYPE_STRING_ARRAY});
+    factory->CreateDefaultProperty(1, PROPERTY_TYPE_STRING)->SetProperty(std::string("freed"));
+    VeltaneObjectProperty* copyOfDefault = factory->CreateProperty(1, true);
+    ASSERT_NE(copyOfDefault, nullptr);
+    VeltaneObjectProperty* texts = factory->CreateProperty(2, false);
+    ASSERT_NE(texts, nullptr);
+    texts->PushBack(std::string("freed"));
+    VeltaneObjectProperty* destroyed = factory->CreateProperty(1, true);
+    factory->DestoryProperty(destroyed);
+    ASSERT_EQ(RefCount("freed"), 3); // the default, its copy and the array element
+
+    factory.reset();
+    EXPECT_EQ(RefCount("freed"), 0);
 }
 
 TEST(PropertyFactoryTeardownTest, DestroyingTheFactoryReleasesEveryValueAndDefault)

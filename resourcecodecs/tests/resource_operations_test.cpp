@@ -2,6 +2,7 @@
 #include "ResourceRootFixture.h"
 #include "TextEntity.h"
 #include "VeltaneDataStream.h"
+#include "VeltanePreloadedFileStream.h"
 #include "VeltaneJsoncppEntity.h"
 
 #include <json/reader.h>
@@ -135,6 +136,26 @@ TEST_F(ResourceOperationsTest, DestoryResourceWithAFile)
 #endif
 }
 
+#ifndef VELTANE_RUNTIME_BUILD
+// A group the script does not hold gets no entry when a member leaves it: a null
+// entry would stop the next start from reading the groups after it.
+TEST_F(ResourceOperationsTest, DestroyingAMemberOfAnUnscriptedGroupLeavesTheScriptGroupsReadable)
+{
+    Start();
+    const uint32_t loose = m_Manager->CreateGroup(0, "loose");
+    m_Manager->GetResource(1026)->AddGroup(loose);
+    m_Manager->DestoryResource(1026);
+    ASSERT_TRUE(m_Manager->Save());
+    const Json::Value script = ParseFile(m_Root / "ResourceScript.script");
+    EXPECT_FALSE(script["Group"].isMember(std::to_string(loose)));
+
+    m_Manager->Uninitilize(true);
+    Start();
+    EXPECT_EQ(m_Manager->GetGroupName(1030), "car");
+    EXPECT_EQ(m_Manager->GetGroupName(1031), "wheel");
+}
+#endif
+
 TEST_F(ResourceOperationsTest, DestoryGroupsAndTheirResources)
 {
     Start();
@@ -213,11 +234,25 @@ TEST_F(ResourceOperationsTest, StreamsOnResourceFiles)
     EXPECT_EQ(text, "line one\r\nline two\n");
     m_Manager->DestroyResourceStream(stream);
 
-    VeltaneDataStream* shared = m_Manager->LoadDataStream(1025);
+    // Each load takes a reference on the one shared stream, each unload gives one back.
+    auto* shared = static_cast<VeltanePreloadedFileStream*>(m_Manager->LoadDataStream(1025));
     ASSERT_NE(shared, nullptr);
     EXPECT_TRUE(shared->IsOpen());
     EXPECT_EQ(m_Manager->LoadDataStream(1025), shared);
+    EXPECT_EQ(shared->GetReferenceCount(), 2u);
+    m_Manager->UnloadDataStream(0xFFFFFF00); // no such resource: nothing given back
+    EXPECT_EQ(shared->GetReferenceCount(), 2u);
     m_Manager->UnloadDataStream(1025);
+    ASSERT_EQ(shared->GetReferenceCount(), 1u);
+    std::string sharedText;
+    shared->GetAsString(sharedText); // the last holder still reads it
+    EXPECT_EQ(sharedText, "line one\r\nline two\n");
+    m_Manager->UnloadDataStream(1025);
+
+    // The last unload released it: the next load makes a fresh stream.
+    auto* fresh = static_cast<VeltanePreloadedFileStream*>(m_Manager->LoadDataStream(1025));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetReferenceCount(), 1u);
     m_Manager->UnloadDataStream(1025);
 }
 

@@ -132,9 +132,23 @@ TEST_F(ScriptSaveTest, RestoreSettingRebuildsFromTheBackup)
     EXPECT_FALSE(m_Manager->RestoreSetting("missing.script"));
     EXPECT_EQ(Script(), original);
     EXPECT_TRUE(m_Manager->IsInitilized());
+}
 
-    // Without an argument the backup of the last save is restored.
+// Without an argument both builds restore "ResourceScript.backup"; the runtime
+// build's safe save writes ".gbackup", which is not the default source.
+TEST_F(ScriptSaveTest, RestoreSettingWithoutAPathReadsTheBackupInBothBuilds)
+{
+    Start();
+    const std::string backup = R"({ "Group" : { "7" : { "name" : "from the backup" } } })";
+    WriteWholeFile(m_Root / "ResourceScript.backup", backup);
+    WriteWholeFile(m_Root / "ResourceScript.gbackup", R"({ "Group" : {} })");
     EXPECT_TRUE(m_Manager->RestoreSetting());
+    EXPECT_EQ(Script(), backup);
+    EXPECT_TRUE(m_Manager->IsInitilized());
+
+    std::filesystem::remove(m_Root / "ResourceScript.backup");
+    EXPECT_FALSE(m_Manager->RestoreSetting());
+    EXPECT_EQ(Script(), backup);
 }
 
 } // namespace

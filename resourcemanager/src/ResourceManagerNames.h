@@ -15,11 +15,14 @@ inline constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 // File names and script keys of the resource manager.
 inline const char* const RESOURCE_SCRIPT_FILE = "ResourceScript.script";
 inline const char* const RESOURCE_SCRIPT_EXTENSION = ".script";
+// The extension of the backup a save writes first.
 #ifdef VELTANE_RUNTIME_BUILD
 inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".gbackup";
 #else
 inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".backup";
 #endif
+// What RestoreSetting copies over the script when given no path, in both builds.
+inline const char* const RESOURCE_SCRIPT_RESTORE_FILE = "ResourceScript.backup";
 // Where an unreadable script is moved before the manager starts with an empty one.
 inline const char* const RESOURCE_SCRIPT_CORRUPT_SUFFIX = ".corrupt";
 

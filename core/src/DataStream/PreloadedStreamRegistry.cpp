@@ -1,6 +1,6 @@
 #include "DataStream/PreloadedStreamRegistry.h"
 
-#include "VeltaneLogSystem.h"
+#include "CoreLog.h"
 
 #include <limits>
 
@@ -31,18 +31,20 @@ VeltanePreloadedFileStream* PreloadedStreamRegistry::Acquire(const std::string& 
             return shared;
         }
     }
-    VELTANE_LOG_ERROR("VeltaneCore", "Preloaded stream %s has too many holders", path.c_str());
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Preloaded stream %s has too many holders", path.c_str());
     return nullptr;
 }
 
 std::unique_ptr<VeltanePreloadedFileStream> PreloadedStreamRegistry::Release(const VeltaneDataStream* stream)
 {
     VeltaneLockGuard guard(m_Lock);
-    auto name = m_PathByStream.find(stream);
-    if (name == m_PathByStream.end())
+    // Only registered preloaded streams are keys here, so the cast is sound. The
+    // stream itself is released, never what its path names now: another stream
+    // opened for the same path may have registered the path since.
+    if (m_PathByStream.count(stream) == 0)
         return nullptr;
-    auto found = m_StreamByPath.find(name->second);
-    return found == m_StreamByPath.end() ? nullptr : ReleaseLocked(found->second);
+    return ReleaseLocked(
+        const_cast<VeltanePreloadedFileStream*>(static_cast<const VeltanePreloadedFileStream*>(stream)));
 }
 
 std::unique_ptr<VeltanePreloadedFileStream> PreloadedStreamRegistry::Release(const std::string& path)
@@ -74,9 +76,15 @@ void PreloadedStreamRegistry::Register(VeltanePreloadedFileStream* stream)
 void PreloadedStreamRegistry::Unregister(const VeltanePreloadedFileStream* stream)
 {
     VeltaneLockGuard guard(m_Lock);
+    UnregisterLocked(stream);
+}
+
+void PreloadedStreamRegistry::UnregisterLocked(const VeltanePreloadedFileStream* stream)
+{
     auto name = m_PathByStream.find(stream);
     if (name == m_PathByStream.end())
         return;
+    // The path may name another stream by now; that entry stays.
     auto found = m_StreamByPath.find(name->second);
     if (found != m_StreamByPath.end() && found->second == stream)
         m_StreamByPath.erase(found);
@@ -95,8 +103,7 @@ std::unique_ptr<VeltanePreloadedFileStream> PreloadedStreamRegistry::ReleaseLock
         --stream->m_ReferenceCount;
         return nullptr;
     }
-    m_StreamByPath.erase(stream->GetFileName());
-    m_PathByStream.erase(stream);
+    UnregisterLocked(stream);
     return std::unique_ptr<VeltanePreloadedFileStream>(stream);
 }
 

@@ -20,9 +20,9 @@ public:
     // its count can tell.
     VeltanePreloadedFileStream* Acquire(const std::string& path, uint8_t openMode);
 
-    // Drops one reference. The last one takes the stream out of the registry and
-    // hands it back for closing and deletion outside the lock; otherwise (also for
-    // a pointer that is not registered) the result is empty.
+    // Drops one reference of exactly that stream. The last one takes the stream out
+    // of the registry and hands it back for closing and deletion outside the lock;
+    // otherwise (also for a pointer that is not registered) the result is empty.
     std::unique_ptr<VeltanePreloadedFileStream> Release(const VeltaneDataStream* stream);
     std::unique_ptr<VeltanePreloadedFileStream> Release(const std::string& path);
 
@@ -39,6 +39,7 @@ private:
     PreloadedStreamRegistry() = default;
 
     void RegisterLocked(VeltanePreloadedFileStream* stream);
+    void UnregisterLocked(const VeltanePreloadedFileStream* stream);
     std::unique_ptr<VeltanePreloadedFileStream> ReleaseLocked(VeltanePreloadedFileStream* stream);
 
     VeltaneLock m_Lock;

@@ -1,7 +1,7 @@
 #include "FileSystem/FileCopy.h"
 
+#include "CoreLog.h"
 #include "FileSystem/FileEntries.h"
-#include "VeltaneLogSystem.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -75,6 +75,15 @@ bool CopyAll(int from, int to, const char*& failure)
     }
 }
 
+// Makes a rename inside the folder durable; a folder that cannot be synced only
+// loses that guarantee.
+void SyncFolder(const std::string& folder)
+{
+    FileDescriptor descriptor(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.Get() >= 0)
+        ::fsync(descriptor.Get());
+}
+
 } // namespace
 
 bool CopyFileContents(const std::string& source, const std::string& destination)
@@ -82,7 +91,7 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat sourceStatus {};
     if (in.Get() < 0 || ::fstat(in.Get(), &sourceStatus) != 0) {
-        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not read %s: %s", source.c_str(), std::strerror(errno));
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not read %s: %s", source.c_str(), std::strerror(errno));
         return false;
     }
     const std::string folder = FolderPart(destination);
@@ -90,24 +99,29 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
         (folder.empty() ? std::string() : folder + "/") + "." + LastComponent(destination) + ".XXXXXX";
     FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
     if (out.Get() < 0) {
-        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not write beside %s: %s", destination.c_str(),
-                          std::strerror(errno));
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not write beside %s: %s", destination.c_str(), std::strerror(errno));
         return false;
     }
     const char* failure = nullptr;
     if (CopyAll(in.Get(), out.Get(), failure)) {
+        // The bytes reach the disk before the rename publishes them: after a crash
+        // the destination is either the old file or the whole copy.
         if (::fchmod(out.Get(), sourceStatus.st_mode & 0777) != 0)
             failure = "chmod";
+        else if (::fsync(out.Get()) != 0)
+            failure = "sync";
         else if (!out.Close())
             failure = "close";
         else if (::rename(temporary.c_str(), destination.c_str()) != 0)
             failure = "rename";
     }
-    if (!failure)
+    if (!failure) {
+        SyncFolder(folder);
         return true;
+    }
     const int error = errno;
     ::unlink(temporary.c_str());
-    VELTANE_LOG_ERROR("VeltaneCore", "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,
                       std::strerror(error));
     return false;
 }

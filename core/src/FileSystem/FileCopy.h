@@ -5,7 +5,8 @@
 namespace ns_zarn {
 
 // Copies the bytes of source to destination through a temporary file beside the
-// destination that replaces it only once every byte is written and the file closed.
+// destination that replaces it only once every byte is written, synced to the disk
+// and the file closed; the folder is synced after the rename.
 // On any failure (read, write, close, rename) the temporary file is removed, an
 // existing destination keeps its old content, and the result is false. The copy
 // takes the source's permission bits.

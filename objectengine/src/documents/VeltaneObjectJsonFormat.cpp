@@ -1,11 +1,12 @@
 #include "VeltaneObjectJsonFormat.h"
 
 #include "DocumentValueTypes.h"
+#include "GuardedJson.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectPropertyFactory.h"
 #include "PropertyValueAccess.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 
 #include <type_traits>
@@ -14,8 +15,6 @@
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 unsigned int DeclaredType(ENUM_OBJECT_PROPERTY prop)
 {
@@ -39,8 +38,8 @@ Json::Value ToDocument(const T& value, bool nullIds)
 
 void LogShape(const char* what, IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
-    VELTANE_LOG_WARNING(LOGGER, "Document of object %u, property %u: %s; the change is not mirrored", object->GetId(),
-                        static_cast<unsigned int>(prop), what);
+    VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Document of object %u, property %u: %s; the change is not mirrored",
+                        object->GetId(), static_cast<unsigned int>(prop), what);
 }
 
 } // namespace
@@ -52,18 +51,19 @@ VeltaneObjectJsonFormat::VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity)
 
 Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
 {
-    Json::Value* record = m_Document ? ObjectJson::MemberToWrite(*m_Document, ObjectJson::IdName(id)) : nullptr;
+    Json::Value* record = m_Document ? GuardedJson::FindOrCreate(*m_Document, ObjectJson::IdName(id)) : nullptr;
     if (record && (record->isObject() || record->isNull()))
         return record;
-    VELTANE_LOG_WARNING(LOGGER, "Document record of object %u is not a JSON object; the change is not mirrored", id);
+    VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                        "Document record of object %u is not a JSON object; the change is not mirrored", id);
     return nullptr;
 }
 
 Json::Value* VeltaneObjectJsonFormat::PropertyValue(IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
     Json::Value* record = Record(object->GetId());
-    Json::Value* data = record ? ObjectJson::MemberToWrite(*record, PROPERTY_DATA) : nullptr;
-    Json::Value* value = data ? ObjectJson::MemberToWrite(*data, ObjectJson::IdName(prop)) : nullptr;
+    Json::Value* data = record ? GuardedJson::FindOrCreate(*record, PROPERTY_DATA) : nullptr;
+    Json::Value* value = data ? GuardedJson::FindOrCreate(*data, ObjectJson::IdName(prop)) : nullptr;
     if (!value && record)
         LogShape("\"propertyData\" is not a JSON object", object, prop);
     return value;
@@ -121,8 +121,8 @@ void VeltaneObjectJsonFormat::DeletePropertyComplete(IObject* object, ENUM_OBJEC
                                                      const VeltaneObjectProperty*)
 {
     Json::Value* record =
-        m_Document ? ObjectJson::ExistingMember(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
-    Json::Value* data = record ? ObjectJson::ExistingMember(*record, PROPERTY_DATA) : nullptr;
+        m_Document ? GuardedJson::FindExisting(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
+    Json::Value* data = record ? GuardedJson::FindExisting(*record, PROPERTY_DATA) : nullptr;
     if (data && data->isObject())
         data->removeMember(ObjectJson::IdName(prop));
 }

@@ -175,19 +175,41 @@ TEST_F(HistoryRecorderTest, ObjectMadeAndDestroyedInOneBracketLeavesNothing)
     EXPECT_TRUE(m_History.GetUndoPackageNames(m_Sphere).empty());
 }
 
-// Replayed records of objects that are gone are skipped.
+// Replayed records of objects that are gone are skipped: the package's other
+// records, before and after them, still replay, and nothing else changes.
 TEST_F(HistoryRecorderTest, RecordsOfVanishedObjectsAreSkipped)
 {
-    IObject& object = Create();
-    const unsigned int id = object.GetId();
+    IObject& kept = Create();
+    IObject& vanished = Create();
+    const unsigned int vanishedId = vanished.GetId();
+    const unsigned int settingBefore = kept.GetSetting();
     Bracket("edit", [&] {
-        object.SetProperty(Prop(P_REAL), 2.0f);
-        object.SetSetting(3);
+        kept.SetProperty(Prop(P_REAL), 2.0f);
+        vanished.SetProperty(Prop(P_REAL), 7.0f);
+        vanished.SetSetting(3);
+        kept.SetSetting(4);
     });
-    m_Engine.DestoryIObject(id); // outside any bracket: not recorded
+    const auto edited = State();
+    m_Engine.DestoryIObject(vanishedId); // outside any bracket: not recorded
+    auto expected = edited;
+    expected.erase(vanishedId);
+    ASSERT_EQ(State(), expected);
+
     m_History.Undo(m_Sphere, 1);
+    EXPECT_EQ(m_History.GetRedoPackageNames(m_Sphere), std::vector<std::string>{"edit"});
+    EXPECT_EQ(kept[Prop(P_REAL)].AsReal(), 0.5f);
+    EXPECT_EQ(kept.GetSetting(), settingBefore);
+    auto undone = State();
+    EXPECT_EQ(undone.count(vanishedId), 0u);
+    undone.erase(kept.GetId());
+    expected.erase(kept.GetId());
+    EXPECT_EQ(undone, expected) << "only the kept object changed";
+
     m_History.Redo(m_Sphere, 1);
-    EXPECT_FALSE(m_Engine.HaveObject(id));
+    expected = edited;
+    expected.erase(vanishedId);
+    EXPECT_EQ(State(), expected);
+    EXPECT_FALSE(m_Engine.HaveObject(vanishedId));
 }
 
 // The listeners of an object can tell replayed writes from user edits.

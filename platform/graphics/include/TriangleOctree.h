@@ -38,7 +38,19 @@ public:
     const std::vector<uint32_t>& GetTriangleLookTable() const { return m_LookTable; }
 
 private:
+    // A cube of space being split and the triangles whose centroids it holds.
+    struct Cell;
+    // Each triangle's padded box and centroid, three floats a triangle.
+    struct TriangleBounds;
+
     void Clear();
+    // The build's steps, in the order InitTreeTopDown takes them.
+    void KeepTrianglesWithinVertices(const std::vector<LightMapGenerator::Triangle>& triangles);
+    TriangleBounds MeasureTriangles() const;
+    void AddNode(const Cell& cell, const TriangleBounds& bounds);
+    std::vector<Cell> SplitLevel(const std::vector<Cell>& level, uint32_t levelStart, const TriangleBounds& bounds);
+    void LinkChildren(uint32_t parent, uint32_t firstChild, const Cell* children);
+    void FlattenLeaves(const std::vector<Cell>& leaves, uint32_t levelStart);
 
     std::vector<LightMapGenerator::Vertex> m_Vertices;
     std::vector<LightMapGenerator::Triangle> m_Triangles;

@@ -1,6 +1,6 @@
 #include "DynamicLibrary.h"
 
-#include "VeltaneLogSystem.h"
+#include "GraphicsLog.h"
 
 #include <dlfcn.h>
 
@@ -24,7 +24,7 @@ bool DynamicLibrary::Load(const std::string& path)
     Unload();
     m_Handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_Handle) {
-        VELTANE_LOG_ERROR("Graphics", "Cannot open plug-in library: %s", LoaderReason());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot open plug-in library: %s", LoaderReason());
         return false;
     }
     m_Path = path;
@@ -34,13 +34,13 @@ bool DynamicLibrary::Load(const std::string& path)
 void* DynamicLibrary::GetSymbol(const std::string& name) const
 {
     if (!m_Handle) {
-        VELTANE_LOG_ERROR("Graphics", "No plug-in library is open to find %s in", name.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No plug-in library is open to find %s in", name.c_str());
         return nullptr;
     }
     dlerror();
     void* symbol = dlsym(m_Handle, name.c_str());
     if (!symbol)
-        VELTANE_LOG_ERROR("Graphics", "Plug-in entry point missing: %s", LoaderReason());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Plug-in entry point missing: %s", LoaderReason());
     return symbol;
 }
 
@@ -49,7 +49,7 @@ void DynamicLibrary::Unload()
     if (!m_Handle)
         return;
     if (dlclose(m_Handle) != 0)
-        VELTANE_LOG_ERROR("Graphics", "Cannot close plug-in library: %s", LoaderReason());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot close plug-in library: %s", LoaderReason());
     m_Handle = nullptr;
     m_Path.clear();
 }

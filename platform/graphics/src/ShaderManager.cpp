@@ -1,8 +1,8 @@
 #include "ShaderManager.h"
 
 #include "GLSLDefinitions.h"
+#include "GraphicsLog.h"
 #include "ShaderWriterBase.h"
-#include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
 
@@ -34,7 +34,7 @@ bool ShaderManager::IsKnownLanguage(int language)
 void ShaderManager::AddShaderWriter(ENUM_SHADER_LANGUAGE language, ShaderWriterBase* writer)
 {
     if (!IsKnownLanguage(language) || !writer) {
-        VELTANE_LOG_ERROR("Graphics", "Shader writer refused: language %d, writer %p", static_cast<int>(language),
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Shader writer refused: language %d, writer %p", static_cast<int>(language),
                           static_cast<void*>(writer));
         return;
     }
@@ -61,7 +61,8 @@ ShaderWriterBase* ShaderManager::GetShaderWriter(ENUM_SHADER_LANGUAGE language) 
 bool ShaderManager::LoadShaderPlugin(const std::string& path)
 {
     if (m_Plugin.IsLoaded()) {
-        VELTANE_LOG_ERROR("Graphics", "A shader generator plug-in is loaded already: %s", m_Plugin.GetPath().c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "A shader generator plug-in is loaded already: %s",
+                          m_Plugin.GetPath().c_str());
         return false;
     }
     if (!m_Plugin.Load(path))
@@ -92,7 +93,7 @@ bool ShaderManager::WritePrograms(ENUM_SHADER_LANGUAGE language, ShaderProperty&
 {
     ShaderWriterBase* writer = GetShaderWriter(language);
     if (!writer) {
-        VELTANE_LOG_ERROR("Graphics", "No shader writer for language %d", static_cast<int>(language));
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No shader writer for language %d", static_cast<int>(language));
         return false;
     }
     writer->SetProperty(&property);

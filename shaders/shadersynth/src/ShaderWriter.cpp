@@ -2,8 +2,6 @@
 
 #include "StringHelper.h"
 
-#include <algorithm>
-
 namespace ns_zarn {
 
 namespace {
@@ -27,95 +25,95 @@ ShaderWriter::ShaderWriter()
 
 ShaderWriter::~ShaderWriter()
 {
-    DestroyNode(logicTreeRoot);
+    DestroyNode(m_LogicTreeRoot);
 }
 
 void ShaderWriter::Reset()
 {
     ResetExpressionList();
     InitLocalOperationList();
-    texcoordCounter = 0;
-    DestroyNode(logicTreeRoot);
-    logicTreeRoot = nullptr;
+    m_TexcoordCounter = 0;
+    DestroyNode(m_LogicTreeRoot);
+    m_LogicTreeRoot = nullptr;
 }
 
 void ShaderWriter::SetProperty(ShaderProperty* newProperty)
 {
-    property = newProperty;
+    m_Property = newProperty;
 }
 
 std::string ShaderWriter::WriteVertexProgram()
 {
-    ClearStream(vertexStream);
+    ClearStream(m_VertexStream);
     WriteVertexHeader();
     WriteVertexUniformParameters();
     WriteVertexInParameters();
     WriteVertexOutParameters();
     WriteVertexMain();
-    return vertexStream.str();
+    return m_VertexStream.str();
 }
 
 std::string ShaderWriter::WriteFragmentProgram()
 {
-    ClearStream(fragmentStream);
-    tempCounter = 0;
+    ClearStream(m_FragmentStream);
+    m_TempCounter = 0;
     WriteFragmentHeader();
     WriteFragmentUniformParameters();
     WriteFragmentInParameters();
     WriteFragmentOutParameters();
     WriteFragmentMain();
-    return fragmentStream.str();
+    return m_FragmentStream.str();
 }
 
 void ShaderWriter::InitLocalOperationList()
 {
-    localOperationList[TYPE_VECTOR2] = [this] { return LVector2(); };
-    localOperationList[TYPE_VECTOR3] = [this] { return LVector3(); };
-    localOperationList[TYPE_VECTOR4] = [this] { return LVector4(); };
-    localOperationList[TYPE_BLEND_INDICES] = [this] { return LBlendIndiceType(); };
-    localOperationList[TYPE_MATRIX3] = [this] { return LMatrix3(); };
-    localOperationList[TYPE_MATRIX4] = [this] { return LMatrix4(); };
+    m_LocalOperationList[TYPE_VECTOR2] = [this] { return LVector2(); };
+    m_LocalOperationList[TYPE_VECTOR3] = [this] { return LVector3(); };
+    m_LocalOperationList[TYPE_VECTOR4] = [this] { return LVector4(); };
+    m_LocalOperationList[TYPE_BLEND_INDICES] = [this] { return LBlendIndiceType(); };
+    m_LocalOperationList[TYPE_MATRIX3] = [this] { return LMatrix3(); };
+    m_LocalOperationList[TYPE_MATRIX4] = [this] { return LMatrix4(); };
 }
 
 void ShaderWriter::ResetExpressionList()
 {
     for (int i = 0; i < 8; ++i)
-        expressionList["vuv" + Num(i)] = "uv" + Num(i);
-    expressionList["vpos"] = "position";
-    expressionList["vnorm"] = "normal";
-    expressionList["vtan"] = "tangent";
-    expressionList["vcolor"] = "colour";
-    expressionList["vosspos"] = "gl_Position";
-    expressionList["vouv0"] = "oUv0";
-    expressionList["vonorm"] = "oNormal";
-    expressionList["votan"] = "oTangent";
-    expressionList["vopos"] = "oPosition";
-    expressionList["vgpos"] = "GPosition";
-    expressionList["vgnorm"] = "GNormal";
-    expressionList["vocolor"] = "oColour";
+        m_ExpressionList["vuv" + Num(i)] = "uv" + Num(i);
+    m_ExpressionList["vpos"] = "position";
+    m_ExpressionList["vnorm"] = "normal";
+    m_ExpressionList["vtan"] = "tangent";
+    m_ExpressionList["vcolor"] = "colour";
+    m_ExpressionList["vosspos"] = "gl_Position";
+    m_ExpressionList["vouv0"] = "oUv0";
+    m_ExpressionList["vonorm"] = "oNormal";
+    m_ExpressionList["votan"] = "oTangent";
+    m_ExpressionList["vopos"] = "oPosition";
+    m_ExpressionList["vgpos"] = "GPosition";
+    m_ExpressionList["vgnorm"] = "GNormal";
+    m_ExpressionList["vocolor"] = "oColour";
     // The output is declared as oProjPos; the fragment main copies it into a local
     // oProjPosition, the name the fragment snippets read.
-    expressionList["voprojpos"] = "oProjPos";
-    expressionList["volspos"] = "oLightSpacePos";
-    expressionList["vodepth"] = "oDepth";
-    expressionList["fuv"] = "oUv0";
-    expressionList["fnormal"] = "oNormal";
-    expressionList["fprojpos"] = "oProjPosition";
-    expressionList["fpos"] = "oPosition";
-    expressionList["fgpos"] = "GPosition";
-    expressionList["fgnorm"] = "GNormal";
-    expressionList["focolor"] = "color";
-    expressionList["focolor1"] = "color1";
+    m_ExpressionList["voprojpos"] = "oProjPos";
+    m_ExpressionList["volspos"] = "oLightSpacePos";
+    m_ExpressionList["vodepth"] = "oDepth";
+    m_ExpressionList["fuv"] = "oUv0";
+    m_ExpressionList["fnormal"] = "oNormal";
+    m_ExpressionList["fprojpos"] = "oProjPosition";
+    m_ExpressionList["fpos"] = "oPosition";
+    m_ExpressionList["fgpos"] = "GPosition";
+    m_ExpressionList["fgnorm"] = "GNormal";
+    m_ExpressionList["focolor"] = "color";
+    m_ExpressionList["focolor1"] = "color1";
 }
 
 std::string ShaderWriter::LEXP(const std::string& placeholder)
 {
-    return expressionList[placeholder];
+    return m_ExpressionList[placeholder];
 }
 
 std::string ShaderWriter::GetTexcoordIndex()
 {
-    return "TEXCOORD" + Num(texcoordCounter++);
+    return "TEXCOORD" + Num(m_TexcoordCounter++);
 }
 
 std::string ShaderWriter::GetSamplerIndex(const std::string&)
@@ -125,12 +123,12 @@ std::string ShaderWriter::GetSamplerIndex(const std::string&)
 
 void ShaderWriter::WriteVertexHeader()
 {
-    vertexStream << BANNER;
+    m_VertexStream << BANNER;
 }
 
 void ShaderWriter::WriteFragmentHeader()
 {
-    fragmentStream << BANNER;
+    m_FragmentStream << BANNER;
 }
 
 void ShaderWriter::WriteFragmentOutParameters() {}
@@ -145,17 +143,12 @@ std::string ShaderWriter::Num(int32_t value)
     return StringHelper::ConvertToString(value, 10);
 }
 
-int32_t ShaderWriter::LightLoopCount() const
-{
-    return std::max<int32_t>(property->lightCount, 1);
-}
-
-std::vector<std::string> ShaderWriter::ShadowSuffixes(int32_t lights) const
+std::vector<std::string> ShaderWriter::ShadowSuffixes() const
 {
     std::vector<std::string> suffixes;
-    for (int32_t i = 0; i < lights; ++i) {
-        if (property->usePssm && i == 0) {
-            for (int32_t j = 0; j < property->splitCount; ++j)
+    for (int32_t i = 0; i < m_Property->lightCount; ++i) {
+        if (m_Property->usePssm && i == 0) {
+            for (int32_t j = 0; j < m_Property->splitCount; ++j)
                 suffixes.push_back(Num(0) + "_" + Num(j));
         } else {
             suffixes.push_back(Num(i));

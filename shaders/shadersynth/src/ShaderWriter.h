@@ -135,29 +135,28 @@ protected:
     static std::string Num(int32_t value);
     // The first three components of a matrix-vector product.
     std::string ProductXYZ(const std::string& matrix, const std::string& vector);
-    // Light loops that run at least once: shadow outputs and positions, light directions.
-    int32_t LightLoopCount() const;
     enum INTERFACE_SIDE { VERTEX_OUTPUTS, FRAGMENT_INPUTS };
     // Appends the declarations of the interface between the two programs: the vertex
     // outputs or the fragment inputs, one fresh TEXCOORD semantic each, in one order.
     void WriteInterfaceParameters(INTERFACE_SIDE side);
-    // Suffixes of the per-light shadow names ("0_0", "0_1", ... for the splits of
-    // light 0 with PSSM, else the light index), in declaration order.
-    std::vector<std::string> ShadowSuffixes(int32_t lights) const;
+    // Suffixes of the shadow names of the pass's lights ("0_0", "0_1", ... for the
+    // splits of light 0 with PSSM, else the light index), in declaration order. Every
+    // shadow declaration and every shadow text of both programs follows this one list.
+    std::vector<std::string> ShadowSuffixes() const;
     // A matrix whose row k gathers component k of every argument: type(vector(a.x,b.x,..),vector(a.y,..),..).
     static std::string GatherComponents(const std::string& matrixType, const std::string& vectorType,
                                         const std::vector<std::string>& arguments);
     // The averaging loop both HDR 3x3 down-samples begin with.
     std::string WriteHDRDown3x3Samples();
 
-    std::stringstream vertexStream;
-    std::stringstream fragmentStream;
-    ShaderProperty* property = nullptr;
-    EXPRESSION_NODE* logicTreeRoot = nullptr;
-    int tempCounter = 0;
-    std::map<std::string, std::string> expressionList;
-    std::unordered_map<int, TypeGetter> localOperationList;
-    int texcoordCounter = 0;
+    std::stringstream m_VertexStream;
+    std::stringstream m_FragmentStream;
+    ShaderProperty* m_Property = nullptr;
+    EXPRESSION_NODE* m_LogicTreeRoot = nullptr;
+    int m_TempCounter = 0;
+    std::map<std::string, std::string> m_ExpressionList;
+    std::unordered_map<int, TypeGetter> m_LocalOperationList;
+    int m_TexcoordCounter = 0;
 };
 
 } // namespace ns_zarn

@@ -10,155 +10,155 @@ void ShaderWriter::WriteFragmentInParameters()
 
 void ShaderWriter::WriteFragmentUniformParameters()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v4 = "uniform " + LVector4();
     if (p.useTexture) {
         for (int32_t i = 0; i < p.textureLayerCount; ++i)
-            fragmentStream << LSampler2D("texMap" + Num(i));
+            m_FragmentStream << LSampler2D("texMap" + Num(i));
         for (int32_t i = 0; i < p.blendMapCount; ++i)
-            fragmentStream << LSampler2D("blendMap" + Num(i));
+            m_FragmentStream << LSampler2D("blendMap" + Num(i));
     }
     if (p.useCubicTexture || p.useCubeMapping)
-        fragmentStream << LSamplerCube("cubictexMap");
+        m_FragmentStream << LSamplerCube("cubictexMap");
     if (p.useReflectMap)
-        fragmentStream << LSampler2D("reflectMap");
+        m_FragmentStream << LSampler2D("reflectMap");
     if (p.useNormalMap)
-        fragmentStream << LSampler2D("normalMap");
+        m_FragmentStream << LSampler2D("normalMap");
     if (p.useLightingMap)
-        fragmentStream << LSampler2D("lightingMap");
+        m_FragmentStream << LSampler2D("lightingMap");
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(p.lightCount))
-            fragmentStream << LSampler2D("shadowMap" + suffix);
+        for (const std::string& suffix : ShadowSuffixes())
+            m_FragmentStream << LSampler2D("shadowMap" + suffix);
         if (p.usePssm)
-            fragmentStream << v4 << " pssm_points; \n";
+            m_FragmentStream << v4 << " pssm_points; \n";
     }
     if (p.useNormalDepthMap)
-        fragmentStream << LSampler2D("normalDepthMap");
+        m_FragmentStream << LSampler2D("normalDepthMap");
     if (p.useFog)
-        fragmentStream << v4 << " fog_params; \n" << v4 << " fog_color; \n";
+        m_FragmentStream << v4 << " fog_params; \n" << v4 << " fog_color; \n";
     if (p.useScreenSize)
-        fragmentStream << "uniform float width; \nuniform float height; \n";
+        m_FragmentStream << "uniform float width; \nuniform float height; \n";
     if (p.useLighting) {
         for (int32_t i = 0; i < p.lightCount; ++i)
-            fragmentStream << v4 << " light" << i << "_position; \n";
+            m_FragmentStream << v4 << " light" << i << "_position; \n";
         if (p.useLightAttenuation) {
             for (int32_t i = 0; i < p.lightCount; ++i)
-                fragmentStream << v4 << " light_attenuation" << i << "; \n";
+                m_FragmentStream << v4 << " light_attenuation" << i << "; \n";
         }
     }
     if (p.useEyePosition)
-        fragmentStream << "uniform " << LVector3() << " eye_position; \n";
+        m_FragmentStream << "uniform " << LVector3() << " eye_position; \n";
     if (p.useAmbient)
-        fragmentStream << v4 << " surface_ambient_color; \n" << v4 << " ambientLight; \n";
+        m_FragmentStream << v4 << " surface_ambient_color; \n" << v4 << " ambientLight; \n";
     if (p.useDiffuse) {
         for (int32_t i = 0; i < p.lightCount; ++i)
-            fragmentStream << v4 << " light" << i << "_diffuse_color; \n";
-        fragmentStream << v4 << " surface_diffuse_color; \n";
+            m_FragmentStream << v4 << " light" << i << "_diffuse_color; \n";
+        m_FragmentStream << v4 << " surface_diffuse_color; \n";
     }
     if (p.useSpecular) {
         for (int32_t i = 0; i < p.lightCount; ++i)
-            fragmentStream << v4 << " light" << i << "_specular_color; \n";
-        fragmentStream << v4 << " surface_specular_color; \nuniform float surface_shininess; \n";
+            m_FragmentStream << v4 << " light" << i << "_specular_color; \n";
+        m_FragmentStream << v4 << " surface_specular_color; \nuniform float surface_shininess; \n";
     }
     if (p.useToonEdge)
-        fragmentStream << v4 << " toonWidth; \n";
+        m_FragmentStream << v4 << " toonWidth; \n";
     if (p.useSimulateDiffuse)
-        fragmentStream << v4 << " simulate_diffuse_color; \n";
+        m_FragmentStream << v4 << " simulate_diffuse_color; \n";
     if (p.useTexcoordOffset)
-        fragmentStream << v4 << " texturecoord_offset; \n";
+        m_FragmentStream << v4 << " texturecoord_offset; \n";
     if (p.useCustomColour)
-        fragmentStream << v4 << " custom_color; \n";
+        m_FragmentStream << v4 << " custom_color; \n";
     if (p.useUvMultiplier) {
         const int32_t multipliers = p.textureLayerCount / 2 + p.textureLayerCount % 2;
         for (int32_t k = 0; k < multipliers; ++k)
-            fragmentStream << v4 << " uv_mul" << k << "; \n";
+            m_FragmentStream << v4 << " uv_mul" << k << "; \n";
     }
     if (p.useHdrDown2x2 || p.useHdrDown3x3 || p.useHdrDown3x3Bright)
-        fragmentStream << v4 << " texel_size; \n";
+        m_FragmentStream << v4 << " texel_size; \n";
     if (p.useHdrGaussianBloom)
-        fragmentStream << v4 << " sample_offset[15]; \n" << v4 << " sample_weights[15]; \n";
+        m_FragmentStream << v4 << " sample_offset[15]; \n" << v4 << " sample_weights[15]; \n";
     if (p.writeViewNormalDistance)
-        fragmentStream << "uniform float far_clip_distance; \n"
-                       << "uniform float near_clip_distance; \n";
+        m_FragmentStream << "uniform float far_clip_distance; \n"
+                         << "uniform float near_clip_distance; \n";
     if (p.useSsao) {
-        fragmentStream << "uniform float far_clip_distance; \n"
-                       << "uniform float near_clip_distance; \n"
-                       << v4 << " viewport_size; \n"
-                       << "uniform float camera_fov; \n"
-                       << "uniform float sample_length_screen_space; \n"
-                       << "uniform float offset_scale; \n"
-                       << "uniform float default_accessibility; \n"
-                       << "uniform float edge_high_light; \n";
+        m_FragmentStream << "uniform float far_clip_distance; \n"
+                         << "uniform float near_clip_distance; \n"
+                         << v4 << " viewport_size; \n"
+                         << "uniform float camera_fov; \n"
+                         << "uniform float sample_length_screen_space; \n"
+                         << "uniform float offset_scale; \n"
+                         << "uniform float default_accessibility; \n"
+                         << "uniform float edge_high_light; \n";
     }
     if (p.useSsaoModulate)
-        fragmentStream << v4 << " viewport_size; \n";
+        m_FragmentStream << v4 << " viewport_size; \n";
     if (p.writeDofFactor)
-        fragmentStream << v4 << " dof_factor; \n";
+        m_FragmentStream << v4 << " dof_factor; \n";
 }
 
 void ShaderWriter::WriteFragmentMain()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v3 = LVector3();
     const std::string v4 = LVector4();
     if (p.useLighting)
         WriteLightDir();
     if (p.useTexcoordOffset)
-        fragmentStream << WriteTextureOffset();
+        m_FragmentStream << WriteTextureOffset();
     if (p.useNormalMap)
-        fragmentStream << WriteNormalMap();
+        m_FragmentStream << WriteNormalMap();
     CreateFragmentLogicTree();
-    TraversalFragmentLogicTree(logicTreeRoot);
+    TraversalFragmentLogicTree(m_LogicTreeRoot);
     if (p.writeNormalDepth) {
-        fragmentStream << "float finalDepth = oDepth.x / oDepth.y; \n"
-                       << v3 << " fixednorm = (oNormal+1.0)*0.5; \n"
-                       << "retColor = " << v4 << "(fixednorm, finalDepth); \n";
+        m_FragmentStream << "float finalDepth = oDepth.x / oDepth.y; \n"
+                         << v3 << " fixednorm = (oNormal+1.0)*0.5; \n"
+                         << "retColor = " << v4 << "(fixednorm, finalDepth); \n";
     }
     if (p.writeWorldPositionNormal) {
-        fragmentStream << "retColor = " << v4 << "(oPosition.x,oPosition.y,oPosition.z, 1.0); \n"
-                       << LEXP("focolor1") << " = " << v4 << "(oNormal.x,oNormal.y,oNormal.z, 1.0); \n";
+        m_FragmentStream << "retColor = " << v4 << "(oPosition.x,oPosition.y,oPosition.z, 1.0); \n"
+                         << LEXP("focolor1") << " = " << v4 << "(oNormal.x,oNormal.y,oNormal.z, 1.0); \n";
     }
     if (p.writeDepth)
-        fragmentStream << "float finalDepth = oDepth.x/ oDepth.y; \n"
-                       << "retColor.x = finalDepth; \n";
+        m_FragmentStream << "float finalDepth = oDepth.x/ oDepth.y; \n"
+                         << "retColor.x = finalDepth; \n";
     if (p.writeDofFactor) {
-        fragmentStream << "float fdofnear = saturate((dof_factor.x-oDepth.x)/dof_factor.y); \n"
-                          "float fdoffar = saturate((oDepth.x-dof_factor.z)/dof_factor.w); \n"
-                          "retColor.x =  max(fdofnear, fdoffar); \n";
+        m_FragmentStream << "float fdofnear = saturate((dof_factor.x-oDepth.x)/dof_factor.y); \n"
+                            "float fdoffar = saturate((oDepth.x-dof_factor.z)/dof_factor.w); \n"
+                            "retColor.x =  max(fdofnear, fdoffar); \n";
     }
     if (p.useHemisphereClip) {
-        fragmentStream << v3 << " cbw_eye_dir = normalize(eye_position); \n"
-                       << v3 << " cbw_obj_dir = normalize(oPosition.xyz); \n"
-                       << "float cbw_factor = dot(cbw_eye_dir , cbw_obj_dir); \n"
-                       << "if(cbw_factor<0.0) \n"
-                       << "\tretColor.a = 0.0; \n";
+        m_FragmentStream << v3 << " cbw_eye_dir = normalize(eye_position); \n"
+                         << v3 << " cbw_obj_dir = normalize(oPosition.xyz); \n"
+                         << "float cbw_factor = dot(cbw_eye_dir , cbw_obj_dir); \n"
+                         << "if(cbw_factor<0.0) \n"
+                         << "\tretColor.a = 0.0; \n";
     }
     if (p.useReflectMap) {
-        fragmentStream << LVector2()
-                       << " reflect_uv = oProjPosition.xy/oProjPosition.w;\nreflect_uv = (reflect_uv +1.0)*0.5; \n"
-                          "reflect_uv = -reflect_uv; \n"
-                       << v4 << " reflect_color = " << LSampleTex("reflectMap", "reflect_uv")
-                       << "; \nretColor = lerp(retColor,reflect_color,0.5); \n";
+        m_FragmentStream << LVector2()
+                         << " reflect_uv = oProjPosition.xy/oProjPosition.w;\nreflect_uv = (reflect_uv +1.0)*0.5; \n"
+                            "reflect_uv = -reflect_uv; \n"
+                         << v4 << " reflect_color = " << LSampleTex("reflectMap", "reflect_uv")
+                         << "; \nretColor = lerp(retColor,reflect_color,0.5); \n";
     }
     WritePostRenderingEffect();
     if (p.useFog) {
-        fragmentStream << "float fog_dist = length(eye_position - oPosition.xyz); \n"
-                          "float fogfactor = saturate((fog_dist - fog_params.y)/fog_params.z); \n"
-                          "retColor = lerp(retColor, fog_color, fogfactor); \n";
+        m_FragmentStream << "float fog_dist = length(eye_position - oPosition.xyz); \n"
+                            "float fogfactor = saturate((fog_dist - fog_params.y)/fog_params.z); \n"
+                            "retColor = lerp(retColor, fog_color, fogfactor); \n";
     }
     if (p.useOutlineExtrude)
-        fragmentStream << "retColor = " << v4 << "(0.0,0.0,0.0,1.0); \n";
+        m_FragmentStream << "retColor = " << v4 << "(0.0,0.0,0.0,1.0); \n";
     if (p.useToonEdge) {
-        fragmentStream << v3 << " tieye_dir = normalize(eye_position - oPosition.xyz); \n"
-                       << "float toon_factor = dot(tieye_dir," << LEXP("fnormal") << "); \n"
-                       << "if(toon_factor<toonWidth.x) retColor = " << v4 << "(0.0,0.0,0.0,1.0); \n";
+        m_FragmentStream << v3 << " tieye_dir = normalize(eye_position - oPosition.xyz); \n"
+                         << "float toon_factor = dot(tieye_dir," << LEXP("fnormal") << "); \n"
+                         << "if(toon_factor<toonWidth.x) retColor = " << v4 << "(0.0,0.0,0.0,1.0); \n";
     }
     if (p.useAlphaTest)
-        fragmentStream << WriteAlphaTest();
+        m_FragmentStream << WriteAlphaTest();
     if (p.writeViewNormalDistance) {
-        fragmentStream << "float clipDistance = far_clip_distance - near_clip_distance; \nretColor = " << v4
-                       << "(normalize(" << LEXP("fgnorm") << ").xyz, (length(" << LEXP("fgpos")
-                       << ") - near_clip_distance) / clipDistance); \n";
+        m_FragmentStream << "float clipDistance = far_clip_distance - near_clip_distance; \nretColor = " << v4
+                         << "(normalize(" << LEXP("fgnorm") << ").xyz, (length(" << LEXP("fgpos")
+                         << ") - near_clip_distance) / clipDistance); \n";
     }
 }
 

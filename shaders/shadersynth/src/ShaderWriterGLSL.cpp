@@ -4,10 +4,10 @@ namespace ns_zarn {
 
 void ShaderWriterGLSL::WriteFragmentOutParameters()
 {
-    fragmentStream << "out vec4 FragColor; \n";
+    m_FragmentStream << "out vec4 FragColor; \n";
     // The second target that the world position and normal pass writes.
-    if (property->writeWorldPositionNormal)
-        fragmentStream << "out vec4 " << LEXP("focolor1") << "; \n";
+    if (m_Property->writeWorldPositionNormal)
+        m_FragmentStream << "out vec4 " << LEXP("focolor1") << "; \n";
 }
 
 // Semantics have no place in GLSL; the caller has counted them already.

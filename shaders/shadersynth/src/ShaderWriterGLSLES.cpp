@@ -4,40 +4,41 @@ namespace ns_zarn {
 
 void ShaderWriterGLSLES::WritePositionTranform()
 {
-    if (!property->useSkinning) {
-        vertexStream << "gl_Position = worldViewProj * iposition; \n";
+    if (!m_Property->useSkinning) {
+        m_VertexStream << "gl_Position = worldViewProj * iposition; \n";
         return;
     }
     // Each bone's dual quaternion is a pair of vec4: the dialect has no mat2x4.
-    vertexStream << "iposition = worldScale * iposition; \n"
-                    "vec4 blendDQ0 = blendWeights.x*worldDualQuaternion2x4Array[int(blendIndices.x)*2+0]; \n"
-                    "vec4 blendDQ1 = blendWeights.x*worldDualQuaternion2x4Array[int(blendIndices.x)*2+1]; \n"
-                    "vec4 tempDQ0 = blendWeights.y*worldDualQuaternion2x4Array[int(blendIndices.y)*2+0]; \n"
-                    "vec4 tempDQ1 = blendWeights.y*worldDualQuaternion2x4Array[int(blendIndices.y)*2+1]; \n"
-                    "if (dot(blendDQ0, tempDQ0) < 0.0){ tempDQ0 *= vec4(-1.0);tempDQ1*=vec4(-1.0);} \n"
-                    "blendDQ0 +=tempDQ0; \nblendDQ1 +=tempDQ1; \n"
-                    "tempDQ0 = blendWeights.z*worldDualQuaternion2x4Array[int(blendIndices.z)*2+0]; \n"
-                    "tempDQ1 = blendWeights.z*worldDualQuaternion2x4Array[int(blendIndices.z)*2+1]; \n"
-                    "if (dot(blendDQ0, tempDQ0) < 0.0){ tempDQ0 *= vec4(-1.0);tempDQ1*=vec4(-1.0);} \n"
-                    "blendDQ0 +=tempDQ0; \nblendDQ1 +=tempDQ1; \n"
-                    "tempDQ0 = blendWeights.w*worldDualQuaternion2x4Array[int(blendIndices.w)*2+0]; \n"
-                    "tempDQ1 = blendWeights.w*worldDualQuaternion2x4Array[int(blendIndices.w)*2+1]; \n"
-                    "if (dot(blendDQ0, tempDQ0) < 0.0){ tempDQ0 *= vec4(-1.0);tempDQ1*=vec4(-1.0);} \n"
-                    "blendDQ0 +=tempDQ0; \nblendDQ1 +=tempDQ1; \n"
-                    "float len = length(blendDQ0); \nblendDQ0 /= len; \nblendDQ1 /= len; \n"
-                    "vec3 blendPosition = iposition.xyz +2.0*cross(blendDQ0.yzw, cross(blendDQ0.yzw, iposition.xyz) + "
-                    "blendDQ0.x*iposition.xyz); \n"
-                    "vec3 trans = 2.0*(blendDQ0.x*blendDQ1.yzw -blendDQ1.x*blendDQ0.yzw + cross(blendDQ0.yzw, "
-                    "blendDQ1.yzw)); \n"
-                    "blendPosition += trans; \ngl_Position = viewProj * vec4(blendPosition.xyz,1.0); \n";
+    m_VertexStream
+        << "iposition = worldScale * iposition; \n"
+           "vec4 blendDQ0 = blendWeights.x*worldDualQuaternion2x4Array[int(blendIndices.x)*2+0]; \n"
+           "vec4 blendDQ1 = blendWeights.x*worldDualQuaternion2x4Array[int(blendIndices.x)*2+1]; \n"
+           "vec4 tempDQ0 = blendWeights.y*worldDualQuaternion2x4Array[int(blendIndices.y)*2+0]; \n"
+           "vec4 tempDQ1 = blendWeights.y*worldDualQuaternion2x4Array[int(blendIndices.y)*2+1]; \n"
+           "if (dot(blendDQ0, tempDQ0) < 0.0){ tempDQ0 *= vec4(-1.0);tempDQ1*=vec4(-1.0);} \n"
+           "blendDQ0 +=tempDQ0; \nblendDQ1 +=tempDQ1; \n"
+           "tempDQ0 = blendWeights.z*worldDualQuaternion2x4Array[int(blendIndices.z)*2+0]; \n"
+           "tempDQ1 = blendWeights.z*worldDualQuaternion2x4Array[int(blendIndices.z)*2+1]; \n"
+           "if (dot(blendDQ0, tempDQ0) < 0.0){ tempDQ0 *= vec4(-1.0);tempDQ1*=vec4(-1.0);} \n"
+           "blendDQ0 +=tempDQ0; \nblendDQ1 +=tempDQ1; \n"
+           "tempDQ0 = blendWeights.w*worldDualQuaternion2x4Array[int(blendIndices.w)*2+0]; \n"
+           "tempDQ1 = blendWeights.w*worldDualQuaternion2x4Array[int(blendIndices.w)*2+1]; \n"
+           "if (dot(blendDQ0, tempDQ0) < 0.0){ tempDQ0 *= vec4(-1.0);tempDQ1*=vec4(-1.0);} \n"
+           "blendDQ0 +=tempDQ0; \nblendDQ1 +=tempDQ1; \n"
+           "float len = length(blendDQ0); \nblendDQ0 /= len; \nblendDQ1 /= len; \n"
+           "vec3 blendPosition = iposition.xyz +2.0*cross(blendDQ0.yzw, cross(blendDQ0.yzw, iposition.xyz) + "
+           "blendDQ0.x*iposition.xyz); \n"
+           "vec3 trans = 2.0*(blendDQ0.x*blendDQ1.yzw -blendDQ1.x*blendDQ0.yzw + cross(blendDQ0.yzw, "
+           "blendDQ1.yzw)); \n"
+           "blendPosition += trans; \ngl_Position = viewProj * vec4(blendPosition.xyz,1.0); \n";
 }
 
 void ShaderWriterGLSLES::WriteNormalTranform()
 {
-    vertexStream << LVector3()
-                 << " blendNormal = inormal +2.0*cross(blendDQ0.yzw, cross(blendDQ0.yzw, inormal) + "
-                    "blendDQ0.x*inormal); \n"
-                 << LEXP("vonorm") << " = blendNormal; \n";
+    m_VertexStream << LVector3()
+                   << " blendNormal = inormal +2.0*cross(blendDQ0.yzw, cross(blendDQ0.yzw, inormal) + "
+                      "blendDQ0.x*inormal); \n"
+                   << LEXP("vonorm") << " = blendNormal; \n";
 }
 
 // Semantics have no place in GLSL ES; the caller has counted them already.

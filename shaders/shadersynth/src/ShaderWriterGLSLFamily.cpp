@@ -5,33 +5,33 @@ namespace ns_zarn {
 void ShaderWriterGLSLFamily::WriteVertexHeader()
 {
     ShaderWriter::WriteVertexHeader();
-    vertexStream << VersionLines();
+    m_VertexStream << VersionLines();
 }
 
 void ShaderWriterGLSLFamily::WriteFragmentHeader()
 {
     ShaderWriter::WriteFragmentHeader();
-    fragmentStream << VersionLines();
+    m_FragmentStream << VersionLines();
 }
 
 void ShaderWriterGLSLFamily::WriteVertexMain()
 {
-    vertexStream << "void main() {\n";
+    m_VertexStream << "void main() {\n";
     ShaderWriter::WriteVertexMain();
-    vertexStream << "}\n";
+    m_VertexStream << "}\n";
 }
 
 void ShaderWriterGLSLFamily::WriteFragmentMain()
 {
-    fragmentStream << "void main() {\n"
-                   << "vec4 retColor = vec4(1.0); \n";
+    m_FragmentStream << "void main() {\n"
+                     << "vec4 retColor = vec4(1.0); \n";
     // The vertex program passes the clip position as oProjPos; the snippets read it
     // under the name oProjPosition.
-    if (property->passProjPosition)
-        fragmentStream << "vec4 " << LEXP("fprojpos") << " = oProjPos; \n";
+    if (m_Property->passProjPosition)
+        m_FragmentStream << "vec4 " << LEXP("fprojpos") << " = oProjPos; \n";
     ShaderWriter::WriteFragmentMain();
-    fragmentStream << FragmentColourOutput() << " = retColor; \n"
-                   << "}";
+    m_FragmentStream << FragmentColourOutput() << " = retColor; \n"
+                     << "}";
 }
 
 std::string ShaderWriterGLSLFamily::WriteLocalTextureSample(const std::string& variable, const std::string& sampler,

@@ -10,18 +10,18 @@ ShaderWriterHLSL::ShaderWriterHLSL()
 void ShaderWriterHLSL::ResetExpressionList()
 {
     ApplyCommonExpressions();
-    expressionList["fpos"] = "input.oPosition";
-    expressionList["focolor"] = "output.color";
-    expressionList["focolor1"] = "output.color1";
+    m_ExpressionList["fpos"] = "input.oPosition";
+    m_ExpressionList["focolor"] = "output.color";
+    m_ExpressionList["focolor1"] = "output.color1";
 }
 
 void ShaderWriterHLSL::WriteFragmentOutParameters()
 {
-    fragmentStream << "struct FS_Output { \n"
-                   << "float4 color : COLOR0; \n";
-    if (property->writeWorldPositionNormal)
-        fragmentStream << "float4 color1 : COLOR1; \n";
-    fragmentStream << "}; \n";
+    m_FragmentStream << "struct FS_Output { \n"
+                     << "float4 color : COLOR0; \n";
+    if (m_Property->writeWorldPositionNormal)
+        m_FragmentStream << "float4 color1 : COLOR1; \n";
+    m_FragmentStream << "}; \n";
 }
 
 std::string ShaderWriterHLSL::LBlendIndiceType()

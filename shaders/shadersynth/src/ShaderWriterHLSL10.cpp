@@ -15,12 +15,12 @@ void ShaderWriterHLSL10::ResetExpressionList()
 
 void ShaderWriterHLSL10::WriteFragmentOutParameters()
 {
-    fragmentStream << "struct FS_Output { \n"
-                   << "float4 color : SV_Target0; \n";
+    m_FragmentStream << "struct FS_Output { \n"
+                     << "float4 color : SV_Target0; \n";
     // The world-normal target of the world position and normal pass.
-    if (property->writeWorldPositionNormal)
-        fragmentStream << "float4 color1 : SV_Target1; \n";
-    fragmentStream << "}; \n";
+    if (m_Property->writeWorldPositionNormal)
+        m_FragmentStream << "float4 color1 : SV_Target1; \n";
+    m_FragmentStream << "}; \n";
 }
 
 std::string ShaderWriterHLSL10::LBlendIndiceType()

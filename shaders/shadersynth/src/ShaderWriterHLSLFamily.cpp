@@ -5,107 +5,107 @@ namespace ns_zarn {
 void ShaderWriterHLSLFamily::ApplyCommonExpressions()
 {
     for (int i = 0; i < 8; ++i)
-        expressionList["vuv" + Num(i)] = "input.uv" + Num(i);
-    expressionList["vpos"] = "input.position";
-    expressionList["vnorm"] = "input.normal";
-    expressionList["vtan"] = "input.tangent";
-    expressionList["vcolor"] = "input.colour";
-    expressionList["vosspos"] = "output.oProjPosition";
-    expressionList["vouv0"] = "output.oUv0";
-    expressionList["vonorm"] = "output.oNormal";
-    expressionList["votan"] = "output.oTangent";
-    expressionList["vopos"] = "output.oPosition";
-    expressionList["vgpos"] = "output.GPosition";
-    expressionList["vgnorm"] = "output.GNormal";
-    expressionList["vocolor"] = "output.oColour";
-    expressionList["voprojpos"] = "output.oProjPos";
-    expressionList["volspos"] = "output.oLightSpacePos";
-    expressionList["vodepth"] = "output.oDepth";
-    expressionList["fuv"] = "oUv0";
-    expressionList["fnormal"] = "oNormal";
-    expressionList["fprojpos"] = "input.oProjPosition";
-    expressionList["fgpos"] = "input.GPosition";
-    expressionList["fgnorm"] = "input.GNormal";
+        m_ExpressionList["vuv" + Num(i)] = "input.uv" + Num(i);
+    m_ExpressionList["vpos"] = "input.position";
+    m_ExpressionList["vnorm"] = "input.normal";
+    m_ExpressionList["vtan"] = "input.tangent";
+    m_ExpressionList["vcolor"] = "input.colour";
+    m_ExpressionList["vosspos"] = "output.oProjPosition";
+    m_ExpressionList["vouv0"] = "output.oUv0";
+    m_ExpressionList["vonorm"] = "output.oNormal";
+    m_ExpressionList["votan"] = "output.oTangent";
+    m_ExpressionList["vopos"] = "output.oPosition";
+    m_ExpressionList["vgpos"] = "output.GPosition";
+    m_ExpressionList["vgnorm"] = "output.GNormal";
+    m_ExpressionList["vocolor"] = "output.oColour";
+    m_ExpressionList["voprojpos"] = "output.oProjPos";
+    m_ExpressionList["volspos"] = "output.oLightSpacePos";
+    m_ExpressionList["vodepth"] = "output.oDepth";
+    m_ExpressionList["fuv"] = "oUv0";
+    m_ExpressionList["fnormal"] = "oNormal";
+    m_ExpressionList["fprojpos"] = "input.oProjPosition";
+    m_ExpressionList["fgpos"] = "input.GPosition";
+    m_ExpressionList["fgnorm"] = "input.GNormal";
 }
 
 void ShaderWriterHLSLFamily::WriteVertexInParameters()
 {
-    vertexStream << "struct VS_Input { \n";
+    m_VertexStream << "struct VS_Input { \n";
     ShaderWriter::WriteVertexInParameters();
-    vertexStream << "}; \n";
+    m_VertexStream << "}; \n";
 }
 
 void ShaderWriterHLSLFamily::WriteVertexOutParameters()
 {
     // Vertex outputs and fragment inputs count their TEXCOORD semantics alike.
-    texcoordCounter = 0;
-    vertexStream << "struct VS_Output { \n"
-                 << "float4 oProjPosition : " << PositionSemantic() << "; \n";
+    m_TexcoordCounter = 0;
+    m_VertexStream << "struct VS_Output { \n"
+                   << "float4 oProjPosition : " << PositionSemantic() << "; \n";
     ShaderWriter::WriteVertexOutParameters();
-    vertexStream << "}; \n";
+    m_VertexStream << "}; \n";
 }
 
 void ShaderWriterHLSLFamily::WriteVertexMain()
 {
-    vertexStream << "VS_Output main(VS_Input input) {\n"
-                 << "VS_Output output;\n";
+    m_VertexStream << "VS_Output main(VS_Input input) {\n"
+                   << "VS_Output output;\n";
     ShaderWriter::WriteVertexMain();
-    vertexStream << "return output;\n"
-                 << "}\n";
+    m_VertexStream << "return output;\n"
+                   << "}\n";
 }
 
 void ShaderWriterHLSLFamily::WritePositionTranform()
 {
-    if (property->useSkinning)
-        vertexStream << "float4 blendWeights = input.blendWeights; \nfloat4 blendIndices = input.blendIndices; \n";
+    if (m_Property->useSkinning)
+        m_VertexStream << "float4 blendWeights = input.blendWeights; \nfloat4 blendIndices = input.blendIndices; \n";
     ShaderWriter::WritePositionTranform();
 }
 
 void ShaderWriterHLSLFamily::WriteFragmentInParameters()
 {
-    texcoordCounter = 0;
-    fragmentStream << FragmentInputPrologue();
+    m_TexcoordCounter = 0;
+    m_FragmentStream << FragmentInputPrologue();
     ShaderWriter::WriteFragmentInParameters();
-    fragmentStream << "}; \n";
+    m_FragmentStream << "}; \n";
 }
 
 void ShaderWriterHLSLFamily::WriteFragmentMain()
 {
-    const ShaderProperty& p = *property;
-    fragmentStream << "FS_Output main(FS_Input input) {\n"
-                   << "FS_Output output;\n"
-                   << "float4 retColor = float4(1.0,1.0,1.0,1.0); \n";
+    const ShaderProperty& p = *m_Property;
+    m_FragmentStream << "FS_Output main(FS_Input input) {\n"
+                     << "FS_Output output;\n"
+                     << "float4 retColor = float4(1.0,1.0,1.0,1.0); \n";
     // Local copies give the fragment code the same names as in GLSL.
     if (p.passProjPosition)
-        fragmentStream << "float4 oProjPosition = input.oProjPos;";
+        m_FragmentStream << "float4 oProjPosition = input.oProjPos;";
     if (p.useTexcoord0)
-        fragmentStream << "float2 oUv0 = input.oUv0; \n";
+        m_FragmentStream << "float2 oUv0 = input.oUv0; \n";
     if (p.passNormal)
-        fragmentStream << "float3 oNormal = input.oNormal; \n";
+        m_FragmentStream << "float3 oNormal = input.oNormal; \n";
     if (p.passPosition)
-        fragmentStream << "float4 oPosition = input.oPosition; \n";
+        m_FragmentStream << "float4 oPosition = input.oPosition; \n";
     if (p.useTangent)
-        fragmentStream << "float3 oTangent = input.oTangent; \n";
+        m_FragmentStream << "float3 oTangent = input.oTangent; \n";
     if (p.passDepth)
-        fragmentStream << "float2 oDepth = input.oDepth; \n";
+        m_FragmentStream << "float2 oDepth = input.oDepth; \n";
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(p.lightCount))
-            fragmentStream << "float4 oLightSpacePos" << suffix << " = input.oLightSpacePos" << suffix << "; \n";
+        for (const std::string& suffix : ShadowSuffixes())
+            m_FragmentStream << "float4 oLightSpacePos" << suffix << " = input.oLightSpacePos" << suffix << "; \n";
     }
     if (p.useVertexColour)
-        fragmentStream << "float4 oColour = input.oColour; \n";
+        m_FragmentStream << "float4 oColour = input.oColour; \n";
     // Where the second colour target is not named as a member of output, the body
     // writes a local of that name, which is handed to output at the end.
     const std::string secondTarget = LEXP("focolor1");
     const bool secondTargetIsLocal = p.writeWorldPositionNormal && secondTarget.rfind("output.", 0) != 0;
     if (secondTargetIsLocal)
-        fragmentStream << "float4 " << secondTarget << " = float4(0.0,0.0,0.0,0.0); \n";
+        m_FragmentStream << "float4 " << secondTarget << " = float4(0.0,0.0,0.0,0.0); \n";
     ShaderWriter::WriteFragmentMain();
     if (secondTargetIsLocal)
-        fragmentStream << "output.color1 = " << secondTarget << "; \n";
-    fragmentStream << "output.color = retColor; \n"
-                   << "return output; \n"
-                   << "}";
+        m_FragmentStream << "output.color1 = " << secondTarget << "; \n";
+    m_FragmentStream << "output.color = retColor; \n"
+                     << "return output; \n"
+                     << "}";
 }
 
 std::string ShaderWriterHLSLFamily::WriteLocalTextureSample(const std::string& variable, const std::string& sampler,
@@ -200,7 +200,7 @@ std::string ShaderWriterHLSLFamily::LMatrixVectorMul(const std::string& matrix, 
 std::string ShaderWriterHLSLFamily::GetSamplerIndex(const std::string& sampler)
 {
     // A sampler the pass does not list reads as register 0 and is added with it.
-    const int32_t index = property->samplerIndices[sampler];
+    const int32_t index = m_Property->samplerIndices[sampler];
     return std::string(" :register") + "(" + RegisterClass() + Num(index) + ")";
 }
 

@@ -8,24 +8,25 @@ namespace ns_zarn {
 
 std::string ShaderWriter::WriteLightDir()
 {
-    const ShaderProperty& p = *property;
-    for (int32_t light = 0; light < LightLoopCount(); ++light) {
+    const ShaderProperty& p = *m_Property;
+    // Only the pass's lights: a light without its light<i>_position uniform has no direction.
+    for (int32_t light = 0; light < p.lightCount; ++light) {
         const std::string i = Num(light);
-        fragmentStream << LVector3() << " lightdir" << i << " = -light" << i << "_position.xyz; \n";
+        m_FragmentStream << LVector3() << " lightdir" << i << " = -light" << i << "_position.xyz; \n";
         if (p.useLightAttenuation)
-            fragmentStream << "float luminosity" << i << "; \n";
-        fragmentStream << "if(light" << i << "_position.w == 1.0) \n";
+            m_FragmentStream << "float luminosity" << i << "; \n";
+        m_FragmentStream << "if(light" << i << "_position.w == 1.0) \n";
         if (p.useLightAttenuation) {
-            fragmentStream << "{ \n"
-                           << LVector3() << " lightvec" << i << " = light" << i
-                           << "_position.xyz - oPosition.xyz; \nlightdir" << i << " = normalize(lightvec" << i
-                           << "); \nfloat lightdis" << i << "= length(lightvec" << i << "); \nif(lightdis" << i
-                           << "<light_attenuation" << i << ".x) \n{ \n\tluminosity" << i << "= light_attenuation" << i
-                           << ".y+light_attenuation" << i << ".z*lightdis" << i << "+light_attenuation" << i
-                           << ".w*lightdis" << i << "*lightdis" << i << "; \n\tluminosity" << i << "=1.0/luminosity"
-                           << i << "; \n} else { \n\tluminosity" << i << "=0.0; \n} \n}\n";
+            m_FragmentStream << "{ \n"
+                             << LVector3() << " lightvec" << i << " = light" << i
+                             << "_position.xyz - oPosition.xyz; \nlightdir" << i << " = normalize(lightvec" << i
+                             << "); \nfloat lightdis" << i << "= length(lightvec" << i << "); \nif(lightdis" << i
+                             << "<light_attenuation" << i << ".x) \n{ \n\tluminosity" << i << "= light_attenuation" << i
+                             << ".y+light_attenuation" << i << ".z*lightdis" << i << "+light_attenuation" << i
+                             << ".w*lightdis" << i << "*lightdis" << i << "; \n\tluminosity" << i << "=1.0/luminosity"
+                             << i << "; \n} else { \n\tluminosity" << i << "=0.0; \n} \n}\n";
         } else {
-            fragmentStream << "\tlightdir" << i << " = normalize(light" << i << "_position.xyz - oPosition.xyz); \n";
+            m_FragmentStream << "\tlightdir" << i << " = normalize(light" << i << "_position.xyz - oPosition.xyz); \n";
         }
     }
     return std::string();
@@ -33,7 +34,7 @@ std::string ShaderWriter::WriteLightDir()
 
 std::string ShaderWriter::WriteDiffuse()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v4 = LVector4();
     const std::string normal = LEXP("fnormal");
     std::stringstream text;
@@ -68,7 +69,7 @@ std::string ShaderWriter::WriteSimulateDiffuse()
 
 std::string ShaderWriter::WriteSpecular()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v4 = LVector4();
     const std::string normal = LEXP("fnormal");
     std::stringstream text;
@@ -94,7 +95,7 @@ std::string ShaderWriter::WriteSpecular()
 
 std::string ShaderWriter::WriteShadow(int light)
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string i = Num(light);
     const std::string factor = "shadow_color_facotr" + i;
     std::stringstream text;
@@ -103,7 +104,8 @@ std::string ShaderWriter::WriteShadow(int light)
     if (p.usePssm && light == 0) {
         static const char* const SPLIT_LIMITS[] = {"x", "y", "z", "w"};
         text << "float localdepth = 1.0; \nfloat depth = 1.0; \n" << LVector2() << " temp_shadow_texcoord; \n";
-        const int32_t splits = std::min<int32_t>(std::max<int32_t>(p.splitCount, 1), 4);
+        // Only the splits whose maps the pass declares, at most the four of pssm_points.
+        const int32_t splits = std::min<int32_t>(p.splitCount, 4);
         for (int32_t split = 0; split < splits; ++split) {
             const std::string position = "oLightSpacePos0_" + Num(split);
             text << (split == 0 ? "" : "else ") << "if(oProjPosition.z<pssm_points." << SPLIT_LIMITS[split]
@@ -128,18 +130,23 @@ std::string ShaderWriter::WriteShadow(int light)
 
 std::string ShaderWriter::WriteLightingMap()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v4 = LVector4();
     std::stringstream text;
     text << v4 << " lightingMapColor = " << LSampleTex("lightingMap", LEXP("fuv"))
          << "; \nfloat lightingMapFactor = lightingMapColor.r; \n";
-    if (p.receiveShadow) {
-        text << "float localdepth = (oLightSpacePos0.z)/100.0; \n"
-             << LVector2()
-             << " temp_shadow_texcoord = oLightSpacePos0.xy/oLightSpacePos0.w;\n"
+    // Light 0's shadow map darkens the map: its single map, or with PSSM its first
+    // split. Light 0's names come first and are the only ones that begin with 0; a
+    // pass where light 0 has no map has no shadow on its lighting map.
+    const std::vector<std::string> shadows = p.receiveShadow ? ShadowSuffixes() : std::vector<std::string>();
+    if (!shadows.empty() && shadows.front().rfind('0', 0) == 0) {
+        const std::string position = "oLightSpacePos" + shadows.front();
+        text << "float localdepth = (" << position << ".z)/100.0; \n"
+             << LVector2() << " temp_shadow_texcoord = " << position << ".xy/" << position
+             << ".w;\n"
                 "if(temp_shadow_texcoord.x>=0.0&&temp_shadow_texcoord.x<=1.0&& \n"
                 "\ttemp_shadow_texcoord.y>=0.0&&temp_shadow_texcoord.y<=1.0) {\nfloat depth = "
-             << LSampleTex("shadowMap0", "temp_shadow_texcoord")
+             << LSampleTex("shadowMap" + shadows.front(), "temp_shadow_texcoord")
              << ".x; \nif (depth < localdepth&& localdepth<=1.0) {\n\tlightingMapFactor = 0.1; }}\n";
     }
     text << v4 << " lightingColor = " << v4 << "(lightingMapFactor,lightingMapFactor,lightingMapFactor,1.0); \n";
@@ -156,7 +163,7 @@ std::string ShaderWriter::WriteNormalMap()
          << v3 << " mapped_normal = " << LSampleTex("normalMap", LEXP("fuv"))
          << ".xyz; \nmapped_normal = (mapped_normal-0.5)*2.0; \nmapped_normal ="
          << LMatrixVectorMul("rotation", "mapped_normal") << "; \n";
-    expressionList["fnormal"] = "mapped_normal";
+    m_ExpressionList["fnormal"] = "mapped_normal";
     return text.str();
 }
 

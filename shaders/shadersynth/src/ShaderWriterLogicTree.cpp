@@ -38,8 +38,8 @@ void ShaderWriter::DestroyNode(EXPRESSION_NODE* node)
 
 void ShaderWriter::CreateFragmentLogicTree()
 {
-    DestroyNode(logicTreeRoot);
-    const ShaderProperty& p = *property;
+    DestroyNode(m_LogicTreeRoot);
+    const ShaderProperty& p = *m_Property;
 
     auto inner = [this](int op, EXPRESSION_NODE* left, EXPRESSION_NODE* right) {
         EXPRESSION_NODE* node = CreateExpressionNode();
@@ -66,8 +66,8 @@ void ShaderWriter::CreateFragmentLogicTree()
     EXPRESSION_NODE* specularLight = leaf();
     EXPRESSION_NODE* extra = leaf();
     EXPRESSION_NODE* textured = inner(OPERATOR_MULTIPLY, inner(OPERATOR_MULTIPLY, colourSum, cel), texture);
-    logicTreeRoot = inner(OPERATOR_MULTIPLY,
-                          inner(OPERATOR_ADD, textured, inner(OPERATOR_MULTIPLY, specular, specularLight)), extra);
+    m_LogicTreeRoot = inner(OPERATOR_MULTIPLY,
+                            inner(OPERATOR_ADD, textured, inner(OPERATOR_MULTIPLY, specular, specularLight)), extra);
 
     // Names a leaf, or takes it out of the tree.
     auto keepOrRemove = [this](EXPRESSION_NODE* node, bool keep, const char* name, std::string code) {
@@ -109,7 +109,8 @@ void ShaderWriter::CreateFragmentLogicTree()
     keepOrRemove(specular, p.useSpecular, "specularColor", p.useSpecular ? WriteSpecular() : std::string());
     keepOrRemove(specularLight, p.useSpecularLight, "specularLight", std::string());
 
-    if (p.useTexture)
+    // Without a layer there is no texture to sample; the next source takes over.
+    if (p.useTexture && p.textureLayerCount > 0)
         keepOrRemove(texture, true, "texture_color", WriteTexture());
     else if (p.useCubicTexture)
         keepOrRemove(texture, true, "texture_color", WriteCubicTexture());
@@ -121,7 +122,7 @@ void ShaderWriter::CreateFragmentLogicTree()
     keepOrRemove(extra, false, "", std::string());
     keepOrRemove(cel, p.useCelShading, "celshadingfactor", p.useCelShading ? WriteCelshading() : std::string());
 
-    CutFragmentLogicTree(logicTreeRoot);
+    CutFragmentLogicTree(m_LogicTreeRoot);
 }
 
 bool ShaderWriter::CutFragmentLogicTree(EXPRESSION_NODE* node)
@@ -155,7 +156,7 @@ std::string ShaderWriter::TraversalFragmentLogicTree(EXPRESSION_NODE* node)
     if (!node)
         return std::string();
     if (node->isLeaf) {
-        fragmentStream << node->code;
+        m_FragmentStream << node->code;
         return node->name;
     }
     const std::string left = node->left ? TraversalFragmentLogicTree(node->left) : std::string();
@@ -163,15 +164,15 @@ std::string ShaderWriter::TraversalFragmentLogicTree(EXPRESSION_NODE* node)
     if (node->left && node->right) {
         const std::string expression = left + OperatorText(node->op) + right + "; \n";
         if (!node->parent) {
-            fragmentStream << "retColor = " << expression;
+            m_FragmentStream << "retColor = " << expression;
             return "retColor";
         }
-        const std::string name = "temp_" + Num(tempCounter++);
-        fragmentStream << LVector4() << " " << name << " = " << expression;
+        const std::string name = "temp_" + Num(m_TempCounter++);
+        m_FragmentStream << LVector4() << " " << name << " = " << expression;
         return name;
     }
     if (node->left || node->right)
-        fragmentStream << "retColor = " << (node->left ? left : right) << "; \n";
+        m_FragmentStream << "retColor = " << (node->left ? left : right) << "; \n";
     return std::string();
 }
 

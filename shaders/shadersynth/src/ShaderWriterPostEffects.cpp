@@ -6,7 +6,7 @@ namespace ns_zarn {
 
 void ShaderWriter::WritePostRenderingEffect()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     using Effect = std::string (ShaderWriter::*)();
     const std::pair<bool, Effect> effects[] = {
         {p.useBlackAndWhite, &ShaderWriter::WriteBlackAndWhite},
@@ -23,7 +23,7 @@ void ShaderWriter::WritePostRenderingEffect()
     };
     for (const auto& effect : effects) {
         if (effect.first)
-            fragmentStream << (this->*effect.second)();
+            m_FragmentStream << (this->*effect.second)();
     }
 }
 

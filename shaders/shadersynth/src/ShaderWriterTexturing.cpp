@@ -6,13 +6,13 @@ namespace ns_zarn {
 
 std::string ShaderWriter::WriteTextureOffset()
 {
-    expressionList["fuv"] = "uvwithoffset";
+    m_ExpressionList["fuv"] = "uvwithoffset";
     return LVector2() + " uvwithoffset = oUv0 + texturecoord_offset.xy; \n";
 }
 
 std::string ShaderWriter::WriteTexture()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const int32_t layers = p.textureLayerCount;
     const std::string uv = LEXP("fuv");
     const std::string v4 = LVector4();

@@ -5,38 +5,38 @@ namespace ns_zarn {
 
 void ShaderWriter::WriteVertexUniformParameters()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     if (p.useOutlineExtrude)
-        vertexStream << "uniform " << LVector4() << " toonWidth; \n";
+        m_VertexStream << "uniform " << LVector4() << " toonWidth; \n";
     const std::string matrix = "uniform " + LMatrix4();
     if (p.useSkinning) {
-        vertexStream << matrix << " viewProj; \n";
-        vertexStream << "uniform " << LVector4() << " worldScale; \n";
-        vertexStream << "uniform " << LVector4() << " worldDualQuaternion2x4Array[72]; \n";
+        m_VertexStream << matrix << " viewProj; \n";
+        m_VertexStream << "uniform " << LVector4() << " worldScale; \n";
+        m_VertexStream << "uniform " << LVector4() << " worldDualQuaternion2x4Array[72]; \n";
     } else if (p.useInstancing && p.writeViewNormalDistance) {
-        vertexStream << matrix << " viewProj; \n" << matrix << " viewMatrix; \n";
+        m_VertexStream << matrix << " viewProj; \n" << matrix << " viewMatrix; \n";
     } else if (p.useInstancing) {
-        vertexStream << matrix << " viewProj; \n";
+        m_VertexStream << matrix << " viewProj; \n";
     } else if (p.writeViewNormalDistance) {
-        vertexStream << matrix << " worldViewProj; \n" << matrix << " worldView; \n";
+        m_VertexStream << matrix << " worldViewProj; \n" << matrix << " worldView; \n";
     } else if (p.writeWorldPositionNormal) {
-        vertexStream << matrix << " worldMatrix; \n";
+        m_VertexStream << matrix << " worldMatrix; \n";
     } else {
-        vertexStream << matrix << " worldViewProj; \n";
+        m_VertexStream << matrix << " worldViewProj; \n";
     }
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(p.lightCount))
-            vertexStream << matrix << " texWorldViewProjMatrix" << suffix << "; \n";
+        for (const std::string& suffix : ShadowSuffixes())
+            m_VertexStream << matrix << " texWorldViewProjMatrix" << suffix << "; \n";
     }
     if (p.usePoseAnimation)
-        vertexStream << "uniform " << LVector4() << " anim_t; \n";
+        m_VertexStream << "uniform " << LVector4() << " anim_t; \n";
 }
 
 void ShaderWriter::WriteVertexInParameters()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     auto declare = [this](int type, const std::string& name, const std::string& semantic) {
-        vertexStream << LVertexInParam(localOperationList[type], name, semantic);
+        m_VertexStream << LVertexInParam(m_LocalOperationList[type], name, semantic);
     };
     declare(TYPE_VECTOR4, "position", "POSITION");
     if (p.useSkinning) {
@@ -64,11 +64,11 @@ void ShaderWriter::WriteVertexInParameters()
 
 void ShaderWriter::WriteInterfaceParameters(INTERFACE_SIDE side)
 {
-    const ShaderProperty& p = *property;
-    std::stringstream& stream = side == VERTEX_OUTPUTS ? vertexStream : fragmentStream;
+    const ShaderProperty& p = *m_Property;
+    std::stringstream& stream = side == VERTEX_OUTPUTS ? m_VertexStream : m_FragmentStream;
     auto declare = [&](int type, const std::string& name) {
         const std::string semantic = GetTexcoordIndex();
-        const TypeGetter& getter = localOperationList[type];
+        const TypeGetter& getter = m_LocalOperationList[type];
         stream << (side == VERTEX_OUTPUTS ? LVertexOutParam(getter, name, semantic)
                                           : LFragmentInParam(getter, name, semantic));
     };
@@ -81,9 +81,7 @@ void ShaderWriter::WriteInterfaceParameters(INTERFACE_SIDE side)
     if (p.passPosition)
         declare(TYPE_VECTOR4, "oPosition");
     if (p.receiveShadow) {
-        // The vertex side writes light 0 even for a pass that names no light.
-        const int32_t lights = side == VERTEX_OUTPUTS ? LightLoopCount() : p.lightCount;
-        for (const std::string& suffix : ShadowSuffixes(lights))
+        for (const std::string& suffix : ShadowSuffixes())
             declare(TYPE_VECTOR4, "oLightSpacePos" + suffix);
     }
     if (p.useVertexColour)
@@ -105,85 +103,85 @@ void ShaderWriter::WriteVertexOutParameters()
 
 void ShaderWriter::WriteVertexMain()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string v3 = LVector3();
     const std::string v4 = LVector4();
     if (p.usePoseAnimation) {
         if (p.usePoseNormals) {
-            vertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n"
-                         << v3 << " pose1norm = " << LEXP("vuv2") << "; \n"
-                         << v3 << " pose2pos = " << LEXP("vuv3") << "; \n"
-                         << v3 << " pose2norm = " << LEXP("vuv4") << "; \n"
-                         << v3 << " pose3pos = " << LEXP("vuv5") << "; \n"
-                         << v3 << " pose3norm = " << LEXP("vuv6") << "; \n";
+            m_VertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n"
+                           << v3 << " pose1norm = " << LEXP("vuv2") << "; \n"
+                           << v3 << " pose2pos = " << LEXP("vuv3") << "; \n"
+                           << v3 << " pose2norm = " << LEXP("vuv4") << "; \n"
+                           << v3 << " pose3pos = " << LEXP("vuv5") << "; \n"
+                           << v3 << " pose3norm = " << LEXP("vuv6") << "; \n";
         } else {
-            vertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n"
-                         << v3 << " pose2pos = " << LEXP("vuv2") << "; \n"
-                         << v3 << " pose3pos = " << LEXP("vuv3") << "; \n";
+            m_VertexStream << v3 << " pose1pos = " << LEXP("vuv1") << "; \n"
+                           << v3 << " pose2pos = " << LEXP("vuv2") << "; \n"
+                           << v3 << " pose3pos = " << LEXP("vuv3") << "; \n";
         }
-        vertexStream << v4 << " posinterp = " << v4 << "(" << LEXP("vpos")
-                     << ".xyz + anim_t.x*pose1pos + anim_t.y*pose2pos+ anim_t.z*pose3pos, 1.0); \n"
-                     << v4 << " iposition = posinterp; \n";
+        m_VertexStream << v4 << " posinterp = " << v4 << "(" << LEXP("vpos")
+                       << ".xyz + anim_t.x*pose1pos + anim_t.y*pose2pos+ anim_t.z*pose3pos, 1.0); \n"
+                       << v4 << " iposition = posinterp; \n";
         if (p.useNormal) {
             if (p.usePoseNormals) {
-                vertexStream << v3
-                             << " ninterp = anim_t.x*pose1norm + anim_t.y*pose2norm+ anim_t.z*pose3norm; \n"
-                                "float remainder = 1.0 - min(length(ninterp), 1.0); \nninterp = ninterp + ("
-                             << LEXP("vnorm") << " * remainder); \nninterp = normalize(ninterp); \n"
-                             << v3 << " inormal = ninterp; \n";
+                m_VertexStream << v3
+                               << " ninterp = anim_t.x*pose1norm + anim_t.y*pose2norm+ anim_t.z*pose3norm; \n"
+                                  "float remainder = 1.0 - min(length(ninterp), 1.0); \nninterp = ninterp + ("
+                               << LEXP("vnorm") << " * remainder); \nninterp = normalize(ninterp); \n"
+                               << v3 << " inormal = ninterp; \n";
             } else {
-                vertexStream << v3 << " inormal = " << LEXP("vnorm") << "; \n";
+                m_VertexStream << v3 << " inormal = " << LEXP("vnorm") << "; \n";
             }
         }
     } else {
-        vertexStream << v4 << " iposition = " << LEXP("vpos") << "; \n";
+        m_VertexStream << v4 << " iposition = " << LEXP("vpos") << "; \n";
         if (p.useNormal)
-            vertexStream << v3 << " inormal = " << LEXP("vnorm") << "; \n";
+            m_VertexStream << v3 << " inormal = " << LEXP("vnorm") << "; \n";
     }
     if (p.useOutlineExtrude)
-        vertexStream << "iposition = iposition + " << v4 << "(inormal.xyz*toonWidth.x, 0.0); \n";
+        m_VertexStream << "iposition = iposition + " << v4 << "(inormal.xyz*toonWidth.x, 0.0); \n";
     WritePositionTranform();
     if (p.useTexcoord0)
-        vertexStream << LEXP("vouv0") << " = " << LEXP("vuv0") << "; \n";
+        m_VertexStream << LEXP("vouv0") << " = " << LEXP("vuv0") << "; \n";
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(LightLoopCount()))
-            vertexStream << LEXP("volspos") << suffix << " = "
-                         << LMatrixVectorMul("texWorldViewProjMatrix" + suffix, "iposition") << "; \n";
+        for (const std::string& suffix : ShadowSuffixes())
+            m_VertexStream << LEXP("volspos") << suffix << " = "
+                           << LMatrixVectorMul("texWorldViewProjMatrix" + suffix, "iposition") << "; \n";
     }
     if (p.passNormal) {
         if (p.useSkinning) {
             WriteNormalTranform();
         } else if (p.writeWorldPositionNormal) {
-            vertexStream << v4 << " normal4 = " << v4 << "(inormal.x,inormal.y,inormal.z,0.0); \n"
-                         << LEXP("vonorm") << " = " << ProductXYZ("worldMatrix", "normal4") << "; \n";
+            m_VertexStream << v4 << " normal4 = " << v4 << "(inormal.x,inormal.y,inormal.z,0.0); \n"
+                           << LEXP("vonorm") << " = " << ProductXYZ("worldMatrix", "normal4") << "; \n";
         } else {
-            vertexStream << LEXP("vonorm") << " = inormal; \n";
+            m_VertexStream << LEXP("vonorm") << " = inormal; \n";
         }
     }
     if (p.useTangent)
-        vertexStream << LEXP("votan") << " = " << LEXP("vtan") << "; \n";
+        m_VertexStream << LEXP("votan") << " = " << LEXP("vtan") << "; \n";
     if (p.passPosition) {
         if (p.writeWorldPositionNormal)
-            vertexStream << LEXP("vopos") << " = " << LMatrixVectorMul("worldMatrix", "iposition") << "; \n";
+            m_VertexStream << LEXP("vopos") << " = " << LMatrixVectorMul("worldMatrix", "iposition") << "; \n";
         else
-            vertexStream << LEXP("vopos") << " = iposition; \n";
+            m_VertexStream << LEXP("vopos") << " = iposition; \n";
     }
     if (p.useVertexColour)
-        vertexStream << LEXP("vocolor") << " = " << LEXP("vcolor") << "; \n";
+        m_VertexStream << LEXP("vocolor") << " = " << LEXP("vcolor") << "; \n";
     if (p.passProjPosition)
-        vertexStream << LEXP("voprojpos") << " = " << LEXP("vosspos") << "; \n";
+        m_VertexStream << LEXP("voprojpos") << " = " << LEXP("vosspos") << "; \n";
     if (p.passDepth)
-        vertexStream << LEXP("vodepth") << " = " << LEXP("vosspos") << ".zw; \n";
+        m_VertexStream << LEXP("vodepth") << " = " << LEXP("vosspos") << ".zw; \n";
     if (p.writeViewNormalDistance) {
         const std::string normal = v4 + "(inormal,1.0)";
         if (p.useInstancing) {
-            vertexStream << v4 << " instancing_pos = " << LMatrixVectorMul("world_matrix", "iposition") << "; \n"
-                         << LEXP("vgpos") << " = " << ProductXYZ("viewMatrix", "instancing_pos") << "; \n"
-                         << v4 << " instancing_norm = " << LMatrixVectorMul("world_matrix", normal) << "; \n"
-                         << LEXP("vgnorm") << " = " << ProductXYZ("viewMatrix", "instancing_norm") << "; \n";
+            m_VertexStream << v4 << " instancing_pos = " << LMatrixVectorMul("world_matrix", "iposition") << "; \n"
+                           << LEXP("vgpos") << " = " << ProductXYZ("viewMatrix", "instancing_pos") << "; \n"
+                           << v4 << " instancing_norm = " << LMatrixVectorMul("world_matrix", normal) << "; \n"
+                           << LEXP("vgnorm") << " = " << ProductXYZ("viewMatrix", "instancing_norm") << "; \n";
         } else {
-            vertexStream << LEXP("vgpos") << " = " << ProductXYZ("worldView", "iposition") << "; \n"
-                         << LEXP("vgnorm") << " = " << ProductXYZ("worldView", normal) << "; \n";
+            m_VertexStream << LEXP("vgpos") << " = " << ProductXYZ("worldView", "iposition") << "; \n"
+                           << LEXP("vgnorm") << " = " << ProductXYZ("worldView", normal) << "; \n";
         }
     }
 }
@@ -197,7 +195,7 @@ std::string ShaderWriter::ProductXYZ(const std::string& matrix, const std::strin
 
 void ShaderWriter::WritePositionTranform()
 {
-    const ShaderProperty& p = *property;
+    const ShaderProperty& p = *m_Property;
     const std::string position = LEXP("vosspos");
     if (p.useSkinning) {
         const std::string m = LMatrix2x4();
@@ -206,45 +204,45 @@ void ShaderWriter::WritePositionTranform()
                    ")*2+0],worldDualQuaternion2x4Array[int(blendIndices." + c + ")*2+1]); \n";
         };
         const char* flip = "if (dot(blendDQ[0], tblendDQ[0]) < 0.01) tblendDQ *= -1.0; \nblendDQ += tblendDQ; \n";
-        vertexStream << "iposition = worldScale * iposition; \n"
-                     << m << " blendDQ =blendWeights.x*" << bone("x") << m << " tblendDQ=blendWeights.y*" << bone("y")
-                     << flip << "tblendDQ=blendWeights.z*" << bone("z") << flip << "tblendDQ=blendWeights.w*"
-                     << bone("w") << flip << "float len = length(blendDQ[0]); \nblendDQ /= len; \n"
-                     << LVector3()
-                     << " blendPosition = iposition.xyz +2.0*cross(blendDQ[0].yzw, cross(blendDQ[0].yzw, "
-                        "iposition.xyz) + blendDQ[0].x*iposition.xyz); \n"
-                     << LVector3()
-                     << " trans = 2.0*(blendDQ[0].x*blendDQ[1].yzw -blendDQ[1].x*blendDQ[0].yzw + "
-                        "cross(blendDQ[0].yzw, blendDQ[1].yzw)); \nblendPosition += trans; \n"
-                     << position << " =" << LMatrixVectorMul("viewProj", LVector4() + "(blendPosition.xyz,1.0)")
-                     << "; \n";
+        m_VertexStream << "iposition = worldScale * iposition; \n"
+                       << m << " blendDQ =blendWeights.x*" << bone("x") << m << " tblendDQ=blendWeights.y*" << bone("y")
+                       << flip << "tblendDQ=blendWeights.z*" << bone("z") << flip << "tblendDQ=blendWeights.w*"
+                       << bone("w") << flip << "float len = length(blendDQ[0]); \nblendDQ /= len; \n"
+                       << LVector3()
+                       << " blendPosition = iposition.xyz +2.0*cross(blendDQ[0].yzw, cross(blendDQ[0].yzw, "
+                          "iposition.xyz) + blendDQ[0].x*iposition.xyz); \n"
+                       << LVector3()
+                       << " trans = 2.0*(blendDQ[0].x*blendDQ[1].yzw -blendDQ[1].x*blendDQ[0].yzw + "
+                          "cross(blendDQ[0].yzw, blendDQ[1].yzw)); \nblendPosition += trans; \n"
+                       << position << " =" << LMatrixVectorMul("viewProj", LVector4() + "(blendPosition.xyz,1.0)")
+                       << "; \n";
     } else if (p.useInstancing) {
-        vertexStream << LMatrix4() << " world_matrix = "
-                     << LConstructMatrix4Tranpose(LEXP("vuv1"), LEXP("vuv2"), LEXP("vuv3"),
-                                                  LVector4() + "(0.0,0.0,0.0,1.0)")
-                     << ";\n"
-                     << position << " =" << LMatrixVectorMul("world_matrix", "iposition") << "; \n"
-                     << position << " =" << LMatrixVectorMul("viewProj", position) << "; \n";
+        m_VertexStream << LMatrix4() << " world_matrix = "
+                       << LConstructMatrix4Tranpose(LEXP("vuv1"), LEXP("vuv2"), LEXP("vuv3"),
+                                                    LVector4() + "(0.0,0.0,0.0,1.0)")
+                       << ";\n"
+                       << position << " =" << LMatrixVectorMul("world_matrix", "iposition") << "; \n"
+                       << position << " =" << LMatrixVectorMul("viewProj", position) << "; \n";
         if (p.passNormal) {
             const std::string normal = LEXP("vonorm");
-            vertexStream << normal << " =" << LMatrixVectorMul("world_matrix", "inormal") << "; \n"
-                         << normal << " =" << LMatrixVectorMul("viewProj", normal) << "; \n";
+            m_VertexStream << normal << " =" << LMatrixVectorMul("world_matrix", "inormal") << "; \n"
+                           << normal << " =" << LMatrixVectorMul("viewProj", normal) << "; \n";
         }
     } else if (!p.uvSpaceOutput && !p.uvSpaceOutputAlt) {
-        vertexStream << position << " =" << LMatrixVectorMul("worldViewProj", "iposition") << "; \n";
+        m_VertexStream << position << " =" << LMatrixVectorMul("worldViewProj", "iposition") << "; \n";
     } else {
         const std::string uv = LEXP("vuv0");
-        vertexStream << position << " = " << LVector4() << "(" << uv << ".x*2.0-1.0," << uv << ".y*-2.0+1.0,0.0,1.0"
-                     << "); \n";
+        m_VertexStream << position << " = " << LVector4() << "(" << uv << ".x*2.0-1.0," << uv << ".y*-2.0+1.0,0.0,1.0"
+                       << "); \n";
     }
 }
 
 void ShaderWriter::WriteNormalTranform()
 {
-    vertexStream << LVector3()
-                 << " blendNormal = inormal +2.0*cross(blendDQ[0].yzw, cross(blendDQ[0].yzw, inormal) + "
-                    "blendDQ[0].x*inormal); \n"
-                 << LEXP("vonorm") << " = blendNormal; \n";
+    m_VertexStream << LVector3()
+                   << " blendNormal = inormal +2.0*cross(blendDQ[0].yzw, cross(blendDQ[0].yzw, inormal) + "
+                      "blendDQ[0].x*inormal); \n"
+                   << LEXP("vonorm") << " = blendNormal; \n";
 }
 
 } // namespace ns_zarn

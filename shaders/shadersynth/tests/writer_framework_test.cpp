@@ -120,7 +120,7 @@ TEST(WriterFramework, TexcoordIndexCountsFromZeroAfterReset)
     EXPECT_EQ(writer.GetTexcoordIndex(), "TEXCOORD1");
     EXPECT_EQ(writer.GetTexcoordIndex(), "TEXCOORD2");
     writer.Reset();
-    EXPECT_EQ(writer.texcoordCounter, 0);
+    EXPECT_EQ(writer.m_TexcoordCounter, 0);
 }
 
 TEST(WriterFramework, ResetRestoresPlaceholdersChangedByTheSnippets)
@@ -132,11 +132,11 @@ TEST(WriterFramework, ResetRestoresPlaceholdersChangedByTheSnippets)
     writer.Fragment(property);
     EXPECT_EQ(writer.LEXP("fuv"), "uvwithoffset");
     EXPECT_EQ(writer.LEXP("fnormal"), "mapped_normal");
-    EXPECT_NE(writer.logicTreeRoot, nullptr);
+    EXPECT_NE(writer.m_LogicTreeRoot, nullptr);
     writer.Reset();
     EXPECT_EQ(writer.LEXP("fuv"), "oUv0");
     EXPECT_EQ(writer.LEXP("fnormal"), "oNormal");
-    EXPECT_EQ(writer.logicTreeRoot, nullptr);
+    EXPECT_EQ(writer.m_LogicTreeRoot, nullptr);
 }
 
 TEST(WriterFramework, AlphaTestIsTheSameInEveryLanguage)

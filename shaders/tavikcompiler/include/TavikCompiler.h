@@ -25,7 +25,7 @@ public:
 private:
     void LoadNodeDefinition(const std::string& path);
 
-    std::unordered_map<std::string, std::unique_ptr<TavikNode>> nodeLibrary;
+    std::unordered_map<std::string, std::unique_ptr<TavikNode>> m_NodeLibrary;
 };
 
 } // namespace ns_zarn

@@ -89,9 +89,9 @@ private:
     TavikSpecialSentence* CopySpecialSentence(const TavikSpecialSentence* sentence);
     void CopyBranches(const TavikIfSentence* from, TavikIfSentence* to);
 
-    std::unordered_map<std::string, std::string> replaceMap;
-    TavikMacroValues marcoMap;
-    int32_t forRepetitions = 0; // "#for" bodies expanded in the link in progress
+    std::unordered_map<std::string, std::string> m_ReplaceMap;
+    TavikMacroValues m_MarcoMap;
+    int32_t m_ForRepetitions = 0; // "#for" bodies expanded in the link in progress
 };
 
 } // namespace ns_zarn

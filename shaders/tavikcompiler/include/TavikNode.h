@@ -18,18 +18,18 @@ public:
     TavikNode(const TavikNode&) = delete;
     TavikNode& operator=(const TavikNode&) = delete;
 
-    void SetName(std::string nodeName) { name = std::move(nodeName); }
+    void SetName(std::string nodeName) { m_Name = std::move(nodeName); }
     void SetPosition(float positionX, float positionY)
     {
-        x = positionX;
-        y = positionY;
+        m_X = positionX;
+        m_Y = positionY;
     }
-    void SetContent(std::string source) { content = std::move(source); }
-    void AddReference(std::string reference) { references.push_back(std::move(reference)); }
+    void SetContent(std::string source) { m_Content = std::move(source); }
+    void AddReference(std::string reference) { m_References.push_back(std::move(reference)); }
 
-    std::string GetName() const { return name; }
-    std::vector<std::string> GetReference() const { return references; }
-    TavikProgram* GetProgram() const { return program; }
+    std::string GetName() const { return m_Name; }
+    std::vector<std::string> GetReference() const { return m_References; }
+    TavikProgram* GetProgram() const { return m_Program; }
 
     // True when there is no cached parse for this key.
     bool NeedCompile(const std::string& key) const;
@@ -37,13 +37,13 @@ public:
     void Compile(TavikParser& parser, const std::string& key);
 
 private:
-    std::string name;
-    float x = 0;
-    float y = 0;
-    std::string content;
-    std::vector<std::string> references;
-    std::string compileKey;
-    TavikProgram* program = nullptr;
+    std::string m_Name;
+    float m_X = 0;
+    float m_Y = 0;
+    std::string m_Content;
+    std::vector<std::string> m_References;
+    std::string m_CompileKey;
+    TavikProgram* m_Program = nullptr;
 };
 
 } // namespace ns_zarn

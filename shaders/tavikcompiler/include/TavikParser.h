@@ -50,8 +50,8 @@ private:
     ENUM_TOKEN ParseToken(std::string& text);
     void ParseNumber(std::string& text);
     bool CheckSkip(char c);
-    std::string GetLocation() const;
-    void ReportError(const std::string& message);
+    // Logs the message with the current line and character, printf style.
+    void ReportError(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     static bool IsVarType(ENUM_TOKEN token);
     static bool IsGlobalBuffer(ENUM_TOKEN token);
@@ -111,16 +111,16 @@ private:
     TavikFunctionCall* ParseFunctionCall(ENUM_TOKEN token, const std::string& text);
     bool ParseParameter(int expectedCount, std::vector<TavikExpression*>& parameters);
 
-    std::unordered_map<std::string, ENUM_TOKEN> keywordTable;
-    const char* sourceText = nullptr;
-    uint32_t sourceLength = 0;
-    uint32_t position = 0;
-    uint32_t lineIndex = 0;
-    uint32_t charIndex = 0;
-    uint32_t savedPosition = 0;
-    uint32_t savedLineIndex = 0;
-    uint32_t savedCharIndex = 0;
-    uint32_t nestingDepth = 0;
+    std::unordered_map<std::string, ENUM_TOKEN> m_KeywordTable;
+    const char* m_SourceText = nullptr;
+    uint32_t m_SourceLength = 0;
+    uint32_t m_Position = 0;
+    uint32_t m_LineIndex = 0;
+    uint32_t m_CharIndex = 0;
+    uint32_t m_SavedPosition = 0;
+    uint32_t m_SavedLineIndex = 0;
+    uint32_t m_SavedCharIndex = 0;
+    uint32_t m_NestingDepth = 0;
 };
 
 } // namespace ns_zarn

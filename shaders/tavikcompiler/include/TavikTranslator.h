@@ -79,11 +79,11 @@ protected:
     // The register token of a declaration, TOKEN_NONE when it has none.
     static ENUM_TOKEN RegisterOf(const TavikDeclare* declare);
 
-    TavikProgram* program = nullptr;
-    std::unordered_map<std::string, std::string> variableMap;
-    std::unordered_map<std::string, std::string> inputRegisterMap;
-    std::unordered_map<std::string, std::string> outputRegisterMap;
-    std::unordered_map<std::string, int32_t> samplerIndexMap;
+    TavikProgram* m_Program = nullptr;
+    std::unordered_map<std::string, std::string> m_VariableMap;
+    std::unordered_map<std::string, std::string> m_InputRegisterMap;
+    std::unordered_map<std::string, std::string> m_OutputRegisterMap;
+    std::unordered_map<std::string, int32_t> m_SamplerIndexMap;
 };
 
 } // namespace ns_zarn

@@ -37,7 +37,7 @@ protected:
     // The texture-coordinate register of a TEXAUTO declaration.
     std::string TexAutoRegister(const std::string& name);
 
-    uint32_t texcoordIndex = 0;
+    uint32_t m_TexcoordIndex = 0;
 };
 
 } // namespace ns_zarn

@@ -4,7 +4,7 @@
 #include "TavikNode.h"
 
 #include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@ namespace ns_zarn {
 
 void TavikLinker::Link(const TavikMacroValues& macros, std::vector<TavikNode*>& nodes, TavikProgram& program)
 {
-    replaceMap.clear();
-    forRepetitions = 0;
+    m_ReplaceMap.clear();
+    m_ForRepetitions = 0;
     std::unordered_set<std::string> all;
     for (const TavikNode* node : nodes)
         all.insert(node->GetName());
@@ -25,8 +25,8 @@ void TavikLinker::Link(const TavikMacroValues& macros, std::vector<TavikNode*>& 
                                   [&](const TavikNode* node) { return CheckNodeReference(placed, all, node); });
         if (ready == nodes.end()) {
             // Nodes that wait on each other: the rest keeps the order it was given in.
-            VELTANE_LOG_ERROR("Graphics", "%s",
-                              ("TavikLinker: node " + nodes.front()->GetName() + " is in a reference cycle!").c_str());
+            VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikLinker: node %s is in a reference cycle!",
+                              nodes.front()->GetName().c_str());
             order.insert(order.end(), nodes.begin(), nodes.end());
             nodes.clear();
             break;
@@ -78,16 +78,16 @@ void TavikLinker::MergeDeclare(std::vector<TavikDeclare*>& list, const TavikDecl
         return;
     }
     if (reportConflict)
-        VELTANE_LOG_ERROR("Graphics", "%s", ("TavikLinker: declare " + name + " conflicts!").c_str());
+        VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikLinker: declare %s conflicts!", name.c_str());
 }
 
 std::string TavikLinker::ReplaceName(const std::string& name) const
 {
-    if (replaceMap.empty())
+    if (m_ReplaceMap.empty())
         return name;
     // Longer keys first, so that a "$" name is replaced before a loop name inside it.
     std::vector<const std::pair<const std::string, std::string>*> entries;
-    for (const auto& entry : replaceMap)
+    for (const auto& entry : m_ReplaceMap)
         entries.push_back(&entry);
     std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) {
         return a->first.size() != b->first.size() ? a->first.size() > b->first.size() : a->first < b->first;
@@ -274,9 +274,9 @@ void TavikLinker::CopyBranches(const TavikIfSentence* from, TavikIfSentence* to)
     to->condition = CopyAs<TavikExpression>(from->condition);
     // Branches are merged statement by statement, so macro forms in them are expanded.
     for (const TavikSentence* sentence : from->ifSentences)
-        ProcessSentence(marcoMap, to->ifSentences, sentence);
+        ProcessSentence(m_MarcoMap, to->ifSentences, sentence);
     for (const TavikSentence* sentence : from->elseSentences)
-        ProcessSentence(marcoMap, to->elseSentences, sentence);
+        ProcessSentence(m_MarcoMap, to->elseSentences, sentence);
 }
 
 TavikIfSentence* TavikLinker::CopyIfSentence(const TavikIfSentence* sentence)
@@ -302,7 +302,7 @@ TavikForSentence* TavikLinker::CopyForSentence(const TavikForSentence* sentence)
     // Macro forms in the body are expanded like those of if branches, so that no
     // statement of the body is lost as an uncopyable node.
     for (const TavikSentence* body : sentence->bodySentences)
-        ProcessSentence(marcoMap, copy->bodySentences, body);
+        ProcessSentence(m_MarcoMap, copy->bodySentences, body);
     return copy;
 }
 

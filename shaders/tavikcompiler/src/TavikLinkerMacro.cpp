@@ -3,7 +3,7 @@
 #include "TavikLinker.h"
 
 #include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
 #include <cmath>
 #include <limits>
@@ -80,28 +80,28 @@ void TavikLinker::ProcessFunction(const TavikMacroValues& macros, std::vector<Ta
 void TavikLinker::ProcessSentence(const TavikMacroValues& macros, std::vector<TavikSentence*>& list,
                                   const TavikSentence* sentence)
 {
-    if (&macros != &marcoMap)
-        marcoMap = macros;
+    if (&macros != &m_MarcoMap)
+        m_MarcoMap = macros;
     if (!sentence)
         return;
     switch (sentence->unitType) {
     case TOKEN_MARCO_IF_SENTENCE: {
         auto* block = static_cast<const TavikMarcoIfSentence*>(sentence);
         for (const TavikSentence* member :
-             ChooseIfBranch(marcoMap, block->condition) ? block->ifSentences : block->elseSentences)
-            ProcessSentence(marcoMap, list, member);
+             ChooseIfBranch(m_MarcoMap, block->condition) ? block->ifSentences : block->elseSentences)
+            ProcessSentence(m_MarcoMap, list, member);
         break;
     }
     case TOKEN_MARCO_FOR_SENTENCE: {
         auto* block = const_cast<TavikMarcoForSentence*>(static_cast<const TavikMarcoForSentence*>(sentence));
-        ExpandFor(marcoMap, block->macroName, block->startIndex, block->endIndex, [&]() {
+        ExpandFor(m_MarcoMap, block->macroName, block->startIndex, block->endIndex, [&]() {
             for (const TavikSentence* member : block->bodySentences)
-                ProcessSentence(marcoMap, list, member);
+                ProcessSentence(m_MarcoMap, list, member);
         });
         break;
     }
     case TOKEN_MARCO_ASSIGN:
-        StoreMarcoAssign(marcoMap, static_cast<const TavikAssignSentence*>(sentence));
+        StoreMarcoAssign(m_MarcoMap, static_cast<const TavikAssignSentence*>(sentence));
         break;
     default:
         if (TavikSentence* copy = CopyAs<TavikSentence>(sentence))
@@ -119,18 +119,16 @@ void TavikLinker::ExpandFor(const TavikMacroValues& macros, const std::string& m
         return;
     endIndex = value->second;
     for (int64_t index = startIndex; index < endIndex; ++index) {
-        if (forRepetitions >= MAX_FOR_REPETITIONS) {
-            VELTANE_LOG_ERROR("Graphics", "%s",
-                              ("TavikLinker: #for " + macroName + " exceeds " +
-                               StringHelper::ConvertToString(MAX_FOR_REPETITIONS) + " repetitions!")
-                                  .c_str());
+        if (m_ForRepetitions >= MAX_FOR_REPETITIONS) {
+            VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikLinker: #for %s exceeds %d repetitions!", macroName.c_str(),
+                              static_cast<int>(MAX_FOR_REPETITIONS));
             break;
         }
-        ++forRepetitions;
-        replaceMap[macroName] = StringHelper::ConvertToString(static_cast<int32_t>(index));
+        ++m_ForRepetitions;
+        m_ReplaceMap[macroName] = StringHelper::ConvertToString(static_cast<int32_t>(index));
         body();
     }
-    replaceMap.erase(macroName);
+    m_ReplaceMap.erase(macroName);
 }
 
 bool TavikLinker::ChooseIfBranch(const TavikMacroValues& macros, const TavikExpression* condition) const
@@ -144,7 +142,7 @@ void TavikLinker::StoreMarcoAssign(const TavikMacroValues& macros, const TavikAs
     if (!sentence->left || sentence->left->unitType != TOKEN_VARIABLE || !sentence->right)
         return;
     int32_t value = TruncateToInt(CalExpression(macros, sentence->right));
-    replaceMap[static_cast<const TavikVariable*>(sentence->left)->name] = StringHelper::ConvertToString(value);
+    m_ReplaceMap[static_cast<const TavikVariable*>(sentence->left)->name] = StringHelper::ConvertToString(value);
 }
 
 float TavikLinker::CalExpression(const TavikMacroValues& macros, const TavikExpression* expression) const
@@ -215,8 +213,8 @@ float TavikLinker::CalParenthesiseExpression(const TavikMacroValues& macros,
 
 float TavikLinker::CalVariable(const TavikMacroValues& macros, const TavikVariable* variable) const
 {
-    auto replaced = replaceMap.find(variable->name);
-    if (replaced != replaceMap.end())
+    auto replaced = m_ReplaceMap.find(variable->name);
+    if (replaced != m_ReplaceMap.end())
         return CalNumber(replaced->second);
     auto macro = macros.find(variable->name);
     if (macro != macros.end())

@@ -6,20 +6,20 @@ namespace ns_zarn {
 
 TavikNode::~TavikNode()
 {
-    delete program;
+    delete m_Program;
 }
 
 bool TavikNode::NeedCompile(const std::string& key) const
 {
-    return !program || compileKey != key;
+    return !m_Program || m_CompileKey != key;
 }
 
 void TavikNode::Compile(TavikParser& parser, const std::string& key)
 {
-    delete program;
-    program = new TavikProgram();
-    compileKey = key;
-    parser.Parse(content, *program);
+    delete m_Program;
+    m_Program = new TavikProgram();
+    m_CompileKey = key;
+    parser.Parse(m_Content, *m_Program);
 }
 
 } // namespace ns_zarn

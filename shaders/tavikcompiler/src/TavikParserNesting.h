@@ -8,22 +8,22 @@ namespace ns_zarn {
 // MAX_NESTING_DEPTH is refused with an error line and the rest of the line skipped.
 class TavikParser::NestingScope {
 public:
-    explicit NestingScope(TavikParser& parser) : owner(parser) { ++owner.nestingDepth; }
-    ~NestingScope() { --owner.nestingDepth; }
+    explicit NestingScope(TavikParser& parser) : m_Owner(parser) { ++m_Owner.m_NestingDepth; }
+    ~NestingScope() { --m_Owner.m_NestingDepth; }
     NestingScope(const NestingScope&) = delete;
     NestingScope& operator=(const NestingScope&) = delete;
 
     bool Allowed()
     {
-        if (owner.nestingDepth <= MAX_NESTING_DEPTH)
+        if (m_Owner.m_NestingDepth <= MAX_NESTING_DEPTH)
             return true;
-        owner.ReportError("nesting too deep:");
-        owner.SkipLine();
+        m_Owner.ReportError("nesting too deep:");
+        m_Owner.SkipLine();
         return false;
     }
 
 private:
-    TavikParser& owner;
+    TavikParser& m_Owner;
 };
 
 } // namespace ns_zarn

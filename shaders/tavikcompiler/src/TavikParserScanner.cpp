@@ -2,9 +2,10 @@
 // tokens, the saved location and the error report.
 #include "TavikParser.h"
 
-#include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 
@@ -133,7 +134,7 @@ TavikParser::~TavikParser() = default;
 void TavikParser::Init()
 {
     for (const KeywordEntry& entry : KEYWORDS)
-        keywordTable[entry.text] = entry.token;
+        m_KeywordTable[entry.text] = entry.token;
 }
 
 int TavikParser::GetOperatorPriority(ENUM_TOKEN token)
@@ -164,41 +165,41 @@ int TavikParser::GetOperatorPriority(ENUM_TOKEN token)
 
 void TavikParser::Reset(const std::string& text)
 {
-    sourceText = text.c_str();
+    m_SourceText = text.c_str();
     // Texts beyond 4 GiB are read up to that length; the positions are 32-bit.
-    sourceLength = text.size() > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                                      : static_cast<uint32_t>(text.size());
-    position = lineIndex = charIndex = 0;
-    savedPosition = savedLineIndex = savedCharIndex = 0;
-    nestingDepth = 0;
+    m_SourceLength = text.size() > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
+                                                                        : static_cast<uint32_t>(text.size());
+    m_Position = m_LineIndex = m_CharIndex = 0;
+    m_SavedPosition = m_SavedLineIndex = m_SavedCharIndex = 0;
+    m_NestingDepth = 0;
 }
 
 bool TavikParser::Eof() const
 {
-    return position >= sourceLength;
+    return m_Position >= m_SourceLength;
 }
 
 unsigned char TavikParser::CurrentByte() const
 {
-    return Eof() ? 0 : static_cast<unsigned char>(sourceText[position]);
+    return Eof() ? 0 : static_cast<unsigned char>(m_SourceText[m_Position]);
 }
 
 unsigned char TavikParser::NextByte() const
 {
-    return position + 1 >= sourceLength ? 0 : static_cast<unsigned char>(sourceText[position + 1]);
+    return m_Position + 1 >= m_SourceLength ? 0 : static_cast<unsigned char>(m_SourceText[m_Position + 1]);
 }
 
 void TavikParser::PeekNext()
 {
     if (Eof())
         return;
-    if (sourceText[position] == '\n') {
-        ++lineIndex;
-        charIndex = 0;
+    if (m_SourceText[m_Position] == '\n') {
+        ++m_LineIndex;
+        m_CharIndex = 0;
     } else {
-        ++charIndex;
+        ++m_CharIndex;
     }
-    ++position;
+    ++m_Position;
 }
 
 void TavikParser::SkipSpace()
@@ -216,16 +217,16 @@ void TavikParser::SkipLine()
 
 void TavikParser::PushLoction()
 {
-    savedPosition = position;
-    savedLineIndex = lineIndex;
-    savedCharIndex = charIndex;
+    m_SavedPosition = m_Position;
+    m_SavedLineIndex = m_LineIndex;
+    m_SavedCharIndex = m_CharIndex;
 }
 
 void TavikParser::PopLoction()
 {
-    position = savedPosition;
-    lineIndex = savedLineIndex;
-    charIndex = savedCharIndex;
+    m_Position = m_SavedPosition;
+    m_LineIndex = m_SavedLineIndex;
+    m_CharIndex = m_SavedCharIndex;
 }
 
 ENUM_TOKEN TavikParser::ParseToken(std::string& text)
@@ -240,8 +241,8 @@ ENUM_TOKEN TavikParser::ParseToken(std::string& text)
             text.push_back(static_cast<char>(CurrentByte()));
             PeekNext();
         }
-        auto found = keywordTable.find(text);
-        return found == keywordTable.end() ? TOKEN_VARIABLE : found->second;
+        auto found = m_KeywordTable.find(text);
+        return found == m_KeywordTable.end() ? TOKEN_VARIABLE : found->second;
     }
     if (IsNumber(c, false)) {
         ParseNumber(text);
@@ -348,22 +349,27 @@ bool TavikParser::CheckSkip(char c)
         PeekNext();
         return true;
     }
-    ReportError(std::string("miss '") + c + "':");
+    ReportError("miss '%c':", c);
     SkipLine();
     return false;
 }
 
-std::string TavikParser::GetLocation() const
+void TavikParser::ReportError(const char* format, ...)
 {
-    return "Tavik Compiler(line:" + StringHelper::ConvertToString(lineIndex + 1) +
-           ",ch:" + StringHelper::ConvertToString(charIndex + 1) + "): ";
-}
-
-void TavikParser::ReportError(const std::string& message)
-{
-    // The source text may hold "%": it goes to the log as a value, never as the format.
-    std::string line = GetLocation() + message;
-    VELTANE_LOG_ERROR("Graphics", "%s", line.c_str());
+    va_list arguments;
+    va_start(arguments, format);
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    std::string message(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0)
+        std::vsnprintf(message.data(), message.size() + 1, format, arguments);
+    va_end(arguments);
+    // The message may quote source text holding "%": it goes to the log as a value,
+    // never as the format.
+    VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "Tavik Compiler(line:%u,ch:%u): %s", m_LineIndex + 1, m_CharIndex + 1,
+                      message.c_str());
 }
 
 bool TavikParser::IsVarType(ENUM_TOKEN token)
@@ -413,7 +419,7 @@ bool TavikParser::IsSystemFunction(ENUM_TOKEN token)
 
 bool TavikParser::IsKeyword(const std::string& text) const
 {
-    return keywordTable.count(text) != 0;
+    return m_KeywordTable.count(text) != 0;
 }
 
 bool TavikParser::IsSpace(unsigned char c)

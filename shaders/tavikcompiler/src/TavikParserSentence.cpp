@@ -56,7 +56,7 @@ TavikSentence* TavikParser::ParseSentence()
     case TOKEN_NONE:
         // Nothing was consumed: skip the line so that the enclosing loop moves on.
         if (!Eof()) {
-            ReportError(std::string("invalid sentence:") + static_cast<char>(CurrentByte()));
+            ReportError("invalid sentence:%c", static_cast<char>(CurrentByte()));
             SkipLine();
         }
         return nullptr;
@@ -70,7 +70,7 @@ TavikSentence* TavikParser::ParseDefinitionSentence(ENUM_TOKEN varType, const st
     PushLoction();
     std::string name;
     if (ParseToken(name) != TOKEN_VARIABLE) {
-        ReportError("not valid var:" + name);
+        ReportError("not valid var:%s", name.c_str());
         SkipLine();
         return nullptr;
     }
@@ -96,7 +96,7 @@ TavikSentence* TavikParser::ParseDefinitionSentence(ENUM_TOKEN varType, const st
         PeekNext();
         break;
     default:
-        ReportError("wrong var definition:" + name);
+        ReportError("wrong var definition:%s", name.c_str());
         SkipLine();
         return nullptr;
     }
@@ -127,7 +127,7 @@ TavikAssignSentence* TavikParser::ParseAssignSentence(ENUM_TOKEN firstToken, con
         std::string operatorText;
         assignOperator = ParseToken(operatorText);
         if (!IsAssignOperator(assignOperator)) {
-            ReportError("need assign operator :" + operatorText);
+            ReportError("need assign operator :%s", operatorText.c_str());
             SkipLine();
             return nullptr;
         }
@@ -157,7 +157,7 @@ TavikSentence* TavikParser::ParseControlSentence(ENUM_TOKEN control)
         std::string text;
         if (ParseToken(text) == TOKEN_IF)
             return ParseIfSentence(true);
-        ReportError("need if:" + text);
+        ReportError("need if:%s", text.c_str());
         SkipLine();
         return nullptr;
     }
@@ -261,12 +261,12 @@ TavikSpecialSentence* TavikParser::ParseSpecialSentence(ENUM_TOKEN keyword)
 
 TavikSentence* TavikParser::ParseComment(ENUM_TOKEN commentToken)
 {
-    uint32_t start = position;
+    uint32_t start = m_Position;
     if (commentToken == TOKEN_SINGLE_COMMENT) {
         while (!Eof() && CurrentByte() != '\n')
             PeekNext();
         auto* sentence = new TavikSingleCommentSentence();
-        sentence->comment.assign(sourceText + start, position - start);
+        sentence->comment.assign(m_SourceText + start, m_Position - start);
         PeekNext(); // the line feed
         return sentence;
     }
@@ -274,7 +274,7 @@ TavikSentence* TavikParser::ParseComment(ENUM_TOKEN commentToken)
         while (!Eof() && !(CurrentByte() == '*' && NextByte() == '/'))
             PeekNext();
         auto* sentence = new TavikMultiCommentSentence();
-        sentence->comment.assign(sourceText + start, position - start);
+        sentence->comment.assign(m_SourceText + start, m_Position - start);
         PeekNext(); // "*/"
         PeekNext();
         return sentence;

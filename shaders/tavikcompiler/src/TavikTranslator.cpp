@@ -5,12 +5,12 @@ namespace ns_zarn {
 void TavikTranslator::WriteProgram(TavikProgram* linked, const TavikRegisterTexts& texAutoRegisters,
                                    const TavikSamplerIndices& samplerRegisters, ShaderOutput& result)
 {
-    program = linked;
+    m_Program = linked;
     Reset();
     for (const auto& entry : texAutoRegisters)
-        inputRegisterMap[entry.first] = entry.second;
+        m_InputRegisterMap[entry.first] = entry.second;
     for (const auto& entry : samplerRegisters)
-        samplerIndexMap[entry.first] = entry.second;
+        m_SamplerIndexMap[entry.first] = entry.second;
 
     // Called in this order, so the list writers' renames are in place for main.
     std::string text = WriteFileHeader();
@@ -23,16 +23,16 @@ void TavikTranslator::WriteProgram(TavikProgram* linked, const TavikRegisterText
     result.source = text;
     for (const TavikDeclare* uniform : linked->uniforms)
         result.uniformNames.push_back(uniform->name);
-    for (const auto& entry : outputRegisterMap)
+    for (const auto& entry : m_OutputRegisterMap)
         result.texAutoRegisters[entry.first] = entry.second;
 }
 
 void TavikTranslator::Reset()
 {
-    variableMap.clear();
-    inputRegisterMap.clear();
-    outputRegisterMap.clear();
-    samplerIndexMap.clear();
+    m_VariableMap.clear();
+    m_InputRegisterMap.clear();
+    m_OutputRegisterMap.clear();
+    m_SamplerIndexMap.clear();
 }
 
 std::string TavikTranslator::WriteFileHeader()
@@ -60,8 +60,8 @@ std::string TavikTranslator::WriteArgument(const TavikFunctionCall* call, size_t
 
 std::string TavikTranslator::WriteVariable(const TavikVariable* variable)
 {
-    auto mapped = variableMap.find(variable->name);
-    return mapped == variableMap.end() ? variable->name : mapped->second;
+    auto mapped = m_VariableMap.find(variable->name);
+    return mapped == m_VariableMap.end() ? variable->name : mapped->second;
 }
 
 std::string TavikTranslator::WriteVariableType(const TavikDeclare* declare)

@@ -80,7 +80,7 @@ std::string TavikTranslatorGLSL::WriteFunctionName(const TavikFunctionCall* call
 
 std::string TavikTranslatorGLSL::WriteBuffer(ENUM_TOKEN bufferType)
 {
-    bool stage = program && (program->programType == 0 || program->programType == 1);
+    bool stage = m_Program && (m_Program->programType == 0 || m_Program->programType == 1);
     switch (bufferType) {
     case TOKEN_UNIFORM:
         return "uniform";
@@ -157,7 +157,7 @@ std::string TavikTranslatorGLSL::WriteInputList(std::vector<TavikDeclare*> decla
     std::string text;
     for (const TavikDeclare* declare : declares) {
         text += WriteDeclareLine(declare);
-        variableMap[declare->name] = "i" + declare->name;
+        m_VariableMap[declare->name] = "i" + declare->name;
     }
     return text;
 }
@@ -172,7 +172,7 @@ std::string TavikTranslatorGLSL::WriteOutputList(std::vector<TavikDeclare*> decl
 
 std::string TavikTranslatorGLSL::WriteOutputDeclare(const TavikDeclare* declare)
 {
-    variableMap[declare->name] = "ret" + declare->name;
+    m_VariableMap[declare->name] = "ret" + declare->name;
     // The position output is gl_Position, written at the end of main.
     return RegisterOf(declare) == TOKEN_SV_POSITION ? std::string() : WriteDeclareLine(declare);
 }
@@ -236,8 +236,8 @@ std::string TavikTranslatorGLSL::WriteRegister(const TavikDeclare* declare, cons
     if (type == TOKEN_POSITION || type == TOKEN_SV_POSITION)
         return " : POSITION";
     if (type == TOKEN_SAUTO) {
-        auto index = samplerIndexMap.find(declare->name);
-        return " : register(s" + StringHelper::ConvertToString(index == samplerIndexMap.end() ? 0 : index->second) +
+        auto index = m_SamplerIndexMap.find(declare->name);
+        return " : register(s" + StringHelper::ConvertToString(index == m_SamplerIndexMap.end() ? 0 : index->second) +
                ")";
     }
     // BINORMAL and TEXAUTO have no GLSL semantic text.

@@ -50,9 +50,9 @@ std::string TavikTranslatorGLSLES::WriteBuffer(ENUM_TOKEN bufferType)
         return "uniform";
     if (bufferType != TOKEN_IN && bufferType != TOKEN_OUT)
         return std::string();
-    if (IsVertex(program))
+    if (IsVertex(m_Program))
         return bufferType == TOKEN_IN ? "attribute" : "varying";
-    if (IsFragment(program))
+    if (IsFragment(m_Program))
         return bufferType == TOKEN_IN ? "varying" : std::string();
     return "uniform";
 }
@@ -67,11 +67,11 @@ std::string TavikTranslatorGLSLES::WriteVariableType(ENUM_TOKEN type)
 
 std::string TavikTranslatorGLSLES::WriteInputList(std::vector<TavikDeclare*> declares)
 {
-    if (IsFragment(program))
-        SortByRegisterIndex(declares, program->programType, inputRegisterMap);
+    if (IsFragment(m_Program))
+        SortByRegisterIndex(declares, m_Program->programType, m_InputRegisterMap);
     std::string text;
     for (const TavikDeclare* declare : declares) {
-        variableMap[declare->name] = "i" + declare->name;
+        m_VariableMap[declare->name] = "i" + declare->name;
         if (declare->name != "oProjPos")
             text += WriteDeclareLine(declare);
     }
@@ -80,13 +80,13 @@ std::string TavikTranslatorGLSLES::WriteInputList(std::vector<TavikDeclare*> dec
 
 std::string TavikTranslatorGLSLES::WriteOutputList(std::vector<TavikDeclare*> declares)
 {
-    if (IsVertex(program))
-        SortByRegisterIndex(declares, program->programType, inputRegisterMap);
+    if (IsVertex(m_Program))
+        SortByRegisterIndex(declares, m_Program->programType, m_InputRegisterMap);
     std::string text;
     for (const TavikDeclare* declare : declares) {
-        variableMap[declare->name] = "ret" + declare->name;
+        m_VariableMap[declare->name] = "ret" + declare->name;
         // A fragment program writes gl_FragColor; the projected position is gl_Position.
-        if (!IsFragment(program) && declare->name != "oProjPos")
+        if (!IsFragment(m_Program) && declare->name != "oProjPos")
             text += WriteDeclareLine(declare);
     }
     return text;

@@ -7,7 +7,7 @@ namespace ns_zarn {
 void TavikTranslatorHLSL::Reset()
 {
     TavikTranslator::Reset();
-    texcoordIndex = 0;
+    m_TexcoordIndex = 0;
 }
 
 std::string TavikTranslatorHLSL::WriteFunctionCall(const TavikFunctionCall* call)
@@ -156,7 +156,7 @@ std::string TavikTranslatorHLSL::WriteUniformList(std::vector<TavikDeclare*> dec
 
 std::string TavikTranslatorHLSL::WriteInputMember(const TavikDeclare* declare)
 {
-    variableMap[declare->name] = "i" + declare->name;
+    m_VariableMap[declare->name] = "i" + declare->name;
     return "\t" + WriteVariableType(declare) + " " + declare->name + WriteRegister(declare, declare->reg) + ";\n";
 }
 
@@ -178,7 +178,7 @@ std::string TavikTranslatorHLSL::WriteOutputList(std::vector<TavikDeclare*> decl
 
 std::string TavikTranslatorHLSL::WriteOutputDeclare(const TavikDeclare* declare)
 {
-    variableMap[declare->name] = "output." + declare->name;
+    m_VariableMap[declare->name] = "output." + declare->name;
     return "\t" + WriteVariableType(declare) + " " + declare->name + WriteRegister(declare, declare->reg) + ";\n";
 }
 
@@ -209,18 +209,18 @@ std::string TavikTranslatorHLSL::WriteOutputConvert(std::vector<TavikDeclare*>)
 
 std::string TavikTranslatorHLSL::SamplerIndexText(const std::string& name) const
 {
-    auto index = samplerIndexMap.find(name);
-    return StringHelper::ConvertToString(index == samplerIndexMap.end() ? 0 : index->second);
+    auto index = m_SamplerIndexMap.find(name);
+    return StringHelper::ConvertToString(index == m_SamplerIndexMap.end() ? 0 : index->second);
 }
 
 std::string TavikTranslatorHLSL::TexAutoRegister(const std::string& name)
 {
-    if (program && program->programType == 1) {
-        auto chosen = inputRegisterMap.find(name);
-        return chosen == inputRegisterMap.end() ? std::string() : chosen->second;
+    if (m_Program && m_Program->programType == 1) {
+        auto chosen = m_InputRegisterMap.find(name);
+        return chosen == m_InputRegisterMap.end() ? std::string() : chosen->second;
     }
-    std::string reg = "TEXCOORD" + StringHelper::ConvertToString(texcoordIndex++);
-    outputRegisterMap[name] = reg;
+    std::string reg = "TEXCOORD" + StringHelper::ConvertToString(m_TexcoordIndex++);
+    m_OutputRegisterMap[name] = reg;
     return reg;
 }
 
@@ -244,16 +244,16 @@ std::string TavikTranslatorHLSL::WriteRegister(const TavikDeclare* declare, cons
 
 std::string TavikTranslatorHLSL::InputStructName() const
 {
-    if (!program)
+    if (!m_Program)
         return std::string();
-    return program->programType == 0 ? "VS_INPUT" : program->programType == 1 ? "FS_INPUT" : std::string();
+    return m_Program->programType == 0 ? "VS_INPUT" : m_Program->programType == 1 ? "FS_INPUT" : std::string();
 }
 
 std::string TavikTranslatorHLSL::OutputStructName() const
 {
-    if (!program)
+    if (!m_Program)
         return std::string();
-    return program->programType == 0 ? "VS_OUTPUT" : program->programType == 1 ? "FS_OUTPUT" : std::string();
+    return m_Program->programType == 0 ? "VS_OUTPUT" : m_Program->programType == 1 ? "FS_OUTPUT" : std::string();
 }
 
 } // namespace ns_zarn

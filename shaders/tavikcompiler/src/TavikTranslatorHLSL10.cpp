@@ -79,9 +79,9 @@ std::string TavikTranslatorHLSL10::WriteUniformList(std::vector<TavikDeclare*> d
 std::string TavikTranslatorHLSL10::WriteInputList(std::vector<TavikDeclare*> declares)
 {
     std::string text = "struct " + InputStructName() + "{\n";
-    if (program && program->programType == 1) {
+    if (m_Program && m_Program->programType == 1) {
         text += "float4 oDummyProj : SV_Position; \n";
-        SortByRegisterIndex(declares, program->programType, inputRegisterMap);
+        SortByRegisterIndex(declares, m_Program->programType, m_InputRegisterMap);
     }
     for (const TavikDeclare* declare : declares)
         text += WriteInputMember(declare);
@@ -91,8 +91,8 @@ std::string TavikTranslatorHLSL10::WriteInputList(std::vector<TavikDeclare*> dec
 std::string TavikTranslatorHLSL10::WriteOutputList(std::vector<TavikDeclare*> declares)
 {
     std::string text = "struct " + OutputStructName() + "{\n";
-    if (program && program->programType == 0)
-        SortByRegisterIndex(declares, program->programType, inputRegisterMap);
+    if (m_Program && m_Program->programType == 0)
+        SortByRegisterIndex(declares, m_Program->programType, m_InputRegisterMap);
     for (const TavikDeclare* declare : declares)
         text += WriteOutputDeclare(declare);
     return text + "};\n";

@@ -11,15 +11,15 @@ std::vector<TavikParserProbe::Token> TavikParserProbe::Scan(const std::string& t
         parser.SkipSpace();
         if (parser.Eof())
             break;
-        uint32_t before = parser.position;
+        uint32_t before = parser.m_Position;
         std::string tokenText = "?";
         ENUM_TOKEN token = parser.ParseToken(tokenText);
         tokens.push_back({token, tokenText});
-        if (parser.position == before)
+        if (parser.m_Position == before)
             break;
     }
     if (stoppedAt)
-        *stoppedAt = parser.position;
+        *stoppedAt = parser.m_Position;
     return tokens;
 }
 
@@ -34,26 +34,26 @@ namespace test {
 
 void TavikParserTest::SetUp()
 {
-    // This test owns the log system: the start-up from a file beside the program is skipped.
-    LogGuard::log_is_initialize.store(true);
-    ASSERT_TRUE(WriteWholeFile(folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
-    logSystem = new VeltaneLogSystem();
-    logSystem->Initialize(folder / "LogConfig.json", 1, false);
+    // This test owns the log system (m_LogStartup): the start-up from a file beside
+    // the program is skipped.
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
+    m_LogSystem = new VeltaneLogSystem();
+    m_LogSystem->Initialize(m_Folder / "LogConfig.json", 1, false);
 }
 
 void TavikParserTest::TearDown()
 {
-    delete logSystem;
+    delete m_LogSystem;
 }
 
 size_t TavikParserTest::LogSize() const
 {
-    return ReadWholeFile(folder / "graphics.log").size();
+    return ReadWholeFile(m_Folder / "graphics.log").size();
 }
 
 std::vector<std::string> TavikParserTest::LoggedSince(size_t offset, const std::string& level) const
 {
-    std::string log = ReadWholeFile(folder / "graphics.log");
+    std::string log = ReadWholeFile(m_Folder / "graphics.log");
     std::string marker = "[Graphics : " + level + "]  - ";
     std::vector<std::string> lines;
     size_t start = offset;
@@ -77,7 +77,7 @@ std::vector<std::string> TavikParserTest::LoggedSince(size_t offset, const std::
 std::vector<std::string> TavikParserTest::ParseErrors(const std::string& text, TavikProgram& program)
 {
     size_t offset = LogSize();
-    parser.Parse(text, program);
+    m_Parser.Parse(text, program);
     return LoggedSince(offset, "ERROR");
 }
 

@@ -3,6 +3,7 @@
 #include "TavikParser.h"
 #include "TavikSyntaxTree.h"
 #include "TavikTreeWalk.h"
+#include "LogStartupScope.h"
 #include "TestFolder.h"
 #include "VeltaneLogSystem.h"
 
@@ -24,7 +25,7 @@ public:
     // every call of the scanner gets a text prefilled with "?" so that a token
     // which leaves the text alone shows it. Also hands back where scanning stopped.
     static std::vector<Token> Scan(const std::string& text, uint32_t* stoppedAt = nullptr);
-    static size_t KeywordCount(const TavikParser& parser) { return parser.keywordTable.size(); }
+    static size_t KeywordCount(const TavikParser& parser) { return parser.m_KeywordTable.size(); }
     static bool IsKeyword(const TavikParser& parser, const std::string& text) { return parser.IsKeyword(text); }
     // The argument form of a parameter list with a fixed expected count.
     static bool ParseArguments(TavikParser& parser, const std::string& text, int expectedCount,
@@ -45,9 +46,10 @@ protected:
     std::vector<std::string> LoggedSince(size_t offset, const std::string& level) const;
     size_t LogSize() const;
 
-    TestFolder folder;
-    VeltaneLogSystem* logSystem = nullptr;
-    TavikParser parser;
+    LogStartupScope m_LogStartup;
+    TestFolder m_Folder;
+    VeltaneLogSystem* m_LogSystem = nullptr;
+    TavikParser m_Parser;
 };
 
 // A compact rendering of an expression tree: operations as "(op left right)",

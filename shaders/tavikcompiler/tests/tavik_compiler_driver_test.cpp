@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         TavikParserTest::SetUp();
-        std::filesystem::create_directories(folder / "tavik");
-        ASSERT_EQ(chdir(folder.Path().c_str()), 0);
+        std::filesystem::create_directories(m_Folder / "tavik");
+        ASSERT_EQ(chdir(m_Folder.Path().c_str()), 0);
     }
     void TearDown() override
     {
@@ -29,7 +29,7 @@ protected:
     }
     void WriteNodeFile(const std::string& file, const std::string& json)
     {
-        ASSERT_TRUE(ns_zarn::test::WriteWholeFile(folder / ("tavik/" + file + ".tavik"), json));
+        ASSERT_TRUE(ns_zarn::test::WriteWholeFile(m_Folder / ("tavik/" + file + ".tavik"), json));
     }
     // Uniform names of a GLSL vertex compile of the nodes: what the library holds.
     Strings UniformsOf(TavikCompiler& compiler, Strings nodes, const std::string& language = "glsl")

@@ -83,7 +83,7 @@ TEST_F(TavikParserTest, ArgumentCountCheckWhenACountIsAsked)
 {
     std::vector<TavikExpression*> arguments;
     size_t offset = LogSize();
-    EXPECT_FALSE(TavikParserProbe::ParseArguments(parser, "(a)", 2, arguments));
+    EXPECT_FALSE(TavikParserProbe::ParseArguments(m_Parser, "(a)", 2, arguments));
     EXPECT_EQ(LoggedSince(offset, "ERROR"), WithPrefix({"(line:1,ch:3): incorret param number :"}));
     for (TavikExpression* argument : arguments)
         delete argument;
@@ -94,7 +94,7 @@ TEST_F(TavikParserTest, StartAndEndLinesAndNoReportForEmptyTexts)
     for (const char* text : {"", " \n\t\r\n  ", "uniform float4 u;\n", "void main(){}\n\n"}) {
         TavikProgram program;
         size_t offset = LogSize();
-        parser.Parse(text, program);
+        m_Parser.Parse(text, program);
         EXPECT_EQ(LoggedSince(offset, "INFO"),
                   (std::vector<std::string>{"Tavik Compiler: Compiler Start", "Tavik Compiler: Compiler End"}))
             << text;

@@ -85,7 +85,7 @@ TEST_F(TavikParserTest, CallNodesCarryTheirToken)
     };
     for (const auto& [expression, token] : cases) {
         TavikProgram program;
-        parser.Parse(std::string("void main(){ x = ") + expression + "; }", program);
+        m_Parser.Parse(std::string("void main(){ x = ") + expression + "; }", program);
         const TavikExpression* value = AssignedValue(program);
         ASSERT_NE(value, nullptr) << expression;
         ASSERT_EQ(value->unitType, TOKEN_FUNCTION_CALL);

@@ -30,15 +30,15 @@ protected:
             node->SetContent(spec.content);
             for (const std::string& reference : spec.references)
                 node->AddReference(reference);
-            node->Compile(parser, "glsl");
+            node->Compile(m_Parser, "glsl");
             nodes.push_back(node.get());
-            library.push_back(std::move(node));
+            m_Library.push_back(std::move(node));
         }
-        linked->mainFunction = new TavikFunction();
-        linked->mainFunction->name = "main";
+        m_Linked->mainFunction = new TavikFunction();
+        m_Linked->mainFunction->name = "main";
         size_t offset = LogSize();
         TavikLinker linker;
-        linker.Link(macros, nodes, *linked);
+        linker.Link(macros, nodes, *m_Linked);
         EXPECT_TRUE(nodes.empty());
         return LoggedSince(offset, "ERROR");
     }
@@ -46,7 +46,7 @@ protected:
     std::vector<std::string> MainStatements() const
     {
         std::vector<std::string> statements;
-        for (const TavikSentence* sentence : linked->mainFunction->bodySentences) {
+        for (const TavikSentence* sentence : m_Linked->mainFunction->bodySentences) {
             if (sentence->unitType != TOKEN_ASSIGN) {
                 statements.push_back("<" + std::to_string(static_cast<int>(sentence->unitType)) + ">");
                 continue;
@@ -67,12 +67,12 @@ protected:
     // A fresh library and linked program for the next case of a table.
     void Restart()
     {
-        library.clear();
-        linked = std::make_unique<TavikProgram>();
+        m_Library.clear();
+        m_Linked = std::make_unique<TavikProgram>();
     }
 
-    std::vector<std::unique_ptr<TavikNode>> library;
-    std::unique_ptr<TavikProgram> linked = std::make_unique<TavikProgram>();
+    std::vector<std::unique_ptr<TavikNode>> m_Library;
+    std::unique_ptr<TavikProgram> m_Linked = std::make_unique<TavikProgram>();
 };
 
 using Strings = std::vector<std::string>;
@@ -102,13 +102,13 @@ TEST_F(TavikLinkerTest, DeclarationsMergeByName)
     std::vector<std::string> errors = LinkNodes(
         {{"One", "uniform float4 lightColor;\nin float4 p : POSITION;\nout float4 color : COLOR0;", {}},
          {"Two", "uniform float3 lightColor;\nin float3 p;\nout float4 color : COLOR1;\nout float4 extra;", {}}});
-    ASSERT_EQ(linked->uniforms.size(), 1u);
-    EXPECT_EQ(linked->uniforms[0]->varType, TOKEN_FLOAT4);
-    ASSERT_EQ(linked->inputs.size(), 1u);
-    EXPECT_EQ(linked->inputs[0]->varType, TOKEN_FLOAT4);
-    ASSERT_NE(linked->inputs[0]->reg, nullptr);
-    EXPECT_EQ(Names(linked->outputs), (Strings{"color", "extra"}));
-    EXPECT_EQ(linked->outputs[0]->reg->registerType, TOKEN_COLOR0);
+    ASSERT_EQ(m_Linked->uniforms.size(), 1u);
+    EXPECT_EQ(m_Linked->uniforms[0]->varType, TOKEN_FLOAT4);
+    ASSERT_EQ(m_Linked->inputs.size(), 1u);
+    EXPECT_EQ(m_Linked->inputs[0]->varType, TOKEN_FLOAT4);
+    ASSERT_NE(m_Linked->inputs[0]->reg, nullptr);
+    EXPECT_EQ(Names(m_Linked->outputs), (Strings{"color", "extra"}));
+    EXPECT_EQ(m_Linked->outputs[0]->reg->registerType, TOKEN_COLOR0);
     EXPECT_EQ(errors, (Strings{"TavikLinker: declare color conflicts!"}));
 }
 
@@ -118,17 +118,17 @@ TEST_F(TavikLinkerTest, ForBlocksOfTwoNodesShareTheirSubstitutedNames)
         LinkNodes({{"One", "#for L : 0\nuniform float4 lightL;\nout float4 fixed;\n#endfor", {}},
                    {"Two", "#for L : 0\nuniform float4 lightL;\n#endfor", {}}},
                   {{"L", 2}});
-    EXPECT_EQ(Names(linked->uniforms), (Strings{"light0", "light1"}));
+    EXPECT_EQ(Names(m_Linked->uniforms), (Strings{"light0", "light1"}));
     // A body name without the loop variable is added once; the output list reports the repeat.
-    EXPECT_EQ(Names(linked->outputs), (Strings{"fixed"}));
+    EXPECT_EQ(Names(m_Linked->outputs), (Strings{"fixed"}));
     EXPECT_EQ(errors, (Strings{"TavikLinker: declare fixed conflicts!"}));
 }
 
 TEST_F(TavikLinkerTest, NodeWithoutMainGivesDeclarationsAndFunctionsOnly)
 {
     LinkNodes({{"Lib", "uniform float4 tint;\nfloat4 Helper(){ x = 1; }", {}}, {"Main", "void main(){ n = 1; }", {}}});
-    EXPECT_EQ(Names(linked->uniforms), (Strings{"tint"}));
-    ASSERT_EQ(linked->functions.size(), 1u);
+    EXPECT_EQ(Names(m_Linked->uniforms), (Strings{"tint"}));
+    ASSERT_EQ(m_Linked->functions.size(), 1u);
     EXPECT_EQ(MainStatements(), (Strings{"n=1"}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(TavikLinkerTest, ForBlocksRepeatWithTheIndexInNames)
         if (forCase.value >= 0)
             macros["N"] = forCase.value;
         LinkNodes({{"L", (std::string(forCase.header) + "\nuniform float4 lightN;\n#endfor").c_str(), {}}}, macros);
-        EXPECT_EQ(Names(linked->uniforms), forCase.names) << forCase.header << " N=" << forCase.value;
+        EXPECT_EQ(Names(m_Linked->uniforms), forCase.names) << forCase.header << " N=" << forCase.value;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(TavikLinkerTest, ConditionsChooseTheBranch)
         std::string content =
             std::string("#if ") + conditionCase.condition + "\nuniform float4 yes;\n#else\nuniform float4 no;\n#endif";
         LinkNodes({{"C", content.c_str(), {}}}, conditionCase.macros);
-        EXPECT_EQ(Names(linked->uniforms), Strings{conditionCase.ifBranch ? "yes" : "no"}) << conditionCase.condition;
+        EXPECT_EQ(Names(m_Linked->uniforms), Strings{conditionCase.ifBranch ? "yes" : "no"}) << conditionCase.condition;
     }
 }
 
@@ -214,21 +214,21 @@ TEST_F(TavikLinkerTest, DollarAssignmentsStoreTheirValueAsText)
                 {}},
                {"Second", "uniform float4 light$count;\nvoid main(){ w = $count; }", {"First"}}});
     EXPECT_EQ(MainStatements(), (Strings{"x=6", "y=a", "z=1", "w=6"}));
-    EXPECT_EQ(Names(linked->uniforms), (Strings{"light6"}));
+    EXPECT_EQ(Names(m_Linked->uniforms), (Strings{"light6"}));
 }
 
 TEST_F(TavikLinkerTest, ForRepetitionsAreCapped)
 {
     std::vector<std::string> errors =
         LinkNodes({{"L", "#for N : 0\nuniform float4 uN;\n#endfor", {}}}, {{"N", 1000000}});
-    EXPECT_EQ(linked->uniforms.size(), static_cast<size_t>(TavikLinker::MAX_FOR_REPETITIONS));
+    EXPECT_EQ(m_Linked->uniforms.size(), static_cast<size_t>(TavikLinker::MAX_FOR_REPETITIONS));
     EXPECT_EQ(errors, (Strings{"TavikLinker: #for N exceeds 4096 repetitions!"}));
 
     // Nested loops share the budget: 100 x 100 bodies would be 10,100 repetitions.
     Restart();
     errors = LinkNodes({{"L", "void main(){\n#for A : 0\n#for B : 0\nx = 1;\n#endfor\n#endfor\n}", {}}},
                        {{"A", 100}, {"B", 100}});
-    EXPECT_LT(linked->mainFunction->bodySentences.size(), static_cast<size_t>(TavikLinker::MAX_FOR_REPETITIONS));
+    EXPECT_LT(m_Linked->mainFunction->bodySentences.size(), static_cast<size_t>(TavikLinker::MAX_FOR_REPETITIONS));
     EXPECT_FALSE(errors.empty());
     EXPECT_LE(errors.size(), 2u);
 }
@@ -240,10 +240,10 @@ TEST_F(TavikLinkerTest, MacroFormsInsideIfBranchesAndForBodiesAreExpanded)
                 "for (; i < 4; i + 1) {\n#for N : 0\ny = N;\n#endfor\n}\n}",
                 {}}},
               {{"F", 1}, {"N", 2}});
-    ASSERT_EQ(linked->mainFunction->bodySentences.size(), 2u);
-    auto* branch = static_cast<const TavikIfSentence*>(linked->mainFunction->bodySentences[0]);
+    ASSERT_EQ(m_Linked->mainFunction->bodySentences.size(), 2u);
+    auto* branch = static_cast<const TavikIfSentence*>(m_Linked->mainFunction->bodySentences[0]);
     ASSERT_EQ(branch->ifSentences.size(), 1u);
-    auto* loop = static_cast<const TavikForSentence*>(linked->mainFunction->bodySentences[1]);
+    auto* loop = static_cast<const TavikForSentence*>(m_Linked->mainFunction->bodySentences[1]);
     EXPECT_EQ(loop->stepSentence, nullptr); // a step that is no assignment stays absent
     ASSERT_EQ(loop->bodySentences.size(), 2u);
     EXPECT_EQ(InOrder(static_cast<const TavikAssignSentence*>(loop->bodySentences[1])->right), "g"); // index 1
@@ -253,8 +253,8 @@ TEST_F(TavikLinkerTest, CopiesKeepAbsentChildrenAbsent)
 {
     // "(?" leaves a parenthesised expression without content; the copy keeps it so.
     LinkNodes({{"L", "uniform float4 u[(?\n)];\nvoid main(){ x = a + ?\n; }", {}}});
-    ASSERT_EQ(linked->uniforms.size(), 1u);
-    EXPECT_EQ(ns_zarn::test::Shape(linked->uniforms[0]->arraySize), "[_]");
+    ASSERT_EQ(m_Linked->uniforms.size(), 1u);
+    EXPECT_EQ(ns_zarn::test::Shape(m_Linked->uniforms[0]->arraySize), "[_]");
     EXPECT_EQ(MainStatements(), (Strings{"x=a+"}));
 }
 

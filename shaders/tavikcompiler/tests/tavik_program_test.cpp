@@ -58,7 +58,7 @@ TEST_F(TavikParserTest, FaultyDeclarationsAreDroppedOrRecovered)
     };
     for (const auto& [text, kept] : cases) {
         TavikProgram program;
-        parser.Parse(text, program);
+        m_Parser.Parse(text, program);
         EXPECT_EQ(program.uniforms.size(), kept) << text;
         for (const TavikDeclare* declare : program.uniforms)
             EXPECT_EQ(declare->reg, nullptr) << text;
@@ -94,7 +94,7 @@ TEST_F(TavikParserTest, FaultyFunctionsAreStillAdded)
 {
     TavikProgram program;
     // The body of f is lost with its line; its "{" check takes the next line.
-    parser.Parse("float4 x;\nnext line\nvoid f( ) { a = 1; }\n{ }\nfloat4 ; {}", program);
+    m_Parser.Parse("float4 x;\nnext line\nvoid f( ) { a = 1; }\n{ }\nfloat4 ; {}", program);
     ASSERT_EQ(program.functions.size(), 3u);
     EXPECT_EQ(program.functions[0]->name, "x");
     EXPECT_TRUE(program.functions[0]->bodySentences.empty());
@@ -107,8 +107,8 @@ TEST_F(TavikParserTest, FaultyFunctionsAreStillAdded)
 TEST_F(TavikParserTest, ParseAppendsToTheProgram)
 {
     TavikProgram program;
-    parser.Parse("uniform float4 a;", program);
-    parser.Parse("uniform float4 b;\n// note", program);
+    m_Parser.Parse("uniform float4 a;", program);
+    m_Parser.Parse("uniform float4 b;\n// note", program);
     ASSERT_EQ(program.uniforms.size(), 2u);
     EXPECT_EQ(program.uniforms[1]->name, "b");
     ASSERT_EQ(program.comments.size(), 1u);
@@ -215,7 +215,7 @@ TEST_F(TavikParserTest, MacroForSegmentWrapsDeclarationsAndFunctions)
 TEST_F(TavikParserTest, FaultyMacroForHeaderParsesTheBodyAsOrdinarySegments)
 {
     TavikProgram program;
-    parser.Parse("#for N : x\nuniform float4 u;\n#endfor", program);
+    m_Parser.Parse("#for N : x\nuniform float4 u;\n#endfor", program);
     ASSERT_EQ(program.uniforms.size(), 1u);
     EXPECT_EQ(program.uniforms[0]->unitType, TOKEN_DECLARE);
 }

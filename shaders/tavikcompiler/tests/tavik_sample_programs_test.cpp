@@ -40,21 +40,21 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(chdir(TAVIK_SAMPLES_DIR), 0);
-        compiler = std::make_unique<TavikCompiler>();
+        m_Compiler = std::make_unique<TavikCompiler>();
     }
     void TearDown() override { ASSERT_EQ(chdir("/"), 0); }
 
     void Check(const PassProperty& pass, const ShaderOutput& output, const std::string& name)
     {
         std::string report;
-        int status = Validate(folder, pass.language, pass.programType, output.source, report);
+        int status = Validate(m_Folder, pass.language, pass.programType, output.source, report);
         EXPECT_EQ(status, 0) << name << " (" << pass.language << ", stage " << pass.programType << ")\n"
                              << output.source << "\n"
                              << report;
     }
 
-    TestFolder folder;
-    std::unique_ptr<TavikCompiler> compiler;
+    TestFolder m_Folder;
+    std::unique_ptr<TavikCompiler> m_Compiler;
 };
 
 } // namespace
@@ -63,12 +63,12 @@ TEST_P(TavikSampleProgramsTest, EveryProgramIsAccepted)
 {
     for (SampleProgram& program : SamplePrograms(GetParam())) {
         ShaderOutput vertex;
-        compiler->Compile(program.vertex, vertex);
+        m_Compiler->Compile(program.vertex, vertex);
         Check(program.vertex, vertex, program.name);
         // The fragment stage uses the registers the vertex stage chose.
         program.fragment.texAutoRegisters = vertex.texAutoRegisters;
         ShaderOutput fragment;
-        compiler->Compile(program.fragment, fragment);
+        m_Compiler->Compile(program.fragment, fragment);
         Check(program.fragment, fragment, program.name);
     }
 }

@@ -13,9 +13,9 @@ protected:
     // Parses the text as the body of main and hands back its sentences.
     const std::vector<TavikSentence*>& Body(const std::string& body)
     {
-        errors = ParseErrors("void main(){\n" + body + "\n}", program);
+        m_Errors = ParseErrors("void main(){\n" + body + "\n}", m_Program);
         static const std::vector<TavikSentence*> none;
-        return program.mainFunction ? program.mainFunction->bodySentences : none;
+        return m_Program.mainFunction ? m_Program.mainFunction->bodySentences : none;
     }
     template <typename Node>
     static const Node* As(const TavikSentence* sentence, ENUM_TOKEN kind)
@@ -27,8 +27,8 @@ protected:
         return sentence->unitType == kind ? static_cast<const Node*>(sentence) : nullptr;
     }
 
-    TavikProgram program;
-    std::vector<std::string> errors;
+    TavikProgram m_Program;
+    std::vector<std::string> m_Errors;
 };
 
 } // namespace
@@ -44,7 +44,7 @@ TEST_F(TavikSentenceTest, DefinitionWithAConstructorValue)
     EXPECT_EQ(assign->assignOperator, TOKEN_ASSIGN);
     EXPECT_EQ(Shape(assign->right), "float4(1,0,0,1)");
     EXPECT_TRUE(assign->needSemicolon);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(m_Errors.empty());
 }
 
 TEST_F(TavikSentenceTest, DefinitionsWithAndWithoutArraySize)
@@ -73,7 +73,7 @@ TEST_F(TavikSentenceTest, AssignmentOperatorsAndTargets)
     };
     for (const auto& [text, expected] : cases) {
         TavikProgram fresh;
-        parser.Parse(std::string("void main(){ ") + text + " }", fresh);
+        m_Parser.Parse(std::string("void main(){ ") + text + " }", fresh);
         ASSERT_NE(fresh.mainFunction, nullptr);
         ASSERT_EQ(fresh.mainFunction->bodySentences.size(), 1u) << text;
         auto* assign = As<TavikAssignSentence>(fresh.mainFunction->bodySentences[0], TOKEN_ASSIGN);
@@ -94,15 +94,15 @@ TEST_F(TavikSentenceTest, TargetsThatCannotBeAssignedAreDroppedSilently)
     auto* assign = As<TavikAssignSentence>(body[1], TOKEN_ASSIGN);
     ASSERT_NE(assign, nullptr);
     EXPECT_EQ(Shape(assign->left), "y");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(m_Errors.empty());
 }
 
 TEST_F(TavikSentenceTest, PostfixValueStopsTheExpression)
 {
     const auto& body = Body("x = i++ + 1;");
     EXPECT_TRUE(body.empty());
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0], "Tavik Compiler(line:2,ch:9): miss ';':");
+    ASSERT_FALSE(m_Errors.empty());
+    EXPECT_EQ(m_Errors[0], "Tavik Compiler(line:2,ch:9): miss ';':");
 }
 
 TEST_F(TavikSentenceTest, MacroAssignmentWhenTheFirstWordBeginsWithDollar)
@@ -134,7 +134,7 @@ TEST_F(TavikSentenceTest, ForSentences)
     ASSERT_NE(second->stepSentence, nullptr);
     EXPECT_EQ(Shape(second->stepSentence->left), "(i ++)");
     EXPECT_EQ(second->bodySentences.size(), 1u);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(m_Errors.empty());
 }
 
 TEST_F(TavikSentenceTest, ForStepThatIsNoAssignmentLeavesNoStep)
@@ -144,7 +144,7 @@ TEST_F(TavikSentenceTest, ForStepThatIsNoAssignmentLeavesNoStep)
     auto* loop = As<TavikForSentence>(body[0], TOKEN_FOR);
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->stepSentence, nullptr);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(m_Errors.empty());
 }
 
 TEST_F(TavikSentenceTest, ElseIfChainsNestAsPlainIfs)
@@ -177,11 +177,11 @@ TEST_F(TavikSentenceTest, ElseAfterACommentBeginsASentenceOfItsOwn)
 
 TEST_F(TavikSentenceTest, MissingBraceOfTheIfBranchDropsTheIf)
 {
-    errors = ParseErrors("void main(){ if (a) { b = 1; ", program);
-    ASSERT_NE(program.mainFunction, nullptr);
-    EXPECT_TRUE(program.mainFunction->bodySentences.empty());
-    EXPECT_EQ(errors, (std::vector<std::string>{"Tavik Compiler(line:1,ch:30): miss '}':",
-                                                "Tavik Compiler(line:1,ch:30): miss '}':"}));
+    m_Errors = ParseErrors("void main(){ if (a) { b = 1; ", m_Program);
+    ASSERT_NE(m_Program.mainFunction, nullptr);
+    EXPECT_TRUE(m_Program.mainFunction->bodySentences.empty());
+    EXPECT_EQ(m_Errors, (std::vector<std::string>{"Tavik Compiler(line:1,ch:30): miss '}':",
+                                                  "Tavik Compiler(line:1,ch:30): miss '}':"}));
 }
 
 TEST_F(TavikSentenceTest, DiscardEmptyAndWhile)
@@ -209,8 +209,8 @@ TEST_F(TavikSentenceTest, Comments)
 TEST_F(TavikSentenceTest, CommentsEndingWithTheText)
 {
     TavikProgram open;
-    parser.Parse("// last line", open);
-    parser.Parse("/* never closed", open);
+    m_Parser.Parse("// last line", open);
+    m_Parser.Parse("/* never closed", open);
     ASSERT_EQ(open.comments.size(), 2u);
     EXPECT_EQ(static_cast<const TavikSingleCommentSentence*>(open.comments[0])->comment, " last line");
     EXPECT_EQ(static_cast<const TavikMultiCommentSentence*>(open.comments[1])->comment, " never closed");
@@ -234,7 +234,7 @@ TEST_F(TavikSentenceTest, MacroSentencesKeepTheirWrappers)
     EXPECT_EQ(macroFor->endIndex, 0);
     ASSERT_EQ(macroFor->bodySentences.size(), 1u);
     EXPECT_EQ(Shape(static_cast<const TavikAssignSentence*>(macroFor->bodySentences[0])->left), "([] v i)");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(m_Errors.empty());
 }
 
 TEST_F(TavikSentenceTest, AFailedSentenceDropsTheMacroSentence)

@@ -28,17 +28,17 @@ protected:
                       const TavikRegisterTexts& texAuto = {}, const TavikSamplerIndices& samplers = {})
     {
         TavikProgram program;
-        parser.Parse(text, program);
+        m_Parser.Parse(text, program);
         program.programType = programType;
         if (!program.mainFunction)
             program.mainFunction = new TavikFunction();
-        Translator(language)->WriteProgram(&program, texAuto, samplers, output);
-        return output.source;
+        Translator(language)->WriteProgram(&program, texAuto, samplers, m_Output);
+        return m_Output.source;
     }
     // The statements of main alone, written by the GLSL target.
     std::string Body(const std::string& body) { return Write("glsl", 0, "void main(){\n" + body + "\n}"); }
 
-    ShaderOutput output;
+    ShaderOutput m_Output;
 };
 
 const std::string GLSL_MAIN = "#version 150\nvoid main(){ \n";
@@ -126,7 +126,7 @@ TEST_F(TavikTranslatorTest, GlslProgramLayout)
                     "\tgl_Position = retoPos; \n"
                     "\tuv = retuv; \n"
                     "}\n");
-    EXPECT_EQ(output.uniformNames, std::vector<std::string>{"colors"});
+    EXPECT_EQ(m_Output.uniformNames, std::vector<std::string>{"colors"});
 }
 
 TEST_F(TavikTranslatorTest, GlslEsOrdersVaryingsByRegister)
@@ -165,11 +165,11 @@ TEST_F(TavikTranslatorTest, HlslNumbersTexAutoRegistersAndNamesSamplers)
                           "\tfloat2 b : TEXCOORD1;\n\tfloat2 c : TEXCOORD2;\n};\n"),
               std::string::npos)
         << vertex;
-    EXPECT_EQ(output.texAutoRegisters,
+    EXPECT_EQ(m_Output.texAutoRegisters,
               (TavikRegisterTexts{{"a", "TEXCOORD0"}, {"b", "TEXCOORD1"}, {"c", "TEXCOORD2"}}));
 
     std::string fragment =
-        Write("hlsl", 1, "in float2 b : TEXAUTO;\nin float2 x : TEXAUTO;\n", output.texAutoRegisters);
+        Write("hlsl", 1, "in float2 b : TEXAUTO;\nin float2 x : TEXAUTO;\n", m_Output.texAutoRegisters);
     EXPECT_NE(fragment.find("\tfloat2 b : TEXCOORD1;\n\tfloat2 x : ;\n"), std::string::npos) << fragment;
 
     std::string other = Write("hlsl", 7, "out float4 o : COLOR0;\n");
@@ -203,7 +203,7 @@ TEST_F(TavikTranslatorTest, ResultTablesAccumulate)
 {
     Write("glsl", 0, "uniform float4 a;\n");
     Write("hlsl", 0, "uniform float4 b;\nout float2 t : TEXAUTO;\n");
-    EXPECT_EQ(output.uniformNames, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(output.source.find("uniform float4 a"), std::string::npos); // source is replaced
-    EXPECT_EQ(output.texAutoRegisters.at("t"), "TEXCOORD0");
+    EXPECT_EQ(m_Output.uniformNames, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(m_Output.source.find("uniform float4 a"), std::string::npos); // source is replaced
+    EXPECT_EQ(m_Output.texAutoRegisters.at("t"), "TEXCOORD0");
 }

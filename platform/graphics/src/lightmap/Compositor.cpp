@@ -1,8 +1,8 @@
 #include "Compositor.h"
 
+#include "GraphicsLog.h"
 #include "LightMapRenderable.h"
 #include "MaterialManager.h"
-#include "VeltaneLogSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,6 @@
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 constexpr size_t TEXEL_FLOATS = 4;
 } // namespace
 
@@ -24,7 +23,7 @@ bool CompositorTexture::CopyContentsToMemory(const Ogre::PixelBox& box, Ogre::Re
 {
     if (box.format != m_Format || box.getWidth() != m_Width || box.getHeight() != m_Height || box.getDepth() != 1 ||
         !box.isConsecutive() || box.data == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "A render texture is copied only into a box of its own size and format");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "A render texture is copied only into a box of its own size and format");
         return false;
     }
     std::memcpy(box.data, m_Texels.data(), m_Texels.size() * sizeof(float));
@@ -69,7 +68,7 @@ void CompositorNode::Render()
     // The target is looked up each time: its channel may have been removed since.
     CompositorChannel* target = m_Workspace->FindChannel(m_TargetName);
     if (target == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "Node %s has no channel %s", m_Name.c_str(), m_TargetName.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Node %s has no channel %s", m_Name.c_str(), m_TargetName.c_str());
         return;
     }
     for (const CompositorPassDef* pass : m_Passes) {
@@ -93,7 +92,7 @@ void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const Co
     CompositorTexture* normals = target.GetTexture(1);
     if (material == nullptr || !material->IsUvUnwrap() || !material->IsCreateGBufferPosNormal() ||
         renderable == nullptr || positions == nullptr || normals == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER,
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
                           "The unwrap pass needs a G-buffer unwrap material, light-map geometry and two targets");
         return;
     }
@@ -173,7 +172,8 @@ CompositorChannel* CompositorWorkspace::FindChannel(const std::string& name) con
 CompositorNode* CompositorWorkspace::AddInstantNode(const CompositorNodeDef& definition, bool)
 {
     if (FindChannel(definition.targetName) == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "No channel %s for node %s", definition.targetName.c_str(), definition.name.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No channel %s for node %s", definition.targetName.c_str(),
+                          definition.name.c_str());
         return nullptr;
     }
     m_Nodes.emplace_back(new CompositorNode(definition, this, m_Materials));
@@ -185,7 +185,7 @@ static void RemoveByName(std::vector<std::unique_ptr<Item>>& items, const std::s
 {
     auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetName() == name; });
     if (found == items.end()) {
-        VELTANE_LOG_ERROR(LOGGER, "No instant %s named %s", what, name.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No instant %s named %s", what, name.c_str());
         return;
     }
     items.erase(found);

@@ -1,6 +1,6 @@
 #include "GraphicsLightObject.h"
 
-#include "VeltaneLogSystem.h"
+#include "GraphicsLog.h"
 
 #include <OGRE/OgreLight.h>
 #include <OGRE/OgreSceneNode.h>
@@ -48,7 +48,7 @@ void GraphicsLightObject::SetDirection(const Vector3& direction)
 {
     Ogre::Vector3 travel(direction.x, direction.y, direction.z);
     if (travel.isZeroLength()) {
-        VELTANE_LOG_ERROR("Graphics", "A light direction of zero length is refused");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "A light direction of zero length is refused");
         return;
     }
     m_Node->setDirection(travel.normalisedCopy(), Ogre::Node::TS_WORLD);

@@ -1,9 +1,9 @@
 #include "ImageSerializer.h"
 
+#include "GraphicsLog.h"
 #include "Image.h"
 #include "PngCodec.h"
 #include "VeltaneDataStream.h"
-#include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
 
@@ -19,7 +19,7 @@ bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& st
         stream.Close();
     }
     if (bytes.empty()) {
-        VELTANE_LOG_ERROR("Graphics", "PNG: cannot read %s", stream.GetFileName().c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: cannot read %s", stream.GetFileName().c_str());
         return false;
     }
     entity = DecodePng(bytes.data(), bytes.size());

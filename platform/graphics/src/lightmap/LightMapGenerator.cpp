@@ -2,14 +2,10 @@
 
 #include "Compositor.h"
 #include "GraphicsLightObject.h"
+#include "GraphicsLog.h"
 #include "LightMapRenderable.h"
-#include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
-
-namespace {
-const char* const LOGGER = "Graphics";
-}
 
 void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsigned int height)
 {
@@ -32,7 +28,8 @@ LightMapGenerator::~LightMapGenerator()
 void LightMapGenerator::AddMethod(ENUM_LIGHTMAP_METHOD number, LightMapMethod* method)
 {
     if (method == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "A null light-map method for number %d is refused", static_cast<int>(number));
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "A null light-map method for number %d is refused",
+                          static_cast<int>(number));
         return;
     }
     RemoveMethod(number);
@@ -66,7 +63,7 @@ std::vector<ENUM_LIGHTMAP_METHOD> LightMapGenerator::GetMethodNumbers() const
 bool LightMapGenerator::LoadLightMapPlugin(const std::string& path)
 {
     if (m_Plugin.IsLoaded()) {
-        VELTANE_LOG_ERROR(LOGGER, "A light-map plug-in is loaded already: %s", m_Plugin.GetPath().c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "A light-map plug-in is loaded already: %s", m_Plugin.GetPath().c_str());
         return false;
     }
     if (!m_Plugin.Load(path))
@@ -130,7 +127,8 @@ std::vector<uint32_t> LightMapGenerator::GenerateLightMaps(ENUM_LIGHTMAP_METHOD 
 {
     LightMapMethod* method = GetMethod(number);
     if (method == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "No light-map method is registered under number %d", static_cast<int>(number));
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No light-map method is registered under number %d",
+                          static_cast<int>(number));
         return {};
     }
     method->SetMapDimension(width, height);

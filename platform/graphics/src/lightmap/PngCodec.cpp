@@ -1,7 +1,7 @@
 #include "PngCodec.h"
 
+#include "GraphicsLog.h"
 #include "Image.h"
-#include "VeltaneLogSystem.h"
 
 #include <png.h>
 
@@ -11,7 +11,6 @@
 namespace ns_zarn {
 
 namespace {
-const char* const LOGGER = "Graphics";
 
 struct PngReadSource {
     const uint8_t* data;
@@ -36,7 +35,7 @@ void ReadFromMemory(png_structp png, png_bytep bytes, png_size_t count)
 
 void ReportPngError(png_structp png, png_const_charp message)
 {
-    VELTANE_LOG_ERROR(LOGGER, "PNG: %s", message);
+    VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: %s", message);
     png_longjmp(png, 1);
 }
 
@@ -69,7 +68,7 @@ bool ReadRows(png_structp png, png_infop info, Image* image)
     const int depth = png_get_bit_depth(png, info);
     if (png_get_color_type(png, info) != PNG_COLOR_TYPE_GRAY || (depth != 8 && depth != 16) ||
         png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || width == 0 || height == 0) {
-        VELTANE_LOG_ERROR(LOGGER, "PNG: only 8 or 16-bit grey-scale images without interlacing are read");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: only 8 or 16-bit grey-scale images without interlacing are read");
         return false;
     }
     if (depth == 16)
@@ -94,7 +93,7 @@ bool EncodePng(const Image& image, std::vector<uint8_t>& png)
 {
     const size_t texelBytes = Image::BytesPerPixel(image.GetPixelFormat());
     if (texelBytes == 0 || image.GetWidth() == 0 || image.GetHeight() == 0 || image.GetDataPointer() == nullptr) {
-        VELTANE_LOG_ERROR(LOGGER, "PNG: an image without texels or of an unknown format cannot be written");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: an image without texels or of an unknown format cannot be written");
         return false;
     }
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportPngError, IgnorePngWarning);
@@ -117,7 +116,7 @@ bool EncodePng(const Image& image, std::vector<uint8_t>& png)
 Image* DecodePng(const uint8_t* data, size_t size)
 {
     if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
-        VELTANE_LOG_ERROR(LOGGER, "PNG: the data is no PNG file");
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: the data is no PNG file");
         return nullptr;
     }
     png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportPngError, IgnorePngWarning);

@@ -15,8 +15,8 @@ class Exposed : public Writer {
 public:
     using Writer::GetTexcoordIndex;
     using Writer::LEXP;
-    using Writer::logicTreeRoot;
-    using Writer::texcoordCounter;
+    using Writer::m_LogicTreeRoot;
+    using Writer::m_TexcoordCounter;
     using Writer::WriteAlphaTest;
 
     // Writes both programs of one pass the way the graphics library does.
