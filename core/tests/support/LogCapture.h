@@ -1,5 +1,5 @@
-// Sends the object engine's logger to a file of a test folder while the object
-// lives, so that a test can read back what was logged.
+// Sends one logger to a file of a test folder while the object lives, so that a
+// test can read back what was logged.
 #pragma once
 
 #include "TestFolder.h"
@@ -12,10 +12,10 @@ namespace ns_zarn::test {
 
 class LogCapture {
 public:
-    LogCapture()
+    explicit LogCapture(const std::string& logger)
         : m_WasInitialized(LogGuard::log_is_initialize.load()), m_HadFailed(LogGuard::log_initialize_failed.load())
     {
-        WriteWholeFile(m_Folder / "LogConfig.json", R"({ "ObjectEngine" : "engine.log" })");
+        WriteWholeFile(m_Folder / "LogConfig.json", "{ \"" + logger + "\" : \"captured.log\" }");
         // The process-wide start-up is marked done, so that it does not look
         // for a configuration of its own while this one is in place.
         LogGuard::log_initialize_failed.store(false);
@@ -32,7 +32,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::string Text() const { return ReadWholeFile(m_Folder / "engine.log"); }
+    std::string Text() const { return ReadWholeFile(m_Folder / "captured.log"); }
     bool Contains(const std::string& part) const { return Text().find(part) != std::string::npos; }
 
 private:
