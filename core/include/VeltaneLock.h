@@ -35,6 +35,8 @@ public:
     void ReleaseWriteLock();
 
 private:
+    // Lock order: m_CountLock, then m_WriterLock (the first reader in takes the
+    // writer lock while it holds the count lock); a writer takes m_WriterLock alone.
     int16_t m_ReaderCount = 0; // changed only under m_CountLock
     VeltaneLock m_WriterLock;
     VeltaneLock m_CountLock;

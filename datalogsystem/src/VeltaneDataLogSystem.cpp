@@ -5,6 +5,8 @@
 
 namespace ns_zarn {
 
+VeltaneDataLogSystem::VeltaneDataLogSystem() = default;
+
 VeltaneDataLogSystem::~VeltaneDataLogSystem()
 {
     Uninitialize();
@@ -14,8 +16,8 @@ void VeltaneDataLogSystem::Initialize()
 {
     if (m_Initialized)
         return;
-    m_Commands = new RecordCommandManager();
-    m_Packer = new DataRecordPacker();
+    m_Commands = std::make_unique<RecordCommandManager>();
+    m_Packer = std::make_unique<DataRecordPacker>();
     m_Initialized = true;
 }
 
@@ -24,17 +26,13 @@ void VeltaneDataLogSystem::Uninitialize()
     if (!m_Initialized)
         return;
     for (uint32_t id : m_SphereIds) {
-        SPHERE* sphere = m_Spheres.Remove(id);
-        delete sphere->buffer;
-        delete sphere;
+        delete m_Spheres.Remove(id);
     }
     m_SphereIds.clear();
     m_Spheres.Clear();
     // Collected records are destroyed through their commands, so the registry goes last.
-    delete m_Packer;
-    m_Packer = nullptr;
-    delete m_Commands;
-    m_Commands = nullptr;
+    m_Packer.reset();
+    m_Commands.reset();
     m_RecordDepth = 0;
     m_Initialized = false;
 }
@@ -46,10 +44,9 @@ VeltaneDataLogSystem::SPHERE* VeltaneDataLogSystem::FindSphere(uint32_t sphere) 
 
 uint32_t VeltaneDataLogSystem::ResigsterSphere(const std::string& name)
 {
-    auto* sphere = new SPHERE{new DataPackageBuffer(), name};
+    auto* sphere = new SPHERE{std::make_unique<DataPackageBuffer>(), name};
     const uint32_t id = m_Spheres.Add(sphere);
     if (id == HandleTable<SPHERE>::INVALID_ID) {
-        delete sphere->buffer;
         delete sphere;
         return NULL_SPHERE_ID;
     }
@@ -73,10 +70,8 @@ void VeltaneDataLogSystem::UnregisterSphere(uint32_t sphere)
 {
     if (!FindSphere(sphere))
         return;
-    SPHERE* found = m_Spheres.Remove(sphere);
+    delete m_Spheres.Remove(sphere);
     m_SphereIds.erase(sphere);
-    delete found->buffer;
-    delete found;
 }
 
 std::vector<std::string> VeltaneDataLogSystem::GetUndoPackageNames(uint32_t sphere) const

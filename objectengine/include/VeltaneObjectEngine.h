@@ -3,6 +3,7 @@
 #include "IObject.h"
 #include "Singleton.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class VeltaneDataHistoryRecorder;
 // object, it is the shared null object (id all bits set, every operation a no-op).
 class VeltaneObjectEngine : public Singleton<VeltaneObjectEngine> {
 public:
-    VeltaneObjectEngine() = default;
+    VeltaneObjectEngine();
     ~VeltaneObjectEngine();
 
     void Initialize(unsigned int resourceId);
@@ -97,23 +98,23 @@ public:
 
     ObjectPropertyHashMapFactory* GetPropertyHashMapFactory() const
     {
-        return m_HashMapFactory;
+        return m_HashMapFactory.get();
     }
     VeltaneStringHashMap* GetStringHashMap() const
     {
-        return m_StringHashMap;
+        return m_StringHashMap.get();
     }
     ObjectPropertyCollectionManager* GetObjectPropertyCollectionManager() const
     {
-        return m_CollectionManager;
+        return m_CollectionManager.get();
     }
     VeltaneObjectManager* GetObjectManager() const
     {
-        return m_ObjectManager;
+        return m_ObjectManager.get();
     }
     ObjectPropertyFactory* GetObjectPropertyFactory() const
     {
-        return m_PropertyFactory;
+        return m_PropertyFactory.get();
     }
     ObjectPropertyInfo* GetObjectPropertyInfo() const
     {
@@ -125,18 +126,19 @@ private:
     void BuildWorld();
     void TearDownParts();
 
-    ObjectPropertyHashMapFactory* m_HashMapFactory = nullptr;
-    VeltaneStringHashMap* m_StringHashMap = nullptr;
-    ObjectPropertyCollectionManager* m_CollectionManager = nullptr;
-    VeltaneObjectManager* m_ObjectManager = nullptr;
-    ObjectPropertyFactory* m_PropertyFactory = nullptr;
+    std::unique_ptr<ObjectPropertyHashMapFactory> m_HashMapFactory;
+    std::unique_ptr<VeltaneStringHashMap> m_StringHashMap;
+    std::unique_ptr<ObjectPropertyCollectionManager> m_CollectionManager;
+    std::unique_ptr<VeltaneObjectManager> m_ObjectManager;
+    std::unique_ptr<ObjectPropertyFactory> m_PropertyFactory;
+    // Borrowed: the builder makes it and takes it back (DestoryPropertyInfo).
     ObjectPropertyInfo* m_PropertyInfo = nullptr;
-    ObjectEngineBuilder* m_Builder = nullptr;
+    std::unique_ptr<ObjectEngineBuilder> m_Builder;
 #ifndef VELTANE_RUNTIME_BUILD
-    VeltaneDataHistoryRecorder* m_HistoryRecorder = nullptr;
+    std::unique_ptr<VeltaneDataHistoryRecorder> m_HistoryRecorder;
 #endif
     unsigned int m_RootResourceId = NULL_OBJECT_ID;
-    VeltaneObjectRuleController* m_RuleController = nullptr;
+    std::unique_ptr<VeltaneObjectRuleController> m_RuleController;
     bool m_Initialized = false;
 #ifndef VELTANE_RUNTIME_BUILD
     bool m_Recording = false;

@@ -87,6 +87,17 @@ bool ObjectPropertyFactory::HaveDefaultProperty(unsigned int id) const
     return id < CAPACITY && m_Defaults.Get(id) != nullptr;
 }
 
+// Defined before the generic lambdas below that call it: clang leaves the
+// instances those lambdas ask for undefined when the definition comes after them.
+template <typename CLASS, typename... ARGS>
+VeltaneObjectProperty* ObjectPropertyFactory::MakeLive(ARGS&&... args)
+{
+    static_assert(sizeof(CLASS) <= ObjectPropertyPool::SLOT_SIZE && alignof(CLASS) <= ObjectPropertyPool::SLOT_ALIGN,
+                  "every value class fits a pool slot");
+    // The pool knows a value by its slot address: the value must start there.
+    return static_cast<VeltaneObjectProperty*>(new (m_LiveProperties.Allocate()) CLASS(std::forward<ARGS>(args)...));
+}
+
 VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(unsigned int id, bool fromDefault)
 {
     if (!HaveProperty(id))
@@ -123,15 +134,6 @@ VeltaneObjectProperty* ObjectPropertyFactory::CreateLiveProperty(ENUM_VELTANE_OB
         else
             return MakeLive<Class>();
     });
-}
-
-template <typename CLASS, typename... ARGS>
-VeltaneObjectProperty* ObjectPropertyFactory::MakeLive(ARGS&&... args)
-{
-    static_assert(sizeof(CLASS) <= ObjectPropertyPool::SLOT_SIZE && alignof(CLASS) <= ObjectPropertyPool::SLOT_ALIGN,
-                  "every value class fits a pool slot");
-    // The pool knows a value by its slot address: the value must start there.
-    return static_cast<VeltaneObjectProperty*>(new (m_LiveProperties.Allocate()) CLASS(std::forward<ARGS>(args)...));
 }
 
 VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)

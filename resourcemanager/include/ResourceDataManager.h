@@ -3,6 +3,7 @@
 #include "ResourcePropertyCollection.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     void GetResourceByName(const std::string& name, std::vector<uint32_t>& handles) const;
 
 private:
-    ResourcePropertyCollection* m_Collections[RESOURCE_PROPERTY_COUNT];
+    std::unique_ptr<ResourcePropertyCollection> m_Collections[RESOURCE_PROPERTY_COUNT];
 };
 
 } // namespace ns_zarn

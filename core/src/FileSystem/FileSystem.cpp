@@ -8,7 +8,6 @@
 #include "VeltaneFileStream.h"
 
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -379,7 +378,6 @@ uint64_t FileSystem::GetFileSize(const std::string& path)
     const uint64_t size = fs::file_size(StoredSpelling(JoinPath(path)), error);
     if (!error)
         return size;
-    std::printf("error\n");
     VELTANE_LOG_ERROR(CORE_LOGGER, "file is unexisted!");
     return std::numeric_limits<uint64_t>::max();
 }

@@ -93,9 +93,10 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
     stream->GetAsString(text);
     stream->Close();
     files.DestoryFileStream(stream);
-    if (JsonStreamIO::ParseText(text, document))
+    std::string errors;
+    if (JsonStreamIO::ParseText(text, document, errors))
         return LOAD_RESULT::LOADED;
-    VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not valid JSON", name.c_str());
+    VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not valid JSON: %s", name.c_str(), errors.c_str());
     return LOAD_RESULT::DAMAGED;
 }
 
