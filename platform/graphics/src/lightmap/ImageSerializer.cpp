@@ -4,6 +4,7 @@
 #include "Image.h"
 #include "PngCodec.h"
 #include "StreamBytes.h"
+#include "VeltaneDataStream.h"
 
 namespace ns_zarn {
 
