@@ -41,6 +41,8 @@ public:
     // The property ids of the object-reference collections (kind 3), in no
     // particular order.
     const std::vector<unsigned int>& GetObjectPropertyCollectionIds() const { return m_ObjectCollectionIds; }
+    // Whether any collection owns the objects its values refer to.
+    bool HasOwningCollections() const { return m_OwningCollections > 0; }
     unsigned int Size() const { return static_cast<unsigned int>(m_PropertyIds.size()); }
     void DestoryPropertyCollection(ObjectPropertyCollection* collection);
     void Clear();
@@ -51,6 +53,7 @@ private:
     DirectIdTable<ObjectPropertyColumn, CAPACITY> m_Collections;
     std::unordered_set<unsigned int> m_PropertyIds;
     std::vector<unsigned int> m_ObjectCollectionIds;
+    unsigned int m_OwningCollections = 0;
 };
 
 } // namespace ns_zarn

@@ -56,6 +56,7 @@ ObjectPropertyCollectionManager::CreatePropertyCollection(unsigned int propertyI
         collection = new ObjectObjectPropertyCollection(propertyId, type, ownObject);
         collection->CreateIndexForSearch();
         m_ObjectCollectionIds.push_back(propertyId);
+        m_OwningCollections += ownObject ? 1 : 0;
         break;
     default:
         return nullptr;
@@ -85,6 +86,7 @@ void ObjectPropertyCollectionManager::DestoryPropertyCollection(ObjectPropertyCo
     auto objectCollection = std::find(m_ObjectCollectionIds.begin(), m_ObjectCollectionIds.end(), propertyId);
     if (objectCollection != m_ObjectCollectionIds.end())
         m_ObjectCollectionIds.erase(objectCollection);
+    m_OwningCollections -= collection->IsOwnObject() ? 1 : 0;
     delete collection;
 }
 
@@ -94,6 +96,7 @@ void ObjectPropertyCollectionManager::Clear()
         delete m_Collections.Get(id);
     m_PropertyIds.clear();
     m_ObjectCollectionIds.clear();
+    m_OwningCollections = 0;
     m_Collections.Clear();
 }
 

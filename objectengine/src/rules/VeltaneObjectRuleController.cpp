@@ -8,7 +8,9 @@ namespace ns_zarn {
 
 bool VeltaneObjectRuleController::IsOwning(ENUM_OBJECT_PROPERTY prop) const
 {
-    const ObjectPropertyCollection* collection = m_Collections ? m_Collections->GetPropertyCollection(prop) : nullptr;
+    if (!m_Collections || !m_Collections->HasOwningCollections())
+        return false;
+    const ObjectPropertyCollection* collection = m_Collections->GetPropertyCollection(prop);
     return collection && collection->IsOwnObject();
 }
 
@@ -108,6 +110,8 @@ void VeltaneObjectRuleController::DestoryObjectComplete(unsigned int, ENUM_OBJEC
 void VeltaneObjectRuleController::CollectOwnedIds(IObject* object)
 {
     m_PendingIds.clear();
+    if (!m_Collections || !m_Collections->HasOwningCollections())
+        return;
     object->GetAllProperties(m_Properties);
     for (ENUM_OBJECT_PROPERTY prop : m_Properties) {
         if (!IsOwning(prop))
