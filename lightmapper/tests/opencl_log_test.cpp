@@ -1,5 +1,5 @@
 // Tests of what the OpenCL utility writes to the graphics log.
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "OpenCLUtil.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@ namespace {
 class OpenCLLog : public ::testing::Test {
 protected:
     void TearDown() override { OpenCLUtil::GetSingletonPtr()->Destroy(); }
-    std::string Log() const { return m_Log.Text("Graphics"); }
+    std::string Log() const { return m_Log.Text(); }
 
-    test::CapturedLog m_Log{{"Graphics"}};
+    test::LogCapture m_Log{"Graphics"};
 };
 
 TEST_F(OpenCLLog, InitLogsTheDeviceTakenAndWholePlatformStrings)

@@ -1,6 +1,7 @@
 // IObject and its listeners: the interface of every object of the object engine.
 #pragma once
 
+#include "ObjectListenerList.h"
 #include "VeltaneObjectProperty.h"
 
 #include <cstdint>
@@ -246,7 +247,7 @@ public:
         m_Listeners.push_back(listener);
     }
     void RemoveListener(ObjectListener* listener);
-    const std::vector<ObjectListener*>& GetListeners() const
+    const ObjectListenerList& GetListeners() const
     {
         return m_Listeners;
     }
@@ -306,7 +307,7 @@ private:
         WithRun(values, [&](const T* run, unsigned int count) { SetProperty(prop, run, count); });
     }
 
-    std::vector<ObjectListener*> m_Listeners;
+    ObjectListenerList m_Listeners;
 };
 
 // The shared object that stands for "no object": id all bits set, no

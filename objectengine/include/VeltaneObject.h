@@ -5,7 +5,7 @@
 
 namespace ns_zarn {
 
-class ObjectPropertyCollection;
+class ObjectPropertyColumn;
 
 // The engine's object. It stores no values itself: each property's value lives
 // in that property's collection under this object's id. Every typed operation
@@ -77,15 +77,15 @@ public:
     }
 
 private:
-    ObjectPropertyCollection* FindCollection(ENUM_OBJECT_PROPERTY prop) const;
-    ObjectPropertyCollection* FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const;
+    ObjectPropertyColumn* FindCollection(ENUM_OBJECT_PROPERTY prop) const;
+    ObjectPropertyColumn* FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const;
     // The value this object holds for prop (and the property's collection).
-    VeltaneObjectProperty* HeldValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection = nullptr) const;
-    VeltaneObjectProperty* HeldArray(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection = nullptr) const;
+    VeltaneObjectProperty* HeldValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn** collection = nullptr) const;
+    VeltaneObjectProperty* HeldArray(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn** collection = nullptr) const;
     VeltaneObjectProperty* NewEmptyValue(ENUM_OBJECT_PROPERTY prop) const;
     // Stores a value made for this object; a refused value is destroyed.
-    void StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value);
-    bool Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value);
+    void StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection, VeltaneObjectProperty* value);
+    bool Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection, VeltaneObjectProperty* value);
     void GiveUp(VeltaneObjectProperty* value) const;
     void NotifyPrechange(ENUM_OBJECT_PROPERTY prop);
 

@@ -1,6 +1,7 @@
 // VeltaneObjectManager: every object of the engine, by id and party.
 #pragma once
 
+#include "DirectIdTable.h"
 #include "HandleTable.h"
 #include "IObject.h"
 
@@ -98,6 +99,9 @@ private:
     LinkedHandleTable<IObject> m_DefaultObjects{128, 3};
     std::unordered_set<unsigned int> m_DefaultClasses;
     LinkedHandleTable<IObject> m_PartyTables[3] = {{256, 3}, {256, 3}, {256, 3}};
+    // The objects of the party tables again, by id: every object look-up takes
+    // two loads here instead of the index arithmetic and three page steps.
+    DirectIdTable<IObject, OBJECT_ID_CAPACITY> m_ObjectsById;
     ObjectIdBitSet m_PartyIds[3]; // the ids of each party's objects, ascending
     ObjectPropertyCollectionManager* m_Collections = nullptr;
     std::set<EngineDataListener*> m_Listeners;

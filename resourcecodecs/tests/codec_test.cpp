@@ -1,6 +1,6 @@
 // Tests of the JSON and text codecs through the resource manager.
-#include "CapturedLog.h"
 #include "CodecSerializers.h"
+#include "LogCapture.h"
 #include "Resource.h"
 #include "ResourceManagerLog.h"
 #include "ResourceRootFixture.h"
@@ -96,13 +96,12 @@ TEST_F(CodecTest, InvalidJsonIsLoggedWithItsFileAndNotPrinted)
 {
     WriteWholeFile(m_Root / "json/1026.json", "{ \"open\" : ");
     Start();
-    CapturedLog log({RESOURCE_MANAGER_LOGGER});
+    LogCapture log(RESOURCE_MANAGER_LOGGER);
     testing::internal::CaptureStdout();
     EXPECT_FALSE(m_Manager->LoadResource(1026, false, 1));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_TRUE(log.Contains(RESOURCE_MANAGER_LOGGER, "Failed to parse input file ["))
-        << log.Text(RESOURCE_MANAGER_LOGGER);
-    EXPECT_TRUE(log.Contains(RESOURCE_MANAGER_LOGGER, "1026.json]")) << log.Text(RESOURCE_MANAGER_LOGGER);
+    EXPECT_TRUE(log.Contains("Failed to parse input file [")) << log.Text();
+    EXPECT_TRUE(log.Contains("1026.json]")) << log.Text();
 }
 
 TEST_F(CodecTest, EntitiesCanBeHandedInAndOut)

@@ -1,6 +1,6 @@
 // Object ids and property ids at the edge of what the engine can store, through
 // every layer at once: documents, object manager, property factory and columns.
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "ObjectPropertyCollection.h"
 #include "ObjectPropertyCollectionManager.h"
 #include "ObjectPropertyFactory.h"
@@ -34,7 +34,7 @@ protected:
         WriteJsonFile("1.json", world);
     }
 
-    CapturedLog m_Log{{"ObjectEngine"}};
+    LogCapture m_Log{"ObjectEngine"};
 };
 
 TEST_F(IdCapacityTest, ObjectsAreRefusedWhereNoColumnCouldHoldTheirValues)
@@ -53,7 +53,7 @@ TEST_F(IdCapacityTest, ObjectsAreRefusedWhereNoColumnCouldHoldTheirValues)
 
     // The record beyond is not made into an object that would lose its values.
     EXPECT_FALSE(m_Engine.HaveObject(BEYOND_ID));
-    EXPECT_TRUE(m_Log.Contains("ObjectEngine", "Object id " + std::to_string(BEYOND_ID))) << m_Log.Text("ObjectEngine");
+    EXPECT_TRUE(m_Log.Contains("Object id " + std::to_string(BEYOND_ID))) << m_Log.Text();
 
     // Creating there by id refuses too, with or without class defaults.
     for (bool withDefaults : {true, false}) {
@@ -62,8 +62,7 @@ TEST_F(IdCapacityTest, ObjectsAreRefusedWhereNoColumnCouldHoldTheirValues)
         EXPECT_EQ(refused.GetId(), NULL_OBJECT_ID);
         EXPECT_FALSE(m_Engine.HaveObject(BEYOND_ID + 1));
     }
-    EXPECT_TRUE(m_Log.Contains("ObjectEngine", "Object id " + std::to_string(BEYOND_ID + 1)))
-        << m_Log.Text("ObjectEngine");
+    EXPECT_TRUE(m_Log.Contains("Object id " + std::to_string(BEYOND_ID + 1))) << m_Log.Text();
 #ifndef VELTANE_RUNTIME_BUILD
     // The next world-editor id after the last one is beyond as well.
     IObject& next =
@@ -98,8 +97,7 @@ TEST_F(IdCapacityTest, EveryDefinedPropertyIdCanBeStored)
 
     factory.InsertProperyMetaData(PROPERTY_ID_CAPACITY, {PROPERTY_TYPE_INT});
     EXPECT_FALSE(m_Engine.HaveProperty(PROPERTY_ID_CAPACITY));
-    EXPECT_TRUE(m_Log.Contains("ObjectEngine", "Property id " + std::to_string(PROPERTY_ID_CAPACITY)))
-        << m_Log.Text("ObjectEngine");
+    EXPECT_TRUE(m_Log.Contains("Property id " + std::to_string(PROPERTY_ID_CAPACITY))) << m_Log.Text();
     hero.SetProperty(Prop(PROPERTY_ID_CAPACITY), 42);
     EXPECT_FALSE(hero.HaveProperty(PROPERTY_ID_CAPACITY));
 }

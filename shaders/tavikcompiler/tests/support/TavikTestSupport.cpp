@@ -35,12 +35,12 @@ namespace test {
 
 size_t TavikParserTest::LogSize() const
 {
-    return m_Log.Text("Graphics").size();
+    return m_Log.Text().size();
 }
 
 std::vector<std::string> TavikParserTest::LoggedSince(size_t offset, const std::string& level) const
 {
-    std::string log = m_Log.Text("Graphics");
+    std::string log = m_Log.Text();
     std::string marker = "[Graphics : " + level + "]  - ";
     std::vector<std::string> lines;
     size_t start = offset;

@@ -4,7 +4,7 @@
 #include "TavikParser.h"
 #include "TavikSyntaxTree.h"
 #include "TavikTreeWalk.h"
-#include "CapturedLog.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> LoggedSince(size_t offset, const std::string& level) const;
     size_t LogSize() const;
 
-    CapturedLog m_Log{{"Graphics"}};
+    LogCapture m_Log{"Graphics"};
     TavikParser m_Parser;
 };
 
