@@ -1,3 +1,4 @@
+// Test helper: walks over every node of a Tavik syntax tree.
 #pragma once
 
 #include "TavikSyntaxTree.h"

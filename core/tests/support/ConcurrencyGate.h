@@ -1,3 +1,4 @@
+// Test helper: a gate that holds threads until the test opens it.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Test helper: an initialised engine whose metadata the test declares.
 #pragma once
 
 #include "ObjectPropertyFactory.h"

@@ -1,3 +1,4 @@
+// Test helper: parser probes and the capture of the compiler's log lines.
 #include "TavikTestSupport.h"
 
 namespace ns_zarn {
@@ -32,28 +33,14 @@ bool TavikParserProbe::ParseArguments(TavikParser& parser, const std::string& te
 
 namespace test {
 
-void TavikParserTest::SetUp()
-{
-    // This test owns the log system (m_LogStartup): the start-up from a file beside
-    // the program is skipped.
-    ASSERT_TRUE(WriteWholeFile(m_Folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
-    m_LogSystem = new VeltaneLogSystem();
-    m_LogSystem->Initialize(m_Folder / "LogConfig.json", 1, false);
-}
-
-void TavikParserTest::TearDown()
-{
-    delete m_LogSystem;
-}
-
 size_t TavikParserTest::LogSize() const
 {
-    return ReadWholeFile(m_Folder / "graphics.log").size();
+    return m_Log.Text().size();
 }
 
 std::vector<std::string> TavikParserTest::LoggedSince(size_t offset, const std::string& level) const
 {
-    std::string log = ReadWholeFile(m_Folder / "graphics.log");
+    std::string log = m_Log.Text();
     std::string marker = "[Graphics : " + level + "]  - ";
     std::vector<std::string> lines;
     size_t start = offset;

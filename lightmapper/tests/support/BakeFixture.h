@@ -1,3 +1,4 @@
+// Test helper: a resource root for "texture/png" resources, a light-map generator and the bake scenes.
 #pragma once
 
 #include "GraphicsLightObject.h"

@@ -1,3 +1,4 @@
+// Test helper: runs a program and collects its exit code and output.
 #include "ProgramRun.h"
 
 #include <cerrno>

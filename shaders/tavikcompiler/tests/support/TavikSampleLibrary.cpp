@@ -1,3 +1,4 @@
+// Test helper: the sample node library's programs in every language.
 #include "TavikSampleLibrary.h"
 
 namespace ns_zarn::test {

@@ -1,3 +1,4 @@
+// Test helper: a copy of the fixture resource root and a resource manager with both codecs.
 #pragma once
 
 #include "JsoncppResourcePlugin.h"

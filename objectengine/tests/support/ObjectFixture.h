@@ -1,3 +1,4 @@
+// Test helper: an engine with a fixed metadata and objects to work on.
 #pragma once
 
 #include "EngineFixture.h"

@@ -1,3 +1,4 @@
+// Test helper: a copy of the sample project and an engine opened on it.
 #pragma once
 
 #include "IObject.h"

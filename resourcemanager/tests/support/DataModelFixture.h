@@ -1,3 +1,4 @@
+// Test helper: a data manager with a resource collection over it.
 #pragma once
 
 #include "Resource.h"

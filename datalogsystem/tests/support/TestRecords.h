@@ -1,3 +1,4 @@
+// Test helper: records and a command that write what happens to them into a shared log.
 #pragma once
 
 #include "DataRecord.h"

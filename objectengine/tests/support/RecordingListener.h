@@ -1,3 +1,4 @@
+// Test helper: a listener that writes every notification it receives into a shared log.
 #pragma once
 
 #include "IObject.h"

@@ -1,11 +1,10 @@
+// Test helper: parser probes and the capture of the compiler's log lines.
 #pragma once
 
 #include "TavikParser.h"
 #include "TavikSyntaxTree.h"
 #include "TavikTreeWalk.h"
-#include "LogStartupScope.h"
-#include "TestFolder.h"
-#include "VeltaneLogSystem.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -38,17 +37,12 @@ namespace test {
 // and hand back the lines it logged.
 class TavikParserTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Error messages logged while parsing the text (the text after the level).
     std::vector<std::string> ParseErrors(const std::string& text, TavikProgram& program);
     std::vector<std::string> LoggedSince(size_t offset, const std::string& level) const;
     size_t LogSize() const;
 
-    LogStartupScope m_LogStartup;
-    TestFolder m_Folder;
-    VeltaneLogSystem* m_LogSystem = nullptr;
+    LogCapture m_Log{"Graphics"};
     TavikParser m_Parser;
 };
 

@@ -1,3 +1,4 @@
+// Test helper: the sample node library's programs in every language.
 #pragma once
 
 #include "TavikCompileTypes.h"

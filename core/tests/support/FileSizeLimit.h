@@ -1,3 +1,4 @@
+// Test helper: a file size limit for the process, so that writes fail as on a full disk.
 #pragma once
 
 #include <csignal>
