@@ -29,6 +29,8 @@ public:
 
 class TimerManagerTest : public ::testing::Test {
 protected:
+    // Only Advance moves the steady clock: no real time slips in between steps.
+    void SetUp() override { test::FreezeSteadyClock(); }
     void TearDown() override { test::ResetClockShifts(); }
 
     // Moves the steady clock forward: time passes for the timers.

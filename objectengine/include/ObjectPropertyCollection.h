@@ -34,6 +34,12 @@ public:
     virtual void Reserve(unsigned int, int) {}
     virtual void Insert(unsigned int, unsigned int, VeltaneObjectProperty*) {}
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void Insert(unsigned int, unsigned int, const int*, unsigned int);
+    //   virtual void Insert(unsigned int, unsigned int, int);
+    //   virtual void SetProperty(unsigned int, int);
+    //   virtual void SetArrayProperty(unsigned int, unsigned int, int);
+    //   virtual void Search(int, std::vector<unsigned int>&) const;
 #define VELTANE_DECLARE_COLUMN_MEMBERS(Type, Param)                                                                    \
     virtual void Insert(unsigned int, unsigned int, const Type*, unsigned int) {}                                      \
     virtual void Insert(unsigned int, unsigned int, Param) {}                                                          \
@@ -67,6 +73,8 @@ public:
         return 0;
     }
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void PushBack(unsigned int objectId, int value);
 #define VELTANE_DECLARE_PUSH_BACK(Type, Param)                                                                         \
     void PushBack(unsigned int objectId, Param value)                                                                  \
     {                                                                                                                  \

@@ -27,6 +27,11 @@ public:
     virtual unsigned short GetHashMapType() const = 0;
     virtual ~ObjectPropertyHashMap() = default;
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void AddProperty(int, unsigned int);
+    //   virtual void DeleteProperty(int, unsigned int);
+    //   virtual void SetProperty(int, int, unsigned int);
+    //   virtual void SearchProperty(int, std::vector<unsigned int>&) const;
 #define VELTANE_DECLARE_INDEX_MEMBERS(Type, Param)                                                                     \
     virtual void AddProperty(Param, unsigned int) {}                                                                   \
     virtual void DeleteProperty(Param, unsigned int) {}                                                                \

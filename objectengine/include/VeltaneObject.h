@@ -34,6 +34,15 @@ public:
     using IObject::operator[];
     using IObject::HaveProperty;
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
+    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, int value);
+    //   void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count);
+    //   void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+    //   void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+    //   void SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+    //   void SetProperty(ENUM_OBJECT_PROPERTY prop, int value);
 #define VELTANE_DECLARE_OBJECT_TYPED(Type, Param)                                                                      \
     void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values) override;                             \
     void AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;                      \

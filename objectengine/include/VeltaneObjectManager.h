@@ -78,6 +78,8 @@ public:
 
     void BuildSearchIndex(ENUM_OBJECT_PROPERTY prop);
     void DismissSearchIndex(ENUM_OBJECT_PROPERTY prop);
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const;
 #define VELTANE_DECLARE_MANAGER_SEARCH(Type, Param)                                                                    \
     void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_MANAGER_SEARCH)

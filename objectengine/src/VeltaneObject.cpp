@@ -263,6 +263,15 @@ void VeltaneObject::SetRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned 
     InsertRun(prop, 0, values, count);
 }
 
+// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
+//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, int value);
+//   void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count);
+//   void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+//   void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+//   void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+//   void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, int value);
 #define VELTANE_DEFINE_OBJECT_TYPED(Type, Param)                                                                       \
     void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                        \
     {                                                                                                                  \

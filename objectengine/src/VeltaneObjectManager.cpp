@@ -261,6 +261,8 @@ void VeltaneObjectManager::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
         collection->DismissIndexForSearch();
 }
 
+// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+//   void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const;
 #define VELTANE_DEFINE_MANAGER_SEARCH(Type, Param)                                                                     \
     void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const    \
     {                                                                                                                  \
