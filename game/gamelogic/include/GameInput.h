@@ -31,12 +31,13 @@ public:
     static const float MAX_CAM_ROT_Y;
 
     GameInput();
-    // Deletes the command manager taken in init.
+    // Deletes the command manager taken in init, unless another user did already.
     ~GameInput() override;
 
     // Makes the translator and, for the render window's handle, the device
-    // receivers, and registers with the command manager. Width and height are not
-    // used. False when the window is unknown: events then reach nobody here.
+    // receivers, and registers with the command manager. The graphics come through
+    // the logic; the root, width and height are not used. False when the window is
+    // unknown: events then reach nobody here.
     bool init(VeltaneGameLogic* logic, GraphicsRoot* root, int width, int height);
     // Everything at rest: idle, not jumping, no move, no rotation, no flags.
     void reset();
