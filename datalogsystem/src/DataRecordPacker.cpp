@@ -37,10 +37,53 @@ void DataRecordPacker::RecordData(DataRecord* record)
     Append(record, entries);
 }
 
+size_t DataRecordPacker::KeyTable::Home(uint64_t key) const
+{
+    return static_cast<size_t>(((key ^ (key >> 31)) * 0x9E3779B97F4A7C15ull) >> 32) & (m_Slots.size() - 1);
+}
+
+uint32_t DataRecordPacker::KeyTable::Find(uint64_t key) const
+{
+    if (m_Slots.empty())
+        return NONE;
+    for (size_t slot = Home(key);; slot = (slot + 1) & (m_Slots.size() - 1)) {
+        const SLOT& probed = m_Slots[slot];
+        if (probed.node == NONE || probed.key == key)
+            return probed.node;
+    }
+}
+
+uint32_t& DataRecordPacker::KeyTable::FindOrAdd(uint64_t key)
+{
+    if ((m_Size + 1) * 2 > m_Slots.size())
+        Grow();
+    size_t slot = Home(key);
+    while (m_Slots[slot].node != NONE && m_Slots[slot].key != key)
+        slot = (slot + 1) & (m_Slots.size() - 1);
+    if (m_Slots[slot].node == NONE) {
+        m_Slots[slot].key = key;
+        ++m_Size;
+    }
+    return m_Slots[slot].node;
+}
+
+void DataRecordPacker::KeyTable::Grow()
+{
+    std::vector<SLOT> slots(m_Slots.empty() ? 16 : m_Slots.size() * 2, SLOT{0, NONE});
+    slots.swap(m_Slots);
+    for (const SLOT& old : slots) {
+        if (old.node == NONE)
+            continue;
+        size_t slot = Home(old.key);
+        while (m_Slots[slot].node != NONE)
+            slot = (slot + 1) & (m_Slots.size() - 1);
+        m_Slots[slot] = old;
+    }
+}
+
 uint32_t DataRecordPacker::NewestOfKey(const COMMAND_ENTRIES& entries, uint64_t key) const
 {
-    auto found = entries.newestOfKey.find(key);
-    return found != entries.newestOfKey.end() ? found->second : NONE;
+    return entries.newestOfKey.Find(key);
 }
 
 // Walks, newest first, the earlier records that can collide: all of the
@@ -74,7 +117,7 @@ void DataRecordPacker::Append(DataRecord* record, COMMAND_ENTRIES* entries)
     if (entries) {
         added.earlierOfCommand = entries->newest;
         entries->newest = node;
-        uint32_t& newestOfKey = entries->newestOfKey.try_emplace(record->GetCollisionKey(), NONE).first->second;
+        uint32_t& newestOfKey = entries->newestOfKey.FindOrAdd(record->GetCollisionKey());
         added.earlierOfKey = newestOfKey;
         newestOfKey = node;
     }

@@ -30,6 +30,10 @@ public:
     using VeltaneObjectProperty::Insert;
     using VeltaneObjectProperty::SetArrayProperty;
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void SetArrayProperty(unsigned int index, int value);
+    //   void Insert(const iterator& it, const int* values, unsigned int count);
+    //   void Insert(const iterator& it, int value);
 #define VELTANE_ARRAY_OVERRIDES(Type, Param)                                                                           \
     void SetArrayProperty(unsigned int index, Param value) override                                                    \
     {                                                                                                                  \

@@ -35,6 +35,12 @@ public:
     {
         RecordAfter(object, prop);
     }
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int);
+    //   void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const int*, unsigned int);
+    //   void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int);
+    //   void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, int, int);
+    //   void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int, int);
 #define VELTANE_RECORD_AFTER_TYPED(Type, Param)                                                                        \
     void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override                              \
     {                                                                                                                  \

@@ -112,6 +112,11 @@ private:
     ENUM_RECORDER_DATA_TYPE m_Type;
 };
 
+// Each use below declares one snapshot class; the first expands to:
+//   class DataSnapshotString : public DataSnapshotValue<std::string, RECORDER_DATA_STRING> {
+//   public:
+//       std::string GetClassName() const override { return "DataSnapshotString"; }
+//   };
 #define VELTANE_DECLARE_SNAPSHOT(Name, Base, Type, Code)                                                               \
     class Name : public Base<Type, Code> {                                                                             \
     public:                                                                                                            \

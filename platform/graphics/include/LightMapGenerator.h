@@ -76,6 +76,10 @@ public:
     LightMapGenerator(const LightMapGenerator&) = delete;
     LightMapGenerator& operator=(const LightMapGenerator&) = delete;
 
+    // The living generator; one is made on first use, so it exists without a root.
+    static LightMapGenerator* GetSingletonPtr();
+    static LightMapGenerator& GetSingleton() { return *GetSingletonPtr(); }
+
     // Methods by number. The generator owns an added method; one held before under
     // the same number is deleted. A null method is refused (logged).
     void AddMethod(ENUM_LIGHTMAP_METHOD number, LightMapMethod* method);

@@ -1,4 +1,4 @@
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "ScriptTestHost.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 
 using namespace ns_zarn;
-using ns_zarn::test::CapturedLog;
+using ns_zarn::test::LogCapture;
 using ns_zarn::test::ScriptTestHost;
 
 namespace {
@@ -28,7 +28,7 @@ class ScriptHostTest : public ::testing::Test {
 protected:
     std::string Log() const { return m_Log.Text("VeltaneJsInterface"); }
 
-    CapturedLog m_Log{{"VeltaneJsInterface"}};
+    LogCapture m_Log{"VeltaneJsInterface"};
 };
 
 } // namespace

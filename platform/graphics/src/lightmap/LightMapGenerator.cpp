@@ -3,6 +3,7 @@
 #include "Compositor.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsLog.h"
+#include "LazySingleton.h"
 #include "LightMapRenderable.h"
 
 namespace ns_zarn {
@@ -15,6 +16,11 @@ void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsi
 }
 
 LightMapGenerator::LightMapGenerator() : m_Root(new GraphicsRoot()) {}
+
+LightMapGenerator* LightMapGenerator::GetSingletonPtr()
+{
+    return LazySingleton<LightMapGenerator>();
+}
 
 LightMapGenerator::~LightMapGenerator()
 {
