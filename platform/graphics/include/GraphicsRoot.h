@@ -267,6 +267,11 @@ public:
     void SetRenderingFlag(bool on) { m_Rendering = on; }
     bool GetRenderingFlag() const { return m_Rendering; }
 
+    // Characters: a new character resource of that name (none on failure), and a
+    // character object made from one.
+    uint32_t CreateCharacterResource(const std::string& name);
+    uint32_t AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t renderWindow = 0);
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -312,7 +317,12 @@ private:
     // (logged) when there is no such material.
     std::string ShowableMaterial(uint32_t materialId);
 
+    // Advances what moves by itself by the time since the previous frame.
+    void AdvanceObjects();
+
     int m_AxisMode = AXIS_ACTION_SELECT;
+    // Seconds on the steady clock at the previous frame, negative before the first.
+    double m_LastFrameTime = -1.0;
     bool m_Rendering = true;
     int m_DefaultWidth = 800;
     int m_DefaultHeight = 450;

@@ -110,10 +110,7 @@ void ReadMaterialJson(const Json::Value& document, Material& material)
         material.SetLightNumber(number);
     if (json::Read(document, "blending", number))
         material.SetBlending(number);
-    const Json::Value* textures = json::Find(document, "textures");
-    if (textures == nullptr || !textures->isArray())
-        return;
-    for (const Json::Value& entry : *textures) {
+    for (const Json::Value& entry : json::ArrayOf(document, "textures")) {
         std::string name;
         if (!json::Read(entry, "name", name))
             continue;

@@ -26,6 +26,7 @@
 #include <OGRE/OgreRoot.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace ns_zarn {
 
@@ -87,6 +88,7 @@ void GraphicsRoot::ShutDown()
     m_Scene.reset();
     m_Windows->Clear();
     m_ShaderManager.reset();
+    m_LastFrameTime = -1.0;
     m_Ogre->Stop();
 }
 
@@ -135,10 +137,19 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
     return true;
 }
 
+void GraphicsRoot::AdvanceObjects()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (m_LastFrameTime >= 0.0)
+        m_Objects->Update(static_cast<float>(now - m_LastFrameTime));
+    m_LastFrameTime = now;
+}
+
 bool GraphicsRoot::RenderOneFrame(uint32_t renderWindow)
 {
     if (m_Windows->Find(renderWindow) == nullptr)
         return false;
+    AdvanceObjects();
     Ogre::Root* root = m_Ogre->GetRoot();
     root->_fireFrameStarted();
     const bool rendered = RenderWindowFrame(renderWindow);
@@ -151,6 +162,7 @@ bool GraphicsRoot::RenderOneFrame()
 {
     if (!m_Ogre->IsStarted())
         return false;
+    AdvanceObjects();
     Ogre::Root* root = m_Ogre->GetRoot();
     root->_fireFrameStarted();
     for (RenderWindow* window : m_Windows->GetAll())
