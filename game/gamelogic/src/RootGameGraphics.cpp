@@ -1,6 +1,7 @@
 // The game logic's graphics through the graphics root of the player.
 #include "RootGameGraphics.h"
 
+#include "Character.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 
@@ -24,6 +25,12 @@ bool RootGameGraphics::GetTransform(GraphicsObject* object, Vector3& position, V
     const Quaternion rotation = object->GetOrientation();
     orientation = Vector4(rotation.x, rotation.y, rotation.z, rotation.w);
     return true;
+}
+
+void RootGameGraphics::PlayAnimation(GraphicsObject* object, const std::string& name, bool loop)
+{
+    if (Character* character = dynamic_cast<Character*>(object))
+        character->GetAnimationController().PlayAnimation(name, loop);
 }
 
 uint32_t RootGameGraphics::PickObject(int32_t x, int32_t y)

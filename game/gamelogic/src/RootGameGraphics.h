@@ -7,10 +7,11 @@ namespace ns_zarn {
 
 class GraphicsRoot;
 
-// Window handles, objects, their transforms and picking come from the root.
-// Cameras, characters, screen positions and physics are not in the graphics
-// runtime yet: their questions are answered with "none" and their orders have no
-// effect. Without a root every answer is "none".
+// Window handles, objects, their transforms, picking and the animations of
+// characters come from the root. Game cameras with their character controllers,
+// screen positions of objects, trigger bodies and physics are not in the
+// graphics runtime yet: their questions are answered with "none" and their
+// orders have no effect. Without a root every answer is "none".
 class RootGameGraphics final : public IGameGraphics {
 public:
     explicit RootGameGraphics(GraphicsRoot* root) : m_Root(root) {}
@@ -19,11 +20,12 @@ public:
     GraphicsObject* GetGraphicsObject(uint32_t graphicsId) override;
     bool GetTransform(GraphicsObject* object, Vector3& position, Vector4& orientation) override;
     uint32_t PickObject(int32_t x, int32_t y) override;
+    // On a character's animation controller; other objects have no animations.
+    void PlayAnimation(GraphicsObject* object, const std::string& name, bool loop) override;
 
     std::unique_ptr<ThreadBaseWorker> CreatePhysicsWorker() override { return nullptr; }
     void SetPhysicsEnabled(bool) override {}
     Vector2 GetScreenCoord(GraphicsObject*) override { return Vector2::ZERO; }
-    void PlayAnimation(GraphicsObject*, const std::string&, bool) override {}
     uint32_t GetAttachedGraphicsId(void*) override { return 0; }
     bool HasCamera() override { return false; }
     bool HasGameCamera() override { return false; }

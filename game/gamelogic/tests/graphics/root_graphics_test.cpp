@@ -57,7 +57,8 @@ TEST_F(RootGraphicsTest, WindowHandleObjectsAndTransformsComeFromTheRoot)
     EXPECT_NEAR(orientation.w, turned.w, 1e-5f);
     EXPECT_EQ(graphics.GetGraphicsObject(light + 100), nullptr);
     EXPECT_FALSE(graphics.GetTransform(nullptr, position, orientation));
-    EXPECT_EQ(graphics.PickObject(160, 20), IGameGraphics::NO_PICK); // empty sky
+    EXPECT_EQ(graphics.PickObject(160, 20), IGameGraphics::NO_PICK);          // empty sky
+    graphics.PlayAnimation(graphics.GetGraphicsObject(light), "walk", false); // no character: nothing plays
 }
 
 // Registered with the root, the game input is told of every frame; without a
