@@ -56,6 +56,14 @@ inline bool Read(const Json::Value& object, const char* key, std::string& out)
     return true;
 }
 
+// The array member, or an empty array when the value lacks one.
+inline const Json::Value& ArrayOf(const Json::Value& object, const char* key)
+{
+    static const Json::Value EMPTY(Json::arrayValue);
+    const Json::Value& value = GuardedJson::Find(object, key);
+    return value.isArray() ? value : EMPTY;
+}
+
 // count numbers of an array member into out; false unless all are there.
 inline bool ReadFloats(const Json::Value& object, const char* key, float* out, unsigned count)
 {
