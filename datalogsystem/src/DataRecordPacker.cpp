@@ -1,3 +1,4 @@
+// DataRecordPacker: collecting and merging the records of an open bracket.
 #include "DataRecordPacker.h"
 
 #include "DataRecordPackage.h"
@@ -37,9 +38,18 @@ void DataRecordPacker::RecordData(DataRecord* record)
     Append(record, entries);
 }
 
+// Keys of neighbouring targets get neighbouring slots: the low bits of both
+// halves of the key (an engine record keeps its object id in the high half and
+// its property in the low half) place a key inside a run of 128 slots, and the
+// rest scatters the runs. A bracket that changes objects one after the other
+// then walks its table in order instead of jumping about a large one.
 size_t DataRecordPacker::KeyTable::Home(uint64_t key) const
 {
-    return static_cast<size_t>(((key ^ (key >> 31)) * 0x9E3779B97F4A7C15ull) >> 32) & (m_Slots.size() - 1);
+    const uint64_t high = key >> 32;
+    const uint64_t low = key & 0xFFFFFFFFu;
+    const uint64_t group = high >> 4 | (low >> 3) << 28;
+    const uint64_t run = (group * 0x9E3779B97F4A7C15ull) >> 32;
+    return static_cast<size_t>(run << 7 | (high & 15) << 3 | (low & 7)) & (m_Slots.size() - 1);
 }
 
 uint32_t DataRecordPacker::KeyTable::Find(uint64_t key) const

@@ -8,6 +8,7 @@
 #include "GraphicsLog.h"
 #include "GraphicsObject.h"
 #include "GraphicsScene.h"
+#include "LightMapBakeJob.h"
 #include "MaterialManager.h"
 #include "ObjectRegistry.h"
 #include "OgreConversions.h"
@@ -78,6 +79,8 @@ void GraphicsRoot::ShutDown()
     if (m_Ogre->IsStarted())
         for (const auto& adapter : m_FrameListeners)
             m_Ogre->GetRoot()->removeFrameListener(adapter.get());
+    // A bake in progress keeps running on the queue; its callback is dropped.
+    m_Bake.reset();
     // Objects, then windows (textures and cameras), all before OGRE goes.
     m_Selection->Clear();
     m_Band->End();
