@@ -1,3 +1,4 @@
+// Tests of the timer manager.
 #include "ClockShift.h"
 #include "VeltaneTimerManager.h"
 

@@ -1,3 +1,4 @@
+// DataRecordPackage: the records of one closed bracket, undone and redone together.
 #pragma once
 
 #include "DataRecord.h"

@@ -1,3 +1,4 @@
+// DataRecordPacker: collects the records of an open bracket, merging those that collide.
 #pragma once
 
 #include "DataRecord.h"

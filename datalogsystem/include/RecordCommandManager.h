@@ -1,3 +1,4 @@
+// RecordCommandManager: the registry of record commands by id.
 #pragma once
 
 #include "DataRecord.h"

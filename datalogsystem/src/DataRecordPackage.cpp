@@ -1,3 +1,4 @@
+// DataRecordPackage: undoing and redoing the records of one package.
 #include "DataRecordPackage.h"
 
 #include "RecordCommandManager.h"

@@ -1,3 +1,4 @@
+// DataRecordPacker: collecting and merging the records of an open bracket.
 #include "DataRecordPacker.h"
 
 #include "DataRecordPackage.h"

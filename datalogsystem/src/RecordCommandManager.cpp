@@ -1,3 +1,4 @@
+// RecordCommandManager: registering record commands, finding them and marking undo and redo runs.
 #include "RecordCommandManager.h"
 
 namespace ns_zarn {

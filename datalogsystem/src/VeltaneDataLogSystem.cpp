@@ -1,3 +1,4 @@
+// VeltaneDataLogSystem: undo scopes, record brackets, undo and redo.
 #include "VeltaneDataLogSystem.h"
 
 #include "DataRecordPackage.h"

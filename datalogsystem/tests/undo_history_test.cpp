@@ -1,3 +1,4 @@
+// Tests of the undo history: packing, merging, undo and redo.
 #include "DataRecordPackage.h"
 #include "DataRecordPacker.h"
 #include "RecordCommandManager.h"

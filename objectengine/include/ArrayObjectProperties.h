@@ -1,3 +1,4 @@
+// The array property values: an ordered run of elements of one value class.
 #pragma once
 
 #include "ScalarObjectProperties.h"

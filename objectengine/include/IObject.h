@@ -1,3 +1,4 @@
+// IObject and its listeners: the interface of every object of the object engine.
 #pragma once
 
 #include "ObjectListenerList.h"

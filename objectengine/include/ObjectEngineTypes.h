@@ -1,3 +1,4 @@
+// The object engine's value type codes, ids and capacities, and the list of value types.
 #pragma once
 
 #include <cstdint>

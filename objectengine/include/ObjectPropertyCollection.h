@@ -1,3 +1,4 @@
+// ObjectPropertyCollection: one property's values for every object that has it.
 #pragma once
 
 #include "DirectIdTable.h"

@@ -1,3 +1,4 @@
+// ObjectPropertyCollectionManager: one property collection per property id.
 #pragma once
 
 #include "DirectIdTable.h"

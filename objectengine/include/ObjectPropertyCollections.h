@@ -1,3 +1,4 @@
+// The kinds of property collections: common values, object ids and texts.
 #pragma once
 
 #include "ObjectPropertyCollection.h"

@@ -1,3 +1,4 @@
+// The search indexes of the property columns: value to the ids of the objects that hold it.
 #pragma once
 
 #include "FlatKeyMap.h"

@@ -1,3 +1,4 @@
+// ObjectPropertyPool: fixed-size memory slots for the property factory's values.
 #pragma once
 
 #include "FlatHashSet.h"

@@ -1,3 +1,4 @@
+// VeltaneObject: the engine's object, its values kept in the property collections.
 #pragma once
 
 #include "IObject.h"

@@ -1,3 +1,4 @@
+// VeltaneObjectEngine: the single entry point of the object engine.
 #pragma once
 
 #include "IObject.h"

@@ -1,3 +1,4 @@
+// VeltaneObjectJsonFormat: keeps an object-data document equal to the objects of one party.
 #pragma once
 
 #include "IObject.h"

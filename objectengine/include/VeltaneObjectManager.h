@@ -1,3 +1,4 @@
+// VeltaneObjectManager: every object of the engine, by id and party.
 #pragma once
 
 #include "DirectIdTable.h"

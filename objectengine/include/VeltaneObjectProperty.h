@@ -1,3 +1,4 @@
+// VeltaneObjectProperty: the value of one property of one object, single or array.
 #pragma once
 
 #include "ObjectEngineTypes.h"

@@ -1,3 +1,4 @@
+// VeltaneObjectRuleController: keeps the ownership and reference rules of the object database.
 #pragma once
 
 #include "IObject.h"

@@ -1,3 +1,4 @@
+// VeltaneStringHashMap: the engine-wide table of interned, reference-counted texts.
 #pragma once
 
 #include "HandleTable.h"

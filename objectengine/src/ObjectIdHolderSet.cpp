@@ -1,3 +1,4 @@
+// ObjectIdHolderSet: the objects that hold one value in a search index.
 #include "ObjectPropertyHashMap.h"
 
 #include <algorithm>

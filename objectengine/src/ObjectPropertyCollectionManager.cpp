@@ -1,3 +1,4 @@
+// ObjectPropertyCollectionManager: making and finding the collection of each property.
 #include "ObjectPropertyCollectionManager.h"
 
 #include "ObjectEngineLog.h"

@@ -1,3 +1,4 @@
+// The kinds of property collections: their typed inserts, sets and searches.
 #include "ObjectPropertyCollections.h"
 
 #include "IObject.h"

@@ -1,3 +1,4 @@
+// ObjectPropertyColumn: the values of one property by object id, and its search index.
 #include "ObjectPropertyColumnImpl.h"
 #include "ObjectPropertyFactory.h"
 #include "VeltaneObjectEngine.h"

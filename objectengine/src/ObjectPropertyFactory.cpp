@@ -1,3 +1,4 @@
+// ObjectPropertyFactory: the property metadata, and making, copying and destroying values.
 #include "ObjectPropertyFactory.h"
 
 #include "ObjectEngineLog.h"

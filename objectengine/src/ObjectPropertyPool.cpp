@@ -1,3 +1,4 @@
+// ObjectPropertyPool: handing out and taking back the value slots.
 #include "ObjectPropertyPool.h"
 
 #include "ObjectEngineLog.h"

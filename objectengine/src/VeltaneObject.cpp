@@ -1,3 +1,4 @@
+// VeltaneObject: its typed operations on the property collections, with their notifications.
 #include "VeltaneObject.h"
 
 #include "ObjectPropertyCollection.h"

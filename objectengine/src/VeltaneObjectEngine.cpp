@@ -1,3 +1,4 @@
+// VeltaneObjectEngine: start-up, shut-down and the facade's operations.
 #include "VeltaneObjectEngine.h"
 
 #include "ObjectEngineGameBuilder.h"

@@ -1,3 +1,4 @@
+// VeltaneObjectManager: creating, copying, finding and destroying objects.
 #include "VeltaneObjectManager.h"
 
 #include "ObjectEngineLog.h"

@@ -1,3 +1,4 @@
+// VeltaneStringHashMap: interning texts and counting their references.
 #include "VeltaneStringHashMap.h"
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// Tests that a column with a search index answers as one without.
 #include "ArrayObjectProperties.h"
 #include "EngineFixture.h"
 #include "ObjectPropertyCollectionManager.h"

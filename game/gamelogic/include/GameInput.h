@@ -7,6 +7,7 @@
 #include "Command.h"
 #include "DeviceEventReceivers.h"
 #include "DeviecInputTranslator.h"
+#include "IFrameListener.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,7 @@ class GraphicsRoot;
 class IGameGraphics;
 class VeltaneGameLogic;
 
-class GameInput final : public CommandFactory, public IMouseListener, public IKeyboardListener {
+class GameInput final : public IFrameListener, public CommandFactory, public IMouseListener, public IKeyboardListener {
 public:
     enum ENUM_ANIMATION_STATE : int32_t { ANIMATION_IDLE = 0, ANIMATION_WALK = 1, ANIMATION_RUN = 2 };
 
@@ -31,12 +32,13 @@ public:
     static const float MAX_CAM_ROT_Y;
 
     GameInput();
-    // Deletes the command manager taken in init.
+    // Deletes the command manager taken in init, unless another user did already.
     ~GameInput() override;
 
     // Makes the translator and, for the render window's handle, the device
-    // receivers, and registers with the command manager. Width and height are not
-    // used. False when the window is unknown: events then reach nobody here.
+    // receivers, and registers with the command manager. The graphics come through
+    // the logic; the root, width and height are not used. False when the window is
+    // unknown: events then reach nobody here.
     bool init(VeltaneGameLogic* logic, GraphicsRoot* root, int width, int height);
     // Everything at rest: idle, not jumping, no move, no rotation, no flags.
     void reset();
@@ -44,9 +46,9 @@ public:
     void SetRunSpeed(float speed);
 
     // Once per rendered frame: applies the translator's state. Always true.
-    bool frameStarted(float elapsedSeconds);
-    bool frameRenderingQueued(float) { return true; }
-    bool frameEnded(float) { return true; }
+    bool frameStarted(float elapsedSeconds) override;
+    bool frameRenderingQueued(float) override { return true; }
+    bool frameEnded(float) override { return true; }
 
     // The receivers the player's device-event router feeds; null before a
     // successful init.

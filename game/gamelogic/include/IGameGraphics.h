@@ -1,8 +1,9 @@
 // What the game logic and the game input ask of the graphics runtime, in one
-// place: the graphics root's default answers these through the real library
-// (RootGameGraphics), tests through a recording double.
+// place: the player's graphics root answers through the real library, tests
+// through a recording double.
 #pragma once
 
+#include "GraphicsTypes.h"
 #include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"
@@ -19,7 +20,7 @@ class GraphicsObject;
 class IGameGraphics {
 public:
     // Graphics ids name no object with 0; a pick that hits nothing answers this.
-    static constexpr uint32_t NO_PICK = 0xFFFFFFFF;
+    static constexpr uint32_t NO_PICK = GRAPHICS_PICK_NOTHING;
     enum ENUM_GAME_CAMERA_TYPE : int32_t { GAME_CAMERA_TRACKING = 1, GAME_CAMERA_PLAIN = 2 };
 
     virtual ~IGameGraphics() = default;

@@ -31,7 +31,8 @@ GameInput::GameInput() = default;
 GameInput::~GameInput()
 {
     // Its running commands come back here (OnCommandInterrupt) as it goes.
-    delete m_CommandManager;
+    if (m_CommandManager && Singleton<CommandManager>::GetSingletonPtr() == m_CommandManager)
+        delete m_CommandManager;
 }
 
 bool GameInput::init(VeltaneGameLogic* logic, GraphicsRoot*, int, int)

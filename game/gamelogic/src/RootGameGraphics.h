@@ -7,21 +7,26 @@ namespace ns_zarn {
 
 class GraphicsRoot;
 
-// Until the graphics runtime offers cameras, picking, characters and physics,
-// their questions are answered with "none" and their orders have no effect.
+// Window handles, objects, their transforms, picking and the animations of
+// characters come from the root. Game cameras with their character controllers,
+// screen positions of objects, trigger bodies and physics are not in the
+// graphics runtime yet: their questions are answered with "none" and their
+// orders have no effect. Without a root every answer is "none".
 class RootGameGraphics final : public IGameGraphics {
 public:
-    explicit RootGameGraphics(GraphicsRoot*) {}
+    explicit RootGameGraphics(GraphicsRoot* root) : m_Root(root) {}
 
-    std::string GetWindowHandle(uint32_t) override { return std::string(); }
+    std::string GetWindowHandle(uint32_t index) override;
+    GraphicsObject* GetGraphicsObject(uint32_t graphicsId) override;
+    bool GetTransform(GraphicsObject* object, Vector3& position, Vector4& orientation) override;
+    uint32_t PickObject(int32_t x, int32_t y) override;
+    // On a character's animation controller; other objects have no animations.
+    void PlayAnimation(GraphicsObject* object, const std::string& name, bool loop) override;
+
     std::unique_ptr<ThreadBaseWorker> CreatePhysicsWorker() override { return nullptr; }
     void SetPhysicsEnabled(bool) override {}
-    GraphicsObject* GetGraphicsObject(uint32_t) override { return nullptr; }
-    bool GetTransform(GraphicsObject*, Vector3&, Vector4&) override { return false; }
     Vector2 GetScreenCoord(GraphicsObject*) override { return Vector2::ZERO; }
-    void PlayAnimation(GraphicsObject*, const std::string&, bool) override {}
     uint32_t GetAttachedGraphicsId(void*) override { return 0; }
-    uint32_t PickObject(int32_t, int32_t) override { return NO_PICK; }
     bool HasCamera() override { return false; }
     bool HasGameCamera() override { return false; }
     int32_t GetGameCameraType() override { return 0; }
@@ -29,6 +34,9 @@ public:
     void MoveCameraCharacter(const Vector3&) override {}
     bool IsCameraCharacterInAir() override { return false; }
     void JumpCameraCharacter() override {}
+
+private:
+    GraphicsRoot* m_Root;
 };
 
 } // namespace ns_zarn

@@ -1,3 +1,4 @@
+// VeltaneObjectJsonFormat: mirroring every object change into the object-data document.
 #include "VeltaneObjectJsonFormat.h"
 
 #include "DocumentValueTypes.h"

@@ -1,3 +1,4 @@
+// VeltaneDataHistoryRecorder: turning object changes into undo records.
 #include "VeltaneDataHistoryRecorder.h"
 
 #include "EngineDataRecords.h"

@@ -1,3 +1,4 @@
+// VeltaneDataHistoryRecorder: turns every change of every engine object into undo records.
 #pragma once
 
 #include "IObject.h"

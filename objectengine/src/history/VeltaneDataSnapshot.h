@@ -1,3 +1,4 @@
+// The snapshots of property values that undo records keep.
 #pragma once
 
 #include "IObject.h"

@@ -1,3 +1,4 @@
+// VeltaneObjectRuleController: destroying owned objects and clearing references to destroyed ones.
 #include "VeltaneObjectRuleController.h"
 
 #include "ObjectPropertyCollection.h"

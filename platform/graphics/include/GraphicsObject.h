@@ -98,6 +98,8 @@ protected:
     // switch parts on and off answer here and call RefreshVisibility on a change.
     virtual bool IsMovableShown(const Ogre::MovableObject*) const { return true; }
     void RefreshVisibility();
+    // Destroys every movable hung on the object (to build it anew).
+    void DestroyMovables();
     // Gives a copy this object's transform, visibility, switches and info text.
     void CopyCommonStateTo(GraphicsObject& copy) const;
 

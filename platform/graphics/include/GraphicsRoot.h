@@ -21,6 +21,8 @@ class FrameListenerAdapter;
 class GraphicsObject;
 class GraphicsScene;
 class IFrameListener;
+class LightMapBakeJob;
+class LightMapGenerator;
 class MaterialManager;
 class ObjectRegistry;
 class OgreResourceLoader;
@@ -267,6 +269,43 @@ public:
     void SetRenderingFlag(bool on) { m_Rendering = on; }
     bool GetRenderingFlag() const { return m_Rendering; }
 
+    // Characters: a new character resource of that name (none on failure), and a
+    // character object made from one.
+    uint32_t CreateCharacterResource(const std::string& name);
+    uint32_t AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t renderWindow = 0);
+
+    // Particle systems. A particle system made from a template resource (loaded
+    // first when it is not); a new template resource of that name (a copy of the
+    // given template, else a small default one), none when a particle template of
+    // that name exists; deleting a template resource.
+    uint32_t AddParticleSystem(uint32_t templateId, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t CreateParticleSystemTemplateResource(const std::string& name, uint32_t templateId = GRAPHICS_NONE_ID);
+    bool DeleteParticleSystemTemplateResource(uint32_t templateId);
+    // Makes every particle system of the template but one take up the template as
+    // it is saved now (after ParticleSystem::SaveResource of that one).
+    void RefreshParticleSystems(uint32_t templateId, uint32_t exceptObject);
+
+    // 2D effects. A new effect resource of that name (none when an effect of that
+    // name exists); effect objects made from one: the six numbers are the shape's
+    // two sizes (cylinder: radius and height; board and billboard: width and
+    // height), then the texture offset (u, v) and extent (u, v). The billboard's
+    // flag is accepted.
+    uint32_t Create2DEffect(const std::string& name);
+    uint32_t AddCylinderShapeEffect(uint32_t resourceId, float radius, float height, float offsetU, float offsetV,
+                                    float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddBoardShapeEffect(uint32_t resourceId, float width, float height, float offsetU, float offsetV,
+                                 float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddBillboardEffect(uint32_t resourceId, bool, float width, float height, float offsetU, float offsetV,
+                                float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+
+    // Bakes light maps for the objects whose light-map switch is on, lit by the
+    // scene's lights, with the light-map generator's best method (its GPU plug-in
+    // must be loaded). Each object gets one map, a "texture/png" resource. The
+    // callback gets the maps' resource ids; it runs exactly once, through the
+    // generator's work queue (on the thread that processes its responses), also
+    // when nothing is baked; with no queue it runs before BakeLightMap returns.
+    void BakeLightMap(const std::function<void(std::vector<unsigned>)>& callback);
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -284,6 +323,10 @@ private:
     uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
                      uint32_t renderWindow);
     uint32_t AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow);
+    // An effect object of a kind (11 cylinder, 12 board, 13 billboard) from an effect
+    // resource, with its sizes, offset and extent.
+    uint32_t AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
+                       uint32_t renderWindow);
     // The ground point under a pixel of a window; false when the ray misses it.
     bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
     bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
@@ -305,6 +348,7 @@ private:
     std::unique_ptr<SelectionBand> m_Band;
     std::unique_ptr<AxisGizmo> m_Gizmo;
     std::unique_ptr<PictureStudio> m_Studio;
+    std::unique_ptr<LightMapBakeJob> m_Bake;
     std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
     // Writes a picture into the photo resource, making one when none is given.
     uint32_t StorePicture(const QImage& picture, uint32_t photo, const std::string& name);
@@ -312,7 +356,15 @@ private:
     // (logged) when there is no such material.
     std::string ShowableMaterial(uint32_t materialId);
 
+    // Hands the light-map objects' geometry and the scene's lights to the generator;
+    // answers the method to bake with, none when there is nothing to bake.
+    int PrepareLightMapBake(LightMapGenerator& generator);
+    // Advances what moves by itself by the time since the previous frame.
+    void AdvanceObjects();
+
     int m_AxisMode = AXIS_ACTION_SELECT;
+    // Seconds on the steady clock at the previous frame, negative before the first.
+    double m_LastFrameTime = -1.0;
     bool m_Rendering = true;
     int m_DefaultWidth = 800;
     int m_DefaultHeight = 450;

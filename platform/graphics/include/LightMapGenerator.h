@@ -19,6 +19,7 @@ namespace ns_zarn {
 class GraphicsLightObject;
 class GraphicsRoot;
 class LightMapRenderable;
+class VeltaneWorkQueue;
 
 enum ENUM_LIGHTMAP_METHOD {
     LIGHTMAP_METHOD_NONE = 0,
@@ -92,6 +93,14 @@ public:
     bool LoadLightMapPlugin(const std::string& path);
     // Calls UnloadGPUModule and closes the library.
     void UnloadLightMapPlugin();
+    // Loads the GPU light-map plug-in from beside the program (or the library folder
+    // next to it); false (logged) when it is not there or does not load.
+    bool LoadGpuMethod();
+
+    // The work queue bakes run on (the caller's; null runs them at once). It must
+    // outlive the shut-down of the graphics root that bakes on it.
+    void SetWorkQueue(VeltaneWorkQueue* queue) { m_WorkQueue = queue; }
+    VeltaneWorkQueue* GetWorkQueue() const { return m_WorkQueue; }
 
     // Geometry and lights of the next bake.
     void SetGeometry(const std::vector<Vertex>& vertices, const std::vector<Triangle>& triangles);
@@ -129,6 +138,7 @@ private:
     std::unique_ptr<GraphicsRoot> m_Root;
     DynamicLibrary m_Plugin;
     void (*m_UnloadEntry)() = nullptr;
+    VeltaneWorkQueue* m_WorkQueue = nullptr;
 };
 
 } // namespace ns_zarn

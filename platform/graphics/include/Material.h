@@ -93,7 +93,7 @@ private:
     std::string m_Name;
     uint32_t m_Index;
     std::unique_ptr<Pass> m_Pass;
-    int m_LightNumber = 1;
+    int m_LightNumber = 4;
     bool m_ToonEnabled = false;
     float m_Toon = 0.0f;
     bool m_NormalMapEnabled = false;

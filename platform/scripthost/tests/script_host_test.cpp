@@ -1,3 +1,4 @@
+// Tests of the script host: scripts, natives and the errors they raise.
 #include "LogCapture.h"
 #include "ScriptTestHost.h"
 

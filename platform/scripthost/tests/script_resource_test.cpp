@@ -1,3 +1,4 @@
+// Tests of scripts loaded as resources through the script host.
 #include "LogCapture.h"
 #include "JsoncppResourcePlugin.h"
 #include "ResourceManager.h"

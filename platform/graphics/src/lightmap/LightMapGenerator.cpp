@@ -5,8 +5,13 @@
 #include "GraphicsLog.h"
 #include "LazySingleton.h"
 #include "LightMapRenderable.h"
+#include "PluginLocator.h"
 
 namespace ns_zarn {
+
+namespace {
+const char* const GPU_PLUGIN = "libGpuLightmapper.so";
+}
 
 void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsigned int height)
 {
@@ -83,6 +88,16 @@ bool LightMapGenerator::LoadLightMapPlugin(const std::string& path)
     m_UnloadEntry = unload;
     load();
     return true;
+}
+
+bool LightMapGenerator::LoadGpuMethod()
+{
+    const std::string path = FindPluginLibrary(GPU_PLUGIN);
+    if (path.empty()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The GPU light-map plug-in %s is not found", GPU_PLUGIN);
+        return false;
+    }
+    return LoadLightMapPlugin(path);
 }
 
 void LightMapGenerator::UnloadLightMapPlugin()

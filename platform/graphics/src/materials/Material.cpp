@@ -29,7 +29,7 @@ void Material::Changed()
 void Material::ResetSettings()
 {
     m_Pass.reset(new Pass(*this));
-    m_LightNumber = 1;
+    m_LightNumber = 4;
     m_ToonEnabled = false;
     m_Toon = 0.0f;
     m_NormalMapEnabled = false;

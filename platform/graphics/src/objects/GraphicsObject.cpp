@@ -39,18 +39,23 @@ GraphicsObject::GraphicsObject(uint32_t id, ENUM_OBJECT_TYPE type)
 
 GraphicsObject::~GraphicsObject()
 {
-    for (Ogre::MovableObject* movable : m_Movables)
-        movable->detachFromParent();
-    if (m_Scene == nullptr) {
-        for (Ogre::MovableObject* movable : m_Movables)
-            delete movable;
+    DestroyMovables();
+    if (m_Scene == nullptr)
         return;
-    }
-    Ogre::SceneManager* manager = m_Scene->GetManager();
-    for (Ogre::MovableObject* movable : m_Movables)
-        DestroyMovable(manager, movable);
     m_Node->removeAndDestroyAllChildren();
-    manager->destroySceneNode(m_Node);
+    m_Scene->GetManager()->destroySceneNode(m_Node);
+}
+
+void GraphicsObject::DestroyMovables()
+{
+    for (Ogre::MovableObject* movable : m_Movables) {
+        movable->detachFromParent();
+        if (m_Scene == nullptr)
+            delete movable;
+        else
+            DestroyMovable(m_Scene->GetManager(), movable);
+    }
+    m_Movables.clear();
 }
 
 void GraphicsObject::Attach(Ogre::MovableObject* movable, Ogre::SceneNode* node)

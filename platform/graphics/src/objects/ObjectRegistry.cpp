@@ -41,6 +41,12 @@ bool ObjectRegistry::Remove(uint32_t id)
     return true;
 }
 
+void ObjectRegistry::Update(float seconds)
+{
+    for (const auto& entry : m_Objects)
+        entry.second->Update(seconds);
+}
+
 void ObjectRegistry::Clear()
 {
     m_Owned.clear();

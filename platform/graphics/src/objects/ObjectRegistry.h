@@ -33,6 +33,9 @@ public:
     bool Remove(uint32_t id);
     void Clear();
 
+    // Advances every object by the seconds.
+    void Update(float seconds);
+
     // Every object, in id order.
     const std::map<uint32_t, std::unique_ptr<GraphicsObject>>& GetAll() const { return m_Objects; }
 

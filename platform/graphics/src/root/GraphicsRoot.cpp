@@ -8,6 +8,7 @@
 #include "GraphicsLog.h"
 #include "GraphicsObject.h"
 #include "GraphicsScene.h"
+#include "LightMapBakeJob.h"
 #include "MaterialManager.h"
 #include "ObjectRegistry.h"
 #include "OgreConversions.h"
@@ -26,6 +27,7 @@
 #include <OGRE/OgreRoot.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace ns_zarn {
 
@@ -77,6 +79,8 @@ void GraphicsRoot::ShutDown()
     if (m_Ogre->IsStarted())
         for (const auto& adapter : m_FrameListeners)
             m_Ogre->GetRoot()->removeFrameListener(adapter.get());
+    // A bake in progress keeps running on the queue; its callback is dropped.
+    m_Bake.reset();
     // Objects, then windows (textures and cameras), all before OGRE goes.
     m_Selection->Clear();
     m_Band->End();
@@ -87,6 +91,7 @@ void GraphicsRoot::ShutDown()
     m_Scene.reset();
     m_Windows->Clear();
     m_ShaderManager.reset();
+    m_LastFrameTime = -1.0;
     m_Ogre->Stop();
 }
 
@@ -135,10 +140,19 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
     return true;
 }
 
+void GraphicsRoot::AdvanceObjects()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (m_LastFrameTime >= 0.0)
+        m_Objects->Update(static_cast<float>(now - m_LastFrameTime));
+    m_LastFrameTime = now;
+}
+
 bool GraphicsRoot::RenderOneFrame(uint32_t renderWindow)
 {
     if (m_Windows->Find(renderWindow) == nullptr)
         return false;
+    AdvanceObjects();
     Ogre::Root* root = m_Ogre->GetRoot();
     root->_fireFrameStarted();
     const bool rendered = RenderWindowFrame(renderWindow);
@@ -151,6 +165,7 @@ bool GraphicsRoot::RenderOneFrame()
 {
     if (!m_Ogre->IsStarted())
         return false;
+    AdvanceObjects();
     Ogre::Root* root = m_Ogre->GetRoot();
     root->_fireFrameStarted();
     for (RenderWindow* window : m_Windows->GetAll())

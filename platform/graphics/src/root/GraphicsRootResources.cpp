@@ -2,9 +2,13 @@
 #include "GraphicsRoot.h"
 
 #include "BinaryResource.h"
+#include "CharacterClipSet.h"
+#include "CharacterJson.h"
+#include "CharacterResourceData.h"
 #include "GraphicsEntity.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
+#include "JsonResource.h"
 #include "Material.h"
 #include "MaterialManager.h"
 #include "ObjectRegistry.h"
@@ -159,12 +163,32 @@ uint32_t GraphicsRoot::TakePicture(uint32_t meshResource, uint32_t materialResou
 uint32_t GraphicsRoot::TakePicture(uint32_t resourceId)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    if (resources == nullptr || !resources->HaveResource(resourceId) ||
-        TypeOf(*resources, resourceId) != RESOURCE_TYPE_MESH) {
+    const std::string type =
+        resources != nullptr && resources->HaveResource(resourceId) ? TypeOf(*resources, resourceId) : std::string();
+    if (type == RESOURCE_TYPE_MESH)
+        return TakePicture(resourceId, GRAPHICS_NONE_ID);
+    if (type != RESOURCE_TYPE_CHARACTER || !HasScene()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource %u is nothing to take a picture of", resourceId);
         return GRAPHICS_NONE_ID;
     }
-    return TakePicture(resourceId, GRAPHICS_NONE_ID);
+    // A character: the parts in use of its components, together.
+    CharacterResourceData data;
+    CharacterClipSet clips;
+    auto* document = dynamic_cast<JsonResource*>(resources->GetResourceEntity(resourceId));
+    if (document == nullptr && LoadResource(resourceId))
+        document = dynamic_cast<JsonResource*>(resources->GetResourceEntity(resourceId));
+    if (document != nullptr)
+        ReadCharacterJson(document->GetDocument(), data, clips);
+    std::vector<std::pair<Ogre::MeshPtr, std::string>> meshes;
+    for (const std::string& name : data.GetComponentNames())
+        if (const CharacterResourceData::Component::Part* part = data.GetComponent(name)->GetUsedPart())
+            if (Ogre::MeshPtr mesh = m_Loader->GetMesh(part->mesh, part->skeleton))
+                meshes.emplace_back(mesh, resources->HaveResource(part->material) ? ShowableMaterial(part->material)
+                                                                                  : std::string());
+    if (!m_Studio)
+        m_Studio.reset(new PictureStudio(*m_Ogre->GetRoot()));
+    return StorePicture(m_Studio->Shoot(meshes), GRAPHICS_NONE_ID,
+                        resources->GetResource(resourceId)->GetName() + " photo");
 }
 
 } // namespace ns_zarn

@@ -4,6 +4,7 @@
 #include "GlLibraryPin.h"
 #include "GraphicsLog.h"
 #include "OgreLogBridge.h"
+#include "XDisplayHold.h"
 
 #include <OGRE/OgreLogManager.h>
 #include <OGRE/OgreRenderWindow.h>
@@ -28,6 +29,10 @@ bool OgreSystem::Start(const std::string& name)
 {
     if (IsStarted()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE is started already");
+        return false;
+    }
+    if (!HoldXDisplay()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: there is no X display");
         return false;
     }
     // The log comes first so that OGRE writes nothing to the console.

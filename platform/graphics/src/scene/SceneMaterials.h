@@ -10,6 +10,8 @@ struct SceneMaterials {
     static const char* const MARKER;
     // As MARKER, drawn over everything: the gizmo stays visible inside objects.
     static const char* const OVERLAY_MARKER;
+    // Particles: their own colours, added to what lies behind, no depth written.
+    static const char* const PARTICLE;
 
     // Makes the materials when they do not exist yet (needs a started OGRE).
     static void Create();

@@ -5,6 +5,9 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreHardwarePixelBuffer.h>
+#include <OGRE/OgreLight.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreRenderTexture.h>
 #include <OGRE/OgreTextureManager.h>
 #include <OGRE/OgreViewport.h>
@@ -16,14 +19,24 @@ namespace ns_zarn {
 RenderWindow::RenderWindow(uint32_t id, const std::string& handleText, uint32_t mask, bool preview,
                            Ogre::SceneManager* scene, int width, int height)
     : m_Id(id), m_HandleText(handleText), m_Mask(mask), m_Preview(preview), m_Width(std::max(width, 1)),
-      m_Height(std::max(height, 1)), m_Camera(new EditorCamera(scene, "zarn/window/" + std::to_string(id)))
+      m_Height(std::max(height, 1)), m_Scene(scene),
+      m_Camera(new EditorCamera(scene, "zarn/window/" + std::to_string(id)))
 {
     MakeTarget();
+    if (!preview)
+        return;
+    m_Headlight = scene->createLight("zarn/window/" + std::to_string(id) + "/light");
+    m_Headlight->setType(Ogre::Light::LT_DIRECTIONAL);
+    m_Headlight->setDiffuseColour(Ogre::ColourValue(0.9f, 0.9f, 0.9f));
+    m_Headlight->setVisible(false);
+    m_Camera->GetOgreCamera()->getParentSceneNode()->attachObject(m_Headlight);
 }
 
 RenderWindow::~RenderWindow()
 {
     DropTarget();
+    if (m_Headlight != nullptr)
+        m_Scene->destroyLight(m_Headlight);
     m_Camera.reset();
 }
 
@@ -81,7 +94,11 @@ void RenderWindow::SetOverlayEnable(bool enable)
 
 void RenderWindow::Render()
 {
+    if (m_Headlight != nullptr)
+        m_Headlight->setVisible(true);
     m_Target->update();
+    if (m_Headlight != nullptr)
+        m_Headlight->setVisible(false);
     // The frame keeps its own buffer: a copy handed out earlier is detached here.
     Ogre::PixelBox box(m_Width, m_Height, 1, Ogre::PF_BYTE_BGRA, m_Frame.bits());
     m_Target->copyContentsToMemory(Ogre::Box(0, 0, m_Width, m_Height), box);

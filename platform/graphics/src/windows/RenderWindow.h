@@ -11,6 +11,7 @@
 #include <string>
 
 namespace Ogre {
+class Light;
 class RenderTarget;
 class SceneManager;
 class Viewport;
@@ -21,7 +22,9 @@ namespace ns_zarn {
 class EditorCamera;
 
 // One render window: a render texture of the view's size with one viewport, the
-// camera that looks through it, and the last frame read back from it.
+// camera that looks through it, and the last frame read back from it. A preview
+// window lights what it shows with a light of its own shining from its camera (the
+// scene's lights stay out of previews); the light shines only while it renders.
 class RenderWindow {
 public:
     RenderWindow(uint32_t id, const std::string& handleText, uint32_t mask, bool preview, Ogre::SceneManager* scene,
@@ -65,7 +68,9 @@ private:
     unsigned m_Generation = 0;
     Color m_Background = Color::BLACK;
     bool m_OverlayEnabled = true;
+    Ogre::SceneManager* m_Scene;
     std::unique_ptr<EditorCamera> m_Camera;
+    Ogre::Light* m_Headlight = nullptr;
     Ogre::TexturePtr m_Texture;
     Ogre::RenderTarget* m_Target = nullptr;
     Ogre::Viewport* m_Viewport = nullptr;

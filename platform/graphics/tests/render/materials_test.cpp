@@ -93,10 +93,10 @@ TEST_F(Materials, IndicesAreResourceHandlesExceptForTheLibrarysOwn)
     EXPECT_EQ(m_Materials.GetMaterial(4242u), nullptr);
     EXPECT_EQ(m_Materials.GetMaterial(std::string("nothing")), nullptr);
 
-    made->SetLightNumber(4);
+    made->SetLightNumber(2);
     Material* again = m_Materials.Recreate("gold");
     EXPECT_EQ(again->GetIndex(), made->GetIndex());
-    EXPECT_EQ(again->GetLightNumber(), 1) << "recreating resets the settings";
+    EXPECT_EQ(again->GetLightNumber(), 4) << "recreating resets the settings";
 }
 
 TEST_F(Materials, SavedMaterialsLoadBackAndTheirFilesAreNamedById)
