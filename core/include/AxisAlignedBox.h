@@ -1,3 +1,4 @@
+// AxisAlignedBox: a null, finite or infinite box along the axes, and its operations.
 #pragma once
 
 #include <ostream>

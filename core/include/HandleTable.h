@@ -1,3 +1,4 @@
+// Paged id tables: small integer ids mapped to pointers, the ids handed out by the table.
 #pragma once
 
 #include "CoreLog.h"

@@ -1,3 +1,4 @@
+// RandomGeneratorFactory: makes the random number generators by kind.
 #pragma once
 
 #include "RandomNumberGenerator.h"

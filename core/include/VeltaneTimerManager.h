@@ -1,3 +1,4 @@
+// VeltaneTimerManager: timers set for workers and fired by UpdateTimer.
 #pragma once
 
 #include "HandleTable.h"

@@ -1,3 +1,4 @@
+// VeltaneThreadManager: the registry of worker threads by id.
 #include "VeltaneThreadManager.h"
 
 #include "CoreLog.h"

@@ -1,3 +1,4 @@
+// Tests of the timer manager.
 #include "ClockShift.h"
 #include "VeltaneTimerManager.h"
 
@@ -29,6 +30,8 @@ public:
 
 class TimerManagerTest : public ::testing::Test {
 protected:
+    // Only Advance moves the steady clock: no real time slips in between steps.
+    void SetUp() override { test::FreezeSteadyClock(); }
     void TearDown() override { test::ResetClockShifts(); }
 
     // Moves the steady clock forward: time passes for the timers.

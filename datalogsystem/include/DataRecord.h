@@ -1,3 +1,4 @@
+// DataRecord and RecordCommand: one undoable change and the command that applies, reverts and merges it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// DataRecordPacker: collects the records of an open bracket, merging those that collide.
 #pragma once
 
 #include "DataRecord.h"
@@ -5,7 +6,6 @@
 
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ns_zarn {
@@ -45,10 +45,32 @@ private:
         uint32_t previousChange;
         uint32_t nextChange;
     };
+    // The newest node of each collision key of one command: an open-addressing
+    // table, as records arrive by the thousand in one bracket and a node per
+    // key would scatter them over the heap.
+    class KeyTable {
+    public:
+        // The newest node of key; NONE when key has none.
+        uint32_t Find(uint64_t key) const;
+        // The slot holding key's newest node, made (NONE) when key is new.
+        uint32_t& FindOrAdd(uint64_t key);
+
+    private:
+        struct SLOT {
+            uint64_t key;
+            uint32_t node; // NONE: the slot is empty
+        };
+        size_t Home(uint64_t key) const;
+        void Grow();
+
+        std::vector<SLOT> m_Slots;
+        size_t m_Size = 0;
+    };
+
     // The newest node of one command, overall and per collision key.
     struct COMMAND_ENTRIES {
         uint32_t newest = NONE;
-        std::unordered_map<uint64_t, uint32_t> newestOfKey;
+        KeyTable newestOfKey;
     };
 
     // The newest node whose record collides with record; NONE when there is none.

@@ -1,3 +1,4 @@
+// VeltaneDataLogSystem: the editor's undo history in undo scopes ("spheres").
 #pragma once
 
 #include "DataRecord.h"

@@ -1,3 +1,4 @@
+// DataRecordPacker: collecting and merging the records of an open bracket.
 #include "DataRecordPacker.h"
 
 #include "DataRecordPackage.h"
@@ -37,10 +38,62 @@ void DataRecordPacker::RecordData(DataRecord* record)
     Append(record, entries);
 }
 
+// Keys of neighbouring targets get neighbouring slots: the low bits of both
+// halves of the key (an engine record keeps its object id in the high half and
+// its property in the low half) place a key inside a run of 128 slots, and the
+// rest scatters the runs. A bracket that changes objects one after the other
+// then walks its table in order instead of jumping about a large one.
+size_t DataRecordPacker::KeyTable::Home(uint64_t key) const
+{
+    const uint64_t high = key >> 32;
+    const uint64_t low = key & 0xFFFFFFFFu;
+    const uint64_t group = high >> 4 | (low >> 3) << 28;
+    const uint64_t run = (group * 0x9E3779B97F4A7C15ull) >> 32;
+    return static_cast<size_t>(run << 7 | (high & 15) << 3 | (low & 7)) & (m_Slots.size() - 1);
+}
+
+uint32_t DataRecordPacker::KeyTable::Find(uint64_t key) const
+{
+    if (m_Slots.empty())
+        return NONE;
+    for (size_t slot = Home(key);; slot = (slot + 1) & (m_Slots.size() - 1)) {
+        const SLOT& probed = m_Slots[slot];
+        if (probed.node == NONE || probed.key == key)
+            return probed.node;
+    }
+}
+
+uint32_t& DataRecordPacker::KeyTable::FindOrAdd(uint64_t key)
+{
+    if ((m_Size + 1) * 2 > m_Slots.size())
+        Grow();
+    size_t slot = Home(key);
+    while (m_Slots[slot].node != NONE && m_Slots[slot].key != key)
+        slot = (slot + 1) & (m_Slots.size() - 1);
+    if (m_Slots[slot].node == NONE) {
+        m_Slots[slot].key = key;
+        ++m_Size;
+    }
+    return m_Slots[slot].node;
+}
+
+void DataRecordPacker::KeyTable::Grow()
+{
+    std::vector<SLOT> slots(m_Slots.empty() ? 16 : m_Slots.size() * 2, SLOT{0, NONE});
+    slots.swap(m_Slots);
+    for (const SLOT& old : slots) {
+        if (old.node == NONE)
+            continue;
+        size_t slot = Home(old.key);
+        while (m_Slots[slot].node != NONE)
+            slot = (slot + 1) & (m_Slots.size() - 1);
+        m_Slots[slot] = old;
+    }
+}
+
 uint32_t DataRecordPacker::NewestOfKey(const COMMAND_ENTRIES& entries, uint64_t key) const
 {
-    auto found = entries.newestOfKey.find(key);
-    return found != entries.newestOfKey.end() ? found->second : NONE;
+    return entries.newestOfKey.Find(key);
 }
 
 // Walks, newest first, the earlier records that can collide: all of the
@@ -74,7 +127,7 @@ void DataRecordPacker::Append(DataRecord* record, COMMAND_ENTRIES* entries)
     if (entries) {
         added.earlierOfCommand = entries->newest;
         entries->newest = node;
-        uint32_t& newestOfKey = entries->newestOfKey.try_emplace(record->GetCollisionKey(), NONE).first->second;
+        uint32_t& newestOfKey = entries->newestOfKey.FindOrAdd(record->GetCollisionKey());
         added.earlierOfKey = newestOfKey;
         newestOfKey = node;
     }

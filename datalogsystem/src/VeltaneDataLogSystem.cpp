@@ -1,5 +1,7 @@
+// VeltaneDataLogSystem: undo scopes, record brackets, undo and redo.
 #include "VeltaneDataLogSystem.h"
 
+#include "DataRecordPackage.h"
 #include "DataRecordPacker.h"
 #include "RecordCommandManager.h"
 
@@ -169,9 +171,10 @@ void VeltaneDataLogSystem::Undo(uint32_t sphere, uint32_t count)
     m_Undoing = true;
     m_RunSphere = sphere;
     m_Commands->SetUndoing();
+    RecordCommandLookup lookup;
     while (package && count > 0) {
         NotifyListeners([](Listener& listener) { listener.PrepareSingleUndo(); });
-        package->Undo();
+        package->Undo(lookup);
         NotifyListeners([](Listener& listener) { listener.SingleUndoComplete(); });
         package = found->buffer->PreviousPackage();
         --count;
@@ -190,9 +193,10 @@ void VeltaneDataLogSystem::Redo(uint32_t sphere, uint32_t count)
     m_Redoing = true;
     m_RunSphere = sphere;
     m_Commands->SetRedoing();
+    RecordCommandLookup lookup;
     while (package) {
         NotifyListeners([](Listener& listener) { listener.PrepareSingleRedo(); });
-        package->Redo();
+        package->Redo(lookup);
         NotifyListeners([](Listener& listener) { listener.SingleRedoComplete(); });
         if (--count == 0)
             break;

@@ -1,3 +1,4 @@
+// OpenCLUtil: the device, programs, kernels, buffer arguments and launches of the light-map plug-in.
 #include "OpenCLUtil.h"
 
 #include "GraphicsLog.h"

@@ -1,3 +1,4 @@
+// OpenCLUtil: the light-map plug-in's one gateway to OpenCL.
 #pragma once
 
 #include "OpenCLHandle.h"

@@ -1,3 +1,4 @@
+// VeltaneObjectEngine: the single entry point of the object engine.
 #pragma once
 
 #include "IObject.h"
@@ -84,17 +85,40 @@ public:
     {
         DismissSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop));
     }
-#define VELTANE_DECLARE_FACADE_SEARCH(Param)                                                                           \
-    void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;                         \
-    void Search(unsigned int prop, Param value, std::vector<unsigned int>& ids) const                                  \
-    {                                                                                                                  \
-        Search(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);                                                   \
+    // Adds the ids of the objects whose property prop holds value to ids. One
+    // overload a value type, each forwarding to SearchValue.
+    void Search(ENUM_OBJECT_PROPERTY prop, float value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
     }
-    VELTANE_DECLARE_FACADE_SEARCH(float)
-    VELTANE_DECLARE_FACADE_SEARCH(unsigned int)
-    VELTANE_DECLARE_FACADE_SEARCH(const std::string&)
-    VELTANE_DECLARE_FACADE_SEARCH(int)
-#undef VELTANE_DECLARE_FACADE_SEARCH
+    void Search(ENUM_OBJECT_PROPERTY prop, unsigned int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
+    }
+    void Search(ENUM_OBJECT_PROPERTY prop, const std::string& value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
+    }
+    void Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
+    }
+    void Search(unsigned int prop, float value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
+    void Search(unsigned int prop, unsigned int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
+    void Search(unsigned int prop, const std::string& value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
+    void Search(unsigned int prop, int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
 
     ObjectPropertyHashMapFactory* GetPropertyHashMapFactory() const
     {
@@ -122,6 +146,9 @@ public:
     }
 
 private:
+    // Made for the four value types above only (VeltaneObjectEngine.cpp).
+    template <typename VALUE>
+    void SearchValue(ENUM_OBJECT_PROPERTY prop, const VALUE& value, std::vector<unsigned int>& ids) const;
     void BuildParts();
     void BuildWorld();
     void TearDownParts();

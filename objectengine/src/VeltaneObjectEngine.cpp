@@ -1,3 +1,4 @@
+// VeltaneObjectEngine: start-up, shut-down and the facade's operations.
 #include "VeltaneObjectEngine.h"
 
 #include "ObjectEngineGameBuilder.h"
@@ -292,16 +293,19 @@ void VeltaneObjectEngine::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
         m_ObjectManager->DismissSearchIndex(prop);
 }
 
-#define VELTANE_DEFINE_FACADE_SEARCH(Param)                                                                            \
-    void VeltaneObjectEngine::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const     \
-    {                                                                                                                  \
-        if (m_ObjectManager)                                                                                           \
-            m_ObjectManager->Search(prop, value, ids);                                                                 \
-    }
-VELTANE_DEFINE_FACADE_SEARCH(float)
-VELTANE_DEFINE_FACADE_SEARCH(unsigned int)
-VELTANE_DEFINE_FACADE_SEARCH(const std::string&)
-VELTANE_DEFINE_FACADE_SEARCH(int)
-#undef VELTANE_DEFINE_FACADE_SEARCH
+template <typename VALUE>
+void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY prop, const VALUE& value,
+                                      std::vector<unsigned int>& ids) const
+{
+    if (m_ObjectManager)
+        m_ObjectManager->Search(prop, value, ids);
+}
+
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const float&, std::vector<unsigned int>&) const;
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const unsigned int&,
+                                               std::vector<unsigned int>&) const;
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const std::string&,
+                                               std::vector<unsigned int>&) const;
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const int&, std::vector<unsigned int>&) const;
 
 } // namespace ns_zarn

@@ -21,7 +21,9 @@ public:
     ~ObjectEngineV8Interface() override;
 
     // Registers every function by name, in alphabetical order, before the host makes
-    // its context.
+    // its context. Reading an argument may run script code (a getter, valueOf); a
+    // function called from there is refused (logged, undefined), so no function can
+    // destroy an object another one is working on.
     void RegisterObjectEngineInterface() override;
 
     static Value AddDefaultProperty(const JsArguments& args);

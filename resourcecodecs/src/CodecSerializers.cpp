@@ -1,3 +1,4 @@
+// The "json" and "text" serializers: loading, unloading and dumping their entities.
 #include "CodecSerializers.h"
 
 #include "JsonStreamIO.h"

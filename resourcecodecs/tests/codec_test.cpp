@@ -1,3 +1,4 @@
+// Tests of the JSON and text codecs through the resource manager.
 #include "CodecSerializers.h"
 #include "LogCapture.h"
 #include "Resource.h"

@@ -1,3 +1,4 @@
+// Tests of the resource manager's operations on resources, groups and the script.
 #include "Resource.h"
 #include "ResourceRootFixture.h"
 #include "TextEntity.h"

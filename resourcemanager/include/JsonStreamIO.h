@@ -1,3 +1,4 @@
+// Reading and writing JSON documents through data streams.
 #pragma once
 
 #include <json/value.h>

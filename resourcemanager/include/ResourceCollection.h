@@ -1,3 +1,4 @@
+// ResourceCollection: every resource object by handle, and the resource types.
 #pragma once
 
 #include "ReserveIdBitmap.h"

@@ -1,3 +1,4 @@
+// ResourceDataManager: the property collections of the resources (names, files, entities, groups).
 #pragma once
 
 #include "ResourcePropertyCollection.h"

@@ -1,3 +1,4 @@
+// ResourceManager: the one object through which hosts use the resource system.
 #pragma once
 
 #include "ResourceGroupManager.h"

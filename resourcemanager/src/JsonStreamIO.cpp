@@ -1,3 +1,4 @@
+// Reading and writing JSON documents through data streams.
 #include "JsonStreamIO.h"
 
 #include "ResourceManagerLog.h"

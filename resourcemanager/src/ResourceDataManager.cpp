@@ -1,3 +1,4 @@
+// ResourceDataManager: makes and hands out the property collections of the resources.
 #include "ResourceDataManager.h"
 
 #include "ResourceEntityCollection.h"

@@ -1,3 +1,4 @@
+// ResourceManager: start-up on a resource root, the plug-ins, the serializers and shut-down.
 #include "ResourceManager.h"
 
 #include "FileSystem.h"

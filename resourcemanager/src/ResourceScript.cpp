@@ -1,3 +1,4 @@
+// The resource manager script's serializer: reading and writing the script document.
 #include "ResourceScript.h"
 
 #include "JsonStreamIO.h"

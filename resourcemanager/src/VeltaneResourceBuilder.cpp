@@ -1,3 +1,4 @@
+// VeltaneResourceBuilder: building from the resource script and keeping the script up to date.
 #include "ResourceBuilder.h"
 
 #include "GuardedJson.h"
@@ -198,6 +199,9 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
         if (!entry.isObject() || LookUp(entry, SCRIPT_KEY_ID).isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Resource:[%s] lack of resource id", key);
+            // Unlike the faults below, which skip one entry, a resource without an id
+            // ends the section, as the script format has it: the entries after it
+            // (in key order) are not read, those before it stay created.
             return;
         }
         uint32_t handle = 0;
@@ -252,6 +256,9 @@ void VeltaneResourceBuilder::ParseGroups(Json::Value& section)
         if (!entry.isObject() || LookUp(entry, SCRIPT_KEY_ID).isNull() || LookUp(entry, SCRIPT_KEY_TYPE).isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Group:[%s] lack of Group id", key);
+            // Unlike the faults below, which skip one entry, a group without an id or
+            // type ends the section, as the script format has it: the groups after it
+            // are not read, and no group gets its members (the second pass).
             return;
         }
         uint32_t groupId = 0;

@@ -1,3 +1,4 @@
+// The process-wide table of shared preloaded streams.
 #include "DataStream/PreloadedStreamRegistry.h"
 
 #include "CoreLog.h"

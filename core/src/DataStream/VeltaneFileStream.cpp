@@ -1,3 +1,4 @@
+// VeltaneFileStream: a private stream over one file.
 #include "VeltaneFileStream.h"
 
 #include "CoreLog.h"

@@ -1,3 +1,4 @@
+// FileSystem: the engine's case-insensitive file system on the local disk.
 #include "FileSystem.h"
 
 #include "CoreLog.h"

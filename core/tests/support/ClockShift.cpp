@@ -9,6 +9,9 @@
 namespace {
 std::atomic<int64_t> g_WallClockShiftSeconds{0};
 std::atomic<int64_t> g_SteadyClockShiftMs{0};
+std::atomic<bool> g_SteadyClockFrozen{false};
+std::atomic<int64_t> g_FrozenSeconds{0};
+std::atomic<int64_t> g_FrozenNanoseconds{0};
 } // namespace
 
 extern "C" int clock_gettime(clockid_t clock, struct timespec* now) noexcept
@@ -19,6 +22,10 @@ extern "C" int clock_gettime(clockid_t clock, struct timespec* now) noexcept
     if (clock == CLOCK_REALTIME) {
         now->tv_sec += g_WallClockShiftSeconds.load();
     } else if (clock == CLOCK_MONOTONIC) {
+        if (g_SteadyClockFrozen.load()) {
+            now->tv_sec = g_FrozenSeconds.load();
+            now->tv_nsec = g_FrozenNanoseconds.load();
+        }
         const int64_t shift = g_SteadyClockShiftMs.load();
         now->tv_sec += shift / 1000;
         now->tv_nsec += (shift % 1000) * 1000000;
@@ -32,6 +39,15 @@ extern "C" int clock_gettime(clockid_t clock, struct timespec* now) noexcept
 
 namespace ns_zarn::test {
 
+void FreezeSteadyClock()
+{
+    timespec now{};
+    syscall(SYS_clock_gettime, CLOCK_MONOTONIC, &now);
+    g_FrozenSeconds = now.tv_sec;
+    g_FrozenNanoseconds = now.tv_nsec;
+    g_SteadyClockFrozen = true;
+}
+
 void AdvanceSteadyClock(int64_t milliseconds)
 {
     g_SteadyClockShiftMs += milliseconds;
@@ -44,6 +60,7 @@ void AdvanceWallClock(int64_t seconds)
 
 void ResetClockShifts()
 {
+    g_SteadyClockFrozen = false;
     g_WallClockShiftSeconds = 0;
     g_SteadyClockShiftMs = 0;
 }

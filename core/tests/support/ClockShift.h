@@ -7,11 +7,14 @@
 
 namespace ns_zarn::test {
 
-// The steady clock (CLOCK_MONOTONIC): time passes for timers and stopwatches.
+// Stops the steady clock (CLOCK_MONOTONIC) where it is: from now on only
+// AdvanceSteadyClock moves it, so no real time slips into a test.
+void FreezeSteadyClock();
+// The steady clock: time passes for timers and stopwatches.
 void AdvanceSteadyClock(int64_t milliseconds);
 // The wall clock (CLOCK_REALTIME).
 void AdvanceWallClock(int64_t seconds);
-// Both back to the real clocks.
+// Both back to the real, running clocks.
 void ResetClockShifts();
 
 } // namespace ns_zarn::test

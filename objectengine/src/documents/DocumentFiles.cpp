@@ -1,3 +1,4 @@
+// The file side of path mode: document names, reading documents and replacing them safely.
 #include "DocumentFiles.h"
 
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// The file side of path mode: document names, reading documents and replacing them safely.
 #pragma once
 
 #include <json/value.h>

@@ -1,3 +1,4 @@
+// The resource side of the object documents: loading, finding and saving "json" resources.
 #include "DocumentResources.h"
 
 #include "GuardedJson.h"

@@ -1,3 +1,4 @@
+// ObjectEngineGameBuilder: building the game objects from "json" resources.
 #include "ObjectEngineGameBuilder.h"
 
 #include "DocumentResources.h"

@@ -1,3 +1,4 @@
+// ObjectEngineWorldEditorBuilder: reading the project's documents, building the world and saving it.
 #include "ObjectEngineWorldEditorBuilder.h"
 
 #include "DocumentFiles.h"

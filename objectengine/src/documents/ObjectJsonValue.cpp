@@ -1,3 +1,4 @@
+// Guarded conversions between JSON values and the object engine's value types.
 #include "ObjectJsonValue.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Guarded conversions between JSON values and the object engine's value types.
 #pragma once
 
 #include "Vector2.h"

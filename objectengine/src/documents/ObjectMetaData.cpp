@@ -1,3 +1,4 @@
+// ObjectMetaData: reading the metadata document and the object records.
 #include "ObjectMetaData.h"
 
 #include "DocumentValueTypes.h"

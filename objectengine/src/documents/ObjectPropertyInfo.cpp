@@ -1,3 +1,4 @@
+// ObjectPropertyInfo: the property facts of the world editor and of the game.
 #include "ObjectPropertyInfo.h"
 
 #include "GuardedJson.h"

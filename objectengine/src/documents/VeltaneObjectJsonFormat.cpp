@@ -1,3 +1,4 @@
+// VeltaneObjectJsonFormat: mirroring every object change into the object-data document.
 #include "VeltaneObjectJsonFormat.h"
 
 #include "DocumentValueTypes.h"
@@ -191,6 +192,15 @@ void VeltaneObjectJsonFormat::PropertyEraseElement(IObject* object, ENUM_OBJECT_
         RemoveValueFromJsonArray(*array, index);
 }
 
+// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+//   void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+//       int element);
+//   void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+//       const int* elements, unsigned int count);
+//   void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int);
+//   void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int, int value);
+//   void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+//       unsigned int index, int, int value);
 #define VELTANE_DEFINE_FORMAT_HANDLERS(Type, Param)                                                                    \
     void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,       \
                                                  Param element)                                                        \

@@ -1,3 +1,4 @@
+// VeltaneDataSnapshotFactory and the snapshots: taking values and writing them back.
 #include "VeltaneDataSnapshotFactory.h"
 
 #include "ObjectEngineLog.h"

@@ -2,7 +2,7 @@
 // functions, and the binding's log read back message by message.
 #pragma once
 
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "IObjectEngineJsInterface.h"
 #include "ObjectEngineV8Interface.h"
 #include "ScriptTestHost.h"
@@ -94,7 +94,7 @@ protected:
         return std::to_string(static_cast<int>(Object(object)[Prop(property)][index].AsUint32()));
     }
 
-    CapturedLog m_Log{{"ObjectEngineJsInterface", "VeltaneJsInterface"}};
+    LogCapture m_Log{std::vector<std::string>{"ObjectEngineJsInterface", "VeltaneJsInterface"}};
     TestFolder m_Project;
     VeltaneObjectEngine m_Engine;
     ScriptTestHost m_Script{RegisterBinding};

@@ -68,6 +68,7 @@ void VeltaneJsInterface::RegisterFunction(const std::string& name, JsNativeCallb
     m_Natives.emplace_back(name, callback);
     if (m_Context.IsEmpty())
         return;
+    v8::Isolate::Scope inIsolate(m_Isolate);
     v8::HandleScope scope(m_Isolate);
     InstallNative(m_Context.Get(m_Isolate), name, callback);
 }
@@ -90,6 +91,7 @@ void VeltaneJsInterface::CreateContext()
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "The script host already has a context");
         return;
     }
+    v8::Isolate::Scope inIsolate(m_Isolate);
     v8::HandleScope scope(m_Isolate);
     v8::Local<v8::Context> context = v8::Context::New(m_Isolate);
     if (context.IsEmpty()) {
@@ -143,6 +145,7 @@ v8::Local<v8::Value> VeltaneJsInterface::RunScriptResource(uint32_t id, const st
 
 v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std::string& origin)
 {
+    v8::Isolate::Scope inIsolate(m_Isolate);
     v8::EscapableHandleScope scope(m_Isolate);
     v8::Local<v8::Value> result = v8::Undefined(m_Isolate);
     if (m_Context.IsEmpty()) {

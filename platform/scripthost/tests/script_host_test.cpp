@@ -1,4 +1,5 @@
-#include "CapturedLog.h"
+// Tests of the script host: scripts, natives and the errors they raise.
+#include "LogCapture.h"
 #include "ScriptTestHost.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 
 using namespace ns_zarn;
-using ns_zarn::test::CapturedLog;
+using ns_zarn::test::LogCapture;
 using ns_zarn::test::ScriptTestHost;
 
 namespace {
@@ -28,7 +29,7 @@ class ScriptHostTest : public ::testing::Test {
 protected:
     std::string Log() const { return m_Log.Text("VeltaneJsInterface"); }
 
-    CapturedLog m_Log{{"VeltaneJsInterface"}};
+    LogCapture m_Log{"VeltaneJsInterface"};
 };
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "CapturedLog.h"
+// Tests of scripts loaded as resources through the script host.
+#include "LogCapture.h"
 #include "JsoncppResourcePlugin.h"
 #include "ResourceManager.h"
 #include "ScriptTestHost.h"
@@ -12,7 +13,7 @@
 #include <string>
 
 using namespace ns_zarn;
-using ns_zarn::test::CapturedLog;
+using ns_zarn::test::LogCapture;
 using ns_zarn::test::ScriptTestHost;
 using ns_zarn::test::TestFolder;
 using ns_zarn::test::WriteWholeFile;
@@ -54,7 +55,7 @@ protected:
 
     std::string Log() const { return m_Log.Text("VeltaneJsInterface"); }
 
-    CapturedLog m_Log{{"VeltaneJsInterface"}};
+    LogCapture m_Log{"VeltaneJsInterface"};
     TestFolder m_Root;
     JsoncppResourcePlugin m_Json;
     TextResourcePlugin m_Text;

@@ -1,3 +1,4 @@
+// ShaderWriter: composing vertex and fragment programs from the material and effect switches.
 #include "ShaderWriter.h"
 
 #include "StringHelper.h"

@@ -1,3 +1,4 @@
+// ShaderWriter: the base of the language writers of the shader generator.
 #pragma once
 
 #include "ShaderProperty.h"

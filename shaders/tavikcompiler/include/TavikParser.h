@@ -1,3 +1,4 @@
+// TavikParser: the parser of the Tavik shading language.
 #pragma once
 
 #include "TavikSyntaxTree.h"

@@ -1,3 +1,4 @@
+// TavikCompiler: reading the node library and compiling the nodes of one pass.
 #include "TavikCompiler.h"
 
 #include "TavikLinker.h"

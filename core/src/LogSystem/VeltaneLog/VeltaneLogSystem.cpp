@@ -1,3 +1,4 @@
+// VeltaneLogSystem: the loggers' configuration, start-up on first use, and shut-down.
 #include "VeltaneLogSystem.h"
 
 #include "ConsoleLine.h"

@@ -1,8 +1,11 @@
+// ImageSerializer: loading and dumping "texture/png" resources.
 #include "ImageSerializer.h"
 
+#include "GraphicsLog.h"
 #include "Image.h"
 #include "PngCodec.h"
 #include "StreamBytes.h"
+#include "VeltaneDataStream.h"
 
 namespace ns_zarn {
 
@@ -11,8 +14,10 @@ const char* const ImageSerializer::TYPE_NAME = "texture/png";
 bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity*& entity)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadStreamBytes(stream, bytes))
+    if (!ReadStreamBytes(stream, bytes)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: cannot read %s", stream.GetFileName().c_str());
         return false;
+    }
     entity = DecodePng(bytes.data(), bytes.size());
     return entity != nullptr;
 }

@@ -1,3 +1,4 @@
+// Test helper: checks generated programs with glslangValidator.
 #include "ProgramValidator.h"
 
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// Test helper: checks generated programs with glslangValidator.
 #pragma once
 
 #include "ShaderManager.h"
