@@ -37,17 +37,6 @@ std::vector<VeltaneWorkQueue::Request*> TakeMatching(std::deque<VeltaneWorkQueue
 
 std::atomic<uint64_t> g_RegistryVersion{0};
 
-// The handler set a thread used last, with the registry version it belongs to.
-// inUse is set while the set is walked, so that a handler re-entering the queue
-// on the same thread (a forced-synchronous request) cannot replace it meanwhile.
-template <typename Snapshot>
-struct HandlerCache {
-    uint64_t version = 0;
-    uint16_t channel = 0;
-    Snapshot set;
-    bool inUse = false;
-};
-
 } // namespace
 
 // ---- WorkerThread ----
@@ -88,6 +77,7 @@ void ThreadWorkQueue::DeleteEverything()
             delete request;
         queue.clear();
     }
+    m_QueuedCount.store(0);
     for (Request* request : m_Suspended)
         delete request;
     m_Suspended.clear();
@@ -223,10 +213,10 @@ ThreadWorkQueue::CopyHandlers(HandlerRegistry<Holder>& registry, uint16_t channe
 }
 
 template <typename Holder, typename Visit>
-void ThreadWorkQueue::VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, const Visit& visit)
+void ThreadWorkQueue::VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, HandlerCache<Holder>* cache,
+                                    const Visit& visit)
 {
-    thread_local HandlerCache<typename HandlerRegistry<Holder>::Snapshot> cache;
-    if (cache.inUse) {
+    if (!cache) {
         if (auto handlers = CopyHandlers(registry, channel))
             visit(*handlers);
         return;
@@ -234,16 +224,13 @@ void ThreadWorkQueue::VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t 
     // The version is read before the set is copied, so the cached set is never
     // older than the version it is kept under.
     const uint64_t version = registry.version.load();
-    if (version != cache.version || channel != cache.channel) {
-        cache.set = CopyHandlers(registry, channel);
-        cache.version = version;
-        cache.channel = channel;
+    if (version != cache->version || channel != cache->channel || !cache->set) {
+        cache->set = CopyHandlers(registry, channel);
+        cache->version = version;
+        cache->channel = channel;
     }
-    if (!cache.set)
-        return;
-    cache.inUse = true;
-    visit(*cache.set);
-    cache.inUse = false;
+    if (cache->set)
+        visit(*cache->set);
 }
 
 uint64_t ThreadWorkQueue::NextRegistryVersion()
@@ -292,6 +279,7 @@ uint32_t ThreadWorkQueue::AddRequest(const std::string& channel, uint16_t type, 
             return 0;
         }
         m_RequestQueues[priority].push_back(request);
+        CountQueued(1);
     }
     NotifyWorker();
     return id;
@@ -306,15 +294,16 @@ bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, c
             return false;
         m_RequestQueues[priority].push_back(
             new Request(id, ++m_RequestCounter, channel, type, data, retryCount, priority));
+        CountQueued(1);
     }
     NotifyWorker();
     return true;
 }
 
-VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request)
+VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request, RequestHandlerCache* cache)
 {
     Response* response = nullptr;
-    VisitHandlers(m_RequestHandlers, request->GetChannel(), [this, request, &response](const auto& handlers) {
+    VisitHandlers(m_RequestHandlers, request->GetChannel(), cache, [this, request, &response](const auto& handlers) {
         for (const auto& reference : handlers) {
             response = reference.GetHolder()->HandleRequest(request, this);
             if (response)
@@ -324,14 +313,16 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request)
     return response;
 }
 
-void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow)
+void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache)
 {
-    Response* response = ProcessRequest(request);
+    Response* response = ProcessRequest(request, cache);
     {
         VeltaneWriteGuard processing(m_ProcessingLock);
         auto inProgress = std::find(m_Processing.begin(), m_Processing.end(), request);
-        if (inProgress != m_Processing.end())
-            m_Processing.erase(inProgress);
+        if (inProgress != m_Processing.end()) {
+            *inProgress = m_Processing.back();
+            m_Processing.pop_back();
+        }
 
         if (!response) {
             VELTANE_LOG_ERROR(LOGGER, "handle Request fail (Request[%u]) because without useful Request Hanlder",
@@ -370,7 +361,7 @@ void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNo
     delete response;
 }
 
-void ThreadWorkQueue::ProcessNextRequest()
+void ThreadWorkQueue::ProcessNextRequest(RequestHandlerCache* cache)
 {
     Request* request = nullptr;
     {
@@ -381,6 +372,7 @@ void ThreadWorkQueue::ProcessNextRequest()
                 if (!m_RequestQueues[priority].empty()) {
                     request = m_RequestQueues[priority].front();
                     m_RequestQueues[priority].pop_front();
+                    CountQueued(-1);
                 }
             }
         }
@@ -394,11 +386,14 @@ void ThreadWorkQueue::ProcessNextRequest()
     }
     VELTANE_LOG_INFO(LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
                      static_cast<unsigned long>(GetCurrentThreadIntegerId()));
-    ProcessRequestAndResponse(request, false);
+    ProcessRequestAndResponse(request, false, cache);
 }
 
 void ThreadWorkQueue::WaitForRequest()
 {
+    // Work waiting: no need to meet the adding threads on the mutex.
+    if (m_QueuedCount.load() > 0)
+        return;
     std::unique_lock<std::mutex> lock(m_QueueMutex);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
         VELTANE_LOG_INFO(LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
@@ -409,14 +404,21 @@ void ThreadWorkQueue::WaitForRequest()
 
 void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
 {
+    RequestHandlerCache handlers;
     while (!m_ShuttingDown.load()) {
         if (worker->IsSuspended()) {
             ThreadSleep(SUSPENDED_WORKER_SLEEP_MS);
             continue;
         }
         WaitForRequest();
-        ProcessNextRequest();
+        ProcessNextRequest(&handlers);
     }
+}
+
+void ThreadWorkQueue::CountQueued(ptrdiff_t change)
+{
+    // Only ever written under m_QueueMutex: a plain load and store suffice.
+    m_QueuedCount.store(m_QueuedCount.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
 }
 
 bool ThreadWorkQueue::RequestQueueEmpty() const
@@ -453,11 +455,12 @@ void ThreadWorkQueue::ThreadSleep(uint32_t ms)
 
 void ThreadWorkQueue::ProcessResponses(uint32_t)
 {
+    ResponseHandlerCache handlers;
     while (m_WaitingResponses.load() > 0) {
         Response* response = TakeNextResponse();
         if (!response)
             return;
-        ProcessResponse(response);
+        ProcessResponse(response, &handlers);
         delete response;
     }
 }
@@ -490,19 +493,20 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::TakeNextResponse()
     return response;
 }
 
-void ThreadWorkQueue::ProcessResponse(Response* response)
+void ThreadWorkQueue::ProcessResponse(Response* response, ResponseHandlerCache* cache)
 {
     const uint32_t id = response->GetRequest()->GetId();
-    VisitHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel(), [this, response, id](const auto& handlers) {
-        for (const auto& reference : handlers) {
-            if (reference.GetHolder()->HandleResponse(response, this))
-                VELTANE_LOG_INFO(LOGGER, "handle Response success (Request id:[%u] response) with Message :[%s]", id,
-                                 response->GetMessages().c_str());
-            else
-                VELTANE_LOG_ERROR(LOGGER, "handle Response fail (Request id:[%u] response) with Message :[%s]", id,
-                                  response->GetMessages().c_str());
-        }
-    });
+    VisitHandlers(
+        m_ResponseHandlers, response->GetRequest()->GetChannel(), cache, [this, response, id](const auto& handlers) {
+            for (const auto& reference : handlers) {
+                if (reference.GetHolder()->HandleResponse(response, this))
+                    VELTANE_LOG_INFO(LOGGER, "handle Response success (Request id:[%u] response) with Message :[%s]",
+                                     id, response->GetMessages().c_str());
+                else
+                    VELTANE_LOG_ERROR(LOGGER, "handle Response fail (Request id:[%u] response) with Message :[%s]", id,
+                                      response->GetMessages().c_str());
+            }
+        });
 }
 
 // ---- abort ----
@@ -530,6 +534,7 @@ size_t ThreadWorkQueue::DeleteQueued(const RequestMatch& match, bool firstOnly, 
         {
             std::lock_guard<std::mutex> lock(m_QueueMutex);
             taken = TakeMatching(m_RequestQueues[priority], match, firstOnly);
+            CountQueued(-static_cast<ptrdiff_t>(taken.size()));
         }
         for (Request* request : taken) {
             if (lineFormat)
@@ -632,6 +637,7 @@ std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match
             request->SuspendRequest();
             m_Suspended.push_back(request);
             ids.push_back(request->GetId());
+            CountQueued(-1);
         }
         if (firstOnly && !ids.empty())
             break;
@@ -665,6 +671,7 @@ size_t ThreadWorkQueue::ResumeMatching(const RequestMatch& match, bool firstOnly
         VeltaneLockGuard guard(m_SuspendedLock);
         for (Request* request : TakeMatching(m_Suspended, match, firstOnly)) {
             m_RequestQueues[request->GetPriority()].push_back(request);
+            CountQueued(1);
             if (firstOnly)
                 VELTANE_LOG_INFO(LOGGER, "Resume Request id:[%u]", request->GetId());
             ++moved;
