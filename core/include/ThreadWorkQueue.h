@@ -150,8 +150,11 @@ private:
     static void VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, HandlerCache<Holder>* cache,
                               const Visit& visit);
 
+    using ChannelMap = std::unordered_map<std::string, uint16_t>;
+    using ChannelEntry = ChannelMap::value_type;
     uint16_t EnterChannel(const std::string& name);
     bool FindChannel(const std::string& name, uint16_t* number);
+    const ChannelEntry* FindChannelEntry(const std::string& name);
 
     // The pieces of abort, suspend and resume; each visits the matching requests
     // (only the first when firstOnly) and returns how many it found.
@@ -166,7 +169,10 @@ private:
 
     HandlerRegistry<RequestHandlerHolder> m_RequestHandlers;
     HandlerRegistry<ResponseHandlerHolder> m_ResponseHandlers;
-    std::unordered_map<std::string, uint16_t> m_Channels;
+    // A channel keeps its number for the queue's life: entries are never erased, and
+    // the map's nodes stay where they are when it grows.
+    ChannelMap m_Channels;
+    std::atomic<const ChannelEntry*> m_LastChannel{nullptr};
     VeltaneRWLock m_ChannelLock;
     std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
     // How many requests the queues hold; changed under m_QueueMutex, read without it

@@ -1,5 +1,6 @@
 #include "ThreadWorkQueue.h"
 
+#include "Futex.h"
 #include "VeltaneLogSystem.h"
 #include "VeltaneThreadManager.h"
 
@@ -14,6 +15,8 @@ namespace {
 const char* const LOGGER = "ThreadQueue";
 constexpr uint8_t DEFAULT_WORKER_COUNT = 4;
 constexpr uint32_t SUSPENDED_WORKER_SLEEP_MS = 1;
+// How long an idle worker looks for new work before it sleeps: a few microseconds.
+constexpr int IDLE_SPINS_BEFORE_WAIT = 200;
 
 // Takes the matching requests out of a list (only the first when firstOnly),
 // keeping the others in their order.
@@ -134,28 +137,34 @@ void ThreadWorkQueue::ShutDown()
 
 uint16_t ThreadWorkQueue::EnterChannel(const std::string& name)
 {
-    uint16_t number = 0;
-    if (FindChannel(name, &number))
-        return number;
-    VeltaneWriteGuard guard(m_ChannelLock);
+    // Most requests name the channel the one before named.
+    const ChannelEntry* last = m_LastChannel.load(std::memory_order_acquire);
+    if (last && last->first == name)
+        return last->second;
+    const ChannelEntry* entry = FindChannelEntry(name);
+    if (!entry) {
+        VeltaneWriteGuard guard(m_ChannelLock);
+        auto found = m_Channels.find(name);
+        entry = found != m_Channels.end() ? &*found : &*m_Channels.emplace(name, m_ChannelCounter.fetch_add(1)).first;
+    }
+    m_LastChannel.store(entry, std::memory_order_release);
+    return entry->second;
+}
+
+const ThreadWorkQueue::ChannelEntry* ThreadWorkQueue::FindChannelEntry(const std::string& name)
+{
+    VeltaneReadGuard guard(m_ChannelLock);
     auto found = m_Channels.find(name);
-    if (found != m_Channels.end())
-        return found->second;
-    number = m_ChannelCounter.fetch_add(1);
-    m_Channels.emplace(name, number);
-    return number;
+    return found == m_Channels.end() ? nullptr : &*found;
 }
 
 bool ThreadWorkQueue::FindChannel(const std::string& name, uint16_t* number)
 {
-    VeltaneReadGuard guard(m_ChannelLock);
-    auto found = m_Channels.find(name);
-    if (found == m_Channels.end())
-        return false;
-    *number = found->second;
-    return true;
+    const ChannelEntry* entry = FindChannelEntry(name);
+    if (entry)
+        *number = entry->second;
+    return entry != nullptr;
 }
-
 template <typename Holder, typename Handler>
 void ThreadWorkQueue::AddHandler(HandlerRegistry<Holder>& registry, Handler* handler,
                                  const std::vector<std::string>& channels)
@@ -391,9 +400,13 @@ void ThreadWorkQueue::ProcessNextRequest(RequestHandlerCache* cache)
 
 void ThreadWorkQueue::WaitForRequest()
 {
-    // Work waiting: no need to meet the adding threads on the mutex.
-    if (m_QueuedCount.load() > 0)
-        return;
+    // Work waiting, or arriving within a moment: no need to meet the adding threads
+    // on the mutex, nor to make them wake this thread from its sleep.
+    for (int spin = 0; spin < IDLE_SPINS_BEFORE_WAIT; ++spin) {
+        if (m_QueuedCount.load() > 0 || m_ShuttingDown.load())
+            return;
+        futex::CpuRelax();
+    }
     std::unique_lock<std::mutex> lock(m_QueueMutex);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
         VELTANE_LOG_INFO(LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
