@@ -45,8 +45,9 @@ private:
 // place as a group, so a writer enters when no reader is inside, and readers that
 // arrive while others are inside enter at once, also when a writer waits. The last
 // reader out, whichever thread it is, lets the writer in. One 32-bit word holds the
-// reader count, whether a writer is inside and whether anyone sleeps; waiters spin
-// briefly, then sleep in the kernel.
+// reader count (readers inside, or while a writer is inside, readers waiting for it),
+// whether a writer is inside and whether anyone sleeps; waiters spin briefly, then
+// sleep in the kernel.
 class VeltaneRWLock {
 public:
     VeltaneRWLock() = default;
@@ -63,9 +64,10 @@ private:
     static constexpr uint32_t WRITER_INSIDE = 0x40000000;
     static constexpr uint32_t SLEEPERS = 0x80000000;
 
-    // Spins while blocked(state) holds, then sleeps until it may no longer hold.
+    // Spins while blocked(state) holds, then sleeps until it may no longer hold;
+    // true when it slept.
     template <typename Blocked>
-    void WaitWhile(const Blocked& blocked, uint32_t& state);
+    bool WaitWhile(const Blocked& blocked, uint32_t& state);
 
     std::atomic<uint32_t> m_State{0};
 };

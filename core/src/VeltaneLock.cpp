@@ -5,9 +5,11 @@
 namespace ns_zarn {
 
 namespace {
-// About a microsecond or two of reading before a waiter goes to sleep: long
-// enough for a short critical section on another core to end.
-constexpr int SPINS_BEFORE_SLEEP = 100;
+// A few reads (well under a microsecond) before a waiter goes to sleep: enough for
+// a holder running on another core to leave a short critical section, short enough
+// not to keep a core from a holder that was preempted (longer spins measured slower
+// with more threads than cores).
+constexpr int SPINS_BEFORE_SLEEP = 10;
 } // namespace
 
 void VeltaneLock::LockContended()
@@ -30,47 +32,57 @@ void VeltaneLock::WakeSleeper()
 }
 
 template <typename Blocked>
-void VeltaneRWLock::WaitWhile(const Blocked& blocked, uint32_t& state)
+bool VeltaneRWLock::WaitWhile(const Blocked& blocked, uint32_t& state)
 {
+    // Acquire loads: the state that ends the wait is the release of the one waited for.
     for (int spin = 0; spin < SPINS_BEFORE_SLEEP && blocked(state); ++spin) {
         futex::CpuRelax();
-        state = m_State.load(std::memory_order_relaxed);
+        state = m_State.load(std::memory_order_acquire);
     }
+    bool slept = false;
     while (blocked(state)) {
-        // Announce the sleeper first; the release that clears the flag wakes everyone.
+        // Announce the sleeper first; the release that clears the flag wakes.
         if ((state & SLEEPERS) != 0 ||
-            m_State.compare_exchange_weak(state, state | SLEEPERS, std::memory_order_relaxed))
+            m_State.compare_exchange_weak(state, state | SLEEPERS, std::memory_order_relaxed)) {
             futex::Wait(m_State, state | SLEEPERS);
-        state = m_State.load(std::memory_order_relaxed);
+            slept = true;
+        }
+        state = m_State.load(std::memory_order_acquire);
     }
+    return slept;
 }
 
 void VeltaneRWLock::AcquireReadLock()
 {
-    uint32_t state = m_State.load(std::memory_order_relaxed);
-    for (;;) {
-        // Readers wait only for a writer inside.
+    // A reader counts itself in with one addition. With no writer inside it is in;
+    // otherwise it stays counted and waits: the writer's release lets every counted
+    // reader in at once, before any other writer.
+    uint32_t state = m_State.fetch_add(1, std::memory_order_acquire);
+    if ((state & WRITER_INSIDE) != 0)
         WaitWhile([](uint32_t s) { return (s & WRITER_INSIDE) != 0; }, state);
-        if (m_State.compare_exchange_weak(state, state + 1, std::memory_order_acquire))
-            return;
-    }
 }
 
 void VeltaneRWLock::ReleaseReadLock()
 {
     const uint32_t before = m_State.fetch_sub(1, std::memory_order_release);
-    // The last reader out lets sleeping writers in.
+    // The last reader out lets a sleeping writer in. Only writers sleep while readers
+    // are inside (readers sleep only while a writer is inside, and its release wakes
+    // them all), so one is woken; it keeps the flag up for the others.
     if ((before & READERS) == 1 && (before & SLEEPERS) != 0 &&
         (m_State.fetch_and(~SLEEPERS, std::memory_order_relaxed) & SLEEPERS) != 0)
-        futex::WakeAll(m_State);
+        futex::WakeOne(m_State);
 }
 
 void VeltaneRWLock::AcquireWriteLock()
 {
     uint32_t state = m_State.load(std::memory_order_relaxed);
+    bool slept = false;
     for (;;) {
-        WaitWhile([](uint32_t s) { return (s & (WRITER_INSIDE | READERS)) != 0; }, state);
-        if (m_State.compare_exchange_weak(state, state | WRITER_INSIDE, std::memory_order_acquire))
+        slept = WaitWhile([](uint32_t s) { return (s & (WRITER_INSIDE | READERS)) != 0; }, state) || slept;
+        // A writer that slept may not be the last one asleep: it keeps the flag up,
+        // so that its release wakes the others.
+        const uint32_t inside = state | WRITER_INSIDE | (slept ? SLEEPERS : 0);
+        if (m_State.compare_exchange_weak(state, inside, std::memory_order_acquire))
             return;
     }
 }

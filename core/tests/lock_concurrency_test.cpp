@@ -50,40 +50,41 @@ TEST(VeltaneLock, AnotherThreadMayRelease)
     lock.Unlock();
 }
 
+// Also with more threads than cores, so that waiters go to sleep and are woken.
 TEST(VeltaneRWLock, ReadersShareAndWritersExclude)
 {
-    VeltaneRWLock lock;
-    std::atomic<int> readersInside{0};
-    std::atomic<int> maxReaders{0};
-    std::atomic<bool> writerInside{false};
-    std::atomic<bool> overlap{false};
-    long value = 0;
+    for (int threadCount : {6, 24}) {
+        SCOPED_TRACE(threadCount);
+        VeltaneRWLock lock;
+        std::atomic<int> readersInside{0};
+        std::atomic<bool> writerInside{false};
+        std::atomic<bool> overlap{false};
+        long value = 0;
 
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 6; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 5000; ++i) {
-                if ((i + t) % 5 == 0) {
-                    VeltaneWriteGuard guard(lock);
-                    if (readersInside.load() != 0 || writerInside.exchange(true))
-                        overlap = true;
-                    ++value;
-                    writerInside = false;
-                } else {
-                    VeltaneReadGuard guard(lock);
-                    int inside = ++readersInside;
-                    if (writerInside.load())
-                        overlap = true;
-                    int seen = maxReaders.load();
-                    while (inside > seen && !maxReaders.compare_exchange_weak(seen, inside)) {}
-                    --readersInside;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 5000; ++i) {
+                    if ((i + t) % 5 == 0) {
+                        VeltaneWriteGuard guard(lock);
+                        if (readersInside.load() != 0 || writerInside.exchange(true))
+                            overlap = true;
+                        ++value;
+                        writerInside = false;
+                    } else {
+                        VeltaneReadGuard guard(lock);
+                        ++readersInside;
+                        if (writerInside.load())
+                            overlap = true;
+                        --readersInside;
+                    }
                 }
-            }
-        });
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_FALSE(overlap.load());
-    EXPECT_EQ(value, 6L * 1000);
+            });
+        for (auto& thread : threads)
+            thread.join();
+        EXPECT_FALSE(overlap.load());
+        EXPECT_EQ(value, threadCount * 1000L);
+    }
 }
 
 TEST(VeltaneRWLock, WriterWaitsForTheLastReader)
