@@ -57,7 +57,7 @@ void VeltaneRWLock::AcquireReadLock()
     // A reader counts itself in with one addition. With no writer inside it is in;
     // otherwise it stays counted and waits: the writer's release lets every counted
     // reader in at once, before any other writer.
-    uint32_t state = m_State.fetch_add(1, std::memory_order_acquire);
+    uint32_t state = m_State.fetch_add(1, std::memory_order_acquire) + 1;
     if ((state & WRITER_INSIDE) != 0)
         WaitWhile([](uint32_t s) { return (s & WRITER_INSIDE) != 0; }, state);
 }
@@ -65,11 +65,15 @@ void VeltaneRWLock::AcquireReadLock()
 void VeltaneRWLock::ReleaseReadLock()
 {
     const uint32_t before = m_State.fetch_sub(1, std::memory_order_release);
-    // The last reader out lets a sleeping writer in. Only writers sleep while readers
-    // are inside (readers sleep only while a writer is inside, and its release wakes
-    // them all), so one is woken; it keeps the flag up for the others.
-    if ((before & READERS) == 1 && (before & SLEEPERS) != 0 &&
-        (m_State.fetch_and(~SLEEPERS, std::memory_order_relaxed) & SLEEPERS) != 0)
+    if ((before & READERS) != 1 || (before & SLEEPERS) == 0)
+        return;
+    // The last reader out lets a sleeping writer in: it takes the flag down and wakes
+    // one, but only while the lock is still free. A reader or writer that came in
+    // meanwhile keeps the flag, and its own release wakes the sleepers. (Only writers
+    // sleep while the lock is free: readers sleep only while a writer is inside, and
+    // its release wakes them all.) The woken writer keeps the flag up for the rest.
+    uint32_t expected = SLEEPERS;
+    if (m_State.compare_exchange_strong(expected, 0, std::memory_order_relaxed))
         futex::WakeOne(m_State);
 }
 

@@ -87,6 +87,32 @@ TEST(VeltaneRWLock, ReadersShareAndWritersExclude)
     }
 }
 
+// Many short read-mostly sections on more threads than cores: every sleeper must be
+// woken, whatever the interleaving of releases, entries and sleeps.
+TEST(VeltaneRWLock, NoSleeperIsLeftBehindUnderLongContention)
+{
+    VeltaneRWLock lock;
+    long value = 0;
+    auto run = std::async(std::launch::async, [&] {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 12; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 100000; ++i) {
+                    if ((i + t) % 10 == 0) {
+                        VeltaneWriteGuard guard(lock);
+                        ++value;
+                    } else {
+                        VeltaneReadGuard guard(lock);
+                    }
+                }
+            });
+        for (auto& thread : threads)
+            thread.join();
+    });
+    ASSERT_EQ(run.wait_for(GENEROUS), std::future_status::ready) << "a waiter was never woken";
+    EXPECT_EQ(value, 12L * 10000);
+}
+
 TEST(VeltaneRWLock, WriterWaitsForTheLastReader)
 {
     VeltaneRWLock lock;
