@@ -2,8 +2,9 @@
 # Sets the machine up, checks the format of changed files, builds everything and
 # runs every test:
 #   1. the whole tree (build/), all tests;
-#   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer
-#      (build-asan/), tests labelled "engine";
+#   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer,
+#      built by clang with the fuzz targets (build-asan/), tests labelled "engine" (the
+#      fuzz targets replay their seed corpora);
 #   3. the concurrency tests with ThreadSanitizer (build-tsan/), label "concurrency".
 # CTest runs each test case in a process of its own and, in addition, each test
 # program whole once ("<program>.WholeProgram"), in all three builds.
@@ -32,8 +33,11 @@ echo "== build and test (build/)"
 configure_and_build build all
 run_tests build || status=1
 
-echo "== engine libraries with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
-configure_and_build build-asan all -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=address,undefined
+echo "== engine libraries and fuzz targets with AddressSanitizer and UndefinedBehaviorSanitizer, by clang (build-asan/)"
+# A build folder keeps the compiler of its first configure: one made by another starts afresh.
+grep -qs '^CMAKE_CXX_COMPILER:.*clang++' build-asan/CMakeCache.txt || rm -rf build-asan
+CC=clang CXX=clang++ configure_and_build build-asan all -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=address,undefined \
+  -DVELTANE_FUZZ=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests build-asan -L engine || status=1
 

@@ -1,3 +1,4 @@
+// Benchmarks of the paged id tables against a map keyed by id.
 #include "HandleTable.h"
 
 #include <algorithm>

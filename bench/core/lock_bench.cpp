@@ -1,3 +1,4 @@
+// Benchmarks of the engine's locks against the standard mutexes.
 #include "VeltaneLock.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// Benchmarks of the string helpers against the standard library.
 #include "StringHelper.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// Benchmarks of the thread work queue against a plain locked queue.
 #include "ThreadWorkQueue.h"
 
 #include <benchmark/benchmark.h>

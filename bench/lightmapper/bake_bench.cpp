@@ -1,3 +1,4 @@
+// Benchmarks of the light-map bakes on an analytic scene.
 #include "GraphicsLightObject.h"
 #include "ImageSerializer.h"
 #include "LightMapGenerator.h"

@@ -1,3 +1,4 @@
+// Benchmarks of the kd-tree build and its ray search kernel.
 #include "GpuGeometry.h"
 #include "KdTree.h"
 #include "KernelRun.h"

@@ -1,3 +1,4 @@
+// Any: the type-erased value that work-queue requests and responses carry.
 #pragma once
 
 #include <type_traits>

@@ -1,3 +1,4 @@
+// AxisAlignedBox: a null, finite or infinite box along the axes, and its operations.
 #pragma once
 
 #include <ostream>
@@ -13,7 +14,9 @@ class Matrix4;
 class AxisAlignedBox {
 public:
     enum ENUM_TYPE { TYPE_NULL = 0, TYPE_FINITE = 1, TYPE_INFINITE = 2 };
-    enum ENUM_CONNER_POSITION {
+    // A fixed underlying type: an unknown value that a caller passes is one the
+    // code handles, not undefined behaviour.
+    enum ENUM_CONNER_POSITION : int {
         CONNER_XMIN_YMIN_ZMIN = 0,
         CONNER_XMIN_YMAX_ZMIN = 1,
         CONNER_XMAX_YMAX_ZMIN = 2,

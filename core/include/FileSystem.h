@@ -1,3 +1,4 @@
+// FileSystem: the engine's case-insensitive file system on the local disk.
 #pragma once
 
 #include "VeltaneFileSystem.h"

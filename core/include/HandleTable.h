@@ -1,6 +1,7 @@
+// Paged id tables: small integer ids mapped to pointers, the ids handed out by the table.
 #pragma once
 
-#include "VeltaneLogSystem.h"
+#include "CoreLog.h"
 #include "VeltaneMath.h"
 
 #include <cstdint>
@@ -151,7 +152,7 @@ public:
         const signed char shift = Math::GetFirstBitPosition(slotsPerPage);
         if (shift < 1 || (slotsPerPage & (slotsPerPage - 1)) != 0 || levels < 1 || levels > MAX_LEVELS ||
             shift * levels > 31) {
-            VELTANE_LOG_ERROR("VeltaneCore", "Unsupported id table shape %u x %u, using 1024 x 2",
+            VELTANE_LOG_ERROR(CORE_LOGGER, "Unsupported id table shape %u x %u, using 1024 x 2",
                               static_cast<unsigned>(slotsPerPage), static_cast<unsigned>(levels));
             slotsPerPage = 1024;
             levels = 2;
@@ -352,7 +353,7 @@ private:
             if (!fresh[below]) {
                 for (uint8_t done = level + 1; done < below; ++done)
                     std::free(fresh[done]);
-                VELTANE_LOG_ERROR("VeltaneCore", "Out of memory for an id table page of %u slots",
+                VELTANE_LOG_ERROR(CORE_LOGGER, "Out of memory for an id table page of %u slots",
                                   static_cast<unsigned>(m_SlotsPerPage));
                 return false;
             }

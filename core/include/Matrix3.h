@@ -1,3 +1,4 @@
+// Matrix3: a 3x3 float matrix for rotations and scales of column vectors.
 #pragma once
 
 #include <ostream>

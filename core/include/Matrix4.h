@@ -1,3 +1,4 @@
+// Matrix4: a 4x4 float matrix for affine and projective transforms of column vectors.
 #pragma once
 
 #include <cstdint>

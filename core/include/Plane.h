@@ -1,3 +1,4 @@
+// Plane: the plane normal . p + d = 0 and the side a point lies on.
 #pragma once
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// PlatformInfo: what the processor this program runs on can do.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Where the running program lives: its executable's folder.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Quaternion: an orientation, its conversions to and from matrices and axes, and interpolation.
 #pragma once
 
 #include <ostream>

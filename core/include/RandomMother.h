@@ -1,3 +1,4 @@
+// RandomMother and RandomAdvancedMother: the engine's multiply-with-carry random generators.
 #pragma once
 
 #include <cstdint>

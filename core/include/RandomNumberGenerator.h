@@ -1,3 +1,4 @@
+// The interfaces of the random number generators.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Ray: a half line from an origin along a direction.
 #pragma once
 
 #include "Vector3.h"

@@ -1,3 +1,4 @@
+// Singleton: the one process-wide instance of a class, reached through a static pointer.
 #pragma once
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// Sphere: a centre and a radius, and what it touches.
 #pragma once
 
 #include "Vector3.h"

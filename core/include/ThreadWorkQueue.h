@@ -26,10 +26,13 @@ namespace ns_zarn {
 // Needs the VeltaneThreadManager for the thread numbers in its log lines (0
 // without one).
 //
-// Locks, in the one order they are taken when nested: m_ProcessingLock, then
-// m_QueueMutex, then m_SuspendedLock; m_ProcessingLock, then m_ResponseLock, then
-// m_DeliveringLock. The channel lock and the handler registries' locks are never
-// held with another lock.
+// Lock order: a thread that holds more than one of the queue's locks takes them
+// in this order, never the other way round:
+//   m_ProcessingLock -> m_ResponseLock -> m_DeliveringLock -> m_QueueMutex -> m_SuspendedLock
+// (held together today: processing then responses or the request queues,
+// responses then delivering, request queues then suspended). m_ChannelLock and
+// the two handler registries' locks are taken alone, and no handler is called
+// while any lock is held.
 class ThreadWorkQueue : public VeltaneWorkQueue {
 public:
     class WorkerThread {

@@ -1,3 +1,4 @@
+// Vector2: a two-component float vector and its arithmetic.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Vector3: a three-component float vector and its arithmetic.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Vector4: a four-component float vector and its arithmetic.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// VeltaneDataStream: the stream interface the engine reads and writes files through.
 #pragma once
 
 #include <cstdint>

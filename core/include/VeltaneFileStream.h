@@ -1,3 +1,4 @@
+// VeltaneFileStream: a private stream over one file.
 #pragma once
 
 #include "VeltaneDataStream.h"

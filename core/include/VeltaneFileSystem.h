@@ -1,3 +1,4 @@
+// VeltaneFileSystem: file and folder services relative to one root folder.
 #pragma once
 
 #include "VeltaneDataStream.h"

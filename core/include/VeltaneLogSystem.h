@@ -1,3 +1,4 @@
+// VeltaneLogSystem: named loggers over log4cplus and the VELTANE_LOG_* macros libraries log through.
 #pragma once
 
 #include "Singleton.h"

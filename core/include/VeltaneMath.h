@@ -1,3 +1,4 @@
+// The engine's scalar math: angles in radians and degrees, constants, and the Math helpers.
 #pragma once
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// VeltanePreloadedFileStream: a read stream shared by every holder of the same file.
 #pragma once
 
 #include "VeltaneDataStream.h"

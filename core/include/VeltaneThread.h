@@ -1,3 +1,4 @@
+// VeltaneThread: a thread that prepares once and then runs its worker step by step.
 #pragma once
 
 #include <atomic>

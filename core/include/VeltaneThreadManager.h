@@ -1,3 +1,4 @@
+// VeltaneThreadManager: the process-wide registry that starts, stops, pauses and resumes worker threads.
 #pragma once
 
 #include "HandleTable.h"

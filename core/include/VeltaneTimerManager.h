@@ -1,3 +1,4 @@
+// VeltaneTimerManager: timers set for workers and fired by UpdateTimer.
 #pragma once
 
 #include "HandleTable.h"
@@ -18,7 +19,9 @@ protected:
     ~TimerBaseWorker() = default;
 };
 
-enum ENUM_TIME_TYPE {
+// A fixed underlying type: an unknown value that a caller passes is one the
+// code handles, not undefined behaviour.
+enum ENUM_TIME_TYPE : int {
     TIME_TYPE_NANOSECOND = 0,
     TIME_TYPE_MICROSECOND = 1,
     TIME_TYPE_MILLISECOND = 2,

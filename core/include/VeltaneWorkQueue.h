@@ -1,3 +1,4 @@
+// VeltaneWorkQueue: the interface of the work queue, its requests, responses and handlers.
 #pragma once
 
 #include "Any.h"

@@ -1,3 +1,4 @@
+// Where the running program lives: its executable's folder.
 #include "ProcessPaths.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #include "ThreadWorkQueue.h"
 
+#include "CoreLog.h"
 #include "Futex.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneThreadManager.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@ namespace ns_zarn {
 
 namespace {
 
-const char* const LOGGER = "ThreadQueue";
 constexpr uint8_t DEFAULT_WORKER_COUNT = 4;
 constexpr uint32_t SUSPENDED_WORKER_SLEEP_MS = 1;
 // How long an idle worker looks for new work before it sleeps: a few microseconds.
@@ -98,13 +97,13 @@ void ThreadWorkQueue::Startup()
         std::lock_guard<std::mutex> lock(m_QueueMutex);
         m_ShuttingDown.store(false);
     }
-    VELTANE_LOG_INFO(LOGGER, "Thread Pool startup");
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread Pool startup");
     ThreadStartup();
 }
 
 void ThreadWorkQueue::ThreadStartup()
 {
-    VELTANE_LOG_INFO(LOGGER, "Thread Pool create %d worker threads", static_cast<int>(m_WorkerCount));
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread Pool create %d worker threads", static_cast<int>(m_WorkerCount));
     for (uint32_t i = 0; i < m_WorkerCount; ++i) {
         WorkerThread* worker = new WorkerThread(this);
         m_Workers.push_back(worker);
@@ -129,8 +128,8 @@ void ThreadWorkQueue::ShutDown()
         delete worker;
     }
     m_Workers.clear();
-    VELTANE_LOG_INFO(LOGGER, "Thread Pool close %d worker threads", closed);
-    VELTANE_LOG_INFO(LOGGER, "Thread Pool shutdown");
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread Pool close %d worker threads", closed);
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread Pool shutdown");
 }
 
 // ---- channels and handlers ----
@@ -334,19 +333,21 @@ void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNo
         }
 
         if (!response) {
-            VELTANE_LOG_ERROR(LOGGER, "handle Request fail (Request[%u]) because without useful Request Hanlder",
+            VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
+                              "handle Request fail (Request[%u]) because without useful Request Hanlder",
                               request->GetId());
             delete request;
             return;
         }
-        VELTANE_LOG_INFO(LOGGER, "handle Request id:[%u] finish with result:[%d]", request->GetId(),
+        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "handle Request id:[%u] finish with result:[%d]", request->GetId(),
                          response->Succeeded() ? 1 : 0);
         if (!response->Succeeded() && request->GetRetryCount() > 0 && request->GetState() != REQUEST_STATE_ABORTED) {
             const uint8_t retries = static_cast<uint8_t>(request->GetRetryCount() - 1);
             // Once shut-down has begun the failure is final and delivered as is.
             if (AddRequest(request->GetId(), request->GetChannel(), request->GetType(), request->GetData(), retries,
                            request->GetPriority())) {
-                VELTANE_LOG_INFO(LOGGER, "handle Request id:[%u] fail retry handle this request for [%d] times",
+                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
+                                 "handle Request id:[%u] fail retry handle this request for [%d] times",
                                  request->GetId(), static_cast<int>(retries));
                 delete response;
                 return;
@@ -355,7 +356,8 @@ void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNo
         if (!respondNow) {
             if (request->GetState() == REQUEST_STATE_ABORTED) {
                 response->AbortRequest();
-                VELTANE_LOG_INFO(LOGGER, "Abort Request id:[%u] after handle request, clean the data of Response",
+                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
+                                 "Abort Request id:[%u] after handle request, clean the data of Response",
                                  request->GetId());
             }
             VeltaneWriteGuard responses(m_ResponseLock);
@@ -389,11 +391,11 @@ void ThreadWorkQueue::ProcessNextRequest(RequestHandlerCache* cache)
             m_Processing.push_back(request);
     }
     if (!request) {
-        VELTANE_LOG_INFO(LOGGER, "Zero Request to handle in Thread [%lu]",
+        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]",
                          static_cast<unsigned long>(GetCurrentThreadIntegerId()));
         return;
     }
-    VELTANE_LOG_INFO(LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
                      static_cast<unsigned long>(GetCurrentThreadIntegerId()));
     ProcessRequestAndResponse(request, false, cache);
 }
@@ -409,7 +411,7 @@ void ThreadWorkQueue::WaitForRequest()
     }
     std::unique_lock<std::mutex> lock(m_QueueMutex);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
-        VELTANE_LOG_INFO(LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
+        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
                          static_cast<unsigned long>(GetCurrentThreadIntegerId()));
         m_QueueCondition.wait(lock);
     }
@@ -509,17 +511,19 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::TakeNextResponse()
 void ThreadWorkQueue::ProcessResponse(Response* response, ResponseHandlerCache* cache)
 {
     const uint32_t id = response->GetRequest()->GetId();
-    VisitHandlers(
-        m_ResponseHandlers, response->GetRequest()->GetChannel(), cache, [this, response, id](const auto& handlers) {
-            for (const auto& reference : handlers) {
-                if (reference.GetHolder()->HandleResponse(response, this))
-                    VELTANE_LOG_INFO(LOGGER, "handle Response success (Request id:[%u] response) with Message :[%s]",
-                                     id, response->GetMessages().c_str());
-                else
-                    VELTANE_LOG_ERROR(LOGGER, "handle Response fail (Request id:[%u] response) with Message :[%s]", id,
-                                      response->GetMessages().c_str());
-            }
-        });
+    VisitHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel(), cache,
+                  [this, response, id](const auto& handlers) {
+                      for (const auto& reference : handlers) {
+                          if (reference.GetHolder()->HandleResponse(response, this))
+                              VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
+                                               "handle Response success (Request id:[%u] response) with Message :[%s]",
+                                               id, response->GetMessages().c_str());
+                          else
+                              VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
+                                                "handle Response fail (Request id:[%u] response) with Message :[%s]",
+                                                id, response->GetMessages().c_str());
+                      }
+                  });
 }
 
 // ---- abort ----
@@ -551,7 +555,7 @@ size_t ThreadWorkQueue::DeleteQueued(const RequestMatch& match, bool firstOnly, 
         }
         for (Request* request : taken) {
             if (lineFormat)
-                VELTANE_LOG_INFO(LOGGER, lineFormat, request->GetId());
+                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, lineFormat, request->GetId());
             delete request;
         }
         deleted += taken.size();
@@ -570,7 +574,7 @@ size_t ThreadWorkQueue::DeleteSuspended(const RequestMatch& match, bool firstOnl
     }
     for (Request* request : taken) {
         if (lineFormat)
-            VELTANE_LOG_INFO(LOGGER, lineFormat, request->GetId());
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, lineFormat, request->GetId());
         delete request;
     }
     return taken.size();
@@ -588,7 +592,7 @@ size_t ThreadWorkQueue::CleanResponses(const RequestMatch& match, bool firstOnly
             if (!match(response->GetRequest()))
                 continue;
             response->AbortRequest();
-            VELTANE_LOG_INFO(LOGGER, "Abort Request[%u] after handle request, clean the data of Response",
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort Request[%u] after handle request, clean the data of Response",
                              response->GetRequest()->GetId());
             ++cleaned;
             if (firstOnly)
@@ -616,13 +620,13 @@ void ThreadWorkQueue::AbortAllRequest()
     // while logging is off.
     const RequestMatch all = [](const Request*) { return true; };
     const int inProcess = static_cast<int>(MarkProcessingAborted(all, false));
-    VELTANE_LOG_INFO(LOGGER, "Abort [%d Request] in process queue", inProcess);
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in process queue", inProcess);
     const int queued = static_cast<int>(DeleteQueued(all, false, nullptr));
-    VELTANE_LOG_INFO(LOGGER, "Abort [%d Request] in request queue", queued);
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in request queue", queued);
     const int suspended = static_cast<int>(DeleteSuspended(all, false, nullptr));
-    VELTANE_LOG_INFO(LOGGER, "Abort [%d Request] in suspend request queue", suspended);
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in suspend request queue", suspended);
     const int waiting = static_cast<int>(CleanResponses(all, false));
-    VELTANE_LOG_INFO(LOGGER, "Abort [%d Response] in response queue", waiting);
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Response] in response queue", waiting);
 }
 
 void ThreadWorkQueue::AbortRequestByChannel(std::string channel)
@@ -646,7 +650,7 @@ std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match
     VeltaneLockGuard guard(m_SuspendedLock);
     for (int priority = 0; priority < PRIORITY_COUNT; ++priority) {
         for (Request* request : TakeMatching(m_RequestQueues[priority], match, firstOnly)) {
-            VELTANE_LOG_INFO(LOGGER, "Suspend Request id:[%u] before handle request", request->GetId());
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Suspend Request id:[%u] before handle request", request->GetId());
             request->SuspendRequest();
             m_Suspended.push_back(request);
             ids.push_back(request->GetId());
@@ -686,11 +690,11 @@ size_t ThreadWorkQueue::ResumeMatching(const RequestMatch& match, bool firstOnly
             m_RequestQueues[request->GetPriority()].push_back(request);
             CountQueued(1);
             if (firstOnly)
-                VELTANE_LOG_INFO(LOGGER, "Resume Request id:[%u]", request->GetId());
+                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Resume Request id:[%u]", request->GetId());
             ++moved;
         }
         if (!firstOnly)
-            VELTANE_LOG_INFO(LOGGER, "Resume [%id] Requests", static_cast<int>(moved));
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Resume [%id] Requests", static_cast<int>(moved));
     }
     if (moved > 0)
         NotifyAllWorkers();

@@ -1,3 +1,4 @@
+// VeltaneThread: starting, stepping, pausing and stopping one worker thread.
 #include "VeltaneThread.h"
 
 #include <chrono>

@@ -1,5 +1,7 @@
+// VeltaneThreadManager: the registry of worker threads by id.
 #include "VeltaneThreadManager.h"
 
+#include "CoreLog.h"
 #include "ThreadWorkQueue.h"
 
 namespace ns_zarn {
@@ -39,7 +41,7 @@ uint32_t VeltaneThreadManager::RegisterWorkerThread(ThreadBaseWorker* worker, co
             m_ThreadIds.insert(id);
     }
     if (id == HandleTable<ThreadRecord>::INVALID_ID) {
-        VELTANE_LOG_ERROR("VeltaneCore", "Thread table is full, cannot register thread %s", name.c_str());
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Thread table is full, cannot register thread %s", name.c_str());
         delete record;
         return id;
     }

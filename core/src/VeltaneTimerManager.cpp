@@ -1,3 +1,4 @@
+// VeltaneTimerManager: setting, cancelling and firing timers.
 #include "VeltaneTimerManager.h"
 
 #include <ctime>

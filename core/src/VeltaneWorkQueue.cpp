@@ -1,3 +1,4 @@
+// VeltaneWorkQueue: requests, responses and the handler holders every queue shares.
 #include "VeltaneWorkQueue.h"
 
 namespace ns_zarn {

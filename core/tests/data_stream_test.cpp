@@ -1,3 +1,4 @@
+// Tests of the file streams and the line reading every stream shares.
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// Tests of the file system: names, folders, copies and streams.
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// Tests of the paged id tables.
 #include "HandleTable.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Concurrency tests of the locks and the singleton.
 #include "Singleton.h"
 #include "VeltaneLock.h"
 

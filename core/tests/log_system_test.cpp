@@ -1,3 +1,4 @@
+// Tests of the log system's configuration and its loggers.
 #include "LogStartupScope.h"
 #include "TestFolder.h"
 #include "VeltaneLog.h"

@@ -1,3 +1,4 @@
+// Tests of the intersection and geometry functions.
 #include "AxisAlignedBox.h"
 #include "Matrix4.h"
 #include "Plane.h"

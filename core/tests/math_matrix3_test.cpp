@@ -1,3 +1,4 @@
+// Tests of Matrix3 and its decompositions.
 #include "Matrix3.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of Matrix4.
 #include "Matrix4.h"
 
 #include <gtest/gtest.h>

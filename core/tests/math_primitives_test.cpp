@@ -1,3 +1,4 @@
+// Tests of boxes, planes, spheres and rays.
 #include "AxisAlignedBox.h"
 #include "Matrix4.h"
 #include "Plane.h"

@@ -1,3 +1,4 @@
+// Tests of Quaternion.
 #include "Quaternion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the random number generators.
 #include "RandomGeneratorFactory.h"
 #include "RandomMother.h"
 #include "VeltaneMath.h"

@@ -1,3 +1,4 @@
+// Tests of the scalar math: angles, constants, tables and bit helpers.
 #include "VeltaneMath.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of PlatformInfo on a made-up processor.
 #include "Platform/CpuFeatureDetection.h"
 #include "PlatformInfo.h"
 

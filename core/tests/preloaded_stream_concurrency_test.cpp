@@ -1,3 +1,4 @@
+// Concurrency tests of the shared preloaded streams.
 #include "DataStream/PreloadedStreamRegistry.h"
 #include "FileSystem.h"
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// Tests of the shared preloaded streams.
 #include "DataStream/PreloadedStreamRegistry.h"
 #include "FileSystem.h"
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// Concurrency tests of the thread manager and its threads.
 #include "ConcurrencyGate.h"
 #include "ThreadWorkQueue.h"
 #include "VeltaneThreadManager.h"

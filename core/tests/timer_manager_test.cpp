@@ -1,42 +1,13 @@
+// Tests of the timer manager.
+#include "ClockShift.h"
 #include "VeltaneTimerManager.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace ns_zarn;
-
-// This program supplies clock_gettime itself so that tests can move the wall
-// clock (CLOCK_REALTIME) and the steady clock (CLOCK_MONOTONIC) forward without
-// waiting; with no offsets set it is the real clock.
-namespace {
-std::atomic<int64_t> g_WallClockShiftSeconds{0};
-std::atomic<int64_t> g_SteadyClockShiftMs{0};
-} // namespace
-
-extern "C" int clock_gettime(clockid_t clock, struct timespec* now) noexcept
-{
-    const int result = static_cast<int>(syscall(SYS_clock_gettime, clock, now));
-    if (result != 0)
-        return result;
-    if (clock == CLOCK_REALTIME) {
-        now->tv_sec += g_WallClockShiftSeconds.load();
-    } else if (clock == CLOCK_MONOTONIC) {
-        const int64_t shift = g_SteadyClockShiftMs.load();
-        now->tv_sec += shift / 1000;
-        now->tv_nsec += (shift % 1000) * 1000000;
-        if (now->tv_nsec >= 1000000000) {
-            now->tv_nsec -= 1000000000;
-            ++now->tv_sec;
-        }
-    }
-    return 0;
-}
 
 namespace {
 
@@ -59,14 +30,12 @@ public:
 
 class TimerManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        g_WallClockShiftSeconds = 0;
-        g_SteadyClockShiftMs = 0;
-    }
+    // Only Advance moves the steady clock: no real time slips in between steps.
+    void SetUp() override { test::FreezeSteadyClock(); }
+    void TearDown() override { test::ResetClockShifts(); }
 
     // Moves the steady clock forward: time passes for the timers.
-    static void Advance(int64_t ms) { g_SteadyClockShiftMs += ms; }
+    static void Advance(int64_t ms) { test::AdvanceSteadyClock(ms); }
 
     VeltaneTimerManager manager;
     RecordingWorker worker;
@@ -167,7 +136,7 @@ TEST_F(TimerManagerTest, WallClockJumpDoesNotFireTimers)
     const uint32_t workerId = manager.AddWorker(&worker);
     manager.SetTimer(workerId, 60000, "one minute");
     const int64_t before = VeltaneTimerManager::GetCurrentSystemTime(TIME_TYPE_SECOND);
-    g_WallClockShiftSeconds = 3600;
+    test::AdvanceWallClock(3600);
     EXPECT_GE(VeltaneTimerManager::GetCurrentSystemTime(TIME_TYPE_SECOND), before + 3600);
     manager.UpdateTimer();
     EXPECT_TRUE(worker.fired.empty());

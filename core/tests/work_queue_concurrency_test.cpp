@@ -1,3 +1,4 @@
+// Concurrency tests of the thread work queue.
 #include "ConcurrencyGate.h"
 #include "ThreadWorkQueue.h"
 #include "VeltaneThreadManager.h"

@@ -1,3 +1,4 @@
+// Tests of Any and the work queue's handler interface.
 #include "Any.h"
 #include "VeltaneWorkQueue.h"
 

@@ -1,3 +1,4 @@
+// DataRecord and RecordCommand: one undoable change and the command that applies, reverts and merges it.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,8 @@
 namespace ns_zarn {
 
 constexpr uint32_t NULL_RECORD_COMMAND_ID = 0xFFFFFFFFu;
+// The collision key of a record that may collide with any record of its command.
+constexpr uint64_t NO_COLLISION_KEY = ~uint64_t(0);
 
 // One undoable change. Records of the same command that change the same target
 // collide and are merged while a bracket collects them.
@@ -24,6 +27,10 @@ public:
     virtual bool CompareRecord(const DataRecord* other) const = 0;
     // True when the record no longer changes anything.
     virtual bool IsDisused() const = 0;
+    // A value of the record's target that lets the packer find colliding records
+    // without comparing with every record collected: two records that collide
+    // must have the same key, unless one of them answers NO_COLLISION_KEY.
+    virtual uint64_t GetCollisionKey() const { return NO_COLLISION_KEY; }
 
     uint32_t GetCommandId() const { return m_CommandId; }
     void SetCommandId(uint32_t id) { m_CommandId = id; }

@@ -1,3 +1,4 @@
+// IPackageBuffer and DataPackageBuffer: the package stack of one undo scope.
 #pragma once
 
 #include "DataRecordPackage.h"

@@ -1,3 +1,4 @@
+// RecordCommandManager: the registry of record commands by id.
 #pragma once
 
 #include "DataRecord.h"
@@ -5,6 +6,7 @@
 #include "Singleton.h"
 #include "VeltaneLock.h"
 
+#include <atomic>
 #include <set>
 
 namespace ns_zarn {
@@ -22,6 +24,9 @@ public:
     // The command, now the caller's; null for an id that names no command.
     RecordCommand* UnregisterCommand(uint32_t id);
     RecordCommand* GetCommand(uint32_t id);
+    // Moves on with every registration and removal: a command found before is
+    // still registered under its id while the generation stays the same.
+    uint32_t GetGeneration() const { return m_Generation.load(std::memory_order_acquire); }
 
     // Each command in ascending id order: the hook, then its count moves.
     void SetUndoing();
@@ -36,6 +41,7 @@ private:
     HandleTable<RecordCommand> m_Commands{128, 2};
     std::set<uint32_t> m_Ids;
     VeltaneRWLock m_Lock;
+    std::atomic<uint32_t> m_Generation{0};
 };
 
 } // namespace ns_zarn

@@ -1,3 +1,4 @@
+// VeltaneDataLogSystem: the editor's undo history in undo scopes ("spheres").
 #pragma once
 
 #include "DataRecord.h"
@@ -5,6 +6,7 @@
 #include "IPackageBuffer.h"
 #include "Singleton.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ public:
         ~Listener() = default;
     };
 
-    VeltaneDataLogSystem() = default;
+    VeltaneDataLogSystem();
     ~VeltaneDataLogSystem();
     VeltaneDataLogSystem(const VeltaneDataLogSystem&) = delete;
     VeltaneDataLogSystem& operator=(const VeltaneDataLogSystem&) = delete;
@@ -79,7 +81,7 @@ public:
 
 private:
     struct SPHERE {
-        IPackageBuffer* buffer;
+        std::unique_ptr<IPackageBuffer> buffer;
         std::string name;
     };
 
@@ -87,8 +89,8 @@ private:
     template <typename CALL>
     void NotifyListeners(CALL&& call);
 
-    DataRecordPacker* m_Packer = nullptr;
-    RecordCommandManager* m_Commands = nullptr;
+    std::unique_ptr<DataRecordPacker> m_Packer;
+    std::unique_ptr<RecordCommandManager> m_Commands;
     int32_t m_RecordDepth = 0;
     bool m_Begun = false;
     bool m_Initialized = false;

@@ -1,3 +1,4 @@
+// DataPackageBuffer: the package stack of one undo scope and its cursor.
 #include "IPackageBuffer.h"
 
 namespace ns_zarn {

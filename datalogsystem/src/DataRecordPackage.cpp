@@ -1,3 +1,4 @@
+// DataRecordPackage: undoing and redoing the records of one package.
 #include "DataRecordPackage.h"
 
 #include "RecordCommandManager.h"
@@ -10,20 +11,46 @@ DataRecordPackage::~DataRecordPackage()
         DestroyRecord(record);
 }
 
-void DataRecordPackage::Undo()
+RecordCommand* RecordCommandLookup::CommandOf(const DataRecord& record)
 {
     RecordCommandManager* manager = RecordCommandManager::GetSingletonPtr();
-    for (auto it = m_UndoList.rbegin(); manager && it != m_UndoList.rend(); ++it) {
-        if (RecordCommand* command = manager->GetCommand((*it)->GetCommandId()))
-            command->Undo(*it);
+    if (!manager)
+        return nullptr;
+    const uint32_t id = record.GetCommandId();
+    const uint32_t generation = manager->GetGeneration();
+    if (manager != m_Manager || id != m_Id || generation != m_Generation) {
+        m_Command = manager->GetCommand(id);
+        m_Manager = manager;
+        m_Id = id;
+        m_Generation = generation;
     }
+    return m_Command;
+}
+
+void DataRecordPackage::Undo()
+{
+    RecordCommandLookup lookup;
+    Undo(lookup);
 }
 
 void DataRecordPackage::Redo()
 {
-    RecordCommandManager* manager = RecordCommandManager::GetSingletonPtr();
+    RecordCommandLookup lookup;
+    Redo(lookup);
+}
+
+void DataRecordPackage::Undo(RecordCommandLookup& lookup)
+{
+    for (auto it = m_UndoList.rbegin(); it != m_UndoList.rend(); ++it) {
+        if (RecordCommand* command = lookup.CommandOf(**it))
+            command->Undo(*it);
+    }
+}
+
+void DataRecordPackage::Redo(RecordCommandLookup& lookup)
+{
     for (DataRecord* record : m_RedoList) {
-        if (RecordCommand* command = manager ? manager->GetCommand(record->GetCommandId()) : nullptr)
+        if (RecordCommand* command = lookup.CommandOf(*record))
             command->Redo(record);
     }
 }

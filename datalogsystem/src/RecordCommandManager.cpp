@@ -1,3 +1,4 @@
+// RecordCommandManager: registering record commands, finding them and marking undo and redo runs.
 #include "RecordCommandManager.h"
 
 namespace ns_zarn {
@@ -26,6 +27,7 @@ uint32_t RecordCommandManager::ResigsterCommand(RecordCommand* command)
         return NULL_RECORD_COMMAND_ID;
     command->m_CommandId = id;
     m_Ids.insert(id);
+    m_Generation.fetch_add(1, std::memory_order_release);
     return id;
 }
 
@@ -37,6 +39,7 @@ RecordCommand* RecordCommandManager::UnregisterCommand(uint32_t id)
         return nullptr;
     command->m_CommandId = NULL_RECORD_COMMAND_ID;
     m_Ids.erase(id);
+    m_Generation.fetch_add(1, std::memory_order_release);
     return command;
 }
 

@@ -1,9 +1,13 @@
+// VeltaneDataLogSystem: undo scopes, record brackets, undo and redo.
 #include "VeltaneDataLogSystem.h"
 
+#include "DataRecordPackage.h"
 #include "DataRecordPacker.h"
 #include "RecordCommandManager.h"
 
 namespace ns_zarn {
+
+VeltaneDataLogSystem::VeltaneDataLogSystem() = default;
 
 VeltaneDataLogSystem::~VeltaneDataLogSystem()
 {
@@ -14,8 +18,8 @@ void VeltaneDataLogSystem::Initialize()
 {
     if (m_Initialized)
         return;
-    m_Commands = new RecordCommandManager();
-    m_Packer = new DataRecordPacker();
+    m_Commands = std::make_unique<RecordCommandManager>();
+    m_Packer = std::make_unique<DataRecordPacker>();
     m_Initialized = true;
 }
 
@@ -24,17 +28,13 @@ void VeltaneDataLogSystem::Uninitialize()
     if (!m_Initialized)
         return;
     for (uint32_t id : m_SphereIds) {
-        SPHERE* sphere = m_Spheres.Remove(id);
-        delete sphere->buffer;
-        delete sphere;
+        delete m_Spheres.Remove(id);
     }
     m_SphereIds.clear();
     m_Spheres.Clear();
     // Collected records are destroyed through their commands, so the registry goes last.
-    delete m_Packer;
-    m_Packer = nullptr;
-    delete m_Commands;
-    m_Commands = nullptr;
+    m_Packer.reset();
+    m_Commands.reset();
     m_RecordDepth = 0;
     m_Initialized = false;
 }
@@ -46,10 +46,9 @@ VeltaneDataLogSystem::SPHERE* VeltaneDataLogSystem::FindSphere(uint32_t sphere) 
 
 uint32_t VeltaneDataLogSystem::ResigsterSphere(const std::string& name)
 {
-    auto* sphere = new SPHERE{new DataPackageBuffer(), name};
+    auto* sphere = new SPHERE{std::make_unique<DataPackageBuffer>(), name};
     const uint32_t id = m_Spheres.Add(sphere);
     if (id == HandleTable<SPHERE>::INVALID_ID) {
-        delete sphere->buffer;
         delete sphere;
         return NULL_SPHERE_ID;
     }
@@ -73,10 +72,8 @@ void VeltaneDataLogSystem::UnregisterSphere(uint32_t sphere)
 {
     if (!FindSphere(sphere))
         return;
-    SPHERE* found = m_Spheres.Remove(sphere);
+    delete m_Spheres.Remove(sphere);
     m_SphereIds.erase(sphere);
-    delete found->buffer;
-    delete found;
 }
 
 std::vector<std::string> VeltaneDataLogSystem::GetUndoPackageNames(uint32_t sphere) const
@@ -174,9 +171,10 @@ void VeltaneDataLogSystem::Undo(uint32_t sphere, uint32_t count)
     m_Undoing = true;
     m_RunSphere = sphere;
     m_Commands->SetUndoing();
+    RecordCommandLookup lookup;
     while (package && count > 0) {
         NotifyListeners([](Listener& listener) { listener.PrepareSingleUndo(); });
-        package->Undo();
+        package->Undo(lookup);
         NotifyListeners([](Listener& listener) { listener.SingleUndoComplete(); });
         package = found->buffer->PreviousPackage();
         --count;
@@ -195,9 +193,10 @@ void VeltaneDataLogSystem::Redo(uint32_t sphere, uint32_t count)
     m_Redoing = true;
     m_RunSphere = sphere;
     m_Commands->SetRedoing();
+    RecordCommandLookup lookup;
     while (package) {
         NotifyListeners([](Listener& listener) { listener.PrepareSingleRedo(); });
-        package->Redo();
+        package->Redo(lookup);
         NotifyListeners([](Listener& listener) { listener.SingleRedoComplete(); });
         if (--count == 0)
             break;

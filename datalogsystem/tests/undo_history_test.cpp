@@ -1,3 +1,4 @@
+// Tests of the undo history: packing, merging, undo and redo.
 #include "DataRecordPackage.h"
 #include "DataRecordPacker.h"
 #include "RecordCommandManager.h"
@@ -157,6 +158,43 @@ TEST_F(UndoHistoryTest, ListenersWrapEachPackageInsideOneHookPair)
     EXPECT_EQ(m_History.GetUndoingOrRedoingSphere(), NULL_SPHERE_ID);
     EXPECT_FALSE(m_History.IsUnodingOrRedoing());
     m_History.RemoveListener(&probe);
+}
+
+// A run finds each record's command once per command, but a command replaced
+// between two packages of the run is found anew: records go to the command
+// registered under their id now.
+TEST_F(UndoHistoryTest, CommandReplacedDuringARunIsFoundAnew)
+{
+    TestCommand replacement(m_Log, "C");
+    struct Replacer : VeltaneDataLogSystem::Listener {
+        VeltaneDataLogSystem* history = nullptr;
+        RecordCommand* replacement = nullptr;
+        uint32_t replaced = 0;
+        uint32_t newId = NULL_RECORD_COMMAND_ID;
+        void SingleUndoComplete() override
+        {
+            if (newId != NULL_RECORD_COMMAND_ID)
+                return;
+            history->UnregisterCommand(replaced);
+            newId = history->ResigsterCommand(replacement);
+        }
+    } replacer;
+    replacer.history = &m_History;
+    replacer.replacement = &replacement;
+    replacer.replaced = m_First;
+    Edit("one", "a", 0, 1);
+    Edit("two", "b", 0, 1);
+    TakeLog();
+    m_History.AddListener(&replacer);
+    m_History.Undo(m_Sphere, 2);
+    m_History.RemoveListener(&replacer);
+    ASSERT_EQ(replacer.newId, m_First); // the freed id is handed out again
+    const Lines log = TakeLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "A undo b 0->1"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "C undo a 0->1"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "A undo a 0->1"), log.end());
+    m_History.ClearAll();
+    m_History.UnregisterCommand(replacer.newId);
 }
 
 // Ids that name no sphere (including the one handed out when all are taken)

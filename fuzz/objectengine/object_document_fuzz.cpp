@@ -3,12 +3,12 @@
 // objects); the rest is that document's text. Loading, the rule controller's
 // cascades over whatever was loaded, the JSON mirrors and saving must neither
 // crash nor throw.
+#include "FuzzScratchFolder.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,23 +41,14 @@ class FuzzProject {
 public:
     FuzzProject()
     {
-        char pattern[] = "/tmp/object-document-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
-        if (!m_Path.empty())
-            std::filesystem::create_directory(m_Path + "/json");
+        if (!Path().empty())
+            std::filesystem::create_directory(Path() + "/json");
     }
-    ~FuzzProject()
-    {
-        std::error_code ignored;
-        if (!m_Path.empty())
-            std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::string& Path() const { return m_Path; }
+    const std::string& Path() const { return m_Folder.Path(); }
 
     void Write(const std::string& name, const char* data, size_t size) const
     {
-        if (FILE* file = std::fopen((m_Path + "/json/" + name).c_str(), "wb")) {
+        if (FILE* file = std::fopen((Path() + "/json/" + name).c_str(), "wb")) {
             if (size > 0)
                 std::fwrite(data, 1, size, file);
             std::fclose(file);
@@ -66,7 +57,7 @@ public:
     void Write(const std::string& name, const std::string& text) const { Write(name, text.data(), text.size()); }
 
 private:
-    std::string m_Path;
+    ns_zarn::FuzzScratchFolder m_Folder{"object-document-fuzz"};
 };
 
 const FuzzProject PROJECT;

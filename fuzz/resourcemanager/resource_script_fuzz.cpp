@@ -1,38 +1,17 @@
 // Feeds arbitrary bytes to the resource manager as its script: the parser, the
 // builder that creates types, resources, groups and folders from it, and the
 // writer of the saved script must neither crash nor throw.
+#include "FuzzScratchFolder.h"
 #include "ResourceManager.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-// A resource root of its own, removed when the program ends.
-class FuzzRoot {
-public:
-    FuzzRoot()
-    {
-        char pattern[] = "/tmp/resource-script-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
-    }
-    ~FuzzRoot()
-    {
-        std::error_code ignored;
-        if (!m_Path.empty())
-            std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::string& Path() const { return m_Path; }
-
-private:
-    std::string m_Path;
-};
-
-const FuzzRoot ROOT;
+// A resource root of its own.
+const ns_zarn::FuzzScratchFolder ROOT("resource-script-fuzz");
 
 } // namespace
 

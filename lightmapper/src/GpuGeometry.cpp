@@ -1,3 +1,4 @@
+// GpuGeometry: the GPU copies of a job's geometry and the kd-tree over it.
 #include "GpuGeometry.h"
 
 #include "GraphicsLog.h"

@@ -1,3 +1,4 @@
+// The light-map plug-in's entry points: registers and removes the three GPU light-map methods.
 #include "GraphicsLog.h"
 #include "LightMapGenerator.h"
 #include "LightMapMethodRTOctree.h"

@@ -1,3 +1,4 @@
+// The records the light-map kernels read, laid out as the kernels declare them.
 #pragma once
 
 namespace ns_zarn {

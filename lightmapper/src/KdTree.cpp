@@ -1,3 +1,4 @@
+// KdTree: building the midpoint-split kd-tree, flattening it and threading its ropes.
 #include "KdTree.h"
 
 #include "VeltaneMath.h"

@@ -1,3 +1,4 @@
+// KdTree: a kd-tree over light-map triangles, flattened with ropes for the kernels.
 #pragma once
 
 #include "LightMapGenerator.h"

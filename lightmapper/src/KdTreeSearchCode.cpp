@@ -1,3 +1,4 @@
+// The OpenCL source of the kd-tree search the light-map kernels share.
 #include "KdTree.h"
 
 namespace ns_zarn {

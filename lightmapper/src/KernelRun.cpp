@@ -1,3 +1,4 @@
+// KernelRun: one kernel run, its arguments, launches and end.
 #include "KernelRun.h"
 
 #include "GraphicsLog.h"

@@ -1,3 +1,4 @@
+// KernelRun: one kernel run, its named arguments, launches and end.
 #pragma once
 
 #include "OpenCLUtil.h"

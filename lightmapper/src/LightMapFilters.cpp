@@ -1,3 +1,4 @@
+// The smoothing kernels run on a finished light map.
 #include "LightMapFilters.h"
 
 #include "KernelRun.h"

@@ -1,3 +1,4 @@
+// The smoothing kernels run on a finished light map, and their parameters.
 #pragma once
 
 #include "OpenCLUtil.h"

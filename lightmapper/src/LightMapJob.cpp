@@ -1,3 +1,4 @@
+// The map-size checks every light-map job makes before it starts.
 #include "LightMapJob.h"
 
 #include "GraphicsLog.h"

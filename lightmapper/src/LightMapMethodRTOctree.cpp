@@ -1,3 +1,4 @@
+// LightMapMethodRTOctree: light maps by ray tracing over an octree from a G-buffer.
 #include "LightMapMethodRTOctree.h"
 
 #include "Compositor.h"

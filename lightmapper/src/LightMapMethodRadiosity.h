@@ -1,3 +1,4 @@
+// LightMapMethodRadiosity: light maps by radiosity over the scene's triangles.
 #pragma once
 
 #include "KdTree.h"

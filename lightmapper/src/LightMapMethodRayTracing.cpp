@@ -1,3 +1,4 @@
+// LightMapMethodRayTracing: light maps by one shadow ray a texel towards the first light.
 #include "LightMapMethodRayTracing.h"
 
 #include "GpuGeometry.h"

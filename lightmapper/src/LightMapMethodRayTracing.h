@@ -1,3 +1,4 @@
+// LightMapMethodRayTracing: light maps by one shadow ray a texel towards the first light.
 #pragma once
 
 #include "KdTree.h"

@@ -1,3 +1,4 @@
+// LightMapRasterizer: scan conversion of light-map triangles into texels.
 #include "LightMapRasterizer.h"
 
 #include <algorithm>

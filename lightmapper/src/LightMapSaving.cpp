@@ -1,3 +1,4 @@
+// Stores a finished light map as a "texture/png" resource.
 #include "LightMapSaving.h"
 
 #include "GraphicsLog.h"

@@ -1,3 +1,4 @@
+// The OpenCL source of the octree method's ray-tracing kernel.
 #include "OctreeKernel.h"
 
 namespace ns_zarn {

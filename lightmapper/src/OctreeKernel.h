@@ -1,3 +1,4 @@
+// The OpenCL source of the octree method's ray-tracing kernel, and its parameters.
 #pragma once
 
 namespace ns_zarn {

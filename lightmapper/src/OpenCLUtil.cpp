@@ -1,3 +1,4 @@
+// OpenCLUtil: the device, programs, kernels, buffer arguments and launches of the light-map plug-in.
 #include "OpenCLUtil.h"
 
 #include "GraphicsLog.h"
@@ -188,7 +189,7 @@ bool OpenCLUtil::StartKernel(std::string source, std::string kernelName)
         return false;
     }
     // A kernel still ready is ended first rather than leaked.
-    if (m_Kernel || m_Program || !m_Buffers.empty())
+    if (m_Kernel || m_Program || !m_AllBuffers.empty())
         EndKernel();
     clFinish(m_Queue.Get());
     VELTANE_LOG_INFO(GRAPHICS_LOGGER, "OpenCL Kernel Start");
@@ -246,7 +247,7 @@ bool OpenCLUtil::SetBufferArgument(int index, MemoryFlag flag, unsigned int size
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error set kernel arg: %d", error);
         return false;
     }
-    m_Buffers[index] = KernelBuffer{std::move(memory), size, data, flag};
+    m_AllBuffers[index] = CLBuffer{std::move(memory), size, data, flag};
     return true;
 }
 
@@ -286,10 +287,10 @@ bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag fla
         }
         return true;
     }
-    auto registered = m_Buffers.find(index);
-    if (registered != m_Buffers.end()) {
+    auto registered = m_AllBuffers.find(index);
+    if (registered != m_AllBuffers.end()) {
         const cl_int error = registered->second.memory.Reset();
-        m_Buffers.erase(registered);
+        m_AllBuffers.erase(registered);
         if (error != CL_SUCCESS) {
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error release mem buffer: %d", error);
             return false;
@@ -300,8 +301,8 @@ bool OpenCLUtil::UpdateKernelParameters(int index, bool isBuffer, MemoryFlag fla
 
 bool OpenCLUtil::ReadBuffers(MemoryFlag flag, cl_event event, const char* failure)
 {
-    for (auto& entry : m_Buffers) {
-        const KernelBuffer& buffer = entry.second;
+    for (auto& entry : m_AllBuffers) {
+        const CLBuffer& buffer = entry.second;
         if (buffer.flag != flag)
             continue;
         const cl_int error = clEnqueueReadBuffer(m_Queue.Get(), buffer.memory.Get(), CL_TRUE, 0, buffer.size,
@@ -367,12 +368,12 @@ bool OpenCLUtil::LaunchKernel(unsigned int* globalSizes, unsigned int dimensions
 
 bool OpenCLUtil::ReadBackMemory(int index)
 {
-    auto registered = m_Buffers.find(index);
-    if (registered == m_Buffers.end() || !IsOpen()) {
+    auto registered = m_AllBuffers.find(index);
+    if (registered == m_AllBuffers.end() || !IsOpen()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error Read Buffer: %d", CL_INVALID_ARG_INDEX);
         return false;
     }
-    const KernelBuffer& entry = registered->second;
+    const CLBuffer& entry = registered->second;
     const char* text = COPY_MEMORY_SOURCE;
     cl_int error = CL_SUCCESS;
     // The copy's objects are released in the reverse order of their making when
@@ -431,12 +432,12 @@ bool OpenCLUtil::EndKernel()
         clFinish(m_Queue.Get());
     // The kernel goes before the program it was made from; the buffers last.
     std::vector<cl_int> errors = {m_Kernel.Reset(), m_Program.Reset()};
-    for (auto& entry : m_Buffers)
+    for (auto& entry : m_AllBuffers)
         errors.push_back(entry.second.memory.Reset());
     for (cl_int error : errors)
         if (error != CL_SUCCESS)
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Error release kernel: %d", error);
-    m_Buffers.clear();
+    m_AllBuffers.clear();
     m_ArgumentIndex = 0;
     VELTANE_LOG_INFO(GRAPHICS_LOGGER, "OpenCL Kernel End");
     return true;
@@ -444,7 +445,7 @@ bool OpenCLUtil::EndKernel()
 
 void OpenCLUtil::Destroy()
 {
-    if (m_Kernel || m_Program || !m_Buffers.empty())
+    if (m_Kernel || m_Program || !m_AllBuffers.empty())
         EndKernel();
     // The queue is released before the context it was made in.
     m_Queue.Reset();

@@ -1,3 +1,4 @@
+// OpenCLUtil: the light-map plug-in's one gateway to OpenCL.
 #pragma once
 
 #include "OpenCLHandle.h"
@@ -43,7 +44,7 @@ public:
 
 private:
     // A buffer argument of the kernel and the host memory it was filled from.
-    struct KernelBuffer {
+    struct CLBuffer {
         OpenCLMemory memory;
         unsigned int size;
         void* hostData;
@@ -58,8 +59,10 @@ private:
     bool ReadBuffers(MemoryFlag flag, cl_event event, const char* failure);
     void LogBuildLog(cl_program built);
 
-    // The buffer arguments of the kernel by index; they go with the kernel.
-    std::unordered_map<int, KernelBuffer> m_Buffers;
+    // The buffer arguments of the kernel by index; they go with the kernel. Each
+    // buffer's flag says whether a launch reads it back (write-only: always,
+    // read-write: when asked), so one map owns every buffer.
+    std::unordered_map<int, CLBuffer> m_AllBuffers;
     int m_ArgumentIndex = 0;
     OpenCLContext m_Context;
     OpenCLQueue m_Queue;

@@ -1,3 +1,4 @@
+// The OpenCL sources of the radiosity method's kernels.
 #include "RadiosityKernels.h"
 
 #include "KdTree.h"

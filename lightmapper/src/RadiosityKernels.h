@@ -1,3 +1,4 @@
+// The OpenCL sources of the radiosity method's kernels, and their parameters.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the smoothing kernels against the filters computed on the host.
 #include "LightMapFilters.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the kd-tree: its structure and its kernel search against brute force.
 #include "GpuGeometry.h"
 #include "KdTree.h"
 #include "KernelRun.h"

@@ -1,3 +1,4 @@
+// Tests of light maps baked by the octree method.
 #include "BakeFixture.h"
 #include "Compositor.h"
 #include "LightMapMethodRTOctree.h"

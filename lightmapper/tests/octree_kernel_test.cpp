@@ -1,3 +1,4 @@
+// Tests of the octree kernel's walk on a hand-made octree.
 #include "GpuRecords.h"
 #include "KdTree.h"
 #include "KernelRun.h"

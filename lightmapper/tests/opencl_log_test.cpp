@@ -1,7 +1,6 @@
-#include "LogStartupScope.h"
+// Tests of what the OpenCL utility writes to the graphics log.
+#include "LogCapture.h"
 #include "OpenCLUtil.h"
-#include "TestFolder.h"
-#include "VeltaneLogSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +13,10 @@ namespace {
 // Sends the "Graphics" logger to a file of a test folder for one test.
 class OpenCLLog : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::WriteWholeFile(m_Folder / "LogConfig.json", R"({ "Graphics" : "graphics.log" })"));
-        m_System = new VeltaneLogSystem();
-        m_System->Initialize(m_Folder / "LogConfig.json", 1, false);
-        ASSERT_TRUE(m_System->HasLogger("Graphics"));
-    }
-    void TearDown() override
-    {
-        OpenCLUtil::GetSingletonPtr()->Destroy();
-        delete m_System;
-    }
-    std::string Log() const { return test::ReadWholeFile(m_Folder / "graphics.log"); }
+    void TearDown() override { OpenCLUtil::GetSingletonPtr()->Destroy(); }
+    std::string Log() const { return m_Log.Text(); }
 
-    test::LogStartupScope m_Startup;
-    test::TestFolder m_Folder;
-    VeltaneLogSystem* m_System = nullptr;
+    test::LogCapture m_Log{"Graphics"};
 };
 
 TEST_F(OpenCLLog, InitLogsTheDeviceTakenAndWholePlatformStrings)

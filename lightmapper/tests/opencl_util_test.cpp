@@ -1,3 +1,4 @@
+// Tests of the OpenCL utility and kernel runs.
 #include "KernelRun.h"
 #include "OpenCLUtil.h"
 

@@ -1,3 +1,4 @@
+// Tests of loading and unloading the light-map plug-in.
 #include "LightMapGenerator.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of light maps baked by the radiosity method.
 #include "BakeFixture.h"
 #include "GpuGeometry.h"
 #include "LightMapMethodRadiosity.h"

@@ -1,3 +1,4 @@
+// Tests of the light-map rasterizer and the ray-tracing samples.
 #include "LightMapMethodRayTracing.h"
 #include "LightMapRasterizer.h"
 

@@ -1,3 +1,4 @@
+// Tests of light maps baked by the ray-tracing method.
 #include "BakeFixture.h"
 #include "LightMapMethodRayTracing.h"
 

@@ -1,3 +1,4 @@
+// Tests that the kernels read the host's records with the same layout.
 #include "GpuRecords.h"
 #include "KdTree.h"
 #include "KernelRun.h"

@@ -1,3 +1,4 @@
+// The array property values: an ordered run of elements of one value class.
 #pragma once
 
 #include "ScalarObjectProperties.h"
@@ -30,6 +31,10 @@ public:
     using VeltaneObjectProperty::Insert;
     using VeltaneObjectProperty::SetArrayProperty;
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void SetArrayProperty(unsigned int index, int value);
+    //   void Insert(const iterator& it, const int* values, unsigned int count);
+    //   void Insert(const iterator& it, int value);
 #define VELTANE_ARRAY_OVERRIDES(Type, Param)                                                                           \
     void SetArrayProperty(unsigned int index, Param value) override                                                    \
     {                                                                                                                  \

@@ -1,3 +1,4 @@
+// FlatHashSet: an open-addressing hash set of unsigned ids.
 #pragma once
 
 #include <cstddef>

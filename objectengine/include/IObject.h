@@ -1,5 +1,7 @@
+// IObject and its listeners: the interface of every object of the object engine.
 #pragma once
 
+#include "ObjectListenerList.h"
 #include "VeltaneObjectProperty.h"
 
 #include <cstdint>
@@ -22,22 +24,32 @@ public:
     virtual void AddPropertyComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
     virtual void DeletePropertyComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
     virtual void ClearArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int);
 #define VELTANE_DECLARE_LISTENER_INSERT(Type, Param)                                                                   \
     virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_INSERT)
 #undef VELTANE_DECLARE_LISTENER_INSERT
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const int*, unsigned int);
 #define VELTANE_DECLARE_LISTENER_INSERT_RUN(Type, Param)                                                               \
     virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Type*, unsigned int) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_INSERT_RUN)
 #undef VELTANE_DECLARE_LISTENER_INSERT_RUN
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int);
 #define VELTANE_DECLARE_LISTENER_ERASE(Type, Param)                                                                    \
     virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_ERASE)
 #undef VELTANE_DECLARE_LISTENER_ERASE
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, int, int);
 #define VELTANE_DECLARE_LISTENER_VALUE(Type, Param)                                                                    \
     virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, Param, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_VALUE)
 #undef VELTANE_DECLARE_LISTENER_VALUE
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int, int);
 #define VELTANE_DECLARE_LISTENER_ELEMENT(Type, Param)                                                                  \
     virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_ELEMENT)
@@ -115,6 +127,10 @@ public:
     // 1 (game objects) when the id's block of 100000 is odd, else 2.
     virtual ENUM_OBJECT_PARTY GetParty() const;
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<int>&);
+    //   virtual void AddProperty(ENUM_OBJECT_PROPERTY, const int*, unsigned int);
+    //   virtual void AddProperty(ENUM_OBJECT_PROPERTY, int);
 #define VELTANE_DECLARE_OBJECT_ADD(Type, Param)                                                                        \
     virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<Type>&) {}                                        \
     virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Type*, unsigned int) {}                                       \
@@ -134,6 +150,17 @@ public:
     virtual void DeleteProperty(ENUM_OBJECT_PROPERTY) {}
     virtual void Reserve(ENUM_OBJECT_PROPERTY, unsigned int) {}
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<int>& values);
+    //   virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const int*, unsigned int);
+    //   virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, int value);
+    //   virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, int);
+    //   virtual void PushBack(ENUM_OBJECT_PROPERTY prop, int value);
+    //   virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, int value);
+    //   virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, int);
+    //   virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
+    //   virtual void SetProperty(ENUM_OBJECT_PROPERTY, const int*, unsigned int);
+    //   virtual void SetProperty(ENUM_OBJECT_PROPERTY, int);
 #define VELTANE_DECLARE_OBJECT_INSERT(Type, Param)                                                                     \
     virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<Type>& values)                \
     {                                                                                                                  \
@@ -220,7 +247,7 @@ public:
         m_Listeners.push_back(listener);
     }
     void RemoveListener(ObjectListener* listener);
-    const std::vector<ObjectListener*>& GetListeners() const
+    const ObjectListenerList& GetListeners() const
     {
         return m_Listeners;
     }
@@ -280,7 +307,7 @@ private:
         WithRun(values, [&](const T* run, unsigned int count) { SetProperty(prop, run, count); });
     }
 
-    std::vector<ObjectListener*> m_Listeners;
+    ObjectListenerList m_Listeners;
 };
 
 // The shared object that stands for "no object": id all bits set, no

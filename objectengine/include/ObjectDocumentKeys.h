@@ -1,3 +1,4 @@
+// The member names of the object documents.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// ObjectEngineBuilder: builds the object world from a project's documents.
 #pragma once
 
 #include <string>

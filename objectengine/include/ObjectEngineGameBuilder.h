@@ -1,3 +1,4 @@
+// ObjectEngineGameBuilder: builds the game objects from "json" resources, for players.
 #pragma once
 
 #include "ObjectDocumentKeys.h"
@@ -38,6 +39,9 @@ public:
     Json::Value* GetPropertySetMetaData() const;
 
 private:
+    // Loads the metadata and game object documents the root document names by
+    // resource id. Reads the root from m_RootEntity, which its one caller has just
+    // loaded; the parameter is always that entity and is not read.
     void ParseRoot(VeltaneJsoncppEntity* root);
     void ParseObjectData(Json::Value* document);
     void FillObject(Json::Value* document);

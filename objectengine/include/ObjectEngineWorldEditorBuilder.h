@@ -1,3 +1,4 @@
+// ObjectEngineWorldEditorBuilder: builds the world from the project's documents and saves it back.
 #pragma once
 
 #include "IObject.h"
@@ -73,7 +74,11 @@ private:
     bool LoadResource(const std::string& name, VeltaneJsoncppEntity* entity);
     // Path mode: writes entity's document to name through a backup file.
     bool DumpResource(const std::string& name, VeltaneJsoncppEntity* entity);
-    bool WriteDocument(const std::string& name, const Json::Value& document);
+    // Resource mode: loads the documents the root document names by resource id
+    // (metadata, world-editor and game object data) and mirrors the two object
+    // documents. Path mode: ParseRoot02 does the same with the document files the
+    // root names. Both read the root from m_RootEntity, which their one caller has
+    // just loaded; the parameter is always that entity and is not read.
     void ParseRoot(VeltaneJsoncppEntity* root);
     void ParseRoot02(VeltaneJsoncppEntity* root);
     // Path mode: the name of a root member when it is a usable document name.

@@ -1,3 +1,4 @@
+// ObjectIdBitSet: the ids of the objects that hold a value in one property column.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,8 @@
+// ObjectPropertyCollection: one property's values for every object that has it.
 #pragma once
 
+#include "DirectIdTable.h"
 #include "ObjectIdBitSet.h"
-#include "HandleTable.h"
 #include "VeltaneObjectProperty.h"
 
 #include <vector>
@@ -34,6 +35,12 @@ public:
     virtual void Reserve(unsigned int, int) {}
     virtual void Insert(unsigned int, unsigned int, VeltaneObjectProperty*) {}
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void Insert(unsigned int, unsigned int, const int*, unsigned int);
+    //   virtual void Insert(unsigned int, unsigned int, int);
+    //   virtual void SetProperty(unsigned int, int);
+    //   virtual void SetArrayProperty(unsigned int, unsigned int, int);
+    //   virtual void Search(int, std::vector<unsigned int>&) const;
 #define VELTANE_DECLARE_COLUMN_MEMBERS(Type, Param)                                                                    \
     virtual void Insert(unsigned int, unsigned int, const Type*, unsigned int) {}                                      \
     virtual void Insert(unsigned int, unsigned int, Param) {}                                                          \
@@ -67,6 +74,8 @@ public:
         return 0;
     }
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void PushBack(unsigned int objectId, int value);
 #define VELTANE_DECLARE_PUSH_BACK(Type, Param)                                                                         \
     void PushBack(unsigned int objectId, Param value)                                                                  \
     {                                                                                                                  \
@@ -95,9 +104,9 @@ public:
     ObjectPropertyColumn(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, bool isArray);
     ~ObjectPropertyColumn() override;
 
-    bool AddProperty(unsigned int objectId, VeltaneObjectProperty* value) override;
-    VeltaneObjectProperty* DeleteProperty(unsigned int objectId) override;
-    bool IsPropertyExisted(unsigned int objectId) const override;
+    bool AddProperty(unsigned int objectId, VeltaneObjectProperty* value) final;
+    VeltaneObjectProperty* DeleteProperty(unsigned int objectId) final;
+    bool IsPropertyExisted(unsigned int objectId) const final { return m_Values.Get(objectId) != nullptr; }
     unsigned int GetPropertyId() const override { return m_PropertyId; }
     ENUM_VELTANE_OBJECT_PROPERTY_TYPE GetPropertyType() const override { return m_Type; }
     bool IsArray() const override { return m_IsArray; }
@@ -105,7 +114,7 @@ public:
     using ObjectPropertyCollection::Insert;
     void Insert(unsigned int objectId, unsigned int index, VeltaneObjectProperty* element) override;
     unsigned int Erase(unsigned int objectId, unsigned int index) override;
-    VeltaneObjectProperty* GetProperty(unsigned int objectId) const override;
+    VeltaneObjectProperty* GetProperty(unsigned int objectId) const final { return m_Values.Get(objectId); }
     bool CreateIndexForSearch() override;
     void DismissIndexForSearch() override;
     bool IsSearchIndexExisted() const override { return m_Index != nullptr; }
@@ -113,6 +122,19 @@ public:
 
     // The object ids that have a value, ascending.
     const ObjectIdBitSet& GetObjectIds() const { return m_ObjectIds; }
+
+    // SetProperty (objectId, value) for the value held, which the caller has
+    // found already. Without a search index there is nothing to keep in step:
+    // the value changes alone (an id equal to the held one changes nothing
+    // either way).
+    template <typename T>
+    void SetHeldValue(unsigned int objectId, VeltaneObjectProperty& held, const T& value)
+    {
+        if (m_Index)
+            SetProperty(objectId, value);
+        else
+            held.SetProperty(value);
+    }
 
 protected:
     // The index kind of this column's values, or -1 when they have none.
@@ -143,7 +165,7 @@ private:
     template <typename T>
     void IndexKey(const T& key, unsigned int objectId, bool add);
 
-    LinkedHandleTable<VeltaneObjectProperty> m_Values{128, 3};
+    DirectIdTable<VeltaneObjectProperty, CAPACITY> m_Values;
     ObjectIdBitSet m_ObjectIds;
     ObjectPropertyHashMap* m_Index = nullptr;
     unsigned int m_PropertyId;

@@ -1,14 +1,13 @@
+// ObjectPropertyCollectionManager: one property collection per property id.
 #pragma once
 
-#include "HandleTable.h"
-#include "ObjectEngineTypes.h"
+#include "DirectIdTable.h"
+#include "ObjectPropertyCollection.h"
 
 #include <unordered_set>
 #include <vector>
 
 namespace ns_zarn {
-
-class ObjectPropertyCollection;
 
 // Owns one collection per property id and chooses its kind from the value type.
 class ObjectPropertyCollectionManager {
@@ -33,8 +32,18 @@ public:
                                                        ENUM_PROPERTY_COLLECTION_TYPE collectionType, bool ownObject);
     bool IsPropertyCollectionExisted(unsigned int propertyId) const;
     // Null when propertyId has no collection.
-    ObjectPropertyCollection* GetPropertyCollection(unsigned int propertyId) const;
+    ObjectPropertyCollection* GetPropertyCollection(unsigned int propertyId) const
+    {
+        return m_Collections.Get(propertyId);
+    }
+    // The same collection as the storage every kind shares.
+    ObjectPropertyColumn* GetPropertyColumn(unsigned int propertyId) const { return m_Collections.Get(propertyId); }
     void GetAllPropertyCollection(std::vector<unsigned int>& ids) const;
+    // The property ids of the object-reference collections (kind 3), in no
+    // particular order.
+    const std::vector<unsigned int>& GetObjectPropertyCollectionIds() const { return m_ObjectCollectionIds; }
+    // Whether any collection owns the objects its values refer to.
+    bool HasOwningCollections() const { return m_OwningCollections > 0; }
     unsigned int Size() const { return static_cast<unsigned int>(m_PropertyIds.size()); }
     void DestoryPropertyCollection(ObjectPropertyCollection* collection);
     void Clear();
@@ -42,8 +51,10 @@ public:
     static ENUM_PROPERTY_COLLECTION_TYPE CollectionTypeOf(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
 
 private:
-    LinkedHandleTable<ObjectPropertyCollection> m_Collections{128, 3};
+    DirectIdTable<ObjectPropertyColumn, CAPACITY> m_Collections;
     std::unordered_set<unsigned int> m_PropertyIds;
+    std::vector<unsigned int> m_ObjectCollectionIds;
+    unsigned int m_OwningCollections = 0;
 };
 
 } // namespace ns_zarn

@@ -1,3 +1,4 @@
+// The kinds of property collections: common values, object ids and texts.
 #pragma once
 
 #include "ObjectPropertyCollection.h"
@@ -14,6 +15,12 @@ public:
     VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const override;
 
     using ObjectPropertyColumn::Insert;
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void Insert(unsigned int objectId, unsigned int index, const int* values, unsigned int count);
+    //   void Insert(unsigned int objectId, unsigned int index, int value);
+    //   void SetProperty(unsigned int objectId, int value);
+    //   void SetArrayProperty(unsigned int objectId, unsigned int index, int value);
+    //   void Search(int value, std::vector<unsigned int>& ids) const;
 #define VELTANE_DECLARE_COMMON_MEMBERS(Type, Param)                                                                    \
     void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override;           \
     void Insert(unsigned int objectId, unsigned int index, Param value) override;                                      \
@@ -42,6 +49,11 @@ public:
     using ObjectPropertyColumn::Search;
     using ObjectPropertyColumn::SetArrayProperty;
     using ObjectPropertyColumn::SetProperty;
+    // Expands, for the first of the uses below (unsigned int), to:
+    //   void Insert(unsigned int objectId, unsigned int index, const unsigned int* values, unsigned int count);
+    //   void Insert(unsigned int objectId, unsigned int index, unsigned int value);
+    //   void SetProperty(unsigned int objectId, unsigned int value);
+    //   void SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value);
 #define VELTANE_DECLARE_ID_MEMBERS(Type)                                                                               \
     void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override;           \
     void Insert(unsigned int objectId, unsigned int index, Type value) override;                                       \

@@ -1,3 +1,4 @@
+// ObjectPropertyFactory: the declared types and defaults of the properties, and every property value.
 #pragma once
 
 #include "HandleTable.h"

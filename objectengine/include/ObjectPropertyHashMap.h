@@ -1,5 +1,7 @@
+// The search indexes of the property columns: value to the ids of the objects that hold it.
 #pragma once
 
+#include "FlatKeyMap.h"
 #include "ObjectEngineTypes.h"
 #include "ObjectIdBitSet.h"
 #include "Vector2.h"
@@ -7,11 +9,13 @@
 #include "Vector4.h"
 
 #include <cmath>
+#include <cstring>
 #include <map>
-#include <type_traits>
-#include <utility>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ns_zarn {
@@ -24,6 +28,11 @@ public:
     virtual unsigned short GetHashMapType() const = 0;
     virtual ~ObjectPropertyHashMap() = default;
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void AddProperty(int, unsigned int);
+    //   virtual void DeleteProperty(int, unsigned int);
+    //   virtual void SetProperty(int, int, unsigned int);
+    //   virtual void SearchProperty(int, std::vector<unsigned int>&) const;
 #define VELTANE_DECLARE_INDEX_MEMBERS(Type, Param)                                                                     \
     virtual void AddProperty(Param, unsigned int) {}                                                                   \
     virtual void DeleteProperty(Param, unsigned int) {}                                                                \
@@ -57,12 +66,37 @@ private:
     std::map<unsigned int, unsigned int> m_Repeats;
 };
 
+// The holders of one value of an index. Most values are held by one object,
+// which is kept in place; a second holder moves them all into a holder set.
+class ObjectIdHolders {
+public:
+    void Add(unsigned int objectId);
+    // False when objectId was not held.
+    bool Remove(unsigned int objectId);
+    bool Empty() const { return m_Many ? m_Many->Empty() : m_SingleCount == 0; }
+    void AppendTo(std::vector<unsigned int>& ids) const;
+
+private:
+    unsigned int m_Single = 0;
+    unsigned int m_SingleCount = 0; // how often m_Single holds the value; 0 with m_Many
+    std::unique_ptr<ObjectIdHolderSet> m_Many;
+};
+
 // Keeps, per value, the objects holding it, counting repeats: an array holding
-// a value twice keeps its object found until both elements are gone.
+// a value twice keeps its object found until both elements are gone. Numbers
+// are kept in a flat map by their 32 bits, texts in a hash map.
 template <typename KEY>
 class ObjectKeyedPropertyHashMap : public ObjectPropertyHashMap {
+    static constexpr bool IS_TEXT = std::is_same_v<KEY, std::string>;
+
 public:
-    void Clear() override { m_Entries.clear(); }
+    void Clear() override
+    {
+        if constexpr (IS_TEXT)
+            m_Entries.clear();
+        else
+            m_Entries.Clear();
+    }
 
 protected:
     void AddKey(const KEY& key, unsigned int objectId)
@@ -71,14 +105,23 @@ protected:
             if (std::isnan(key)) // NaN equals nothing, so it is never found
                 return;
         }
-        m_Entries[key].Add(objectId);
+        if constexpr (IS_TEXT)
+            m_Entries[key].Add(objectId);
+        else
+            m_Entries.FindOrAdd(Bits(key)).Add(objectId);
     }
 
     void DeleteKey(const KEY& key, unsigned int objectId)
     {
-        auto entry = m_Entries.find(key);
-        if (entry != m_Entries.end() && entry->second.Remove(objectId) && entry->second.Empty())
-            m_Entries.erase(entry);
+        if constexpr (IS_TEXT) {
+            auto entry = m_Entries.find(key);
+            if (entry != m_Entries.end() && entry->second.Remove(objectId) && entry->second.Empty())
+                m_Entries.erase(entry);
+        } else {
+            ObjectIdHolders* holders = m_Entries.Find(Bits(key));
+            if (holders && holders->Remove(objectId) && holders->Empty())
+                m_Entries.Erase(Bits(key));
+        }
     }
 
     void SetKey(const KEY& oldKey, const KEY& newKey, unsigned int objectId)
@@ -91,13 +134,32 @@ protected:
 
     void SearchKey(const KEY& key, std::vector<unsigned int>& ids) const
     {
-        auto entry = m_Entries.find(key);
-        if (entry != m_Entries.end())
-            entry->second.AppendTo(ids);
+        if constexpr (IS_TEXT) {
+            auto entry = m_Entries.find(key);
+            if (entry != m_Entries.end())
+                entry->second.AppendTo(ids);
+        } else if (const ObjectIdHolders* holders = m_Entries.Find(Bits(key))) {
+            holders->AppendTo(ids);
+        }
     }
 
 private:
-    std::unordered_map<KEY, ObjectIdHolderSet> m_Entries;
+    // The 32 bits a number is kept under; both zeros are one value (they are
+    // equal), and NaN never gets here.
+    static uint32_t Bits(const KEY& key)
+    {
+        if constexpr (std::is_floating_point_v<KEY>) {
+            const float value = key == 0.0f ? 0.0f : key;
+            uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof(bits));
+            return bits;
+        } else {
+            return static_cast<uint32_t>(key);
+        }
+    }
+
+    std::conditional_t<IS_TEXT, std::unordered_map<std::string, ObjectIdHolders>, FlatKeyMap<ObjectIdHolders>>
+        m_Entries;
 };
 
 // Integer values; an int is the unsigned int with the same 32 bits.

@@ -1,3 +1,4 @@
+// ObjectPropertyInfo: the facts about properties that are not values (ownership, texts, types).
 #pragma once
 
 #include "ObjectDocumentKeys.h"

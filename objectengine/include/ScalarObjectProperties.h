@@ -1,3 +1,4 @@
+// The single property values: one value of each value type.
 #pragma once
 
 #include "VeltaneObjectProperty.h"

@@ -1,10 +1,11 @@
+// VeltaneObject: the engine's object, its values kept in the property collections.
 #pragma once
 
 #include "IObject.h"
 
 namespace ns_zarn {
 
-class ObjectPropertyCollection;
+class ObjectPropertyColumn;
 
 // The engine's object. It stores no values itself: each property's value lives
 // in that property's collection under this object's id. Every typed operation
@@ -34,6 +35,15 @@ public:
     using IObject::operator[];
     using IObject::HaveProperty;
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
+    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, int value);
+    //   void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count);
+    //   void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+    //   void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+    //   void SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+    //   void SetProperty(ENUM_OBJECT_PROPERTY prop, int value);
 #define VELTANE_DECLARE_OBJECT_TYPED(Type, Param)                                                                      \
     void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values) override;                             \
     void AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;                      \
@@ -67,15 +77,15 @@ public:
     }
 
 private:
-    ObjectPropertyCollection* FindCollection(ENUM_OBJECT_PROPERTY prop) const;
-    ObjectPropertyCollection* FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const;
+    ObjectPropertyColumn* FindCollection(ENUM_OBJECT_PROPERTY prop) const;
+    ObjectPropertyColumn* FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const;
     // The value this object holds for prop (and the property's collection).
-    VeltaneObjectProperty* HeldValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection = nullptr) const;
-    VeltaneObjectProperty* HeldArray(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection = nullptr) const;
+    VeltaneObjectProperty* HeldValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn** collection = nullptr) const;
+    VeltaneObjectProperty* HeldArray(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn** collection = nullptr) const;
     VeltaneObjectProperty* NewEmptyValue(ENUM_OBJECT_PROPERTY prop) const;
     // Stores a value made for this object; a refused value is destroyed.
-    void StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value);
-    bool Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value);
+    void StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection, VeltaneObjectProperty* value);
+    bool Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection, VeltaneObjectProperty* value);
     void GiveUp(VeltaneObjectProperty* value) const;
     void NotifyPrechange(ENUM_OBJECT_PROPERTY prop);
 

@@ -1,8 +1,10 @@
+// VeltaneObjectEngine: the single entry point of the object engine.
 #pragma once
 
 #include "IObject.h"
 #include "Singleton.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ class VeltaneDataHistoryRecorder;
 // object, it is the shared null object (id all bits set, every operation a no-op).
 class VeltaneObjectEngine : public Singleton<VeltaneObjectEngine> {
 public:
-    VeltaneObjectEngine() = default;
+    VeltaneObjectEngine();
     ~VeltaneObjectEngine();
 
     void Initialize(unsigned int resourceId);
@@ -83,37 +85,60 @@ public:
     {
         DismissSearchIndex(static_cast<ENUM_OBJECT_PROPERTY>(prop));
     }
-#define VELTANE_DECLARE_FACADE_SEARCH(Param)                                                                           \
-    void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;                         \
-    void Search(unsigned int prop, Param value, std::vector<unsigned int>& ids) const                                  \
-    {                                                                                                                  \
-        Search(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);                                                   \
+    // Adds the ids of the objects whose property prop holds value to ids. One
+    // overload a value type, each forwarding to SearchValue.
+    void Search(ENUM_OBJECT_PROPERTY prop, float value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
     }
-    VELTANE_DECLARE_FACADE_SEARCH(float)
-    VELTANE_DECLARE_FACADE_SEARCH(unsigned int)
-    VELTANE_DECLARE_FACADE_SEARCH(const std::string&)
-    VELTANE_DECLARE_FACADE_SEARCH(int)
-#undef VELTANE_DECLARE_FACADE_SEARCH
+    void Search(ENUM_OBJECT_PROPERTY prop, unsigned int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
+    }
+    void Search(ENUM_OBJECT_PROPERTY prop, const std::string& value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
+    }
+    void Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(prop, value, ids);
+    }
+    void Search(unsigned int prop, float value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
+    void Search(unsigned int prop, unsigned int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
+    void Search(unsigned int prop, const std::string& value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
+    void Search(unsigned int prop, int value, std::vector<unsigned int>& ids) const
+    {
+        SearchValue(static_cast<ENUM_OBJECT_PROPERTY>(prop), value, ids);
+    }
 
     ObjectPropertyHashMapFactory* GetPropertyHashMapFactory() const
     {
-        return m_HashMapFactory;
+        return m_HashMapFactory.get();
     }
     VeltaneStringHashMap* GetStringHashMap() const
     {
-        return m_StringHashMap;
+        return m_StringHashMap.get();
     }
     ObjectPropertyCollectionManager* GetObjectPropertyCollectionManager() const
     {
-        return m_CollectionManager;
+        return m_CollectionManager.get();
     }
     VeltaneObjectManager* GetObjectManager() const
     {
-        return m_ObjectManager;
+        return m_ObjectManager.get();
     }
     ObjectPropertyFactory* GetObjectPropertyFactory() const
     {
-        return m_PropertyFactory;
+        return m_PropertyFactory.get();
     }
     ObjectPropertyInfo* GetObjectPropertyInfo() const
     {
@@ -121,22 +146,26 @@ public:
     }
 
 private:
+    // Made for the four value types above only (VeltaneObjectEngine.cpp).
+    template <typename VALUE>
+    void SearchValue(ENUM_OBJECT_PROPERTY prop, const VALUE& value, std::vector<unsigned int>& ids) const;
     void BuildParts();
     void BuildWorld();
     void TearDownParts();
 
-    ObjectPropertyHashMapFactory* m_HashMapFactory = nullptr;
-    VeltaneStringHashMap* m_StringHashMap = nullptr;
-    ObjectPropertyCollectionManager* m_CollectionManager = nullptr;
-    VeltaneObjectManager* m_ObjectManager = nullptr;
-    ObjectPropertyFactory* m_PropertyFactory = nullptr;
+    std::unique_ptr<ObjectPropertyHashMapFactory> m_HashMapFactory;
+    std::unique_ptr<VeltaneStringHashMap> m_StringHashMap;
+    std::unique_ptr<ObjectPropertyCollectionManager> m_CollectionManager;
+    std::unique_ptr<VeltaneObjectManager> m_ObjectManager;
+    std::unique_ptr<ObjectPropertyFactory> m_PropertyFactory;
+    // Borrowed: the builder makes it and takes it back (DestoryPropertyInfo).
     ObjectPropertyInfo* m_PropertyInfo = nullptr;
-    ObjectEngineBuilder* m_Builder = nullptr;
+    std::unique_ptr<ObjectEngineBuilder> m_Builder;
 #ifndef VELTANE_RUNTIME_BUILD
-    VeltaneDataHistoryRecorder* m_HistoryRecorder = nullptr;
+    std::unique_ptr<VeltaneDataHistoryRecorder> m_HistoryRecorder;
 #endif
     unsigned int m_RootResourceId = NULL_OBJECT_ID;
-    VeltaneObjectRuleController* m_RuleController = nullptr;
+    std::unique_ptr<VeltaneObjectRuleController> m_RuleController;
     bool m_Initialized = false;
 #ifndef VELTANE_RUNTIME_BUILD
     bool m_Recording = false;

@@ -1,3 +1,4 @@
+// VeltaneObjectJsonFormat: keeps an object-data document equal to the objects of one party.
 #pragma once
 
 #include "IObject.h"
@@ -35,6 +36,14 @@ public:
     void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
                                 const VeltaneObjectProperty* property) override;
     void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int element);
+    //   void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* elements,
+    //       unsigned int count);
+    //   void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int erased);
+    //   void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue, int newValue);
+    //   void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int oldValue,
+    //       int newValue);
 #define VELTANE_DECLARE_FORMAT_HANDLERS(Type, Param)                                                                   \
     void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param element) override;       \
     void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* elements,     \

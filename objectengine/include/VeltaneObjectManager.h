@@ -1,5 +1,7 @@
+// VeltaneObjectManager: every object of the engine, by id and party.
 #pragma once
 
+#include "DirectIdTable.h"
 #include "HandleTable.h"
 #include "IObject.h"
 
@@ -77,6 +79,8 @@ public:
 
     void BuildSearchIndex(ENUM_OBJECT_PROPERTY prop);
     void DismissSearchIndex(ENUM_OBJECT_PROPERTY prop);
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const;
 #define VELTANE_DECLARE_MANAGER_SEARCH(Type, Param)                                                                    \
     void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_MANAGER_SEARCH)
@@ -95,6 +99,9 @@ private:
     LinkedHandleTable<IObject> m_DefaultObjects{128, 3};
     std::unordered_set<unsigned int> m_DefaultClasses;
     LinkedHandleTable<IObject> m_PartyTables[3] = {{256, 3}, {256, 3}, {256, 3}};
+    // The objects of the party tables again, by id: every object look-up takes
+    // two loads here instead of the index arithmetic and three page steps.
+    DirectIdTable<IObject, OBJECT_ID_CAPACITY> m_ObjectsById;
     ObjectIdBitSet m_PartyIds[3]; // the ids of each party's objects, ascending
     ObjectPropertyCollectionManager* m_Collections = nullptr;
     std::set<EngineDataListener*> m_Listeners;

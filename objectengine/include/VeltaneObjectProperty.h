@@ -1,3 +1,4 @@
+// VeltaneObjectProperty: the value of one property of one object, single or array.
 #pragma once
 
 #include "ObjectEngineTypes.h"
@@ -116,18 +117,26 @@ public:
     virtual iterator IndexToIterator(unsigned int index) const { return iterator(this, index); }
     virtual unsigned int IteratorToIndex(const iterator& it) const { return it.GetIndex(); }
 
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void SetArrayProperty(unsigned int, int);
 #define VELTANE_DECLARE_SET_ELEMENT(Type, Param)                                                                       \
     virtual void SetArrayProperty(unsigned int, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_SET_ELEMENT)
 #undef VELTANE_DECLARE_SET_ELEMENT
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void SetProperty(int);
 #define VELTANE_DECLARE_SET_VALUE(Type, Param)                                                                         \
     virtual void SetProperty(Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_SET_VALUE)
 #undef VELTANE_DECLARE_SET_VALUE
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void Insert(const iterator&, const int*, unsigned int);
 #define VELTANE_DECLARE_INSERT_RUN(Type, Param)                                                                        \
     virtual void Insert(const iterator&, const Type*, unsigned int) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INSERT_RUN)
 #undef VELTANE_DECLARE_INSERT_RUN
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   virtual void Insert(const iterator&, int);
 #define VELTANE_DECLARE_INSERT_ONE(Type, Param)                                                                        \
     virtual void Insert(const iterator&, Param) {}
     VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INSERT_ONE)
@@ -138,6 +147,10 @@ public:
     }
 
     // Array conveniences built on the operations above; no-ops on single values.
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void SetArrayProperty(const iterator& it, int value);
+    //   void PushBack(int value);
+    //   void PushFront(int value);
 #define VELTANE_DECLARE_ARRAY_HELPERS(Type, Param)                                                                     \
     void SetArrayProperty(const iterator& it, Param value)                                                             \
     {                                                                                                                  \

@@ -1,3 +1,4 @@
+// VeltaneObjectRuleController: keeps the ownership and reference rules of the object database.
 #pragma once
 
 #include "IObject.h"
@@ -59,6 +60,7 @@ private:
     VeltaneObjectManager* m_Objects = nullptr;
     int32_t m_SuppressionCount = 0;
     std::vector<unsigned int> m_PendingIds;
+    std::vector<ENUM_OBJECT_PROPERTY> m_Properties; // the dying object's, reused to spare allocations
 };
 
 } // namespace ns_zarn

@@ -1,3 +1,4 @@
+// VeltaneStringHashMap: the engine-wide table of interned, reference-counted texts.
 #pragma once
 
 #include "HandleTable.h"
@@ -40,9 +41,15 @@ public:
 
 private:
     STRING_ENTRY* Find(unsigned int id) const;
+    void Remove(unsigned int id, STRING_ENTRY* entry);
+
+    struct INDEXED {
+        unsigned int id;
+        STRING_ENTRY* entry;
+    };
 
     HandleTable<STRING_ENTRY> m_IdTable{64, 3};
-    std::unordered_map<std::string_view, unsigned int> m_TextIndex; // keys view the entries' texts
+    std::unordered_map<std::string_view, INDEXED> m_TextIndex; // keys view the entries' texts
     FlatHashSet<unsigned int> m_Ids;
 };
 

@@ -1,3 +1,4 @@
+// IObject: listener registration, undo and redo marks, the party of an object, and the null object.
 #include "IObject.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ObjectIdHolderSet: the objects that hold one value in a search index.
 #include "ObjectPropertyHashMap.h"
 
 #include <algorithm>
@@ -66,6 +67,41 @@ void ObjectIdHolderSet::AppendTo(std::vector<unsigned int>& ids) const
     for (const auto& holder : m_Run)
         ids.push_back(holder.first);
     ids.insert(ids.end(), m_Large.begin(), m_Large.end());
+}
+
+void ObjectIdHolders::Add(unsigned int objectId)
+{
+    if (m_Many) {
+        m_Many->Add(objectId);
+        return;
+    }
+    if (m_SingleCount == 0 || m_Single == objectId) {
+        m_Single = objectId;
+        ++m_SingleCount;
+        return;
+    }
+    m_Many = std::make_unique<ObjectIdHolderSet>();
+    for (; m_SingleCount > 0; --m_SingleCount)
+        m_Many->Add(m_Single);
+    m_Many->Add(objectId);
+}
+
+bool ObjectIdHolders::Remove(unsigned int objectId)
+{
+    if (m_Many)
+        return m_Many->Remove(objectId);
+    if (m_SingleCount == 0 || m_Single != objectId)
+        return false;
+    --m_SingleCount;
+    return true;
+}
+
+void ObjectIdHolders::AppendTo(std::vector<unsigned int>& ids) const
+{
+    if (m_Many)
+        m_Many->AppendTo(ids);
+    else if (m_SingleCount > 0)
+        ids.push_back(m_Single);
 }
 
 } // namespace ns_zarn

@@ -1,8 +1,11 @@
+// ObjectPropertyCollectionManager: making and finding the collection of each property.
 #include "ObjectPropertyCollectionManager.h"
 
 #include "ObjectEngineLog.h"
 #include "ObjectPropertyCollections.h"
 #include "VeltaneLogSystem.h"
+
+#include <algorithm>
 
 namespace ns_zarn {
 
@@ -42,7 +45,7 @@ ObjectPropertyCollectionManager::CreatePropertyCollection(unsigned int propertyI
         return nullptr;
     if (collectionType == COLLECTION_BY_VALUE_TYPE)
         collectionType = CollectionTypeOf(type);
-    ObjectPropertyCollection* collection = nullptr;
+    ObjectPropertyColumn* collection = nullptr;
     switch (collectionType) {
     case COLLECTION_COMMON:
         collection = new ObjectPropertyCommonCollection(propertyId, type);
@@ -53,11 +56,13 @@ ObjectPropertyCollectionManager::CreatePropertyCollection(unsigned int propertyI
     case COLLECTION_OBJECT:
         collection = new ObjectObjectPropertyCollection(propertyId, type, ownObject);
         collection->CreateIndexForSearch();
+        m_ObjectCollectionIds.push_back(propertyId);
+        m_OwningCollections += ownObject ? 1 : 0;
         break;
     default:
         return nullptr;
     }
-    m_Collections.InsertAt(propertyId, collection);
+    m_Collections.Insert(propertyId, collection);
     m_PropertyIds.insert(propertyId);
     return collection;
 }
@@ -65,11 +70,6 @@ ObjectPropertyCollectionManager::CreatePropertyCollection(unsigned int propertyI
 bool ObjectPropertyCollectionManager::IsPropertyCollectionExisted(unsigned int propertyId) const
 {
     return GetPropertyCollection(propertyId) != nullptr;
-}
-
-ObjectPropertyCollection* ObjectPropertyCollectionManager::GetPropertyCollection(unsigned int propertyId) const
-{
-    return propertyId < CAPACITY ? m_Collections.Get(propertyId) : nullptr;
 }
 
 void ObjectPropertyCollectionManager::GetAllPropertyCollection(std::vector<unsigned int>& ids) const
@@ -81,8 +81,13 @@ void ObjectPropertyCollectionManager::DestoryPropertyCollection(ObjectPropertyCo
 {
     if (!collection || GetPropertyCollection(collection->GetPropertyId()) != collection)
         return;
-    m_Collections.Remove(collection->GetPropertyId());
-    m_PropertyIds.erase(collection->GetPropertyId());
+    const unsigned int propertyId = collection->GetPropertyId();
+    m_Collections.Remove(propertyId);
+    m_PropertyIds.erase(propertyId);
+    auto objectCollection = std::find(m_ObjectCollectionIds.begin(), m_ObjectCollectionIds.end(), propertyId);
+    if (objectCollection != m_ObjectCollectionIds.end())
+        m_ObjectCollectionIds.erase(objectCollection);
+    m_OwningCollections -= collection->IsOwnObject() ? 1 : 0;
     delete collection;
 }
 
@@ -91,6 +96,8 @@ void ObjectPropertyCollectionManager::Clear()
     for (unsigned int id : m_PropertyIds)
         delete m_Collections.Get(id);
     m_PropertyIds.clear();
+    m_ObjectCollectionIds.clear();
+    m_OwningCollections = 0;
     m_Collections.Clear();
 }
 

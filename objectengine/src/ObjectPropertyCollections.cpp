@@ -1,3 +1,4 @@
+// The kinds of property collections: their typed inserts, sets and searches.
 #include "ObjectPropertyCollections.h"
 
 #include "IObject.h"
@@ -60,6 +61,13 @@ int ObjectPropertyCommonCollection::IndexKind() const
     }
 }
 
+// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+//   void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const int* values,
+//       unsigned int count);
+//   void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, int value);
+//   void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, int value);
+//   void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, int value);
+//   void ObjectPropertyCommonCollection::Search(int value, std::vector<unsigned int>& ids) const;
 #define VELTANE_DEFINE_COMMON_MEMBERS(Type, Param)                                                                     \
     void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Type* values,         \
                                                 unsigned int count)                                                    \
@@ -87,6 +95,13 @@ VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_COMMON_MEMBERS)
 
 // ---- members taking ids, shared by the object and the string kinds ----
 
+// Expands, for the first of the uses below (ObjectObjectPropertyCollection, unsigned int), to:
+//   void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index,
+//       const unsigned int* values, unsigned int count);
+//   void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index, unsigned int value);
+//   void ObjectObjectPropertyCollection::SetProperty(unsigned int objectId, unsigned int value);
+//   void ObjectObjectPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index,
+//       unsigned int value);
 #define VELTANE_DEFINE_ID_MEMBERS(Class, Type)                                                                         \
     void Class::Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count)              \
     {                                                                                                                  \

@@ -1,3 +1,4 @@
+// ObjectPropertyColumn: the values of one property by object id, and its search index.
 #include "ObjectPropertyColumnImpl.h"
 #include "ObjectPropertyFactory.h"
 #include "VeltaneObjectEngine.h"
@@ -63,33 +64,23 @@ ObjectPropertyColumn::~ObjectPropertyColumn()
 
 bool ObjectPropertyColumn::AddProperty(unsigned int objectId, VeltaneObjectProperty* value)
 {
-    if (!value || objectId >= CAPACITY || !m_Values.InsertAt(objectId, value))
+    if (!m_Values.Insert(objectId, value))
         return false;
     m_ObjectIds.insert(objectId);
-    IndexValue(objectId, *value, true);
+    if (m_Index)
+        IndexValue(objectId, *value, true);
     return true;
 }
 
 VeltaneObjectProperty* ObjectPropertyColumn::DeleteProperty(unsigned int objectId)
 {
-    if (objectId >= CAPACITY)
-        return nullptr;
     VeltaneObjectProperty* value = m_Values.Remove(objectId);
     if (!value)
         return nullptr;
     m_ObjectIds.erase(objectId);
-    IndexValue(objectId, *value, false);
+    if (m_Index)
+        IndexValue(objectId, *value, false);
     return value;
-}
-
-bool ObjectPropertyColumn::IsPropertyExisted(unsigned int objectId) const
-{
-    return GetProperty(objectId) != nullptr;
-}
-
-VeltaneObjectProperty* ObjectPropertyColumn::GetProperty(unsigned int objectId) const
-{
-    return objectId < CAPACITY ? m_Values.Get(objectId) : nullptr;
 }
 
 VeltaneObjectProperty* ObjectPropertyColumn::FindArray(unsigned int objectId) const

@@ -1,3 +1,4 @@
+// The templates the property columns share for their typed operations.
 #pragma once
 
 #include "ObjectPropertyCollection.h"

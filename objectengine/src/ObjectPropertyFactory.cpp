@@ -1,3 +1,4 @@
+// ObjectPropertyFactory: the property metadata, and making, copying and destroying values.
 #include "ObjectPropertyFactory.h"
 
 #include "ObjectEngineLog.h"
@@ -6,6 +7,7 @@
 
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace ns_zarn {
@@ -87,6 +89,18 @@ bool ObjectPropertyFactory::HaveDefaultProperty(unsigned int id) const
     return id < CAPACITY && m_Defaults.Get(id) != nullptr;
 }
 
+// Defined before the generic lambdas below that call it: clang leaves the
+// instances those lambdas ask for undefined when the definition comes after them.
+template <typename CLASS, typename... ARGS>
+VeltaneObjectProperty* ObjectPropertyFactory::MakeLive(ARGS&&... args)
+{
+    static_assert(sizeof(CLASS) <= ObjectPropertyPool::SLOT_SIZE && alignof(CLASS) <= ObjectPropertyPool::SLOT_ALIGN,
+                  "every value class fits a pool slot");
+    // The pool knows a value by its slot address: the value must start there.
+    void* slot = m_LiveProperties.Allocate();
+    return slot ? static_cast<VeltaneObjectProperty*>(new (slot) CLASS(std::forward<ARGS>(args)...)) : nullptr;
+}
+
 VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(unsigned int id, bool fromDefault)
 {
     if (!HaveProperty(id))
@@ -108,8 +122,9 @@ VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(const VeltaneObject
             return nullptr;
         } else {
             // The placeholder shares the AnyObject code but is no AnyObject value.
-            const auto* typed = dynamic_cast<const Class*>(source);
-            return typed ? MakeLive<Class>(*typed) : nullptr;
+            if (typeid(*source) != typeid(Class))
+                return nullptr;
+            return MakeLive<Class>(static_cast<const Class&>(*source));
         }
     });
 }
@@ -125,15 +140,6 @@ VeltaneObjectProperty* ObjectPropertyFactory::CreateLiveProperty(ENUM_VELTANE_OB
     });
 }
 
-template <typename CLASS, typename... ARGS>
-VeltaneObjectProperty* ObjectPropertyFactory::MakeLive(ARGS&&... args)
-{
-    static_assert(sizeof(CLASS) <= ObjectPropertyPool::SLOT_SIZE && alignof(CLASS) <= ObjectPropertyPool::SLOT_ALIGN,
-                  "every value class fits a pool slot");
-    // The pool knows a value by its slot address: the value must start there.
-    return static_cast<VeltaneObjectProperty*>(new (m_LiveProperties.Allocate()) CLASS(std::forward<ARGS>(args)...));
-}
-
 VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
 {
     return VisitPropertyClass(type, [](auto tag) -> VeltaneObjectProperty* {
@@ -147,10 +153,8 @@ VeltaneObjectProperty* ObjectPropertyFactory::CreateProperty(ENUM_VELTANE_OBJECT
 
 void ObjectPropertyFactory::DestoryProperty(VeltaneObjectProperty* property)
 {
-    if (!m_LiveProperties.IsLive(property))
-        return;
-    property->~VeltaneObjectProperty();
-    m_LiveProperties.Release(property);
+    m_LiveProperties.Release(property,
+                             [](void* slot) { static_cast<VeltaneObjectProperty*>(slot)->~VeltaneObjectProperty(); });
 }
 
 bool ObjectPropertyFactory::IsLiveProperty(const VeltaneObjectProperty* property) const

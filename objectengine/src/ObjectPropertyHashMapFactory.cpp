@@ -1,3 +1,4 @@
+// ObjectPropertyHashMapFactory: makes the search index that fits a property's type.
 #include "ObjectPropertyHashMap.h"
 
 namespace ns_zarn {

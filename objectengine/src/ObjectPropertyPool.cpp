@@ -1,82 +1,56 @@
+// ObjectPropertyPool: handing out and taking back the value slots.
 #include "ObjectPropertyPool.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <functional>
+#include "ObjectEngineLog.h"
+#include "VeltaneLogSystem.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace ns_zarn {
 
-void* ObjectPropertyPool::Allocate()
+ObjectPropertyPool::~ObjectPropertyPool()
 {
-    if (m_FreeSlots) {
-        void* slot = m_FreeSlots;
-        m_FreeSlots = m_FreeSlots->next;
-        const Block* block = nullptr;
-        size_t index = 0;
-        Locate(slot, &block, &index);
-        block->live[index] = true;
-        return slot;
-    }
-    if (m_Tail == m_TailEnd)
-        AddBlock();
-    unsigned char* slot = m_Tail;
-    m_TailLive[(slot - m_TailStart) / SLOT_SIZE] = true;
-    m_Tail += SLOT_SIZE;
-    return slot;
+    for (unsigned char* block : m_Blocks)
+        std::free(block);
 }
 
-void ObjectPropertyPool::AddBlock()
+bool ObjectPropertyPool::AddBlock()
 {
-    // The slots are left unset (values are built in them); the live flags start false.
-    Block block{std::unique_ptr<unsigned char[]>(new unsigned char[BLOCK_SLOTS * SLOT_SIZE]),
-                std::make_unique<bool[]>(BLOCK_SLOTS)};
-    m_TailStart = m_Tail = block.memory.get();
-    m_TailEnd = m_Tail + BLOCK_SLOTS * SLOT_SIZE;
-    m_TailLive = block.live.get();
-    auto at =
-        std::upper_bound(m_Blocks.begin(), m_Blocks.end(), m_Tail, [](const unsigned char* address, const Block& b) {
-            return std::less<const unsigned char*>()(address, b.memory.get());
-        });
-    m_Blocks.insert(at, std::move(block));
-}
-
-bool ObjectPropertyPool::Release(const void* slot)
-{
-    const Block* block = nullptr;
-    size_t index = 0;
-    if (!Locate(slot, &block, &index) || !block->live[index])
+    auto* block = static_cast<unsigned char*>(std::aligned_alloc(BLOCK_BYTES, BLOCK_BYTES));
+    if (!block) {
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Out of memory for %zu more property values", BLOCK_SLOTS);
         return false;
-    block->live[index] = false;
-    auto* freed = reinterpret_cast<FreeSlot*>(block->memory.get() + index * SLOT_SIZE);
-    freed->next = m_FreeSlots;
-    m_FreeSlots = freed;
+    }
+    // The slots are left unset (values are built in them); the live bits start clear.
+    std::memset(block, 0, HEADER_SLOTS * SLOT_SIZE);
+    m_Blocks.push_back(block);
+    m_BlockAddresses.insert(reinterpret_cast<uintptr_t>(block));
+    m_Tail = block + HEADER_SLOTS * SLOT_SIZE;
+    m_TailEnd = block + BLOCK_BYTES;
     return true;
 }
 
 bool ObjectPropertyPool::IsLive(const void* slot) const
 {
-    const Block* block = nullptr;
     size_t index = 0;
-    return Locate(slot, &block, &index) && block->live[index];
+    unsigned char* block = Locate(slot, &index);
+    return block && LiveBits(block)[index / 64] >> (index % 64) & 1;
 }
 
-bool ObjectPropertyPool::Locate(const void* slot, const Block** block, size_t* index) const
+unsigned char* ObjectPropertyPool::Locate(const void* slot, size_t* index) const
 {
-    // Pointers of different allocations compare through std::less only.
-    const auto* address = static_cast<const unsigned char*>(slot);
-    auto after =
-        std::upper_bound(m_Blocks.begin(), m_Blocks.end(), address, [](const unsigned char* a, const Block& b) {
-            return std::less<const unsigned char*>()(a, b.memory.get());
-        });
-    if (after == m_Blocks.begin())
-        return false;
-    const Block& found = *(after - 1);
-    const auto offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(found.memory.get());
-    if (offset >= BLOCK_SLOTS * SLOT_SIZE || offset % SLOT_SIZE != 0)
-        return false;
-    *block = &found;
+    unsigned char* block = BlockOf(slot);
+    const size_t offset = reinterpret_cast<uintptr_t>(slot) - reinterpret_cast<uintptr_t>(block);
+    if (offset % SLOT_SIZE != 0 || offset < HEADER_SLOTS * SLOT_SIZE)
+        return nullptr;
+    if (block != m_LastBlock) {
+        if (!m_BlockAddresses.count(reinterpret_cast<uintptr_t>(block)))
+            return nullptr;
+        m_LastBlock = block;
+    }
     *index = offset / SLOT_SIZE;
-    return true;
+    return block;
 }
 
 } // namespace ns_zarn

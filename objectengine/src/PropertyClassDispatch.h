@@ -1,3 +1,4 @@
+// Calls a visitor with the value class of a type code.
 #pragma once
 
 #include "ArrayObjectProperties.h"

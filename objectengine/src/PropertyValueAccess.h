@@ -1,3 +1,4 @@
+// Reads property values by value type: which values hold a type, and reading them as it.
 #pragma once
 
 #include "VeltaneObjectProperty.h"

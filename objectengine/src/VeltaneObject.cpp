@@ -1,3 +1,4 @@
+// VeltaneObject: its typed operations on the property collections, with their notifications.
 #include "VeltaneObject.h"
 
 #include "ObjectPropertyCollection.h"
@@ -37,6 +38,34 @@ constexpr bool IsIdType = std::is_same_v<T, unsigned int> || std::is_same_v<T, i
 
 } // namespace
 
+// The steps of every property operation, kept inline: they run on every read
+// and write of a property.
+inline ObjectPropertyColumn* VeltaneObject::FindCollection(ENUM_OBJECT_PROPERTY prop) const
+{
+    return Engine().GetObjectPropertyCollectionManager()->GetPropertyColumn(prop);
+}
+
+inline VeltaneObjectProperty* VeltaneObject::HeldValue(ENUM_OBJECT_PROPERTY prop,
+                                                       ObjectPropertyColumn** collection) const
+{
+    ObjectPropertyColumn* found = FindCollection(prop);
+    if (collection)
+        *collection = found;
+    return found ? found->GetProperty(m_Id) : nullptr;
+}
+
+inline VeltaneObjectProperty* VeltaneObject::HeldArray(ENUM_OBJECT_PROPERTY prop,
+                                                       ObjectPropertyColumn** collection) const
+{
+    VeltaneObjectProperty* value = HeldValue(prop, collection);
+    return value && value->IsArray() ? value : nullptr;
+}
+
+inline void VeltaneObject::NotifyPrechange(ENUM_OBJECT_PROPERTY prop)
+{
+    NotifyListeners([&](ObjectListener* listener) { listener->PropertyPrechange(this, prop); });
+}
+
 VeltaneObject::VeltaneObject(unsigned int id, ENUM_OBJECT_CLASS cls, unsigned int setting)
     : m_Id(id), m_Class(cls), m_Setting(setting)
 {
@@ -46,13 +75,13 @@ VeltaneObject::VeltaneObject(unsigned int id, const VeltaneObject& defaults)
     : m_Id(id), m_Class(defaults.m_Class), m_Setting(defaults.m_Setting)
 {
     m_PropertyIds.reserve(defaults.m_PropertyIds.size());
+    ObjectPropertyFactory& factory = Factory();
     for (ENUM_OBJECT_PROPERTY prop : defaults.m_PropertyIds) {
-        ObjectPropertyCollection* collection = FindCollection(prop);
-        VeltaneObjectProperty* copy =
-            collection ? Factory().CreateProperty(collection->GetProperty(defaults.m_Id)) : nullptr;
+        ObjectPropertyColumn* column = FindCollection(prop);
+        VeltaneObjectProperty* copy = column ? factory.CreateProperty(column->GetProperty(defaults.m_Id)) : nullptr;
         if (!copy)
             continue;
-        if (collection->AddProperty(m_Id, copy))
+        if (column->AddProperty(m_Id, copy))
             m_PropertyIds.push_back(prop);
         else
             GiveUp(copy);
@@ -62,8 +91,8 @@ VeltaneObject::VeltaneObject(unsigned int id, const VeltaneObject& defaults)
 VeltaneObject::~VeltaneObject()
 {
     for (ENUM_OBJECT_PROPERTY prop : m_PropertyIds) {
-        if (ObjectPropertyCollection* collection = FindCollection(prop))
-            GiveUp(collection->DeleteProperty(m_Id));
+        if (ObjectPropertyColumn* column = FindCollection(prop))
+            GiveUp(column->DeleteProperty(m_Id));
     }
 }
 
@@ -76,34 +105,16 @@ void VeltaneObject::SetSetting(unsigned int setting)
     NotifyListeners([&](ObjectListener* listener) { listener->SettingChangedComplete(this, old, setting); });
 }
 
-ObjectPropertyCollection* VeltaneObject::FindCollection(ENUM_OBJECT_PROPERTY prop) const
+ObjectPropertyColumn* VeltaneObject::FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const
 {
-    return Engine().GetObjectPropertyCollectionManager()->GetPropertyCollection(prop);
-}
-
-ObjectPropertyCollection* VeltaneObject::FindOrCreateCollection(ENUM_OBJECT_PROPERTY prop) const
-{
-    if (ObjectPropertyCollection* collection = FindCollection(prop))
+    if (ObjectPropertyColumn* collection = FindCollection(prop))
         return collection;
     if (!Factory().HaveProperty(prop))
         return nullptr;
-    return Engine().GetObjectPropertyCollectionManager()->CreatePropertyCollection(
+    Engine().GetObjectPropertyCollectionManager()->CreatePropertyCollection(
         prop, Factory().GetPropertyType(prop), ObjectPropertyCollectionManager::COLLECTION_BY_VALUE_TYPE,
         IsOwnedProperty(prop));
-}
-
-VeltaneObjectProperty* VeltaneObject::HeldValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection) const
-{
-    ObjectPropertyCollection* found = FindCollection(prop);
-    if (collection)
-        *collection = found;
-    return found ? found->GetProperty(m_Id) : nullptr;
-}
-
-VeltaneObjectProperty* VeltaneObject::HeldArray(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection** collection) const
-{
-    VeltaneObjectProperty* value = HeldValue(prop, collection);
-    return value && value->IsArray() ? value : nullptr;
+    return FindCollection(prop);
 }
 
 VeltaneObjectProperty* VeltaneObject::NewEmptyValue(ENUM_OBJECT_PROPERTY prop) const
@@ -111,7 +122,7 @@ VeltaneObjectProperty* VeltaneObject::NewEmptyValue(ENUM_OBJECT_PROPERTY prop) c
     return Factory().CreateLiveProperty(Factory().GetPropertyType(prop));
 }
 
-bool VeltaneObject::Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection, VeltaneObjectProperty* value)
+bool VeltaneObject::Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection, VeltaneObjectProperty* value)
 {
     if (!value || !collection->AddProperty(m_Id, value))
         return false;
@@ -120,7 +131,7 @@ bool VeltaneObject::Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* c
     return true;
 }
 
-void VeltaneObject::StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyCollection* collection,
+void VeltaneObject::StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection,
                                   VeltaneObjectProperty* value)
 {
     if (!Store(prop, collection, value))
@@ -132,15 +143,10 @@ void VeltaneObject::GiveUp(VeltaneObjectProperty* value) const
     Factory().DestoryProperty(value);
 }
 
-void VeltaneObject::NotifyPrechange(ENUM_OBJECT_PROPERTY prop)
-{
-    NotifyListeners([&](ObjectListener* listener) { listener->PropertyPrechange(this, prop); });
-}
-
 template <typename T>
 void VeltaneObject::AddValue(ENUM_OBJECT_PROPERTY prop, const T& value)
 {
-    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    ObjectPropertyColumn* collection = FindOrCreateCollection(prop);
     if (!collection || collection->IsPropertyExisted(m_Id))
         return;
     VeltaneObjectProperty* made = NewEmptyValue(prop);
@@ -152,7 +158,7 @@ void VeltaneObject::AddValue(ENUM_OBJECT_PROPERTY prop, const T& value)
 template <typename T>
 void VeltaneObject::AddRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count)
 {
-    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    ObjectPropertyColumn* collection = FindOrCreateCollection(prop);
     if (!collection || collection->IsPropertyExisted(m_Id))
         return;
     VeltaneObjectProperty* made = NewEmptyValue(prop);
@@ -166,7 +172,7 @@ void VeltaneObject::AddRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned 
 template <typename T>
 void VeltaneObject::InsertValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value)
 {
-    ObjectPropertyCollection* collection = nullptr;
+    ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index > array->Size())
         return;
@@ -185,7 +191,7 @@ void VeltaneObject::InsertValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, c
 template <typename T>
 void VeltaneObject::InsertRun(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T* values, unsigned int count)
 {
-    ObjectPropertyCollection* collection = nullptr;
+    ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index > array->Size())
         return;
@@ -197,7 +203,7 @@ void VeltaneObject::InsertRun(ENUM_OBJECT_PROPERTY prop, unsigned int index, con
 template <typename T>
 void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value)
 {
-    ObjectPropertyCollection* collection = nullptr;
+    ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index >= array->Size())
         return;
@@ -223,7 +229,7 @@ void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int inde
 template <typename T>
 void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
 {
-    ObjectPropertyCollection* collection = nullptr;
+    ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* held = HeldValue(prop, &collection);
     if (!held) {
         AddValue(prop, value);
@@ -243,7 +249,7 @@ void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
         }
     }
     const T old = ReadPropertyValue<T>(*held);
-    collection->SetProperty(m_Id, value);
+    collection->SetHeldValue(m_Id, *held, value);
     NotifyListeners([&](ObjectListener* listener) { listener->ValueChangedComplete(this, prop, old, value); });
 }
 
@@ -258,6 +264,15 @@ void VeltaneObject::SetRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned 
     InsertRun(prop, 0, values, count);
 }
 
+// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
+//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, int value);
+//   void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count);
+//   void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+//   void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
+//   void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
+//   void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, int value);
 #define VELTANE_DEFINE_OBJECT_TYPED(Type, Param)                                                                       \
     void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                        \
     {                                                                                                                  \
@@ -296,14 +311,14 @@ VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_OBJECT_TYPED)
 
 void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, VeltaneObjectProperty* property)
 {
-    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    ObjectPropertyColumn* collection = FindOrCreateCollection(prop);
     if (collection && !collection->IsPropertyExisted(m_Id))
         Store(prop, collection, property);
 }
 
 bool VeltaneObject::AddDefaultProperty(ENUM_OBJECT_PROPERTY prop)
 {
-    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    ObjectPropertyColumn* collection = FindOrCreateCollection(prop);
     if (!collection || collection->IsPropertyExisted(m_Id) || !Factory().HaveDefaultProperty(prop))
         return false;
     VeltaneObjectProperty* copy = Factory().CreateProperty(prop, true);
@@ -316,14 +331,14 @@ bool VeltaneObject::AddDefaultProperty(ENUM_OBJECT_PROPERTY prop)
 
 void VeltaneObject::AddEmptyProperty(ENUM_OBJECT_PROPERTY prop)
 {
-    ObjectPropertyCollection* collection = FindOrCreateCollection(prop);
+    ObjectPropertyColumn* collection = FindOrCreateCollection(prop);
     if (collection && !collection->IsPropertyExisted(m_Id))
         StoreNewValue(prop, collection, NewEmptyValue(prop));
 }
 
 void VeltaneObject::DeleteProperty(ENUM_OBJECT_PROPERTY prop)
 {
-    ObjectPropertyCollection* collection = FindCollection(prop);
+    ObjectPropertyColumn* collection = FindCollection(prop);
     if (!collection || !collection->IsPropertyExisted(m_Id))
         return;
     NotifyListeners([&](ObjectListener* listener) { listener->PropertyPredelete(this, prop); });
@@ -337,13 +352,13 @@ void VeltaneObject::DeleteProperty(ENUM_OBJECT_PROPERTY prop)
 
 void VeltaneObject::Reserve(ENUM_OBJECT_PROPERTY prop, unsigned int count)
 {
-    if (ObjectPropertyCollection* collection = FindCollection(prop))
+    if (ObjectPropertyColumn* collection = FindCollection(prop))
         collection->Reserve(m_Id, static_cast<int>(count));
 }
 
 unsigned int VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, unsigned int index)
 {
-    ObjectPropertyCollection* collection = nullptr;
+    ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index >= array->Size())
         return NULL_OBJECT_ID;
@@ -358,7 +373,7 @@ unsigned int VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, unsigned int index)
 
 IObject::iterator VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, const iterator& it)
 {
-    ObjectPropertyCollection* collection = nullptr;
+    ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || array->IteratorToIndex(it) >= array->Size())
         return iterator();
@@ -389,7 +404,7 @@ void VeltaneObject::GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properti
 
 void VeltaneObject::ClearArray(ENUM_OBJECT_PROPERTY prop)
 {
-    ObjectPropertyCollection* collection = FindCollection(prop);
+    ObjectPropertyColumn* collection = FindCollection(prop);
     VeltaneObjectProperty* fresh = collection && collection->IsPropertyExisted(m_Id) ? NewEmptyValue(prop) : nullptr;
     if (!fresh)
         return;
@@ -407,7 +422,7 @@ IObject* VeltaneObject::Clone() const
         return nullptr;
     copy->SetSetting(m_Setting);
     for (ENUM_OBJECT_PROPERTY prop : m_PropertyIds) {
-        ObjectPropertyCollection* collection = FindCollection(prop);
+        ObjectPropertyColumn* collection = FindCollection(prop);
         VeltaneObjectProperty* value = collection ? collection->Clone(m_Id, copy->GetId()) : nullptr;
         if (!value)
             continue;

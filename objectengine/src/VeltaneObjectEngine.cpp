@@ -1,3 +1,4 @@
+// VeltaneObjectEngine: start-up, shut-down and the facade's operations.
 #include "VeltaneObjectEngine.h"
 
 #include "ObjectEngineGameBuilder.h"
@@ -16,6 +17,8 @@
 
 namespace ns_zarn {
 
+VeltaneObjectEngine::VeltaneObjectEngine() = default;
+
 VeltaneObjectEngine::~VeltaneObjectEngine()
 {
     Uninitialize();
@@ -32,12 +35,12 @@ void VeltaneObjectEngine::Initialize(unsigned int resourceId)
     BuildParts();
 #ifdef VELTANE_RUNTIME_BUILD
     // Players keep the objects only: the documents go as soon as the world stands.
-    m_Builder = new ObjectEngineGameBuilder();
+    m_Builder = std::make_unique<ObjectEngineGameBuilder>();
     m_Builder->Initialize(resourceId);
     BuildWorld();
     m_Builder->Uninitialize();
 #else
-    m_Builder = new ObjectEngineWorldEditorBuilder();
+    m_Builder = std::make_unique<ObjectEngineWorldEditorBuilder>();
     m_Builder->Initialize(resourceId);
     BuildWorld();
 #endif
@@ -48,7 +51,7 @@ void VeltaneObjectEngine::Initialize(const std::string& projectFolder)
     if (m_Initialized)
         return;
     BuildParts();
-    m_Builder = new ObjectEngineWorldEditorBuilder();
+    m_Builder = std::make_unique<ObjectEngineWorldEditorBuilder>();
     m_Builder->Initialize(projectFolder);
     BuildWorld();
 }
@@ -56,17 +59,17 @@ void VeltaneObjectEngine::Initialize(const std::string& projectFolder)
 void VeltaneObjectEngine::BuildParts()
 {
     m_Initialized = true;
-    m_HashMapFactory = new ObjectPropertyHashMapFactory();
-    m_StringHashMap = new VeltaneStringHashMap();
-    m_CollectionManager = new ObjectPropertyCollectionManager();
-    m_PropertyFactory = new ObjectPropertyFactory();
-    m_ObjectManager = new VeltaneObjectManager();
-    m_ObjectManager->Initialize(m_CollectionManager);
+    m_HashMapFactory = std::make_unique<ObjectPropertyHashMapFactory>();
+    m_StringHashMap = std::make_unique<VeltaneStringHashMap>();
+    m_CollectionManager = std::make_unique<ObjectPropertyCollectionManager>();
+    m_PropertyFactory = std::make_unique<ObjectPropertyFactory>();
+    m_ObjectManager = std::make_unique<VeltaneObjectManager>();
+    m_ObjectManager->Initialize(m_CollectionManager.get());
     // The first engine-wide listener: every object the builder makes lists it.
-    m_RuleController = new VeltaneObjectRuleController();
-    m_RuleController->SetCollectionManager(m_CollectionManager);
-    m_RuleController->SetObjectManager(m_ObjectManager);
-    m_ObjectManager->AddAllDataListener(m_RuleController);
+    m_RuleController = std::make_unique<VeltaneObjectRuleController>();
+    m_RuleController->SetCollectionManager(m_CollectionManager.get());
+    m_RuleController->SetObjectManager(m_ObjectManager.get());
+    m_ObjectManager->AddAllDataListener(m_RuleController.get());
 }
 
 void VeltaneObjectEngine::BuildWorld()
@@ -75,7 +78,7 @@ void VeltaneObjectEngine::BuildWorld()
     m_Builder->BuildWorld();
 #ifndef VELTANE_RUNTIME_BUILD
     // Recording stays off until the editor enables it.
-    m_HistoryRecorder = new VeltaneDataHistoryRecorder();
+    m_HistoryRecorder = std::make_unique<VeltaneDataHistoryRecorder>();
 #endif
 }
 
@@ -90,17 +93,15 @@ void VeltaneObjectEngine::Uninitialize()
         return;
 #ifndef VELTANE_RUNTIME_BUILD
     DisableDataRecording();
-    delete m_HistoryRecorder;
-    m_HistoryRecorder = nullptr;
+    m_HistoryRecorder.reset();
     m_Builder->Uninitialize();
 #endif
     m_Builder->DestoryPropertyInfo(m_PropertyInfo);
     m_PropertyInfo = nullptr;
-    delete m_RuleController;
-    m_RuleController = nullptr;
+    // The rule controller and the builder go before the parts they still reach.
+    m_RuleController.reset();
     // The runtime build's builder releases what it still holds as it goes.
-    delete m_Builder;
-    m_Builder = nullptr;
+    m_Builder.reset();
     TearDownParts();
     m_Initialized = false;
 }
@@ -109,18 +110,13 @@ void VeltaneObjectEngine::TearDownParts()
 {
     // Objects give their values back first; the remaining values and defaults
     // release their strings before the string table goes.
-    delete m_ObjectManager;
-    m_ObjectManager = nullptr;
-    delete m_PropertyFactory;
-    m_PropertyFactory = nullptr;
+    m_ObjectManager.reset();
+    m_PropertyFactory.reset();
     m_CollectionManager->Clear();
-    delete m_CollectionManager;
-    m_CollectionManager = nullptr;
+    m_CollectionManager.reset();
     m_StringHashMap->Clear();
-    delete m_StringHashMap;
-    m_StringHashMap = nullptr;
-    delete m_HashMapFactory;
-    m_HashMapFactory = nullptr;
+    m_StringHashMap.reset();
+    m_HashMapFactory.reset();
 }
 
 IObject& VeltaneObjectEngine::GetIObject(unsigned int id)
@@ -249,7 +245,7 @@ void VeltaneObjectEngine::EnableDataRecording()
         return;
     m_Recording = true;
     m_HistoryRecorder->Initialize();
-    m_ObjectManager->AddAllDataListener(m_HistoryRecorder);
+    m_ObjectManager->AddAllDataListener(m_HistoryRecorder.get());
 }
 
 void VeltaneObjectEngine::DisableDataRecording()
@@ -257,7 +253,7 @@ void VeltaneObjectEngine::DisableDataRecording()
     if (!m_Recording)
         return;
     m_Recording = false;
-    m_ObjectManager->RemoveAllDataListener(m_HistoryRecorder);
+    m_ObjectManager->RemoveAllDataListener(m_HistoryRecorder.get());
     m_HistoryRecorder->Uninitialize();
 }
 
@@ -297,16 +293,19 @@ void VeltaneObjectEngine::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
         m_ObjectManager->DismissSearchIndex(prop);
 }
 
-#define VELTANE_DEFINE_FACADE_SEARCH(Param)                                                                            \
-    void VeltaneObjectEngine::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const     \
-    {                                                                                                                  \
-        if (m_ObjectManager)                                                                                           \
-            m_ObjectManager->Search(prop, value, ids);                                                                 \
-    }
-VELTANE_DEFINE_FACADE_SEARCH(float)
-VELTANE_DEFINE_FACADE_SEARCH(unsigned int)
-VELTANE_DEFINE_FACADE_SEARCH(const std::string&)
-VELTANE_DEFINE_FACADE_SEARCH(int)
-#undef VELTANE_DEFINE_FACADE_SEARCH
+template <typename VALUE>
+void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY prop, const VALUE& value,
+                                      std::vector<unsigned int>& ids) const
+{
+    if (m_ObjectManager)
+        m_ObjectManager->Search(prop, value, ids);
+}
+
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const float&, std::vector<unsigned int>&) const;
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const unsigned int&,
+                                               std::vector<unsigned int>&) const;
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const std::string&,
+                                               std::vector<unsigned int>&) const;
+template void VeltaneObjectEngine::SearchValue(ENUM_OBJECT_PROPERTY, const int&, std::vector<unsigned int>&) const;
 
 } // namespace ns_zarn

@@ -1,3 +1,4 @@
+// VeltaneObjectManager: creating, copying, finding and destroying objects.
 #include "VeltaneObjectManager.h"
 
 #include "ObjectEngineLog.h"
@@ -41,10 +42,8 @@ bool VeltaneObjectManager::IsObjectExisted(unsigned int id) const
 
 IObject* VeltaneObjectManager::GetIObject(unsigned int id) const
 {
-    if (id == NULL_OBJECT_ID)
-        return nullptr;
-    const unsigned int index = ObjectIdToIndex(id);
-    return index < PARTY_TABLE_CAPACITY ? m_PartyTables[ObjectIdToParty(id)].Get(index) : nullptr;
+    // Ids of block 0 are class ids: their default objects are no party's objects.
+    return id >= OBJECT_PARTY_ID_GAP ? m_ObjectsById.Get(id) : nullptr;
 }
 
 bool VeltaneObjectManager::IsDefaultObject(unsigned int id) const
@@ -96,6 +95,7 @@ IObject* VeltaneObjectManager::StoreNewObject(unsigned int id, MAKE&& make)
         delete object;
         return nullptr;
     }
+    m_ObjectsById.Insert(id, object);
     m_PartyIds[party].insert(id);
     // Only an id that was accepted and stored moves the party's next id on.
     if (id > m_LastIds[party])
@@ -164,6 +164,7 @@ void VeltaneObjectManager::DestoryObject(IObject* object)
     if (GetIObject(id) != object)
         return;
     m_PartyTables[party].Remove(ObjectIdToIndex(id));
+    m_ObjectsById.Remove(id);
     m_PartyIds[party].erase(id);
     delete object;
     DestoryObjectComplete(id, party);
@@ -261,6 +262,8 @@ void VeltaneObjectManager::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
         collection->DismissIndexForSearch();
 }
 
+// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+//   void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const;
 #define VELTANE_DEFINE_MANAGER_SEARCH(Type, Param)                                                                     \
     void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const    \
     {                                                                                                                  \
@@ -279,6 +282,7 @@ void VeltaneObjectManager::Clear()
         m_PartyIds[party].clear();
         m_PartyTables[party].Clear();
     }
+    m_ObjectsById.Clear();
 }
 
 } // namespace ns_zarn

@@ -1,3 +1,4 @@
+// The property values every class shares, the text and object-reference values, and the empty value.
 #include "ArrayObjectProperties.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"

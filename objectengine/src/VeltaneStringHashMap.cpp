@@ -1,3 +1,4 @@
+// VeltaneStringHashMap: interning texts and counting their references.
 #include "VeltaneStringHashMap.h"
 
 namespace ns_zarn {
@@ -23,8 +24,8 @@ unsigned int VeltaneStringHashMap::AddString(const std::string& text)
 {
     auto found = m_TextIndex.find(std::string_view(text));
     if (found != m_TextIndex.end()) {
-        AddReference(found->second);
-        return found->second;
+        ++found->second.entry->refCount;
+        return found->second.id;
     }
     auto* entry = new STRING_ENTRY{1, text};
     const unsigned int id = m_IdTable.Add(entry);
@@ -36,15 +37,18 @@ unsigned int VeltaneStringHashMap::AddString(const std::string& text)
         return 0;
     }
     m_Ids.insert(id);
-    m_TextIndex.emplace(std::string_view(entry->text), id);
+    m_TextIndex.emplace(std::string_view(entry->text), INDEXED{id, entry});
     return id;
 }
 
 void VeltaneStringHashMap::RemoveString(unsigned int id)
 {
-    STRING_ENTRY* entry = Find(id);
-    if (!entry)
-        return;
+    if (STRING_ENTRY* entry = Find(id))
+        Remove(id, entry);
+}
+
+void VeltaneStringHashMap::Remove(unsigned int id, STRING_ENTRY* entry)
+{
     m_IdTable.Remove(id);
     m_Ids.erase(id);
     m_TextIndex.erase(std::string_view(entry->text));
@@ -53,9 +57,15 @@ void VeltaneStringHashMap::RemoveString(unsigned int id)
 
 unsigned int VeltaneStringHashMap::ReplaceString(unsigned int oldId, const std::string& text)
 {
-    if (!Find(oldId))
+    STRING_ENTRY* entry = Find(oldId);
+    if (!entry)
         return oldId;
-    ReleaseReference(oldId);
+    // The same text for an id that others hold as well: releasing and adding
+    // again would leave everything as it is.
+    if (entry->refCount > 1 && entry->text == text)
+        return oldId;
+    if (entry->refCount-- == 1)
+        Remove(oldId, entry);
     return AddString(text);
 }
 
@@ -82,10 +92,8 @@ void VeltaneStringHashMap::AddReference(unsigned int id)
 void VeltaneStringHashMap::ReleaseReference(unsigned int id)
 {
     STRING_ENTRY* entry = Find(id);
-    if (!entry)
-        return;
-    if (entry->refCount-- == 1)
-        RemoveString(id);
+    if (entry && entry->refCount-- == 1)
+        Remove(id, entry);
 }
 
 void VeltaneStringHashMap::Clear()

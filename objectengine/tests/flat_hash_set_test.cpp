@@ -1,3 +1,4 @@
+// Tests of FlatHashSet.
 #include "FlatHashSet.h"
 
 #include <gtest/gtest.h>

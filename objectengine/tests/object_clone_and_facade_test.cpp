@@ -1,3 +1,4 @@
+// Tests of object copies, the facade and the engine's life.
 #include "ObjectFixture.h"
 
 namespace ns_zarn::test {

@@ -1,3 +1,4 @@
+// Tests of ObjectIdBitSet.
 #include "ObjectIdBitSet.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the object manager and its ids.
 #include "ObjectFixture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the notifications each object operation sends.
 #include "ObjectFixture.h"
 
 namespace ns_zarn::test {

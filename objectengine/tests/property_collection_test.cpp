@@ -1,3 +1,4 @@
+// Tests of the property collections and their search indexes.
 #include "ArrayObjectProperties.h"
 #include "EngineFixture.h"
 #include "ObjectPropertyCollectionManager.h"

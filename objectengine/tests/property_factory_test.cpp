@@ -1,3 +1,4 @@
+// Tests of the property factory.
 #include "ArrayObjectProperties.h"
 #include "EngineFixture.h"
 

@@ -1,3 +1,4 @@
+// Tests of the property values, single and array.
 #include "ArrayObjectProperties.h"
 #include "EngineFixture.h"
 

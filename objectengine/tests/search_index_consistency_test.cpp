@@ -1,3 +1,4 @@
+// Tests that a column with a search index answers as one without.
 #include "ArrayObjectProperties.h"
 #include "EngineFixture.h"
 #include "ObjectPropertyCollectionManager.h"
@@ -108,11 +109,13 @@ TEST_F(SearchIndexConsistencyTest, RealValues)
     ObjectPropertyCollection* columns[2] = {MakeColumn(5, PROPERTY_TYPE_REAL, true),
                                             MakeColumn(6, PROPERTY_TYPE_REAL, false)};
     std::mt19937 random(3);
-    auto value = [](std::mt19937& r) { return static_cast<float>(r() % 4) * 0.5f; };
+    // Negative zero equals zero: both are one value of the index.
+    const float values[] = {0.0f, 0.5f, 1.0f, 1.5f, -0.0f};
+    auto value = [&](std::mt19937& r) { return values[r() % 5]; };
     for (int step = 0; step < 2000; ++step) {
         RandomEdit<float>(columns, random, value);
-        for (int v = 0; v < 4; ++v)
-            ASSERT_EQ(Sorted(columns[0], v * 0.5f), Sorted(columns[1], v * 0.5f)) << "step " << step;
+        for (float v : values)
+            ASSERT_EQ(Sorted(columns[0], v), Sorted(columns[1], v)) << "step " << step << " value " << v;
     }
 }
 

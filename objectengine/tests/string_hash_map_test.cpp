@@ -1,3 +1,4 @@
+// Tests of the string table.
 #include "EngineFixture.h"
 
 #include <string>

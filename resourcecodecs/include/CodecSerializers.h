@@ -1,3 +1,4 @@
+// The "json" and "text" serializers of the resource manager.
 #pragma once
 
 #include "ResourceSerializer.h"

@@ -1,3 +1,4 @@
+// TextEntity: a loaded text file.
 #pragma once
 
 #include "Resource.h"

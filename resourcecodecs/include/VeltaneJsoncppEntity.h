@@ -1,3 +1,4 @@
+// VeltaneJsoncppEntity: a loaded JSON document.
 #pragma once
 
 #include "Resource.h"

@@ -1,3 +1,4 @@
+// The plug-in that installs the "json" serializer.
 #pragma once
 
 #include "CodecSerializers.h"

@@ -1,3 +1,4 @@
+// SerializerPlugin: a resource plug-in that installs one serializer of its own.
 #pragma once
 
 #include "ResourceManager.h"

@@ -1,3 +1,4 @@
+// The plug-in that installs the "text" serializer.
 #pragma once
 
 #include "CodecSerializers.h"

@@ -1,10 +1,11 @@
+// The "json" and "text" serializers: loading, unloading and dumping their entities.
 #include "CodecSerializers.h"
 
 #include "JsonStreamIO.h"
+#include "ResourceManagerLog.h"
 #include "TextEntity.h"
 #include "VeltaneDataStream.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 
 #include <sys/stat.h>
 
@@ -67,7 +68,8 @@ bool TextSerializer::LoadResourceImpl(const std::string& /*typeName*/, VeltaneDa
     if (!exists)
         return true;
     if (!isRegularFile || !stream.Open()) {
-        VELTANE_LOG_ERROR("ResourceManager", "Text file [%s] exists but cannot be read", stream.GetFileName().c_str());
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Text file [%s] exists but cannot be read",
+                          stream.GetFileName().c_str());
         return false;
     }
     stream.GetAsString(*text->GetEntityPtr());

@@ -1,5 +1,8 @@
+// Tests of the JSON and text codecs through the resource manager.
 #include "CodecSerializers.h"
+#include "LogCapture.h"
 #include "Resource.h"
+#include "ResourceManagerLog.h"
 #include "ResourceRootFixture.h"
 #include "TextEntity.h"
 #include "VeltaneJsoncppEntity.h"
@@ -85,6 +88,20 @@ TEST_F(CodecTest, InvalidJsonFailsAndAttachesNothing)
     Start();
     EXPECT_FALSE(m_Manager->LoadResource(1026, false, 1));
     EXPECT_EQ(m_Manager->GetResourceEntity(1026), nullptr);
+}
+
+// The parse failure goes to the resource manager's log with the file it is about,
+// and nothing to the console.
+TEST_F(CodecTest, InvalidJsonIsLoggedWithItsFileAndNotPrinted)
+{
+    WriteWholeFile(m_Root / "json/1026.json", "{ \"open\" : ");
+    Start();
+    LogCapture log(RESOURCE_MANAGER_LOGGER);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(m_Manager->LoadResource(1026, false, 1));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(log.Contains("Failed to parse input file [")) << log.Text();
+    EXPECT_TRUE(log.Contains("1026.json]")) << log.Text();
 }
 
 TEST_F(CodecTest, EntitiesCanBeHandedInAndOut)

@@ -1,3 +1,4 @@
+// Tests of loads and dumps through a work queue.
 #include "ResourceRootFixture.h"
 #include "ThreadWorkQueue.h"
 #include "VeltaneJsoncppEntity.h"

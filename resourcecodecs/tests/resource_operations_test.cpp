@@ -1,3 +1,4 @@
+// Tests of the resource manager's operations on resources, groups and the script.
 #include "Resource.h"
 #include "ResourceRootFixture.h"
 #include "TextEntity.h"
@@ -135,6 +136,26 @@ TEST_F(ResourceOperationsTest, DestoryResourceWithAFile)
     EXPECT_EQ(IdsOf(script["Group"]["1030"]["members"]["resources"]), Ids{1025});
 #endif
 }
+
+#ifndef VELTANE_RUNTIME_BUILD
+// A group the script does not hold gets no entry when a member leaves it: a null
+// entry would stop the next start from reading the groups after it.
+TEST_F(ResourceOperationsTest, DestroyingAMemberOfAnUnscriptedGroupLeavesTheScriptGroupsReadable)
+{
+    Start();
+    const uint32_t loose = m_Manager->CreateGroup(0, "loose");
+    m_Manager->GetResource(1026)->AddGroup(loose);
+    m_Manager->DestoryResource(1026);
+    ASSERT_TRUE(m_Manager->Save());
+    const Json::Value script = ParseFile(m_Root / "ResourceScript.script");
+    EXPECT_FALSE(script["Group"].isMember(std::to_string(loose)));
+
+    m_Manager->Uninitilize(true);
+    Start();
+    EXPECT_EQ(m_Manager->GetGroupName(1030), "car");
+    EXPECT_EQ(m_Manager->GetGroupName(1031), "wheel");
+}
+#endif
 
 TEST_F(ResourceOperationsTest, DestoryGroupsAndTheirResources)
 {

@@ -1,3 +1,4 @@
+// Tests of resource scripts with values of the wrong kind, taken ids and unsafe paths.
 #include "Resource.h"
 #include "ResourceRootFixture.h"
 

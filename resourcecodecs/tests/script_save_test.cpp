@@ -1,3 +1,4 @@
+// Tests of saving the resource script safely.
 #include "Resource.h"
 #include "ResourceRootFixture.h"
 

@@ -1,3 +1,4 @@
+// Tests of the resource manager's start-up on a resource root.
 #include "CodecSerializers.h"
 #include "ResourceFileSystem.h"
 #include "ResourceRootFixture.h"

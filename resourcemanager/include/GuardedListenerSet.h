@@ -1,3 +1,4 @@
+// GuardedListenerSet: the listeners of one object, told of its changes from any thread.
 #pragma once
 
 #include "VeltaneLock.h"

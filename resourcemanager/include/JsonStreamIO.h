@@ -1,3 +1,4 @@
+// Reading and writing JSON documents through data streams.
 #pragma once
 
 #include <json/value.h>
@@ -11,10 +12,12 @@ class VeltaneDataStream;
 namespace JsonStreamIO {
 
 // Opens the stream, reads it whole and closes it, then parses the text with
-// comments kept. On a parse error prints "Failed to parse input file" with the
-// reader's messages to standard output. Never throws.
+// comments kept. A parse error is logged ("Failed to parse input file", the
+// stream's file name and the reader's messages). Never throws.
 bool Parse(VeltaneDataStream& stream, Json::Value& document);
-bool ParseText(const std::string& text, Json::Value& document);
+// Parses text with comments kept; on a parse error, false with the reader's
+// messages in errors, for the caller to log. Never throws.
+bool ParseText(const std::string& text, Json::Value& document, std::string& errors);
 
 // Writes the document in the styled layout: open, write all, flush, close. True
 // only when every step succeeded.

@@ -1,3 +1,4 @@
+// ReserveIdBitmap: which of the reserved ids 0 to 1023 hold an object.
 #pragma once
 
 #include <cstdint>

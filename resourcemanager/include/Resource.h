@@ -1,3 +1,4 @@
+// Resource and ResourceEntity: a resource's interface and its loaded content.
 #pragma once
 
 #include "GuardedListenerSet.h"

@@ -1,3 +1,4 @@
+// VeltaneResourceBuilder: builds the resources from the resource script and keeps the script up to date.
 #pragma once
 
 #include "Resource.h"

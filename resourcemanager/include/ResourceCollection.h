@@ -1,3 +1,4 @@
+// ResourceCollection: every resource object by handle, and the resource types.
 #pragma once
 
 #include "ReserveIdBitmap.h"
@@ -79,6 +80,7 @@ private:
     std::unordered_set<Resource*> m_Resources;
     std::unordered_map<uint16_t, std::string> m_TypeNames;
     std::unordered_map<std::string, uint16_t> m_TypeIds;
+    // Lock order: none; the handle and the type locks are never held together.
     VeltaneRWLock m_HandleLock;
     VeltaneRWLock m_TypeLock;
     ReserveIdBitmap m_ReserveIds;

@@ -1,8 +1,10 @@
+// ResourceDataManager: the property collections of the resources (names, files, entities, groups).
 #pragma once
 
 #include "ResourcePropertyCollection.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ public:
     void GetResourceByName(const std::string& name, std::vector<uint32_t>& handles) const;
 
 private:
-    ResourcePropertyCollection* m_Collections[RESOURCE_PROPERTY_COUNT];
+    std::unique_ptr<ResourcePropertyCollection> m_Collections[RESOURCE_PROPERTY_COUNT];
 };
 
 } // namespace ns_zarn

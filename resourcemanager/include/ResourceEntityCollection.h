@@ -1,3 +1,4 @@
+// ResourceEntityCollection: the loaded entity of each resource.
 #pragma once
 
 #include "ResourceIdTable.h"

@@ -1,3 +1,4 @@
+// ResourceEntityPool: which resources are loaded, for unloading them all at shut-down.
 #pragma once
 
 #include "ResourceSerializer.h"

@@ -1,3 +1,4 @@
+// ResourceFileCollection: the resources' files as an in-memory folder tree below the resource root.
 #pragma once
 
 #include "ResourceIdTable.h"

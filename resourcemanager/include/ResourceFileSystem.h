@@ -1,3 +1,4 @@
+// ResourceFileSystem: the folder that receives new files of each resource type.
 #pragma once
 
 #include "VeltaneLock.h"

@@ -1,3 +1,4 @@
+// ResourceGroup: a group of resources linked to parent and child groups.
 #pragma once
 
 #include "GuardedListenerSet.h"

@@ -1,3 +1,4 @@
+// ResourceGroupManager: every resource group, the groups of each resource, and the group types.
 #pragma once
 
 #include "ReserveIdBitmap.h"

@@ -1,3 +1,4 @@
+// ResourceIdTable: the paged id table the resource-manager collections key their values by.
 #pragma once
 
 #include "HandleTable.h"

@@ -1,3 +1,4 @@
+// ResourceManager: the one object through which hosts use the resource system.
 #pragma once
 
 #include "ResourceGroupManager.h"
@@ -5,6 +6,7 @@
 #include "VeltaneLock.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -51,11 +53,11 @@ public:
     bool IsInitilized() const { return m_Initialized; }
     std::string GetRootFolder() const { return m_RootFolder; }
     VeltaneFileSystem* GetFileSystem() const;
-    ResourceDataManager* GetResourceDataManager() const { return m_DataManager; }
-    ResourceSerializeManager* GetResourceSerializeManager() const { return m_SerializeManager; }
-    ResourceCollection* GetResourceCollection() const { return m_Collection; }
+    ResourceDataManager* GetResourceDataManager() const { return m_DataManager.get(); }
+    ResourceSerializeManager* GetResourceSerializeManager() const { return m_SerializeManager.get(); }
+    ResourceCollection* GetResourceCollection() const { return m_Collection.get(); }
     ResourceGroupManager* GetResourceGroupManager() const { return m_GroupManager; }
-    ResourceFileSystem* GetResourceFileSystem() const { return m_ResourceFileSystem; }
+    ResourceFileSystem* GetResourceFileSystem() const { return m_ResourceFileSystem.get(); }
     uint32_t GetResourceScriptId() const { return 0; }
     uint32_t InvalidResourceId() const { return 0xFFFFFFFF; }
     uint32_t InvalidGroupId() const { return 0xFFFFFFFF; }
@@ -152,19 +154,23 @@ private:
     uint32_t FirstOf(const std::vector<uint32_t>& ids) const;
     uint32_t FindMemberOfType(uint32_t group, const std::string& typeName);
 
+    // Borrowed: the plug-ins belong to the host that loads them.
     std::unordered_set<ResourcePlugin*> m_Plugins;
-    ResourceDataManager* m_DataManager = nullptr;
-    ResourceCollection* m_Collection = nullptr;
-    ResourceSerializeManager* m_SerializeManager = nullptr;
+    std::unique_ptr<ResourceDataManager> m_DataManager;
+    std::unique_ptr<ResourceCollection> m_Collection;
+    std::unique_ptr<ResourceSerializeManager> m_SerializeManager;
+    // Borrowed: the builder is a resource of m_Collection, the group manager a
+    // table of m_DataManager.
     VeltaneResourceBuilder* m_Builder = nullptr;
     ResourceGroupManager* m_GroupManager = nullptr;
     std::string m_RootFolder;
     std::string m_RequestedRoot;
-    FileSystem* m_FileSystem = nullptr;
-    ResourceFileSystem* m_ResourceFileSystem = nullptr;
-    ResourceScriptSerializer* m_ScriptSerializer = nullptr;
+    std::unique_ptr<FileSystem> m_FileSystem;
+    std::unique_ptr<ResourceFileSystem> m_ResourceFileSystem;
+    std::unique_ptr<ResourceScriptSerializer> m_ScriptSerializer;
     VeltaneRWLock m_PluginLock;
-    ResourceEntityPool* m_EntityPool = nullptr;
+    std::unique_ptr<ResourceEntityPool> m_EntityPool;
+    // Borrowed: the host's work queue, when loads and saves may be queued.
     VeltaneWorkQueue* m_WorkQueue = nullptr;
     bool m_Initialized = false;
 };

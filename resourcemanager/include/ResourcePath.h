@@ -1,3 +1,4 @@
+// ResourcePath: path helpers of the resource manager.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// ResourcePlugin: a plug-in the host hands the resource manager.
 #pragma once
 
 #include <string>

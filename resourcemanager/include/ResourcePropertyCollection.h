@@ -1,3 +1,4 @@
+// ResourcePropertyCollection: the base of the per-resource property collections.
 #pragma once
 
 #include <cstdint>

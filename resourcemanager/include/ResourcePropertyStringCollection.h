@@ -1,3 +1,4 @@
+// ResourcePropertyStringCollection: the resource names by handle, with an optional index by name.
 #pragma once
 
 #include "ResourceIdTable.h"

@@ -1,3 +1,4 @@
+// The resource manager script: its entity and its serializer.
 #pragma once
 
 #include "Resource.h"

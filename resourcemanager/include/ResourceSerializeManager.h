@@ -1,3 +1,4 @@
+// ResourceSerializeManager: runs every load, unload and dump through the serializer of the resource's type.
 #pragma once
 
 #include "ResourceSerializer.h"

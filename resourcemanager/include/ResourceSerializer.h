@@ -1,3 +1,4 @@
+// ResourceSerializer: the base of the serializers that load, unload and dump resources of some types.
 #pragma once
 
 #include "GuardedListenerSet.h"

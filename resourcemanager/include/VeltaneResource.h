@@ -1,3 +1,4 @@
+// VeltaneResource: the ordinary resource, its properties kept in the data manager.
 #pragma once
 
 #include "Resource.h"

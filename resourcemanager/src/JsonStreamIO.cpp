@@ -1,8 +1,9 @@
+// Reading and writing JSON documents through data streams.
 #include "JsonStreamIO.h"
 
+#include "ResourceManagerLog.h"
 #include "VeltaneDataStream.h"
 
-#include <cstdio>
 #include <exception>
 #include <json/reader.h>
 #include <json/writer.h>
@@ -12,23 +13,18 @@
 
 namespace ns_zarn::JsonStreamIO {
 
-bool ParseText(const std::string& text, Json::Value& document)
+bool ParseText(const std::string& text, Json::Value& document, std::string& errors)
 {
     Json::Reader reader(Json::Features::all());
-    std::string messages;
-    bool parsed = false;
     try {
-        parsed = reader.parse(text, document, true);
-        if (!parsed)
-            messages = reader.getFormattedErrorMessages();
+        if (reader.parse(text, document, true))
+            return true;
+        errors = reader.getFormattedErrorMessages();
     } catch (const std::exception& error) {
         // The reader throws on input nested too deeply.
-        messages = error.what();
-        parsed = false;
+        errors = error.what();
     }
-    if (!parsed)
-        std::printf("Failed to parse input file: \n%s\n", messages.c_str());
-    return parsed;
+    return false;
 }
 
 bool Parse(VeltaneDataStream& stream, Json::Value& document)
@@ -37,7 +33,12 @@ bool Parse(VeltaneDataStream& stream, Json::Value& document)
     stream.Open();
     stream.GetAsString(text);
     stream.Close();
-    return ParseText(text, document);
+    std::string errors;
+    if (ParseText(text, document, errors))
+        return true;
+    VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Failed to parse input file [%s]: %s", stream.GetFileName().c_str(),
+                      errors.c_str());
+    return false;
 }
 
 bool Write(VeltaneDataStream& stream, const Json::Value& document)

@@ -1,3 +1,4 @@
+// ReserveIdBitmap: setting, clearing and finding free reserved ids.
 #include "ReserveIdBitmap.h"
 
 #include "VeltaneMath.h"

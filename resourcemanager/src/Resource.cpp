@@ -1,3 +1,4 @@
+// Resource: its listeners and the notifications it sends them.
 #include "Resource.h"
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// VeltaneResourceCollection: creating, finding and destroying resources, and the resource types.
 #include "ResourceCollection.h"
 
 #include "ResourceBuilder.h"

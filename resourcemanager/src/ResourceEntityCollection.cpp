@@ -1,3 +1,4 @@
+// ResourceEntityCollection: the loaded entity of each resource and the index by entity.
 #include "ResourceEntityCollection.h"
 
 #include "ResourceManagerLog.h"

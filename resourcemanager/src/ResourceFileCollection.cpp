@@ -1,3 +1,4 @@
+// ResourceFileCollection: the in-memory folder tree of the resources' files.
 #include "ResourceFileCollection.h"
 
 #include "ResourceManagerLog.h"

@@ -1,3 +1,4 @@
+// ResourceFileSystem: the folders that receive new files, by resource type.
 #include "ResourceFileSystem.h"
 
 #include "ResourcePath.h"

@@ -1,3 +1,4 @@
+// ResourceGroup and VeltaneResourceGroup: members, parent and child links, walks and notifications.
 #include "ResourceGroup.h"
 
 #include "ResourceManagerLog.h"

@@ -1,3 +1,4 @@
+// ResourceGroupManager: creating and destroying groups, the groups of each resource, and group types.
 #include "ResourceGroupManager.h"
 
 #include "ResourceManagerLog.h"

@@ -1,3 +1,4 @@
+// ResourceManager: start-up on a resource root, the plug-ins, the serializers and shut-down.
 #include "ResourceManager.h"
 
 #include "FileSystem.h"
@@ -43,14 +44,11 @@ ResourceManager::~ResourceManager()
 {
     Uninitilize(true);
     m_Plugins.clear();
-    // The pool belongs to this manager; nothing else refers to it once it is gone.
-    delete m_EntityPool;
-    m_EntityPool = nullptr;
 }
 
 VeltaneFileSystem* ResourceManager::GetFileSystem() const
 {
-    return m_FileSystem;
+    return m_FileSystem.get();
 }
 
 std::vector<std::string> ResourceManager::SplitPathName(const std::string& path)
@@ -64,16 +62,16 @@ std::string ResourceManager::ResolveRootFolder(const std::string& requestedRoot)
     std::string executableFolder = ExecutableFolder();
     if (executableFolder.empty())
         executableFolder = ".";
-    std::printf("%s\n", executableFolder.c_str());
     std::string folder;
     VeltaneFileSystem::NormalizeFilePath(executableFolder.c_str(), folder);
     std::string root;
     VeltaneFileSystem::NormalizeFilePath((folder + "/" + requestedRoot).c_str(), root);
     // Paths are UTF-8 on this platform: the code page conversion is the identity.
-    std::printf("%s\n", root.c_str());
+    VELTANE_LOG_INFO(RESOURCE_MANAGER_LOGGER, "Resource root [%s] beside the program in [%s]", root.c_str(),
+                     executableFolder.c_str());
     return root;
 #else
-    std::printf("%s\n", requestedRoot.c_str());
+    VELTANE_LOG_INFO(RESOURCE_MANAGER_LOGGER, "Resource root [%s]", requestedRoot.c_str());
     return requestedRoot;
 #endif
 }
@@ -91,19 +89,19 @@ void ResourceManager::Initilize(const std::string& rootFolder)
     Uninitilize(true);
     m_RequestedRoot = rootFolder;
     m_RootFolder = ResolveRootFolder(rootFolder);
-    std::fflush(stdout);
 
-    m_DataManager = new ResourceDataManager();
-    m_ScriptSerializer = new ResourceScriptSerializer();
+    m_DataManager = std::make_unique<ResourceDataManager>();
+    m_ScriptSerializer = std::make_unique<ResourceScriptSerializer>();
     m_GroupManager = m_DataManager->GetResourceGroupManager();
-    m_SerializeManager = new ResourceManualSerializeManager(m_WorkQueue);
-    m_Collection = new VeltaneResourceCollection(m_DataManager);
-    m_FileSystem = new FileSystem(m_RootFolder, false, VeltaneFileSystem::UTF8_CODE);
-    m_ResourceFileSystem = new ResourceFileSystem();
+    m_SerializeManager = std::make_unique<ResourceManualSerializeManager>(m_WorkQueue);
+    m_Collection = std::make_unique<VeltaneResourceCollection>(m_DataManager.get());
+    m_FileSystem = std::make_unique<FileSystem>(m_RootFolder, false, VeltaneFileSystem::UTF8_CODE);
+    m_ResourceFileSystem = std::make_unique<ResourceFileSystem>();
+    // The pool outlives a restart: entities it keeps (MarkBase) stay loaded.
     if (m_EntityPool == nullptr)
-        m_EntityPool = new ResourceEntityPool();
+        m_EntityPool = std::make_unique<ResourceEntityPool>();
 
-    m_ResourceFileSystem->Initilize(m_RootFolder, m_FileSystem);
+    m_ResourceFileSystem->Initilize(m_RootFolder, m_FileSystem.get());
     m_DataManager->SetRootFolder(m_RootFolder);
     m_ResourceFileSystem->SetResourceCollection(m_DataManager->GetResourceFileCollection());
 
@@ -122,7 +120,7 @@ void ResourceManager::InitilizeBuilderEnvironment()
     m_Builder = dynamic_cast<VeltaneResourceBuilder*>(builder);
     m_Collection->AddResourceType(ResourceScriptEntity::RESOURCE_TYPE_NAME, 0);
     m_Builder->AddResourceType(0);
-    AddResourceSerializer(m_ScriptSerializer);
+    AddResourceSerializer(m_ScriptSerializer.get());
 }
 
 void ResourceManager::BuildResource()
@@ -161,14 +159,14 @@ void ResourceManager::InitilizeResourceBuilder()
 
 void ResourceManager::BindListeners()
 {
-    m_SerializeManager->AddAllSerializerListener(m_EntityPool);
+    m_SerializeManager->AddAllSerializerListener(m_EntityPool.get());
     m_SerializeManager->AddAllSerializerListener(m_Builder);
     m_SerializeManager->RemoveSerializerListener(0, m_Builder);
 }
 
 void ResourceManager::UnbindListeners()
 {
-    m_SerializeManager->RemoveAllSerializerListener(m_EntityPool);
+    m_SerializeManager->RemoveAllSerializerListener(m_EntityPool.get());
     m_SerializeManager->RemoveAllSerializerListener(m_Builder);
 }
 
@@ -210,19 +208,15 @@ void ResourceManager::Uninitilize(bool unloadAll)
     UninitilizeResourceBuilder();
     UninitilizeBuilderEnvironment();
 
-    delete m_ResourceFileSystem;
-    m_ResourceFileSystem = nullptr;
-    delete m_FileSystem;
-    m_FileSystem = nullptr;
-    delete m_SerializeManager;
-    m_SerializeManager = nullptr;
-    delete m_Collection;
-    m_Collection = nullptr;
-    delete m_ScriptSerializer;
-    m_ScriptSerializer = nullptr;
-    delete m_DataManager;
-    m_DataManager = nullptr;
+    // Each part goes before what it borrows: the resource file system uses the file
+    // system, and the collection and the group manager live on the data manager.
+    m_ResourceFileSystem.reset();
+    m_FileSystem.reset();
+    m_SerializeManager.reset();
+    m_Collection.reset();
+    m_ScriptSerializer.reset();
     m_GroupManager = nullptr;
+    m_DataManager.reset();
     m_Initialized = false;
 }
 
@@ -233,7 +227,7 @@ void ResourceManager::UninitilizeResourceBuilder()
 
 void ResourceManager::UninitilizeBuilderEnvironment()
 {
-    RemoveResourceSerializer(m_ScriptSerializer);
+    RemoveResourceSerializer(m_ScriptSerializer.get());
     m_Collection->RemoveResourceType(m_Builder->GetResourceType());
     m_Builder->RemoveResourceType();
     m_Collection->DestoryResource(ResourceCollection::RESOURCE_MANAGER_BUILDER_HANDLE);

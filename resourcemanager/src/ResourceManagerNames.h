@@ -1,3 +1,4 @@
+// The names the resource manager uses: script files, open modes and its load priority.
 #pragma once
 
 #include "VeltaneDataStream.h"

@@ -1,3 +1,4 @@
+// ResourceManager: loading, saving, creating, copying, finding and destroying resources and groups.
 #include "ResourceManager.h"
 
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// ResourcePath: splitting paths and keeping them inside the resource root.
 #include "ResourcePath.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// ResourcePropertyStringCollection: the resource names and the index by name.
 #include "ResourcePropertyStringCollection.h"
 
 #include "ResourceManagerLog.h"

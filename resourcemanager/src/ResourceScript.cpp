@@ -1,8 +1,9 @@
+// The resource manager script's serializer: reading and writing the script document.
 #include "ResourceScript.h"
 
 #include "JsonStreamIO.h"
-
-#include <cstdio>
+#include "ResourceManagerLog.h"
+#include "VeltaneDataStream.h"
 
 namespace ns_zarn {
 
@@ -18,7 +19,8 @@ bool ResourceScriptSerializer::LoadResourceImpl(const std::string& /*typeName*/,
         return false;
     // Every edit of the script indexes into its top-level object.
     if (!document.isObject() && !document.isNull()) {
-        std::printf("Failed to parse input file: \n%s\n", "the resource manager script must be a JSON object");
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Failed to parse input file [%s]: %s", stream.GetFileName().c_str(),
+                          "the resource manager script must be a JSON object");
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+// ResourceSerializeManager: serializers by type, and loads and dumps, queued or at once.
 #include "ResourceSerializeManager.h"
 
 #include "Resource.h"

@@ -1,3 +1,4 @@
+// ResourceSerializer: the load, unload and dump steps every serializer shares, and its listeners.
 #include "ResourceSerializer.h"
 
 #include "Resource.h"

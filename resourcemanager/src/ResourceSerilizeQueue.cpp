@@ -1,3 +1,4 @@
+// ResourceSerilizeQueue: a small three-priority queue of resources offered to hosts.
 #include "ResourceSerilizeQueue.h"
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// Replaces a file with a copy of another so that the target is never left half written.
 #include "SafeFileReplace.h"
 
 #include "ResourceManagerLog.h"

@@ -1,3 +1,4 @@
+// VeltaneResource: the ordinary resource's properties, kept in the data manager.
 #include "VeltaneResource.h"
 
 #include "ResourceDataManager.h"

@@ -1,5 +1,7 @@
+// VeltaneResourceBuilder: building from the resource script and keeping the script up to date.
 #include "ResourceBuilder.h"
 
+#include "GuardedJson.h"
 #include "ResourceCollection.h"
 #include "ResourceFileSystem.h"
 #include "ResourceGroupManager.h"
@@ -8,14 +10,10 @@
 #include "ResourceManagerNames.h"
 #include "ResourcePath.h"
 #include "ResourceScript.h"
-#include "ScriptJson.h"
 
 #include <vector>
 
 namespace ns_zarn {
-
-using ScriptJson::Key;
-using ScriptJson::ReadUInt;
 
 namespace {
 
@@ -35,6 +33,41 @@ ResourceGroupManager& Groups()
 bool GroupExists(uint32_t groupId)
 {
     return Groups().GetGroupType(groupId) != ResourceGroupManager::INVALID_GROUP_TYPE;
+}
+
+// Reads an unsigned integer no larger than the limit without letting JsonCpp
+// throw on values of another kind.
+bool ReadUInt(const Json::Value& value, uint32_t limit, uint32_t& out)
+{
+    if (!value.isUInt())
+        return false;
+    const Json::UInt number = value.asUInt();
+    if (number > limit)
+        return false;
+    out = number;
+    return true;
+}
+
+// The member name of a resource or group entry: its id in decimal.
+std::string Key(uint32_t id)
+{
+    return std::to_string(static_cast<int>(id));
+}
+
+// A member the builder reads, looked up as the script format expects: a missing
+// member is added as null, so a saved script lists every member it was read for.
+// The shared null value when parent is neither an object nor null.
+const Json::Value& LookUp(Json::Value& parent, const char* key)
+{
+    const Json::Value* member = GuardedJson::FindOrCreate(parent, key);
+    return member != nullptr ? *member : Json::Value::nullSingleton();
+}
+
+// The entry the script holds under key: present and not null. Adds nothing.
+Json::Value* ScriptEntry(Json::Value& section, const std::string& key)
+{
+    Json::Value* entry = GuardedJson::FindExisting(section, key);
+    return entry != nullptr && !entry->isNull() ? entry : nullptr;
 }
 
 } // namespace
@@ -92,7 +125,8 @@ Json::Value* VeltaneResourceBuilder::Section(const char* key)
 {
     if (m_Entity == nullptr)
         return nullptr;
-    Json::Value* section = ScriptJson::Member(*m_Entity->GetResourceScriptPtr(), key);
+    // Added as null when missing, as the script format expects.
+    Json::Value* section = GuardedJson::FindOrCreate(*m_Entity->GetResourceScriptPtr(), key);
     if (section == nullptr || (!section->isObject() && !section->isNull()))
         return nullptr;
     return section;
@@ -162,14 +196,17 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
         const std::string memberKey = it.name();
         const char* key = memberKey.c_str();
         Json::Value& entry = *it;
-        if (!entry.isObject() || entry[SCRIPT_KEY_ID].isNull()) {
+        if (!entry.isObject() || LookUp(entry, SCRIPT_KEY_ID).isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Resource:[%s] lack of resource id", key);
+            // Unlike the faults below, which skip one entry, a resource without an id
+            // ends the section, as the script format has it: the entries after it
+            // (in key order) are not read, those before it stay created.
             return;
         }
         uint32_t handle = 0;
         Resource* resource = nullptr;
-        if (ReadUInt(entry[SCRIPT_KEY_ID], MAX_ID, handle))
+        if (ReadUInt(LookUp(entry, SCRIPT_KEY_ID), MAX_ID, handle))
             resource = collection->CreateResource(handle, ResourceCollection::RESOURCE_CLASS_RESOURCE);
         if (resource == nullptr) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
@@ -177,13 +214,13 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
                               static_cast<int>(handle));
             continue;
         }
-        const Json::Value& name = entry[SCRIPT_KEY_NAME];
+        const Json::Value& name = LookUp(entry, SCRIPT_KEY_NAME);
         if (name.isString())
             resource->AddName(name.asString());
         else if (!name.isNull())
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script resource [%s] has a name that is not text", key);
 
-        const Json::Value& path = entry[SCRIPT_KEY_PATH];
+        const Json::Value& path = LookUp(entry, SCRIPT_KEY_PATH);
         if (path.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Resource:[%s] lack of resource path", key);
@@ -195,7 +232,7 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
             resource->AddFile(path.asString(), false);
         }
 
-        const Json::Value& type = entry[SCRIPT_KEY_TYPE];
+        const Json::Value& type = LookUp(entry, SCRIPT_KEY_TYPE);
         uint32_t typeId = 0;
         if (type.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
@@ -216,20 +253,23 @@ void VeltaneResourceBuilder::ParseGroups(Json::Value& section)
         const std::string memberKey = it.name();
         const char* key = memberKey.c_str();
         Json::Value& entry = *it;
-        if (!entry.isObject() || entry[SCRIPT_KEY_ID].isNull() || entry[SCRIPT_KEY_TYPE].isNull()) {
+        if (!entry.isObject() || LookUp(entry, SCRIPT_KEY_ID).isNull() || LookUp(entry, SCRIPT_KEY_TYPE).isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Group:[%s] lack of Group id", key);
+            // Unlike the faults below, which skip one entry, a group without an id or
+            // type ends the section, as the script format has it: the groups after it
+            // are not read, and no group gets its members (the second pass).
             return;
         }
         uint32_t groupId = 0;
         uint32_t groupType = 0;
-        if (!ReadUInt(entry[SCRIPT_KEY_ID], MAX_ID, groupId) ||
-            !ReadUInt(entry[SCRIPT_KEY_TYPE], MAX_TYPE, groupType)) {
+        if (!ReadUInt(LookUp(entry, SCRIPT_KEY_ID), MAX_ID, groupId) ||
+            !ReadUInt(LookUp(entry, SCRIPT_KEY_TYPE), MAX_TYPE, groupType)) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script group [%s] has an id or type out of range; skipped",
                               key);
             continue;
         }
-        const Json::Value& name = entry[SCRIPT_KEY_NAME];
+        const Json::Value& name = LookUp(entry, SCRIPT_KEY_NAME);
         Groups().CreateGroup(groupId, static_cast<uint16_t>(groupType), name.isString() ? name.asString() : "");
         created.emplace_back(groupId, &entry);
     }
@@ -237,7 +277,7 @@ void VeltaneResourceBuilder::ParseGroups(Json::Value& section)
     ResourceCollection* collection = Manager().GetResourceCollection();
     for (const auto& item : created) {
         const uint32_t groupId = item.first;
-        Json::Value* members = ScriptJson::Member(*item.second, SCRIPT_KEY_MEMBERS);
+        Json::Value* members = GuardedJson::FindOrCreate(*item.second, SCRIPT_KEY_MEMBERS);
         if (members == nullptr || (!members->isObject() && !members->isNull())) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script group [%d] has members that are not an object",
                               static_cast<int>(groupId));
@@ -256,11 +296,11 @@ void VeltaneResourceBuilder::ParseGroups(Json::Value& section)
                                       static_cast<int>(groupId), what);
             }
         };
-        forEachId((*members)[SCRIPT_KEY_RESOURCES], "resource", [&](uint32_t handle) {
+        forEachId(LookUp(*members, SCRIPT_KEY_RESOURCES), "resource", [&](uint32_t handle) {
             if (Resource* resource = collection->GetResource(handle))
                 resource->AddGroup(groupId);
         });
-        forEachId((*members)[SCRIPT_KEY_CHILD_GROUPS], "child group",
+        forEachId(LookUp(*members, SCRIPT_KEY_CHILD_GROUPS), "child group",
                   [&](uint32_t childId) { Groups().AddGroupToGroup(groupId, childId); });
     }
 }
@@ -271,7 +311,7 @@ void VeltaneResourceBuilder::ParseFolderMaps(Json::Value& section)
         {SCRIPT_KEY_PERMANENT, ResourceFileSystem::PERMANENT_FILE}, {SCRIPT_KEY_TEMP, ResourceFileSystem::TEMP_FILE}};
     ResourceFileSystem* folders = Manager().GetResourceFileSystem();
     for (const auto& [key, fileType] : tables) {
-        const Json::Value& table = section[key];
+        const Json::Value& table = LookUp(section, key);
         if (!table.isObject())
             continue;
         for (auto it = table.begin(); it != table.end(); ++it) {
@@ -410,9 +450,9 @@ bool VeltaneResourceBuilder::AddGroupToScript(uint32_t groupId)
 bool VeltaneResourceBuilder::AppendToGroupList(uint32_t groupId, const char* listKey, uint32_t id)
 {
     Json::Value* section = Section(SCRIPT_KEY_GROUP);
-    Json::Value* entry = section != nullptr ? ScriptJson::ExistingMember(*section, Key(groupId)) : nullptr;
-    Json::Value* members = entry != nullptr ? ScriptJson::Member(*entry, SCRIPT_KEY_MEMBERS) : nullptr;
-    Json::Value* list = members != nullptr ? ScriptJson::Member(*members, listKey) : nullptr;
+    Json::Value* entry = section != nullptr ? ScriptEntry(*section, Key(groupId)) : nullptr;
+    Json::Value* members = entry != nullptr ? GuardedJson::FindOrCreate(*entry, SCRIPT_KEY_MEMBERS) : nullptr;
+    Json::Value* list = members != nullptr ? GuardedJson::FindOrCreate(*members, listKey) : nullptr;
     if (list == nullptr || (!list->isArray() && !list->isNull()))
         return false;
     list->append(id);
@@ -422,9 +462,9 @@ bool VeltaneResourceBuilder::AppendToGroupList(uint32_t groupId, const char* lis
 void VeltaneResourceBuilder::RemoveFromGroupList(uint32_t groupId, const char* listKey, uint32_t id)
 {
     Json::Value* section = Section(SCRIPT_KEY_GROUP);
-    Json::Value* entry = section != nullptr ? ScriptJson::Member(*section, Key(groupId).c_str()) : nullptr;
-    Json::Value* members = entry != nullptr ? ScriptJson::Member(*entry, SCRIPT_KEY_MEMBERS) : nullptr;
-    Json::Value* list = members != nullptr ? ScriptJson::Member(*members, listKey) : nullptr;
+    Json::Value* entry = section != nullptr ? ScriptEntry(*section, Key(groupId)) : nullptr;
+    Json::Value* members = entry != nullptr ? GuardedJson::FindExisting(*entry, SCRIPT_KEY_MEMBERS) : nullptr;
+    Json::Value* list = members != nullptr ? GuardedJson::FindExisting(*members, listKey) : nullptr;
     if (list == nullptr || !list->isArray())
         return;
     Json::Value rebuilt(Json::arrayValue);
@@ -467,7 +507,7 @@ void VeltaneResourceBuilder::RemoveResourceFromScript(uint32_t handle)
     if (m_ScriptedResources.count(handle) == 0)
         return;
     Json::Value* section = Section(SCRIPT_KEY_RESOURCE);
-    if (section == nullptr || ScriptJson::ExistingMember(*section, Key(handle)) == nullptr)
+    if (section == nullptr || ScriptEntry(*section, Key(handle)) == nullptr)
         return;
     Resource* resource = Manager().GetResourceCollection()->GetResource(handle);
     if (resource != nullptr) {
@@ -491,7 +531,7 @@ void VeltaneResourceBuilder::RemoveGroupFromScript(uint32_t groupId)
     if (m_ScriptedGroups.count(groupId) == 0)
         return;
     Json::Value* section = Section(SCRIPT_KEY_GROUP);
-    if (section == nullptr || ScriptJson::ExistingMember(*section, Key(groupId)) == nullptr)
+    if (section == nullptr || ScriptEntry(*section, Key(groupId)) == nullptr)
         return;
     std::vector<uint32_t> parents;
     Groups().GetGroupParentGroup(groupId, false, parents);
@@ -510,7 +550,7 @@ void VeltaneResourceBuilder::SetEntryField(const char* sectionKey, uint32_t id, 
                                            const Json::Value& value)
 {
     Json::Value* section = Section(sectionKey);
-    Json::Value* entry = section != nullptr ? ScriptJson::ExistingMember(*section, Key(id)) : nullptr;
+    Json::Value* entry = section != nullptr ? ScriptEntry(*section, Key(id)) : nullptr;
     if (entry != nullptr && entry->isObject())
         (*entry)[field] = value;
 }

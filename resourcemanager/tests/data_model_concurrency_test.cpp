@@ -1,3 +1,4 @@
+// Concurrency tests of the resource collection and its property collections.
 #include "DataModelFixture.h"
 #include "ResourceFileCollection.h"
 

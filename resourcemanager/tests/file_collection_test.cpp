@@ -1,3 +1,4 @@
+// Tests of the file collection, the resource file system and the path helpers.
 #include "ResourceFileCollection.h"
 #include "ResourceFileSystem.h"
 #include "ResourcePath.h"

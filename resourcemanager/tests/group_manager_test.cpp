@@ -1,3 +1,4 @@
+// Tests of the group manager and the resource groups.
 #include "ResourceGroupManager.h"
 
 #include <gtest/gtest.h>

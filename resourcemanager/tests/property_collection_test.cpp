@@ -1,3 +1,4 @@
+// Tests of the name and entity collections and the data manager.
 #include "DataModelFixture.h"
 #include "ResourceEntityCollection.h"
 #include "ResourceFileCollection.h"

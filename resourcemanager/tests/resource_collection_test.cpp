@@ -1,3 +1,4 @@
+// Tests of the resource collection.
 #include "DataModelFixture.h"
 #include "ResourcePropertyStringCollection.h"
 #include "VeltaneResource.h"

@@ -1,3 +1,4 @@
+// Tests of VeltaneResource and its listeners.
 #include "DataModelFixture.h"
 #include "ResourceEntityCollection.h"
 #include "ResourceFileCollection.h"

@@ -1,3 +1,4 @@
+// Tests of the serializer framework and the serialize queue.
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "ResourceSerializeManager.h"

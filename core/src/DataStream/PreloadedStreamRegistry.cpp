@@ -1,6 +1,7 @@
+// The process-wide table of shared preloaded streams.
 #include "DataStream/PreloadedStreamRegistry.h"
 
-#include "VeltaneLogSystem.h"
+#include "CoreLog.h"
 
 #include <limits>
 
@@ -31,7 +32,7 @@ VeltanePreloadedFileStream* PreloadedStreamRegistry::Acquire(const std::string& 
             return shared;
         }
     }
-    VELTANE_LOG_ERROR("VeltaneCore", "Preloaded stream %s has too many holders", path.c_str());
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Preloaded stream %s has too many holders", path.c_str());
     return nullptr;
 }
 

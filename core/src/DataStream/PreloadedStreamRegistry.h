@@ -1,3 +1,4 @@
+// PreloadedStreamRegistry: the process-wide table of shared preloaded streams.
 #pragma once
 
 #include "VeltaneLock.h"

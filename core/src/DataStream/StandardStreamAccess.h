@@ -1,3 +1,4 @@
+// The stream operations both file streams share, over the standard streams.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// VeltaneDataStream: reading lines, skipping them and reading the whole stream as text.
 #include "VeltaneDataStream.h"
 
 #include "StringHelper.h"

@@ -1,7 +1,8 @@
+// VeltaneFileStream: a private stream over one file.
 #include "VeltaneFileStream.h"
 
+#include "CoreLog.h"
 #include "DataStream/StandardStreamAccess.h"
-#include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
 
@@ -100,7 +101,7 @@ bool VeltaneFileStream::Close()
         closed = m_InOutStream->rdbuf()->close() != nullptr && flushed;
     }
     if (!closed)
-        VELTANE_LOG_ERROR("VeltaneCore", "Failed to write and close file %s", m_Name.c_str());
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Failed to write and close file %s", m_Name.c_str());
     m_CurrentStream = nullptr;
     m_InputStream.reset();
     m_InOutStream.reset();

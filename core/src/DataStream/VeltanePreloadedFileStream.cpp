@@ -1,8 +1,9 @@
+// VeltanePreloadedFileStream: a read stream shared by every holder of the same file.
 #include "VeltanePreloadedFileStream.h"
 
+#include "CoreLog.h"
 #include "DataStream/PreloadedStreamRegistry.h"
 #include "DataStream/StandardStreamAccess.h"
-#include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
 
@@ -103,7 +104,7 @@ bool VeltanePreloadedFileStream::Close()
     const bool closed = m_FileStream.rdbuf()->close() != nullptr && flushed;
     m_Opened = false;
     if (!closed)
-        VELTANE_LOG_ERROR("VeltaneCore", "Failed to write and close file %s", m_Name.c_str());
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Failed to write and close file %s", m_Name.c_str());
     return closed;
 }
 

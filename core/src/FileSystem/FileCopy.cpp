@@ -1,7 +1,8 @@
+// Safe file copies: through a temporary file that replaces the destination only when complete.
 #include "FileSystem/FileCopy.h"
 
+#include "CoreLog.h"
 #include "FileSystem/FileEntries.h"
-#include "VeltaneLogSystem.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -91,7 +92,7 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat sourceStatus {};
     if (in.Get() < 0 || ::fstat(in.Get(), &sourceStatus) != 0) {
-        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not read %s: %s", source.c_str(), std::strerror(errno));
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not read %s: %s", source.c_str(), std::strerror(errno));
         return false;
     }
     const std::string folder = FolderPart(destination);
@@ -99,8 +100,7 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
         (folder.empty() ? std::string() : folder + "/") + "." + LastComponent(destination) + ".XXXXXX";
     FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
     if (out.Get() < 0) {
-        VELTANE_LOG_ERROR("VeltaneCore", "Copy: can not write beside %s: %s", destination.c_str(),
-                          std::strerror(errno));
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not write beside %s: %s", destination.c_str(), std::strerror(errno));
         return false;
     }
     const char* failure = nullptr;
@@ -122,7 +122,7 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
     }
     const int error = errno;
     ::unlink(temporary.c_str());
-    VELTANE_LOG_ERROR("VeltaneCore", "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,
                       std::strerror(error));
     return false;
 }

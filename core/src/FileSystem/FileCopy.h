@@ -1,3 +1,4 @@
+// Safe file copies: through a temporary file that replaces the destination only when complete.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// How the file system's names and entries map onto this platform's disk.
 #pragma once
 
 #include <string>

@@ -1,14 +1,14 @@
+// FileSystem: the engine's case-insensitive file system on the local disk.
 #include "FileSystem.h"
 
+#include "CoreLog.h"
 #include "DataStream/PreloadedStreamRegistry.h"
 #include "FileSystem/FileCopy.h"
 #include "FileSystem/FileEntries.h"
 #include "StringHelper.h"
 #include "VeltaneFileStream.h"
-#include "VeltaneLogSystem.h"
 
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -19,8 +19,6 @@ namespace ns_zarn {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* LOGGER = "VeltaneCore";
 
 // A drive letter and a colon, or (on this platform) a leading "/".
 bool IsAbsolutePath(const std::string& path)
@@ -112,7 +110,7 @@ VeltaneDataStream* FileSystem::CreatePreloadedFileStream(const std::string& path
         return nullptr;
     const std::string joined = StoredSpelling(JoinPath(path));
     if (RefusesMode(joined, openMode)) {
-        VELTANE_LOG_INFO(LOGGER, "Read-only file can not create file stream!");
+        VELTANE_LOG_INFO(CORE_LOGGER, "Read-only file can not create file stream!");
         return nullptr;
     }
     VeltanePreloadedFileStream* stream = PreloadedStreamRegistry::Instance().Acquire(joined, openMode);
@@ -151,7 +149,7 @@ bool FileSystem::CreateNewFile(const std::string& path)
     file.close();
     if (opened && !file.fail())
         return true;
-    VELTANE_LOG_ERROR(LOGGER, "Can not create file %s", stored.c_str());
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not create file %s", stored.c_str());
     return false;
 }
 
@@ -164,7 +162,7 @@ bool FileSystem::CreateFolder(const std::string& path)
     fs::create_directories(joined, error);
     if (IsFolderPath(joined))
         return true;
-    VELTANE_LOG_ERROR(LOGGER, "Can not create folder %s: %s", joined.c_str(), error.message().c_str());
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not create folder %s: %s", joined.c_str(), error.message().c_str());
     return false;
 }
 
@@ -185,7 +183,7 @@ bool FileSystem::DeleteExistedFile(const std::string& path)
     }
     if (::unlink(file.c_str()) == 0)
         return true;
-    VELTANE_LOG_ERROR(LOGGER, "Can not delete file %s", file.c_str());
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not delete file %s", file.c_str());
     return false;
 }
 
@@ -353,7 +351,7 @@ bool FileSystem::VeltaneCopyFile(const std::string& from, const std::string& to,
     if (StringHelper::Compare(source, destination, false) || fs::equivalent(source, destination, error))
         return false;
     if (IsReadOnlyEntry(destination)) {
-        VELTANE_LOG_ERROR(LOGGER, "Copy: %s is read-only", destination.c_str());
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: %s is read-only", destination.c_str());
         return false;
     }
     return CopyFileContents(source, destination);
@@ -364,7 +362,7 @@ void FileSystem::VeltaneCopyFolder(const std::string& from, const std::string& t
     const std::string source = WithoutTrailingSeparators(JoinPath(from));
     const std::string destination = WithoutTrailingSeparators(JoinPath(to));
     if (IsSameOrInside(destination, source)) {
-        VELTANE_LOG_ERROR(LOGGER, "Can not copy folder %s into itself (%s)", source.c_str(), destination.c_str());
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Can not copy folder %s into itself (%s)", source.c_str(), destination.c_str());
         return;
     }
     if (!CreateFolder(destination))
@@ -381,8 +379,7 @@ uint64_t FileSystem::GetFileSize(const std::string& path)
     const uint64_t size = fs::file_size(StoredSpelling(JoinPath(path)), error);
     if (!error)
         return size;
-    std::printf("error\n");
-    VELTANE_LOG_ERROR(LOGGER, "file is unexisted!");
+    VELTANE_LOG_ERROR(CORE_LOGGER, "file is unexisted!");
     return std::numeric_limits<uint64_t>::max();
 }
 

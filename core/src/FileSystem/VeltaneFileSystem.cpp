@@ -1,3 +1,4 @@
+// VeltaneFileSystem: normalising and splitting paths, and the streams it has open.
 #include "VeltaneFileSystem.h"
 
 #include "StringHelper.h"

@@ -1,3 +1,4 @@
+// AxisAlignedBox: corners, sizes, merging, intersection, containment, distance and transforms.
 #include "AxisAlignedBox.h"
 
 #include <cmath>

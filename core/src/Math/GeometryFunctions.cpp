@@ -1,3 +1,4 @@
+// Geometry helpers: face normals, points in triangles, reflection and view matrices, bounding radii.
 #include <cmath>
 
 #include "AxisAlignedBox.h"

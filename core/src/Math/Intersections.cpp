@@ -1,3 +1,4 @@
+// Intersection tests (Math::Intersects) of rays, planes, boxes, spheres and triangles.
 #include <cmath>
 #include <limits>
 #include <utility>

@@ -1,3 +1,4 @@
+// Matrix3: arithmetic, inversion, and the angle-axis, axes and Euler conversions.
 #include "Matrix3.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Matrix3 decompositions: singular values, QDU, eigenvalues of symmetric matrices, orthonormalisation.
 #include "Matrix3.h"
 
 #include <cmath>

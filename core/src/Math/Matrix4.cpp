@@ -1,3 +1,4 @@
+// Matrix4: arithmetic, inversion, and building and taking apart affine transforms.
 #include "Matrix4.h"
 
 #include <algorithm>

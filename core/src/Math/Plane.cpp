@@ -1,3 +1,4 @@
+// Plane: the side of a point, projection, normalisation and printing.
 #include "Plane.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Quaternion: products, conversions and interpolation.
 #include "Quaternion.h"
 
 #include <algorithm>

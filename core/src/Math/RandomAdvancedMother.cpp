@@ -1,3 +1,4 @@
+// RandomAdvancedMother: exponential, normal and Poisson draws.
 #include <cmath>
 
 #include "RandomMother.h"

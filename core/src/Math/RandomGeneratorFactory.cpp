@@ -1,3 +1,4 @@
+// RandomGeneratorFactory: makes the random number generators by kind.
 #include "RandomGeneratorFactory.h"
 
 #include <ctime>

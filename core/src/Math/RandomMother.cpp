@@ -1,3 +1,4 @@
+// RandomMother: the multiply-with-carry random generator.
 #include "RandomMother.h"
 
 namespace ns_zarn {

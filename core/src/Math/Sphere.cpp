@@ -1,3 +1,4 @@
+// Sphere: merging two spheres into one that holds both.
 #include "Sphere.h"
 
 namespace ns_zarn {

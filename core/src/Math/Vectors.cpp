@@ -1,3 +1,4 @@
+// The constants of Vector2, Vector3 and Vector4.
 #include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"

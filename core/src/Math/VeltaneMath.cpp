@@ -1,3 +1,4 @@
+// The engine's scalar math: trigonometric tables and functions, and random draws through the provider.
 #include "VeltaneMath.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Reads the processor's features from its identification queries.
 #include "Platform/CpuFeatureDetection.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Reads the processor's features from its identification queries.
 #pragma once
 
 #include "PlatformInfo.h"

@@ -1,3 +1,4 @@
+// PlatformInfo: the processor identification queries and the features they report.
 #include "PlatformInfo.h"
 
 #include "Platform/CpuFeatureDetection.h"

@@ -1,3 +1,4 @@
+// Test helper: temporary folders and whole-file reads and writes.
 #include "TestFolder.h"
 
 #include <cstdlib>

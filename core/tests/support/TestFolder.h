@@ -1,3 +1,4 @@
+// Test helper: temporary folders and whole-file reads and writes.
 #pragma once
 
 #include <string>

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "GameMessage.h"
+#include "GameMessageAutoArrangeQueue.h"
 #include "Singleton.h"
 
 #include <memory>
 
 namespace ns_zarn {
 
-class GameMessageAutoArrangeQueue;
 class GameMessageHandlerManager;
 class IGameMessageHandler;
 
@@ -39,15 +39,22 @@ public:
     void HandleMsg(const GAME_MSG& message);
     // Delivers queued messages, highest priority and oldest first, until the queue
     // is empty, including those that handlers queue meanwhile. The argument is
-    // not used.
-    void ProcessMsg(int unused);
+    // not used. A call from a handler during a pass returns at once.
+    void ProcessMsg(int /*unused*/)
+    {
+        // Inline, so that a frame without messages costs a load or two.
+        if (!m_Initialized || !m_Queue->IsEmpty())
+            ProcessQueuedMsgs();
+    }
 
 private:
     bool CheckInitialized(const char* operation) const;
+    void ProcessQueuedMsgs();
 
     std::unique_ptr<GameMessageHandlerManager> m_Registry;
     std::unique_ptr<GameMessageAutoArrangeQueue> m_Queue;
     bool m_Initialized = false;
+    bool m_Processing = false;
 };
 
 } // namespace ns_zarn

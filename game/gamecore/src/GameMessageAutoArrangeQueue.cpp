@@ -1,4 +1,5 @@
-// The game message queue: priority lists, promotion by age, and node reuse.
+// The game message queue: priority lists, promotion by age, draining in runs,
+// and node reuse.
 #include "GameMessageAutoArrangeQueue.h"
 
 #include "GameCoreLog.h"
@@ -9,7 +10,7 @@ namespace ns_zarn {
 
 namespace {
 // Emptied nodes kept for reuse; a one-off flood beyond this is given back.
-constexpr uint32_t MAX_SPARE_NODES = 1024;
+constexpr uint32_t MAX_SPARE_NODES = 16384;
 } // namespace
 
 struct GameMessageAutoArrangeQueue::Node {
@@ -33,6 +34,12 @@ void GameMessageAutoArrangeQueue::FreeNodes(Node* node)
     }
 }
 
+void GameMessageAutoArrangeQueue::Changed()
+{
+    // Written only under the lock, so a plain increment does.
+    m_Version.store(m_Version.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
 void GameMessageAutoArrangeQueue::Push(const GAME_MSG& message, ENUM_GAME_MESSAGE_PRIORITY priority)
 {
     int index = priority;
@@ -45,6 +52,8 @@ void GameMessageAutoArrangeQueue::Push(const GAME_MSG& message, ENUM_GAME_MESSAG
     Node* node = TakeNode();
     CreateMsgInfo(message, node->info);
     Append(m_Lists[index], node);
+    m_Count.store(m_Count.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    Changed();
 }
 
 void GameMessageAutoArrangeQueue::Append(NodeList& list, Node* node)
@@ -58,6 +67,9 @@ void GameMessageAutoArrangeQueue::Append(NodeList& list, Node* node)
 
 bool GameMessageAutoArrangeQueue::Pop(GAME_MSG& message)
 {
+    // A consumer polling an empty queue leaves the lock to the producers.
+    if (IsEmpty())
+        return false;
     VeltaneWriteGuard guard(m_Lock);
     for (NodeList& list : m_Lists) {
         Node* node = list.head;
@@ -77,6 +89,8 @@ bool GameMessageAutoArrangeQueue::Pop(GAME_MSG& message)
         message.targetModule = stored.targetModule;
         message.module = stored.module;
         RecycleNode(node);
+        m_Count.store(m_Count.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+        Changed();
         return true;
     }
     return false;
@@ -86,7 +100,72 @@ void GameMessageAutoArrangeQueue::Update(uint32_t time)
 {
     VeltaneWriteGuard guard(m_Lock);
     m_CurrentTime = time;
-    RearrangeQueue();
+    // With a run out, the pass waits until the run's rest is back in its list.
+    if (m_RunOut)
+        m_RearrangePending = true;
+    else
+        RearrangeQueue();
+    Changed();
+}
+
+void GameMessageAutoArrangeQueue::Drain(IReceiver& receiver)
+{
+    if (IsEmpty())
+        return;
+    Run run;
+    uint32_t version = 0;
+    while (ExchangeRun(run, version)) {
+        while (run.waiting) {
+            Node* node = run.waiting;
+            run.waiting = node->next;
+            receiver.Receive(node->info.message);
+            node->next = run.done;
+            run.done = node;
+            ++run.doneCount;
+            // Anything pushed, popped or promoted meanwhile may come first: the
+            // rest goes back and the order is settled under the lock.
+            if (run.waiting && m_Version.load(std::memory_order_relaxed) != version)
+                break;
+        }
+    }
+}
+
+bool GameMessageAutoArrangeQueue::ExchangeRun(Run& run, uint32_t& version)
+{
+    VeltaneWriteGuard guard(m_Lock);
+    if (run.waiting) {
+        NodeList& list = m_Lists[run.priority];
+        run.tail->next = list.head;
+        if (!list.tail)
+            list.tail = run.tail;
+        list.head = run.waiting;
+        run.waiting = nullptr;
+    }
+    while (run.done) {
+        Node* next = run.done->next;
+        RecycleNode(run.done);
+        run.done = next;
+    }
+    m_Count.store(m_Count.load(std::memory_order_relaxed) - run.doneCount, std::memory_order_relaxed);
+    run.doneCount = 0;
+    if (m_RearrangePending) {
+        m_RearrangePending = false;
+        RearrangeQueue();
+    }
+    for (int priority = 0; priority < PRIORITY_COUNT; ++priority) {
+        NodeList& list = m_Lists[priority];
+        if (!list.head)
+            continue;
+        run.waiting = list.head;
+        run.tail = list.tail;
+        run.priority = priority;
+        list = NodeList();
+        m_RunOut = true;
+        version = m_Version.load(std::memory_order_relaxed);
+        return true;
+    }
+    m_RunOut = false;
+    return false;
 }
 
 void GameMessageAutoArrangeQueue::RearrangeQueue()

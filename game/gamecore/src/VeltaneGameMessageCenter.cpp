@@ -2,7 +2,6 @@
 #include "VeltaneGameMessageCenter.h"
 
 #include "GameCoreLog.h"
-#include "GameMessageAutoArrangeQueue.h"
 #include "GameMessageHandlerManager.h"
 
 namespace ns_zarn {
@@ -63,15 +62,34 @@ void VeltaneGameMessageCenter::HandleMsg(const GAME_MSG& message)
         m_Registry->HandleMsg(message);
 }
 
-void VeltaneGameMessageCenter::ProcessMsg(int)
+namespace {
+
+// Hands each message of a processing pass to the registry.
+class RegistryReceiver final : public GameMessageAutoArrangeQueue::IReceiver {
+public:
+    explicit RegistryReceiver(GameMessageHandlerManager& registry) : m_Registry(registry) {}
+    void Receive(const GAME_MSG& message) override { m_Registry.HandleMsg(message); }
+
+private:
+    GameMessageHandlerManager& m_Registry;
+};
+
+} // namespace
+
+void VeltaneGameMessageCenter::ProcessQueuedMsgs()
 {
     if (!CheckInitialized("ProcessMsg"))
         return;
-    // One record for the whole pass: the queue swaps texts with it, so steady
-    // traffic allocates nothing.
-    GAME_MSG message;
-    while (m_Queue->Pop(message))
-        m_Registry->HandleMsg(message);
+    if (m_Processing) {
+        // The pass already running delivers everything queued, this message's
+        // followers included.
+        VELTANE_LOG_WARNING(GAME_CORE_LOGGER, "ProcessMsg called from a handler: left to the running pass");
+        return;
+    }
+    m_Processing = true;
+    RegistryReceiver receiver(*m_Registry);
+    m_Queue->Drain(receiver);
+    m_Processing = false;
 }
 
 } // namespace ns_zarn

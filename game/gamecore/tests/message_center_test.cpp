@@ -100,6 +100,23 @@ TEST_F(MessageCenterTest, MessageQueuedFromAHandlerIsHandledInTheSamePass)
     EXPECT_EQ(ReceivedIds(), (std::vector<int32_t>{1, 10, 2}));
 }
 
+// A handler that asks for a pass during one leaves the work to the running pass.
+TEST_F(MessageCenterTest, ProcessMsgFromAHandlerLeavesTheRestToTheRunningPass)
+{
+    ASSERT_TRUE(m_Center.AddMessageHandler(&m_Logic));
+    m_Logic.onMessage = [&](const GAME_MSG& message) {
+        if (message.id == 1) {
+            m_Center.AddMsg(MakeMessage(44, MODULE_LOGIC, 10), GAME_MESSAGE_PRIORITY_NORMAL);
+            m_Center.ProcessMsg(0);
+            EXPECT_EQ(m_Log.size(), 1u);
+        }
+    };
+    m_Center.AddMsg(MakeMessage(44, MODULE_LOGIC, 1), GAME_MESSAGE_PRIORITY_NORMAL);
+    m_Center.AddMsg(MakeMessage(44, MODULE_LOGIC, 2), GAME_MESSAGE_PRIORITY_NORMAL);
+    m_Center.ProcessMsg(0);
+    EXPECT_EQ(ReceivedIds(), (std::vector<int32_t>{1, 2, 10}));
+}
+
 TEST_F(MessageCenterTest, HandleMsgDeliversAtOnceAndQueuedMessagesWait)
 {
     ASSERT_TRUE(m_Center.AddMessageHandler(&m_Logic));

@@ -49,6 +49,52 @@ TEST(MessageQueueConcurrencyTest, ProducersAndConsumerLoseNothingAndKeepOrder)
         EXPECT_EQ(next[p], PER_PRODUCER);
 }
 
+namespace {
+
+// Checks that each producer's messages arrive once and in order.
+class OrderCheck final : public GameMessageAutoArrangeQueue::IReceiver {
+public:
+    explicit OrderCheck(int producers) : next(producers, 0) {}
+    void Receive(const GAME_MSG& message) override
+    {
+        ordered = ordered && message.id == next[message.module];
+        next[message.module] = message.id + 1;
+        ++received;
+    }
+    std::vector<int32_t> next;
+    int received = 0;
+    bool ordered = true;
+};
+
+} // namespace
+
+// The frame loop drains while producers push: runs taken under the lock and
+// handed over outside it lose and reorder nothing.
+TEST(MessageQueueConcurrencyTest, DrainWhileProducersPushLosesNothingAndKeepsOrder)
+{
+    constexpr int PRODUCERS = 2;
+    constexpr int32_t PER_PRODUCER = 20000;
+    GameMessageAutoArrangeQueue queue;
+    std::vector<std::thread> producers;
+    for (int p = 0; p < PRODUCERS; ++p) {
+        producers.emplace_back([&queue, p] {
+            GAME_MSG message;
+            message.module = static_cast<uint8_t>(p);
+            for (int32_t i = 0; i < PER_PRODUCER; ++i) {
+                message.id = i;
+                queue.Push(message, static_cast<ENUM_GAME_MESSAGE_PRIORITY>(p));
+            }
+        });
+    }
+    OrderCheck check(PRODUCERS);
+    while (check.received < PRODUCERS * PER_PRODUCER)
+        queue.Drain(check);
+    for (std::thread& producer : producers)
+        producer.join();
+    EXPECT_TRUE(check.ordered);
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
 // The clock may be moved by one thread while others push and pop.
 TEST(MessageQueueConcurrencyTest, UpdateWhilePushingLosesNothing)
 {

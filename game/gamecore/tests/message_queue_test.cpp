@@ -178,3 +178,79 @@ TEST(MessageQueueTest, PromotionKeepsYoungerMessagesInPlace)
     queue.Push(Tagged(5), GAME_MESSAGE_PRIORITY_NORMAL);
     EXPECT_EQ(DrainIds(queue), (std::vector<int32_t>{4, 1, 5, 2, 3}));
 }
+
+namespace {
+
+// Replays one scripted pass on a queue: each message handed over may push new
+// messages at various priorities and move the clock, as handlers do. Returns
+// the ids in the order they were handed over.
+class ScriptedPass final : public GameMessageAutoArrangeQueue::IReceiver {
+public:
+    explicit ScriptedPass(GameMessageAutoArrangeQueue& queue) : m_Queue(queue) {}
+
+    void Receive(const GAME_MSG& message) override
+    {
+        m_Order.push_back(message.id);
+        if (m_NextId < 1400 && message.id % 3 != 0) {
+            for (int extra = 0; extra < message.id % 4; ++extra)
+                m_Queue.Push(Tagged(m_NextId++), Priority((message.id + extra) % 3));
+        }
+        if (message.id % 11 == 0)
+            m_Queue.Update(m_Clock += 60);
+    }
+
+    void Start()
+    {
+        for (int32_t i = 1; i <= 40; ++i)
+            m_Queue.Push(Tagged(i), Priority(i % 3));
+        m_NextId = 1000;
+    }
+
+    std::vector<int32_t> m_Order;
+
+private:
+    GameMessageAutoArrangeQueue& m_Queue;
+    int32_t m_NextId = 0;
+    uint32_t m_Clock = 0;
+};
+
+} // namespace
+
+// Drain hands messages over in exactly the order of repeated Pops, also while
+// the receiver pushes at every priority and moves the clock.
+TEST(MessageQueueDrainTest, DrainGivesTheOrderOfRepeatedPops)
+{
+    GameMessageAutoArrangeQueue byPop;
+    ScriptedPass popPass(byPop);
+    popPass.Start();
+    GAME_MSG message;
+    while (byPop.Pop(message))
+        popPass.Receive(message);
+
+    GameMessageAutoArrangeQueue byDrain;
+    ScriptedPass drainPass(byDrain);
+    drainPass.Start();
+    byDrain.Drain(drainPass);
+
+    ASSERT_GT(popPass.m_Order.size(), 200u);
+    EXPECT_EQ(drainPass.m_Order, popPass.m_Order);
+    EXPECT_TRUE(byDrain.IsEmpty());
+    EXPECT_FALSE(byDrain.Pop(message));
+}
+
+TEST(MessageQueueDrainTest, DrainedQueueIsEmptyAndReusable)
+{
+    GameMessageAutoArrangeQueue queue;
+    EXPECT_TRUE(queue.IsEmpty());
+    ScriptedPass pass(queue);
+    queue.Drain(pass); // nothing to hand over
+    EXPECT_TRUE(pass.m_Order.empty());
+    for (int round = 0; round < 3; ++round) {
+        queue.Push(Tagged(3), GAME_MESSAGE_PRIORITY_LOW);
+        queue.Push(Tagged(6), GAME_MESSAGE_PRIORITY_HIGH);
+        EXPECT_FALSE(queue.IsEmpty());
+        queue.Drain(pass);
+        EXPECT_TRUE(queue.IsEmpty());
+    }
+    EXPECT_EQ(pass.m_Order, (std::vector<int32_t>{6, 3, 6, 3, 6, 3}));
+}

@@ -1,26 +1,19 @@
+// The file side of path mode: document names, reading documents and replacing them safely.
 #include "DocumentFiles.h"
 
 #include "FileSystem.h"
 #include "JsonStreamIO.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "StringHelper.h"
 #include "VeltaneDataStream.h"
-#include "VeltaneLogSystem.h"
-
-#include <json/writer.h>
 
 #include <cctype>
-#include <exception>
 #include <filesystem>
-
-// Json::StyledWriter is the layout the documents are written in.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace ns_zarn::DocumentFiles {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 constexpr uint8_t READ_MODE = STREAM_MODE_IN | STREAM_MODE_BINARY;   // 33
 constexpr uint8_t WRITE_MODE = STREAM_MODE_OUT | STREAM_MODE_BINARY; // 34
@@ -34,17 +27,12 @@ std::string LowerNormal(const std::string& folder, const std::string& name)
     return normal;
 }
 
-bool WriteText(FileSystem& files, const std::string& path, const std::string& text)
+bool WriteDocument(FileSystem& files, const std::string& path, const Json::Value& document)
 {
     VeltaneDataStream* stream = files.CreateFileStream(path, WRITE_MODE);
     if (!stream)
         return false;
-    bool written = stream->Open();
-    if (written) {
-        written = stream->Write(text.data(), static_cast<uint32_t>(text.size())) == text.size();
-        written = stream->Flush() && written;
-        written = stream->Close() && written;
-    }
+    const bool written = JsonStreamIO::Write(*stream, document);
     files.DestoryFileStream(stream);
     return written;
 }
@@ -92,12 +80,12 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
         const std::filesystem::path path = std::filesystem::path(folder) / StringHelper::ReplaceAll(name, "\\", "/");
         if (!std::filesystem::exists(path, error))
             return LOAD_RESULT::MISSING;
-        VELTANE_LOG_ERROR(LOGGER, "Object document [%s] is not a file", name.c_str());
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not a file", name.c_str());
         return LOAD_RESULT::DAMAGED;
     }
     VeltaneDataStream* stream = files.CreateFileStream(name, READ_MODE);
     if (!stream || !stream->Open()) {
-        VELTANE_LOG_ERROR(LOGGER, "Object document [%s] exists but cannot be read", name.c_str());
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] exists but cannot be read", name.c_str());
         if (stream)
             files.DestoryFileStream(stream);
         return LOAD_RESULT::DAMAGED;
@@ -106,9 +94,10 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
     stream->GetAsString(text);
     stream->Close();
     files.DestoryFileStream(stream);
-    if (JsonStreamIO::ParseText(text, document))
+    std::string errors;
+    if (JsonStreamIO::ParseText(text, document, errors))
         return LOAD_RESULT::LOADED;
-    VELTANE_LOG_ERROR(LOGGER, "Object document [%s] is not valid JSON", name.c_str());
+    VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not valid JSON: %s", name.c_str(), errors.c_str());
     return LOAD_RESULT::DAMAGED;
 }
 
@@ -116,21 +105,14 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
 {
     const std::string backup =
         name.find(".json") != std::string::npos ? StringHelper::ReplaceAll(name, ".json", ".backup") : name + ".backup";
-    std::string text;
-    try {
-        Json::StyledWriter writer;
-        text = writer.write(document);
-    } catch (const std::exception& error) {
-        VELTANE_LOG_ERROR(LOGGER, "Object document [%s] could not be written out: %s", name.c_str(), error.what());
-        return false;
-    }
-    if (!WriteText(files, backup, text)) {
-        VELTANE_LOG_ERROR(LOGGER, "Backup [%s] could not be written; [%s] keeps its old content", backup.c_str(),
-                          name.c_str());
+    if (!WriteDocument(files, backup, document)) {
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be written; [%s] keeps its old content",
+                          backup.c_str(), name.c_str());
         return false;
     }
     if (!files.VeltaneCopyFile(backup, name, true)) {
-        VELTANE_LOG_ERROR(LOGGER, "Backup [%s] could not be copied over [%s]", backup.c_str(), name.c_str());
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be copied over [%s]", backup.c_str(),
+                          name.c_str());
         return false;
     }
     return true;

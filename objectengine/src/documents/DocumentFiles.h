@@ -1,3 +1,4 @@
+// The file side of path mode: document names, reading documents and replacing them safely.
 #pragma once
 
 #include <json/value.h>
@@ -26,7 +27,7 @@ std::string RuntimeSaveName(const std::string& name);
 
 enum class LOAD_RESULT { LOADED, MISSING, DAMAGED };
 // Reads and parses a document (a name relative to folder, or absolute); a parse
-// failure prints the reader's messages and leaves what the reader produced in
+// failure logs the reader's messages and leaves what the reader produced in
 // document. Anything under the name that cannot be read is DAMAGED.
 LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document);
 

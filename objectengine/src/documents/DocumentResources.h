@@ -1,3 +1,4 @@
+// The resource side of the object documents: loading, finding and saving "json" resources.
 #pragma once
 
 #include <json/value.h>

@@ -1,3 +1,4 @@
+// Calls a visitor with the value type through which a type code's values are read and written.
 #pragma once
 
 #include "ObjectEngineTypes.h"

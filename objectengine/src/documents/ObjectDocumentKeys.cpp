@@ -1,3 +1,4 @@
+// The member names of the object documents.
 #include "ObjectDocumentKeys.h"
 
 namespace ns_zarn {

@@ -1,22 +1,22 @@
+// ObjectEngineGameBuilder: building the game objects from "json" resources.
 #include "ObjectEngineGameBuilder.h"
 
 #include "DocumentResources.h"
 #include "DocumentValueTypes.h"
+#include "GuardedJson.h"
 #include "IObject.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectMetaData.h"
 #include "ObjectPropertyInfo.h"
 #include "ResourceManager.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 const Json::Value& DocumentOf(VeltaneJsoncppEntity* entity)
 {
@@ -33,12 +33,12 @@ ObjectEngineGameBuilder::~ObjectEngineGameBuilder() = default;
 // A member of the metadata document, or null when there is none.
 Json::Value* ObjectEngineGameBuilder::MetaDataPointer(const std::string& key) const
 {
-    return m_MetaDataEntity ? ObjectJson::ExistingMember(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
+    return m_MetaDataEntity ? GuardedJson::FindExisting(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
 }
 
 const Json::Value& ObjectEngineGameBuilder::MetaDataMember(const std::string& key) const
 {
-    return ObjectJson::Member(DocumentOf(m_MetaDataEntity), key);
+    return GuardedJson::Find(DocumentOf(m_MetaDataEntity), key);
 }
 
 Json::Value* ObjectEngineGameBuilder::GetGameObjectData() const
@@ -67,7 +67,7 @@ void ObjectEngineGameBuilder::Initialize(unsigned int rootResourceId)
         return;
     m_ResourceManager = ResourceManager::GetSingletonPtr();
     if (!m_ResourceManager) {
-        VELTANE_LOG_ERROR(LOGGER, "No resource manager to load root resource %u from", rootResourceId);
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "No resource manager to load root resource %u from", rootResourceId);
         return;
     }
     m_RootResourceId = rootResourceId;
@@ -95,11 +95,11 @@ ObjectPropertyInfo* ObjectEngineGameBuilder::CreateObjectPropertyInfo()
     if (!properties.isObject())
         return info;
     for (const std::string& name : properties.getMemberNames()) {
-        const Json::Value& entry = ObjectJson::Member(properties, name);
+        const Json::Value& entry = GuardedJson::Find(properties, name);
         unsigned int type = 0;
         unsigned int id = 0;
-        if (ObjectJson::Read(ObjectJson::Member(entry, TYPE), type) &&
-            ObjectJson::Read(ObjectJson::Member(entry, ID), id))
+        if (ObjectJson::Read(GuardedJson::Find(entry, TYPE), type) &&
+            ObjectJson::Read(GuardedJson::Find(entry, ID), id))
             FillPropertyInfo(info, type, id, entry);
     }
     return info;
@@ -109,7 +109,7 @@ void ObjectEngineGameBuilder::FillPropertyInfo(ObjectPropertyInfo* info, unsigne
                                                const Json::Value& entry)
 {
     bool own = false;
-    if (IsObjectType(type) && ObjectJson::Read(ObjectJson::Member(entry, OWN), own))
+    if (IsObjectType(type) && ObjectJson::Read(GuardedJson::Find(entry, OWN), own))
         info->InsertOwned(propertyId, own);
 }
 

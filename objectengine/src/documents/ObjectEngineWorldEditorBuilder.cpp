@@ -1,14 +1,16 @@
+// ObjectEngineWorldEditorBuilder: reading the project's documents, building the world and saving it.
 #include "ObjectEngineWorldEditorBuilder.h"
 
 #include "DocumentFiles.h"
 #include "DocumentResources.h"
 #include "FileSystem.h"
+#include "GuardedJson.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectMetaData.h"
 #include "ObjectPropertyInfo.h"
 #include "ResourceManager.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectJsonFormat.h"
 #include "VeltaneObjectManager.h"
@@ -16,8 +18,6 @@
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 VeltaneObjectManager& Manager()
 {
@@ -41,12 +41,12 @@ ObjectEngineWorldEditorBuilder::~ObjectEngineWorldEditorBuilder()
 // A member of the metadata document, or null when there is none.
 Json::Value* ObjectEngineWorldEditorBuilder::MetaDataPointer(const std::string& key) const
 {
-    return m_MetaDataEntity ? ObjectJson::ExistingMember(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
+    return m_MetaDataEntity ? GuardedJson::FindExisting(*m_MetaDataEntity->GetEntityPtr(), key) : nullptr;
 }
 
 const Json::Value& ObjectEngineWorldEditorBuilder::MetaDataMember(const std::string& key) const
 {
-    return ObjectJson::Member(m_MetaDataEntity ? *m_MetaDataEntity->GetEntityPtr() : Json::Value::nullSingleton(), key);
+    return GuardedJson::Find(m_MetaDataEntity ? *m_MetaDataEntity->GetEntityPtr() : Json::Value::nullSingleton(), key);
 }
 
 Json::Value* ObjectEngineWorldEditorBuilder::GetWorldEditorObjectData() const
@@ -86,7 +86,7 @@ void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder
     m_FileSystem->SetIngnoreHiden(false);
     m_RootEntity = new VeltaneJsoncppEntity();
     if (!LoadResource(m_JsonFolder + "/4.json", m_RootEntity))
-        VELTANE_LOG_ERROR(LOGGER, "Root document of [%s] could not be read; the project has no documents",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Root document of [%s] could not be read; the project has no documents",
                           m_JsonFolder.c_str());
     ParseRoot02(m_RootEntity);
     ParseMetaData();
@@ -102,11 +102,12 @@ bool ObjectEngineWorldEditorBuilder::LoadResource(const std::string& name, Velta
 
 bool ObjectEngineWorldEditorBuilder::DocumentName(const std::string& member, std::string& name) const
 {
-    const Json::Value& value = ObjectJson::Member(ObjectJson::Member(*m_RootEntity->GetEntityPtr(), ROOT), member);
+    const Json::Value& value = GuardedJson::Find(GuardedJson::Find(*m_RootEntity->GetEntityPtr(), ROOT), member);
     if (value.isNull())
         return false;
     if (!value.isString() || !DocumentFiles::IsNameInsideProject(value.asString())) {
-        VELTANE_LOG_ERROR(LOGGER, "Root member [%s] does not name a document inside the project; it is ignored",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
+                          "Root member [%s] does not name a document inside the project; it is ignored",
                           member.c_str());
         return false;
     }
@@ -121,7 +122,7 @@ void ObjectEngineWorldEditorBuilder::LoadDocument(const std::string& member, OBJ
     document.entity = new VeltaneJsoncppEntity();
     document.saveable = LoadResource(document.name, document.entity);
     if (!document.saveable)
-        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load and will not be saved in this session",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load and will not be saved in this session",
                           document.name.c_str());
     document.format = new VeltaneObjectJsonFormat(document.entity);
 }
@@ -149,7 +150,7 @@ void ObjectEngineWorldEditorBuilder::Initialize(unsigned int rootResourceId)
         return;
     m_ResourceManager = ResourceManager::GetSingletonPtr();
     if (!m_ResourceManager) {
-        VELTANE_LOG_ERROR(LOGGER, "No resource manager to load root resource %u from", rootResourceId);
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "No resource manager to load root resource %u from", rootResourceId);
         return;
     }
     m_RootResourceId = rootResourceId;
@@ -241,7 +242,7 @@ void ObjectEngineWorldEditorBuilder::DestoryObjectComplete(unsigned int id, ENUM
 bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
 {
     if (!document.saveable) {
-        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load in this session and is not saved",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load in this session and is not saved",
                           m_PathMode ? document.name.c_str() : std::to_string(document.resourceId).c_str());
         return false;
     }
@@ -276,20 +277,22 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
     if (!m_GameDocument.format)
         return true;
     if (!m_GameDocument.saveable) {
-        VELTANE_LOG_ERROR(LOGGER, "Document [%s] failed to load in this session; no save is written from it",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
+                          "Document [%s] failed to load in this session; no save is written from it",
                           m_GameDocument.name.c_str());
         return false;
     }
     const std::string saveName = DocumentFiles::RuntimeSaveName(m_GameDocument.name);
     if (saveName.empty()) {
-        VELTANE_LOG_ERROR(LOGGER, "No save name can be made from [%s]; nothing is saved", m_GameDocument.name.c_str());
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "No save name can be made from [%s]; nothing is saved",
+                          m_GameDocument.name.c_str());
         return false;
     }
     for (const std::string* other : {&m_GameDocument.name, &m_WorldEditDocument.name, &m_MetaDataName}) {
         static const std::string ROOT_NAME = "4.json";
         if ((!other->empty() && DocumentFiles::IsSameFile(m_JsonFolder, saveName, *other)) ||
             DocumentFiles::IsSameFile(m_JsonFolder, saveName, ROOT_NAME)) {
-            VELTANE_LOG_ERROR(LOGGER, "Save name [%s] names a document of the project; nothing is saved",
+            VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Save name [%s] names a document of the project; nothing is saved",
                               saveName.c_str());
             return false;
         }
@@ -300,7 +303,7 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
     if (saved.isObject()) {
         for (const std::string& name : saved.getMemberNames()) {
             unsigned int setting = NULL_OBJECT_ID;
-            const Json::Value& value = ObjectJson::Member(ObjectJson::Member(saved, name), SETTING);
+            const Json::Value& value = GuardedJson::Find(GuardedJson::Find(saved, name), SETTING);
             if (value.isNull() || !ObjectJson::Read(value, setting) || setting != 2)
                 saved.removeMember(name);
         }

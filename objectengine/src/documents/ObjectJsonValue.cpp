@@ -1,3 +1,4 @@
+// Guarded conversions between JSON values and the object engine's value types.
 #include "ObjectJsonValue.h"
 
 #include <cstdio>
@@ -31,26 +32,6 @@ Json::Value Components(const VECTOR& value, unsigned int count)
 }
 
 } // namespace
-
-const Json::Value& Member(const Json::Value& value, const std::string& key)
-{
-    if (!value.isObject())
-        return Json::Value::nullSingleton();
-    const Json::Value* found = value.find(key.data(), key.data() + key.size());
-    return found ? *found : Json::Value::nullSingleton();
-}
-
-Json::Value* MemberToWrite(Json::Value& parent, const std::string& key)
-{
-    if (!parent.isObject() && !parent.isNull())
-        return nullptr;
-    return &parent[key];
-}
-
-Json::Value* ExistingMember(Json::Value& parent, const std::string& key)
-{
-    return parent.isObject() && parent.isMember(key) ? &parent[key] : nullptr;
-}
 
 bool Read(const Json::Value& value, unsigned int& out)
 {

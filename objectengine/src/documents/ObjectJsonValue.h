@@ -1,3 +1,4 @@
+// Guarded conversions between JSON values and the object engine's value types.
 #pragma once
 
 #include "Vector2.h"
@@ -9,20 +10,6 @@
 #include <string>
 
 namespace ns_zarn::ObjectJson {
-
-// The logger of the object engine's document code.
-inline const char* const LOGGER = "ObjectEngine";
-
-// The member key of an object; a shared null value when value is no object or
-// has no such member. Never throws, whatever value holds.
-const Json::Value& Member(const Json::Value& value, const std::string& key);
-
-// Where a changed member goes: &parent[key], created as null when missing. Null
-// when parent holds neither an object nor null (JsonCpp would throw).
-Json::Value* MemberToWrite(Json::Value& parent, const std::string& key);
-
-// The member key of an object that has it; null otherwise. Creates nothing.
-Json::Value* ExistingMember(Json::Value& parent, const std::string& key);
 
 // Guarded conversions: false, with out unchanged, when JsonCpp would throw or the
 // value does not fit. Null converts as JsonCpp converts it (0, "", false).

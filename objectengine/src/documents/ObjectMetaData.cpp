@@ -1,10 +1,12 @@
+// ObjectMetaData: reading the metadata document and the object records.
 #include "ObjectMetaData.h"
 
 #include "DocumentValueTypes.h"
+#include "GuardedJson.h"
 #include "IObject.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectPropertyFactory.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
@@ -14,8 +16,6 @@
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 ObjectPropertyFactory& Factory()
 {
@@ -45,7 +45,8 @@ template <typename T>
 bool ReadElements(const Json::Value& array, unsigned int type, unsigned int propertyId, std::vector<T>& out)
 {
     if (!array.isArray()) {
-        VELTANE_LOG_WARNING(LOGGER, "Property %u: an array was expected, the value is skipped", propertyId);
+        VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u: an array was expected, the value is skipped",
+                            propertyId);
         return false;
     }
     out.reserve(array.size());
@@ -54,7 +55,8 @@ bool ReadElements(const Json::Value& array, unsigned int type, unsigned int prop
         if (ReadElement(array[i], type, element))
             out.push_back(element);
         else
-            VELTANE_LOG_WARNING(LOGGER, "Property %u: element %u has the wrong type and is skipped", propertyId, i);
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u: element %u has the wrong type and is skipped",
+                                propertyId, i);
     }
     return true;
 }
@@ -66,23 +68,24 @@ void ObjectMetaData::ParsePropertyMetaData(const Json::Value& properties)
     if (!properties.isObject())
         return;
     for (const std::string& name : properties.getMemberNames()) {
-        const Json::Value& entry = ObjectJson::Member(properties, name);
+        const Json::Value& entry = GuardedJson::Find(properties, name);
         unsigned int type = 0;
         unsigned int id = 0;
-        if (!ObjectJson::Read(ObjectJson::Member(entry, TYPE), type) ||
-            !ObjectJson::Read(ObjectJson::Member(entry, ID), id) || !IsValueType(type)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property definition [%s] has no valid id or type and is skipped",
+        if (!ObjectJson::Read(GuardedJson::Find(entry, TYPE), type) ||
+            !ObjectJson::Read(GuardedJson::Find(entry, ID), id) || !IsValueType(type)) {
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property definition [%s] has no valid id or type and is skipped",
                                 name.c_str());
             continue;
         }
         Factory().InsertProperyMetaData(id, {static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(type)});
-        const Json::Value& defaultValue = ObjectJson::Member(entry, DEFAULT);
+        const Json::Value& defaultValue = GuardedJson::Find(entry, DEFAULT);
         if (defaultValue.isNull() || !Factory().HaveProperty(id))
             continue;
         // A second definition of the id keeps the first one's type and default.
         VeltaneObjectProperty* made = Factory().CreateDefaultProperty(id, Factory().GetPropertyType(id));
         if (made && !MakeDefaultValue(made, defaultValue)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property %u: the default value has the wrong type; it has no default", id);
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Property %u: the default value has the wrong type; it has no default", id);
             Factory().DestoryDefaultProperty(id, made);
         }
     }
@@ -93,21 +96,21 @@ void ObjectMetaData::ParsePropertySetMetaData(const Json::Value& propertySets)
     if (!propertySets.isObject())
         return;
     for (const std::string& name : propertySets.getMemberNames()) {
-        const Json::Value& entry = ObjectJson::Member(propertySets, name);
+        const Json::Value& entry = GuardedJson::Find(propertySets, name);
         unsigned int id = 0;
-        if (!ObjectJson::Read(ObjectJson::Member(entry, ID), id) || m_PropertySets.count(id) != 0) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has no valid id or repeats one and is skipped",
+        if (!ObjectJson::Read(GuardedJson::Find(entry, ID), id) || m_PropertySets.count(id) != 0) {
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property set [%s] has no valid id or repeats one and is skipped",
                                 name.c_str());
             continue;
         }
         PROPERTY_SET& set = m_PropertySets[id];
-        const Json::Value& inherit = ObjectJson::Member(entry, INHERIT);
+        const Json::Value& inherit = GuardedJson::Find(entry, INHERIT);
         if (!inherit.isNull() && !ObjectJson::Read(inherit, set.parent)) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set [%s] has an invalid \"inherit\"; it inherits nothing",
-                                name.c_str());
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Property set [%s] has an invalid \"inherit\"; it inherits nothing", name.c_str());
             set.parent = NULL_OBJECT_ID;
         }
-        const Json::Value& properties = ObjectJson::Member(entry, PROPERTIES);
+        const Json::Value& properties = GuardedJson::Find(entry, PROPERTIES);
         for (Json::ArrayIndex i = 0; properties.isArray() && i < properties.size(); ++i) {
             unsigned int propertyId = 0;
             if (ObjectJson::Read(properties[i], propertyId))
@@ -129,8 +132,8 @@ void ObjectMetaData::InitializePropertySet(unsigned int setId)
         if (found == m_PropertySets.end() || found->second.initialized)
             break;
         if (!onChain.insert(current).second) {
-            VELTANE_LOG_WARNING(LOGGER, "Property set %u inherits from itself through its parents; the cycle is cut",
-                                current);
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Property set %u inherits from itself through its parents; the cycle is cut", current);
             break;
         }
         chain.push_back(current);
@@ -151,10 +154,10 @@ void ObjectMetaData::ParseObjectMetaData(const Json::Value& objectClasses)
         return;
     VeltaneObjectManager& manager = *VeltaneObjectEngine::GetSingleton().GetObjectManager();
     for (const std::string& name : objectClasses.getMemberNames()) {
-        const Json::Value& entry = ObjectJson::Member(objectClasses, name);
+        const Json::Value& entry = GuardedJson::Find(objectClasses, name);
         unsigned int classId = 0;
-        if (!ObjectJson::Read(ObjectJson::Member(entry, ID), classId)) {
-            VELTANE_LOG_WARNING(LOGGER, "Object class [%s] has no valid id and is skipped", name.c_str());
+        if (!ObjectJson::Read(GuardedJson::Find(entry, ID), classId)) {
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Object class [%s] has no valid id and is skipped", name.c_str());
             continue;
         }
         IObject* defaults = manager.CreateDefaultObject(classId);
@@ -165,13 +168,13 @@ void ObjectMetaData::ParseObjectMetaData(const Json::Value& objectClasses)
             if (!defaults->HaveProperty(prop))
                 defaults->AddDefaultProperty(prop);
         };
-        const Json::Value& properties = ObjectJson::Member(entry, PROPERTIES);
+        const Json::Value& properties = GuardedJson::Find(entry, PROPERTIES);
         for (Json::ArrayIndex i = 0; properties.isArray() && i < properties.size(); ++i) {
             unsigned int propertyId = 0;
             if (ObjectJson::Read(properties[i], propertyId))
                 addOnce(propertyId);
         }
-        const Json::Value& setMember = ObjectJson::Member(entry, OBJECT_PROPERTY_SET);
+        const Json::Value& setMember = GuardedJson::Find(entry, OBJECT_PROPERTY_SET);
         unsigned int setId = 0;
         if (setMember.isNull() || !ObjectJson::Read(setMember, setId))
             continue;
@@ -222,16 +225,16 @@ void ObjectMetaData::ParseObjectData(const Json::Value* document, unsigned int s
         return;
     VeltaneObjectManager& manager = *VeltaneObjectEngine::GetSingleton().GetObjectManager();
     for (const std::string& name : document->getMemberNames()) {
-        const Json::Value& record = ObjectJson::Member(*document, name);
+        const Json::Value& record = GuardedJson::Find(*document, name);
         unsigned int classId = 0;
         unsigned int id = 0;
         unsigned int setting = settingWhenNull;
-        const Json::Value& settingValue = ObjectJson::Member(record, SETTING);
-        if (!ObjectJson::Read(ObjectJson::Member(record, CLASS), classId) ||
-            !ObjectJson::Read(ObjectJson::Member(record, ID), id) ||
+        const Json::Value& settingValue = GuardedJson::Find(record, SETTING);
+        if (!ObjectJson::Read(GuardedJson::Find(record, CLASS), classId) ||
+            !ObjectJson::Read(GuardedJson::Find(record, ID), id) ||
             (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
-            VELTANE_LOG_WARNING(LOGGER, "Object record [%s] has an invalid id, class or setting and is skipped",
-                                name.c_str());
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Object record [%s] has an invalid id, class or setting and is skipped", name.c_str());
             continue;
         }
         // The id decides the party; a record whose id is taken is skipped.
@@ -246,16 +249,16 @@ void ObjectMetaData::FillObject(const Json::Value* document, ObjectListener* mir
         return;
     VeltaneObjectManager& manager = *VeltaneObjectEngine::GetSingleton().GetObjectManager();
     for (const std::string& name : document->getMemberNames()) {
-        const Json::Value& record = ObjectJson::Member(*document, name);
+        const Json::Value& record = GuardedJson::Find(*document, name);
         unsigned int id = NULL_OBJECT_ID;
-        IObject* object = ObjectJson::Read(ObjectJson::Member(record, ID), id) ? manager.GetIObject(id) : nullptr;
+        IObject* object = ObjectJson::Read(GuardedJson::Find(record, ID), id) ? manager.GetIObject(id) : nullptr;
         if (!object)
             continue;
-        const Json::Value& data = ObjectJson::Member(record, PROPERTY_DATA);
+        const Json::Value& data = GuardedJson::Find(record, PROPERTY_DATA);
         for (const std::string& propertyName : data.isObject() ? data.getMemberNames() : Json::Value::Members()) {
             unsigned int propertyId = 0;
             if (ObjectJson::ParseIdName(propertyName, propertyId))
-                ParseSingleProperty(object, propertyId, ObjectJson::Member(data, propertyName));
+                ParseSingleProperty(object, propertyId, GuardedJson::Find(data, propertyName));
         }
         // A record read twice (two records with one id) mirrors into the document once.
         const auto& listeners = object->GetListeners();
@@ -285,8 +288,8 @@ void ObjectMetaData::ParseSingleProperty(IObject* object, unsigned int propertyI
             if (ObjectJson::Read(value, single))
                 object->AddProperty(prop, single);
             else
-                VELTANE_LOG_WARNING(LOGGER, "Property %u of object %u has the wrong type and is skipped", propertyId,
-                                    object->GetId());
+                VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u of object %u has the wrong type and is skipped",
+                                    propertyId, object->GetId());
             return;
         }
         std::vector<T> elements;

@@ -1,3 +1,4 @@
+// ObjectMetaData: what both builders read from a project's metadata and object documents.
 #pragma once
 
 #include "ObjectDocumentKeys.h"

@@ -1,5 +1,7 @@
+// ObjectPropertyInfo: the property facts of the world editor and of the game.
 #include "ObjectPropertyInfo.h"
 
+#include "GuardedJson.h"
 #include "ObjectJsonValue.h"
 
 namespace ns_zarn {
@@ -17,7 +19,7 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE ObjectPropertyInfo::GetPropertyType(unsigned i
 
 const Json::Value* WorldEditorObjectPropertyInfo::Entry(unsigned int propertyId) const
 {
-    const Json::Value& entry = ObjectJson::Member(m_Properties, ObjectJson::IdName(propertyId));
+    const Json::Value& entry = GuardedJson::Find(m_Properties, ObjectJson::IdName(propertyId));
     return entry.isObject() ? &entry : nullptr;
 }
 
@@ -25,14 +27,14 @@ bool WorldEditorObjectPropertyInfo::IsOwned(unsigned int propertyId) const
 {
     const Json::Value* entry = Entry(propertyId);
     bool own = false;
-    return entry && ObjectJson::Read(ObjectJson::Member(*entry, OWN), own) && own;
+    return entry && ObjectJson::Read(GuardedJson::Find(*entry, OWN), own) && own;
 }
 
 std::string WorldEditorObjectPropertyInfo::GetPropertyText(unsigned int propertyId)
 {
     const Json::Value* entry = Entry(propertyId);
     std::string text;
-    if (!entry || !ObjectJson::Read(ObjectJson::Member(*entry, TEXT), text))
+    if (!entry || !ObjectJson::Read(GuardedJson::Find(*entry, TEXT), text))
         return std::string();
     return text;
 }
@@ -41,7 +43,7 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE WorldEditorObjectPropertyInfo::GetPropertyType
 {
     const Json::Value* entry = Entry(propertyId);
     unsigned int type = 0;
-    if (!entry || !ObjectJson::Read(ObjectJson::Member(*entry, TYPE), type) || type < PROPERTY_TYPE_ANY_OBJECT ||
+    if (!entry || !ObjectJson::Read(GuardedJson::Find(*entry, TYPE), type) || type < PROPERTY_TYPE_ANY_OBJECT ||
         type > PROPERTY_TYPE_VECTOR4_ARRAY)
         return NO_TYPE;
     return static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(type);

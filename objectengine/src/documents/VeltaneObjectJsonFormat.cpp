@@ -1,11 +1,13 @@
+// VeltaneObjectJsonFormat: mirroring every object change into the object-data document.
 #include "VeltaneObjectJsonFormat.h"
 
 #include "DocumentValueTypes.h"
+#include "GuardedJson.h"
+#include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectPropertyFactory.h"
 #include "PropertyValueAccess.h"
 #include "VeltaneJsoncppEntity.h"
-#include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 
 #include <type_traits>
@@ -14,8 +16,6 @@
 namespace ns_zarn {
 
 namespace {
-
-using ObjectJson::LOGGER;
 
 unsigned int DeclaredType(ENUM_OBJECT_PROPERTY prop)
 {
@@ -39,8 +39,8 @@ Json::Value ToDocument(const T& value, bool nullIds)
 
 void LogShape(const char* what, IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
-    VELTANE_LOG_WARNING(LOGGER, "Document of object %u, property %u: %s; the change is not mirrored", object->GetId(),
-                        static_cast<unsigned int>(prop), what);
+    VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Document of object %u, property %u: %s; the change is not mirrored",
+                        object->GetId(), static_cast<unsigned int>(prop), what);
 }
 
 } // namespace
@@ -52,18 +52,19 @@ VeltaneObjectJsonFormat::VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity)
 
 Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
 {
-    Json::Value* record = m_Document ? ObjectJson::MemberToWrite(*m_Document, ObjectJson::IdName(id)) : nullptr;
+    Json::Value* record = m_Document ? GuardedJson::FindOrCreate(*m_Document, ObjectJson::IdName(id)) : nullptr;
     if (record && (record->isObject() || record->isNull()))
         return record;
-    VELTANE_LOG_WARNING(LOGGER, "Document record of object %u is not a JSON object; the change is not mirrored", id);
+    VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                        "Document record of object %u is not a JSON object; the change is not mirrored", id);
     return nullptr;
 }
 
 Json::Value* VeltaneObjectJsonFormat::PropertyValue(IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
     Json::Value* record = Record(object->GetId());
-    Json::Value* data = record ? ObjectJson::MemberToWrite(*record, PROPERTY_DATA) : nullptr;
-    Json::Value* value = data ? ObjectJson::MemberToWrite(*data, ObjectJson::IdName(prop)) : nullptr;
+    Json::Value* data = record ? GuardedJson::FindOrCreate(*record, PROPERTY_DATA) : nullptr;
+    Json::Value* value = data ? GuardedJson::FindOrCreate(*data, ObjectJson::IdName(prop)) : nullptr;
     if (!value && record)
         LogShape("\"propertyData\" is not a JSON object", object, prop);
     return value;
@@ -121,8 +122,8 @@ void VeltaneObjectJsonFormat::DeletePropertyComplete(IObject* object, ENUM_OBJEC
                                                      const VeltaneObjectProperty*)
 {
     Json::Value* record =
-        m_Document ? ObjectJson::ExistingMember(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
-    Json::Value* data = record ? ObjectJson::ExistingMember(*record, PROPERTY_DATA) : nullptr;
+        m_Document ? GuardedJson::FindExisting(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
+    Json::Value* data = record ? GuardedJson::FindExisting(*record, PROPERTY_DATA) : nullptr;
     if (data && data->isObject())
         data->removeMember(ObjectJson::IdName(prop));
 }
@@ -191,6 +192,15 @@ void VeltaneObjectJsonFormat::PropertyEraseElement(IObject* object, ENUM_OBJECT_
         RemoveValueFromJsonArray(*array, index);
 }
 
+// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+//   void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+//       int element);
+//   void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+//       const int* elements, unsigned int count);
+//   void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int);
+//   void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int, int value);
+//   void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+//       unsigned int index, int, int value);
 #define VELTANE_DEFINE_FORMAT_HANDLERS(Type, Param)                                                                    \
     void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,       \
                                                  Param element)                                                        \

@@ -1,3 +1,4 @@
+// The object engine's undo records: properties, settings and objects.
 #include "EngineDataRecords.h"
 
 #include "VeltaneDataSnapshotFactory.h"

@@ -1,3 +1,4 @@
+// The object engine's undo records: properties, settings and objects.
 #pragma once
 
 #include "DataRecord.h"
@@ -24,6 +25,13 @@ protected:
 
     // Same kind of record for the same object.
     bool SameObject(const DataRecord* other) const;
+    // The collision key of a record of this object: the object id above the
+    // property id, or above a mark of the kind for setting and object records
+    // (no property id reaches those marks).
+    uint64_t KeyOf(uint32_t target) const { return uint64_t(m_ObjectId) << 32 | target; }
+    static constexpr uint32_t SETTING_TARGET = 0xFFFFFFFEu;
+    static constexpr uint32_t OBJECT_TARGET = 0xFFFFFFFDu;
+    static_assert(PROPERTY_ID_CAPACITY <= OBJECT_TARGET, "property ids stay below the kind marks");
 
     unsigned int m_ObjectId;
 };
@@ -39,6 +47,7 @@ public:
     const std::string& GetVeltaneClassName() const override { return CLASS_NAME; }
     bool CompareRecord(const DataRecord* other) const override;
     bool IsDisused() const override { return !m_Old && !m_New; }
+    uint64_t GetCollisionKey() const override { return KeyOf(m_Property); }
     uint8_t GetRecordType() const override { return PROPERTY_RECORD; }
 
     VeltaneDataSnapshot* GetOld() const { return m_Old; }
@@ -64,6 +73,7 @@ public:
     const std::string& GetVeltaneClassName() const override { return CLASS_NAME; }
     bool CompareRecord(const DataRecord* other) const override { return SameObject(other); }
     bool IsDisused() const override { return m_Old == m_New; }
+    uint64_t GetCollisionKey() const override { return KeyOf(SETTING_TARGET); }
     uint8_t GetRecordType() const override { return SETTING_RECORD; }
 
     unsigned int GetOld() const { return m_Old; }
@@ -94,6 +104,7 @@ public:
     const std::string& GetVeltaneClassName() const override { return CLASS_NAME; }
     bool CompareRecord(const DataRecord* other) const override { return SameObject(other); }
     bool IsDisused() const override { return !m_Old && !m_New; }
+    uint64_t GetCollisionKey() const override { return KeyOf(OBJECT_TARGET); }
     uint8_t GetRecordType() const override { return OBJECT_RECORD; }
 
     const OBJECT_KEY* GetOld() const { return m_Old; }

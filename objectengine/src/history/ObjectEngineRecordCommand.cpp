@@ -1,3 +1,4 @@
+// ObjectEngineRecordCommand: writes the engine's undo records back into the objects.
 #include "ObjectEngineRecordCommand.h"
 
 #include "EngineDataRecords.h"

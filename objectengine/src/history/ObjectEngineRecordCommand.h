@@ -1,3 +1,4 @@
+// ObjectEngineRecordCommand: writes the engine's undo records back into the objects.
 #pragma once
 
 #include "DataRecord.h"

@@ -1,3 +1,4 @@
+// VeltaneDataHistoryRecorder: turning object changes into undo records.
 #include "VeltaneDataHistoryRecorder.h"
 
 #include "EngineDataRecords.h"
@@ -38,9 +39,10 @@ void VeltaneDataHistoryRecorder::Uninitialize()
 
 bool VeltaneDataHistoryRecorder::CanRecord(ENUM_OBJECT_CLASS cls) const
 {
-    return m_History && m_CommandId != NULL_RECORD_COMMAND_ID && VeltaneDataLogSystem::GetSingletonPtr() == m_History &&
-           m_History->HaveBegunRecord() && m_History->IsRecording() && m_UndoingCount == 0 && m_RedoingCount == 0 &&
-           m_UnrecordedClasses.count(cls) == 0;
+    // The cheap tests first: every change of every object asks.
+    return m_UndoingCount == 0 && m_RedoingCount == 0 && m_History && m_CommandId != NULL_RECORD_COMMAND_ID &&
+           VeltaneDataLogSystem::GetSingletonPtr() == m_History && m_History->IsRecording() &&
+           m_History->HaveBegunRecord() && (m_UnrecordedClasses.empty() || m_UnrecordedClasses.count(cls) == 0);
 }
 
 void VeltaneDataHistoryRecorder::AddPropertyRecord(IObject& object, ENUM_OBJECT_PROPERTY prop,

@@ -1,3 +1,4 @@
+// VeltaneDataHistoryRecorder: turns every change of every engine object into undo records.
 #pragma once
 
 #include "IObject.h"
@@ -35,6 +36,12 @@ public:
     {
         RecordAfter(object, prop);
     }
+    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
+    //   void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int);
+    //   void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const int*, unsigned int);
+    //   void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int);
+    //   void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, int, int);
+    //   void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int, int);
 #define VELTANE_RECORD_AFTER_TYPED(Type, Param)                                                                        \
     void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override                              \
     {                                                                                                                  \

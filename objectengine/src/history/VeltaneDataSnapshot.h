@@ -1,3 +1,4 @@
+// The snapshots of property values that undo records keep.
 #pragma once
 
 #include "IObject.h"
@@ -112,6 +113,11 @@ private:
     ENUM_RECORDER_DATA_TYPE m_Type;
 };
 
+// Each use below declares one snapshot class; the first expands to:
+//   class DataSnapshotString : public DataSnapshotValue<std::string, RECORDER_DATA_STRING> {
+//   public:
+//       std::string GetClassName() const override { return "DataSnapshotString"; }
+//   };
 #define VELTANE_DECLARE_SNAPSHOT(Name, Base, Type, Code)                                                               \
     class Name : public Base<Type, Code> {                                                                             \
     public:                                                                                                            \

@@ -1,6 +1,7 @@
+// VeltaneDataSnapshotFactory and the snapshots: taking values and writing them back.
 #include "VeltaneDataSnapshotFactory.h"
 
-#include "VeltaneLogSystem.h"
+#include "ObjectEngineLog.h"
 
 namespace ns_zarn {
 
@@ -101,19 +102,19 @@ VeltaneDataSnapshot* VeltaneDataSnapshotFactory::CreateSnapshot(const VeltaneObj
         return nullptr;
     snapshot->SetData(property);
     const int type = property.GetPropertyType();
-    VELTANE_LOG_INFO("ObjectEngine", "VeltaneDataSnapshotFactory::CreateSnapshot: type[%d], ptr[%p]", type,
+    VELTANE_LOG_INFO(OBJECT_ENGINE_LOGGER, "VeltaneDataSnapshotFactory::CreateSnapshot: type[%d], ptr[%p]", type,
                      static_cast<void*>(snapshot));
-    VELTANE_LOG_INFO("ObjectEngine", "VeltaneDataSnapshotFactory::Insert: type[%d], ptr[%p]", type,
+    VELTANE_LOG_INFO(OBJECT_ENGINE_LOGGER, "VeltaneDataSnapshotFactory::Insert: type[%d], ptr[%p]", type,
                      static_cast<void*>(snapshot));
     return snapshot;
 }
 
 void VeltaneDataSnapshotFactory::DestoryDataSnapshot(VeltaneDataSnapshot* snapshot)
 {
-    VELTANE_LOG_INFO("ObjectEngine", "VeltaneDataSnapshotFactory::Destroy: ptr[%p] begin",
+    VELTANE_LOG_INFO(OBJECT_ENGINE_LOGGER, "VeltaneDataSnapshotFactory::Destroy: ptr[%p] begin",
                      static_cast<void*>(snapshot));
     delete snapshot;
-    VELTANE_LOG_INFO("ObjectEngine", "VeltaneDataSnapshotFactory::Destroy finish");
+    VELTANE_LOG_INFO(OBJECT_ENGINE_LOGGER, "VeltaneDataSnapshotFactory::Destroy finish");
 }
 
 void DestroySnapshot(VeltaneDataSnapshot* snapshot)

@@ -1,3 +1,4 @@
+// VeltaneDataSnapshotFactory: makes the snapshot that fits a property's type.
 #pragma once
 
 #include "Singleton.h"

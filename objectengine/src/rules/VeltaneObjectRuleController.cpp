@@ -1,3 +1,4 @@
+// VeltaneObjectRuleController: destroying owned objects and clearing references to destroyed ones.
 #include "VeltaneObjectRuleController.h"
 
 #include "ObjectPropertyCollection.h"
@@ -8,7 +9,9 @@ namespace ns_zarn {
 
 bool VeltaneObjectRuleController::IsOwning(ENUM_OBJECT_PROPERTY prop) const
 {
-    const ObjectPropertyCollection* collection = m_Collections ? m_Collections->GetPropertyCollection(prop) : nullptr;
+    if (!m_Collections || !m_Collections->HasOwningCollections())
+        return false;
+    const ObjectPropertyCollection* collection = m_Collections->GetPropertyCollection(prop);
     return collection && collection->IsOwnObject();
 }
 
@@ -108,9 +111,10 @@ void VeltaneObjectRuleController::DestoryObjectComplete(unsigned int, ENUM_OBJEC
 void VeltaneObjectRuleController::CollectOwnedIds(IObject* object)
 {
     m_PendingIds.clear();
-    std::vector<ENUM_OBJECT_PROPERTY> properties;
-    object->GetAllProperties(properties);
-    for (ENUM_OBJECT_PROPERTY prop : properties) {
+    if (!m_Collections || !m_Collections->HasOwningCollections())
+        return;
+    object->GetAllProperties(m_Properties);
+    for (ENUM_OBJECT_PROPERTY prop : m_Properties) {
         if (!IsOwning(prop))
             continue;
         const VeltaneObjectProperty& value = (*object)[prop];
@@ -129,11 +133,13 @@ void VeltaneObjectRuleController::ClearReferences(unsigned int id)
 {
     if (!m_Collections || !m_Objects)
         return;
-    std::vector<unsigned int> propertyIds;
-    m_Collections->GetAllPropertyCollection(propertyIds);
-    for (unsigned int propertyId : propertyIds) {
+    // Only object collections hold references. By index: the changes below may
+    // make new collections, which are then searched as well.
+    const std::vector<unsigned int>& propertyIds = m_Collections->GetObjectPropertyCollectionIds();
+    for (size_t i = 0; i < propertyIds.size(); ++i) {
+        const unsigned int propertyId = propertyIds[i];
         const ObjectPropertyCollection* collection = m_Collections->GetPropertyCollection(propertyId);
-        if (!collection || collection->GetCollectionType() != ObjectPropertyCollectionManager::COLLECTION_OBJECT)
+        if (!collection)
             continue;
         std::vector<unsigned int> holders;
         collection->Search(id, holders);

@@ -1,10 +1,10 @@
 // Object ids and property ids at the edge of what the engine can store, through
 // every layer at once: documents, object manager, property factory and columns.
+#include "LogCapture.h"
 #include "ObjectPropertyCollection.h"
 #include "ObjectPropertyCollectionManager.h"
 #include "ObjectPropertyFactory.h"
 #include "ProjectFixture.h"
-#include "support/LogCapture.h"
 
 namespace ns_zarn::test {
 
@@ -34,7 +34,7 @@ protected:
         WriteJsonFile("1.json", world);
     }
 
-    LogCapture m_Log;
+    LogCapture m_Log{"ObjectEngine"};
 };
 
 TEST_F(IdCapacityTest, ObjectsAreRefusedWhereNoColumnCouldHoldTheirValues)

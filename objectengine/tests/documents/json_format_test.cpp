@@ -1,3 +1,4 @@
+// Tests of the JSON mirror of the objects.
 #include "ProjectFixture.h"
 #include "VeltaneJsoncppEntity.h"
 #include "VeltaneObjectJsonFormat.h"

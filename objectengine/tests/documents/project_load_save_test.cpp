@@ -1,3 +1,4 @@
+// Tests of loading a project's documents.
 #include "ObjectEngineWorldEditorBuilder.h"
 #include "ObjectPropertyFactory.h"
 #include "ObjectPropertyInfo.h"

@@ -1,3 +1,4 @@
+// Tests of saving a project's documents.
 #include "ProjectFixture.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Tests of the documents as "json" resources (resource mode).
 #include "JsoncppResourcePlugin.h"
 #include "ObjectPropertyInfo.h"
 #include "ProjectFixture.h"

@@ -1,3 +1,4 @@
+// Tests that random values of every type survive a save and a load.
 #include "ProjectFixture.h"
 
 #include <random>

@@ -1,3 +1,4 @@
+// Tests of the ownership and reference rules.
 #include "ProjectFixture.h"
 
 #ifndef VELTANE_RUNTIME_BUILD

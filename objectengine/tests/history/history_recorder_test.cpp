@@ -1,3 +1,4 @@
+// Tests of recording object changes into the undo history, and undo and redo.
 #include "EngineFixture.h"
 #include "IObject.h"
 #include "VeltaneDataLogSystem.h"

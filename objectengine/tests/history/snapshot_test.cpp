@@ -1,3 +1,4 @@
+// Tests of the value snapshots of the undo records.
 #include "EngineFixture.h"
 #include "IObject.h"
 #include "VeltaneDataSnapshotFactory.h"

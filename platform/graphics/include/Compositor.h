@@ -1,4 +1,6 @@
 #pragma once
+// A compositor on the CPU: instant channels of render textures and nodes of clear and
+// unwrap passes, as the light-map bake draws its G-buffers.
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgrePixelFormat.h>
@@ -8,6 +10,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The bake reaches the compositor through the graphics root.
+#include "GraphicsRoot.h"
 
 namespace Ogre {
 class Renderable;
@@ -148,22 +153,6 @@ public:
 
 private:
     std::unique_ptr<CompositorWorkspace> m_Workspace;
-};
-
-// The graphics root of the editor build as the bake meets it: materials and the
-// compositor.
-class GraphicsRoot {
-public:
-    GraphicsRoot();
-    ~GraphicsRoot();
-    GraphicsRoot(const GraphicsRoot&) = delete;
-    GraphicsRoot& operator=(const GraphicsRoot&) = delete;
-    CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
-    MaterialManager* GetMaterialManager() const { return m_Materials.get(); }
-
-private:
-    std::unique_ptr<MaterialManager> m_Materials;
-    std::unique_ptr<CompositorManager> m_Compositor;
 };
 
 } // namespace ns_zarn

@@ -1,41 +1,59 @@
 #pragma once
 
+#include "Color.h"
+#include "GraphicsObject.h"
 #include "Vector3.h"
+#include "Vector4.h"
 
-#include <memory>
 #include <string>
 
 namespace Ogre {
 class Light;
-class SceneNode;
-} // namespace Ogre
+}
 
 namespace ns_zarn {
 
-// A light of the scene as the light-map methods see it: its kind, position and
-// direction, and the OGRE light that carries attenuation, cone and colour.
-class GraphicsLightObject {
+// A light: of the scene (made by GraphicsRoot::AddLight) or on its own (the lights
+// the light-map bake is given). Its kind, position and direction, colours,
+// attenuation and spot cone live in the OGRE light; getters return what was set.
+class GraphicsLightObject : public GraphicsObject {
 public:
     enum ENUM_TYPE { TYPE_POINT = 0, TYPE_DIRECTIONAL = 1, TYPE_SPOT = 2 };
 
+    // A light outside any scene.
     GraphicsLightObject(const std::string& name, ENUM_TYPE type);
-    ~GraphicsLightObject();
-    GraphicsLightObject(const GraphicsLightObject&) = delete;
-    GraphicsLightObject& operator=(const GraphicsLightObject&) = delete;
+    GraphicsLightObject(GraphicsScene& scene, uint32_t id, uint32_t mask, ENUM_TYPE type, const Color& diffuse,
+                        const Color& specular);
 
-    ENUM_TYPE GetType() const { return m_Type; }
-    void SetPosition(const Vector3& position);
-    Vector3 GetPosition() const;
+    // The light's own kind; through a GraphicsObject it answers OBJECT_TYPE_LIGHT.
+    ENUM_TYPE GetType() const { return m_LightType; }
+    Ogre::Light* GetLight() const { return m_Light; }
+
     // The direction the light travels in (from the light towards what it lights),
     // normalised; a zero vector is refused (logged) and keeps the previous one.
     void SetDirection(const Vector3& direction);
     Vector3 GetDirection() const;
-    Ogre::Light* GetLight() const { return m_Light.get(); }
+    void SetDiffuseColor(const Color& colour);
+    Color GetDiffuseColor() const;
+    void SetSpecularColor(const Color& colour);
+    Color GetSpecularColor() const;
+    // Range, constant, linear and quadratic factors.
+    void SetAttenuation(const Vector4& attenuation);
+    Vector4 GetAttenuation() const;
+    // Inner and outer cone angles in radians and the falloff between them.
+    void SetSpotlightParam(const Vector3& innerOuterFalloff);
+    Vector3 GetSpotlightParam() const;
+    // Whether the light casts shadows.
+    void CastShadow(bool cast);
+
+    bool KeepsHeightWhenPlaced() const override { return true; }
+    std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
 
 private:
-    ENUM_TYPE m_Type;
-    std::unique_ptr<Ogre::Light> m_Light;
-    std::unique_ptr<Ogre::SceneNode> m_Node;
+    void MakeLight(Ogre::Light* light, ENUM_TYPE type);
+
+    ENUM_TYPE m_LightType;
+    Ogre::Light* m_Light = nullptr;
 };
 
 } // namespace ns_zarn

@@ -19,6 +19,7 @@ namespace ns_zarn {
 class GraphicsLightObject;
 class GraphicsRoot;
 class LightMapRenderable;
+class VeltaneWorkQueue;
 
 enum ENUM_LIGHTMAP_METHOD {
     LIGHTMAP_METHOD_NONE = 0,
@@ -76,6 +77,10 @@ public:
     LightMapGenerator(const LightMapGenerator&) = delete;
     LightMapGenerator& operator=(const LightMapGenerator&) = delete;
 
+    // The living generator; one is made on first use, so it exists without a root.
+    static LightMapGenerator* GetSingletonPtr();
+    static LightMapGenerator& GetSingleton() { return *GetSingletonPtr(); }
+
     // Methods by number. The generator owns an added method; one held before under
     // the same number is deleted. A null method is refused (logged).
     void AddMethod(ENUM_LIGHTMAP_METHOD number, LightMapMethod* method);
@@ -88,6 +93,14 @@ public:
     bool LoadLightMapPlugin(const std::string& path);
     // Calls UnloadGPUModule and closes the library.
     void UnloadLightMapPlugin();
+    // Loads the GPU light-map plug-in from beside the program (or the library folder
+    // next to it); false (logged) when it is not there or does not load.
+    bool LoadGpuMethod();
+
+    // The work queue bakes run on (the caller's; null runs them at once). It must
+    // outlive the shut-down of the graphics root that bakes on it.
+    void SetWorkQueue(VeltaneWorkQueue* queue) { m_WorkQueue = queue; }
+    VeltaneWorkQueue* GetWorkQueue() const { return m_WorkQueue; }
 
     // Geometry and lights of the next bake.
     void SetGeometry(const std::vector<Vertex>& vertices, const std::vector<Triangle>& triangles);
@@ -125,6 +138,7 @@ private:
     std::unique_ptr<GraphicsRoot> m_Root;
     DynamicLibrary m_Plugin;
     void (*m_UnloadEntry)() = nullptr;
+    VeltaneWorkQueue* m_WorkQueue = nullptr;
 };
 
 } // namespace ns_zarn

@@ -1,62 +1,54 @@
 #pragma once
 
+#include "Material.h"
 #include "Singleton.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <vector>
 
 namespace ns_zarn {
 
-// A material as far as the light-map bake uses one: the unwrap switches that make a
-// pass draw geometry in light-map space and the G-buffer of positions and normals.
-class Material {
-public:
-    Material(const std::string& name, uint32_t index) : m_Name(name), m_Index(index) {}
-
-    const std::string& GetName() const { return m_Name; }
-    uint32_t GetIndex() const { return m_Index; }
-    void SetUvUnwrap(bool unwrap, bool flipV)
-    {
-        m_UvUnwrap = unwrap;
-        m_FlipV = flipV;
-    }
-    bool IsUvUnwrap() const { return m_UvUnwrap; }
-    void SetCreateGBufferPosNormal(bool create) { m_GbufferPosNormal = create; }
-    bool IsCreateGBufferPosNormal() const { return m_GbufferPosNormal; }
-    // Keeps the material when unused materials are purged.
-    void Retain() { ++m_RetainCount; }
-    uint32_t GetRetainCount() const { return m_RetainCount; }
-    // Makes the switches take effect for the next draw.
-    void Reload() { m_Loaded = true; }
-    bool IsLoaded() const { return m_Loaded; }
-
-private:
-    std::string m_Name;
-    uint32_t m_Index;
-    bool m_UvUnwrap = false;
-    bool m_FlipV = false;
-    bool m_GbufferPosNormal = false;
-    bool m_Loaded = false;
-    uint32_t m_RetainCount = 0;
-};
-
-// Materials by name; the index of a material is its position of creation.
+// The materials by index and by name. The index of a material is the handle of its
+// "material" resource: materials are loaded from those resources, and Create makes
+// one when the resource manager serves the type. Materials whose names begin with
+// "Zarn/" are the library's own and never become resources; they, and materials
+// made without a resource manager, take indices from 0x40000000 up.
 class MaterialManager : public Singleton<MaterialManager> {
 public:
-    MaterialManager() = default;
+    static constexpr uint32_t OWN_INDEX_BASE = 0x40000000;
+
+    MaterialManager();
+    ~MaterialManager();
     MaterialManager(const MaterialManager&) = delete;
     MaterialManager& operator=(const MaterialManager&) = delete;
 
-    bool Exist(const std::string& name) const { return GetMaterial(name) != nullptr; }
-    Material* GetMaterial(const std::string& name) const;
-    Material* GetMaterialByIndex(uint32_t index) const;
+    // The living manager; one is made on first use, so the manager always exists.
+    static MaterialManager* GetSingletonPtr();
+    static MaterialManager& GetSingleton() { return *GetSingletonPtr(); }
+
     // The material of that name, made when absent.
     Material* Create(const std::string& name);
+    // A material of that name with the settings of a new one: an existing one keeps
+    // its index and is reset.
+    Material* Recreate(const std::string& name);
+    // By index: a material known already, else one loaded from the material resource
+    // of that handle; null when there is none.
+    Material* GetMaterial(uint32_t index);
+    Material* GetMaterial(const std::string& name) const;
+    bool Exist(const std::string& name) const { return GetMaterial(name) != nullptr; }
+    // Forgets every material (their resources stay).
+    void CleanAllResources();
 
 private:
-    std::vector<std::unique_ptr<Material>> m_Materials;
+    Material* Add(const std::string& name, uint32_t index);
+
+    // Taken by every member: the light-map bake asks for its material from a worker.
+    mutable std::recursive_mutex m_Lock;
+    std::map<uint32_t, std::unique_ptr<Material>> m_Materials;
+    uint32_t m_NextOwnIndex = OWN_INDEX_BASE;
 };
 
 } // namespace ns_zarn

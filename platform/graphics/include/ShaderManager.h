@@ -15,7 +15,9 @@ struct ShaderProperty;
 // generator plug-in, which registers them when its LoadShaderGenerator runs.
 class ShaderManager : public Singleton<ShaderManager> {
 public:
-    enum ENUM_SHADER_LANGUAGE {
+    // A fixed underlying type: an unknown value that a caller passes is one the
+    // code handles, not undefined behaviour.
+    enum ENUM_SHADER_LANGUAGE : int {
         SHADER_LANGUAGE_HLSL10 = 0,
         SHADER_LANGUAGE_HLSL = 1,
         SHADER_LANGUAGE_GLSL = 2,

@@ -1,10 +1,10 @@
 // Entry points the graphics library calls after opening the plug-in.
+#include "GraphicsLog.h"
 #include "ShaderManager.h"
 #include "ShaderWriterGLSL.h"
 #include "ShaderWriterGLSLES.h"
 #include "ShaderWriterHLSL.h"
 #include "ShaderWriterHLSL10.h"
-#include "VeltaneLogSystem.h"
 
 using ns_zarn::ShaderManager;
 
@@ -14,7 +14,7 @@ __attribute__((visibility("default"))) void LoadShaderGenerator()
 {
     ShaderManager* manager = ShaderManager::GetSingletonPtr();
     if (!manager) {
-        VELTANE_LOG_ERROR("Graphics", "No shader manager exists to take the shader writers");
+        VELTANE_LOG_ERROR(ns_zarn::GRAPHICS_LOGGER, "No shader manager exists to take the shader writers");
         return;
     }
     manager->AddShaderWriter(ShaderManager::SHADER_LANGUAGE_GLSL, new ns_zarn::ShaderWriterGLSL());

@@ -1,8 +1,7 @@
+// ShaderWriter: composing vertex and fragment programs from the material and effect switches.
 #include "ShaderWriter.h"
 
 #include "StringHelper.h"
-
-#include <algorithm>
 
 namespace ns_zarn {
 
@@ -145,15 +144,10 @@ std::string ShaderWriter::Num(int32_t value)
     return StringHelper::ConvertToString(value, 10);
 }
 
-int32_t ShaderWriter::LightLoopCount() const
-{
-    return std::max<int32_t>(m_Property->lightCount, 1);
-}
-
-std::vector<std::string> ShaderWriter::ShadowSuffixes(int32_t lights) const
+std::vector<std::string> ShaderWriter::ShadowSuffixes() const
 {
     std::vector<std::string> suffixes;
-    for (int32_t i = 0; i < lights; ++i) {
+    for (int32_t i = 0; i < m_Property->lightCount; ++i) {
         if (m_Property->usePssm && i == 0) {
             for (int32_t j = 0; j < m_Property->splitCount; ++j)
                 suffixes.push_back(Num(0) + "_" + Num(j));

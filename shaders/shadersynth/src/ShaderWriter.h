@@ -1,3 +1,4 @@
+// ShaderWriter: the base of the language writers of the shader generator.
 #pragma once
 
 #include "ShaderProperty.h"
@@ -135,15 +136,14 @@ protected:
     static std::string Num(int32_t value);
     // The first three components of a matrix-vector product.
     std::string ProductXYZ(const std::string& matrix, const std::string& vector);
-    // Light loops that run at least once: shadow outputs and positions, light directions.
-    int32_t LightLoopCount() const;
     enum INTERFACE_SIDE { VERTEX_OUTPUTS, FRAGMENT_INPUTS };
     // Appends the declarations of the interface between the two programs: the vertex
     // outputs or the fragment inputs, one fresh TEXCOORD semantic each, in one order.
     void WriteInterfaceParameters(INTERFACE_SIDE side);
-    // Suffixes of the per-light shadow names ("0_0", "0_1", ... for the splits of
-    // light 0 with PSSM, else the light index), in declaration order.
-    std::vector<std::string> ShadowSuffixes(int32_t lights) const;
+    // Suffixes of the shadow names of the pass's lights ("0_0", "0_1", ... for the
+    // splits of light 0 with PSSM, else the light index), in declaration order. Every
+    // shadow declaration and every shadow text of both programs follows this one list.
+    std::vector<std::string> ShadowSuffixes() const;
     // A matrix whose row k gathers component k of every argument: type(vector(a.x,b.x,..),vector(a.y,..),..).
     static std::string GatherComponents(const std::string& matrixType, const std::string& vectorType,
                                         const std::vector<std::string>& arguments);

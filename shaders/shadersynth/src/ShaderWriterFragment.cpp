@@ -27,7 +27,7 @@ void ShaderWriter::WriteFragmentUniformParameters()
     if (p.useLightingMap)
         m_FragmentStream << LSampler2D("lightingMap");
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(p.lightCount))
+        for (const std::string& suffix : ShadowSuffixes())
             m_FragmentStream << LSampler2D("shadowMap" + suffix);
         if (p.usePssm)
             m_FragmentStream << v4 << " pssm_points; \n";

@@ -1,3 +1,4 @@
+// ShaderWriterGLSL: the GLSL 1.50 dialect of the shader generator.
 #include "ShaderWriterGLSL.h"
 
 namespace ns_zarn {

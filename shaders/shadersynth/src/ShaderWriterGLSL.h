@@ -1,3 +1,4 @@
+// ShaderWriterGLSL: the GLSL 1.50 dialect of the shader generator.
 #pragma once
 
 #include "ShaderWriterGLSLFamily.h"

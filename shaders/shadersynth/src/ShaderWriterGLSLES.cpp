@@ -1,3 +1,4 @@
+// ShaderWriterGLSLES: the GLSL ES 1.00 dialect of the shader generator.
 #include "ShaderWriterGLSLES.h"
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// ShaderWriterGLSLFamily: what the GLSL dialects of the shader generator share.
 #include "ShaderWriterGLSLFamily.h"
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// ShaderWriterGLSLFamily: what the GLSL dialects of the shader generator share.
 #pragma once
 
 #include "ShaderWriter.h"

@@ -1,3 +1,4 @@
+// ShaderWriterHLSL: the HLSL dialect of the shader generator.
 #include "ShaderWriterHLSL.h"
 
 namespace ns_zarn {

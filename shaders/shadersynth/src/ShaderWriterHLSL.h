@@ -1,3 +1,4 @@
+// ShaderWriterHLSL: the HLSL dialect of the shader generator.
 #pragma once
 
 #include "ShaderWriterHLSLFamily.h"

@@ -1,3 +1,4 @@
+// ShaderWriterHLSL10: the Direct3D 10 HLSL dialect of the shader generator.
 #include "ShaderWriterHLSL10.h"
 
 namespace ns_zarn {

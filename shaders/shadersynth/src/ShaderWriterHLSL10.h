@@ -1,3 +1,4 @@
+// ShaderWriterHLSL10: the Direct3D 10 HLSL dialect of the shader generator.
 #pragma once
 
 #include "ShaderWriterHLSLFamily.h"

@@ -1,3 +1,4 @@
+// ShaderWriterHLSLFamily: what the HLSL dialects of the shader generator share.
 #include "ShaderWriterHLSLFamily.h"
 
 namespace ns_zarn {
@@ -89,7 +90,7 @@ void ShaderWriterHLSLFamily::WriteFragmentMain()
     if (p.passDepth)
         m_FragmentStream << "float2 oDepth = input.oDepth; \n";
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(p.lightCount))
+        for (const std::string& suffix : ShadowSuffixes())
             m_FragmentStream << "float4 oLightSpacePos" << suffix << " = input.oLightSpacePos" << suffix << "; \n";
     }
     if (p.useVertexColour)

@@ -1,3 +1,4 @@
+// ShaderWriterHLSLFamily: what the HLSL dialects of the shader generator share.
 #pragma once
 
 #include "ShaderWriter.h"

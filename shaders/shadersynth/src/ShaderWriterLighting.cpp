@@ -9,7 +9,8 @@ namespace ns_zarn {
 std::string ShaderWriter::WriteLightDir()
 {
     const ShaderProperty& p = *m_Property;
-    for (int32_t light = 0; light < LightLoopCount(); ++light) {
+    // Only the pass's lights: a light without its light<i>_position uniform has no direction.
+    for (int32_t light = 0; light < p.lightCount; ++light) {
         const std::string i = Num(light);
         m_FragmentStream << LVector3() << " lightdir" << i << " = -light" << i << "_position.xyz; \n";
         if (p.useLightAttenuation)
@@ -103,7 +104,8 @@ std::string ShaderWriter::WriteShadow(int light)
     if (p.usePssm && light == 0) {
         static const char* const SPLIT_LIMITS[] = {"x", "y", "z", "w"};
         text << "float localdepth = 1.0; \nfloat depth = 1.0; \n" << LVector2() << " temp_shadow_texcoord; \n";
-        const int32_t splits = std::min<int32_t>(std::max<int32_t>(p.splitCount, 1), 4);
+        // Only the splits whose maps the pass declares, at most the four of pssm_points.
+        const int32_t splits = std::min<int32_t>(p.splitCount, 4);
         for (int32_t split = 0; split < splits; ++split) {
             const std::string position = "oLightSpacePos0_" + Num(split);
             text << (split == 0 ? "" : "else ") << "if(oProjPosition.z<pssm_points." << SPLIT_LIMITS[split]
@@ -133,13 +135,18 @@ std::string ShaderWriter::WriteLightingMap()
     std::stringstream text;
     text << v4 << " lightingMapColor = " << LSampleTex("lightingMap", LEXP("fuv"))
          << "; \nfloat lightingMapFactor = lightingMapColor.r; \n";
-    if (p.receiveShadow) {
-        text << "float localdepth = (oLightSpacePos0.z)/100.0; \n"
-             << LVector2()
-             << " temp_shadow_texcoord = oLightSpacePos0.xy/oLightSpacePos0.w;\n"
+    // Light 0's shadow map darkens the map: its single map, or with PSSM its first
+    // split. Light 0's names come first and are the only ones that begin with 0; a
+    // pass where light 0 has no map has no shadow on its lighting map.
+    const std::vector<std::string> shadows = p.receiveShadow ? ShadowSuffixes() : std::vector<std::string>();
+    if (!shadows.empty() && shadows.front().rfind('0', 0) == 0) {
+        const std::string position = "oLightSpacePos" + shadows.front();
+        text << "float localdepth = (" << position << ".z)/100.0; \n"
+             << LVector2() << " temp_shadow_texcoord = " << position << ".xy/" << position
+             << ".w;\n"
                 "if(temp_shadow_texcoord.x>=0.0&&temp_shadow_texcoord.x<=1.0&& \n"
                 "\ttemp_shadow_texcoord.y>=0.0&&temp_shadow_texcoord.y<=1.0) {\nfloat depth = "
-             << LSampleTex("shadowMap0", "temp_shadow_texcoord")
+             << LSampleTex("shadowMap" + shadows.front(), "temp_shadow_texcoord")
              << ".x; \nif (depth < localdepth&& localdepth<=1.0) {\n\tlightingMapFactor = 0.1; }}\n";
     }
     text << v4 << " lightingColor = " << v4 << "(lightingMapFactor,lightingMapFactor,lightingMapFactor,1.0); \n";

@@ -109,7 +109,8 @@ void ShaderWriter::CreateFragmentLogicTree()
     keepOrRemove(specular, p.useSpecular, "specularColor", p.useSpecular ? WriteSpecular() : std::string());
     keepOrRemove(specularLight, p.useSpecularLight, "specularLight", std::string());
 
-    if (p.useTexture)
+    // Without a layer there is no texture to sample; the next source takes over.
+    if (p.useTexture && p.textureLayerCount > 0)
         keepOrRemove(texture, true, "texture_color", WriteTexture());
     else if (p.useCubicTexture)
         keepOrRemove(texture, true, "texture_color", WriteCubicTexture());

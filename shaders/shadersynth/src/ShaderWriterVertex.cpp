@@ -25,7 +25,7 @@ void ShaderWriter::WriteVertexUniformParameters()
         m_VertexStream << matrix << " worldViewProj; \n";
     }
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(p.lightCount))
+        for (const std::string& suffix : ShadowSuffixes())
             m_VertexStream << matrix << " texWorldViewProjMatrix" << suffix << "; \n";
     }
     if (p.usePoseAnimation)
@@ -81,9 +81,7 @@ void ShaderWriter::WriteInterfaceParameters(INTERFACE_SIDE side)
     if (p.passPosition)
         declare(TYPE_VECTOR4, "oPosition");
     if (p.receiveShadow) {
-        // The vertex side writes light 0 even for a pass that names no light.
-        const int32_t lights = side == VERTEX_OUTPUTS ? LightLoopCount() : p.lightCount;
-        for (const std::string& suffix : ShadowSuffixes(lights))
+        for (const std::string& suffix : ShadowSuffixes())
             declare(TYPE_VECTOR4, "oLightSpacePos" + suffix);
     }
     if (p.useVertexColour)
@@ -146,7 +144,7 @@ void ShaderWriter::WriteVertexMain()
     if (p.useTexcoord0)
         m_VertexStream << LEXP("vouv0") << " = " << LEXP("vuv0") << "; \n";
     if (p.receiveShadow) {
-        for (const std::string& suffix : ShadowSuffixes(LightLoopCount()))
+        for (const std::string& suffix : ShadowSuffixes())
             m_VertexStream << LEXP("volspos") << suffix << " = "
                            << LMatrixVectorMul("texWorldViewProjMatrix" + suffix, "iposition") << "; \n";
     }

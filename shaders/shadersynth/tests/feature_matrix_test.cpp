@@ -1,16 +1,21 @@
 // Every switch alone (with the switches whose names its text reads) and the
 // combinations the generator's documentation names, written in all four languages
-// and checked by glslangValidator. A few combinations cannot be accepted by a
-// language because of the fixed text the generator must write; they are listed in
-// KNOWN_REJECTIONS with the reason, and the test checks that they stay rejected.
+// and checked by glslangValidator, each stage alone and the two together: GLSL and
+// GLSL ES pairs are linked, and in every language the values the vertex stage
+// passes on must be those the fragment stage receives. A few combinations cannot
+// be accepted by a language because of the fixed text the generator must write;
+// they are listed in KnownRejections with the reason. One of them that becomes
+// accepted is reported, so that it can be taken off the list; it does not fail.
 #include "ExposedWriter.h"
 #include "ProgramValidator.h"
 #include "ShaderManager.h"
+#include "StageInterface.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 
 namespace ns_zarn::test {
@@ -109,6 +114,12 @@ const std::vector<FeatureCase>& FeatureCases()
              p.useLightAttenuation = true;
          }},
         {"useTexture", [](ShaderProperty& p) { Textured(p, 1); }},
+        {"useTextureWithoutLayers", [](ShaderProperty& p) { Textured(p, 0); }},
+        {"useTextureWithoutLayersOverCubicTexture",
+         [](ShaderProperty& p) {
+             Textured(p, 0);
+             p.useCubicTexture = p.passPosition = true;
+         }},
         {"useCubicTexture", [](ShaderProperty& p) { p.useCubicTexture = p.passPosition = true; }},
         {"useCubeMapping",
          [](ShaderProperty& p) {
@@ -126,6 +137,19 @@ const std::vector<FeatureCase>& FeatureCases()
          [](ShaderProperty& p) {
              p.receiveShadow = true;
              p.lightCount = 1;
+         }},
+        // A shadow pass without lights, with the outputs after the shadow positions
+        // that give away a difference in the numbering of the two stages.
+        {"receiveShadowWithoutLights",
+         [](ShaderProperty& p) {
+             p.receiveShadow = p.useVertexColour = p.passDepth = true;
+             p.lightCount = 0;
+         }},
+        {"usePssmWithoutLights",
+         [](ShaderProperty& p) {
+             p.receiveShadow = p.usePssm = p.useVertexColour = true;
+             p.lightCount = 0;
+             p.splitCount = 3;
          }},
         {"usePssm",
          [](ShaderProperty& p) {
@@ -273,6 +297,38 @@ const std::vector<FeatureCase>& FeatureCases()
              p.useLightingMap = p.useTexcoord0 = p.receiveShadow = true;
              p.lightCount = 1;
          }},
+        {"LightingMapWithShadowWithoutLights",
+         [](ShaderProperty& p) {
+             p.useLightingMap = p.useTexcoord0 = p.receiveShadow = true;
+             p.lightCount = 0;
+         }},
+        {"LightingMapWithSplitShadow",
+         [](ShaderProperty& p) {
+             p.useLightingMap = p.useTexcoord0 = p.receiveShadow = p.usePssm = true;
+             p.lightCount = 1;
+             p.splitCount = 2;
+         }},
+        {"LitDiffuseAndSpecularWithoutLights",
+         [](ShaderProperty& p) {
+             Diffuse(p);
+             Specular(p);
+             p.useLightAttenuation = true;
+             p.lightCount = 0;
+         }},
+        {"ShadowedDiffuseWithoutSplits",
+         [](ShaderProperty& p) {
+             Diffuse(p);
+             p.receiveShadow = p.usePssm = p.passProjPosition = true;
+             p.lightCount = 2;
+             p.splitCount = 0;
+         }},
+        {"NegativeCounts",
+         [](ShaderProperty& p) {
+             Diffuse(p);
+             Textured(p, -1);
+             p.receiveShadow = p.usePssm = p.useUvMultiplier = true;
+             p.lightCount = p.splitCount = p.blendMapCount = -1;
+         }},
         {"ShadowedDiffuseTwoLightsThreeSplits",
          [](ShaderProperty& p) {
              Diffuse(p);
@@ -409,15 +465,26 @@ TEST_P(FeatureMatrix, ProgramsAreAcceptedUnlessListedAsRejected)
         const ProgramValidator::Result vertexResult = ProgramValidator::Check(language, true, vertex, folder.Path());
         const ProgramValidator::Result fragmentResult =
             ProgramValidator::Check(language, false, fragment, folder.Path());
-        const bool accepted = vertexResult.accepted && fragmentResult.accepted;
+        const ProgramValidator::Result linkResult =
+            ProgramValidator::IsHlsl(language) ? ProgramValidator::Result{true, ""}
+                                               : ProgramValidator::Link(language, vertex, fragment, folder.Path());
+        const std::string interfaceDifferences = CompareStageInterfaces(language, vertex, fragment);
+        const bool accepted =
+            vertexResult.accepted && fragmentResult.accepted && linkResult.accepted && interfaceDifferences.empty();
         const bool expectRejection = listed != KnownRejections().end() && listed->second.count(language) != 0;
-        const std::string report = std::string(LanguageName(language)) + "\n--- vertex program:\n" + vertex +
-                                   "\n--- validator:\n" + vertexResult.log + "\n--- fragment program:\n" + fragment +
-                                   "\n--- validator:\n" + fragmentResult.log;
-        if (expectRejection)
-            EXPECT_FALSE(accepted) << "listed as rejected but accepted: " << report;
-        else
-            EXPECT_TRUE(accepted) << report;
+        if (expectRejection) {
+            if (accepted)
+                std::cout << "[   NOTE   ] " << featureCase.name << " in " << LanguageName(language)
+                          << " is accepted now: take it off KnownRejections\n";
+            continue;
+        }
+        EXPECT_TRUE(accepted) << LanguageName(language) << "\n--- vertex program:\n"
+                              << vertex << "\n--- validator:\n"
+                              << vertexResult.log << "\n--- fragment program:\n"
+                              << fragment << "\n--- validator:\n"
+                              << fragmentResult.log << "\n--- link:\n"
+                              << linkResult.log << "\n--- stage interfaces:\n"
+                              << interfaceDifferences;
     }
 }
 

@@ -12,16 +12,15 @@ std::string GLSLFragment(ShaderProperty& property)
     return writer.Fragment(property);
 }
 
-TEST(LightingSnippets, WithoutLightsOnlyLightZeroDirectionAndEmptySums)
+TEST(LightingSnippets, WithoutLightsNoLightTermsAndEmptySums)
 {
     ShaderProperty property;
-    property.useLighting = property.useDiffuse = property.useSpecular = true;
+    property.useLighting = property.useDiffuse = property.useSpecular = property.useLightAttenuation = true;
     const std::string fragment = GLSLFragment(property);
-    EXPECT_NE(fragment.find("vec3 lightdir0 = -light0_position.xyz; \nif(light0_position.w == 1.0) \n"
-                            "\tlightdir0 = normalize(light0_position.xyz - oPosition.xyz); \n"),
-              std::string::npos)
-        << fragment;
-    EXPECT_EQ(fragment.find("lightdir1"), std::string::npos);
+    // No light has its position uniform, so no light direction is written either.
+    EXPECT_EQ(fragment.find("light0_position"), std::string::npos) << fragment;
+    EXPECT_EQ(fragment.find("lightdir0"), std::string::npos);
+    EXPECT_EQ(fragment.find("light_attenuation0"), std::string::npos);
     EXPECT_EQ(fragment.find("tempdiffuseFactor0"), std::string::npos);
     EXPECT_EQ(fragment.find("half_dir0"), std::string::npos);
     EXPECT_NE(fragment.find("vec4 diffuseColor = vec4(0.0,0.0,0.0,0.0); \nvec4 tempDiffuseColor; \n"),
@@ -61,8 +60,9 @@ TEST(LightingSnippets, ShadowSplitBlocksFollowTheSplitCount)
 {
     const struct {
         int32_t splits;
+        size_t firstBlocks;
         size_t elseIfBlocks;
-    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 3}};
+    } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {4, 1, 3}, {6, 1, 3}};
     for (const auto& c : cases) {
         ShaderProperty property;
         property.useLighting = property.useDiffuse = property.receiveShadow = property.usePssm = true;
@@ -73,7 +73,7 @@ TEST(LightingSnippets, ShadowSplitBlocksFollowTheSplitCount)
         EXPECT_EQ(Count(fragment, "if(oProjPosition.z<pssm_points.x){ \n temp_shadow_texcoord = "
                                   "oLightSpacePos0_0.xy/oLightSpacePos0_0.w; \n\tdepth = "
                                   "shadowMap0_0.Sample(g_sampler2D,temp_shadow_texcoord).x; \n"),
-                  1u)
+                  c.firstBlocks)
             << c.splits;
         EXPECT_EQ(Count(fragment, "else if(oProjPosition.z<pssm_points."), c.elseIfBlocks) << c.splits;
         EXPECT_EQ(fragment.find("oLightSpacePos0_4.xy"), std::string::npos);
@@ -175,6 +175,43 @@ TEST(LightingSnippets, SimulatedDiffuseAndLightingMapShadow)
         << text;
 }
 
+TEST(LightingSnippets, LightingMapShadowReadsLightZerosFirstMap)
+{
+    const struct {
+        const char* pass;
+        int32_t lights;
+        bool pssm;
+        int32_t splits;
+        const char* map; // empty: no shadow on the lighting map
+    } cases[] = {
+        {"one light", 1, false, 0, "0"},      {"two splits", 1, true, 2, "0_0"},          {"no light", 0, false, 0, ""},
+        {"no light, splits", 0, true, 2, ""}, {"light 0 without splits", 2, true, 0, ""},
+    };
+    for (const auto& c : cases) {
+        ShaderProperty property;
+        property.useLightingMap = property.receiveShadow = property.useTexcoord0 = true;
+        property.lightCount = c.lights;
+        property.usePssm = c.pssm;
+        property.splitCount = c.splits;
+        const std::string fragment = GLSLFragment(property);
+        const std::string map = c.map;
+        if (map.empty()) {
+            EXPECT_EQ(fragment.find("lightingMapFactor = 0.1"), std::string::npos) << c.pass << "\n" << fragment;
+            continue;
+        }
+        EXPECT_NE(fragment.find("float localdepth = (oLightSpacePos" + map +
+                                ".z)/100.0; \n"
+                                "vec2 temp_shadow_texcoord = oLightSpacePos" +
+                                map + ".xy/oLightSpacePos" + map + ".w;\n"),
+                  std::string::npos)
+            << c.pass << "\n"
+            << fragment;
+        EXPECT_NE(fragment.find("float depth = texture(shadowMap" + map + ",temp_shadow_texcoord).x; \n"),
+                  std::string::npos)
+            << c.pass;
+    }
+}
+
 // The texture block of a pass with the given layers and blend maps (GLSL).
 std::string TextureBlock(int32_t layers, int32_t blendMaps, bool uvMultiplier = false)
 {
@@ -194,8 +231,10 @@ TEST(TexturingSnippets, LayerCountsAndBlendShares)
         int32_t blendMaps;
         std::string block;
     } cases[] = {
-        {0, 0, "vec4 texture_color = texture(texMap0,oUv0); \nretColor = texture_color; \n"},
-        {0, 2, "vec4 texture_color = texture(texMap0,oUv0); \nretColor = texture_color; \n"},
+        // Without a layer there is no texture to sample and no texture term.
+        {-1, 0, ""},
+        {0, 0, ""},
+        {0, 2, ""},
         {1, 0, "vec4 texture_color = texture(texMap0,oUv0); \nretColor = texture_color; \n"},
         {2, 0,
          "vec4 texture_color = texture(texMap0,oUv0); \nvec4 layer_blend_color0 = vec4(0.5,0.5,0.5,0.5); \n"
@@ -214,6 +253,18 @@ TEST(TexturingSnippets, LayerCountsAndBlendShares)
         EXPECT_EQ(block, c.block) << c.layers << " layers, " << c.blendMaps << " blend maps";
         EXPECT_EQ(block.find("inf"), std::string::npos);
     }
+}
+
+TEST(TexturingSnippets, WithoutLayersTheNextTextureSourceTakesOver)
+{
+    ShaderProperty property;
+    property.useTexture = true;
+    property.textureLayerCount = 0;
+    EXPECT_EQ(GLSLFragment(property).find("texMap0"), std::string::npos);
+    property.useCubicTexture = true;
+    const std::string fragment = GLSLFragment(property);
+    EXPECT_EQ(fragment.find("texMap0"), std::string::npos) << fragment;
+    EXPECT_NE(fragment.find("vec4 texture_color = texture(cubictexMap,cubicuv); \n"), std::string::npos);
 }
 
 TEST(TexturingSnippets, SixLayersUseOneBlendMapAndOneEvenShare)

@@ -52,15 +52,18 @@ TEST(VertexProgram, ShadowSplitsOfLightZeroComeFirstInUniformsOutputsAndMain)
               std::string::npos);
 }
 
-TEST(VertexProgram, ShadowOutputOfLightZeroIsWrittenEvenWithoutLights)
+TEST(VertexProgram, ShadowPassWithoutLightsPassesNoLightSpacePosition)
 {
     ShaderProperty property;
     property.receiveShadow = true;
-    GLSLWriter writer;
-    const std::string vertex = writer.Vertex(property);
-    EXPECT_EQ(vertex.find("texWorldViewProjMatrix0;"), std::string::npos) << "no uniform for a pass without lights";
-    EXPECT_NE(vertex.find("out vec4 oLightSpacePos0; \n"), std::string::npos);
-    EXPECT_NE(vertex.find("oLightSpacePos0 = texWorldViewProjMatrix0*iposition; \n"), std::string::npos);
+    for (bool pssm : {false, true}) {
+        property.usePssm = pssm;
+        property.splitCount = 2;
+        GLSLWriter writer;
+        const std::string vertex = writer.Vertex(property);
+        EXPECT_EQ(vertex.find("texWorldViewProjMatrix"), std::string::npos) << vertex;
+        EXPECT_EQ(vertex.find("oLightSpacePos"), std::string::npos) << vertex;
+    }
 }
 
 TEST(VertexProgram, InstancedNormalLinesComeBeforeThePlainNormalCopy)

@@ -1,3 +1,4 @@
+// What a caller asks of one Tavik compile and what it gets back.
 #pragma once
 
 #include <cstdint>

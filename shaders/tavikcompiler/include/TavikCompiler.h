@@ -1,3 +1,4 @@
+// TavikCompiler: the entry of the Tavik shading-language compiler.
 #pragma once
 
 #include "TavikCompileTypes.h"

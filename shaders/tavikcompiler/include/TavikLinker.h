@@ -1,3 +1,4 @@
+// TavikLinker: merges the programs of a compile's nodes into one linked program.
 #pragma once
 
 #include "TavikSyntaxTree.h"

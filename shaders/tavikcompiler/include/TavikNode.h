@@ -1,3 +1,4 @@
+// TavikNode: one named piece of Tavik source from the node library.
 #pragma once
 
 #include "TavikSyntaxTree.h"

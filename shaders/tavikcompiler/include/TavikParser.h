@@ -1,3 +1,4 @@
+// TavikParser: the parser of the Tavik shading language.
 #pragma once
 
 #include "TavikSyntaxTree.h"
@@ -50,8 +51,8 @@ private:
     ENUM_TOKEN ParseToken(std::string& text);
     void ParseNumber(std::string& text);
     bool CheckSkip(char c);
-    std::string GetLocation() const;
-    void ReportError(const std::string& message);
+    // Logs the message with the current line and character, printf style.
+    void ReportError(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     static bool IsVarType(ENUM_TOKEN token);
     static bool IsGlobalBuffer(ENUM_TOKEN token);

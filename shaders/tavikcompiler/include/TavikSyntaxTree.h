@@ -1,3 +1,4 @@
+// The Tavik syntax tree.
 #pragma once
 
 #include "TavikToken.h"

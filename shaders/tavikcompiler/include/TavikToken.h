@@ -1,3 +1,4 @@
+// The numbering of Tavik tokens, keywords and syntax-tree node kinds.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// TavikTranslator: writes a linked program as the text of one shading language.
 #pragma once
 
 #include "TavikCompileTypes.h"

@@ -1,3 +1,4 @@
+// TavikTranslatorGLSL: writes linked programs as GLSL 1.50.
 #pragma once
 
 #include "TavikTranslator.h"

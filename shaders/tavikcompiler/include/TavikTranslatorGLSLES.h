@@ -1,3 +1,4 @@
+// TavikTranslatorGLSLES: writes linked programs as GLSL ES 1.00.
 #pragma once
 
 #include "TavikTranslatorGLSL.h"

@@ -1,3 +1,4 @@
+// TavikTranslatorHLSL: writes linked programs as HLSL.
 #pragma once
 
 #include "TavikTranslator.h"

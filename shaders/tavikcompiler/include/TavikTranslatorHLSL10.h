@@ -1,3 +1,4 @@
+// TavikTranslatorHLSL10: writes linked programs as Direct3D 10 HLSL.
 #pragma once
 
 #include "TavikTranslatorHLSL.h"

@@ -1,3 +1,4 @@
+// TavikCompiler: reading the node library and compiling the nodes of one pass.
 #include "TavikCompiler.h"
 
 #include "TavikLinker.h"
@@ -6,8 +7,7 @@
 #include "TavikTranslatorGLSLES.h"
 #include "TavikTranslatorHLSL10.h"
 
-#include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
 #include <algorithm>
 #include <fstream>
@@ -84,7 +84,7 @@ void TavikCompiler::LoadNodeDefinition(const std::string& path)
 {
     std::ifstream file(path);
     if (!file) {
-        VELTANE_LOG_ERROR("Graphics", "%s", ("Can't Find File: " + path).c_str());
+        VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "Can't Find File: %s", path.c_str());
         return;
     }
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -101,10 +101,9 @@ void TavikCompiler::LoadNodeDefinition(const std::string& path)
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
         const Json::Value& element = root[i];
         if (!IsWellFormedNode(element)) {
-            VELTANE_LOG_ERROR("Graphics", "%s",
-                              ("TavikCompiler: node " + StringHelper::ConvertToString(static_cast<uint32_t>(i)) +
-                               " of " + path + " has a value of the wrong type; skipped")
-                                  .c_str());
+            VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER,
+                              "TavikCompiler: node %u of %s has a value of the wrong type; skipped",
+                              static_cast<unsigned int>(i), path.c_str());
             continue;
         }
         std::unique_ptr<TavikNode> node = MakeNode(element);
@@ -117,7 +116,7 @@ void TavikCompiler::Compile(const PassProperty& property, ShaderOutput& output)
 {
     std::unique_ptr<TavikTranslator> translator = CreateTranslator(property.language);
     if (!translator) {
-        VELTANE_LOG_ERROR("Graphics", "%s", ("TavikCompiler: unknown language " + property.language).c_str());
+        VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikCompiler: unknown language %s", property.language.c_str());
         return;
     }
     TavikParser parser;
@@ -127,7 +126,7 @@ void TavikCompiler::Compile(const PassProperty& property, ShaderOutput& output)
     for (const std::string& name : property.nodeNames) {
         auto found = m_NodeLibrary.find(name);
         if (found == m_NodeLibrary.end()) {
-            VELTANE_LOG_ERROR("Graphics", "%s", ("TavikCompiler: unknown node " + name).c_str());
+            VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikCompiler: unknown node %s", name.c_str());
             continue;
         }
         TavikNode* node = found->second.get();

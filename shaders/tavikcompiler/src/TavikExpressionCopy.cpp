@@ -1,3 +1,4 @@
+// Deep copies of Tavik expression trees.
 #include "TavikExpressionCopy.h"
 
 namespace ns_zarn {

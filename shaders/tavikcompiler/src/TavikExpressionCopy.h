@@ -1,3 +1,4 @@
+// Deep copies of Tavik expression trees.
 #pragma once
 
 #include "TavikSyntaxTree.h"

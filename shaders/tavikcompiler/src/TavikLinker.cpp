@@ -4,7 +4,7 @@
 #include "TavikNode.h"
 
 #include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
 #include <algorithm>
 
@@ -25,8 +25,8 @@ void TavikLinker::Link(const TavikMacroValues& macros, std::vector<TavikNode*>& 
                                   [&](const TavikNode* node) { return CheckNodeReference(placed, all, node); });
         if (ready == nodes.end()) {
             // Nodes that wait on each other: the rest keeps the order it was given in.
-            VELTANE_LOG_ERROR("Graphics", "%s",
-                              ("TavikLinker: node " + nodes.front()->GetName() + " is in a reference cycle!").c_str());
+            VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikLinker: node %s is in a reference cycle!",
+                              nodes.front()->GetName().c_str());
             order.insert(order.end(), nodes.begin(), nodes.end());
             nodes.clear();
             break;
@@ -78,7 +78,7 @@ void TavikLinker::MergeDeclare(std::vector<TavikDeclare*>& list, const TavikDecl
         return;
     }
     if (reportConflict)
-        VELTANE_LOG_ERROR("Graphics", "%s", ("TavikLinker: declare " + name + " conflicts!").c_str());
+        VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikLinker: declare %s conflicts!", name.c_str());
 }
 
 std::string TavikLinker::ReplaceName(const std::string& name) const

@@ -3,7 +3,7 @@
 #include "TavikLinker.h"
 
 #include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
 #include <cmath>
 #include <limits>
@@ -120,10 +120,8 @@ void TavikLinker::ExpandFor(const TavikMacroValues& macros, const std::string& m
     endIndex = value->second;
     for (int64_t index = startIndex; index < endIndex; ++index) {
         if (m_ForRepetitions >= MAX_FOR_REPETITIONS) {
-            VELTANE_LOG_ERROR("Graphics", "%s",
-                              ("TavikLinker: #for " + macroName + " exceeds " +
-                               StringHelper::ConvertToString(MAX_FOR_REPETITIONS) + " repetitions!")
-                                  .c_str());
+            VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "TavikLinker: #for %s exceeds %d repetitions!", macroName.c_str(),
+                              static_cast<int>(MAX_FOR_REPETITIONS));
             break;
         }
         ++m_ForRepetitions;

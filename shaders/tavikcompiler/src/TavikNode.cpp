@@ -1,3 +1,4 @@
+// TavikNode: a node's source and its parse cached per language.
 #include "TavikNode.h"
 
 #include "TavikParser.h"

@@ -1,3 +1,4 @@
+// TavikParser::NestingScope: limits how deep the grammar nests.
 #pragma once
 
 #include "TavikParser.h"

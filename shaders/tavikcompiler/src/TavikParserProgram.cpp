@@ -5,7 +5,7 @@
 #include "TavikParserNesting.h"
 
 #include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
 #include <memory>
 
@@ -59,7 +59,7 @@ private:
 
 void TavikParser::Parse(const std::string& text, TavikProgram& program)
 {
-    VELTANE_LOG_INFO("Graphics", "Tavik Compiler: Compiler Start");
+    VELTANE_LOG_INFO(TAVIK_COMPILER_LOGGER, "Tavik Compiler: Compiler Start");
     Reset(text);
     for (;;) {
         SkipSpace();
@@ -69,7 +69,7 @@ void TavikParser::Parse(const std::string& text, TavikProgram& program)
     }
     m_SourceText = nullptr;
     m_SourceLength = m_Position = 0;
-    VELTANE_LOG_INFO("Graphics", "Tavik Compiler: Compiler End");
+    VELTANE_LOG_INFO(TAVIK_COMPILER_LOGGER, "Tavik Compiler: Compiler End");
 }
 
 void TavikParser::ParseProgramSegment(TavikProgram& program)
@@ -98,7 +98,7 @@ void TavikParser::ParseProgramSegment(TavikProgram& program)
     } else if (token == TOKEN_SINGLE_COMMENT || token == TOKEN_MULTI_COMMENT_BEGIN) {
         program.comments.push_back(ParseComment(token));
     } else {
-        ReportError("invalid var declare:" + text);
+        ReportError("invalid var declare:%s", text.c_str());
         SkipLine();
     }
 }
@@ -187,7 +187,7 @@ bool TavikParser::ParseMarcoForHeader(std::string& macroName, int32_t& startInde
 {
     std::string name;
     if (ParseToken(name) != TOKEN_VARIABLE) {
-        ReportError("not valid marco name:" + name);
+        ReportError("not valid marco name:%s", name.c_str());
         SkipLine();
         return false;
     }
@@ -196,7 +196,7 @@ bool TavikParser::ParseMarcoForHeader(std::string& macroName, int32_t& startInde
         return false;
     std::string number;
     if (ParseToken(number) != TOKEN_NUMBER) {
-        ReportError("not valid number:" + number);
+        ReportError("not valid number:%s", number.c_str());
         SkipLine();
         return false;
     }
@@ -229,7 +229,7 @@ TavikDeclare* TavikParser::ParseGlobalDeclare(ENUM_TOKEN bufferType)
         if (!closed)
             return nullptr;
     } else if (token != TOKEN_SEMICOLON) {
-        ReportError("invalid end of line :" + text);
+        ReportError("invalid end of line :%s", text.c_str());
         SkipLine();
         return nullptr;
     }
@@ -247,12 +247,12 @@ bool TavikParser::ParseVarDeclare(ENUM_TOKEN& varType, std::string& name)
     std::string text;
     ENUM_TOKEN type = ParseToken(text);
     if (!IsVarType(type)) {
-        ReportError("invalid var type:" + text);
+        ReportError("invalid var type:%s", text.c_str());
         SkipLine();
         return false;
     }
     if (ParseToken(text) != TOKEN_VARIABLE) {
-        ReportError("not valid var:" + text);
+        ReportError("not valid var:%s", text.c_str());
         SkipLine();
         return false;
     }
@@ -268,7 +268,7 @@ TavikRegister* TavikParser::ParseRegister()
     if (CurrentByte() == '(') {
         PeekNext();
         if (ParseToken(text) != TOKEN_VARIABLE) {
-            ReportError("not valid var:" + text);
+            ReportError("not valid var:%s", text.c_str());
             SkipLine();
             return nullptr;
         }
@@ -287,7 +287,7 @@ TavikRegister* TavikParser::ParseRegister()
 
     ENUM_TOKEN token = ParseToken(text);
     if (!IsRegister(token)) {
-        ReportError("need a register symbol:" + text);
+        ReportError("need a register symbol:%s", text.c_str());
         SkipLine();
         return nullptr;
     }
@@ -301,7 +301,7 @@ TavikFunction* TavikParser::ParseFunction(ENUM_TOKEN returnType)
 {
     std::string name;
     if (ParseToken(name) != TOKEN_VARIABLE)
-        ReportError("not valid var:" + name); // kept as the name; the line goes on
+        ReportError("not valid var:%s", name.c_str()); // kept as the name; the line goes on
 
     auto* function = new TavikFunction();
     function->returnType = returnType;

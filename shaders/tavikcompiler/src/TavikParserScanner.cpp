@@ -2,9 +2,10 @@
 // tokens, the saved location and the error report.
 #include "TavikParser.h"
 
-#include "StringHelper.h"
-#include "VeltaneLogSystem.h"
+#include "TavikCompilerLog.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 
@@ -348,22 +349,27 @@ bool TavikParser::CheckSkip(char c)
         PeekNext();
         return true;
     }
-    ReportError(std::string("miss '") + c + "':");
+    ReportError("miss '%c':", c);
     SkipLine();
     return false;
 }
 
-std::string TavikParser::GetLocation() const
+void TavikParser::ReportError(const char* format, ...)
 {
-    return "Tavik Compiler(line:" + StringHelper::ConvertToString(m_LineIndex + 1) +
-           ",ch:" + StringHelper::ConvertToString(m_CharIndex + 1) + "): ";
-}
-
-void TavikParser::ReportError(const std::string& message)
-{
-    // The source text may hold "%": it goes to the log as a value, never as the format.
-    std::string line = GetLocation() + message;
-    VELTANE_LOG_ERROR("Graphics", "%s", line.c_str());
+    va_list arguments;
+    va_start(arguments, format);
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    std::string message(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0)
+        std::vsnprintf(message.data(), message.size() + 1, format, arguments);
+    va_end(arguments);
+    // The message may quote source text holding "%": it goes to the log as a value,
+    // never as the format.
+    VELTANE_LOG_ERROR(TAVIK_COMPILER_LOGGER, "Tavik Compiler(line:%u,ch:%u): %s", m_LineIndex + 1, m_CharIndex + 1,
+                      message.c_str());
 }
 
 bool TavikParser::IsVarType(ENUM_TOKEN token)

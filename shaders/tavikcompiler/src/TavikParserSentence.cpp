@@ -56,7 +56,7 @@ TavikSentence* TavikParser::ParseSentence()
     case TOKEN_NONE:
         // Nothing was consumed: skip the line so that the enclosing loop moves on.
         if (!Eof()) {
-            ReportError(std::string("invalid sentence:") + static_cast<char>(CurrentByte()));
+            ReportError("invalid sentence:%c", static_cast<char>(CurrentByte()));
             SkipLine();
         }
         return nullptr;
@@ -70,7 +70,7 @@ TavikSentence* TavikParser::ParseDefinitionSentence(ENUM_TOKEN varType, const st
     PushLoction();
     std::string name;
     if (ParseToken(name) != TOKEN_VARIABLE) {
-        ReportError("not valid var:" + name);
+        ReportError("not valid var:%s", name.c_str());
         SkipLine();
         return nullptr;
     }
@@ -96,7 +96,7 @@ TavikSentence* TavikParser::ParseDefinitionSentence(ENUM_TOKEN varType, const st
         PeekNext();
         break;
     default:
-        ReportError("wrong var definition:" + name);
+        ReportError("wrong var definition:%s", name.c_str());
         SkipLine();
         return nullptr;
     }
@@ -127,7 +127,7 @@ TavikAssignSentence* TavikParser::ParseAssignSentence(ENUM_TOKEN firstToken, con
         std::string operatorText;
         assignOperator = ParseToken(operatorText);
         if (!IsAssignOperator(assignOperator)) {
-            ReportError("need assign operator :" + operatorText);
+            ReportError("need assign operator :%s", operatorText.c_str());
             SkipLine();
             return nullptr;
         }
@@ -157,7 +157,7 @@ TavikSentence* TavikParser::ParseControlSentence(ENUM_TOKEN control)
         std::string text;
         if (ParseToken(text) == TOKEN_IF)
             return ParseIfSentence(true);
-        ReportError("need if:" + text);
+        ReportError("need if:%s", text.c_str());
         SkipLine();
         return nullptr;
     }

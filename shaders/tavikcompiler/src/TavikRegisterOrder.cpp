@@ -1,3 +1,4 @@
+// The order in which varyings are declared, by register.
 #include "TavikRegisterOrder.h"
 
 #include "StringHelper.h"

@@ -1,3 +1,4 @@
+// The Tavik syntax tree: its nodes' destruction of what they own.
 #include "TavikSyntaxTree.h"
 
 namespace ns_zarn {

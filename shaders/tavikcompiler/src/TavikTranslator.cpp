@@ -1,3 +1,4 @@
+// TavikTranslator: the sections, statements and expressions every target language shares.
 #include "TavikTranslator.h"
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// TavikTranslatorGLSL: the GLSL 1.50 text of a linked program.
 #include "TavikTranslatorGLSL.h"
 
 #include "StringHelper.h"

@@ -1,3 +1,4 @@
+// TavikTranslatorGLSLES: the GLSL ES 1.00 text of a linked program.
 #include "TavikTranslatorGLSLES.h"
 
 #include "TavikRegisterOrder.h"

@@ -1,3 +1,4 @@
+// TavikTranslatorHLSL: the HLSL text of a linked program.
 #include "TavikTranslatorHLSL.h"
 
 #include "StringHelper.h"

@@ -1,3 +1,4 @@
+// TavikTranslatorHLSL10: the Direct3D 10 HLSL text of a linked program.
 #include "TavikTranslatorHLSL10.h"
 
 #include "TavikRegisterOrder.h"

@@ -1,3 +1,4 @@
+// Tests of the Tavik compiler's entry: the node library and compiles.
 #include "TavikCompiler.h"
 #include "TavikTestSupport.h"
 
@@ -18,15 +19,10 @@ class TavikCompilerDriverTest : public TavikParserTest {
 protected:
     void SetUp() override
     {
-        TavikParserTest::SetUp();
         std::filesystem::create_directories(m_Folder / "tavik");
         ASSERT_EQ(chdir(m_Folder.Path().c_str()), 0);
     }
-    void TearDown() override
-    {
-        ASSERT_EQ(chdir("/"), 0);
-        TavikParserTest::TearDown();
-    }
+    void TearDown() override { ASSERT_EQ(chdir("/"), 0); }
     void WriteNodeFile(const std::string& file, const std::string& json)
     {
         ASSERT_TRUE(ns_zarn::test::WriteWholeFile(m_Folder / ("tavik/" + file + ".tavik"), json));
@@ -45,6 +41,8 @@ protected:
     {
         return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
     }
+
+    ns_zarn::test::TestFolder m_Folder;
 };
 
 } // namespace

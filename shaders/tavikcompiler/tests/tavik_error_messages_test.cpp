@@ -1,3 +1,4 @@
+// Tests of every parser error message with its position.
 #include "TavikTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of parsing Tavik expressions.
 #include "TavikTestSupport.h"
 
 #include <gtest/gtest.h>

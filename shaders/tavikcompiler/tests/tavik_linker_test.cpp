@@ -1,3 +1,4 @@
+// Tests of the Tavik linker and its macro evaluation.
 #include "TavikLinker.h"
 #include "TavikNode.h"
 #include "TavikTestSupport.h"

@@ -1,3 +1,4 @@
+// Tests of parsing Tavik programs: declarations, functions and segments.
 #include "TavikTestSupport.h"
 
 #include <filesystem>

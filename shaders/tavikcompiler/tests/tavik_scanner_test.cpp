@@ -1,3 +1,4 @@
+// Tests of the Tavik scanner's tokens.
 #include "TavikTestSupport.h"
 
 #include <gtest/gtest.h>

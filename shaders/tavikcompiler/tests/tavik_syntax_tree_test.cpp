@@ -1,3 +1,4 @@
+// Tests of the syntax tree's ownership of its nodes.
 #include "TavikExpressionCopy.h"
 #include "TavikSyntaxTree.h"
 #include "TavikTestSupport.h"

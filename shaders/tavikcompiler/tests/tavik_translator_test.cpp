@@ -1,3 +1,4 @@
+// Tests of translating Tavik programs into each language.
 #include "TavikTestSupport.h"
 #include "TavikTranslatorGLSLES.h"
 #include "TavikTranslatorHLSL10.h"

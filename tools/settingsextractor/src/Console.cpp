@@ -1,3 +1,4 @@
+// The settings extractor's messages on standard output.
 #include "Console.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Reading and writing whole files for the settings extractor.
 #include "DocumentFiles.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Parsing a settings document the way the format expects.
 #include "DocumentParser.h"
 
 #include <exception>

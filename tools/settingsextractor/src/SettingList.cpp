@@ -1,3 +1,4 @@
+// Reading the comma-separated list of chosen settings.
 #include "SettingList.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// Reading the comma-separated list of chosen settings.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Keeping only the members whose "setting" is chosen.
 #include "SettingsFilter.h"
 
 #include "Console.h"

@@ -1,3 +1,4 @@
+// Keeping only the members whose "setting" is chosen.
 #pragma once
 
 #include <json/json.h>

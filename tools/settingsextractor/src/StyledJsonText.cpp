@@ -1,3 +1,4 @@
+// Writing a JSON value in the styled text layout of the settings documents.
 #include "StyledJsonText.h"
 
 #include <cstdio>

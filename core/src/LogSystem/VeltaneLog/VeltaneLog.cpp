@@ -1,3 +1,4 @@
+// VeltaneLog: one named log4cplus logger.
 #include "VeltaneLog.h"
 
 #include <log4cplus/configurator.h>

@@ -1,3 +1,4 @@
+// VeltaneLog: one named log4cplus logger, configured from a property text.
 #pragma once
 
 #include <istream>

@@ -1,5 +1,7 @@
+// VeltaneLogSystem: the loggers' configuration, start-up on first use, and shut-down.
 #include "VeltaneLogSystem.h"
 
+#include "ConsoleLine.h"
 #include "ProcessPaths.h"
 #include "StringHelper.h"
 #include "VeltaneLock.h"
@@ -139,7 +141,7 @@ void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputT
         Json::CharReaderBuilder builder;
         std::string errors;
         if (!Json::parseFromStream(builder, config, &root, &errors))
-            std::printf("Failed to parse input file: \n%s\n", errors.c_str());
+            WriteConsoleLine(ConsoleStream::STANDARD_OUTPUT, "Failed to parse input file: \n%s", errors.c_str());
     }
     if (!root.isObject())
         return;
@@ -150,12 +152,13 @@ void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputT
     for (const std::string& name : root.getMemberNames()) {
         std::string fileName;
         if (!LogFileName(root[name], fileName)) {
-            std::fprintf(stderr, "log: the logger \"%s\" has no file name; skipped\n", name.c_str());
+            WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "log: the logger \"%s\" has no file name; skipped",
+                             name.c_str());
             continue;
         }
         if (name.empty() || !IsSafeForProperties(name, false) || !IsSafeForProperties(fileName, true)) {
-            std::fprintf(stderr, "log: the logger \"%s\" has a name or file with unsafe characters; skipped\n",
-                         name.c_str());
+            WriteConsoleLine(ConsoleStream::STANDARD_ERROR,
+                             "log: the logger \"%s\" has a name or file with unsafe characters; skipped", name.c_str());
             continue;
         }
         std::string logFile = configFolder + fileName;

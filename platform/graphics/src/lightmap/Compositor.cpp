@@ -2,6 +2,7 @@
 
 #include "GraphicsLog.h"
 #include "LightMapRenderable.h"
+#include "Material.h"
 #include "MaterialManager.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void CompositorNode::Render()
 // the triangle (edges included).
 void CompositorNode::DrawUnwrapped(const CompositorPassCustomDef& pass, const CompositorChannel& target)
 {
-    Material* material = m_Materials != nullptr ? m_Materials->GetMaterialByIndex(pass.materialIndex) : nullptr;
+    Material* material = m_Materials != nullptr ? m_Materials->GetMaterial(pass.materialIndex) : nullptr;
     auto* renderable = dynamic_cast<LightMapRenderable*>(pass.renderable);
     CompositorTexture* positions = target.GetTexture(0);
     CompositorTexture* normals = target.GetTexture(1);
@@ -202,12 +203,5 @@ void CompositorWorkspace::RemoveInstantChannel(const std::string& name)
 }
 
 CompositorManager::CompositorManager(MaterialManager* materials) : m_Workspace(new CompositorWorkspace(materials)) {}
-
-GraphicsRoot::GraphicsRoot()
-    : m_Materials(new MaterialManager()), m_Compositor(new CompositorManager(m_Materials.get()))
-{
-}
-
-GraphicsRoot::~GraphicsRoot() = default;
 
 } // namespace ns_zarn

@@ -3,6 +3,7 @@
 #include "GraphicsLog.h"
 #include "Image.h"
 #include "PngCodec.h"
+#include "StreamBytes.h"
 #include "VeltaneDataStream.h"
 
 namespace ns_zarn {
@@ -12,13 +13,7 @@ const char* const ImageSerializer::TYPE_NAME = "texture/png";
 bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity*& entity)
 {
     std::vector<uint8_t> bytes;
-    if (stream.Open()) {
-        bytes.resize(stream.GetSize());
-        if (!bytes.empty() && stream.Read(bytes.data(), static_cast<uint32_t>(bytes.size())) != bytes.size())
-            bytes.clear();
-        stream.Close();
-    }
-    if (bytes.empty()) {
+    if (!ReadStreamBytes(stream, bytes)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: cannot read %s", stream.GetFileName().c_str());
         return false;
     }
@@ -36,12 +31,7 @@ bool ImageSerializer::DumpResourceImpl(const std::string&, VeltaneDataStream& st
 {
     auto* image = dynamic_cast<Image*>(entity);
     std::vector<uint8_t> png;
-    if (image == nullptr || !EncodePng(*image, png))
-        return false;
-    if (!stream.Open())
-        return false;
-    const bool written = stream.Write(png.data(), static_cast<uint32_t>(png.size())) == png.size();
-    return stream.Close() && written;
+    return image != nullptr && EncodePng(*image, png) && WriteStreamBytes(stream, png);
 }
 
 } // namespace ns_zarn

@@ -3,9 +3,15 @@
 #include "Compositor.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsLog.h"
+#include "LazySingleton.h"
 #include "LightMapRenderable.h"
+#include "PluginLocator.h"
 
 namespace ns_zarn {
+
+namespace {
+const char* const GPU_PLUGIN = "libGpuLightmapper.so";
+}
 
 void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsigned int height)
 {
@@ -15,6 +21,11 @@ void LightMapGenerator::LightMapMethod::SetMapDimension(unsigned int width, unsi
 }
 
 LightMapGenerator::LightMapGenerator() : m_Root(new GraphicsRoot()) {}
+
+LightMapGenerator* LightMapGenerator::GetSingletonPtr()
+{
+    return LazySingleton<LightMapGenerator>();
+}
 
 LightMapGenerator::~LightMapGenerator()
 {
@@ -77,6 +88,16 @@ bool LightMapGenerator::LoadLightMapPlugin(const std::string& path)
     m_UnloadEntry = unload;
     load();
     return true;
+}
+
+bool LightMapGenerator::LoadGpuMethod()
+{
+    const std::string path = FindPluginLibrary(GPU_PLUGIN);
+    if (path.empty()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The GPU light-map plug-in %s is not found", GPU_PLUGIN);
+        return false;
+    }
+    return LoadLightMapPlugin(path);
 }
 
 void LightMapGenerator::UnloadLightMapPlugin()

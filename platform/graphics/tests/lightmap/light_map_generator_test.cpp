@@ -48,7 +48,19 @@ TEST(LightMapGenerator, HoldsMethodsByNumberAndDeletesThem)
         EXPECT_EQ(generator.GetMethod(LIGHTMAP_METHOD_RAYTRACING), nullptr);
     }
     EXPECT_EQ(destroyed, 3);
-    EXPECT_EQ(LightMapGenerator::GetSingletonPtr(), nullptr);
+    EXPECT_EQ(Singleton<LightMapGenerator>::GetSingletonPtr(), nullptr);
+}
+
+TEST(LightMapGenerator, ExistsWhenAskedForWithoutAnyoneMakingIt)
+{
+    LightMapGenerator* made = LightMapGenerator::GetSingletonPtr();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(LightMapGenerator::GetSingletonPtr(), made) << "asked again, the same generator";
+    {
+        LightMapGenerator own;
+        EXPECT_EQ(LightMapGenerator::GetSingletonPtr(), &own) << "an instance the caller made takes precedence";
+    }
+    EXPECT_NE(LightMapGenerator::GetSingletonPtr(), nullptr);
 }
 
 TEST(LightMapGenerator, AJobSetsTheSizeThenPreparesThenGenerates)

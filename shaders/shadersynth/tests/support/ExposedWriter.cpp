@@ -1,3 +1,4 @@
+// Test helper: language writers with their protected members reachable.
 #include "ExposedWriter.h"
 
 namespace ns_zarn::test {

@@ -1,3 +1,4 @@
+// Test helper: language writers with their protected members reachable.
 #pragma once
 
 #include "ShaderWriterGLSL.h"

@@ -1,3 +1,4 @@
+// Test helper: checks generated programs with glslangValidator.
 #include "ProgramValidator.h"
 
 #include "TestFolder.h"
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -37,6 +39,28 @@ int RunProgram(const std::vector<std::string>& arguments, const std::string& log
         return -1;
     return WEXITSTATUS(status);
 }
+
+// Writes each program to its file, runs the validator with the arguments and the
+// files, and collects its verdict and output.
+ProgramValidator::Result Validate(const std::vector<std::string>& arguments,
+                                  const std::vector<std::pair<std::string, std::string>>& files,
+                                  const std::string& folder)
+{
+    ProgramValidator::Result result;
+    std::vector<std::string> command = {GLSLANG_VALIDATOR_PATH};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    for (const auto& [file, program] : files) {
+        if (!WriteWholeFile(file, program)) {
+            result.log = "cannot write " + file;
+            return result;
+        }
+        command.push_back(file);
+    }
+    const std::string log = folder + "/validator.log";
+    result.accepted = RunProgram(command, log) == 0;
+    result.log = ReadWholeFile(log);
+    return result;
+}
 } // namespace
 
 bool ProgramValidator::Available()
@@ -44,27 +68,27 @@ bool ProgramValidator::Available()
     return std::string(GLSLANG_VALIDATOR_PATH).size() > 0;
 }
 
+bool ProgramValidator::IsHlsl(ShaderManager::ENUM_SHADER_LANGUAGE language)
+{
+    return language == ShaderManager::SHADER_LANGUAGE_HLSL || language == ShaderManager::SHADER_LANGUAGE_HLSL10;
+}
+
 ProgramValidator::Result ProgramValidator::Check(ShaderManager::ENUM_SHADER_LANGUAGE language, bool vertexStage,
                                                  const std::string& program, const std::string& folder)
 {
-    const bool hlsl =
-        language == ShaderManager::SHADER_LANGUAGE_HLSL || language == ShaderManager::SHADER_LANGUAGE_HLSL10;
     const std::string stage = vertexStage ? "vert" : "frag";
-    const std::string file = folder + "/program." + (hlsl ? "hlsl" : stage);
-    const std::string log = folder + "/validator.log";
-    Result result;
-    if (!WriteWholeFile(file, program)) {
-        result.log = "cannot write " + file;
-        return result;
-    }
-    std::vector<std::string> arguments = {GLSLANG_VALIDATOR_PATH};
-    if (hlsl)
-        arguments.insert(arguments.end(), {"-V", "-D", "-e", "main", "-S", stage, "-o", folder + "/program.spv"});
-    arguments.push_back(file);
-    const int status = RunProgram(arguments, log);
-    result.accepted = status == 0;
-    result.log = ReadWholeFile(log);
-    return result;
+    if (!IsHlsl(language))
+        return Validate({}, {{folder + "/program." + stage, program}}, folder);
+    return Validate({"-V", "-D", "-e", "main", "-S", stage, "-o", folder + "/program.spv"},
+                    {{folder + "/program.hlsl", program}}, folder);
+}
+
+ProgramValidator::Result ProgramValidator::Link(ShaderManager::ENUM_SHADER_LANGUAGE language, const std::string& vertex,
+                                                const std::string& fragment, const std::string& folder)
+{
+    if (IsHlsl(language))
+        return Result{false, "only GLSL and GLSL ES programs are linked"};
+    return Validate({"-l"}, {{folder + "/program.vert", vertex}, {folder + "/program.frag", fragment}}, folder);
 }
 
 } // namespace ns_zarn::test

@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
+// within the file, and the samples it hands out, copied or mapped, must be bytes of
+// the file.
+#include "TestFolder.h"
+#include "WavFileRecorder.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A folder of its own for the input file, removed when the program ends.
+const ns_zarn::test::TestFolder ROOT;
+
+// True when the samples are a run of the file's bytes after its 12-byte RIFF header
+// and at least one 8-byte chunk header.
+bool ComeFromTheFile(const uint8_t* file, size_t size, const char* samples, size_t count)
+{
+    for (size_t offset = 20; offset + count <= size; ++offset)
+        if (std::memcmp(file + offset, samples, count) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (ROOT.Path().empty())
+        return 0;
+    const std::string path = ROOT / "sound.wav";
+    if (FILE* file = std::fopen(path.c_str(), "wb")) {
+        if (size > 0)
+            std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+
+    ns_zarn::WavFileRecorder reader;
+    std::unique_ptr<char[]> samples;
+    if (reader.Open(path)) {
+        const bool read = reader.GetAudioDataBuffer(samples);
+        const size_t count = reader.GetAudioDataSize();
+        if (read != (count > 0) || read != (samples != nullptr) || count > size)
+            std::abort();
+        if (read && !ComeFromTheFile(data, size, samples.get(), count))
+            std::abort();
+        // The view of the samples holds the same bytes.
+        ns_zarn::WavAudioData view;
+        if (reader.GetAudioData(view) != read || view.Size() != count ||
+            (read && std::memcmp(view.Data(), samples.get(), count) != 0))
+            std::abort();
+        reader.Close();
+    }
+    std::remove(path.c_str());
+    return 0;
+}

@@ -1,0 +1,65 @@
+// The music player over libVLC: one piece at a time in a media list, so it can loop.
+#pragma once
+
+#include "VeltaneMusicPlayer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct libvlc_instance_t;
+struct libvlc_media_list_player_t;
+struct libvlc_media_player_t;
+struct libvlc_media_list_t;
+
+namespace ns_zarn {
+
+// Without a libVLC instance (libVLC missing or refusing its options) every call
+// does nothing and the queries answer 0. Open, Play, Stop and Close are called by
+// one thread at a time; the volume and time queries may come from another
+// thread, libVLC's own locking covers them.
+class VeltaneMusicPlayerWin32 : public VeltaneMusicPlayer {
+public:
+    // Options given to libVLC after the player's own; tests choose a silent audio
+    // output with them.
+    explicit VeltaneMusicPlayerWin32(std::vector<std::string> extraOptions = {});
+    ~VeltaneMusicPlayerWin32() override;
+    VeltaneMusicPlayerWin32(const VeltaneMusicPlayerWin32&) = delete;
+    VeltaneMusicPlayerWin32& operator=(const VeltaneMusicPlayerWin32&) = delete;
+
+    bool Initialize() override;
+    void Uninitialize() override;
+    void Open(const std::string& path) override;
+    void Close() override;
+    void Play(unsigned position, bool loop) override;
+    // Stops a piece that was asked to play, also one still opening.
+    unsigned Stop() override;
+    // libVLC's volume is the gain times 100, truncated.
+    void SetVolume(float volume) override;
+    unsigned GetCurrentMusicLength() override;
+    unsigned GetCurrentPosition() override;
+
+private:
+    struct LibVlcRelease {
+        void operator()(libvlc_instance_t* instance) const;
+        void operator()(libvlc_media_list_player_t* listPlayer) const;
+        void operator()(libvlc_media_player_t* mediaPlayer) const;
+        void operator()(libvlc_media_list_t* mediaList) const;
+    };
+    template <typename T>
+    using LibVlcHandle = std::unique_ptr<T, LibVlcRelease>;
+
+    bool IsPlaying() const;
+
+    std::vector<std::string> m_ExtraOptions;
+    std::string m_OpenPath;
+    // Set by Play, cleared by Stop: libVLC reports a piece as playing only once it
+    // has opened it, and a piece asked to play must stop all the same.
+    bool m_PlayRequested = false;
+    LibVlcHandle<libvlc_instance_t> m_Instance;
+    LibVlcHandle<libvlc_media_list_player_t> m_ListPlayer;
+    LibVlcHandle<libvlc_media_player_t> m_MediaPlayer;
+    LibVlcHandle<libvlc_media_list_t> m_MediaList;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,49 @@
+// One OpenAL buffer: the sample data of one sound.
+#pragma once
+
+#include <AL/al.h>
+
+#include <memory>
+#include <string>
+
+namespace ns_zarn {
+
+// The sample layouts OpenAL plays; any other combination of width and channels has
+// no format, which OpenAL refuses.
+enum ENUM_BUFFER_FORMAT : ALenum {
+    BUFFER_FORMAT_NONE = 0,
+    BUFFER_FORMAT_MONO8 = AL_FORMAT_MONO8,
+    BUFFER_FORMAT_MONO16 = AL_FORMAT_MONO16,
+    BUFFER_FORMAT_STEREO8 = AL_FORMAT_STEREO8,
+    BUFFER_FORMAT_STEREO16 = AL_FORMAT_STEREO16,
+};
+
+// Needs a current OpenAL context for every call, also for its destruction.
+class VeltaneSoundBuffer {
+public:
+    VeltaneSoundBuffer() = default;
+    // Deletes the OpenAL buffer; a source playing it must be gone first.
+    ~VeltaneSoundBuffer();
+    VeltaneSoundBuffer(const VeltaneSoundBuffer&) = delete;
+    VeltaneSoundBuffer& operator=(const VeltaneSoundBuffer&) = delete;
+
+    // A new buffer holding the samples of a WAV file; null when the file has none.
+    static std::unique_ptr<VeltaneSoundBuffer> CreateFromWavFile(const std::string& path);
+
+    void GenerateBuffer();
+    void Deletebuffer();
+    // The OpenAL buffer name, 0 when none was generated.
+    ALuint Getbuffer() const { return m_Buffer; }
+
+    // Copies the samples into the buffer (OpenAL keeps its own copy); only whole
+    // sample frames are taken. A format OpenAL does not have leaves the buffer
+    // empty, so its sound stays silent.
+    void SetBuffer(const char* data, short bits, short channels, unsigned size, unsigned frequency);
+
+private:
+    static ENUM_BUFFER_FORMAT GetBufferFormat(short bits, short channels);
+
+    ALuint m_Buffer = 0;
+};
+
+} // namespace ns_zarn

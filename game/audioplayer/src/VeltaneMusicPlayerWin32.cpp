@@ -1,0 +1,157 @@
+// Plays music through a libVLC media list player.
+#include "VeltaneMusicPlayerWin32.h"
+
+#include "AudioPlayerLog.h"
+
+#include <vlc/vlc.h>
+
+namespace ns_zarn {
+
+namespace {
+
+// Headless, no video, no user configuration; plug-ins come from libVLC's own folder.
+const char* const PLAYER_OPTIONS[] = {"--intf=dummy", "--ignore-config", "--no-video"};
+
+} // namespace
+
+void VeltaneMusicPlayerWin32::LibVlcRelease::operator()(libvlc_instance_t* instance) const
+{
+    libvlc_release(instance);
+}
+
+void VeltaneMusicPlayerWin32::LibVlcRelease::operator()(libvlc_media_list_player_t* listPlayer) const
+{
+    libvlc_media_list_player_release(listPlayer);
+}
+
+void VeltaneMusicPlayerWin32::LibVlcRelease::operator()(libvlc_media_player_t* mediaPlayer) const
+{
+    libvlc_media_player_release(mediaPlayer);
+}
+
+void VeltaneMusicPlayerWin32::LibVlcRelease::operator()(libvlc_media_list_t* mediaList) const
+{
+    libvlc_media_list_release(mediaList);
+}
+
+VeltaneMusicPlayerWin32::VeltaneMusicPlayerWin32(std::vector<std::string> extraOptions)
+    : m_ExtraOptions(std::move(extraOptions))
+{
+}
+
+VeltaneMusicPlayerWin32::~VeltaneMusicPlayerWin32()
+{
+    Uninitialize();
+}
+
+bool VeltaneMusicPlayerWin32::Initialize()
+{
+    Uninitialize();
+    std::vector<const char*> options(std::begin(PLAYER_OPTIONS), std::end(PLAYER_OPTIONS));
+    for (const std::string& option : m_ExtraOptions)
+        options.push_back(option.c_str());
+    m_Instance.reset(libvlc_new(static_cast<int>(options.size()), options.data()));
+    if (!m_Instance) {
+        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "libVLC did not start: music stays silent");
+        return false;
+    }
+    m_ListPlayer.reset(libvlc_media_list_player_new(m_Instance.get()));
+    m_MediaPlayer.reset(libvlc_media_player_new(m_Instance.get()));
+    if (!m_ListPlayer || !m_MediaPlayer) {
+        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "libVLC made no player: music stays silent");
+        Uninitialize();
+        return false;
+    }
+    libvlc_media_list_player_set_media_player(m_ListPlayer.get(), m_MediaPlayer.get());
+    return true;
+}
+
+void VeltaneMusicPlayerWin32::Uninitialize()
+{
+    Close();
+    // The players hold references of their own; the instance goes last.
+    m_MediaList.reset();
+    m_MediaPlayer.reset();
+    m_ListPlayer.reset();
+    m_Instance.reset();
+}
+
+void VeltaneMusicPlayerWin32::Open(const std::string& path)
+{
+    if (!m_Instance || path == m_OpenPath)
+        return;
+    Stop();
+    m_OpenPath = path;
+    // A new list even when the media cannot be made, so the previous piece cannot
+    // play again in its place.
+    m_MediaList.reset(libvlc_media_list_new(m_Instance.get()));
+    if (!m_MediaList)
+        return;
+    if (libvlc_media_t* media = libvlc_media_new_path(m_Instance.get(), path.c_str())) {
+        libvlc_media_list_add_media(m_MediaList.get(), media);
+        // The list keeps a reference of its own.
+        libvlc_media_release(media);
+    } else {
+        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "libVLC cannot take \"%s\"", path.c_str());
+    }
+    libvlc_media_list_player_set_media_list(m_ListPlayer.get(), m_MediaList.get());
+}
+
+void VeltaneMusicPlayerWin32::Close()
+{
+    Stop();
+    m_OpenPath.clear();
+}
+
+void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
+{
+    if (!m_Instance)
+        return;
+    libvlc_media_list_player_set_playback_mode(m_ListPlayer.get(),
+                                               loop ? libvlc_playback_mode_loop : libvlc_playback_mode_default);
+    libvlc_media_list_player_play(m_ListPlayer.get());
+    libvlc_media_player_set_time(m_MediaPlayer.get(), position);
+    m_PlayRequested = true;
+    VELTANE_LOG_INFO(AUDIO_PLAYER_LOGGER, "win32-----play");
+}
+
+unsigned VeltaneMusicPlayerWin32::Stop()
+{
+    if (!m_Instance || (!m_PlayRequested && !IsPlaying()))
+        return 0;
+    const unsigned time = GetCurrentPosition();
+    libvlc_media_list_player_stop(m_ListPlayer.get());
+    m_PlayRequested = false;
+    m_OpenPath.clear();
+    VELTANE_LOG_INFO(AUDIO_PLAYER_LOGGER, "win32-----stop");
+    return time;
+}
+
+void VeltaneMusicPlayerWin32::SetVolume(float volume)
+{
+    if (m_Instance)
+        libvlc_audio_set_volume(m_MediaPlayer.get(), static_cast<int>(volume * 100));
+}
+
+bool VeltaneMusicPlayerWin32::IsPlaying() const
+{
+    return m_Instance && libvlc_media_player_is_playing(m_MediaPlayer.get());
+}
+
+unsigned VeltaneMusicPlayerWin32::GetCurrentMusicLength()
+{
+    if (!IsPlaying())
+        return 0;
+    const libvlc_time_t length = libvlc_media_player_get_length(m_MediaPlayer.get());
+    return length > 0 ? static_cast<unsigned>(length) : 0;
+}
+
+unsigned VeltaneMusicPlayerWin32::GetCurrentPosition()
+{
+    if (!IsPlaying())
+        return 0;
+    const libvlc_time_t time = libvlc_media_player_get_time(m_MediaPlayer.get());
+    return time > 0 ? static_cast<unsigned>(time) : 0;
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,167 @@
+// The chunk walk of RIFF/WAVE files and the hand-out of their sample bytes.
+#include "WavFileRecorder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ns_zarn {
+
+namespace {
+
+constexpr uint64_t RIFF_HEADER_SIZE = 12; // "RIFF", size, "WAVE"
+constexpr uint64_t CHUNK_HEADER_SIZE = 8; // id, size
+constexpr uint64_t FORMAT_FIELDS_SIZE = 16;
+
+uint16_t ReadLittleEndian16(const unsigned char* bytes)
+{
+    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+uint32_t ReadLittleEndian32(const unsigned char* bytes)
+{
+    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+bool IsChunk(const unsigned char* header, const char* id)
+{
+    return std::memcmp(header, id, 4) == 0;
+}
+
+} // namespace
+
+WavAudioData::~WavAudioData()
+{
+    Reset();
+}
+
+void WavAudioData::Reset()
+{
+    if (m_Mapping)
+        munmap(m_Mapping, m_MappingSize);
+    m_Mapping = nullptr;
+    m_MappingSize = 0;
+    m_Copy.reset();
+    m_Data = nullptr;
+    m_Size = 0;
+}
+
+bool WavFileRecorder::GetAudioDataBuffer(std::unique_ptr<char[]>& data)
+{
+    data.reset();
+    if (!GetFileHeadInfo() || m_DataSize == 0)
+        return false;
+    data.reset(new (std::nothrow) char[m_DataSize]);
+    if (data)
+        m_Stream.read(data.get(), m_DataSize);
+    // The file may have shrunk since its size was taken: keep what was read.
+    m_DataSize = data ? static_cast<uint32_t>(m_Stream.gcount()) : 0;
+    if (m_DataSize == 0)
+        data.reset();
+    return m_DataSize > 0;
+}
+
+bool WavFileRecorder::GetAudioData(WavAudioData& data)
+{
+    data.Reset();
+    if (!GetFileHeadInfo() || m_DataSize == 0)
+        return false;
+    const std::streamoff offset = m_Stream.tellg();
+    if (offset >= 0 && MapAudioData(static_cast<uint64_t>(offset), m_DataSize, data))
+        return true;
+    if (!GetAudioDataBuffer(data.m_Copy))
+        return false;
+    data.m_Data = data.m_Copy.get();
+    data.m_Size = m_DataSize;
+    return true;
+}
+
+bool WavFileRecorder::MapAudioData(uint64_t offset, uint32_t size, WavAudioData& data) const
+{
+    // Sound files are not rewritten while the game plays them: a file cut short
+    // while it is mapped would fault on its missing pages.
+    const int file = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat status = {};
+    const uint64_t end = offset + size;
+    void* mapping = MAP_FAILED;
+    if (fstat(file, &status) == 0 && static_cast<uint64_t>(status.st_size) >= end)
+        mapping = mmap(nullptr, end, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    ::close(file);
+    if (mapping == MAP_FAILED)
+        return false;
+    data.m_Mapping = mapping;
+    data.m_MappingSize = end;
+    data.m_Data = static_cast<const char*>(mapping) + offset;
+    data.m_Size = size;
+    return true;
+}
+
+void WavFileRecorder::ReadFormatFields(const unsigned char* fields)
+{
+    // Bytes 0 to 1 hold the format tag, 8 to 13 the byte rate and block align:
+    // the player goes by channels, rate and sample width alone.
+    m_Channels = ReadLittleEndian16(fields + 2);
+    m_SampleRate = ReadLittleEndian32(fields + 4);
+    m_BitsPerSample = ReadLittleEndian16(fields + 14);
+}
+
+bool WavFileRecorder::GetFileHeadInfo()
+{
+    m_Channels = 0;
+    m_SampleRate = 0;
+    m_BitsPerSample = 0;
+    m_DataSize = 0;
+
+    m_Stream.clear();
+    m_Stream.seekg(0, std::ios::end);
+    const std::streamoff end = m_Stream.tellg();
+    if (end < 0)
+        return false;
+    const uint64_t fileSize = static_cast<uint64_t>(end);
+    m_Stream.seekg(0, std::ios::beg);
+
+    // The RIFF id, size and form type are taken as they come, as other readers do.
+    uint64_t offset = RIFF_HEADER_SIZE;
+    if (fileSize < offset || !m_Stream.seekg(static_cast<std::streamoff>(offset), std::ios::beg))
+        return false;
+
+    unsigned char header[CHUNK_HEADER_SIZE];
+    while (fileSize - offset >= CHUNK_HEADER_SIZE) {
+        if (!m_Stream.read(reinterpret_cast<char*>(header), CHUNK_HEADER_SIZE))
+            return false;
+        offset += CHUNK_HEADER_SIZE;
+        const uint64_t remaining = fileSize - offset;
+        const uint64_t size = ReadLittleEndian32(header + 4);
+
+        if (IsChunk(header, "data")) {
+            m_DataSize = static_cast<uint32_t>(std::min(size, remaining));
+            return true;
+        }
+        uint64_t skip = size;
+        if (IsChunk(header, "fmt ") && size >= FORMAT_FIELDS_SIZE && remaining >= FORMAT_FIELDS_SIZE) {
+            unsigned char fields[FORMAT_FIELDS_SIZE];
+            if (!m_Stream.read(reinterpret_cast<char*>(fields), FORMAT_FIELDS_SIZE))
+                return false;
+            ReadFormatFields(fields);
+            offset += FORMAT_FIELDS_SIZE;
+            skip -= FORMAT_FIELDS_SIZE;
+        }
+        // RIFF keeps chunks at even offsets: an odd-sized chunk is followed by a pad byte.
+        skip += size & 1;
+        skip = std::min(skip, fileSize - offset);
+        if (!m_Stream.seekg(static_cast<std::streamoff>(skip), std::ios::cur))
+            return false;
+        offset += skip;
+    }
+    return false;
+}
+
+} // namespace ns_zarn

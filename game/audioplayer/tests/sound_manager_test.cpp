@@ -1,0 +1,228 @@
+// The sound manager on OpenAL's null device: one source per path, volumes, the
+// release of stopped sounds, the formats of the buffers, and files with no samples.
+#include "OpenAlEnvironment.h"
+#include "TestFolder.h"
+#include "VeltaneSoundManager.h"
+#include "WaitUntil.h"
+#include "WavBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace ns_zarn {
+namespace {
+
+const testing::Environment* const OPENAL_DRIVER =
+    testing::AddGlobalTestEnvironment(new test::OpenAlEnvironment("null"));
+
+const test::WavFormat MONO16{1, 1, 22050, 16};
+
+class SoundManagerTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Manager.Initialize()); }
+
+    // A WAV file of a short tone; 0.05 s plays to its end quickly.
+    std::string WriteTone(const std::string& name, const test::WavFormat& format = MONO16, double seconds = 0.05)
+    {
+        const uint32_t frames = static_cast<uint32_t>(format.sampleRate * seconds);
+        std::string samples = test::ToneSamples16(440.0, 0.5, format.sampleRate, frames * format.channels);
+        samples.resize(static_cast<size_t>(frames) * format.channels * format.bitsPerSample / 8, '\0');
+        const std::string path = m_Folder / name;
+        EXPECT_TRUE(test::WriteWholeFile(path, test::CanonicalWav(format, samples)));
+        return path;
+    }
+
+    ALint SourceState(const std::string& path) const
+    {
+        ALint state = 0;
+        alGetSourcei(m_Manager.GetSoundSource(path)->GetSource(), AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    ALfloat SourceGain(const std::string& path) const
+    {
+        ALfloat gain = -1.0f;
+        alGetSourcef(m_Manager.GetSoundSource(path)->GetSource(), AL_GAIN, &gain);
+        return gain;
+    }
+
+    test::TestFolder m_Folder;
+    VeltaneSoundManager m_Manager;
+};
+
+TEST_F(SoundManagerTest, PlayingAPathAgainReplaysItsSourceWithoutReadingTheFile)
+{
+    const std::string path = WriteTone("a.wav");
+    m_Manager.ZrPlaySound(path, true);
+    VeltaneSoundSource* source = m_Manager.GetSoundSource(path);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(SourceState(path), AL_PLAYING);
+
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    m_Manager.ZrStopSound(path);
+    m_Manager.ZrPlaySound(path, false);
+
+    EXPECT_EQ(m_Manager.GetSoundCount(), 1u);
+    EXPECT_EQ(m_Manager.GetSoundSource(path), source);
+    ALint looping = AL_TRUE;
+    alGetSourcei(source->GetSource(), AL_LOOPING, &looping);
+    EXPECT_EQ(looping, AL_FALSE);
+}
+
+TEST_F(SoundManagerTest, VolumeIsTheGainOfEverySourceNowAndLater)
+{
+    m_Manager.SetVolume(0.5f);
+    const std::string first = WriteTone("first.wav");
+    m_Manager.ZrPlaySound(first, true);
+    EXPECT_FLOAT_EQ(SourceGain(first), 0.5f);
+
+    m_Manager.SetVolume(0.25f);
+    const std::string second = WriteTone("second.wav");
+    m_Manager.ZrPlaySound(second, true);
+    EXPECT_FLOAT_EQ(SourceGain(first), 0.25f);
+    EXPECT_FLOAT_EQ(SourceGain(second), 0.25f);
+}
+
+TEST_F(SoundManagerTest, SoundsStopAtTheirEndOrWhenStoppedAndOnlyStoppedOnesAreReleased)
+{
+    const std::string looping = WriteTone("looping.wav");
+    const std::string paused = WriteTone("paused.wav");
+    const std::string stopped = WriteTone("stopped.wav");
+    const std::string ended = WriteTone("ended.wav");
+    m_Manager.ZrPlaySound(looping, true);
+    m_Manager.ZrPlaySound(paused, true);
+    m_Manager.ZrPauseSound(paused);
+    m_Manager.ZrPlaySound(stopped, true);
+    m_Manager.ZrStopSound(stopped);
+    m_Manager.ZrPlaySound(ended, false);
+
+    EXPECT_FALSE(m_Manager.SoundIsStopped("never played.wav"));
+    EXPECT_FALSE(m_Manager.SoundIsStopped(looping));
+    EXPECT_FALSE(m_Manager.SoundIsStopped(paused));
+    EXPECT_TRUE(m_Manager.SoundIsStopped(stopped));
+    ASSERT_TRUE(test::WaitUntil([&] { return m_Manager.SoundIsStopped(ended); }));
+
+    m_Manager.ReleaseStoppedSound();
+    EXPECT_EQ(m_Manager.GetSoundCount(), 2u);
+    EXPECT_NE(m_Manager.GetSoundSource(looping), nullptr);
+    EXPECT_NE(m_Manager.GetSoundSource(paused), nullptr);
+    EXPECT_FALSE(m_Manager.SoundIsStopped(stopped));
+}
+
+TEST_F(SoundManagerTest, ReleasingASoundDeletesItsSourceAndItsBuffer)
+{
+    const std::string one = WriteTone("one.wav");
+    const std::string two = WriteTone("two.wav");
+    m_Manager.ZrPlaySound(one, true);
+    m_Manager.ZrPlaySound(two, true);
+    const ALuint oneSource = m_Manager.GetSoundSource(one)->GetSource();
+    const ALuint oneBuffer = m_Manager.GetSoundSource(one)->GetBuffer()->Getbuffer();
+    const ALuint twoSource = m_Manager.GetSoundSource(two)->GetSource();
+    const ALuint twoBuffer = m_Manager.GetSoundSource(two)->GetBuffer()->Getbuffer();
+
+    m_Manager.ReleaseSound(one);
+    EXPECT_EQ(m_Manager.GetSoundSource(one), nullptr);
+    EXPECT_FALSE(alIsSource(oneSource));
+    EXPECT_FALSE(alIsBuffer(oneBuffer));
+    EXPECT_TRUE(alIsBuffer(twoBuffer));
+
+    m_Manager.ReleaseAllSound();
+    EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
+    EXPECT_FALSE(alIsSource(twoSource));
+    EXPECT_FALSE(alIsBuffer(twoBuffer));
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+TEST_F(SoundManagerTest, UnknownPathsAreIgnored)
+{
+    m_Manager.ZrStopSound("unknown.wav");
+    m_Manager.ZrPauseSound("unknown.wav");
+    m_Manager.ReleaseSound("unknown.wav");
+    EXPECT_FALSE(m_Manager.SoundIsStopped("unknown.wav"));
+    EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
+}
+
+TEST_F(SoundManagerTest, FilesWithoutSamplesMakeNoSource)
+{
+    const std::string noData = m_Folder / "no data.wav";
+    const std::string empty = m_Folder / "empty.wav";
+    ASSERT_TRUE(test::WriteWholeFile(noData, test::RiffWave(test::FormatChunk(MONO16))));
+    ASSERT_TRUE(test::WriteWholeFile(empty, ""));
+
+    for (const std::string& path : {noData, empty, m_Folder / "missing.wav"}) {
+        m_Manager.ZrPlaySound(path, false);
+        EXPECT_EQ(m_Manager.GetSoundSource(path), nullptr) << path;
+    }
+    EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
+}
+
+TEST_F(SoundManagerTest, TrailingPartOfASampleFrameIsDroppedAndTheRestPlays)
+{
+    const std::string path = m_Folder / "odd.wav";
+    const std::string samples = test::ToneSamples16(440.0, 0.5, MONO16.sampleRate, 1000) + "x";
+    ASSERT_TRUE(test::WriteWholeFile(path, test::CanonicalWav(MONO16, samples)));
+    m_Manager.ZrPlaySound(path, true);
+    ASSERT_NE(m_Manager.GetSoundSource(path), nullptr);
+
+    ALint size = -1;
+    alGetBufferi(m_Manager.GetSoundSource(path)->GetBuffer()->Getbuffer(), AL_SIZE, &size);
+    EXPECT_EQ(size, 2000);
+    EXPECT_EQ(SourceState(path), AL_PLAYING);
+}
+
+struct BufferFormatCase {
+    test::WavFormat format;
+    ALint bits; // as OpenAL stores the samples; 0 when it refused them
+    ALint channels;
+};
+
+void PrintTo(const BufferFormatCase& format, std::ostream* out)
+{
+    *out << format.format.bitsPerSample << " bits, " << format.format.channels << " channels";
+}
+
+class SoundBufferFormats : public SoundManagerTest, public testing::WithParamInterface<BufferFormatCase> {};
+
+TEST_P(SoundBufferFormats, BitsAndChannelsChooseTheBufferFormat)
+{
+    const BufferFormatCase& wanted = GetParam();
+    const std::string path = WriteTone("format.wav", wanted.format);
+    m_Manager.ZrPlaySound(path, false);
+    VeltaneSoundSource* source = m_Manager.GetSoundSource(path);
+    ASSERT_NE(source, nullptr);
+
+    const ALuint buffer = source->GetBuffer()->Getbuffer();
+    ALint size = -1;
+    alGetBufferi(buffer, AL_SIZE, &size);
+    if (wanted.bits == 0) {
+        EXPECT_EQ(size, 0);
+        // Silent: the source has nothing to play and stops at once.
+        EXPECT_TRUE(test::WaitUntil([&] { return source->IsStopped(); }));
+        return;
+    }
+    ALint bits = 0;
+    ALint channels = 0;
+    ALint frequency = 0;
+    alGetBufferi(buffer, AL_BITS, &bits);
+    alGetBufferi(buffer, AL_CHANNELS, &channels);
+    alGetBufferi(buffer, AL_FREQUENCY, &frequency);
+    EXPECT_EQ(bits, wanted.bits);
+    EXPECT_EQ(channels, wanted.channels);
+    EXPECT_EQ(frequency, static_cast<ALint>(wanted.format.sampleRate));
+    EXPECT_GT(size, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SoundBufferFormats,
+    testing::Values(BufferFormatCase{{1, 1, 11025, 8}, 8, 1}, BufferFormatCase{{1, 2, 11025, 8}, 8, 2},
+                    BufferFormatCase{{1, 1, 22050, 16}, 16, 1}, BufferFormatCase{{1, 2, 44100, 16}, 16, 2},
+                    BufferFormatCase{{1, 1, 48000, 24}, 0, 0}, BufferFormatCase{{1, 4, 44100, 16}, 0, 0}),
+    [](const testing::TestParamInfo<BufferFormatCase>& info) {
+        return std::to_string(info.param.format.bitsPerSample) + "Bits" + std::to_string(info.param.format.channels) +
+               "Channels";
+    });
+
+} // namespace
+} // namespace ns_zarn

@@ -1,0 +1,146 @@
+// Base of the object script binding: writers that store script values into object
+// properties by the property's value type, and the per-type null values that pad arrays.
+#pragma once
+
+#include "IObject.h"
+#include "ObjectEngineTypes.h"
+#include "VeltaneJSDataAdapter.h"
+
+#include <string>
+
+namespace ns_zarn {
+
+// The writers run on the thread of the script context; they never fail on a script
+// value (a value of another kind converts as VeltaneJSDataAdapter converts it).
+// Only the two writers that take an object by id check it and the property id, and
+// log on "ObjectEngineJsInterface"; nothing is changed after a logged error.
+class IObjectEngineJsInterface {
+public:
+    using Value = VeltaneJSDataAdapter::Value;
+    using Extra = NULL_FUNCTION_EXTRA_ARGS;
+
+    IObjectEngineJsInterface() = default;
+    IObjectEngineJsInterface(const IObjectEngineJsInterface&) = default;
+    IObjectEngineJsInterface& operator=(const IObjectEngineJsInterface&) = default;
+    virtual ~IObjectEngineJsInterface();
+    virtual void RegisterObjectEngineInterface() = 0;
+
+    // The values arrays of each type are padded with; process-wide, changed only by
+    // SetAtomicTypeNull. Arrays of object references are padded with the null object id.
+    static inline int JS_INT32_NULL_VALUE = 0;
+    static inline unsigned int JS_UINT32_NULL_VALUE = 0;
+    static inline float JS_REAL_NULL_VALUE = 0.0f;
+    static inline std::string JS_STRING_NULL_VALUE;
+    static inline bool JS_BOOL_NULL_VALUE = false;
+    static inline Vector2 JS_VECTOR2_NULL_VALUE = Vector2(0.0f, 0.0f);
+    static inline Vector3 JS_VECTOR3_NULL_VALUE = Vector3(0.0f, 0.0f, 0.0f);
+    static inline Vector4 JS_VECTOR4_NULL_VALUE = Vector4(0.0f, 0.0f, 0.0f, 0.0f);
+
+    // Sets a whole property by the engine's type of the property id. A single value
+    // changes only when the object has the property; an array property is replaced
+    // (null leaves it present and empty).
+    static void ObjectSetProperty(IObject* object, ENUM_OBJECT_PROPERTY property, Value value, const Extra& = Extra());
+    // Inserts value (one element, or each element of an array) before element index
+    // of the array property of an object named by id; index may equal the size. The
+    // property is added empty when the object lacks it.
+    static void ObjectInsertProperty(Value objectId, Value propertyId, Value index, Value value,
+                                     const Extra& = Extra());
+    // The same insert at the end of the array.
+    static void ObjectPushBackProperty(Value objectId, Value propertyId, Value value, const Extra& = Extra());
+    // Appends null values of the type until element index exists. An index at or above
+    // MAX_SCRIPT_ARRAY_LENGTH beyond the end appends nothing and gives false.
+    static bool PushBackNullValue(IObject* object, ENUM_OBJECT_PROPERTY property,
+                                  ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, unsigned int index, const Extra& = Extra());
+    // Replaces the null value of the single type in the low 8 bits of ToUint32(type).
+    static void SetAtomicTypeNull(Value type, Value value, const Extra& = Extra());
+
+    // For callers outside the binding: add a property from a value (a text, or a
+    // vector read from the value's elements) or append one element to an array.
+    static void ObjectAddPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                        const Extra& = Extra());
+    static void ObjectAddPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                         const Extra& = Extra());
+    static void ObjectAddPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                         const Extra& = Extra());
+    static void ObjectAddPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                         const Extra& = Extra());
+    // Appends the value's text when it is a string, else its ToUint32 as a string id.
+    static void ObjectPushBackPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                             const Extra& = Extra());
+    static void ObjectPushBackPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                              const Extra& = Extra());
+    static void ObjectPushBackPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                              const Extra& = Extra());
+    static void ObjectPushBackPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                              const Extra& = Extra());
+
+protected:
+    // True when element index exists or may be made by padding.
+    static bool CanPadTo(unsigned int size, unsigned int index);
+    // Adds the property without a value when the object lacks it; only array types
+    // are added (a single value cannot be empty).
+    static void AddEmptyArrayProperty(IObject* object, ENUM_OBJECT_PROPERTY property,
+                                      ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
+
+    // Sets element index of an existing array by its type.
+    static void ObjectSetArrayProperty(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value,
+                                       ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, const Extra& = Extra());
+    // The insert by the array's type, and the typed inserts it chooses from.
+    static void ObjectInsertProperty(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value,
+                                     ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, const Extra& = Extra());
+    static void ObjectInsertPropertyUint32(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                           Value value, bool asObjectIds, const Extra& = Extra());
+    static void ObjectInsertPropertyInt32(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                          Value value, const Extra& = Extra());
+    static void ObjectInsertPropertyReal(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                         Value value, const Extra& = Extra());
+    static void ObjectInsertPropertyBool(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                         Value value, const Extra& = Extra());
+    static void ObjectInsertPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                           Value value, const Extra& = Extra());
+    static void ObjectInsertPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                            Value value, const Extra& = Extra());
+    static void ObjectInsertPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                            Value value, const Extra& = Extra());
+    static void ObjectInsertPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                            Value value, const Extra& = Extra());
+
+    // The setters ObjectSetProperty chooses from.
+    static void ObjectSetPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                        const Extra& = Extra());
+    static void ObjectSetPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                         const Extra& = Extra());
+    static void ObjectSetPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                         const Extra& = Extra());
+    static void ObjectSetPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                         const Extra& = Extra());
+    static void ObjectAddPropertyInt32Array(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                            const Extra& = Extra());
+    static void ObjectAddPropertyUint32Array(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                             bool asObjectIds, const Extra& = Extra());
+    static void ObjectAddPropertyBoolArray(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                           const Extra& = Extra());
+    static void ObjectAddPropertyRealArray(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                           const Extra& = Extra());
+    // Texts when the value is an array whose first element is a string, else ids.
+    static void ObjectAddPropertyStringArray(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                             const Extra& = Extra());
+    static void ObjectAddPropertyVector2Array(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                              const Extra& = Extra());
+    static void ObjectAddPropertyVector3Array(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                              const Extra& = Extra());
+    static void ObjectAddPropertyVector4Array(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
+                                              const Extra& = Extra());
+
+    // The element setters ObjectSetArrayProperty chooses from.
+    static void ObjectSetArrayPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                             Value value, const Extra& = Extra());
+    static void ObjectSetArrayPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                              Value value, const Extra& = Extra());
+    static void ObjectSetArrayPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                              Value value, const Extra& = Extra());
+    static void ObjectSetArrayPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                              Value value, const Extra& = Extra());
+};
+
+} // namespace ns_zarn

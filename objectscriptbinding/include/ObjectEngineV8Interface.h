@@ -1,0 +1,62 @@
+// The object engine's 22 script functions, registered on a script host.
+#pragma once
+
+#include "IObjectEngineJsInterface.h"
+#include "VeltaneJsInterface.h"
+
+namespace ns_zarn {
+
+// Scripts create, read, change, size and destroy game-design objects through the
+// functions "__addDefaultProperty" to "__setSetting". A function whose check fails
+// logs one line on "ObjectEngineJsInterface" and returns undefined with nothing
+// changed; ids and settings come back as signed 32-bit integers (-1 for the null
+// object id and for an object without a setting). Missing arguments read as
+// undefined, and ids and indices are read with ToUint32.
+class ObjectEngineV8Interface : public IObjectEngineJsInterface {
+public:
+    // The host is borrowed; it must outlive the binding's registration call.
+    explicit ObjectEngineV8Interface(VeltaneJsInterface* host);
+    ObjectEngineV8Interface(const ObjectEngineV8Interface&) = default;
+    ObjectEngineV8Interface& operator=(const ObjectEngineV8Interface&) = default;
+    ~ObjectEngineV8Interface() override;
+
+    // Registers every function by name, in alphabetical order, before the host makes
+    // its context. Reading an argument may run script code (a getter, valueOf); a
+    // function called from there is refused (logged, undefined), so no function can
+    // destroy an object another one is working on.
+    void RegisterObjectEngineInterface() override;
+
+    static Value AddDefaultProperty(const JsArguments& args);
+    static Value CreateDefaultObject(const JsArguments& args);
+    static Value CreateObject(const JsArguments& args);
+    static Value DeleteProperty(const JsArguments& args);
+    static Value DestroyObject(const JsArguments& args);
+    static Value Erase(const JsArguments& args);
+    static Value GetArrayProperty(const JsArguments& args);
+    static Value GetArrayPropertyString(const JsArguments& args);
+    static Value GetClass(const JsArguments& args);
+    static Value GetObject(const JsArguments& args);
+    static Value GetProperty(const JsArguments& args);
+    static Value GetPropertyString(const JsArguments& args);
+    static Value GetSetting(const JsArguments& args);
+    static Value GetPropertySize(const JsArguments& args);
+    static Value HaveObject(const JsArguments& args);
+    static Value Insert(const JsArguments& args);
+    static Value PopBack(const JsArguments& args);
+    static Value PushBack(const JsArguments& args);
+    static Value SetArrayProperty(const JsArguments& args);
+    static Value SetAtomicTypeNull(const JsArguments& args);
+    static Value SetProperty(const JsArguments& args);
+    static Value SetSetting(const JsArguments& args);
+    // Not registered: the ascending indices of the elements of an id or integer array
+    // equal to a value (object id, property id, value); an empty Array for other types.
+    static Value FindValue(const JsArguments& args);
+
+private:
+    // A property's value by the type of the object's value.
+    static Value ObjectGetProperty(const IObject& object, ENUM_OBJECT_PROPERTY property);
+
+    VeltaneJsInterface* m_Host;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,250 @@
+// The script functions that read objects: classes, settings, properties, elements,
+// sizes, whole objects, and the search for a value in an id array.
+#include "ObjectEngineV8Interface.h"
+
+#include "ObjectImage.h"
+#include "ObjectScriptBindingLog.h"
+#include "ScriptArguments.h"
+#include "ScriptHelpers.h"
+#include "ScriptedObjects.h"
+
+#include <cstring>
+
+namespace ns_zarn {
+
+namespace {
+
+using Adapter = VeltaneJSDataAdapter;
+using Value = Adapter::Value;
+
+// One element of an array property by the array's type.
+Value ElementOf(const VeltaneObjectProperty& array, unsigned int index, const JsArguments& args)
+{
+    const VeltaneObjectProperty& element = array[index];
+    switch (array.GetPropertyType()) {
+    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        return Adapter::ConvertObjectId(element);
+    case PROPERTY_TYPE_INT_ARRAY:
+        return Adapter::ConvertInt32(element.AsInt32());
+    case PROPERTY_TYPE_UINT_ARRAY:
+    case PROPERTY_TYPE_STRING_ARRAY:
+        return Adapter::ConvertUint32(element.AsUint32());
+    case PROPERTY_TYPE_REAL_ARRAY:
+        return Adapter::ConvertReal(element.AsReal());
+    case PROPERTY_TYPE_BOOL_ARRAY:
+        return Adapter::ConvertBoolean(element.AsBool());
+    case PROPERTY_TYPE_VECTOR2_ARRAY:
+        return Adapter::ConvertVector2(element.AsVector2());
+    case PROPERTY_TYPE_VECTOR3_ARRAY:
+        return Adapter::ConvertVector3(element.AsVector3());
+    case PROPERTY_TYPE_VECTOR4_ARRAY:
+        return Adapter::ConvertVector4(element.AsVector4());
+    default:
+        return Undefined(args);
+    }
+}
+
+// The array property element (object id, property id, index) of a call names, after
+// the checks of the element readers; null when one fails.
+const VeltaneObjectProperty* CheckedArray(const JsArguments& args, unsigned int& index)
+{
+    const unsigned int id = UintArgument(args, 0);
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    index = UintArgument(args, 2);
+    const IObject* object = FindObjectWithProperty(id, property);
+    if (!object)
+        return nullptr;
+    const VeltaneObjectProperty& array = (*object)[property];
+    if (index >= array.Size()) {
+        LogIndexOutOfRange(index, property);
+        return nullptr;
+    }
+    return &array;
+}
+
+// The indices of the elements whose 32 bits equal the wanted value.
+Value IndicesOf(const VeltaneObjectProperty& array, unsigned int wanted)
+{
+    v8::Isolate* isolate = v8::Isolate::GetCurrent();
+    std::vector<Value> indices;
+    for (unsigned int i = 0; i < array.Size(); ++i)
+        if (array[i].AsUint32() == wanted)
+            indices.push_back(Adapter::ConvertUint32(i));
+    return v8::Array::New(isolate, indices.data(), indices.size());
+}
+
+} // namespace
+
+Value ObjectEngineV8Interface::ObjectGetProperty(const IObject& object, ENUM_OBJECT_PROPERTY property)
+{
+    const VeltaneObjectProperty& value = object[property];
+    switch (value.GetPropertyType()) {
+    case PROPERTY_TYPE_ANY_OBJECT:
+    case PROPERTY_TYPE_OBJECT:
+        return Adapter::ConvertObjectId(value);
+    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        return Adapter::ConvertUint32Array(value, true);
+    case PROPERTY_TYPE_INT:
+        return Adapter::ConvertInt32(value.AsInt32());
+    case PROPERTY_TYPE_INT_ARRAY:
+        return Adapter::ConvertInt32Array(value);
+    case PROPERTY_TYPE_UINT:
+    case PROPERTY_TYPE_STRING:
+        return Adapter::ConvertUint32(value.AsUint32());
+    case PROPERTY_TYPE_UINT_ARRAY:
+    case PROPERTY_TYPE_STRING_ARRAY:
+        return Adapter::ConvertUint32Array(value, false);
+    case PROPERTY_TYPE_REAL:
+        return Adapter::ConvertReal(value.AsReal());
+    case PROPERTY_TYPE_REAL_ARRAY:
+        return Adapter::ConvertRealArray(value);
+    case PROPERTY_TYPE_BOOL:
+        return Adapter::ConvertBoolean(value.AsBool());
+    case PROPERTY_TYPE_BOOL_ARRAY:
+        return Adapter::ConvertBoolArray(value);
+    case PROPERTY_TYPE_VECTOR2:
+        return Adapter::ConvertVector2(value.AsVector2());
+    case PROPERTY_TYPE_VECTOR2_ARRAY:
+        return Adapter::ConvertVector2Array(value);
+    case PROPERTY_TYPE_VECTOR3:
+        return Adapter::ConvertVector3(value.AsVector3());
+    case PROPERTY_TYPE_VECTOR3_ARRAY:
+        return Adapter::ConvertVector3Array(value);
+    case PROPERTY_TYPE_VECTOR4:
+        return Adapter::ConvertVector4(value.AsVector4());
+    case PROPERTY_TYPE_VECTOR4_ARRAY:
+        return Adapter::ConvertVector4Array(value);
+    }
+    return v8::Undefined(v8::Isolate::GetCurrent());
+}
+
+Value ObjectEngineV8Interface::GetArrayProperty(const JsArguments& args)
+{
+    unsigned int index = 0;
+    const VeltaneObjectProperty* array = CheckedArray(args, index);
+    return array ? ElementOf(*array, index, args) : Undefined(args);
+}
+
+Value ObjectEngineV8Interface::GetArrayPropertyString(const JsArguments& args)
+{
+    unsigned int index = 0;
+    const VeltaneObjectProperty* array = CheckedArray(args, index);
+    if (!array || array->GetPropertyType() != PROPERTY_TYPE_STRING_ARRAY)
+        return Undefined(args);
+    return Adapter::ConvertString((*array)[index].AsString());
+}
+
+Value ObjectEngineV8Interface::GetClass(const JsArguments& args)
+{
+    const IObject* object = FindObject(UintArgument(args, 0));
+    return object ? Adapter::ConvertUint32(object->GetClass()) : Undefined(args);
+}
+
+Value ObjectEngineV8Interface::GetSetting(const JsArguments& args)
+{
+    const IObject* object = FindObject(UintArgument(args, 0));
+    return object ? Adapter::ConvertUint32(object->GetSetting()) : Undefined(args);
+}
+
+// The object is made by a script helper from the number image of its properties:
+// one V8 call instead of one per property and element.
+Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
+{
+    const IObject* object = FindObject(UintArgument(args, 0));
+    v8::Isolate* isolate = args.GetIsolate();
+    v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    ScriptHelpers helpers;
+    v8::Local<v8::Function> makeObject;
+    if (!object || !helpers.Find(context) || !helpers.Function(MAKE_OBJECT).ToLocal(&makeObject))
+        return Undefined(args);
+    std::vector<double> image;
+    AppendObjectImage(*object, image);
+    const size_t bytes = image.size() * sizeof(double);
+    v8::Local<v8::ArrayBuffer> buffer = helpers.Scratch(bytes);
+    if (bytes > 0)
+        std::memcpy(buffer->GetBackingStore()->Data(), image.data(), bytes);
+    v8::Local<v8::Value> arguments[] = {
+        v8::Float64Array::New(buffer, 0, image.size()), v8::Number::New(isolate, static_cast<double>(image.size())),
+        Adapter::ConvertUint32(object->GetId()), Adapter::ConvertUint32(object->GetSetting()),
+        Adapter::ConvertUint32(object->GetClass())};
+    v8::Local<v8::Value> made;
+    if (!makeObject->Call(context, v8::Undefined(isolate), 5, arguments).ToLocal(&made))
+        return Undefined(args);
+    return made;
+}
+
+Value ObjectEngineV8Interface::GetProperty(const JsArguments& args)
+{
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const IObject* object = FindObjectWithProperty(UintArgument(args, 0), property);
+    return object ? ObjectGetProperty(*object, property) : Undefined(args);
+}
+
+Value ObjectEngineV8Interface::GetPropertyString(const JsArguments& args)
+{
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const IObject* object = FindObjectWithProperty(UintArgument(args, 0), property);
+    if (!object)
+        return Undefined(args);
+    const VeltaneObjectProperty& value = (*object)[property];
+    switch (value.GetPropertyType()) {
+    case PROPERTY_TYPE_STRING:
+        return Adapter::ConvertString(value.AsString());
+    case PROPERTY_TYPE_STRING_ARRAY:
+        return Adapter::ConvertStringArray(value);
+    default:
+        return Undefined(args);
+    }
+}
+
+Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args)
+{
+    const unsigned int id = UintArgument(args, 0);
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const IObject* object = LookUpObject(id);
+    // A property the object lacks reads as the engine's empty value, which is no array.
+    const VeltaneObjectProperty& value = object ? (*object)[property] : VeltaneObjectProperty::EmptyValue();
+    if (value.IsArray())
+        return Adapter::ConvertUint32(value.Size());
+    if (EngineDefines(property))
+        return Adapter::ConvertUint32(0);
+    if (!object)
+        LogObjectMissing(id);
+    else if (!object->HaveProperty(property))
+        LogPropertyNotInEngine(property);
+    else
+        LogPropertyNotArray(property);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::HaveObject(const JsArguments& args)
+{
+    return Adapter::ConvertBoolean(LookUpObject(UintArgument(args, 0)) != nullptr);
+}
+
+Value ObjectEngineV8Interface::FindValue(const JsArguments& args)
+{
+    const unsigned int id = UintArgument(args, 0);
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    // Read before the object is looked up: reading may run script code.
+    const bool wantsNull = args[2]->IsNull();
+    const unsigned int wanted = UintArgument(args, 2);
+    const IObject* object = FindObjectWithProperty(id, property);
+    if (!object)
+        return Undefined(args);
+    const VeltaneObjectProperty& array = (*object)[property];
+    switch (array.GetPropertyType()) {
+    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        return IndicesOf(array, wantsNull ? NULL_OBJECT_ID : wanted);
+    case PROPERTY_TYPE_INT_ARRAY:
+    case PROPERTY_TYPE_UINT_ARRAY:
+        return IndicesOf(array, wanted);
+    default:
+        return v8::Array::New(args.GetIsolate());
+    }
+}
+
+} // namespace ns_zarn

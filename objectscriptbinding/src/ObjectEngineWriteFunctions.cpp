@@ -1,0 +1,196 @@
+// The script functions that make, change and destroy objects and their properties.
+#include "ObjectEngineV8Interface.h"
+
+#include "ObjectScriptBindingLog.h"
+#include "ScriptArguments.h"
+#include "ScriptedObjects.h"
+
+namespace ns_zarn {
+
+namespace {
+
+using Adapter = VeltaneJSDataAdapter;
+using Value = Adapter::Value;
+
+// A member of an object; undefined when it is missing or its getter throws.
+Value Member(v8::Local<v8::Object> object, v8::Local<v8::Context> context, Value key)
+{
+    Value member;
+    if (!object->Get(context, key).ToLocal(&member))
+        return v8::Undefined(context->GetIsolate());
+    return member;
+}
+
+Value Member(v8::Local<v8::Object> object, v8::Local<v8::Context> context, uint32_t index)
+{
+    return Member(object, context, v8::Integer::NewFromUnsigned(context->GetIsolate(), index));
+}
+
+// The description's properties (its key 3), each set when the engine defines its
+// id. The object is looked up again for each one: reading a value may run script code.
+void SetDescribedProperties(unsigned int objectId, v8::Local<v8::Object> properties, v8::Local<v8::Context> context)
+{
+    v8::Local<v8::Array> names;
+    if (!properties->GetPropertyNames(context).ToLocal(&names))
+        return;
+    for (uint32_t i = 0; i < names->Length(); ++i) {
+        const Value name = Member(names, context, i);
+        const unsigned int property = Adapter::ConvertToUint32(name);
+        if (!EngineDefines(property)) {
+            LogPropertyNotInEngine(property);
+            continue;
+        }
+        IObjectEngineJsInterface::ObjectSetProperty(LookUpObject(objectId), static_cast<ENUM_OBJECT_PROPERTY>(property),
+                                                    Member(properties, context, name));
+    }
+}
+
+} // namespace
+
+Value ObjectEngineV8Interface::AddDefaultProperty(const JsArguments& args)
+{
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    IObject* object = FindObject(UintArgument(args, 0));
+    if (!object)
+        return Undefined(args);
+    if (!EngineDefines(property)) {
+        LogPropertyNotInEngine(property);
+        return Undefined(args);
+    }
+    return Adapter::ConvertBoolean(object->AddDefaultProperty(property));
+}
+
+Value ObjectEngineV8Interface::CreateDefaultObject(const JsArguments& args)
+{
+    const auto cls = static_cast<ENUM_OBJECT_CLASS>(UintArgument(args, 0));
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    if (!engine)
+        return Undefined(args);
+    return Adapter::ConvertUint32(engine->CreateIObject(cls, false, OBJECT_PARTY_GAME).GetId());
+}
+
+Value ObjectEngineV8Interface::CreateObject(const JsArguments& args)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    if (!args[0]->IsObject()) {
+        LogDescriptionNotObject();
+        return Undefined(args);
+    }
+    if (!engine)
+        return Undefined(args);
+    v8::Local<v8::Context> context = args.GetIsolate()->GetCurrentContext();
+    v8::Local<v8::Object> description = args[0].As<v8::Object>();
+    const auto cls = static_cast<ENUM_OBJECT_CLASS>(Adapter::ConvertToUint32(Member(description, context, 2)));
+    const unsigned int setting = Adapter::ConvertToUint32(Member(description, context, 1));
+    const Value properties = Member(description, context, 3);
+    IObject& object = engine->CreateIObject(cls, true, OBJECT_PARTY_GAME);
+    object.SetSetting(setting);
+    const unsigned int id = object.GetId();
+    if (properties->IsObject())
+        SetDescribedProperties(id, properties.As<v8::Object>(), context);
+    return Adapter::ConvertUint32(id);
+}
+
+Value ObjectEngineV8Interface::DeleteProperty(const JsArguments& args)
+{
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    if (IObject* object = FindObjectWithProperty(UintArgument(args, 0), property))
+        object->DeleteProperty(property);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::DestroyObject(const JsArguments& args)
+{
+    const unsigned int id = UintArgument(args, 0);
+    if (FindObject(id))
+        VeltaneObjectEngine::GetSingleton().DestoryIObject(id);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::Erase(const JsArguments& args)
+{
+    const unsigned int id = UintArgument(args, 0);
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const unsigned int index = UintArgument(args, 2);
+    IObject* object = FindObjectWithProperty(id, property);
+    if (!object)
+        return Undefined(args);
+    if (index >= (*object)[property].Size())
+        LogIndexOutOfRange(index, property);
+    else
+        object->Erase(property, index);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::Insert(const JsArguments& args)
+{
+    ObjectInsertProperty(args[0], args[1], args[2], args[3]);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::PopBack(const JsArguments& args)
+{
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    IObject* object = FindObjectWithProperty(UintArgument(args, 0), property);
+    if (object && (*object)[property].Size() > 0)
+        object->PopBack(property);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::PushBack(const JsArguments& args)
+{
+    ObjectPushBackProperty(args[0], args[1], args[2]);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::SetArrayProperty(const JsArguments& args)
+{
+    const unsigned int id = UintArgument(args, 0);
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const unsigned int index = UintArgument(args, 2);
+    IObject* object = FindObjectForWriting(id, property);
+    if (!object)
+        return Undefined(args);
+    // Padding stops at a fixed bound: a script's -1 (4294967295) must not ask for
+    // billions of elements.
+    if (!CanPadTo((*object)[property].Size(), index)) {
+        LogIndexOutOfRange(index, property);
+        return Undefined(args);
+    }
+    const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = EngineTypeOf(property);
+    AddEmptyArrayProperty(object, property, type);
+    PushBackNullValue(object, property, type, index);
+    ObjectSetArrayProperty(object, property, index, args[3], type);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::SetAtomicTypeNull(const JsArguments& args)
+{
+    IObjectEngineJsInterface::SetAtomicTypeNull(args[0], args[1]);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::SetProperty(const JsArguments& args)
+{
+    const unsigned int id = UintArgument(args, 0);
+    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    IObject* object = FindObject(id);
+    if (!object)
+        return Undefined(args);
+    if (!EngineDefines(property)) {
+        LogObjectPropertyNotInEngine(property, id);
+        return Undefined(args);
+    }
+    ObjectSetProperty(object, property, args[2]);
+    return Undefined(args);
+}
+
+Value ObjectEngineV8Interface::SetSetting(const JsArguments& args)
+{
+    const unsigned int setting = UintArgument(args, 1);
+    if (IObject* object = FindObject(UintArgument(args, 0)))
+        object->SetSetting(setting);
+    return Undefined(args);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,74 @@
+// The binding's log messages on the logger "ObjectEngineJsInterface".
+#include "ObjectScriptBindingLog.h"
+
+#include "VeltaneLogSystem.h"
+
+namespace ns_zarn {
+
+namespace {
+
+int Signed(unsigned int value)
+{
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+void LogObjectMissing(unsigned int objectId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Object [id:%d] is not existed", Signed(objectId));
+}
+
+void LogObjectLacksProperty(unsigned int propertyId, unsigned int objectId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [%d] of Object [id:%d] is not existed",
+                      Signed(propertyId), Signed(objectId));
+}
+
+void LogObjectPropertyNotInEngine(unsigned int propertyId, unsigned int objectId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [%d] of Object [id:%d] is not existed in engine system",
+                      Signed(propertyId), Signed(objectId));
+}
+
+void LogPropertyNotInEngineForWriting(unsigned int propertyId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property[id:%d] is not existed in engine system",
+                      Signed(propertyId));
+}
+
+void LogPropertyNotInEngine(unsigned int propertyId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [id:%d] is not existed in engine system",
+                      Signed(propertyId));
+}
+
+void LogPropertyNotArray(unsigned int propertyId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [id:%d] is not array", Signed(propertyId));
+}
+
+void LogIndexOutOfRange(unsigned int index, unsigned int propertyId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "index [%d] is out of the range of array [%d]", Signed(index),
+                      Signed(propertyId));
+}
+
+void LogDescriptionNotObject()
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "The description of a new object is not an object");
+}
+
+void LogArrayCut(unsigned int length, unsigned int kept)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "A script array of %u elements is read as its first %u", length,
+                      kept);
+}
+
+void LogNestedCall()
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
+                      "An object engine function was called while another one read its arguments; call ignored");
+}
+
+} // namespace ns_zarn

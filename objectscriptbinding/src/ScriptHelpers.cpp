@@ -1,0 +1,117 @@
+// The binding's helper functions, compiled once per script context. They use no
+// global of the script, so a script that replaces a built-in cannot change them.
+#include "ScriptHelpers.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ns_zarn {
+
+namespace {
+
+// The element of the helpers' array that keeps the scratch buffer.
+constexpr uint32_t SCRATCH_SLOT = MAKE_OBJECT + 1;
+
+const char* const HELPERS_SOURCE = R"((function () {
+  return [
+    function (a, t, n) { for (var i = 0; i < n; ++i) t[i] = a[i]; },
+    function (a, t, n) { for (var i = 0; i < n; ++i) { var e = a[i]; t[i] = e === null ? -1 : e; } },
+    function (a, t, n) { for (var i = 0; i < n; ++i) t[i] = a[i] ? 1 : 0; },
+    function (a, t, n, k) {
+      for (var i = 0, o = 0; i < n; ++i, o += k) {
+        var e = a[i];
+        var isObject = e !== null && (typeof e === 'object' || typeof e === 'function');
+        for (var j = 0; j < k; ++j) t[o + j] = isObject ? e[j] : 0 / 0;
+      }
+    },
+    makeObject,
+    null
+  ];
+
+  function vector(d, p, k) {
+    return k === 2 ? [d[p], d[p + 1]] : k === 3 ? [d[p], d[p + 1], d[p + 2]] : [d[p], d[p + 1], d[p + 2], d[p + 3]];
+  }
+  function id(x) { return x !== x ? null : x; }
+
+  function makeObject(d, n, objectId, setting, objectClass) {
+    var properties = {};
+    for (var p = 0; p < n;) {
+      var key = d[p], kind = d[p + 1], value, count, i, k;
+      p += 2;
+      if (kind === 0) { value = d[p++]; }
+      else if (kind === 1) { value = d[p++] !== 0; }
+      else if (kind === 2) { value = id(d[p++]); }
+      else if (kind === 3) { k = d[p]; value = vector(d, p + 1, k); p += 1 + k; }
+      else if (kind === 4 || kind === 5 || kind === 6) {
+        count = d[p++];
+        value = [];
+        for (i = 0; i < count; ++i, ++p) value[i] = kind === 4 ? d[p] : kind === 5 ? id(d[p]) : d[p] !== 0;
+      } else if (kind === 7) {
+        count = d[p]; k = d[p + 1]; p += 2;
+        value = [];
+        for (i = 0; i < count; ++i, p += k) value[i] = vector(d, p, k);
+      } else { value = undefined; }
+      properties[key] = value;
+    }
+    return {0: objectId, 1: setting, 2: objectClass, 3: properties};
+  }
+})())";
+
+v8::MaybeLocal<v8::Array> MakeHelpers(v8::Local<v8::Context> context)
+{
+    v8::Isolate* isolate = context->GetIsolate();
+    v8::Local<v8::String> source;
+    v8::Local<v8::Script> script;
+    v8::Local<v8::Value> helpers;
+    if (!v8::String::NewFromUtf8(isolate, HELPERS_SOURCE).ToLocal(&source) ||
+        !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&helpers) ||
+        !helpers->IsArray())
+        return v8::MaybeLocal<v8::Array>();
+    return helpers.As<v8::Array>();
+}
+
+} // namespace
+
+bool ScriptHelpers::Find(v8::Local<v8::Context> context)
+{
+    v8::Isolate* isolate = context->GetIsolate();
+    v8::Local<v8::Private> key =
+        v8::Private::ForApi(isolate, v8::String::NewFromUtf8Literal(isolate, "ObjectEngineJsInterface helpers"));
+    v8::Local<v8::Object> global = context->Global();
+    v8::Local<v8::Value> kept;
+    m_Context = context;
+    if (global->GetPrivate(context, key).ToLocal(&kept) && kept->IsArray()) {
+        m_Helpers = kept.As<v8::Array>();
+        return true;
+    }
+    return MakeHelpers(context).ToLocal(&m_Helpers) && global->SetPrivate(context, key, m_Helpers).FromMaybe(false);
+}
+
+v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const
+{
+    v8::Local<v8::Value> function;
+    if (!m_Helpers->Get(m_Context, helper).ToLocal(&function) || !function->IsFunction())
+        return v8::MaybeLocal<v8::Function>();
+    return function.As<v8::Function>();
+}
+
+v8::Local<v8::ArrayBuffer> ScriptHelpers::Scratch(size_t bytes) const
+{
+    v8::Local<v8::Value> slot;
+    v8::Local<v8::ArrayBuffer> old;
+    if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsArrayBuffer())
+        old = slot.As<v8::ArrayBuffer>();
+    if (!old.IsEmpty() && old->ByteLength() >= bytes) {
+        if (bytes > 0)
+            std::memset(old->GetBackingStore()->Data(), 0, bytes);
+        return old;
+    }
+    const size_t grown = old.IsEmpty() ? 0 : 2 * old->ByteLength();
+    v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(m_Context->GetIsolate(), std::max(bytes, grown));
+    // The slot is the array's own, so storing into it runs nothing of the script.
+    const bool stored = m_Helpers->Set(m_Context, SCRATCH_SLOT, buffer).FromMaybe(false);
+    (void)stored;
+    return buffer;
+}
+
+} // namespace ns_zarn

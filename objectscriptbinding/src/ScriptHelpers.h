@@ -1,0 +1,43 @@
+// Small functions of the binding's own that run inside a script context: they read
+// whole script arrays and make whole objects in compiled script, where C++ would
+// make one V8 call per element.
+#pragma once
+
+#include <v8.h>
+
+namespace ns_zarn {
+
+// Each helper takes (array, typed array, element count[, components]) and stores
+// element i of the array into the typed array, whose own conversion (ToInt32,
+// ToUint32, float rounding) is the number conversion of the element.
+enum ScriptHelper {
+    // t[i] = a[i]
+    READ_NUMBERS,
+    // t[i] = a[i], with null stored as -1 (the null object id in a Uint32Array)
+    READ_OBJECT_IDS,
+    // t[i] = ToBoolean(a[i]) as 0 or 1
+    READ_BOOLEANS,
+    // k components of each element: its elements 0 to k-1 when it is an object, else NaN
+    READ_VECTORS,
+    // (image, length, id, setting, class): the object "__getObject" gives, from the
+    // number image of its properties (ObjectImage.h)
+    MAKE_OBJECT,
+};
+
+// The helpers of one script context, made on their first use there and kept under
+// a private key of the context's global object.
+class ScriptHelpers {
+public:
+    // False when they cannot be made in the context.
+    bool Find(v8::Local<v8::Context> context);
+    v8::MaybeLocal<v8::Function> Function(ScriptHelper helper) const;
+    // A buffer of at least the bytes, all zero, kept in the context for the next
+    // call: for data a helper reads completely before it returns.
+    v8::Local<v8::ArrayBuffer> Scratch(size_t bytes) const;
+
+private:
+    v8::Local<v8::Context> m_Context;
+    v8::Local<v8::Array> m_Helpers;
+};
+
+} // namespace ns_zarn

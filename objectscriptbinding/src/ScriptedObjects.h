@@ -1,0 +1,40 @@
+// How the binding finds the objects and properties a script names.
+#pragma once
+
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+
+namespace ns_zarn {
+
+// The object with the id, or null when the process has no engine or the engine no
+// such object; the caller logs.
+inline IObject* LookUpObject(unsigned int objectId)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    return engine ? engine->GetIObjectPtr(objectId) : nullptr;
+}
+
+// True when the engine's metadata defines the property id.
+inline bool EngineDefines(unsigned int propertyId)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    return engine && engine->HaveProperty(propertyId);
+}
+
+// The engine's type of a property id it defines.
+inline ENUM_VELTANE_OBJECT_PROPERTY_TYPE EngineTypeOf(unsigned int propertyId)
+{
+    return VeltaneObjectEngine::GetSingleton().GetPropertyType(static_cast<ENUM_OBJECT_PROPERTY>(propertyId));
+}
+
+// The checks of the script functions; each gives null, with its message logged,
+// when it fails.
+// The object exists.
+IObject* FindObject(unsigned int objectId);
+// The object exists and holds the property.
+IObject* FindObjectWithProperty(unsigned int objectId, unsigned int propertyId);
+// The object exists and the engine defines the property (which the writers add
+// when the object lacks it).
+IObject* FindObjectForWriting(unsigned int objectId, unsigned int propertyId);
+
+} // namespace ns_zarn

@@ -1,0 +1,156 @@
+// The script functions that read objects, against the sample project.
+#include "BindingFixture.h"
+#include "ObjectPropertyFactory.h"
+
+using namespace ns_zarn;
+using namespace ns_zarn::test;
+
+namespace {
+
+using ReadFunctionsTest = BindingFixture;
+
+const std::string O_424242 = "Object [id:424242] is not existed";
+
+} // namespace
+
+TEST_F(ReadFunctionsTest, ClassSettingAndExistence)
+{
+    ExpectCases({
+        {"__getClass(100001)", "10001", {}},
+        {"__getSetting(100001)", "2", {}},
+        {"__getSetting(200001)", "-1", {}},
+        {"__getSetting(424242)", "undefined", {O_424242}},
+        {"__getClass()", "undefined", {"Object [id:0] is not existed"}},
+        {"__haveObject(100001)", "true", {}},
+        {"__haveObject(4)", "false", {}},
+        {"__haveObject(-1)", "false", {}},
+    });
+}
+
+TEST_F(ReadFunctionsTest, PropertiesComeBackByTheirType)
+{
+    ExpectCases({
+        {"__getProperty(100001, 2)", "120", {}},
+        {"__getProperty(100001, 3)", "2.5", {}},
+        {"__getProperty(100001, 4)", "true", {}},
+        {"__getProperty(100001, 5)", "[1,2,3]", {}},
+        {"__getProperty(100001, 1)", StringIdOf(HERO, 1), {}},
+        {"__getPropertyString(100001, 1)", "\"Aria\"", {}},
+        {"__getPropertyString(100001, 6)", "[\"brave\",\"swift\"]", {}},
+        {"__getProperty(100001, 7)", "[100002,100003]", {}},
+        {"__getProperty(100001, 8)", "100005", {}},
+        {"__getProperty(100004, 8)", "null", {}},
+        {"__getProperty(100002, 11)", "[3,-1]", {}},
+        {"__getProperty(100001, 13)", "7", {}},
+        {"__getProperty(100001, 14)", "[-1,0,3]", {}},
+        {"__getProperty(100001, 15)", "[0.5,2]", {}},
+        {"__getProperty(100001, 16)", "[true,false]", {}},
+        {"__getProperty(100001, 18)", "[[1,0,0,1]]", {}},
+        {"__getProperty(200001, 12)", "[0.25,0.5,0.75,1]", {}},
+        {"__getProperty(200001, 19)", "[2,2]", {}},
+        {"__getProperty(200001, 21)", "[200002,100001]", {}},
+        {"__getProperty(200002, 10)", "[[0,0],[1,2.5]]", {}},
+        {"__getProperty(200002, 17)", "[[0,0,0],[1,1,1]]", {}},
+        {"__getProperty(200002, 20)", "100001", {}},
+        {"__getPropertyString(100001, 2)", "undefined", {}},
+        {"__getProperty(100002, 2)", "undefined", {"Property [2] of Object [id:100002] is not existed"}},
+        {"__getPropertyString(424242, 1)", "undefined", {O_424242}},
+    });
+    EXPECT_EQ(Show("__getProperty(100001, 6)"), "[" + StringIdOf(HERO, 6, 0) + "," + StringIdOf(HERO, 6, 1) + "]");
+}
+
+TEST_F(ReadFunctionsTest, ElementsAreCheckedAgainstTheSize)
+{
+    ExpectCases({
+        {"__getArrayProperty(100001, 14, 0)", "-1", {}},
+        {"__getArrayProperty(100001, 7, 1)", "100003", {}},
+        {"__getArrayProperty(100002, 11, 1)", "-1", {}},
+        {"__getArrayProperty(200001, 21, 0)", "200002", {}},
+        {"__getArrayProperty(100001, 15, 1)", "2", {}},
+        {"__getArrayProperty(100001, 16, 1)", "false", {}},
+        {"__getArrayProperty(200002, 10, 1)", "[1,2.5]", {}},
+        {"__getArrayProperty(200002, 17, 1)", "[1,1,1]", {}},
+        {"__getArrayProperty(100001, 18, 0)", "[1,0,0,1]", {}},
+        {"__getArrayPropertyString(100001, 6, 1)", "\"swift\"", {}},
+        {"__getArrayPropertyString(100001, 14, 0)", "undefined", {}},
+        {"__getArrayProperty(100001, 14, 3)", "undefined", {"index [3] is out of the range of array [14]"}},
+        {"__getArrayProperty(100001, 14, -1)", "undefined", {"index [-1] is out of the range of array [14]"}},
+        {"__getArrayProperty(100001, 2, 0)", "undefined", {"index [0] is out of the range of array [2]"}},
+        {"__getArrayProperty(100002, 14, 0)", "undefined", {"Property [14] of Object [id:100002] is not existed"}},
+        {"__getArrayPropertyString(424242, 6, 0)", "undefined", {O_424242}},
+    });
+    EXPECT_EQ(Show("__getArrayProperty(100001, 6, 0)"), StringIdOf(HERO, 6, 0));
+}
+
+TEST_F(ReadFunctionsTest, SizesOfArraysAndOfPropertiesTheObjectLacks)
+{
+    ExpectCases({
+        {"__getSize(100001, 14)", "3", {}},
+        {"__getSize(100001, 17)", "0", {}},
+        {"__getSize(100001, 2)", "0", {}},
+        {"__getSize(424242, 14)", "0", {}},
+        {"__getSize(100001, 999)", "undefined", {"Property [id:999] is not existed in engine system"}},
+        {"__getSize(424242, 999)", "undefined", {O_424242}},
+    });
+    // A value the object holds for a property the engine no longer defines.
+    m_Engine.GetObjectPropertyFactory()->RemovePropertyMetaData(2);
+    ExpectCases({
+        {"__getSize(100001, 2)", "undefined", {"Property [id:2] is not array"}},
+        {"__getSize(100002, 2)", "undefined", {"Property [id:2] is not existed in engine system"}},
+    });
+}
+
+TEST_F(ReadFunctionsTest, WholeObjects)
+{
+    ExpectCases({
+        {"__getObject(200002)[0]", "200002", {}},
+        {"__getObject(200002)[1]", "0", {}},
+        {"__getObject(200002)[2]", "10003", {}},
+        {"Object.keys(__getObject(200002)[3]).join()", "\"1,5,10,17,20\"", {}},
+        {"__getObject(200002)[3][10]", "[[0,0],[1,2.5]]", {}},
+        {"__getObject(200002)[3][20]", "100001", {}},
+        {"__getObject(200001)[1]", "-1", {}},
+        {"__getObject(100004)[3][8]", "null", {}},
+        {"__getObject(424242)", "undefined", {O_424242}},
+    });
+}
+
+TEST_F(ReadFunctionsTest, FindValueGivesTheIndicesOfMatchingElements)
+{
+    m_Script.Run("__setProperty(200001, 21, [100003, null, 100003]);");
+    ExpectCases({
+        {"__findValue(200001, 21, 100003)", "[0,2]", {}},
+        {"__findValue(200001, 21, null)", "[1]", {}},
+        {"__findValue(100001, 7, 100003)", "[1]", {}},
+        {"__findValue(100002, 11, -1)", "[1]", {}},
+        {"__findValue(100001, 14, 4294967295)", "[0]", {}},
+        {"__findValue(100001, 14, 5)", "[]", {}},
+        {"__findValue(100001, 15, 2)", "[]", {}},
+        {"__findValue(100001, 2, 120)", "[]", {}},
+        {"__findValue(100002, 14, 1)", "undefined", {"Property [14] of Object [id:100002] is not existed"}},
+    });
+}
+
+// Every value of every object of the project reads the same through "__getObject"
+// as through "__getProperty", and the object has a key for each of its properties.
+TEST_F(ReadFunctionsTest, WholeObjectsHoldWhatEachPropertyReads)
+{
+    m_Script.Run("function differences(id) {\n"
+                 "  var whole = __getObject(id), found = [];\n"
+                 "  Object.keys(whole[3]).forEach(function (key) {\n"
+                 "    if (show(whole[3][key]) !== show(__getProperty(id, +key))) found.push(key);\n"
+                 "  });\n"
+                 "  return found;\n"
+                 "}");
+    std::vector<unsigned int> ids;
+    m_Engine.GetAllObjects(ids);
+    ASSERT_GE(ids.size(), 7u);
+    for (unsigned int id : ids) {
+        std::vector<ENUM_OBJECT_PROPERTY> properties;
+        Object(id).GetAllProperties(properties);
+        const std::string object = std::to_string(id);
+        EXPECT_EQ(Show("differences(" + object + ")"), "[]") << id;
+        EXPECT_EQ(Show("Object.keys(__getObject(" + object + ")[3]).length"), std::to_string(properties.size())) << id;
+    }
+    EXPECT_TRUE(NewMessages().empty());
+}

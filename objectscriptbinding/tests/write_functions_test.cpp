@@ -1,0 +1,257 @@
+// The script functions that change objects, against the sample project.
+#include "BindingFixture.h"
+
+using namespace ns_zarn;
+using namespace ns_zarn::test;
+
+namespace {
+
+using WriteFunctionsTest = BindingFixture;
+
+const std::string O_424242 = "Object [id:424242] is not existed";
+
+} // namespace
+
+TEST_F(WriteFunctionsTest, SetPropertyConvertsByTheEnginesType)
+{
+    ExpectCases({
+        {"(__setProperty(100001, 2, '77'), __getProperty(100001, 2))", "77", {}},
+        {"(__setProperty(100001, 2, -1.9), __getProperty(100001, 2))", "-1", {}},
+        {"(__setProperty(100001, 13, -1), __getProperty(100001, 13))", "-1", {}},
+        {"(__setProperty(100001, 3, '0.5'), __getProperty(100001, 3))", "0.5", {}},
+        {"(__setProperty(100001, 3, 'fast'), __getProperty(100001, 3))", "NaN", {}},
+        {"(__setProperty(100001, 4, 0), __getProperty(100001, 4))", "false", {}},
+        {"(__setProperty(100001, 4, 'no'), __getProperty(100001, 4))", "true", {}},
+        {"(__setProperty(100002, 1, 'elixir'), __getPropertyString(100002, 1))", "\"elixir\"", {}},
+        {R"((__setProperty(100002, 1, 'ab\0cd'), __getPropertyString(100002, 1)))", "\"ab\"", {}},
+        {"(__setProperty(100002, 1, __getProperty(100001, 1)), __getPropertyString(100002, 1))", "\"Aria\"", {}},
+        {"(__setProperty(100001, 5, [4, 5]), __getProperty(100001, 5))", "[4,5,NaN]", {}},
+        {"(__setProperty(100001, 5, {0: 7, 1: 8, 2: 9}), __getProperty(100001, 5))", "[7,8,9]", {}},
+        {"(__setProperty(100001, 5, 9), __getProperty(100001, 5))", "[NaN,NaN,NaN]", {}},
+        {"(__setProperty(200001, 19, 'xy'), __getProperty(200001, 19))", "[NaN,NaN]", {}},
+        {"(__setProperty(100001, 8, null), __getProperty(100001, 8))", "null", {}},
+        {"(__setProperty(100001, 8, 100003), __getProperty(100001, 8))", "100003", {}},
+        {"(__setProperty(200002, 20, -1), __getProperty(200002, 20))", "null", {}},
+        {"(__setProperty(100002, 2, 5), __getProperty(100002, 2))",
+         "undefined",
+         {"Property [2] of Object [id:100002] is not existed"}},
+        {"__setProperty(100001, 999, 1)",
+         "undefined",
+         {"Property [999] of Object [id:100001] is not existed in engine system"}},
+        {"__setProperty(424242, 2, 1)", "undefined", {O_424242}},
+    });
+}
+
+TEST_F(WriteFunctionsTest, SetPropertyReplacesWholeArrays)
+{
+    ExpectCases({
+        {"(__setProperty(100001, 14, [7, '8', 9.5]), __getProperty(100001, 14))", "[7,8,9]", {}},
+        {"(__setProperty(100001, 14, null), __getProperty(100001, 14))", "[]", {}},
+        {"(__setProperty(100001, 15, 5), __getProperty(100001, 15))", "[]", {}},
+        {"(__setProperty(100001, 16, [0, 'x']), __getProperty(100001, 16))", "[false,true]", {}},
+        {"(__setProperty(100001, 6, ['x', 7]), __getPropertyString(100001, 6))", "[\"x\",\"7\"]", {}},
+        {"(__setProperty(100002, 6, [__getProperty(100001, 1)]), __getPropertyString(100002, 6))", "[\"Aria\"]", {}},
+        {"(__setProperty(200001, 21, [100002, null]), __getProperty(200001, 21))", "[100002,null]", {}},
+        {"(__setProperty(100002, 11, [5, null, -1]), __getProperty(100002, 11))", "[5,0,-1]", {}},
+        {"(__setProperty(200002, 10, [[1, 2], [3]]), __getProperty(200002, 10))", "[[1,2],[3,NaN]]", {}},
+        {"(__setProperty(200002, 17, [5, [1, 2, 3]]), __getProperty(200002, 17))", "[[NaN,NaN,NaN],[1,2,3]]", {}},
+    });
+}
+
+// Elements past the end are made with the null value of the array's type; the
+// padding has a fixed bound.
+TEST_F(WriteFunctionsTest, SetArrayPropertyPadsWithTheNullValues)
+{
+    ExpectCases({
+        {"(__setArrayProperty(100002, 14, 3, 9), __getProperty(100002, 14))", "[0,0,0,9]", {}},
+        {"(__setArrayProperty(100002, 14, 1, '4'), __getProperty(100002, 14))", "[0,4,0,9]", {}},
+        {"(__setAtomicTypeNull(13, 7), __setArrayProperty(100002, 14, 5, 1), __getProperty(100002, 14))",
+         "[0,4,0,9,7,1]",
+         {}},
+        {"(__setAtomicTypeNull(269, 6), __setArrayProperty(100002, 14, 6, 2), __getProperty(100002, 14))",
+         "[0,4,0,9,7,1,2]",
+         {}},
+        {"(__setAtomicTypeNull(14, 5), __setArrayProperty(100002, 14, 8, 3), __getProperty(100002, 14))",
+         "[0,4,0,9,7,1,2,6,3]",
+         {}},
+        {"(__setAtomicTypeNull(27, [1, 2, 3]), __setArrayProperty(100002, 17, 1, [9, 9]), __getProperty(100002, 17))",
+         "[[1,2,3],[9,9,NaN]]",
+         {}},
+        {"(__setAtomicTypeNull(19, 'none'), __setArrayProperty(100002, 6, 1, 'b'), __getPropertyString(100002, 6))",
+         "[\"none\",\"b\"]",
+         {}},
+        {"(__setAtomicTypeNull(21, 1), __setArrayProperty(100002, 16, 1, false), __getProperty(100002, 16))",
+         "[true,false]",
+         {}},
+        {"(__setArrayProperty(200001, 21, 3, null), __getProperty(200001, 21))", "[200002,100001,null,null]", {}},
+        {"(__setArrayProperty(100002, 11, 2, 8), __getProperty(100002, 11))", "[3,-1,8]", {}},
+        {"(__setArrayProperty(200002, 10, 0, 7), __getProperty(200002, 10))", "[[NaN,NaN],[1,2.5]]", {}},
+        {"(__setArrayProperty(100001, 18, 0, [0, 1]), __getProperty(100001, 18))", "[[0,1,NaN,NaN]]", {}},
+        // A single-value property cannot be made an array: nothing is added.
+        {"(__setArrayProperty(100002, 2, 0, 5), __getProperty(100002, 2))",
+         "undefined",
+         {"Property [2] of Object [id:100002] is not existed"}},
+        {"(__setArrayProperty(100001, 14, -1, 5), __getProperty(100001, 14))",
+         "[-1,0,3]",
+         {"index [-1] is out of the range of array [14]"}},
+        {"(__setArrayProperty(100002, 15, 1048576, 5), __getProperty(100002, 15))",
+         "undefined",
+         {"index [1048576] is out of the range of array [15]", "Property [15] of Object [id:100002] is not existed"}},
+        {"__setArrayProperty(100001, 999, 0, 5)", "undefined", {"Property[id:999] is not existed in engine system"}},
+        {"__setArrayProperty(424242, 14, 0, 5)", "undefined", {O_424242}},
+    });
+    EXPECT_EQ(Show("(__setArrayProperty(100002, 15, 1048575, 5), __getSize(100002, 15))"), "1048576");
+}
+
+TEST_F(WriteFunctionsTest, AScriptLoopingOverIndexMinusOneEndsAtOnce)
+{
+    NewMessages();
+    m_Script.Run("for (var i = 0; i < 1000; ++i) __setArrayProperty(100001, 14, -1, i);");
+    EXPECT_EQ(Show("__getProperty(100001, 14)"), "[-1,0,3]");
+    const auto messages = NewMessages();
+    ASSERT_EQ(messages.size(), 1000u);
+    EXPECT_EQ(messages.back(), "index [-1] is out of the range of array [14]");
+}
+
+TEST_F(WriteFunctionsTest, InsertAndPushBackByTheArraysType)
+{
+    ExpectCases({
+        {"(__insert(100001, 14, 3, 8), __getProperty(100001, 14))", "[-1,0,3,8]", {}},
+        {"(__insert(100001, 14, 5, 8), __getProperty(100001, 14))",
+         "[-1,0,3,8]",
+         {"index [5] is out of the range of array [14]"}},
+        {"(__insert(100001, 14, 0, [1, 2, 3]), __getProperty(100001, 14))", "[1,2,3,-1,0,3,8]", {}},
+        {"(__insert(100001, 14, 1, -5), __getProperty(100001, 14))", "[1,-5,2,3,-1,0,3,8]", {}},
+        {"(__insert(200002, 10, 0, [[1, 2], [3, 4]]), __getProperty(200002, 10))", "[[1,2],[3,4],[0,0],[1,2.5]]", {}},
+        {"(__insert(200002, 10, 4, [5, 6]), __getProperty(200002, 10))", "[[1,2],[3,4],[0,0],[1,2.5],[5,6]]", {}},
+        {"(__insert(200001, 21, 0, null), __getProperty(200001, 21))", "[null,200002,100001]", {}},
+        {"(__insert(100002, 11, 0, null), __getProperty(100002, 11))", "[-1,3,-1]", {}},
+        {"(__insert(100001, 6, 1, 'bold'), __getPropertyString(100001, 6))", "[\"brave\",\"bold\",\"swift\"]", {}},
+        {"(__insert(100001, 6, 0, ['p', 'q']), __getPropertyString(100001, 6))",
+         "[\"p\",\"q\",\"brave\",\"bold\",\"swift\"]",
+         {}},
+        {"(__insert(100001, 15, 0, '1.5'), __getProperty(100001, 15))", "[1.5,0.5,2]", {}},
+        {"(__insert(100001, 16, 2, [1, 0]), __getProperty(100001, 16))", "[true,false,true,false]", {}},
+        {"(__insert(100002, 14, 0, 5), __getProperty(100002, 14))", "[5]", {}},
+        {"(__insert(100002, 15, 1, 5), __getProperty(100002, 15))",
+         "undefined",
+         {"index [1] is out of the range of array [15]", "Property [15] of Object [id:100002] is not existed"}},
+        {"(__insert(100002, 2, 0, 5), __getProperty(100002, 2))",
+         "undefined",
+         {"Property [2] of Object [id:100002] is not existed"}},
+        {"__insert(100001, 999, 0, 1)", "undefined", {"Property[id:999] is not existed in engine system"}},
+        {"__insert(424242, 14, 0, 1)", "undefined", {O_424242}},
+        {"(__pushback(100001, 15, 0.25), __getProperty(100001, 15))", "[1.5,0.5,2,0.25]", {}},
+        {"(__pushback(100001, 18, [[0, 0, 0, 0], [1, 1, 1, 1]]), __getProperty(100001, 18))",
+         "[[1,0,0,1],[0,0,0,0],[1,1,1,1]]",
+         {}},
+        {"(__pushback(100003, 6, 'first'), __getPropertyString(100003, 6))", "[\"first\"]", {}},
+        {"__pushback(100001, 999, 1)", "undefined", {"Property[id:999] is not existed in engine system"}},
+        {"__pushback(424242, 14, 1)", "undefined", {O_424242}},
+    });
+}
+
+TEST_F(WriteFunctionsTest, EraseAndPopBack)
+{
+    ExpectCases({
+        {"(__erase(100001, 14, 0), __getProperty(100001, 14))", "[0,3]", {}},
+        {"(__erase(100001, 14, 2), __getProperty(100001, 14))",
+         "[0,3]",
+         {"index [2] is out of the range of array [14]"}},
+        {"(__popback(100001, 14), __getProperty(100001, 14))", "[0]", {}},
+        {"(__popback(100001, 14), __popback(100001, 14), __getProperty(100001, 14))", "[]", {}},
+        {"__erase(100002, 14, 0)", "undefined", {"Property [14] of Object [id:100002] is not existed"}},
+        {"__popback(100002, 14)", "undefined", {"Property [14] of Object [id:100002] is not existed"}},
+        {"__popback(424242, 14)", "undefined", {O_424242}},
+    });
+}
+
+TEST_F(WriteFunctionsTest, PropertiesAddedAndDeleted)
+{
+    ExpectCases({
+        {"__addDefaultProperty(100002, 2)", "true", {}},
+        {"__getProperty(100002, 2)", "100", {}},
+        {"__addDefaultProperty(100002, 2)", "false", {}},
+        {"__addDefaultProperty(100002, 14)", "false", {}},
+        {"__addDefaultProperty(100002, 999)", "undefined", {"Property [id:999] is not existed in engine system"}},
+        {"__addDefaultProperty(424242, 2)", "undefined", {O_424242}},
+        {"(__deleteProperty(100001, 2), __getProperty(100001, 2))",
+         "undefined",
+         {"Property [2] of Object [id:100001] is not existed"}},
+        {"__deleteProperty(100001, 2)", "undefined", {"Property [2] of Object [id:100001] is not existed"}},
+    });
+}
+
+TEST_F(WriteFunctionsTest, SettingsAndDestruction)
+{
+    ExpectCases({
+        {"(__setSetting(100001, 5), __getSetting(100001))", "5", {}},
+        {"(__setSetting(100001, -1), __getSetting(100001))", "-1", {}},
+        {"__setSetting(424242, 1)", "undefined", {O_424242}},
+        {"(__destroyObject(100005), __haveObject(100005))", "false", {}},
+        {"__destroyObject(100005)", "undefined", {"Object [id:100005] is not existed"}},
+    });
+}
+
+TEST_F(WriteFunctionsTest, CreatedObjectsWithAndWithoutTheirClassDefaults)
+{
+    const std::string bare = Show("__createDefaultObject(10002)");
+    const unsigned int bareId = static_cast<unsigned int>(std::stoul(bare));
+    ASSERT_TRUE(m_Engine.HaveObject(bareId)) << bare;
+    EXPECT_EQ(Object(bareId).GetClass(), CLASS_ITEM);
+    EXPECT_EQ(Show("Object.keys(__getObject(" + bare + ")[3]).join()"), "\"\"");
+
+    const std::string full = Show("__createObject({1: 1, 2: 10002, 3: {3: 9.5, 999: 1, 2: 42}})");
+    const unsigned int fullId = static_cast<unsigned int>(std::stoul(full));
+    ASSERT_TRUE(m_Engine.HaveObject(fullId)) << full;
+    EXPECT_EQ(NewMessages(), std::vector<std::string>{"Property [id:999] is not existed in engine system"});
+    EXPECT_EQ(Show("__getSetting(" + full + ")"), "1");
+    EXPECT_EQ(Show("__getProperty(" + full + ", 3)"), "9.5");
+    EXPECT_EQ(Show("__getProperty(" + full + ", 11)"), "[5,0]");
+    // An item has no health by default, and setting a value does not add one.
+    EXPECT_FALSE(Object(fullId).HaveProperty(Prop(2)));
+}
+
+TEST_F(WriteFunctionsTest, CreateObjectNeedsAnObjectDescription)
+{
+    std::vector<unsigned int> before;
+    m_Engine.GetAllObjects(before);
+    NewMessages();
+    EXPECT_EQ(Show("__createObject(5)"), "undefined");
+    EXPECT_EQ(Show("__createObject()"), "undefined");
+    EXPECT_EQ(NewMessages(), std::vector<std::string>(2, "The description of a new object is not an object"));
+    std::vector<unsigned int> after;
+    m_Engine.GetAllObjects(after);
+    EXPECT_EQ(after, before);
+
+    // Properties that are not an object are skipped; the class defaults stay.
+    const std::string id = Show("__createObject({2: 10002, 3: 7})");
+    EXPECT_EQ(Show("__getProperty(" + id + ", 11)"), "[5,0]");
+    EXPECT_TRUE(NewMessages().empty());
+}
+
+// Reading an argument may run script code; functions called from there are refused,
+// so the object the outer function works on cannot be destroyed under it.
+TEST_F(WriteFunctionsTest, FunctionsCalledWhileAnotherReadsItsArgumentsAreRefused)
+{
+    ExpectCases({
+        {"(__setProperty(100001, 2, {valueOf: function () { __destroyObject(100001); return 5; }}), "
+         "__getProperty(100001, 2))",
+         "5",
+         {"An object engine function was called while another one read its arguments; call ignored"}},
+        {"(__createObject({2: 10002, 3: {get 3() { __destroyObject(100001); return 1; }}}), __haveObject(100001))",
+         "true",
+         {"An object engine function was called while another one read its arguments; call ignored"}},
+    });
+}
+
+// A conversion that throws is kept from the script: the function goes on with the
+// value the conversion gives up with, and the script after the call still runs.
+TEST_F(WriteFunctionsTest, ArgumentsThatThrowDoNotStopTheScript)
+{
+    m_Script.Run("var after = 0; __setProperty(100001, 2, Symbol('x')); after = 1;");
+    EXPECT_EQ(Show("[after, __getProperty(100001, 2)]"), "[1,0]");
+    EXPECT_NE(m_Log.Text("VeltaneJsInterface").find("TypeError: Cannot convert a Symbol value to a number"),
+              std::string::npos)
+        << m_Log.Text("VeltaneJsInterface");
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GraphicsResourcePlugin.h"
+
+namespace ns_zarn {
+
+// Registers the "character" serializer (characters as JSON documents).
+class CharacterResourcePlugin : public GraphicsResourcePlugin {
+public:
+    CharacterResourcePlugin();
+};
+
+} // namespace ns_zarn

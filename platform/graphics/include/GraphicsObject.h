@@ -1,0 +1,130 @@
+#pragma once
+
+#include "GraphicsTypes.h"
+#include "Quaternion.h"
+#include "Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class MovableObject;
+class SceneNode;
+} // namespace Ogre
+
+namespace ns_zarn {
+
+class GraphicsScene;
+
+// A scene object of the graphics root, named by id: a scene node with what hangs
+// on it, the views it shows in (mask and owning window) and the switches the
+// editor keeps for it. Getters return what the setters stored. The root makes and
+// destroys objects; callers only borrow them.
+class GraphicsObject {
+public:
+    virtual ~GraphicsObject();
+    GraphicsObject(const GraphicsObject&) = delete;
+    GraphicsObject& operator=(const GraphicsObject&) = delete;
+
+    uint32_t GetId() const { return m_Id; }
+    // The kind of the object. GraphicsLightObject hides this with the light's own
+    // kind; through a GraphicsObject a light answers OBJECT_TYPE_LIGHT.
+    ENUM_OBJECT_TYPE GetType() const { return m_Type; }
+    uint32_t GetVisibilityMask() const { return m_Mask; }
+    // The window the object was added for, or none: an object with an owner shows
+    // in no other window.
+    uint32_t GetOwnerWindow() const { return m_Owner; }
+    // The resource (or model group) the object was made from, none for markers.
+    uint32_t GetResourceId() const { return m_ResourceId; }
+
+    virtual void SetPosition(const Vector3& position);
+    Vector3 GetPosition() const;
+    virtual void SetOrientation(const Quaternion& orientation);
+    Quaternion GetOrientation() const;
+    // Euler angles in degrees about x, y and z (applied in that order); after an
+    // orientation was set another way they are derived from it.
+    void SetRotation(const Vector3& degrees);
+    Vector3 GetRotation() const;
+    // A uniform scale; values that are not positive are refused.
+    bool SetScale(float scale);
+    float GetScale() const { return m_Scale; }
+    // The size of the object's world bounds.
+    virtual Vector3 GetSize() const;
+    // The object's bounds in world space; false when it has nothing to show.
+    bool GetWorldBounds(Vector3& low, Vector3& high) const;
+
+    void SetVisiable(bool visible);
+    bool GetVisiable() const { return m_Visible; }
+    void SetCastShadow(bool cast);
+    bool GetCastShadow() const { return m_CastShadow; }
+    void SetBakeLightMap(bool bake) { m_BakeLightMap = bake; }
+    bool GetBakeLightMap() const { return m_BakeLightMap; }
+    void SetRuntimePhysics(bool on) { m_RuntimePhysics = on; }
+    bool GetRuntimePhysics() const { return m_RuntimePhysics; }
+    void DisablePhysics() { m_PhysicsDisabled = true; }
+    bool IsPhysicsDisabled() const { return m_PhysicsDisabled; }
+    // The text GetObjectInfo answers.
+    const std::string& GetInfo() const { return m_Info; }
+    void SetInfo(const std::string& info) { m_Info = info; }
+
+    // Triangles drawn; 0 for objects without faces of their own.
+    virtual uint32_t GetFaceNumber() const { return 0; }
+    // The size of the first texture the object shows; false when it shows none.
+    virtual bool GetTextureSize(uint32_t& width, uint32_t& height) const;
+    // Markers keep their height when placed on the ground (lights, cameras).
+    virtual bool KeepsHeightWhenPlaced() const { return false; }
+    // Advances what moves by itself (animations, effects).
+    virtual void Update(float seconds);
+    // A copy under a new id in the same scene, with the same transform, switches and
+    // kind's settings; null for kinds that are not copied (the gizmo's handles).
+    virtual std::unique_ptr<GraphicsObject> Clone(uint32_t id) const;
+
+    // Inside the library: the node, and whether the window being drawn may show it.
+    Ogre::SceneNode* GetNode() const { return m_Node; }
+    void SetShownInWindow(bool shown);
+
+protected:
+    GraphicsObject(GraphicsScene& scene, uint32_t id, ENUM_OBJECT_TYPE type, uint32_t mask, uint32_t owner,
+                   uint32_t resourceId = GRAPHICS_NONE_ID);
+    // An object outside any scene, on a node of its own (the light-map bake's lights).
+    GraphicsObject(uint32_t id, ENUM_OBJECT_TYPE type);
+    // Hangs a movable on the node, or on a child node of it; it takes the object's
+    // mask and shadow switch. The object destroys it when it goes.
+    void Attach(Ogre::MovableObject* movable, Ogre::SceneNode* node = nullptr);
+    const std::vector<Ogre::MovableObject*>& GetMovables() const { return m_Movables; }
+    // Whether one of the object's movables shows while the object shows; kinds that
+    // switch parts on and off answer here and call RefreshVisibility on a change.
+    virtual bool IsMovableShown(const Ogre::MovableObject*) const { return true; }
+    void RefreshVisibility();
+    // Destroys every movable hung on the object (to build it anew).
+    void DestroyMovables();
+    // Gives a copy this object's transform, visibility, switches and info text.
+    void CopyCommonStateTo(GraphicsObject& copy) const;
+
+    // Null for an object outside any scene.
+    GraphicsScene* m_Scene;
+
+private:
+    uint32_t m_Id;
+    ENUM_OBJECT_TYPE m_Type;
+    uint32_t m_Mask;
+    uint32_t m_Owner;
+    uint32_t m_ResourceId;
+    std::unique_ptr<Ogre::SceneNode> m_OwnNode;
+    Ogre::SceneNode* m_Node;
+    std::vector<Ogre::MovableObject*> m_Movables;
+    float m_Scale = 1.0f;
+    Vector3 m_Rotation{0.0f, 0.0f, 0.0f};
+    bool m_RotationSet = false;
+    bool m_Visible = true;
+    bool m_ShownInWindow = true;
+    bool m_CastShadow = true;
+    bool m_BakeLightMap = false;
+    bool m_RuntimePhysics = false;
+    bool m_PhysicsDisabled = false;
+    std::string m_Info;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,373 @@
+#pragma once
+
+#include "Color.h"
+#include "GraphicsTypes.h"
+#include "Quaternion.h"
+#include "Vector3.h"
+#include "Vector4.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace ns_zarn {
+
+class CompositorManager;
+class FrameListenerAdapter;
+class GraphicsObject;
+class GraphicsScene;
+class IFrameListener;
+class LightMapBakeJob;
+class LightMapGenerator;
+class MaterialManager;
+class ObjectRegistry;
+class OgreResourceLoader;
+class OgreSystem;
+class PictureStudio;
+class RenderWindow;
+class RenderWindowSet;
+class SelectionBand;
+class SelectionSet;
+class AxisGizmo;
+class ShaderManager;
+
+// The one entry point of the graphics library: it starts OGRE, keeps the render
+// windows and renders their frames.
+//
+// Render windows: each window renders its scene into a render target of its own
+// (OGRE needs an X display: a hidden 1x1 window owns the GL context). The native
+// handle text names the Qt view the frame is for; RenderOneFrame called from that
+// view's paint event paints the frame onto it with QPainter, and GetFrameImage gives
+// the last frame to anyone. Windows made with the preview flag are previews.
+//
+// Visibility: a window shows an object when the object's mask and the window's mask
+// share a bit and no other window owns the object (objects added for a window are
+// owned by it). A preview window shows an unowned object only when no ordinary
+// window could show it, so scene objects stay out of previews.
+//
+// Ids: the editor build answers "none" with all bits set, the runtime build with 0;
+// both hand out ids from 1 upward.
+class GraphicsRoot {
+public:
+    GraphicsRoot();
+    // Shuts down when ShutDown was not called.
+    ~GraphicsRoot();
+    GraphicsRoot(const GraphicsRoot&) = delete;
+    GraphicsRoot& operator=(const GraphicsRoot&) = delete;
+
+    // Start-up: OGRE with the OpenGL render system (every render-system type maps to
+    // it), ParticleFX and the image codec, the hidden window and the scene; the
+    // shader manager with the shader generator plug-in when it is found. Width and
+    // height are the size of windows until they are resized; the two flags are
+    // accepted and have no effect. False (logged) when OGRE cannot start, for
+    // example without an X display; a second Init while started is refused.
+    bool Init(const std::string& name = "test", int renderSystemType = 1, int width = 800, int height = 450,
+              bool fullScreen = false, bool verticalSync = false);
+    // Tears everything down in order; no OGRE object outlives the OGRE root. The
+    // root may be started again afterwards.
+    void ShutDown();
+    bool IsInitialised() const;
+
+    // A folder whose files OGRE may load by name (textures, scripts).
+    bool AddResourcePath(const std::string& path);
+    // Indexes the folders added so far; called after each window creation.
+    void InitialiseResource();
+
+    // Render windows. The handle text is the view's native window id in decimal.
+    // None (logged) before Init.
+    uint32_t CreateRenderWindow(const std::string& handleText, uint32_t mask, bool preview = false,
+                                bool keepAspect = false);
+    // Renders one frame of the window and hands it to its view; false for an
+    // unknown window.
+    bool RenderOneFrame(uint32_t renderWindow);
+    // Renders one frame of every window (the runtime's loop).
+    bool RenderOneFrame();
+    // Renders one frame of every window and returns; the flag is accepted.
+    bool StartRendering(bool loop);
+    // The last frame of a window (null image for an unknown window or before its
+    // first frame).
+    QImage GetFrameImage(uint32_t renderWindow) const;
+    // Gives the window a size; without a window id the main window (the first
+    // ordinary window, else the first window) is meant. Sizes below 1 become 1.
+    bool Resize(int x, int y, int width, int height, uint32_t renderWindow = GRAPHICS_NONE_ID);
+    bool SetWindowBackground(const Color& colour, uint32_t renderWindow);
+    Color GetWindowBackground(uint32_t renderWindow) const;
+    bool SetOverlayEnable(bool enable, uint32_t renderWindow);
+    bool GetOverlayEnable(uint32_t renderWindow) const;
+    // The handle text of the index-th window made (0 is the first), empty when none.
+    std::string GetWindowHandle(uint32_t index) const;
+
+    // Frame listeners are told about each frame the root renders; the root does not
+    // own them. A listener added twice is told once.
+    void AddFrameListener(IFrameListener* listener);
+    void RemoveFrameListener(IFrameListener* listener);
+
+    // Scene objects. Adders answer the new object's id, none on failure (logged).
+    // Given a window, an adder makes the object that window's own; 0 or none means
+    // no window (the object belongs to the scene).
+    //
+    // A mesh by name (a mesh resource of that name, else a mesh file in the resource
+    // folders), at the origin.
+    uint32_t AddObject(const std::string& name, int x, int y, uint32_t renderWindow, uint32_t mask,
+                       const std::string& group);
+    // The same, put on the ground under the pixel (x, y) of the window.
+    uint32_t AddObject(const std::string& name, int x, int y, uint32_t renderWindow, bool notCollision = false,
+                       uint32_t mask = VISIABLE_MASK_WORLD_EDITOR, const std::string& group = std::string());
+    // The mesh of a model group (its mesh, skeleton and material resources), at the
+    // origin, or on the ground under the pixel.
+    uint32_t AddEntityByGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddEntityByGroup(uint32_t modelGroup, int x, int y, uint32_t renderWindow, bool notCollision,
+                              uint32_t mask);
+    // The mesh of a mesh resource; the two unnamed flags are accepted.
+    uint32_t AddEntity(uint32_t meshResource, bool castShadow, bool, uint32_t mask, bool, uint32_t renderWindow = 0);
+    // Light types: 0 point, 1 directional, 2 spot; other values make a point light.
+    // Directional and spot lights shine straight down at first.
+    uint32_t AddLight(float x, float y, float z, uint32_t mask, int type, const Color& diffuse, const Color& specular);
+    uint32_t AddCamera(uint32_t mask = VISIABLE_MASK_SCENE_MARKER);
+    uint32_t AddTrigger(uint32_t shape, uint32_t mask = VISIABLE_MASK_SCENE_ENTITY);
+    uint32_t AddStartPoint();
+    uint32_t AddWayPoint(uint32_t mask = VISIABLE_MASK_SCENE_MARKER, uint32_t renderWindow = 0);
+    // A battle position marker.
+    uint32_t AddPositionCircle(uint32_t mask = VISIABLE_MASK_SCENE_ENTITY);
+
+    // Air walls: a finished wall from its corners (none for no corners), or one built
+    // corner by corner. AddAirWall answers the new corner (on the ground under the
+    // pixel) and changes nothing for a wall not under construction (the answer is
+    // then the origin); RemoveAirWall takes back the last corner.
+    uint32_t CreateAirWall(const std::vector<Vector3>& points);
+    uint32_t StartAirWallBuild();
+    Vector3 AddAirWall(uint32_t wall, int x, int y, uint32_t renderWindow);
+    bool RemoveAirWall(uint32_t wall);
+    bool CompleteAirWallBuild(uint32_t wall);
+    std::vector<Vector3> GetAirWallPoints(uint32_t wall) const;
+
+    // Copies of the objects, moved by pasteCount units along x and z; unknown ids are
+    // skipped.
+    std::vector<uint32_t> CopyObjects(const std::vector<uint32_t>& ids, int pasteCount);
+    // False for an unknown id and for the gizmo's handles.
+    bool RemoveObject(uint32_t id);
+    // Removes every object except those of preview windows and the gizmo.
+    void CleanScene();
+    // Null for an unknown id.
+    GraphicsObject* GetGraphicsObject(uint32_t id) const;
+
+    // Transforms. Setters answer false for an unknown id; getters answer zero values
+    // (the identity orientation, scale 0).
+    bool SetObjectPosition(uint32_t id, float x, float y, float z);
+    bool SetObjectPosition(uint32_t id, const Vector3& position);
+    Vector3 GetObjectPosition(uint32_t id) const;
+    // A quaternion as (x, y, z, w).
+    bool SetObjectOritention(uint32_t id, const Vector4& orientation);
+    bool SetObjectOritention(uint32_t id, const Quaternion& orientation);
+    Vector4 GetObjectOritention(uint32_t id) const;
+    // Euler angles in degrees about x, y and z.
+    bool SetObjectRotation(uint32_t id, const Vector3& degrees);
+    Vector3 GetObjectRotation(uint32_t id) const;
+    bool SetObjectScale(uint32_t id, float scale);
+    float GetObjectScale(uint32_t id) const;
+    // Multiplies the scale by the ratio.
+    bool ScaleObject(uint32_t id, float ratio);
+    // Puts the object on the ground under the pixel of the window (lights and
+    // cameras keep their height). The collision flag is accepted.
+    bool MoveObject(uint32_t id, int x, int y, uint32_t renderWindow, bool notCollision);
+    // Raises (positive) or lowers the object.
+    bool MoveObject(uint32_t id, float amount);
+    // Turns the object about the world's up axis by the angle in radians.
+    bool RotateObject(uint32_t id, float angle);
+
+    // Switches kept per object.
+    bool SetCastShadow(bool cast, uint32_t id);
+    bool GetCastShadow(uint32_t id) const;
+    bool SetBakeLightMap(bool bake, uint32_t id);
+    bool GetBakeLightMap(uint32_t id) const;
+    bool SetRuntimePhysics(bool on, uint32_t id);
+    bool GetRuntimePhysics(uint32_t id) const;
+    bool DisableObjectPhysics(uint32_t id);
+    // The object's info text: its mesh or resource name, "AXIS_X", "AXIS_Y" or
+    // "AXIS_Z" for the gizmo's handles, empty for an unknown id.
+    std::string GetObjectInfo(uint32_t id) const;
+    bool GetObjectTextureSize(uint32_t id, uint32_t& width, uint32_t& height) const;
+    bool GetObjectFaceNumber(uint32_t id, uint32_t& faces) const;
+
+    // Selection and the axis gizmo. The selection is ordered; its host is the
+    // object that joined last and is still selected. A move, turn or resize given
+    // for the host applies to the whole selection (moves by the same distance, turns
+    // about each object's own place, resizes by the same factor).
+    //
+    // The object under the pixel: a gizmo handle first, else the nearest object the
+    // window shows; GRAPHICS_PICK_NOTHING when there is none.
+    uint32_t PickObject(int x, int y, uint32_t renderWindow);
+    // An unselected object joins the selection, a selected one leaves it; answers
+    // the host (none when the selection is empty). Unknown ids change nothing.
+    uint32_t ToggleObjectFromSelection(uint32_t id);
+    std::vector<uint32_t> GetSelection() const;
+    // Shows the gizmo on the host (handles in move, rotate and scale mode).
+    void ShowObjectAxis(uint32_t host);
+    // Hides the gizmo and empties the selection.
+    void HideObjectAxis();
+    bool IsObjectAxisShown() const;
+    // ENUM_AXIS_ACTION: 0 move, 1 rotate, 2 scale, 3 select.
+    void SwitchAxisActionMode(int mode);
+    int GetAxisActionMode() const;
+    // The rubber band: started at a pixel, then the ids whose bounds' centre shows
+    // inside it, in id order; the end hides it.
+    void MultiSelectionStart(int x, int y, uint32_t renderWindow);
+    std::vector<uint32_t> MultiSelectionMoving(int x, int y, uint32_t renderWindow);
+    std::vector<uint32_t> MultiSelectionEnd(int x, int y, uint32_t renderWindow);
+    // Turns the window's camera to the object so that it fills the view.
+    bool FocusObject(uint32_t id, uint32_t renderWindow);
+    bool FitToWindow(uint32_t id, uint32_t renderWindow);
+    // Gizmo drags: along a world axis following the cursor (anchored where the drag
+    // started), turning about the axis by the pixel step, resizing by it.
+    bool MoveObject(const Vector3& axis, uint32_t host, int x, int y, uint32_t renderWindow);
+    bool RotateObject(uint32_t host, float dx, float dy, const Vector3& axis, uint32_t renderWindow);
+    bool ScaleObject(uint32_t host, float dx, float dy, const Vector3& axis, uint32_t renderWindow);
+
+    // The camera of a window: it circles a target point in front of it. Moves pan in
+    // the view plane (dx to the right, dy up, in pixels), zooms go towards the target
+    // (positive) or away, turns circle the target (dx about the up axis, dy tilting),
+    // shifts raise (positive) or lower it. The flags are accepted. False for an
+    // unknown window.
+    bool MoveCamera(float dx, float dy, uint32_t renderWindow, bool smooth = true);
+    bool ZoomCamera(float amount, uint32_t renderWindow, bool smooth = true);
+    bool RotateCamera(float dx, float dy, uint32_t renderWindow, bool smooth = true);
+    bool ShiftCamera(float amount, uint32_t renderWindow);
+    // Back to the starting pose, above and in front of the origin looking at it.
+    bool ResetCamera(uint32_t renderWindow);
+    bool SetCameraTranform(uint32_t renderWindow, const Vector3& position, const Vector3& direction);
+    // The camera of the window, or of the main window when none is given; zero
+    // vectors when there is no such window.
+    Vector3 GetCameraPosition(uint32_t renderWindow = GRAPHICS_NONE_ID) const;
+    Vector3 GetCameraDirection(uint32_t renderWindow = GRAPHICS_NONE_ID) const;
+
+    // Resources and materials.
+    //
+    // Loads a resource through the resource manager and readies it for the scene
+    // (materials, meshes, skeletons); false (logged) when it does not load.
+    bool LoadResource(uint32_t resourceId);
+    // Destroys a resource and its file; false for an unknown one.
+    bool DeleteResource(uint32_t resourceId);
+    // Writes a material into its resource; false for a material without one.
+    bool SaveResource(uint32_t materialIndex);
+    // Loads the texture of that name again, or shows the material of that name again.
+    bool RefreshRuntimeTexture(const std::string& name);
+    // Shows the material (by index) on the whole object.
+    bool BindMaterial(uint32_t objectId, uint32_t materialId);
+    // Shows the material's settings again, on every object that shows it.
+    bool RebindMaterial(uint32_t materialId);
+    // Thumbnails (PNG) written as "photo" resources: of a mesh with a material (into
+    // the photo of the mesh's photo group when it has one, else a new photo) and of
+    // a mesh or character resource (a new photo). Answer the photo, none on failure.
+    uint32_t TakePicture(uint32_t meshResource, uint32_t materialResource);
+    uint32_t TakePicture(uint32_t resourceId);
+    // False pauses the rendering of every window (RenderOneFrame then draws
+    // nothing and answers false); true resumes it.
+    void SetRenderingFlag(bool on) { m_Rendering = on; }
+    bool GetRenderingFlag() const { return m_Rendering; }
+
+    // Characters: a new character resource of that name (none on failure), and a
+    // character object made from one.
+    uint32_t CreateCharacterResource(const std::string& name);
+    uint32_t AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t renderWindow = 0);
+
+    // Particle systems. A particle system made from a template resource (loaded
+    // first when it is not); a new template resource of that name (a copy of the
+    // given template, else a small default one), none when a particle template of
+    // that name exists; deleting a template resource.
+    uint32_t AddParticleSystem(uint32_t templateId, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t CreateParticleSystemTemplateResource(const std::string& name, uint32_t templateId = GRAPHICS_NONE_ID);
+    bool DeleteParticleSystemTemplateResource(uint32_t templateId);
+    // Makes every particle system of the template but one take up the template as
+    // it is saved now (after ParticleSystem::SaveResource of that one).
+    void RefreshParticleSystems(uint32_t templateId, uint32_t exceptObject);
+
+    // 2D effects. A new effect resource of that name (none when an effect of that
+    // name exists); effect objects made from one: the six numbers are the shape's
+    // two sizes (cylinder: radius and height; board and billboard: width and
+    // height), then the texture offset (u, v) and extent (u, v). The billboard's
+    // flag is accepted.
+    uint32_t Create2DEffect(const std::string& name);
+    uint32_t AddCylinderShapeEffect(uint32_t resourceId, float radius, float height, float offsetU, float offsetV,
+                                    float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddBoardShapeEffect(uint32_t resourceId, float width, float height, float offsetU, float offsetV,
+                                 float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+    uint32_t AddBillboardEffect(uint32_t resourceId, bool, float width, float height, float offsetU, float offsetV,
+                                float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);
+
+    // Bakes light maps for the objects whose light-map switch is on, lit by the
+    // scene's lights, with the light-map generator's best method (its GPU plug-in
+    // must be loaded). Each object gets one map, a "texture/png" resource. The
+    // callback gets the maps' resource ids; it runs exactly once, through the
+    // generator's work queue (on the thread that processes its responses), also
+    // when nothing is baked; with no queue it runs before BakeLightMap returns.
+    void BakeLightMap(const std::function<void(std::vector<unsigned>)>& callback);
+
+    // The CPU compositor and the material manager the light-map bake draws with.
+    CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
+    MaterialManager* GetMaterialManager() const;
+
+private:
+    bool RenderWindowFrame(uint32_t renderWindow);
+    // The started scene's parts; null before Init.
+    bool HasScene() const { return m_Objects != nullptr; }
+    // Makes an object under a new id and registers it; answers the id, none when
+    // there is no scene or the object cannot be made (logged).
+    uint32_t AddMade(const char* what, const std::function<std::unique_ptr<GraphicsObject>(uint32_t id)>& make);
+    uint32_t OwnerOf(uint32_t renderWindow) const;
+    // The window, or the main window for no window id; null when there is none.
+    RenderWindow* WindowOrMain(uint32_t renderWindow) const;
+    uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
+                     uint32_t renderWindow);
+    uint32_t AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow);
+    // An effect object of a kind (11 cylinder, 12 board, 13 billboard) from an effect
+    // resource, with its sizes, offset and extent.
+    uint32_t AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
+                       uint32_t renderWindow);
+    // The ground point under a pixel of a window; false when the ray misses it.
+    bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
+    bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
+    // The objects a transform given for this id reaches: the selection for its host,
+    // else the object alone (none for an unknown id).
+    std::vector<GraphicsObject*> TransformTargets(uint32_t id) const;
+    void MoveTargets(uint32_t id, const Vector3& offset);
+    // Drops an object from the selection and the gizmo before it goes.
+    void ForgetObject(uint32_t id);
+
+    std::unique_ptr<CompositorManager> m_Compositor;
+    std::unique_ptr<OgreSystem> m_Ogre;
+    std::unique_ptr<RenderWindowSet> m_Windows;
+    std::unique_ptr<ShaderManager> m_ShaderManager;
+    std::unique_ptr<GraphicsScene> m_Scene;
+    std::unique_ptr<ObjectRegistry> m_Objects;
+    std::unique_ptr<OgreResourceLoader> m_Loader;
+    std::unique_ptr<SelectionSet> m_Selection;
+    std::unique_ptr<SelectionBand> m_Band;
+    std::unique_ptr<AxisGizmo> m_Gizmo;
+    std::unique_ptr<PictureStudio> m_Studio;
+    std::unique_ptr<LightMapBakeJob> m_Bake;
+    std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
+    // Writes a picture into the photo resource, making one when none is given.
+    uint32_t StorePicture(const QImage& picture, uint32_t photo, const std::string& name);
+    // The OGRE name of a material shown for it, made or refreshed when needed; empty
+    // (logged) when there is no such material.
+    std::string ShowableMaterial(uint32_t materialId);
+
+    // Hands the light-map objects' geometry and the scene's lights to the generator;
+    // answers the method to bake with, none when there is nothing to bake.
+    int PrepareLightMapBake(LightMapGenerator& generator);
+    // Advances what moves by itself by the time since the previous frame.
+    void AdvanceObjects();
+
+    int m_AxisMode = AXIS_ACTION_SELECT;
+    // Seconds on the steady clock at the previous frame, negative before the first.
+    double m_LastFrameTime = -1.0;
+    bool m_Rendering = true;
+    int m_DefaultWidth = 800;
+    int m_DefaultHeight = 450;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GraphicsResourcePlugin.h"
+
+namespace ns_zarn {
+
+// Registers the "mesh" serializer (OGRE mesh files).
+class MeshResourcePlugin : public GraphicsResourcePlugin {
+public:
+    MeshResourcePlugin();
+};
+
+} // namespace ns_zarn

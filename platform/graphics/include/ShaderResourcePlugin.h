@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GraphicsResourcePlugin.h"
+
+namespace ns_zarn {
+
+// Registers the "shader" serializer (shader sources as their bytes).
+class ShaderResourcePlugin : public GraphicsResourcePlugin {
+public:
+    ShaderResourcePlugin();
+};
+
+} // namespace ns_zarn

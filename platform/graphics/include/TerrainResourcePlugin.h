@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GraphicsResourcePlugin.h"
+
+namespace ns_zarn {
+
+// Registers the "terrain" serializer (terrains as JSON documents).
+class TerrainResourcePlugin : public GraphicsResourcePlugin {
+public:
+    TerrainResourcePlugin();
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,33 @@
+// 2D effects drawn on shapes of their own.
+#include "Graphics2DEffect.h"
+
+#include "GraphicsScene.h"
+
+#include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreSceneManager.h>
+
+namespace ns_zarn {
+
+Graphics2DEffect::Graphics2DEffect(GraphicsScene& scene, uint32_t id, ENUM_OBJECT_TYPE type, uint32_t mask,
+                                   uint32_t owner, uint32_t resourceId, const std::string& name,
+                                   const Json::Value& settings)
+    : GraphicsEffect(scene, id, type, mask, owner, resourceId, name, settings),
+      m_Shape(scene.GetManager()->createManualObject(GraphicsScene::MakeName(id, "shape")))
+{
+    m_Shape->setDynamic(true);
+    Attach(m_Shape);
+}
+
+void Graphics2DEffect::ShowRegion(float u0, float v0, float u1, float v1)
+{
+    m_Region[0] = u0;
+    m_Region[1] = v0;
+    m_Region[2] = u1;
+    m_Region[3] = v1;
+    m_Shape->clear();
+    m_Shape->begin(GetMaterialName(), Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    BuildShape(*m_Shape, u0, v0, u1, v1);
+    m_Shape->end();
+}
+
+} // namespace ns_zarn

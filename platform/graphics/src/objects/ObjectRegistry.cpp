@@ -1,0 +1,91 @@
+// The scene objects by id and the owner rule of the windows.
+#include "ObjectRegistry.h"
+
+#include "GraphicsObject.h"
+#include "GraphicsTypes.h"
+#include "RenderWindow.h"
+
+#include <algorithm>
+
+namespace ns_zarn {
+
+ObjectRegistry::ObjectRegistry() = default;
+
+ObjectRegistry::~ObjectRegistry()
+{
+    Clear();
+}
+
+GraphicsObject* ObjectRegistry::Add(std::unique_ptr<GraphicsObject> object)
+{
+    GraphicsObject* added = object.get();
+    if (added->GetOwnerWindow() != GRAPHICS_NONE_ID)
+        m_Owned.push_back(added);
+    m_Objects[added->GetId()] = std::move(object);
+    return added;
+}
+
+GraphicsObject* ObjectRegistry::Find(uint32_t id) const
+{
+    auto found = m_Objects.find(id);
+    return found == m_Objects.end() ? nullptr : found->second.get();
+}
+
+bool ObjectRegistry::Remove(uint32_t id)
+{
+    auto found = m_Objects.find(id);
+    if (found == m_Objects.end())
+        return false;
+    m_Owned.erase(std::remove(m_Owned.begin(), m_Owned.end(), found->second.get()), m_Owned.end());
+    m_Objects.erase(found);
+    return true;
+}
+
+void ObjectRegistry::Update(float seconds)
+{
+    for (const auto& entry : m_Objects)
+        entry.second->Update(seconds);
+}
+
+void ObjectRegistry::Clear()
+{
+    m_Owned.clear();
+    m_Objects.clear();
+    m_UnownedHidden = false;
+}
+
+bool ObjectRegistry::OwnerRuleAllows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks)
+{
+    if (object.GetOwnerWindow() != GRAPHICS_NONE_ID)
+        return object.GetOwnerWindow() == window.GetId();
+    return !window.IsPreview() || (object.GetVisibilityMask() & ordinaryMasks) == 0;
+}
+
+bool ObjectRegistry::WindowShows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks)
+{
+    return object.GetVisiable() && (object.GetVisibilityMask() & window.GetMask()) != 0 &&
+           OwnerRuleAllows(window, object, ordinaryMasks);
+}
+
+void ObjectRegistry::PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks)
+{
+    for (GraphicsObject* object : m_Owned)
+        object->SetShownInWindow(OwnerRuleAllows(window, *object, ordinaryMasks));
+    // Unowned objects are touched only around preview windows: ordinary windows,
+    // where the big scenes are, pay for the owned objects alone.
+    if (window.IsPreview()) {
+        for (const auto& entry : m_Objects) {
+            GraphicsObject& object = *entry.second;
+            if (object.GetOwnerWindow() == GRAPHICS_NONE_ID)
+                object.SetShownInWindow(OwnerRuleAllows(window, object, ordinaryMasks));
+        }
+        m_UnownedHidden = true;
+    } else if (m_UnownedHidden) {
+        for (const auto& entry : m_Objects)
+            if (entry.second->GetOwnerWindow() == GRAPHICS_NONE_ID)
+                entry.second->SetShownInWindow(true);
+        m_UnownedHidden = false;
+    }
+}
+
+} // namespace ns_zarn

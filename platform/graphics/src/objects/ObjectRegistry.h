@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ns_zarn {
+
+class GraphicsObject;
+class RenderWindow;
+
+// The scene objects by id. Ids run from 1 upward and are never used twice. Before
+// a window is drawn the registry applies the owner rule: an object added for one
+// window shows in no other, and a preview window shows an unowned object only when
+// no ordinary window could show it.
+class ObjectRegistry {
+public:
+    ObjectRegistry();
+    ~ObjectRegistry();
+    ObjectRegistry(const ObjectRegistry&) = delete;
+    ObjectRegistry& operator=(const ObjectRegistry&) = delete;
+
+    uint32_t MakeId() { return m_NextId++; }
+    GraphicsObject* Add(std::unique_ptr<GraphicsObject> object);
+    // Null for an unknown id.
+    GraphicsObject* Find(uint32_t id) const;
+    template <typename T>
+    T* FindAs(uint32_t id) const
+    {
+        return dynamic_cast<T*>(Find(id));
+    }
+    bool Remove(uint32_t id);
+    void Clear();
+
+    // Advances every object by the seconds.
+    void Update(float seconds);
+
+    // Every object, in id order.
+    const std::map<uint32_t, std::unique_ptr<GraphicsObject>>& GetAll() const { return m_Objects; }
+
+    // Shows and hides objects for the window about to be drawn; ordinaryMasks joins
+    // the masks of every ordinary window.
+    void PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks);
+    // The owner rule alone: whether the window may show the object at all.
+    static bool OwnerRuleAllows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks);
+    // Whether the window shows the object: shown, masks sharing a bit, owner rule.
+    static bool WindowShows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks);
+
+private:
+    std::map<uint32_t, std::unique_ptr<GraphicsObject>> m_Objects;
+    std::vector<GraphicsObject*> m_Owned;
+    bool m_UnownedHidden = false;
+    uint32_t m_NextId = 1;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+
+namespace Ogre {
+class ParticleSystem;
+class StringInterface;
+} // namespace Ogre
+
+namespace ns_zarn {
+
+// Every attribute of an OGRE particle system, emitter or affector with its value
+// as text, as a JSON object.
+Json::Value ReadParameters(const Ogre::StringInterface& object);
+// Sets each member of the JSON object as an attribute; false when one is refused.
+bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters);
+// Sets one attribute of a particle system. A "material" must be a material of the
+// library (shown in OGRE first) or of OGRE; others are refused (logged).
+bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value);
+
+} // namespace ns_zarn

@@ -1,0 +1,329 @@
+// Particle systems of the scene on OGRE's ParticleFX.
+#include "ParticleSystem.h"
+
+#include "GraphicsLog.h"
+#include "GraphicsResourceTypes.h"
+#include "GraphicsScene.h"
+#include "JsonRead.h"
+#include "JsonResource.h"
+#include "OgreGuard.h"
+#include "ParticleParameters.h"
+#include "ResourceManager.h"
+
+#include <OGRE/OgreParticleAffector.h>
+#include <OGRE/OgreParticleEmitter.h>
+#include <OGRE/OgreParticleSystem.h>
+#include <OGRE/OgreSceneManager.h>
+
+#include <algorithm>
+
+namespace ns_zarn {
+
+namespace {
+const char* const SYSTEM = "system";
+const char* const EMITTERS = "emitters";
+const char* const AFFECTORS = "affectors";
+const char* const TYPE = "type";
+const char* const PARAMETERS = "parameters";
+
+unsigned short EmitterIndex(Ogre::ParticleSystem& system, Ogre::ParticleEmitter* emitter)
+{
+    for (unsigned short index = 0; index < system.getNumEmitters(); ++index)
+        if (system.getEmitter(index) == emitter)
+            return index;
+    return system.getNumEmitters();
+}
+
+unsigned short AffectorIndex(Ogre::ParticleSystem& system, Ogre::ParticleAffector* affector)
+{
+    for (unsigned short index = 0; index < system.getNumAffectors(); ++index)
+        if (system.getAffector(index) == affector)
+            return index;
+    return system.getNumAffectors();
+}
+
+Json::Value PartDocument(const std::string& type, const Json::Value& parameters)
+{
+    Json::Value part(Json::objectValue);
+    part[TYPE] = type;
+    part[PARAMETERS] = parameters;
+    return part;
+}
+} // namespace
+
+ParticleSystem::ParticleSystem(GraphicsScene& scene, uint32_t id, uint32_t mask, uint32_t owner, uint32_t templateId,
+                               const Json::Value& templateDocument)
+    : GraphicsObject(scene, id, OBJECT_TYPE_PARTICLE_SYSTEM, mask, owner, templateId),
+      m_System(scene.GetManager()->createParticleSystem(GraphicsScene::MakeName(id, "particles"))),
+      m_Template(templateDocument)
+{
+    Attach(m_System);
+    Apply(m_Template);
+}
+
+ParticleSystem::~ParticleSystem() = default;
+
+void ParticleSystem::Apply(const Json::Value& templateDocument)
+{
+    m_System->removeAllEmitters();
+    m_System->removeAllAffectors();
+    m_Emitters.clear();
+    m_Affectors.clear();
+    m_NextPartId = 1;
+    const Json::Value* system = GuardedJson::FindExisting(templateDocument, SYSTEM);
+    if (system != nullptr)
+        for (const std::string& name : system->getMemberNames()) {
+            std::string value;
+            if (json::Read(*system, name.c_str(), value) && !SetSystemParameter(*m_System, name, value))
+                VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "Particle system %u: %s refused", GetId(), name.c_str());
+        }
+    for (const Json::Value& part : json::ArrayOf(templateDocument, EMITTERS)) {
+        std::string type;
+        const Json::Value* parameters = GuardedJson::FindExisting(part, PARAMETERS);
+        if (!json::Read(part, TYPE, type))
+            continue;
+        const uint32_t added = AddEmitter("", type);
+        if (added == GRAPHICS_NONE_ID)
+            continue;
+        if (parameters != nullptr)
+            WriteParameters(*m_Emitters.back().emitter, *parameters);
+        m_Emitters.back().original = part;
+    }
+    for (const Json::Value& part : json::ArrayOf(templateDocument, AFFECTORS)) {
+        std::string type;
+        const Json::Value* parameters = GuardedJson::FindExisting(part, PARAMETERS);
+        if (!json::Read(part, TYPE, type) || AddAffector(type) == GRAPHICS_NONE_ID)
+            continue;
+        if (parameters != nullptr)
+            WriteParameters(*m_Affectors.back().affector, *parameters);
+        m_Affectors.back().original = part;
+    }
+}
+
+void ParticleSystem::setEmitting(bool emitting)
+{
+    m_System->setEmitting(emitting);
+}
+
+bool ParticleSystem::getEmitting() const
+{
+    return m_System->getEmitting();
+}
+
+const ParticleSystem::Part* ParticleSystem::FindEmitter(uint32_t id) const
+{
+    auto found = std::find_if(m_Emitters.begin(), m_Emitters.end(), [id](const Part& part) { return part.id == id; });
+    return found == m_Emitters.end() ? nullptr : &*found;
+}
+
+const ParticleSystem::Part* ParticleSystem::FindAffector(uint32_t id) const
+{
+    auto found = std::find_if(m_Affectors.begin(), m_Affectors.end(), [id](const Part& part) { return part.id == id; });
+    return found == m_Affectors.end() ? nullptr : &*found;
+}
+
+std::vector<uint32_t> ParticleSystem::GetAllEmitterIds() const
+{
+    std::vector<uint32_t> ids;
+    for (const Part& part : m_Emitters)
+        ids.push_back(part.id);
+    return ids;
+}
+
+std::vector<uint32_t> ParticleSystem::GetAllAffectorIds() const
+{
+    std::vector<uint32_t> ids;
+    for (const Part& part : m_Affectors)
+        ids.push_back(part.id);
+    return ids;
+}
+
+std::string ParticleSystem::GetEmitterType(uint32_t id) const
+{
+    const Part* part = FindEmitter(id);
+    return part != nullptr ? part->emitter->getType() : std::string();
+}
+
+std::string ParticleSystem::GetAffectorType(uint32_t id) const
+{
+    const Part* part = FindAffector(id);
+    return part != nullptr ? part->affector->getType() : std::string();
+}
+
+uint32_t ParticleSystem::AddEmitter(const std::string& name, const std::string& type)
+{
+    Ogre::ParticleEmitter* emitter = GuardOgre("Adding an emitter", static_cast<Ogre::ParticleEmitter*>(nullptr),
+                                               [&] { return m_System->addEmitter(type); });
+    if (emitter == nullptr)
+        return GRAPHICS_NONE_ID;
+    if (!name.empty())
+        emitter->setName(name);
+    m_Emitters.push_back(Part{m_NextPartId++, emitter, nullptr, Json::Value()});
+    return m_Emitters.back().id;
+}
+
+uint32_t ParticleSystem::AddAffector(const std::string& type)
+{
+    Ogre::ParticleAffector* affector = GuardOgre("Adding an affector", static_cast<Ogre::ParticleAffector*>(nullptr),
+                                                 [&] { return m_System->addAffector(type); });
+    if (affector == nullptr)
+        return GRAPHICS_NONE_ID;
+    m_Affectors.push_back(Part{m_NextPartId++, nullptr, affector, Json::Value()});
+    return m_Affectors.back().id;
+}
+
+bool ParticleSystem::RemoveEmitter(uint32_t id)
+{
+    const Part* part = FindEmitter(id);
+    if (part == nullptr)
+        return false;
+    m_System->removeEmitter(EmitterIndex(*m_System, part->emitter));
+    m_Emitters.erase(m_Emitters.begin() + (part - m_Emitters.data()));
+    return true;
+}
+
+bool ParticleSystem::RemoveAffector(uint32_t id)
+{
+    const Part* part = FindAffector(id);
+    if (part == nullptr)
+        return false;
+    m_System->removeAffector(AffectorIndex(*m_System, part->affector));
+    m_Affectors.erase(m_Affectors.begin() + (part - m_Affectors.data()));
+    return true;
+}
+
+bool ParticleSystem::SetParticleSystemParameter(const std::string& name, const std::string& value)
+{
+    return GuardOgre("Setting a particle system parameter", false,
+                     [&] { return SetSystemParameter(*m_System, name, value); });
+}
+
+bool ParticleSystem::SetEmitterParameter(uint32_t id, const std::string& name, const std::string& value)
+{
+    const Part* part = FindEmitter(id);
+    return part != nullptr &&
+           GuardOgre("Setting an emitter parameter", false, [&] { return part->emitter->setParameter(name, value); });
+}
+
+bool ParticleSystem::SetAffectorParameter(uint32_t id, const std::string& name, const std::string& value)
+{
+    const Part* part = FindAffector(id);
+    return part != nullptr &&
+           GuardOgre("Setting an affector parameter", false, [&] { return part->affector->setParameter(name, value); });
+}
+
+std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) const
+{
+    return m_System->getParameter(name);
+}
+
+bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, std::string& value) const
+{
+    const Part* part = FindEmitter(id);
+    if (part == nullptr || !ReadParameters(*part->emitter).isMember(name))
+        return false;
+    value = part->emitter->getParameter(name);
+    return true;
+}
+
+bool ParticleSystem::GetAffectorParameter(uint32_t id, const std::string& name, std::string& value) const
+{
+    const Part* part = FindAffector(id);
+    if (part == nullptr || !ReadParameters(*part->affector).isMember(name))
+        return false;
+    value = part->affector->getParameter(name);
+    return true;
+}
+
+bool ParticleSystem::RestoreParticleSystemParameter()
+{
+    const Json::Value* system = GuardedJson::FindExisting(m_Template, SYSTEM);
+    bool all = true;
+    if (system != nullptr)
+        for (const std::string& name : system->getMemberNames()) {
+            std::string value;
+            all = json::Read(*system, name.c_str(), value) && SetParticleSystemParameter(name, value) && all;
+        }
+    return all;
+}
+
+bool ParticleSystem::RestoreEmitterParameters(uint32_t id)
+{
+    const Part* part = FindEmitter(id);
+    if (part == nullptr)
+        return false;
+    const Json::Value* original = GuardedJson::FindExisting(part->original, PARAMETERS);
+    if (original != nullptr)
+        return WriteParameters(*part->emitter, *original);
+    // One the template lacks: the values of a new emitter of its type, its name kept.
+    Ogre::ParticleEmitter* fresh = m_System->addEmitter(part->emitter->getType());
+    Json::Value defaults = ReadParameters(*fresh);
+    m_System->removeEmitter(EmitterIndex(*m_System, fresh));
+    defaults.removeMember("name");
+    return WriteParameters(*part->emitter, defaults);
+}
+
+bool ParticleSystem::RestoreAffectorParameters(uint32_t id)
+{
+    const Part* part = FindAffector(id);
+    if (part == nullptr)
+        return false;
+    const Json::Value* original = GuardedJson::FindExisting(part->original, PARAMETERS);
+    if (original != nullptr)
+        return WriteParameters(*part->affector, *original);
+    Ogre::ParticleAffector* fresh = m_System->addAffector(part->affector->getType());
+    const Json::Value defaults = ReadParameters(*fresh);
+    m_System->removeAffector(AffectorIndex(*m_System, fresh));
+    return WriteParameters(*part->affector, defaults);
+}
+
+bool ParticleSystem::SaveResource()
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    if (resources == nullptr || !resources->HaveResource(GetTemplateId()) ||
+        resources->GetResourceTypeName(resources->GetResourceType(GetTemplateId())) != RESOURCE_TYPE_PARTICLE) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle system %u has no template to be saved in", GetId());
+        return false;
+    }
+    Json::Value document(Json::objectValue);
+    document[SYSTEM] = ReadParameters(*m_System);
+    document[EMITTERS] = Json::Value(Json::arrayValue);
+    for (Part& part : m_Emitters) {
+        part.original = PartDocument(part.emitter->getType(), ReadParameters(*part.emitter));
+        document[EMITTERS].append(part.original);
+    }
+    document[AFFECTORS] = Json::Value(Json::arrayValue);
+    for (Part& part : m_Affectors) {
+        part.original = PartDocument(part.affector->getType(), ReadParameters(*part.affector));
+        document[AFFECTORS].append(part.original);
+    }
+    auto* resource = new JsonResource(RESOURCE_TYPE_PARTICLE);
+    resource->GetDocument() = document;
+    delete resources->SetResourceEntity(GetTemplateId(), resource);
+    if (!resources->DumpResource(GetTemplateId(), false, 1))
+        return false;
+    m_Template = document;
+    return true;
+}
+
+bool ParticleSystem::ReloadTemplate()
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    auto* resource =
+        resources != nullptr ? dynamic_cast<JsonResource*>(resources->GetResourceEntity(GetTemplateId())) : nullptr;
+    if (resource == nullptr)
+        return false;
+    m_Template = resource->GetDocument();
+    Apply(m_Template);
+    return true;
+}
+
+std::unique_ptr<GraphicsObject> ParticleSystem::Clone(uint32_t id) const
+{
+    auto copy = std::make_unique<ParticleSystem>(*m_Scene, id, GetVisibilityMask(), GetOwnerWindow(), GetTemplateId(),
+                                                 m_Template);
+    CopyCommonStateTo(*copy);
+    return copy;
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,74 @@
+// Textures for OGRE: from its resource folders or from texture resources.
+#include "OgreTextureLoader.h"
+
+#include "GraphicsLog.h"
+#include "OgreGuard.h"
+#include "Resource.h"
+#include "ResourceManager.h"
+
+#include <OGRE/OgreDataStream.h>
+#include <OGRE/OgreImage.h>
+#include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreTextureManager.h>
+
+#include <fstream>
+
+namespace ns_zarn {
+
+namespace {
+// The file of a texture resource of that name, empty when there is none.
+std::string TextureResourceFile(const std::string& name)
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    if (resources == nullptr)
+        return std::string();
+    for (uint32_t handle : resources->GetResourceByName(name)) {
+        const std::string type = resources->GetResourceTypeName(resources->GetResourceType(handle));
+        Resource* resource = resources->GetResource(handle);
+        if (type.compare(0, 8, "texture/") == 0 && resource != nullptr && resource->HaveFile())
+            return resource->GetFileAbsolutePath();
+    }
+    return std::string();
+}
+
+bool LoadFromResource(const std::string& name)
+{
+    const std::string path = TextureResourceFile(name);
+    if (path.empty()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No texture named %s", name.c_str());
+        return false;
+    }
+    return GuardOgre("Loading a texture resource", false, [&] {
+        auto* file = new std::ifstream(path, std::ios::binary);
+        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(path, file, true));
+        Ogre::Image image;
+        image.load(stream, path.substr(path.find_last_of('.') + 1));
+        Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
+        return true;
+    });
+}
+} // namespace
+
+bool EnsureOgreTexture(const std::string& name)
+{
+    if (Ogre::TextureManager::getSingleton().resourceExists(name, Ogre::RGN_DEFAULT) ||
+        Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name))
+        return true;
+    return LoadFromResource(name);
+}
+
+bool ReloadOgreTexture(const std::string& name)
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    Ogre::TexturePtr known = textures.getByName(name, Ogre::RGN_DEFAULT);
+    if (known && Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name))
+        return GuardOgre("Reloading a texture", false, [&known] {
+            known->reload();
+            return true;
+        });
+    if (known)
+        textures.remove(known);
+    return LoadFromResource(name);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace ns_zarn {
+
+// Makes sure OGRE can show the texture of that name: one it knows or finds in its
+// resource folders, else the file of a texture resource of that name (any type
+// "texture/..."), decoded by OGRE's codec. False (logged) when there is none.
+bool EnsureOgreTexture(const std::string& name);
+
+// Loads the texture of that name again from where it was found.
+bool ReloadOgreTexture(const std::string& name);
+
+} // namespace ns_zarn

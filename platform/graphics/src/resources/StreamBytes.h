@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ns_zarn {
+
+class VeltaneDataStream;
+
+// The whole content of a resource file; false (logged) when it cannot be read or
+// is empty.
+bool ReadStreamBytes(VeltaneDataStream& stream, std::vector<uint8_t>& bytes);
+// Replaces the content of a resource file.
+bool WriteStreamBytes(VeltaneDataStream& stream, const std::vector<uint8_t>& bytes);
+
+} // namespace ns_zarn

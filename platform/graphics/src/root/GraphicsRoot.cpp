@@ -1,0 +1,262 @@
+// The graphics root: start-up and shut-down, resource folders, render windows and frames.
+#include "GraphicsRoot.h"
+
+#include "AxisGizmo.h"
+#include "Compositor.h"
+#include "EditorCamera.h"
+#include "FrameListenerAdapter.h"
+#include "GraphicsLog.h"
+#include "GraphicsObject.h"
+#include "GraphicsScene.h"
+#include "LightMapBakeJob.h"
+#include "MaterialManager.h"
+#include "ObjectRegistry.h"
+#include "OgreConversions.h"
+#include "OgreGuard.h"
+#include "OgreResourceLoader.h"
+#include "OgreSystem.h"
+#include "PictureStudio.h"
+#include "PluginLocator.h"
+#include "RenderWindow.h"
+#include "RenderWindowSet.h"
+#include "SelectionBand.h"
+#include "SelectionSet.h"
+#include "ShaderManager.h"
+#include "ViewPainter.h"
+
+#include <OGRE/OgreRoot.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace ns_zarn {
+
+namespace {
+const char* const SHADER_PLUGIN = "libShaderSynth.so";
+}
+
+GraphicsRoot::GraphicsRoot()
+    : m_Compositor(new CompositorManager(MaterialManager::GetSingletonPtr())), m_Ogre(new OgreSystem()),
+      m_Windows(new RenderWindowSet()), m_Selection(new SelectionSet()), m_Band(new SelectionBand())
+{
+}
+
+GraphicsRoot::~GraphicsRoot()
+{
+    ShutDown();
+}
+
+bool GraphicsRoot::Init(const std::string& name, int, int width, int height, bool, bool)
+{
+    if (m_Ogre->IsStarted()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The graphics root is initialised already");
+        return false;
+    }
+    m_DefaultWidth = std::max(width, 1);
+    m_DefaultHeight = std::max(height, 1);
+    if (!m_Ogre->Start(name))
+        return false;
+    for (const auto& adapter : m_FrameListeners)
+        m_Ogre->GetRoot()->addFrameListener(adapter.get());
+    m_Scene.reset(new GraphicsScene(m_Ogre->GetSceneManager()));
+    m_Objects.reset(new ObjectRegistry());
+    m_Loader.reset(new OgreResourceLoader());
+    m_Gizmo.reset(new AxisGizmo(*m_Scene, *m_Objects));
+    m_Gizmo->SetMode(m_AxisMode);
+    if (ShaderManager::GetSingletonPtr() == nullptr) {
+        m_ShaderManager.reset(new ShaderManager());
+        const std::string plugin = FindPluginLibrary(SHADER_PLUGIN);
+        if (plugin.empty())
+            VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The shader generator plug-in %s is not found", SHADER_PLUGIN);
+        else
+            m_ShaderManager->LoadShaderPlugin(plugin);
+    }
+    return true;
+}
+
+void GraphicsRoot::ShutDown()
+{
+    if (m_Ogre->IsStarted())
+        for (const auto& adapter : m_FrameListeners)
+            m_Ogre->GetRoot()->removeFrameListener(adapter.get());
+    // A bake in progress keeps running on the queue; its callback is dropped.
+    m_Bake.reset();
+    // Objects, then windows (textures and cameras), all before OGRE goes.
+    m_Selection->Clear();
+    m_Band->End();
+    m_Gizmo.reset();
+    m_Objects.reset();
+    m_Studio.reset();
+    m_Loader.reset();
+    m_Scene.reset();
+    m_Windows->Clear();
+    m_ShaderManager.reset();
+    m_LastFrameTime = -1.0;
+    m_Ogre->Stop();
+}
+
+bool GraphicsRoot::IsInitialised() const
+{
+    return m_Ogre->IsStarted();
+}
+
+bool GraphicsRoot::AddResourcePath(const std::string& path)
+{
+    return m_Ogre->AddResourceLocation(path);
+}
+
+void GraphicsRoot::InitialiseResource()
+{
+    m_Ogre->InitialiseResourceGroups();
+}
+
+uint32_t GraphicsRoot::CreateRenderWindow(const std::string& handleText, uint32_t mask, bool preview, bool)
+{
+    if (!m_Ogre->IsStarted()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No render window before the graphics root is initialised");
+        return GRAPHICS_NONE_ID;
+    }
+    return GuardOgre("Creating a render window", GRAPHICS_NONE_ID, [&] {
+        return m_Windows->Create(handleText, mask, preview, m_Ogre->GetSceneManager(), m_DefaultWidth, m_DefaultHeight)
+            ->GetId();
+    });
+}
+
+bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window == nullptr || !m_Rendering)
+        return false;
+    m_Objects->PrepareWindow(*window, m_Windows->GetOrdinaryMasks());
+    m_Gizmo->Follow(ToOgre(window->GetCamera().GetPosition()));
+    if (!GuardOgre("Rendering a frame", false, [window] {
+            window->Render();
+            return true;
+        }))
+        return false;
+    if (m_Band->IsActiveIn(renderWindow))
+        m_Band->Paint(window->GetFrameForDrawing());
+    PaintFrameOnView(window->GetHandleText(), window->GetFrame());
+    return true;
+}
+
+void GraphicsRoot::AdvanceObjects()
+{
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (m_LastFrameTime >= 0.0)
+        m_Objects->Update(static_cast<float>(now - m_LastFrameTime));
+    m_LastFrameTime = now;
+}
+
+bool GraphicsRoot::RenderOneFrame(uint32_t renderWindow)
+{
+    if (m_Windows->Find(renderWindow) == nullptr)
+        return false;
+    AdvanceObjects();
+    Ogre::Root* root = m_Ogre->GetRoot();
+    root->_fireFrameStarted();
+    const bool rendered = RenderWindowFrame(renderWindow);
+    root->_fireFrameRenderingQueued();
+    root->_fireFrameEnded();
+    return rendered;
+}
+
+bool GraphicsRoot::RenderOneFrame()
+{
+    if (!m_Ogre->IsStarted())
+        return false;
+    AdvanceObjects();
+    Ogre::Root* root = m_Ogre->GetRoot();
+    root->_fireFrameStarted();
+    for (RenderWindow* window : m_Windows->GetAll())
+        RenderWindowFrame(window->GetId());
+    root->_fireFrameRenderingQueued();
+    root->_fireFrameEnded();
+    return true;
+}
+
+bool GraphicsRoot::StartRendering(bool)
+{
+    return RenderOneFrame();
+}
+
+QImage GraphicsRoot::GetFrameImage(uint32_t renderWindow) const
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    return window != nullptr ? window->GetFrame() : QImage();
+}
+
+bool GraphicsRoot::Resize(int, int, int width, int height, uint32_t renderWindow)
+{
+    RenderWindow* window = WindowOrMain(renderWindow);
+    return window != nullptr && GuardOgre("Resizing a window", false, [&] {
+               window->Resize(width, height);
+               return true;
+           });
+}
+
+bool GraphicsRoot::SetWindowBackground(const Color& colour, uint32_t renderWindow)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window == nullptr)
+        return false;
+    window->SetBackground(colour);
+    return true;
+}
+
+Color GraphicsRoot::GetWindowBackground(uint32_t renderWindow) const
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    return window != nullptr ? window->GetBackground() : Color::BLACK;
+}
+
+bool GraphicsRoot::SetOverlayEnable(bool enable, uint32_t renderWindow)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window == nullptr)
+        return false;
+    window->SetOverlayEnable(enable);
+    return true;
+}
+
+bool GraphicsRoot::GetOverlayEnable(uint32_t renderWindow) const
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    return window != nullptr && window->GetOverlayEnable();
+}
+
+std::string GraphicsRoot::GetWindowHandle(uint32_t index) const
+{
+    const std::vector<RenderWindow*>& windows = m_Windows->GetAll();
+    return index < windows.size() ? windows[index]->GetHandleText() : std::string();
+}
+
+void GraphicsRoot::AddFrameListener(IFrameListener* listener)
+{
+    if (listener == nullptr)
+        return;
+    for (const auto& adapter : m_FrameListeners)
+        if (adapter->GetListener() == listener)
+            return;
+    m_FrameListeners.emplace_back(new FrameListenerAdapter(listener));
+    if (m_Ogre->IsStarted())
+        m_Ogre->GetRoot()->addFrameListener(m_FrameListeners.back().get());
+}
+
+void GraphicsRoot::RemoveFrameListener(IFrameListener* listener)
+{
+    auto found = std::find_if(m_FrameListeners.begin(), m_FrameListeners.end(),
+                              [listener](const auto& adapter) { return adapter->GetListener() == listener; });
+    if (found == m_FrameListeners.end())
+        return;
+    if (m_Ogre->IsStarted())
+        m_Ogre->GetRoot()->removeFrameListener(found->get());
+    m_FrameListeners.erase(found);
+}
+
+MaterialManager* GraphicsRoot::GetMaterialManager() const
+{
+    return MaterialManager::GetSingletonPtr();
+}
+
+} // namespace ns_zarn

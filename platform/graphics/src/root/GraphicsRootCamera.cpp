@@ -1,0 +1,75 @@
+// The graphics root's window cameras.
+#include "GraphicsRoot.h"
+
+#include "EditorCamera.h"
+#include "RenderWindow.h"
+#include "RenderWindowSet.h"
+
+namespace ns_zarn {
+
+RenderWindow* GraphicsRoot::WindowOrMain(uint32_t renderWindow) const
+{
+    return IsNoWindow(renderWindow) ? m_Windows->GetMain() : m_Windows->Find(renderWindow);
+}
+
+bool GraphicsRoot::MoveCamera(float dx, float dy, uint32_t renderWindow, bool)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window != nullptr)
+        window->GetCamera().Move(dx, dy);
+    return window != nullptr;
+}
+
+bool GraphicsRoot::ZoomCamera(float amount, uint32_t renderWindow, bool)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window != nullptr)
+        window->GetCamera().Zoom(amount);
+    return window != nullptr;
+}
+
+bool GraphicsRoot::RotateCamera(float dx, float dy, uint32_t renderWindow, bool)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window != nullptr)
+        window->GetCamera().Rotate(dx, dy);
+    return window != nullptr;
+}
+
+bool GraphicsRoot::ShiftCamera(float amount, uint32_t renderWindow)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window != nullptr)
+        window->GetCamera().Shift(amount);
+    return window != nullptr;
+}
+
+bool GraphicsRoot::ResetCamera(uint32_t renderWindow)
+{
+    RenderWindow* window = m_Windows->Find(renderWindow);
+    if (window != nullptr)
+        window->GetCamera().Reset();
+    return window != nullptr;
+}
+
+bool GraphicsRoot::SetCameraTranform(uint32_t renderWindow, const Vector3& position, const Vector3& direction)
+{
+    RenderWindow* window = WindowOrMain(renderWindow);
+    if (window != nullptr)
+        window->GetCamera().SetTransform(position, direction);
+    return window != nullptr;
+}
+
+Vector3 GraphicsRoot::GetCameraPosition(uint32_t renderWindow) const
+{
+    RenderWindow* window = WindowOrMain(renderWindow);
+    return window != nullptr ? window->GetCamera().GetPosition() : Vector3(0.0f, 0.0f, 0.0f);
+}
+
+Vector3 GraphicsRoot::GetCameraDirection(uint32_t renderWindow) const
+{
+    RenderWindow* window = WindowOrMain(renderWindow);
+    return window != nullptr ? window->GetCamera().GetDirection() : Vector3(0.0f, 0.0f, 0.0f);
+}
+
+} // namespace ns_zarn

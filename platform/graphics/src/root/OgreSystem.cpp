@@ -1,0 +1,118 @@
+// Starting and stopping OGRE with the OpenGL render system and a hidden window.
+#include "OgreSystem.h"
+
+#include "GlLibraryPin.h"
+#include "GraphicsLog.h"
+#include "OgreLogBridge.h"
+#include "XDisplayHold.h"
+
+#include <OGRE/OgreLogManager.h>
+#include <OGRE/OgreRenderWindow.h>
+#include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreRoot.h>
+#include <OGRE/OgreSceneManager.h>
+
+namespace ns_zarn {
+
+namespace {
+const char* const PLUGINS[] = {"RenderSystem_GL", "Plugin_ParticleFX", "Codec_STBI"};
+}
+
+OgreSystem::OgreSystem() = default;
+
+OgreSystem::~OgreSystem()
+{
+    Stop();
+}
+
+bool OgreSystem::Start(const std::string& name)
+{
+    if (IsStarted()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE is started already");
+        return false;
+    }
+    if (!HoldXDisplay()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: there is no X display");
+        return false;
+    }
+    // The log comes first so that OGRE writes nothing to the console.
+    m_LogManager.reset(new Ogre::LogManager());
+    m_LogBridge.reset(new OgreLogBridge());
+    m_LogManager->createLog(name + ".ogre.log", true, false, true)->addListener(m_LogBridge.get());
+    try {
+        m_Root.reset(new Ogre::Root("", "", ""));
+        if (!LoadPlugins()) {
+            Stop();
+            return false;
+        }
+        m_Root->initialise(false);
+        Ogre::NameValuePairList parameters;
+        parameters["hidden"] = "true";
+        m_HiddenWindow = m_Root->createRenderWindow(name, 1, 1, false, &parameters);
+        m_HiddenWindow->setAutoUpdated(false);
+        PinGlLibraries();
+        m_Scene = m_Root->createSceneManager();
+    } catch (const Ogre::Exception& error) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", error.getFullDescription().c_str());
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+bool OgreSystem::LoadPlugins()
+{
+    for (const char* plugin : PLUGINS)
+        m_Root->loadPlugin(std::string(VELTANE_OGRE_PLUGIN_DIR) + "/" + plugin);
+    const Ogre::RenderSystemList& systems = m_Root->getAvailableRenderers();
+    if (systems.empty()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE has no render system");
+        return false;
+    }
+    m_Root->setRenderSystem(systems.front());
+    return true;
+}
+
+void OgreSystem::Stop()
+{
+    if (m_Root) {
+        if (m_Scene != nullptr)
+            m_Root->destroySceneManager(m_Scene);
+        m_Scene = nullptr;
+        m_HiddenWindow = nullptr; // the root destroys its windows
+        m_Root.reset();
+    }
+    // The log goes last: the root writes to it while it shuts down.
+    if (m_LogManager) {
+        m_LogManager->getDefaultLog()->removeListener(m_LogBridge.get());
+        m_LogManager.reset();
+    }
+    m_LogBridge.reset();
+}
+
+bool OgreSystem::AddResourceLocation(const std::string& path)
+{
+    if (!IsStarted())
+        return false;
+    try {
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(path, "FileSystem", Ogre::RGN_DEFAULT);
+    } catch (const Ogre::Exception& error) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource folder %s refused: %s", path.c_str(),
+                          error.getDescription().c_str());
+        return false;
+    }
+    return true;
+}
+
+void OgreSystem::InitialiseResourceGroups()
+{
+    if (!IsStarted())
+        return;
+    try {
+        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    } catch (const Ogre::Exception& error) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource groups not initialised: %s", error.getDescription().c_str());
+    }
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Ogre {
+class LogManager;
+class RenderWindow;
+class Root;
+class SceneManager;
+} // namespace Ogre
+
+namespace ns_zarn {
+
+class OgreLogBridge;
+
+// OGRE itself: its log, the root with the OpenGL render system, ParticleFX and the
+// image codec, the hidden window that owns the GL context, and the one scene.
+class OgreSystem {
+public:
+    OgreSystem();
+    ~OgreSystem();
+    OgreSystem(const OgreSystem&) = delete;
+    OgreSystem& operator=(const OgreSystem&) = delete;
+
+    // False (logged) when OGRE cannot start; everything made so far is gone then.
+    bool Start(const std::string& name);
+    void Stop();
+    bool IsStarted() const { return m_Scene != nullptr; }
+
+    Ogre::Root* GetRoot() const { return m_Root.get(); }
+    Ogre::SceneManager* GetSceneManager() const { return m_Scene; }
+
+    bool AddResourceLocation(const std::string& path);
+    void InitialiseResourceGroups();
+
+private:
+    bool LoadPlugins();
+
+    std::unique_ptr<Ogre::LogManager> m_LogManager;
+    std::unique_ptr<OgreLogBridge> m_LogBridge;
+    std::unique_ptr<Ogre::Root> m_Root;
+    Ogre::RenderWindow* m_HiddenWindow = nullptr;
+    Ogre::SceneManager* m_Scene = nullptr;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,161 @@
+// Particle systems: templates as resources, emitters and affectors by id, string
+// parameters set, read and restored, saving and taking up a saved template.
+#include "GraphicsResourceTypes.h"
+#include "Material.h"
+#include "MaterialManager.h"
+#include "ParticleSystem.h"
+#include "SceneFixture.h"
+
+#include <OGRE/OgreParticleSystem.h>
+
+namespace ns_zarn::test {
+namespace {
+
+class Particles : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        m_Template = m_Root.CreateParticleSystemTemplateResource("Sparks");
+        ASSERT_NE(m_Template, GRAPHICS_NONE_ID);
+    }
+    ParticleSystem* Add()
+    {
+        return dynamic_cast<ParticleSystem*>(
+            m_Root.GetGraphicsObject(m_Root.AddParticleSystem(m_Template, VISIABLE_MASK_PARTICLE_PREVIEW, m_Preview)));
+    }
+    static std::string Emitter(const ParticleSystem& system, uint32_t id, const char* name)
+    {
+        std::string value = "<none>";
+        system.GetEmitterParameter(id, name, value);
+        return value;
+    }
+    uint32_t m_Template = GRAPHICS_NONE_ID;
+};
+
+TEST_F(Particles, TemplatesAreResourcesWithUniqueNames)
+{
+    EXPECT_EQ(m_Root.CreateParticleSystemTemplateResource("Sparks"), GRAPHICS_NONE_ID) << "the name exists";
+    const uint32_t copy = m_Root.CreateParticleSystemTemplateResource("More sparks", m_Template);
+    ASSERT_NE(copy, GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Resources->Manager().GetResourceTypeName(m_Resources->Manager().GetResourceType(copy)),
+              RESOURCE_TYPE_PARTICLE);
+    EXPECT_EQ(m_Root.AddParticleSystem(SampleResourceRoot::BOX_MESH, 1, 0), GRAPHICS_NONE_ID)
+        << "a mesh is no template";
+    EXPECT_TRUE(m_Root.DeleteParticleSystemTemplateResource(copy));
+    EXPECT_FALSE(m_Root.DeleteParticleSystemTemplateResource(copy));
+    EXPECT_FALSE(m_Root.DeleteParticleSystemTemplateResource(SampleResourceRoot::BOX_MESH));
+}
+
+TEST_F(Particles, EmittersAndAffectorsHaveIdsTypesAndNames)
+{
+    ParticleSystem* system = Add();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(static_cast<GraphicsObject*>(system)->GetType(), OBJECT_TYPE_PARTICLE_SYSTEM);
+    ASSERT_EQ(system->GetAllEmitterIds(), (std::vector<uint32_t>{1}));
+    ASSERT_EQ(system->GetAllAffectorIds(), (std::vector<uint32_t>{2}));
+    EXPECT_EQ(system->GetEmitterType(1), "Point");
+    EXPECT_EQ(system->GetAffectorType(2), "ColourFader");
+    EXPECT_EQ(Emitter(*system, 1, "name"), "default");
+    EXPECT_EQ(system->GetEmitterType(0), "") << "id 0 names nothing";
+
+    const uint32_t box = system->AddEmitter("wide", "Box");
+    const uint32_t scaler = system->AddAffector("Scaler");
+    EXPECT_EQ(system->AddEmitter("odd", "NoSuchEmitter"), GRAPHICS_NONE_ID);
+    EXPECT_EQ(system->AddAffector("NoSuchAffector"), GRAPHICS_NONE_ID);
+    EXPECT_EQ(Emitter(*system, box, "name"), "wide");
+    EXPECT_EQ(system->GetAffectorType(scaler), "Scaler");
+    EXPECT_TRUE(system->RemoveEmitter(box));
+    EXPECT_FALSE(system->RemoveEmitter(box));
+    EXPECT_FALSE(system->RemoveAffector(0));
+    EXPECT_EQ(system->GetAllEmitterIds(), (std::vector<uint32_t>{1}));
+    EXPECT_EQ(system->GetOgreSystem()->getNumEmitters(), 1u);
+}
+
+TEST_F(Particles, ParametersAreSetReadAndRestored)
+{
+    ParticleSystem* system = Add();
+    EXPECT_TRUE(system->SetParticleSystemParameter("quota", "50"));
+    EXPECT_EQ(system->GetParticleSystemParameter("quota"), "50");
+    EXPECT_FALSE(system->SetParticleSystemParameter("no_such_attribute", "1"));
+    EXPECT_EQ(system->GetParticleSystemParameter("no_such_attribute"), "");
+    EXPECT_FALSE(system->SetParticleSystemParameter("material", "no such material"));
+    Material* smoke = MaterialManager::GetSingleton().Create("Ps/Material//Smoke");
+    smoke->SetVertexLighting(true);
+    EXPECT_TRUE(system->SetParticleSystemParameter("material", smoke->GetName()));
+    EXPECT_EQ(system->GetParticleSystemParameter("material"), "Ps/Material//Smoke");
+
+    EXPECT_TRUE(system->SetEmitterParameter(1, "emission_rate", "99"));
+    EXPECT_EQ(Emitter(*system, 1, "emission_rate"), "99");
+    EXPECT_FALSE(system->SetEmitterParameter(7, "emission_rate", "1"));
+    EXPECT_EQ(Emitter(*system, 1, "no_such_attribute"), "<none>");
+    EXPECT_TRUE(system->SetAffectorParameter(2, "red", "-0.9"));
+    std::string red;
+    ASSERT_TRUE(system->GetAffectorParameter(2, "red", red));
+    EXPECT_EQ(red, "-0.9");
+
+    EXPECT_TRUE(system->RestoreEmitterParameters(1));
+    EXPECT_EQ(Emitter(*system, 1, "emission_rate"), "40");
+    EXPECT_TRUE(system->RestoreAffectorParameters(2));
+    ASSERT_TRUE(system->GetAffectorParameter(2, "red", red));
+    EXPECT_EQ(red, "-0.3");
+    EXPECT_TRUE(system->RestoreParticleSystemParameter());
+    EXPECT_EQ(system->GetParticleSystemParameter("quota"), "200");
+    EXPECT_EQ(system->GetParticleSystemParameter("material"), "zarn/particle");
+
+    // An emitter the template lacks goes back to the values of a new one.
+    const uint32_t extra = system->AddEmitter("extra", "Box");
+    const std::string rate = Emitter(*system, extra, "emission_rate");
+    system->SetEmitterParameter(extra, "emission_rate", "123");
+    EXPECT_TRUE(system->RestoreEmitterParameters(extra));
+    EXPECT_EQ(Emitter(*system, extra, "emission_rate"), rate);
+    EXPECT_EQ(Emitter(*system, extra, "name"), "extra");
+    EXPECT_FALSE(system->RestoreEmitterParameters(0));
+
+    system->setEmitting(false);
+    EXPECT_FALSE(system->getEmitting());
+}
+
+TEST_F(Particles, ASavedTemplateIsTakenUpByTheOtherSystems)
+{
+    ParticleSystem* edited = Add();
+    ParticleSystem* other = Add();
+    edited->SetEmitterParameter(1, "emission_rate", "77");
+    const uint32_t added = edited->AddAffector("Scaler");
+    ASSERT_TRUE(edited->SaveResource());
+    EXPECT_TRUE(edited->RestoreEmitterParameters(1));
+    EXPECT_EQ(Emitter(*edited, 1, "emission_rate"), "77") << "the saved values are the template's now";
+    EXPECT_EQ(edited->GetAffectorType(added), "Scaler");
+
+    EXPECT_EQ(Emitter(*other, 1, "emission_rate"), "40");
+    m_Root.RefreshParticleSystems(m_Template, edited->GetId());
+    EXPECT_EQ(Emitter(*other, 1, "emission_rate"), "77");
+    EXPECT_EQ(other->GetAllAffectorIds().size(), 2u);
+
+    // A new system of the saved template, after the resource was read again.
+    m_Resources->Manager().UnloadResource(m_Template);
+    ParticleSystem* fresh = Add();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(Emitter(*fresh, 1, "emission_rate"), "77");
+}
+
+TEST_F(Particles, SparksShowInThePreview)
+{
+    ParticleSystem* system = Add();
+    system->GetOgreSystem()->fastForward(1.0f);
+    const QImage frame = Frame(m_Preview);
+    int lit = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            lit += IsBlack(PixelAt(frame, x, y)) ? 0 : 1;
+    EXPECT_GT(lit, 100) << "sparks fly above the origin";
+    int inEditor = 0;
+    const QImage editor = Frame(m_Editor);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            inEditor += IsBlack(PixelAt(editor, x, y)) ? 0 : 1;
+    EXPECT_EQ(inEditor, 0) << "a particle preview never shows in the world editor";
+}
+
+} // namespace
+} // namespace ns_zarn::test

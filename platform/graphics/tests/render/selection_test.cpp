@@ -1,0 +1,160 @@
+// Picking, the axis gizmo, the band and transforms given for the gizmo's host.
+#include "GraphicsObject.h"
+#include "SceneFixture.h"
+
+namespace ns_zarn::test {
+namespace {
+
+class Selection : public SceneFixture {
+protected:
+    // A box on the ground under the pixel of the world editor.
+    uint32_t BoxAt(int x, int y)
+    {
+        const uint32_t box =
+            m_Root.AddEntityByGroup(SampleResourceRoot::BOX_GROUP, x, y, m_Editor, false, VISIABLE_MASK_SCENE_ENTITY);
+        EXPECT_NE(box, GRAPHICS_NONE_ID);
+        return box;
+    }
+
+    // The first pixel of the row, from x onwards, that is mostly the given primary colour.
+    static int FirstPixelOf(const QImage& frame, int y, int x, int channel)
+    {
+        for (; x < frame.width(); ++x) {
+            const QColor colour(frame.pixel(x, y));
+            const int values[3] = {colour.red(), colour.green(), colour.blue()};
+            if (values[channel] > 150 && values[(channel + 1) % 3] < 100 && values[(channel + 2) % 3] < 100)
+                return x;
+        }
+        return -1;
+    }
+};
+
+TEST_F(Selection, AnObjectIsPickedAtItsPixelAndEmptyGroundIsNothing)
+{
+    const uint32_t left = BoxAt(80, 150);
+    const uint32_t right = BoxAt(240, 150);
+    EXPECT_EQ(m_Root.PickObject(80, 150, m_Editor), left);
+    EXPECT_EQ(m_Root.PickObject(240, 150, m_Editor), right);
+    EXPECT_EQ(m_Root.PickObject(160, 20, m_Editor), GRAPHICS_PICK_NOTHING);
+    EXPECT_EQ(m_Root.PickObject(80, 150, 77), GRAPHICS_PICK_NOTHING) << "an unknown window picks nothing";
+    m_Root.GetGraphicsObject(left)->SetVisiable(false);
+    EXPECT_EQ(m_Root.PickObject(80, 150, m_Editor), GRAPHICS_PICK_NOTHING) << "hidden objects are not picked";
+}
+
+TEST_F(Selection, TheNearerOfTwoObjectsUnderThePixelWins)
+{
+    const uint32_t far = BoxAt(160, 120);
+    const uint32_t near = m_Root.CopyObjects({far}, 0)[0];
+    // On the line from the box to the camera (0, 8, 16): nearer, same pixel.
+    m_Root.SetObjectPosition(near, 0.0f, 4.0f, 8.0f);
+    EXPECT_EQ(m_Root.PickObject(160, 120, m_Editor), near);
+    m_Root.RemoveObject(near);
+    EXPECT_EQ(m_Root.PickObject(160, 120, m_Editor), far);
+}
+
+TEST_F(Selection, AGizmoHandleIsPickedBeforeTheObjectBehindIt)
+{
+    const uint32_t box = BoxAt(160, 120);
+    EXPECT_EQ(m_Root.ToggleObjectFromSelection(box), box);
+    m_Root.SwitchAxisActionMode(AXIS_ACTION_MOVE);
+    m_Root.ShowObjectAxis(box);
+    // The x handle is red and runs to the right from the box's centre, over the box.
+    const int x = FirstPixelOf(Frame(m_Editor), HEIGHT / 2, WIDTH / 2, 0);
+    ASSERT_GT(x, 0) << "no red handle in the frame";
+    const uint32_t picked = m_Root.PickObject(x + 2, HEIGHT / 2, m_Editor);
+    EXPECT_NE(picked, box);
+    EXPECT_EQ(m_Root.GetObjectInfo(picked), "AXIS_X");
+    EXPECT_EQ(m_Root.GetGraphicsObject(picked)->GetType(), OBJECT_TYPE_AXIS);
+    EXPECT_FALSE(m_Root.RemoveObject(picked)) << "handles are the library's own";
+
+    m_Root.SwitchAxisActionMode(AXIS_ACTION_SELECT);
+    EXPECT_EQ(m_Root.PickObject(x + 2, HEIGHT / 2, m_Editor), box) << "select mode shows no handles";
+    EXPECT_EQ(FirstPixelOf(Frame(m_Editor), HEIGHT / 2, WIDTH / 2, 0), -1);
+}
+
+TEST_F(Selection, ToggleAnswersTheHostAndHidingTheAxisEmptiesTheSelection)
+{
+    const uint32_t a = BoxAt(80, 150), b = BoxAt(240, 150);
+    EXPECT_EQ(m_Root.ToggleObjectFromSelection(a), a);
+    EXPECT_EQ(m_Root.ToggleObjectFromSelection(b), b);
+    EXPECT_EQ(m_Root.ToggleObjectFromSelection(999), b) << "an unknown id changes nothing";
+    EXPECT_EQ(m_Root.GetSelection(), (std::vector<uint32_t>{a, b}));
+    EXPECT_EQ(m_Root.ToggleObjectFromSelection(b), a) << "leaving, the host falls back to the one before";
+    m_Root.ShowObjectAxis(a);
+    EXPECT_TRUE(m_Root.IsObjectAxisShown());
+    m_Root.HideObjectAxis();
+    EXPECT_FALSE(m_Root.IsObjectAxisShown());
+    EXPECT_TRUE(m_Root.GetSelection().empty());
+    EXPECT_EQ(m_Root.ToggleObjectFromSelection(b), b);
+    m_Root.RemoveObject(b);
+    EXPECT_TRUE(m_Root.GetSelection().empty()) << "a removed object leaves the selection";
+}
+
+TEST_F(Selection, TheBandHoldsTheObjectsWhoseCentreLiesInside)
+{
+    const uint32_t first = BoxAt(60, 60), second = BoxAt(110, 100);
+    BoxAt(250, 200);
+    m_Root.MultiSelectionStart(40, 40, m_Editor);
+    EXPECT_EQ(m_Root.MultiSelectionMoving(80, 80, m_Editor), (std::vector<uint32_t>{first}));
+    const QImage frame = Frame(m_Editor);
+    EXPECT_EQ(m_Root.MultiSelectionEnd(130, 130, m_Editor), (std::vector<uint32_t>{first, second}));
+    EXPECT_TRUE(m_Root.MultiSelectionMoving(300, 230, m_Editor).empty()) << "the band ended";
+    EXPECT_TRUE(m_Root.MultiSelectionEnd(300, 230, m_Editor).empty());
+    // The band was drawn over the frame while it ran: its outline is white.
+    EXPECT_TRUE(Near(PixelAt(frame, 40, 60), 255, 255, 255, 60));
+}
+
+TEST_F(Selection, TransformsGivenForTheHostReachTheWholeSelection)
+{
+    const uint32_t a = BoxAt(80, 150), b = BoxAt(240, 150), alone = BoxAt(160, 60);
+    m_Root.ToggleObjectFromSelection(a);
+    const uint32_t host = m_Root.ToggleObjectFromSelection(b);
+    const Vector3 beforeA = m_Root.GetObjectPosition(a), beforeB = m_Root.GetObjectPosition(b);
+    ASSERT_TRUE(m_Root.MoveObject(host, 20.0f));
+    EXPECT_FLOAT_EQ(m_Root.GetObjectPosition(a).y, beforeA.y + 2.0f);
+    EXPECT_FLOAT_EQ(m_Root.GetObjectPosition(b).y, beforeB.y + 2.0f);
+    ASSERT_TRUE(m_Root.ScaleObject(host, 10.0f, 0.0f, Vector3::UNIT_Y, m_Editor));
+    EXPECT_FLOAT_EQ(m_Root.GetObjectScale(a), 1.1f);
+    EXPECT_FLOAT_EQ(m_Root.GetObjectScale(b), 1.1f);
+    ASSERT_TRUE(m_Root.RotateObject(host, 180.0f, 0.0f, Vector3::UNIT_Y, m_Editor));
+    EXPECT_NEAR(m_Root.GetObjectRotation(a).y, 90.0f, 1e-3f);
+    EXPECT_NEAR(m_Root.GetObjectRotation(b).y, 90.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(m_Root.GetObjectScale(alone), 1.0f) << "an unselected object is left alone";
+
+    ASSERT_TRUE(m_Root.MoveObject(a, 1.0f)) << "a transform of another selected object moves that one alone";
+    EXPECT_FLOAT_EQ(m_Root.GetObjectPosition(b).y, beforeB.y + 2.0f);
+}
+
+TEST_F(Selection, AGizmoDragMovesTheSelectionAlongTheAxisFromWhereItStarted)
+{
+    const uint32_t a = BoxAt(100, 150), b = BoxAt(220, 150);
+    m_Root.ToggleObjectFromSelection(a);
+    const uint32_t host = m_Root.ToggleObjectFromSelection(b);
+    m_Root.SwitchAxisActionMode(AXIS_ACTION_MOVE);
+    m_Root.ShowObjectAxis(host);
+    const Vector3 startA = m_Root.GetObjectPosition(a), startB = m_Root.GetObjectPosition(b);
+    // Grabbing the host's y handle a little above the box and pulling upwards.
+    const uint32_t handle = m_Root.PickObject(220, 140, m_Editor);
+    ASSERT_EQ(m_Root.GetObjectInfo(handle), "AXIS_Y");
+    ASSERT_TRUE(m_Root.MoveObject(Vector3::UNIT_Y, host, 220, 140, m_Editor));
+    EXPECT_FLOAT_EQ(m_Root.GetObjectPosition(b).y, startB.y) << "pressing where the drag starts moves nothing";
+    ASSERT_TRUE(m_Root.MoveObject(Vector3::UNIT_Y, host, 220, 100, m_Editor));
+    const Vector3 movedA = m_Root.GetObjectPosition(a), movedB = m_Root.GetObjectPosition(b);
+    EXPECT_GT(movedB.y, startB.y + 0.5f);
+    EXPECT_FLOAT_EQ(movedB.x, startB.x);
+    EXPECT_FLOAT_EQ(movedB.z, startB.z);
+    EXPECT_FLOAT_EQ(movedA.y - startA.y, movedB.y - startB.y) << "the whole selection moves by the same distance";
+}
+
+TEST_F(Selection, FocusingTurnsTheCameraToTheObject)
+{
+    const uint32_t box = BoxAt(300, 20);
+    ASSERT_NE(m_Root.PickObject(160, 120, m_Editor), box);
+    ASSERT_TRUE(m_Root.FocusObject(box, m_Editor));
+    EXPECT_EQ(m_Root.PickObject(160, 120, m_Editor), box);
+    ASSERT_TRUE(m_Root.FitToWindow(box, m_Editor));
+    EXPECT_FALSE(m_Root.FocusObject(999, m_Editor));
+}
+
+} // namespace
+} // namespace ns_zarn::test

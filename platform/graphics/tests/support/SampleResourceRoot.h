@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ResourceManager.h"
+#include "TestFolder.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ns_zarn {
+class ResourcePlugin;
+}
+
+namespace ns_zarn::test {
+
+// A resource root with the sample meshes as resources: model group BOX_GROUP (the
+// box mesh and a red material) in photo group BOX_PHOTO_GROUP, CHARACTER_GROUP
+// (character mesh and skeleton), the ground mesh resource GROUND_MESH, and every
+// type the graphics plug-ins serve, all of them installed. The graphics root must be
+// started before (the meshes are written through OGRE).
+class SampleResourceRoot {
+public:
+    static constexpr uint32_t BOX_MESH = 1024;
+    static constexpr uint32_t GROUND_MESH = 1025;
+    static constexpr uint32_t CHARACTER_MESH = 1026;
+    static constexpr uint32_t CHARACTER_SKELETON = 1027;
+    // Red, lit; part of the box's model group.
+    static constexpr uint32_t RED_MATERIAL = 1028;
+    static constexpr uint32_t BOX_PHOTO = 1029;
+    static constexpr uint32_t BOX_GROUP = 1100;
+    static constexpr uint32_t CHARACTER_GROUP = 1101;
+    static constexpr uint32_t BOX_PHOTO_GROUP = 1200;
+
+    SampleResourceRoot();
+    ~SampleResourceRoot();
+
+    ResourceManager& Manager() { return m_Manager; }
+    const TestFolder& Folder() const { return m_Folder; }
+
+private:
+    TestFolder m_Folder;
+    ResourceManager m_Manager;
+    std::vector<std::unique_ptr<ResourcePlugin>> m_Plugins;
+};
+
+} // namespace ns_zarn::test

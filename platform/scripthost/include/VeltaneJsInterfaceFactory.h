@@ -1,0 +1,40 @@
+// The process's one script-host factory: it owns the V8 isolate and every host.
+#pragma once
+
+#include "Singleton.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <v8.h>
+
+namespace ns_zarn {
+
+class VeltaneJsInterface;
+
+// Made with new before the first host is wanted. V8 and the isolate start with the
+// first CreateJsInterface, on the calling thread, which stays the thread of every
+// host; the isolate keeps one outermost handle scope of its own so that a result
+// returned to a caller without a scope still has a home. Deleting the factory
+// destroys the hosts left and then the isolate.
+class VeltaneJsInterfaceFactory : public Singleton<VeltaneJsInterfaceFactory> {
+public:
+    VeltaneJsInterfaceFactory();
+    virtual ~VeltaneJsInterfaceFactory();
+
+    // Null when V8 cannot make an isolate (logged).
+    VeltaneJsInterface* CreateJsInterface();
+    // Destroys a host of this factory; other pointers are ignored.
+    void DestroyInterface(VeltaneJsInterface* host);
+
+private:
+    bool StartIsolate();
+
+    std::unique_ptr<v8::ArrayBuffer::Allocator> m_Allocator;
+    v8::Isolate* m_Isolate = nullptr; // disposed, not deleted
+    std::optional<v8::HandleScope> m_OuterScope;
+    std::vector<std::unique_ptr<VeltaneJsInterface>> m_Hosts;
+};
+
+} // namespace ns_zarn

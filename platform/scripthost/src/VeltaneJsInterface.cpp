@@ -1,0 +1,179 @@
+// One script context: natives installed as globals, scripts compiled and run with
+// their errors logged.
+#include "VeltaneJsInterface.h"
+
+#include "ResourceManager.h"
+#include "ScriptHostLog.h"
+#include "TextEntity.h"
+
+namespace ns_zarn {
+
+namespace {
+
+// False when the text is longer than a script string may be.
+bool NewString(v8::Isolate* isolate, const std::string& text, v8::NewStringType type, v8::Local<v8::String>& out)
+{
+    return text.size() <= static_cast<size_t>(v8::String::kMaxLength) &&
+           v8::String::NewFromUtf8(isolate, text.data(), type, static_cast<int>(text.size())).ToLocal(&out);
+}
+
+std::string Text(v8::Isolate* isolate, v8::Local<v8::Value> value)
+{
+    v8::String::Utf8Value text(isolate, value);
+    return *text ? std::string(*text, text.length()) : std::string("(no text)");
+}
+
+// The one adapter between V8's callback and a native of the older form: the native
+// is carried in the function's data. An exception thrown while the native reads its
+// arguments (a getter or valueOf that throws) is logged and kept from the script.
+void CallNative(const v8::FunctionCallbackInfo<v8::Value>& info)
+{
+    const auto native = reinterpret_cast<JsNativeCallback>(info.Data().As<v8::External>()->Value());
+    v8::TryCatch guard(info.GetIsolate());
+    v8::Local<v8::Value> result = native(info);
+    if (guard.HasCaught()) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "A native function's argument raised an exception: %s",
+                          Text(info.GetIsolate(), guard.Exception()).c_str());
+        return;
+    }
+    if (!result.IsEmpty())
+        info.GetReturnValue().Set(result);
+}
+
+void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std::string& origin)
+{
+    const std::string what = Text(isolate, caught.Exception());
+    v8::Local<v8::Message> message = caught.Message();
+    int line = 0;
+    if (!message.IsEmpty())
+        line = message->GetLineNumber(isolate->GetCurrentContext()).FromMaybe(0);
+    VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s failed at line %d: %s", origin.c_str(), line, what.c_str());
+}
+
+} // namespace
+
+VeltaneJsInterface::VeltaneJsInterface(v8::Isolate* isolate) : m_Isolate(isolate) {}
+
+VeltaneJsInterface::~VeltaneJsInterface()
+{
+    m_Context.Reset();
+}
+
+void VeltaneJsInterface::RegisterFunction(const std::string& name, JsNativeCallback callback)
+{
+    if (!callback) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Native function %s has no callback", name.c_str());
+        return;
+    }
+    m_Natives.emplace_back(name, callback);
+    if (m_Context.IsEmpty())
+        return;
+    v8::Isolate::Scope inIsolate(m_Isolate);
+    v8::HandleScope scope(m_Isolate);
+    InstallNative(m_Context.Get(m_Isolate), name, callback);
+}
+
+void VeltaneJsInterface::InstallNative(v8::Local<v8::Context> context, const std::string& name,
+                                       JsNativeCallback callback) const
+{
+    v8::Local<v8::External> data = v8::External::New(m_Isolate, reinterpret_cast<void*>(callback));
+    v8::Local<v8::Function> function;
+    v8::Local<v8::String> key;
+    if (!v8::FunctionTemplate::New(m_Isolate, CallNative, data)->GetFunction(context).ToLocal(&function) ||
+        !NewString(m_Isolate, name, v8::NewStringType::kInternalized, key) ||
+        !context->Global()->Set(context, key, function).FromMaybe(false))
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Native function %s could not be installed", name.c_str());
+}
+
+void VeltaneJsInterface::CreateContext()
+{
+    if (!m_Context.IsEmpty()) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "The script host already has a context");
+        return;
+    }
+    v8::Isolate::Scope inIsolate(m_Isolate);
+    v8::HandleScope scope(m_Isolate);
+    v8::Local<v8::Context> context = v8::Context::New(m_Isolate);
+    if (context.IsEmpty()) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "V8 could not make a context");
+        return;
+    }
+    v8::Context::Scope inside(context);
+    for (const auto& [name, callback] : m_Natives)
+        InstallNative(context, name, callback);
+    m_Context.Reset(m_Isolate, context);
+}
+
+v8::Isolate* VeltaneJsInterface::GetIsolate() const
+{
+    return m_Isolate;
+}
+
+v8::Local<v8::Context> VeltaneJsInterface::GetContext() const
+{
+    return m_Context.Get(m_Isolate);
+}
+
+v8::Local<v8::Value> VeltaneJsInterface::RunScript(const std::string& text)
+{
+    return Run(text, "text");
+}
+
+v8::Local<v8::Value> VeltaneJsInterface::RunScriptResource(uint32_t id, const std::string& prefix)
+{
+    const std::string origin = "resource " + std::to_string(id);
+    ResourceManager* manager = ResourceManager::GetSingletonPtr();
+    if (!manager) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s: there is no resource manager", origin.c_str());
+        return v8::Undefined(m_Isolate);
+    }
+    const bool wasLoaded = manager->IsLoaded(id);
+    if (!wasLoaded && !manager->LoadResource(id, false, 1)) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s could not be loaded", origin.c_str());
+        return v8::Undefined(m_Isolate);
+    }
+    auto* entity = dynamic_cast<TextEntity*>(manager->GetResourceEntity(id));
+    const std::string script = entity ? prefix + *entity->GetEntityPtr() : std::string();
+    if (!wasLoaded)
+        manager->UnloadResource(id);
+    if (!entity) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s is not a text resource", origin.c_str());
+        return v8::Undefined(m_Isolate);
+    }
+    return Run(script, origin);
+}
+
+v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std::string& origin)
+{
+    v8::Isolate::Scope inIsolate(m_Isolate);
+    v8::EscapableHandleScope scope(m_Isolate);
+    v8::Local<v8::Value> result = v8::Undefined(m_Isolate);
+    if (m_Context.IsEmpty()) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s: the script host has no context", origin.c_str());
+        return scope.Escape(result);
+    }
+    v8::Local<v8::Context> context = m_Context.Get(m_Isolate);
+    v8::Context::Scope inside(context);
+    v8::TryCatch caught(m_Isolate);
+    v8::Local<v8::String> source;
+    v8::Local<v8::String> name;
+    v8::Local<v8::Script> script;
+    if (!NewString(m_Isolate, text, v8::NewStringType::kNormal, source) ||
+        !NewString(m_Isolate, origin, v8::NewStringType::kNormal, name)) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s is too long", origin.c_str());
+        return scope.Escape(result);
+    }
+    v8::ScriptOrigin where(m_Isolate, name);
+    if (!v8::Script::Compile(context, source, &where).ToLocal(&script) || !script->Run(context).ToLocal(&result)) {
+        LogScriptError(m_Isolate, caught, origin);
+        result = v8::Undefined(m_Isolate);
+    }
+    return scope.Escape(result);
+}
+
+void VeltaneJsInterface::Close()
+{
+    m_Context.Reset();
+}
+
+} // namespace ns_zarn

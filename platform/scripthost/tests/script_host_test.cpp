@@ -1,0 +1,146 @@
+// Tests of the script host: scripts, natives and the errors they raise.
+#include "LogCapture.h"
+#include "ScriptTestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace ns_zarn;
+using ns_zarn::test::LogCapture;
+using ns_zarn::test::ScriptTestHost;
+
+namespace {
+
+v8::Local<v8::Value> Sum(const JsArguments& args)
+{
+    double sum = 0;
+    for (int i = 0; i < args.Length(); ++i)
+        sum += args[i]->NumberValue(args.GetIsolate()->GetCurrentContext()).FromMaybe(0);
+    return v8::Number::New(args.GetIsolate(), sum);
+}
+
+v8::Local<v8::Value> Nothing(const JsArguments&)
+{
+    return v8::Local<v8::Value>();
+}
+
+class ScriptHostTest : public ::testing::Test {
+protected:
+    std::string Log() const { return m_Log.Text("VeltaneJsInterface"); }
+
+    LogCapture m_Log{"VeltaneJsInterface"};
+};
+
+} // namespace
+
+TEST_F(ScriptHostTest, NativesBecomeGlobalFunctionsBeforeAndAfterTheContextIsMade)
+{
+    ScriptTestHost script([](VeltaneJsInterface& host) {
+        host.RegisterFunction("__sum", Sum);
+        host.RegisterFunction("__nothing", Nothing);
+    });
+    script.Host().RegisterFunction("__late", Sum);
+
+    EXPECT_EQ(script.Show("__sum(1, 2, 3.5)"), "6.5");
+    EXPECT_EQ(script.Show("__sum()"), "0");
+    EXPECT_EQ(script.Show("__nothing(1)"), "undefined");
+    EXPECT_EQ(script.Show("__late(40, 2)"), "42");
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(ScriptHostTest, GlobalsOfOneRunStayVisibleToTheNext)
+{
+    ScriptTestHost script;
+    script.Run("var kept = 41; function next(v) { return v + 1; }");
+    EXPECT_EQ(script.Show("next(kept)"), "42");
+}
+
+TEST_F(ScriptHostTest, ScriptErrorsAreLoggedWithTheirLineAndTheHostGoesOn)
+{
+    struct Case {
+        const char* script;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"var a = 1 +;", "Script text failed at line 1: SyntaxError: Unexpected token ';'"},
+        {"var a = 1;\nvar b = 2;\nthrow new Error('boom');", "Script text failed at line 3: Error: boom"},
+        {"\n\nmissingFunction();", "Script text failed at line 3: ReferenceError: missingFunction is not defined"},
+        {"throw 7;", "Script text failed at line 1: 7"},
+    };
+    ScriptTestHost script;
+    for (const Case& c : cases) {
+        v8::HandleScope scope(script.Isolate());
+        EXPECT_TRUE(script.Host().RunScript(c.script)->IsUndefined()) << c.script;
+        EXPECT_NE(Log().find(c.logged), std::string::npos) << c.script << "\n" << Log();
+    }
+    EXPECT_EQ(script.Show("'still running'"), "\"still running\"");
+}
+
+// A native reads its arguments with conversions that may run script code; what that
+// code throws is logged and never reaches the calling script.
+TEST_F(ScriptHostTest, AnExceptionWhileANativeReadsItsArgumentsStaysOutOfTheScript)
+{
+    ScriptTestHost script([](VeltaneJsInterface& host) { host.RegisterFunction("__sum", Sum); });
+    script.Run("var after = 0;\n"
+               "var got = __sum(1, { valueOf: function () { throw new Error('no number'); } }, 2);\n"
+               "after = 1;");
+    EXPECT_EQ(script.Show("[after, got]"), "[1,undefined]");
+    EXPECT_NE(Log().find("A native function's argument raised an exception: Error: no number"), std::string::npos)
+        << Log();
+}
+
+TEST_F(ScriptHostTest, ScriptsNeedAContextAndAHostMakesOnlyOne)
+{
+    VeltaneJsInterfaceFactory factory;
+    VeltaneJsInterface* host = factory.CreateJsInterface();
+    ASSERT_NE(host, nullptr);
+    v8::HandleScope scope(host->GetIsolate());
+    EXPECT_TRUE(host->GetContext().IsEmpty());
+    EXPECT_TRUE(host->RunScript("1")->IsUndefined());
+    EXPECT_NE(Log().find("Script text: the script host has no context"), std::string::npos) << Log();
+
+    host->CreateContext();
+    host->RunScript("var kept = 5;");
+    host->CreateContext();
+    EXPECT_NE(Log().find("The script host already has a context"), std::string::npos) << Log();
+    EXPECT_EQ(host->RunScript("kept")->Int32Value(host->GetContext()).FromJust(), 5);
+
+    host->Close();
+    EXPECT_TRUE(host->GetContext().IsEmpty());
+    EXPECT_TRUE(host->RunScript("kept")->IsUndefined());
+}
+
+TEST_F(ScriptHostTest, HostsKeepTheirOwnGlobalsAndTheFactoryDestroysThem)
+{
+    auto factory = std::make_unique<VeltaneJsInterfaceFactory>();
+    EXPECT_EQ(VeltaneJsInterfaceFactory::GetSingletonPtr(), factory.get());
+    VeltaneJsInterface* first = factory->CreateJsInterface();
+    VeltaneJsInterface* second = factory->CreateJsInterface();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(first->GetIsolate(), second->GetIsolate());
+    first->CreateContext();
+    second->CreateContext();
+    {
+        v8::HandleScope scope(first->GetIsolate());
+        first->RunScript("var mine = 'first';");
+        EXPECT_TRUE(second->RunScript("typeof mine")
+                        ->StrictEquals(v8::String::NewFromUtf8Literal(first->GetIsolate(), "undefined")));
+    }
+    factory->DestroyInterface(second);
+    factory->DestroyInterface(second); // no longer a host of the factory: ignored
+    factory.reset();                   // destroys the first host with it
+    EXPECT_EQ(VeltaneJsInterfaceFactory::GetSingletonPtr(), nullptr);
+}
+
+// A result handed to a caller that has no handle scope of its own still lives.
+TEST_F(ScriptHostTest, AResultNeedsNoHandleScopeOfTheCaller)
+{
+    VeltaneJsInterfaceFactory factory;
+    VeltaneJsInterface* host = factory.CreateJsInterface();
+    host->CreateContext();
+    v8::Local<v8::Value> result = host->RunScript("6 * 7");
+    v8::HandleScope scope(host->GetIsolate());
+    EXPECT_EQ(result->Int32Value(host->GetContext()).FromJust(), 42);
+}
