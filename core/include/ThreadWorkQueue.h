@@ -1,3 +1,4 @@
+// ThreadWorkQueue: the work queue on a pool of worker threads.
 #pragma once
 
 #include "VeltaneWorkQueue.h"

@@ -1,3 +1,4 @@
+// The engine's locks: a busy-waiting lock, a reader-writer lock and their guards.
 #pragma once
 
 #include <atomic>

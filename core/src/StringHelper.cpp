@@ -1,3 +1,4 @@
+// StringHelper: case, trimming, matching, splitting, replacing and locale-free number conversions.
 #include "StringHelper.h"
 
 #include <cctype>
