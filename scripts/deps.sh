@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   liblog4cplus-dev libjsoncpp-dev libpng-dev
-  qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5webkit5-dev
+  qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5webkit5-dev qttools5-dev
   libogre-1.12-dev libgl1-mesa-dri libx11-dev
   libopenal-dev libvlc-dev vlc-plugin-base
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo

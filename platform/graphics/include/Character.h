@@ -1,3 +1,4 @@
+// Character: a character of the scene, made from a character resource.
 #pragma once
 
 #include "CharacterResourceData.h"

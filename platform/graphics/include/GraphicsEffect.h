@@ -1,3 +1,4 @@
+// GraphicsEffect: a 2D effect, a picture or a sequence of pictures shown on a shape.
 #pragma once
 
 #include "GraphicsAnimationController.h"

@@ -1,3 +1,4 @@
+// GraphicsObject: a scene object of the graphics root, named by id.
 #pragma once
 
 #include "GraphicsTypes.h"

@@ -1,3 +1,4 @@
+// ParticleSystem: a particle system of the scene, made from a particle-system template.
 #pragma once
 
 #include "GraphicsObject.h"

@@ -1,3 +1,4 @@
+// ObjectRegistry: the scene objects by id.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// ObjectPicker: finds the objects under a pixel or inside a rectangle of a window.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,40 @@
+// The editor program Lumora: builds the engine, shows the main window, runs the event
+// loop and tears the engine down again.
+#include "interfacelanguage.h"
+#include "singleinstancecreator.h"
+#include "veltanesandboxwidget.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QTranslator>
+
+using ns_zarn::SingleInstanceCreator;
+using ns_zarn::VeltaneSandBoxWidget;
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Named before anything reads a setting: the user settings live under these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("ZARN"));
+    QCoreApplication::setApplicationName(QStringLiteral("VELTANE3D"));
+
+    // The whole engine exists before any window.
+    SingleInstanceCreator* creator = SingleInstanceCreator::creatorInstance();
+    qDebug() << "rune";
+
+    // The language takes effect at start.
+    QTranslator translator;
+    ns_zarn::loadSelectedTranslation(translator);
+    QCoreApplication::installTranslator(&translator);
+
+    auto* window = new VeltaneSandBoxWidget(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(500, Qt::CoarseTimer, window, &QWidget::showMaximized);
+    creator->startThreadProcess(500);
+
+    // Closing the last window ends the loop; the engine goes after it.
+    const int result = QApplication::exec();
+    SingleInstanceCreator::destroyInstance();
+    return result;
+}

@@ -1,0 +1,172 @@
+// Creating, opening, closing and saving projects.
+#include "projectmanager.h"
+
+#include "ResourceManager.h"
+#include "VeltaneObjectEngine.h"
+#include "messagehandler.h"
+#include "projectmanagerprivate.h"
+#include "userdialogs.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ns_zarn {
+
+namespace {
+
+// The folder the dialogs start in: where a project was last made or opened.
+QString lastProjectFolder()
+{
+    const QString folder = QSettings().value(KEY_LAST_PROJECT_PATH, QStringLiteral("E:/")).toString();
+    qDebug() << "last path settings:" << folder;
+    return folder.isEmpty() ? QStringLiteral("/") : folder;
+}
+
+void rememberProjectFolder(const QString& folder)
+{
+    QSettings().setValue(KEY_LAST_PROJECT_PATH, folder);
+}
+
+} // namespace
+
+ProjectManager::ProjectManager(QObject* parent)
+    : QObject(parent), m_Private(std::make_unique<ProjectManagerPrivate>(this))
+{
+}
+
+ProjectManager::~ProjectManager() = default;
+
+ProjectManager* ProjectManager::getInstance(QObject* parent)
+{
+    SingletonTemplate<ProjectManager, QObject*>::initInstance(parent);
+    ProjectManager* manager = SingletonTemplate<ProjectManager, QObject*>::instance();
+    if (parent != nullptr)
+        manager->setParent(parent);
+    return manager;
+}
+
+void ProjectManager::destroyInstance()
+{
+    qDebug() << "ProjectManager::destroyInstance";
+    SingletonTemplate<ProjectManager, QObject*>::destroyInstance();
+}
+
+bool ProjectManager::createNewProject()
+{
+    if (isProjectOpend())
+        closeProject();
+    const QString projectFolder =
+        UserDialogs::current().getSaveFileName(nullptr, tr("New Game Project"), lastProjectFolder(), QString());
+    if (projectFolder.isEmpty())
+        return false;
+    rememberProjectFolder(QFileInfo(projectFolder).absolutePath());
+
+    const int slash = projectFolder.lastIndexOf(QLatin1Char('/'));
+    const QString parentFolder = projectFolder.left(slash);
+    const QString name = projectFolder.mid(slash + 1);
+    if (slash < 0 || !QDir(parentFolder).mkdir(name)) {
+        UserDialogs::current().warning(nullptr, tr("Error"),
+                                       tr("Project name settings error, creating project failed!\n Please edit "
+                                          "project properties and ensure no special character exist!"));
+        return false;
+    }
+    QDir(projectFolder).mkdir(QStringLiteral("./temp"));
+
+    const QString settingsFile = QDir::toNativeSeparators(projectFolder + QLatin1Char('/') + name + ".qelproj");
+    m_Private->createProjectSettings(settingsFile, settingsFile + "bak");
+    m_Private->m_ProjectSettings->setValue(KEY_PROJECT_NAME, name);
+    m_Private->m_BackupSettings->setValue(KEY_PROJECT_NAME, name);
+    if (!m_Private->prepareProjectResource(projectFolder, false)) {
+        m_Private->deleteProjectSettings();
+        return false;
+    }
+    m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
+    // The new project's root record is the template documents' root record.
+    m_Private->recuiseSaveRootNodeID(KEY_ROOT_NODE_ID, ProjectManagerPrivate::TEMPLATE_ROOT_NODE_ID);
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->createNewProjectComplete();
+    Q_EMIT bus->setWindowTitleName(name);
+    return true;
+}
+
+bool ProjectManager::openProject()
+{
+    const QString projectFile = UserDialogs::current().getOpenFileName(
+        nullptr, tr("New Game Project"), lastProjectFolder(), QStringLiteral("*.qelproj"));
+    if (projectFile.isEmpty())
+        return false;
+    if (isProjectOpend() && !closeProject()) {
+        qDebug() << "close current project failed!";
+        return false;
+    }
+    const QString projectFolder = QFileInfo(projectFile).absolutePath();
+    rememberProjectFolder(projectFolder);
+    m_Private->prepareProjectResource(projectFolder, true);
+    m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
+    return openProject(projectFile);
+}
+
+bool ProjectManager::openProject(const QString& projectFile)
+{
+    // A missing or unreadable file gives empty settings.
+    m_Private->createProjectSettings(projectFile, projectFile + "bak");
+    if (!m_Private->hasRootNodeID())
+        m_Private->createRootNode();
+    m_Private->checkDefaultParticleGroup();
+    qDebug() << "Open project sucessed!"
+             << m_Private->m_ProjectSettings->value(KEY_RES_ROOT_NODE_ID, ProjectManagerPrivate::NO_ID).toUInt();
+
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->openProjectComplete();
+    // From now on edits are recorded for undo.
+    VeltaneObjectEngine::GetSingletonPtr()->EnableDataRecording();
+    QString title = m_Private->m_ProjectSettings->value(KEY_PROJECT_NAME).toString();
+    if (title.isEmpty())
+        title = QFileInfo(projectFile).baseName();
+    Q_EMIT bus->setWindowTitleName(title);
+    return true;
+}
+
+bool ProjectManager::closeProject()
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    if (engine->IsInitialized())
+        engine->Save();
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->unInitializeResource();
+    qDebug() << "ProjectManager::closeProject";
+    Q_EMIT bus->closeProject();
+    // The object engine stays on the closed folder until the next opening.
+    m_Private->deleteProjectSettings();
+    return true;
+}
+
+void ProjectManager::saveProject()
+{
+    Q_EMIT MessageHandler::getInstance()->saveProject();
+    VeltaneObjectEngine::GetSingletonPtr()->Save();
+    ResourceManager::GetSingletonPtr()->Save();
+}
+
+bool ProjectManager::isProjectOpend() const
+{
+    return m_Private->m_ProjectSettings != nullptr;
+}
+
+QSettings* ProjectManager::projectSettings() const
+{
+    return m_Private->m_ProjectSettings.get();
+}
+
+QSettings* ProjectManager::proConfigTmpSettings() const
+{
+    return m_Private->m_BackupSettings.get();
+}
+
+QString ProjectManager::gameProjectRootPath() const
+{
+    return m_Private->m_PathManager->getPath(VeltaneAppPathManager::GAME_PROJECT_ROOT_PATH);
+}
+
+} // namespace ns_zarn

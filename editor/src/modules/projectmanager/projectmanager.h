@@ -1,0 +1,61 @@
+// Creating, opening, closing and saving the editor's game projects.
+#pragma once
+
+#include "singletontemplate.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+namespace ns_zarn {
+
+class ProjectManagerPrivate;
+
+// A project is a folder P named N holding "N.qelproj" (the project settings, XML
+// settings format), its INI backup "N.qelprojbak", the folder "temp" and the folder
+// "json" with the object documents, prepared from the template folder "json" beside
+// the program. Opening or creating a project re-initialises the object engine on the
+// folder (the bus signal initializeResource), makes sure the project has its root
+// record, and announces the result on the bus. GUI thread only.
+class ProjectManager : public QObject {
+    Q_OBJECT
+
+public:
+    // The manager, made on the first call with that parent; a non-null argument also
+    // re-parents an existing manager.
+    static ProjectManager* getInstance(QObject* parent);
+    static void destroyInstance();
+    // Deletes (and so writes) the settings of an open project.
+    ~ProjectManager() override;
+
+    // Asks for the folder of a new project and creates it there; false when the
+    // dialog was cancelled or the folder or its template copy could not be made.
+    bool createNewProject();
+    // Asks for a project file and opens it; false when the dialog was cancelled.
+    bool openProject();
+    // Opens the project file of a prepared folder.
+    bool openProject(const QString& projectFile);
+    // Saves the object documents and forgets the settings; always true.
+    bool closeProject();
+    // Announces saveProject, then writes the object documents and the resource
+    // manager script.
+    void saveProject();
+
+    bool isProjectOpend() const;
+    // The open project's settings (XML format) and their backup (INI), null when no
+    // project is open.
+    QSettings* projectSettings() const;
+    QSettings* proConfigTmpSettings() const;
+    // The folder of the project last created or opened (kept after closing).
+    QString gameProjectRootPath() const;
+
+private:
+    friend class SingletonTemplate<ProjectManager, QObject*>;
+    explicit ProjectManager(QObject* parent);
+
+    std::unique_ptr<ProjectManagerPrivate> m_Private;
+};
+
+} // namespace ns_zarn

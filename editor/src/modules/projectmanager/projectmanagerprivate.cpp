@@ -1,0 +1,144 @@
+// Project files and the project's "json" folder.
+#include "projectmanagerprivate.h"
+
+#include "ResourceManager.h"
+#include "messagehandler.h"
+#include "programfolder.h"
+#include "projectmanager.h"
+#include "userdialogs.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace ns_zarn {
+
+namespace {
+
+const QString TEMPLATE_FOLDER = QStringLiteral("json");
+const QString TEMPLATE_METADATA = QStringLiteral("0.json");
+
+void reportCopyFailure()
+{
+    UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"),
+                                   ProjectManager::tr("Copy script file failed, creating project failed!\n Please edit "
+                                                      "project properties and ensure no special character exist!"));
+}
+
+} // namespace
+
+ProjectManagerPrivate::ProjectManagerPrivate(ProjectManager* owner)
+    : m_Owner(owner), m_PathManager(std::make_unique<VeltaneAppPathManager>())
+{
+}
+
+void ProjectManagerPrivate::createProjectSettings(const QString& projectFile, const QString& backupFile)
+{
+    m_ProjectSettings = std::make_unique<ProjectSettings>(projectFile, m_Owner);
+    m_BackupSettings = std::make_unique<QSettings>(backupFile, QSettings::IniFormat, m_Owner);
+}
+
+void ProjectManagerPrivate::deleteProjectSettings()
+{
+    // Deleting writes what is pending.
+    m_ProjectSettings.reset();
+    m_BackupSettings.reset();
+}
+
+bool ProjectManagerPrivate::prepareProjectResource(const QString& projectFolder, bool refresh)
+{
+    ResourceManager::GetSingletonPtr()->Save();
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->updateStatusBar(refresh ? ProjectManager::tr("Loading project...")
+                                        : ProjectManager::tr("Configurating project..."));
+    const QString programFolder = ProgramFolder::path();
+    if (refresh) {
+        if (!refreshTemplateMetadata(projectFolder, programFolder))
+            UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"),
+                                           ProjectManager::tr("Copy script file failed: the project keeps its own "
+                                                              "0.json and opens with it."));
+    } else if (!copyResourceToProjectFolder(projectFolder, programFolder, TEMPLATE_FOLDER)) {
+        Q_EMIT bus->updateStatusBar(QString());
+        return false;
+    }
+    // The engine bootstrap re-initialises the object engine before the emit returns.
+    Q_EMIT bus->initializeResource(projectFolder);
+    Q_EMIT bus->updateStatusBar(QString());
+    return true;
+}
+
+bool ProjectManagerPrivate::copyResourceToProjectFolder(const QString& targetRoot, const QString& sourceRoot,
+                                                        const QString& subFolder)
+{
+    const QDir source(sourceRoot + QLatin1Char('/') + subFolder);
+    QDir target(targetRoot);
+    target.mkdir(subFolder);
+    // A project without the template's documents would open empty.
+    if (!source.exists() || !target.cd(subFolder)) {
+        reportCopyFailure();
+        return false;
+    }
+    const QFileInfoList entries =
+        source.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        qDebug() << "the file name is:" << entry.fileName();
+        if (entry.isDir()) {
+            qDebug() << "the file info is dir:" << targetRoot << sourceRoot << entry.fileName();
+            // A sub-folder reports its own failure.
+            if (!copyResourceToProjectFolder(target.path(), source.path(), entry.fileName()))
+                return false;
+            continue;
+        }
+        if (!QFile::copy(entry.filePath(), target.filePath(entry.fileName()))) {
+            reportCopyFailure();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ProjectManagerPrivate::refreshTemplateMetadata(const QString& targetRoot, const QString& sourceRoot)
+{
+    const QString target = targetRoot + QLatin1Char('/') + TEMPLATE_FOLDER + QLatin1Char('/') + TEMPLATE_METADATA;
+    const QString source = sourceRoot + QLatin1Char('/') + TEMPLATE_FOLDER + QLatin1Char('/') + TEMPLATE_METADATA;
+    const QString partial = target + QStringLiteral(".copying");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial)) {
+        QFile::remove(partial);
+        return false;
+    }
+    // The rename replaces the old file in one step, also when it is read-only.
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+bool ProjectManagerPrivate::recuiseSaveRootNodeID(const QString& key, unsigned int id)
+{
+    qDebug() << "the saved node is" << key << id;
+    const auto write = [&] {
+        if (m_ProjectSettings != nullptr)
+            m_ProjectSettings->setValue(key, id);
+        if (m_BackupSettings != nullptr)
+            m_BackupSettings->setValue(key, id);
+    };
+    write();
+    for (int tries = 1;; ++tries) {
+        if (m_ProjectSettings != nullptr && m_ProjectSettings->value(key, NO_ID).toUInt() == id)
+            return true;
+        if (tries > 5)
+            return false;
+        write();
+    }
+}
+
+bool ProjectManagerPrivate::hasRootNodeID() const
+{
+    return m_ProjectSettings->value(KEY_ROOT_NODE_ID, NO_ID).toUInt() != NO_ID;
+}
+
+} // namespace ns_zarn

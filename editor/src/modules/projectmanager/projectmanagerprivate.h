@@ -1,0 +1,65 @@
+// The working parts of the project manager.
+#pragma once
+
+#include "projectsettings.h"
+#include "veltaneapppathmanager.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+namespace ns_zarn {
+
+class ProjectManager;
+
+// Keys of the project settings file.
+inline const char* const KEY_PROJECT_NAME = "Project/ProjectName";
+inline const char* const KEY_ROOT_NODE_ID = "Project/Manager/RootNodeID";
+inline const char* const KEY_SCENE_ROOT_NODE_ID = "Project/RootNodeItemID/SceneRootNodeID";
+inline const char* const KEY_RES_ROOT_NODE_ID = "Project/RootNodeItemID/ResRootNodeID";
+inline const char* const KEY_DATABASE_ROOT_NODE_ID = "Project/RootNodeItemID/DatabaseRootNodeID";
+// The user setting that remembers where projects were last made or opened.
+inline const char* const KEY_LAST_PROJECT_PATH = "Project/Path/LastNewOrOpenGameProjectPath";
+
+class ProjectManagerPrivate {
+public:
+    static constexpr unsigned int NO_ID = 0xFFFFFFFF;
+    // The root record of the project template's documents.
+    static constexpr unsigned int TEMPLATE_ROOT_NODE_ID = 200001;
+
+    explicit ProjectManagerPrivate(ProjectManager* owner);
+
+    // Settings objects of a project file and its backup, parented to the manager.
+    void createProjectSettings(const QString& projectFile, const QString& backupFile);
+    void deleteProjectSettings();
+
+    // Saves the resource manager script, prepares the folder "json" from the
+    // template (the whole template, or with refresh only "0.json") and initialises
+    // the object engine on the folder. False, with the engine left alone, when the
+    // template could not be copied for a new project; a failed refresh is reported
+    // to the user and opening goes on.
+    bool prepareProjectResource(const QString& projectFolder, bool refresh);
+    // Copies the source folder's sub-folder into the target's, recursively; nothing
+    // is overwritten. False (reported to the user) at the first copy that fails.
+    bool copyResourceToProjectFolder(const QString& targetRoot, const QString& sourceRoot, const QString& subFolder);
+    // Replaces the project's "json/0.json" by the template's, through a temporary
+    // file, so the old file goes only after a complete copy. False when it failed.
+    bool refreshTemplateMetadata(const QString& targetRoot, const QString& sourceRoot);
+
+    // Writes the id to both settings and reads it back, up to six writes.
+    bool recuiseSaveRootNodeID(const QString& key, unsigned int id);
+    bool hasRootNodeID() const;
+    // Restores the root id from the backup, or makes the root record.
+    void createRootNode();
+    // Adds the older layout's particle group when a project still carries it.
+    void checkDefaultParticleGroup();
+    void createDefaultParticleTemplates(unsigned int parentGroup);
+
+    ProjectManager* m_Owner;
+    std::unique_ptr<ProjectSettings> m_ProjectSettings;
+    std::unique_ptr<QSettings> m_BackupSettings;
+    std::unique_ptr<VeltaneAppPathManager> m_PathManager;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,35 @@
+// A project's settings file: QSettings on the editor's XML settings format.
+#pragma once
+
+#include <QIODevice>
+#include <QSettings>
+
+namespace ns_zarn {
+
+// Keys and values live in QSettings' usual map; this class only supplies the format
+// registered under the extension "xml": a document with the root element "config"
+// and one element per key segment, the value as the text of its key's last element
+// with its type in the attribute "type" (see xmlsettingsvalue.h). Keys that share
+// leading segments share elements; a key that is also the parent of other keys keeps
+// its value as text before their elements.
+class ProjectSettings : public QSettings {
+    Q_OBJECT
+
+public:
+    // A relative file name becomes "<data location>/<name>.conf" (the application
+    // name when empty); an absolute one is used as given.
+    ProjectSettings(const QString& fileName, QObject* parent);
+
+    // The format handle, registered once per process before main runs.
+    static QSettings::Format xmlFormat();
+
+    // Qt's reader: false (the settings start empty, the parse error is written to
+    // the debug stream) when the document is not well-formed or its root is not
+    // "config". Values that do not decode are left out.
+    static bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map);
+    // Qt's writer: UTF-8, indented by 4 spaces per level; false when the device
+    // did not take every byte.
+    static bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map);
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,127 @@
+// The registry of undo scopes and the undo back-channel to the views.
+#include "dataspheremanager.h"
+
+#include "messagehandler.h"
+
+#include <QDebug>
+
+namespace ns_zarn {
+
+DataSphereManager* DataSphereManager::getInstance()
+{
+    SingletonTemplate<DataSphereManager>::initInstance();
+    return SingletonTemplate<DataSphereManager>::instance();
+}
+
+void DataSphereManager::destroyInstance()
+{
+    SingletonTemplate<DataSphereManager>::destroyInstance();
+}
+
+void DataSphereManager::registerSphere(unsigned int sphere, DataSphereType kind)
+{
+    m_Kinds.insert(sphere, kind);
+}
+
+void DataSphereManager::unRegisterSphere(unsigned int sphere)
+{
+    m_Kinds.remove(sphere);
+}
+
+void DataSphereManager::appendSphereObject(unsigned int sphere, unsigned int object)
+{
+    m_SphereObjects.insert(sphere, object);
+}
+
+void DataSphereManager::removeSphereObject(unsigned int sphere, unsigned int object)
+{
+    m_SphereObjects.remove(sphere, object);
+}
+
+QList<unsigned int> DataSphereManager::sphereObjects(unsigned int sphere) const
+{
+    return m_SphereObjects.values(sphere);
+}
+
+void DataSphereManager::setCurrentEditSphere(unsigned int sphere)
+{
+    m_CurrentEditSphere = sphere;
+    Q_EMIT MessageHandler::getInstance()->undoRedoSphereIDChanged(sphere);
+    qDebug() << "settings the current redo undo sphere id is:" << sphere;
+}
+
+void DataSphereManager::pushOperation(unsigned int sphere)
+{
+    m_Operations.append(sphere);
+}
+
+unsigned int DataSphereManager::popOperation()
+{
+    if (m_Operations.isEmpty() || m_Operations.last() != m_CurrentEditSphere)
+        return NO_SPHERE;
+    return m_Operations.takeLast();
+}
+
+void DataSphereManager::objectCreateComplete(unsigned int sphere, unsigned int object)
+{
+    m_PendingSphere = sphere;
+    m_CreateOperation = true;
+    m_CreatedObjects.append(object);
+}
+
+void DataSphereManager::objectDeleteComplete(unsigned int sphere, unsigned int object)
+{
+    m_PendingSphere = sphere;
+    m_DeleteOperation = true;
+    m_DeletedObjects.append(object);
+}
+
+void DataSphereManager::objectValueChanged(unsigned int sphere, unsigned int object, ENUM_OBJECT_PROPERTY property,
+                                           const QVariant& oldValue, const QVariant& newValue)
+{
+    if (m_Kinds.value(sphere, CONTENT_SPHERE) == TREE_SPHERE)
+        return;
+    Q_EMIT MessageHandler::getInstance()->entityObjectValueChanged(object, property, oldValue, newValue);
+}
+
+void DataSphereManager::ClearArrayComplete(unsigned int sphere, unsigned int object, ENUM_OBJECT_PROPERTY property,
+                                           const VeltaneObjectProperty* cleared)
+{
+    Q_EMIT MessageHandler::getInstance()->clearArrayCompleteByRedoUndoOperation(sphere, object, property, cleared);
+}
+
+void DataSphereManager::InsertArrayComplete(unsigned int sphere, unsigned int object, ENUM_OBJECT_PROPERTY property)
+{
+    Q_EMIT MessageHandler::getInstance()->insertArrayCompleteByRedoUndoOperation(sphere, object, property);
+}
+
+void DataSphereManager::operationComplete()
+{
+    // Taken out first: a receiver may already start the next package.
+    const unsigned int sphere = m_PendingSphere;
+    const QList<unsigned int> created = m_CreateOperation ? m_CreatedObjects : QList<unsigned int>();
+    const QList<unsigned int> deleted = m_DeleteOperation ? m_DeletedObjects : QList<unsigned int>();
+    m_PendingSphere = NO_SPHERE;
+    m_CreatedObjects.clear();
+    m_DeletedObjects.clear();
+    m_CreateOperation = false;
+    m_DeleteOperation = false;
+
+    const auto kind = m_Kinds.constFind(sphere);
+    if (kind == m_Kinds.constEnd())
+        return;
+    MessageHandler* bus = MessageHandler::getInstance();
+    if (kind.value() == CONTENT_SPHERE) {
+        if (!deleted.isEmpty())
+            Q_EMIT bus->entityDeleteByRedoUndoOperation(sphere, deleted);
+        if (!created.isEmpty())
+            Q_EMIT bus->entityCreateByRedoUndoOperation(sphere, created);
+    } else {
+        if (!deleted.isEmpty())
+            Q_EMIT bus->sceneDeleteByRedoUndoOperation(deleted.first());
+        if (!created.isEmpty())
+            Q_EMIT bus->sceneCreateByUndoRedoOperation(created.first());
+    }
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,74 @@
+// Undo and redo of sequence steps.
+#include "sequencerecordcommand.h"
+
+#include "VeltaneObjectEngine.h"
+#include "messagehandler.h"
+#include "sequencedatarecord.h"
+
+#include <QDebug>
+
+namespace ns_zarn {
+
+namespace {
+
+// The step's value, or false when the record is none of ours or is disused.
+bool stepValue(DataRecord* record, QVariant& value)
+{
+    const auto* step = dynamic_cast<const SequenceDataRecord*>(record);
+    if (step == nullptr || step->IsDisused())
+        return false;
+    step->getUndoRecord(value);
+    return true;
+}
+
+template <typename CALL>
+void withEngine(CALL&& call)
+{
+    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
+        call(*engine);
+}
+
+} // namespace
+
+void SequenceRecordCommand::Undo(DataRecord* record)
+{
+    qDebug() << "sequencerecord command undo";
+    QVariant value;
+    if (stepValue(record, value))
+        Q_EMIT MessageHandler::getInstance()->sequenceDatarecordUndoComplete(GetCommandId(), m_Name, value);
+}
+
+void SequenceRecordCommand::Redo(DataRecord* record)
+{
+    QVariant value;
+    if (stepValue(record, value))
+        Q_EMIT MessageHandler::getInstance()->sequecenDatarecordRedoComplete(GetCommandId(), m_Name, value);
+}
+
+void SequenceRecordCommand::DestroyData(DataRecord*& record)
+{
+    delete record;
+    record = nullptr;
+}
+
+void SequenceRecordCommand::Preundo()
+{
+    withEngine([](VeltaneObjectEngine& engine) { engine.SetUndoing(); });
+}
+
+void SequenceRecordCommand::Preredo()
+{
+    withEngine([](VeltaneObjectEngine& engine) { engine.SetRedoing(); });
+}
+
+void SequenceRecordCommand::UndoingComplete()
+{
+    withEngine([](VeltaneObjectEngine& engine) { engine.UnsetUndoing(); });
+}
+
+void SequenceRecordCommand::RedoingComplete()
+{
+    withEngine([](VeltaneObjectEngine& engine) { engine.UnsetRedoing(); });
+}
+
+} // namespace ns_zarn

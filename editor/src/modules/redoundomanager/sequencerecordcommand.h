@@ -1,0 +1,32 @@
+// The record command of sequence records: hands each step back through the bus.
+#pragma once
+
+#include "DataRecord.h"
+
+#include <QString>
+
+namespace ns_zarn {
+
+// Undo announces sequenceDatarecordUndoComplete and redo sequecenDatarecordRedoComplete,
+// both with the command id, the sequence's name and the step's value (the record's
+// undo data, the only data a step carries). While the history runs, the object
+// engine is marked as undoing or redoing.
+class SequenceRecordCommand : public RecordCommand {
+public:
+    explicit SequenceRecordCommand(const QString& name) : m_Name(name) {}
+
+    const QString& name() const { return m_Name; }
+
+    void Undo(DataRecord* record) override;
+    void Redo(DataRecord* record) override;
+    void DestroyData(DataRecord*& record) override;
+    void Preundo() override;
+    void Preredo() override;
+    void UndoingComplete() override;
+    void RedoingComplete() override;
+
+private:
+    QString m_Name;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,26 @@
+// Copying a source file into a new resource of the resource manager.
+#include "resourcefileconvertor.h"
+
+#include "ConvertManager.h"
+#include "ResourceManager.h"
+
+#include <QDebug>
+
+namespace ns_zarn {
+
+bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, const std::string& typeName,
+                                             const std::string& resourceName)
+{
+    ResourceManager* resources = m_Manager != nullptr ? m_Manager->GetResourceManager() : nullptr;
+    if (resources == nullptr) {
+        qDebug() << "ResourceFileConvertor: no resource manager to import" << sourcePath.c_str();
+        return false;
+    }
+    const uint32_t id = resources->CreateResourceByCopyFile(sourcePath, typeName, resourceName, false);
+    if (id == resources->InvalidResourceId())
+        return false;
+    m_Manager->lastResourceId = id;
+    return true;
+}
+
+} // namespace ns_zarn

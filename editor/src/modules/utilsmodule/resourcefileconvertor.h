@@ -1,0 +1,29 @@
+// The editor's convertors that copy a source file into a new resource.
+#pragma once
+
+#include "FileConvertor.h"
+
+#include <string>
+
+namespace ns_zarn {
+
+// Keeps the conversion manager it was made for; a conversion copies the source file
+// into a permanent resource and, on success, leaves its id in the manager's
+// lastResourceId.
+class ResourceFileConvertor : public FileConvertor {
+public:
+    explicit ResourceFileConvertor(ConvertManager* manager) : m_Manager(manager) {}
+
+    void SetConvertManager(ConvertManager* manager) override { m_Manager = manager; }
+    ConvertManager* GetConvertManager() override { return m_Manager; }
+
+protected:
+    // False (the manager's lastResourceId untouched) when the resource manager could
+    // not make the resource or copy the file.
+    bool copyIntoResource(const std::string& sourcePath, const std::string& typeName, const std::string& resourceName);
+
+private:
+    ConvertManager* m_Manager;
+};
+
+} // namespace ns_zarn

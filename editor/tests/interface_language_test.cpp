@@ -1,0 +1,76 @@
+// The interface language chosen in the user settings.
+#include "EditorTestEnvironment.h"
+#include "TestFolder.h"
+#include "interfacelanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTranslator>
+
+namespace ns_zarn {
+namespace {
+
+TEST(InterfaceLanguage, OnlyTheTwoKnownSettingsHaveAFile)
+{
+    EXPECT_EQ(translationFileOf("zh_CN"), "Lang/VeltaneSandBox_zh_CN.qm");
+    EXPECT_EQ(translationFileOf("en"), "Lang/VeltaneSandBox_en.qm");
+    for (const char* other : {"EN", "zh_cn", "de", ""})
+        EXPECT_TRUE(translationFileOf(other).isEmpty()) << other;
+}
+
+// Runs in a working folder with the built translations below "Lang", or without them.
+class SelectedTranslation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::ClearUserSettings();
+        m_Previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(m_Working.Path()));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_Previous);
+        test::ClearUserSettings();
+    }
+    void ProvideTranslations()
+    {
+        QDir().mkdir("Lang");
+        for (const char* name : {"VeltaneSandBox_zh_CN.qm", "VeltaneSandBox_en.qm"})
+            QFile::copy(QStringLiteral(LUMORA_TRANSLATION_FOLDER) + "/" + name, QString("Lang/") + name);
+    }
+
+    test::TestFolder m_Working;
+    QString m_Previous;
+};
+
+TEST_F(SelectedTranslation, WithoutASettingTheChineseTranslationIsLoaded)
+{
+    ProvideTranslations();
+    QTranslator translator;
+    loadSelectedTranslation(translator);
+    ASSERT_FALSE(translator.isEmpty());
+    EXPECT_EQ(translator.translate("VeltaneSandBoxWidget", "New Project"), QString::fromUtf8("新建工程"));
+}
+
+TEST_F(SelectedTranslation, AnUnknownSettingLoadsNothingAndStaysStored)
+{
+    ProvideTranslations();
+    QSettings().setValue("VeltaneSandBox/Lang/SelectLang", "EN");
+    QTranslator translator;
+    loadSelectedTranslation(translator);
+    EXPECT_TRUE(translator.isEmpty());
+    EXPECT_EQ(QSettings().value("VeltaneSandBox/Lang/SelectLang").toString(), "EN");
+}
+
+TEST_F(SelectedTranslation, AWorkingFolderWithoutTranslationsLeavesTheSourceTexts)
+{
+    QTranslator translator;
+    loadSelectedTranslation(translator);
+    EXPECT_TRUE(translator.isEmpty());
+}
+
+} // namespace
+} // namespace ns_zarn

@@ -1,0 +1,326 @@
+// Projects: creating, opening (with the refresh of "0.json"), root records from the
+// backup or made anew, the older layout's particle group, closing and saving.
+#include "BootstrapFixture.h"
+#include "IObject.h"
+#include "TestFolder.h"
+#include "VeltaneObjectEngine.h"
+#include "VeltaneObjectProperty.h"
+#include "messagehandler.h"
+#include "projectmanager.h"
+#include "projectsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <string>
+#include <vector>
+
+namespace ns_zarn {
+namespace {
+
+const char* const ROOT_KEY = "Project/Manager/RootNodeID";
+const char* const RES_ROOT_KEY = "Project/RootNodeItemID/ResRootNodeID";
+const ENUM_OBJECT_PROPERTY PARENT = static_cast<ENUM_OBJECT_PROPERTY>(5201);
+const ENUM_OBJECT_PROPERTY NAME = static_cast<ENUM_OBJECT_PROPERTY>(5202);
+
+class Projects : public test::BootstrapFixture {
+protected:
+    void SetUp() override
+    {
+        BootstrapFixture::SetUp();
+        m_Bus = MessageHandler::getInstance();
+    }
+
+    ProjectManager& manager() { return *ProjectManager::getInstance(nullptr); }
+    VeltaneObjectEngine& engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
+    QString folderOf(const QString& name) const { return QString::fromStdString(m_Parent / name.toStdString()); }
+
+    // A new project named name in the test's parent folder; the settings files closed.
+    QString createProject(const QString& name)
+    {
+        m_Dialogs.answerFileDialog(folderOf(name));
+        EXPECT_TRUE(manager().createNewProject());
+        manager().closeProject();
+        return folderOf(name) + "/" + name + ".qelproj";
+    }
+
+    bool openProject(const QString& file)
+    {
+        m_Dialogs.answerFileDialog(file);
+        return manager().openProject();
+    }
+
+    std::vector<unsigned int> ChildrenNamed(unsigned int parent, const std::string& name)
+    {
+        std::vector<unsigned int> children;
+        std::vector<unsigned int> named;
+        engine().Search(PARENT, parent, children);
+        for (unsigned int id : children)
+            if (engine().GetIObject(id).HaveProperty(NAME) && engine().GetIObject(id)[NAME].AsString() == name)
+                named.push_back(id);
+        return named;
+    }
+
+    std::vector<unsigned int> ObjectsOfClass(unsigned int cls)
+    {
+        std::vector<unsigned int> ids;
+        std::vector<unsigned int> ofClass;
+        engine().GetAllObjects(ids);
+        for (unsigned int id : ids)
+            if (engine().GetIObject(id).GetClass() == cls)
+                ofClass.push_back(id);
+        return ofClass;
+    }
+
+    test::TestFolder m_Parent;
+    MessageHandler* m_Bus = nullptr;
+};
+
+TEST_F(Projects, CreatingMakesTheFilesTheTemplateCopyAndTheRootId)
+{
+    // The template's sub-folders are copied too.
+    ASSERT_TRUE(QDir(m_Stage.templateFolder()).mkpath("scenes"));
+    test::WriteWholeFile((m_Stage.templateFolder() + "/scenes/5.json").toStdString(), "{}");
+    QSignalSpy created(m_Bus, &MessageHandler::createNewProjectComplete);
+    QSignalSpy title(m_Bus, &MessageHandler::setWindowTitleName);
+    m_Dialogs.answerFileDialog(folderOf("Harbour"));
+
+    ASSERT_TRUE(manager().createNewProject());
+
+    const QString folder = folderOf("Harbour");
+    EXPECT_EQ(created.count(), 1);
+    ASSERT_EQ(title.count(), 1);
+    EXPECT_EQ(title.at(0).at(0).toString(), "Harbour");
+    EXPECT_TRUE(manager().isProjectOpend());
+    EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), 200001u);
+    EXPECT_EQ(manager().proConfigTmpSettings()->value(ROOT_KEY).toUInt(), 200001u);
+    EXPECT_EQ(manager().projectSettings()->value("Project/ProjectName").toString(), "Harbour");
+    EXPECT_EQ(manager().gameProjectRootPath(), folder);
+    EXPECT_TRUE(engine().HaveObject(200001));
+    EXPECT_FALSE(engine().IsDataRecording());
+    EXPECT_EQ(QSettings().value("Project/Path/LastNewOrOpenGameProjectPath").toString(), m_Parent.Path().c_str());
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty());
+
+    // The settings files are written when the project closes.
+    manager().closeProject();
+    for (const char* file : {"Harbour.qelproj", "Harbour.qelprojbak", "temp", "json/0.json", "json/1.json",
+                             "json/3.json", "json/4.json", "json/scenes/5.json"})
+        EXPECT_TRUE(QFileInfo::exists(folder + "/" + file)) << file;
+    EXPECT_EQ(ProjectSettings(folder + "/Harbour.qelproj", nullptr).value(ROOT_KEY).toUInt(), 200001u);
+}
+
+TEST_F(Projects, CreatingWhereTheFolderExistsFailsAndTouchesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(folderOf("Taken")));
+    test::WriteWholeFile((folderOf("Taken") + "/keep.txt").toStdString(), "mine");
+    m_Dialogs.answerFileDialog(folderOf("Taken"));
+
+    EXPECT_FALSE(manager().createNewProject());
+
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.front().startsWith("Error: Project name settings error"));
+    EXPECT_EQ(QDir(folderOf("Taken")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"keep.txt"});
+    EXPECT_FALSE(manager().isProjectOpend());
+}
+
+TEST_F(Projects, CreatingReportsAFailedTemplateCopy)
+{
+    QDir(m_Stage.templateFolder()).removeRecursively();
+    QSignalSpy initialised(m_Bus, &MessageHandler::initializeResource);
+    QSignalSpy created(m_Bus, &MessageHandler::createNewProjectComplete);
+    m_Dialogs.answerFileDialog(folderOf("Broken"));
+
+    EXPECT_FALSE(manager().createNewProject());
+
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.front().startsWith("Error: Copy script file failed, creating project failed!"));
+    EXPECT_FALSE(manager().isProjectOpend());
+    EXPECT_EQ(initialised.count(), 0);
+    EXPECT_EQ(created.count(), 0);
+}
+
+TEST_F(Projects, CancelledDialogsChangeNothing)
+{
+    const QString file = createProject("Kept");
+    ASSERT_TRUE(openProject(file));
+    QSignalSpy closed(m_Bus, &MessageHandler::closeProject);
+
+    EXPECT_FALSE(manager().openProject()); // cancelled: the open project stays
+    EXPECT_TRUE(manager().isProjectOpend());
+    EXPECT_EQ(closed.count(), 0);
+
+    EXPECT_FALSE(manager().createNewProject()); // closes first, then cancelled
+    EXPECT_FALSE(manager().isProjectOpend());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(QDir(m_Parent.Path().c_str()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Kept"});
+    // The dialogs start in the folder of the project last made or opened.
+    EXPECT_EQ(m_Dialogs.m_DialogFolders,
+              (QStringList{"E:/", QString::fromStdString(m_Parent.Path()), folderOf("Kept"), folderOf("Kept")}));
+}
+
+TEST_F(Projects, OpeningRefreshesOnly0JsonAlsoWhenReadOnly)
+{
+    const QString file = createProject("Refresh");
+    const QString json = folderOf("Refresh") + "/json/";
+    test::WriteWholeFile((json + "0.json").toStdString(), "stale metadata");
+    QFile::setPermissions(json + "0.json", QFile::ReadOwner | QFile::ReadGroup);
+    const std::string objects = test::ReadWholeFile((json + "1.json").toStdString());
+    QSignalSpy opened(m_Bus, &MessageHandler::openProjectComplete);
+
+    ASSERT_TRUE(openProject(file));
+
+    EXPECT_EQ(test::ReadWholeFile((json + "0.json").toStdString()),
+              test::ReadWholeFile((m_Stage.templateFolder() + "/0.json").toStdString()));
+    EXPECT_EQ(test::ReadWholeFile((json + "1.json").toStdString()), objects);
+    EXPECT_FALSE(QFileInfo::exists(json + "0.json.copying"));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(engine().IsDataRecording());
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty());
+}
+
+TEST_F(Projects, AFailedRefreshIsReportedAndOpeningGoesOn)
+{
+    const QString file = createProject("NoTemplate");
+    const QString metadata = folderOf("NoTemplate") + "/json/0.json";
+    test::WriteWholeFile(metadata.toStdString(),
+                         test::ReadWholeFile((m_Stage.templateFolder() + "/0.json").toStdString()) + " ");
+    QFile::remove(m_Stage.templateFolder() + "/0.json");
+    QSignalSpy opened(m_Bus, &MessageHandler::openProjectComplete);
+
+    EXPECT_TRUE(openProject(file));
+
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.front().startsWith("Error: Copy script file failed"));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(QFileInfo::exists(metadata));
+    EXPECT_TRUE(engine().HaveObject(200001));
+}
+
+TEST_F(Projects, TheRootIdComesBackFromTheBackup)
+{
+    const QString file = createProject("Backup");
+    QFile::remove(file);
+
+    ASSERT_TRUE(openProject(file));
+
+    EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), 200001u);
+    EXPECT_EQ(ObjectsOfClass(10006), std::vector<unsigned int>{200001});
+}
+
+TEST_F(Projects, WithoutAnyRootIdARootRecordIsMadeAndTheOlderKeysGo)
+{
+    const QString file = createProject("Fresh");
+    QFile::remove(file);
+    QFile::remove(file + "bak");
+    {
+        // The older layout's keys, and no root id in either file.
+        ProjectSettings project(file, nullptr);
+        project.setValue("Project/RootNodeItemID/SceneRootNodeID", 11u);
+        project.setValue(RES_ROOT_KEY, 12u);
+        QSettings backup(file + "bak", QSettings::IniFormat);
+        backup.setValue("Project/RootNodeItemID/DatabaseRootNodeID", 13u);
+    }
+
+    ASSERT_TRUE(openProject(file));
+
+    const std::vector<unsigned int> roots = ObjectsOfClass(10006);
+    ASSERT_EQ(roots.size(), 2u);
+    const unsigned int made = roots.front() == 200001u ? roots.back() : roots.front();
+    EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), made);
+    EXPECT_EQ(manager().proConfigTmpSettings()->value(ROOT_KEY).toUInt(), made);
+    IObject& root = engine().GetIObject(made);
+    EXPECT_EQ(root[static_cast<ENUM_OBJECT_PROPERTY>(11)].AsUint32(), 11u);
+    EXPECT_EQ(root[static_cast<ENUM_OBJECT_PROPERTY>(12)].AsUint32(), 12u);
+    EXPECT_EQ(root[static_cast<ENUM_OBJECT_PROPERTY>(13)].AsUint32(), 0u);
+    for (QSettings* settings : {manager().projectSettings(), manager().proConfigTmpSettings()})
+        EXPECT_TRUE(settings->childGroups().filter("RootNodeItemID").isEmpty() && !settings->contains(RES_ROOT_KEY) &&
+                    !settings->contains("Project/RootNodeItemID/DatabaseRootNodeID"));
+    // The record is in the saved documents.
+    EXPECT_NE(test::ReadWholeFile((folderOf("Fresh") + "/json/1.json").toStdString()).find(std::to_string(made)),
+              std::string::npos);
+}
+
+TEST_F(Projects, TheTitleFallsBackToTheFileNameAndClosingLeavesTheEngineOnTheFolder)
+{
+    const QString file = createProject("Titled");
+    {
+        QFile::remove(file);
+        QSettings backup(file + "bak", QSettings::IniFormat);
+        backup.remove("Project/ProjectName");
+    }
+    QSignalSpy title(m_Bus, &MessageHandler::setWindowTitleName);
+    QSignalSpy released(m_Bus, &MessageHandler::unInitializeResource);
+    QSignalSpy closed(m_Bus, &MessageHandler::closeProject);
+
+    ASSERT_TRUE(openProject(file));
+    ASSERT_EQ(title.count(), 1);
+    EXPECT_EQ(title.at(0).at(0).toString(), "Titled");
+
+    EXPECT_TRUE(manager().closeProject());
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(manager().isProjectOpend());
+    EXPECT_EQ(manager().projectSettings(), nullptr);
+    EXPECT_TRUE(engine().IsInitialized());
+    EXPECT_EQ(manager().gameProjectRootPath(), folderOf("Titled"));
+}
+
+TEST_F(Projects, TheOlderParticleGroupIsAddedOnceUnderEitherName)
+{
+    const QString file = createProject("Particles");
+    ASSERT_TRUE(openProject(file));
+    // The older layout: a resource root with a "Trigger" group below it.
+    engine().DisableDataRecording();
+    IObject& root = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(10001), true, OBJECT_PARTY_WORLD_EDITOR);
+    root.SetProperty(NAME, "Resources");
+    IObject& trigger = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(10001), true, OBJECT_PARTY_WORLD_EDITOR);
+    trigger.SetProperty(NAME, "Trigger");
+    trigger.SetProperty(PARENT, root.GetId());
+    const unsigned int triggerId = trigger.GetId();
+    manager().projectSettings()->setValue(RES_ROOT_KEY, root.GetId());
+    manager().closeProject();
+
+    ASSERT_TRUE(openProject(file));
+    const std::vector<unsigned int> groups = ChildrenNamed(triggerId, "Particle System");
+    ASSERT_EQ(groups.size(), 1u);
+    std::vector<unsigned int> templates;
+    engine().Search(PARENT, groups.front(), templates);
+    EXPECT_EQ(templates.size(), 5u);
+    EXPECT_EQ(engine().GetIObject(groups.front())[static_cast<ENUM_OBJECT_PROPERTY>(5205)].AsUint32(), 0xFFFFFFFFu);
+    manager().closeProject();
+
+    ASSERT_TRUE(openProject(file));
+    EXPECT_EQ(ChildrenNamed(triggerId, "Particle System").size(), 1u);
+
+    // A project whose group carries the older name gets none either.
+    engine().GetIObject(groups.front()).SetProperty(NAME, "Effect");
+    manager().closeProject();
+    ASSERT_TRUE(openProject(file));
+    EXPECT_TRUE(ChildrenNamed(triggerId, "Particle System").empty());
+}
+
+TEST_F(Projects, SavingAnnouncesItselfAndWritesTheDocuments)
+{
+    m_Dialogs.answerFileDialog(folderOf("Saved"));
+    ASSERT_TRUE(manager().createNewProject());
+    QSignalSpy saving(m_Bus, &MessageHandler::saveProject);
+    engine().GetIObject(200001).SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(11), 77u);
+
+    manager().saveProject();
+
+    EXPECT_EQ(saving.count(), 1);
+    EXPECT_NE(test::ReadWholeFile((folderOf("Saved") + "/json/1.json").toStdString()).find("77"), std::string::npos);
+}
+
+TEST_F(Projects, GetInstanceReparentsOnlyForARealParent)
+{
+    QObject parent;
+    EXPECT_EQ(ProjectManager::getInstance(&parent)->parent(), &parent);
+    EXPECT_EQ(ProjectManager::getInstance(nullptr)->parent(), &parent);
+    ProjectManager::getInstance(nullptr)->setParent(nullptr);
+}
+
+} // namespace
+} // namespace ns_zarn

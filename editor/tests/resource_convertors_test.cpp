@@ -1,0 +1,103 @@
+// The editor's audio and user-interface image convertors: what they accept and the
+// resources they make.
+#include "ConvertManager.h"
+#include "EditorTestEnvironment.h"
+#include "ProgramFolderStage.h"
+#include "Resource.h"
+#include "ResourceManager.h"
+#include "TestFolder.h"
+#include "audioconvertor.h"
+#include "uiresourceconvertor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ns_zarn {
+namespace {
+
+class ResourceConvertors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Resources.Initilize(m_Stage.path().toStdString());
+        m_Manager.AddConvertor(m_Audio, "mp3");
+        m_Manager.AddConvertor(m_Audio, "wav");
+        m_Manager.AddConvertor(m_Images, "jpg");
+        m_Manager.AddConvertor(m_Images, "png");
+        m_Manager.AddConvertor(m_Images, "gif");
+    }
+
+    void TearDown() override { m_Resources.Uninitilize(true); }
+
+    std::string Source(const std::string& name, const std::string& content = "data")
+    {
+        const std::string path = m_Sources / name;
+        test::WriteWholeFile(path, content);
+        return path;
+    }
+
+    test::ProgramFolderStage m_Stage;
+    test::TestFolder m_Sources;
+    ResourceManager m_Resources;
+    ConvertManager m_Manager{&m_Resources, nullptr};
+    AudioConvertor* m_Audio = new AudioConvertor(&m_Manager);
+    UIResourceConvertor* m_Images = new UIResourceConvertor(&m_Manager);
+};
+
+TEST_F(ResourceConvertors, CopyTheFileIntoAResourceOfItsLowerCaseType)
+{
+    const struct {
+        const char* file;
+        const char* prefix;
+        const char* type;
+        bool prefixed;
+    } cases[] = {
+        {"theme.mp3", "", "mp3", false},       {"Step.WAV", "ignored@", "wav", false},
+        {"icon.png", "item@", "ui/png", true}, {"Portrait.JPG", "actor@", "ui/jpg", true},
+        {"spin.gif", "", "ui/gif", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string source = Source(c.file, c.file);
+        ConvertParam param;
+        ASSERT_TRUE(m_Manager.Convert(source, param, c.prefix));
+        const uint32_t id = m_Manager.lastResourceId;
+        Resource* resource = m_Resources.GetResource(id);
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(m_Resources.GetResourceTypeName(m_Resources.GetResourceType(id)), c.type);
+        EXPECT_EQ(resource->GetName(), (c.prefixed ? std::string(c.prefix) : std::string()) + source);
+        EXPECT_EQ(test::ReadWholeFile(resource->GetFileAbsolutePath()), c.file);
+    }
+}
+
+TEST_F(ResourceConvertors, RefuseWhatIsNotTheirsAndKeepTheLastResult)
+{
+    ConvertParam param;
+    ASSERT_TRUE(m_Manager.Convert(Source("first.wav"), param, ""));
+    const uint32_t kept = m_Manager.lastResourceId;
+
+    // Each convertor checks the extension itself, whatever the manager hands it.
+    EXPECT_FALSE(m_Audio->Convert(Source("picture.png"), param, ""));
+    EXPECT_FALSE(m_Images->Convert(Source("sound.mp3"), param, ""));
+    EXPECT_FALSE(m_Audio->Convert(Source("noextension"), param, ""));
+    EXPECT_FALSE(m_Images->Convert(Source("png"), param, ""));
+    // A source file that is not there makes no resource.
+    EXPECT_FALSE(m_Manager.Convert(m_Sources / "missing.mp3", param, ""));
+    EXPECT_FALSE(m_Manager.Convert(m_Sources / "missing.png", param, "item@"));
+
+    EXPECT_EQ(m_Manager.lastResourceId, kept);
+    EXPECT_TRUE(m_Resources.GetResourceByName(m_Sources / "picture.png").empty());
+}
+
+TEST_F(ResourceConvertors, KnowTheirManager)
+{
+    EXPECT_EQ(m_Audio->GetConvertManager(), &m_Manager);
+    ConvertManager other(&m_Resources, nullptr);
+    m_Images->SetConvertManager(&other);
+    EXPECT_EQ(m_Images->GetConvertManager(), &other);
+    m_Images->SetConvertManager(&m_Manager);
+}
+
+} // namespace
+} // namespace ns_zarn

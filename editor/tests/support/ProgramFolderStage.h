@@ -1,0 +1,30 @@
+// A program folder of a test's own: the editor's resource script and project template.
+#pragma once
+
+#include "TestFolder.h"
+
+#include <QString>
+
+namespace ns_zarn::test {
+
+// Copies the editor's resource manager script and the project template folder "json"
+// from the repository into a fresh folder, which stands in for the program folder
+// while the object lives.
+class ProgramFolderStage {
+public:
+    ProgramFolderStage();
+    ~ProgramFolderStage();
+    ProgramFolderStage(const ProgramFolderStage&) = delete;
+    ProgramFolderStage& operator=(const ProgramFolderStage&) = delete;
+
+    QString path() const { return QString::fromStdString(m_Folder.Path()); }
+    QString templateFolder() const { return path() + "/json"; }
+
+private:
+    TestFolder m_Folder;
+};
+
+// Copies a folder's files and sub-folders into another (made when missing).
+bool CopyFolder(const QString& source, const QString& target);
+
+} // namespace ns_zarn::test

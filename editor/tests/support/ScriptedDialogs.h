@@ -1,0 +1,54 @@
+// Answers to the editor's modal questions, given by a test.
+#pragma once
+
+#include "userdialogs.h"
+
+#include <QStringList>
+
+namespace ns_zarn::test {
+
+// While it lives it stands in for Qt's dialogs: file choosers answer the queued
+// paths in order (an empty text, as a cancelled dialog, when none is left), and every
+// message box is recorded and answered with OK.
+class ScriptedDialogs : public UserDialogs {
+public:
+    ScriptedDialogs() { UserDialogs::setCurrent(this); }
+    ~ScriptedDialogs() override { UserDialogs::setCurrent(nullptr); }
+
+    void answerFileDialog(const QString& path) { m_FileAnswers.append(path); }
+
+    QString getSaveFileName(QWidget*, const QString& caption, const QString& folder, const QString&) override
+    {
+        return answer(caption, folder);
+    }
+    QString getOpenFileName(QWidget*, const QString& caption, const QString& folder, const QString&) override
+    {
+        return answer(caption, folder);
+    }
+    QMessageBox::StandardButton warning(QWidget*, const QString& title, const QString& text) override
+    {
+        m_Messages.append(title + ": " + text);
+        return QMessageBox::Ok;
+    }
+    QMessageBox::StandardButton information(QWidget*, const QString& title, const QString& text) override
+    {
+        m_Messages.append(title + ": " + text);
+        return QMessageBox::Ok;
+    }
+
+    // "title: text" of every message box shown.
+    QStringList m_Messages;
+    // The start folder each file dialog was given.
+    QStringList m_DialogFolders;
+
+private:
+    QString answer(const QString&, const QString& folder)
+    {
+        m_DialogFolders.append(folder);
+        return m_FileAnswers.isEmpty() ? QString() : m_FileAnswers.takeFirst();
+    }
+
+    QStringList m_FileAnswers;
+};
+
+} // namespace ns_zarn::test
