@@ -119,6 +119,10 @@ public:
     bool isDraggingEntity() const { return m_bDraggingEntity; }
     bool isBuildingAirWall() const { return m_bBuildingAirWall; }
     bool isBattleEditing() const { return m_bBattleEditing; }
+    bool isShiftKeyPressed() const { return m_bShiftKeyPressed; }
+    bool isCtrlKeyPressed() const { return m_bCtrlKeyPressed; }
+    bool isAltKeyPressed() const { return m_bAltKeyPressed; }
+    bool isCollisionEnabled() const { return m_bEnableCollision; }
 
 private:
     GraphicsRoot* graphicsRoot() const;
