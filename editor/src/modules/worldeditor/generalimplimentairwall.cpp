@@ -41,11 +41,16 @@ void GeneralImpliment::setBuildAirWallStatus(bool build)
     if (m_nAirWallID == EntityObjectMap::NONE)
         return;
     sequenceManager()->endDataRecord();
-    root->CompleteAirWallBuild(m_nAirWallID);
-    appendSelectedEntities({m_nAirWallID});
-    m_pWorldEditor->update();
-    addAirWallToObjectBase();
-    m_lstAirWallPoints.clear();
+    if (m_lstAirWallPoints.isEmpty()) {
+        // A wall without a corner shows nothing and is not kept.
+        root->RemoveObject(m_nAirWallID);
+    } else {
+        root->CompleteAirWallBuild(m_nAirWallID);
+        appendSelectedEntities({m_nAirWallID});
+        m_pWorldEditor->update();
+        addAirWallToObjectBase();
+        m_lstAirWallPoints.clear();
+    }
     m_nAirWallID = EntityObjectMap::NONE;
     // The sequence's sphere is gone: undo reaches the scene's packages again.
     DataSphereManager::getInstance()->setCurrentEditSphere(currentSphereID());

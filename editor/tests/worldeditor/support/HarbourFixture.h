@@ -6,6 +6,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 #include "Vector3.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
 #include "generalimpliment.h"
 #include "worldeditor.h"
 #include "worldeditorfactory.h"
@@ -22,8 +24,6 @@ class QWidget;
 
 namespace ns_zarn {
 class IObject;
-class VeltaneDataLogSystem;
-class VeltaneObjectEngine;
 } // namespace ns_zarn
 
 namespace ns_zarn::test {
