@@ -226,6 +226,8 @@ void WorldEditor::dropEntityToEditorByResourceID(unsigned int nResourceId, unsig
     grabMouse();
     general->m_bDraggingEntity = true;
     general->m_nDragResourceType = nResType;
+    // What the drop cannot build leaves nothing to place on release.
+    general->m_nDragEntityID = EntityObjectMap::NONE;
     switch (nResType) {
     case DROP_PARTICLE_SYSTEM:
         general->m_nDragEntityID = general->addParticleSystem(nResourceId, false);
