@@ -130,10 +130,10 @@ QString numbersText(std::initializer_list<int> numbers)
 // The pieces of a "rect", "size" or "point" text; false for a wrong count.
 bool readNumbers(const QString& text, int count, QVector<int>& numbers)
 {
-    const QStringList pieces = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char(' '), Qt::KeepEmptyParts);
     if (pieces.size() != count)
         return false;
-    for (const QString& piece : pieces)
+    for (const QStringRef& piece : pieces)
         numbers.append(piece.toInt());
     return true;
 }
