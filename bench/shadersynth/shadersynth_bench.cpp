@@ -115,10 +115,14 @@ const bool REGISTERED = [] {
         for (const Language& language : LANGUAGES) {
             const std::string name = std::string(set.first) + "_" + language.name;
             const ShaderProperty property = set.second();
+            // The checks run in child processes, which this process's CPU time does
+            // not see: real time decides when each pair has run enough.
             benchmark::RegisterBenchmark((name + "_Ours").c_str(), WritePair, language.value, property)
-                ->Unit(benchmark::kMicrosecond);
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
             benchmark::RegisterBenchmark((name + "_Baseline").c_str(), CheckPair, language.value, property)
-                ->Unit(benchmark::kMicrosecond);
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
         }
     }
     return true;

@@ -175,12 +175,16 @@ void RegisterAll()
                     std::string name =
                         std::string(libraryName) + (stage == 0 ? "Vertex" : "Fragment") + (cold ? "Cold" : "Cached");
                     std::string tail = std::string("/") + language;
+                    // The baseline's work is in child processes, which this process's CPU
+                    // time does not see: real time decides when each pair has run enough.
                     benchmark::RegisterBenchmark((name + "_Ours" + tail).c_str(), CompileOurs, library(), language,
                                                  stage, cold)
-                        ->Unit(benchmark::kMillisecond);
+                        ->Unit(benchmark::kMillisecond)
+                        ->UseRealTime();
                     benchmark::RegisterBenchmark((name + "_Baseline" + tail).c_str(), CheckGlslBaseline, library(),
                                                  stage)
-                        ->Unit(benchmark::kMillisecond);
+                        ->Unit(benchmark::kMillisecond)
+                        ->UseRealTime();
                 }
 }
 

@@ -1,3 +1,4 @@
+// StringHelper: string helpers over UTF-8 byte strings that do not depend on the locale.
 #pragma once
 
 #include <cstdint>

@@ -36,20 +36,27 @@ public:
     // The value of key, made (default) when key is new.
     VALUE& FindOrAdd(uint32_t key)
     {
-        if (VALUE* found = Find(key))
-            return *found;
         if ((m_Used + 1) * 2 > m_Slots.size())
             Rebuild();
+        // One walk: the key where it stands, else the first free slot on its way.
+        size_t freeSlot = NOT_FOUND;
         size_t slot = Home(key);
-        while (m_Slots[slot].state == FULL)
-            slot = Next(slot);
-        if (m_Slots[slot].state == EMPTY)
+        for (; m_Slots[slot].state != EMPTY; slot = Next(slot)) {
+            if (m_Slots[slot].state == FULL && m_Slots[slot].key == key)
+                return m_Slots[slot].value;
+            if (m_Slots[slot].state == REMOVED && freeSlot == NOT_FOUND)
+                freeSlot = slot;
+        }
+        if (freeSlot == NOT_FOUND) {
+            freeSlot = slot;
             ++m_Used;
-        m_Slots[slot].key = key;
-        m_Slots[slot].state = FULL;
-        m_Slots[slot].value = VALUE();
+        }
+        Slot& added = m_Slots[freeSlot];
+        added.key = key;
+        added.state = FULL;
+        added.value = VALUE();
         ++m_Size;
-        return m_Slots[slot].value;
+        return added.value;
     }
 
     // Removes key and its value; nothing when key is absent.

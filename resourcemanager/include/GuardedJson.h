@@ -21,8 +21,12 @@ inline const Json::Value& Find(const Json::Value& parent, const std::string& key
     return found != nullptr ? *found : Json::Value::nullSingleton();
 }
 
-// Find, never create, for changing in place: the member key of an object that
-// has it (a null member too); nullptr otherwise.
+// Find, never create, as a pointer: the member key of an object that has it (a
+// null member too); nullptr otherwise. The second form allows changing it in place.
+inline const Json::Value* FindExisting(const Json::Value& parent, const std::string& key)
+{
+    return parent.isObject() ? parent.find(key.data(), key.data() + key.size()) : nullptr;
+}
 inline Json::Value* FindExisting(Json::Value& parent, const std::string& key)
 {
     if (!parent.isObject() || !parent.isMember(key))

@@ -11,8 +11,9 @@
 namespace ns_zarn {
 
 // Created, then started once on the host's view (after the message center is
-// initialised), driven from the frame-loop thread, shut down once. Outside the
-// started state the operations do nothing (false, or zeros without a view).
+// initialised), driven from the frame-loop thread, which also calls
+// GameUIDoMessageLoopWork once per frame; shut down once. Outside the started
+// state the operations do nothing (false, or zeros without a view).
 class VeltaneGameUI {
 public:
     VeltaneGameUI();
@@ -45,7 +46,9 @@ private:
     IGameUIView* m_View = nullptr;
 };
 
-// The browser controller of this build over a view; null when the build has none.
+// The browser controller of this build over a view: an off-screen web page on
+// Qt WebKit. It needs a QApplication on the calling thread; without one its
+// Startup logs why and the pages are not shown.
 std::unique_ptr<IGameUIViewController> CreateGameUIViewController(IGameUIView* view);
 
 } // namespace ns_zarn

@@ -1,5 +1,6 @@
 // The game user interface facade: forwarding to the controller, answers from the
 // view, and a life cycle that tolerates calls outside the started state.
+#include "LogCapture.h"
 #include "RecordingGameUI.h"
 #include "VeltaneGameUI.h"
 
@@ -66,14 +67,19 @@ TEST(GameUIFacadeTest, CallsOutsideTheStartedStateDoNothing)
     EXPECT_EQ(log, (Log{"Startup", "Shutdown", "deleted"}));
 }
 
-// This build has no browser of its own: the facade starts without one.
-TEST(GameUIFacadeTest, StartupWithoutABrowserControllerLeavesPagesUnshown)
+// The build's browser needs a QApplication, which this program never makes: the
+// facade starts without a page.
+TEST(GameUIFacadeTest, StartupWithoutAQApplicationLeavesPagesUnshown)
 {
+    LogCapture log("VeltaneGameUI");
     RecordingView view;
     VeltaneGameUI ui;
     ui.Startup(&view);
     ui.LoadUI("main.html");
+    ui.Refresh();
     EXPECT_FALSE(ui.SendDeviceEvent(nullptr));
     EXPECT_EQ(ui.GetWidth(), 320u);
     ui.Shutdown();
+    EXPECT_TRUE(log.Contains("Startup without a QApplication")) << log.Text();
+    EXPECT_EQ(view.paints, 0);
 }

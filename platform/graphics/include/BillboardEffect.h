@@ -1,3 +1,4 @@
+// BillboardEffect: a 2D effect on a billboard that always faces the camera.
 #pragma once
 
 #include "GraphicsEffect.h"

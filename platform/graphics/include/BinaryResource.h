@@ -1,3 +1,4 @@
+// BinaryResource: a loaded resource kept as the bytes of its file.
 #pragma once
 
 #include "Resource.h"

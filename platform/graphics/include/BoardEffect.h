@@ -1,3 +1,4 @@
+// BoardEffect: a 2D effect on an upright board standing on the object's place.
 #pragma once
 
 #include "Graphics2DEffect.h"

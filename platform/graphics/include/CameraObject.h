@@ -1,3 +1,4 @@
+// CameraObject: a camera of the scene, its marker and its OGRE camera.
 #pragma once
 
 #include "GraphicsObject.h"

@@ -1,3 +1,4 @@
+// Character: a character of the scene, made from a character resource.
 #pragma once
 
 #include "CharacterResourceData.h"
@@ -57,8 +58,10 @@ public:
     Ogre::Entity* GetCompEntityByName(const std::string& component) const;
 
     void Update(float seconds) override;
+    bool NeedsUpdates() const override { return true; }
     uint32_t GetFaceNumber() const override;
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
+    bool BoundsMoveByThemselves() const override { return true; }
 
 private:
     struct Shown {

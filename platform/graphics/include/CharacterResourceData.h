@@ -1,3 +1,4 @@
+// CharacterResourceData: the components, parts and clips a character resource holds.
 #pragma once
 
 #include <cstdint>

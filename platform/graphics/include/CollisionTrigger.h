@@ -1,3 +1,4 @@
+// CollisionTrigger: a trigger volume of the scene.
 #pragma once
 
 #include "GraphicsObject.h"

@@ -1,3 +1,4 @@
+// Color: a colour as four floats from 0 to 1.
 #pragma once
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// A compositor on the CPU that draws the light-map bake's G-buffers.
 #pragma once
 // A compositor on the CPU: instant channels of render textures and nodes of clear and
 // unwrap passes, as the light-map bake draws its G-buffers.

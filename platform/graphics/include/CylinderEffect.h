@@ -1,3 +1,4 @@
+// CylinderEffect: a 2D effect on the side of an upright cylinder.
 #pragma once
 
 #include "Graphics2DEffect.h"

@@ -1,3 +1,4 @@
+// DynamicLibrary: a plug-in library opened by path.
 #pragma once
 
 #include <string>

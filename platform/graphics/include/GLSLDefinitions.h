@@ -1,3 +1,4 @@
+// The GLSL definitions that map the HLSL names of the shader generator's snippets to GLSL.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Graphics2DEffect: a 2D effect drawn on a shape of its own.
 #pragma once
 
 #include "GraphicsEffect.h"

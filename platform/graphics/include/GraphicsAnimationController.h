@@ -1,3 +1,4 @@
+// GraphicsAnimationController: the named animations of an object and which of them play.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// GraphicsEffect: a 2D effect, a picture or a sequence of pictures shown on a shape.
 #pragma once
 
 #include "GraphicsAnimationController.h"
@@ -53,6 +54,7 @@ public:
     bool SaveResource();
 
     void Update(float seconds) override;
+    bool NeedsUpdates() const override { return true; }
     bool GetTextureSize(uint32_t& width, uint32_t& height) const override;
 
 protected:

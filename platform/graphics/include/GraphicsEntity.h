@@ -1,3 +1,4 @@
+// GraphicsEntity: a mesh of the scene and the material it shows.
 #pragma once
 
 #include "GraphicsObject.h"

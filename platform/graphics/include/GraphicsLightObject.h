@@ -1,3 +1,4 @@
+// GraphicsLightObject: a light of the scene or of a light-map bake.
 #pragma once
 
 #include "Color.h"

@@ -1,3 +1,4 @@
+// GraphicsResourcePlugin: the common part of the graphics library's resource plug-ins.
 #pragma once
 
 #include "ResourcePlugin.h"

@@ -1,3 +1,4 @@
+// The resource type names of the graphics library's serializers.
 #pragma once
 
 namespace ns_zarn {

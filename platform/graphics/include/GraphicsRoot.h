@@ -1,3 +1,4 @@
+// GraphicsRoot: the one entry point of the graphics library.
 #pragma once
 
 #include "Color.h"

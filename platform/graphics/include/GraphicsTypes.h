@@ -1,5 +1,5 @@
-#pragma once
 // Ids, kinds and masks the graphics library shares with its callers.
+#pragma once
 
 #include <cstdint>
 

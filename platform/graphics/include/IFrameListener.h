@@ -1,3 +1,4 @@
+// IFrameListener: told about every frame the graphics root renders.
 #pragma once
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// Image: a grey-scale image of texels, as the light maps are stored.
 #pragma once
 
 #include "Resource.h"

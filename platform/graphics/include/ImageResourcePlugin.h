@@ -1,3 +1,4 @@
+// The plug-in that registers the "texture/png" and "photo" serializers.
 #pragma once
 
 #include "GraphicsResourcePlugin.h"

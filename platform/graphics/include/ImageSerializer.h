@@ -1,3 +1,4 @@
+// ImageSerializer: reads and writes "texture/png" resources as PNG files.
 #pragma once
 
 #include "ResourceSerializer.h"

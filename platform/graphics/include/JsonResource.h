@@ -1,3 +1,4 @@
+// JsonResource: a loaded resource kept as a JSON document.
 #pragma once
 
 #include "Resource.h"

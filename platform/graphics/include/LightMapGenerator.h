@@ -1,3 +1,4 @@
+// LightMapGenerator: gathers a light-map bake's geometry and lights and runs the bake's method.
 #pragma once
 
 #include "DynamicLibrary.h"

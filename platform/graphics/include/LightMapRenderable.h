@@ -1,3 +1,4 @@
+// LightMapRenderable: the triangles of one light map, drawable by the compositor.
 #pragma once
 
 #include "LightMapGenerator.h"

@@ -1,3 +1,4 @@
+// Material: a material's name, index and settings.
 #pragma once
 
 #include "Color.h"

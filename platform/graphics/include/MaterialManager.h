@@ -1,3 +1,4 @@
+// MaterialManager: the materials by index and by name.
 #pragma once
 
 #include "Material.h"

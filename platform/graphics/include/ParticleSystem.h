@@ -1,3 +1,4 @@
+// ParticleSystem: a particle system of the scene, made from a particle-system template.
 #pragma once
 
 #include "GraphicsObject.h"
@@ -69,6 +70,7 @@ public:
     bool ReloadTemplate();
 
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
+    bool BoundsMoveByThemselves() const override { return true; }
 
 private:
     struct Part {

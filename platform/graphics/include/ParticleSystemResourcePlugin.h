@@ -1,3 +1,4 @@
+// The plug-in that registers the "particle" and "effect" serializers.
 #pragma once
 
 #include "GraphicsResourcePlugin.h"

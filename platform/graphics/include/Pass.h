@@ -1,3 +1,4 @@
+// Pass: the one pass of a material, its colours, lighting switches and texture units.
 #pragma once
 
 #include "Color.h"

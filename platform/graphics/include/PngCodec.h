@@ -1,3 +1,4 @@
+// PNG encoding and decoding of the grey-scale light-map images.
 #pragma once
 
 #include <cstddef>

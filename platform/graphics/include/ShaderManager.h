@@ -1,3 +1,4 @@
+// ShaderManager: one shader writer per target language, from the shader generator plug-in.
 #pragma once
 
 #include "DynamicLibrary.h"

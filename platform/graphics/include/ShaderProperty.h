@@ -1,3 +1,4 @@
+// ShaderProperty: the feature switches and counts of one material pass for the shader writers.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The plug-in that registers the "shader" serializer.
 #pragma once
 
 #include "GraphicsResourcePlugin.h"

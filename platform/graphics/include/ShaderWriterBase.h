@@ -1,3 +1,4 @@
+// ShaderWriterBase: what the graphics library calls on a shader writer of a plug-in.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The plug-in that registers the "skeleton" serializer.
 #pragma once
 
 #include "GraphicsResourcePlugin.h"

@@ -1,3 +1,4 @@
+// StartPoint: where a player may enter the scene.
 #pragma once
 
 #include "GraphicsObject.h"

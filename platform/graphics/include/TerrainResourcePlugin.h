@@ -1,3 +1,4 @@
+// The plug-in that registers the "terrain" serializer.
 #pragma once
 
 #include "GraphicsResourcePlugin.h"

@@ -1,3 +1,4 @@
+// TextureResourcePlugin: the game players' name of the image plug-in.
 #pragma once
 
 #include "ImageResourcePlugin.h"

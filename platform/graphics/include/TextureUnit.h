@@ -1,3 +1,4 @@
+// TextureUnit: one texture a pass shows.
 #pragma once
 
 #include "Vector2.h"

@@ -1,3 +1,4 @@
+// TriangleOctree: an octree over light-map triangles, flattened for a stackless GPU walk.
 #pragma once
 
 #include "LightMapGenerator.h"

@@ -1,3 +1,4 @@
+// DynamicLibrary: opening plug-in libraries and finding their entry points.
 #include "DynamicLibrary.h"
 
 #include "GraphicsLog.h"

@@ -1,3 +1,4 @@
+// The GLSL definitions that map the HLSL names of the shader generator's snippets to GLSL.
 #include "GLSLDefinitions.h"
 
 namespace ns_zarn {

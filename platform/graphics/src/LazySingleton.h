@@ -1,5 +1,5 @@
-#pragma once
 // The process-wide instance of a singleton that must exist whenever it is asked for.
+#pragma once
 
 #include "Singleton.h"
 

@@ -1,3 +1,4 @@
+// ShaderManager: the shader writers by language and the shader generator plug-in.
 #include "ShaderManager.h"
 
 #include "GLSLDefinitions.h"

@@ -1,3 +1,4 @@
+// Tests of the GLSL definitions of the HLSL names.
 #include "GLSLDefinitions.h"
 
 #include <gtest/gtest.h>

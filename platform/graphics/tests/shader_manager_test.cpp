@@ -1,3 +1,4 @@
+// Tests of the shader manager.
 #include "ShaderManager.h"
 #include "ShaderProperty.h"
 #include "ShaderWriterBase.h"

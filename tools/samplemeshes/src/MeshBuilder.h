@@ -1,3 +1,4 @@
+// MeshBuilder: builds the sample OGRE meshes from triangles.
 #pragma once
 
 #include <OGRE/OgreMesh.h>

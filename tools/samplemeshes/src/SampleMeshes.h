@@ -1,3 +1,4 @@
+// The sample meshes and skeleton the sample writer makes.
 #pragma once
 
 #include <OGRE/OgreMesh.h>

@@ -1,3 +1,4 @@
+// The sample skeleton: two bones, "Root" and "Arm".
 #pragma once
 
 #include <OGRE/OgreSkeleton.h>

@@ -1,3 +1,4 @@
+// EditorCamera: the camera a render window looks through.
 #pragma once
 
 #include "Vector3.h"

@@ -1,3 +1,4 @@
+// CharacterClipSet: the named clips of a character's skeleton animations.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A character resource's JSON document, read and written.
 #pragma once
 
 #include <json/value.h>

@@ -68,7 +68,7 @@ GraphicsEffect::GraphicsEffect(GraphicsScene& scene, uint32_t id, ENUM_OBJECT_TY
     json::Read(settings, "texture", m_Texture);
     ReadPair(settings, "offset", m_Offset);
     ReadPair(settings, "extent", m_Extent);
-    if (const Json::Value* images = json::Find(settings, "subImage")) {
+    if (const Json::Value* images = GuardedJson::FindExisting(settings, "subImage")) {
         uint32_t spec[5] = {0, 0, 1, 1, 1};
         const char* keys[5] = {"pixelWidth", "pixelHeight", "columns", "rows", "count"};
         for (int i = 0; i < 5; ++i)

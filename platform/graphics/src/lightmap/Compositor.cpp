@@ -1,3 +1,4 @@
+// The CPU compositor: its channels, nodes and the unwrap pass of the light-map bake.
 #include "Compositor.h"
 
 #include "GraphicsLog.h"

@@ -1,3 +1,4 @@
+// Image: texel sizes and the data an image holds.
 #include "Image.h"
 
 #include <cstdlib>

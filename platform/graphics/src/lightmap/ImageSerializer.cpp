@@ -1,3 +1,4 @@
+// ImageSerializer: loading and dumping "texture/png" resources.
 #include "ImageSerializer.h"
 
 #include "GraphicsLog.h"

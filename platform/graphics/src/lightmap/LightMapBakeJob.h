@@ -1,3 +1,4 @@
+// LightMapBakeJob: runs light-map bakes on the generator's work queue.
 #pragma once
 
 #include "LightMapGenerator.h"

@@ -1,3 +1,4 @@
+// LightMapGenerator: the bake's methods, geometry, lights and light-map names.
 #include "LightMapGenerator.h"
 
 #include "Compositor.h"

@@ -1,3 +1,4 @@
+// LightMapRenderable: the triangles of one light map for the compositor.
 #include "LightMapRenderable.h"
 
 #include <OGRE/OgreMatrix4.h>

@@ -1,3 +1,4 @@
+// Adds a mesh's triangles to the light-map geometry in world space.
 #pragma once
 
 #include "LightMapGenerator.h"

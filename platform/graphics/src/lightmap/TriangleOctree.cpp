@@ -1,3 +1,4 @@
+// TriangleOctree: the top-down build of the light-map octree.
 #include "TriangleOctree.h"
 
 #include <algorithm>

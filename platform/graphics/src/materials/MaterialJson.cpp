@@ -22,7 +22,7 @@ Json::Value ColourValue(bool enabled, const Color& colour)
 // The enabled flag and colour of a member; false when it is not there whole.
 bool ReadColour(const Json::Value& document, const char* key, bool& enabled, Color& colour)
 {
-    const Json::Value* value = json::Find(document, key);
+    const Json::Value* value = GuardedJson::FindExisting(document, key);
     float rgba[4];
     if (value == nullptr || !json::Read(*value, "enabled", enabled) || !json::ReadFloats(*value, "colour", rgba, 4))
         return false;
@@ -79,7 +79,7 @@ void ReadMaterialJson(const Json::Value& document, Material& material)
     if (ReadColour(document, "diffuse", enabled, colour))
         pass.SetDiffuse(enabled, colour);
     float shininess = 0.0f;
-    const Json::Value* specular = json::Find(document, "specular");
+    const Json::Value* specular = GuardedJson::FindExisting(document, "specular");
     if (ReadColour(document, "specular", enabled, colour) && json::Read(*specular, "shininess", shininess))
         pass.SetSpecular(enabled, colour, shininess);
     float toon = 0.0f;

@@ -1,3 +1,4 @@
+// A material's settings as the JSON document of its resource, and back.
 #pragma once
 
 #include <json/value.h>

@@ -1,3 +1,4 @@
+// Shows a material's settings in OGRE's material of the same name.
 #pragma once
 
 namespace ns_zarn {

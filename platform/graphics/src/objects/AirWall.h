@@ -1,3 +1,4 @@
+// AirWall: a wall along a line of corner points on the ground.
 #pragma once
 
 #include "GraphicsObject.h"

@@ -1,3 +1,4 @@
+// MarkerObject: an object shown by one marker mesh.
 #pragma once
 
 #include "GraphicsObject.h"

@@ -1,3 +1,4 @@
+// The parameters of OGRE particle systems, emitters and affectors as JSON text values.
 #pragma once
 
 #include <json/value.h>

@@ -70,7 +70,7 @@ void ParticleSystem::Apply(const Json::Value& templateDocument)
     m_Emitters.clear();
     m_Affectors.clear();
     m_NextPartId = 1;
-    const Json::Value* system = json::Find(templateDocument, SYSTEM);
+    const Json::Value* system = GuardedJson::FindExisting(templateDocument, SYSTEM);
     if (system != nullptr)
         for (const std::string& name : system->getMemberNames()) {
             std::string value;
@@ -79,7 +79,7 @@ void ParticleSystem::Apply(const Json::Value& templateDocument)
         }
     for (const Json::Value& part : json::ArrayOf(templateDocument, EMITTERS)) {
         std::string type;
-        const Json::Value* parameters = json::Find(part, PARAMETERS);
+        const Json::Value* parameters = GuardedJson::FindExisting(part, PARAMETERS);
         if (!json::Read(part, TYPE, type))
             continue;
         const uint32_t added = AddEmitter("", type);
@@ -91,7 +91,7 @@ void ParticleSystem::Apply(const Json::Value& templateDocument)
     }
     for (const Json::Value& part : json::ArrayOf(templateDocument, AFFECTORS)) {
         std::string type;
-        const Json::Value* parameters = json::Find(part, PARAMETERS);
+        const Json::Value* parameters = GuardedJson::FindExisting(part, PARAMETERS);
         if (!json::Read(part, TYPE, type) || AddAffector(type) == GRAPHICS_NONE_ID)
             continue;
         if (parameters != nullptr)
@@ -237,7 +237,7 @@ bool ParticleSystem::GetAffectorParameter(uint32_t id, const std::string& name, 
 
 bool ParticleSystem::RestoreParticleSystemParameter()
 {
-    const Json::Value* system = json::Find(m_Template, SYSTEM);
+    const Json::Value* system = GuardedJson::FindExisting(m_Template, SYSTEM);
     bool all = true;
     if (system != nullptr)
         for (const std::string& name : system->getMemberNames()) {
@@ -252,7 +252,7 @@ bool ParticleSystem::RestoreEmitterParameters(uint32_t id)
     const Part* part = FindEmitter(id);
     if (part == nullptr)
         return false;
-    const Json::Value* original = json::Find(part->original, PARAMETERS);
+    const Json::Value* original = GuardedJson::FindExisting(part->original, PARAMETERS);
     if (original != nullptr)
         return WriteParameters(*part->emitter, *original);
     // One the template lacks: the values of a new emitter of its type, its name kept.
@@ -268,7 +268,7 @@ bool ParticleSystem::RestoreAffectorParameters(uint32_t id)
     const Part* part = FindAffector(id);
     if (part == nullptr)
         return false;
-    const Json::Value* original = json::Find(part->original, PARAMETERS);
+    const Json::Value* original = GuardedJson::FindExisting(part->original, PARAMETERS);
     if (original != nullptr)
         return WriteParameters(*part->affector, *original);
     Ogre::ParticleAffector* fresh = m_System->addAffector(part->affector->getType());

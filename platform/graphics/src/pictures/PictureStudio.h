@@ -1,3 +1,4 @@
+// PictureStudio: takes the thumbnails of meshes.
 #pragma once
 
 #include <OGRE/OgreMesh.h>

@@ -1,3 +1,4 @@
+// BinaryResourceSerializer: resources kept as the bytes of their files.
 #pragma once
 
 #include "ResourceSerializer.h"

@@ -1,3 +1,4 @@
+// JsonResourceSerializer: resources kept as JSON documents.
 #pragma once
 
 #include "ResourceSerializer.h"

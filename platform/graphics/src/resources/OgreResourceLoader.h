@@ -1,3 +1,4 @@
+// OgreResourceLoader: turns mesh and skeleton resources into OGRE meshes and skeletons.
 #pragma once
 
 #include <OGRE/OgreMesh.h>

@@ -1,3 +1,4 @@
+// Makes OGRE find the textures of texture resources.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The whole content of a resource file as bytes.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// FrameListenerAdapter: passes OGRE's frame events to one of the library's frame listeners.
 #pragma once
 
 #include <OGRE/OgreFrameListener.h>

@@ -1,3 +1,4 @@
+// Keeps the OpenGL libraries OGRE brought in loaded until the process ends.
 #pragma once
 
 namespace ns_zarn {

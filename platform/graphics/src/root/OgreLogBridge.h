@@ -1,3 +1,4 @@
+// OgreLogBridge: passes OGRE's log messages on to the graphics logger.
 #pragma once
 
 #include <OGRE/OgreLog.h>

@@ -1,3 +1,4 @@
+// OgreSystem: OGRE itself, its root, render system, plug-ins and hidden window.
 #pragma once
 
 #include <memory>

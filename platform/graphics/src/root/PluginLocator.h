@@ -1,3 +1,4 @@
+// Finds the library's own plug-ins beside the program or in its library folder.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Keeps a connection to the X display open until the process ends.
 #pragma once
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// GraphicsScene: what the scene objects share.
 #pragma once
 
 #include "MarkerMeshes.h"

@@ -1,3 +1,4 @@
+// MarkerMeshes: the shapes that stand for objects without a mesh of their own.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Solid shapes added to a manual object as coloured triangles.
 #pragma once
 
 #include <OGRE/OgreColourValue.h>

@@ -1,3 +1,4 @@
+// SceneMaterials: the OGRE materials the library draws with when nothing else is bound.
 #pragma once
 
 namespace ns_zarn {

@@ -1,3 +1,4 @@
+// AxisGizmo: the three axis handles on the selected object.
 #pragma once
 
 #include "Vector3.h"

@@ -1,3 +1,4 @@
+// ScreenProjection: between a window's pixels and the world.
 #pragma once
 
 #include <OGRE/OgreMatrix4.h>

@@ -1,3 +1,4 @@
+// SelectionBand: the rubber band of a multi-selection.
 #pragma once
 
 #include <cstdint>

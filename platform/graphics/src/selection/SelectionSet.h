@@ -1,3 +1,4 @@
+// SelectionSet: the objects selected in the world editor and the gizmo's host.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#pragma once
 // Conversions between the engine's math types and OGRE's.
+#pragma once
 
 #include "Color.h"
 #include "Quaternion.h"

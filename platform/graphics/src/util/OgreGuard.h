@@ -1,5 +1,5 @@
-#pragma once
 // OGRE reports failures by exceptions; the library answers with values instead.
+#pragma once
 
 #include "GraphicsLog.h"
 

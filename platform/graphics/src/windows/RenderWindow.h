@@ -1,3 +1,4 @@
+// RenderWindow: one render window, its texture, viewport, camera and last frame.
 #pragma once
 
 #include "Color.h"

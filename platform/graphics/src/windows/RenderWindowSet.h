@@ -1,3 +1,4 @@
+// RenderWindowSet: the render windows by id.
 #pragma once
 
 #include <cstdint>

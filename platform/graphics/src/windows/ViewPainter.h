@@ -1,3 +1,4 @@
+// Paints a rendered frame onto a Qt view.
 #pragma once
 
 #include <QImage>

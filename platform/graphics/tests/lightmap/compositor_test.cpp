@@ -1,3 +1,4 @@
+// Tests of the CPU compositor and its unwrap pass.
 #include "Compositor.h"
 #include "LightMapGenerator.h"
 #include "MaterialManager.h"

@@ -1,3 +1,4 @@
+// Tests of the "texture/png" serializer.
 #include "Image.h"
 #include "ImageSerializer.h"
 #include "Resource.h"

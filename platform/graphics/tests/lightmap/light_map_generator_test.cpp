@@ -1,3 +1,4 @@
+// Tests of the light-map generator and its lights.
 #include "GraphicsLightObject.h"
 #include "LightMapGenerator.h"
 

@@ -1,3 +1,4 @@
+// Tests of the PNG codec of the light-map images.
 #include "Image.h"
 #include "PngCodec.h"
 

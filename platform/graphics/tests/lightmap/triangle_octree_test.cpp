@@ -1,3 +1,4 @@
+// Tests of the light-map triangle octree.
 #include "TriangleOctree.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test helper: the process's QApplication.
 #pragma once
 
 namespace ns_zarn::test {

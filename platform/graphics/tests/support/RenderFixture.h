@@ -1,3 +1,4 @@
+// Test helper: a started graphics root with small frames.
 #pragma once
 
 #include "GraphicsRoot.h"

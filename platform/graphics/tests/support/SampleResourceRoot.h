@@ -1,3 +1,4 @@
+// Test helper: a resource root with the sample meshes as resources.
 #pragma once
 
 #include "ResourceManager.h"

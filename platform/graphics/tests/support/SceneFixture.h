@@ -1,3 +1,4 @@
+// Test helper: a started root with the sample resources and two windows.
 #pragma once
 
 #include "RenderFixture.h"

@@ -1,0 +1,119 @@
+// The page functions in every frame, their queued calls, and game messages into
+// the page's "ProcessMessage".
+#include "GameUIPageBridge.h"
+
+#include "GameUILog.h"
+#include "JavaScriptText.h"
+
+#include <QJsonDocument>
+#include <QWebFrame>
+#include <QWebPage>
+
+namespace ns_zarn {
+
+namespace {
+
+// The name under which the bridge reaches a new window object; the natives take
+// it into their closure and remove it before the frame's own scripts run.
+const QString BRIDGE_NAME = QStringLiteral("__veltaneGameUIBridge");
+
+// Makes the page functions. Each passes its arguments on as one JSON text, with
+// arrays, texts, booleans and numbers kept and anything else (null, undefined,
+// objects, functions; numbers that are not finite) as null. The JSON functions
+// are taken now, so a page that replaces them later does not change the bridge;
+// the replacer reads the raw value, so what a toJSON of the page returns is not used.
+QString InstallScript()
+{
+    QString natives;
+    for (const GameUINative& native : GAME_UI_NATIVES) {
+        const QString name = JavaScriptStringLiteral(QString::fromLatin1(native.name));
+        natives += QStringLiteral("global[%1] = makeNative(%1);\n").arg(name);
+    }
+    return QStringLiteral(R"((function (global, bridge) {
+    var stringify = JSON.stringify, isArray = Array.isArray;
+    function keep(key) {
+        var raw = this[key], kind = typeof raw;
+        return isArray(raw) || kind === "string" || kind === "boolean" || kind === "number" ? raw : null;
+    }
+    function makeNative(name) {
+        return function () {
+            var values = [];
+            for (var i = 0; i < arguments.length; ++i)
+                values[i] = arguments[i];
+            var text;
+            try {
+                text = stringify(values, keep);
+            } catch (error) {
+                text = "[]"; // an array that holds itself
+            }
+            bridge.Post(name, text);
+        };
+    }
+    %1
+})(this, this.%2);
+delete this.%2;)")
+        .arg(natives, BRIDGE_NAME);
+}
+
+// Returns false when the page has no "ProcessMessage", true otherwise.
+const char* const PROCESS_MESSAGE_SCRIPT = R"((function (global) {
+    try {
+        var receiver = global.ProcessMessage;
+        if (receiver === undefined || receiver === null)
+            return false;
+        if (typeof receiver === "function")
+            receiver(%1, %2, %3, %4);
+    } catch (error) {
+    }
+    return true;
+})(this))";
+
+} // namespace
+
+GameUIPageBridge::GameUIPageBridge(QWebPage& page) : m_Page(page)
+{
+    WatchFrame(page.mainFrame());
+    connect(&page, &QWebPage::frameCreated, this, [this](QWebFrame* frame) { WatchFrame(frame); });
+}
+
+std::vector<GameUIPageCall> GameUIPageBridge::TakeCalls()
+{
+    std::vector<GameUIPageCall> calls;
+    calls.swap(m_Calls);
+    return calls;
+}
+
+void GameUIPageBridge::CallProcessMessage(unsigned int id, const std::string& typeText, const std::string& info,
+                                          signed char flag)
+{
+    if (!m_MainFrameHasScript)
+        return;
+    const QString script =
+        QString::fromLatin1(PROCESS_MESSAGE_SCRIPT)
+            .arg(QString::number(id), JavaScriptStringLiteral(QString::fromStdString(typeText)),
+                 JavaScriptStringLiteral(QString::fromStdString(info)), QString::number(static_cast<int>(flag)));
+    const QVariant defined = m_Page.mainFrame()->evaluateJavaScript(script);
+    if (defined.isValid() && !defined.toBool())
+        VELTANE_LOG_ERROR(GAME_UI_LOGGER, "ProcessMessage is undefined!");
+}
+
+void GameUIPageBridge::Post(const QString& name, const QString& arguments)
+{
+    m_Calls.push_back({name.toStdString(), QJsonDocument::fromJson(arguments.toUtf8()).array()});
+}
+
+void GameUIPageBridge::WatchFrame(QWebFrame* frame)
+{
+    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, [this, frame] { InstallNatives(frame); });
+}
+
+void GameUIPageBridge::InstallNatives(QWebFrame* frame)
+{
+    static const QString script = InstallScript();
+    frame->addToJavaScriptWindowObject(BRIDGE_NAME, this);
+    frame->evaluateJavaScript(script);
+    if (frame == m_Page.mainFrame())
+        m_MainFrameHasScript = true;
+}
+
+} // namespace ns_zarn
