@@ -49,6 +49,8 @@ class Scene {
 public:
     static Scene* Get(int boxes)
     {
+        // The application is made first so that it is gone only after the scene.
+        Application();
         static std::unique_ptr<Scene> scene;
         if (!scene) {
             scene.reset(new Scene());
@@ -77,13 +79,18 @@ public:
     }
 
 private:
-    Scene()
+    static QApplication& Application()
     {
         static int argc = 1;
         static char name[] = "graphics_bench";
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static QApplication application(argc, argv);
+        return application;
+    }
+
+    Scene()
+    {
         m_Started = root.Init("bench", 1, WIDTH, HEIGHT, false, false);
         if (!m_Started)
             return;

@@ -1,3 +1,4 @@
+// ObjectBoundsTable: the compact table of object bounds, masks and owners that picking runs over.
 #pragma once
 
 #include <cstddef>
