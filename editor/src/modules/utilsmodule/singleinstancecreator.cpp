@@ -3,6 +3,7 @@
 
 #include "CharacterResourcePlugin.h"
 #include "ConvertManager.h"
+#include "FbxConvertor.h"
 #include "GraphicsRoot.h"
 #include "ImageResourcePlugin.h"
 #include "JsoncppResourcePlugin.h"
@@ -120,8 +121,9 @@ void SingleInstanceCreator::createGraphicsRoot()
 void SingleInstanceCreator::createCovertManager()
 {
     m_ConvertManager = std::make_unique<ConvertManager>(ResourceManager::GetSingletonPtr(), m_GraphicsRoot.get());
-    // The FBX convertor of the conversion library registers here under "fbx" once the
-    // library has it.
+    // Made here, on the GUI thread of the graphics root's GL context, which takes the
+    // thumbnails of models converted on pool threads.
+    m_ConvertManager->AddConvertor(new FbxConvertor(), "fbx");
     auto* audio = new AudioConvertor(m_ConvertManager.get());
     m_ConvertManager->AddConvertor(audio, "mp3");
     m_ConvertManager->AddConvertor(audio, "wav");

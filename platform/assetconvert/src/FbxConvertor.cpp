@@ -1,0 +1,101 @@
+// FBX files converted into model and photo groups of the resource manager.
+#include "FbxConvertor.h"
+
+#include "AssetConvertLog.h"
+#include "ConvertManager.h"
+#include "FbxModelReader.h"
+#include "GraphicsRoot.h"
+#include "GraphicsThreadCaller.h"
+#include "ModelRegistration.h"
+#include "ResourceChanges.h"
+#include "ResourceManager.h"
+
+namespace ns_zarn {
+
+namespace {
+const ENUM_RESOURCE_GROUP_TYPE UNCLASSIFIED_GROUP = 4;
+
+// The group character parts join: the root's unclassified group, made when the root
+// declares its type but has none yet; the invalid id when there can be none.
+uint32_t PartsGroup(ResourceChanges& changes)
+{
+    ResourceManager& resources = changes.Resources();
+    const uint32_t existing = resources.GetUnclassifedGroupId();
+    if (existing != resources.InvalidGroupId())
+        return existing;
+    const uint32_t typeGroup = UNCLASSIFIED_GROUP + ResourceGroupManager::GROUP_TYPE_TO_GROUP_ID_OFFSET;
+    if (resources.GetGroupType(typeGroup) == ResourceGroupManager::INVALID_GROUP_TYPE) {
+        VELTANE_LOG_WARNING(ASSET_CONVERT_LOGGER, "The resource root declares no unclassified group type for parts");
+        return resources.InvalidGroupId();
+    }
+    return changes.AddGroup(UNCLASSIFIED_GROUP, "unclassified");
+}
+} // namespace
+
+FbxConvertor::FbxConvertor() : m_GraphicsThread(std::make_unique<GraphicsThreadCaller>()) {}
+
+FbxConvertor::~FbxConvertor() = default;
+
+bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const std::string& prefix)
+{
+    ResourceManager* resources = m_Manager != nullptr ? m_Manager->GetResourceManager() : nullptr;
+    if (resources == nullptr) {
+        VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor has no resource manager for [%s]", sourcePath.c_str());
+        return false;
+    }
+    m_Manager->SetPhotoGroupIdArray({});
+    std::vector<FbxModel> models;
+    std::string error;
+    if (!ReadFbxFile(sourcePath, models, error)) {
+        VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor cannot convert [%s]: %s", sourcePath.c_str(),
+                          error.c_str());
+        return false;
+    }
+
+    ResourceChanges changes(*resources);
+    const uint32_t parts = param.isCharacterPart ? PartsGroup(changes) : resources->InvalidGroupId();
+    std::vector<RegisteredModel> made(models.size());
+    for (size_t i = 0; i < models.size(); ++i) {
+        if (!RegisterModel(changes, models[i], prefix + models[i].name, made[i]))
+            return false;
+        if (parts != resources->InvalidGroupId())
+            resources->AddGroupToGroup(parts, made[i].photoGroup);
+    }
+    // The models' bytes are in their resources now.
+    models.clear();
+    if (!changes.Store()) {
+        VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor cannot store the models of [%s]", sourcePath.c_str());
+        return false;
+    }
+    changes.Keep();
+
+    TakePictures(made);
+    std::vector<uint32_t> photoGroups;
+    for (const RegisteredModel& model : made)
+        photoGroups.push_back(model.photoGroup);
+    m_Manager->SetPhotoGroupIdArray(std::move(photoGroups));
+    return true;
+}
+
+void FbxConvertor::TakePictures(const std::vector<RegisteredModel>& models) const
+{
+    GraphicsRoot* root = m_Manager->GetGraphicsRoot();
+    if (root == nullptr)
+        return;
+    const bool handed = m_GraphicsThread->Run([root, &models] {
+        if (!root->IsInitialised())
+            return;
+        for (const RegisteredModel& model : models) {
+            // OGRE keeps a mesh in the form it is first loaded in: loaded with its
+            // skeleton here, the mesh a thumbnail loads stays animated.
+            if (model.skeleton != 0xFFFFFFFF)
+                root->RemoveObject(root->AddEntityByGroup(model.modelGroup, 0));
+            if (root->TakePicture(model.mesh, model.material) != model.photo)
+                VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "No thumbnail of model group %u", model.modelGroup);
+        }
+    });
+    if (!handed)
+        VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "No thread takes the thumbnails: there is no Qt application");
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,91 @@
+// From FBX bytes to models: assimp's scene, walked node by node.
+#include "FbxModelReader.h"
+
+#include "FbxImport.h"
+#include "ModelGeometry.h"
+#include "ModelNames.h"
+#include "ModelSkeleton.h"
+#include "SceneNodes.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace ns_zarn {
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        error = std::string("the file cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    uint8_t buffer[65536];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof(buffer), file.get())) > 0) {
+        if (bytes.size() + count > FBX_FILE_LIMIT) {
+            error = "the file is too large";
+            return false;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+    if (std::ferror(file.get()) != 0) {
+        error = "the file cannot be read";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error)
+{
+    models.clear();
+    if (size == 0) {
+        error = "the file is empty";
+        return false;
+    }
+    Assimp::Importer importer;
+    const aiScene* scene = ImportFbx(importer, data, size, error);
+    if (scene == nullptr)
+        return false;
+    const SceneNodes nodes(*scene);
+    for (const SceneNode& node : nodes.All()) {
+        if (node.node->mNumMeshes == 0)
+            continue;
+        FbxModel model;
+        std::unordered_map<std::string, uint16_t> boneHandles;
+        if (!ReadModelSkeleton(*scene, nodes, node, model, boneHandles, error) ||
+            !ReadModelGeometry(*scene, node, boneHandles, model, error)) {
+            models.clear();
+            return false;
+        }
+        if (model.subMeshes.empty())
+            continue;
+        model.name = CleanName(node.node->mName.C_Str());
+        if (model.name.empty())
+            model.name = "Model " + std::to_string(models.size() + 1);
+        models.push_back(std::move(model));
+    }
+    if (models.empty()) {
+        error = "the file holds no triangles";
+        return false;
+    }
+    return true;
+}
+
+bool ReadFbxFile(const std::string& path, std::vector<FbxModel>& models, std::string& error)
+{
+    std::vector<uint8_t> bytes;
+    return ReadWholeFile(path, bytes, error) && ReadFbxModels(bytes.data(), bytes.size(), models, error);
+}
+
+} // namespace ns_zarn

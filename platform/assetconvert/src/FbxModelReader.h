@@ -1,0 +1,25 @@
+// The models of an FBX file, read with assimp.
+#pragma once
+
+#include "FbxModel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ns_zarn {
+
+// The largest file read, in bytes.
+inline constexpr size_t FBX_FILE_LIMIT = size_t(1) << 30;
+
+// One model for every node that carries triangle meshes, in the scene's order
+// (parents before children), named after its node. False, with the reason in
+// error, when the bytes are no FBX scene assimp reads, hold no triangles, or give a
+// model that cannot be written (see ReadModelSkeleton, ReadModelGeometry).
+bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error);
+// The same for a file; also false when it cannot be read, is empty or is larger
+// than FBX_FILE_LIMIT.
+bool ReadFbxFile(const std::string& path, std::vector<FbxModel>& models, std::string& error);
+
+} // namespace ns_zarn

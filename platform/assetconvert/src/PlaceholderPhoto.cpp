@@ -1,0 +1,26 @@
+// A plain PNG standing in for a model's thumbnail.
+#include "PlaceholderPhoto.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace ns_zarn {
+
+namespace {
+// The size and background of the graphics library's thumbnails.
+const int THUMBNAIL_SIZE = 128;
+const QRgb BACKGROUND = qRgb(51, 56, 66);
+} // namespace
+
+std::vector<uint8_t> PlaceholderPhotoPng()
+{
+    QImage picture(THUMBNAIL_SIZE, THUMBNAIL_SIZE, QImage::Format_RGB32);
+    picture.fill(BACKGROUND);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray& bytes = buffer.data();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,54 @@
+// Test helper: FBX files put together in code and written by assimp's exporter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ns_zarn::test {
+
+// An FBX scene put together in code, written as ASCII FBX by assimp's own exporter
+// (assimp's binary FBX files are refused by its reader). Models are nodes under
+// the root, in the order added.
+class FbxFixture {
+public:
+    struct Colour {
+        float r, g, b;
+    };
+
+    // A box of that edge centred on (x, y, z), with a material of that colour.
+    FbxFixture& AddBox(const std::string& node, float edge, Colour colour, float x = 0, float y = 0, float z = 0);
+    // Two unit boxes stacked from y = 0 to 2, skinned to the bones "Root" (at the
+    // origin, the lower box) and "Arm" (a child one unit above, the upper box),
+    // with the animation "Wave": 1 second, 5 key frames turning the arm about z.
+    // One puppet a file: the bones and the animation are the scene's.
+    FbxFixture& AddPuppet(const std::string& node);
+    // A flat square sheet in the plane y = 0 of about that many triangles.
+    FbxFixture& AddSheet(const std::string& node, unsigned triangles);
+    // A node that carries no mesh.
+    FbxFixture& AddEmptyNode(const std::string& node);
+
+    bool Write(const std::string& path) const;
+
+private:
+    struct Vertex {
+        float x, y, z;
+        int bone; // -1 for none, else 0 (Root) or 1 (Arm)
+    };
+    struct Model {
+        std::string node;
+        std::vector<Vertex> vertices;
+        std::vector<unsigned> triangles;
+        Colour colour;
+        bool puppet;
+    };
+    static void AddBoxGeometry(Model& model, float edge, float x, float y, float z, int bone);
+
+    std::vector<Model> m_Models;
+};
+
+// The fixtures most tests use: "Crate", a red box of edge 1 at the origin; and
+// "Puppet", the two-bone model with its animation "Wave".
+bool WriteBoxFbx(const std::string& path);
+bool WritePuppetFbx(const std::string& path);
+
+} // namespace ns_zarn::test
