@@ -8,9 +8,8 @@
 #include "messagehandler.h"
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 namespace ns_zarn {
 
@@ -103,7 +102,7 @@ void GeneralImpliment::initScene(quint32 sceneId)
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     engine->DisableDataRecording();
     scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(1.0f, 1.0f, 1.0f));
-    qDebug() << "SceneID and dataLogSystemSphereID is:" << sceneId << currentSphereID();
+    qCDebug(lcWorldEditor) << "SceneID and dataLogSystemSphereID is:" << sceneId << currentSphereID();
     engine->EnableDataRecording();
 }
 
@@ -151,7 +150,7 @@ void GeneralImpliment::loadCommonConfig()
     if (scene->HaveProperty(worldobject::SCENE_AMBIENT)) {
         const Vector3 ambient = (*scene)[worldobject::SCENE_AMBIENT].AsVector3();
         setSceneAmbientColour(*graphicsRoot(), Color(ambient.x, ambient.y, ambient.z, 1.0f));
-        qDebug() << "loadedc amnient color is" << ambient.x << ambient.y << ambient.z;
+        qCDebug(lcWorldEditor) << "loadedc amnient color is" << ambient.x << ambient.y << ambient.z;
     }
 }
 

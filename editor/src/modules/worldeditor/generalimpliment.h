@@ -8,6 +8,7 @@
 #include "worldeditortype.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -160,6 +161,32 @@ private:
     quint32 buildAirWall(const IObject& object);
     // The graphics objects of a group's way points, announced with loadWayPoints.
     void buildWayPointGroup(quint32 groupId, IObject& group);
+    // Loads a mesh's model group, once per batch of entities built together.
+    void loadModelGroup(quint32 group);
+
+    // Marks a batch of entities built together (a scene, or the entities one undo step
+    // re-created): a model group that many of them share is loaded once, since nothing
+    // can unload it while the batch runs.
+    class ModelGroupBatch {
+    public:
+        explicit ModelGroupBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_BatchLoading)
+        {
+            m_Owner.m_BatchLoading = true;
+        }
+        ~ModelGroupBatch()
+        {
+            if (!m_Outermost)
+                return;
+            m_Owner.m_BatchLoading = false;
+            m_Owner.m_BatchModelGroups.clear();
+        }
+        ModelGroupBatch(const ModelGroupBatch&) = delete;
+        ModelGroupBatch& operator=(const ModelGroupBatch&) = delete;
+
+    private:
+        GeneralImpliment& m_Owner;
+        bool m_Outermost;
+    };
 
     WorldEditor* m_pWorldEditor;
     WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
@@ -190,6 +217,9 @@ private:
     bool m_bBuildingAirWall = false;
     bool m_bBattleEditing = false;
     bool m_bRefreshEditSphere = true;
+    // The model groups loaded in the running batch; empty outside one.
+    QSet<quint32> m_BatchModelGroups;
+    bool m_BatchLoading = false;
 };
 
 } // namespace ns_zarn
