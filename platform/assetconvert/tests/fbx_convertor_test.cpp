@@ -71,6 +71,7 @@ TEST_F(FbxConversion, TheBoxBecomesAPhotoGroupAroundAModelGroup)
     EXPECT_TRUE(picture.load(QString::fromStdString(Manager().GetResource(photo)->GetFileAbsolutePath()), "PNG"))
         << "without a graphics root the photo is a plain picture";
     EXPECT_EQ(picture.size(), QSize(128, 128));
+    ASSERT_TRUE(Manager().LoadResource(material, false, 1));
     auto* document = dynamic_cast<JsonResource*>(Manager().GetResourceEntity(material));
     ASSERT_NE(document, nullptr);
     const Json::Value& diffuse = document->GetDocument()["diffuse"]["colour"];

@@ -120,7 +120,7 @@ FbxFixture& FbxFixture::AddEmptyNode(const std::string& node)
     return *this;
 }
 
-bool FbxFixture::Write(const std::string& path) const
+bool FbxFixture::Write(const std::string& path, bool binary) const
 {
     auto scene = std::make_unique<aiScene>();
     scene->mRootNode = new aiNode("RootNode");
@@ -190,7 +190,7 @@ bool FbxFixture::Write(const std::string& path) const
     scene->mNumMaterials = static_cast<unsigned>(materials.size());
     scene->mMaterials = CopyArray(materials);
     Assimp::Exporter exporter;
-    return exporter.Export(scene.get(), "fbxa", path) == AI_SUCCESS;
+    return exporter.Export(scene.get(), binary ? "fbx" : "fbxa", path) == AI_SUCCESS;
 }
 
 bool WriteBoxFbx(const std::string& path)

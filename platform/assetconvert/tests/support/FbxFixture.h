@@ -27,7 +27,8 @@ public:
     // A node that carries no mesh.
     FbxFixture& AddEmptyNode(const std::string& node);
 
-    bool Write(const std::string& path) const;
+    // As ASCII FBX, or in assimp's binary form, which its own reader refuses.
+    bool Write(const std::string& path, bool binary = false) const;
 
 private:
     struct Vertex {
