@@ -15,18 +15,20 @@ programs=("$@")
 if [ "${#programs[@]}" -eq 0 ]; then
   mapfile -t programs < <(find build-bench/bench -maxdepth 1 -type f -executable -printf '%f\n' | sort)
 fi
-# Benchmarks that render through OGRE need an X display.
+# Programs that draw need an X display; without one they get a virtual one.
 display=()
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then display=(xvfb-run -a); fi
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
 for program in "${programs[@]}"; do
   out=$(mktemp)
   (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
   python3 - "$out" <<'PY'
 import json, sys
 benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
-runs = {b["name"]: b["real_time"] for b in benchmarks if b.get("run_type", "iteration") == "iteration"}
+runs = {b["name"]: b["real_time"] for b in benchmarks if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
 # A benchmark run several times counts with its median.
-runs.update({b["run_name"]: b["real_time"] for b in benchmarks if b.get("aggregate_name") == "median"})
+runs.update({b["run_name"]: b["real_time"] for b in benchmarks if b.get("aggregate_name") == "median" and not b.get("error_occurred")})
 for name, ours in sorted(runs.items()):
     head, sep, tail = name.partition("_Ours")
     if not sep:

@@ -126,7 +126,7 @@ void GameUIPaint_Baseline(benchmark::State& state)
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        image.fill(Qt::transparent);
+        image.fill(0); // the cheapest clear: transparent black
         QPainter painter(&image);
         page.mainFrame()->render(&painter);
         painter.end();

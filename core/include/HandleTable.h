@@ -37,15 +37,22 @@ struct Page {
     uint8_t level;
 
     Slot* Slots() { return reinterpret_cast<Slot*>(this + 1); }
+    const Slot* Slots() const { return reinterpret_cast<const Slot*>(this + 1); }
     uint32_t IndexOf(const Slot* slot) { return static_cast<uint32_t>(slot - Slots()); }
 };
+
+// Slot links are 16-bit indices within the page (pages hold at most 32768 slots),
+// kept in the slot's padding, so that the payload of a free slot is always null and
+// a lookup can follow payloads without looking at states.
+constexpr uint16_t NO_SLOT = 0xFFFF;
 
 // HandleTable's slots: released slots form a one-way list, most recent first;
 // never-used slots are taken from the page's tail.
 struct ReleasedSlotPolicy {
     struct Slot {
         uint8_t state;
-        void* payload; // value, child page, or the next released slot
+        uint16_t next; // the next released slot
+        void* payload; // value or child page; null while free
     };
     using PageType = Page<Slot>;
 
@@ -59,7 +66,7 @@ struct ReleasedSlotPolicy {
     {
         Slot* slot = page->freeHead;
         if (slot) {
-            page->freeHead = static_cast<Slot*>(slot->payload);
+            page->freeHead = slot->next == NO_SLOT ? nullptr : &page->Slots()[slot->next];
             return slot;
         }
         if (page->bumpIndex >= page->slotsPerPage)
@@ -69,7 +76,7 @@ struct ReleasedSlotPolicy {
 
     static void Push(PageType* page, Slot* slot)
     {
-        slot->payload = page->freeHead;
+        slot->next = page->freeHead ? static_cast<uint16_t>(page->IndexOf(page->freeHead)) : NO_SLOT;
         page->freeHead = slot;
     }
 };
@@ -79,8 +86,9 @@ struct ReleasedSlotPolicy {
 struct LinkedSlotPolicy {
     struct Slot {
         uint8_t state;
-        void* payload; // value, child page, or the next free slot
-        Slot* prev;    // previous free slot
+        uint16_t next; // the next free slot
+        uint16_t prev; // the previous free slot
+        void* payload; // value or child page; null while free
     };
     using PageType = Page<Slot>;
 
@@ -89,8 +97,8 @@ struct LinkedSlotPolicy {
         Slot* slots = page->Slots();
         const uint16_t count = page->slotsPerPage;
         for (uint32_t i = 0; i < count; ++i) {
-            slots[i].payload = i + 1 < count ? &slots[i + 1] : nullptr;
-            slots[i].prev = i > 0 ? &slots[i - 1] : nullptr;
+            slots[i].next = i + 1 < count ? static_cast<uint16_t>(i + 1) : NO_SLOT;
+            slots[i].prev = i > 0 ? static_cast<uint16_t>(i - 1) : NO_SLOT;
         }
         page->freeHead = slots;
         page->bumpIndex = 0;
@@ -106,22 +114,24 @@ struct LinkedSlotPolicy {
 
     static void Unlink(PageType* page, Slot* slot)
     {
-        Slot* next = static_cast<Slot*>(slot->payload);
-        if (slot->prev)
-            slot->prev->payload = next;
+        Slot* slots = page->Slots();
+        if (slot->prev != NO_SLOT)
+            slots[slot->prev].next = slot->next;
         else
-            page->freeHead = next;
-        if (next)
-            next->prev = slot->prev;
-        slot->prev = nullptr;
+            page->freeHead = slot->next == NO_SLOT ? nullptr : &slots[slot->next];
+        if (slot->next != NO_SLOT)
+            slots[slot->next].prev = slot->prev;
+        slot->next = NO_SLOT;
+        slot->prev = NO_SLOT;
     }
 
     static void Push(PageType* page, Slot* slot)
     {
-        slot->payload = page->freeHead;
-        slot->prev = nullptr;
+        const uint16_t index = static_cast<uint16_t>(page->IndexOf(slot));
+        slot->next = page->freeHead ? static_cast<uint16_t>(page->IndexOf(page->freeHead)) : NO_SLOT;
+        slot->prev = NO_SLOT;
         if (page->freeHead)
-            page->freeHead->prev = slot;
+            page->freeHead->prev = index;
         page->freeHead = slot;
     }
 };
@@ -173,11 +183,20 @@ public:
         return FindSlot(id, &page);
     }
 
-    // The value stored under an id, or null.
+    // The value stored under an id, or null. Free slots hold null payloads, so the
+    // lookup follows payloads alone.
     T* Get(uint32_t id) const
     {
-        const Slot* slot = GetSlot(id);
-        return slot && slot->state == SLOT_VALUE ? static_cast<T*>(slot->payload) : nullptr;
+        if (id >= m_Capacity)
+            return nullptr;
+        const PageType* leaf = m_Root;
+        if (m_Mode == 1) {
+            leaf = static_cast<const PageType*>(m_Root->Slots()[id >> m_Shift].payload);
+        } else if (m_Mode == 2) {
+            const auto* middle = static_cast<const PageType*>(m_Root->Slots()[id >> (2 * m_Shift)].payload);
+            leaf = middle ? static_cast<const PageType*>(middle->Slots()[(id >> m_Shift) & m_Mask].payload) : nullptr;
+        }
+        return leaf ? static_cast<T*>(leaf->Slots()[id & m_Mask].payload) : nullptr;
     }
 
     // Releases an id and returns its value; an id without a value returns null
@@ -372,8 +391,10 @@ private:
         page->slotsPerPage = m_SlotsPerPage;
         page->level = level;
         Slot* slots = page->Slots();
-        for (uint32_t i = 0; i < m_SlotsPerPage; ++i)
+        for (uint32_t i = 0; i < m_SlotsPerPage; ++i) {
             slots[i].state = SLOT_FREE;
+            slots[i].payload = nullptr;
+        }
         SlotPolicy::ResetSlots(page);
     }
 
@@ -401,6 +422,7 @@ private:
     void ReleaseSlot(PageType* page, Slot* slot)
     {
         slot->state = SLOT_FREE;
+        slot->payload = nullptr;
         if (page->freeCount == 0) {
             Unlink(m_FullPages[page->level], page);
             PushFront(m_FreePages[page->level], page);

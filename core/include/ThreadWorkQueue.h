@@ -1,3 +1,4 @@
+// ThreadWorkQueue: the work queue on a pool of worker threads.
 #pragma once
 
 #include "VeltaneWorkQueue.h"
@@ -87,25 +88,6 @@ public:
     bool IsShuttingDown() override { return m_ShuttingDown.load(); }
     uint32_t GetWorkerThreadCount() override { return m_WorkerCount; }
 
-protected:
-    // Queues a retry of a failed request under the same id; false (nothing
-    // queued) once shut-down has begun.
-    bool AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
-                    ENUM_WORK_PRIORITY priority);
-
-    Response* ProcessRequest(Request* request);
-    void ProcessRequestAndResponse(Request* request, bool respondNow);
-    void ProcessResponse(Response* response);
-    void ProcessNextRequest();
-    void WaitForRequest();
-    void ThreadMain(WorkerThread* worker);
-    void ThreadStartup();
-    bool RequestQueueEmpty() const;
-    void NotifyWorker();
-    void NotifyAllWorkers();
-    static uint32_t GetCurrentThreadIntegerId();
-    static void ThreadSleep(uint32_t ms);
-
 private:
     // A number no registry state ever had before, in any queue of the process.
     static uint64_t NextRegistryVersion();
@@ -122,6 +104,41 @@ private:
         VeltaneRWLock lock;
         std::atomic<uint64_t> version{NextRegistryVersion()}; // changed under the write lock
     };
+
+protected:
+    // The handler set one thread used last, with the registry version it belongs
+    // to: a worker keeps one for its requests, a ProcessResponses call one for its
+    // responses. Callers without one copy the set each time.
+    template <typename Holder>
+    struct HandlerCache {
+        uint64_t version = 0;
+        uint16_t channel = 0;
+        typename HandlerRegistry<Holder>::Snapshot set;
+    };
+    using RequestHandlerCache = HandlerCache<RequestHandlerHolder>;
+    using ResponseHandlerCache = HandlerCache<ResponseHandlerHolder>;
+
+    // Queues a retry of a failed request under the same id; false (nothing
+    // queued) once shut-down has begun.
+    bool AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
+                    ENUM_WORK_PRIORITY priority);
+
+    Response* ProcessRequest(Request* request, RequestHandlerCache* cache = nullptr);
+    void ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache = nullptr);
+    void ProcessResponse(Response* response, ResponseHandlerCache* cache = nullptr);
+    void ProcessNextRequest(RequestHandlerCache* cache = nullptr);
+    void WaitForRequest();
+    void ThreadMain(WorkerThread* worker);
+    void ThreadStartup();
+    bool RequestQueueEmpty() const;
+    // Follows a change of the number of queued requests; under m_QueueMutex.
+    void CountQueued(ptrdiff_t change);
+    void NotifyWorker();
+    void NotifyAllWorkers();
+    static uint32_t GetCurrentThreadIntegerId();
+    static void ThreadSleep(uint32_t ms);
+
+private:
     using RequestMatch = std::function<bool(const Request*)>;
     static constexpr int PRIORITY_COUNT = 3;
 
@@ -131,12 +148,17 @@ private:
     void RemoveHandler(HandlerRegistry<Holder>& registry, Handler* handler, const std::vector<std::string>& channels);
     template <typename Holder>
     static typename HandlerRegistry<Holder>::Snapshot CopyHandlers(HandlerRegistry<Holder>& registry, uint16_t channel);
-    // Calls visit with the channel's handler set unless the channel has none.
+    // Calls visit with the channel's handler set unless the channel has none; the
+    // set comes from the cache while the registry is unchanged (cache may be null).
     template <typename Holder, typename Visit>
-    static void VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, const Visit& visit);
+    static void VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, HandlerCache<Holder>* cache,
+                              const Visit& visit);
 
+    using ChannelMap = std::unordered_map<std::string, uint16_t>;
+    using ChannelEntry = ChannelMap::value_type;
     uint16_t EnterChannel(const std::string& name);
     bool FindChannel(const std::string& name, uint16_t* number);
+    const ChannelEntry* FindChannelEntry(const std::string& name);
 
     // The pieces of abort, suspend and resume; each visits the matching requests
     // (only the first when firstOnly) and returns how many it found.
@@ -151,9 +173,15 @@ private:
 
     HandlerRegistry<RequestHandlerHolder> m_RequestHandlers;
     HandlerRegistry<ResponseHandlerHolder> m_ResponseHandlers;
-    std::unordered_map<std::string, uint16_t> m_Channels;
+    // A channel keeps its number for the queue's life: entries are never erased, and
+    // the map's nodes stay where they are when it grows.
+    ChannelMap m_Channels;
+    std::atomic<const ChannelEntry*> m_LastChannel{nullptr};
     VeltaneRWLock m_ChannelLock;
     std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
+    // How many requests the queues hold; changed under m_QueueMutex, read without it
+    // by a worker that looks for work before it waits.
+    std::atomic<ptrdiff_t> m_QueuedCount{0};
     std::deque<Response*> m_Responses;
     VeltaneRWLock m_ResponseLock;
     // Responses ProcessResponses has taken from m_Responses in one batch and not
@@ -163,7 +191,7 @@ private:
     std::deque<Response*> m_Delivering;
     VeltaneLock m_DeliveringLock;
     std::atomic<size_t> m_WaitingResponses{0}; // both lists; lets an idle ProcessResponses skip the locks
-    std::deque<Request*> m_Processing;
+    std::vector<Request*> m_Processing;        // in no order
     VeltaneRWLock m_ProcessingLock;
     std::deque<Request*> m_Suspended;
     VeltaneLock m_SuspendedLock;

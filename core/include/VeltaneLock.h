@@ -1,3 +1,4 @@
+// The engine's locks: a busy-waiting lock, a reader-writer lock and their guards.
 #pragma once
 
 #include <atomic>
@@ -5,24 +6,49 @@
 
 namespace ns_zarn {
 
-// A one-byte busy-waiting lock for short critical sections. Not re-entrant,
-// records no owner: any thread may release it.
+// A lock for short critical sections: one 32-bit word, 0 free, 1 taken, 2 taken
+// with sleepers. A waiter spins by reading for a short while, then sleeps in the
+// kernel until the holder releases (a lock that only yields loses to the holder it
+// waits for when there are more threads than cores). Not re-entrant, records no
+// owner: any thread may release it.
 class VeltaneLock {
 public:
     VeltaneLock() = default;
     VeltaneLock(const VeltaneLock&) = delete;
     VeltaneLock& operator=(const VeltaneLock&) = delete;
 
-    bool TryLock();
-    void Lock();
-    void Unlock();
+    bool TryLock()
+    {
+        uint32_t expected = FREE;
+        return m_State.compare_exchange_strong(expected, TAKEN, std::memory_order_acquire);
+    }
+    void Lock()
+    {
+        if (!TryLock())
+            LockContended();
+    }
+    void Unlock()
+    {
+        if (m_State.exchange(FREE, std::memory_order_release) == TAKEN_WITH_SLEEPERS)
+            WakeSleeper();
+    }
 
 private:
-    std::atomic<uint8_t> m_State{0};
+    enum : uint32_t { FREE = 0, TAKEN = 1, TAKEN_WITH_SLEEPERS = 2 };
+
+    void LockContended();
+    void WakeSleeper();
+
+    std::atomic<uint32_t> m_State{FREE};
 };
 
-// Readers-preferring reader/writer lock: the first reader in takes the writer
-// lock for all readers, the last reader out releases it.
+// Readers-preferring reader/writer lock: the readers inside hold the writer's
+// place as a group, so a writer enters when no reader is inside, and readers that
+// arrive while others are inside enter at once, also when a writer waits. The last
+// reader out, whichever thread it is, lets the writer in. One 32-bit word holds the
+// reader count (readers inside, or while a writer is inside, readers waiting for it),
+// whether a writer is inside and whether anyone sleeps; waiters spin briefly, then
+// sleep in the kernel.
 class VeltaneRWLock {
 public:
     VeltaneRWLock() = default;
@@ -35,11 +61,16 @@ public:
     void ReleaseWriteLock();
 
 private:
-    // Lock order: m_CountLock, then m_WriterLock (the first reader in takes the
-    // writer lock while it holds the count lock); a writer takes m_WriterLock alone.
-    int16_t m_ReaderCount = 0; // changed only under m_CountLock
-    VeltaneLock m_WriterLock;
-    VeltaneLock m_CountLock;
+    static constexpr uint32_t READERS = 0x3FFFFFFF;
+    static constexpr uint32_t WRITER_INSIDE = 0x40000000;
+    static constexpr uint32_t SLEEPERS = 0x80000000;
+
+    // Spins while blocked(state) holds, then sleeps until it may no longer hold;
+    // true when it slept.
+    template <typename Blocked>
+    bool WaitWhile(const Blocked& blocked, uint32_t& state);
+
+    std::atomic<uint32_t> m_State{0};
 };
 
 // Scope guards for the locks above.

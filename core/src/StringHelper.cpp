@@ -1,3 +1,4 @@
+// StringHelper: case, trimming, matching, splitting, replacing and locale-free number conversions.
 #include "StringHelper.h"
 
 #include <cctype>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <type_traits>
 
 namespace ns_zarn {
 
@@ -27,34 +29,84 @@ std::string Lowered(std::string text)
     return text;
 }
 
-// Writes the digits of a 64-bit pattern, with an optional minus sign, and a zero.
-char* WriteInteger(uint64_t magnitude, bool negative, char* buffer, int radix)
+// Room for the longest integer text: 64 binary digits and a sign.
+constexpr size_t INTEGER_TEXT_ROOM = 65;
+
+// "00" to "99": radix 10 takes two digits per division.
+constexpr char DECIMAL_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                 "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                 "8081828384858687888990919293949596979899";
+
+// Writes the digits of value in the radix backwards, ending right before end, least
+// significant first (digits from INTERGER_VALUE_ARRAY); returns where they begin.
+char* WriteDigitsBackwards(uint64_t value, unsigned radix, char* end)
+{
+    if (radix == 10) {
+        for (; value >= 100; value /= 100) {
+            end -= 2;
+            std::memcpy(end, DECIMAL_PAIRS + 2 * (value % 100), 2);
+        }
+        if (value < 10) {
+            *--end = StringHelper::INTERGER_VALUE_ARRAY[value];
+        } else {
+            end -= 2;
+            std::memcpy(end, DECIMAL_PAIRS + 2 * value, 2);
+        }
+        return end;
+    }
+    do {
+        *--end = StringHelper::INTERGER_VALUE_ARRAY[value % radix];
+        value /= radix;
+    } while (value != 0);
+    return end;
+}
+
+// The text of an integer, written backwards to end; returns where it begins. The
+// value is taken as its 64-bit pattern (a signed one sign-extended); only a negative
+// signed value in radix 10 gets a minus sign and its magnitude, every other is the
+// unsigned pattern's digits.
+template <typename Integer>
+char* WriteIntegerBackwards(Integer value, int radix, char* end)
 {
     if (radix < 2 || radix > 16)
         radix = 10;
-    char digits[64];
-    int count = 0;
-    do {
-        digits[count++] = StringHelper::INTERGER_VALUE_ARRAY[magnitude % static_cast<uint64_t>(radix)];
-        magnitude /= static_cast<uint64_t>(radix);
-    } while (magnitude != 0);
-    char* out = buffer;
-    if (negative)
-        *out++ = '-';
-    while (count > 0)
-        *out++ = digits[--count];
-    *out = '\0';
+    using Wide = std::conditional_t<std::is_signed_v<Integer>, int64_t, uint64_t>;
+    const uint64_t pattern = static_cast<uint64_t>(static_cast<Wide>(value));
+    if (std::is_signed_v<Integer> && radix == 10 && value < 0) {
+        // Negated in unsigned arithmetic, so the most negative value converts too.
+        char* begin = WriteDigitsBackwards(0 - pattern, 10, end);
+        *--begin = '-';
+        return begin;
+    }
+    return WriteDigitsBackwards(pattern, static_cast<unsigned>(radix), end);
+}
+
+template <typename Integer>
+char* WriteTerminated(Integer value, char* buffer, int radix)
+{
+    char text[INTEGER_TEXT_ROOM];
+    char* const end = text + sizeof(text);
+    const char* begin = WriteIntegerBackwards(value, radix, end);
+    const size_t length = static_cast<size_t>(end - begin);
+    std::memcpy(buffer, begin, length);
+    buffer[length] = '\0';
     return buffer;
 }
 
-char* WriteSigned(int64_t value, char* buffer, int radix)
+template <typename Integer>
+std::string IntegerText(Integer value, int radix)
 {
-    if (radix == 10 && value < 0) {
-        // Negate in unsigned arithmetic so the most negative value converts too.
-        uint64_t magnitude = 0 - static_cast<uint64_t>(value);
-        return WriteInteger(magnitude, true, buffer, radix);
-    }
-    return WriteInteger(static_cast<uint64_t>(value), false, buffer, radix);
+    char text[INTEGER_TEXT_ROOM];
+    char* const end = text + sizeof(text);
+    return std::string(WriteIntegerBackwards(value, radix, end), end);
+}
+
+template <typename Integer>
+std::string& AssignIntegerText(Integer value, std::string& out, int radix)
+{
+    char text[INTEGER_TEXT_ROOM];
+    char* const end = text + sizeof(text);
+    return out.assign(WriteIntegerBackwards(value, radix, end), end);
 }
 
 // Like the C runtime's gcvt: fixed notation while the exponent fits the digits,
@@ -73,6 +125,35 @@ char* WriteFloat(double value, int significantDigits, char* buffer)
     std::memcpy(buffer, out.c_str(), out.size() + 1);
     return buffer;
 }
+
+// The bytes a text is split at: one byte is found with memchr, several through a
+// table with one entry per byte value.
+class DelimiterSet {
+public:
+    explicit DelimiterSet(const std::string& delimiters)
+        : m_Single(delimiters.size() == 1 ? delimiters[0] : '\0'), m_IsSingle(delimiters.size() == 1)
+    {
+        for (unsigned char c : delimiters)
+            m_Table[c] = true;
+    }
+
+    // The first delimiter in [from, end), or end.
+    const char* Find(const char* from, const char* end) const
+    {
+        if (m_IsSingle) {
+            const void* found = std::memchr(from, m_Single, static_cast<size_t>(end - from));
+            return found ? static_cast<const char*>(found) : end;
+        }
+        while (from != end && !m_Table[static_cast<unsigned char>(*from)])
+            ++from;
+        return from;
+    }
+
+private:
+    bool m_Table[256] = {};
+    char m_Single;
+    bool m_IsSingle;
+};
 
 locale_t CLocale()
 {
@@ -158,20 +239,18 @@ std::vector<std::string> StringHelper::Split(const std::string& text, const std:
 void StringHelper::Split(const std::string& text, const std::string& delimiters, bool keepDelimiters,
                          std::vector<std::string>& pieces)
 {
-    size_t position = 0;
-    while (true) {
-        size_t found = text.find_first_of(delimiters, position);
-        if (found == std::string::npos) {
-            if (position < text.size())
-                pieces.push_back(text.substr(position));
-            return;
-        }
-        if (found != position)
-            pieces.push_back(text.substr(position, found - position));
+    const DelimiterSet delimiterSet(delimiters);
+    const char* const end = text.data() + text.size();
+    const char* piece = text.data();
+    for (const char* found = delimiterSet.Find(piece, end); found != end; found = delimiterSet.Find(piece, end)) {
+        if (found != piece)
+            pieces.emplace_back(piece, found);
         if (keepDelimiters)
             pieces.push_back(delimiters);
-        position = found + 1;
+        piece = found + 1;
     }
+    if (piece != end)
+        pieces.emplace_back(piece, end);
 }
 
 std::string StringHelper::ReplaceAll(const std::string& text, const std::string& from, const std::string& to)
@@ -244,70 +323,62 @@ double StringHelper::ConvertToFloat64(const std::string& text)
 
 char* StringHelper::ConvertToString(int32_t value, char* buffer, int radix)
 {
-    return WriteSigned(value, buffer, radix);
+    return WriteTerminated(value, buffer, radix);
 }
 
 char* StringHelper::ConvertToString(uint32_t value, char* buffer, int radix)
 {
-    return WriteInteger(value, false, buffer, radix);
+    return WriteTerminated(value, buffer, radix);
 }
 
 char* StringHelper::ConvertToString(int64_t value, char* buffer, int radix)
 {
-    return WriteSigned(value, buffer, radix);
+    return WriteTerminated(value, buffer, radix);
 }
 
 char* StringHelper::ConvertToString(uint64_t value, char* buffer, int radix)
 {
-    return WriteInteger(value, false, buffer, radix);
+    return WriteTerminated(value, buffer, radix);
 }
 
 std::string& StringHelper::ConvertToString(int32_t value, std::string& out, int radix)
 {
-    char buffer[68];
-    return out.assign(ConvertToString(value, buffer, radix));
+    return AssignIntegerText(value, out, radix);
 }
 
 std::string& StringHelper::ConvertToString(uint32_t value, std::string& out, int radix)
 {
-    char buffer[68];
-    return out.assign(ConvertToString(value, buffer, radix));
+    return AssignIntegerText(value, out, radix);
 }
 
 std::string& StringHelper::ConvertToString(int64_t value, std::string& out, int radix)
 {
-    char buffer[68];
-    return out.assign(ConvertToString(value, buffer, radix));
+    return AssignIntegerText(value, out, radix);
 }
 
 std::string& StringHelper::ConvertToString(uint64_t value, std::string& out, int radix)
 {
-    char buffer[68];
-    return out.assign(ConvertToString(value, buffer, radix));
+    return AssignIntegerText(value, out, radix);
 }
 
 std::string StringHelper::ConvertToString(int32_t value, int radix)
 {
-    std::string out;
-    return ConvertToString(value, out, radix);
+    return IntegerText(value, radix);
 }
 
 std::string StringHelper::ConvertToString(uint32_t value, int radix)
 {
-    std::string out;
-    return ConvertToString(value, out, radix);
+    return IntegerText(value, radix);
 }
 
 std::string StringHelper::ConvertToString(int64_t value, int radix)
 {
-    std::string out;
-    return ConvertToString(value, out, radix);
+    return IntegerText(value, radix);
 }
 
 std::string StringHelper::ConvertToString(uint64_t value, int radix)
 {
-    std::string out;
-    return ConvertToString(value, out, radix);
+    return IntegerText(value, radix);
 }
 
 char* StringHelper::ConvertToString(float value, char* buffer)

@@ -1,6 +1,7 @@
 #include "ThreadWorkQueue.h"
 
 #include "CoreLog.h"
+#include "Futex.h"
 #include "VeltaneThreadManager.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr uint8_t DEFAULT_WORKER_COUNT = 4;
 constexpr uint32_t SUSPENDED_WORKER_SLEEP_MS = 1;
+// How long an idle worker looks for new work before it sleeps: a few microseconds.
+constexpr int IDLE_SPINS_BEFORE_WAIT = 200;
 
 // Takes the matching requests out of a list (only the first when firstOnly),
 // keeping the others in their order.
@@ -35,17 +38,6 @@ std::vector<VeltaneWorkQueue::Request*> TakeMatching(std::deque<VeltaneWorkQueue
 }
 
 std::atomic<uint64_t> g_RegistryVersion{0};
-
-// The handler set a thread used last, with the registry version it belongs to.
-// inUse is set while the set is walked, so that a handler re-entering the queue
-// on the same thread (a forced-synchronous request) cannot replace it meanwhile.
-template <typename Snapshot>
-struct HandlerCache {
-    uint64_t version = 0;
-    uint16_t channel = 0;
-    Snapshot set;
-    bool inUse = false;
-};
 
 } // namespace
 
@@ -87,6 +79,7 @@ void ThreadWorkQueue::DeleteEverything()
             delete request;
         queue.clear();
     }
+    m_QueuedCount.store(0);
     for (Request* request : m_Suspended)
         delete request;
     m_Suspended.clear();
@@ -143,28 +136,34 @@ void ThreadWorkQueue::ShutDown()
 
 uint16_t ThreadWorkQueue::EnterChannel(const std::string& name)
 {
-    uint16_t number = 0;
-    if (FindChannel(name, &number))
-        return number;
-    VeltaneWriteGuard guard(m_ChannelLock);
+    // Most requests name the channel the one before named.
+    const ChannelEntry* last = m_LastChannel.load(std::memory_order_acquire);
+    if (last && last->first == name)
+        return last->second;
+    const ChannelEntry* entry = FindChannelEntry(name);
+    if (!entry) {
+        VeltaneWriteGuard guard(m_ChannelLock);
+        auto found = m_Channels.find(name);
+        entry = found != m_Channels.end() ? &*found : &*m_Channels.emplace(name, m_ChannelCounter.fetch_add(1)).first;
+    }
+    m_LastChannel.store(entry, std::memory_order_release);
+    return entry->second;
+}
+
+const ThreadWorkQueue::ChannelEntry* ThreadWorkQueue::FindChannelEntry(const std::string& name)
+{
+    VeltaneReadGuard guard(m_ChannelLock);
     auto found = m_Channels.find(name);
-    if (found != m_Channels.end())
-        return found->second;
-    number = m_ChannelCounter.fetch_add(1);
-    m_Channels.emplace(name, number);
-    return number;
+    return found == m_Channels.end() ? nullptr : &*found;
 }
 
 bool ThreadWorkQueue::FindChannel(const std::string& name, uint16_t* number)
 {
-    VeltaneReadGuard guard(m_ChannelLock);
-    auto found = m_Channels.find(name);
-    if (found == m_Channels.end())
-        return false;
-    *number = found->second;
-    return true;
+    const ChannelEntry* entry = FindChannelEntry(name);
+    if (entry)
+        *number = entry->second;
+    return entry != nullptr;
 }
-
 template <typename Holder, typename Handler>
 void ThreadWorkQueue::AddHandler(HandlerRegistry<Holder>& registry, Handler* handler,
                                  const std::vector<std::string>& channels)
@@ -222,10 +221,10 @@ ThreadWorkQueue::CopyHandlers(HandlerRegistry<Holder>& registry, uint16_t channe
 }
 
 template <typename Holder, typename Visit>
-void ThreadWorkQueue::VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, const Visit& visit)
+void ThreadWorkQueue::VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t channel, HandlerCache<Holder>* cache,
+                                    const Visit& visit)
 {
-    thread_local HandlerCache<typename HandlerRegistry<Holder>::Snapshot> cache;
-    if (cache.inUse) {
+    if (!cache) {
         if (auto handlers = CopyHandlers(registry, channel))
             visit(*handlers);
         return;
@@ -233,16 +232,13 @@ void ThreadWorkQueue::VisitHandlers(HandlerRegistry<Holder>& registry, uint16_t 
     // The version is read before the set is copied, so the cached set is never
     // older than the version it is kept under.
     const uint64_t version = registry.version.load();
-    if (version != cache.version || channel != cache.channel) {
-        cache.set = CopyHandlers(registry, channel);
-        cache.version = version;
-        cache.channel = channel;
+    if (version != cache->version || channel != cache->channel || !cache->set) {
+        cache->set = CopyHandlers(registry, channel);
+        cache->version = version;
+        cache->channel = channel;
     }
-    if (!cache.set)
-        return;
-    cache.inUse = true;
-    visit(*cache.set);
-    cache.inUse = false;
+    if (cache->set)
+        visit(*cache->set);
 }
 
 uint64_t ThreadWorkQueue::NextRegistryVersion()
@@ -291,6 +287,7 @@ uint32_t ThreadWorkQueue::AddRequest(const std::string& channel, uint16_t type, 
             return 0;
         }
         m_RequestQueues[priority].push_back(request);
+        CountQueued(1);
     }
     NotifyWorker();
     return id;
@@ -305,15 +302,16 @@ bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, c
             return false;
         m_RequestQueues[priority].push_back(
             new Request(id, ++m_RequestCounter, channel, type, data, retryCount, priority));
+        CountQueued(1);
     }
     NotifyWorker();
     return true;
 }
 
-VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request)
+VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request, RequestHandlerCache* cache)
 {
     Response* response = nullptr;
-    VisitHandlers(m_RequestHandlers, request->GetChannel(), [this, request, &response](const auto& handlers) {
+    VisitHandlers(m_RequestHandlers, request->GetChannel(), cache, [this, request, &response](const auto& handlers) {
         for (const auto& reference : handlers) {
             response = reference.GetHolder()->HandleRequest(request, this);
             if (response)
@@ -323,14 +321,16 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request)
     return response;
 }
 
-void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow)
+void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache)
 {
-    Response* response = ProcessRequest(request);
+    Response* response = ProcessRequest(request, cache);
     {
         VeltaneWriteGuard processing(m_ProcessingLock);
         auto inProgress = std::find(m_Processing.begin(), m_Processing.end(), request);
-        if (inProgress != m_Processing.end())
-            m_Processing.erase(inProgress);
+        if (inProgress != m_Processing.end()) {
+            *inProgress = m_Processing.back();
+            m_Processing.pop_back();
+        }
 
         if (!response) {
             VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
@@ -372,7 +372,7 @@ void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNo
     delete response;
 }
 
-void ThreadWorkQueue::ProcessNextRequest()
+void ThreadWorkQueue::ProcessNextRequest(RequestHandlerCache* cache)
 {
     Request* request = nullptr;
     {
@@ -383,6 +383,7 @@ void ThreadWorkQueue::ProcessNextRequest()
                 if (!m_RequestQueues[priority].empty()) {
                     request = m_RequestQueues[priority].front();
                     m_RequestQueues[priority].pop_front();
+                    CountQueued(-1);
                 }
             }
         }
@@ -396,11 +397,18 @@ void ThreadWorkQueue::ProcessNextRequest()
     }
     VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
                      static_cast<unsigned long>(GetCurrentThreadIntegerId()));
-    ProcessRequestAndResponse(request, false);
+    ProcessRequestAndResponse(request, false, cache);
 }
 
 void ThreadWorkQueue::WaitForRequest()
 {
+    // Work waiting, or arriving within a moment: no need to meet the adding threads
+    // on the mutex, nor to make them wake this thread from its sleep.
+    for (int spin = 0; spin < IDLE_SPINS_BEFORE_WAIT; ++spin) {
+        if (m_QueuedCount.load() > 0 || m_ShuttingDown.load())
+            return;
+        futex::CpuRelax();
+    }
     std::unique_lock<std::mutex> lock(m_QueueMutex);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
         VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
@@ -411,14 +419,21 @@ void ThreadWorkQueue::WaitForRequest()
 
 void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
 {
+    RequestHandlerCache handlers;
     while (!m_ShuttingDown.load()) {
         if (worker->IsSuspended()) {
             ThreadSleep(SUSPENDED_WORKER_SLEEP_MS);
             continue;
         }
         WaitForRequest();
-        ProcessNextRequest();
+        ProcessNextRequest(&handlers);
     }
+}
+
+void ThreadWorkQueue::CountQueued(ptrdiff_t change)
+{
+    // Only ever written under m_QueueMutex: a plain load and store suffice.
+    m_QueuedCount.store(m_QueuedCount.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
 }
 
 bool ThreadWorkQueue::RequestQueueEmpty() const
@@ -455,11 +470,12 @@ void ThreadWorkQueue::ThreadSleep(uint32_t ms)
 
 void ThreadWorkQueue::ProcessResponses(uint32_t)
 {
+    ResponseHandlerCache handlers;
     while (m_WaitingResponses.load() > 0) {
         Response* response = TakeNextResponse();
         if (!response)
             return;
-        ProcessResponse(response);
+        ProcessResponse(response, &handlers);
         delete response;
     }
 }
@@ -492,21 +508,22 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::TakeNextResponse()
     return response;
 }
 
-void ThreadWorkQueue::ProcessResponse(Response* response)
+void ThreadWorkQueue::ProcessResponse(Response* response, ResponseHandlerCache* cache)
 {
     const uint32_t id = response->GetRequest()->GetId();
-    VisitHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel(), [this, response, id](const auto& handlers) {
-        for (const auto& reference : handlers) {
-            if (reference.GetHolder()->HandleResponse(response, this))
-                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
-                                 "handle Response success (Request id:[%u] response) with Message :[%s]", id,
-                                 response->GetMessages().c_str());
-            else
-                VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
-                                  "handle Response fail (Request id:[%u] response) with Message :[%s]", id,
-                                  response->GetMessages().c_str());
-        }
-    });
+    VisitHandlers(m_ResponseHandlers, response->GetRequest()->GetChannel(), cache,
+                  [this, response, id](const auto& handlers) {
+                      for (const auto& reference : handlers) {
+                          if (reference.GetHolder()->HandleResponse(response, this))
+                              VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
+                                               "handle Response success (Request id:[%u] response) with Message :[%s]",
+                                               id, response->GetMessages().c_str());
+                          else
+                              VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
+                                                "handle Response fail (Request id:[%u] response) with Message :[%s]",
+                                                id, response->GetMessages().c_str());
+                      }
+                  });
 }
 
 // ---- abort ----
@@ -534,6 +551,7 @@ size_t ThreadWorkQueue::DeleteQueued(const RequestMatch& match, bool firstOnly, 
         {
             std::lock_guard<std::mutex> lock(m_QueueMutex);
             taken = TakeMatching(m_RequestQueues[priority], match, firstOnly);
+            CountQueued(-static_cast<ptrdiff_t>(taken.size()));
         }
         for (Request* request : taken) {
             if (lineFormat)
@@ -636,6 +654,7 @@ std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match
             request->SuspendRequest();
             m_Suspended.push_back(request);
             ids.push_back(request->GetId());
+            CountQueued(-1);
         }
         if (firstOnly && !ids.empty())
             break;
@@ -669,6 +688,7 @@ size_t ThreadWorkQueue::ResumeMatching(const RequestMatch& match, bool firstOnly
         VeltaneLockGuard guard(m_SuspendedLock);
         for (Request* request : TakeMatching(m_Suspended, match, firstOnly)) {
             m_RequestQueues[request->GetPriority()].push_back(request);
+            CountQueued(1);
             if (firstOnly)
                 VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Resume Request id:[%u]", request->GetId());
             ++moved;

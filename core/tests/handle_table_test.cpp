@@ -196,6 +196,11 @@ TYPED_TEST(IdTableTest, ChurnKeepsIdsUniqueAndValuesIntact)
             live.erase(it);
         }
         ASSERT_EQ(table.GetCount(), live.size());
+        // Lookups see exactly the live ids, on every level's free and used slots.
+        if (step % 1000 == 0) {
+            for (uint32_t id = 0; id < table.GetCapacity() + 8; ++id)
+                ASSERT_EQ(table.Get(id) != nullptr, live.count(id) == 1) << id;
+        }
     }
 }
 

@@ -51,40 +51,67 @@ TEST(VeltaneLock, AnotherThreadMayRelease)
     lock.Unlock();
 }
 
+// Also with more threads than cores, so that waiters go to sleep and are woken.
 TEST(VeltaneRWLock, ReadersShareAndWritersExclude)
 {
-    VeltaneRWLock lock;
-    std::atomic<int> readersInside{0};
-    std::atomic<int> maxReaders{0};
-    std::atomic<bool> writerInside{false};
-    std::atomic<bool> overlap{false};
-    long value = 0;
+    for (int threadCount : {6, 24}) {
+        SCOPED_TRACE(threadCount);
+        VeltaneRWLock lock;
+        std::atomic<int> readersInside{0};
+        std::atomic<bool> writerInside{false};
+        std::atomic<bool> overlap{false};
+        long value = 0;
 
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 6; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 5000; ++i) {
-                if ((i + t) % 5 == 0) {
-                    VeltaneWriteGuard guard(lock);
-                    if (readersInside.load() != 0 || writerInside.exchange(true))
-                        overlap = true;
-                    ++value;
-                    writerInside = false;
-                } else {
-                    VeltaneReadGuard guard(lock);
-                    int inside = ++readersInside;
-                    if (writerInside.load())
-                        overlap = true;
-                    int seen = maxReaders.load();
-                    while (inside > seen && !maxReaders.compare_exchange_weak(seen, inside)) {}
-                    --readersInside;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 5000; ++i) {
+                    if ((i + t) % 5 == 0) {
+                        VeltaneWriteGuard guard(lock);
+                        if (readersInside.load() != 0 || writerInside.exchange(true))
+                            overlap = true;
+                        ++value;
+                        writerInside = false;
+                    } else {
+                        VeltaneReadGuard guard(lock);
+                        ++readersInside;
+                        if (writerInside.load())
+                            overlap = true;
+                        --readersInside;
+                    }
                 }
-            }
-        });
-    for (auto& thread : threads)
-        thread.join();
-    EXPECT_FALSE(overlap.load());
-    EXPECT_EQ(value, 6L * 1000);
+            });
+        for (auto& thread : threads)
+            thread.join();
+        EXPECT_FALSE(overlap.load());
+        EXPECT_EQ(value, threadCount * 1000L);
+    }
+}
+
+// Many short read-mostly sections on more threads than cores: every sleeper must be
+// woken, whatever the interleaving of releases, entries and sleeps.
+TEST(VeltaneRWLock, NoSleeperIsLeftBehindUnderLongContention)
+{
+    VeltaneRWLock lock;
+    long value = 0;
+    auto run = std::async(std::launch::async, [&] {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 12; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < 100000; ++i) {
+                    if ((i + t) % 10 == 0) {
+                        VeltaneWriteGuard guard(lock);
+                        ++value;
+                    } else {
+                        VeltaneReadGuard guard(lock);
+                    }
+                }
+            });
+        for (auto& thread : threads)
+            thread.join();
+    });
+    ASSERT_EQ(run.wait_for(GENEROUS), std::future_status::ready) << "a waiter was never woken";
+    EXPECT_EQ(value, 12L * 10000);
 }
 
 TEST(VeltaneRWLock, WriterWaitsForTheLastReader)

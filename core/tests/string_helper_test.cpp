@@ -1,5 +1,6 @@
 #include "StringHelper.h"
 
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cstdint>
@@ -97,6 +98,25 @@ TEST(StringHelper, IntegerToText)
     EXPECT_EQ(out, "12");
     char buffer[68];
     EXPECT_STREQ(StringHelper::ConvertToString(uint64_t(10), buffer, 2), "1010");
+    EXPECT_EQ(StringHelper::ConvertToString(35, 17), "35"); // outside 2 to 16: radix 10
+}
+
+// Around every power of the radix, against the standard library's digits.
+TEST(StringHelper, IntegerTextAtEveryLength)
+{
+    for (int radix : {2, 3, 7, 8, 10, 16}) {
+        for (uint64_t power = 1; power != 0 && power <= UINT64_MAX / radix; power *= radix) {
+            for (uint64_t value : {power - 1, power, power + 1, power * (radix - 1)}) {
+                char expected[68];
+                *std::to_chars(expected, expected + 67, value, radix).ptr = '\0';
+                ASSERT_EQ(StringHelper::ConvertToString(value, radix), expected) << value << " radix " << radix;
+                if (value <= INT64_MAX && radix == 10) {
+                    ASSERT_EQ(StringHelper::ConvertToString(-static_cast<int64_t>(value), 10),
+                              value == 0 ? "0" : std::string("-") + expected);
+                }
+            }
+        }
+    }
 }
 
 TEST(StringHelper, TextToNumbers)

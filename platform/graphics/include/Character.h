@@ -58,8 +58,10 @@ public:
     Ogre::Entity* GetCompEntityByName(const std::string& component) const;
 
     void Update(float seconds) override;
+    bool NeedsUpdates() const override { return true; }
     uint32_t GetFaceNumber() const override;
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
+    bool BoundsMoveByThemselves() const override { return true; }
 
 private:
     struct Shown {

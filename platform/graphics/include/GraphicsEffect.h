@@ -54,6 +54,7 @@ public:
     bool SaveResource();
 
     void Update(float seconds) override;
+    bool NeedsUpdates() const override { return true; }
     bool GetTextureSize(uint32_t& width, uint32_t& height) const override;
 
 protected:

@@ -18,6 +18,7 @@ class SceneNode;
 namespace ns_zarn {
 
 class GraphicsScene;
+class ObjectBoundsTable;
 
 // A scene object of the graphics root, named by id: a scene node with what hangs
 // on it, the views it shows in (mask and owning window) and the switches the
@@ -76,8 +77,10 @@ public:
     virtual bool GetTextureSize(uint32_t& width, uint32_t& height) const;
     // Markers keep their height when placed on the ground (lights, cameras).
     virtual bool KeepsHeightWhenPlaced() const { return false; }
-    // Advances what moves by itself (animations, effects).
+    // Advances what moves by itself (animations, effects); only kinds that answer
+    // NeedsUpdates are advanced.
     virtual void Update(float seconds);
+    virtual bool NeedsUpdates() const { return false; }
     // A copy under a new id in the same scene, with the same transform, switches and
     // kind's settings; null for kinds that are not copied (the gizmo's handles).
     virtual std::unique_ptr<GraphicsObject> Clone(uint32_t id) const;
@@ -85,6 +88,11 @@ public:
     // Inside the library: the node, and whether the window being drawn may show it.
     Ogre::SceneNode* GetNode() const { return m_Node; }
     void SetShownInWindow(bool shown);
+    // Kinds whose bounds change without the object being moved (animated ones).
+    virtual bool BoundsMoveByThemselves() const { return false; }
+    // The object's entry in the picking table, told of moves and visibility.
+    void JoinBoundsTable(ObjectBoundsTable* table, size_t slot);
+    size_t GetBoundsSlot() const { return m_BoundsSlot; }
 
 protected:
     GraphicsObject(GraphicsScene& scene, uint32_t id, ENUM_OBJECT_TYPE type, uint32_t mask, uint32_t owner,
@@ -99,6 +107,8 @@ protected:
     // switch parts on and off answer here and call RefreshVisibility on a change.
     virtual bool IsMovableShown(const Ogre::MovableObject*) const { return true; }
     void RefreshVisibility();
+    // Kinds call it when their shape changed size or place.
+    void BoundsChanged();
     // Destroys every movable hung on the object (to build it anew).
     void DestroyMovables();
     // Gives a copy this object's transform, visibility, switches and info text.
@@ -126,6 +136,8 @@ private:
     bool m_RuntimePhysics = false;
     bool m_PhysicsDisabled = false;
     std::string m_Info;
+    ObjectBoundsTable* m_BoundsTable = nullptr;
+    size_t m_BoundsSlot = 0;
 };
 
 } // namespace ns_zarn

@@ -70,6 +70,7 @@ public:
     bool ReloadTemplate();
 
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
+    bool BoundsMoveByThemselves() const override { return true; }
 
 private:
     struct Part {

@@ -32,6 +32,7 @@ bool BillboardEffect::SetSize(float width, float height)
     m_Width = width;
     m_Height = height;
     m_Board->getBillboard(0)->setDimensions(width, height);
+    BoundsChanged();
     return true;
 }
 

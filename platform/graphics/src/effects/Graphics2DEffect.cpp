@@ -28,6 +28,7 @@ void Graphics2DEffect::ShowRegion(float u0, float v0, float u1, float v1)
     m_Shape->begin(GetMaterialName(), Ogre::RenderOperation::OT_TRIANGLE_LIST);
     BuildShape(*m_Shape, u0, v0, u1, v1);
     m_Shape->end();
+    BoundsChanged();
 }
 
 } // namespace ns_zarn

@@ -50,6 +50,7 @@ std::vector<Vector3> AirWall::GetPoints() const
 void AirWall::Draw()
 {
     m_Panels->clear();
+    BoundsChanged();
     if (m_Points.empty())
         return;
     m_Panels->begin(SceneMaterials::MARKER, Ogre::RenderOperation::OT_TRIANGLE_LIST);

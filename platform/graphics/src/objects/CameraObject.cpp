@@ -146,6 +146,7 @@ void CameraObject::DrawViewVolume()
             m_ViewVolume->colour(1.0f, 1.0f, 0.4f);
         }
     m_ViewVolume->end();
+    BoundsChanged();
 }
 
 std::unique_ptr<GraphicsObject> CameraObject::Clone(uint32_t id) const

@@ -28,6 +28,7 @@ bool CollisionTrigger::SetSize(const Vector3& size)
     }
     m_Size = size;
     m_ShapeNode->setScale(size.x, size.y, size.z);
+    BoundsChanged();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
+#include "ObjectBoundsTable.h"
 #include "OgreConversions.h"
 
 #include <OGRE/OgreCamera.h>
@@ -56,6 +57,7 @@ void GraphicsObject::DestroyMovables()
             DestroyMovable(m_Scene->GetManager(), movable);
     }
     m_Movables.clear();
+    BoundsChanged();
 }
 
 void GraphicsObject::Attach(Ogre::MovableObject* movable, Ogre::SceneNode* node)
@@ -65,11 +67,25 @@ void GraphicsObject::Attach(Ogre::MovableObject* movable, Ogre::SceneNode* node)
     movable->setVisible(m_Visible && m_ShownInWindow && IsMovableShown(movable));
     (node != nullptr ? node : m_Node)->attachObject(movable);
     m_Movables.push_back(movable);
+    BoundsChanged();
+}
+
+void GraphicsObject::JoinBoundsTable(ObjectBoundsTable* table, size_t slot)
+{
+    m_BoundsTable = table;
+    m_BoundsSlot = slot;
+}
+
+void GraphicsObject::BoundsChanged()
+{
+    if (m_BoundsTable != nullptr)
+        m_BoundsTable->MarkMoved(m_BoundsSlot);
 }
 
 void GraphicsObject::SetPosition(const Vector3& position)
 {
     m_Node->setPosition(ToOgre(position));
+    BoundsChanged();
 }
 
 Vector3 GraphicsObject::GetPosition() const
@@ -87,6 +103,7 @@ void GraphicsObject::SetOrientation(const Quaternion& orientation)
     value.normalise();
     m_Node->setOrientation(value);
     m_RotationSet = false;
+    BoundsChanged();
 }
 
 Quaternion GraphicsObject::GetOrientation() const
@@ -122,6 +139,7 @@ bool GraphicsObject::SetScale(float scale)
     }
     m_Scale = scale;
     m_Node->setScale(scale, scale, scale);
+    BoundsChanged();
     return true;
 }
 
@@ -148,6 +166,8 @@ Vector3 GraphicsObject::GetSize() const
 void GraphicsObject::SetVisiable(bool visible)
 {
     m_Visible = visible;
+    if (m_BoundsTable != nullptr)
+        m_BoundsTable->SetShown(m_BoundsSlot, visible);
     RefreshVisibility();
 }
 
@@ -188,6 +208,7 @@ void GraphicsObject::CopyCommonStateTo(GraphicsObject& copy) const
 {
     copy.m_Node->setPosition(m_Node->getPosition());
     copy.m_Node->setOrientation(m_Node->getOrientation());
+    copy.BoundsChanged();
     copy.m_Rotation = m_Rotation;
     copy.m_RotationSet = m_RotationSet;
     copy.SetScale(m_Scale);

@@ -21,6 +21,9 @@ GraphicsObject* ObjectRegistry::Add(std::unique_ptr<GraphicsObject> object)
     GraphicsObject* added = object.get();
     if (added->GetOwnerWindow() != GRAPHICS_NONE_ID)
         m_Owned.push_back(added);
+    if (added->NeedsUpdates())
+        m_Moving.push_back(added);
+    m_Bounds.Add(*added);
     m_Objects[added->GetId()] = std::move(object);
     return added;
 }
@@ -37,19 +40,23 @@ bool ObjectRegistry::Remove(uint32_t id)
     if (found == m_Objects.end())
         return false;
     m_Owned.erase(std::remove(m_Owned.begin(), m_Owned.end(), found->second.get()), m_Owned.end());
+    m_Moving.erase(std::remove(m_Moving.begin(), m_Moving.end(), found->second.get()), m_Moving.end());
+    m_Bounds.Remove(found->second->GetBoundsSlot());
     m_Objects.erase(found);
     return true;
 }
 
 void ObjectRegistry::Update(float seconds)
 {
-    for (const auto& entry : m_Objects)
-        entry.second->Update(seconds);
+    for (GraphicsObject* object : m_Moving)
+        object->Update(seconds);
 }
 
 void ObjectRegistry::Clear()
 {
     m_Owned.clear();
+    m_Moving.clear();
+    m_Bounds.Clear();
     m_Objects.clear();
     m_UnownedHidden = false;
 }
@@ -59,12 +66,6 @@ bool ObjectRegistry::OwnerRuleAllows(const RenderWindow& window, const GraphicsO
     if (object.GetOwnerWindow() != GRAPHICS_NONE_ID)
         return object.GetOwnerWindow() == window.GetId();
     return !window.IsPreview() || (object.GetVisibilityMask() & ordinaryMasks) == 0;
-}
-
-bool ObjectRegistry::WindowShows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks)
-{
-    return object.GetVisiable() && (object.GetVisibilityMask() & window.GetMask()) != 0 &&
-           OwnerRuleAllows(window, object, ordinaryMasks);
 }
 
 void ObjectRegistry::PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks)

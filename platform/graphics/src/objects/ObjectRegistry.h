@@ -1,6 +1,8 @@
 // ObjectRegistry: the scene objects by id.
 #pragma once
 
+#include "ObjectBoundsTable.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,23 +36,25 @@ public:
     bool Remove(uint32_t id);
     void Clear();
 
-    // Advances every object by the seconds.
+    // Advances every object that moves by itself by the seconds.
     void Update(float seconds);
 
     // Every object, in id order.
     const std::map<uint32_t, std::unique_ptr<GraphicsObject>>& GetAll() const { return m_Objects; }
+    // The compact table picking runs over.
+    ObjectBoundsTable& GetBoundsTable() { return m_Bounds; }
 
     // Shows and hides objects for the window about to be drawn; ordinaryMasks joins
     // the masks of every ordinary window.
     void PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks);
     // The owner rule alone: whether the window may show the object at all.
     static bool OwnerRuleAllows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks);
-    // Whether the window shows the object: shown, masks sharing a bit, owner rule.
-    static bool WindowShows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks);
 
 private:
     std::map<uint32_t, std::unique_ptr<GraphicsObject>> m_Objects;
+    ObjectBoundsTable m_Bounds;
     std::vector<GraphicsObject*> m_Owned;
+    std::vector<GraphicsObject*> m_Moving;
     bool m_UnownedHidden = false;
     uint32_t m_NextId = 1;
 };

@@ -19,6 +19,7 @@
 #include "PluginLocator.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
+#include "RootExitGuard.h"
 #include "SelectionBand.h"
 #include "SelectionSet.h"
 #include "ShaderManager.h"
@@ -71,11 +72,13 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
         else
             m_ShaderManager->LoadShaderPlugin(plugin);
     }
+    RootExitGuard::Watch(*this);
     return true;
 }
 
 void GraphicsRoot::ShutDown()
 {
+    RootExitGuard::Forget(*this);
     if (m_Ogre->IsStarted())
         for (const auto& adapter : m_FrameListeners)
             m_Ogre->GetRoot()->removeFrameListener(adapter.get());

@@ -3,12 +3,10 @@
 
 #include "AxisGizmo.h"
 #include "GraphicsObject.h"
-#include "ObjectRegistry.h"
+#include "ObjectBoundsTable.h"
 #include "OgreConversions.h"
 #include "RenderWindow.h"
 #include "ScreenProjection.h"
-
-#include <OGRE/OgreAxisAlignedBox.h>
 
 #include <algorithm>
 #include <limits>
@@ -27,15 +25,34 @@ float DistanceToSegment(const Ogre::Vector2& point, const Ogre::Vector2& a, cons
     return (a + along * t).distance(point);
 }
 
-bool Bounds(const GraphicsObject& object, Ogre::AxisAlignedBox& box)
+// Where the ray enters the box (slab test with the inverse direction), or a
+// negative number when it misses.
+float Entry(const float origin[3], const float inverse[3], const float low[3], const float high[3])
 {
-    Vector3 low, high;
-    if (!object.GetWorldBounds(low, high))
-        return false;
-    box.setExtents(ToOgre(low), ToOgre(high));
-    return true;
+    float near = 0.0f, far = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        float t0 = (low[axis] - origin[axis]) * inverse[axis];
+        float t1 = (high[axis] - origin[axis]) * inverse[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far)
+            return -1.0f;
+    }
+    return near;
 }
 } // namespace
+
+template <typename Entry>
+bool ObjectPicker::Shows(const Entry& entry) const
+{
+    if (!entry.shown || (entry.mask & m_Window.GetMask()) == 0)
+        return false;
+    if (entry.owner != GRAPHICS_NONE_ID)
+        return entry.owner == m_Window.GetId();
+    return !m_Window.IsPreview() || (entry.mask & m_OrdinaryMasks) == 0;
+}
 
 uint32_t ObjectPicker::PickHandle(int x, int y, const AxisGizmo& gizmo) const
 {
@@ -44,18 +61,18 @@ uint32_t ObjectPicker::PickHandle(int x, int y, const AxisGizmo& gizmo) const
     const Ogre::Vector2 cursor{float(x), float(y)};
     uint32_t nearest = GRAPHICS_PICK_NOTHING;
     float nearestDistance = HANDLE_REACH;
-    for (uint32_t handle : gizmo.GetHandles()) {
-        const GraphicsObject* object = m_Objects.Find(handle);
-        if (!ObjectRegistry::WindowShows(m_Window, *object, m_OrdinaryMasks))
+    for (const ObjectBoundsTable::Entry& entry : m_Bounds.GetEntries()) {
+        if (!entry.handle || !Shows(entry))
             continue;
-        const Ogre::Vector3 start = ToOgre(object->GetPosition());
-        const Ogre::Vector3 end = start + ToOgre(gizmo.AxisOf(handle)) * object->GetScale();
+        const GraphicsObject& handle = *entry.object;
+        const Ogre::Vector3 start = ToOgre(handle.GetPosition());
+        const Ogre::Vector3 end = start + ToOgre(gizmo.AxisOf(entry.id)) * handle.GetScale();
         Ogre::Vector2 a, b;
         if (!projection.ToPixel(start, a) || !projection.ToPixel(end, b))
             continue;
         const float distance = DistanceToSegment(cursor, a, b);
         if (distance <= nearestDistance) {
-            nearest = handle;
+            nearest = entry.id;
             nearestDistance = distance;
         }
     }
@@ -70,18 +87,18 @@ uint32_t ObjectPicker::Pick(int x, int y, const AxisGizmo& gizmo) const
             return handle;
     }
     const Ogre::Ray ray = ScreenProjection(m_Window).RayThrough(float(x), float(y));
+    const Ogre::Vector3 direction = ray.getDirection();
+    const float origin[3] = {ray.getOrigin().x, ray.getOrigin().y, ray.getOrigin().z};
+    const float inverse[3] = {1.0f / direction.x, 1.0f / direction.y, 1.0f / direction.z};
     uint32_t nearest = GRAPHICS_PICK_NOTHING;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const auto& entry : m_Objects.GetAll()) {
-        const GraphicsObject& object = *entry.second;
-        Ogre::AxisAlignedBox box;
-        if (object.GetType() == OBJECT_TYPE_AXIS || !ObjectRegistry::WindowShows(m_Window, object, m_OrdinaryMasks) ||
-            !Bounds(object, box))
+    for (ObjectBoundsTable::Entry& entry : m_Bounds.GetEntries()) {
+        if (entry.handle || !Shows(entry) || !ObjectBoundsTable::Refresh(entry))
             continue;
-        const std::pair<bool, Ogre::Real> hit = ray.intersects(box);
-        if (hit.first && hit.second < nearestDistance) {
-            nearest = entry.first;
-            nearestDistance = hit.second;
+        const float distance = Entry(origin, inverse, entry.low, entry.high);
+        if (distance >= 0.0f && (distance < nearestDistance || (distance == nearestDistance && entry.id < nearest))) {
+            nearest = entry.id;
+            nearestDistance = distance;
         }
     }
     return nearest;
@@ -93,17 +110,20 @@ std::vector<uint32_t> ObjectPicker::InRectangle(int x0, int y0, int x1, int y1) 
     const float top = float(std::min(y0, y1)), bottom = float(std::max(y0, y1));
     const ScreenProjection projection(m_Window);
     std::vector<uint32_t> inside;
-    for (const auto& entry : m_Objects.GetAll()) {
-        const GraphicsObject& object = *entry.second;
-        if (object.GetType() == OBJECT_TYPE_AXIS || !ObjectRegistry::WindowShows(m_Window, object, m_OrdinaryMasks))
+    for (ObjectBoundsTable::Entry& entry : m_Bounds.GetEntries()) {
+        if (entry.handle || !Shows(entry))
             continue;
-        Ogre::AxisAlignedBox box;
-        const Ogre::Vector3 centre = Bounds(object, box) ? box.getCenter() : ToOgre(object.GetPosition());
+        const Ogre::Vector3 centre =
+            ObjectBoundsTable::Refresh(entry)
+                ? Ogre::Vector3((entry.low[0] + entry.high[0]) * 0.5f, (entry.low[1] + entry.high[1]) * 0.5f,
+                                (entry.low[2] + entry.high[2]) * 0.5f)
+                : ToOgre(entry.object->GetPosition());
         Ogre::Vector2 pixel;
         if (projection.ToPixel(centre, pixel) && pixel.x >= left && pixel.x <= right && pixel.y >= top &&
             pixel.y <= bottom)
-            inside.push_back(entry.first);
+            inside.push_back(entry.id);
     }
+    std::sort(inside.begin(), inside.end());
     return inside;
 }
 

@@ -7,15 +7,15 @@
 namespace ns_zarn {
 
 class AxisGizmo;
-class ObjectRegistry;
+class ObjectBoundsTable;
 class RenderWindow;
 
 // Finds objects under a pixel or inside a rectangle of a window, among the objects
-// that window shows. Bounds are the objects' world boxes.
+// that window shows, by their world bounds. One pass over the compact bounds table.
 class ObjectPicker {
 public:
-    ObjectPicker(const ObjectRegistry& objects, const RenderWindow& window, uint32_t ordinaryMasks)
-        : m_Objects(objects), m_Window(window), m_OrdinaryMasks(ordinaryMasks)
+    ObjectPicker(ObjectBoundsTable& bounds, const RenderWindow& window, uint32_t ordinaryMasks)
+        : m_Bounds(bounds), m_Window(window), m_OrdinaryMasks(ordinaryMasks)
     {
     }
 
@@ -28,8 +28,11 @@ public:
 
 private:
     uint32_t PickHandle(int x, int y, const AxisGizmo& gizmo) const;
+    // Whether the window shows the object of an entry (mask, owner rule, shown).
+    template <typename Entry>
+    bool Shows(const Entry& entry) const;
 
-    const ObjectRegistry& m_Objects;
+    ObjectBoundsTable& m_Bounds;
     const RenderWindow& m_Window;
     uint32_t m_OrdinaryMasks;
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,21 @@ TEST(GraphicsRootLifecycle, StartsStopsAndStartsAgain)
     ASSERT_TRUE(root.Init("again", 1, 64, 48, false, false));
     const uint32_t window = root.CreateRenderWindow("2", VISIABLE_MASK_ALL);
     EXPECT_TRUE(root.RenderOneFrame(window));
+}
+
+// A root left running in a static is shut down at exit before OGRE's plug-ins
+// take their own statics down (their shut-down would touch them otherwise).
+TEST(GraphicsRootLifecycleDeathTest, ARootLeftRunningInAStaticEndsTheProgramCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static GraphicsRoot root;
+            if (!root.Init("exit", 1, 64, 48, false, false))
+                std::_Exit(2);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RootWindows, IdsStartAtOneAndUnknownIdsAreHarmless)

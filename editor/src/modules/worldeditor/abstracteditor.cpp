@@ -1,0 +1,118 @@
+// The editor view base: render window, redraws and the camera's mouse handling.
+#include "abstracteditor.h"
+
+#include "GraphicsRoot.h"
+#include "singleinstancecreator.h"
+
+#include <QDebug>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+namespace ns_zarn {
+
+struct AbstractEditorPrivate {
+    GraphicsRoot* m_GraphicsRoot = SingleInstanceCreator::creatorInstance()->graphicsRoot();
+    unsigned int m_RenderWindowId = GRAPHICS_NONE_ID;
+    QPoint m_LastMouse;
+    bool m_Rotating = false;
+    // Whether the next paint renders a new frame.
+    bool m_RedrawAsked = true;
+};
+
+AbstractEditor::AbstractEditor(QWidget* parent)
+    : QWidget(parent, Qt::MSWindowsOwnDC), m_Private(std::make_unique<AbstractEditorPrivate>())
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoFillBackground(false);
+}
+
+AbstractEditor::~AbstractEditor()
+{
+    qDebug() << "deleting renderwindow id" << m_Private->m_RenderWindowId;
+}
+
+GraphicsRoot* AbstractEditor::graphicsRoot() const
+{
+    return m_Private->m_GraphicsRoot;
+}
+
+unsigned int AbstractEditor::renderWindowId() const
+{
+    return m_Private->m_RenderWindowId;
+}
+
+void AbstractEditor::setRenderWindowId(unsigned int id)
+{
+    m_Private->m_RenderWindowId = id;
+    qDebug() << "the render WindowId is" << id;
+}
+
+void AbstractEditor::update()
+{
+    m_Private->m_RedrawAsked = true;
+    QWidget::update();
+}
+
+void AbstractEditor::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_Private->m_Rotating = true;
+    m_Private->m_LastMouse = event->pos();
+}
+
+void AbstractEditor::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_Private->m_Rotating)
+        return;
+    const QPoint step = event->pos() - m_Private->m_LastMouse;
+    m_Private->m_LastMouse = event->pos();
+    graphicsRoot()->RotateCamera(2.0f * step.x(), 2.0f * step.y(), renderWindowId(), true);
+    update();
+}
+
+void AbstractEditor::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_Private->m_Rotating = false;
+}
+
+void AbstractEditor::wheelEvent(QWheelEvent* event)
+{
+    graphicsRoot()->ZoomCamera(0.5f * event->angleDelta().y(), renderWindowId(), true);
+    update();
+}
+
+void AbstractEditor::paintEvent(QPaintEvent*)
+{
+    GraphicsRoot* root = graphicsRoot();
+    const QImage lastFrame = root->GetFrameImage(renderWindowId());
+    if (m_Private->m_RedrawAsked || lastFrame.isNull()) {
+        m_Private->m_RedrawAsked = false;
+        root->RenderOneFrame(renderWindowId());
+        return;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, lastFrame);
+}
+
+void AbstractEditor::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!event->isAccepted())
+        return;
+    graphicsRoot()->Resize(x(), y(), event->size().width(), event->size().height(), renderWindowId());
+    update();
+}
+
+void AbstractEditor::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+} // namespace ns_zarn

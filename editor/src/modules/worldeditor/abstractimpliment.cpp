@@ -1,0 +1,50 @@
+// The current scene of the world editor.
+#include "abstractimpliment.h"
+
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "worldeditorobjectids.h"
+
+#include <QDebug>
+
+namespace ns_zarn {
+
+unsigned int AbstractImpliment::s_CurrentSceneId = worldobject::NONE;
+unsigned int AbstractImpliment::s_CurrentSphereId = worldobject::NONE;
+IObject* AbstractImpliment::s_SceneObject = nullptr;
+
+void AbstractImpliment::setCurrentSceneID(unsigned int id)
+{
+    qDebug() << "set current scene ID is" << id;
+    s_CurrentSceneId = id;
+    s_CurrentSphereId = worldobject::NONE;
+    s_SceneObject = nullptr;
+    if (id == worldobject::NONE)
+        return;
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    s_SceneObject = engine != nullptr ? engine->GetIObjectPtr(id) : nullptr;
+    if (s_SceneObject == nullptr) {
+        qDebug() << "no scene object has the id" << id;
+        return;
+    }
+    if (s_SceneObject->HaveProperty(worldobject::SCENE_SPHERE))
+        s_CurrentSphereId = (*s_SceneObject)[worldobject::SCENE_SPHERE].AsUint32();
+    qDebug() << "set current sphere ID is" << s_CurrentSphereId;
+}
+
+unsigned int AbstractImpliment::currentSceneID()
+{
+    return s_CurrentSceneId;
+}
+
+unsigned int AbstractImpliment::currentSphereID()
+{
+    return s_CurrentSphereId;
+}
+
+IObject* AbstractImpliment::currentSceneObject()
+{
+    return s_SceneObject;
+}
+
+} // namespace ns_zarn

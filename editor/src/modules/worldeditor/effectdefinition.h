@@ -1,0 +1,28 @@
+// The numbers of a 2D effect as its definition object stores them, and the graphics object made from them.
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace ns_zarn {
+
+class GraphicsRoot;
+class IObject;
+
+// The six number texts of properties 5210 to 5215 in property order: texture offset
+// (u, v), texture extent (u, v), the shape's two sizes. A property the object lacks
+// reads as an empty text.
+QStringList effectNumberTexts(const IObject& definition);
+
+// The six numbers in the order the effect adders take them: the two sizes (5214,
+// 5215), then 5210 to 5213. A text that is no number gives 0.
+std::array<float, 6> effectAdderNumbers(const QStringList& texts);
+
+// Adds the 2D effect of a kind (11 cylinder, 12 board, 13 billboard) from an effect
+// resource; all bits set for any other kind or when the library refuses it.
+uint32_t addEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId, const std::array<float, 6>& numbers,
+                         uint32_t mask, uint32_t renderWindow);
+
+} // namespace ns_zarn

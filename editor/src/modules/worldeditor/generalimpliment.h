@@ -1,0 +1,195 @@
+// The part of the world editor that every scene has: its entities, their registry and the recording of their edits.
+#pragma once
+
+#include "ObjectEngineTypes.h"
+#include "Vector3.h"
+#include "abstractimpliment.h"
+#include "entityobjectmap.h"
+#include "worldeditortype.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace ns_zarn {
+
+class GraphicsRoot;
+class IObject;
+class VeltaneObjectProperty;
+class WorldEditor;
+
+// The kinds of resource item the resource browser drops into the view.
+enum DROP_RESOURCE_TYPE : quint32 {
+    DROP_PARTICLE_SYSTEM = 7,
+    DROP_CYLINDER_EFFECT = 8,
+    DROP_BOARD_EFFECT = 9,
+    DROP_BILLBOARD_EFFECT = 10,
+    DROP_CHARACTER = 11,
+    DROP_MODEL = 12,
+};
+
+// Every placed entity exists twice: as a graphics object (graphics id) and as a
+// scene-entity object of the object engine (object id) listed in the scene object's
+// property 2005. The entity map joins the two: the common map for the scene, the
+// battle map while a battle is edited. The view (WorldEditor) owns this object,
+// forwards its requests here and reads the input state directly. GUI thread only.
+class GeneralImpliment : public QObject, public AbstractImpliment {
+    Q_OBJECT
+    friend class WorldEditor;
+
+    // The kinds of resource item the resource browser drops into the view.
+    enum DROP_RESOURCE_TYPE : quint32 {
+        DROP_PARTICLE_SYSTEM = 7,
+        DROP_CYLINDER_EFFECT = 8,
+        DROP_BOARD_EFFECT = 9,
+        DROP_BILLBOARD_EFFECT = 10,
+        DROP_CHARACTER = 11,
+        DROP_MODEL = 12,
+    };
+
+public:
+    explicit GeneralImpliment(WorldEditor* pEditor);
+    ~GeneralImpliment() override;
+
+    QUuid implimentUuid() const override;
+
+    // The scene's life.
+    void resetParameters();
+    void initScene(quint32 sceneId);
+    void clearScene();
+    void clearSelectedInEntityManager();
+    void loadCommonConfig();
+
+    // Loading the scene's entities.
+    void loadEntities();
+    void loadEntityByObjectID(quint32 objectId);
+    void loadWayPoints();
+
+    // Placing entities dragged in from the resource browser.
+    void dropEntityToEditorByResourceID(quint32 photoGroupId, int x, int y);
+    void addMeshEntityByGroup(quint32 groupId, const QString& name, int x, int y);
+    quint32 addCharacter(quint32 resourceId);
+    quint32 add2DEffect(quint32 resourceId, quint32 resourceType, bool loading);
+    quint32 addParticleSystem(quint32 resourceId, bool loading);
+    void placeDraggedEntity(quint32 entityId, quint32 resourceType);
+    void addEntityToObjectBase(quint32 resourceId, quint32 entityId, const QString& name);
+    void addCharacterToObjectBase(quint32 entityId, quint32 resourceId);
+    void add2DEffectToObjectBase(quint32 entityId, quint32 resourceId, const QString& name, quint32 resourceType,
+                                 QList<QString>* params);
+    void addParticleSystemToObjectBase(quint32 entityId, quint32 resourceId, const QString& name);
+
+    // Air walls, built click by click.
+    void setBuildAirWallStatus(bool build);
+    void addAirWallToObjectBase();
+    void recordRedoUndoData(int x, int y);
+    void undoAirWallPoint();
+    void redoAirWallPoint(QVariant* data);
+
+    // The selection.
+    void appendSelectedEntities(const QList<quint32>& entityIds);
+
+    // Undo and redo reaching the view.
+    void resetEditorUIRefreshParameters();
+    void addEntityByRedoUndoOperation(const QList<quint32>& objectIds);
+    void addEntityToBattleByRedoUndoOperation(const QList<quint32>& objectIds);
+    void deleteEntityByRedoUndoOperation(const QList<quint32>& objectIds);
+    void deleteEntityFromBattleByRedoUndoOperation(const QList<quint32>& objectIds);
+    void clearArrayCompleteByRedoUndoOperation(quint32 objectId, ENUM_OBJECT_PROPERTY property,
+                                               const VeltaneObjectProperty* cleared);
+    void insertArrayCompleteByRedoUndoOperation(quint32 objectId, ENUM_OBJECT_PROPERTY property);
+    // The graphics id of an object of the entity map in use, all bits set when none.
+    quint32 getEntityIdByObjectId(quint32 objectId) const;
+    void reshowSelectionAxis(quint32 entityId);
+
+    // Read by the view, the panels' forwarders and tests.
+    WORLD_EDITOR_TYPE editorType() const { return m_eEditorType; }
+    const EntityObjectMap& entityObjects() const { return m_hashEntityObject; }
+    const EntityObjectMap& battleEntityObjects() const { return m_hashBattleEntityObject; }
+    const QHash<quint32, quint32>& entityResources() const { return m_hashResource; }
+    const QList<quint32>& selectedEntities() const { return m_lstSelectedEntities; }
+    const QList<Vector3>& airWallPoints() const { return m_lstAirWallPoints; }
+    quint32 currentCameraId() const { return m_nCurrentCameraID; }
+    quint32 dragEntityId() const { return m_nDragEntityID; }
+    quint32 airWallId() const { return m_nAirWallID; }
+    bool isDraggingEntity() const { return m_bDraggingEntity; }
+    bool isBuildingAirWall() const { return m_bBuildingAirWall; }
+    bool isBattleEditing() const { return m_bBattleEditing; }
+    bool isShiftKeyPressed() const { return m_bShiftKeyPressed; }
+    bool isCtrlKeyPressed() const { return m_bCtrlKeyPressed; }
+    bool isAltKeyPressed() const { return m_bAltKeyPressed; }
+    bool isCollisionEnabled() const { return m_bEnableCollision; }
+
+private:
+    GraphicsRoot* graphicsRoot() const;
+    // The battle map while a battle is edited, the common map otherwise.
+    EntityObjectMap& entityMap();
+    const EntityObjectMap& entityMap() const;
+    // The sphere that an edit of the scene or of the battle being edited records into.
+    quint32 editSphere() const;
+    // After an edit that made or deleted entities: the first one since the last reset
+    // makes the sphere the current edit sphere.
+    void refreshEditSphere(quint32 sphere);
+    // Appends the object to the current scene's entity list (2005, made when missing).
+    void appendToSceneEntities(quint32 objectId);
+    // A new entity object of the class (party 1, class defaults) for a graphics object,
+    // written in one package of the scene's sphere: `write` sets its properties, then
+    // it joins the scene's list; the entity is mapped to it and announced by name.
+    quint32 writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
+                              const std::function<void(IObject&)>& write);
+    // The graphics object's position and orientation into 2012 and 4007.
+    void writeEntityTransform(IObject& object, quint32 entityId);
+    // The object of a dropped particle system, named after its definition; none
+    // without a definition.
+    void placeParticleSystem(quint32 entityId, quint32 resourceId);
+    // Moves and turns a graphics object as an entity object stores it (what the object
+    // lacks stays as the graphics library made it).
+    void placeFromObject(quint32 entityId, const IObject& object);
+    // Takes an entity out of the selection and the graphics selection.
+    void unselectEntity(quint32 entityId);
+    // The graphics object of one entity object of a loaded scene, all bits set when the
+    // kind builds none.
+    quint32 buildEntity(IObject& object, quint32 kind);
+    quint32 buildMesh(IObject& object);
+    quint32 buildLight(const IObject& object);
+    quint32 buildCamera(const IObject& object);
+    quint32 buildAirWall(const IObject& object);
+    // The graphics objects of a group's way points, announced with loadWayPoints.
+    void buildWayPointGroup(quint32 groupId, IObject& group);
+
+    WorldEditor* m_pWorldEditor;
+    WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
+    quint32 m_nDragEntityID = EntityObjectMap::NONE;
+    quint32 m_nAxisEntityID = EntityObjectMap::NONE;
+    QList<quint32> m_lstSelectedEntities;
+    QPoint m_ptMousePress;
+    QPoint m_ptLastMouse;
+    quint32 m_nCurrentCameraID = EntityObjectMap::NONE;
+    quint32 m_nAirWallID = EntityObjectMap::NONE;
+    quint32 m_nCurrentBattleID = EntityObjectMap::NONE;
+    quint32 m_nDragResourceType = EntityObjectMap::NONE;
+    QHash<quint32, quint32> m_hashResource;
+    EntityObjectMap m_hashEntityObject;
+    QList<Vector3> m_lstAirWallPoints;
+    EntityObjectMap m_hashBattleEntityObject;
+    QList<QString> m_lstEffectDropParams;
+    bool m_bShiftKeyPressed = false;
+    bool m_bCtrlKeyPressed = false;
+    bool m_bAltKeyPressed = false;
+    bool m_bRightButtonPressed = false;
+    bool m_bLeftButtonPressed = false;
+    bool m_bBoxSelecting = false;
+    bool m_bCtrlSelect = false;
+    bool m_bDraggingEntity = false;
+    bool m_bEnableCollision = false;
+    bool m_bSaveOnClose = false;
+    bool m_bBuildingAirWall = false;
+    bool m_bBattleEditing = false;
+    bool m_bRefreshEditSphere = true;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,204 @@
+// The resource preview view.
+#include "previewentitywidget.h"
+
+#include "Character.h"
+#include "GraphicsEffect.h"
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "ResourceManager.h"
+#include "VeltaneObjectEngine.h"
+#include "effectdefinition.h"
+#include "messagehandler.h"
+#include "worldeditorobjectids.h"
+
+#include <QDebug>
+#include <QTimerEvent>
+
+namespace ns_zarn {
+
+namespace {
+constexpr int TURNING_INTERVAL_MS = 200;
+constexpr uint32_t PHOTO_GROUP_TYPE = 12;
+const Color PREVIEW_BACKGROUND(0.1f, 0.2f, 0.3f, 1.0f);
+} // namespace
+
+struct PreviewEntityWidgetPrivate {
+    int m_TimerId = -1;
+    unsigned int m_ShownObject = worldobject::NONE;
+    unsigned int m_LastModelGroup = worldobject::NONE;
+    float m_TurningStep = 0.2f;
+    bool m_PreviewEnabled = false;
+};
+
+PreviewEntityWidget::PreviewEntityWidget(QWidget* parent)
+    : AbstractEditor(parent), m_Private(std::make_unique<PreviewEntityWidgetPrivate>())
+{
+    MessageHandler* bus = MessageHandler::getInstance();
+    connect(bus, &MessageHandler::resourceItemSelectChanged, this,
+            [this](unsigned int group, unsigned int type, unsigned int) { changePreviewEntity(group, type); });
+    connect(bus, &MessageHandler::materialCartoonValueChanged, this,
+            &PreviewEntityWidget::preveiwEntityEnableCartoonEffect);
+    connect(bus, &MessageHandler::takeResourcePicture, this, &PreviewEntityWidget::takeResourcePicture);
+    initEditor();
+}
+
+PreviewEntityWidget::~PreviewEntityWidget() = default;
+
+QUuid PreviewEntityWidget::editorUuid() const
+{
+    return QUuid(QStringLiteral("previewEntityeditor"));
+}
+
+void PreviewEntityWidget::initEditor()
+{
+    GraphicsRoot* root = graphicsRoot();
+    const unsigned int window =
+        root->CreateRenderWindow(QString::number(winId()).toStdString(), VISIABLE_MASK_ALL, true, true);
+    setRenderWindowId(window);
+    root->InitialiseResource();
+    root->SetWindowBackground(PREVIEW_BACKGROUND, window);
+    root->SetOverlayEnable(false, window);
+}
+
+unsigned int PreviewEntityWidget::shownObject() const
+{
+    return m_Private->m_ShownObject;
+}
+
+bool PreviewEntityWidget::isTurning() const
+{
+    return m_Private->m_TimerId != -1;
+}
+
+void PreviewEntityWidget::enablePreviewEntity(bool enable)
+{
+    m_Private->m_PreviewEnabled = enable;
+}
+
+void PreviewEntityWidget::removeShownObject()
+{
+    if (m_Private->m_ShownObject == worldobject::NONE)
+        return;
+    graphicsRoot()->RemoveObject(m_Private->m_ShownObject);
+    m_Private->m_ShownObject = worldobject::NONE;
+}
+
+void PreviewEntityWidget::startTurning()
+{
+    if (m_Private->m_TimerId == -1)
+        m_Private->m_TimerId = startTimer(TURNING_INTERVAL_MS, Qt::CoarseTimer);
+}
+
+void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned int nType)
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    if (nResGroupID == resources->InvalidGroupId() || nType != PHOTO_GROUP_TYPE)
+        return;
+    const unsigned int modelGroup = resources->GetModelGroupOfPhotoGroup(nResGroupID);
+    if (modelGroup == resources->InvalidGroupId())
+        return;
+    qDebug() << "load mesh ResourceGroupID and modelID IS" << nResGroupID << modelGroup;
+    resources->LoadResourceByGroup(modelGroup, true, false, 1);
+    qDebug() << "load mesh end" << modelGroup;
+    if (m_Private->m_ShownObject != worldobject::NONE && modelGroup == m_Private->m_LastModelGroup)
+        return;
+    removeShownObject();
+    GraphicsRoot* root = graphicsRoot();
+    const unsigned int shown = root->AddEntityByGroup(modelGroup, VISIABLE_MASK_RESOURCE_PREVIEW, renderWindowId());
+    m_Private->m_ShownObject = shown;
+    root->DisableObjectPhysics(shown);
+    root->SetCastShadow(false, shown);
+    root->SetBakeLightMap(false, shown);
+    root->FitToWindow(shown, renderWindowId());
+    update();
+    m_Private->m_LastModelGroup = modelGroup;
+}
+
+void PreviewEntityWidget::addEntity(const QString& name)
+{
+    removeShownObject();
+    m_Private->m_ShownObject =
+        graphicsRoot()->AddObject(name.toStdString(), 0, 0, 0, VISIABLE_MASK_RESOURCE_PREVIEW, std::string());
+}
+
+void PreviewEntityWidget::addEntity(const QString& name, int, int)
+{
+    graphicsRoot()->AddObject(name.toStdString(), 0, 0, 0, VISIABLE_MASK_RESOURCE_PREVIEW, std::string());
+}
+
+bool PreviewEntityWidget::previewCharacter(unsigned int resourceId)
+{
+    removeShownObject();
+    m_Private->m_ShownObject = graphicsRoot()->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
+    update();
+    return m_Private->m_ShownObject != worldobject::NONE;
+}
+
+bool PreviewEntityWidget::previewAnimationClip(unsigned int resourceId, const QString& clipName)
+{
+    removeShownObject();
+    GraphicsRoot* root = graphicsRoot();
+    m_Private->m_ShownObject = root->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
+    if (m_Private->m_ShownObject == worldobject::NONE)
+        return false;
+    startTurning();
+    if (auto* character = dynamic_cast<Character*>(root->GetGraphicsObject(m_Private->m_ShownObject)))
+        character->ClipPreview(clipName.toStdString(), true);
+    update();
+    return true;
+}
+
+bool PreviewEntityWidget::preview2DEffect(unsigned int objectId, unsigned int type)
+{
+    removeShownObject();
+    GraphicsRoot* root = graphicsRoot();
+    IObject* definition = VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
+    if (definition == nullptr)
+        return false;
+    const unsigned int resourceId = definition->HaveProperty(worldobject::RESOURCE_ID)
+                                        ? (*definition)[worldobject::RESOURCE_ID].AsUint32()
+                                        : worldobject::NONE;
+    m_Private->m_ShownObject =
+        addEffectObject(*root, type, resourceId, effectAdderNumbers(effectNumberTexts(*definition)),
+                        VISIABLE_MASK_SCENE_MARKER, renderWindowId());
+    if (m_Private->m_ShownObject == worldobject::NONE)
+        return false;
+    startTurning();
+    if (auto* effect = dynamic_cast<GraphicsEffect*>(root->GetGraphicsObject(m_Private->m_ShownObject)))
+        effect->PlayEffect();
+    update();
+    return true;
+}
+
+void PreviewEntityWidget::clearPreview()
+{
+    removeShownObject();
+}
+
+void PreviewEntityWidget::preveiwEntityEnableCartoonEffect(unsigned int nMaterialID)
+{
+    graphicsRoot()->BindMaterial(m_Private->m_ShownObject, nMaterialID);
+    update();
+}
+
+void PreviewEntityWidget::takeResourcePicture(unsigned int modResId, unsigned int matResId)
+{
+    graphicsRoot()->TakePicture(modResId, matResId);
+}
+
+void PreviewEntityWidget::stopTimer()
+{
+    if (m_Private->m_TimerId != -1)
+        killTimer(m_Private->m_TimerId);
+    m_Private->m_TimerId = -1;
+}
+
+void PreviewEntityWidget::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_Private->m_TimerId)
+        return;
+    graphicsRoot()->RotateObject(m_Private->m_ShownObject, m_Private->m_TurningStep);
+    update();
+}
+
+} // namespace ns_zarn

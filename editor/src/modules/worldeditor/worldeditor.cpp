@@ -1,0 +1,136 @@
+// The world editor view: its render window and the entity operations it forwards.
+#include "worldeditor.h"
+
+#include "GraphicsRoot.h"
+#include "generalimpliment.h"
+#include "messagehandler.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace ns_zarn {
+
+WorldEditor::WorldEditor(QWidget* parent) : AbstractEditor(parent)
+{
+    m_pGeneralImpliment = std::make_unique<GeneralImpliment>(this);
+    initEditor();
+    graphicsRoot()->SwitchAxisActionMode(AXIS_ACTION_SELECT);
+}
+
+WorldEditor::~WorldEditor()
+{
+    m_pGeneralImpliment.reset(); // before the view's own widgets go
+}
+
+QUuid WorldEditor::editorUuid() const
+{
+    return QUuid(QStringLiteral("worldeditoruuid"));
+}
+
+void WorldEditor::initEditor()
+{
+    GraphicsRoot* root = graphicsRoot();
+    const unsigned int window =
+        root->CreateRenderWindow(QString::number(winId()).toStdString(), VISIABLE_MASK_WORLD_EDITOR, false, false);
+    root->InitialiseResource();
+    root->SetWindowBackground(Color::BLACK, window);
+    setRenderWindowId(window);
+}
+
+void WorldEditor::addEntity(const QString& name, int x, int y)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    GraphicsRoot* root = graphicsRoot();
+    general->m_bDraggingEntity = true;
+    grabMouse();
+    general->m_nDragEntityID =
+        root->AddObject(name.toStdString(), x, y, renderWindowId(), false, VISIABLE_MASK_WORLD_EDITOR, std::string());
+    for (quint32 selected : general->m_lstSelectedEntities)
+        root->ToggleObjectFromSelection(selected);
+    general->m_nAxisEntityID = EntityObjectMap::NONE;
+    update();
+    general->m_lstSelectedEntities.clear();
+}
+
+void WorldEditor::setBuildAirWllStatus(bool bBuild)
+{
+    m_pGeneralImpliment->setBuildAirWallStatus(bBuild);
+}
+
+void WorldEditor::selectAndFocusEntity(unsigned int id)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    GraphicsRoot* root = graphicsRoot();
+    setFocus(Qt::OtherFocusReason);
+    general->m_lstSelectedEntities = {id};
+    general->m_nAxisEntityID = root->ToggleObjectFromSelection(id);
+    root->HideObjectAxis();
+    root->ShowObjectAxis(general->m_nAxisEntityID);
+    root->FocusObject(id, renderWindowId());
+    update();
+}
+
+void WorldEditor::focusSelectEntity()
+{
+    const quint32 host = m_pGeneralImpliment->m_nAxisEntityID;
+    if (host == EntityObjectMap::NONE)
+        return;
+    graphicsRoot()->FocusObject(host, renderWindowId());
+    update();
+}
+
+void WorldEditor::clearSelectedInEntityManager()
+{
+    m_pGeneralImpliment->clearSelectedInEntityManager();
+}
+
+void WorldEditor::rebindMaterial(unsigned int materialId)
+{
+    graphicsRoot()->RebindMaterial(materialId);
+    update();
+}
+
+void WorldEditor::enableCollision(bool on)
+{
+    m_pGeneralImpliment->m_bEnableCollision = on;
+}
+
+void WorldEditor::enableShadowing(bool)
+{
+    // The bake may finish after the view is gone.
+    QPointer<WorldEditor> view(this);
+    graphicsRoot()->BakeLightMap([view](std::vector<unsigned> lightMaps) {
+        if (view != nullptr)
+            view->WriteLightBuffer(std::move(lightMaps));
+    });
+}
+
+void WorldEditor::WriteLightBuffer(std::vector<unsigned int>)
+{
+    Q_EMIT MessageHandler::getInstance()->bakeLightComplete();
+    update();
+}
+
+void WorldEditor::resetCamera()
+{
+    graphicsRoot()->ResetCamera(renderWindowId());
+    update();
+    qDebug() << "worldeditor reset camera" << renderWindowId();
+}
+
+bool WorldEditor::ctrlKeyPressed() const
+{
+    return m_pGeneralImpliment->m_bCtrlKeyPressed;
+}
+
+bool WorldEditor::altKeyPressed() const
+{
+    return m_pGeneralImpliment->m_bAltKeyPressed;
+}
+
+bool WorldEditor::shiftKeyPressed() const
+{
+    return m_pGeneralImpliment->m_bShiftKeyPressed;
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,74 @@
+// The world editor's connections to the signal bus.
+#include "worldeditormessagehandler.h"
+
+#include "messagehandler.h"
+#include "worldeditor.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace ns_zarn {
+
+struct WorldEditorMessageHandlerPrivate {
+    // A view deleted by its parent widget first is skipped.
+    QList<QPointer<AbstractEditor>> m_Editors;
+    WorldEditor* m_WorldEditor = nullptr;
+};
+
+WorldEditorMessageHandler::WorldEditorMessageHandler(QObject* parent)
+    : QObject(parent), m_Private(std::make_unique<WorldEditorMessageHandlerPrivate>())
+{
+}
+
+WorldEditorMessageHandler::~WorldEditorMessageHandler()
+{
+    for (const QPointer<AbstractEditor>& view : qAsConst(m_Private->m_Editors))
+        delete view.data();
+}
+
+void WorldEditorMessageHandler::registerEditor(AbstractEditor* view)
+{
+    m_Private->m_Editors.append(view);
+    if (view->editorUuid() != QUuid(QStringLiteral("worldeditoruuid")))
+        return;
+    m_Private->m_WorldEditor = qobject_cast<WorldEditor*>(view);
+    if (m_Private->m_WorldEditor != nullptr)
+        connectWorldEditorMessages();
+}
+
+void WorldEditorMessageHandler::connectWorldEditorMessages()
+{
+    MessageHandler* bus = MessageHandler::getInstance();
+    WorldEditor* editor = m_Private->m_WorldEditor;
+    connect(bus, &MessageHandler::resetEditorUIRefreshParameters, editor, &WorldEditor::resetEditorUIRefreshParameters);
+    connect(bus, &MessageHandler::clearedScene, editor, &WorldEditor::clearScene);
+    connect(bus, &MessageHandler::currentEditSceneDelete, editor, &WorldEditor::currentSceneDelete);
+    connect(bus, &MessageHandler::sequenceDatarecordUndoComplete, editor, &WorldEditor::sequenceDatarecordUndoComplete);
+    connect(bus, &MessageHandler::sequecenDatarecordRedoComplete, editor, &WorldEditor::sequecenDatarecordRedoComplete);
+    connect(bus, &MessageHandler::setBuildAirWallStatus, editor, &WorldEditor::setBuildAirWllStatus);
+    connect(bus, &MessageHandler::cameraReset, editor, &WorldEditor::resetCamera);
+    connect(bus, &MessageHandler::entityObjectValueChanged, editor, &WorldEditor::entityObjectValueChangedByRedoUndo);
+    connect(bus, &MessageHandler::entityCreateByRedoUndoOperation, editor, &WorldEditor::addEntityByRedoUndoOperation);
+    connect(bus, &MessageHandler::entityDeleteByRedoUndoOperation, editor,
+            &WorldEditor::deleteEntityByRedoUndoOperation);
+    connect(bus, &MessageHandler::clearArrayCompleteByRedoUndoOperation, editor,
+            &WorldEditor::clearArrayCompleteByRedoUndoOperation);
+    connect(bus, &MessageHandler::insertArrayCompleteByRedoUndoOperation, editor,
+            &WorldEditor::insertArrayCompleteByRedoUndoOperation);
+    connect(bus, &MessageHandler::rebindEditorMaterial, editor, &WorldEditor::rebindMaterial);
+    connect(bus, &MessageHandler::dropResourceIntoEditor, editor, &WorldEditor::dropEntityToEditorByResourceID);
+    connect(bus, &MessageHandler::focusOnDoubleClickedSceneEntity, editor, &WorldEditor::selectAndFocusEntity);
+    connect(bus, &MessageHandler::clearSelectedInScene, editor, &WorldEditor::clearSelectedInEntityManager);
+    connect(bus, &MessageHandler::focusSelectEntity, editor, &WorldEditor::focusSelectEntity);
+    connect(bus, &MessageHandler::createIndoorSceneComplete, editor, &WorldEditor::createIndoorSceneComplete);
+    connect(bus, &MessageHandler::signalSceneManagerCurrentItemSceneID, editor, &WorldEditor::loadScene);
+    connect(bus, &MessageHandler::saveProject, editor, &WorldEditor::save);
+    connect(bus, &MessageHandler::closeProject, editor, &WorldEditor::resetEditor);
+    connect(bus, &MessageHandler::enableCollision, editor, &WorldEditor::enableCollision);
+    connect(bus, &MessageHandler::enableShadowing, editor, &WorldEditor::enableShadowing);
+    connect(bus, &MessageHandler::saveCurrentScene, editor, &WorldEditor::save);
+    connect(bus, &MessageHandler::createOutdoorSceneComplete, editor, &WorldEditor::createOutdoorSceneComplete);
+    connect(bus, &MessageHandler::keyEscapeEventTriggered, editor, &WorldEditor::keyEscapeEventTriggered);
+}
+
+} // namespace ns_zarn

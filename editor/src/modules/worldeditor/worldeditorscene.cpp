@@ -1,0 +1,126 @@
+// The world editor's scenes: loading, creating, clearing and saving them.
+#include "worldeditor.h"
+
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "dataspheremanager.h"
+#include "generalimpliment.h"
+#include "messagehandler.h"
+#include "projectmanager.h"
+#include "worldeditorobjectids.h"
+
+#include <QDebug>
+#include <QSettings>
+
+namespace ns_zarn {
+
+namespace {
+const QString INDOOR_EDITOR = QStringLiteral("IndoorEditor");
+const QString OUTDOOR_EDITOR = QStringLiteral("OutdoorEditor");
+const QString LAST_OPEN_SCENE_KEY = QStringLiteral("Project/Scene/LastOpenEditSceneID");
+
+VeltaneObjectEngine* objectEngine()
+{
+    return VeltaneObjectEngine::GetSingletonPtr();
+}
+
+void setCurrentEditSphere(unsigned int sphere)
+{
+    DataSphereManager::getInstance()->setCurrentEditSphere(sphere);
+}
+} // namespace
+
+void WorldEditor::loadScene(unsigned int sceneId)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    if (sceneId == AbstractImpliment::currentSceneID())
+        return;
+    qDebug() << "load scene begin" << sceneId;
+    objectEngine()->DisableDataRecording();
+    clearScene();
+    AbstractImpliment::setCurrentSceneID(sceneId);
+    const unsigned int sphere = AbstractImpliment::currentSphereID();
+    setCurrentEditSphere(sphere);
+    if (const IObject* scene = AbstractImpliment::currentSceneObject();
+        scene != nullptr && scene->HaveProperty(worldobject::SCENE_EDITOR_TYPE)) {
+        const QString editorType = QString::fromStdString((*scene)[worldobject::SCENE_EDITOR_TYPE].AsString());
+        if (editorType == INDOOR_EDITOR)
+            general->m_eEditorType = INDOOR_SCENE_MODE;
+        else if (editorType == OUTDOOR_EDITOR)
+            general->m_eEditorType = OUTDOOR_SCENE_MODE;
+    }
+    general->loadCommonConfig();
+    qDebug() << "load common config end!";
+    general->loadEntities();
+    qDebug() << "load loadEntity end!";
+    // The indoor walls and the outdoor terrain are built by their own implementations.
+    if (general->m_eEditorType == INDOOR_SCENE_MODE || general->m_eEditorType == OUTDOOR_SCENE_MODE)
+        AbstractImpliment::setCurrentSceneID(sceneId);
+    update();
+    Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(general->m_eEditorType,
+                                                                AbstractImpliment::currentSceneID());
+    objectEngine()->EnableDataRecording();
+    setCurrentEditSphere(sphere);
+}
+
+void WorldEditor::clearScene()
+{
+    m_pGeneralImpliment->clearScene();
+    m_pGeneralImpliment->resetParameters();
+    qDebug() << "world editor parameters resetting end.";
+}
+
+void WorldEditor::currentSceneDelete(unsigned int sceneId)
+{
+    if (sceneId == AbstractImpliment::currentSceneID())
+        clearScene();
+}
+
+void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int, unsigned int, const QStringList&,
+                                            const QVariant&)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    if (AbstractImpliment::currentSceneObject() != nullptr) {
+        clearScene();
+        qDebug() << "clean previous scene";
+    }
+    general->m_eEditorType = INDOOR_SCENE_MODE;
+    qDebug() << "create indoor scene" << nSceneID;
+    general->initScene(nSceneID);
+    Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(INDOOR_SCENE_MODE, AbstractImpliment::currentSceneID());
+    setCurrentEditSphere(AbstractImpliment::currentSphereID());
+}
+
+void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned short, unsigned int, const QString&,
+                                             const QVariant&, const QString&)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    general->m_eEditorType = OUTDOOR_SCENE_MODE;
+    if (AbstractImpliment::currentSceneObject() != nullptr)
+        clearScene();
+    qDebug() << "create outdoor scene" << nSceneID;
+    general->initScene(nSceneID);
+    Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(OUTDOOR_SCENE_MODE,
+                                                                AbstractImpliment::currentSceneID());
+    setCurrentEditSphere(AbstractImpliment::currentSphereID());
+}
+
+void WorldEditor::save()
+{
+    const unsigned int sceneId = AbstractImpliment::currentSceneID();
+    if (sceneId == worldobject::NONE)
+        return;
+    qDebug() << "save current scene id is" << sceneId;
+    objectEngine()->Save();
+    if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
+        settings->setValue(LAST_OPEN_SCENE_KEY, sceneId);
+}
+
+void WorldEditor::resetEditor()
+{
+    if (m_pGeneralImpliment->m_bSaveOnClose)
+        save();
+    clearScene();
+}
+
+} // namespace ns_zarn

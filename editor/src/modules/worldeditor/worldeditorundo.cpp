@@ -1,0 +1,113 @@
+// The world editor's side of undo and redo: the steps that changed objects behind the view's back.
+#include "worldeditor.h"
+
+#include "GraphicsRoot.h"
+#include "Vector3.h"
+#include "Vector4.h"
+#include "busmetatypes.h"
+#include "generalimpliment.h"
+#include "worldeditorobjectids.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+namespace ns_zarn {
+
+namespace {
+const QString AIR_WALL_SEQUENCE = QStringLiteral("AirWall");
+} // namespace
+
+bool WorldEditor::undoStepShown(unsigned int sphere, const char* what) const
+{
+    if (AbstractImpliment::currentSceneObject() == nullptr) {
+        qDebug() << what << "without a scene";
+        return false;
+    }
+    if (sphere != AbstractImpliment::currentSphereID()) {
+        qDebug() << what << "for the sphere" << sphere << "while the scene's sphere is"
+                 << AbstractImpliment::currentSphereID();
+        return false;
+    }
+    return true;
+}
+
+void WorldEditor::resetEditorUIRefreshParameters(unsigned int)
+{
+    m_pGeneralImpliment->resetEditorUIRefreshParameters();
+}
+
+void WorldEditor::addEntityByRedoUndoOperation(unsigned int nSphereID, const QList<unsigned int>& objectIds)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    if (AbstractImpliment::currentSceneObject() != nullptr && general->m_bBattleEditing)
+        general->addEntityToBattleByRedoUndoOperation(objectIds);
+    else if (undoStepShown(nSphereID, "addEntityByRedoUndoOperation"))
+        general->addEntityByRedoUndoOperation(objectIds);
+}
+
+void WorldEditor::deleteEntityByRedoUndoOperation(unsigned int nSphereID, const QList<unsigned int>& objectIds)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    if (AbstractImpliment::currentSceneObject() != nullptr && general->m_bBattleEditing)
+        general->deleteEntityFromBattleByRedoUndoOperation(objectIds);
+    else if (undoStepShown(nSphereID, "deleteEntityByRedoUndoOperation"))
+        general->deleteEntityByRedoUndoOperation(objectIds);
+}
+
+void WorldEditor::clearArrayCompleteByRedoUndoOperation(unsigned int nSphereID, unsigned int nObjectID,
+                                                        ENUM_OBJECT_PROPERTY property,
+                                                        const VeltaneObjectProperty* cleared)
+{
+    if (m_pGeneralImpliment->m_bBattleEditing || !undoStepShown(nSphereID, "clearArrayCompleteByRedoUndoOperation"))
+        return;
+    m_pGeneralImpliment->clearArrayCompleteByRedoUndoOperation(nObjectID, property, cleared);
+}
+
+void WorldEditor::insertArrayCompleteByRedoUndoOperation(unsigned int nSphereID, unsigned int nObjectID,
+                                                         ENUM_OBJECT_PROPERTY property)
+{
+    if (m_pGeneralImpliment->m_bBattleEditing || !undoStepShown(nSphereID, "insertArrayCompleteByRedoUndoOperation"))
+        return;
+    m_pGeneralImpliment->insertArrayCompleteByRedoUndoOperation(nObjectID, property);
+}
+
+void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENUM_OBJECT_PROPERTY property,
+                                                     const QVariant& oldValue, const QVariant& newValue)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    GraphicsRoot* root = graphicsRoot();
+    const quint32 entityId = general->getEntityIdByObjectId(nObjectID);
+    if (property == worldobject::ENTITY_SCALE) {
+        const float oldScale = oldValue.toFloat();
+        const float newScale = newValue.toFloat();
+        // A ratio to a scale of 0 (or no number) means nothing: the new scale is set as it is.
+        if (oldScale == 0.0f || !std::isfinite(oldScale) || !std::isfinite(newScale / oldScale))
+            root->SetObjectScale(entityId, newScale);
+        else
+            root->ScaleObject(entityId, newScale / oldScale);
+    } else if (property == worldobject::ENTITY_ORIENTATION && newValue.canConvert<Vector4>()) {
+        root->SetObjectOritention(entityId, newValue.value<Vector4>());
+        general->reshowSelectionAxis(entityId);
+    } else if (property == worldobject::POSITION && newValue.canConvert<Vector3>()) {
+        const Vector3 position = newValue.value<Vector3>();
+        root->SetObjectPosition(entityId, position.x, position.y, position.z);
+        general->reshowSelectionAxis(entityId);
+    }
+    update();
+    qDebug() << "entityObjectValueChangedByRedoUndo" << nObjectID << newValue;
+}
+
+void WorldEditor::sequenceDatarecordUndoComplete(unsigned int, const QString& sRecordName, QVariant)
+{
+    if (sRecordName == AIR_WALL_SEQUENCE)
+        m_pGeneralImpliment->undoAirWallPoint();
+}
+
+void WorldEditor::sequecenDatarecordRedoComplete(unsigned int, const QString& sRecordName, QVariant variant)
+{
+    if (sRecordName == AIR_WALL_SEQUENCE)
+        m_pGeneralImpliment->redoAirWallPoint(&variant);
+}
+
+} // namespace ns_zarn

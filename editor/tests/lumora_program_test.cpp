@@ -1,0 +1,116 @@
+// The program Lumora itself: it starts on its own resource root, shows its main window
+// maximised, quits when the window is closed and builds and tears down the engine in
+// order, as its debug lines and the libraries' logs show.
+#include "EditorTestEnvironment.h"
+#include "ProgramFolderStage.h"
+#include "TestFolder.h"
+#include "X11WindowWatch.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <string>
+
+namespace ns_zarn {
+namespace {
+
+// A folder holding a copy of the program with its resource root and a log
+// configuration; the program runs from it with settings of its own.
+class LumoraProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Watch.isConnected()) << "the program test needs an X display (xvfb-run)";
+        const QString folder = path("");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_PROGRAM), folder + "Lumora"));
+        ASSERT_TRUE(QFile::copy(test::SourceResourceScript(), folder + "ResourceScript.script"));
+        ASSERT_TRUE(test::CopyFolder(test::SourceTemplateFolder(), folder + "json"));
+        QDir().mkpath(folder + "Log");
+        test::WriteWholeFile(m_Folder / "Log/LogConfig.json",
+                             R"({ "ThreadQueue" : "ThreadQueue.log", "ResourceManager" : "ResourceManager.log" })");
+    }
+
+    QString path(const QString& name) const { return QString::fromStdString(m_Folder.Path()) + "/" + name; }
+
+    std::string log(const char* logger) const
+    {
+        return test::ReadWholeFile(m_Folder / (std::string("Log/") + logger + ".log"));
+    }
+
+    test::TestFolder m_Folder;
+    test::X11WindowWatch m_Watch;
+};
+
+TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
+{
+    QProcess lumora;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_CONFIG_HOME", path("config"));
+    environment.insert("XDG_DATA_HOME", path("data"));
+    lumora.setProcessEnvironment(environment);
+    lumora.setWorkingDirectory(path(""));
+    lumora.setStandardErrorFile(path("stderr.txt"));
+    lumora.setStandardOutputFile(path("stdout.txt"));
+    lumora.start(path("Lumora"), QStringList());
+    ASSERT_TRUE(lumora.waitForStarted());
+
+    const unsigned long window = m_Watch.waitForMappedWindow(lumora.processId(), 60000);
+    ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+    EXPECT_EQ(m_Watch.title(window), "Lumora");
+    EXPECT_TRUE(m_Watch.isMaximised(window));
+    ASSERT_TRUE(m_Watch.requestClose(window));
+    ASSERT_TRUE(lumora.waitForFinished(60000));
+    EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumora.exitCode(), 0);
+
+    const QStringList lines = QString::fromStdString(test::ReadWholeFile(path("stderr.txt").toStdString())).split('\n');
+    const char* const order[] = {
+        "SingleInstanceCreator::createThreadPool",
+        "SingleInstanceCreator::createResourceManager",
+        "SingleInstanceCreator::createDataLogSystem",
+        "SingleInstanceCreator::createObjectEngine",
+        "SingleInstanceCreator::createGraphicsRoot",
+        "SingleInstanceCreator::createCovertManager",
+        "creating~~~~~~ ns_zarn::MessageHandler",
+        "creating~~~~~~ ns_zarn::ProjectManager",
+        "rune",
+        "SingleInstanceCreator::startThreadProcess begin process",
+        "delete SingleInstanceCreator",
+        "destucted MessageHandler",
+        "ProjectManager::destroyInstance",
+        "SingleInstanceCreator: editor singletons and conversion manager destroyed",
+        "SingleInstanceCreator: object engine destroyed",
+        "SingleInstanceCreator: undo history destroyed",
+        "SingleInstanceCreator: resource manager destroyed",
+        "SingleInstanceCreator: graphics root shut down",
+        "SingleInstanceCreator: work queue and thread manager destroyed",
+    };
+    int last = -1;
+    for (const char* expected : order) {
+        SCOPED_TRACE(expected);
+        int found = -1;
+        for (int i = 0; i < lines.size() && found < 0; ++i)
+            if (lines.at(i).startsWith(expected))
+                found = i;
+        ASSERT_GE(found, 0) << lines.join('\n').toStdString();
+        EXPECT_GT(found, last);
+        last = found;
+    }
+
+    // The libraries log their own start and stop.
+    const std::string threads = log("ThreadQueue");
+    const size_t started = threads.find("Thread Pool startup");
+    const size_t stopped = threads.find("Thread Pool shutdown");
+    ASSERT_NE(started, std::string::npos) << threads;
+    ASSERT_NE(stopped, std::string::npos) << threads;
+    EXPECT_LT(started, stopped);
+    EXPECT_NE(log("ResourceManager").find("Resource root [" + m_Folder.Path() + "]"), std::string::npos);
+}
+
+} // namespace
+} // namespace ns_zarn

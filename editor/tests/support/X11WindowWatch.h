@@ -1,0 +1,34 @@
+// Watches the X display for a process's top-level window and asks it to close, as a
+// window manager's close button does.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ns_zarn::test {
+
+class X11WindowWatch {
+public:
+    // Connects to $DISPLAY and starts watching the root window's children.
+    X11WindowWatch();
+    ~X11WindowWatch();
+    X11WindowWatch(const X11WindowWatch&) = delete;
+    X11WindowWatch& operator=(const X11WindowWatch&) = delete;
+
+    bool isConnected() const { return m_Display != nullptr; }
+    // Waits for a window of the process to be mapped; 0 when none was within the
+    // time-out (a bound against a hung program, not a measurement).
+    unsigned long waitForMappedWindow(int64_t processId, int timeoutMilliseconds);
+    // The window's title (_NET_WM_NAME).
+    QString title(unsigned long window);
+    // Whether the window asked to be maximised in both directions (_NET_WM_STATE).
+    bool isMaximised(unsigned long window);
+    // Sends WM_DELETE_WINDOW.
+    bool requestClose(unsigned long window);
+
+private:
+    void* m_Display = nullptr;
+};
+
+} // namespace ns_zarn::test

@@ -1,0 +1,164 @@
+// The Harbour sample open in the editor engine, for the world editor tests.
+#include "HarbourFixture.h"
+
+#include "IObject.h"
+#include "ProgramFolderStage.h"
+#include "SampleMeshes.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "abstractimpliment.h"
+#include "dataspheremanager.h"
+#include "messagehandler.h"
+#include "programfolder.h"
+#include "projectmanager.h"
+#include "singleinstancecreator.h"
+#include "worldeditorobjectids.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ns_zarn::test {
+
+namespace {
+QString harbourFolder()
+{
+    return QStringLiteral(HARBOUR_SAMPLE_FOLDER);
+}
+} // namespace
+
+bool NearlyEqual(const Vector3& a, const Vector3& b, float tolerance)
+{
+    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
+}
+
+HarbourFixture::HarbourFixture()
+{
+    const QString programFolder = QString::fromStdString(m_ProgramFolder.Path());
+    CopyFolder(harbourFolder() + "/resources", programFolder);
+    CopyFolder(SourceTemplateFolder(), programFolder + "/json");
+    QDir(programFolder).mkpath("mesh");
+    ProgramFolder::setPath(programFolder);
+}
+
+HarbourFixture::~HarbourFixture()
+{
+    ProgramFolder::setPath(QString());
+}
+
+void HarbourFixture::SetUp()
+{
+    ClearUserSettings();
+    SingleInstanceCreator::creatorInstance();
+    ASSERT_TRUE(graphics().IsInitialised()) << "OGRE did not start: is there an X display?";
+    // The meshes are written through OGRE, which the graphics root has started.
+    ASSERT_TRUE(samples::WriteSampleMeshes(m_ProgramFolder / "mesh"));
+
+    const QString project = QString::fromStdString(m_ProjectParent / "Harbour");
+    ASSERT_TRUE(CopyFolder(harbourFolder() + "/json", project + "/json"));
+    ASSERT_TRUE(QFile::copy(harbourFolder() + "/Harbour.qelproj", project + "/Harbour.qelproj"));
+    m_Dialogs.answerFileDialog(project + "/Harbour.qelproj");
+    ASSERT_TRUE(ProjectManager::getInstance(nullptr)->openProject());
+
+    // What the scene manager does when it makes a scene: its undo sphere, not undoable.
+    m_Sphere = history().ResigsterSphere("Harbour");
+    engine().DisableDataRecording();
+    object(SCENE).SetProperty(worldobject::SCENE_SPHERE, m_Sphere);
+    engine().EnableDataRecording();
+    DataSphereManager::getInstance()->registerSphere(m_Sphere, CONTENT_SPHERE);
+
+    m_Factory = std::make_unique<WorldEditorFactory>();
+    m_View = static_cast<WorldEditor*>(m_Factory->createEditor(WORLD_EDITOR));
+    ASSERT_NE(m_View, nullptr);
+}
+
+void HarbourFixture::TearDown()
+{
+    if (m_Host != nullptr && m_View != nullptr)
+        m_View->setParent(nullptr); // the factory deletes the view
+    m_Window.reset();
+    m_Factory.reset();
+    SingleInstanceCreator::destroyInstance();
+    AbstractImpliment::setCurrentSceneID(worldobject::NONE);
+}
+
+void HarbourFixture::showView(QWidget* window)
+{
+    if (window == nullptr) {
+        m_Window = std::make_unique<QWidget>();
+        window = m_Window.get();
+        window->setLayout(new QVBoxLayout());
+        window->layout()->setContentsMargins(0, 0, 0, 0);
+        window->layout()->addWidget(m_View);
+    }
+    m_Host = window;
+    m_View->setFixedSize(VIEW_WIDTH, VIEW_HEIGHT);
+    window->show();
+    QApplication::setActiveWindow(window);
+    processEvents();
+}
+
+void HarbourFixture::loadHarbour()
+{
+    Q_EMIT MessageHandler::getInstance()->signalSceneManagerCurrentItemSceneID(SCENE);
+    processEvents();
+}
+
+void HarbourFixture::processEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QImage HarbourFixture::screenshot(const QString& name) const
+{
+    processEvents();
+    QWidget* shown = m_Host != nullptr ? m_Host : m_View;
+    const QImage picture = shown->grab().toImage();
+    QDir().mkpath(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR "/") + name + ".png", "PNG"));
+    return picture;
+}
+
+GraphicsRoot& HarbourFixture::graphics() const
+{
+    return *SingleInstanceCreator::creatorInstance()->graphicsRoot();
+}
+
+VeltaneObjectEngine& HarbourFixture::engine() const
+{
+    return *VeltaneObjectEngine::GetSingletonPtr();
+}
+
+VeltaneDataLogSystem& HarbourFixture::history() const
+{
+    return *VeltaneDataLogSystem::GetSingletonPtr();
+}
+
+IObject& HarbourFixture::object(unsigned int id) const
+{
+    return engine().GetIObject(id);
+}
+
+std::vector<unsigned int> HarbourFixture::sceneEntities() const
+{
+    std::vector<unsigned int> ids;
+    const VeltaneObjectProperty& entities = object(SCENE)[worldobject::SCENE_ENTITIES];
+    for (auto it = entities.Begin(); it != entities.End(); ++it)
+        ids.push_back(it->AsUint32());
+    return ids;
+}
+
+size_t HarbourFixture::undoPackages() const
+{
+    return history().GetUndoPackageNames(m_Sphere).size();
+}
+
+size_t HarbourFixture::redoPackages() const
+{
+    return history().GetRedoPackageNames(m_Sphere).size();
+}
+
+} // namespace ns_zarn::test
