@@ -97,7 +97,7 @@ void FbxConvertor::TakePictures(const std::vector<RegisteredModel>& models)
         for (const RegisteredModel& model : models) {
             // OGRE keeps a mesh in the form it is first loaded in: loaded with its
             // skeleton here, the mesh a thumbnail loads stays animated.
-            if (model.skeleton != 0xFFFFFFFF)
+            if (model.skeleton != NO_ID)
                 root->RemoveObject(root->AddEntityByGroup(model.modelGroup, 0));
             if (root->TakePicture(model.mesh, model.material) != model.photo)
                 VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "No thumbnail of model group %u", model.modelGroup);

@@ -91,11 +91,7 @@ TEST_F(FbxConversion, TheBoxBecomesAPhotoGroupAroundAModelGroup)
 
 TEST_F(FbxConversion, EveryModelOfAFileGetsItsPhotoGroupInOrder)
 {
-    ASSERT_TRUE(FbxFixture()
-                    .AddBox("First", 1.0f, {0, 1, 0})
-                    .AddBox("Second", 1.0f, {0, 0, 1}, 2.0f)
-                    .AddPuppet("Third")
-                    .Write(m_Files / "three.fbx"));
+    ASSERT_TRUE(test::WriteThreeModelsFbx(m_Files / "three.fbx"));
     ASSERT_TRUE(Convert("three.fbx", false, "item@"));
     const std::vector<uint32_t> groups = m_Convert.GetPhotoGroupIdArray();
     ASSERT_EQ(groups.size(), 3u);
@@ -175,11 +171,7 @@ protected:
 
 TEST_P(FbxConversionWithoutSkeletons, AFailureHalfWayTakesBackEveryModelOfTheFile)
 {
-    ASSERT_TRUE(FbxFixture()
-                    .AddBox("First", 1.0f, {0, 1, 0})
-                    .AddBox("Second", 1.0f, {0, 0, 1}, 2.0f)
-                    .AddPuppet("Third")
-                    .Write(m_Files / "three.fbx"));
+    ASSERT_TRUE(test::WriteThreeModelsFbx(m_Files / "three.fbx"));
     ASSERT_TRUE(Manager().Save());
     const std::string before = m_Root.Snapshot();
     EXPECT_FALSE(Convert("three.fbx", true));

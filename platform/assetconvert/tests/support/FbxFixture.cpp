@@ -203,4 +203,13 @@ bool WritePuppetFbx(const std::string& path)
     return FbxFixture().AddPuppet("Puppet").Write(path);
 }
 
+bool WriteThreeModelsFbx(const std::string& path)
+{
+    return FbxFixture()
+        .AddBox("First", 1.0f, {0, 1, 0})
+        .AddBox("Second", 1.0f, {0, 0, 1}, 2.0f)
+        .AddPuppet("Third")
+        .Write(path);
+}
+
 } // namespace ns_zarn::test

@@ -47,9 +47,12 @@ private:
     std::vector<Model> m_Models;
 };
 
-// The fixtures most tests use: "Crate", a red box of edge 1 at the origin; and
-// "Puppet", the two-bone model with its animation "Wave".
+// The fixtures most tests use: "Crate", a red box of edge 1 at the origin;
+// "Puppet", the two-bone model with its animation "Wave"; and three models, the
+// boxes "First" (green, at the origin) and "Second" (blue, at x = 2) and the puppet
+// "Third".
 bool WriteBoxFbx(const std::string& path);
 bool WritePuppetFbx(const std::string& path);
+bool WriteThreeModelsFbx(const std::string& path);
 
 } // namespace ns_zarn::test
