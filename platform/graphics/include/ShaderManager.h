@@ -44,6 +44,14 @@ public:
     bool LoadShaderPlugin(const std::string& path);
     // Calls the plug-in's UnloadShaderGenerator and closes the library.
     void UnloadShaderPlugin();
+    // The shader generator plug-in the library ships with.
+    static constexpr const char* DEFAULT_PLUGIN = "libShaderSynth.so";
+#ifdef VELTANE_RUNTIME_BUILD
+    // Loads DEFAULT_PLUGIN from beside the program or its library folder when no
+    // plug-in is loaded yet; true when a writer is held for every language, false
+    // (logged) otherwise.
+    bool LoadDefaultShaderWriter();
+#endif
 
     // Writes the vertex and fragment program of one pass with the language's writer
     // and resets the writer. GLSL and GLSL ES programs receive the definitions their

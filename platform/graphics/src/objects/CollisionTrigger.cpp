@@ -29,6 +29,9 @@ bool CollisionTrigger::SetSize(const Vector3& size)
     m_Size = size;
     m_ShapeNode->setScale(size.x, size.y, size.z);
     BoundsChanged();
+#ifdef VELTANE_RUNTIME_BUILD
+    PlaceVolume();
+#endif
     return true;
 }
 
