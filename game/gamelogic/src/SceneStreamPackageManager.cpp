@@ -247,7 +247,7 @@ void SceneStreamPackageManager::EnsureLimit(uint32_t bytes)
         if (package->CanUnload())
             unused.push_back(package.get());
     }
-    std::sort(unused.begin(), unused.end(), SceneStreamPackageSort);
+    std::stable_sort(unused.begin(), unused.end(), SceneStreamPackageSort);
     const uint64_t start = m_LoadedBytes;
     const uint64_t twice = 2ull * bytes;
     const uint64_t target = twice > start ? 0 : start - twice;
