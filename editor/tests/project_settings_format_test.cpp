@@ -63,6 +63,7 @@ TEST_F(ProjectSettingsFormat, ValuesAndKeysRoundTrip)
         {"Values/TextCdataEnd", QString("x]]>y")},
         {"Values/TextCarriageReturn", QString("line\r\nnext\rlast")},
         {"Values/TextSpaces", QString("   ")},
+        {"Values/TextLayoutOnly", QString("\r\n\t")},
         {"Values/TextControl", QString("bell\x07") + QChar(0)},
         {"Values/TextEmpty", QString("")},
         {"Values/Chinese", QString::fromUtf8("场景")},

@@ -99,6 +99,7 @@ public:
     virtual bool BoundsMoveByThemselves() const { return false; }
     // The object's entry in the picking table, told of moves and visibility.
     void JoinBoundsTable(ObjectBoundsTable* table, size_t slot);
+    bool IsInBoundsTable() const { return m_BoundsTable != nullptr; }
     size_t GetBoundsSlot() const { return m_BoundsSlot; }
 
 protected:

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <memory>
 #include <vector>
@@ -52,33 +51,68 @@ struct ElementNode {
     }
 };
 
-void writeValueText(QXmlStreamWriter& writer, const XmlSettingsText& value)
+// Text with the characters markup would take escaped; a carriage return as a
+// reference, since a reader turns a literal one into a line feed.
+void appendEscaped(QString& out, const QString& text)
 {
-    if (value.form == XmlTextForm::CData) {
-        writer.writeCDATA(value.text);
-        return;
-    }
-    // A carriage return would come back as a line feed unless written as a reference.
-    const QStringList lines = value.text.split(QLatin1Char('\r'));
-    for (int i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            writer.writeEntityReference(QStringLiteral("#13"));
-        writer.writeCharacters(lines.at(i));
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\r':
+            out += QLatin1String("&#13;");
+            break;
+        default:
+            out += c;
+        }
     }
 }
 
-void writeElement(QXmlStreamWriter& writer, const ElementNode& node)
+void appendIndent(QString& out, int depth)
 {
-    writer.writeStartElement(node.name);
+    out += QLatin1Char('\n');
+    out += QString(depth * 4, QLatin1Char(' '));
+}
+
+// An element on a line of its own, indented by 4 spaces per level. An element that
+// has a value and children keeps its children on the value's line, so no layout
+// joins the value's text.
+void writeElement(QString& out, const ElementNode& node, int depth, bool indented)
+{
+    if (indented)
+        appendIndent(out, depth);
+    out += QLatin1Char('<') + node.name;
     if (node.value != nullptr) {
         const XmlSettingsText value = writeXmlValue(*node.value);
-        if (!value.typeName.isEmpty())
-            writer.writeAttribute(TYPE_ATTRIBUTE, value.typeName);
-        writeValueText(writer, value);
+        if (!value.typeName.isEmpty()) {
+            out += QLatin1Char(' ') + TYPE_ATTRIBUTE + QLatin1String("=\"");
+            appendEscaped(out, value.typeName);
+            out += QLatin1Char('"');
+        }
+        out += QLatin1Char('>');
+        if (value.form == XmlTextForm::CData)
+            out += QLatin1String("<![CDATA[") + value.text + QLatin1String("]]>");
+        else
+            appendEscaped(out, value.text);
+    } else {
+        out += QLatin1Char('>');
     }
+    const bool childrenIndented = indented && node.value == nullptr;
     for (const auto& child : node.children)
-        writeElement(writer, *child);
-    writer.writeEndElement();
+        writeElement(out, *child, depth + 1, childrenIndented);
+    if (childrenIndented && !node.children.empty())
+        appendIndent(out, depth);
+    out += QLatin1String("</") + node.name + QLatin1Char('>');
 }
 
 // One open element while reading: the key it stands for and whether it has given
@@ -114,7 +148,8 @@ void readElements(QXmlStreamReader& reader, QSettings::SettingsMap& map)
                 break;
             QVariant value;
             if (readXmlValue(element.typeName, reader.text().toString(), reader.isCDATA(), value)) {
-                map.insert(element.key, value);
+                // Keys mostly arrive in the map's order: the end is the right place.
+                map.insert(map.constEnd(), element.key, value);
                 element.valueTaken = true;
             }
             break;
@@ -144,7 +179,8 @@ QSettings::Format ProjectSettings::xmlFormat()
 bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map)
 {
     qDebug() << "ProjectSettings::readXmlFile";
-    QXmlStreamReader reader(&device);
+    const QByteArray document = device.readAll();
+    QXmlStreamReader reader(document);
     QSettings::SettingsMap read;
     if (reader.readNextStartElement()) {
         if (reader.name() != ROOT_ELEMENT)
@@ -180,14 +216,10 @@ bool ProjectSettings::writeXmlFile(QIODevice& device, const QSettings::SettingsM
         node->value = &entry.value();
     }
 
-    QByteArray document;
-    QXmlStreamWriter writer(&document);
-    writer.setCodec("UTF-8");
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writer.writeStartDocument();
-    writeElement(writer, root);
-    writer.writeEndDocument();
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    writeElement(text, root, 0, true);
+    text += QLatin1Char('\n');
+    const QByteArray document = text.toUtf8();
     return device.write(document) == document.size();
 }
 

@@ -130,10 +130,10 @@ QString numbersText(std::initializer_list<int> numbers)
 // The pieces of a "rect", "size" or "point" text; false for a wrong count.
 bool readNumbers(const QString& text, int count, QVector<int>& numbers)
 {
-    const QStringList pieces = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char(' '), Qt::KeepEmptyParts);
     if (pieces.size() != count)
         return false;
-    for (const QString& piece : pieces)
+    for (const QStringRef& piece : pieces)
         numbers.append(piece.toInt());
     return true;
 }
@@ -160,10 +160,12 @@ XmlSettingsText typedText(const QString& typeName, const QString& text)
     return XmlSettingsText{typeName, text, textFormOf(text)};
 }
 
-// Text that is not valid XML goes in base64 under the type name with "-base64".
+// Text that is not valid XML goes in base64 under the type name with "-base64"; so
+// does layout-only text with a carriage return, which neither a CDATA section (it
+// becomes a line feed) nor a text node (readers drop layout) keeps.
 XmlSettingsText safeText(const QString& typeName, const QString& text, const QByteArray& bytes)
 {
-    if (isXmlText(text))
+    if (isXmlText(text) && !(text.contains(QLatin1Char('\r')) && isWhitespace(text)))
         return typedText(typeName, text);
     const QString base64Type = typeName.isEmpty() ? TYPE_STRING_BASE64 : typeName + QStringLiteral("-base64");
     return typedText(base64Type, latin1Text(bytes.toBase64()));

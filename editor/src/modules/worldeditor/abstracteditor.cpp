@@ -3,8 +3,8 @@
 
 #include "GraphicsRoot.h"
 #include "singleinstancecreator.h"
+#include "worldeditorlog.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -31,7 +31,7 @@ AbstractEditor::AbstractEditor(QWidget* parent)
 
 AbstractEditor::~AbstractEditor()
 {
-    qDebug() << "deleting renderwindow id" << m_Private->m_RenderWindowId;
+    qCDebug(lcWorldEditor) << "deleting renderwindow id" << m_Private->m_RenderWindowId;
 }
 
 GraphicsRoot* AbstractEditor::graphicsRoot() const
@@ -47,7 +47,7 @@ unsigned int AbstractEditor::renderWindowId() const
 void AbstractEditor::setRenderWindowId(unsigned int id)
 {
     m_Private->m_RenderWindowId = id;
-    qDebug() << "the render WindowId is" << id;
+    qCDebug(lcWorldEditor) << "the render WindowId is" << id;
 }
 
 void AbstractEditor::update()

@@ -3,9 +3,8 @@
 
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 namespace ns_zarn {
 
@@ -15,7 +14,7 @@ IObject* AbstractImpliment::s_SceneObject = nullptr;
 
 void AbstractImpliment::setCurrentSceneID(unsigned int id)
 {
-    qDebug() << "set current scene ID is" << id;
+    qCDebug(lcWorldEditor) << "set current scene ID is" << id;
     s_CurrentSceneId = id;
     s_CurrentSphereId = worldobject::NONE;
     s_SceneObject = nullptr;
@@ -24,12 +23,12 @@ void AbstractImpliment::setCurrentSceneID(unsigned int id)
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     s_SceneObject = engine != nullptr ? engine->GetIObjectPtr(id) : nullptr;
     if (s_SceneObject == nullptr) {
-        qDebug() << "no scene object has the id" << id;
+        qCDebug(lcWorldEditor) << "no scene object has the id" << id;
         return;
     }
     if (s_SceneObject->HaveProperty(worldobject::SCENE_SPHERE))
         s_CurrentSphereId = (*s_SceneObject)[worldobject::SCENE_SPHERE].AsUint32();
-    qDebug() << "set current sphere ID is" << s_CurrentSphereId;
+    qCDebug(lcWorldEditor) << "set current sphere ID is" << s_CurrentSphereId;
 }
 
 unsigned int AbstractImpliment::currentSceneID()

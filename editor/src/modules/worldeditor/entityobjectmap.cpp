@@ -3,6 +3,12 @@
 
 namespace ns_zarn {
 
+void EntityObjectMap::reserve(int entries)
+{
+    m_Objects.reserve(entries);
+    m_Entities.reserve(entries);
+}
+
 void EntityObjectMap::insert(quint32 entityId, quint32 objectId)
 {
     remove(entityId);

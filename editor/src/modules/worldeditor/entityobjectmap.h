@@ -13,6 +13,8 @@ class EntityObjectMap {
 public:
     static constexpr quint32 NONE = 0xFFFFFFFFu;
 
+    // Room for that many entries, so that loading a scene grows the map once.
+    void reserve(int entries);
     void insert(quint32 entityId, quint32 objectId);
     void remove(quint32 entityId);
     void clear();

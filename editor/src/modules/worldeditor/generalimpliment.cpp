@@ -8,9 +8,8 @@
 #include "messagehandler.h"
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 namespace ns_zarn {
 
@@ -39,17 +38,6 @@ EntityObjectMap& GeneralImpliment::entityMap()
 const EntityObjectMap& GeneralImpliment::entityMap() const
 {
     return m_bBattleEditing ? m_hashBattleEntityObject : m_hashEntityObject;
-}
-
-quint32 GeneralImpliment::editSphere() const
-{
-    if (m_bBattleEditing) {
-        const IObject* battle = VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(m_nCurrentBattleID);
-        if (battle != nullptr && battle->HaveProperty(worldobject::BATTLE_SPHERE))
-            return (*battle)[worldobject::BATTLE_SPHERE].AsUint32();
-        return worldobject::NONE;
-    }
-    return currentSphereID();
 }
 
 void GeneralImpliment::refreshEditSphere(quint32 sphere)
@@ -103,7 +91,7 @@ void GeneralImpliment::initScene(quint32 sceneId)
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     engine->DisableDataRecording();
     scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(1.0f, 1.0f, 1.0f));
-    qDebug() << "SceneID and dataLogSystemSphereID is:" << sceneId << currentSphereID();
+    qCDebug(lcWorldEditor) << "SceneID and dataLogSystemSphereID is:" << sceneId << currentSphereID();
     engine->EnableDataRecording();
 }
 
@@ -151,7 +139,7 @@ void GeneralImpliment::loadCommonConfig()
     if (scene->HaveProperty(worldobject::SCENE_AMBIENT)) {
         const Vector3 ambient = (*scene)[worldobject::SCENE_AMBIENT].AsVector3();
         setSceneAmbientColour(*graphicsRoot(), Color(ambient.x, ambient.y, ambient.z, 1.0f));
-        qDebug() << "loadedc amnient color is" << ambient.x << ambient.y << ambient.z;
+        qCDebug(lcWorldEditor) << "loadedc amnient color is" << ambient.x << ambient.y << ambient.z;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "worldeditortype.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -129,8 +130,6 @@ private:
     // The battle map while a battle is edited, the common map otherwise.
     EntityObjectMap& entityMap();
     const EntityObjectMap& entityMap() const;
-    // The sphere that an edit of the scene or of the battle being edited records into.
-    quint32 editSphere() const;
     // After an edit that made or deleted entities: the first one since the last reset
     // makes the sphere the current edit sphere.
     void refreshEditSphere(quint32 sphere);
@@ -160,6 +159,32 @@ private:
     quint32 buildAirWall(const IObject& object);
     // The graphics objects of a group's way points, announced with loadWayPoints.
     void buildWayPointGroup(quint32 groupId, IObject& group);
+    // Loads a mesh's model group, once per batch of entities built together.
+    void loadModelGroup(quint32 group);
+
+    // Marks a batch of entities built together (a scene, or the entities one undo step
+    // re-created): a model group that many of them share is loaded once, since nothing
+    // can unload it while the batch runs.
+    class ModelGroupBatch {
+    public:
+        explicit ModelGroupBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_BatchLoading)
+        {
+            m_Owner.m_BatchLoading = true;
+        }
+        ~ModelGroupBatch()
+        {
+            if (!m_Outermost)
+                return;
+            m_Owner.m_BatchLoading = false;
+            m_Owner.m_BatchModelGroups.clear();
+        }
+        ModelGroupBatch(const ModelGroupBatch&) = delete;
+        ModelGroupBatch& operator=(const ModelGroupBatch&) = delete;
+
+    private:
+        GeneralImpliment& m_Owner;
+        bool m_Outermost;
+    };
 
     WorldEditor* m_pWorldEditor;
     WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
@@ -190,6 +215,9 @@ private:
     bool m_bBuildingAirWall = false;
     bool m_bBattleEditing = false;
     bool m_bRefreshEditSphere = true;
+    // The model groups loaded in the running batch; empty outside one.
+    QSet<quint32> m_BatchModelGroups;
+    bool m_BatchLoading = false;
 };
 
 } // namespace ns_zarn

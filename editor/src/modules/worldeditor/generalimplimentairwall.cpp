@@ -9,9 +9,9 @@
 #include "sequencerecordcommandmanager.h"
 #include "singleinstancecreator.h"
 #include "worldeditor.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 
-#include <QDebug>
 #include <QVector2D>
 
 namespace ns_zarn {
@@ -77,7 +77,7 @@ void GeneralImpliment::recordRedoUndoData(int x, int y)
     recordEdit(sphere, [sequence, x, y] {
         sequence->appendDataRecord(QVariant(QVector2D(static_cast<float>(x), static_cast<float>(y))));
     });
-    qDebug() << "the current append data sphere is" << sphere;
+    qCDebug(lcWorldEditor) << "the current append data sphere is" << sphere;
 }
 
 void GeneralImpliment::undoAirWallPoint()

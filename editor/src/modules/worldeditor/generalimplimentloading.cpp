@@ -12,9 +12,8 @@
 #include "messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 #include <vector>
 
@@ -42,13 +41,25 @@ IObject* objectOf(quint32 objectId)
 constexpr quint32 EFFECT_KIND_TO_RESOURCE_TYPE = OBJECT_TYPE_CYLINDER_EFFECT - DROP_CYLINDER_EFFECT;
 } // namespace
 
+void GeneralImpliment::loadModelGroup(quint32 group)
+{
+    if (m_BatchLoading && m_BatchModelGroups.contains(group))
+        return;
+    ResourceManager::GetSingletonPtr()->LoadResourceByGroup(group, true, false, 1);
+    if (m_BatchLoading)
+        m_BatchModelGroups.insert(group);
+}
+
 void GeneralImpliment::loadEntities()
 {
     const IObject* scene = currentSceneObject();
     if (scene == nullptr)
         return;
+    ModelGroupBatch batch(*this);
     if (scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
         const VeltaneObjectProperty& entities = (*scene)[worldobject::SCENE_ENTITIES];
+        m_hashEntityObject.reserve(m_hashEntityObject.size() + static_cast<int>(entities.Size()));
+        m_hashResource.reserve(m_hashResource.size() + static_cast<int>(entities.Size()));
         for (auto it = entities.Begin(); it != entities.End(); ++it)
             loadEntityByObjectID(it->AsUint32());
     }
@@ -65,18 +76,18 @@ void GeneralImpliment::loadEntityByObjectID(quint32 objectId)
 {
     IObject* object = objectOf(objectId);
     if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND)) {
-        qDebug() << "GeneralImpliment::loadEntityByObjectID: no entity kind for" << objectId;
+        qCDebug(lcWorldEditor) << "GeneralImpliment::loadEntityByObjectID: no entity kind for" << objectId;
         return;
     }
     const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
-    qDebug() << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
+    qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
     const quint32 entityId = buildEntity(*object, kind);
     if (entityId == EntityObjectMap::NONE)
         return;
     m_nDragEntityID = entityId;
     Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(nameOf(*object), entityId, objectId);
     m_hashEntityObject.insert(entityId, objectId);
-    qDebug() << "GeneralImpliment:loadEntityByObjectID is" << objectId;
+    qCDebug(lcWorldEditor) << "GeneralImpliment:loadEntityByObjectID is" << objectId;
 }
 
 quint32 GeneralImpliment::buildEntity(IObject& object, quint32 kind)
@@ -108,7 +119,7 @@ quint32 GeneralImpliment::buildEntity(IObject& object, quint32 kind)
     case OBJECT_TYPE_TRIGGER: {
         const quint32 shape =
             object.HaveProperty(worldobject::TRIGGER_SHAPE) ? object[worldobject::TRIGGER_SHAPE].AsUint32() : 0;
-        qDebug() << "WorldEditorPrivate::loadEntityByObjectID:trigger Type is" << shape;
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:trigger Type is" << shape;
         entityId = root->AddTrigger(shape, VISIABLE_MASK_SCENE_ENTITY);
         placeFromObject(entityId, object);
         auto* trigger = dynamic_cast<CollisionTrigger*>(root->GetGraphicsObject(entityId));
@@ -147,7 +158,7 @@ quint32 GeneralImpliment::buildMesh(IObject& object)
         return EntityObjectMap::NONE;
     GraphicsRoot* root = graphicsRoot();
     const quint32 group = object[worldobject::ENTITY_MODEL_GROUP].AsUint32();
-    ResourceManager::GetSingletonPtr()->LoadResourceByGroup(group, true, false, 1);
+    loadModelGroup(group);
     const quint32 entityId = root->AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY, 0);
     if (entityId == EntityObjectMap::NONE)
         return EntityObjectMap::NONE;
@@ -247,7 +258,7 @@ void GeneralImpliment::loadWayPoints()
         if (IObject* group = objectOf(groupId))
             buildWayPointGroup(groupId, *group);
         else
-            qDebug() << "GeneralImpliment::loadWayPoints: no way-point group" << groupId;
+            qCDebug(lcWorldEditor) << "GeneralImpliment::loadWayPoints: no way-point group" << groupId;
     }
 }
 

@@ -5,9 +5,8 @@
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 #include <vector>
 
@@ -66,7 +65,7 @@ quint32 GeneralImpliment::addParticleSystem(quint32 resourceId, bool)
     if (entityId == EntityObjectMap::NONE)
         return entityId;
     root->SetCastShadow(false, entityId);
-    qDebug() << "add particle sysytem particle res id is" << entityId;
+    qCDebug(lcWorldEditor) << "add particle sysytem particle res id is" << entityId;
     m_hashResource.insert(entityId, resourceId);
     return entityId;
 }

@@ -10,9 +10,8 @@
 #include "messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 #include <vector>
 
@@ -48,7 +47,7 @@ void GeneralImpliment::dropEntityToEditorByResourceID(quint32 photoGroupId, int 
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     const quint32 group = resources->GetModelGroupOfPhotoGroup(photoGroupId);
-    qDebug() << "the sel item resource id and mesh id is" << photoGroupId;
+    qCDebug(lcWorldEditor) << "the sel item resource id and mesh id is" << photoGroupId;
     if (group == resources->InvalidGroupId())
         return;
     resources->LoadResourceByGroup(group, true, false, 1);
@@ -176,7 +175,7 @@ void GeneralImpliment::addEntityToObjectBase(quint32 resourceId, quint32 entityI
         writeEntityTransform(object, entityId);
         const bool bakeLightMap = root->GetBakeLightMap(entityId);
         object.SetProperty(worldobject::ENTITY_BAKE_LIGHT_MAP, bakeLightMap);
-        qDebug() << "WorldEditorPrivate::addEntityToObjectBase()  ****************** " << bakeLightMap;
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::addEntityToObjectBase()  ****************** " << bakeLightMap;
         object.AddProperty(worldobject::ENTITY_SCALE, root->GetObjectScale(entityId));
     });
     DataSphereManager::getInstance()->appendSphereObject(currentSphereID(), objectId);

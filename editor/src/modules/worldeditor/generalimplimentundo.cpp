@@ -9,9 +9,8 @@
 #include "busmetatypes.h"
 #include "messagehandler.h"
 #include "worldeditor.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 namespace ns_zarn {
 
@@ -36,6 +35,7 @@ void GeneralImpliment::resetEditorUIRefreshParameters()
 
 void GeneralImpliment::addEntityByRedoUndoOperation(const QList<quint32>& objectIds)
 {
+    ModelGroupBatch batch(*this);
     for (quint32 objectId : objectIds) {
         const IObject* object = objectOf(objectId);
         // A way-point group comes back with its list of way points.
@@ -55,7 +55,7 @@ void GeneralImpliment::addEntityToBattleByRedoUndoOperation(const QList<quint32>
         if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
             continue;
         const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
-        qDebug() << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
         quint32 entityId = EntityObjectMap::NONE;
         if (kind == OBJECT_TYPE_CAMERA) {
             entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);

@@ -9,9 +9,9 @@
 #include "VeltaneObjectEngine.h"
 #include "effectdefinition.h"
 #include "messagehandler.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 
-#include <QDebug>
 #include <QTimerEvent>
 
 namespace ns_zarn {
@@ -97,9 +97,9 @@ void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned
     const unsigned int modelGroup = resources->GetModelGroupOfPhotoGroup(nResGroupID);
     if (modelGroup == resources->InvalidGroupId())
         return;
-    qDebug() << "load mesh ResourceGroupID and modelID IS" << nResGroupID << modelGroup;
+    qCDebug(lcWorldEditor) << "load mesh ResourceGroupID and modelID IS" << nResGroupID << modelGroup;
     resources->LoadResourceByGroup(modelGroup, true, false, 1);
-    qDebug() << "load mesh end" << modelGroup;
+    qCDebug(lcWorldEditor) << "load mesh end" << modelGroup;
     if (m_Private->m_ShownObject != worldobject::NONE && modelGroup == m_Private->m_LastModelGroup)
         return;
     removeShownObject();

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "Color.h"
-
-#include <QDebug>
+#include "worldeditorlog.h"
 
 namespace ns_zarn {
 
@@ -19,7 +18,8 @@ auto setAmbientColour(ROOT& root, const Color& colour, int) -> decltype(root.Set
 template <typename ROOT>
 void setAmbientColour(ROOT&, const Color& colour, long)
 {
-    qDebug() << "ambient colour" << colour.r << colour.g << colour.b << "(not offered by the graphics library)";
+    qCDebug(lcWorldEditor) << "ambient colour" << colour.r << colour.g << colour.b
+                           << "(not offered by the graphics library)";
 }
 } // namespace detail
 

@@ -4,8 +4,8 @@
 #include "GraphicsRoot.h"
 #include "generalimpliment.h"
 #include "messagehandler.h"
+#include "worldeditorlog.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace ns_zarn {
@@ -115,7 +115,7 @@ void WorldEditor::resetCamera()
 {
     graphicsRoot()->ResetCamera(renderWindowId());
     update();
-    qDebug() << "worldeditor reset camera" << renderWindowId();
+    qCDebug(lcWorldEditor) << "worldeditor reset camera" << renderWindowId();
 }
 
 bool WorldEditor::ctrlKeyPressed() const

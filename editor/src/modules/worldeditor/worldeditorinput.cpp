@@ -5,8 +5,8 @@
 #include "generalimpliment.h"
 #include "messagehandler.h"
 #include "userdialogs.h"
+#include "worldeditorlog.h"
 
-#include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -49,11 +49,11 @@ void WorldEditor::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Control:
         general->m_bCtrlKeyPressed = true;
-        qDebug() << "m_bCtrlKeyPressed pressed" << general->m_bCtrlKeyPressed;
+        qCDebug(lcWorldEditor) << "m_bCtrlKeyPressed pressed" << general->m_bCtrlKeyPressed;
         break;
     case Qt::Key_Alt:
         general->m_bAltKeyPressed = true;
-        qDebug() << "m_bAltKeyPressed pressed" << general->m_bAltKeyPressed;
+        qCDebug(lcWorldEditor) << "m_bAltKeyPressed pressed" << general->m_bAltKeyPressed;
         break;
     default:
         break;
@@ -67,16 +67,16 @@ void WorldEditor::keyReleaseEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Shift:
         general->m_bShiftKeyPressed = false;
-        qDebug() << "Key_shift released" << general->m_bShiftKeyPressed;
+        qCDebug(lcWorldEditor) << "Key_shift released" << general->m_bShiftKeyPressed;
         break;
     case Qt::Key_Control:
         general->m_bCtrlKeyPressed = false;
         general->m_bCtrlSelect = false;
-        qDebug() << "Key_Control released";
+        qCDebug(lcWorldEditor) << "Key_Control released";
         break;
     case Qt::Key_Alt:
         general->m_bAltKeyPressed = false;
-        qDebug() << "Key_Alt released";
+        qCDebug(lcWorldEditor) << "Key_Alt released";
         break;
     default:
         break;
@@ -184,7 +184,7 @@ void WorldEditor::focusOutEvent(QFocusEvent* event)
 void WorldEditor::resizeEvent(QResizeEvent* event)
 {
     graphicsRoot()->Resize(0, 0, event->size().width(), event->size().height());
-    qDebug() << "GraphicsRoot Resize Window Size" << event->size();
+    qCDebug(lcWorldEditor) << "GraphicsRoot Resize Window Size" << event->size();
     // Qt paints a resized view anyway: the frame it shows is one of the new size.
     update();
 }
@@ -216,7 +216,7 @@ void WorldEditor::dropEntityToEditorByResourceID(unsigned int nResourceId, unsig
     }
     // The entity being placed owns the mouse until it is released.
     if (general->m_bDraggingEntity) {
-        qDebug() << "a drop while an entity is being placed is ignored" << nResourceId;
+        qCDebug(lcWorldEditor) << "a drop while an entity is being placed is ignored" << nResourceId;
         return;
     }
     const QPoint position = mapFromGlobal(QPoint(x, y));
@@ -235,7 +235,7 @@ void WorldEditor::dropEntityToEditorByResourceID(unsigned int nResourceId, unsig
     case DROP_CYLINDER_EFFECT:
     case DROP_BOARD_EFFECT:
     case DROP_BILLBOARD_EFFECT:
-        qDebug() << " add 2D_Effect entity . " << nResourceId;
+        qCDebug(lcWorldEditor) << " add 2D_Effect entity . " << nResourceId;
         general->add2DEffect(nResourceId, nResType, false);
         break;
     case DROP_CHARACTER:

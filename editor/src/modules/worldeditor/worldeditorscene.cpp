@@ -7,9 +7,9 @@
 #include "generalimpliment.h"
 #include "messagehandler.h"
 #include "projectmanager.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 
-#include <QDebug>
 #include <QSettings>
 
 namespace ns_zarn {
@@ -35,7 +35,7 @@ void WorldEditor::loadScene(unsigned int sceneId)
     GeneralImpliment* general = m_pGeneralImpliment.get();
     if (sceneId == AbstractImpliment::currentSceneID())
         return;
-    qDebug() << "load scene begin" << sceneId;
+    qCDebug(lcWorldEditor) << "load scene begin" << sceneId;
     objectEngine()->DisableDataRecording();
     clearScene();
     AbstractImpliment::setCurrentSceneID(sceneId);
@@ -50,9 +50,9 @@ void WorldEditor::loadScene(unsigned int sceneId)
             general->m_eEditorType = OUTDOOR_SCENE_MODE;
     }
     general->loadCommonConfig();
-    qDebug() << "load common config end!";
+    qCDebug(lcWorldEditor) << "load common config end!";
     general->loadEntities();
-    qDebug() << "load loadEntity end!";
+    qCDebug(lcWorldEditor) << "load loadEntity end!";
     // The indoor walls and the outdoor terrain are built by their own implementations.
     if (general->m_eEditorType == INDOOR_SCENE_MODE || general->m_eEditorType == OUTDOOR_SCENE_MODE)
         AbstractImpliment::setCurrentSceneID(sceneId);
@@ -67,7 +67,7 @@ void WorldEditor::clearScene()
 {
     m_pGeneralImpliment->clearScene();
     m_pGeneralImpliment->resetParameters();
-    qDebug() << "world editor parameters resetting end.";
+    qCDebug(lcWorldEditor) << "world editor parameters resetting end.";
 }
 
 void WorldEditor::currentSceneDelete(unsigned int sceneId)
@@ -82,10 +82,10 @@ void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int,
     GeneralImpliment* general = m_pGeneralImpliment.get();
     if (AbstractImpliment::currentSceneObject() != nullptr) {
         clearScene();
-        qDebug() << "clean previous scene";
+        qCDebug(lcWorldEditor) << "clean previous scene";
     }
     general->m_eEditorType = INDOOR_SCENE_MODE;
-    qDebug() << "create indoor scene" << nSceneID;
+    qCDebug(lcWorldEditor) << "create indoor scene" << nSceneID;
     general->initScene(nSceneID);
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(INDOOR_SCENE_MODE, AbstractImpliment::currentSceneID());
     setCurrentEditSphere(AbstractImpliment::currentSphereID());
@@ -98,7 +98,7 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
     general->m_eEditorType = OUTDOOR_SCENE_MODE;
     if (AbstractImpliment::currentSceneObject() != nullptr)
         clearScene();
-    qDebug() << "create outdoor scene" << nSceneID;
+    qCDebug(lcWorldEditor) << "create outdoor scene" << nSceneID;
     general->initScene(nSceneID);
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(OUTDOOR_SCENE_MODE,
                                                                 AbstractImpliment::currentSceneID());
@@ -110,7 +110,7 @@ void WorldEditor::save()
     const unsigned int sceneId = AbstractImpliment::currentSceneID();
     if (sceneId == worldobject::NONE)
         return;
-    qDebug() << "save current scene id is" << sceneId;
+    qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     objectEngine()->Save();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
         settings->setValue(LAST_OPEN_SCENE_KEY, sceneId);

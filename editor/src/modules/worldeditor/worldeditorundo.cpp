@@ -6,9 +6,8 @@
 #include "Vector4.h"
 #include "busmetatypes.h"
 #include "generalimpliment.h"
+#include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
-
-#include <QDebug>
 
 #include <cmath>
 
@@ -21,12 +20,12 @@ const QString AIR_WALL_SEQUENCE = QStringLiteral("AirWall");
 bool WorldEditor::undoStepShown(unsigned int sphere, const char* what) const
 {
     if (AbstractImpliment::currentSceneObject() == nullptr) {
-        qDebug() << what << "without a scene";
+        qCDebug(lcWorldEditor) << what << "without a scene";
         return false;
     }
     if (sphere != AbstractImpliment::currentSphereID()) {
-        qDebug() << what << "for the sphere" << sphere << "while the scene's sphere is"
-                 << AbstractImpliment::currentSphereID();
+        qCDebug(lcWorldEditor) << what << "for the sphere" << sphere << "while the scene's sphere is"
+                               << AbstractImpliment::currentSphereID();
         return false;
     }
     return true;
@@ -95,7 +94,7 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
         general->reshowSelectionAxis(entityId);
     }
     update();
-    qDebug() << "entityObjectValueChangedByRedoUndo" << nObjectID << newValue;
+    qCDebug(lcWorldEditor) << "entityObjectValueChangedByRedoUndo" << nObjectID << newValue;
 }
 
 void WorldEditor::sequenceDatarecordUndoComplete(unsigned int, const QString& sRecordName, QVariant)

@@ -12,11 +12,10 @@ size_t ObjectBoundsTable::Add(GraphicsObject& object)
     entry.mask = object.GetVisibilityMask();
     entry.owner = object.GetOwnerWindow();
     entry.shown = object.GetVisiable();
-    entry.handle = object.GetType() == OBJECT_TYPE_AXIS;
     entry.selfMoving = object.BoundsMoveByThemselves();
     entry.stale = true;
-    entry.object = &object;
     m_Entries.push_back(entry);
+    m_Objects.push_back(&object);
     const size_t slot = m_Entries.size() - 1;
     object.JoinBoundsTable(this, slot);
     return slot;
@@ -24,33 +23,34 @@ size_t ObjectBoundsTable::Add(GraphicsObject& object)
 
 void ObjectBoundsTable::Remove(size_t slot)
 {
-    m_Entries[slot].object->JoinBoundsTable(nullptr, 0);
+    m_Objects[slot]->JoinBoundsTable(nullptr, 0);
     if (slot + 1 != m_Entries.size()) {
         m_Entries[slot] = m_Entries.back();
-        m_Entries[slot].object->JoinBoundsTable(this, slot);
+        m_Objects[slot] = m_Objects.back();
+        m_Objects[slot]->JoinBoundsTable(this, slot);
     }
     m_Entries.pop_back();
+    m_Objects.pop_back();
 }
 
 void ObjectBoundsTable::Clear()
 {
-    for (Entry& entry : m_Entries)
-        entry.object->JoinBoundsTable(nullptr, 0);
+    for (GraphicsObject* object : m_Objects)
+        object->JoinBoundsTable(nullptr, 0);
     m_Entries.clear();
+    m_Objects.clear();
 }
 
-bool ObjectBoundsTable::Refresh(Entry& entry)
+void ObjectBoundsTable::Reread(size_t slot)
 {
-    if (entry.stale || entry.selfMoving) {
-        Vector3 low, high;
-        entry.bounded = entry.object->GetWorldBounds(low, high);
-        for (int axis = 0; axis < 3; ++axis) {
-            entry.low[axis] = low[axis];
-            entry.high[axis] = high[axis];
-        }
-        entry.stale = false;
+    Entry& entry = m_Entries[slot];
+    Vector3 low, high;
+    entry.bounded = m_Objects[slot]->GetWorldBounds(low, high);
+    for (int axis = 0; axis < 3; ++axis) {
+        entry.low[axis] = low[axis];
+        entry.high[axis] = high[axis];
     }
-    return entry.bounded;
+    entry.stale = false;
 }
 
 } // namespace ns_zarn

@@ -23,11 +23,9 @@ public:
         uint32_t mask;
         uint32_t owner;
         bool shown;
-        bool handle;
         bool selfMoving;
         bool stale;
         bool bounded;
-        GraphicsObject* object;
     };
 
     // Answers the object's slot; the object learns it too.
@@ -40,12 +38,25 @@ public:
     void MarkMoved(size_t slot) { m_Entries[slot].stale = true; }
     void SetShown(size_t slot, bool shown) { m_Entries[slot].shown = shown; }
 
-    // Brings the entry's bounds up to date; false when the object has none.
-    static bool Refresh(Entry& entry);
-    std::vector<Entry>& GetEntries() { return m_Entries; }
+    size_t GetSize() const { return m_Entries.size(); }
+    const Entry& GetEntry(size_t slot) const { return m_Entries[slot]; }
+    GraphicsObject& GetObject(size_t slot) const { return *m_Objects[slot]; }
+    // Brings the slot's bounds up to date; false when its object has none.
+    bool Refresh(size_t slot)
+    {
+        Entry& entry = m_Entries[slot];
+        if (entry.stale || entry.selfMoving)
+            Reread(slot);
+        return entry.bounded;
+    }
 
 private:
+    // Takes the bounds from the object again.
+    void Reread(size_t slot);
+
     std::vector<Entry> m_Entries;
+    // The objects of the entries, apart: the passes seldom need them.
+    std::vector<GraphicsObject*> m_Objects;
 };
 
 } // namespace ns_zarn

@@ -23,7 +23,9 @@ GraphicsObject* ObjectRegistry::Add(std::unique_ptr<GraphicsObject> object)
         m_Owned.push_back(added);
     if (added->NeedsUpdates())
         m_Moving.push_back(added);
-    m_Bounds.Add(*added);
+    // The gizmo's handles are picked by their lines on screen, apart from the table.
+    if (added->GetType() != OBJECT_TYPE_AXIS)
+        m_Bounds.Add(*added);
     m_Objects[added->GetId()] = std::move(object);
     return added;
 }
@@ -41,7 +43,8 @@ bool ObjectRegistry::Remove(uint32_t id)
         return false;
     m_Owned.erase(std::remove(m_Owned.begin(), m_Owned.end(), found->second.get()), m_Owned.end());
     m_Moving.erase(std::remove(m_Moving.begin(), m_Moving.end(), found->second.get()), m_Moving.end());
-    m_Bounds.Remove(found->second->GetBoundsSlot());
+    if (found->second->IsInBoundsTable())
+        m_Bounds.Remove(found->second->GetBoundsSlot());
     m_Objects.erase(found);
     return true;
 }
@@ -68,9 +71,8 @@ void ObjectRegistry::Clear()
 
 bool ObjectRegistry::OwnerRuleAllows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks)
 {
-    if (object.GetOwnerWindow() != GRAPHICS_NONE_ID)
-        return object.GetOwnerWindow() == window.GetId();
-    return !window.IsPreview() || (object.GetVisibilityMask() & ordinaryMasks) == 0;
+    return OwnerRuleAllows(window.GetId(), window.IsPreview(), object.GetVisibilityMask(), object.GetOwnerWindow(),
+                           ordinaryMasks);
 }
 
 void ObjectRegistry::PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks)

@@ -1,6 +1,7 @@
 // ObjectRegistry: the scene objects by id.
 #pragma once
 
+#include "GraphicsTypes.h"
 #include "ObjectBoundsTable.h"
 
 #include <cstdint>
@@ -47,8 +48,16 @@ public:
     // Shows and hides objects for the window about to be drawn; ordinaryMasks joins
     // the masks of every ordinary window.
     void PrepareWindow(const RenderWindow& window, uint32_t ordinaryMasks);
-    // The owner rule alone: whether the window may show the object at all.
+    // The owner rule alone: whether the window may show the object at all. An owned
+    // object shows in its window only; a preview window shows the unowned objects
+    // that no ordinary window can show.
     static bool OwnerRuleAllows(const RenderWindow& window, const GraphicsObject& object, uint32_t ordinaryMasks);
+    static bool OwnerRuleAllows(uint32_t windowId, bool preview, uint32_t mask, uint32_t owner, uint32_t ordinaryMasks)
+    {
+        if (owner != GRAPHICS_NONE_ID)
+            return owner == windowId;
+        return !preview || (mask & ordinaryMasks) == 0;
+    }
 
 private:
     std::map<uint32_t, std::unique_ptr<GraphicsObject>> m_Objects;

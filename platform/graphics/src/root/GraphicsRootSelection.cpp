@@ -33,8 +33,7 @@ uint32_t GraphicsRoot::PickObject(int x, int y, uint32_t renderWindow)
         return GRAPHICS_PICK_NOTHING;
     m_Gizmo->EndDrag();
     m_Gizmo->Follow(ToOgre(window->GetCamera().GetPosition()));
-    const uint32_t picked =
-        ObjectPicker(m_Objects->GetBoundsTable(), *window, m_Windows->GetOrdinaryMasks()).Pick(x, y, *m_Gizmo);
+    const uint32_t picked = ObjectPicker(*m_Objects, *window, m_Windows->GetOrdinaryMasks()).Pick(x, y, *m_Gizmo);
     // A press on a handle is where a drag along it starts.
     const Vector3 axis = m_Gizmo->AxisOf(picked);
     if (axis != Vector3(0.0f, 0.0f, 0.0f))
@@ -102,7 +101,7 @@ std::vector<uint32_t> GraphicsRoot::MultiSelectionMoving(int x, int y, uint32_t 
     if (!HasScene() || window == nullptr || !m_Band->IsActiveIn(renderWindow))
         return {};
     m_Band->MoveTo(x, y);
-    return ObjectPicker(m_Objects->GetBoundsTable(), *window, m_Windows->GetOrdinaryMasks())
+    return ObjectPicker(*m_Objects, *window, m_Windows->GetOrdinaryMasks())
         .InRectangle(m_Band->GetStartX(), m_Band->GetStartY(), x, y);
 }
 

@@ -4,6 +4,7 @@
 #include "AxisGizmo.h"
 #include "GraphicsObject.h"
 #include "ObjectBoundsTable.h"
+#include "ObjectRegistry.h"
 #include "OgreConversions.h"
 #include "RenderWindow.h"
 #include "ScreenProjection.h"
@@ -44,35 +45,30 @@ float Entry(const float origin[3], const float inverse[3], const float low[3], c
 }
 } // namespace
 
-template <typename Entry>
-bool ObjectPicker::Shows(const Entry& entry) const
+ObjectPicker::ObjectPicker(ObjectRegistry& objects, const RenderWindow& window, uint32_t ordinaryMasks)
+    : m_Objects(objects), m_Window(window), m_WindowMask(window.GetMask()), m_WindowId(window.GetId()),
+      m_Preview(window.IsPreview()), m_OrdinaryMasks(ordinaryMasks)
 {
-    if (!entry.shown || (entry.mask & m_Window.GetMask()) == 0)
-        return false;
-    if (entry.owner != GRAPHICS_NONE_ID)
-        return entry.owner == m_Window.GetId();
-    return !m_Window.IsPreview() || (entry.mask & m_OrdinaryMasks) == 0;
 }
 
 uint32_t ObjectPicker::PickHandle(int x, int y, const AxisGizmo& gizmo) const
 {
-    // The handles are thin: they are hit by their line on screen, not by their box.
     const ScreenProjection projection(m_Window);
     const Ogre::Vector2 cursor{float(x), float(y)};
     uint32_t nearest = GRAPHICS_PICK_NOTHING;
     float nearestDistance = HANDLE_REACH;
-    for (const ObjectBoundsTable::Entry& entry : m_Bounds.GetEntries()) {
-        if (!entry.handle || !Shows(entry))
+    for (uint32_t id : gizmo.GetHandles()) {
+        const GraphicsObject* handle = m_Objects.Find(id);
+        if (handle == nullptr || !Shows(handle->GetVisiable(), handle->GetVisibilityMask(), handle->GetOwnerWindow()))
             continue;
-        const GraphicsObject& handle = *entry.object;
-        const Ogre::Vector3 start = ToOgre(handle.GetPosition());
-        const Ogre::Vector3 end = start + ToOgre(gizmo.AxisOf(entry.id)) * handle.GetScale();
+        const Ogre::Vector3 start = ToOgre(handle->GetPosition());
+        const Ogre::Vector3 end = start + ToOgre(gizmo.AxisOf(id)) * handle->GetScale();
         Ogre::Vector2 a, b;
         if (!projection.ToPixel(start, a) || !projection.ToPixel(end, b))
             continue;
         const float distance = DistanceToSegment(cursor, a, b);
         if (distance <= nearestDistance) {
-            nearest = entry.id;
+            nearest = id;
             nearestDistance = distance;
         }
     }
@@ -90,10 +86,12 @@ uint32_t ObjectPicker::Pick(int x, int y, const AxisGizmo& gizmo) const
     const Ogre::Vector3 direction = ray.getDirection();
     const float origin[3] = {ray.getOrigin().x, ray.getOrigin().y, ray.getOrigin().z};
     const float inverse[3] = {1.0f / direction.x, 1.0f / direction.y, 1.0f / direction.z};
+    ObjectBoundsTable& table = m_Objects.GetBoundsTable();
     uint32_t nearest = GRAPHICS_PICK_NOTHING;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (ObjectBoundsTable::Entry& entry : m_Bounds.GetEntries()) {
-        if (entry.handle || !Shows(entry) || !ObjectBoundsTable::Refresh(entry))
+    for (size_t slot = 0, count = table.GetSize(); slot < count; ++slot) {
+        const ObjectBoundsTable::Entry& entry = table.GetEntry(slot);
+        if (!Shows(entry.shown, entry.mask, entry.owner) || !table.Refresh(slot))
             continue;
         const float distance = Entry(origin, inverse, entry.low, entry.high);
         if (distance >= 0.0f && (distance < nearestDistance || (distance == nearestDistance && entry.id < nearest))) {
@@ -106,24 +104,37 @@ uint32_t ObjectPicker::Pick(int x, int y, const AxisGizmo& gizmo) const
 
 std::vector<uint32_t> ObjectPicker::InRectangle(int x0, int y0, int x1, int y1) const
 {
-    const float left = float(std::min(x0, x1)), right = float(std::max(x0, x1));
-    const float top = float(std::min(y0, y1)), bottom = float(std::max(y0, y1));
+    // The rectangle in normalised device coordinates: a centre (x, y, w) in clip
+    // space with w > 0 lies inside when left * w <= x <= right * w, and so for y,
+    // which needs no division per object.
     const ScreenProjection projection(m_Window);
-    std::vector<uint32_t> inside;
-    for (ObjectBoundsTable::Entry& entry : m_Bounds.GetEntries()) {
-        if (entry.handle || !Shows(entry))
+    const float left = projection.ToNdcX(float(std::min(x0, x1)));
+    const float right = projection.ToNdcX(float(std::max(x0, x1)));
+    const float top = projection.ToNdcY(float(std::min(y0, y1)));
+    const float bottom = projection.ToNdcY(float(std::max(y0, y1)));
+    ObjectBoundsTable& table = m_Objects.GetBoundsTable();
+    // Every id is written and the count grows only for those inside: which objects
+    // lie inside follows no pattern a branch could learn in large scenes.
+    std::vector<uint32_t> inside(table.GetSize());
+    size_t count = 0;
+    for (size_t slot = 0, size = table.GetSize(); slot < size; ++slot) {
+        const ObjectBoundsTable::Entry& entry = table.GetEntry(slot);
+        if (!Shows(entry.shown, entry.mask, entry.owner))
             continue;
-        const Ogre::Vector3 centre =
-            ObjectBoundsTable::Refresh(entry)
-                ? Ogre::Vector3((entry.low[0] + entry.high[0]) * 0.5f, (entry.low[1] + entry.high[1]) * 0.5f,
-                                (entry.low[2] + entry.high[2]) * 0.5f)
-                : ToOgre(entry.object->GetPosition());
-        Ogre::Vector2 pixel;
-        if (projection.ToPixel(centre, pixel) && pixel.x >= left && pixel.x <= right && pixel.y >= top &&
-            pixel.y <= bottom)
-            inside.push_back(entry.id);
+        const Ogre::Vector3 centre = table.Refresh(slot) ? Ogre::Vector3((entry.low[0] + entry.high[0]) * 0.5f,
+                                                                         (entry.low[1] + entry.high[1]) * 0.5f,
+                                                                         (entry.low[2] + entry.high[2]) * 0.5f)
+                                                         : ToOgre(table.GetObject(slot).GetPosition());
+        const Ogre::Vector4 clip = projection.ToClip(centre);
+        const bool within = (clip.w > 0.0f) & (clip.x >= left * clip.w) & (clip.x <= right * clip.w) &
+                            (clip.y <= top * clip.w) & (clip.y >= bottom * clip.w);
+        inside[count] = entry.id;
+        count += within ? 1 : 0;
     }
-    std::sort(inside.begin(), inside.end());
+    inside.resize(count);
+    // The table is in id order until objects are removed: sorting is then rarely needed.
+    if (!std::is_sorted(inside.begin(), inside.end()))
+        std::sort(inside.begin(), inside.end());
     return inside;
 }
 

@@ -1,23 +1,22 @@
 // ObjectPicker: finds the objects under a pixel or inside a rectangle of a window.
 #pragma once
 
+#include "ObjectRegistry.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace ns_zarn {
 
 class AxisGizmo;
-class ObjectBoundsTable;
 class RenderWindow;
 
 // Finds objects under a pixel or inside a rectangle of a window, among the objects
-// that window shows, by their world bounds. One pass over the compact bounds table.
+// that window shows, by their world bounds: one pass over the compact bounds table.
+// The gizmo's handles are not in it; they are picked by their lines on screen.
 class ObjectPicker {
 public:
-    ObjectPicker(ObjectBoundsTable& bounds, const RenderWindow& window, uint32_t ordinaryMasks)
-        : m_Bounds(bounds), m_Window(window), m_OrdinaryMasks(ordinaryMasks)
-    {
-    }
+    ObjectPicker(ObjectRegistry& objects, const RenderWindow& window, uint32_t ordinaryMasks);
 
     // The gizmo's handle under the pixel when one is, else the nearest object the
     // pixel's ray meets; GRAPHICS_PICK_NOTHING when there is none.
@@ -28,12 +27,19 @@ public:
 
 private:
     uint32_t PickHandle(int x, int y, const AxisGizmo& gizmo) const;
-    // Whether the window shows the object of an entry (mask, owner rule, shown).
-    template <typename Entry>
-    bool Shows(const Entry& entry) const;
+    // Whether the window shows an object of the mask and owner (the owner rule).
+    bool Shows(bool shown, uint32_t mask, uint32_t owner) const
+    {
+        return shown && (mask & m_WindowMask) != 0 &&
+               ObjectRegistry::OwnerRuleAllows(m_WindowId, m_Preview, mask, owner, m_OrdinaryMasks);
+    }
 
-    ObjectBoundsTable& m_Bounds;
+    ObjectRegistry& m_Objects;
     const RenderWindow& m_Window;
+    // The window's settings, copied: the passes read them for every object.
+    uint32_t m_WindowMask;
+    uint32_t m_WindowId;
+    bool m_Preview;
     uint32_t m_OrdinaryMasks;
 };
 

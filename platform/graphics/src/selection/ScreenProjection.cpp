@@ -16,12 +16,22 @@ ScreenProjection::ScreenProjection(const RenderWindow& window) : m_Window(window
 
 bool ScreenProjection::ToPixel(const Ogre::Vector3& point, Ogre::Vector2& pixel) const
 {
-    const Ogre::Vector4 clip = m_ViewProjection * Ogre::Vector4(point.x, point.y, point.z, 1.0f);
+    const Ogre::Vector4 clip = ToClip(point);
     if (clip.w <= 0.0f)
         return false;
     pixel.x = (clip.x / clip.w + 1.0f) * 0.5f * float(m_Window.GetWidth());
     pixel.y = (1.0f - clip.y / clip.w) * 0.5f * float(m_Window.GetHeight());
     return true;
+}
+
+float ScreenProjection::ToNdcX(float x) const
+{
+    return x / float(m_Window.GetWidth()) * 2.0f - 1.0f;
+}
+
+float ScreenProjection::ToNdcY(float y) const
+{
+    return 1.0f - y / float(m_Window.GetHeight()) * 2.0f;
 }
 
 Ogre::Ray ScreenProjection::RayThrough(float x, float y) const

@@ -104,6 +104,34 @@ TEST_F(Selection, TheBandHoldsTheObjectsWhoseCentreLiesInside)
     EXPECT_TRUE(Near(PixelAt(frame, 40, 60), 255, 255, 255, 60));
 }
 
+TEST_F(Selection, PickingAndTheBandFollowRemovalsMovesAndHiding)
+{
+    const uint32_t a = BoxAt(60, 60), b = BoxAt(160, 60), c = BoxAt(260, 60);
+    const uint32_t spot = BoxAt(160, 180);
+    const Vector3 spotPosition = m_Root.GetGraphicsObject(spot)->GetPosition();
+    // Removing the first and the spot's box reorders what is left internally.
+    ASSERT_TRUE(m_Root.RemoveObject(a));
+    ASSERT_TRUE(m_Root.RemoveObject(spot));
+    EXPECT_EQ(m_Root.PickObject(60, 60, m_Editor), GRAPHICS_PICK_NOTHING);
+    EXPECT_EQ(m_Root.PickObject(260, 60, m_Editor), c);
+
+    m_Root.SetObjectPosition(c, spotPosition.x, spotPosition.y, spotPosition.z);
+    EXPECT_EQ(m_Root.PickObject(260, 60, m_Editor), GRAPHICS_PICK_NOTHING) << "a moved object left its place";
+    EXPECT_EQ(m_Root.PickObject(160, 180, m_Editor), c);
+
+    const uint32_t d = BoxAt(60, 180);
+    m_Root.MultiSelectionStart(0, 0, m_Editor);
+    EXPECT_EQ(m_Root.MultiSelectionEnd(WIDTH - 1, HEIGHT - 1, m_Editor), (std::vector<uint32_t>{b, c, d}))
+        << "in id order";
+
+    m_Root.GetGraphicsObject(b)->SetVisiable(false);
+    EXPECT_EQ(m_Root.PickObject(160, 60, m_Editor), GRAPHICS_PICK_NOTHING);
+    m_Root.GetGraphicsObject(b)->SetVisiable(true);
+    EXPECT_EQ(m_Root.PickObject(160, 60, m_Editor), b);
+    m_Root.CleanScene();
+    EXPECT_EQ(m_Root.PickObject(160, 60, m_Editor), GRAPHICS_PICK_NOTHING);
+}
+
 TEST_F(Selection, TransformsGivenForTheHostReachTheWholeSelection)
 {
     const uint32_t a = BoxAt(80, 150), b = BoxAt(240, 150), alone = BoxAt(160, 60);

@@ -1,0 +1,275 @@
+// The world editor's loadScene of N mesh entities against adding the same graphics
+// objects directly (1,000 and 10,000), and undo plus redo of one package that deleted
+// N entities ("Growth": ours is 10,000 entities, the baseline 1,000). Debug lines
+// are switched off.
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "SampleMeshes.h"
+#include "StringHelper.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "abstractimpliment.h"
+#include "dataspheremanager.h"
+#include "generalimpliment.h"
+#include "programfolder.h"
+#include "projectmanager.h"
+#include "singleinstancecreator.h"
+#include "userdialogs.h"
+#include "worldeditor.h"
+#include "worldeditorfactory.h"
+#include "worldeditorobjectids.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace ns_zarn;
+
+constexpr unsigned int CRATE_MODEL_GROUP = 1100;
+
+bool CopyFolder(const QString& source, const QString& target)
+{
+    QDir().mkpath(target);
+    for (const QFileInfo& entry : QDir(source).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString destination = target + "/" + entry.fileName();
+        if (!(entry.isDir() ? CopyFolder(entry.filePath(), destination) : QFile::copy(entry.filePath(), destination)))
+            return false;
+    }
+    return true;
+}
+
+// The project file the open dialog answers with.
+class ProjectAnswer : public UserDialogs {
+public:
+    explicit ProjectAnswer(const QString& file) : m_File(file) {}
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return m_File; }
+    QMessageBox::StandardButton warning(QWidget*, const QString&, const QString&) override { return QMessageBox::Ok; }
+    QMessageBox::StandardButton information(QWidget*, const QString&, const QString&) override
+    {
+        return QMessageBox::Ok;
+    }
+
+private:
+    QString m_File;
+};
+
+// The whole editor on the Harbour sample, a world editor view, and scenes of N crates
+// made on first use. Torn down before the application (a static made after it).
+class Editor {
+public:
+    static Editor* Get()
+    {
+        Application();
+        static std::unique_ptr<Editor> editor(new Editor());
+        return editor->m_Started ? editor.get() : nullptr;
+    }
+
+    ~Editor()
+    {
+        m_Factory.reset();
+        SingleInstanceCreator::destroyInstance();
+        UserDialogs::setCurrent(nullptr);
+        ProgramFolder::setPath(QString());
+    }
+
+    GraphicsRoot& Graphics() { return *m_View->graphicsRoot(); }
+    VeltaneObjectEngine& Engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
+    WorldEditor& View() { return *m_View; }
+
+    // A scene of N crates on a grid, with an undo sphere of its own.
+    unsigned int Scene(int crates)
+    {
+        auto found = m_Scenes.find(crates);
+        if (found != m_Scenes.end())
+            return found->second;
+        VeltaneObjectEngine& engine = Engine();
+        engine.DisableDataRecording();
+        std::vector<unsigned int> entities;
+        const int side = 100;
+        for (int i = 0; i < crates; ++i) {
+            IObject& crate = engine.CreateIObject(worldobject::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+            crate.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
+            crate.SetProperty(worldobject::ENTITY_NAME, std::string("Crate"));
+            crate.SetProperty(worldobject::ENTITY_MODEL_GROUP, CRATE_MODEL_GROUP);
+            crate.SetProperty(worldobject::POSITION, Vector3(float(i % side), 0.5f, float(i / side)));
+            crate.SetProperty(worldobject::ENTITY_SCALE, 0.5f);
+            crate.SetProperty(worldobject::ENTITY_BAKE_LIGHT_MAP, false);
+            crate.SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false);
+            entities.push_back(crate.GetId());
+        }
+        IObject& scene = engine.CreateIObject(worldobject::CLASS(10002), true, OBJECT_PARTY_GAME);
+        scene.SetProperty(worldobject::SCENE_ENTITIES, entities);
+        const unsigned int sphere = VeltaneDataLogSystem::GetSingletonPtr()->ResigsterSphere("bench");
+        scene.SetProperty(worldobject::SCENE_SPHERE, sphere);
+        DataSphereManager::getInstance()->registerSphere(sphere, CONTENT_SPHERE);
+        engine.EnableDataRecording();
+        m_Scenes[crates] = scene.GetId();
+        return scene.GetId();
+    }
+
+    // The scene shown with every entity deleted in one package of its sphere.
+    unsigned int SceneWithDeletion(int crates)
+    {
+        const unsigned int sceneId = Scene(crates);
+        if (AbstractImpliment::currentSceneID() != sceneId) {
+            m_View->clearScene();
+            m_View->loadScene(sceneId);
+        }
+        if (m_Deleted[crates])
+            return AbstractImpliment::currentSphereID();
+        IObject& scene = Engine().GetIObject(sceneId);
+        std::vector<unsigned int> entities;
+        const VeltaneObjectProperty& listed = scene[worldobject::SCENE_ENTITIES];
+        for (auto it = listed.Begin(); it != listed.End(); ++it)
+            entities.push_back(it->AsUint32());
+        VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+        history->BeginRecord();
+        scene.ClearArray(worldobject::SCENE_ENTITIES);
+        for (unsigned int id : entities)
+            Engine().DestoryIObject(id);
+        history->EndRecord(AbstractImpliment::currentSphereID(), StringHelper::BLANK);
+        // The entities leave the view as the editor's deletion takes them out.
+        m_View->deleteEntityByRedoUndoOperation(AbstractImpliment::currentSphereID(),
+                                                QList<unsigned int>(entities.begin(), entities.end()));
+        m_Deleted[crates] = true;
+        return AbstractImpliment::currentSphereID();
+    }
+
+private:
+    static QApplication& Application()
+    {
+        static int argc = 1;
+        static char name[] = "worldeditor_bench";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The editor's debug lines would time the terminal, not the editor.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+        static QApplication application(argc, argv);
+        return application;
+    }
+
+    Editor() : m_Dialogs(m_Folder.path() + "/project/Harbour/Harbour.qelproj")
+    {
+        const QString program = m_Folder.path() + "/program";
+        CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), program);
+        CopyFolder(QStringLiteral(LUMORA_TEMPLATE_FOLDER), program + "/json");
+        QDir(program).mkpath("mesh");
+        ProgramFolder::setPath(program);
+        UserDialogs::setCurrent(&m_Dialogs);
+        SingleInstanceCreator* creator = SingleInstanceCreator::creatorInstance();
+        if (!creator->graphicsRoot()->IsInitialised())
+            return;
+        samples::WriteSampleMeshes((program + "/mesh").toStdString());
+        const QString project = m_Folder.path() + "/project/Harbour";
+        CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/json"), project + "/json");
+        QFile::copy(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/Harbour.qelproj"), project + "/Harbour.qelproj");
+        if (!ProjectManager::getInstance(nullptr)->openProject())
+            return;
+        m_Factory = std::make_unique<WorldEditorFactory>();
+        m_View = static_cast<WorldEditor*>(m_Factory->createEditor(WORLD_EDITOR));
+        m_View->resize(320, 240);
+        m_Started = true;
+    }
+
+    QTemporaryDir m_Folder;
+    ProjectAnswer m_Dialogs;
+    std::unique_ptr<WorldEditorFactory> m_Factory;
+    WorldEditor* m_View = nullptr;
+    std::map<int, unsigned int> m_Scenes;
+    std::map<int, bool> m_Deleted;
+    bool m_Started = false;
+};
+
+// The graphics objects a scene of crates has, added without the editor (a function of
+// its own, so that instruction counts can be taken of it alone).
+[[gnu::noinline]] void AddCratesDirectly(GraphicsRoot& root, int crates)
+{
+    const int side = 100;
+    const Vector4 identity(0.0f, 0.0f, 0.0f, 1.0f);
+    for (int i = 0; i < crates; ++i) {
+        const uint32_t crate = root.AddEntityByGroup(CRATE_MODEL_GROUP, VISIABLE_MASK_SCENE_ENTITY, 0);
+        root.SetObjectPosition(crate, Vector3(float(i % side), 0.5f, float(i / side)));
+        root.SetObjectOritention(crate, identity);
+        root.SetObjectScale(crate, 0.5f);
+        root.SetBakeLightMap(false, crate);
+        root.SetRuntimePhysics(false, crate);
+    }
+}
+
+void LoadScene_Ours(benchmark::State& state)
+{
+    Editor* editor = Editor::Get();
+    if (editor == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    const unsigned int scene = editor->Scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor->View().clearScene();
+        state.ResumeTiming();
+        editor->View().loadScene(scene);
+    }
+    if (editor->View().generalImpliment()->entityObjects().size() != state.range(0))
+        state.SkipWithError("the scene did not load");
+}
+BENCHMARK(LoadScene_Ours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void LoadScene_Baseline(benchmark::State& state)
+{
+    Editor* editor = Editor::Get();
+    if (editor == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    const int crates = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor->View().clearScene();
+        state.ResumeTiming();
+        AddCratesDirectly(editor->Graphics(), crates);
+    }
+}
+BENCHMARK(LoadScene_Baseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void UndoRedoDeletion(benchmark::State& state, int crates)
+{
+    Editor* editor = Editor::Get();
+    if (editor == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    const unsigned int sphere = editor->SceneWithDeletion(crates);
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    for (auto _ : state) {
+        history->Undo(sphere, 1);
+        history->Redo(sphere, 1);
+    }
+    if (!editor->View().generalImpliment()->entityObjects().isEmpty())
+        state.SkipWithError("the entities were not removed again");
+}
+
+void UndoRedoDeletionGrowth_Ours(benchmark::State& state)
+{
+    UndoRedoDeletion(state, 10000);
+}
+BENCHMARK(UndoRedoDeletionGrowth_Ours)->Unit(benchmark::kMillisecond);
+
+void UndoRedoDeletionGrowth_Baseline(benchmark::State& state)
+{
+    UndoRedoDeletion(state, 1000);
+}
+BENCHMARK(UndoRedoDeletionGrowth_Baseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
