@@ -68,44 +68,6 @@ public:
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
     bool BoundsMoveByThemselves() const override { return true; }
 
-#ifdef VELTANE_RUNTIME_BUILD
-    // The game's side of a character (runtime build).
-    GraphicsAnimationController* FindAnimationController() override
-    {
-        return &m_Animations;
-    }
-    // Shows or hides a component's entity; false for a component the character does
-    // not show.
-    bool SetCompVisible(const std::string& component, bool visible);
-    bool IsCompVisible(const std::string& component) const;
-    // Takes the bounds again; components whose resource data has no bounds
-    // (CharacterResourceData::Component::SetHasAABB) are left out of them.
-    void RefreshBounds();
-    // Marks under the character: active (small ring), cursor (large ring) and
-    // selected (middle ring).
-    void SetGraphicsActive(bool on);
-    bool GetGraphicsActive() const
-    {
-        return m_Marks[MARK_ACTIVE].on;
-    }
-    void SetGraphicsCursor(bool on);
-    bool GetGraphicsCursor() const
-    {
-        return m_Marks[MARK_CURSOR].on;
-    }
-    void SetGraphicsSelect(bool on);
-    bool GetGraphicsSelect() const
-    {
-        return m_Marks[MARK_SELECT].on;
-    }
-    // The state icons over the head, made on first use.
-    CharacterStates* GetCharacterStates();
-
-protected:
-    bool IsMovableShown(const Ogre::MovableObject* movable) const override;
-    bool IsMovableBounded(const Ogre::MovableObject* movable) const override;
-#endif
-
 private:
     struct Shown {
         std::string component;
@@ -116,7 +78,43 @@ private:
     // Key frame times of an animation of the shown skeletons; empty for none.
     std::vector<float> KeyTimes(const std::string& animation) const;
     void ShowAnimationAt(const std::string& animation, float time);
+
+    OgreResourceLoader& m_Loader;
+    CharacterResourceData m_Data;
+    std::unique_ptr<CharacterClipSet> m_Clips;
+    std::vector<Shown> m_Shown;
+    GraphicsAnimationController m_Animations;
+    std::string m_PreviewClip;
+    bool m_PreviewLoop = false;
+    float m_PreviewTime = 0.0f;
+
 #ifdef VELTANE_RUNTIME_BUILD
+    // The game's side of a character (runtime build).
+public:
+    GraphicsAnimationController* FindAnimationController() override;
+    // Shows or hides a component's entity; false for a component the character does
+    // not show.
+    bool SetCompVisible(const std::string& component, bool visible);
+    bool IsCompVisible(const std::string& component) const;
+    // Takes the bounds again; components whose resource data has no bounds
+    // (CharacterResourceData::Component::SetHasAABB) are left out of them.
+    void RefreshBounds();
+    // Marks under the character: active (small ring), cursor (large ring) and
+    // selected (middle ring).
+    void SetGraphicsActive(bool on);
+    bool GetGraphicsActive() const;
+    void SetGraphicsCursor(bool on);
+    bool GetGraphicsCursor() const;
+    void SetGraphicsSelect(bool on);
+    bool GetGraphicsSelect() const;
+    // The state icons over the head, made on first use.
+    CharacterStates* GetCharacterStates();
+
+protected:
+    bool IsMovableShown(const Ogre::MovableObject* movable) const override;
+    bool IsMovableBounded(const Ogre::MovableObject* movable) const override;
+
+private:
     enum ENUM_MARK { MARK_ACTIVE = 0, MARK_CURSOR = 1, MARK_SELECT = 2, MARK_COUNT = 3 };
     struct Mark {
         Ogre::SceneNode* node = nullptr;
@@ -128,17 +126,7 @@ private:
     // Builds the marks again after the character's movables were rebuilt.
     void RebuildGameParts();
     const Shown* FindShown(const Ogre::MovableObject* movable) const;
-#endif
 
-    OgreResourceLoader& m_Loader;
-    CharacterResourceData m_Data;
-    std::unique_ptr<CharacterClipSet> m_Clips;
-    std::vector<Shown> m_Shown;
-    GraphicsAnimationController m_Animations;
-    std::string m_PreviewClip;
-    bool m_PreviewLoop = false;
-    float m_PreviewTime = 0.0f;
-#ifdef VELTANE_RUNTIME_BUILD
     std::set<std::string> m_HiddenComponents;
     Mark m_Marks[MARK_COUNT];
     std::unique_ptr<CharacterStates> m_States;

@@ -4,12 +4,7 @@
 #include "GraphicsObject.h"
 
 #ifdef VELTANE_RUNTIME_BUILD
-#include "DynamicsWorld.h"
-
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
-
 #include <memory>
-#include <vector>
 #endif
 
 namespace Ogre {
@@ -20,6 +15,7 @@ namespace ns_zarn {
 
 #ifdef VELTANE_RUNTIME_BUILD
 class IObject;
+class TriggerVolume;
 #endif
 
 // A trigger volume of the scene, shown as its shape scaled to its size.
@@ -28,88 +24,60 @@ class IObject;
 // a box of its size at its place: its listeners hear the bodies that enter it, stay
 // in it and leave it, on the frame thread. It may name a connected object and carry
 // the game-design object it was made for; both are borrowed.
-class CollisionTrigger : public GraphicsObject
-#ifdef VELTANE_RUNTIME_BUILD
-    ,
-                         private DynamicsWorld::ITriggerOwner
-#endif
-{
+class CollisionTrigger : public GraphicsObject {
 public:
     enum ENUM_SHAPE { SHAPE_SPHERE = 1 };
 
+    CollisionTrigger(GraphicsScene& scene, uint32_t id, uint32_t mask, uint32_t owner, uint32_t shape);
+
+    uint32_t GetShape() const { return m_Shape; }
+    // The extent along x, y and z; components that are not positive are refused.
+    bool SetSize(const Vector3& size);
+    // The size last set (1, 1, 1 at first), before the object's own scale.
+    Vector3 GetSize() const override { return m_Size; }
+    std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
+
+private:
+    uint32_t m_Shape;
+    Vector3 m_Size{1.0f, 1.0f, 1.0f};
+    Ogre::SceneNode* m_ShapeNode;
+
 #ifdef VELTANE_RUNTIME_BUILD
+    // The game's side of a trigger (runtime build).
+public:
     class IListener {
     public:
-        // Each is given the other body (DynamicsWorld::GetAttachedObjectId names its object).
+        // Each is given the other body (DynamicsWorld::GetAttachedObjectId names its
+        // object).
         virtual void OnEnter(void* otherBody) = 0;
         virtual void OnStay(void* otherBody) = 0;
         virtual void OnLeave(void* otherBody) = 0;
         virtual ~IListener() = default;
     };
-#endif
 
-    CollisionTrigger(GraphicsScene& scene, uint32_t id, uint32_t mask, uint32_t owner, uint32_t shape);
-#ifdef VELTANE_RUNTIME_BUILD
     ~CollisionTrigger() override;
-
     // Puts the volume into the dynamics world; later calls change nothing.
     void Setup();
-    bool IsSetUp() const
-    {
-        return m_Ghost != nullptr;
-    }
+    bool IsSetUp() const;
     // A listener added twice is told once; listeners are borrowed.
     void AddListener(IListener* listener);
     void RemoveListener(IListener* listener);
     // Null connects nothing; an object that leaves the scene is let go.
-    void SetConnectedObj(GraphicsObject* object)
-    {
-        m_Connected = object;
-    }
-    GraphicsObject* GetConnectedObj() const
-    {
-        return m_Connected;
-    }
-    void SetAttachedObject(IObject* object)
-    {
-        m_Attached = object;
-    }
-    IObject* GetAttachedObject() const
-    {
-        return m_Attached;
-    }
+    void SetConnectedObj(GraphicsObject* object);
+    GraphicsObject* GetConnectedObj() const;
+    void SetAttachedObject(IObject* object);
+    IObject* GetAttachedObject() const;
     // The volume follows the trigger.
     void SetPosition(const Vector3& position) override;
     void SetOrientation(const Quaternion& orientation) override;
-#endif
-
-    uint32_t GetShape() const
-    {
-        return m_Shape;
-    }
-    // The extent along x, y and z; components that are not positive are refused.
-    bool SetSize(const Vector3& size);
-    // The size last set (1, 1, 1 at first), before the object's own scale.
-    Vector3 GetSize() const override
-    {
-        return m_Size;
-    }
-    std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
 
 private:
-#ifdef VELTANE_RUNTIME_BUILD
-    void OnTriggerEvent(DynamicsWorld::ENUM_TRIGGER_EVENT event, void* otherBody) override;
+    // Made on first use.
+    TriggerVolume& Volume();
     // The volume takes the trigger's place, orientation and size.
     void PlaceVolume();
-#endif
 
-    uint32_t m_Shape;
-    Vector3 m_Size{1.0f, 1.0f, 1.0f};
-    Ogre::SceneNode* m_ShapeNode;
-#ifdef VELTANE_RUNTIME_BUILD
-    std::unique_ptr<btBoxShape> m_Box;
-    std::unique_ptr<btGhostObject> m_Ghost;
-    std::vector<IListener*> m_Listeners;
+    std::unique_ptr<TriggerVolume> m_Volume;
     GraphicsObject* m_Connected = nullptr;
     IObject* m_Attached = nullptr;
 #endif

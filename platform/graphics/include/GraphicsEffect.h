@@ -56,12 +56,6 @@ public:
     void Update(float seconds) override;
     bool NeedsUpdates() const override { return true; }
     bool GetTextureSize(uint32_t& width, uint32_t& height) const override;
-#ifdef VELTANE_RUNTIME_BUILD
-    GraphicsAnimationController* FindAnimationController() override
-    {
-        return &m_Animation;
-    }
-#endif
 
 protected:
     GraphicsEffect(GraphicsScene& scene, uint32_t id, ENUM_OBJECT_TYPE type, uint32_t mask, uint32_t owner,
@@ -72,10 +66,7 @@ protected:
     virtual void WriteSize(Json::Value& settings) const = 0;
     // Shows the current sub-image; kinds call it when their shape changed.
     void Redraw();
-    const std::string& GetMaterialName() const
-    {
-        return m_MaterialName;
-    }
+    const std::string& GetMaterialName() const { return m_MaterialName; }
     void CopySettingsTo(GraphicsEffect& copy) const;
 
 private:
@@ -94,6 +85,11 @@ private:
     float m_Time = 1.0f;
     uint32_t m_ShownImage = 0;
     GraphicsAnimationController m_Animation;
+
+#ifdef VELTANE_RUNTIME_BUILD
+public:
+    GraphicsAnimationController* FindAnimationController() override;
+#endif
 };
 
 } // namespace ns_zarn

@@ -102,55 +102,6 @@ public:
     bool IsInBoundsTable() const { return m_BoundsTable != nullptr; }
     size_t GetBoundsSlot() const { return m_BoundsSlot; }
 
-#ifdef VELTANE_RUNTIME_BUILD
-    // The game's side of an object (runtime build).
-    //
-    // Moves the object along paths; made on first use.
-    GraphicsMovingController* GetMovingController();
-    // The object's animations; null for kinds that have none.
-    virtual GraphicsAnimationController* FindAnimationController()
-    {
-        return nullptr;
-    }
-    // Scene query flags: picking finds only objects whose flags hold SCENE_QUERY_PICK.
-    static constexpr uint32_t SCENE_QUERY_PICK = 0x20;
-    void SetQueryFlags(uint32_t flags);
-    uint32_t GetQueryFlags() const
-    {
-        return m_QueryFlags;
-    }
-    // The object's own animations advance with the frames while this is on; static
-    // scenery switches it off. Moving along a path goes on either way.
-    void SetUpdateEnabled(bool on)
-    {
-        m_UpdateEnabled = on;
-    }
-    bool IsUpdateEnabled() const
-    {
-        return m_UpdateEnabled;
-    }
-    // A rigid body in the dynamics world around the object: shape PHYSICS_SHAPE_BOX or
-    // PHYSICS_SHAPE_SPHERE around its bounds, or PHYSICS_SHAPE_TRIANGLES, its own
-    // triangles (static bodies only), all at the object's scale of now; a mass of 0
-    // or less makes it static, and the group holds its collision group bits. A body made before is replaced; false
-    // (logged) when none can be made, and the object then has none.
-    bool CreatePhysicsBody(DynamicsWorld* world, int shape, float mass, int group);
-    PhysicsBody* GetPhysicsBody() const
-    {
-        return m_PhysicsBody.get();
-    }
-    // The character controller that moves the object (GraphicsRoot::MakeAsCharacter).
-    CharacterController* GetCharacterController() const
-    {
-        return m_CharacterController.get();
-    }
-    void SetCharacterController(std::unique_ptr<CharacterController> controller);
-    // Physics moved the object: the node takes the place (and orientation), the
-    // physics side is not told again.
-    void PlaceFromPhysics(const Vector3& position);
-    void PlaceFromPhysics(const Vector3& position, const Quaternion& orientation);
-#endif
-
 protected:
     GraphicsObject(GraphicsScene& scene, uint32_t id, ENUM_OBJECT_TYPE type, uint32_t mask, uint32_t owner,
                    uint32_t resourceId = GRAPHICS_NONE_ID);
@@ -159,24 +110,10 @@ protected:
     // Hangs a movable on the node, or on a child node of it; it takes the object's
     // mask and shadow switch. The object destroys it when it goes.
     void Attach(Ogre::MovableObject* movable, Ogre::SceneNode* node = nullptr);
-    const std::vector<Ogre::MovableObject*>& GetMovables() const
-    {
-        return m_Movables;
-    }
+    const std::vector<Ogre::MovableObject*>& GetMovables() const { return m_Movables; }
     // Whether one of the object's movables shows while the object shows; kinds that
     // switch parts on and off answer here and call RefreshVisibility on a change.
-    virtual bool IsMovableShown(const Ogre::MovableObject*) const
-    {
-        return true;
-    }
-#ifdef VELTANE_RUNTIME_BUILD
-    // Whether one of the object's movables counts in its bounds (marks and icons do
-    // not); kinds call BoundsChanged on a change.
-    virtual bool IsMovableBounded(const Ogre::MovableObject*) const
-    {
-        return true;
-    }
-#endif
+    virtual bool IsMovableShown(const Ogre::MovableObject*) const { return true; }
     void RefreshVisibility();
     // Kinds call it when their shape changed size or place.
     void BoundsChanged();
@@ -209,7 +146,44 @@ private:
     std::string m_Info;
     ObjectBoundsTable* m_BoundsTable = nullptr;
     size_t m_BoundsSlot = 0;
+
 #ifdef VELTANE_RUNTIME_BUILD
+    // The game's side of an object (runtime build).
+public:
+    // Moves the object along paths; made on first use.
+    GraphicsMovingController* GetMovingController();
+    // The object's animations; null for kinds that have none.
+    virtual GraphicsAnimationController* FindAnimationController();
+    // Scene query flags: picking finds only objects whose flags hold SCENE_QUERY_PICK.
+    static constexpr uint32_t SCENE_QUERY_PICK = 0x20;
+    void SetQueryFlags(uint32_t flags);
+    uint32_t GetQueryFlags() const;
+    // The object's own animations advance with the frames while this is on; static
+    // scenery switches it off. Moving along a path goes on either way.
+    void SetUpdateEnabled(bool on);
+    bool IsUpdateEnabled() const;
+    // A rigid body in the dynamics world around the object: shape PHYSICS_SHAPE_BOX
+    // or PHYSICS_SHAPE_SPHERE around its bounds, or PHYSICS_SHAPE_TRIANGLES, its own
+    // triangles (static bodies only), all at the object's scale of now; a mass of 0
+    // or less makes it static, and the group holds its collision group bits. A body
+    // made before is replaced; false (logged) when none can be made, and the object
+    // then has none.
+    bool CreatePhysicsBody(DynamicsWorld* world, int shape, float mass, int group);
+    PhysicsBody* GetPhysicsBody() const;
+    // The character controller that moves the object (GraphicsRoot::MakeAsCharacter).
+    CharacterController* GetCharacterController() const;
+    void SetCharacterController(std::unique_ptr<CharacterController> controller);
+    // Physics moved the object: the node takes the place (and orientation), the
+    // physics side is not told again.
+    void PlaceFromPhysics(const Vector3& position);
+    void PlaceFromPhysics(const Vector3& position, const Quaternion& orientation);
+
+protected:
+    // Whether one of the object's movables counts in its bounds (marks and icons do
+    // not); kinds call BoundsChanged on a change.
+    virtual bool IsMovableBounded(const Ogre::MovableObject* movable) const;
+
+private:
     // Tells the physics side where the node is now.
     void MovePhysics();
     // Picking reads "shown" from the table: shown and pickable.

@@ -321,9 +321,68 @@ public:
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
 
+private:
+    bool RenderWindowFrame(uint32_t renderWindow);
+    // The started scene's parts; null before Init.
+    bool HasScene() const { return m_Objects != nullptr; }
+    // Makes an object under a new id and registers it; answers the id, none when
+    // there is no scene or the object cannot be made (logged).
+    uint32_t AddMade(const char* what, const std::function<std::unique_ptr<GraphicsObject>(uint32_t id)>& make);
+    uint32_t OwnerOf(uint32_t renderWindow) const;
+    // The window, or the main window for no window id; null when there is none.
+    RenderWindow* WindowOrMain(uint32_t renderWindow) const;
+    uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
+                     uint32_t renderWindow);
+    uint32_t AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow);
+    // An effect object of a kind (11 cylinder, 12 board, 13 billboard) from an effect
+    // resource, with its sizes, offset and extent.
+    uint32_t AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
+                       uint32_t renderWindow);
+    // The ground point under a pixel of a window; false when the ray misses it.
+    bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
+    bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
+    // The objects a transform given for this id reaches: the selection for its host,
+    // else the object alone (none for an unknown id).
+    std::vector<GraphicsObject*> TransformTargets(uint32_t id) const;
+    void MoveTargets(uint32_t id, const Vector3& offset);
+    // Drops an object from the selection and the gizmo before it goes.
+    void ForgetObject(uint32_t id);
+
+    std::unique_ptr<CompositorManager> m_Compositor;
+    std::unique_ptr<OgreSystem> m_Ogre;
+    std::unique_ptr<RenderWindowSet> m_Windows;
+    std::unique_ptr<ShaderManager> m_ShaderManager;
+    std::unique_ptr<GraphicsScene> m_Scene;
+    std::unique_ptr<ObjectRegistry> m_Objects;
+    std::unique_ptr<OgreResourceLoader> m_Loader;
+    std::unique_ptr<SelectionSet> m_Selection;
+    std::unique_ptr<SelectionBand> m_Band;
+    std::unique_ptr<AxisGizmo> m_Gizmo;
+    std::unique_ptr<PictureStudio> m_Studio;
+    std::unique_ptr<LightMapBakeJob> m_Bake;
+    std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
+    // Writes a picture into the photo resource, making one when none is given.
+    uint32_t StorePicture(const QImage& picture, uint32_t photo, const std::string& name);
+    // The OGRE name of a material shown for it, made or refreshed when needed; empty
+    // (logged) when there is no such material.
+    std::string ShowableMaterial(uint32_t materialId);
+
+    // Hands the light-map objects' geometry and the scene's lights to the generator;
+    // answers the method to bake with, none when there is nothing to bake.
+    int PrepareLightMapBake(LightMapGenerator& generator);
+    // Advances what moves by itself by the time since the previous frame.
+    void AdvanceObjects();
+
+    int m_AxisMode = AXIS_ACTION_SELECT;
+    // Seconds on the steady clock at the previous frame, negative before the first.
+    double m_LastFrameTime = -1.0;
+    bool m_Rendering = true;
+    int m_DefaultWidth = 800;
+    int m_DefaultHeight = 450;
+
 #ifdef VELTANE_RUNTIME_BUILD
     // The game's surface (runtime build).
-    //
+public:
     // The canvas: a picture drawn over every frame of the main window (the game's
     // user interface), BGRA with alpha, rows from the top without padding,
     // transparent at first. UpdateCanvas also takes a new size; false (logged)
@@ -393,64 +452,8 @@ public:
     // window's centre when the object is behind the camera, (0, 0) without an object
     // or a window.
     Vector2 GetScreenCoord(GraphicsObject* object) const;
-#endif
 
 private:
-    bool RenderWindowFrame(uint32_t renderWindow);
-    // The started scene's parts; null before Init.
-    bool HasScene() const
-    {
-        return m_Objects != nullptr;
-    }
-    // Makes an object under a new id and registers it; answers the id, none when
-    // there is no scene or the object cannot be made (logged).
-    uint32_t AddMade(const char* what, const std::function<std::unique_ptr<GraphicsObject>(uint32_t id)>& make);
-    uint32_t OwnerOf(uint32_t renderWindow) const;
-    // The window, or the main window for no window id; null when there is none.
-    RenderWindow* WindowOrMain(uint32_t renderWindow) const;
-    uint32_t AddMesh(const std::string& meshName, uint32_t resourceId, const std::string& info, uint32_t mask,
-                     uint32_t renderWindow);
-    uint32_t AddModelGroup(uint32_t modelGroup, uint32_t mask, uint32_t renderWindow);
-    // An effect object of a kind (11 cylinder, 12 board, 13 billboard) from an effect
-    // resource, with its sizes, offset and extent.
-    uint32_t AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
-                       uint32_t renderWindow);
-    // The ground point under a pixel of a window; false when the ray misses it.
-    bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
-    bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
-    // The objects a transform given for this id reaches: the selection for its host,
-    // else the object alone (none for an unknown id).
-    std::vector<GraphicsObject*> TransformTargets(uint32_t id) const;
-    void MoveTargets(uint32_t id, const Vector3& offset);
-    // Drops an object from the selection and the gizmo before it goes.
-    void ForgetObject(uint32_t id);
-
-    std::unique_ptr<CompositorManager> m_Compositor;
-    std::unique_ptr<OgreSystem> m_Ogre;
-    std::unique_ptr<RenderWindowSet> m_Windows;
-    std::unique_ptr<ShaderManager> m_ShaderManager;
-    std::unique_ptr<GraphicsScene> m_Scene;
-    std::unique_ptr<ObjectRegistry> m_Objects;
-    std::unique_ptr<OgreResourceLoader> m_Loader;
-    std::unique_ptr<SelectionSet> m_Selection;
-    std::unique_ptr<SelectionBand> m_Band;
-    std::unique_ptr<AxisGizmo> m_Gizmo;
-    std::unique_ptr<PictureStudio> m_Studio;
-    std::unique_ptr<LightMapBakeJob> m_Bake;
-    std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
-    // Writes a picture into the photo resource, making one when none is given.
-    uint32_t StorePicture(const QImage& picture, uint32_t photo, const std::string& name);
-    // The OGRE name of a material shown for it, made or refreshed when needed; empty
-    // (logged) when there is no such material.
-    std::string ShowableMaterial(uint32_t materialId);
-
-    // Hands the light-map objects' geometry and the scene's lights to the generator;
-    // answers the method to bake with, none when there is nothing to bake.
-    int PrepareLightMapBake(LightMapGenerator& generator);
-    // Advances what moves by itself by the time since the previous frame.
-    void AdvanceObjects();
-
-#ifdef VELTANE_RUNTIME_BUILD
     // Each frame: what physics moved, the paths, and (after the objects advanced)
     // the triggers' events and the debug lines.
     void AdvanceGame(float seconds);
@@ -463,13 +466,6 @@ private:
     std::atomic<bool> m_PhysicsEnabled{true};
     uint32_t m_ShadowFocus = GRAPHICS_NONE_ID;
 #endif
-
-    int m_AxisMode = AXIS_ACTION_SELECT;
-    // Seconds on the steady clock at the previous frame, negative before the first.
-    double m_LastFrameTime = -1.0;
-    bool m_Rendering = true;
-    int m_DefaultWidth = 800;
-    int m_DefaultHeight = 450;
 };
 
 } // namespace ns_zarn

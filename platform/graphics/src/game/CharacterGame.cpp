@@ -16,6 +16,11 @@ constexpr float MARK_SCALES[] = {0.6f, 1.0f, 0.8f};
 const char* const MARK_NAMES[] = {"mark/active", "mark/cursor", "mark/select"};
 } // namespace
 
+GraphicsAnimationController* Character::FindAnimationController()
+{
+    return &m_Animations;
+}
+
 const Character::Shown* Character::FindShown(const Ogre::MovableObject* movable) const
 {
     for (const Shown& shown : m_Shown)
@@ -86,14 +91,29 @@ void Character::SetGraphicsActive(bool on)
     SetMark(MARK_ACTIVE, on);
 }
 
+bool Character::GetGraphicsActive() const
+{
+    return m_Marks[MARK_ACTIVE].on;
+}
+
 void Character::SetGraphicsCursor(bool on)
 {
     SetMark(MARK_CURSOR, on);
 }
 
+bool Character::GetGraphicsCursor() const
+{
+    return m_Marks[MARK_CURSOR].on;
+}
+
 void Character::SetGraphicsSelect(bool on)
 {
     SetMark(MARK_SELECT, on);
+}
+
+bool Character::GetGraphicsSelect() const
+{
+    return m_Marks[MARK_SELECT].on;
 }
 
 CharacterStates* Character::GetCharacterStates()

@@ -41,6 +41,41 @@ GraphicsMovingController* GraphicsObject::GetMovingController()
     return m_MovingController.get();
 }
 
+GraphicsAnimationController* GraphicsObject::FindAnimationController()
+{
+    return nullptr;
+}
+
+uint32_t GraphicsObject::GetQueryFlags() const
+{
+    return m_QueryFlags;
+}
+
+void GraphicsObject::SetUpdateEnabled(bool on)
+{
+    m_UpdateEnabled = on;
+}
+
+bool GraphicsObject::IsUpdateEnabled() const
+{
+    return m_UpdateEnabled;
+}
+
+PhysicsBody* GraphicsObject::GetPhysicsBody() const
+{
+    return m_PhysicsBody.get();
+}
+
+CharacterController* GraphicsObject::GetCharacterController() const
+{
+    return m_CharacterController.get();
+}
+
+bool GraphicsObject::IsMovableBounded(const Ogre::MovableObject*) const
+{
+    return true;
+}
+
 void GraphicsObject::SetQueryFlags(uint32_t flags)
 {
     m_QueryFlags = flags;

@@ -3,6 +3,9 @@
 
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
+#ifdef VELTANE_RUNTIME_BUILD
+#include "TriggerVolume.h"
+#endif
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>
