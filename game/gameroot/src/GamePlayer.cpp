@@ -67,7 +67,19 @@ GamePlayer::GamePlayer(const PlayerArguments& arguments, IFrameClock& clock)
 {
 }
 
-GamePlayer::~GamePlayer() = default;
+GamePlayer::~GamePlayer()
+{
+    // The engine lives until the process ends: the audio player's music may still
+    // be fading on the work queue's threads, and the graphics root's plug-ins stay
+    // loaded. Only the window and the player objects go with the player.
+    (void)m_AudioPlayer.release();
+    (void)m_GraphicsRoot.release();
+    (void)m_ThreadManager.release();
+    (void)m_ResourceManager.release();
+    (void)m_TimerManager.release();
+    for (std::unique_ptr<ResourcePlugin>& plugin : m_ResourcePlugins)
+        (void)plugin.release();
+}
 
 void GamePlayer::Run()
 {

@@ -3,9 +3,11 @@
 // what it saved is read back by the next run.
 #include "FixtureGame.h"
 #include "TestFolder.h"
+#include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -51,7 +53,13 @@ protected:
         m_Process.setProgram(QString::fromStdString(m_Game / "VeltaneGameRootWindowed"));
         m_Process.setArguments(arguments);
         m_Process.setWorkingDirectory(QString::fromStdString(m_Game.Path()));
-        m_Process.setProcessChannelMode(QProcess::MergedChannels);
+        // On the X display, whatever platform the tests themselves use.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_Process.setProcessEnvironment(environment);
+        // Into a file: a pipe nobody reads would stop the player once full.
+        m_Process.setStandardOutputFile(QString::fromStdString(m_Game / "player.out"));
+        m_Process.setStandardErrorFile(QString::fromStdString(m_Game / "player.out"), QIODevice::Append);
         m_Process.start();
         EXPECT_TRUE(m_Process.waitForStarted());
         return m_Process;
@@ -63,7 +71,7 @@ protected:
         Start(arguments);
         EXPECT_TRUE(m_Process.waitForFinished(RUN_TIME_LIMIT_MS));
         exitCode = m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
-        return m_Process.readAll().toStdString();
+        return ReadWholeFile(m_Game / "player.out");
     }
 
     int SavedStarts() const
@@ -145,12 +153,12 @@ TEST_F(PlayerProgramTest, ClosingTheWindowEndsTheGame)
     X11WindowWatch watch;
     ASSERT_TRUE(watch.isConnected());
     Start({QString::fromStdString(m_Game.Path())});
-    const unsigned long window = watch.waitForMappedWindow(m_Process.processId(), RUN_TIME_LIMIT_MS);
+    const unsigned long window = ns_zarn::FindX11Window(m_Process.processId(), RUN_TIME_LIMIT_MS);
     ASSERT_NE(window, 0ul);
     EXPECT_EQ(watch.title(window), QStringLiteral("LUMORA Game"));
     ASSERT_TRUE(watch.requestClose(window));
     ASSERT_TRUE(m_Process.waitForFinished(RUN_TIME_LIMIT_MS));
-    const std::string output = m_Process.readAll().toStdString();
+    const std::string output = ReadWholeFile(m_Game / "player.out");
     EXPECT_EQ(m_Process.exitCode(), 0) << output;
     EXPECT_EQ(MarkedLines(output, {"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}),
               (std::vector<std::string>{"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}))

@@ -1,0 +1,129 @@
+// Runs the sample game under the X display: its window shows the start page over
+// the scene, the page's button starts the walk, and the walk is saved through
+// "__save" for the next start.
+#include "TestFolder.h"
+#include "X11WindowControl.h"
+#include "X11WindowWatch.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+using namespace ns_zarn;
+using namespace ns_zarn::test;
+
+namespace {
+
+// Bounds against a hung program, not measurements.
+constexpr int RUN_TIME_LIMIT_MS = 120000;
+constexpr auto PAGE_TIME_LIMIT = std::chrono::seconds(60);
+
+// The start button's colour.
+const QRgb BUTTON = qRgb(0xe0, 0x7a, 0x5f);
+
+// The centre of the pixels of a colour, or (-1, -1) when there are none.
+QPoint CentreOf(const QImage& picture, QRgb colour)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 count = 0;
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            if ((picture.pixel(column, row) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                x += column;
+                y += row;
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
+}
+
+class SampleGameTest : public ::testing::Test {
+protected:
+    SampleGameTest()
+    {
+        // A copy: the game writes its save document into its own folder.
+        std::filesystem::copy(SAMPLE_GAME_FOLDER, m_Game.Path(), std::filesystem::copy_options::recursive);
+    }
+    ~SampleGameTest() override
+    {
+        if (m_Player.state() != QProcess::NotRunning) {
+            m_Player.kill();
+            m_Player.waitForFinished();
+        }
+    }
+
+    unsigned long StartPlayer()
+    {
+        m_Player.setProgram(QString::fromStdString(m_Game / "VeltaneGameRootWindowed"));
+        m_Player.setArguments({QString::fromStdString(m_Game.Path()), "0"});
+        m_Player.setWorkingDirectory(QString::fromStdString(m_Game.Path()));
+        // On the X display, whatever platform the tests themselves use.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_Player.setProcessEnvironment(environment);
+        // Into a file: a pipe nobody reads would stop the player once full.
+        m_Player.setStandardOutputFile(QString::fromStdString(m_Game / "player.out"));
+        m_Player.setStandardErrorFile(QString::fromStdString(m_Game / "player.out"), QIODevice::Append);
+        m_Player.start();
+        EXPECT_TRUE(m_Player.waitForStarted());
+        return FindX11Window(m_Player.processId(), RUN_TIME_LIMIT_MS);
+    }
+
+    // The window's picture once the start page shows on it (null when it never does).
+    QImage WaitForStartPage(unsigned long window)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const QImage picture = GrabX11Window(window);
+            if (!picture.isNull() && CentreOf(picture, BUTTON).x() >= 0)
+                return picture;
+            m_Player.waitForFinished(100); // a short wait while the player runs
+        }
+        return QImage();
+    }
+
+    std::string CloseAndReadOutput(unsigned long window)
+    {
+        m_Watch.requestClose(window);
+        EXPECT_TRUE(m_Player.waitForFinished(RUN_TIME_LIMIT_MS));
+        EXPECT_EQ(m_Player.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_Player.exitCode(), 0);
+        return ReadWholeFile(m_Game / "player.out");
+    }
+
+    TestFolder m_Game;
+    X11WindowWatch m_Watch;
+    QProcess m_Player;
+};
+
+TEST_F(SampleGameTest, StartPageShowsAndItsButtonStartsAWalkThatIsSaved)
+{
+    ASSERT_TRUE(m_Watch.isConnected());
+    const unsigned long window = StartPlayer();
+    ASSERT_NE(window, 0ul);
+    const QImage page = WaitForStartPage(window);
+    ASSERT_FALSE(page.isNull()) << "the start page never showed";
+    QDir().mkpath(SCREENSHOT_FOLDER);
+    page.save(QString(SCREENSHOT_FOLDER) + "/sample-game-start.png");
+
+    const QPoint button = CentreOf(page, BUTTON);
+    ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
+    // The walk starts: its first save document counts one walk.
+    const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+    while (!PathExists(m_Game / "json/5.json") && std::chrono::steady_clock::now() < deadline)
+        m_Player.waitForFinished(100);
+    const std::string output = CloseAndReadOutput(window);
+    const std::string save = ReadWholeFile(m_Game / "json/5.json");
+    EXPECT_NE(save.find("\"2\" : 1"), std::string::npos) << save << output;
+    EXPECT_NE(output.find("Shut-down: done"), std::string::npos) << output;
+}
+
+} // namespace
