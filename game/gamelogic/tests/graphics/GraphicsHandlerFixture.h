@@ -10,6 +10,7 @@
 #include "ObjectPropertyFactory.h"
 #include "QtApplication.h"
 #include "SampleResourceRoot.h"
+#include "TestFolder.h"
 #include "VeltaneGameLogic.h"
 #include "VeltaneGameMessageCenter.h"
 #include "VeltaneObjectEngine.h"
@@ -29,6 +30,7 @@ protected:
     static constexpr int WIDTH = 320;
     static constexpr int HEIGHT = 240;
     static constexpr unsigned int OBJECT_CLASS = 10001;
+    static constexpr const char* PICTURE = "logo.png";
 
     void SetUp() override
     {
@@ -38,6 +40,14 @@ protected:
         ASSERT_TRUE(m_Root->Init("test", 1, WIDTH, HEIGHT, false, false)) << "is there an X display?";
         m_Resources = std::make_unique<SampleResourceRoot>();
         m_Window = m_Root->CreateRenderWindow("51", 0xFFFFFFB1, false, false);
+        // A picture for overlays: red over its left half, blue over its right.
+        QImage picture(64, 32, QImage::Format_ARGB32);
+        picture.fill(QColor(255, 0, 0));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 32; x < 64; ++x)
+                picture.setPixelColor(x, y, QColor(0, 0, 255));
+        picture.save(QString::fromStdString(m_Pictures / PICTURE), "PNG");
+        m_Root->AddResourcePath(m_Pictures.Path());
         m_Root->InitialiseResource();
         m_Engine.Initialize(std::string("unused-project"));
         DefineProperties();
@@ -166,6 +176,7 @@ protected:
         return id;
     }
 
+    TestFolder m_Pictures;
     std::unique_ptr<GraphicsRoot> m_Root;
     std::unique_ptr<SampleResourceRoot> m_Resources;
     uint32_t m_Window = 0;
