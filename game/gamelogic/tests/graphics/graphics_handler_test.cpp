@@ -1,11 +1,13 @@
 // The graphics handler on the real graphics root: scenes, cameras, characters,
 // movement, triggers and attached effects set up through messages, read back from
 // the graphics objects and the completions the logic receives.
+#include "CharacterStates.h"
 #include "CollisionTrigger.h"
 #include "GameCamera.h"
 #include "GraphicsEffect.h"
 #include "GraphicsHandlerFixture.h"
 #include "GraphicsMovingController.h"
+#include "QueuedTextBillboard.h"
 #include "TimelineListeners.h"
 
 namespace ns_zarn::test {
@@ -288,6 +290,97 @@ TEST_F(GraphicsHandler, ATriggerHearsABodyEnterOnceAndLeaveOnce)
     const std::string boxId = std::to_string(box);
     EXPECT_EQ(events, (std::vector<std::pair<int32_t, std::string>>{{GAME_MSG_TRIGGER_ENTER, boxId},
                                                                     {GAME_MSG_TRIGGER_LEAVE, boxId}}));
+}
+
+TEST_F(GraphicsHandler, ASpawnedCharacterGetsItsCaptionIconsAndWatchersAndAnswersWithItsId)
+{
+    IObject& spawn = NewObject();
+    spawn.AddProperty(Prop(200118), MakeCharacterResource());
+    spawn.AddProperty(Prop(200134), Vector3(2, 0, 1));
+    spawn.AddProperty(Prop(200135), Vector4(0, 0, 0, 1));
+    const uint32_t spawnId = spawn.GetId();
+    Send(129, static_cast<int32_t>(spawnId), "", 41, true);
+    EXPECT_FALSE(Exists(spawnId));
+    const auto completions = TakeCompletions();
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(completions[0].first, 41);
+    auto* character = dynamic_cast<Character*>(m_Root->GetGraphicsObject(static_cast<uint32_t>(completions[0].second)));
+    ASSERT_NE(character, nullptr);
+    ExpectNear(character->GetPosition(), Vector3(2, 0, 1));
+    EXPECT_EQ(character->GetQueryFlags() & GraphicsObject::SCENE_QUERY_PICK, 0u) << "without a template: not picked";
+    EXPECT_EQ(m_Logic->movementListenerTable.count(character->GetId()), 1u);
+    ASSERT_EQ(m_Logic->captionTable.count(character->GetId()), 1u);
+    EXPECT_FLOAT_EQ(character->GetCharacterStates()->GetSize(), 0.3f);
+    ExpectNear(character->GetCharacterStates()->GetOffset(), Vector3(0, 1.2f, 0));
+
+    // Floating texts: the caption above the character, red once a text is critical.
+    IObject& texts = NewObject();
+    texts.AddProperty(Prop(200140), std::vector<std::string>{"12", "30"});
+    texts.AddProperty(Prop(200141), std::vector<std::string>{"normal", "critical"});
+    texts.AddProperty(Prop(200142), character->GetId());
+    Send(123, static_cast<int32_t>(texts.GetId()));
+    auto* caption =
+        dynamic_cast<QueuedTextBillboard*>(m_Root->GetGraphicsObject(m_Logic->captionTable[character->GetId()]));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->IsShowing());
+    EXPECT_EQ(caption->GetShownText(), "12");
+    EXPECT_EQ(caption->GetShownColor(), Vector4(1, 0, 0, 1)) << "a critical text turns the whole queue red";
+    EXPECT_EQ(caption->GetDefaultColor(), Vector4(1, 1, 0, 1));
+    EXPECT_EQ(caption->GetQueuedCount(), 1u);
+    ExpectNear(caption->GetPosition(), Vector3(2, 2, 1));
+
+    // State icons: two states show icons 0 and 1 and hide the rest.
+    IObject& first = NewObject();
+    IObject& second = NewObject();
+    IObject& holder = NewObject();
+    holder.AddProperty(Prop(200121), character->GetId());
+    holder.AddProperty(Prop(200030), std::vector<unsigned int>{first.GetId(), second.GetId()});
+    character->GetCharacterStates()->SetStateVisible(4, true);
+    Send(177, static_cast<int32_t>(holder.GetId()));
+    for (uint32_t index = 0; index < CharacterStates::STATE_COUNT; ++index)
+        EXPECT_EQ(character->GetCharacterStates()->GetStateVisible(index), index < 2) << index;
+}
+
+TEST_F(GraphicsHandler, MarksAndVisibilityFollowTheirExactWords)
+{
+    Character* player = AddPlayer();
+    ASSERT_NE(player, nullptr);
+    const int32_t id = static_cast<int32_t>(player->GetId());
+    Send(106, id);
+    EXPECT_TRUE(player->GetGraphicsActive());
+    Send(122, id, "TRUE");
+    EXPECT_FALSE(player->GetGraphicsSelect()) << "only the exact word selects";
+    Send(122, id, "true");
+    EXPECT_TRUE(player->GetGraphicsSelect());
+    IObject& list = NewObject();
+    list.AddProperty(Prop(200139), std::vector<unsigned int>{player->GetId(), 0u, 4242u});
+    Send(120, static_cast<int32_t>(list.GetId()));
+    EXPECT_TRUE(player->GetGraphicsCursor());
+    Send(183, id, "false");
+    EXPECT_FALSE(player->GetVisiable());
+    Send(183, id, "true");
+    EXPECT_TRUE(player->GetVisiable());
+    EXPECT_FALSE(player->GetGraphicsActive());
+    EXPECT_FALSE(player->GetGraphicsCursor());
+    EXPECT_FALSE(player->GetGraphicsSelect());
+}
+
+TEST_F(GraphicsHandler, ATriggerConnectsTheObjectItsWorldObjectNames)
+{
+    IObject& camera = AddCameraEntity(Vector3::ZERO);
+    IObject& world = NewObject();
+    world.AddProperty(Prop(2012), Vector3(0, 0, 0));
+    world.AddProperty(Prop(4605), Vector3(1, 1, 1));
+    world.AddProperty(Prop(4603), camera.GetId());
+    IObject& holder = NewObject();
+    holder.AddProperty(Prop(200066), world.GetId());
+    Send(144, 0, std::to_string(holder.GetId()));
+    auto* trigger =
+        dynamic_cast<CollisionTrigger*>(m_Root->GetGraphicsObject(m_Logic->objectGraphicsTable[world.GetId()]));
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->GetConnectedObj(), CameraOf(camera));
+    ASSERT_TRUE(holder.HaveProperty(200190u));
+    EXPECT_EQ(holder[200190u].AsUint32(), camera.GetId());
 }
 
 TEST_F(GraphicsHandler, CleaningTheSceneEmptiesTheTablesAfterTheScene)
