@@ -44,8 +44,8 @@ public:
     bool LoadShaderPlugin(const std::string& path);
     // Calls the plug-in's UnloadShaderGenerator and closes the library.
     void UnloadShaderPlugin();
-    // The shader generator plug-in the library ships with, built on the same
-    // build of the library (two builds in one process would share their globals).
+    // The shader generator plug-in the library ships with, built on this build of the
+    // library (a process must not hold the other build's libraries as well).
 #ifdef VELTANE_RUNTIME_BUILD
     static constexpr const char* DEFAULT_PLUGIN = "libShaderSynthRuntime.so";
 #else

@@ -4,6 +4,7 @@
 #include "DebugLineCollector.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 
@@ -126,9 +127,15 @@ void DynamicsWorld::CompareTriggers()
     std::vector<const btCollisionObject*> now;
     for (Trigger& trigger : m_Triggers) {
         now.clear();
+        // The broadphase lets go of pairs lazily: a body that left may still be
+        // listed, so the boxes are compared again.
+        btVector3 low, high;
+        trigger.ghost->getCollisionShape()->getAabb(trigger.ghost->getWorldTransform(), low, high);
         for (int i = 0; i < trigger.ghost->getNumOverlappingObjects(); ++i) {
             const btCollisionObject* other = trigger.ghost->getOverlappingObject(i);
-            if (CountsForTriggers(*other))
+            btVector3 otherLow, otherHigh;
+            other->getCollisionShape()->getAabb(other->getWorldTransform(), otherLow, otherHigh);
+            if (CountsForTriggers(*other) && TestAabbAgainstAabb2(low, high, otherLow, otherHigh))
                 now.push_back(other);
         }
         std::sort(now.begin(), now.end());
