@@ -6,6 +6,9 @@
 #include "X11WindowWatch.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -14,6 +17,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+
+#include <X11/keysym.h>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -90,6 +95,24 @@ protected:
         return QImage();
     }
 
+    // The player's place in the save document's record, (0, 0, 0) before the first save.
+    QJsonArray SavedPlace() const
+    {
+        const QJsonDocument save =
+            QJsonDocument::fromJson(QByteArray::fromStdString(ReadWholeFile(m_Game / "json/5.json")));
+        return save.object().value("100007").toObject().value("propertyData").toObject().value("3").toArray();
+    }
+
+    // Waits, within the bound, until the condition holds of the save document.
+    template <typename Condition>
+    bool WaitForSave(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            m_Player.waitForFinished(100);
+        return condition();
+    }
+
     std::string CloseAndReadOutput(unsigned long window)
     {
         m_Watch.requestClose(window);
@@ -104,7 +127,7 @@ protected:
     QProcess m_Player;
 };
 
-TEST_F(SampleGameTest, StartPageShowsAndItsButtonStartsAWalkThatIsSaved)
+TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocumentKeeps)
 {
     ASSERT_TRUE(m_Watch.isConnected());
     const unsigned long window = StartPlayer();
@@ -117,12 +140,27 @@ TEST_F(SampleGameTest, StartPageShowsAndItsButtonStartsAWalkThatIsSaved)
     const QPoint button = CentreOf(page, BUTTON);
     ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
     // The walk starts: its first save document counts one walk.
-    const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
-    while (!PathExists(m_Game / "json/5.json") && std::chrono::steady_clock::now() < deadline)
-        m_Player.waitForFinished(100);
-    const std::string output = CloseAndReadOutput(window);
+    EXPECT_TRUE(WaitForSave([&] { return PathExists(m_Game / "json/5.json"); }));
     const std::string save = ReadWholeFile(m_Game / "json/5.json");
-    EXPECT_NE(save.find("\"2\" : 1"), std::string::npos) << save << output;
+    EXPECT_NE(save.find("\"2\" : 1"), std::string::npos) << save;
+
+    // A later second's save holds where the player stands (the document's own
+    // value is all zeros).
+    const auto placed = [&] {
+        const QJsonArray place = SavedPlace();
+        return place.size() == 3 &&
+               (place[0].toDouble() != 0.0 || place[1].toDouble() != 0.0 || place[2].toDouble() != 0.0);
+    };
+    ASSERT_TRUE(WaitForSave(placed)) << save;
+    const double start = SavedPlace()[2].toDouble();
+
+    // W walks the player away from the camera, towards the crates (z falls).
+    ASSERT_TRUE(KeyX11Window(window, XK_w, true));
+    const bool walked = WaitForSave([&] { return SavedPlace()[2].toDouble() < start - 1.0; });
+    KeyX11Window(window, XK_w, false);
+    GrabX11Window(window).save(QString(SCREENSHOT_FOLDER) + "/sample-game-walk.png");
+    const std::string output = CloseAndReadOutput(window);
+    EXPECT_TRUE(walked) << QJsonDocument(SavedPlace()).toJson().toStdString() << output;
     EXPECT_NE(output.find("Shut-down: done"), std::string::npos) << output;
 }
 

@@ -112,4 +112,23 @@ bool ClickX11Window(unsigned long window, int x, int y)
     return true;
 }
 
+bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    XEvent event{};
+    event.xkey.type = press ? KeyPress : KeyRelease;
+    event.xkey.display = display;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(display);
+    event.xkey.keycode = XKeysymToKeycode(display, keySymbol);
+    event.xkey.same_screen = True;
+    event.xkey.time = CurrentTime;
+    XSendEvent(display, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return true;
+}
+
 } // namespace ns_zarn

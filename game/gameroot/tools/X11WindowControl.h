@@ -15,5 +15,7 @@ QImage GrabX11Window(unsigned long window);
 // A press and release of the left button at the window's pixel (x, y), sent to the
 // window as the server sends them. False when the display cannot be reached.
 bool ClickX11Window(unsigned long window, int x, int y);
+// A press or a release of the key of an X key symbol (XK_w, ...), sent to the window.
+bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press);
 
 } // namespace ns_zarn

@@ -54,14 +54,23 @@ Game.start = function () {
     Game.started = true;
     Game.starts += 1;
     __setProperty(Game.SAVE, 2, Game.starts);
-    __save();
     Game.send(17, 'hud.html', 0, Game.UI);
     Game.send(167, 'false', 0, Game.LOGIC);
     Game.tick();
 };
 
+// The walk so far into the save document: the logic stores the game's state
+// (the player's place among it) in the root object, and the next tick copies
+// the place into the save record.
+Game.saveWalk = function () {
+    __setProperty(Game.SAVE, 3, __getProperty(Game.ROOT, 200183));
+    __save();
+    __sendInfo(0, 151, '', 0, Game.SAVE, 1, Game.LOGIC, 1);
+};
+
 // One second of the walk's clock: a one-shot timer whose completion comes back here.
 Game.tick = function () {
+    Game.saveWalk();
     Game.say(Dict.time + Game.secondsLeft + ' s (walk ' + Game.starts + ')');
     __sendInfo(Game.TIMER_ID, 164, '1', 1, 0, 1, Game.LOGIC, 1);
 };
