@@ -67,7 +67,6 @@ private:
     void StartGame();
 
     PlayerArguments m_Arguments;
-    IFrameClock& m_Clock;
     FramePacer m_Pacer;
     FrameRateReport m_FrameRate;
     PlayerState m_State;

@@ -63,7 +63,7 @@ QSize ScreenSize()
 } // namespace
 
 GamePlayer::GamePlayer(const PlayerArguments& arguments, IFrameClock& clock)
-    : m_Arguments(arguments), m_Clock(clock), m_Pacer(clock), m_FrameRate(clock)
+    : m_Arguments(arguments), m_Pacer(clock), m_FrameRate(clock)
 {
 }
 
