@@ -40,6 +40,7 @@
       "SceneEntity" : "Entity"
    },
    "zh_CN" : {
+      ". " : "。",
       "(empty)" : "（空）",
       "(none)" : "（无）",
       "(not editable here)" : "（此处不可编辑）",

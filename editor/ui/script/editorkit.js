@@ -138,7 +138,7 @@ var EditorKit = (function () {
     };
     // Reports a change made through the bridge.
     kit.changed = function (id, property) {
-        kit.status(kit.tr('Changed') + ': ' + kit.nameOf(id) + ' \u2013 ' + kit.tr(kit.property(property).text) + '. ' +
+        kit.status(kit.tr('Changed') + ': ' + kit.nameOf(id) + ' \u2013 ' + kit.tr(kit.property(property).text) + kit.tr('. ') +
             kit.tr('Save the project in the editor to keep the change.'));
     };
 
