@@ -168,21 +168,28 @@ void ResourceGroups_Ours(benchmark::State& state)
         benchmark::DoNotOptimize(queries.getResourceGroupListByType(AUDIO_GROUP_KIND));
 }
 
-void ResourceGroups_Baseline(benchmark::State& state)
+// The baseline of the node-kind queries: one Search, the kept ids gathered.
+template <typename KEEP>
+void keepNodesOfKind(benchmark::State& state, unsigned int kind, KEEP keep)
 {
     VeltaneObjectEngine& engine = project(static_cast<int>(state.range(0))).engine();
     for (auto _ : state) {
         std::vector<unsigned int> found;
-        engine.Search(RESOURCE_NODE_KIND, AUDIO_GROUP_KIND, found);
+        engine.Search(RESOURCE_NODE_KIND, kind, found);
         QVariantList kept;
         kept.reserve(static_cast<int>(found.size()));
-        for (unsigned int id : found) {
-            const IObject& node = engine.GetIObject(id);
-            if (node[RESOURCE_NODE_HANDLE].AsUint32() == NONE && node.GetClass() != MATERIAL_NODE)
+        for (unsigned int id : found)
+            if (keep(engine.GetIObject(id)))
                 kept.append(id);
-        }
         benchmark::DoNotOptimize(kept);
     }
+}
+
+void ResourceGroups_Baseline(benchmark::State& state)
+{
+    keepNodesOfKind(state, AUDIO_GROUP_KIND, [](const IObject& node) {
+        return node[RESOURCE_NODE_HANDLE].AsUint32() == NONE && node.GetClass() != MATERIAL_NODE;
+    });
 }
 
 void ResourceItems_Ours(benchmark::State& state)
@@ -195,17 +202,8 @@ void ResourceItems_Ours(benchmark::State& state)
 
 void ResourceItems_Baseline(benchmark::State& state)
 {
-    VeltaneObjectEngine& engine = project(static_cast<int>(state.range(0))).engine();
-    for (auto _ : state) {
-        std::vector<unsigned int> found;
-        engine.Search(RESOURCE_NODE_KIND, AUDIO_ITEM_KIND, found);
-        QVariantList kept;
-        kept.reserve(static_cast<int>(found.size()));
-        for (unsigned int id : found)
-            if (engine.GetIObject(id)[RESOURCE_NODE_HANDLE].AsUint32() != NONE)
-                kept.append(id);
-        benchmark::DoNotOptimize(kept);
-    }
+    keepNodesOfKind(state, AUDIO_ITEM_KIND,
+                    [](const IObject& node) { return node[RESOURCE_NODE_HANDLE].AsUint32() != NONE; });
 }
 
 void ResourceChildren_Ours(benchmark::State& state)
