@@ -56,6 +56,9 @@ TEST_F(Materials, GettersAnswerWhatTheSettersStored)
         EXPECT_EQ(material.GetDepthCheck(), on);
         EXPECT_EQ(material.GetVertexLighting(), on);
         EXPECT_EQ(material.GetLightAttenuation(), on);
+        Pass& pass = *material.GetDefaultPass();
+        pass.SetSpotLight(on);
+        EXPECT_EQ(pass.GetSpotLight(), on);
     }
 }
 
