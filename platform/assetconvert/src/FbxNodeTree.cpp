@@ -45,7 +45,9 @@ bool ParseTextId(const std::string& token, uint64_t& id)
 // The elements of a text FBX file directly inside its "Objects" and "Connections"
 // scopes. Tokens end at white space, commas, braces and comments (";" to the end of
 // the line); a token followed by ":" is the key of a new element; text in quotes is
-// one token.
+// one token. Only the tokens of top-level elements and of those directly inside them
+// are kept, and of those the first three values (the arrays nested deeper are
+// skipped over).
 class TextReader {
 public:
     explicit TextReader(ModelLinks& out) : m_Out(out) {}
@@ -59,7 +61,8 @@ public:
                 at = std::find(at, end, '\n');
             } else if (c == '"') {
                 const char* close = std::find(at, end, '"');
-                m_Token.append(at, close);
+                if (KeepsTokens())
+                    m_Token.append(at, close);
                 at = close == end ? end : close + 1;
             } else if (c == ':') {
                 EndElement();
@@ -81,7 +84,7 @@ public:
                     m_Scopes.pop_back();
             } else if (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 EndToken();
-            } else {
+            } else if (KeepsTokens()) {
                 m_Token.push_back(c);
             }
         }
@@ -91,9 +94,12 @@ public:
     }
 
 private:
+    static constexpr size_t KEPT_VALUES = 3;
+
+    bool KeepsTokens() const { return m_Scopes.size() <= 1; }
     void EndToken()
     {
-        if (!m_Token.empty())
+        if (!m_Token.empty() && m_Values.size() < KEPT_VALUES)
             m_Values.push_back(std::move(m_Token));
         m_Token.clear();
     }
