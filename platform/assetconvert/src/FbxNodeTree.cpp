@@ -55,6 +55,12 @@ public:
     bool Read(const char* at, const char* end, std::string& error)
     {
         while (at < end) {
+            // Deeper down only what opens or closes a scope counts.
+            if (!KeepsTokens()) {
+                at = std::find_if(at, end, [](char c) { return c == ';' || c == '"' || c == '{' || c == '}'; });
+                if (at == end)
+                    break;
+            }
             const char c = *at++;
             if (c == ';') {
                 EndToken();
