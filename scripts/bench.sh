@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised (build-bench/), runs them, and prints for every
 # pair "<Name>_Ours" / "<Name>_Baseline" one line: RATIO <Name> <ours/baseline>
-# (time per iteration; below 1 means ours is faster).
+# (time per iteration, the median where a benchmark repeats; below 1 means ours is
+# faster).
 # Usage: scripts/bench.sh [benchmark program name ...]   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +25,10 @@ for program in "${programs[@]}"; do
   (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
   python3 - "$out" <<'PY'
 import json, sys
-runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
+benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
+runs = {b["name"]: b["real_time"] for b in benchmarks if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
+# A benchmark run several times counts with its median.
+runs.update({b["run_name"]: b["real_time"] for b in benchmarks if b.get("aggregate_name") == "median" and not b.get("error_occurred")})
 for name, ours in sorted(runs.items()):
     head, sep, tail = name.partition("_Ours")
     if not sep:

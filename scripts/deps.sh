@@ -12,7 +12,7 @@ PACKAGES=(
   libogre-1.12-dev libgl1-mesa-dri libx11-dev libassimp-dev
   libopenal-dev libvlc-dev vlc-plugin-base
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo
-  glslang-tools xvfb xauth clang-format locales
+  glslang-tools xvfb xauth clang-format locales fonts-wqy-microhei
   # what the unpacked libnode108 (V8) loads at run time
   libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72 libssl3 zlib1g
 )

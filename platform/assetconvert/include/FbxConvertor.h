@@ -4,11 +4,15 @@
 #include "FileConvertor.h"
 
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace ns_zarn {
 
 class GraphicsThreadCaller;
+class ResourceManager;
+struct FbxModel;
 struct RegisteredModel;
 
 // Turns each model of an FBX file (each node that carries triangle meshes) into a
@@ -24,12 +28,14 @@ struct RegisteredModel;
 // holds no triangles, gives false. A false result leaves the resource manager's
 // resources, groups and files as they were.
 //
-// Threads: a conversion may run on any thread; it uses only the manager's
-// resource manager (whose locks guard each call) until the resources are stored.
-// Thumbnails are then rendered by the graphics root on the thread that made the
-// convertor, which must be the thread of the root's GL context and must run its
-// Qt event loop while a conversion on another thread waits for them. Without a
-// started graphics root a model keeps a plain placeholder photo.
+// Threads: a conversion may run on any thread; there it uses only the manager's
+// resource manager (whose locks guard each call). The thumbnails are rendered by
+// the graphics root on the thread that made the convertor, which must be the
+// thread of the root's GL context: at once when the conversion runs there, else
+// queued to that thread's Qt event loop, ahead of whatever the converting thread
+// posts to it afterwards (the editor's import job posts its results), while the
+// conversion returns. Until its thumbnail is stored, and for good without a started
+// graphics root, a model's photo is a plain placeholder.
 class FbxConvertor : public FileConvertor {
 public:
     FbxConvertor();
@@ -40,10 +46,19 @@ public:
     ConvertManager* GetConvertManager() override { return m_Manager; }
 
 private:
-    // Renders the models' thumbnails into their photos (on the graphics thread).
-    void TakePictures(const std::vector<RegisteredModel>& models) const;
+    // Adds the models' resources and groups and stores them; false (everything
+    // taken back) when one cannot be.
+    bool Register(ResourceManager& resources, const std::vector<FbxModel>& models, bool characterPart,
+                  const std::string& prefix, std::vector<RegisteredModel>& made);
+    // Renders the models' thumbnails into their photos on the graphics thread.
+    void TakePictures(const std::vector<RegisteredModel>& models);
 
     ConvertManager* m_Manager = nullptr;
+    // Held while a conversion or a thumbnail uses the resource manager, so that a
+    // conversion on a pool thread and the thumbnails of the one before it never
+    // change the resource manager script at the same time.
+    std::mutex m_ResourceWork;
+    // Destroyed first: thumbnails still queued are dropped with it.
     std::unique_ptr<GraphicsThreadCaller> m_GraphicsThread;
 };
 

@@ -52,23 +52,11 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
         return false;
     }
 
-    ResourceChanges changes(*resources);
-    const uint32_t parts = param.isCharacterPart ? PartsGroup(changes) : resources->InvalidGroupId();
-    std::vector<RegisteredModel> made(models.size());
-    for (size_t i = 0; i < models.size(); ++i) {
-        if (!RegisterModel(changes, models[i], prefix + models[i].name, made[i]))
-            return false;
-        if (parts != resources->InvalidGroupId())
-            resources->AddGroupToGroup(parts, made[i].photoGroup);
-    }
-    // The models' bytes are in their resources now.
-    models.clear();
-    if (!changes.Store()) {
+    std::vector<RegisteredModel> made;
+    if (!Register(*resources, models, param.isCharacterPart, prefix, made)) {
         VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor cannot store the models of [%s]", sourcePath.c_str());
         return false;
     }
-    changes.Keep();
-
     TakePictures(made);
     std::vector<uint32_t> photoGroups;
     for (const RegisteredModel& model : made)
@@ -77,18 +65,39 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
     return true;
 }
 
-void FbxConvertor::TakePictures(const std::vector<RegisteredModel>& models) const
+bool FbxConvertor::Register(ResourceManager& resources, const std::vector<FbxModel>& models, bool characterPart,
+                            const std::string& prefix, std::vector<RegisteredModel>& made)
+{
+    const std::lock_guard<std::mutex> lock(m_ResourceWork);
+    ResourceChanges changes(resources);
+    const uint32_t parts = characterPart ? PartsGroup(changes) : resources.InvalidGroupId();
+    made.assign(models.size(), RegisteredModel());
+    for (size_t i = 0; i < models.size(); ++i) {
+        if (!RegisterModel(changes, models[i], prefix + models[i].name, made[i]))
+            return false;
+        if (parts != resources.InvalidGroupId())
+            resources.AddGroupToGroup(parts, made[i].photoGroup);
+    }
+    if (!changes.Store())
+        return false;
+    changes.Keep();
+    return true;
+}
+
+void FbxConvertor::TakePictures(const std::vector<RegisteredModel>& models)
 {
     GraphicsRoot* root = m_Manager->GetGraphicsRoot();
     if (root == nullptr)
         return;
-    const bool handed = m_GraphicsThread->Run([root, &models] {
+    std::mutex* resourceWork = &m_ResourceWork;
+    const bool handed = m_GraphicsThread->Run([root, models, resourceWork] {
+        const std::lock_guard<std::mutex> lock(*resourceWork);
         if (!root->IsInitialised())
             return;
         for (const RegisteredModel& model : models) {
             // OGRE keeps a mesh in the form it is first loaded in: loaded with its
             // skeleton here, the mesh a thumbnail loads stays animated.
-            if (model.skeleton != 0xFFFFFFFF)
+            if (model.skeleton != NO_ID)
                 root->RemoveObject(root->AddEntityByGroup(model.modelGroup, 0));
             if (root->TakePicture(model.mesh, model.material) != model.photo)
                 VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "No thumbnail of model group %u", model.modelGroup);

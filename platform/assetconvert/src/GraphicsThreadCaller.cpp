@@ -12,7 +12,7 @@ GraphicsThreadCaller::GraphicsThreadCaller() : m_Anchor(std::make_unique<QObject
 
 GraphicsThreadCaller::~GraphicsThreadCaller() = default;
 
-bool GraphicsThreadCaller::Run(const std::function<void()>& work) const
+bool GraphicsThreadCaller::Run(std::function<void()> work) const
 {
     if (QThread::currentThread() == m_Anchor->thread()) {
         work();
@@ -20,7 +20,7 @@ bool GraphicsThreadCaller::Run(const std::function<void()>& work) const
     }
     if (QCoreApplication::instance() == nullptr)
         return false;
-    return QMetaObject::invokeMethod(m_Anchor.get(), work, Qt::BlockingQueuedConnection);
+    return QMetaObject::invokeMethod(m_Anchor.get(), std::move(work), Qt::QueuedConnection);
 }
 
 } // namespace ns_zarn

@@ -26,7 +26,7 @@ ResourceEntity* Bytes(const char* typeName, std::vector<uint8_t> bytes)
 
 bool Made(uint32_t id, const char* what, const std::string& name)
 {
-    if (id != 0xFFFFFFFF)
+    if (id != NO_ID)
         return true;
     VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "The resource manager makes no %s for the model [%s]", what, name.c_str());
     return false;
@@ -55,7 +55,7 @@ bool RegisterModel(ResourceChanges& changes, const FbxModel& model, const std::s
         !Made(made.photoGroup, "photo group", name))
         return false;
     for (uint32_t member : {made.mesh, made.skeleton, made.material})
-        if (member != 0xFFFFFFFF)
+        if (member != NO_ID)
             changes.Join(member, made.modelGroup);
     changes.Join(made.photo, made.photoGroup);
     changes.Resources().AddGroupToGroup(made.photoGroup, made.modelGroup);

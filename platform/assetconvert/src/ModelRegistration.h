@@ -10,16 +10,19 @@ namespace ns_zarn {
 
 class ResourceChanges;
 
+// The resource manager's null id, of resources and groups alike.
+inline constexpr uint32_t NO_ID = 0xFFFFFFFF;
+
 // What one model became: its photo group (type 1) with the photo as its member and
 // the model group (type 0) as its child, which holds the mesh, the skeleton (when
 // the model has bones) and the material.
 struct RegisteredModel {
-    uint32_t photoGroup = 0xFFFFFFFF;
-    uint32_t modelGroup = 0xFFFFFFFF;
-    uint32_t photo = 0xFFFFFFFF;
-    uint32_t mesh = 0xFFFFFFFF;
-    uint32_t skeleton = 0xFFFFFFFF;
-    uint32_t material = 0xFFFFFFFF;
+    uint32_t photoGroup = NO_ID;
+    uint32_t modelGroup = NO_ID;
+    uint32_t photo = NO_ID;
+    uint32_t mesh = NO_ID;
+    uint32_t skeleton = NO_ID;
+    uint32_t material = NO_ID;
 };
 
 // Adds the model's resources and groups, all named after it, through the changes

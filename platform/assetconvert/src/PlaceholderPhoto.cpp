@@ -10,9 +10,8 @@ namespace {
 // The size and background of the graphics library's thumbnails.
 const int THUMBNAIL_SIZE = 128;
 const QRgb BACKGROUND = qRgb(51, 56, 66);
-} // namespace
 
-std::vector<uint8_t> PlaceholderPhotoPng()
+std::vector<uint8_t> EncodePlaceholder()
 {
     QImage picture(THUMBNAIL_SIZE, THUMBNAIL_SIZE, QImage::Format_RGB32);
     picture.fill(BACKGROUND);
@@ -21,6 +20,14 @@ std::vector<uint8_t> PlaceholderPhotoPng()
     picture.save(&buffer, "PNG");
     const QByteArray& bytes = buffer.data();
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+} // namespace
+
+const std::vector<uint8_t>& PlaceholderPhotoPng()
+{
+    // Encoded once, by the first conversion, whatever its thread.
+    static const std::vector<uint8_t> png = EncodePlaceholder();
+    return png;
 }
 
 } // namespace ns_zarn

@@ -8,6 +8,6 @@ namespace ns_zarn {
 
 // A PNG of the graphics library's thumbnail size in the background colour of its
 // thumbnails: what a model shows where no thumbnail could be rendered.
-std::vector<uint8_t> PlaceholderPhotoPng();
+const std::vector<uint8_t>& PlaceholderPhotoPng();
 
 } // namespace ns_zarn

@@ -11,8 +11,12 @@ ResourceChanges::~ResourceChanges()
 {
     if (m_Kept)
         return;
-    for (auto id = m_ResourceIds.rbegin(); id != m_ResourceIds.rend(); ++id)
+    for (auto id = m_ResourceIds.rbegin(); id != m_ResourceIds.rend(); ++id) {
+        // An entity not written yet is still the one handed in (a type may lack the
+        // serializer that would unload it).
+        delete m_Resources.RemoveResourceEntity(*id);
         m_Resources.DestoryResource(*id);
+    }
     for (auto id = m_GroupIds.rbegin(); id != m_GroupIds.rend(); ++id)
         m_Resources.DestoryGroup(*id);
 }
@@ -50,6 +54,9 @@ bool ResourceChanges::Store()
             VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "The file of resource %u cannot be written", id);
             return false;
         }
+        // Written, the entity goes: whoever needs the resource loads it through the
+        // manager, which then unloads it at shut-down.
+        m_Resources.UnloadResource(id);
     }
     for (uint32_t id : m_GroupIds)
         m_Resources.StoreGroup(id);

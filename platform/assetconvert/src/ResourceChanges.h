@@ -34,8 +34,9 @@ public:
     // Makes a resource a member of a group.
     void Join(uint32_t resource, uint32_t group);
 
-    // Writes the files of the resources added, puts them and the groups into the
-    // resource manager script and saves it; false when something is not written.
+    // Writes the files of the resources added (their entities are unloaded then),
+    // puts them and the groups into the resource manager script and saves it; false
+    // when something is not written.
     bool Store();
     // What was added stays.
     void Keep() { m_Kept = true; }

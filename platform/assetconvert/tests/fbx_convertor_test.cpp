@@ -71,6 +71,7 @@ TEST_F(FbxConversion, TheBoxBecomesAPhotoGroupAroundAModelGroup)
     EXPECT_TRUE(picture.load(QString::fromStdString(Manager().GetResource(photo)->GetFileAbsolutePath()), "PNG"))
         << "without a graphics root the photo is a plain picture";
     EXPECT_EQ(picture.size(), QSize(128, 128));
+    ASSERT_TRUE(Manager().LoadResource(material, false, 1));
     auto* document = dynamic_cast<JsonResource*>(Manager().GetResourceEntity(material));
     ASSERT_NE(document, nullptr);
     const Json::Value& diffuse = document->GetDocument()["diffuse"]["colour"];
@@ -90,11 +91,7 @@ TEST_F(FbxConversion, TheBoxBecomesAPhotoGroupAroundAModelGroup)
 
 TEST_F(FbxConversion, EveryModelOfAFileGetsItsPhotoGroupInOrder)
 {
-    ASSERT_TRUE(FbxFixture()
-                    .AddBox("First", 1.0f, {0, 1, 0})
-                    .AddBox("Second", 1.0f, {0, 0, 1}, 2.0f)
-                    .AddPuppet("Third")
-                    .Write(m_Files / "three.fbx"));
+    ASSERT_TRUE(test::WriteThreeModelsFbx(m_Files / "three.fbx"));
     ASSERT_TRUE(Convert("three.fbx", false, "item@"));
     const std::vector<uint32_t> groups = m_Convert.GetPhotoGroupIdArray();
     ASSERT_EQ(groups.size(), 3u);
@@ -174,11 +171,7 @@ protected:
 
 TEST_P(FbxConversionWithoutSkeletons, AFailureHalfWayTakesBackEveryModelOfTheFile)
 {
-    ASSERT_TRUE(FbxFixture()
-                    .AddBox("First", 1.0f, {0, 1, 0})
-                    .AddBox("Second", 1.0f, {0, 0, 1}, 2.0f)
-                    .AddPuppet("Third")
-                    .Write(m_Files / "three.fbx"));
+    ASSERT_TRUE(test::WriteThreeModelsFbx(m_Files / "three.fbx"));
     ASSERT_TRUE(Manager().Save());
     const std::string before = m_Root.Snapshot();
     EXPECT_FALSE(Convert("three.fbx", true));

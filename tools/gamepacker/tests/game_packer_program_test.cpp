@@ -59,6 +59,10 @@ protected:
     {
         fs::copy(kHarbour / "resources", Editor(), fs::copy_options::recursive);
         fs::create_directories(Editor() / "mesh");
+        // The script texts that the editor's build stages beside the program.
+        fs::create_directories(Editor() / "script" / "text");
+        for (const char* text : {"metadata.js", "dictionary.js", "editorkit.js", "editorpages.js"})
+            ASSERT_TRUE(Write(Editor() / "script" / "text" / text, std::string("// ") + text));
         const ProgramResult meshes = RunProgram(SAMPLE_MESH_GENERATOR_PROGRAM, {(Editor() / "mesh").string()});
         ASSERT_EQ(meshes.exitStatus, 0) << meshes.console;
         fs::create_directories(Json());
@@ -89,9 +93,9 @@ TEST_F(GamePacker, PacksTheDocumentsTheScriptAndEveryResourceItNames)
     std::map<std::string, std::string> expected;
     for (const auto& [name, content] : FilesBelow(Json()))
         expected["json/" + name] = content;
-    for (const char* resource : {"ResourceScript.script", "material/1026.material", "material/1027.material",
-                                 "mesh/box.mesh", "mesh/ground.mesh"})
-        expected[resource] = Read(Editor() / resource);
+    // The sample's editor folder holds the script and exactly the files it names.
+    for (const auto& [name, content] : FilesBelow(Editor()))
+        expected[name] = content;
     EXPECT_EQ(FilesBelow(Destination() / "Harbour"), expected);
     // Nothing else: no temporary folder is left behind.
     EXPECT_EQ(EntriesIn(Destination()), 2);

@@ -40,17 +40,6 @@ const EntityObjectMap& GeneralImpliment::entityMap() const
     return m_bBattleEditing ? m_hashBattleEntityObject : m_hashEntityObject;
 }
 
-quint32 GeneralImpliment::editSphere() const
-{
-    if (m_bBattleEditing) {
-        const IObject* battle = VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(m_nCurrentBattleID);
-        if (battle != nullptr && battle->HaveProperty(worldobject::BATTLE_SPHERE))
-            return (*battle)[worldobject::BATTLE_SPHERE].AsUint32();
-        return worldobject::NONE;
-    }
-    return currentSphereID();
-}
-
 void GeneralImpliment::refreshEditSphere(quint32 sphere)
 {
     if (!m_bRefreshEditSphere)

@@ -130,8 +130,6 @@ private:
     // The battle map while a battle is edited, the common map otherwise.
     EntityObjectMap& entityMap();
     const EntityObjectMap& entityMap() const;
-    // The sphere that an edit of the scene or of the battle being edited records into.
-    quint32 editSphere() const;
     // After an edit that made or deleted entities: the first one since the last reset
     // makes the sphere the current edit sphere.
     void refreshEditSphere(quint32 sphere);

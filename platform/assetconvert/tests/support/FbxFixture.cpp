@@ -120,7 +120,7 @@ FbxFixture& FbxFixture::AddEmptyNode(const std::string& node)
     return *this;
 }
 
-bool FbxFixture::Write(const std::string& path) const
+bool FbxFixture::Write(const std::string& path, bool binary) const
 {
     auto scene = std::make_unique<aiScene>();
     scene->mRootNode = new aiNode("RootNode");
@@ -190,7 +190,7 @@ bool FbxFixture::Write(const std::string& path) const
     scene->mNumMaterials = static_cast<unsigned>(materials.size());
     scene->mMaterials = CopyArray(materials);
     Assimp::Exporter exporter;
-    return exporter.Export(scene.get(), "fbxa", path) == AI_SUCCESS;
+    return exporter.Export(scene.get(), binary ? "fbx" : "fbxa", path) == AI_SUCCESS;
 }
 
 bool WriteBoxFbx(const std::string& path)
@@ -201,6 +201,15 @@ bool WriteBoxFbx(const std::string& path)
 bool WritePuppetFbx(const std::string& path)
 {
     return FbxFixture().AddPuppet("Puppet").Write(path);
+}
+
+bool WriteThreeModelsFbx(const std::string& path)
+{
+    return FbxFixture()
+        .AddBox("First", 1.0f, {0, 1, 0})
+        .AddBox("Second", 1.0f, {0, 0, 1}, 2.0f)
+        .AddPuppet("Third")
+        .Write(path);
 }
 
 } // namespace ns_zarn::test

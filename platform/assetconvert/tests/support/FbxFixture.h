@@ -27,7 +27,8 @@ public:
     // A node that carries no mesh.
     FbxFixture& AddEmptyNode(const std::string& node);
 
-    bool Write(const std::string& path) const;
+    // As ASCII FBX, or in assimp's binary form, which its own reader refuses.
+    bool Write(const std::string& path, bool binary = false) const;
 
 private:
     struct Vertex {
@@ -46,9 +47,12 @@ private:
     std::vector<Model> m_Models;
 };
 
-// The fixtures most tests use: "Crate", a red box of edge 1 at the origin; and
-// "Puppet", the two-bone model with its animation "Wave".
+// The fixtures most tests use: "Crate", a red box of edge 1 at the origin;
+// "Puppet", the two-bone model with its animation "Wave"; and three models, the
+// boxes "First" (green, at the origin) and "Second" (blue, at x = 2) and the puppet
+// "Third".
 bool WriteBoxFbx(const std::string& path);
 bool WritePuppetFbx(const std::string& path);
+bool WriteThreeModelsFbx(const std::string& path);
 
 } // namespace ns_zarn::test

@@ -1,0 +1,266 @@
+// The object access behind the database editor's bridge.
+#include "databaseeditorinterface.h"
+
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "VeltaneObjectProperty.h"
+#include "databaseeditoradapter.h"
+#include "databaseeditorlog.h"
+#include "databaseeditorobjectids.h"
+#include "databaseeditorobjectinterface.h"
+#include "projectmanager.h"
+
+#include <QSettings>
+
+namespace ns_zarn {
+
+using Adapter = DataBaseEditorAdapter;
+using Writers = DataBaseEditorObjectInterface;
+
+namespace {
+
+VeltaneObjectEngine& engine()
+{
+    return VeltaneObjectEngine::GetSingleton();
+}
+
+ENUM_OBJECT_PROPERTY propertyOf(unsigned int id)
+{
+    return static_cast<ENUM_OBJECT_PROPERTY>(id);
+}
+
+// The object when it has the property, else null.
+IObject* objectWithProperty(unsigned int objectId, unsigned int propertyId)
+{
+    IObject* object = engine().GetIObjectPtr(objectId);
+    return object != nullptr && object->HaveProperty(propertyId) ? object : nullptr;
+}
+
+// The element at the index of the object's array property, null when there is none.
+const VeltaneObjectProperty* arrayElement(unsigned int objectId, unsigned int propertyId, unsigned int index)
+{
+    IObject* object = objectWithProperty(objectId, propertyId);
+    if (object == nullptr)
+        return nullptr;
+    const VeltaneObjectProperty& array = (*object)[propertyId];
+    return index < array.Size() ? &array[index] : nullptr;
+}
+
+QVariant idOrNull(unsigned int id)
+{
+    return id == databaseobject::NONE ? QVariant() : QVariant(id);
+}
+
+} // namespace
+
+IObject* DataBaseEditorInterface::projectRootRecord()
+{
+    QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings();
+    VeltaneObjectEngine* objects = VeltaneObjectEngine::GetSingletonPtr();
+    if (settings == nullptr || objects == nullptr)
+        return nullptr;
+    return objects->GetIObjectPtr(settings->value(databaseobject::ROOT_NODE_KEY, databaseobject::NONE).toUInt());
+}
+
+void DataBaseEditorInterface::prepareSearchIndexes()
+{
+    VeltaneObjectEngine* objects = VeltaneObjectEngine::GetSingletonPtr();
+    if (objects == nullptr)
+        return;
+    for (ENUM_OBJECT_PROPERTY link :
+         {databaseobject::SCENE_NODE_PARENT, databaseobject::RESOURCE_NODE_PARENT, databaseobject::RESOURCE_NODE_KIND})
+        objects->BuildSearchIndex(link);
+}
+
+QVariant DataBaseEditorInterface::createDefaultObject(unsigned int classId)
+{
+    return idOrNull(
+        engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(classId), false, OBJECT_PARTY_WORLD_EDITOR).GetId());
+}
+
+QVariant DataBaseEditorInterface::createObject(const QVariantMap& value)
+{
+    IObject& object = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(value.value("2").toUInt()), true,
+                                             OBJECT_PARTY_WORLD_EDITOR);
+    if (object.GetId() == databaseobject::NONE)
+        return QVariant();
+    object.SetSetting(value.value("1").toUInt());
+    const QVariantMap properties = value.value("3").toMap();
+    // The map's keys are texts, so "10" comes before "9".
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        const unsigned int propertyId = it.key().toUInt();
+        if (engine().HaveProperty(propertyId))
+            Writers::ObjectSetProperty(&object, propertyOf(propertyId), it.value());
+    }
+    return object.GetId();
+}
+
+QVariant DataBaseEditorInterface::destroyObject(unsigned int objectId)
+{
+    if (engine().HaveObject(objectId))
+        engine().DestoryIObject(objectId);
+    return QVariant();
+}
+
+QVariant DataBaseEditorInterface::erase(unsigned int objectId, unsigned int propertyId, unsigned int index)
+{
+    if (arrayElement(objectId, propertyId, index) != nullptr)
+        engine().GetIObject(objectId).Erase(propertyOf(propertyId), index);
+    return QVariant();
+}
+
+QVariant DataBaseEditorInterface::getArrayProperty(unsigned int objectId, unsigned int propertyId, unsigned int index)
+{
+    const VeltaneObjectProperty* element = arrayElement(objectId, propertyId, index);
+    if (element == nullptr)
+        return QVariant();
+    switch (engine().GetIObject(objectId)[propertyId].GetPropertyType()) {
+    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
+    case PROPERTY_TYPE_OBJECT_ARRAY:
+        return Adapter::ConvertObjectID(*element);
+    case PROPERTY_TYPE_INT_ARRAY:
+        return Adapter::ConvertInt32(element->AsInt32());
+    case PROPERTY_TYPE_UINT_ARRAY:
+    case PROPERTY_TYPE_STRING_ARRAY:
+        return Adapter::ConvertUint32(element->AsUint32());
+    case PROPERTY_TYPE_REAL_ARRAY:
+        return Adapter::ConvertReal(element->AsReal());
+    case PROPERTY_TYPE_BOOL_ARRAY:
+        return Adapter::ConvertBoolean(element->AsBool());
+    case PROPERTY_TYPE_VECTOR2_ARRAY:
+        return Adapter::ConvertVector2(element->AsVector2());
+    case PROPERTY_TYPE_VECTOR3_ARRAY:
+        return Adapter::ConvertVector3(element->AsVector3());
+    case PROPERTY_TYPE_VECTOR4_ARRAY:
+        return Adapter::ConvertVector4(element->AsVector4());
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DataBaseEditorInterface::getArrayPropertyString(unsigned int objectId, unsigned int propertyId,
+                                                         unsigned int index)
+{
+    const VeltaneObjectProperty* element = arrayElement(objectId, propertyId, index);
+    if (element == nullptr || engine().GetIObject(objectId)[propertyId].GetPropertyType() != PROPERTY_TYPE_STRING_ARRAY)
+        return QVariant();
+    return Adapter::ConvertString(element->AsString());
+}
+
+QVariant DataBaseEditorInterface::getClass(unsigned int objectId)
+{
+    IObject* object = engine().GetIObjectPtr(objectId);
+    return object != nullptr ? QVariant(static_cast<unsigned int>(object->GetClass())) : QVariant();
+}
+
+QVariant DataBaseEditorInterface::getObject(unsigned int)
+{
+    return QVariant();
+}
+
+QVariant DataBaseEditorInterface::getProperty(unsigned int objectId, unsigned int propertyId)
+{
+    IObject* object = objectWithProperty(objectId, propertyId);
+    return object != nullptr ? ObjectGetProperty(object, propertyOf(propertyId)) : QVariant();
+}
+
+QVariant DataBaseEditorInterface::getPropertyString(unsigned int objectId, unsigned int propertyId)
+{
+    IObject* object = objectWithProperty(objectId, propertyId);
+    if (object == nullptr)
+        return QVariant();
+    const VeltaneObjectProperty& value = (*object)[propertyId];
+    switch (value.GetPropertyType()) {
+    case PROPERTY_TYPE_STRING:
+        return Adapter::ConvertString(value.AsString());
+    case PROPERTY_TYPE_STRING_ARRAY:
+        return Adapter::ConvertStringArray(value);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DataBaseEditorInterface::getSetting(unsigned int objectId)
+{
+    IObject* object = engine().GetIObjectPtr(objectId);
+    return object != nullptr ? idOrNull(object->GetSetting()) : QVariant();
+}
+
+QVariant DataBaseEditorInterface::getSize(unsigned int objectId, unsigned int propertyId)
+{
+    IObject* object = objectWithProperty(objectId, propertyId);
+    if (object != nullptr && (*object)[propertyId].IsArray())
+        return (*object)[propertyId].Size();
+    return engine().HaveProperty(propertyId) ? QVariant(0u) : QVariant();
+}
+
+bool DataBaseEditorInterface::haveObject(unsigned int objectId)
+{
+    return engine().HaveObject(objectId);
+}
+
+QVariant DataBaseEditorInterface::insert(const QVariantMap& value)
+{
+    Writers::ObjectInsertProperty(value.value("p1"), value.value("p2"), value.value("p3"), value.value("p4"));
+    return QVariant();
+}
+
+void DataBaseEditorInterface::popback(unsigned int objectId, unsigned int propertyId)
+{
+    IObject* object = objectWithProperty(objectId, propertyId);
+    if (object != nullptr && (*object)[propertyId].IsArray() && (*object)[propertyId].Size() > 0)
+        object->PopBack(propertyOf(propertyId));
+}
+
+QVariant DataBaseEditorInterface::pushback(const QVariantMap& value)
+{
+    Writers::ObjectPushBackProperty(value.value("p1"), value.value("p2"), value.value("p3"));
+    return QVariant();
+}
+
+QVariant DataBaseEditorInterface::setArrayProperty(const QVariantMap& value)
+{
+    IObject* object = engine().GetIObjectPtr(value.value("p1").toUInt());
+    const unsigned int propertyId = value.value("p2").toUInt();
+    if (object == nullptr || !engine().HaveProperty(propertyId))
+        return QVariant();
+    const ENUM_OBJECT_PROPERTY property = propertyOf(propertyId);
+    const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = engine().GetPropertyType(property);
+    if (!Writers::IsArrayType(type))
+        return QVariant();
+    const unsigned int index = value.value("p3").toUInt();
+    const unsigned int count = object->HaveProperty(property) ? (*object)[property].Size() : 0;
+    if (!Writers::IsFillableIndex(count, index)) {
+        qCDebug(databaseEditorLog) << "DataBaseEditorInterface::setArrayProperty refused: index" << index
+                                   << "lies too far past the" << count << "elements of property" << propertyId;
+        return QVariant();
+    }
+    if (!object->HaveProperty(property))
+        object->AddEmptyProperty(property);
+    if (Writers::PushBackNullValue(object, property, type, index))
+        Writers::ObjectSetArrayProperty(object, property, index, value.value("p4"), type);
+    return QVariant();
+}
+
+void DataBaseEditorInterface::setProperty(const QVariantMap& value)
+{
+    IObject* object = engine().GetIObjectPtr(value.value("p1").toUInt());
+    const unsigned int propertyId = value.value("p2").toUInt();
+    if (object != nullptr && engine().HaveProperty(propertyId))
+        Writers::ObjectSetProperty(object, propertyOf(propertyId), value.value("p3"));
+}
+
+QVariant DataBaseEditorInterface::setAtomicTypeNull(const QVariantMap& value)
+{
+    Writers::SetAtomicTypeNull(value.value("p1"), value.value("p2"));
+    return QVariant();
+}
+
+QVariant DataBaseEditorInterface::setSetting(unsigned int objectId, unsigned int setting)
+{
+    if (IObject* object = engine().GetIObjectPtr(objectId))
+        object->SetSetting(setting);
+    return QVariant();
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,4 @@
+// The debug channel of the database editor.
+#include "databaseeditorlog.h"
+
+Q_LOGGING_CATEGORY(databaseEditorLog, "veltane.databaseeditor")

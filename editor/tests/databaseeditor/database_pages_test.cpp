@@ -1,0 +1,163 @@
+// The five pages of the database editor opened on the Harbour sample, each saved as a
+// screenshot (build/screenshots/databaseeditor_*.png), and an edit made through a page
+// with mouse and keyboard input that reaches the saved object documents.
+#include "HarbourDatabaseFixture.h"
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "VeltaneObjectProperty.h"
+#include "projectmanager.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+#include <QWebView>
+
+namespace ns_zarn {
+namespace {
+
+const ENUM_OBJECT_PROPERTY PRICE = static_cast<ENUM_OBJECT_PROPERTY>(100060);
+const ENUM_OBJECT_PROPERTY NAME = static_cast<ENUM_OBJECT_PROPERTY>(100001);
+constexpr unsigned int ROPE = 200044;
+
+class DatabasePages : public test::HarbourDatabaseFixture {
+protected:
+    // The centre of the first element the selector finds, in the view's coordinates.
+    QPoint centreOf(DataBaseEditor& window, const QString& selector)
+    {
+        const QVariantList centre = evaluate(window, "(function () { var e = document.querySelector(\"" + selector +
+                                                         "\"); if (!e) return []; var r = e.getBoundingClientRect();"
+                                                         " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                                        .toList();
+        EXPECT_EQ(centre.size(), 2) << "nothing matches " << selector.toStdString();
+        return centre.size() == 2 ? QPoint(centre[0].toInt(), centre[1].toInt()) : QPoint();
+    }
+    void click(DataBaseEditor& window, const QString& selector)
+    {
+        QTest::mouseClick(webView(window), Qt::LeftButton, Qt::NoModifier, centreOf(window, selector));
+        processEvents();
+    }
+    // A page's text, to check what it shows.
+    QString pageText(DataBaseEditor& window) { return evaluate(window, "document.body.innerText").toString(); }
+    int sidePanelPage(DataBaseEditor& window)
+    {
+        return window.findChild<QStackedWidget*>("stackedWidget")->currentIndex();
+    }
+    // The propertyData of an object in a saved document of the project.
+    QJsonObject savedProperties(const QString& document, unsigned int id)
+    {
+        QFile file(projectFolder() + "/json/" + document);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject objects = QJsonDocument::fromJson(file.readAll()).object();
+        return objects.value(QString::number(id)).toObject().value("propertyData").toObject();
+    }
+};
+
+TEST_F(DatabasePages, TheDatabasePageEditsARowWithMouseAndKeyboardAndTheProjectKeepsIt)
+{
+    auto window = openWindow(DATABASE_EDITOR);
+    QApplication::setActiveWindow(window.get());
+    webView(*window)->setFocus();
+    EXPECT_TRUE(pageText(*window).contains("Harbour Database"));
+
+    click(*window, "#rows li[data-id='200044']");
+    EXPECT_EQ(evaluate(*window, "document.querySelector('.object-name').textContent").toString(), "Rope");
+    click(*window, "tr[data-property='100060'] input");
+    QTest::keyClick(webView(*window), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(webView(*window), "25");
+    QTest::keyClick(webView(*window), Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(object(ROPE)[PRICE].AsInt32(), 25) << "the typed price reached the object engine";
+    screenshot(*window, "databaseeditor_database");
+
+    ProjectManager::getInstance(nullptr)->saveProject();
+    EXPECT_EQ(savedProperties("1.json", ROPE).value("100060").toInt(), 25);
+}
+
+TEST_F(DatabasePages, ArraysAndRowsGrowAndShrinkThroughThePage)
+{
+    const ENUM_OBJECT_PROPERTY TAGS = static_cast<ENUM_OBJECT_PROPERTY>(100065);
+    const ENUM_OBJECT_PROPERTY ROWS = static_cast<ENUM_OBJECT_PROPERTY>(100022);
+    auto window = openWindow(DATABASE_EDITOR);
+    const QString tags = "tr[data-property='100065'] ";
+    auto texts = [this]() {
+        QStringList values;
+        const VeltaneObjectProperty& array = object(LANTERN)[TAGS];
+        for (auto it = array.Begin(); it != array.End(); ++it)
+            values.append(QString::fromStdString(it->AsString()));
+        return values.join(",").toStdString();
+    };
+    click(*window, tags + ".array-controls .button:nth-child(1)"); // append
+    EXPECT_EQ(texts(), "light,tool,");
+    click(*window, tags + ".array-controls .button:nth-child(2)"); // pop
+    EXPECT_EQ(texts(), "light,tool");
+    click(*window, tags + "li.element:nth-child(1) .button.danger"); // erase the first
+    EXPECT_EQ(texts(), "tool");
+    click(*window, tags + "li.element:nth-child(1) .button"); // insert before the first
+    EXPECT_EQ(texts(), ",tool");
+
+    const unsigned int rowsBefore = object(ITEMS_TABLE)[ROWS].Size();
+    click(*window, "#row-buttons .button:nth-child(1)"); // new row
+    ASSERT_EQ(object(ITEMS_TABLE)[ROWS].Size(), rowsBefore + 1);
+    const unsigned int made = object(ITEMS_TABLE)[ROWS][rowsBefore].AsUint32();
+    EXPECT_EQ(object(made).GetClass(), 100007u) << "a row of the table's row class";
+    EXPECT_EQ(evaluate(*window, "document.querySelector('#rows li.selected').getAttribute('data-id')").toUInt(), made);
+    click(*window, "#row-buttons .button:nth-child(2)"); // delete it again
+    EXPECT_EQ(object(ITEMS_TABLE)[ROWS].Size(), rowsBefore);
+    EXPECT_FALSE(engine().HaveObject(made));
+}
+
+TEST_F(DatabasePages, TheTriggerPageShowsTheTriggersOfItsSceneAndPreviewsAPicture)
+{
+    auto window = openWindow(TRIGGER_EDITOR, LIGHTHOUSE_SCENE, LAMP_ROOM_TRIGGER);
+    const QString text = pageText(*window);
+    EXPECT_TRUE(text.contains("Lighthouse"));
+    EXPECT_TRUE(text.contains("Lamp Room Trigger"));
+    EXPECT_TRUE(text.contains("Show the lamp")) << "the script run on entering, opened";
+    click(*window, ".nested .chooser-field .button");
+    EXPECT_EQ(sidePanelPage(*window), 1) << "the argument's picture shows in the side panel";
+    EXPECT_FALSE(window->findChild<QLabel*>("pPixmapLabel")->pixmap(Qt::ReturnByValue).isNull());
+    screenshot(*window, "databaseeditor_trigger");
+}
+
+TEST_F(DatabasePages, TheBattlePageListsThePlansOfItsBattle)
+{
+    auto window = openWindow(BATTLE_EDITOR, 0, 0, PIER_AMBUSH);
+    const QString text = pageText(*window);
+    EXPECT_TRUE(text.contains("Pier Ambush"));
+    EXPECT_TRUE(text.contains("Wave plan"));
+    EXPECT_TRUE(text.contains("First wave"));
+    screenshot(*window, "databaseeditor_battle");
+}
+
+TEST_F(DatabasePages, TheScenePageEditsTheSettingsOfItsScene)
+{
+    auto window = openWindow(SCENE_EDITOR, HARBOUR_SCENE);
+    const QString text = pageText(*window);
+    EXPECT_TRUE(text.contains("Harbour"));
+    EXPECT_TRUE(text.contains("Bell at dusk"));
+    EXPECT_EQ(evaluate(*window, "document.querySelectorAll('#scenes li').length").toInt(), 3);
+    click(*window, "tr[data-property='100121'] .button");
+    EXPECT_EQ(sidePanelPage(*window), 1) << "the loading picture shows in the side panel";
+    screenshot(*window, "databaseeditor_scene");
+}
+
+TEST_F(DatabasePages, TheCharacterPageShowsTheKeeperAndItsParts)
+{
+    auto window = openWindow(NPC_EDITOR, LIGHTHOUSE_SCENE, KEEPER);
+    const QString text = pageText(*window);
+    EXPECT_TRUE(text.contains("Keeper"));
+    EXPECT_EQ(evaluate(*window, "document.querySelector(\"tr[data-property='100142'] select\").value").toString(),
+              "Idle");
+    EXPECT_EQ(sidePanelPage(*window), 0) << "the character shows in the preview";
+    screenshot(*window, "databaseeditor_npc");
+    click(*window, "tr[data-property='100143'] .chooser-field .button");
+    EXPECT_EQ(sidePanelPage(*window), 1) << "the part's photo shows in the side panel";
+    screenshot(*window, "databaseeditor_npc_part");
+}
+
+} // namespace
+} // namespace ns_zarn
