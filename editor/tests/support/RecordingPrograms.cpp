@@ -57,7 +57,9 @@ QStringList ReadRecord(const QString& folder, const QString& name)
     QFile file(recordPath(folder, name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList fields = QString::fromUtf8(file.readAll()).split(QChar(0));
+    // Sized: the record holds NULs, where the plain conversion would stop.
+    const QByteArray record = file.readAll();
+    QStringList fields = QString::fromUtf8(record.constData(), record.size()).split(QChar(0));
     fields.removeLast(); // after the last separator
     return fields;
 }
