@@ -20,8 +20,8 @@ void StyledDockWidget::setWidget(QWidget* widget)
 
 bool StyledDockWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    // Double clicks inside the content stay with the content: only one on the dock's
-    // own margin floats the panel.
+    // Every event of the content passes on: a double click that a panel takes stays
+    // with it; one that nothing takes reaches the dock and floats it.
     return QDockWidget::eventFilter(watched, event);
 }
 
