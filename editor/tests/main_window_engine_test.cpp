@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -793,6 +794,31 @@ TEST_F(MainWindowProjects, CollisionControlIsAnnouncedAndStoredInTheProject)
     EXPECT_EQ(settings->value("Project/Editor/CollisionOpend"), QVariant(0));
     action("actionCollisionControl")->trigger();
     EXPECT_EQ(settings->value("Project/Editor/CollisionOpend"), QVariant(1));
+}
+
+// The maximised window on a new project with a scene, as a designer sees it first;
+// saved as build/screenshots/main_window_maximised.png.
+TEST_F(MainWindowProjects, MaximisedWindowScreenshot)
+{
+    m_Dialogs.answerFileDialog(newProjectFolder("Harbour"));
+    action("actionNew")->trigger();
+    Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
+    m_Window->show();
+    m_Window->showMaximizedSize();
+    processEvents();
+    EXPECT_EQ(m_Window->size(), Available().size());
+    EXPECT_TRUE(action("actionTest_Run")->isEnabled());
+
+    const QImage picture = m_Window->grab().toImage();
+    ASSERT_EQ(picture.size(), Available().size());
+    // The title bar, the menu bar and the tool bar are drawn white, with the title.
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 5), QColor(Qt::white));
+    bool titled = false;
+    for (QLabel* label : widget<VeltaneSandBoxTitleBar>("pTitleBar")->findChildren<QLabel*>())
+        titled = titled || label->text().contains("Harbour");
+    EXPECT_TRUE(titled);
+    QDir().mkpath(EDITOR_SCREENSHOT_DIR);
+    EXPECT_TRUE(picture.save(EDITOR_SCREENSHOT_DIR "/main_window_maximised.png", "PNG"));
 }
 
 } // namespace
