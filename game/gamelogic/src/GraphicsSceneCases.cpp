@@ -346,15 +346,13 @@ void GraphicsCases::ApplyWindowMode(const IObject* rootObject)
     const IObject* settings = rootObject ? ReferencedObject(*rootObject, PROPERTY_GAME_SETTINGS) : nullptr;
     if (!settings)
         return;
-    m_Logic.fullScreen = Has(*settings, PROPERTY_FULL_SCREEN) && (*settings)[PROPERTY_FULL_SCREEN].AsBool();
-    const int width = static_cast<int>(Uint(*settings, PROPERTY_WINDOW_WIDTH));
-    const int height = static_cast<int>(Uint(*settings, PROPERTY_WINDOW_HEIGHT));
-    // The window is centred by its client size; the frame adds to it when windowed.
-    m_Logic.clientWidth = width;
-    m_Logic.clientHeight = height;
-    const int left = (m_Logic.screenWidth - width) / 2;
-    const int top = (m_Logic.screenHeight - height) / 2;
-    m_Root.Resize(left, top, width, height);
+    // The player's own window takes the mode and the client size from the logic; the
+    // render window takes the client size here.
+    m_Logic.fullScreen = BoolOr(*settings, PROPERTY_FULL_SCREEN, false);
+    m_Logic.clientWidth = static_cast<int32_t>(Uint(*settings, PROPERTY_WINDOW_WIDTH));
+    m_Logic.clientHeight = static_cast<int32_t>(Uint(*settings, PROPERTY_WINDOW_HEIGHT));
+    if (m_Logic.clientWidth > 0 && m_Logic.clientHeight > 0)
+        m_Root.Resize(0, 0, m_Logic.clientWidth, m_Logic.clientHeight);
 }
 
 } // namespace ns_zarn
