@@ -87,12 +87,12 @@ uint32_t GraphicsCases::TableEntry(uint32_t objectId) const
 
 void GraphicsCases::ApplyPlacement(uint32_t graphicsId, const IObject& source, bool scale)
 {
-    if (Has(source, PROPERTY_ORIENTATION))
-        m_Root.SetObjectOritention(graphicsId, ToQuaternion(Vec4(source, PROPERTY_ORIENTATION)));
-    if (Has(source, PROPERTY_POSITION))
-        m_Root.SetObjectPosition(graphicsId, Vec3(source, PROPERTY_POSITION));
-    if (scale && Has(source, PROPERTY_SCALE))
-        m_Root.SetObjectScale(graphicsId, Real(source, PROPERTY_SCALE));
+    if (const VeltaneObjectProperty* orientation = Find(source, PROPERTY_ORIENTATION))
+        m_Root.SetObjectOritention(graphicsId, ToQuaternion(orientation->AsVector4()));
+    if (const VeltaneObjectProperty* position = Find(source, PROPERTY_POSITION))
+        m_Root.SetObjectPosition(graphicsId, position->AsVector3());
+    if (const VeltaneObjectProperty* scaling = scale ? Find(source, PROPERTY_SCALE) : nullptr)
+        m_Root.SetObjectScale(graphicsId, scaling->AsReal());
 }
 
 void GraphicsCases::CleanScene()
@@ -139,7 +139,8 @@ void GraphicsCases::AddSceneEntity(const GAME_MSG& message)
         VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Entity %d: no such object", message.objId);
         return;
     }
-    if (!Has(*entity, PROPERTY_OBJECT_KIND)) {
+    const VeltaneObjectProperty* kindValue = Find(*entity, PROPERTY_OBJECT_KIND);
+    if (!kindValue) {
         const uint32_t group = Uint(*entity, PROPERTY_MODEL_GROUP);
         m_Root.LoadResourceGroup(group);
         const uint32_t id = m_Root.AddEntityByGroup(group, MASK_CHARACTER, 0);
@@ -147,7 +148,7 @@ void GraphicsCases::AddSceneEntity(const GAME_MSG& message)
             ApplyPlacement(id, *entity, true);
         return;
     }
-    switch (const uint32_t kind = Uint(*entity, PROPERTY_OBJECT_KIND)) {
+    switch (const uint32_t kind = kindValue->AsUint32()) {
     case KIND_MESH: {
         const uint32_t group = Uint(*entity, PROPERTY_MODEL_GROUP);
         m_Root.LoadResourceGroup(group);
