@@ -15,24 +15,35 @@ bool Has(const IObject& object, uint32_t property)
     return object.HaveProperty(property);
 }
 
+const VeltaneObjectProperty* Find(const IObject& object, uint32_t property)
+{
+    // A property the object does not hold reads as the shared empty value.
+    const VeltaneObjectProperty& value = object[property];
+    return &value == &VeltaneObjectProperty::EmptyValue() ? nullptr : &value;
+}
+
 bool BoolOr(const IObject& object, uint32_t property, bool fallback)
 {
-    return Has(object, property) ? object[property].AsBool() : fallback;
+    const VeltaneObjectProperty* value = Find(object, property);
+    return value ? value->AsBool() : fallback;
 }
 
 float RealOr(const IObject& object, uint32_t property, float fallback)
 {
-    return Has(object, property) ? object[property].AsReal() : fallback;
+    const VeltaneObjectProperty* value = Find(object, property);
+    return value ? value->AsReal() : fallback;
 }
 
 uint32_t UintOr(const IObject& object, uint32_t property, uint32_t fallback)
 {
-    return Has(object, property) ? object[property].AsUint32() : fallback;
+    const VeltaneObjectProperty* value = Find(object, property);
+    return value ? value->AsUint32() : fallback;
 }
 
 int32_t IntOr(const IObject& object, uint32_t property, int32_t fallback)
 {
-    return Has(object, property) ? object[property].AsInt32() : fallback;
+    const VeltaneObjectProperty* value = Find(object, property);
+    return value ? value->AsInt32() : fallback;
 }
 
 uint32_t Uint(const IObject& object, uint32_t property)

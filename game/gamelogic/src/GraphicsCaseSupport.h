@@ -31,6 +31,8 @@ constexpr uint32_t MASK_PLAIN = 1;
 constexpr uint32_t MASK_LIGHT = 0xFFFFFFFF;
 
 bool Has(const IObject& object, uint32_t property);
+// The property's value, null when the object does not hold it (one look-up).
+const VeltaneObjectProperty* Find(const IObject& object, uint32_t property);
 // The property's value when the object holds it, else the fallback.
 bool BoolOr(const IObject& object, uint32_t property, bool fallback);
 float RealOr(const IObject& object, uint32_t property, float fallback);

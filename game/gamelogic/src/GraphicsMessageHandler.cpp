@@ -24,7 +24,6 @@ void GraphicsMessageHandler::HandleMessage(const GAME_MSG& message)
         return;
     }
     GraphicsCases cases(*m_Logic, *m_Logic->graphicsRoot);
-    const IObject* rootObject = FindObject(m_Logic->rootObjectId);
     switch (message.type) {
     case 6:
         cases.CleanScene();
@@ -39,7 +38,7 @@ void GraphicsMessageHandler::HandleMessage(const GAME_MSG& message)
         cases.AddSceneEntity(message);
         break;
     case 14:
-        cases.CreatePlayer(message, rootObject);
+        cases.CreatePlayer(message, FindObject(m_Logic->rootObjectId));
         break;
     case 15:
         cases.BuildIndoorWalls(message);
@@ -84,7 +83,7 @@ void GraphicsMessageHandler::HandleMessage(const GAME_MSG& message)
         cases.AddTrigger(message);
         break;
     case 145:
-        cases.CreateSceneCharacter(message, rootObject);
+        cases.CreateSceneCharacter(message, FindObject(m_Logic->rootObjectId));
         break;
     case 150:
         cases.SwitchPhysicsDebug(message);
@@ -99,7 +98,7 @@ void GraphicsMessageHandler::HandleMessage(const GAME_MSG& message)
         cases.PauseMovement(message, true);
         break;
     case 158:
-        cases.ApplyWindowMode(rootObject);
+        cases.ApplyWindowMode(FindObject(m_Logic->rootObjectId));
         break;
     case 160:
         cases.MoveCamera(message);

@@ -87,12 +87,12 @@ uint32_t GraphicsCases::TableEntry(uint32_t objectId) const
 
 void GraphicsCases::ApplyPlacement(uint32_t graphicsId, const IObject& source, bool scale)
 {
-    if (Has(source, PROPERTY_ORIENTATION))
-        m_Root.SetObjectOritention(graphicsId, ToQuaternion(Vec4(source, PROPERTY_ORIENTATION)));
-    if (Has(source, PROPERTY_POSITION))
-        m_Root.SetObjectPosition(graphicsId, Vec3(source, PROPERTY_POSITION));
-    if (scale && Has(source, PROPERTY_SCALE))
-        m_Root.SetObjectScale(graphicsId, Real(source, PROPERTY_SCALE));
+    if (const VeltaneObjectProperty* orientation = Find(source, PROPERTY_ORIENTATION))
+        m_Root.SetObjectOritention(graphicsId, ToQuaternion(orientation->AsVector4()));
+    if (const VeltaneObjectProperty* position = Find(source, PROPERTY_POSITION))
+        m_Root.SetObjectPosition(graphicsId, position->AsVector3());
+    if (const VeltaneObjectProperty* scaling = scale ? Find(source, PROPERTY_SCALE) : nullptr)
+        m_Root.SetObjectScale(graphicsId, scaling->AsReal());
 }
 
 void GraphicsCases::CleanScene()
@@ -139,7 +139,8 @@ void GraphicsCases::AddSceneEntity(const GAME_MSG& message)
         VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Entity %d: no such object", message.objId);
         return;
     }
-    if (!Has(*entity, PROPERTY_OBJECT_KIND)) {
+    const VeltaneObjectProperty* kindValue = Find(*entity, PROPERTY_OBJECT_KIND);
+    if (!kindValue) {
         const uint32_t group = Uint(*entity, PROPERTY_MODEL_GROUP);
         m_Root.LoadResourceGroup(group);
         const uint32_t id = m_Root.AddEntityByGroup(group, MASK_CHARACTER, 0);
@@ -147,7 +148,7 @@ void GraphicsCases::AddSceneEntity(const GAME_MSG& message)
             ApplyPlacement(id, *entity, true);
         return;
     }
-    switch (const uint32_t kind = Uint(*entity, PROPERTY_OBJECT_KIND)) {
+    switch (const uint32_t kind = kindValue->AsUint32()) {
     case KIND_MESH: {
         const uint32_t group = Uint(*entity, PROPERTY_MODEL_GROUP);
         m_Root.LoadResourceGroup(group);
@@ -346,15 +347,13 @@ void GraphicsCases::ApplyWindowMode(const IObject* rootObject)
     const IObject* settings = rootObject ? ReferencedObject(*rootObject, PROPERTY_GAME_SETTINGS) : nullptr;
     if (!settings)
         return;
-    m_Logic.fullScreen = Has(*settings, PROPERTY_FULL_SCREEN) && (*settings)[PROPERTY_FULL_SCREEN].AsBool();
-    const int width = static_cast<int>(Uint(*settings, PROPERTY_WINDOW_WIDTH));
-    const int height = static_cast<int>(Uint(*settings, PROPERTY_WINDOW_HEIGHT));
-    // The window is centred by its client size; the frame adds to it when windowed.
-    m_Logic.clientWidth = width;
-    m_Logic.clientHeight = height;
-    const int left = (m_Logic.screenWidth - width) / 2;
-    const int top = (m_Logic.screenHeight - height) / 2;
-    m_Root.Resize(left, top, width, height);
+    // The player's own window takes the mode and the client size from the logic; the
+    // render window takes the client size here.
+    m_Logic.fullScreen = BoolOr(*settings, PROPERTY_FULL_SCREEN, false);
+    m_Logic.clientWidth = static_cast<int32_t>(Uint(*settings, PROPERTY_WINDOW_WIDTH));
+    m_Logic.clientHeight = static_cast<int32_t>(Uint(*settings, PROPERTY_WINDOW_HEIGHT));
+    if (m_Logic.clientWidth > 0 && m_Logic.clientHeight > 0)
+        m_Root.Resize(0, 0, m_Logic.clientWidth, m_Logic.clientHeight);
 }
 
 } // namespace ns_zarn

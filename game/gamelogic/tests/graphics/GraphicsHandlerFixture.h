@@ -218,6 +218,7 @@ private:
             {200135, PROPERTY_TYPE_VECTOR4},      {200139, PROPERTY_TYPE_UINT_ARRAY},
             {200140, PROPERTY_TYPE_STRING_ARRAY}, {200141, PROPERTY_TYPE_STRING_ARRAY},
             {200030, PROPERTY_TYPE_OBJECT_ARRAY}, {200212, PROPERTY_TYPE_UINT},
+            {200189, PROPERTY_TYPE_UINT},
         };
         for (const auto& property : properties)
             m_Engine.GetObjectPropertyFactory()->InsertProperyMetaData(

@@ -126,6 +126,27 @@ TEST_F(GraphicsHandler, AStraightMoveTurnsAndStopsShort)
     }
 }
 
+// Placing turns the box to face another object; facing its own place keeps its turn.
+TEST_F(GraphicsHandler, PlacingTurnsToFaceAnObjectAndTakesTheGivenPose)
+{
+    const uint32_t box = AddBox(Vector3::ZERO);
+    const uint32_t other = AddBox(Vector3(-5, 0, 0));
+    for (uint32_t face : {box, other}) {
+        IObject& descriptor = NewObject();
+        descriptor.AddProperty(Prop(200142), box);
+        descriptor.AddProperty(Prop(200189), face);
+        Send(133, static_cast<int32_t>(descriptor.GetId()));
+    }
+    ExpectNear(m_Root->GetGraphicsObject(box)->GetOrientation().ZAxis(), Vector3::NEGATIVE_UNIT_X);
+    IObject& descriptor = NewObject();
+    descriptor.AddProperty(Prop(200142), box);
+    descriptor.AddProperty(Prop(200189), box);
+    descriptor.AddProperty(Prop(200151), Vector3(1, 2, 3));
+    Send(133, static_cast<int32_t>(descriptor.GetId()));
+    ExpectNear(m_Root->GetGraphicsObject(box)->GetOrientation().ZAxis(), Vector3::NEGATIVE_UNIT_X);
+    ExpectNear(m_Root->GetGraphicsObject(box)->GetPosition(), Vector3(1, 2, 3));
+}
+
 TEST_F(GraphicsHandler, ALoopingPathOfThreeWayPointsHasFourKeyFrames)
 {
     const uint32_t box = AddBox(Vector3::ZERO);
