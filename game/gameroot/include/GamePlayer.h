@@ -65,6 +65,9 @@ private:
     void OpenWindow();
     void StartGraphics();
     void StartGame();
+    // The logic's window mode and client size (message 158 changes them) on the
+    // window, when they differ from what it shows.
+    void ApplyWindowMode();
 
     PlayerArguments m_Arguments;
     FramePacer m_Pacer;
@@ -73,6 +76,7 @@ private:
     CanvasSize m_Canvas;
     int32_t m_ScreenWidth = 0;
     int32_t m_ScreenHeight = 0;
+    bool m_FullScreen = false; // what the window shows
 
     // In the order of making; deleted in reverse.
     std::unique_ptr<GraphicsRoot> m_GraphicsRoot;

@@ -94,7 +94,8 @@ void GamePlayer::Startup()
     m_ScreenWidth = screen.width();
     m_ScreenHeight = screen.height();
     m_Canvas = CanvasSizeForScreen(m_ScreenWidth, m_ScreenHeight);
-    if (m_Arguments.fullScreen) {
+    m_FullScreen = m_Arguments.fullScreen;
+    if (m_FullScreen) {
         m_State.clientWidth = m_ScreenWidth;
         m_State.clientHeight = m_ScreenHeight;
     }
@@ -228,11 +229,36 @@ bool GamePlayer::RunFrame()
     m_GraphicsRoot->RenderOneFrame();
     m_Window->repaint();
     m_MessageCenter->ProcessMsg(0);
+    ApplyWindowMode();
     m_FrameRate.Step(*m_Logic);
     m_Scripts->RunUpdate();
     m_Pacer.Pace();
     m_State.running = m_Logic->running && m_State.running;
     return m_State.running;
+}
+
+void GamePlayer::ApplyWindowMode()
+{
+    const bool fullScreen = m_Logic->fullScreen;
+    const int32_t width = m_Logic->clientWidth;
+    const int32_t height = m_Logic->clientHeight;
+    if (width <= 0 || height <= 0)
+        return;
+    if (fullScreen == m_FullScreen && (fullScreen || (width == m_State.clientWidth && height == m_State.clientHeight)))
+        return;
+    m_FullScreen = fullScreen;
+    if (fullScreen) {
+        m_Window->showFullScreen();
+        m_State.clientWidth = m_ScreenWidth;
+        m_State.clientHeight = m_ScreenHeight;
+        return;
+    }
+    // Centred by the client size, as the game asks for it.
+    m_State.clientWidth = width;
+    m_State.clientHeight = height;
+    m_Window->showNormal();
+    m_Window->resize(width, height);
+    m_Window->move((m_ScreenWidth - width) / 2, (m_ScreenHeight - height) / 2);
 }
 
 void GamePlayer::Shutdown()

@@ -164,4 +164,31 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
     EXPECT_NE(output.find("Shut-down: done"), std::string::npos) << output;
 }
 
+TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)
+{
+    // Once the game settings are bound, the game asks for an 800 x 600 window
+    // through its settings and message 158.
+    const std::string start = ReadWholeFile(m_Game / "script/text/start.js");
+    WriteWholeFile(m_Game / "script/text/start.js", start + "var frames = 0;\n"
+                                                            "var gameUpdate = update;\n"
+                                                            "update = function () {\n"
+                                                            "  gameUpdate();\n"
+                                                            "  if (++frames == 5) {\n"
+                                                            "    __setProperty(100002, 200194, 800);\n"
+                                                            "    __setProperty(100002, 200195, 600);\n"
+                                                            "    Game.send(158, '', 0, Game.GRAPHICS);\n"
+                                                            "  }\n"
+                                                            "};\n");
+    const unsigned long window = StartPlayer();
+    ASSERT_NE(window, 0ul);
+    const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+    QSize size = GrabX11Window(window).size();
+    while (size != QSize(800, 600) && std::chrono::steady_clock::now() < deadline) {
+        m_Player.waitForFinished(100);
+        size = GrabX11Window(window).size();
+    }
+    const std::string output = CloseAndReadOutput(window);
+    EXPECT_EQ(size, QSize(800, 600)) << output;
+}
+
 } // namespace
