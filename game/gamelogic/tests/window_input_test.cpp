@@ -1,47 +1,26 @@
 // Qt key and mouse events of the game's window reach the game input through the
 // player devices and the receivers the game input sets up for that window.
-#include "GameLogicFixture.h"
 #include "GameMessageTypes.h"
-#include "QtGuiTestEnvironment.h"
-#include "VeltanePlayerDeviceManager.h"
+#include "WindowedGameLogicFixture.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTest>
-#include <QWindow>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
 
 namespace {
 
-class WindowInputTest : public GameLogicFixture {
+class WindowInputTest : public WindowedGameLogicFixture {
 protected:
-    static void SetUpTestSuite() { GuiApplication(); }
-
-    void PrepareGraphics(RecordingGraphics& graphics) override
-    {
-        m_Window.resize(320, 240);
-        m_Window.create();
-        graphics.windowHandle = std::to_string(m_Window.winId());
-    }
-
     void SetUp() override
     {
         GameLogicFixture::SetUp();
         GameInput& input = *m_Logic->gameInput;
         ASSERT_NE(input.GetMouseReceiver(), nullptr);
         ASSERT_NE(input.GetKeyboardReceiver(), nullptr);
-        m_Devices.AttachWindow(&m_Window);
-        m_Devices.CreateDevice(DEVICE_TYPE_MOUSE)->SetEventReceiver(input.GetMouseReceiver());
-        m_Devices.CreateDevice(DEVICE_TYPE_KEYBOARD)->SetEventReceiver(input.GetKeyboardReceiver());
-        ResetClockShifts(); // Qt's waits need a running clock
-        m_Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        AttachDevicesAndShow(input.GetMouseReceiver(), input.GetKeyboardReceiver());
     }
-
-    QWindow m_Window;
-    VeltanePlayerDeviceManager m_Devices;
 };
 
 } // namespace

@@ -1,50 +1,29 @@
 // Tests of the player's device-event router and game view: the window's mouse and
 // keys reach the page as the logic's flags say and the game input always; the view
 // keeps its rectangle on a move that does not change its size.
-#include "GameLogicFixture.h"
 #include "GameViewOgre.h"
 #include "PlayerDeviceEventManager.h"
-#include "QtGuiTestEnvironment.h"
-#include "VeltanePlayerDeviceManager.h"
-
-#include <QTest>
-#include <QWindow>
+#include "WindowedGameLogicFixture.h"
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
 
 namespace {
 
-class DeviceRouterTest : public GameLogicFixture {
+class DeviceRouterTest : public WindowedGameLogicFixture {
 protected:
-    static void SetUpTestSuite() { GuiApplication(); }
-
-    void PrepareGraphics(RecordingGraphics& graphics) override
-    {
-        m_Window.resize(320, 240);
-        m_Window.create();
-        graphics.windowHandle = std::to_string(m_Window.winId());
-    }
-
     void SetUp() override
     {
         GameLogicFixture::SetUp();
         ASSERT_NE(m_Logic->gameInput->GetMouseReceiver(), nullptr);
         m_Router.Link(m_Logic.get(), &m_UI, m_Logic->gameInput.get());
-        m_Devices.AttachWindow(&m_Window);
-        m_Devices.CreateDevice(DEVICE_TYPE_MOUSE)->SetEventReceiver(&m_Router);
-        m_Devices.CreateDevice(DEVICE_TYPE_KEYBOARD)->SetEventReceiver(&m_Router);
-        ResetClockShifts(); // Qt's waits need a running clock
-        m_Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
+        AttachDevicesAndShow(&m_Router, &m_Router);
         TakePage();
     }
 
     float ForwardMove() const { return m_Logic->gameInput->GetTranslator()->GetMoveDir().z; }
 
-    QWindow m_Window;
     PlayerDeviceEventManager m_Router;
-    VeltanePlayerDeviceManager m_Devices;
 };
 
 TEST_F(DeviceRouterTest, MouseReachesThePageOnlyWhileItsFlagIsOnAndTheGameInputAlways)
