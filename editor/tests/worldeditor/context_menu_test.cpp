@@ -1,5 +1,6 @@
 // The view's context menus with real right clicks: what each shows, and the adders and commands behind the entries.
 #include "HarbourFixture.h"
+#include "MenuAnswer.h"
 
 #include "GraphicsLightObject.h"
 #include "IObject.h"
@@ -14,55 +15,6 @@
 
 namespace ns_zarn::test {
 namespace {
-
-// Answers the menus the view runs: notes the visible entries (submenus along the path
-// as "menu/entry"), then triggers the entry of that path, as a user's choice would.
-class MenuAnswer {
-public:
-    explicit MenuAnswer(QStringList path = {}) : m_Path(std::move(path))
-    {
-        GeneralImpliment::setMenuRunner([this](QMenu& menu, const QPoint&) { answer(menu); });
-    }
-    ~MenuAnswer() { GeneralImpliment::setMenuRunner({}); }
-    MenuAnswer(const MenuAnswer&) = delete;
-    MenuAnswer& operator=(const MenuAnswer&) = delete;
-    const QStringList& shown() const { return m_Shown; }
-    bool opened() const { return m_Opened; }
-
-private:
-    static void note(QMenu& menu, const QString& prefix, QStringList& out)
-    {
-        for (QAction* action : menu.actions()) {
-            if (action->isVisible() && !action->isSeparator())
-                out << prefix + action->text();
-        }
-    }
-    void answer(QMenu& menu)
-    {
-        m_Opened = true;
-        note(menu, QString(), m_Shown);
-        QAction* chosen = nullptr;
-        QMenu* level = &menu;
-        for (const QString& text : qAsConst(m_Path)) {
-            chosen = nullptr;
-            for (QAction* action : level->actions())
-                if (action->text() == text && action->isVisible())
-                    chosen = action;
-            if (chosen == nullptr)
-                return;
-            if (chosen->menu() != nullptr) {
-                note(*chosen->menu(), text + "/", m_Shown);
-                level = chosen->menu();
-            }
-        }
-        if (chosen != nullptr && chosen->menu() == nullptr)
-            chosen->trigger();
-    }
-
-    QStringList m_Path;
-    QStringList m_Shown;
-    bool m_Opened = false;
-};
 
 class ContextMenus : public HarbourFixture {
 protected:

@@ -144,6 +144,11 @@ TEST_F(Selection, APressOnAGizmoHandleRemembersItsAxisOnly)
     leftClick(m_CratePixel);
     m_View->switchToMoveMode();
     processEvents();
+    holdKey(Qt::Key_Control);
+    leftClick(m_TriggerPixel);
+    letGoKey(Qt::Key_Control);
+    m_View->update();
+    screenshot("selection_with_gizmo");
     const QPoint handle = pixelWithInfo("AXIS_Y");
     ASSERT_NE(handle.x(), -1) << "the move gizmo shows its Y handle";
     QTest::mousePress(m_View, Qt::LeftButton, Qt::NoModifier, handle);
@@ -152,7 +157,7 @@ TEST_F(Selection, APressOnAGizmoHandleRemembersItsAxisOnly)
     EXPECT_TRUE(general().pickedAxis().isEmpty()) << "cleared after the drag";
 
     general().pickAxis(handle);
-    general().pickAxis(m_TriggerPixel);
+    general().pickAxis(m_CratePixel);
     EXPECT_TRUE(general().pickedAxis().isEmpty()) << "any other info text clears it";
 }
 
