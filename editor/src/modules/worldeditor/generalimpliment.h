@@ -291,6 +291,8 @@ private:
     void removeBattleEntities();
     // Tells the panels the selection (the object id when exactly one entity is selected).
     void announceSelection();
+    // Appends the entities not yet selected to the selection and the view's selection.
+    void addToSelection(const QList<quint32>& entityIds);
     // Shared start of the selection paths that replace the selection.
     void replaceSelection(const QList<quint32>& entityIds);
     // Destroys the game-data records of a deleted trigger or character.
@@ -355,6 +357,32 @@ private:
         bool m_Outermost;
     };
 
+    // Marks a deletion of many entities: their entries leave the scene's entity list in
+    // one write when the outermost batch ends, since the history keeps a copy of the
+    // whole list for every change of it.
+    class SceneEntityEraseBatch {
+    public:
+        explicit SceneEntityEraseBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_bBatchErasing)
+        {
+            m_Owner.m_bBatchErasing = true;
+        }
+        ~SceneEntityEraseBatch()
+        {
+            if (!m_Outermost)
+                return;
+            m_Owner.m_bBatchErasing = false;
+            m_Owner.eraseFromSceneEntities();
+        }
+        SceneEntityEraseBatch(const SceneEntityEraseBatch&) = delete;
+        SceneEntityEraseBatch& operator=(const SceneEntityEraseBatch&) = delete;
+
+    private:
+        GeneralImpliment& m_Owner;
+        bool m_Outermost;
+    };
+    // Takes the first occurrence of each pending object id out of the scene's list.
+    void eraseFromSceneEntities();
+
     WorldEditor* m_pWorldEditor;
     WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
     quint32 m_nDragEntityID = EntityObjectMap::NONE;
@@ -414,6 +442,9 @@ private:
     bool m_bRefreshEditSphere = true;
     // The model groups loaded in the running batch; empty outside one.
     QSet<quint32> m_BatchModelGroups;
+    // Object ids (with how many occurrences) waiting to leave the scene's entity list.
+    QHash<quint32, int> m_hashPendingSceneErase;
+    bool m_bBatchErasing = false;
     bool m_BatchLoading = false;
 };
 

@@ -155,7 +155,10 @@ void GeneralImpliment::deleteEntityFromEditorByEntityID(quint32 entityId)
                     deleteTriggerRecord(*scene, objectId);
                 else if (kind == OBJECT_TYPE_CHARACTER)
                     deleteCharacterRecord(*scene, objectId);
-                eraseFirst(*scene, worldobject::SCENE_ENTITIES, objectId);
+                if (m_bBatchErasing)
+                    ++m_hashPendingSceneErase[objectId];
+                else
+                    eraseFirst(*scene, worldobject::SCENE_ENTITIES, objectId);
             }
             if (kind == OBJECT_TYPE_WAY_POINT) {
                 std::vector<unsigned int> groups;
@@ -178,6 +181,29 @@ void GeneralImpliment::deleteEntityFromEditorByEntityID(quint32 entityId)
     qCDebug(lcWorldEditor) << "worldeditor delete entity and system object ID is" << entityId << objectId;
 }
 
+void GeneralImpliment::eraseFromSceneEntities()
+{
+    IObject* scene = currentSceneObject();
+    if (m_hashPendingSceneErase.isEmpty() || scene == nullptr || !scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
+        m_hashPendingSceneErase.clear();
+        return;
+    }
+    std::vector<unsigned int> kept;
+    const VeltaneObjectProperty& listed = (*scene)[worldobject::SCENE_ENTITIES];
+    kept.reserve(listed.Size());
+    for (auto it = listed.Begin(); it != listed.End(); ++it) {
+        const quint32 id = it->AsUint32();
+        auto pending = m_hashPendingSceneErase.find(id);
+        if (pending != m_hashPendingSceneErase.end() && pending.value() > 0)
+            --pending.value();
+        else
+            kept.push_back(id);
+    }
+    m_hashPendingSceneErase.clear();
+    if (kept.size() != listed.Size())
+        scene->SetProperty(worldobject::SCENE_ENTITIES, kept);
+}
+
 void GeneralImpliment::deleteSelectEntity()
 {
     if (m_lstSelectedEntities.isEmpty())
@@ -186,9 +212,14 @@ void GeneralImpliment::deleteSelectEntity()
     QHash<unsigned int, ENUM_OBJECT_TYPE> deleted;
     const quint32 sphere = editSphere();
     GraphicsRoot* root = graphicsRoot();
+    // The whole selection goes: the view's selection is emptied at once rather than
+    // one entity at a time.
+    const QList<quint32> selection = m_lstSelectedEntities;
+    root->HideObjectAxis();
+    m_lstSelectedEntities.clear();
     recordEdit(sphere, [&] {
         qCDebug(lcWorldEditor) << "WorldEditorPrivate::deleteSelectEntity1";
-        const QList<quint32> selection = m_lstSelectedEntities;
+        SceneEntityEraseBatch batch(*this);
         for (quint32 entityId : selection) {
             const GraphicsObject* shown = root->GetGraphicsObject(entityId);
             deleted.insert(entityId, shown != nullptr ? shown->GetType() : OBJECT_TYPE_MESH);
@@ -207,6 +238,7 @@ void GeneralImpliment::deleteEntitiesInSceneEntityManager(const QList<quint32>& 
         return;
     const quint32 sphere = editSphere();
     recordEdit(sphere, [&] {
+        SceneEntityEraseBatch batch(*this);
         for (quint32 entityId : entityIds)
             deleteEntityFromEditorByEntityID(entityId);
     });
@@ -224,8 +256,11 @@ void GeneralImpliment::deleteEntityByResourceID(quint32 resourceId, quint32 reso
         if (it.value() == resourceId)
             placed.append(it.key());
     }
-    for (quint32 entityId : placed)
-        deleteEntityFromEditorByEntityID(entityId);
+    {
+        SceneEntityEraseBatch batch(*this);
+        for (quint32 entityId : placed)
+            deleteEntityFromEditorByEntityID(entityId);
+    }
     // These deletions are not recorded: older packages of the sphere could re-create or
     // destroy objects that no longer exist, so the sphere's history ends here.
     if (!placed.isEmpty())

@@ -9,6 +9,8 @@
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 
+#include <QSet>
+
 namespace ns_zarn {
 
 namespace {
@@ -124,15 +126,8 @@ void GeneralImpliment::appendSelectedEntities(const QList<quint32>& entityIds)
 {
     if (entityIds.isEmpty())
         return;
-    GraphicsRoot* root = graphicsRoot();
-    for (quint32 entityId : entityIds) {
-        // Toggling again would take it out of the view's selection while the list keeps it.
-        if (m_lstSelectedEntities.contains(entityId))
-            continue;
-        m_lstSelectedEntities.append(entityId);
-        m_nAxisEntityID = root->ToggleObjectFromSelection(entityId);
-    }
-    root->ShowObjectAxis(m_nAxisEntityID);
+    addToSelection(entityIds);
+    graphicsRoot()->ShowObjectAxis(m_nAxisEntityID);
     announceSelection();
 }
 
@@ -162,15 +157,24 @@ void GeneralImpliment::clearSelection()
 
 void GeneralImpliment::replaceSelection(const QList<quint32>& entityIds)
 {
-    GraphicsRoot* root = graphicsRoot();
     if (!m_lstSelectedEntities.isEmpty()) {
-        root->HideObjectAxis();
+        graphicsRoot()->HideObjectAxis();
         m_lstSelectedEntities.clear();
         m_nAxisEntityID = EntityObjectMap::NONE;
     }
+    addToSelection(entityIds);
+}
+
+void GeneralImpliment::addToSelection(const QList<quint32>& entityIds)
+{
+    GraphicsRoot* root = graphicsRoot();
+    // Toggling an entity again would take it out of the view's selection while the
+    // list keeps it: one that is selected already stays as it is.
+    QSet<quint32> selected(m_lstSelectedEntities.cbegin(), m_lstSelectedEntities.cend());
     for (quint32 entityId : entityIds) {
-        if (m_lstSelectedEntities.contains(entityId))
+        if (selected.contains(entityId))
             continue;
+        selected.insert(entityId);
         m_lstSelectedEntities.append(entityId);
         m_nAxisEntityID = root->ToggleObjectFromSelection(entityId);
     }
