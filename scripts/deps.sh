@@ -13,6 +13,8 @@ PACKAGES=(
   libopenal-dev libvlc-dev vlc-plugin-base
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo
   glslang-tools xvfb xauth clang-format locales fonts-wqy-microhei
+  # run.sh's screenshot of the editor without a display
+  x11-apps netpbm x11-utils
   # what the unpacked libnode108 (V8) loads at run time
   libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72 libssl3 zlib1g
 )

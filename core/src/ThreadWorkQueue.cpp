@@ -1,3 +1,5 @@
+// The work queue: channels, request and response handlers, worker threads and the
+// response pass on the thread that owns the queue.
 #include "ThreadWorkQueue.h"
 
 #include "CoreLog.h"

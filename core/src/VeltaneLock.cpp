@@ -1,3 +1,4 @@
+// The spin-then-sleep mutex and the reader-writer lock, both waiting on a futex.
 #include "VeltaneLock.h"
 
 #include "Futex.h"

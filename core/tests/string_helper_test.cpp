@@ -1,3 +1,4 @@
+// Tests of the string helpers: trimming, case, splitting, replacing and number text.
 #include "StringHelper.h"
 
 #include <charconv>

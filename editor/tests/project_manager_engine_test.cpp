@@ -184,8 +184,8 @@ TEST_F(Projects, AFailedRefreshIsReportedAndOpeningGoesOn)
 {
     const QString file = createProject("NoTemplate");
     const QString metadata = folderOf("NoTemplate") + "/json/0.json";
-    test::WriteWholeFile(metadata.toStdString(),
-                         test::ReadWholeFile((m_Stage.templateFolder() + "/0.json").toStdString()) + " ");
+    const std::string ownMetadata = test::ReadWholeFile((m_Stage.templateFolder() + "/0.json").toStdString()) + " ";
+    test::WriteWholeFile(metadata.toStdString(), ownMetadata);
     QFile::remove(m_Stage.templateFolder() + "/0.json");
     QSignalSpy opened(m_Bus, &MessageHandler::openProjectComplete);
 
@@ -194,7 +194,9 @@ TEST_F(Projects, AFailedRefreshIsReportedAndOpeningGoesOn)
     ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
     EXPECT_TRUE(m_Dialogs.m_Messages.front().startsWith("Error: Copy script file failed"));
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_TRUE(QFileInfo::exists(metadata));
+    // The project's own copy is kept whole, and no partial copy is left beside it.
+    EXPECT_EQ(test::ReadWholeFile(metadata.toStdString()), ownMetadata);
+    EXPECT_FALSE(QFileInfo::exists(metadata + ".copying"));
     EXPECT_TRUE(engine().HaveObject(200001));
 }
 

@@ -1,6 +1,6 @@
 // fbx_seed_writer <folder>: writes the seed corpus of the FBX reader's fuzz target,
 // FBX files made by assimp's exporter (ASCII, and one binary file its reader
-// refuses) and broken copies of them.
+// refuses) and broken copies of them (one whose model is its own parent).
 #include "FbxFixture.h"
 #include "TestFolder.h"
 
@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     if (version != std::string::npos)
         old.replace(version, 17, "FBXVersion: 6100");
     written = written && WriteWholeFile(folder + "/truncated.fbx", box.substr(0, box.size() / 2)) &&
-              WriteWholeFile(folder + "/old-version.fbx", old);
+              WriteWholeFile(folder + "/old-version.fbx", old) &&
+              WriteWholeFile(folder + "/model-loop.fbx", WithFirstModelItsOwnParent(box));
     if (!written) {
         std::fprintf(stderr, "fbx_seed_writer: cannot write into %s\n", folder.c_str());
         return 1;

@@ -117,6 +117,10 @@ TEST_F(DatabasePages, TheTriggerPageShowsTheTriggersOfItsSceneAndPreviewsAPictur
     EXPECT_TRUE(text.contains("Lighthouse"));
     EXPECT_TRUE(text.contains("Lamp Room Trigger"));
     EXPECT_TRUE(text.contains("Show the lamp")) << "the script run on entering, opened";
+    EXPECT_EQ(
+        evaluate(*window, "document.querySelector(\"tr[data-property='4602'] .read-only\").textContent").toString(),
+        QString::fromUtf8("球体"))
+        << "the shape by its name";
     click(*window, ".nested .chooser-field .button");
     EXPECT_EQ(sidePanelPage(*window), 1) << "the argument's picture shows in the side panel";
     EXPECT_FALSE(window->findChild<QLabel*>("pPixmapLabel")->pixmap(Qt::ReturnByValue).isNull());
@@ -152,6 +156,10 @@ TEST_F(DatabasePages, TheCharacterPageShowsTheKeeperAndItsParts)
     EXPECT_TRUE(text.contains("Keeper"));
     EXPECT_EQ(evaluate(*window, "document.querySelector(\"tr[data-property='100142'] select\").value").toString(),
               "Idle");
+    EXPECT_EQ(
+        evaluate(*window, "document.querySelector(\"tr[data-property='5205'] .read-only\").textContent").toString(),
+        "Keeper (4300)")
+        << "the character resource by its name";
     EXPECT_EQ(sidePanelPage(*window), 0) << "the character shows in the preview";
     screenshot(*window, "databaseeditor_npc");
     click(*window, "tr[data-property='100143'] .chooser-field .button");

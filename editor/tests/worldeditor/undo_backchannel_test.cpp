@@ -81,7 +81,7 @@ TEST_F(UndoBackChannel, ScalesChangeByTheirRatioOrAreSetWhenThereIsNone)
     Undo();
     EXPECT_FLOAT_EQ(graphics().GetObjectScale(crate), 3.0f) << "the ratio 1.5 / 3 applied to the shown scale";
 
-    for (const float broken : {0.0f, std::numeric_limits<float>::infinity()}) {
+    for (const float broken : {0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(broken);
         engine().DisableDataRecording();
         object(CRATE).SetProperty(worldobject::ENTITY_SCALE, broken);

@@ -40,6 +40,7 @@
       "SceneEntity" : "Entity"
    },
    "zh_CN" : {
+      ". " : "。",
       "(empty)" : "（空）",
       "(none)" : "（无）",
       "(not editable here)" : "（此处不可编辑）",
@@ -68,6 +69,7 @@
       "Scene" : "场景",
       "Setting" : "设置号",
       "Show in the side panel" : "在侧栏中预览",
+      "Sphere" : "球体",
       "Stop" : "停止",
       "The project has no game database." : "工程没有游戏数据库。",
       "The table has no row class." : "该表没有行类型。",

@@ -138,7 +138,7 @@ var EditorKit = (function () {
     };
     // Reports a change made through the bridge.
     kit.changed = function (id, property) {
-        kit.status(kit.tr('Changed') + ': ' + kit.nameOf(id) + ' \u2013 ' + kit.tr(kit.property(property).text) + '. ' +
+        kit.status(kit.tr('Changed') + ': ' + kit.nameOf(id) + ' \u2013 ' + kit.tr(kit.property(property).text) + kit.tr('. ') +
             kit.tr('Save the project in the editor to keep the change.'));
     };
 
@@ -554,8 +554,9 @@ var EditorKit = (function () {
     // Edits an object in the container: a heading with its class, name, id and
     // setting, then one row per property (the class's, or options.properties).
     // options.hidden lists properties left out, options.readOnly those only shown,
-    // options.labels texts in place of the metadata's, and options.openOwned opens the
-    // owned objects of the first level.
+    // options.shownAs, by property, how a read-only value reads (a function of the
+    // value), options.labels texts in place of the metadata's, and options.openOwned
+    // opens the owned objects of the first level.
     kit.objectEditor = function (container, objectId, options) {
         options = options || {};
         kit.clear(container);
@@ -568,6 +569,7 @@ var EditorKit = (function () {
         var properties = options.properties || info.properties;
         var hidden = options.hidden || [];
         var readOnly = options.readOnly || [];
+        var shownAs = options.shownAs || {};
         var labels = options.labels || {};
         var nested = { hidden: hidden, readOnly: readOnly, openOwned: options.openOwned,
             refresh: function () { kit.objectEditor(container, objectId, options); } };
@@ -590,7 +592,9 @@ var EditorKit = (function () {
             var propertyInfo = kit.property(property);
             var field;
             if (readOnly.indexOf(property) >= 0) {
-                field = kit.el('span', { class: 'read-only', text: readOnlyText(objectId, property, propertyInfo.type) });
+                var text = shownAs[property] ? shownAs[property](kit.get(objectId, property))
+                    : readOnlyText(objectId, property, propertyInfo.type);
+                field = kit.el('span', { class: 'read-only', text: text });
             } else {
                 field = kit.isArrayType(propertyInfo.type) ? arrayRow(objectId, property, propertyInfo, nested)
                     : singleRow(objectId, property, propertyInfo, nested);

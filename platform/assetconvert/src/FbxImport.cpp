@@ -1,6 +1,8 @@
 // Assimp's import of FBX bytes, restricted to its FBX reader and to the bytes.
 #include "FbxImport.h"
 
+#include "FbxNodeTree.h"
+
 #include <assimp/BaseImporter.h>
 #include <assimp/Importer.hpp>
 #include <assimp/MemoryIOWrapper.h>
@@ -37,6 +39,9 @@ unsigned FbxImportSteps()
 
 const aiScene* ImportFbx(Assimp::Importer& importer, const uint8_t* data, size_t size, std::string& error)
 {
+    // Assimp would recurse without end through a model hierarchy with a loop.
+    if (!CheckFbxNodeTree(data, size, error))
+        return nullptr;
     KeepOnlyTheFbxReader(importer);
     // Points and lines are dropped; textures, cameras and lights are not read.
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);

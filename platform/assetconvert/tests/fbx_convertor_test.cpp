@@ -122,9 +122,10 @@ TEST_F(FbxConversion, BrokenFilesLeaveTheResourceManagerAsItWas)
     test::WriteWholeFile(m_Files / "garbage.fbx", std::string(3000, '\x9c'));
     test::WriteWholeFile(m_Files / "truncated.fbx", box.substr(0, box.size() * 2 / 3));
     ASSERT_TRUE(FbxFixture().AddEmptyNode("Nobody").Write(m_Files / "no-meshes.fbx"));
+    test::WriteWholeFile(m_Files / "loop.fbx", test::WithFirstModelItsOwnParent(box));
     ASSERT_TRUE(Manager().Save());
     const std::string before = m_Root.Snapshot();
-    for (const char* file : {"empty.fbx", "garbage.fbx", "truncated.fbx", "no-meshes.fbx", "missing.fbx"}) {
+    for (const char* file : {"empty.fbx", "garbage.fbx", "truncated.fbx", "no-meshes.fbx", "loop.fbx", "missing.fbx"}) {
         EXPECT_FALSE(Convert(file)) << file;
         EXPECT_TRUE(m_Convert.GetPhotoGroupIdArray().empty()) << file;
         EXPECT_EQ(m_Root.Snapshot(), before) << file;
@@ -156,8 +157,8 @@ TEST_F(FbxConversion, CharacterPartsJoinTheUnclassifiedGroup)
     std::vector<uint32_t> children;
     Manager().GetChildGroupOfGroup(parts, false, children);
     EXPECT_EQ(children, (std::vector<uint32_t>{firstPart, secondPart}));
-    EXPECT_EQ(Manager().GetModelGroupOfPhotoGroup(firstPart), Manager().GetModelGroupOfPhotoGroup(firstPart))
-        << "the part keeps its model group";
+    EXPECT_NE(Manager().GetModelGroupOfPhotoGroup(firstPart), NONE) << "the part keeps its model group";
+    EXPECT_NE(Manager().GetModelGroupOfPhotoGroup(firstPart), Manager().GetModelGroupOfPhotoGroup(secondPart));
 }
 
 // A root that cannot take skeletons: the puppet, the file's last model, fails after

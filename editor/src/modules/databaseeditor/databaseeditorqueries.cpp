@@ -41,8 +41,10 @@ unsigned int uintOf(const IObject& object, ENUM_OBJECT_PROPERTY property)
 template <typename KEEP>
 QVariantList nodesOfKind(unsigned int nodeKind, const char* trace, KEEP&& keep)
 {
+    const std::vector<unsigned int> found = search(databaseobject::RESOURCE_NODE_KIND, nodeKind);
     QVariantList ids;
-    for (unsigned int id : search(databaseobject::RESOURCE_NODE_KIND, nodeKind)) {
+    ids.reserve(static_cast<int>(found.size()));
+    for (unsigned int id : found) {
         const IObject* node = engine().GetIObjectPtr(id);
         if (node == nullptr || !keep(*node))
             continue;
@@ -104,8 +106,10 @@ QVariantList DataBaseEditorInterface::getSceneObjects(unsigned int sceneId, unsi
 
 QVariantList DataBaseEditorInterface::getResourceListByGroup(unsigned int nodeId)
 {
+    const std::vector<unsigned int> children = search(databaseobject::RESOURCE_NODE_PARENT, nodeId);
     QVariantList ids;
-    for (unsigned int id : search(databaseobject::RESOURCE_NODE_PARENT, nodeId)) {
+    ids.reserve(static_cast<int>(children.size()));
+    for (unsigned int id : children) {
         ids.append(id);
         qCDebug(databaseEditorLog) << "DataBaseEditorInterface:: --  getResourceListByGroup" << id << ids;
     }

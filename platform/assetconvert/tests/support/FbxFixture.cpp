@@ -212,4 +212,19 @@ bool WriteThreeModelsFbx(const std::string& path)
         .Write(path);
 }
 
+std::string WithFirstModelItsOwnParent(const std::string& asciiFbx)
+{
+    const std::string modelKey = "\tModel: ";
+    const std::string connectionsKey = "Connections:  {\n";
+    const size_t model = asciiFbx.find(modelKey);
+    const size_t connections = asciiFbx.find(connectionsKey);
+    if (model == std::string::npos || connections == std::string::npos)
+        return std::string();
+    const size_t idAt = model + modelKey.size();
+    const std::string id = asciiFbx.substr(idAt, asciiFbx.find(',', idAt) - idAt);
+    std::string looped = asciiFbx;
+    looped.insert(connections + connectionsKey.size(), "\tC: \"OO\", " + id + ", " + id + "\n");
+    return looped;
+}
+
 } // namespace ns_zarn::test

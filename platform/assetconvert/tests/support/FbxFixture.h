@@ -55,4 +55,8 @@ bool WriteBoxFbx(const std::string& path);
 bool WritePuppetFbx(const std::string& path);
 bool WriteThreeModelsFbx(const std::string& path);
 
+// The ASCII FBX file with one more connection, which makes its first model its own
+// parent (empty when it has no model or no connections).
+std::string WithFirstModelItsOwnParent(const std::string& asciiFbx);
+
 } // namespace ns_zarn::test

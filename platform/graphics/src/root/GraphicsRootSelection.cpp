@@ -3,6 +3,7 @@
 
 #include "AxisGizmo.h"
 #include "EditorCamera.h"
+#include "GraphicsLog.h"
 #include "GraphicsObject.h"
 #include "ObjectPicker.h"
 #include "ObjectRegistry.h"
@@ -79,6 +80,10 @@ bool GraphicsRoot::IsObjectAxisShown() const
 
 void GraphicsRoot::SwitchAxisActionMode(int mode)
 {
+    if (mode < AXIS_ACTION_MOVE || mode > AXIS_ACTION_SELECT) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Unknown axis action mode %d; the mode stays %d", mode, m_AxisMode);
+        return;
+    }
     m_AxisMode = mode;
     if (HasScene())
         m_Gizmo->SetMode(mode);

@@ -59,6 +59,9 @@ TEST_F(Characters, ComponentsAndPartsKeepWhatTheDialogWrites)
     data.CreateComponent("body");
     EXPECT_EQ(data.GetComponentNames(), (std::vector<std::string>{"head", "body"}));
     EXPECT_FALSE(data.SetMainComponent("tail"));
+    EXPECT_EQ(data.GetMainComponent(), "");
+    EXPECT_TRUE(data.SetMainComponent("body"));
+    EXPECT_EQ(data.GetMainComponent(), "body");
     EXPECT_EQ(head.GetUsedPart(), nullptr);
     head.CreatePart("helmet")->photoGroup = 77;
     head.CreatePart("hat");

@@ -87,6 +87,14 @@ TEST_F(Effects, SettingsReadBack)
     EXPECT_TRUE(billboard->SetSize(2.0f, 3.0f));
     EXPECT_FALSE(billboard->SetSize(0.0f, 3.0f));
     EXPECT_EQ(billboard->GetHeight(), 3.0f);
+    auto* cylinder = Get<CylinderEffect>(m_Root.AddCylinderShapeEffect(m_Effect, 0.5f, 1, 0, 0, 1, 1, 0x81, m_Preview));
+    ASSERT_NE(cylinder, nullptr);
+    EXPECT_TRUE(cylinder->SetRadius(2.5f));
+    EXPECT_TRUE(cylinder->SetHeight(4.0f));
+    EXPECT_FALSE(cylinder->SetRadius(0.0f));
+    EXPECT_FALSE(cylinder->SetHeight(-2.0f));
+    EXPECT_EQ(cylinder->GetRadius(), 2.5f);
+    EXPECT_EQ(cylinder->GetHeight(), 4.0f);
 }
 
 TEST_F(Effects, PlayingStepsThroughTheSubImagesOverTheEffectTime)

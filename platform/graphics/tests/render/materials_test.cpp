@@ -56,6 +56,9 @@ TEST_F(Materials, GettersAnswerWhatTheSettersStored)
         EXPECT_EQ(material.GetDepthCheck(), on);
         EXPECT_EQ(material.GetVertexLighting(), on);
         EXPECT_EQ(material.GetLightAttenuation(), on);
+        Pass& pass = *material.GetDefaultPass();
+        pass.SetSpotLight(on);
+        EXPECT_EQ(pass.GetSpotLight(), on);
     }
 }
 
@@ -146,6 +149,15 @@ TEST_F(Materials, ABoundMaterialColoursTheObjectAndRebindingShowsItsChanges)
     centre = PixelAt(Frame(m_Editor), WIDTH / 2, HEIGHT / 2);
     EXPECT_GT(centre.green(), 100);
     EXPECT_LT(centre.blue(), 30);
+
+    blue->SetDiffuse(true, Color(1, 1, 0));
+    blue->SetAmbient(true, Color(0.6f, 0.6f, 0));
+    centre = PixelAt(Frame(m_Editor), WIDTH / 2, HEIGHT / 2);
+    EXPECT_LT(centre.red(), 30) << "settings show after a reload";
+    ASSERT_TRUE(blue->Reload());
+    centre = PixelAt(Frame(m_Editor), WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(centre.red(), 100);
+    EXPECT_GT(centre.green(), 100);
 
     EXPECT_FALSE(m_Root.BindMaterial(box, 4242));
     EXPECT_FALSE(m_Root.BindMaterial(999, blue->GetIndex()));

@@ -116,6 +116,17 @@ TEST_F(Objects, LightsKeepWhatIsSetAndTheirOgreLightTellsTheKind)
     EXPECT_FLOAT_EQ(attenuation.w, 0.01f);
     ExpectNear(light->GetSpotlightParam(), Vector3(0.3f, 0.4f, 1.0f));
     ExpectNear(light->GetDirection(), Vector3(1, 0, 0));
+    light->SetDirection(Vector3(0, 0, 0));
+    ExpectNear(light->GetDirection(), Vector3(1, 0, 0)); // a zero direction keeps the one before
+    light->SetDiffuseColor(Color(0.2f, 0.4f, 0.6f));
+    light->SetSpecularColor(Color(0.5f, 0.5f, 0.0f));
+    EXPECT_EQ(light->GetDiffuseColor(), Color(0.2f, 0.4f, 0.6f));
+    EXPECT_EQ(light->GetSpecularColor(), Color(0.5f, 0.5f, 0.0f));
+    for (bool cast : {true, false}) {
+        light->CastShadow(cast);
+        EXPECT_EQ(m_Root.GetCastShadow(id), cast);
+        EXPECT_EQ(light->GetLight()->getCastShadows(), cast);
+    }
     EXPECT_EQ(dynamic_cast<GraphicsLightObject*>(
                   m_Root.GetGraphicsObject(m_Root.AddLight(0, 0, 0, VISIABLE_MASK_ALL, 7, Color::WHITE, Color::WHITE)))
                   ->GetType(),

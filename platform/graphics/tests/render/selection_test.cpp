@@ -72,6 +72,25 @@ TEST_F(Selection, AGizmoHandleIsPickedBeforeTheObjectBehindIt)
     EXPECT_EQ(FirstPixelOf(Frame(m_Editor), HEIGHT / 2, WIDTH / 2, 0), -1);
 }
 
+TEST_F(Selection, AxisModesReadBackAndUnknownOnesChangeNothing)
+{
+    const uint32_t box = BoxAt(160, 120);
+    m_Root.ToggleObjectFromSelection(box);
+    m_Root.ShowObjectAxis(box);
+    for (int mode : {AXIS_ACTION_ROTATE, AXIS_ACTION_SCALE, AXIS_ACTION_SELECT, AXIS_ACTION_MOVE}) {
+        m_Root.SwitchAxisActionMode(mode);
+        EXPECT_EQ(m_Root.GetAxisActionMode(), mode);
+    }
+    const int x = FirstPixelOf(Frame(m_Editor), HEIGHT / 2, WIDTH / 2, 0);
+    ASSERT_GT(x, 0) << "no red handle in the frame";
+    m_Root.SwitchAxisActionMode(AXIS_ACTION_SELECT);
+    for (int unknown : {-1, 4, 99}) {
+        m_Root.SwitchAxisActionMode(unknown);
+        EXPECT_EQ(m_Root.GetAxisActionMode(), AXIS_ACTION_SELECT) << unknown;
+    }
+    EXPECT_EQ(m_Root.PickObject(x + 2, HEIGHT / 2, m_Editor), box) << "the handles stay hidden";
+}
+
 TEST_F(Selection, ToggleAnswersTheHostAndHidingTheAxisEmptiesTheSelection)
 {
     const uint32_t a = BoxAt(80, 150), b = BoxAt(240, 150);

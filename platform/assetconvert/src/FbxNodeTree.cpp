@@ -1,0 +1,298 @@
+// The model hierarchy of an FBX file, read from its connections the way assimp reads
+// them, and measured before assimp builds its node tree from it.
+#include "FbxNodeTree.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace ns_zarn {
+
+namespace {
+
+const char BINARY_MAGIC[] = "Kaydara FBX Binary";
+constexpr size_t BINARY_HEADER_BYTES = 27;
+constexpr size_t BINARY_VERSION_AT = 23;
+// From this version on, the numbers that open a binary record are 64 bits wide.
+constexpr uint32_t BINARY_WIDE_VERSION = 7500;
+
+// The models and the connections between objects: (child, parent), parent 0 being
+// the scene's root.
+struct ModelLinks {
+    std::unordered_set<uint64_t> models;
+    std::vector<std::pair<uint64_t, uint64_t>> links;
+};
+
+// A text id as assimp reads it: the leading decimal digits. False without any, or
+// when they overflow.
+bool ParseTextId(const std::string& token, uint64_t& id)
+{
+    id = 0;
+    size_t digits = 0;
+    for (; digits < token.size() && token[digits] >= '0' && token[digits] <= '9'; ++digits) {
+        const uint64_t next = id * 10 + static_cast<uint64_t>(token[digits] - '0');
+        if (next / 10 != id)
+            return false;
+        id = next;
+    }
+    return digits > 0;
+}
+
+// The elements of a text FBX file directly inside its "Objects" and "Connections"
+// scopes. Tokens end at white space, commas, braces and comments (";" to the end of
+// the line); a token followed by ":" is the key of a new element; text in quotes is
+// one token. Only the tokens of top-level elements and of those directly inside them
+// are kept, and of those the first three values (the arrays nested deeper are
+// skipped over).
+class TextReader {
+public:
+    explicit TextReader(ModelLinks& out) : m_Out(out) {}
+
+    bool Read(const char* at, const char* end, std::string& error)
+    {
+        while (at < end) {
+            // Deeper down only what opens or closes a scope counts.
+            if (!KeepsTokens()) {
+                at = std::find_if(at, end, [](char c) { return c == ';' || c == '"' || c == '{' || c == '}'; });
+                if (at == end)
+                    break;
+            }
+            const char c = *at++;
+            if (c == ';') {
+                EndToken();
+                at = std::find(at, end, '\n');
+            } else if (c == '"') {
+                const char* close = std::find(at, end, '"');
+                if (KeepsTokens())
+                    m_Token.append(at, close);
+                at = close == end ? end : close + 1;
+            } else if (c == ':') {
+                EndElement();
+                m_Key = m_Token;
+                m_Token.clear();
+            } else if (c == '{') {
+                EndToken();
+                const std::string key = m_Key;
+                EndElement();
+                m_Scopes.push_back(key);
+                if (m_Scopes.size() > MAX_FBX_SCOPE_DEPTH) {
+                    error = "its scopes nest too deeply";
+                    return false;
+                }
+            } else if (c == '}') {
+                EndToken();
+                EndElement();
+                if (!m_Scopes.empty())
+                    m_Scopes.pop_back();
+            } else if (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                EndToken();
+            } else if (KeepsTokens()) {
+                m_Token.push_back(c);
+            }
+        }
+        EndToken();
+        EndElement();
+        return true;
+    }
+
+private:
+    static constexpr size_t KEPT_VALUES = 3;
+
+    bool KeepsTokens() const { return m_Scopes.size() <= 1; }
+    void EndToken()
+    {
+        if (!m_Token.empty() && m_Values.size() < KEPT_VALUES)
+            m_Values.push_back(std::move(m_Token));
+        m_Token.clear();
+    }
+    void EndElement()
+    {
+        uint64_t child = 0, parent = 0;
+        if (m_Scopes.size() == 1 && m_Scopes[0] == "Objects" && m_Key == "Model" && !m_Values.empty() &&
+            ParseTextId(m_Values[0], child))
+            m_Out.models.insert(child);
+        if (m_Scopes.size() == 1 && m_Scopes[0] == "Connections" && m_Key == "C" && m_Values.size() >= 3 &&
+            ParseTextId(m_Values[1], child) && ParseTextId(m_Values[2], parent))
+            m_Out.links.emplace_back(child, parent);
+        m_Key.clear();
+        m_Values.clear();
+    }
+
+    ModelLinks& m_Out;
+    std::vector<std::string> m_Scopes;
+    std::string m_Key;
+    std::string m_Token;
+    std::vector<std::string> m_Values;
+};
+
+uint64_t ReadLittleEndian(const uint8_t* at, size_t bytes)
+{
+    uint64_t value = 0;
+    for (size_t i = bytes; i-- > 0;)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+// The properties of one binary record, read in turn; every read stays inside them.
+class PropertyReader {
+public:
+    PropertyReader(const uint8_t* at, const uint8_t* end) : m_At(at), m_End(end) {}
+
+    bool SkipText()
+    {
+        if (m_End - m_At < 5 || (*m_At != 'S' && *m_At != 'R'))
+            return false;
+        const uint64_t length = ReadLittleEndian(m_At + 1, 4);
+        if (length > static_cast<uint64_t>(m_End - m_At - 5))
+            return false;
+        m_At += 5 + length;
+        return true;
+    }
+    bool ReadId(uint64_t& id)
+    {
+        if (m_End - m_At < 9 || *m_At != 'L')
+            return false;
+        id = ReadLittleEndian(m_At + 1, 8);
+        m_At += 9;
+        return true;
+    }
+
+private:
+    const uint8_t* m_At;
+    const uint8_t* m_End;
+};
+
+// The records of a binary FBX file: each opens with its end offset, its property
+// count, the bytes of its properties and its name; records nested in it follow its
+// properties, and a record of zeros ends a list. A record that does not fit ends
+// the reading (assimp refuses the file then).
+class BinaryReader {
+public:
+    BinaryReader(const uint8_t* data, size_t size, ModelLinks& out)
+        : m_Data(data), m_Size(size),
+          m_NumberBytes(ReadLittleEndian(data + BINARY_VERSION_AT, 4) >= BINARY_WIDE_VERSION ? 8 : 4), m_Out(out)
+    {
+    }
+
+    bool Read(std::string& error) { return ReadList(BINARY_HEADER_BYTES, m_Size, 0, std::string(), error); }
+
+private:
+    bool ReadList(size_t at, size_t end, size_t depth, const std::string& parent, std::string& error)
+    {
+        if (depth > MAX_FBX_SCOPE_DEPTH) {
+            error = "its scopes nest too deeply";
+            return false;
+        }
+        const size_t head = 3 * m_NumberBytes + 1;
+        while (end - at >= head) {
+            const uint64_t recordEnd = ReadLittleEndian(m_Data + at, m_NumberBytes);
+            if (recordEnd == 0)
+                return true;
+            const uint64_t propertyBytes = ReadLittleEndian(m_Data + at + 2 * m_NumberBytes, m_NumberBytes);
+            const size_t nameAt = at + head;
+            const size_t nameLength = m_Data[at + head - 1];
+            if (recordEnd <= at || recordEnd > end || nameLength > recordEnd - nameAt ||
+                propertyBytes > recordEnd - nameAt - nameLength)
+                return true;
+            const std::string name(reinterpret_cast<const char*>(m_Data + nameAt), nameLength);
+            const size_t propertiesAt = nameAt + nameLength;
+            const size_t nestedAt = propertiesAt + propertyBytes;
+            if (depth == 1)
+                Note(parent, name, PropertyReader(m_Data + propertiesAt, m_Data + nestedAt));
+            if (nestedAt < recordEnd && !ReadList(nestedAt, recordEnd, depth + 1, name, error))
+                return false;
+            at = recordEnd;
+        }
+        return true;
+    }
+    void Note(const std::string& parent, const std::string& name, PropertyReader properties)
+    {
+        uint64_t child = 0, linkedTo = 0;
+        if (parent == "Objects" && name == "Model" && properties.ReadId(child))
+            m_Out.models.insert(child);
+        if (parent == "Connections" && name == "C" && properties.SkipText() && properties.ReadId(child) &&
+            properties.ReadId(linkedTo))
+            m_Out.links.emplace_back(child, linkedTo);
+    }
+
+    const uint8_t* m_Data;
+    size_t m_Size;
+    size_t m_NumberBytes;
+    ModelLinks& m_Out;
+};
+
+// Walks the models parents first, counting the copies of each model in the node
+// tree (one per path from the root) and its depth.
+bool MeasureTree(const ModelLinks& graph, std::string& error)
+{
+    std::unordered_map<uint64_t, std::vector<uint64_t>> children;
+    std::unordered_map<uint64_t, size_t> parentsLeft, copies, depth;
+    for (const auto& [child, parent] : graph.links) {
+        if (graph.models.count(child) == 0)
+            continue;
+        if (parent == 0) {
+            copies[child] = std::min(copies[child] + 1, MAX_FBX_NODES + 1);
+            depth[child] = 1;
+        } else if (graph.models.count(parent) != 0) {
+            children[parent].push_back(child);
+            ++parentsLeft[child];
+        }
+    }
+    std::deque<uint64_t> ready;
+    for (uint64_t model : graph.models)
+        if (parentsLeft[model] == 0)
+            ready.push_back(model);
+    size_t walked = 0, nodes = 0;
+    while (!ready.empty()) {
+        const uint64_t model = ready.front();
+        ready.pop_front();
+        ++walked;
+        const size_t modelCopies = copies[model], modelDepth = depth[model];
+        nodes = std::min(nodes + modelCopies, MAX_FBX_NODES + 1);
+        if (nodes > MAX_FBX_NODES) {
+            error = "its models would make more than " + std::to_string(MAX_FBX_NODES) + " nodes";
+            return false;
+        }
+        if (modelDepth > MAX_FBX_NODE_DEPTH) {
+            error = "its models nest deeper than " + std::to_string(MAX_FBX_NODE_DEPTH) + " levels";
+            return false;
+        }
+        for (uint64_t child : children[model]) {
+            if (modelCopies > 0) {
+                copies[child] = std::min(copies[child] + modelCopies, MAX_FBX_NODES + 1);
+                depth[child] = std::max(depth[child], modelDepth + 1);
+            }
+            if (--parentsLeft[child] == 0)
+                ready.push_back(child);
+        }
+    }
+    if (walked < graph.models.size()) {
+        error = "its models are their own ancestors";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CheckFbxNodeTree(const uint8_t* data, size_t size, std::string& error)
+{
+    ModelLinks graph;
+    const size_t magicLength = sizeof(BINARY_MAGIC) - 1;
+    if (size >= magicLength && std::memcmp(data, BINARY_MAGIC, magicLength) == 0) {
+        if (size < BINARY_HEADER_BYTES)
+            return true;
+        if (!BinaryReader(data, size, graph).Read(error))
+            return false;
+    } else if (!TextReader(graph).Read(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size,
+                                       error)) {
+        return false;
+    }
+    return MeasureTree(graph, error);
+}
+
+} // namespace ns_zarn
