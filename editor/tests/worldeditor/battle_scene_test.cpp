@@ -141,8 +141,17 @@ TEST_F(BattleScene, TheMainCameraAndDeletingTheBattle)
 {
     enter();
     const unsigned int right = general().battleEntityObjects().entityOf(m_Entities.at(1));
+    general().selectEntitiesInSceneEntityManager({general().battleEntityObjects().entityOf(m_Entities.back())});
+    {
+        MenuAnswer position;
+        general().showEntityContextMenu(QPoint());
+        EXPECT_EQ(position.shown().join('|'), "Select|Move|Rotate|Scale|Property...|Delete Entity");
+    }
     general().selectEntitiesInSceneEntityManager({right});
-    general().setBattleMainCamera();
+    MenuAnswer camera({"Set as the Battle Main Camera"});
+    general().showEntityContextMenu(QPoint());
+    EXPECT_EQ(camera.shown().join('|'),
+              "Select|Move|Rotate|Scale|Property...|Delete Entity|Set as the Battle Main Camera");
     EXPECT_EQ(object(m_Battle)[worldobject::BATTLE_MAIN_CAMERA].AsUint32(), m_Entities.at(1));
     EXPECT_EQ(battlePackages(), 1u);
 
