@@ -4,6 +4,8 @@
 
 #include "GraphicsLightObject.h"
 #include "IObject.h"
+#include "ParticleSystem.h"
+#include "Quaternion.h"
 #include "StartPoint.h"
 #include "messagehandler.h"
 #include "worldeditorobjectids.h"
@@ -218,6 +220,53 @@ TEST_F(ContextMenus, ANewDefaultStartPointReplacesTheOldOneInOnePackage)
     EXPECT_EQ(undoPackages(), before + 1);
     history().Undo(m_Sphere, 1);
     EXPECT_EQ(object(SCENE)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32(), START_POINT);
+}
+
+TEST_F(ContextMenus, AWayPointTakesTheCamerasPlaceTurnedHalfARevolution)
+{
+    engine().DisableDataRecording();
+    object(CAMERA).SetProperty(worldobject::POSITION, Vector3(5.0f, 3.0f, 8.0f));
+    // A quarter turn about y: the camera looks along -x.
+    const float half = 0.70710678f;
+    object(CAMERA).SetProperty(worldobject::ENTITY_ORIENTATION, Vector4(0.0f, half, 0.0f, half));
+    engine().EnableDataRecording();
+    const unsigned int pier = entityOf(100012);
+    QSignalSpy changed(MessageHandler::getInstance(), &MessageHandler::entityPropertyChangedInEditor);
+    general().selectEntitiesInSceneEntityManager({pier});
+    MenuAnswer answer({"Set Position and Rotation to", "Harbour Camera"});
+    general().showEntityContextMenu(QPoint());
+    EXPECT_TRUE(answer.shown().contains("Set Position and Rotation to/Harbour Camera"));
+    EXPECT_TRUE(NearlyEqual(object(100012)[worldobject::POSITION].AsVector3(), Vector3(5.0f, 3.0f, 8.0f)));
+    EXPECT_TRUE(NearlyEqual(graphics().GetObjectPosition(pier), Vector3(5.0f, 3.0f, 8.0f)));
+    const Vector4 turned = object(100012)[worldobject::ENTITY_ORIENTATION].AsVector4();
+    const Quaternion stored(turned.w, turned.x, turned.y, turned.z);
+    const Quaternion camera(half, 0.0f, half, 0.0f);
+    EXPECT_TRUE(NearlyEqual(stored.XAxis(), -camera.XAxis()));
+    EXPECT_TRUE(NearlyEqual(stored.YAxis(), camera.YAxis()));
+    EXPECT_TRUE(NearlyEqual(stored.ZAxis(), -camera.ZAxis()));
+    EXPECT_EQ(undoPackages(), 1u);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(1).toUInt(), 100012u);
+}
+
+TEST_F(ContextMenus, TheEmitSwitchStopsAndRestartsAParticleSystem)
+{
+    const unsigned int sparks = graphics().CreateParticleSystemTemplateResource("Sparks");
+    const unsigned int particles = general().addParticleSystem(sparks, true);
+    ASSERT_NE(particles, worldobject::NONE);
+    auto* system = dynamic_cast<ParticleSystem*>(graphics().GetGraphicsObject(particles));
+    ASSERT_NE(system, nullptr);
+    general().selectEntitiesInSceneEntityManager({particles});
+    QAction* emitSwitch = nullptr;
+    for (QAction* action : general().entityMenu()->actions())
+        if (action->text() == "Particle Entity Emit Switch")
+            emitSwitch = action;
+    ASSERT_NE(emitSwitch, nullptr);
+    emitSwitch->trigger();
+    EXPECT_FALSE(system->getEmitting());
+    emitSwitch->trigger();
+    EXPECT_TRUE(system->getEmitting());
+    EXPECT_EQ(undoPackages(), 0u);
 }
 
 } // namespace
