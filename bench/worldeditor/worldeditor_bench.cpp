@@ -302,7 +302,10 @@ void SelectAllAndDelete(benchmark::State& state, int crates)
         general->selectAllEntity();
         general->deleteSelectEntity();
         state.PauseTiming();
+        // The entities come back; the history starts afresh, so that the next deletion
+        // does not also pay for dropping this redo step.
         history->Undo(sphere, 1);
+        history->Clear(sphere);
         state.ResumeTiming();
     }
     if (general->entityObjects().size() != crates)
