@@ -4,12 +4,31 @@
 # display the editor opens in a window and runs until it is closed. Without one it
 # starts under Xvfb, a screenshot of the whole screen is saved to
 # build/screenshots/run-editor.png once the main window is up, and it is closed.
+#   scripts/run.sh game   runs the game player on the sample game (build/samplegame)
+#                         instead: in a window when there is a display; without one
+#                         under Xvfb for a few seconds, saving
+#                         build/screenshots/run-game.png, and then closing the window
+#                         as a player does
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j "$JOBS"
+
+if [ "${1:-}" = "game" ]; then
+  game=build/samplegame
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "== VeltaneGameRootWindowed $game 0"
+    cd "$game" && QT_QPA_PLATFORM=xcb exec ./VeltaneGameRootWindowed "$PWD" 0
+  fi
+  mkdir -p build/screenshots
+  echo "== VeltaneGameRootWindowed $game 0 under Xvfb, closed after 5 s"
+  # The player's window goes to the X display, not to the headless platform of the tests.
+  (cd "$game" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ../bin/GameWindowShot 5 \
+    ../screenshots/run-game.png ./VeltaneGameRootWindowed "$PWD" 0)
+  exit $?
+fi
 
 if [ ! -x build/bin/Lumora ]; then
   echo "run.sh: the editor has not been built"
