@@ -1,7 +1,8 @@
 // The world editor's loadScene of N mesh entities against adding the same graphics
-// objects directly (1,000 and 10,000), and undo plus redo of one package that deleted
-// N entities ("Growth": ours is 10,000 entities, the baseline 1,000). Debug lines
-// are switched off.
+// objects directly (1,000 and 10,000); and how three operations grow with N ("Growth":
+// ours is 10,000 entities, the baseline 1,000): undo plus redo of one package that
+// deleted N entities, selecting all N entities and deleting them in one package, and
+// one step of a band selection over them. Debug lines are switched off.
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "SampleMeshes.h"
@@ -25,9 +26,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -87,10 +90,12 @@ public:
     VeltaneObjectEngine& Engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
     WorldEditor& View() { return *m_View; }
 
-    // A scene of N crates on a grid, with an undo sphere of its own.
-    unsigned int Scene(int crates)
+    // A scene of N crates on a grid, with an undo sphere of its own; each use (a
+    // different key) has a scene of its own.
+    unsigned int Scene(int crates, int use = 0)
     {
-        auto found = m_Scenes.find(crates);
+        const std::pair<int, int> key(crates, use);
+        auto found = m_Scenes.find(key);
         if (found != m_Scenes.end())
             return found->second;
         VeltaneObjectEngine& engine = Engine();
@@ -114,8 +119,17 @@ public:
         scene.SetProperty(worldobject::SCENE_SPHERE, sphere);
         DataSphereManager::getInstance()->registerSphere(sphere, CONTENT_SPHERE);
         engine.EnableDataRecording();
-        m_Scenes[crates] = scene.GetId();
+        m_Scenes[key] = scene.GetId();
         return scene.GetId();
+    }
+
+    // Shows the scene unless it is shown already.
+    void Show(unsigned int sceneId)
+    {
+        if (AbstractImpliment::currentSceneID() == sceneId)
+            return;
+        m_View->clearScene();
+        m_View->loadScene(sceneId);
     }
 
     // The scene shown with every entity deleted in one package of its sphere.
@@ -186,7 +200,7 @@ private:
     ProjectAnswer m_Dialogs;
     std::unique_ptr<WorldEditorFactory> m_Factory;
     WorldEditor* m_View = nullptr;
-    std::map<int, unsigned int> m_Scenes;
+    std::map<std::pair<int, int>, unsigned int> m_Scenes;
     std::map<int, bool> m_Deleted;
     bool m_Started = false;
 };
@@ -271,5 +285,82 @@ void UndoRedoDeletionGrowth_Baseline(benchmark::State& state)
     UndoRedoDeletion(state, 1000);
 }
 BENCHMARK(UndoRedoDeletionGrowth_Baseline)->Unit(benchmark::kMillisecond);
+
+// Select all and Delete, timed together; undo brings the entities back between runs.
+void SelectAllAndDelete(benchmark::State& state, int crates)
+{
+    Editor* editor = Editor::Get();
+    if (editor == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    editor->Show(editor->Scene(crates, 1));
+    const unsigned int sphere = AbstractImpliment::currentSphereID();
+    GeneralImpliment* general = editor->View().generalImpliment();
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    for (auto _ : state) {
+        general->selectAllEntity();
+        general->deleteSelectEntity();
+        state.PauseTiming();
+        // The entities come back; the history starts afresh, so that the next deletion
+        // does not also pay for dropping this redo step.
+        history->Undo(sphere, 1);
+        history->Clear(sphere);
+        state.ResumeTiming();
+    }
+    if (general->entityObjects().size() != crates)
+        state.SkipWithError("undo did not bring the entities back");
+}
+
+void SelectAllDeleteGrowth_Ours(benchmark::State& state)
+{
+    SelectAllAndDelete(state, 10000);
+}
+BENCHMARK(SelectAllDeleteGrowth_Ours)->Unit(benchmark::kMillisecond);
+
+void SelectAllDeleteGrowth_Baseline(benchmark::State& state)
+{
+    SelectAllAndDelete(state, 1000);
+}
+BENCHMARK(SelectAllDeleteGrowth_Baseline)->Unit(benchmark::kMillisecond);
+
+// One move of a left drag that draws the band: the view's handling with the library's
+// MultiSelectionMoving over every entity.
+void BandStep(benchmark::State& state, int crates)
+{
+    Editor* editor = Editor::Get();
+    if (editor == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    editor->Show(editor->Scene(crates, 2));
+    WorldEditor& view = editor->View();
+    const QPoint corner(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, corner, view.mapToGlobal(corner), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint to(200 + (step++ & 1), 150);
+        QMouseEvent move(QEvent::MouseMove, to, view.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, corner, view.mapToGlobal(corner), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+    view.generalImpliment()->clearSelection();
+}
+
+void BandStepGrowth_Ours(benchmark::State& state)
+{
+    BandStep(state, 10000);
+}
+BENCHMARK(BandStepGrowth_Ours)->Unit(benchmark::kMicrosecond);
+
+void BandStepGrowth_Baseline(benchmark::State& state)
+{
+    BandStep(state, 1000);
+}
+BENCHMARK(BandStepGrowth_Baseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace

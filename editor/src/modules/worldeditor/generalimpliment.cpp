@@ -16,6 +16,7 @@ namespace ns_zarn {
 GeneralImpliment::GeneralImpliment(WorldEditor* pEditor) : QObject(nullptr), m_pWorldEditor(pEditor)
 {
     resetParameters();
+    createContextMenu();
 }
 
 GeneralImpliment::~GeneralImpliment() = default;
@@ -38,6 +39,26 @@ EntityObjectMap& GeneralImpliment::entityMap()
 const EntityObjectMap& GeneralImpliment::entityMap() const
 {
     return m_bBattleEditing ? m_hashBattleEntityObject : m_hashEntityObject;
+}
+
+IObject* GeneralImpliment::currentBattleObject() const
+{
+    if (m_nCurrentBattleID == EntityObjectMap::NONE)
+        return nullptr;
+    return VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(m_nCurrentBattleID);
+}
+
+quint32 GeneralImpliment::battleSphere() const
+{
+    const IObject* battle = currentBattleObject();
+    if (battle == nullptr || !battle->HaveProperty(worldobject::BATTLE_SPHERE))
+        return worldobject::NONE;
+    return static_cast<quint32>((*battle)[worldobject::BATTLE_SPHERE].AsInt32());
+}
+
+quint32 GeneralImpliment::editSphere() const
+{
+    return m_bBattleEditing ? battleSphere() : currentSphereID();
 }
 
 void GeneralImpliment::refreshEditSphere(quint32 sphere)

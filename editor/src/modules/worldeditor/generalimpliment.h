@@ -16,11 +16,18 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTimer;
 
 namespace ns_zarn {
 
 class GraphicsRoot;
 class IObject;
+class TriggerRelatedObjectSelectWidget;
 class VeltaneObjectProperty;
 class WorldEditor;
 
@@ -91,8 +98,92 @@ public:
     void undoAirWallPoint();
     void redoAirWallPoint(QVariant* data);
 
-    // The selection.
+    // The selection and picking.
+    bool checkCanBeSelect(int x, int y);
+    void pickAxis(const QPoint& position);
+    void singleSelectionEntity(const QPoint& position);
+    void multiSelectionEntity(const QPoint& position);
+    void selectEntity(const QPoint& position);
     void appendSelectedEntities(const QList<quint32>& entityIds);
+    void clearSelection();
+    void selectEntitiesInSceneEntityManager(const QList<quint32>& entityIds);
+    void selectAllEntity();
+    void resetKeyAndMouseState();
+
+    // Moving, rotating and scaling the selection.
+    void resetOperationMode();
+    void switchOperationMode();
+    bool translateEntityByAxis(int x, int y, bool bWriteBack);
+    void moveEntityByAxis(int x, int y);
+    void rotateEntityByAxis(int x, int y);
+    void scaleEntityByAxis(int x, int y);
+    bool translateEntityByKeyAndMouseLeftButton(int x, int y, bool bWriteBack);
+    void writePositionToObjectSystem(const QList<quint32>& entityIds);
+    void writeRotationToObjectSystem(const QList<quint32>& entityIds);
+    void writeScaleToObjectSystem(const QList<quint32>& entityIds);
+
+    // Deleting entities.
+    void deleteSelectEntity();
+    void deleteEntityFromEditorByEntityID(quint32 entityId);
+    void deleteEntityByResourceID(quint32 resourceId, quint32 resourceType);
+    // The entities an entity list asks to delete, in one package; the list removes its
+    // items itself.
+    void deleteEntitiesInSceneEntityManager(const QList<quint32>& entityIds);
+
+    // The editor camera.
+    void rotateCameraByCtrlKeyPressed(int x, int y);
+    void zoomCameraByShiftKeyPressed(int x, int y);
+    void shiftCameraByAltKeyPressed(int x, int y);
+    void moveCameraByRightButton(int x, int y);
+    void changeCameraView();
+    void setCurrentCameraFovParameter(float value);
+    void setCurrentCameraMaxFarClip(float value);
+    void setCurrentCameraMaxNearClip(float value);
+    void setCurrentCameraMode(int mode);
+    void setCurrentCameraPerspective(int perspective);
+    void save();
+    void writeCameraInfoToObjectSystem();
+
+    // Lights, triggers, start points and way points.
+    void addDefaultLight(int height, bool record);
+    void addLightToObjectBase(quint32 entityId, const QString& name, bool record);
+    void addTriggerToObjectBase(quint32 entityId, quint32 shape);
+    void addStartPointToObjectBase(quint32 entityId);
+
+    // The context menus. They run modally through the menu runner, QMenu::exec unless
+    // one is set (an empty one restores it).
+    using MenuRunner = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+    static void setMenuRunner(MenuRunner runner);
+    void showEntityContextMenu(const QPoint& globalPos);
+    void showSceneContextMenu(const QPoint& globalPos);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Copy and paste.
+    void copyEntity();
+    void pasteSelectedEntity();
+
+    // Property edits from the panels.
+    void setLightAttenuation(unsigned int id, double dRange, double dConstant, double dLinear, double dQuadric);
+    void setLightDiffuse(unsigned int id, double red, double green, double blue, double alpha, double dIntensity);
+    void setLightSpecular(unsigned int id, double red, double green, double blue, double alpha, double dIntensity);
+    void setLightSpotParameters(unsigned int id, double dInside, double dOutside, double dAttenuation);
+    void setEntityName(const QString& sName, unsigned int nEntityId);
+
+    // Environment light and the information line.
+    void changeEnvironmentLight(QVariant* color, bool record);
+    void sendEntitiesInfoMessage(unsigned int entityId);
+
+    // Battle scenes.
+    void battleSceneEditTriggered(quint32 battleId, bool enter);
+    void loadBattleScene(quint32 battleId);
+    void deleteBattle(uint sceneId, uint battleId);
+
+    // Trigger related objects.
+    void selectTriggerRelatedObject(QAction* action);
+
+    // Way-point groups.
+    void changeWayPointsName(quint32 objectId, const QString& name);
+    void deleteWayPoints(const QList<quint32>& groupIds);
 
     // Undo and redo reaching the view.
     void resetEditorUIRefreshParameters();
@@ -124,9 +215,89 @@ public:
     bool isCtrlKeyPressed() const { return m_bCtrlKeyPressed; }
     bool isAltKeyPressed() const { return m_bAltKeyPressed; }
     bool isCollisionEnabled() const { return m_bEnableCollision; }
+    quint32 axisEntityId() const { return m_nAxisEntityID; }
+    const QString& pickedAxis() const { return m_sPickedAxis; }
+    quint32 currentBattleId() const { return m_nCurrentBattleID; }
+    bool isSelectMode() const { return m_bSelectMode; }
+    bool isMoveMode() const { return m_bMoveMode; }
+    bool isRotateMode() const { return m_bRotateMode; }
+    bool isScaleMode() const { return m_bScaleMode; }
+    QMenu* entityMenu() const { return m_pEntityMenu; }
+    QMenu* sceneMenu() const { return m_pSceneMenu; }
+    QActionGroup* operationModeGroup() const { return m_pOperationModeGroup; }
+    TriggerRelatedObjectSelectWidget* triggerRelatedObjectWidget() const { return m_pTriggerRelatedObjectWidget; }
+    QTimer* autoRefreshTimer() const { return m_pAutoRefreshTimer; }
+
+Q_SIGNALS:
+    // A script object whose trigger or character entry is deleted with its entity: the
+    // scene manager deletes it (nothing happens while nobody listens).
+    void deleteScript(unsigned int nScriptObjID);
+
+public Q_SLOTS:
+    void selectTriggered(bool on);
+    void moveTriggered(bool on);
+    void rotateTriggered(bool on);
+    void scaleTriggered(bool on);
+    void addCamera();
+    void addSceneCamera(unsigned int nCameraID);
+    void addBattleCamera(uint nCameraID);
+    void addBattlePosition();
+    void setBattleMainCamera();
+    void addPointLight();
+    void addDirectionalLight();
+    void addSpotLight();
+    void addSphereTrigger();
+    void addStartPoint();
+    void addWayPoint();
+    void addWayPointsObject();
+    void showPropertyEditor();
+    void showScenePropertyDialog();
+    void showTriggerSettingDialog();
+    void showNpcSettingDialog();
+    void setAsDefaultStartPoint();
+    void switchParticleEmitting();
+    void setStartPointRelatedCamera();
+    void setPositionAndRotationToCamera();
+    void setTriggerRelatedObject(uint nTriggerID, uint nRelatedID);
+    void resetWayPointsData(uint dragParentId, QList<quint32> dragParentChildrenId, uint dropParentId,
+                            QList<quint32> dropParentChildrenId);
+    void startSceneAutoRefresh(bool on);
+    void autoRefreshTimeout();
 
 private:
     GraphicsRoot* graphicsRoot() const;
+    // The object of an entity of the map in use, null when unmapped or gone.
+    IObject* entityObject(quint32 entityId) const;
+    // The undo sphere edits go to: the battle's while a battle is edited, else the scene's.
+    quint32 editSphere() const;
+    // The battle scene object being edited, null when none.
+    IObject* currentBattleObject() const;
+    quint32 battleSphere() const;
+    void createContextMenu();
+    void fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, bool withNone);
+    // A light from the scene menu at the press position.
+    void addMenuLight(int type, const QString& name);
+    // The three write-backs: what (position, rotation, scale) of every listed entity in
+    // one package, then the panels told.
+    void writeTransformToObjectSystem(const QList<quint32>& entityIds, int what);
+    // Shows the graphics camera's view, hiding the previous current camera's.
+    void makeCurrentCamera(quint32 cameraId);
+    // Writes one camera parameter to the view and, recorded, to the camera's object.
+    void setCurrentCameraParameter(const std::function<void(IObject*)>& apply);
+    // Applies a light edit to the graphics light and records the properties.
+    void editLight(unsigned int id, const std::function<void(class GraphicsLightObject&)>& view,
+                   const std::function<void(IObject&)>& record);
+    // Removes the graphics objects of the battle being edited and forgets them.
+    void removeBattleEntities();
+    // Tells the panels the selection (the object id when exactly one entity is selected).
+    void announceSelection();
+    // Appends the entities not yet selected to the selection and the view's selection.
+    void addToSelection(const QList<quint32>& entityIds);
+    // Shared start of the selection paths that replace the selection.
+    void replaceSelection(const QList<quint32>& entityIds);
+    // Destroys the game-data records of a deleted trigger or character.
+    void deleteTriggerRecord(IObject& scene, quint32 objectId);
+    void deleteCharacterRecord(IObject& scene, quint32 objectId);
     // The battle map while a battle is edited, the common map otherwise.
     EntityObjectMap& entityMap();
     const EntityObjectMap& entityMap() const;
@@ -186,11 +357,65 @@ private:
         bool m_Outermost;
     };
 
+    // Marks a deletion of many entities: their entries leave the scene's entity list in
+    // one write when the outermost batch ends, since the history keeps a copy of the
+    // whole list for every change of it.
+    class SceneEntityEraseBatch {
+    public:
+        explicit SceneEntityEraseBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_bBatchErasing)
+        {
+            m_Owner.m_bBatchErasing = true;
+        }
+        ~SceneEntityEraseBatch()
+        {
+            if (!m_Outermost)
+                return;
+            m_Owner.m_bBatchErasing = false;
+            m_Owner.eraseFromSceneEntities();
+        }
+        SceneEntityEraseBatch(const SceneEntityEraseBatch&) = delete;
+        SceneEntityEraseBatch& operator=(const SceneEntityEraseBatch&) = delete;
+
+    private:
+        GeneralImpliment& m_Owner;
+        bool m_Outermost;
+    };
+    // Takes the first occurrence of each pending object id out of the scene's list.
+    void eraseFromSceneEntities();
+
     WorldEditor* m_pWorldEditor;
     WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
     quint32 m_nDragEntityID = EntityObjectMap::NONE;
     quint32 m_nAxisEntityID = EntityObjectMap::NONE;
     QList<quint32> m_lstSelectedEntities;
+    QString m_sPickedAxis;
+    QList<quint32> m_lstCopyEntities;
+    int m_nPasteCount = 0;
+    int m_nRightDragDeltaX = 0;
+    int m_nRightDragDeltaY = 0;
+    double m_dCameraShift = 0.0;
+    bool m_bMoveMode = false;
+    bool m_bRotateMode = false;
+    bool m_bScaleMode = false;
+    bool m_bSelectMode = false;
+    // The context menus, made once as children of the view; the related-object widget
+    // belongs to its menu entry.
+    QMenu* m_pEntityMenu = nullptr;
+    QMenu* m_pSceneMenu = nullptr;
+    QActionGroup* m_pOperationModeGroup = nullptr;
+    QActionGroup* m_pSceneAddGroup = nullptr;
+    QMenu* m_pSelRelateObjectMenu = nullptr;
+    QMenu* m_pRelatedCameraMenu = nullptr;
+    QMenu* m_pCameraPlaceMenu = nullptr;
+    QAction* m_pTriggerSettingAction = nullptr;
+    QAction* m_pNpcSettingAction = nullptr;
+    QAction* m_pDefaultStartPointAction = nullptr;
+    QAction* m_pParticleEmitAction = nullptr;
+    QAction* m_pBattleMainCameraAction = nullptr;
+    QAction* m_pAddBattlePositionAction = nullptr;
+    QAction* m_pSceneAutoRefreshAction = nullptr;
+    TriggerRelatedObjectSelectWidget* m_pTriggerRelatedObjectWidget = nullptr;
+    QTimer* m_pAutoRefreshTimer = nullptr;
     QPoint m_ptMousePress;
     QPoint m_ptLastMouse;
     quint32 m_nCurrentCameraID = EntityObjectMap::NONE;
@@ -217,6 +442,9 @@ private:
     bool m_bRefreshEditSphere = true;
     // The model groups loaded in the running batch; empty outside one.
     QSet<quint32> m_BatchModelGroups;
+    // Object ids (with how many occurrences) waiting to leave the scene's entity list.
+    QHash<quint32, int> m_hashPendingSceneErase;
+    bool m_bBatchErasing = false;
     bool m_BatchLoading = false;
 };
 

@@ -70,12 +70,54 @@ public:
     void WriteLightBuffer(std::vector<unsigned int> lightMaps);
     void resetCamera();
 
+    // Battle scenes edited over their related scene.
+    void battleSceneEditTriggered(unsigned int nRelatedSceneID, unsigned int nBattleSceneID, bool bEnterBattle);
+    void deleteBattle(unsigned int nRelatedSceneID, unsigned int nBattleSceneID);
+    // While set, the view shows its frames in black and white.
+    void setBlackWhite(bool on);
+    bool isBlackWhite() const { return m_bBlackWhite; }
+
+    // Editing entities from the panels, menus and tool bar.
+    void changeEnvironmentLight(QVariant* color);
+    void addCamera();
+    void entityPosititonChanged(float x, float y, float z);
+    void entityRotationChanged(float x, float y, float z);
+    void entityScaleValueChanged(float scale);
+    void entityDiffuseChanged(double red, double green, double blue, double alpha, double intensity);
+    void entitySpecularChanged(double red, double green, double blue, double alpha, double intensity);
+    void entityAttenuationChanged(double range, double constant, double linear, double quadric);
+    void entitySpotParaChanged(double inside, double outside, double attenuation);
+    void copyEntity();
+    void pasteEntity();
+    void toolBarDeleteSelectedEntityTriggered();
+    void selectAllEntity();
+    void selectEntitiesInSceneEntityManager(const QList<unsigned int>& ids);
+    void deleteEntitiesInSceneEntityManager(const QList<unsigned int>& entityIds);
+    void switchToMoveMode();
+    void switchToRotateMode();
+    void switchToScaleMode();
+    void switchToSelectMode();
+    void setCurrentCameraFovParameter(float value);
+    void setCurrentCameraMaxFarClip(float value);
+    void setCurrentCameraMaxNearClip(float value);
+    void setCurrentCameraMode(int mode);
+    void setCurrentCameraPerspective(int perspective);
+    // The wall height of the indoor scene (its property 1003, 3.0 until it has one).
+    float indoorSceneWallHeight() const;
+
     // Input reaching the view through the bus: x and y are screen coordinates.
     void dropEntityToEditorByResourceID(unsigned int nResourceId, unsigned int nResType, int x, int y);
     void keyEscapeEventTriggered();
 
 public Q_SLOTS:
     void clearSelectedInEntityManager();
+    void deleteEntityByResourceID(unsigned int nResID, unsigned int nResType);
+    void setEntityName(const QString& sName, unsigned int nEntityId);
+    void resetWayPointsData(unsigned int dragParentId, const QList<unsigned int>& dragParentChildrenId,
+                            unsigned int dropParentId, const QList<unsigned int>& dropParentChildrenId);
+    void addWayPointsObject();
+    void deleteWaypointsInEntityManager(const QList<unsigned int>& deleteList);
+    void changeWayPointsName(unsigned int nObjId, const QString& name);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -85,6 +127,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     bool ctrlKeyPressed() const;
     bool altKeyPressed() const;
@@ -95,10 +138,18 @@ private:
     bool refuseDrop(const QString& reason);
     // Adds a corner of the air wall being built at the press position.
     void addAirWallCorner(const QPoint& position);
+    // A right drag's camera step, chosen by the keys held.
+    void moveCameraByRightDrag(const QPoint& position);
+    // A left release that moved nothing: key drags, gizmo drags, then selection.
+    void releaseSelection(const QPoint& position);
     // Whether the undo step of a sphere concerns the scene shown; writes why not.
     bool undoStepShown(unsigned int sphere, const char* what) const;
 
+    // The one selected entity, all bits set unless exactly one is selected.
+    unsigned int singleSelectedEntity() const;
+
     std::unique_ptr<GeneralImpliment> m_pGeneralImpliment;
+    bool m_bBlackWhite = false;
 };
 
 } // namespace ns_zarn

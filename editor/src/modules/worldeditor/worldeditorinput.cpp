@@ -28,6 +28,15 @@ void WorldEditor::keyPressEvent(QKeyEvent* event)
     GeneralImpliment* general = m_pGeneralImpliment.get();
     GraphicsRoot* root = graphicsRoot();
     switch (event->key()) {
+    case Qt::Key_Space:
+        general->switchOperationMode();
+        break;
+    case Qt::Key_Delete:
+        if (!general->m_lstSelectedEntities.isEmpty()) {
+            general->deleteSelectEntity();
+            update();
+        }
+        break;
     case Qt::Key_Left:
         root->MoveCamera(-CAMERA_KEY_STEP, -CAMERA_KEY_STEP, renderWindowId(), true);
         update();
@@ -67,6 +76,8 @@ void WorldEditor::keyReleaseEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Shift:
         general->m_bShiftKeyPressed = false;
+        if (!general->m_lstSelectedEntities.isEmpty())
+            general->writePositionToObjectSystem(general->m_lstSelectedEntities);
         qCDebug(lcWorldEditor) << "Key_shift released" << general->m_bShiftKeyPressed;
         break;
     case Qt::Key_Control:
@@ -76,6 +87,8 @@ void WorldEditor::keyReleaseEvent(QKeyEvent* event)
         break;
     case Qt::Key_Alt:
         general->m_bAltKeyPressed = false;
+        if (!general->m_lstSelectedEntities.isEmpty())
+            general->writePositionToObjectSystem(general->m_lstSelectedEntities);
         qCDebug(lcWorldEditor) << "Key_Alt released";
         break;
     default:
@@ -107,15 +120,26 @@ void WorldEditor::mousePressEvent(QMouseEvent* event)
     switch (event->button()) {
     case Qt::LeftButton:
         general->m_bLeftButtonPressed = true;
-        if (general->m_bBuildingAirWall)
+        if (general->m_bBuildingAirWall) {
             addAirWallCorner(position);
-        else
-            general->m_ptLastMouse = position;
+            break;
+        }
+        general->m_ptLastMouse = position;
+        if (general->checkCanBeSelect(position.x(), position.y()))
+            general->pickAxis(position);
         break;
-    case Qt::RightButton:
+    case Qt::RightButton: {
+        general->m_ptLastMouse = position;
+        const quint32 picked = graphicsRoot()->PickObject(position.x(), position.y(), renderWindowId());
+        if (picked != GRAPHICS_PICK_NOTHING && !general->m_bAltKeyPressed && !general->m_bCtrlKeyPressed &&
+            general->m_lstSelectedEntities.contains(picked)) {
+            general->showEntityContextMenu(event->globalPos());
+            break;
+        }
         general->m_bRightButtonPressed = true;
         general->m_ptLastMouse = position;
         break;
+    }
     default:
         update();
         general->m_ptLastMouse = position;
@@ -130,13 +154,51 @@ void WorldEditor::mouseMoveEvent(QMouseEvent* event)
     GeneralImpliment* general = m_pGeneralImpliment.get();
     if (general->m_bBuildingAirWall && general->m_bLeftButtonPressed)
         return;
-    if (general->m_bRightButtonPressed)
+    const QPoint position = event->pos();
+    if (general->m_bRightButtonPressed) {
+        moveCameraByRightDrag(position);
         return;
+    }
     if (general->m_bDraggingEntity) {
-        graphicsRoot()->MoveObject(general->m_nDragEntityID, event->pos().x(), event->pos().y(), renderWindowId(),
+        graphicsRoot()->MoveObject(general->m_nDragEntityID, position.x(), position.y(), renderWindowId(),
                                    !general->m_bEnableCollision);
         update();
+        return;
     }
+    if (!general->m_bLeftButtonPressed)
+        return;
+    if (general->translateEntityByKeyAndMouseLeftButton(position.x(), position.y(), false) ||
+        general->translateEntityByAxis(position.x(), position.y(), false)) {
+        general->m_ptLastMouse = position;
+        return;
+    }
+    GraphicsRoot* root = graphicsRoot();
+    if (!general->m_bBoxSelecting) {
+        root->MultiSelectionStart(general->m_ptMousePress.x(), general->m_ptMousePress.y(), renderWindowId());
+        general->m_bBoxSelecting = true;
+        qCDebug(lcWorldEditor) << "multiselece herreee";
+    }
+    const std::vector<uint32_t> inside = root->MultiSelectionMoving(position.x(), position.y(), renderWindowId());
+    const bool modifier = general->m_bShiftKeyPressed || general->m_bCtrlKeyPressed || general->m_bAltKeyPressed;
+    if (!general->m_bCtrlSelect && modifier && general->m_lstSelectedEntities.isEmpty() && !inside.empty()) {
+        general->multiSelectionEntity(position);
+        general->m_bBoxSelecting = false;
+    }
+    update();
+    general->m_ptLastMouse = position;
+}
+
+void WorldEditor::moveCameraByRightDrag(const QPoint& position)
+{
+    GeneralImpliment* general = m_pGeneralImpliment.get();
+    if (general->m_bCtrlKeyPressed)
+        general->rotateCameraByCtrlKeyPressed(position.x(), position.y());
+    else if (general->m_bShiftKeyPressed)
+        general->zoomCameraByShiftKeyPressed(position.x(), position.y());
+    else if (general->m_bAltKeyPressed)
+        general->shiftCameraByAltKeyPressed(position.x(), position.y());
+    else
+        general->moveCameraByRightButton(position.x(), position.y());
 }
 
 void WorldEditor::mouseReleaseEvent(QMouseEvent* event)
@@ -146,21 +208,36 @@ void WorldEditor::mouseReleaseEvent(QMouseEvent* event)
         return;
     GeneralImpliment* general = m_pGeneralImpliment.get();
     const QPoint position = event->pos();
+    general->m_nRightDragDeltaX = 0;
+    general->m_nRightDragDeltaY = 0;
+    general->m_dCameraShift = 0.0;
     switch (event->button()) {
     case Qt::RightButton:
+        // A press that opened the entity menu started no camera drag.
+        if (!general->m_bRightButtonPressed)
+            break;
         general->m_bRightButtonPressed = false;
+        moveCameraByRightDrag(position);
+        if (!general->m_bCtrlKeyPressed && !general->m_bShiftKeyPressed && !general->m_bAltKeyPressed &&
+            position == general->m_ptMousePress)
+            general->showSceneContextMenu(event->globalPos());
         setFocus(Qt::OtherFocusReason);
         break;
     case Qt::LeftButton:
         general->m_bLeftButtonPressed = false;
-        if (general->m_bBuildingAirWall || !general->m_bDraggingEntity)
+        if (general->m_bBuildingAirWall)
             break;
-        graphicsRoot()->MoveObject(general->m_nDragEntityID, position.x(), position.y(), renderWindowId(),
-                                   !general->m_bEnableCollision);
-        update();
-        general->placeDraggedEntity(general->m_nDragEntityID, general->m_nDragResourceType);
-        general->m_nDragEntityID = EntityObjectMap::NONE;
-        general->m_bDraggingEntity = false;
+        if (general->m_bDraggingEntity) {
+            graphicsRoot()->MoveObject(general->m_nDragEntityID, position.x(), position.y(), renderWindowId(),
+                                       !general->m_bEnableCollision);
+            update();
+            general->placeDraggedEntity(general->m_nDragEntityID, general->m_nDragResourceType);
+            general->sendEntitiesInfoMessage(general->m_nDragEntityID);
+            general->m_nDragEntityID = EntityObjectMap::NONE;
+            general->m_bDraggingEntity = false;
+            break;
+        }
+        releaseSelection(position);
         break;
     default:
         update();
@@ -169,15 +246,33 @@ void WorldEditor::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void WorldEditor::focusOutEvent(QFocusEvent* event)
+void WorldEditor::releaseSelection(const QPoint& position)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
-    general->m_bShiftKeyPressed = false;
-    general->m_bCtrlKeyPressed = false;
-    general->m_bAltKeyPressed = false;
-    general->m_bRightButtonPressed = false;
-    general->m_bLeftButtonPressed = false;
-    general->m_bBoxSelecting = false;
+    if (general->translateEntityByKeyAndMouseLeftButton(position.x(), position.y(), true))
+        return;
+    if (general->translateEntityByAxis(position.x(), position.y(), true)) {
+        general->m_sPickedAxis.clear();
+        return;
+    }
+    if (general->m_bCtrlKeyPressed && general->m_bAltKeyPressed) {
+        if (general->m_nAxisEntityID != EntityObjectMap::NONE) {
+            graphicsRoot()->MoveObject(general->m_nAxisEntityID, position.x(), position.y(), renderWindowId(),
+                                       !general->m_bEnableCollision);
+            update();
+            general->writePositionToObjectSystem(general->m_lstSelectedEntities);
+        }
+        return;
+    }
+    const bool modifier = general->m_bShiftKeyPressed || general->m_bCtrlKeyPressed || general->m_bAltKeyPressed;
+    if (!general->m_bCtrlSelect && modifier && !general->m_lstSelectedEntities.isEmpty())
+        return;
+    general->selectEntity(position);
+}
+
+void WorldEditor::focusOutEvent(QFocusEvent* event)
+{
+    m_pGeneralImpliment->resetKeyAndMouseState();
     QWidget::focusOutEvent(event);
 }
 
@@ -248,6 +343,7 @@ void WorldEditor::dropEntityToEditorByResourceID(unsigned int nResourceId, unsig
         break;
     }
     setFocus(Qt::OtherFocusReason);
+    general->sendEntitiesInfoMessage(general->m_nDragEntityID);
 }
 
 } // namespace ns_zarn

@@ -40,13 +40,25 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
 {
     MessageHandler* bus = MessageHandler::getInstance();
     WorldEditor* editor = m_Private->m_WorldEditor;
+    connect(bus, &MessageHandler::deleteBattleScene, editor, &WorldEditor::deleteBattle);
     connect(bus, &MessageHandler::resetEditorUIRefreshParameters, editor, &WorldEditor::resetEditorUIRefreshParameters);
     connect(bus, &MessageHandler::clearedScene, editor, &WorldEditor::clearScene);
     connect(bus, &MessageHandler::currentEditSceneDelete, editor, &WorldEditor::currentSceneDelete);
+    connect(bus, &MessageHandler::battleSceneEditTriggered, editor, &WorldEditor::battleSceneEditTriggered);
     connect(bus, &MessageHandler::sequenceDatarecordUndoComplete, editor, &WorldEditor::sequenceDatarecordUndoComplete);
     connect(bus, &MessageHandler::sequecenDatarecordRedoComplete, editor, &WorldEditor::sequecenDatarecordRedoComplete);
     connect(bus, &MessageHandler::setBuildAirWallStatus, editor, &WorldEditor::setBuildAirWllStatus);
+    connect(bus, &MessageHandler::signalEnvironmentLightButtonGroupClicked, editor,
+            &WorldEditor::changeEnvironmentLight);
     connect(bus, &MessageHandler::cameraReset, editor, &WorldEditor::resetCamera);
+    connect(bus, &MessageHandler::addCameraToEditor, editor, &WorldEditor::addCamera);
+    connect(bus, &MessageHandler::sceneEntityPositionChanged, editor, &WorldEditor::entityPosititonChanged);
+    connect(bus, &MessageHandler::sceneEntityRotationChanged, editor, &WorldEditor::entityRotationChanged);
+    connect(bus, &MessageHandler::sceneEntityDiffuseChanged, editor, &WorldEditor::entityDiffuseChanged);
+    connect(bus, &MessageHandler::sceneEntitySpecularChanged, editor, &WorldEditor::entitySpecularChanged);
+    connect(bus, &MessageHandler::sceneEntityAttenuationChanged, editor, &WorldEditor::entityAttenuationChanged);
+    connect(bus, &MessageHandler::sceneEntitySpotParaChanged, editor, &WorldEditor::entitySpotParaChanged);
+    connect(bus, &MessageHandler::sceneEntityScaleValueChange, editor, &WorldEditor::entityScaleValueChanged);
     connect(bus, &MessageHandler::entityObjectValueChanged, editor, &WorldEditor::entityObjectValueChangedByRedoUndo);
     connect(bus, &MessageHandler::entityCreateByRedoUndoOperation, editor, &WorldEditor::addEntityByRedoUndoOperation);
     connect(bus, &MessageHandler::entityDeleteByRedoUndoOperation, editor,
@@ -56,9 +68,27 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::insertArrayCompleteByRedoUndoOperation, editor,
             &WorldEditor::insertArrayCompleteByRedoUndoOperation);
     connect(bus, &MessageHandler::rebindEditorMaterial, editor, &WorldEditor::rebindMaterial);
+    connect(bus, &MessageHandler::copyEntity, editor, &WorldEditor::copyEntity);
+    connect(bus, &MessageHandler::pasteEntity, editor, &WorldEditor::pasteEntity);
+    connect(bus, &MessageHandler::toolBarDeleteSelectedEntityTriggered, editor,
+            &WorldEditor::toolBarDeleteSelectedEntityTriggered);
+    connect(bus, &MessageHandler::selectAllEntity, editor, &WorldEditor::selectAllEntity);
     connect(bus, &MessageHandler::dropResourceIntoEditor, editor, &WorldEditor::dropEntityToEditorByResourceID);
     connect(bus, &MessageHandler::focusOnDoubleClickedSceneEntity, editor, &WorldEditor::selectAndFocusEntity);
+    connect(bus, &MessageHandler::selectedInEntityList, editor, &WorldEditor::selectEntitiesInSceneEntityManager);
+    connect(bus, &MessageHandler::deleteCurrentItemSceneEntity, editor,
+            &WorldEditor::deleteEntitiesInSceneEntityManager);
+    connect(bus, &MessageHandler::entityNameChanged, editor, &WorldEditor::setEntityName);
+    connect(bus, &MessageHandler::deleteEntityByResourceID, editor, &WorldEditor::deleteEntityByResourceID);
+    connect(bus, &MessageHandler::changeWayPointsName, editor, &WorldEditor::changeWayPointsName);
+    connect(bus, &MessageHandler::resetWayPointsData, editor, &WorldEditor::resetWayPointsData);
+    connect(bus, &MessageHandler::addWayPointsInEntityManager, editor, &WorldEditor::addWayPointsObject);
     connect(bus, &MessageHandler::clearSelectedInScene, editor, &WorldEditor::clearSelectedInEntityManager);
+    connect(bus, &MessageHandler::deleteWaypointsInEntityManager, editor, &WorldEditor::deleteWaypointsInEntityManager);
+    connect(bus, &MessageHandler::showMoveEntityMode, editor, &WorldEditor::switchToMoveMode);
+    connect(bus, &MessageHandler::showRotateEntityMode, editor, &WorldEditor::switchToRotateMode);
+    connect(bus, &MessageHandler::showScaleEntityMode, editor, &WorldEditor::switchToScaleMode);
+    connect(bus, &MessageHandler::showSelectEntityMode, editor, &WorldEditor::switchToSelectMode);
     connect(bus, &MessageHandler::focusSelectEntity, editor, &WorldEditor::focusSelectEntity);
     connect(bus, &MessageHandler::createIndoorSceneComplete, editor, &WorldEditor::createIndoorSceneComplete);
     connect(bus, &MessageHandler::signalSceneManagerCurrentItemSceneID, editor, &WorldEditor::loadScene);
@@ -68,6 +98,11 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::enableShadowing, editor, &WorldEditor::enableShadowing);
     connect(bus, &MessageHandler::saveCurrentScene, editor, &WorldEditor::save);
     connect(bus, &MessageHandler::createOutdoorSceneComplete, editor, &WorldEditor::createOutdoorSceneComplete);
+    connect(bus, &MessageHandler::setCameraFovParameter, editor, &WorldEditor::setCurrentCameraFovParameter);
+    connect(bus, &MessageHandler::setCameraMaxFarClip, editor, &WorldEditor::setCurrentCameraMaxFarClip);
+    connect(bus, &MessageHandler::setCameraMaxNearClip, editor, &WorldEditor::setCurrentCameraMaxNearClip);
+    connect(bus, &MessageHandler::setCameraPerspective, editor, &WorldEditor::setCurrentCameraPerspective);
+    connect(bus, &MessageHandler::setCameraMode, editor, &WorldEditor::setCurrentCameraMode);
     connect(bus, &MessageHandler::keyEscapeEventTriggered, editor, &WorldEditor::keyEscapeEventTriggered);
 }
 

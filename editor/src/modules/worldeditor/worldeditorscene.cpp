@@ -17,6 +17,8 @@ namespace ns_zarn {
 namespace {
 const QString INDOOR_EDITOR = QStringLiteral("IndoorEditor");
 const QString OUTDOOR_EDITOR = QStringLiteral("OutdoorEditor");
+// The default light of a new outdoor scene stands this high.
+constexpr int OUTDOOR_LIGHT_HEIGHT = 20;
 const QString LAST_OPEN_SCENE_KEY = QStringLiteral("Project/Scene/LastOpenEditSceneID");
 
 VeltaneObjectEngine* objectEngine()
@@ -77,7 +79,7 @@ void WorldEditor::currentSceneDelete(unsigned int sceneId)
 }
 
 void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int, unsigned int, const QStringList&,
-                                            const QVariant&)
+                                            const QVariant& sEnvironmentLight)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
     if (AbstractImpliment::currentSceneObject() != nullptr) {
@@ -87,12 +89,15 @@ void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int,
     general->m_eEditorType = INDOOR_SCENE_MODE;
     qCDebug(lcWorldEditor) << "create indoor scene" << nSceneID;
     general->initScene(nSceneID);
+    QVariant environmentLight = sEnvironmentLight;
+    general->changeEnvironmentLight(&environmentLight, false);
+    general->addDefaultLight(static_cast<int>(indoorSceneWallHeight()), false);
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(INDOOR_SCENE_MODE, AbstractImpliment::currentSceneID());
     setCurrentEditSphere(AbstractImpliment::currentSphereID());
 }
 
 void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned short, unsigned int, const QString&,
-                                             const QVariant&, const QString&)
+                                             const QVariant& sEnvironmentLight, const QString&)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
     general->m_eEditorType = OUTDOOR_SCENE_MODE;
@@ -100,6 +105,9 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
         clearScene();
     qCDebug(lcWorldEditor) << "create outdoor scene" << nSceneID;
     general->initScene(nSceneID);
+    QVariant environmentLight = sEnvironmentLight;
+    general->changeEnvironmentLight(&environmentLight, false);
+    general->addDefaultLight(OUTDOOR_LIGHT_HEIGHT, false);
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(OUTDOOR_SCENE_MODE,
                                                                 AbstractImpliment::currentSceneID());
     setCurrentEditSphere(AbstractImpliment::currentSphereID());
@@ -111,6 +119,7 @@ void WorldEditor::save()
     if (sceneId == worldobject::NONE)
         return;
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
+    m_pGeneralImpliment->save();
     objectEngine()->Save();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
         settings->setValue(LAST_OPEN_SCENE_KEY, sceneId);

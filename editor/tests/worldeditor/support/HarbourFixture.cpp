@@ -15,6 +15,8 @@
 #include "worldeditorobjectids.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QDir>
 #include <QVBoxLayout>
 
@@ -120,6 +122,92 @@ QImage HarbourFixture::screenshot(const QString& name) const
     QDir().mkpath(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR));
     EXPECT_TRUE(picture.save(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR "/") + name + ".png", "PNG"));
     return picture;
+}
+
+namespace {
+// Every second pixel of the view, where the predicate holds; the one nearest their middle.
+template <typename WANTED>
+QPoint findPixel(const WorldEditor& view, GraphicsRoot& root, WANTED wanted)
+{
+    std::vector<QPoint> hits;
+    for (int y = 1; y < HarbourFixture::VIEW_HEIGHT; y += 2)
+        for (int x = 1; x < HarbourFixture::VIEW_WIDTH; x += 2)
+            if (wanted(root.PickObject(x, y, view.renderWindowId())))
+                hits.emplace_back(x, y);
+    if (hits.empty())
+        return QPoint(-1, -1);
+    QPoint middle(0, 0);
+    for (const QPoint& hit : hits)
+        middle += hit;
+    middle /= static_cast<int>(hits.size());
+    QPoint nearest = hits.front();
+    for (const QPoint& hit : hits)
+        if ((hit - middle).manhattanLength() < (nearest - middle).manhattanLength())
+            nearest = hit;
+    return nearest;
+}
+} // namespace
+
+void HarbourFixture::parkOversizedEntities()
+{
+    graphics().SetObjectPosition(entityOf(CAMERA), 0.0f, -2000.0f, 0.0f);
+    graphics().SetObjectPosition(entityOf(AIR_WALL), 0.0f, -3000.0f, 0.0f);
+}
+
+QPoint HarbourFixture::pixelOf(unsigned int entityId) const
+{
+    return findPixel(*m_View, graphics(), [&](uint32_t picked) { return picked == entityId; });
+}
+
+QPoint HarbourFixture::emptyPixel() const
+{
+    return findPixel(*m_View, graphics(), [](uint32_t picked) { return picked == GRAPHICS_PICK_NOTHING; });
+}
+
+QPoint HarbourFixture::pixelWithInfo(const std::string& info) const
+{
+    GraphicsRoot& root = graphics();
+    return findPixel(*m_View, root, [&](uint32_t picked) {
+        return picked != GRAPHICS_PICK_NOTHING && root.GetObjectInfo(picked) == info;
+    });
+}
+
+void HarbourFixture::holdKey(Qt::Key key)
+{
+    QTest::keyPress(m_View, key);
+}
+
+void HarbourFixture::letGoKey(Qt::Key key)
+{
+    QTest::keyRelease(m_View, key);
+}
+
+void HarbourFixture::leftClick(const QPoint& pixel)
+{
+    QTest::mousePress(m_View, Qt::LeftButton, Qt::NoModifier, pixel);
+    QTest::mouseRelease(m_View, Qt::LeftButton, Qt::NoModifier, pixel);
+}
+
+void HarbourFixture::mouseMoveTo(const QPoint& pixel, Qt::MouseButtons held)
+{
+    // QTest moves the cursor, which the offscreen platform does not turn into an event.
+    QMouseEvent move(QEvent::MouseMove, pixel, m_View->mapToGlobal(pixel), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(m_View, &move);
+}
+
+void HarbourFixture::leftDrag(const QPoint& from, const QPoint& to, int steps)
+{
+    QTest::mousePress(m_View, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= steps; ++step)
+        mouseMoveTo(from + (to - from) * step / steps, Qt::LeftButton);
+    QTest::mouseRelease(m_View, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void HarbourFixture::rightDrag(const QPoint& from, const QPoint& to)
+{
+    QTest::mousePress(m_View, Qt::RightButton, Qt::NoModifier, from);
+    mouseMoveTo(to, Qt::RightButton);
+    QTest::mouseRelease(m_View, Qt::RightButton, Qt::NoModifier, to);
 }
 
 GraphicsRoot& HarbourFixture::graphics() const

@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -77,6 +79,26 @@ protected:
     std::vector<unsigned int> sceneEntities() const;
     size_t undoPackages() const;
     size_t redoPackages() const;
+    // Picking goes by bounding boxes: the Harbour camera (whose box holds its view
+    // volume) and the air wall around the quay would be under every pixel. Moves both
+    // far below the scene, in the view only.
+    void parkOversizedEntities();
+    // A pixel of the view where the object is picked, the one nearest the middle of
+    // all such pixels; (-1, -1) when it shows nowhere.
+    QPoint pixelOf(unsigned int entityId) const;
+    // A pixel of the view where nothing is picked; (-1, -1) when there is none.
+    QPoint emptyPixel() const;
+    // A pixel where the picked object's info text is the given one (a gizmo handle).
+    QPoint pixelWithInfo(const std::string& info) const;
+    // Keys held and let go in the view, as the user presses them.
+    void holdKey(Qt::Key key);
+    void letGoKey(Qt::Key key);
+    // Mouse gestures in the view: a left click, a left drag in steps, a right drag.
+    void leftClick(const QPoint& pixel);
+    void mouseMoveTo(const QPoint& pixel, Qt::MouseButtons held);
+    void leftDrag(const QPoint& from, const QPoint& to, int steps = 4);
+    void rightDrag(const QPoint& from, const QPoint& to);
+
     // The graphics id the view maps to an object, all bits set when none.
     unsigned int entityOf(unsigned int objectId) const { return general().entityObjects().entityOf(objectId); }
 

@@ -9,22 +9,23 @@ namespace ns_zarn {
 
 uint32_t SelectionSet::Toggle(uint32_t id)
 {
-    auto found = std::find(m_Ids.begin(), m_Ids.end(), id);
-    if (found != m_Ids.end())
-        m_Ids.erase(found);
-    else
+    if (m_Members.insert(id).second)
         m_Ids.push_back(id);
+    else
+        Remove(id);
     return GetHost();
 }
 
 void SelectionSet::Remove(uint32_t id)
 {
-    m_Ids.erase(std::remove(m_Ids.begin(), m_Ids.end(), id), m_Ids.end());
+    if (m_Members.erase(id) == 0)
+        return;
+    m_Ids.erase(std::find(m_Ids.begin(), m_Ids.end(), id));
 }
 
 bool SelectionSet::Contains(uint32_t id) const
 {
-    return std::find(m_Ids.begin(), m_Ids.end(), id) != m_Ids.end();
+    return m_Members.count(id) != 0;
 }
 
 uint32_t SelectionSet::GetHost() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace ns_zarn {
@@ -13,7 +14,11 @@ public:
     // An id that is not selected joins, one that is leaves. Answers the host.
     uint32_t Toggle(uint32_t id);
     void Remove(uint32_t id);
-    void Clear() { m_Ids.clear(); }
+    void Clear()
+    {
+        m_Ids.clear();
+        m_Members.clear();
+    }
     bool Contains(uint32_t id) const;
     // The last id in the selection, none when it is empty.
     uint32_t GetHost() const;
@@ -21,6 +26,8 @@ public:
 
 private:
     std::vector<uint32_t> m_Ids;
+    // The same ids, so that joining and asking take no walk through the order.
+    std::unordered_set<uint32_t> m_Members;
 };
 
 } // namespace ns_zarn
