@@ -9,10 +9,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblog4cplus-dev libjsoncpp-dev libpng-dev
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5webkit5-dev qttools5-dev
-  libogre-1.12-dev libgl1-mesa-dri libx11-dev libassimp-dev
+  libogre-1.12-dev libgl1-mesa-dri libx11-dev libassimp-dev libbullet-dev
   libopenal-dev libvlc-dev vlc-plugin-base
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo
   glslang-tools xvfb xauth clang-format locales fonts-wqy-microhei
+  # run.sh's screenshot of the editor without a display
+  x11-apps netpbm x11-utils
   # what the unpacked libnode108 (V8) loads at run time
   libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72 libssl3 zlib1g
 )

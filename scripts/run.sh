@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds, and runs the system's main program on the sample
-# project under samples/. Until the editor and the game player exist, that is the
-# settings extractor on the sample project's settings document.
+# Sets the machine up, builds, and opens the editor Lumora from its program folder
+# (build/bin, where its resource root and the programs it starts live). With a
+# display the editor opens in a window and runs until it is closed. Without one it
+# starts under Xvfb, a screenshot of the whole screen is saved to
+# build/screenshots/run-editor.png once the main window is up, and it is closed.
+#   scripts/run.sh game   runs the game player on the sample game (build/samplegame)
+#                         instead: in a window when there is a display; without one
+#                         under Xvfb for a few seconds, saving
+#                         build/screenshots/run-game.png, and then closing the window
+#                         as a player does
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -9,14 +16,48 @@ source scripts/env.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build -j "$JOBS"
 
-sample=samples/project
-out=$(mktemp -d)
-if [ -x build/bin/SettingsExtractor ]; then
-  echo "== SettingsExtractor $sample/json/2.json -> settingData.js (settings 0,1)"
-  build/bin/SettingsExtractor "$sample/json/2.json" "$out/settingData.js" "0,1"
-  cat "$out/settingData.js"
-else
-  echo "run.sh: no program has been built yet"
+if [ "${1:-}" = "game" ]; then
+  game=build/samplegame
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "== VeltaneGameRootWindowed $game 0"
+    cd "$game" && QT_QPA_PLATFORM=xcb exec ./VeltaneGameRootWindowed "$PWD" 0
+  fi
+  mkdir -p build/screenshots
+  echo "== VeltaneGameRootWindowed $game 0 under Xvfb, closed after 5 s"
+  # The player's window goes to the X display, not to the headless platform of the tests.
+  (cd "$game" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ../bin/GameWindowShot 5 \
+    ../screenshots/run-game.png ./VeltaneGameRootWindowed "$PWD" 0)
+  exit $?
+fi
+
+if [ ! -x build/bin/Lumora ]; then
+  echo "run.sh: the editor has not been built"
   exit 1
 fi
-rm -rf "$out"
+
+if [ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
+  cd build/bin
+  exec ./Lumora
+fi
+
+# Without a display: the editor on its own Xvfb screen, shown through xcb.
+screenshot="$PWD/build/screenshots/run-editor.png"
+mkdir -p "$(dirname "$screenshot")"
+export SCREENSHOT="$screenshot"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  cd build/bin
+  QT_QPA_PLATFORM=xcb ./Lumora &
+  lumora=$!
+  # The main window shows itself maximised shortly after start-up.
+  for _ in $(seq 1 120); do
+    if xwininfo -root -tree 2>/dev/null | grep -q "\"Lumora\""; then break; fi
+    if ! kill -0 "$lumora" 2>/dev/null; then echo "run.sh: the editor ended early"; exit 1; fi
+    sleep 0.5
+  done
+  sleep 2 # let it paint
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SCREENSHOT"
+  kill "$lumora"
+  wait "$lumora" || true
+'
+echo "run.sh: screenshot of the editor in $screenshot"

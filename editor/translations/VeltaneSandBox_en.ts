@@ -2,6 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>EditToolResManageWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamePrograms</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings export did not finish within %1 seconds and was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings export failed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParticleParameterEmitterWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape/Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitter Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emission Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SceneResManageWidget</name>
+    <message>
+        <source>DockWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VeltaneSandBoxWidget</name>
     <message>
         <source>Lumora</source>
@@ -13,10 +202,6 @@
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Placeholder main window: the panels and the world editor view take their places here when they land.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -67,6 +252,185 @@
         <source>Ctrl+Y</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>EditorManager(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Selected Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Camera Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logical Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NewIndoorScene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NewOutdoorScene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air Wall Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About LUMORA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statusbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Packer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::PendingPanel</name>
+    <message>
+        <source>This panel is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::ProjectManager</name>
@@ -98,6 +462,21 @@
     <message>
         <source>Copy script file failed, creating project failed!
  Please edit project properties and ensure no special character exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::VeltaneSandBoxWidget</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language setting need to reboot the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Game Packer Directory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

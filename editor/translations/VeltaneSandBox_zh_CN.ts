@@ -2,6 +2,196 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>EditToolResManageWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Tool</source>
+        <translation>编辑工具</translation>
+    </message>
+    <message>
+        <source>Resource Material</source>
+        <translation>资源材质</translation>
+    </message>
+</context>
+<context>
+    <name>GamePrograms</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>The settings export did not finish within %1 seconds and was stopped.</source>
+        <translation>设置导出未在 %1 秒内完成，已停止。</translation>
+    </message>
+    <message>
+        <source>The settings export failed:
+%1</source>
+        <translation>设置导出失败：
+%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>无法启动 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ParticleParameterEmitterWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape/Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time to Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emitter Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emission Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SceneResManageWidget</name>
+    <message>
+        <source>DockWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Manager</source>
+        <translation>场景管理器</translation>
+    </message>
+    <message>
+        <source>Resource Browser</source>
+        <translation>资源浏览器</translation>
+    </message>
+</context>
+<context>
     <name>VeltaneSandBoxWidget</name>
     <message>
         <source>Lumora</source>
@@ -14,10 +204,6 @@
     <message>
         <source>Edit(&amp;E)</source>
         <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Placeholder main window: the panels and the world editor view take their places here when they land.</source>
-        <translation>占位主窗口：各面板与世界编辑器视图完成后将在此就位。</translation>
     </message>
     <message>
         <source>New Project</source>
@@ -67,6 +253,185 @@
         <source>Ctrl+Y</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>EditorManager(&amp;M)</source>
+        <translation>编辑器管理(&amp;M)</translation>
+    </message>
+    <message>
+        <source>View(&amp;V)</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Save As Ctrl+Shift+S</source>
+        <translation>另存为 Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Move Entity</source>
+        <translation>移动实体</translation>
+    </message>
+    <message>
+        <source>Rotate Entity</source>
+        <translation>旋转实体</translation>
+    </message>
+    <message>
+        <source>Scale Entity</source>
+        <translation>缩放实体</translation>
+    </message>
+    <message>
+        <source>Focus Selected Entity</source>
+        <translation>聚焦所选实体</translation>
+    </message>
+    <message>
+        <source>Game Camera Reset</source>
+        <translation>重置游戏摄像机</translation>
+    </message>
+    <message>
+        <source>Material Database</source>
+        <translation>材质库</translation>
+    </message>
+    <message>
+        <source>Database...</source>
+        <translation>数据库...</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logical Editor</source>
+        <translation>逻辑编辑器</translation>
+    </message>
+    <message>
+        <source>Test Play</source>
+        <translation>测试运行</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision Control</source>
+        <translation>碰撞控制</translation>
+    </message>
+    <message>
+        <source>NewIndoorScene</source>
+        <translation>新建室内场景</translation>
+    </message>
+    <message>
+        <source>NewOutdoorScene</source>
+        <translation>新建室外场景</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Air Wall Build</source>
+        <translation>建造空气墙</translation>
+    </message>
+    <message>
+        <source>Role Start</source>
+        <translation>角色起点</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发器</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>首选项...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All Resource</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About LUMORA</source>
+        <translation>关于 LUMORA</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Statusbar</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>Game Packer...</source>
+        <translation>游戏打包...</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::PendingPanel</name>
+    <message>
+        <source>This panel is not available yet.</source>
+        <translation>此面板尚不可用。</translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::ProjectManager</name>
@@ -101,6 +466,21 @@
  Please edit project properties and ensure no special character exist!</source>
         <translation>复制脚本文件失败，创建工程失败！
  请修改工程属性，确保不含特殊字符！</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::VeltaneSandBoxWidget</name>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Language setting need to reboot the program.</source>
+        <translation>语言设置需要重新启动程序。</translation>
+    </message>
+    <message>
+        <source>Select Game Packer Directory</source>
+        <translation>选择游戏打包目录</translation>
     </message>
 </context>
 </TS>

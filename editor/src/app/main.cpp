@@ -30,7 +30,12 @@ int main(int argc, char* argv[])
 
     auto* window = new VeltaneSandBoxWidget(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(500, Qt::CoarseTimer, window, &QWidget::showMaximized);
+    // Sized to the screen first: without a window manager (as under Xvfb) nothing
+    // else would give the frameless window its maximised size.
+    QTimer::singleShot(500, Qt::CoarseTimer, window, [window] {
+        window->showMaximizedSize();
+        window->showMaximized();
+    });
     creator->startThreadProcess(500);
 
     // Closing the last window ends the loop; the engine goes after it.

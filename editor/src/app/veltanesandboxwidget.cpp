@@ -1,47 +1,168 @@
-// The placeholder main window and its undo and redo actions.
+// The main window: construction, the key filter, geometry, the progress window and closing.
 #include "veltanesandboxwidget.h"
 
 #include "ResourceManager.h"
-#include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
+#include "databaseeditor.h"
+#include "lumoraresources.h"
 #include "messagehandler.h"
+#include "projectcreationswitch.h"
 #include "projectmanager.h"
 #include "ui_veltanesandboxwidget.h"
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSettings>
 
 namespace ns_zarn {
 
 namespace {
 
-// The package counts of a sphere; a sphere the history does not hold has none.
-size_t undoPackageCount(unsigned int sphere)
+QRect availableGeometry()
 {
-    return VeltaneDataLogSystem::GetSingletonPtr()->GetUndoPackageNames(sphere).size();
-}
-
-size_t redoPackageCount(unsigned int sphere)
-{
-    return VeltaneDataLogSystem::GetSingletonPtr()->GetRedoPackageNames(sphere).size();
+    return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 } // namespace
 
 VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_Form(std::make_unique<Ui::VeltaneSandBoxWidget>())
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint), m_Form(std::make_unique<Ui::VeltaneSandBoxWidget>())
 {
+    initLumoraResources();
     m_Form->setupUi(this);
+    // No system frame or caption: the title bar stands in for them.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    m_Form->pWorkSpaceSplitter->setCollapsible(0, true);
+    m_Form->pWorkSpaceSplitter->setCollapsible(2, true);
+
+    VeltaneSandBoxTitleBar* titleBar = m_Form->pTitleBar;
+    connect(titleBar, &VeltaneSandBoxTitleBar::signalMinPixClicked, this, &QWidget::showMinimized);
+    connect(titleBar, &VeltaneSandBoxTitleBar::signalMaxPixClicked, this, &VeltaneSandBoxWidget::showMaximizedSize);
+    connect(titleBar, &VeltaneSandBoxTitleBar::signalClosePixClicked, this,
+            &VeltaneSandBoxWidget::on_actionQuit_triggered);
+    connect(titleBar, &VeltaneSandBoxTitleBar::signalRestorePixClicked, this, &VeltaneSandBoxWidget::showNormalSize);
     MessageHandler* bus = MessageHandler::getInstance();
+    connect(bus, &MessageHandler::bakeLightComplete, this, &VeltaneSandBoxWidget::closeShadowProgressBar);
     connect(bus, &MessageHandler::setWindowTitleName, this, &VeltaneSandBoxWidget::setTitleProjectName);
+    connect(bus, &MessageHandler::showTriggerSetting, this, &VeltaneSandBoxWidget::showTriggerDataBaseEditor);
+    connect(bus, &MessageHandler::showNpcSetting, this, &VeltaneSandBoxWidget::showNpcDataBaseEditor);
     connect(bus, &MessageHandler::updateStatusBar, this, &VeltaneSandBoxWidget::updateStatusBar);
+    connect(bus, &MessageHandler::changeBuildAirWallMenuStatus, this,
+            &VeltaneSandBoxWidget::changeBuilAirWallMenuStatus);
+    connect(bus, &MessageHandler::showProgress, this, &VeltaneSandBoxWidget::showProgress);
     connect(bus, &MessageHandler::undoRedoSphereIDChanged, this, &VeltaneSandBoxWidget::undoRedoSphereIDChanged);
+
+    initStateMachine();
+
     m_Form->actionCancel->setEnabled(false);
     m_Form->actionRetracement->setEnabled(false);
+    const QString language =
+        QSettings().value(QStringLiteral("VeltaneSandBox/Lang/SelectLang"), QStringLiteral("zh_CN")).toString();
+    if (language == QLatin1String("zh_CN"))
+        m_Form->actionChinese->setChecked(true);
+    else
+        m_Form->actionEnglish->setChecked(true);
+
+    installEventFilter(this);
+    m_Form->pSceneResManageWidget->installEventFilter(this);
+    setWindowIcon(QIcon(QStringLiteral(":/images/lumora.ico")));
+    m_Form->actionNew->setEnabled(ProjectCreationSwitch::canCreate());
 }
 
+// The database editor window goes with the main window: the project's data were
+// saved when the main window closed, so later edits there would be lost.
 VeltaneSandBoxWidget::~VeltaneSandBoxWidget() = default;
+
+bool VeltaneSandBoxWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    MessageHandler* bus = MessageHandler::getInstance();
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // Keys go to the world editor view.
+        m_Form->pWorkSpace->setFocus(Qt::OtherFocusReason);
+        return true;
+    case QEvent::KeyPress: {
+        qDebug() << "VeltaneSandBoxWidget::eventFilter press keyEvent";
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            Q_EMIT bus->keyEscapeEventTriggered();
+            return true;
+        }
+        if (key == Qt::Key_Control) {
+            m_ControlHeld = true;
+        } else if (m_ControlHeld && key == Qt::Key_Z) {
+            on_actionCancel_triggered();
+            return true;
+        } else if (m_ControlHeld && key == Qt::Key_Y) {
+            on_actionRetracement_triggered();
+            return true;
+        } else if (m_ControlHeld && key == Qt::Key_C) {
+            Q_EMIT bus->copyEntity();
+            return true;
+        } else if (m_ControlHeld && key == Qt::Key_V) {
+            Q_EMIT bus->pasteEntity();
+            return true;
+        } else if (key == Qt::Key_F) {
+            Q_EMIT bus->focusSelectEntity();
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        qDebug() << "VeltaneSandBoxWidget::eventFilter keyEvent keyRelease";
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F && watched == m_Form->pSceneResManageWidget)
+            Q_EMIT bus->focusSelectEntity();
+        else if (key == Qt::Key_Control)
+            m_ControlHeld = false;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QSize VeltaneSandBoxWidget::sizeHint() const
+{
+    const QSize size = availableGeometry().size();
+    qDebug() << "sizehint size is" << size;
+    return size;
+}
+
+void VeltaneSandBoxWidget::showMaximizedSize()
+{
+    const QRect available = availableGeometry();
+    resize(available.width(), available.height());
+    move(0, 0);
+}
+
+void VeltaneSandBoxWidget::showNormalSize()
+{
+    const QRect available = availableGeometry();
+    const int width = available.width() * 3 / 4;
+    const int height = width * available.height() / available.width();
+    resize(width, height);
+    move(available.width() / 8, available.height() / 16);
+}
+
+void VeltaneSandBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Qt::white);
+}
+
+void VeltaneSandBoxWidget::resizeEvent(QResizeEvent* event)
+{
+    const int eighth = event->size().width() / 8;
+    m_Form->pWorkSpaceSplitter->setSizes({eighth, 5 * eighth, 2 * eighth});
+    qDebug() << "the resizeEvent is" << event->size();
+    QWidget::resizeEvent(event);
+}
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)
 {
@@ -52,83 +173,64 @@ void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void VeltaneSandBoxWidget::on_actionNew_triggered()
+void VeltaneSandBoxWidget::showProgress(float fRate)
 {
-    ProjectManager::getInstance(nullptr)->createNewProject();
-}
-
-void VeltaneSandBoxWidget::on_actionOpen_triggered()
-{
-    ProjectManager::getInstance(nullptr)->openProject();
-}
-
-void VeltaneSandBoxWidget::on_actionSave_triggered()
-{
-    ProjectManager::getInstance(nullptr)->saveProject();
-}
-
-void VeltaneSandBoxWidget::on_actionQuit_triggered()
-{
-    close();
-}
-
-void VeltaneSandBoxWidget::on_actionCancel_triggered()
-{
-    const unsigned int sphere = DataSphereManager::getInstance()->currentEditSphere();
-    qDebug() << "VeltaneSandBoxWidget::eventFilter Undo:current sphere ID is:" << sphere;
-    if (sphere == DataSphereManager::NO_SPHERE) {
-        qDebug() << "VeltaneSandBoxWidget::eventFilter Undo:invalid sphere ID";
+    if (m_ProgressBar == nullptr) {
+        m_ProgressBar = new QProgressBar(this);
+        m_ProgressBar->setRange(0, 100);
+        m_ProgressBar->setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
+        m_ProgressBar->setWindowModality(Qt::ApplicationModal);
+        m_ProgressBar->setFixedSize(200, 30);
+        m_ProgressBar->setWindowOpacity(0.8);
+    }
+    if (!m_ProgressBar->isVisible())
+        m_ProgressBar->show();
+    if (fRate < 0) {
+        m_ProgressBar->setRange(0, 0);
         return;
     }
-    // The count before the step decides the enabling.
-    const size_t packages = undoPackageCount(sphere);
-    if (packages == 0)
-        return;
-    VeltaneDataLogSystem::GetSingletonPtr()->Undo(sphere, 1);
-    if (!m_Form->actionRetracement->isEnabled())
-        m_Form->actionRetracement->setEnabled(true);
-    if (packages == 1)
-        m_Form->actionCancel->setEnabled(false);
-}
-
-void VeltaneSandBoxWidget::on_actionRetracement_triggered()
-{
-    const unsigned int sphere = DataSphereManager::getInstance()->currentEditSphere();
-    if (sphere == DataSphereManager::NO_SPHERE) {
-        qDebug() << "VeltaneSandBoxWidget::eventFilter redo:invalid sphere ID";
-        return;
+    m_ProgressBar->setRange(0, 100);
+    const int value = static_cast<int>(fRate * 100);
+    m_ProgressBar->setValue(value);
+    if (value == 100) {
+        m_ProgressBar->setRange(0, 0);
+        m_ProgressBar->hide();
     }
-    const size_t packages = redoPackageCount(sphere);
-    if (packages == 0)
-        return;
-    VeltaneDataLogSystem::GetSingletonPtr()->Redo(sphere, 1);
-    if (!m_Form->actionCancel->isEnabled())
-        m_Form->actionCancel->setEnabled(true);
-    if (packages == 1)
-        m_Form->actionRetracement->setEnabled(false);
 }
 
-void VeltaneSandBoxWidget::undoRedoSphereIDChanged(unsigned int nSphereID)
+void VeltaneSandBoxWidget::closeShadowProgressBar()
 {
-    const size_t undoPackages = undoPackageCount(nSphereID);
-    qDebug() << "the current redo undo sphere is:" << nSphereID << undoPackages;
-    if (undoPackages == 0) {
-        m_Form->actionCancel->setEnabled(false);
-        Q_EMIT MessageHandler::getInstance()->resetEditorUIRefreshParameters(nSphereID);
-    } else {
-        m_Form->actionCancel->setEnabled(true);
-    }
-    m_Form->actionRetracement->setEnabled(redoPackageCount(nSphereID) != 0);
+    if (m_ProgressBar == nullptr)
+        return;
+    m_ProgressBar->setRange(0, 0);
+    m_ProgressBar->hide();
 }
 
-void VeltaneSandBoxWidget::updateStatusBar(const QString& sStatusBarMessage)
+void VeltaneSandBoxWidget::updateStatusBar(QString sStatusBarMessage)
 {
     m_Form->pStatusBar->showMessage(sStatusBarMessage);
 }
 
+void VeltaneSandBoxWidget::changeBuilAirWallMenuStatus(bool bChecked)
+{
+    m_Form->actionAir_Wall_Build->setChecked(bChecked);
+}
+
 void VeltaneSandBoxWidget::setTitleProjectName(const QString& name)
 {
-    m_Form->pTitleLabel->setText(name);
+    m_Form->pTitleBar->setTitleProjectName(name);
+}
+
+void VeltaneSandBoxWidget::on_pEditToolResWidget_topLevelChanged(bool topLevel)
+{
+    m_Form->pWorkSpaceSplitter->widget(2)->setVisible(!topLevel);
+    if (topLevel)
+        m_Form->pEditToolResWidget->clearFocus();
+}
+
+void VeltaneSandBoxWidget::on_pProResManageDockWidget_topLevelChanged(bool topLevel)
+{
+    m_Form->pWorkSpaceSplitter->widget(0)->setVisible(!topLevel);
 }
 
 } // namespace ns_zarn

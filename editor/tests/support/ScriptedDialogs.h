@@ -25,6 +25,12 @@ public:
     {
         return answer(caption, folder);
     }
+    QString getExistingDirectory(QWidget*, const QString& caption, const QString& folder,
+                                 QFileDialog::Options options) override
+    {
+        m_FolderOptions = options;
+        return answer(caption, folder);
+    }
     QMessageBox::StandardButton warning(QWidget*, const QString& title, const QString& text) override
     {
         m_Messages.append(title + ": " + text);
@@ -38,12 +44,16 @@ public:
 
     // "title: text" of every message box shown.
     QStringList m_Messages;
-    // The start folder each file dialog was given.
+    // The caption and the start folder each file dialog was given.
+    QStringList m_DialogCaptions;
     QStringList m_DialogFolders;
+    // The options the last folder dialog was given.
+    QFileDialog::Options m_FolderOptions;
 
 private:
-    QString answer(const QString&, const QString& folder)
+    QString answer(const QString& caption, const QString& folder)
     {
+        m_DialogCaptions.append(caption);
         m_DialogFolders.append(folder);
         return m_FileAnswers.isEmpty() ? QString() : m_FileAnswers.takeFirst();
     }

@@ -2,6 +2,8 @@
 // becomes a message for the logic, numbered across all triggers.
 #pragma once
 
+#include "CollisionTrigger.h"
+
 #include <atomic>
 #include <cstdint>
 #include <thread>
@@ -10,7 +12,7 @@ namespace ns_zarn {
 
 class IGameGraphics;
 
-class CollisionTriggerListener final {
+class CollisionTriggerListener final : public CollisionTrigger::IListener {
 public:
     // Made on the frame-loop thread, which its messages are handled on.
     explicit CollisionTriggerListener(IGameGraphics& graphics);
@@ -18,9 +20,9 @@ public:
     // Messages 3 and 4: info the graphics id of the other body, id the count of
     // events so far. Delivered at once on the frame-loop thread; from any other
     // thread (the physics worker's) queued for the next processing pass instead.
-    void OnEnter(void* otherBody);
-    void OnStay(void*) {}
-    void OnLeave(void* otherBody);
+    void OnEnter(void* otherBody) override;
+    void OnStay(void*) override {}
+    void OnLeave(void* otherBody) override;
 
 private:
     void Report(void* otherBody, int32_t type);

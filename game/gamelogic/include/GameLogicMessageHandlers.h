@@ -51,8 +51,8 @@ public:
     void HandleMessage(const GAME_MSG& message) override;
 };
 
-// Scene, characters, cameras, effects and triggers; registered for its types,
-// which the graphics runtime's handling gives their effect.
+// Scene, characters, cameras, effects and triggers, through the logic's graphics
+// root; without a root its messages have no effect.
 class GraphicsMessageHandler final : public GameLogicMessageHandler {
 public:
     static const std::string CLASS_NAME;

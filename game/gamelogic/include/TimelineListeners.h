@@ -3,24 +3,24 @@
 // of the message that started it.
 #pragma once
 
+#include "GraphicsTimeline.h"
+
 #include <cstdint>
 #include <string>
 
 namespace ns_zarn {
 
-class TimelineCompletionListener {
+class TimelineCompletionListener : public GraphicsTimeline::IListener {
 public:
-    virtual ~TimelineCompletionListener() = default;
-
     // The next stop completes message messageId of the owner's graphics object.
     void Arm(int32_t messageId, uint32_t ownerGraphicsId);
     bool IsArmed() const { return m_Armed; }
 
-    void OnPlay(float) {}
+    void OnPlay(float) override {}
     // When armed: disarms and queues the completion (type 41, the stored id and
     // owner) for the logic module; else nothing.
-    virtual void OnStop(float);
-    void OnUpdate(float) {}
+    void OnStop(float) override;
+    void OnUpdate(float) override {}
 
 private:
     bool m_Armed = false;

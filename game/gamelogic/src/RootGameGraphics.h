@@ -5,13 +5,14 @@
 
 namespace ns_zarn {
 
+class CharacterController;
 class GraphicsRoot;
 
-// Window handles, objects, their transforms, picking and the animations of
-// characters come from the root. Game cameras with their character controllers,
-// screen positions of objects, trigger bodies and physics are not in the
-// graphics runtime yet: their questions are answered with "none" and their
-// orders have no effect. Without a root every answer is "none".
+// Everything the logic asks comes from the root: window handles, objects, their
+// transforms and screen places, picking, characters' animations, the physics
+// worker and switch, trigger bodies, and the game camera in use with its
+// character controller. Without a root every answer is "none" and orders have no
+// effect.
 class RootGameGraphics final : public IGameGraphics {
 public:
     explicit RootGameGraphics(GraphicsRoot* root) : m_Root(root) {}
@@ -23,19 +24,24 @@ public:
     // On a character's animation controller; other objects have no animations.
     void PlayAnimation(GraphicsObject* object, const std::string& name, bool loop) override;
 
-    std::unique_ptr<ThreadBaseWorker> CreatePhysicsWorker() override { return nullptr; }
-    void SetPhysicsEnabled(bool) override {}
-    Vector2 GetScreenCoord(GraphicsObject*) override { return Vector2::ZERO; }
-    uint32_t GetAttachedGraphicsId(void*) override { return 0; }
-    bool HasCamera() override { return false; }
-    bool HasGameCamera() override { return false; }
-    int32_t GetGameCameraType() override { return 0; }
-    void RotateGameCamera(float, const Vector3&, bool) override {}
-    void MoveCameraCharacter(const Vector3&) override {}
-    bool IsCameraCharacterInAir() override { return false; }
-    void JumpCameraCharacter() override {}
+    std::unique_ptr<ThreadBaseWorker> CreatePhysicsWorker() override;
+    void SetPhysicsEnabled(bool enabled) override;
+    Vector2 GetScreenCoord(GraphicsObject* object) override;
+    uint32_t GetAttachedGraphicsId(void* body) override;
+    bool HasCamera() override;
+    bool HasGameCamera() override;
+    int32_t GetGameCameraType() override;
+    void RotateGameCamera(float radians, const Vector3& axis, bool local) override;
+    // The tracking camera walks its target's character in its own frame; a plain
+    // camera moves its own character controller, when it has one.
+    void MoveCameraCharacter(const Vector3& move) override;
+    bool IsCameraCharacterInAir() override;
+    void JumpCameraCharacter() override;
 
 private:
+    // The character controller of the game camera in use; null for none.
+    CharacterController* CameraCharacter() const;
+
     GraphicsRoot* m_Root;
 };
 

@@ -6,17 +6,22 @@
 #include "GraphicsObject.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace Ogre {
 class Entity;
-}
+class SceneNode;
+} // namespace Ogre
 
 namespace ns_zarn {
 
 class CharacterClipSet;
 class OgreResourceLoader;
+#ifdef VELTANE_RUNTIME_BUILD
+class CharacterStates;
+#endif
 
 // A character of the scene, made from a character resource: one entity for the
 // part in use of each component, the animations of their skeletons, and clips
@@ -82,6 +87,50 @@ private:
     std::string m_PreviewClip;
     bool m_PreviewLoop = false;
     float m_PreviewTime = 0.0f;
+
+#ifdef VELTANE_RUNTIME_BUILD
+    // The game's side of a character (runtime build).
+public:
+    GraphicsAnimationController* FindAnimationController() override;
+    // Shows or hides a component's entity; false for a component the character does
+    // not show.
+    bool SetCompVisible(const std::string& component, bool visible);
+    bool IsCompVisible(const std::string& component) const;
+    // Takes the bounds again; components whose resource data has no bounds
+    // (CharacterResourceData::Component::SetHasAABB) are left out of them.
+    void RefreshBounds();
+    // Marks under the character: active (small ring), cursor (large ring) and
+    // selected (middle ring).
+    void SetGraphicsActive(bool on);
+    bool GetGraphicsActive() const;
+    void SetGraphicsCursor(bool on);
+    bool GetGraphicsCursor() const;
+    void SetGraphicsSelect(bool on);
+    bool GetGraphicsSelect() const;
+    // The state icons over the head, made on first use.
+    CharacterStates* GetCharacterStates();
+
+protected:
+    bool IsMovableShown(const Ogre::MovableObject* movable) const override;
+    bool IsMovableBounded(const Ogre::MovableObject* movable) const override;
+
+private:
+    enum ENUM_MARK { MARK_ACTIVE = 0, MARK_CURSOR = 1, MARK_SELECT = 2, MARK_COUNT = 3 };
+    struct Mark {
+        Ogre::SceneNode* node = nullptr;
+        Ogre::MovableObject* ring = nullptr;
+        bool on = false;
+    };
+    void HideAnimation(const std::string& animation);
+    void SetMark(ENUM_MARK mark, bool on);
+    // Builds the marks again after the character's movables were rebuilt.
+    void RebuildGameParts();
+    const Shown* FindShown(const Ogre::MovableObject* movable) const;
+
+    std::set<std::string> m_HiddenComponents;
+    Mark m_Marks[MARK_COUNT];
+    std::unique_ptr<CharacterStates> m_States;
+#endif
 };
 
 } // namespace ns_zarn

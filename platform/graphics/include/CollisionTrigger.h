@@ -3,13 +3,27 @@
 
 #include "GraphicsObject.h"
 
+#ifdef VELTANE_RUNTIME_BUILD
+#include <memory>
+#endif
+
 namespace Ogre {
 class SceneNode;
 }
 
 namespace ns_zarn {
 
+#ifdef VELTANE_RUNTIME_BUILD
+class IObject;
+class TriggerVolume;
+#endif
+
 // A trigger volume of the scene, shown as its shape scaled to its size.
+//
+// In the runtime build a trigger that is set up is a volume of the dynamics world,
+// a box of its size at its place: its listeners hear the bodies that enter it, stay
+// in it and leave it, on the frame thread. It may name a connected object and carry
+// the game-design object it was made for; both are borrowed.
 class CollisionTrigger : public GraphicsObject {
 public:
     enum ENUM_SHAPE { SHAPE_SPHERE = 1 };
@@ -27,6 +41,46 @@ private:
     uint32_t m_Shape;
     Vector3 m_Size{1.0f, 1.0f, 1.0f};
     Ogre::SceneNode* m_ShapeNode;
+
+#ifdef VELTANE_RUNTIME_BUILD
+    // The game's side of a trigger (runtime build).
+public:
+    class IListener {
+    public:
+        // Each is given the other body (DynamicsWorld::GetAttachedObjectId names its
+        // object).
+        virtual void OnEnter(void* otherBody) = 0;
+        virtual void OnStay(void* otherBody) = 0;
+        virtual void OnLeave(void* otherBody) = 0;
+        virtual ~IListener() = default;
+    };
+
+    ~CollisionTrigger() override;
+    // Puts the volume into the dynamics world; later calls change nothing.
+    void Setup();
+    bool IsSetUp() const;
+    // A listener added twice is told once; listeners are borrowed.
+    void AddListener(IListener* listener);
+    void RemoveListener(IListener* listener);
+    // Null connects nothing; an object that leaves the scene is let go.
+    void SetConnectedObj(GraphicsObject* object);
+    GraphicsObject* GetConnectedObj() const;
+    void SetAttachedObject(IObject* object);
+    IObject* GetAttachedObject() const;
+    // The volume follows the trigger.
+    void SetPosition(const Vector3& position) override;
+    void SetOrientation(const Quaternion& orientation) override;
+
+private:
+    // Made on first use.
+    TriggerVolume& Volume();
+    // The volume takes the trigger's place, orientation and size.
+    void PlaceVolume();
+
+    std::unique_ptr<TriggerVolume> m_Volume;
+    GraphicsObject* m_Connected = nullptr;
+    IObject* m_Attached = nullptr;
+#endif
 };
 
 } // namespace ns_zarn

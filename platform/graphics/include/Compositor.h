@@ -8,6 +8,7 @@
 #include <OGRE/OgreRenderTarget.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,9 +152,19 @@ public:
     explicit CompositorManager(MaterialManager* materials);
     // Workspace 0 always exists; other indices give null.
     CompositorWorkspace* GetWorkspace(uint32_t index) const { return index == 0 ? m_Workspace.get() : nullptr; }
+#ifdef VELTANE_RUNTIME_BUILD
+    // Screen effects by name ("SSAO", "BLOOM") switched on and off (runtime build).
+    // The switches are kept; the library draws none of these effects yet, which is
+    // logged when one is switched on.
+    void SetCompositorEffect(const std::string& name, bool on);
+    bool GetCompositorEffect(const std::string& name) const;
+#endif
 
 private:
     std::unique_ptr<CompositorWorkspace> m_Workspace;
+#ifdef VELTANE_RUNTIME_BUILD
+    std::map<std::string, bool> m_Effects;
+#endif
 };
 
 } // namespace ns_zarn

@@ -85,6 +85,11 @@ private:
     float m_Time = 1.0f;
     uint32_t m_ShownImage = 0;
     GraphicsAnimationController m_Animation;
+
+#ifdef VELTANE_RUNTIME_BUILD
+public:
+    GraphicsAnimationController* FindAnimationController() override;
+#endif
 };
 
 } // namespace ns_zarn

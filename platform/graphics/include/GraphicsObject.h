@@ -19,6 +19,13 @@ namespace ns_zarn {
 
 class GraphicsScene;
 class ObjectBoundsTable;
+#ifdef VELTANE_RUNTIME_BUILD
+class CharacterController;
+class DynamicsWorld;
+class GraphicsAnimationController;
+class GraphicsMovingController;
+class PhysicsBody;
+#endif
 
 // A scene object of the graphics root, named by id: a scene node with what hangs
 // on it, the views it shows in (mask and owning window) and the switches the
@@ -139,6 +146,56 @@ private:
     std::string m_Info;
     ObjectBoundsTable* m_BoundsTable = nullptr;
     size_t m_BoundsSlot = 0;
+
+#ifdef VELTANE_RUNTIME_BUILD
+    // The game's side of an object (runtime build).
+public:
+    // Moves the object along paths; made on first use.
+    GraphicsMovingController* GetMovingController();
+    // The object's animations; null for kinds that have none.
+    virtual GraphicsAnimationController* FindAnimationController();
+    // Scene query flags: picking finds only objects whose flags hold SCENE_QUERY_PICK.
+    static constexpr uint32_t SCENE_QUERY_PICK = 0x20;
+    void SetQueryFlags(uint32_t flags);
+    uint32_t GetQueryFlags() const;
+    // The object's own animations advance with the frames while this is on; static
+    // scenery switches it off. Moving along a path goes on either way.
+    void SetUpdateEnabled(bool on);
+    bool IsUpdateEnabled() const;
+    // A rigid body in the dynamics world around the object: shape PHYSICS_SHAPE_BOX
+    // or PHYSICS_SHAPE_SPHERE around its bounds, or PHYSICS_SHAPE_TRIANGLES, its own
+    // triangles (static bodies only), all at the object's scale of now; a mass of 0
+    // or less makes it static, and the group holds its collision group bits. A body
+    // made before is replaced; false (logged) when none can be made, and the object
+    // then has none.
+    bool CreatePhysicsBody(DynamicsWorld* world, int shape, float mass, int group);
+    PhysicsBody* GetPhysicsBody() const;
+    // The character controller that moves the object (GraphicsRoot::MakeAsCharacter).
+    CharacterController* GetCharacterController() const;
+    void SetCharacterController(std::unique_ptr<CharacterController> controller);
+    // Physics moved the object: the node takes the place (and orientation), the
+    // physics side is not told again.
+    void PlaceFromPhysics(const Vector3& position);
+    void PlaceFromPhysics(const Vector3& position, const Quaternion& orientation);
+
+protected:
+    // Whether one of the object's movables counts in its bounds (marks and icons do
+    // not); kinds call BoundsChanged on a change.
+    virtual bool IsMovableBounded(const Ogre::MovableObject* movable) const;
+
+private:
+    // Tells the physics side where the node is now.
+    void MovePhysics();
+    // Picking reads "shown" from the table: shown and pickable.
+    void RefreshPickable();
+
+    std::unique_ptr<GraphicsMovingController> m_MovingController;
+    // Both leave the dynamics world when they go, before the node does.
+    std::unique_ptr<PhysicsBody> m_PhysicsBody;
+    std::unique_ptr<CharacterController> m_CharacterController;
+    uint32_t m_QueryFlags = 0xFFFFFFFF;
+    bool m_UpdateEnabled = true;
+#endif
 };
 
 } // namespace ns_zarn

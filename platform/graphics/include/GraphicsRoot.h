@@ -4,9 +4,13 @@
 #include "Color.h"
 #include "GraphicsTypes.h"
 #include "Quaternion.h"
+#include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"
 
+#ifdef VELTANE_RUNTIME_BUILD
+#include <atomic>
+#endif
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +39,12 @@ class SelectionBand;
 class SelectionSet;
 class AxisGizmo;
 class ShaderManager;
+#ifdef VELTANE_RUNTIME_BUILD
+class DynamicsWorld;
+class GameCamera;
+class GameCanvas;
+class PhysicsDebugDrawing;
+#endif
 
 // The one entry point of the graphics library: it starts OGRE, keeps the render
 // windows and renders their frames.
@@ -369,6 +379,93 @@ private:
     bool m_Rendering = true;
     int m_DefaultWidth = 800;
     int m_DefaultHeight = 450;
+
+#ifdef VELTANE_RUNTIME_BUILD
+    // The game's surface (runtime build).
+public:
+    // The canvas: a picture drawn over every frame of the main window (the game's
+    // user interface), BGRA with alpha, rows from the top without padding,
+    // transparent at first. UpdateCanvas also takes a new size; false (logged)
+    // without a canvas or without pixels.
+    bool CreateCanvas(int width, int height);
+    bool UpdateCanvas(const void* pixels, int width, int height);
+    void DestroyCanvas();
+    bool HasCanvas() const
+    {
+        return m_Canvas != nullptr;
+    }
+
+    // The light every lit object gets besides the scene's lights.
+    void SetAmbientColor(const Color& colour);
+    Color GetAmbientColor() const;
+    // Loads every resource of a model group; false (logged) for an unknown group or
+    // one whose resources do not all load.
+    bool LoadResourceGroup(uint32_t group);
+    // The character the shadows are drawn around; kept for the shadows, none at first.
+    void SetShadowFocusCharactor(uint32_t id)
+    {
+        m_ShadowFocus = id;
+    }
+    uint32_t GetShadowFocusCharactor() const
+    {
+        return m_ShadowFocus;
+    }
+    // Texts queued on a billboard (QueuedTextBillboard); the font is kept.
+    uint32_t AddQueuedTextBillboard(const std::string& font, uint32_t mask, uint32_t renderWindow = 0);
+
+    // Game cameras: type 1 follows a target (TrackingGameCamera), type 2 is plain;
+    // none (logged) for other types.
+    uint32_t AddGameCamera(int type);
+    // The main window looks through the camera from the next frame on; null gives the
+    // window its own camera back. A camera that leaves the scene is no longer used.
+    void UseCamera(GameCamera* camera);
+    GameCamera* GetCurrentGameCamera() const;
+    // Whether there is a camera to look through at all: the main window's.
+    bool HasCamera() const;
+
+    // Physics: the dynamics world (null before Init), whether the physics worker's
+    // steps run (on at first), one step (the worker's; it may run on any thread, the
+    // world locks itself; false while physics is off or before Init) and the
+    // shapes drawn as lines.
+    DynamicsWorld* GetDynamicsWorld() const;
+    void SetPhysicsEnabled(bool on)
+    {
+        m_PhysicsEnabled = on;
+    }
+    bool IsPhysicsEnabled() const
+    {
+        return m_PhysicsEnabled;
+    }
+    bool StepPhysics(float seconds);
+    void ActivePhysicsDebugDrawing();
+    void DeactivePhysicsDebugDrawing();
+    bool IsPhysicsDebugDrawing() const
+    {
+        return m_PhysicsDebug != nullptr;
+    }
+    // Gives the object a character controller (CharacterController): physics walks
+    // it, it jumps and falls. An object made a character before gets a new one;
+    // false (logged) for null or before Init.
+    bool MakeAsCharacter(GraphicsObject* object);
+
+    // Where the object shows in the main window, in pixels from its top left; the
+    // window's centre when the object is behind the camera, (0, 0) without an object
+    // or a window.
+    Vector2 GetScreenCoord(GraphicsObject* object) const;
+
+private:
+    // Each frame: what physics moved, the paths, and (after the objects advanced)
+    // the triggers' events and the debug lines.
+    void AdvanceGame(float seconds);
+    void TellGameObjects();
+    // The main window takes the game camera's view and lens.
+    void ApplyGameCamera();
+
+    std::unique_ptr<GameCanvas> m_Canvas;
+    std::unique_ptr<PhysicsDebugDrawing> m_PhysicsDebug;
+    std::atomic<bool> m_PhysicsEnabled{true};
+    uint32_t m_ShadowFocus = GRAPHICS_NONE_ID;
+#endif
 };
 
 } // namespace ns_zarn

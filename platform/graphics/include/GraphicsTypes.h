@@ -55,6 +55,11 @@ enum ENUM_VISIABLE_MASK : uint32_t {
     VISIABLE_MASK_ALL = 0xFFFFFFFF
 };
 
+#ifdef VELTANE_RUNTIME_BUILD
+// The shape of a physics body (GraphicsObject::CreatePhysicsBody).
+enum ENUM_PHYSICS_SHAPE { PHYSICS_SHAPE_BOX = 0, PHYSICS_SHAPE_SPHERE = 1, PHYSICS_SHAPE_TRIANGLES = 2 };
+#endif
+
 // The mode of the axis gizmo.
 enum ENUM_AXIS_ACTION { AXIS_ACTION_MOVE = 0, AXIS_ACTION_ROTATE = 1, AXIS_ACTION_SCALE = 2, AXIS_ACTION_SELECT = 3 };
 

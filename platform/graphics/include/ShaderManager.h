@@ -44,6 +44,19 @@ public:
     bool LoadShaderPlugin(const std::string& path);
     // Calls the plug-in's UnloadShaderGenerator and closes the library.
     void UnloadShaderPlugin();
+    // The shader generator plug-in the library ships with, built on this build of the
+    // library (a process must not hold the other build's libraries as well).
+#ifdef VELTANE_RUNTIME_BUILD
+    static constexpr const char* DEFAULT_PLUGIN = "libShaderSynthRuntime.so";
+#else
+    static constexpr const char* DEFAULT_PLUGIN = "libShaderSynth.so";
+#endif
+#ifdef VELTANE_RUNTIME_BUILD
+    // Loads DEFAULT_PLUGIN from beside the program or its library folder when no
+    // plug-in is loaded yet; true when a writer is held for every language, false
+    // (logged) otherwise.
+    bool LoadDefaultShaderWriter();
+#endif
 
     // Writes the vertex and fragment program of one pass with the language's writer
     // and resets the writer. GLSL and GLSL ES programs receive the definitions their

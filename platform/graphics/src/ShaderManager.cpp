@@ -4,6 +4,9 @@
 #include "GLSLDefinitions.h"
 #include "GraphicsLog.h"
 #include "ShaderWriterBase.h"
+#ifdef VELTANE_RUNTIME_BUILD
+#include "PluginLocator.h"
+#endif
 
 namespace ns_zarn {
 
@@ -88,6 +91,23 @@ void ShaderManager::UnloadShaderPlugin()
     m_UnloadEntry = nullptr;
     m_Plugin.Unload();
 }
+
+#ifdef VELTANE_RUNTIME_BUILD
+bool ShaderManager::LoadDefaultShaderWriter()
+{
+    if (!m_Plugin.IsLoaded()) {
+        const std::string path = FindPluginLibrary(DEFAULT_PLUGIN);
+        if (path.empty() || !LoadShaderPlugin(path))
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The shader generator plug-in %s does not load", DEFAULT_PLUGIN);
+    }
+    for (int language = 0; language < SHADER_LANGUAGE_COUNT; ++language)
+        if (m_Writers[language] == nullptr) {
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No default shader writer for language %d", language);
+            return false;
+        }
+    return true;
+}
+#endif
 
 bool ShaderManager::WritePrograms(ENUM_SHADER_LANGUAGE language, ShaderProperty& property, std::string& vertexProgram,
                                   std::string& fragmentProgram)

@@ -1,8 +1,6 @@
 // Qt's own file choosers and message boxes, the answers users give.
 #include "userdialogs.h"
 
-#include <QFileDialog>
-
 namespace ns_zarn {
 
 namespace {
@@ -19,6 +17,11 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
+    QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
+                                 QFileDialog::Options options) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder, options);
+    }
     QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text) override
     {
         return QMessageBox::warning(parent, title, text, QMessageBox::Ok);
@@ -33,6 +36,11 @@ QtDialogs g_QtDialogs;
 UserDialogs* g_Current = nullptr;
 
 } // namespace
+
+QString UserDialogs::getExistingDirectory(QWidget*, const QString&, const QString&, QFileDialog::Options)
+{
+    return QString();
+}
 
 UserDialogs& UserDialogs::current()
 {

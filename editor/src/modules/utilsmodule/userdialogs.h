@@ -1,6 +1,7 @@
 // The editor's modal questions (file choosers, message boxes) behind one seam.
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -19,6 +20,9 @@ public:
                                     const QString& filter) = 0;
     virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter) = 0;
+    // A seam that does not answer it answers as a cancelled dialog.
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
+                                         QFileDialog::Options options);
     virtual QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text) = 0;
 

@@ -61,8 +61,8 @@ TEST_F(RootGraphicsTest, WindowHandleObjectsAndTransformsComeFromTheRoot)
     graphics.PlayAnimation(graphics.GetGraphicsObject(light), "walk", false); // no character: nothing plays
 }
 
-// Registered with the root, the game input is told of every frame; without a
-// game camera it leaves the scene alone.
+// Registered with the root, the game input is told of every frame: the window's
+// camera lets a held key run; without a game camera nothing moves.
 TEST_F(RootGraphicsTest, GameInputListensToTheRootsFrames)
 {
     GameInput& input = *m_Logic.gameInput;
@@ -70,7 +70,8 @@ TEST_F(RootGraphicsTest, GameInputListensToTheRootsFrames)
     m_Root.AddFrameListener(&input);
     input.OnKeyPressed(KC_W, 0);
     EXPECT_TRUE(m_Root.RenderOneFrame());
-    EXPECT_EQ(input.GetAnimationState(), GameInput::ANIMATION_IDLE);
+    EXPECT_EQ(input.GetAnimationState(), GameInput::ANIMATION_RUN);
+    EXPECT_FALSE(m_Logic.Graphics().HasGameCamera());
     m_Root.RemoveFrameListener(&input);
 }
 

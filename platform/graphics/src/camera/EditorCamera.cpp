@@ -57,6 +57,14 @@ void EditorCamera::Place(const Ogre::Vector3& position, const Ogre::Vector3& dir
     m_Distance = std::max(distance, MIN_DISTANCE);
 }
 
+#ifdef VELTANE_RUNTIME_BUILD
+void EditorCamera::SetPose(const Vector3& position, const Quaternion& orientation)
+{
+    m_Node->setPosition(ToOgre(position));
+    m_Node->setOrientation(ToOgre(orientation));
+}
+#endif
+
 void EditorCamera::SetTransform(const Vector3& position, const Vector3& direction)
 {
     Ogre::Vector3 look = ToOgre(direction);

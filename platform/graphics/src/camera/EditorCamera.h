@@ -1,6 +1,7 @@
 // EditorCamera: the camera a render window looks through.
 #pragma once
 
+#include "Quaternion.h"
 #include "Vector3.h"
 
 #include <OGRE/OgreRay.h>
@@ -46,6 +47,12 @@ public:
     void Shift(float amount);
     // Looks at a sphere from the current direction so that it fills the view.
     void Frame(const Vector3& centre, float radius);
+
+#ifdef VELTANE_RUNTIME_BUILD
+    // Takes a game camera's view: its place and orientation (looking along its
+    // negative Z axis).
+    void SetPose(const Vector3& position, const Quaternion& orientation);
+#endif
 
     // The ray through a point of the view given in 0..1 (x to the right, y down).
     Ogre::Ray GetRay(float x, float y) const;

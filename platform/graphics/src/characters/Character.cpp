@@ -11,6 +11,9 @@
 #include "MaterialManager.h"
 #include "OgreResourceLoader.h"
 #include "ResourceManager.h"
+#ifdef VELTANE_RUNTIME_BUILD
+#include "CharacterStates.h"
+#endif
 
 #include <OGRE/OgreAnimation.h>
 #include <OGRE/OgreAnimationState.h>
@@ -67,6 +70,12 @@ Character::~Character() = default;
 
 void Character::Build()
 {
+#ifdef VELTANE_RUNTIME_BUILD
+    // The marks and icons are movables of the character too: they go and come back.
+    m_States.reset();
+    for (Mark& mark : m_Marks)
+        mark.ring = nullptr;
+#endif
     DestroyMovables();
     m_Shown.clear();
     m_Animations.Clear();
@@ -90,6 +99,9 @@ void Character::Build()
     for (const std::string& animation : m_Animations.GetAnimationNames())
         keyCounts[animation] = static_cast<uint32_t>(KeyTimes(animation).size());
     m_Clips->AddMissing(keyCounts);
+#ifdef VELTANE_RUNTIME_BUILD
+    RebuildGameParts();
+#endif
 }
 
 bool Character::Refresh()
@@ -211,6 +223,17 @@ void Character::ShowAnimationAt(const std::string& animation, float time)
     }
 }
 
+#ifdef VELTANE_RUNTIME_BUILD
+void Character::HideAnimation(const std::string& animation)
+{
+    for (const Shown& shown : m_Shown) {
+        Ogre::AnimationStateSet* states = shown.entity->getAllAnimationStates();
+        if (states != nullptr && states->hasAnimationState(animation))
+            states->getAnimationState(animation)->setEnabled(false);
+    }
+}
+#endif
+
 bool Character::ClipPreview(const std::string& clip, bool loop)
 {
     const CharacterClip* found = m_Clips->Find(clip);
@@ -230,9 +253,15 @@ bool Character::ClipPreview(const std::string& clip, bool loop)
 void Character::Update(float seconds)
 {
     m_Animations.Update(seconds);
-    for (const std::string& animation : m_Animations.GetAnimationNames())
+    for (const std::string& animation : m_Animations.GetAnimationNames()) {
         if (m_Animations.IsPlaying(animation))
             ShowAnimationAt(animation, m_Animations.GetTime(animation));
+#ifdef VELTANE_RUNTIME_BUILD
+        // The animation played last keeps its final pose; those it replaced let go.
+        else if (animation != m_Animations.GetCurrentAnimation())
+            HideAnimation(animation);
+#endif
+    }
     const CharacterClip* clip = m_Clips->Find(m_PreviewClip);
     const std::vector<float> times = clip != nullptr ? KeyTimes(clip->animation) : std::vector<float>();
     if (clip == nullptr || clip->end >= times.size())

@@ -1,28 +1,42 @@
 // Named animations that play, loop and stop.
 #include "GraphicsAnimationController.h"
 
-#include <cmath>
-
 namespace ns_zarn {
+
+namespace {
+#ifdef VELTANE_RUNTIME_BUILD
+// A game's characters walk, run and idle in loops until told otherwise.
+constexpr int NEW_LOOP_MODE = GraphicsTimeline::LOOP_MODE_LOOP;
+#else
+constexpr int NEW_LOOP_MODE = GraphicsTimeline::LOOP_MODE_ONCE;
+#endif
+} // namespace
+
+GraphicsAnimationController::GraphicsAnimationController() = default;
+
+GraphicsAnimationController::~GraphicsAnimationController() = default;
 
 bool GraphicsAnimationController::PlayAnimation(const std::string& name, bool loop)
 {
-    auto found = m_Animations.find(name);
-    if (found == m_Animations.end())
+    GraphicsAnimationState* state = GetAnimationState(name);
+    if (state == nullptr)
         return false;
-    found->second.playing = true;
-    found->second.loop = loop;
-    found->second.time = 0.0f;
+#ifdef VELTANE_RUNTIME_BUILD
+    for (const auto& entry : m_Animations)
+        if (entry.second.get() != state)
+            entry.second->Stop();
+#endif
+    m_Current = name;
+    state->Play(loop);
     return true;
 }
 
 bool GraphicsAnimationController::StopAnimation(const std::string& name)
 {
-    auto found = m_Animations.find(name);
-    if (found == m_Animations.end())
+    GraphicsAnimationState* state = GetAnimationState(name);
+    if (state == nullptr)
         return false;
-    found->second.playing = false;
-    found->second.time = 0.0f;
+    state->Stop();
     return true;
 }
 
@@ -36,37 +50,41 @@ std::vector<std::string> GraphicsAnimationController::GetAnimationNames() const
 
 bool GraphicsAnimationController::IsPlaying(const std::string& name) const
 {
-    auto found = m_Animations.find(name);
-    return found != m_Animations.end() && found->second.playing;
+    GraphicsAnimationState* state = GetAnimationState(name);
+    return state != nullptr && state->IsPlaying();
 }
 
 float GraphicsAnimationController::GetTime(const std::string& name) const
 {
+    GraphicsAnimationState* state = GetAnimationState(name);
+    return state != nullptr ? state->GetTime() : 0.0f;
+}
+
+GraphicsAnimationState* GraphicsAnimationController::GetAnimationState(const std::string& name) const
+{
     auto found = m_Animations.find(name);
-    return found != m_Animations.end() && found->second.playing ? found->second.time : 0.0f;
+    return found == m_Animations.end() ? nullptr : found->second.get();
 }
 
 void GraphicsAnimationController::AddAnimation(const std::string& name, float length)
 {
-    m_Animations[name].length = length;
+    std::unique_ptr<GraphicsAnimationState>& state = m_Animations[name];
+    if (state)
+        state->SetLength(length);
+    else
+        state = std::make_unique<GraphicsAnimationState>(name, length, NEW_LOOP_MODE);
+}
+
+void GraphicsAnimationController::Clear()
+{
+    m_Animations.clear();
+    m_Current.clear();
 }
 
 void GraphicsAnimationController::Update(float seconds)
 {
-    for (auto& entry : m_Animations) {
-        Animation& animation = entry.second;
-        if (!animation.playing)
-            continue;
-        animation.time += seconds;
-        if (animation.time < animation.length || animation.length <= 0.0f)
-            continue;
-        if (animation.loop) {
-            animation.time = std::fmod(animation.time, animation.length);
-        } else {
-            animation.time = animation.length;
-            animation.playing = false;
-        }
-    }
+    for (const auto& entry : m_Animations)
+        entry.second->Update(seconds);
 }
 
 } // namespace ns_zarn

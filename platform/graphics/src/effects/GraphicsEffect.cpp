@@ -265,4 +265,11 @@ void GraphicsEffect::CopySettingsTo(GraphicsEffect& copy) const
     CopyCommonStateTo(copy);
 }
 
+#ifdef VELTANE_RUNTIME_BUILD
+GraphicsAnimationController* GraphicsEffect::FindAnimationController()
+{
+    return &m_Animation;
+}
+#endif
+
 } // namespace ns_zarn

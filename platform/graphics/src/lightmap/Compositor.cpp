@@ -205,4 +205,19 @@ void CompositorWorkspace::RemoveInstantChannel(const std::string& name)
 
 CompositorManager::CompositorManager(MaterialManager* materials) : m_Workspace(new CompositorWorkspace(materials)) {}
 
+#ifdef VELTANE_RUNTIME_BUILD
+void CompositorManager::SetCompositorEffect(const std::string& name, bool on)
+{
+    m_Effects[name] = on;
+    if (on)
+        VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The screen effect %s is not drawn yet", name.c_str());
+}
+
+bool CompositorManager::GetCompositorEffect(const std::string& name) const
+{
+    auto found = m_Effects.find(name);
+    return found != m_Effects.end() && found->second;
+}
+#endif
+
 } // namespace ns_zarn

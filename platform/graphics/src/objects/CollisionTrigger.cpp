@@ -3,6 +3,9 @@
 
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
+#ifdef VELTANE_RUNTIME_BUILD
+#include "TriggerVolume.h"
+#endif
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>
@@ -29,6 +32,9 @@ bool CollisionTrigger::SetSize(const Vector3& size)
     m_Size = size;
     m_ShapeNode->setScale(size.x, size.y, size.z);
     BoundsChanged();
+#ifdef VELTANE_RUNTIME_BUILD
+    PlaceVolume();
+#endif
     return true;
 }
 

@@ -5,6 +5,12 @@
 #include "GraphicsScene.h"
 #include "ObjectBoundsTable.h"
 #include "OgreConversions.h"
+#ifdef VELTANE_RUNTIME_BUILD
+#include "CharacterController.h"
+#include "GameScene.h"
+#include "GraphicsMovingController.h"
+#include "PhysicsBody.h"
+#endif
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreMatrix3.h>
@@ -40,6 +46,13 @@ GraphicsObject::GraphicsObject(uint32_t id, ENUM_OBJECT_TYPE type)
 
 GraphicsObject::~GraphicsObject()
 {
+#ifdef VELTANE_RUNTIME_BUILD
+    if (m_Scene != nullptr)
+        m_Scene->GetGame().ForgetObject(this);
+    // Out of the dynamics world before anything else goes.
+    m_CharacterController.reset();
+    m_PhysicsBody.reset();
+#endif
     DestroyMovables();
     if (m_Scene == nullptr)
         return;
@@ -74,6 +87,9 @@ void GraphicsObject::JoinBoundsTable(ObjectBoundsTable* table, size_t slot)
 {
     m_BoundsTable = table;
     m_BoundsSlot = slot;
+#ifdef VELTANE_RUNTIME_BUILD
+    RefreshPickable();
+#endif
 }
 
 void GraphicsObject::BoundsChanged()
@@ -86,6 +102,9 @@ void GraphicsObject::SetPosition(const Vector3& position)
 {
     m_Node->setPosition(ToOgre(position));
     BoundsChanged();
+#ifdef VELTANE_RUNTIME_BUILD
+    MovePhysics();
+#endif
 }
 
 Vector3 GraphicsObject::GetPosition() const
@@ -104,6 +123,9 @@ void GraphicsObject::SetOrientation(const Quaternion& orientation)
     m_Node->setOrientation(value);
     m_RotationSet = false;
     BoundsChanged();
+#ifdef VELTANE_RUNTIME_BUILD
+    MovePhysics();
+#endif
 }
 
 Quaternion GraphicsObject::GetOrientation() const
@@ -146,8 +168,13 @@ bool GraphicsObject::SetScale(float scale)
 bool GraphicsObject::GetWorldBounds(Vector3& low, Vector3& high) const
 {
     Ogre::AxisAlignedBox bounds;
-    for (const Ogre::MovableObject* movable : m_Movables)
+    for (const Ogre::MovableObject* movable : m_Movables) {
+#ifdef VELTANE_RUNTIME_BUILD
+        if (!IsMovableBounded(movable))
+            continue;
+#endif
         bounds.merge(movable->getWorldBoundingBox(true));
+    }
     if (bounds.isNull() || bounds.isInfinite())
         return false;
     low = FromOgre(bounds.getMinimum());
@@ -166,8 +193,12 @@ Vector3 GraphicsObject::GetSize() const
 void GraphicsObject::SetVisiable(bool visible)
 {
     m_Visible = visible;
+#ifdef VELTANE_RUNTIME_BUILD
+    RefreshPickable();
+#else
     if (m_BoundsTable != nullptr)
         m_BoundsTable->SetShown(m_BoundsSlot, visible);
+#endif
     RefreshVisibility();
 }
 

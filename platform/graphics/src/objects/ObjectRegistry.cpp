@@ -51,8 +51,13 @@ bool ObjectRegistry::Remove(uint32_t id)
 
 void ObjectRegistry::Update(float seconds)
 {
-    for (GraphicsObject* object : m_Moving)
+    for (GraphicsObject* object : m_Moving) {
+#ifdef VELTANE_RUNTIME_BUILD
+        if (!object->IsUpdateEnabled())
+            continue;
+#endif
         object->Update(seconds);
+    }
 }
 
 void ObjectRegistry::Clear()

@@ -24,6 +24,10 @@
 #include "SelectionSet.h"
 #include "ShaderManager.h"
 #include "ViewPainter.h"
+#ifdef VELTANE_RUNTIME_BUILD
+#include "GameCanvas.h"
+#include "PhysicsDebugDrawing.h"
+#endif
 
 #include <OGRE/OgreRoot.h>
 
@@ -31,10 +35,6 @@
 #include <chrono>
 
 namespace ns_zarn {
-
-namespace {
-const char* const SHADER_PLUGIN = "libShaderSynth.so";
-}
 
 GraphicsRoot::GraphicsRoot()
     : m_Compositor(new CompositorManager(MaterialManager::GetSingletonPtr())), m_Ogre(new OgreSystem()),
@@ -66,9 +66,10 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     m_Gizmo->SetMode(m_AxisMode);
     if (ShaderManager::GetSingletonPtr() == nullptr) {
         m_ShaderManager.reset(new ShaderManager());
-        const std::string plugin = FindPluginLibrary(SHADER_PLUGIN);
+        const std::string plugin = FindPluginLibrary(ShaderManager::DEFAULT_PLUGIN);
         if (plugin.empty())
-            VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The shader generator plug-in %s is not found", SHADER_PLUGIN);
+            VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The shader generator plug-in %s is not found",
+                                ShaderManager::DEFAULT_PLUGIN);
         else
             m_ShaderManager->LoadShaderPlugin(plugin);
     }
@@ -84,6 +85,10 @@ void GraphicsRoot::ShutDown()
             m_Ogre->GetRoot()->removeFrameListener(adapter.get());
     // A bake in progress keeps running on the queue; its callback is dropped.
     m_Bake.reset();
+#ifdef VELTANE_RUNTIME_BUILD
+    m_Canvas.reset();
+    m_PhysicsDebug.reset();
+#endif
     // Objects, then windows (textures and cameras), all before OGRE goes.
     m_Selection->Clear();
     m_Band->End();
@@ -139,6 +144,10 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
         return false;
     if (m_Band->IsActiveIn(renderWindow))
         m_Band->Paint(window->GetFrameForDrawing());
+#ifdef VELTANE_RUNTIME_BUILD
+    if (m_Canvas && window == m_Windows->GetMain())
+        m_Canvas->PaintOver(window->GetFrameForDrawing());
+#endif
     PaintFrameOnView(window->GetHandleText(), window->GetFrame());
     return true;
 }
@@ -146,9 +155,17 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
 void GraphicsRoot::AdvanceObjects()
 {
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    if (m_LastFrameTime >= 0.0)
-        m_Objects->Update(static_cast<float>(now - m_LastFrameTime));
+    const bool first = m_LastFrameTime < 0.0;
+    const float seconds = first ? 0.0f : static_cast<float>(now - m_LastFrameTime);
     m_LastFrameTime = now;
+#ifdef VELTANE_RUNTIME_BUILD
+    AdvanceGame(seconds);
+#endif
+    if (!first)
+        m_Objects->Update(seconds);
+#ifdef VELTANE_RUNTIME_BUILD
+    TellGameObjects();
+#endif
 }
 
 bool GraphicsRoot::RenderOneFrame(uint32_t renderWindow)

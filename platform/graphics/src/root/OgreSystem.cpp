@@ -11,6 +11,9 @@
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
+#ifdef VELTANE_RUNTIME_BUILD
+#include <OGRE/Overlay/OgreOverlaySystem.h>
+#endif
 
 namespace ns_zarn {
 
@@ -41,6 +44,9 @@ bool OgreSystem::Start(const std::string& name)
     m_LogManager->createLog(name + ".ogre.log", true, false, true)->addListener(m_LogBridge.get());
     try {
         m_Root.reset(new Ogre::Root("", "", ""));
+#ifdef VELTANE_RUNTIME_BUILD
+        m_Overlays.reset(new Ogre::OverlaySystem());
+#endif
         if (!LoadPlugins()) {
             Stop();
             return false;
@@ -52,6 +58,9 @@ bool OgreSystem::Start(const std::string& name)
         m_HiddenWindow->setAutoUpdated(false);
         PinGlLibraries();
         m_Scene = m_Root->createSceneManager();
+#ifdef VELTANE_RUNTIME_BUILD
+        m_Scene->addRenderQueueListener(m_Overlays.get());
+#endif
     } catch (const Ogre::Exception& error) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", error.getFullDescription().c_str());
         Stop();
@@ -80,6 +89,9 @@ void OgreSystem::Stop()
             m_Root->destroySceneManager(m_Scene);
         m_Scene = nullptr;
         m_HiddenWindow = nullptr; // the root destroys its windows
+#ifdef VELTANE_RUNTIME_BUILD
+        m_Overlays.reset();
+#endif
         m_Root.reset();
     }
     // The log goes last: the root writes to it while it shuts down.

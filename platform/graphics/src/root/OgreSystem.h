@@ -6,6 +6,9 @@
 
 namespace Ogre {
 class LogManager;
+#ifdef VELTANE_RUNTIME_BUILD
+class OverlaySystem;
+#endif
 class RenderWindow;
 class Root;
 class SceneManager;
@@ -16,7 +19,8 @@ namespace ns_zarn {
 class OgreLogBridge;
 
 // OGRE itself: its log, the root with the OpenGL render system, ParticleFX and the
-// image codec, the hidden window that owns the GL context, and the one scene.
+// image codec, the hidden window that owns the GL context, and the one scene. The
+// runtime build also runs OGRE's overlay system over the scene.
 class OgreSystem {
 public:
     OgreSystem();
@@ -41,6 +45,10 @@ private:
     std::unique_ptr<Ogre::LogManager> m_LogManager;
     std::unique_ptr<OgreLogBridge> m_LogBridge;
     std::unique_ptr<Ogre::Root> m_Root;
+#ifdef VELTANE_RUNTIME_BUILD
+    // Goes before the root (the other order crashes).
+    std::unique_ptr<Ogre::OverlaySystem> m_Overlays;
+#endif
     Ogre::RenderWindow* m_HiddenWindow = nullptr;
     Ogre::SceneManager* m_Scene = nullptr;
 };

@@ -3,6 +3,9 @@
 
 #include "CameraObject.h"
 #include "SceneMaterials.h"
+#ifdef VELTANE_RUNTIME_BUILD
+#include "GameScene.h"
+#endif
 
 #include <OGRE/OgreSceneManager.h>
 
@@ -10,9 +13,14 @@ namespace ns_zarn {
 
 GraphicsScene::GraphicsScene(Ogre::SceneManager* manager) : m_Manager(manager), m_Markers(manager)
 {
+#ifdef VELTANE_RUNTIME_BUILD
+    m_Game.reset(new GameScene());
+#endif
     SceneMaterials::Create();
     m_Manager->setAmbientLight(Ogre::ColourValue(0.35f, 0.35f, 0.35f));
 }
+
+GraphicsScene::~GraphicsScene() = default;
 
 std::string GraphicsScene::MakeName(uint32_t id, const char* part)
 {

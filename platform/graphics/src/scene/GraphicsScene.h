@@ -4,6 +4,7 @@
 #include "MarkerMeshes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Ogre {
@@ -13,12 +14,16 @@ class SceneManager;
 namespace ns_zarn {
 
 class CameraObject;
+#ifdef VELTANE_RUNTIME_BUILD
+class GameScene;
+#endif
 
 // What scene objects share: OGRE's scene manager, the marker meshes, names for
 // OGRE objects, and the one camera object whose view is shown.
 class GraphicsScene {
 public:
     explicit GraphicsScene(Ogre::SceneManager* manager);
+    ~GraphicsScene();
     GraphicsScene(const GraphicsScene&) = delete;
     GraphicsScene& operator=(const GraphicsScene&) = delete;
 
@@ -31,10 +36,21 @@ public:
     void SetShownCamera(CameraObject* camera);
     CameraObject* GetShownCamera() const { return m_ShownCamera; }
 
+#ifdef VELTANE_RUNTIME_BUILD
+    // What the game's objects share (runtime build).
+    GameScene& GetGame() const
+    {
+        return *m_Game;
+    }
+#endif
+
 private:
     Ogre::SceneManager* m_Manager;
     MarkerMeshes m_Markers;
     CameraObject* m_ShownCamera = nullptr;
+#ifdef VELTANE_RUNTIME_BUILD
+    std::unique_ptr<GameScene> m_Game;
+#endif
 };
 
 } // namespace ns_zarn

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 namespace ns_zarn::test {
@@ -69,7 +71,13 @@ SampleResourceRoot::SampleResourceRoot()
     m_Plugins.emplace_back(new CharacterResourcePlugin());
     for (const auto& plugin : m_Plugins)
         m_Manager.LoadPlugin(plugin.get());
+#ifdef VELTANE_RUNTIME_BUILD
+    // The runtime build roots the resources below the program's folder.
+    m_Manager.Initilize(
+        std::filesystem::relative(m_Folder.Path(), std::filesystem::read_symlink("/proc/self/exe").parent_path()));
+#else
     m_Manager.Initilize(m_Folder.Path());
+#endif
 }
 
 SampleResourceRoot::~SampleResourceRoot()

@@ -1,16 +1,14 @@
 // Cancel and Retracement of the main window: one package each, and their enabling.
-#include "EditorTestEnvironment.h"
+#include "MainWindowFixture.h"
 #include "VeltaneDataLogSystem.h"
 #include "dataspheremanager.h"
 #include "messagehandler.h"
-#include "veltanesandboxwidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QSignalSpy>
 
-#include <memory>
 #include <string>
 
 namespace ns_zarn {
@@ -41,46 +39,42 @@ public:
     int m_Redone = 0;
 };
 
-class UndoRedoActions : public ::testing::Test {
+class UndoRedoActions : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        m_History.Initialize();
-        m_History.ResigsterCommand(&m_Command);
-        m_Sphere = m_History.ResigsterSphere("scene");
-        m_Window = std::make_unique<VeltaneSandBoxWidget>(nullptr);
-        m_Cancel = m_Window->findChild<QAction*>("actionCancel");
-        m_Retracement = m_Window->findChild<QAction*>("actionRetracement");
+        MainWindowFixture::SetUp();
+        History().ResigsterCommand(&m_Command);
+        m_Sphere = History().ResigsterSphere("scene");
+        m_Cancel = action("actionCancel");
+        m_Retracement = action("actionRetracement");
     }
 
     void TearDown() override
     {
-        m_Window.reset();
-        m_History.ClearAll();
-        m_History.UnregisterCommand(m_Command.GetCommandId());
-        m_History.Uninitialize();
-        DataSphereManager::destroyInstance();
-        MessageHandler::destroyInstance();
+        History().ClearAll(); // records go before their command
+        History().UnregisterCommand(m_Command.GetCommandId());
+        MainWindowFixture::TearDown();
     }
+
+    static VeltaneDataLogSystem& History() { return *VeltaneDataLogSystem::GetSingletonPtr(); }
 
     void AddPackages(int count)
     {
         for (int i = 0; i < count; ++i) {
-            m_History.BeginRecord();
+            History().BeginRecord();
             auto* record = new CountedRecord();
             record->SetCommandId(m_Command.GetCommandId());
-            m_History.AddRecord(record);
-            m_History.EndRecord(m_Sphere, "edit");
+            History().AddRecord(record);
+            History().EndRecord(m_Sphere, "edit");
         }
     }
 
     void MakeCurrent(unsigned int sphere) { DataSphereManager::getInstance()->setCurrentEditSphere(sphere); }
     void Invoke(const char* slot) { ASSERT_TRUE(QMetaObject::invokeMethod(m_Window.get(), slot)); }
 
-    VeltaneDataLogSystem m_History;
     CountingCommand m_Command;
     unsigned int m_Sphere = 0;
-    std::unique_ptr<VeltaneSandBoxWidget> m_Window;
     QAction* m_Cancel = nullptr;
     QAction* m_Retracement = nullptr;
 };
@@ -128,7 +122,7 @@ TEST_F(UndoRedoActions, CancelStaysEnabledUntilTheLastPackage)
 TEST_F(UndoRedoActions, AnnouncedSphereWithOnlyRedoPackagesResetsTheEditorView)
 {
     AddPackages(2);
-    m_History.Undo(m_Sphere, 2);
+    History().Undo(m_Sphere, 2);
     QSignalSpy reset(MessageHandler::getInstance(), &MessageHandler::resetEditorUIRefreshParameters);
 
     MakeCurrent(m_Sphere);
@@ -154,7 +148,7 @@ TEST_F(UndoRedoActions, SpheresTheHistoryDoesNotHoldHaveNothingToStep)
     EXPECT_EQ(reset.count(), 2);
     EXPECT_EQ(m_Command.m_Undone, 0);
     EXPECT_EQ(m_Command.m_Redone, 0);
-    EXPECT_EQ(m_History.GetUndoPackageNames(m_Sphere).size(), 1u);
+    EXPECT_EQ(History().GetUndoPackageNames(m_Sphere).size(), 1u);
 }
 
 TEST_F(UndoRedoActions, EmptyListsLeaveTheActionsAlone)

@@ -1,0 +1,98 @@
+// Starting the settings extractor, the game player and the game packer.
+#include "gameprograms.h"
+
+#include "programfolder.h"
+#include "screenmodechain.h"
+#include "userdialogs.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QProcess>
+
+#include <utility>
+
+namespace ns_zarn {
+
+namespace {
+
+int g_ExportTimeout = 30000;
+
+} // namespace
+
+const QString GamePrograms::SETTINGS_EXTRACTOR = QStringLiteral("SettingsExtractor");
+const QString GamePrograms::GAME_PLAYER = QStringLiteral("VeltaneGameRoot");
+const QString GamePrograms::GAME_PACKER = QStringLiteral("VeltaneGamePacker");
+
+QString GamePrograms::programPath(const QString& program)
+{
+    return QDir(ProgramFolder::path()).absoluteFilePath(program);
+}
+
+int GamePrograms::setExportTimeout(int milliseconds)
+{
+    return std::exchange(g_ExportTimeout, milliseconds);
+}
+
+void GamePrograms::report(const QString& text)
+{
+    qWarning() << text;
+    UserDialogs::current().warning(nullptr, tr("Error"), text);
+}
+
+bool GamePrograms::exportSettings(const QString& gameRoot)
+{
+    const QString folder = ProgramFolder::path();
+    // The extractor writes into "js" but does not make it.
+    QDir().mkpath(folder + QStringLiteral("/js"));
+    const QString program = programPath(SETTINGS_EXTRACTOR);
+    QProcess extractor;
+    extractor.setProcessChannelMode(QProcess::MergedChannels);
+    extractor.start(program, {gameRoot + QStringLiteral("/json/2.json"), folder + QStringLiteral("/js/settingData.js"),
+                              QStringLiteral("0,1")});
+    if (!extractor.waitForStarted()) {
+        report(tr("%1 could not be started: %2").arg(QDir::toNativeSeparators(program), extractor.errorString()));
+        return false;
+    }
+    if (!extractor.waitForFinished(g_ExportTimeout)) {
+        extractor.kill();
+        extractor.waitForFinished();
+        report(
+            tr("The settings export did not finish within %1 seconds and was stopped.").arg(g_ExportTimeout / 1000.0));
+        return false;
+    }
+    if (extractor.exitStatus() != QProcess::NormalExit || extractor.exitCode() != 0) {
+        report(tr("The settings export failed:\n%1").arg(QString::fromUtf8(extractor.readAll()).trimmed()));
+        return false;
+    }
+    return true;
+}
+
+bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int projectRootId)
+{
+    const std::optional<bool> fullScreen = testPlayFullScreen(projectRootId);
+    if (!fullScreen)
+        return false;
+    const QStringList arguments{gameRoot, *fullScreen ? QStringLiteral("1") : QStringLiteral("0")};
+    const bool started = startDetached(GAME_PLAYER, arguments, QStringLiteral("./"));
+    qDebug() << "the game test run arguments is" << arguments;
+    return started;
+}
+
+bool GamePrograms::startGamePacker(const QString& gameRoot, const QString& folder)
+{
+    return startDetached(GAME_PACKER,
+                         {ProgramFolder::path(), gameRoot + QDir::separator() + QStringLiteral("json"), folder,
+                          QStringLiteral("1"), QStringLiteral("1")},
+                         QDir::currentPath());
+}
+
+bool GamePrograms::startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    const QString path = programPath(program);
+    if (QProcess::startDetached(path, arguments, workingFolder))
+        return true;
+    report(tr("%1 could not be started.").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+} // namespace ns_zarn

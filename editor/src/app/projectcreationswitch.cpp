@@ -1,0 +1,25 @@
+// Reading and writing the project creation switch.
+#include "projectcreationswitch.h"
+
+#include <QSettings>
+
+namespace ns_zarn {
+
+namespace {
+
+const char* const FILE_NAME = "projectcreateconfig/createstate.config";
+const char* const KEY = "Project/CreateState";
+
+} // namespace
+
+bool ProjectCreationSwitch::canCreate()
+{
+    return QSettings(QString::fromLatin1(FILE_NAME), QSettings::IniFormat).value(QLatin1String(KEY), true).toBool();
+}
+
+void ProjectCreationSwitch::recordCreated()
+{
+    QSettings(QString::fromLatin1(FILE_NAME), QSettings::IniFormat).setValue(QLatin1String(KEY), false);
+}
+
+} // namespace ns_zarn

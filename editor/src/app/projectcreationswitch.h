@@ -1,0 +1,16 @@
+// The switch that offers New Project until a project has been created once.
+#pragma once
+
+namespace ns_zarn {
+
+// The INI file "projectcreateconfig/createstate.config" below the working folder,
+// key "Project/CreateState": true (also when the file or key is missing) while no
+// project has been created.
+class ProjectCreationSwitch {
+public:
+    static bool canCreate();
+    // Written after a successful New Project; a failed write is not reported.
+    static void recordCreated();
+};
+
+} // namespace ns_zarn

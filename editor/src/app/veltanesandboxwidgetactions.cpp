@@ -1,0 +1,173 @@
+// The main window's actions: most only announce themselves on the bus; projects, language, panels and quitting.
+#include "veltanesandboxwidget.h"
+
+#include "messagehandler.h"
+#include "projectcreationswitch.h"
+#include "projectmanager.h"
+#include "ui_veltanesandboxwidget.h"
+#include "userdialogs.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QSettings>
+#include <QTimer>
+
+namespace ns_zarn {
+
+namespace {
+
+MessageHandler* bus()
+{
+    return MessageHandler::getInstance();
+}
+
+} // namespace
+
+void VeltaneSandBoxWidget::on_actionQuit_triggered()
+{
+    close();
+    // Ends the event loop even while another top-level window is open.
+    auto* quitTimer = new QTimer(qApp);
+    quitTimer->setObjectName(QStringLiteral("lumoraQuitTimer"));
+    quitTimer->setSingleShot(true);
+    quitTimer->setTimerType(Qt::CoarseTimer);
+    connect(quitTimer, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    connect(quitTimer, &QTimer::timeout, quitTimer, &QObject::deleteLater);
+    quitTimer->start(5000);
+}
+
+void VeltaneSandBoxWidget::on_actionNew_triggered()
+{
+    const bool created = ProjectManager::getInstance(nullptr)->createNewProject();
+    if (created)
+        ProjectCreationSwitch::recordCreated();
+    m_Form->actionNew->setEnabled(!created);
+}
+
+void VeltaneSandBoxWidget::on_actionOpen_triggered()
+{
+    const bool opened = ProjectManager::getInstance(nullptr)->openProject();
+    if (opened)
+        qDebug() << "VeltaneSandBoxWidget::initMenuStatus";
+    m_Form->actionNew->setEnabled(!opened);
+}
+
+void VeltaneSandBoxWidget::on_actionMove_Entity_triggered()
+{
+    Q_EMIT bus()->showMoveEntityMode();
+}
+
+void VeltaneSandBoxWidget::on_actionRotate_Entity_triggered()
+{
+    Q_EMIT bus()->showRotateEntityMode();
+}
+
+void VeltaneSandBoxWidget::on_actionScale_Entity_triggered()
+{
+    Q_EMIT bus()->showScaleEntityMode();
+}
+
+void VeltaneSandBoxWidget::on_actionSelect_triggered()
+{
+    Q_EMIT bus()->showSelectEntityMode();
+}
+
+void VeltaneSandBoxWidget::on_actionCollisionControl_toggled(bool bOpenedCollisons)
+{
+    Q_EMIT bus()->enableCollision(bOpenedCollisons);
+    // The scene can outlive its project (the scene panels clear it later).
+    if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
+        settings->setValue(QStringLiteral("Project/Editor/CollisionOpend"), bOpenedCollisons ? 1 : 0);
+}
+
+void VeltaneSandBoxWidget::on_actionMaterial_Base_triggered()
+{
+    m_Form->pEditToolResWidget->show();
+    m_Form->pEditToolResWidget->setFloating(false);
+}
+
+void VeltaneSandBoxWidget::chooseLanguage(const QString& language)
+{
+    QSettings().setValue(QStringLiteral("VeltaneSandBox/Lang/SelectLang"), language);
+    (language == QLatin1String("zh_CN") ? m_Form->actionEnglish : m_Form->actionChinese)->setChecked(false);
+    UserDialogs::current().information(this, tr("Information"), tr("Language setting need to reboot the program."));
+}
+
+void VeltaneSandBoxWidget::on_actionChinese_triggered(bool checked)
+{
+    if (checked)
+        chooseLanguage(QStringLiteral("zh_CN"));
+}
+
+void VeltaneSandBoxWidget::on_actionEnglish_triggered(bool checked)
+{
+    if (checked)
+        chooseLanguage(QStringLiteral("en"));
+}
+
+void VeltaneSandBoxWidget::on_actionShadow_triggered()
+{
+    showProgress(-1.0f);
+    // The world editor view bakes and answers with bakeLightComplete, also when the bake fails.
+    Q_EMIT bus()->enableShadowing(true);
+}
+
+void VeltaneSandBoxWidget::on_actionCamera_triggered()
+{
+    Q_EMIT bus()->addCameraToEditor();
+}
+
+void VeltaneSandBoxWidget::on_actionGame_Camera_Reset_triggered()
+{
+    Q_EMIT bus()->cameraReset();
+    qDebug() << "camera reset operation";
+}
+
+void VeltaneSandBoxWidget::on_actionNewIndoorScene_triggered()
+{
+    Q_EMIT bus()->toolBarNewIndoorSceneActionTriggered();
+}
+
+void VeltaneSandBoxWidget::on_actionNewOutdoorScene_triggered()
+{
+    Q_EMIT bus()->toolBarNewOutdoorSceneActionTriggered();
+}
+
+void VeltaneSandBoxWidget::on_actionCopy_triggered()
+{
+    Q_EMIT bus()->copyEntity();
+}
+
+void VeltaneSandBoxWidget::on_actionPaste_triggered()
+{
+    Q_EMIT bus()->pasteEntity();
+}
+
+void VeltaneSandBoxWidget::on_actionDelete_triggered()
+{
+    Q_EMIT bus()->toolBarDeleteSelectedEntityTriggered();
+}
+
+void VeltaneSandBoxWidget::on_actionSelect_All_Resource_triggered()
+{
+    Q_EMIT bus()->selectAllEntity();
+}
+
+void VeltaneSandBoxWidget::on_actionToolbar_toggled(bool bChecked)
+{
+    m_Form->pToolBar->setVisible(bChecked);
+}
+
+void VeltaneSandBoxWidget::on_actionStatusbar_toggled(bool bChecked)
+{
+    m_Form->pStatusBar->setVisible(bChecked);
+}
+
+void VeltaneSandBoxWidget::on_actionAir_Wall_Build_triggered(bool bChecked)
+{
+    m_Form->actionAir_Wall_Build->setIcon(
+        QIcon(bChecked ? QStringLiteral(":/images/editAirWall.png") : QStringLiteral(":/images/noeditAirWall.png")));
+    Q_EMIT bus()->setBuildAirWallStatus(bChecked);
+}
+
+} // namespace ns_zarn

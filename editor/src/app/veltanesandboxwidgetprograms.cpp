@@ -1,0 +1,48 @@
+// The main window's Save, Test Play and Game Packer: the project handed to the editor's programs.
+#include "veltanesandboxwidget.h"
+
+#include "gameprograms.h"
+#include "messagehandler.h"
+#include "projectmanager.h"
+#include "userdialogs.h"
+
+#include <QSettings>
+
+namespace ns_zarn {
+
+bool VeltaneSandBoxWidget::saveAndExportSettings()
+{
+    ProjectManager* projects = ProjectManager::getInstance(nullptr);
+    projects->saveProject();
+    return GamePrograms::exportSettings(projects->gameProjectRootPath());
+}
+
+void VeltaneSandBoxWidget::on_actionSave_triggered()
+{
+    saveAndExportSettings();
+}
+
+void VeltaneSandBoxWidget::on_actionTest_Run_triggered()
+{
+    Q_EMIT MessageHandler::getInstance()->setGameDataBeforeRunTest();
+    // The game reads the exported settings: it starts only after a complete export.
+    if (!saveAndExportSettings())
+        return;
+    ProjectManager* projects = ProjectManager::getInstance(nullptr);
+    const QSettings* settings = projects->projectSettings();
+    const unsigned int rootId =
+        settings != nullptr ? settings->value(QStringLiteral("Project/Manager/RootNodeID")).toUInt() : 0;
+    GamePrograms::startGamePlayer(projects->gameProjectRootPath(), rootId);
+}
+
+void VeltaneSandBoxWidget::on_actionGame_Packer_triggered()
+{
+    const QString folder =
+        UserDialogs::current().getExistingDirectory(this, tr("Select Game Packer Directory"), QStringLiteral("/home"),
+                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    GamePrograms::startGamePacker(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), folder);
+}
+
+} // namespace ns_zarn

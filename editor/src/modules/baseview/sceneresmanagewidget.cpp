@@ -1,0 +1,25 @@
+// The left dock's content and its split.
+#include "sceneresmanagewidget.h"
+
+#include "ui_sceneresmanagewidget.h"
+
+#include <QResizeEvent>
+
+namespace ns_zarn {
+
+SceneResManageWidget::SceneResManageWidget(QWidget* parent)
+    : QWidget(parent), m_Form(std::make_unique<Ui::SceneResManageWidget>())
+{
+    m_Form->setupUi(this);
+}
+
+SceneResManageWidget::~SceneResManageWidget() = default;
+
+void SceneResManageWidget::resizeEvent(QResizeEvent* event)
+{
+    const int fifth = event->size().height() / 5;
+    m_Form->splitter->setSizes({2 * fifth, 3 * fifth});
+    QWidget::resizeEvent(event);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,62 @@
+// The main window over the whole editor engine, in a working folder of the test's own.
+#pragma once
+
+#include "BootstrapFixture.h"
+#include "TestFolder.h"
+#include "veltanesandboxwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+
+#include <memory>
+
+namespace ns_zarn::test {
+
+// The working folder is the test's own, as the project creation switch and the test
+// play's working folder live there. The window's state machines have started (the
+// event loop ran once), so the actions show their first states. Needs an X display.
+class MainWindowFixture : public BootstrapFixture {
+protected:
+    void SetUp() override
+    {
+        BootstrapFixture::SetUp();
+        m_PreviousFolder = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(m_WorkingFolder.Path()));
+        createWindow();
+    }
+
+    void TearDown() override
+    {
+        m_Window.reset(); // while the engine is there
+        QDir::setCurrent(m_PreviousFolder);
+        BootstrapFixture::TearDown();
+    }
+
+    void createWindow()
+    {
+        m_Window.reset();
+        m_Window = std::make_unique<VeltaneSandBoxWidget>(nullptr);
+        processEvents();
+    }
+
+    static void processEvents()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QAction* action(const char* name) const { return m_Window->findChild<QAction*>(name); }
+
+    template <typename WIDGET>
+    WIDGET* widget(const char* name) const
+    {
+        return m_Window->findChild<WIDGET*>(name);
+    }
+
+    TestFolder m_WorkingFolder;
+    QString m_PreviousFolder;
+    std::unique_ptr<VeltaneSandBoxWidget> m_Window;
+};
+
+} // namespace ns_zarn::test

@@ -1,0 +1,275 @@
+// Save, Test Play and Game Packer of the main window: the programs they start, with
+// which arguments, in which order, and what happens when a program or a link of the
+// project's game-setting chain is missing.
+#include "MainWindowFixture.h"
+#include "MessageCapture.h"
+#include "RecordingPrograms.h"
+#include "VeltaneObjectEngine.h"
+#include "gameprograms.h"
+#include "messagehandler.h"
+#include "projectmanager.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <optional>
+#include <ostream>
+
+// Readable failures of string comparisons.
+void PrintTo(const QString& text, std::ostream* stream)
+{
+    *stream << '"' << text.toStdString() << '"';
+}
+
+namespace ns_zarn {
+namespace {
+
+constexpr unsigned int DATABASE_ROOT = 13;
+constexpr unsigned int GAME_SETTING = 5402;
+constexpr unsigned int SCREEN_MODE_HOLDER = 100099;
+constexpr unsigned int FULL_SCREEN = 100239;
+// Classes of the test's own metadata: the database root, the game-setting record
+// and the screen-mode holder.
+constexpr unsigned int DATABASE_ROOT_CLASS = 100001;
+constexpr unsigned int GAME_SETTING_CLASS = 100090;
+constexpr unsigned int SCREEN_MODE_CLASS = 100091;
+
+ENUM_OBJECT_PROPERTY Property(unsigned int id)
+{
+    return static_cast<ENUM_OBJECT_PROPERTY>(id);
+}
+
+// Adds the game-setting chain's properties and classes to the staged project
+// template's metadata, so that projects made from it can hold the chain.
+bool AddGameSettingMetadata(const QString& templateFolder)
+{
+    QFile file(templateFolder + "/0.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject metadata = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject properties = metadata["Property"].toObject();
+    properties["GameSettingID"] = QJsonObject{{"id", int(GAME_SETTING)}, {"type", 15}, {"default", 0}};
+    properties["ScreenModeID"] = QJsonObject{{"id", int(SCREEN_MODE_HOLDER)}, {"type", 15}, {"default", 0}};
+    properties["FullScreen"] = QJsonObject{{"id", int(FULL_SCREEN)}, {"type", 21}, {"default", false}};
+    metadata["Property"] = properties;
+    QJsonObject classes = metadata["ObjectClass"].toObject();
+    QJsonObject database = classes["DatabaseRoot"].toObject();
+    QJsonArray databaseProperties = database["properties"].toArray();
+    databaseProperties.append(int(GAME_SETTING));
+    database["properties"] = databaseProperties;
+    classes["DatabaseRoot"] = database;
+    classes["TestGameSetting"] =
+        QJsonObject{{"id", int(GAME_SETTING_CLASS)}, {"properties", QJsonArray{int(SCREEN_MODE_HOLDER)}}};
+    classes["TestScreenMode"] =
+        QJsonObject{{"id", int(SCREEN_MODE_CLASS)}, {"properties", QJsonArray{int(FULL_SCREEN)}}};
+    metadata["ObjectClass"] = classes;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QJsonDocument(metadata).toJson()) > 0;
+}
+
+// The window on a fresh project "Harbour" made from the staged template, a scene
+// announced, and recording stand-ins for the three programs in the program folder.
+class TestPlay : public test::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(AddGameSettingMetadata(m_Stage.templateFolder()));
+        m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "Harbour"));
+        action("actionNew")->trigger();
+        ASSERT_TRUE(ProjectManager::getInstance(nullptr)->isProjectOpend());
+        Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
+        m_GameRoot = ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+        // The extractor writes the settings script the player reads; the player
+        // keeps a copy of what it found there.
+        test::InstallRecordingProgram(m_Stage.path(), GamePrograms::SETTINGS_EXTRACTOR,
+                                      "echo \"var settings = 1;\" > \"$2\"");
+        test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PLAYER,
+                                      "cp \"$here/js/settingData.js\" \"$here/seen.js\" 2>/dev/null");
+        test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PACKER);
+    }
+
+    void TearDown() override
+    {
+        GamePrograms::setExportTimeout(30000);
+        MainWindowFixture::TearDown();
+    }
+
+    static VeltaneObjectEngine& Engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
+
+    IObject& Create(unsigned int cls)
+    {
+        return Engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(cls), true, ENUM_OBJECT_PARTY(1));
+    }
+
+    // Builds the chain up to the given link: the database root, with a game-setting
+    // record when withGameSetting, whose screen-mode holder holds fullScreen when given.
+    void BuildChain(bool withGameSetting, std::optional<bool> fullScreen)
+    {
+        const unsigned int rootId =
+            ProjectManager::getInstance(nullptr)->projectSettings()->value("Project/Manager/RootNodeID").toUInt();
+        IObject& database = Create(DATABASE_ROOT_CLASS);
+        Engine().GetIObject(rootId).SetProperty(Property(DATABASE_ROOT), database.GetId());
+        if (!withGameSetting)
+            return;
+        IObject& gameSetting = Create(GAME_SETTING_CLASS);
+        database.SetProperty(Property(GAME_SETTING), gameSetting.GetId());
+        if (!fullScreen)
+            return;
+        IObject& screenMode = Create(SCREEN_MODE_CLASS);
+        gameSetting.SetProperty(Property(SCREEN_MODE_HOLDER), screenMode.GetId());
+        screenMode.SetProperty(Property(FULL_SCREEN), *fullScreen);
+    }
+
+    QStringList Record(const QString& program) const { return test::ReadRecord(m_Stage.path(), program); }
+    bool Ran(const QString& program) const { return QFileInfo::exists(m_Stage.path() + "/" + program + ".record"); }
+    void Forget(const QString& program) const { QFile::remove(m_Stage.path() + "/" + program + ".record"); }
+
+    QStringList ExtractorRun() const
+    {
+        return {QDir::currentPath(), m_GameRoot + "/json/2.json", m_Stage.path() + "/js/settingData.js", "0,1"};
+    }
+
+    test::TestFolder m_Projects;
+    QString m_GameRoot;
+};
+
+TEST_F(TestPlay, SaveExportsTheSettingsEveryTime)
+{
+    const QString documents = m_GameRoot + "/json/1.json";
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(QFile::remove(documents));
+        action("actionSave")->trigger();
+        EXPECT_TRUE(QFileInfo::exists(documents)); // the project was saved
+        ASSERT_TRUE(Ran(GamePrograms::SETTINGS_EXTRACTOR));
+        EXPECT_EQ(Record(GamePrograms::SETTINGS_EXTRACTOR), ExtractorRun());
+        Forget(GamePrograms::SETTINGS_EXTRACTOR);
+    }
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+}
+
+TEST_F(TestPlay, ThePlayerGetsTheGameRootAndTheScreenModeAfterTheExport)
+{
+    struct Case {
+        const char* name;
+        std::optional<bool> fullScreen;
+        const char* flag;
+    };
+    for (const Case& c :
+         {Case{"full screen", true, "1"}, Case{"windowed", false, "0"}, Case{"no screen mode", std::nullopt, "0"}}) {
+        SCOPED_TRACE(c.name);
+        BuildChain(true, c.fullScreen);
+        QSignalSpy cleared(MessageHandler::getInstance(), &MessageHandler::setGameDataBeforeRunTest);
+        action("actionTest_Run")->trigger();
+        EXPECT_EQ(cleared.count(), 1);
+        EXPECT_EQ(Record(GamePrograms::SETTINGS_EXTRACTOR), ExtractorRun());
+        ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PLAYER));
+        EXPECT_EQ(Record(GamePrograms::GAME_PLAYER), (QStringList{QDir::currentPath(), m_GameRoot, c.flag}));
+        // The player found the finished export.
+        QFile seen(m_Stage.path() + "/seen.js");
+        ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+        EXPECT_EQ(seen.readAll(), "var settings = 1;\n");
+        for (const QString& program : {GamePrograms::SETTINGS_EXTRACTOR, GamePrograms::GAME_PLAYER})
+            Forget(program);
+        QFile::remove(seen.fileName());
+    }
+}
+
+TEST_F(TestPlay, WithoutAGameSettingRecordOnlyTheSaveAndTheExportHappen)
+{
+    BuildChain(false, std::nullopt);
+    action("actionTest_Run")->trigger();
+    EXPECT_TRUE(Ran(GamePrograms::SETTINGS_EXTRACTOR));
+    EXPECT_FALSE(Ran(GamePrograms::GAME_PLAYER));
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty());
+}
+
+TEST_F(TestPlay, ALinkThatNamesNoObjectStartsThePlayerWindowedAndSaysWhy)
+{
+    BuildChain(true, true);
+    const unsigned int rootId =
+        ProjectManager::getInstance(nullptr)->projectSettings()->value("Project/Manager/RootNodeID").toUInt();
+    IObject& database = Engine().GetIObject(Engine().GetIObject(rootId)[Property(DATABASE_ROOT)].AsUint32());
+    IObject& gameSetting = Engine().GetIObject(database[Property(GAME_SETTING)].AsUint32());
+    Engine().DestoryIObject(gameSetting[Property(SCREEN_MODE_HOLDER)].AsUint32());
+
+    test::MessageCapture capture;
+    action("actionTest_Run")->trigger();
+    ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PLAYER));
+    EXPECT_EQ(Record(GamePrograms::GAME_PLAYER).last(), "0");
+    EXPECT_FALSE(capture.startingWith("test play: property 100099").isEmpty())
+        << capture.messages().join('\n').toStdString();
+}
+
+TEST_F(TestPlay, AFailedExportIsReportedAndStartsNoPlayer)
+{
+    BuildChain(true, true);
+    struct Case {
+        const char* name;
+        QString extractorCommands; // empty: no extractor at all
+        const char* message;
+    };
+    for (const Case& c : {Case{"missing", QString(), "could not be started"},
+                          Case{"failing", "echo cannot read the project >&2; exit 3", "cannot read the project"},
+                          Case{"hanging", "exec sleep 60", "did not finish"}}) {
+        SCOPED_TRACE(c.name);
+        const QString extractor = m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR;
+        QFile::remove(extractor);
+        if (!c.extractorCommands.isEmpty())
+            test::InstallRecordingProgram(m_Stage.path(), GamePrograms::SETTINGS_EXTRACTOR, c.extractorCommands);
+        GamePrograms::setExportTimeout(200); // a bound, not a measurement
+        m_Dialogs.m_Messages.clear();
+
+        action("actionTest_Run")->trigger();
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith("Error: "));
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(c.message)) << m_Dialogs.m_Messages.first().toStdString();
+        EXPECT_FALSE(Ran(GamePrograms::GAME_PLAYER));
+    }
+}
+
+TEST_F(TestPlay, AMissingPlayerIsReported)
+{
+    BuildChain(true, false);
+    QFile::remove(m_Stage.path() + "/" + GamePrograms::GAME_PLAYER);
+    action("actionTest_Run")->trigger();
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(m_Stage.path() + "/" + GamePrograms::GAME_PLAYER));
+}
+
+TEST_F(TestPlay, TheProgramsAreTakenFromTheEditorsFolderNotThePath)
+{
+    for (const QString& program :
+         {GamePrograms::SETTINGS_EXTRACTOR, GamePrograms::GAME_PLAYER, GamePrograms::GAME_PACKER})
+        EXPECT_EQ(GamePrograms::programPath(program), m_Stage.path() + "/" + program);
+}
+
+TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
+{
+    action("actionGame_Packer")->trigger(); // cancelled
+    EXPECT_FALSE(Ran(GamePrograms::GAME_PACKER));
+    // The last dialog: the first asked for the new project's folder.
+    EXPECT_EQ(m_Dialogs.m_DialogCaptions.last(), "Select Game Packer Directory");
+    EXPECT_EQ(m_Dialogs.m_DialogFolders.last(), "/home");
+    EXPECT_EQ(m_Dialogs.m_FolderOptions, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+
+    const QString destination = QString::fromStdString(m_Projects / "packages");
+    m_Dialogs.answerFileDialog(destination);
+    action("actionGame_Packer")->trigger();
+    ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PACKER));
+    EXPECT_EQ(Record(GamePrograms::GAME_PACKER),
+              (QStringList{QDir::currentPath(), m_Stage.path(), m_GameRoot + QDir::separator() + "json", destination,
+                           "1", "1"}));
+}
+
+} // namespace
+} // namespace ns_zarn

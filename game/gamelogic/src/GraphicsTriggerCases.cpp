@@ -1,0 +1,160 @@
+// The graphics handler's collision triggers and the effects attached to objects.
+#include "CollisionTrigger.h"
+#include "CollisionTriggerListener.h"
+#include "GraphicsCaseSupport.h"
+#include "GraphicsCases.h"
+#include "GraphicsEffect.h"
+#include "GraphicsRoot.h"
+#include "ObjectLookups.h"
+#include "VeltaneGameLogic.h"
+
+#include <algorithm>
+
+namespace ns_zarn {
+
+using namespace graphics_cases;
+
+namespace {
+
+enum : uint32_t {
+    PROPERTY_POSITION = 2012,
+    PROPERTY_CONNECTED = 4603,
+    PROPERTY_TRIGGER_SIZE = 4605,
+    PROPERTY_EFFECT_KIND = 5206,
+    PROPERTY_TRIGGER_OBJECT = 200066,
+    PROPERTY_CONNECTED_COPY = 200190,
+    PROPERTY_EFFECT_DESIGN = 200142,
+    PROPERTY_TARGET = 200148,
+    PROPERTY_POSITION_GIVEN = 200151,
+    PROPERTY_ORIENTATION_GIVEN = 200152,
+    PROPERTY_HEIGHT_OFFSET = 200149,
+    PROPERTY_HEIGHT_MODE = 200198,
+};
+
+// Effect kinds of a design object, and the graphics object types they make.
+enum : uint32_t { DESIGN_CYLINDER = 8, DESIGN_BOARD = 9, DESIGN_BILLBOARD = 10 };
+
+uint32_t ObjectTypeOfDesign(uint32_t kind)
+{
+    switch (kind) {
+    case DESIGN_CYLINDER:
+        return OBJECT_TYPE_CYLINDER_EFFECT;
+    case DESIGN_BOARD:
+        return OBJECT_TYPE_BOARD_EFFECT;
+    case DESIGN_BILLBOARD:
+        return OBJECT_TYPE_BILLBOARD_EFFECT;
+    default:
+        return 0;
+    }
+}
+
+constexpr uint32_t TRIGGER_SHAPE = 1;
+
+} // namespace
+
+void GraphicsCases::AddTrigger(const GAME_MSG& message)
+{
+    IObject* holder = FindObject(static_cast<uint32_t>(StringHelper::ConvertToInt32(message.info)));
+    IObject* world = holder ? ReferencedObject(*holder, PROPERTY_TRIGGER_OBJECT) : nullptr;
+    if (!world) {
+        VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Trigger holder %s: no trigger object", message.info.c_str());
+        return;
+    }
+    const uint32_t id = m_Root.AddTrigger(TRIGGER_SHAPE, MASK_CHARACTER);
+    auto* trigger = dynamic_cast<CollisionTrigger*>(Object(id));
+    if (!trigger)
+        return;
+    trigger->SetQueryFlags(trigger->GetQueryFlags() & ~GraphicsObject::SCENE_QUERY_PICK);
+    trigger->Setup();
+    const Vector3 position = Vec3(*world, PROPERTY_POSITION);
+    m_Root.SetObjectPosition(id, position);
+    trigger->SetPosition(position);
+    trigger->SetSize(Vec3(*world, PROPERTY_TRIGGER_SIZE));
+    if (m_Logic.collisionListener)
+        trigger->AddListener(m_Logic.collisionListener.get());
+    m_Logic.objectGraphicsTable[world->GetId()] = id;
+    if (Has(*world, PROPERTY_CONNECTED)) {
+        const uint32_t connected = Uint(*world, PROPERTY_CONNECTED);
+        if (GraphicsObject* object = Object(TableEntry(connected))) {
+            trigger->SetConnectedObj(object);
+            holder->SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(PROPERTY_CONNECTED_COPY), connected);
+        }
+    }
+    trigger->SetAttachedObject(world);
+}
+
+void GraphicsCases::AttachEffect(const GAME_MSG& message)
+{
+    const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
+    const IObject* descriptor = FindObject(descriptorId);
+    if (!descriptor)
+        return;
+    const uint32_t design = Uint(*descriptor, PROPERTY_EFFECT_DESIGN);
+    const bool targetGiven = Has(*descriptor, PROPERTY_TARGET);
+    const uint32_t targetId = targetGiven ? Uint(*descriptor, PROPERTY_TARGET) : 0;
+    GraphicsObject* target = Object(targetId);
+    const bool placed = Has(*descriptor, PROPERTY_POSITION_GIVEN) && Has(*descriptor, PROPERTY_ORIENTATION_GIVEN);
+    if (!target && !placed) {
+        DestroyDescriptor(descriptorId);
+        return;
+    }
+    Vector3 position = Vector3::ZERO;
+    Quaternion orientation;
+    GraphicsObject* effect = nullptr;
+    uint32_t effectId = 0;
+    if (target) {
+        const auto record =
+            std::find_if(m_Logic.attachedEffects.begin(), m_Logic.attachedEffects.end(), [&](const auto& entry) {
+                return entry.targetGraphicsId == targetId && entry.effectObjectId == design;
+            });
+        if (record != m_Logic.attachedEffects.end()) {
+            effect = Object(record->effectGraphicsId);
+            effectId = effect ? record->effectGraphicsId : 0;
+        }
+        position = target->GetPosition();
+        orientation = target->GetOrientation();
+    }
+    if (Has(*descriptor, PROPERTY_POSITION_GIVEN))
+        position = Vec3(*descriptor, PROPERTY_POSITION_GIVEN);
+    if (Has(*descriptor, PROPERTY_ORIENTATION_GIVEN))
+        orientation = ToQuaternion(Vec4(*descriptor, PROPERTY_ORIENTATION_GIVEN));
+    if (!effect) {
+        const IObject* designObject = FindObject(design);
+        const uint32_t kind = designObject ? ObjectTypeOfDesign(Uint(*designObject, PROPERTY_EFFECT_KIND)) : 0;
+        const bool billboard = kind == OBJECT_TYPE_BILLBOARD_EFFECT;
+        effectId =
+            kind == 0 ? 0 : AddShapeEffect(kind, *designObject, billboard, billboard ? MASK_PLAIN : MASK_SHAPE_EFFECT);
+        effect = Object(effectId);
+        if (!effect) {
+            VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Effect design %u: no effect made", design);
+            DestroyDescriptor(descriptorId);
+            return;
+        }
+        m_Root.SetObjectPosition(effectId, position);
+        m_Root.SetObjectOritention(effectId, orientation);
+        if (target)
+            m_Logic.attachedEffects.push_back({targetId, design, effect, effectId});
+    }
+    const float offset = RealOr(*descriptor, PROPERTY_HEIGHT_OFFSET, 0.0f);
+    const float size = effect->GetSize().y;
+    float height = 0.0f;
+    switch (IntOr(*descriptor, PROPERTY_HEIGHT_MODE, 0)) {
+    case 0:
+        height = position.y + offset;
+        break;
+    case 1:
+        height = size + position.y + offset;
+        break;
+    case 2:
+        height = 2.0f * size + position.y + offset;
+        break;
+    default:
+        break;
+    }
+    m_Root.SetObjectPosition(effectId, Vector3(position.x, height, position.z));
+    if (auto* shaped = dynamic_cast<GraphicsEffect*>(effect))
+        shaped->PlayEffect();
+    DestroyDescriptor(descriptorId);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,45 @@
+// The game player VeltaneGameRoot: runs a game made with the editor from its data
+// root. Built twice; the builds differ in the screen mode used without arguments.
+#include "FrameClock.h"
+#include "GamePlayer.h"
+#include "PlayerArguments.h"
+#include "ProcessPaths.h"
+#include "VeltaneJsInterfaceFactory.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef VELTANE_DEFAULT_FULL_SCREEN
+#define VELTANE_DEFAULT_FULL_SCREEN 1
+#endif
+
+int main(int argc, char* argv[])
+{
+    using namespace ns_zarn;
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const PlayerArguments player = ReadPlayerArguments(arguments, ExecutableFolder(), VELTANE_DEFAULT_FULL_SCREEN != 0);
+    if (player.usedProgramFolder)
+        std::printf("%s\n", player.dataRoot.c_str());
+    if (!player.accepted) {
+        std::fprintf(stderr, "VeltaneGameRoot: the data root is longer than %zu bytes\n",
+                     PlayerArguments::MAX_DATA_ROOT_BYTES);
+        return 2;
+    }
+    std::printf("!////////////////////////////////////////!\n%s\n", player.dataRoot.c_str());
+    std::fflush(stdout);
+
+    QApplication application(argc, argv);
+    // The factory is there before anything asks for a script host.
+    auto scriptFactory = std::make_unique<VeltaneJsInterfaceFactory>();
+    SteadyFrameClock clock;
+    {
+        GamePlayer game(player, clock);
+        game.Run();
+    }
+    scriptFactory.reset();
+    return 0;
+}

@@ -1,0 +1,73 @@
+// The game player's script host: the object-engine functions, the player's own
+// four natives and the data scripts that show the game's design data, settings
+// and save document to its scripts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <v8.h>
+
+namespace ns_zarn {
+
+class ObjectEngineV8Interface;
+class VeltaneGameLogic;
+class VeltaneJsInterface;
+
+// The data scripts after the save document, in their order: a script resource
+// run after its prefix text, or (resource 0) a script text of its own. The three
+// start-up scripts run once the window and the engine stand.
+struct GameDataScript {
+    uint32_t resourceId;
+    const char* text;
+};
+const std::vector<GameDataScript>& GameDataScripts();
+inline constexpr uint32_t GAME_STARTUP_SCRIPTS[] = {100049, 100029, 100050};
+
+// The natives: "__getMsg" (drains the game logic's script queue into an array
+// of {module, id, type, info, callback, objId}), "__sendInfo" (queues a message
+// with a priority), "__acknowledge" (has the message center handle a message
+// at once) and "__save" (saves the object engine: the save document). They read
+// the message center's singleton and the logic given to SetGameLogic; called
+// before those exist, they do nothing ("__getMsg" gives an empty array). None
+// raises a script exception.
+class GameScriptHost {
+public:
+    GameScriptHost();
+    ~GameScriptHost();
+    GameScriptHost(const GameScriptHost&) = delete;
+    GameScriptHost& operator=(const GameScriptHost&) = delete;
+
+    // Makes the host anew (the one made before is destroyed), registers the
+    // object-engine functions and the four natives, creates the context and runs
+    // the data scripts for the data root: "SaveData = " with the save document
+    // "<data root>/json/5.json" (only when it has content), the design data, the
+    // settings, the dictionary, the editor settings, "UI=false;" and the game's
+    // scripts. False (logged) when the script host cannot be made.
+    bool Start(const std::string& dataRoot);
+    // The three start-up scripts, in order.
+    void RunStartupScripts();
+    // The script text "update()", once per frame.
+    void RunUpdate();
+    // Drops the host's context; the host stays for the rest of the process.
+    void Close();
+
+    VeltaneJsInterface* Host() const { return m_Host; }
+
+    // The logic whose script queue "__getMsg" drains; null before the logic exists.
+    static void SetGameLogic(VeltaneGameLogic* logic);
+
+private:
+    void RunDataScripts(const std::string& dataRoot);
+
+    VeltaneJsInterface* m_Host = nullptr; // owned by the script host factory
+    std::unique_ptr<ObjectEngineV8Interface> m_Binding;
+};
+
+// The save document's text, read through the resource manager's file system;
+// empty when there is none or it cannot be read.
+std::string ReadSaveDocument(const std::string& dataRoot);
+
+} // namespace ns_zarn

@@ -1,0 +1,296 @@
+// The game player's set-up, frame loop and shut-down.
+#include "GamePlayer.h"
+
+#include "CharacterResourcePlugin.h"
+#include "GameInput.h"
+#include "GameRootLog.h"
+#include "GameScriptHost.h"
+#include "GameUIMessageLoop.h"
+#include "GameViewOgre.h"
+#include "GameWindow.h"
+#include "GraphicsRoot.h"
+#include "ImageResourcePlugin.h"
+#include "JsoncppResourcePlugin.h"
+#include "MaterialResourcePlugin.h"
+#include "MeshResourcePlugin.h"
+#include "ParticleSystemResourcePlugin.h"
+#include "PlayerDeviceEventManager.h"
+#include "ResourceManager.h"
+#include "ShaderManager.h"
+#include "ShaderResourcePlugin.h"
+#include "SkeletonSerializerPlugin.h"
+#include "TerrainResourcePlugin.h"
+#include "TextResourcePlugin.h"
+#include "VeltaneAudioPlayer.h"
+#include "VeltaneGameLogic.h"
+#include "VeltaneGameMessageCenter.h"
+#include "VeltaneGameUI.h"
+#include "VeltaneJsInterface.h"
+#include "VeltaneLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "VeltanePlayerDevice.h"
+#include "VeltanePlayerDeviceManager.h"
+#include "VeltaneThreadManager.h"
+#include "VeltaneTimerManager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace ns_zarn {
+
+namespace {
+
+// Where the render window's frames may show, and the folders the renderer loads from.
+constexpr uint32_t RENDER_WINDOW_MASK = 0xFFFFFFB1;
+const char* const RESOURCE_PATHS[] = {"./Model/SdkTrays", "./Model/GLSL", "./Model"};
+// The window frame the logic is told of (what a framed window adds to its client area).
+constexpr int32_t FRAME_WIDTH = 16;
+constexpr int32_t FRAME_HEIGHT = 38;
+constexpr uint32_t NO_THREAD = 0xFFFFFFFF;
+
+void Log(const char* text)
+{
+    VeltaneLogSystem::GetSingleton().LogInfo(GAME_ROOT_LOGGER, "%s", text);
+}
+
+QSize ScreenSize()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->size() : QSize(1024, 768);
+}
+
+} // namespace
+
+GamePlayer::GamePlayer(const PlayerArguments& arguments, IFrameClock& clock)
+    : m_Arguments(arguments), m_Pacer(clock), m_FrameRate(clock)
+{
+}
+
+GamePlayer::~GamePlayer()
+{
+    // The engine lives until the process ends: the audio player's music may still
+    // be fading on the work queue's threads, and the graphics root's plug-ins stay
+    // loaded. Only the window and the player objects go with the player.
+    (void)m_AudioPlayer.release();
+    (void)m_GraphicsRoot.release();
+    (void)m_ThreadManager.release();
+    (void)m_ResourceManager.release();
+    (void)m_TimerManager.release();
+    for (std::unique_ptr<ResourcePlugin>& plugin : m_ResourcePlugins)
+        (void)plugin.release();
+}
+
+void GamePlayer::Run()
+{
+    Startup();
+    while (m_State.running && RunFrame()) {}
+    Shutdown();
+}
+
+void GamePlayer::Startup()
+{
+    const QSize screen = ScreenSize();
+    m_ScreenWidth = screen.width();
+    m_ScreenHeight = screen.height();
+    m_Canvas = CanvasSizeForScreen(m_ScreenWidth, m_ScreenHeight);
+    m_FullScreen = m_Arguments.fullScreen;
+    if (m_FullScreen) {
+        m_State.clientWidth = m_ScreenWidth;
+        m_State.clientHeight = m_ScreenHeight;
+    }
+    BuildEngine();
+    CreatePlayerObjects();
+    OpenWindow();
+    StartGraphics();
+    StartGame();
+}
+
+void GamePlayer::BuildEngine()
+{
+    m_GraphicsRoot = std::make_unique<GraphicsRoot>();
+    m_State.graphicsRoot = m_GraphicsRoot.get();
+    m_ThreadManager = std::make_unique<VeltaneThreadManager>();
+    m_ResourceManager = std::make_unique<ResourceManager>();
+    m_ObjectEngine = std::make_unique<VeltaneObjectEngine>();
+    m_AudioPlayer = std::make_unique<VeltaneAudioPlayer>();
+    m_TimerManager = std::make_unique<VeltaneTimerManager>();
+    m_AudioPlayer->Initialize(1000, 0.0f);
+    LoadResourcePlugins();
+    // The runtime resource manager roots itself at the program's folder.
+    m_ResourceManager->Initilize(std::string());
+    m_ObjectEngine->Initialize(m_Arguments.dataRoot);
+    m_Scripts = std::make_unique<GameScriptHost>();
+    m_Scripts->Start(m_Arguments.dataRoot);
+    if (m_Scripts->Host() != nullptr)
+        m_RunScope.emplace(m_Scripts->Host()->GetIsolate());
+}
+
+void GamePlayer::LoadResourcePlugins()
+{
+    m_ResourcePlugins.push_back(std::make_unique<JsoncppResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<TextResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<ParticleSystemResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<CharacterResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<MeshResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<SkeletonSerializerPlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<TerrainResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<MaterialResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<ShaderResourcePlugin>());
+    m_ResourcePlugins.push_back(std::make_unique<ImageResourcePlugin>());
+    for (const std::unique_ptr<ResourcePlugin>& plugin : m_ResourcePlugins)
+        m_ResourceManager->LoadPlugin(plugin.get());
+}
+
+void GamePlayer::CreatePlayerObjects()
+{
+    m_DeviceManager = std::make_unique<VeltanePlayerDeviceManager>();
+    m_Mouse = m_DeviceManager->CreateDevice(DEVICE_TYPE_MOUSE);
+    m_Keyboard = m_DeviceManager->CreateDevice(DEVICE_TYPE_KEYBOARD);
+    m_GameUI = std::make_unique<VeltaneGameUI>();
+    m_MessageCenter = std::make_unique<VeltaneGameMessageCenter>();
+    m_View = std::make_unique<GameViewOgre>(m_GraphicsRoot.get());
+    m_Logic = std::make_unique<VeltaneGameLogic>(m_GraphicsRoot.get());
+    m_Router = std::make_unique<PlayerDeviceEventManager>();
+}
+
+void GamePlayer::OpenWindow()
+{
+    m_Window = std::make_unique<GameWindow>(m_State);
+    m_Window->move(0, 0);
+    if (m_Arguments.fullScreen) {
+        m_Window->showFullScreen();
+    } else {
+        m_Window->resize(m_State.clientWidth, m_State.clientHeight);
+        m_Window->showNormal();
+    }
+    m_State.running = true;
+    // Every event of the window reaches the devices first.
+    m_DeviceManager->AttachWindow(m_Window->windowHandle());
+    m_Window->repaint();
+}
+
+void GamePlayer::StartGraphics()
+{
+    m_GraphicsRoot->Init("anb", 1, m_State.clientWidth, m_State.clientHeight, false, false);
+    if (ShaderManager* shaders = ShaderManager::GetSingletonPtr())
+        shaders->LoadDefaultShaderWriter();
+    m_State.renderWindow =
+        m_GraphicsRoot->CreateRenderWindow(m_Window->HandleText().toStdString(), RENDER_WINDOW_MASK, false, false);
+    for (const char* path : RESOURCE_PATHS)
+        m_GraphicsRoot->AddResourcePath(path);
+    m_GraphicsRoot->InitialiseResource();
+}
+
+void GamePlayer::StartGame()
+{
+    m_MessageCenter->Initialize();
+    if (m_Mouse != nullptr)
+        m_Mouse->SetEventReceiver(m_Router.get());
+    if (m_Keyboard != nullptr)
+        m_Keyboard->SetEventReceiver(m_Router.get());
+
+    m_View->SetViewRect(VeltaneRect{0, 0, m_Canvas.width, m_Canvas.height});
+    m_GraphicsRoot->CreateCanvas(m_Canvas.width, m_Canvas.height);
+    m_GameUI->Startup(m_View.get());
+    m_Logic->Initialize(m_GameUI.get());
+    m_Router->Link(m_Logic.get(), m_GameUI.get(), m_Logic->gameInput.get());
+    GameScriptHost::SetGameLogic(m_Logic.get());
+    if (m_Logic->gameInput != nullptr) {
+        m_Logic->gameInput->init(m_Logic.get(), m_GraphicsRoot.get(), m_Canvas.width, m_Canvas.height);
+        m_GraphicsRoot->AddFrameListener(m_Logic->gameInput.get());
+    }
+
+    m_Logic->fullScreen = m_Arguments.fullScreen;
+    m_Logic->windowHandle = static_cast<uint64_t>(m_Window->winId());
+    m_Logic->clientWidth = m_State.clientWidth;
+    m_Logic->clientHeight = m_State.clientHeight;
+    const QSize screen = ScreenSize();
+    m_Logic->screenWidth = screen.width();
+    m_Logic->screenHeight = screen.height();
+    m_Logic->frameWidth = FRAME_WIDTH;
+    m_Logic->frameHeight = FRAME_HEIGHT;
+    m_Logic->running = true;
+
+    m_Scripts->RunStartupScripts();
+
+    m_Pacer.Start();
+    if (m_Logic->physicsThreadId != NO_THREAD)
+        m_ThreadManager->Run(m_Logic->physicsThreadId);
+    m_State.splash = false;
+    Log("The game runs");
+}
+
+bool GamePlayer::RunFrame()
+{
+    m_TimerManager->UpdateTimer();
+    // The pages' work and the window's own events (input, close requests).
+    GameUIDoMessageLoopWork();
+    m_GraphicsRoot->RenderOneFrame();
+    m_Window->repaint();
+    m_MessageCenter->ProcessMsg(0);
+    ApplyWindowMode();
+    m_FrameRate.Step(*m_Logic);
+    m_Scripts->RunUpdate();
+    m_Pacer.Pace();
+    m_State.running = m_Logic->running && m_State.running;
+    return m_State.running;
+}
+
+void GamePlayer::ApplyWindowMode()
+{
+    const bool fullScreen = m_Logic->fullScreen;
+    const int32_t width = m_Logic->clientWidth;
+    const int32_t height = m_Logic->clientHeight;
+    if (width <= 0 || height <= 0)
+        return;
+    if (fullScreen == m_FullScreen && (fullScreen || (width == m_State.clientWidth && height == m_State.clientHeight)))
+        return;
+    m_FullScreen = fullScreen;
+    if (fullScreen) {
+        m_Window->showFullScreen();
+        m_State.clientWidth = m_ScreenWidth;
+        m_State.clientHeight = m_ScreenHeight;
+        return;
+    }
+    // Centred by the client size, as the game asks for it.
+    m_State.clientWidth = width;
+    m_State.clientHeight = height;
+    m_Window->showNormal();
+    m_Window->resize(width, height);
+    m_Window->move((m_ScreenWidth - width) / 2, (m_ScreenHeight - height) / 2);
+}
+
+void GamePlayer::Shutdown()
+{
+    Log("Shut-down: the physics thread stops");
+    if (m_Logic->physicsThreadId != NO_THREAD)
+        m_ThreadManager->Stop(m_Logic->physicsThreadId);
+    Log("Shut-down: the game logic");
+    GameScriptHost::SetGameLogic(nullptr);
+    m_Router->Link(nullptr, nullptr, nullptr);
+    if (m_Logic->gameInput != nullptr)
+        m_GraphicsRoot->RemoveFrameListener(m_Logic->gameInput.get());
+    m_Logic->Uninitialize();
+    Log("Shut-down: the game user interface");
+    m_GameUI->Shutdown();
+    Log("Shut-down: the canvas");
+    m_GraphicsRoot->DestroyCanvas();
+    Log("Shut-down: the mouse and the keyboard");
+    if (m_Mouse != nullptr)
+        m_Mouse->Release();
+    if (m_Keyboard != nullptr)
+        m_Keyboard->Release();
+    m_Mouse = nullptr;
+    m_Keyboard = nullptr;
+    Log("Shut-down: the message center");
+    m_MessageCenter->Uninitialize();
+    Log("Shut-down: the script host");
+    m_RunScope.reset();
+    m_Scripts->Close();
+    Log("Shut-down: the object engine");
+    m_ObjectEngine->Uninitialize();
+    Log("Shut-down: done");
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,222 @@
+// The game player's script host, its natives and its data scripts.
+#include "GameScriptHost.h"
+
+#include "GameRootLog.h"
+#include "ObjectEngineV8Interface.h"
+#include "ResourceManager.h"
+#include "VeltaneDataStream.h"
+#include "VeltaneFileSystem.h"
+#include "VeltaneGameLogic.h"
+#include "VeltaneGameMessageCenter.h"
+#include "VeltaneJSDataAdapter.h"
+#include "VeltaneJsInterface.h"
+#include "VeltaneJsInterfaceFactory.h"
+#include "VeltaneLogSystem.h"
+#include "VeltaneObjectEngine.h"
+
+namespace ns_zarn {
+
+namespace {
+
+VeltaneGameLogic* g_Logic = nullptr;
+
+using Adapter = VeltaneJSDataAdapter;
+
+// Argument i, undefined when the call has fewer.
+v8::Local<v8::Value> Argument(const JsArguments& args, int index)
+{
+    return index < args.Length() ? args[index] : v8::Undefined(args.GetIsolate()).As<v8::Value>();
+}
+
+uint8_t LowByte(const JsArguments& args, int index)
+{
+    return static_cast<uint8_t>(Adapter::ConvertToInt32(Argument(args, index)) & 0xFF);
+}
+
+// id, type, info, callback, objId, module, targetModule: the order both sending natives read.
+GAME_MSG ReadMessage(const JsArguments& args)
+{
+    GAME_MSG message;
+    message.id = Adapter::ConvertToInt32(Argument(args, 0));
+    message.type = Adapter::ConvertToInt32(Argument(args, 1));
+    Adapter::ConvertToString(Argument(args, 2), message.info);
+    message.callback = LowByte(args, 3);
+    message.objId = Adapter::ConvertToInt32(Argument(args, 4));
+    message.module = LowByte(args, 5);
+    message.targetModule = LowByte(args, 6);
+    return message;
+}
+
+VeltaneGameMessageCenter* ReadyCenter()
+{
+    VeltaneGameMessageCenter* center = VeltaneGameMessageCenter::GetSingletonPtr();
+    return center != nullptr && center->IsInitialized() ? center : nullptr;
+}
+
+v8::Local<v8::Value> ScriptMessage(v8::Isolate* isolate, v8::Local<v8::Context> context, const GAME_MSG& message)
+{
+    v8::Local<v8::Object> object = v8::Object::New(isolate);
+    auto set = [&](const char* key, v8::Local<v8::Value> value) {
+        object->Set(context, v8::String::NewFromUtf8(isolate, key).ToLocalChecked(), value).Check();
+    };
+    set("module", v8::Integer::New(isolate, message.module));
+    set("id", v8::Integer::New(isolate, message.id));
+    set("type", v8::Integer::New(isolate, message.type));
+    v8::Local<v8::String> info;
+    if (!v8::String::NewFromUtf8(isolate, message.info.data(), v8::NewStringType::kNormal,
+                                 static_cast<int>(message.info.size()))
+             .ToLocal(&info))
+        info = v8::String::Empty(isolate);
+    set("info", info);
+    set("callback", v8::Integer::New(isolate, message.callback));
+    set("objId", v8::Integer::New(isolate, message.objId));
+    return object;
+}
+
+v8::Local<v8::Value> GetMsg(const JsArguments& args)
+{
+    v8::Isolate* isolate = args.GetIsolate();
+    v8::Local<v8::Context> context = isolate->GetCurrentContext();
+    v8::Local<v8::Array> messages = v8::Array::New(isolate);
+    if (g_Logic == nullptr)
+        return messages;
+    uint32_t index = 0;
+    while (!g_Logic->scriptMessages.empty()) {
+        const GAME_MSG message = std::move(g_Logic->scriptMessages.front());
+        g_Logic->scriptMessages.pop_front();
+        messages->Set(context, index++, ScriptMessage(isolate, context, message)).Check();
+    }
+    return messages;
+}
+
+v8::Local<v8::Value> SendInfo(const JsArguments& args)
+{
+    const GAME_MSG message = ReadMessage(args);
+    const auto priority = static_cast<ENUM_GAME_MESSAGE_PRIORITY>(LowByte(args, 7));
+    if (VeltaneGameMessageCenter* center = ReadyCenter())
+        center->AddMsg(message, priority);
+    return {};
+}
+
+v8::Local<v8::Value> Acknowledge(const JsArguments& args)
+{
+    const GAME_MSG message = ReadMessage(args);
+    if (VeltaneGameMessageCenter* center = ReadyCenter())
+        center->HandleMsg(message);
+    return {};
+}
+
+v8::Local<v8::Value> Save(const JsArguments&)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    if (engine != nullptr && !engine->Save())
+        VeltaneLogSystem::GetSingleton().LogError(GAME_ROOT_LOGGER, "The save document was not written");
+    return {};
+}
+
+} // namespace
+
+const std::vector<GameDataScript>& GameDataScripts()
+{
+    static const std::vector<GameDataScript> scripts = [] {
+        std::vector<GameDataScript> list = {{100000, "MetaData ="},           {0, "Setting = {}"}, {100002, "Dict ="},
+                                            {100034, "EditorSettingData = "}, {0, "UI=false;"},    {100003, ""}};
+        for (uint32_t id :
+             {100005u, 100047u, 100007u, 100048u, 100008u, 100009u, 100010u, 100011u, 100012u, 100013u, 100014u,
+              100015u, 100016u, 100017u, 100018u, 100019u, 100020u, 100021u, 100022u, 100023u, 100024u, 100025u,
+              100026u, 100027u, 100028u, 100030u, 100031u, 100032u, 100035u, 100036u, 100037u, 100038u, 100039u,
+              100040u, 100041u, 100042u, 100043u, 100044u, 100045u, 100046u, 100051u})
+            list.push_back({id, ""});
+        return list;
+    }();
+    return scripts;
+}
+
+std::string ReadSaveDocument(const std::string& dataRoot)
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    VeltaneFileSystem* files = resources != nullptr ? resources->GetFileSystem() : nullptr;
+    if (files == nullptr)
+        return std::string();
+    std::string text;
+    VeltaneDataStream* stream = files->CreateFileStream(dataRoot + "/json/5.json", STREAM_MODE_IN | STREAM_MODE_BINARY);
+    if (stream == nullptr)
+        return text;
+    if (stream->Open()) {
+        stream->GetAsString(text);
+        stream->Close();
+    }
+    files->DestoryFileStream(stream);
+    return text;
+}
+
+GameScriptHost::GameScriptHost() = default;
+
+GameScriptHost::~GameScriptHost() = default;
+
+void GameScriptHost::SetGameLogic(VeltaneGameLogic* logic)
+{
+    g_Logic = logic;
+}
+
+bool GameScriptHost::Start(const std::string& dataRoot)
+{
+    VeltaneJsInterfaceFactory* factory = VeltaneJsInterfaceFactory::GetSingletonPtr();
+    m_Binding.reset();
+    if (m_Host != nullptr && factory != nullptr)
+        factory->DestroyInterface(m_Host);
+    m_Host = factory != nullptr ? factory->CreateJsInterface() : nullptr;
+    if (m_Host == nullptr) {
+        VeltaneLogSystem::GetSingleton().LogError(GAME_ROOT_LOGGER, "No script host: the game's scripts do not run");
+        return false;
+    }
+    m_Binding = std::make_unique<ObjectEngineV8Interface>(m_Host);
+    m_Binding->RegisterObjectEngineInterface();
+    m_Host->RegisterFunction("__getMsg", &GetMsg);
+    m_Host->RegisterFunction("__sendInfo", &SendInfo);
+    m_Host->RegisterFunction("__acknowledge", &Acknowledge);
+    m_Host->RegisterFunction("__save", &Save);
+    m_Host->CreateContext();
+    RunDataScripts(dataRoot);
+    return true;
+}
+
+void GameScriptHost::RunDataScripts(const std::string& dataRoot)
+{
+    v8::HandleScope scope(m_Host->GetIsolate());
+    // Without a save document there is nothing to show: SaveData stays undefined.
+    const std::string save = ReadSaveDocument(dataRoot);
+    if (!save.empty())
+        m_Host->RunScript("SaveData = " + save);
+    for (const GameDataScript& script : GameDataScripts()) {
+        if (script.resourceId == 0)
+            m_Host->RunScript(script.text);
+        else
+            m_Host->RunScriptResource(script.resourceId, script.text);
+    }
+}
+
+void GameScriptHost::RunStartupScripts()
+{
+    if (m_Host == nullptr)
+        return;
+    v8::HandleScope scope(m_Host->GetIsolate());
+    for (uint32_t id : GAME_STARTUP_SCRIPTS)
+        m_Host->RunScriptResource(id, "");
+}
+
+void GameScriptHost::RunUpdate()
+{
+    if (m_Host == nullptr)
+        return;
+    v8::HandleScope scope(m_Host->GetIsolate());
+    m_Host->RunScript("update()");
+}
+
+void GameScriptHost::Close()
+{
+    if (m_Host != nullptr)
+        m_Host->Close();
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,177 @@
+// Runs the program VeltaneGameRoot on fixture games under the X display: the
+// game ends itself or through its window's close box, shuts down in order, and
+// what it saved is read back by the next run.
+#include "FixtureGame.h"
+#include "TestFolder.h"
+#include "X11WindowControl.h"
+#include "X11WindowWatch.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace ns_zarn::test;
+
+namespace {
+
+// A bound against a hung program, not a measurement.
+constexpr int RUN_TIME_LIMIT_MS = 120000;
+
+// The game counts its starts in the hero's counter, seen through the save document,
+// and saves it at its 30th frame; given an end frame it then ends the game.
+std::string MainScript(bool endsItself)
+{
+    return std::string("var frame = 0;\n"
+                       "var starts = (typeof SaveData !== 'undefined') ? SaveData['100001'].propertyData['2'] : 0;\n"
+                       "__setProperty(100001, 2, starts + 1);\n"
+                       "function update() {\n"
+                       "  frame++;\n"
+                       "  if (frame == 30) {\n"
+                       "    __save();\n") +
+           (endsItself ? "    __sendInfo(0, 184, '', 0, 0, 1, 4, 1);\n" : "") +
+           "  }\n"
+           "}\n";
+}
+
+class PlayerProgramTest : public ::testing::Test {
+protected:
+    // The game's folder holds the program, as a shipped game does.
+    void MakeGame(bool endsItself)
+    {
+        WriteFixtureGame(m_Game.Path(), {{100003, MainScript(endsItself)}});
+        std::filesystem::copy_file(GAME_ROOT_PROGRAM, m_Game / "VeltaneGameRootWindowed");
+    }
+
+    QProcess& Start(const QStringList& arguments)
+    {
+        m_Process.setProgram(QString::fromStdString(m_Game / "VeltaneGameRootWindowed"));
+        m_Process.setArguments(arguments);
+        m_Process.setWorkingDirectory(QString::fromStdString(m_Game.Path()));
+        // On the X display, whatever platform the tests themselves use.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_Process.setProcessEnvironment(environment);
+        // Into a file: a pipe nobody reads would stop the player once full.
+        m_Process.setStandardOutputFile(QString::fromStdString(m_Game / "player.out"));
+        m_Process.setStandardErrorFile(QString::fromStdString(m_Game / "player.out"), QIODevice::Append);
+        m_Process.start();
+        EXPECT_TRUE(m_Process.waitForStarted());
+        return m_Process;
+    }
+
+    // Output of a run that ends by itself, with its exit status.
+    std::string Run(const QStringList& arguments, int& exitCode)
+    {
+        Start(arguments);
+        EXPECT_TRUE(m_Process.waitForFinished(RUN_TIME_LIMIT_MS));
+        exitCode = m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
+        return ReadWholeFile(m_Game / "player.out");
+    }
+
+    int SavedStarts() const
+    {
+        const std::string save = ReadWholeFile(m_Game / "json/5.json");
+        const size_t at = save.find("\"2\" : ");
+        return at == std::string::npos ? -1 : std::stoi(save.substr(at + 6));
+    }
+
+    TestFolder m_Game;
+    QProcess m_Process;
+};
+
+// The lines of the output that contain any of the marks, in order.
+std::vector<std::string> MarkedLines(const std::string& output, const std::vector<std::string>& marks)
+{
+    std::vector<std::string> found;
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        const std::string line = output.substr(start, end - start);
+        for (const std::string& mark : marks) {
+            if (line.find(mark) != std::string::npos)
+                found.push_back(mark);
+        }
+        start = end + 1;
+    }
+    return found;
+}
+
+const std::vector<std::string> SHUT_DOWN_ORDER = {
+    "Hello! I'm a CONSOLE.",
+    "The game runs",
+    "Shut-down: the physics thread stops",
+    "Shut-down: the game logic",
+    "Shut-down: the game user interface",
+    "Shut-down: the canvas",
+    "Shut-down: the mouse and the keyboard",
+    "Shut-down: the message center",
+    "Shut-down: the script host",
+    "Shut-down: the object engine",
+    "Shut-down: done",
+    "Goodbye!",
+};
+
+TEST_F(PlayerProgramTest, GameThatEndsItselfShutsDownInOrderAndItsSaveIsReadBackNextTime)
+{
+    MakeGame(true);
+    int exitCode = -1;
+    const std::string first = Run({QString::fromStdString(m_Game.Path())}, exitCode);
+    EXPECT_EQ(exitCode, 0) << first;
+    EXPECT_EQ(MarkedLines(first, SHUT_DOWN_ORDER), SHUT_DOWN_ORDER) << first;
+    EXPECT_NE(first.find("!////////////////////////////////////////!\n" + m_Game.Path() + "\n"), std::string::npos);
+    EXPECT_EQ(SavedStarts(), 1);
+
+    const std::string second = Run({QString::fromStdString(m_Game.Path()), "0"}, exitCode);
+    EXPECT_EQ(exitCode, 0) << second;
+    EXPECT_EQ(SavedStarts(), 2);
+}
+
+TEST_F(PlayerProgramTest, WithoutArgumentsTheProgramsFolderIsTheGame)
+{
+    MakeGame(true);
+    int exitCode = -1;
+    const std::string output = Run({}, exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    // The folder is printed before the banner, then again after it.
+    EXPECT_EQ(output.rfind(m_Game.Path() + "\n!////////////////////////////////////////!\n" + m_Game.Path() + "\n", 0),
+              0u)
+        << output;
+    EXPECT_EQ(SavedStarts(), 1);
+}
+
+TEST_F(PlayerProgramTest, ClosingTheWindowEndsTheGame)
+{
+    MakeGame(false);
+    X11WindowWatch watch;
+    ASSERT_TRUE(watch.isConnected());
+    Start({QString::fromStdString(m_Game.Path())});
+    const unsigned long window = ns_zarn::FindX11Window(m_Process.processId(), RUN_TIME_LIMIT_MS);
+    ASSERT_NE(window, 0ul);
+    EXPECT_EQ(watch.title(window), QStringLiteral("LUMORA Game"));
+    ASSERT_TRUE(watch.requestClose(window));
+    ASSERT_TRUE(m_Process.waitForFinished(RUN_TIME_LIMIT_MS));
+    const std::string output = ReadWholeFile(m_Game / "player.out");
+    EXPECT_EQ(m_Process.exitCode(), 0) << output;
+    EXPECT_EQ(MarkedLines(output, {"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}),
+              (std::vector<std::string>{"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}))
+        << output;
+}
+
+TEST_F(PlayerProgramTest, OverlongDataRootEndsThePlayerAtOnce)
+{
+    MakeGame(true);
+    int exitCode = -1;
+    const std::string output = Run({QString(1024, QChar('a'))}, exitCode);
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_EQ(output.find("Hello!"), std::string::npos) << output;
+}
+
+} // namespace

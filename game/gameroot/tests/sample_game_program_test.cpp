@@ -1,0 +1,194 @@
+// Runs the sample game under the X display: its window shows the start page over
+// the scene, the page's button starts the walk, and the walk is saved through
+// "__save" for the next start.
+#include "TestFolder.h"
+#include "X11WindowControl.h"
+#include "X11WindowWatch.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <X11/keysym.h>
+
+using namespace ns_zarn;
+using namespace ns_zarn::test;
+
+namespace {
+
+// Bounds against a hung program, not measurements.
+constexpr int RUN_TIME_LIMIT_MS = 120000;
+constexpr auto PAGE_TIME_LIMIT = std::chrono::seconds(60);
+
+// The start button's colour.
+const QRgb BUTTON = qRgb(0xe0, 0x7a, 0x5f);
+
+// The centre of the pixels of a colour, or (-1, -1) when there are none.
+QPoint CentreOf(const QImage& picture, QRgb colour)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 count = 0;
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            if ((picture.pixel(column, row) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                x += column;
+                y += row;
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
+}
+
+class SampleGameTest : public ::testing::Test {
+protected:
+    SampleGameTest()
+    {
+        // A copy: the game writes its save document into its own folder.
+        std::filesystem::copy(SAMPLE_GAME_FOLDER, m_Game.Path(), std::filesystem::copy_options::recursive);
+    }
+    ~SampleGameTest() override
+    {
+        if (m_Player.state() != QProcess::NotRunning) {
+            m_Player.kill();
+            m_Player.waitForFinished();
+        }
+    }
+
+    unsigned long StartPlayer()
+    {
+        m_Player.setProgram(QString::fromStdString(m_Game / "VeltaneGameRootWindowed"));
+        m_Player.setArguments({QString::fromStdString(m_Game.Path()), "0"});
+        m_Player.setWorkingDirectory(QString::fromStdString(m_Game.Path()));
+        // On the X display, whatever platform the tests themselves use.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_Player.setProcessEnvironment(environment);
+        // Into a file: a pipe nobody reads would stop the player once full.
+        m_Player.setStandardOutputFile(QString::fromStdString(m_Game / "player.out"));
+        m_Player.setStandardErrorFile(QString::fromStdString(m_Game / "player.out"), QIODevice::Append);
+        m_Player.start();
+        EXPECT_TRUE(m_Player.waitForStarted());
+        return FindX11Window(m_Player.processId(), RUN_TIME_LIMIT_MS);
+    }
+
+    // The window's picture once the start page shows on it (null when it never does).
+    QImage WaitForStartPage(unsigned long window)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const QImage picture = GrabX11Window(window);
+            if (!picture.isNull() && CentreOf(picture, BUTTON).x() >= 0)
+                return picture;
+            m_Player.waitForFinished(100); // a short wait while the player runs
+        }
+        return QImage();
+    }
+
+    // The player's place in the save document's record, (0, 0, 0) before the first save.
+    QJsonArray SavedPlace() const
+    {
+        const QJsonDocument save =
+            QJsonDocument::fromJson(QByteArray::fromStdString(ReadWholeFile(m_Game / "json/5.json")));
+        return save.object().value("100007").toObject().value("propertyData").toObject().value("3").toArray();
+    }
+
+    // Waits, within the bound, until the condition holds of the save document.
+    template <typename Condition>
+    bool WaitForSave(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            m_Player.waitForFinished(100);
+        return condition();
+    }
+
+    std::string CloseAndReadOutput(unsigned long window)
+    {
+        m_Watch.requestClose(window);
+        EXPECT_TRUE(m_Player.waitForFinished(RUN_TIME_LIMIT_MS));
+        EXPECT_EQ(m_Player.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_Player.exitCode(), 0);
+        return ReadWholeFile(m_Game / "player.out");
+    }
+
+    TestFolder m_Game;
+    X11WindowWatch m_Watch;
+    QProcess m_Player;
+};
+
+TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocumentKeeps)
+{
+    ASSERT_TRUE(m_Watch.isConnected());
+    const unsigned long window = StartPlayer();
+    ASSERT_NE(window, 0ul);
+    const QImage page = WaitForStartPage(window);
+    ASSERT_FALSE(page.isNull()) << "the start page never showed";
+    QDir().mkpath(SCREENSHOT_FOLDER);
+    page.save(QString(SCREENSHOT_FOLDER) + "/sample-game-start.png");
+
+    const QPoint button = CentreOf(page, BUTTON);
+    ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
+    // The walk starts: its first save document counts one walk.
+    EXPECT_TRUE(WaitForSave([&] { return PathExists(m_Game / "json/5.json"); }));
+    const std::string save = ReadWholeFile(m_Game / "json/5.json");
+    EXPECT_NE(save.find("\"2\" : 1"), std::string::npos) << save;
+
+    // A later second's save holds where the player stands (the document's own
+    // value is all zeros).
+    const auto placed = [&] {
+        const QJsonArray place = SavedPlace();
+        return place.size() == 3 &&
+               (place[0].toDouble() != 0.0 || place[1].toDouble() != 0.0 || place[2].toDouble() != 0.0);
+    };
+    ASSERT_TRUE(WaitForSave(placed)) << save;
+    const double start = SavedPlace()[2].toDouble();
+
+    // W walks the player away from the camera, towards the crates (z falls).
+    ASSERT_TRUE(KeyX11Window(window, XK_w, true));
+    const bool walked = WaitForSave([&] { return SavedPlace()[2].toDouble() < start - 1.0; });
+    KeyX11Window(window, XK_w, false);
+    GrabX11Window(window).save(QString(SCREENSHOT_FOLDER) + "/sample-game-walk.png");
+    const std::string output = CloseAndReadOutput(window);
+    EXPECT_TRUE(walked) << QJsonDocument(SavedPlace()).toJson().toStdString() << output;
+    EXPECT_NE(output.find("Shut-down: done"), std::string::npos) << output;
+}
+
+TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)
+{
+    // Once the game settings are bound, the game asks for an 800 x 600 window
+    // through its settings and message 158.
+    const std::string start = ReadWholeFile(m_Game / "script/text/start.js");
+    WriteWholeFile(m_Game / "script/text/start.js", start + "var frames = 0;\n"
+                                                            "var gameUpdate = update;\n"
+                                                            "update = function () {\n"
+                                                            "  gameUpdate();\n"
+                                                            "  if (++frames == 5) {\n"
+                                                            "    __setProperty(100002, 200194, 800);\n"
+                                                            "    __setProperty(100002, 200195, 600);\n"
+                                                            "    Game.send(158, '', 0, Game.GRAPHICS);\n"
+                                                            "  }\n"
+                                                            "};\n");
+    const unsigned long window = StartPlayer();
+    ASSERT_NE(window, 0ul);
+    const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+    QSize size = GrabX11Window(window).size();
+    while (size != QSize(800, 600) && std::chrono::steady_clock::now() < deadline) {
+        m_Player.waitForFinished(100);
+        size = GrabX11Window(window).size();
+    }
+    const std::string output = CloseAndReadOutput(window);
+    EXPECT_EQ(size, QSize(800, 600)) << output;
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// Tests of the player's script natives and data scripts on a real script host,
+// object engine, resource manager, message center and game logic.
+#include "FixtureGame.h"
+#include "GameScriptHost.h"
+#include "JsoncppResourcePlugin.h"
+#include "RecordingMessageHandler.h"
+#include "ResourceManager.h"
+#include "TestFolder.h"
+#include "TextResourcePlugin.h"
+#include "VeltaneGameLogic.h"
+#include "VeltaneGameMessageCenter.h"
+#include "VeltaneGameUI.h"
+#include "VeltaneJsInterface.h"
+#include "VeltaneJsInterfaceFactory.h"
+#include "VeltaneObjectEngine.h"
+#include "VeltaneThreadManager.h"
+#include "VeltaneTimerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ns_zarn;
+using namespace ns_zarn::test;
+
+namespace {
+
+const std::map<uint32_t, std::string> GAME_SCRIPTS = {
+    {100000, "{ \"kind\" : \"meta\" }"}, {100002, "{ \"hello\" : \"dict\" }"},
+    {100034, "{ \"grid\" : 2 }"},        {100003, "var order = ['main', typeof SaveData, typeof UI, typeof Setting];"},
+    {100005, "order.push('5');"},        {100047, "order.push('47');"},
+    {100046, "order.push('46');"},       {100051, "order.push('51');"},
+};
+
+class ScriptNativesTest : public ::testing::Test {
+protected:
+    ScriptNativesTest()
+    {
+        WriteFixtureGame(m_Game.Path(), GAME_SCRIPTS);
+        m_Resources.LoadPlugin(&m_Json);
+        m_Resources.LoadPlugin(&m_Text);
+        // The runtime build roots itself below the program's folder.
+        const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        m_Resources.Initilize(std::filesystem::relative(m_Game.Path(), programFolder).string());
+        m_Engine.Initialize(m_Game.Path());
+    }
+    ~ScriptNativesTest() override
+    {
+        GameScriptHost::SetGameLogic(nullptr);
+        if (m_Logic.IsInitialized())
+            m_Logic.Uninitialize();
+        m_Center.RemoveMessageHandler(&m_Recorder);
+        m_Center.Uninitialize();
+        m_Scripts.Close();
+        m_Engine.Uninitialize();
+        m_Resources.Uninitilize(true);
+    }
+
+    // The message center and the game logic, as the player has them after its set-up.
+    void StartGame()
+    {
+        m_Center.Initialize();
+        m_Center.AddMessageHandler(&m_Recorder);
+        ASSERT_TRUE(m_Logic.Initialize(&m_UI));
+        GameScriptHost::SetGameLogic(&m_Logic);
+    }
+
+    // Runs the statements and answers JSON.stringify of the last expression's value.
+    std::string Json(const std::string& script)
+    {
+        v8::Isolate* isolate = m_Scripts.Host()->GetIsolate();
+        v8::HandleScope scope(isolate);
+        v8::Local<v8::Value> value = m_Scripts.Host()->RunScript("JSON.stringify((function(){ " + script + " })())");
+        v8::String::Utf8Value text(isolate, value);
+        return *text != nullptr ? std::string(*text) : std::string("<none>");
+    }
+
+    TestFolder m_Game;
+    VeltaneJsInterfaceFactory m_Factory;
+    VeltaneThreadManager m_Threads;
+    VeltaneTimerManager m_Timers;
+    JsoncppResourcePlugin m_Json;
+    TextResourcePlugin m_Text;
+    ResourceManager m_Resources;
+    VeltaneObjectEngine m_Engine;
+    VeltaneGameMessageCenter m_Center;
+    VeltaneGameUI m_UI;
+    VeltaneGameLogic m_Logic;
+    std::vector<ReceivedMessage> m_Received;
+    RecordingMessageHandler m_Recorder{"ui", MODULE_UI, {143}, m_Received};
+    GameScriptHost m_Scripts;
+};
+
+TEST_F(ScriptNativesTest, DataScriptsShowTheGamesDataInTheirOrder)
+{
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    // No save document: SaveData is never assigned.
+    EXPECT_EQ(Json("return order;"), R"(["main","undefined","boolean","object","5","47","46","51"])");
+    EXPECT_EQ(Json("return [MetaData.kind, Dict.hello, EditorSettingData.grid, Setting, UI];"),
+              R"(["meta","dict",2,{},false])");
+}
+
+TEST_F(ScriptNativesTest, SaveWritesTheDocumentTheNextStartShows)
+{
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    Json("__setProperty(100001, 2, 41); __save(); return 0;");
+    ASSERT_TRUE(PathExists(m_Game / "json/5.json"));
+
+    // Starting again makes a new host that reads the save document.
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    EXPECT_EQ(Json("return [SaveData['100001'].propertyData['2'], order[1]];"), R"([41,"object"])");
+}
+
+TEST_F(ScriptNativesTest, EmptySaveDocumentRunsNoSaveDataScript)
+{
+    WriteWholeFile(m_Game / "json/5.json", "");
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    EXPECT_EQ(Json("return typeof SaveData;"), R"("undefined")");
+    EXPECT_EQ(Json("return order.length;"), "8");
+}
+
+TEST_F(ScriptNativesTest, AcknowledgedMessageForTheScriptsIsReturnedOnceByGetMsg)
+{
+    StartGame();
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    EXPECT_EQ(Json("__acknowledge(3, 143, 'yes', 256, 9, 1, 4); var first = __getMsg(); "
+                   "return [first, __getMsg()];"),
+              R"([[{"module":1,"id":3,"type":143,"info":"yes","callback":0,"objId":9}],[]])");
+    // Delivered at once, to the logic only.
+    EXPECT_TRUE(m_Received.empty());
+}
+
+TEST_F(ScriptNativesTest, SentInfoIsHandledWhenTheQueueIsProcessed)
+{
+    StartGame();
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    Json("__sendInfo(5, 143, 'all', 1, 2, 1, 255, 0); __sendInfo(6, 143); return 0;");
+    EXPECT_EQ(Json("return __getMsg().length;"), "0");
+    m_Center.ProcessMsg(0);
+    // Target 255 reaches every handler of the type; the two-argument message has
+    // target 0 and reaches none.
+    ASSERT_EQ(m_Received.size(), 1u);
+    EXPECT_EQ(m_Received[0].message.id, 5);
+    EXPECT_EQ(m_Received[0].message.info, "all");
+    EXPECT_EQ(m_Received[0].message.callback, 1);
+    EXPECT_EQ(Json("return __getMsg().map(function(m) { return [m.id, m.info, m.module]; });"), R"([[5,"all",1]])");
+}
+
+TEST_F(ScriptNativesTest, NativesDoNothingBeforeTheMessageCenterAndLogicExist)
+{
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    EXPECT_EQ(Json("__sendInfo(1, 143, 'x', 0, 0, 1, 255, 0); __acknowledge(1, 143, 'x', 0, 0, 1, 255);"
+                   "return __getMsg();"),
+              "[]");
+    StartGame();
+    m_Center.ProcessMsg(0);
+    EXPECT_TRUE(m_Received.empty());
+}
+
+} // namespace

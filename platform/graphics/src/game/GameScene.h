@@ -1,0 +1,53 @@
+// GameScene: what the game's objects of one scene share (runtime build).
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace ns_zarn {
+
+class CollisionTrigger;
+class DynamicsWorld;
+class GameCamera;
+class GraphicsObject;
+class TrackingGameCamera;
+
+// What the game's objects of one scene share: the dynamics world, the game camera in
+// use, the tracking cameras and the triggers (so that a target or a connected object
+// leaving the scene is let go) and the objects that follow paths. Everything here runs on the frame thread, except the
+// dynamics world, which locks itself.
+class GameScene {
+public:
+    GameScene();
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    DynamicsWorld& GetDynamicsWorld() { return *m_World; }
+
+    void SetGameCamera(GameCamera* camera) { m_GameCamera = camera; }
+    GameCamera* GetGameCamera() const { return m_GameCamera; }
+    void AddTrackingCamera(TrackingGameCamera* camera);
+    void RemoveTrackingCamera(TrackingGameCamera* camera);
+    void AddTrigger(CollisionTrigger* trigger);
+    void RemoveTrigger(CollisionTrigger* trigger);
+
+    // An object whose moving controller was made: its path advances with the frames.
+    void AddMovingObject(GraphicsObject* object);
+    // Advances every path; a listener told of a path's end may remove objects.
+    void AdvancePaths(float seconds);
+
+    // The object is going: nothing here names it any more.
+    void ForgetObject(GraphicsObject* object);
+
+private:
+    std::unique_ptr<DynamicsWorld> m_World;
+    GameCamera* m_GameCamera = nullptr;
+    std::vector<TrackingGameCamera*> m_TrackingCameras;
+    std::vector<CollisionTrigger*> m_Triggers;
+    std::vector<GraphicsObject*> m_Moving;
+    std::unordered_set<GraphicsObject*> m_MovingSet;
+};
+
+} // namespace ns_zarn

@@ -1,0 +1,1 @@
+{ "game" : "Meadow walk", "version" : 1 }

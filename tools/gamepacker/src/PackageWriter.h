@@ -1,0 +1,19 @@
+// Writing a game package so that it appears whole or not at all.
+#pragma once
+
+#include "PackageContents.h"
+
+#include <filesystem>
+#include <string>
+
+namespace ns_zarn {
+
+// Writes the package into a fresh temporary folder inside the destination and, once
+// every file is there, renames it to destination/<name>. An existing package of that
+// name is replaced only when replace is set (it is renamed aside first and put back
+// if the new one cannot take its place). On failure nothing below the destination
+// changes and error says why. Answers the package's folder on success.
+bool WritePackage(const PackageContents& contents, const std::filesystem::path& destination, bool replace,
+                  std::filesystem::path& package, std::string& error);
+
+} // namespace ns_zarn

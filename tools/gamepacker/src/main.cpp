@@ -1,0 +1,61 @@
+// VeltaneGamePacker <editor folder> <game json folder> <destination folder> <resources: 0|1> <replace: 0|1>
+//
+// Packs a game for the game player: the folder destination/<game> receives a copy of
+// the game's "json" folder and, with resources 1, the editor folder's resource manager
+// script "ResourceScript.script" with every resource file it names, at the same
+// places. With replace 1 an existing package of that name is replaced, with 0 it is
+// left alone and packing fails. The package is written into a temporary folder and
+// renamed into place at the end, so a failure leaves the destination as it was. The
+// editor starts it with "1" and "1". Messages go to standard output; every failure
+// ends with a non-zero exit status.
+
+#include "PackageContents.h"
+#include "PackageWriter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+void Print(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// "0" or "1" into flag; false for anything else.
+bool ReadFlag(const char* text, bool& flag)
+{
+    const std::string value = text;
+    flag = value == "1";
+    return value == "0" || value == "1";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace ns_zarn;
+
+    bool withResources = false;
+    bool replace = false;
+    if (argc != 6 || !ReadFlag(argv[4], withResources) || !ReadFlag(argv[5], replace)) {
+        Print("Usage: VeltaneGamePacker <editor folder> <game json folder> <destination folder> <resources: 0|1> "
+              "<replace: 0|1>\n");
+        return EXIT_USAGE;
+    }
+
+    PackageContents contents;
+    std::filesystem::path package;
+    std::string error;
+    if (!ReadPackageContents(argv[1], argv[2], withResources, contents, error) ||
+        !WritePackage(contents, argv[3], replace, package, error)) {
+        Print("VeltaneGamePacker: " + error + "; nothing was packed.\n");
+        return EXIT_FAILURE;
+    }
+    Print("VeltaneGamePacker: packed " + contents.name + " into " + package.string() + "\n");
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,222 @@
+// Runs the built VeltaneGamePacker on the Harbour sample: the package it writes, and
+// failures that leave the destination exactly as it was.
+
+#include "ProgramRun.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace ns_zarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPacker = GAME_PACKER_PROGRAM;
+const fs::path kHarbour = HARBOUR_SAMPLE_FOLDER;
+
+std::string Read(const fs::path& file)
+{
+    return ReadWholeFile(file.string());
+}
+
+bool Write(const fs::path& file, const std::string& content)
+{
+    return WriteWholeFile(file.string(), content);
+}
+
+// Every file below a folder by its relative path, with its content.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = Read(entry.path());
+    return files;
+}
+
+// Files and folders directly in a folder.
+long EntriesIn(const fs::path& folder)
+{
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
+// The editor's folder (the Harbour sample's resource root with its meshes), a game
+// folder "Harbour" with the sample's documents, and a destination that already holds
+// a file of the user's.
+class GamePacker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy(kHarbour / "resources", Editor(), fs::copy_options::recursive);
+        fs::create_directories(Editor() / "mesh");
+        // The script texts that the editor's build stages beside the program.
+        fs::create_directories(Editor() / "script" / "text");
+        for (const char* text : {"metadata.js", "dictionary.js", "editorkit.js", "editorpages.js"})
+            ASSERT_TRUE(Write(Editor() / "script" / "text" / text, std::string("// ") + text));
+        const ProgramResult meshes = RunProgram(SAMPLE_MESH_GENERATOR_PROGRAM, {(Editor() / "mesh").string()});
+        ASSERT_EQ(meshes.exitStatus, 0) << meshes.console;
+        fs::create_directories(Json());
+        fs::copy(kHarbour / "json", Json(), fs::copy_options::recursive);
+        ASSERT_TRUE(Write(Destination() / "keep.txt", "the user's own file"));
+    }
+
+    fs::path Editor() const { return m_Editor.Path(); }
+    fs::path Json() const { return fs::path(m_Game.Path()) / "Harbour" / "json"; }
+    fs::path Destination() const { return m_Destination.Path(); }
+
+    ProgramResult Pack(const std::string& resources = "1", const std::string& replace = "1") const
+    {
+        return RunProgram(kPacker, {Editor().string(), Json().string(), Destination().string(), resources, replace});
+    }
+
+    TestFolder m_Editor;
+    TestFolder m_Game;
+    TestFolder m_Destination;
+};
+
+TEST_F(GamePacker, PacksTheDocumentsTheScriptAndEveryResourceItNames)
+{
+    const ProgramResult result = Pack();
+    ASSERT_EQ(result.exitStatus, 0) << result.console;
+    EXPECT_NE(result.console.find("packed Harbour"), std::string::npos) << result.console;
+
+    std::map<std::string, std::string> expected;
+    for (const auto& [name, content] : FilesBelow(Json()))
+        expected["json/" + name] = content;
+    // The sample's editor folder holds the script and exactly the files it names.
+    for (const auto& [name, content] : FilesBelow(Editor()))
+        expected[name] = content;
+    EXPECT_EQ(FilesBelow(Destination() / "Harbour"), expected);
+    // Nothing else: no temporary folder is left behind.
+    EXPECT_EQ(EntriesIn(Destination()), 2);
+    EXPECT_EQ(Read(Destination() / "keep.txt"), "the user's own file");
+}
+
+TEST_F(GamePacker, WithoutResourcesOnlyTheDocumentsArePacked)
+{
+    const ProgramResult result = Pack("0");
+    ASSERT_EQ(result.exitStatus, 0) << result.console;
+    const std::map<std::string, std::string> packed = FilesBelow(Destination() / "Harbour");
+    ASSERT_FALSE(packed.empty());
+    for (const auto& entry : packed)
+        EXPECT_EQ(entry.first.rfind("json/", 0), 0u) << entry.first;
+}
+
+TEST_F(GamePacker, ReplacesAnOlderPackageWhenAskedAndKeepsItOtherwise)
+{
+    ASSERT_TRUE(fs::create_directory(Destination() / "Harbour"));
+    ASSERT_TRUE(Write(Destination() / "Harbour" / "old.txt", "an older package"));
+
+    const ProgramResult kept = Pack("1", "0");
+    EXPECT_EQ(kept.exitStatus, 1);
+    EXPECT_NE(kept.console.find("a package already exists"), std::string::npos) << kept.console;
+    EXPECT_EQ(FilesBelow(Destination() / "Harbour"),
+              (std::map<std::string, std::string>{{"old.txt", "an older package"}}));
+
+    const ProgramResult replaced = Pack("1", "1");
+    ASSERT_EQ(replaced.exitStatus, 0) << replaced.console;
+    EXPECT_FALSE(fs::exists(Destination() / "Harbour" / "old.txt"));
+    EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
+    EXPECT_EQ(EntriesIn(Destination()), 2);
+}
+
+// Each case breaks one thing; the packer must fail with a message and leave the
+// destination (a file of the user's and an older package) exactly as it was.
+struct FailureCase {
+    const char* name;
+    void (*breakIt)(const fs::path& editor, const fs::path& json);
+    const char* message;
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* stream)
+{
+    *stream << failure.name;
+}
+
+class PackingFailure : public GamePacker, public ::testing::WithParamInterface<FailureCase> {};
+
+void ReplaceScriptPath(const fs::path& editor, const std::string& path)
+{
+    const fs::path script = editor / "ResourceScript.script";
+    std::string text = Read(script);
+    text.replace(text.find("mesh/box.mesh"), std::string("mesh/box.mesh").size(), path);
+    Write(script, text);
+}
+
+const FailureCase kFailures[] = {
+    {"MissingEditorFolder", [](const fs::path& editor, const fs::path&) { fs::remove_all(editor); },
+     "the editor's folder"},
+    {"MissingJsonFolder", [](const fs::path&, const fs::path& json) { fs::remove_all(json); }, "json folder"},
+    {"MissingScript", [](const fs::path& editor, const fs::path&) { fs::remove(editor / "ResourceScript.script"); },
+     "resource manager script"},
+    {"MissingResourceFile", [](const fs::path& editor, const fs::path&) { fs::remove(editor / "mesh" / "box.mesh"); },
+     "mesh/box.mesh"},
+    {"ScriptIsNotJson",
+     [](const fs::path& editor, const fs::path&) { Write(editor / "ResourceScript.script", "{ \"Resource\" "); },
+     "not valid JSON"},
+    {"PathLeavesTheFolder",
+     [](const fs::path& editor, const fs::path&) { ReplaceScriptPath(editor, "../outside.mesh"); },
+     "outside the editor's folder"},
+    {"AbsolutePath", [](const fs::path& editor, const fs::path&) { ReplaceScriptPath(editor, "/etc/hostname"); },
+     "outside the editor's folder"},
+    // Found only while copying, after other files have been written.
+    {"UncopyableFileInTheDocuments",
+     [](const fs::path&, const fs::path& json) { mkfifo((json / "zz.pipe").c_str(), 0600); },
+     "cannot copy the game's json folder"},
+};
+
+TEST_P(PackingFailure, LeavesTheDestinationAsItWas)
+{
+    ASSERT_TRUE(fs::create_directory(Destination() / "Harbour"));
+    ASSERT_TRUE(Write(Destination() / "Harbour" / "old.txt", "an older package"));
+    const std::map<std::string, std::string> before = FilesBelow(Destination());
+    GetParam().breakIt(Editor(), Json());
+
+    const ProgramResult result = Pack();
+
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.console.find(GetParam().message), std::string::npos) << result.console;
+    EXPECT_NE(result.console.find("nothing was packed"), std::string::npos) << result.console;
+    EXPECT_EQ(FilesBelow(Destination()), before);
+    EXPECT_EQ(EntriesIn(Destination()), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, PackingFailure, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(GamePacker, AMissingOrUnwritableDestinationIsRefused)
+{
+    for (const char* destination : {"/nonexistent/packages", "/proc"}) {
+        SCOPED_TRACE(destination);
+        const ProgramResult result = RunProgram(kPacker, {Editor().string(), Json().string(), destination, "1", "1"});
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.console.find("destination folder"), std::string::npos) << result.console;
+    }
+}
+
+TEST(GamePackerUsage, WrongArgumentsShowTheUsage)
+{
+    const std::vector<std::vector<std::string>> wrong = {{},
+                                                         {"a", "b", "c", "1"},
+                                                         {"a", "b", "c", "1", "1", "extra"},
+                                                         {"a", "b", "c", "yes", "1"},
+                                                         {"a", "b", "c", "1", "2"}};
+    for (const std::vector<std::string>& arguments : wrong) {
+        const ProgramResult result = RunProgram(kPacker, arguments);
+        EXPECT_EQ(result.exitStatus, 2) << arguments.size();
+        EXPECT_EQ(result.console.rfind("Usage: VeltaneGamePacker", 0), 0u) << result.console;
+    }
+}
+
+} // namespace
+} // namespace ns_zarn::test
