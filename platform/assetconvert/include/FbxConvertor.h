@@ -54,9 +54,10 @@ private:
     void TakePictures(const std::vector<RegisteredModel>& models);
 
     ConvertManager* m_Manager = nullptr;
-    // Held while a conversion or a thumbnail uses the resource manager, so that a
-    // conversion on a pool thread and the thumbnails of the one before it never
-    // change the resource manager script at the same time.
+    // Held while a conversion uses the resource manager, and by a thumbnail that
+    // would save the resource manager script, so that a conversion on a pool thread
+    // and the thumbnails of the one before it never change the script at the same
+    // time.
     std::mutex m_ResourceWork;
     // Destroyed first: thumbnails still queued are dropped with it.
     std::unique_ptr<GraphicsThreadCaller> m_GraphicsThread;

@@ -7,6 +7,7 @@
 #include "GraphicsRoot.h"
 #include "GraphicsThreadCaller.h"
 #include "ModelRegistration.h"
+#include "Resource.h"
 #include "ResourceChanges.h"
 #include "ResourceManager.h"
 
@@ -29,6 +30,12 @@ uint32_t PartsGroup(ResourceChanges& changes)
         return resources.InvalidGroupId();
     }
     return changes.AddGroup(UNCLASSIFIED_GROUP, "unclassified");
+}
+
+bool HasFile(ResourceManager& resources, uint32_t id)
+{
+    const Resource* resource = resources.GetResource(id);
+    return resource != nullptr && resource->HaveFile();
 }
 } // namespace
 
@@ -89,12 +96,18 @@ void FbxConvertor::TakePictures(const std::vector<RegisteredModel>& models)
     GraphicsRoot* root = m_Manager->GetGraphicsRoot();
     if (root == nullptr)
         return;
+    ResourceManager* resources = m_Manager->GetResourceManager();
     std::mutex* resourceWork = &m_ResourceWork;
-    const bool handed = m_GraphicsThread->Run([root, models, resourceWork] {
-        const std::lock_guard<std::mutex> lock(*resourceWork);
+    const bool handed = m_GraphicsThread->Run([root, resources, models, resourceWork] {
         if (!root->IsInitialised())
             return;
         for (const RegisteredModel& model : models) {
+            // A thumbnail rewrites the file of a photo written before and leaves the
+            // script alone, so a conversion on a pool thread goes on meanwhile; only
+            // a photo made anew (this one was deleted since) saves the script.
+            std::unique_lock<std::mutex> lock(*resourceWork, std::defer_lock);
+            if (!HasFile(*resources, model.photo))
+                lock.lock();
             // OGRE keeps a mesh in the form it is first loaded in: loaded with its
             // skeleton here, the mesh a thumbnail loads stays animated.
             if (model.skeleton != NO_ID)

@@ -1,10 +1,11 @@
-// PNG encoding and decoding of the grey-scale light-map images through libpng.
+// PNG encoding of light maps and thumbnails, and decoding of light maps, through libpng.
 #include "PngCodec.h"
 
 #include "GraphicsLog.h"
 #include "Image.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -42,19 +43,36 @@ void ReportPngError(png_structp png, png_const_charp message)
 
 void IgnorePngWarning(png_structp, png_const_charp) {}
 
+// The image a PNG file is written from: its rows and how they are stored.
+struct PngRows {
+    uint32_t width;
+    uint32_t height;
+    int depth;
+    int colourType;
+    // 16-bit samples in little-endian order, where PNG's are big-endian.
+    bool swapBytes;
+    // No filtering and the fastest compression: for small pictures made while the
+    // user waits, where the filter search costs most of the writing.
+    bool fast;
+    std::vector<png_bytep> rows;
+};
+
 // libpng leaves by longjmp on errors: the two routines below hold no object with a
 // destructor between setjmp and the libpng calls.
-bool WriteRows(png_structp png, png_infop info, const Image& image, png_bytep* rows)
+bool WriteRows(png_structp png, png_infop info, PngRows& image)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    const int depth = image.GetPixelFormat() == PIXEL_FORMAT_L16 ? 16 : 8;
-    png_set_IHDR(png, info, image.GetWidth(), image.GetHeight(), depth, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+    if (image.fast) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, Z_BEST_SPEED);
+    }
+    png_set_IHDR(png, info, image.width, image.height, image.depth, image.colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    if (depth == 16)
-        png_set_swap(png); // our texels are little-endian, PNG's are big-endian
-    png_write_image(png, rows);
+    if (image.swapBytes)
+        png_set_swap(png);
+    png_write_image(png, image.rows.data());
     png_write_end(png, nullptr);
     return true;
 }
@@ -88,6 +106,30 @@ bool ReadRows(png_structp png, png_infop info, Image* image)
     png_read_end(png, nullptr);
     return true;
 }
+
+bool WritePng(PngRows& image, std::vector<uint8_t>& png)
+{
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportPngError, IgnorePngWarning);
+    png_infop info = writer != nullptr ? png_create_info_struct(writer) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&writer, nullptr);
+        return false;
+    }
+    png.clear();
+    png_set_write_fn(writer, &png, AppendToVector, nullptr);
+    const bool written = WriteRows(writer, info, image);
+    png_destroy_write_struct(&writer, &info);
+    return written;
+}
+
+// The rows of an image of that many bytes a row, each row stride bytes after the last.
+std::vector<png_bytep> RowsOf(const uint8_t* texels, uint32_t height, size_t stride)
+{
+    std::vector<png_bytep> rows(height);
+    for (uint32_t y = 0; y < height; ++y)
+        rows[y] = const_cast<png_bytep>(texels + size_t(y) * stride);
+    return rows;
+}
 } // namespace
 
 bool EncodePng(const Image& image, std::vector<uint8_t>& png)
@@ -97,21 +139,26 @@ bool EncodePng(const Image& image, std::vector<uint8_t>& png)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: an image without texels or of an unknown format cannot be written");
         return false;
     }
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportPngError, IgnorePngWarning);
-    png_infop info = writer != nullptr ? png_create_info_struct(writer) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&writer, nullptr);
+    const bool wide = image.GetPixelFormat() == PIXEL_FORMAT_L16;
+    PngRows rows{image.GetWidth(),
+                 image.GetHeight(),
+                 wide ? 16 : 8,
+                 PNG_COLOR_TYPE_GRAY,
+                 wide,
+                 false,
+                 RowsOf(static_cast<const uint8_t*>(image.GetDataPointer()), image.GetHeight(),
+                        size_t(image.GetWidth()) * texelBytes)};
+    return WritePng(rows, png);
+}
+
+bool EncodeRgbPng(const uint8_t* pixels, uint32_t width, uint32_t height, size_t stride, std::vector<uint8_t>& png)
+{
+    if (pixels == nullptr || width == 0 || height == 0 || stride < size_t(width) * 3) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: a picture without pixels cannot be written");
         return false;
     }
-    std::vector<png_bytep> rows(image.GetHeight());
-    auto* texels = static_cast<png_bytep>(image.GetDataPointer());
-    for (uint32_t y = 0; y < image.GetHeight(); ++y)
-        rows[y] = texels + size_t(y) * image.GetWidth() * texelBytes;
-    png.clear();
-    png_set_write_fn(writer, &png, AppendToVector, nullptr);
-    const bool written = WriteRows(writer, info, image, rows.data());
-    png_destroy_write_struct(&writer, &info);
-    return written;
+    PngRows rows{width, height, 8, PNG_COLOR_TYPE_RGB, false, true, RowsOf(pixels, height, stride)};
+    return WritePng(rows, png);
 }
 
 Image* DecodePng(const uint8_t* data, size_t size)

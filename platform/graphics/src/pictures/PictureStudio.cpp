@@ -2,6 +2,7 @@
 #include "PictureStudio.h"
 
 #include "OgreGuard.h"
+#include "PngCodec.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
@@ -12,8 +13,6 @@
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreTextureManager.h>
 #include <OGRE/OgreViewport.h>
-
-#include <QBuffer>
 
 #include <algorithm>
 
@@ -85,11 +84,11 @@ QImage PictureStudio::Shoot(const std::vector<std::pair<Ogre::MeshPtr, std::stri
 
 std::vector<uint8_t> PictureStudio::ToPng(const QImage& picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    std::vector<uint8_t> png;
+    if (!EncodeRgbPng(rgb.constBits(), uint32_t(rgb.width()), uint32_t(rgb.height()), size_t(rgb.bytesPerLine()), png))
+        png.clear();
+    return png;
 }
 
 } // namespace ns_zarn

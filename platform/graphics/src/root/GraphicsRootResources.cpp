@@ -126,6 +126,10 @@ uint32_t GraphicsRoot::StorePicture(const QImage& picture, uint32_t photo, const
         photo = resources->CreateResource(RESOURCE_TYPE_PHOTO, name, false);
     if (photo == resources->InvalidResourceId())
         return GRAPHICS_NONE_ID;
+    // The script only changes when the photo gets its file; a photo written before
+    // only has its file rewritten.
+    const Resource* entry = resources->GetResource(photo);
+    const bool newFile = entry == nullptr || !entry->HaveFile();
     auto* bytes = new BinaryResource(RESOURCE_TYPE_PHOTO);
     bytes->GetBytes() = PictureStudio::ToPng(picture);
     delete resources->SetResourceEntity(photo, bytes);
@@ -133,7 +137,8 @@ uint32_t GraphicsRoot::StorePicture(const QImage& picture, uint32_t photo, const
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Picture %u could not be written", photo);
         return GRAPHICS_NONE_ID;
     }
-    resources->Save();
+    if (newFile)
+        resources->Save();
     return photo;
 }
 

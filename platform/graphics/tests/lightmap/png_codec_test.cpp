@@ -1,6 +1,8 @@
-// Tests of the PNG codec of the light-map images.
+// Tests of the PNG codec of the light-map images and the thumbnails.
 #include "Image.h"
 #include "PngCodec.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,29 @@ TEST(PngCodec, RefusesImagesWithoutTexelsAndBytesThatAreNoPng)
     ASSERT_TRUE(EncodePng(*image, png));
     // Cut short: the decoder reports the fault instead of reading past the data.
     EXPECT_EQ(DecodePng(png.data(), png.size() / 2), nullptr);
+}
+
+TEST(PngCodec, RgbPicturesRoundTripThroughQtAndPaddedRowsAreSkipped)
+{
+    // Two rows of three pixels, each row padded to twelve bytes.
+    const uint8_t pixels[24] = {255, 0,  0,  0,  255, 0,  0,  0,  255, 99, 99, 99,
+                                10,  20, 30, 40, 50,  60, 70, 80, 90,  99, 99, 99};
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(EncodeRgbPng(pixels, 3, 2, 12, png));
+    const QImage read = QImage::fromData(png.data(), int(png.size()), "PNG");
+    ASSERT_FALSE(read.isNull());
+    ASSERT_EQ(read.size(), QSize(3, 2));
+    EXPECT_FALSE(read.hasAlphaChannel());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint8_t* pixel = pixels + y * 12 + x * 3;
+            EXPECT_EQ(read.pixel(x, y), qRgb(pixel[0], pixel[1], pixel[2])) << x << "," << y;
+        }
+
+    EXPECT_FALSE(EncodeRgbPng(nullptr, 3, 2, 12, png));
+    EXPECT_FALSE(EncodeRgbPng(pixels, 0, 2, 12, png));
+    EXPECT_FALSE(EncodeRgbPng(pixels, 3, 0, 12, png));
+    EXPECT_FALSE(EncodeRgbPng(pixels, 3, 2, 8, png)) << "rows shorter than their pixels";
 }
 
 } // namespace
