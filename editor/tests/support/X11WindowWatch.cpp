@@ -19,6 +19,15 @@ Display* display(void* handle)
     return static_cast<Display*>(handle);
 }
 
+XErrorHandler g_PreviousErrorHandler = nullptr;
+
+int SkipVanishedWindowError(Display* connection, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable)
+        return 0;
+    return g_PreviousErrorHandler != nullptr ? g_PreviousErrorHandler(connection, error) : 0;
+}
+
 // The property as 32-bit items (longs, as Xlib hands them).
 std::vector<unsigned long> longProperty(Display* connection, Window window, const char* name, Atom type)
 {
@@ -42,8 +51,16 @@ std::vector<unsigned long> longProperty(Display* connection, Window window, cons
 
 } // namespace
 
+void SkipErrorsOfVanishedWindows()
+{
+    const XErrorHandler previous = XSetErrorHandler(SkipVanishedWindowError);
+    if (previous != SkipVanishedWindowError)
+        g_PreviousErrorHandler = previous;
+}
+
 X11WindowWatch::X11WindowWatch()
 {
+    SkipErrorsOfVanishedWindows();
     Display* connection = XOpenDisplay(nullptr);
     if (connection == nullptr)
         return;

@@ -8,6 +8,12 @@
 
 namespace ns_zarn::test {
 
+// Other programs' windows on the display come and go at any time: one may vanish
+// between listing it and reading its properties. Xlib's default error handler ends
+// the process on the BadWindow that follows; this keeps the process going on those
+// errors and leaves every other error to the previous handler.
+void SkipErrorsOfVanishedWindows();
+
 class X11WindowWatch {
 public:
     // Connects to $DISPLAY and starts watching the root window's children.

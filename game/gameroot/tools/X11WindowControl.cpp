@@ -1,5 +1,6 @@
 // Reads a window's picture from the X server and clicks into it.
 #include "X11WindowControl.h"
+#include "X11WindowWatch.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -34,6 +35,7 @@ bool IsWindowOf(Display* display, Window window, long long processId)
 
 unsigned long FindX11Window(long long processId, int timeLimitMilliseconds)
 {
+    test::SkipErrorsOfVanishedWindows();
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return 0;
