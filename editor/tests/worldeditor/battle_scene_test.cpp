@@ -22,7 +22,6 @@ protected:
         HarbourFixture::SetUp();
         showView();
         loadHarbour();
-        parkOversizedEntities();
         m_BattleSphere = history().ResigsterSphere("Pier Ambush");
         DataSphereManager::getInstance()->registerSphere(m_BattleSphere, CONTENT_SPHERE);
         engine().DisableDataRecording();

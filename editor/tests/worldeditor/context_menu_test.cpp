@@ -30,7 +30,6 @@ protected:
         HarbourFixture::SetUp();
         showView();
         loadHarbour();
-        parkOversizedEntities();
         m_Empty = emptyPixel();
         ASSERT_NE(m_Empty.x(), -1);
     }

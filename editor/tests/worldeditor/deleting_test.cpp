@@ -22,7 +22,6 @@ protected:
         HarbourFixture::SetUp();
         showView();
         loadHarbour();
-        parkOversizedEntities();
     }
 
     bool inScene(unsigned int objectId) const

@@ -43,7 +43,6 @@ protected:
         HarbourFixture::SetUp();
         showView();
         loadHarbour();
-        parkOversizedEntities();
         m_Crate = entityOf(CRATE);
         m_Trigger = entityOf(TRIGGER);
         m_CratePixel = pixelOf(m_Crate);

@@ -21,7 +21,6 @@ protected:
         HarbourFixture::SetUp();
         showView();
         loadHarbour();
-        parkOversizedEntities();
     }
 
     void select(const QList<quint32>& entities) { general().selectEntitiesInSceneEntityManager(entities); }

@@ -9,6 +9,7 @@
 
 namespace Ogre {
 class Camera;
+class Entity;
 class ManualObject;
 } // namespace Ogre
 
@@ -16,7 +17,8 @@ namespace ns_zarn {
 
 // A camera of the scene: a marker, and an OGRE camera with its field of view, clip
 // distances and projection. A camera whose view is shown draws its view volume;
-// the scene shows at most one camera view.
+// the scene shows at most one camera view. Only the marker is picked: the view
+// volume would cover much of a window and whatever lies in it.
 class CameraObject : public GraphicsObject {
 public:
     CameraObject(GraphicsScene& scene, uint32_t id, uint32_t mask, uint32_t owner);
@@ -46,11 +48,13 @@ public:
 
 protected:
     bool IsMovableShown(const Ogre::MovableObject* movable) const override;
+    bool IsMovablePicked(const Ogre::MovableObject* movable) const override;
 
 private:
     void DrawViewVolume();
 
     Ogre::Camera* m_Camera = nullptr;
+    Ogre::Entity* m_Marker = nullptr;
     Ogre::ManualObject* m_ViewVolume = nullptr;
     bool m_ViewShown = false;
 };

@@ -12,6 +12,7 @@
 
 namespace Ogre {
 class MovableObject;
+class Ray;
 class SceneNode;
 } // namespace Ogre
 
@@ -63,6 +64,9 @@ public:
     virtual Vector3 GetSize() const;
     // The object's bounds in world space; false when it has nothing to show.
     bool GetWorldBounds(Vector3& low, Vector3& high) const;
+    // The world bounds of the parts a click can meet, which picking and the band go
+    // by (a camera's view volume is no such part); false when there are none.
+    bool GetPickBounds(Vector3& low, Vector3& high) const;
 
     void SetVisiable(bool visible);
     bool GetVisiable() const { return m_Visible; }
@@ -97,6 +101,12 @@ public:
     void SetShownInWindow(bool shown);
     // Kinds whose bounds change without the object being moved (animated ones).
     virtual bool BoundsMoveByThemselves() const { return false; }
+    // Kinds whose shape fills little of their pick bounds (air walls): a ray that
+    // meets the bounds is tested against the shape with RayHitsShape.
+    virtual bool PicksByShape() const { return false; }
+    // Where along the ray (in units of its direction) it meets the object's shape;
+    // false when it misses.
+    virtual bool RayHitsShape(const Ogre::Ray& ray, float& distance) const;
     // The object's entry in the picking table, told of moves and visibility.
     void JoinBoundsTable(ObjectBoundsTable* table, size_t slot);
     bool IsInBoundsTable() const { return m_BoundsTable != nullptr; }
@@ -114,6 +124,8 @@ protected:
     // Whether one of the object's movables shows while the object shows; kinds that
     // switch parts on and off answer here and call RefreshVisibility on a change.
     virtual bool IsMovableShown(const Ogre::MovableObject*) const { return true; }
+    // Whether a click can meet one of the object's movables (it counts in the pick bounds).
+    virtual bool IsMovablePicked(const Ogre::MovableObject*) const { return true; }
     void RefreshVisibility();
     // Kinds call it when their shape changed size or place.
     void BoundsChanged();
@@ -126,6 +138,9 @@ protected:
     GraphicsScene* m_Scene;
 
 private:
+    // The world bounds of the movables that count, only of those a click can meet when picked is set.
+    bool MergedBounds(bool picked, Vector3& low, Vector3& high) const;
+
     uint32_t m_Id;
     ENUM_OBJECT_TYPE m_Type;
     uint32_t m_Mask;

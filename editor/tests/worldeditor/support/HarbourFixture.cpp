@@ -148,12 +148,6 @@ QPoint findPixel(const WorldEditor& view, GraphicsRoot& root, WANTED wanted)
 }
 } // namespace
 
-void HarbourFixture::parkOversizedEntities()
-{
-    graphics().SetObjectPosition(entityOf(CAMERA), 0.0f, -2000.0f, 0.0f);
-    graphics().SetObjectPosition(entityOf(AIR_WALL), 0.0f, -3000.0f, 0.0f);
-}
-
 QPoint HarbourFixture::pixelOf(unsigned int entityId) const
 {
     return findPixel(*m_View, graphics(), [&](uint32_t picked) { return picked == entityId; });

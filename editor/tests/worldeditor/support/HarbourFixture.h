@@ -79,10 +79,6 @@ protected:
     std::vector<unsigned int> sceneEntities() const;
     size_t undoPackages() const;
     size_t redoPackages() const;
-    // Picking goes by bounding boxes: the Harbour camera (whose box holds its view
-    // volume) and the air wall around the quay would be under every pixel. Moves both
-    // far below the scene, in the view only.
-    void parkOversizedEntities();
     // A pixel of the view where the object is picked, the one nearest the middle of
     // all such pixels; (-1, -1) when it shows nowhere.
     QPoint pixelOf(unsigned int entityId) const;

@@ -6,6 +6,8 @@
 #include "SceneMaterials.h"
 
 #include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreMath.h>
+#include <OGRE/OgreRay.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
@@ -50,29 +52,47 @@ std::vector<Vector3> AirWall::GetPoints() const
 void AirWall::Draw()
 {
     m_Panels->clear();
+    m_Triangles.clear();
     BoundsChanged();
     if (m_Points.empty())
         return;
-    m_Panels->begin(SceneMaterials::MARKER, Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    const Ogre::ColourValue colour(0.4f, 0.8f, 1.0f);
-    const Ogre::Vector3 up(0.0f, HEIGHT, 0.0f);
-    auto corner = [this, &colour](const Ogre::Vector3& position) {
-        m_Panels->position(position);
-        m_Panels->colour(colour);
-    };
+    const Vector3 up(0.0f, HEIGHT, 0.0f);
     for (size_t i = 1; i < m_Points.size(); ++i) {
-        const Ogre::Vector3 a = ToOgre(m_Points[i - 1]), b = ToOgre(m_Points[i]);
-        // Both sides of the panel.
-        for (const Ogre::Vector3& position : {a, b, b + up, a, b + up, a + up, a, b + up, b, a, a + up, b + up})
-            corner(position);
+        const Vector3 a = m_Points[i - 1], b = m_Points[i];
+        m_Triangles.insert(m_Triangles.end(), {a, b, b + up, a, b + up, a + up});
     }
     // A corner alone is shown as a thin post.
     if (m_Points.size() == 1) {
-        const Ogre::Vector3 a = ToOgre(m_Points[0]), side(0.1f, 0.0f, 0.0f);
-        for (const Ogre::Vector3& position : {a, a + side, a + up, a, a + up, a + side})
-            corner(position);
+        const Vector3 a = m_Points[0], side(0.1f, 0.0f, 0.0f);
+        m_Triangles.insert(m_Triangles.end(), {a, a + side, a + up});
     }
+    m_Panels->begin(SceneMaterials::MARKER, Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    const Ogre::ColourValue colour(0.4f, 0.8f, 1.0f);
+    for (size_t first = 0; first + 2 < m_Triangles.size(); first += 3)
+        for (size_t corner : {first, first + 1, first + 2, first, first + 2, first + 1}) {
+            m_Panels->position(ToOgre(m_Triangles[corner]));
+            m_Panels->colour(colour);
+        }
     m_Panels->end();
+}
+
+bool AirWall::RayHitsShape(const Ogre::Ray& ray, float& distance) const
+{
+    // The ray in the node's space: the point at a distance along it is the same
+    // point there, so the distance found holds in the world.
+    const Ogre::Affine3 toLocal = GetNode()->_getFullTransform().inverse();
+    const Ogre::Ray local(toLocal * ray.getOrigin(), toLocal.linear() * ray.getDirection());
+    bool hit = false;
+    for (size_t first = 0; first + 2 < m_Triangles.size(); first += 3) {
+        const Ogre::RayTestResult meets =
+            Ogre::Math::intersects(local, ToOgre(m_Triangles[first]), ToOgre(m_Triangles[first + 1]),
+                                   ToOgre(m_Triangles[first + 2]), true, true);
+        if (meets.first && (!hit || meets.second < distance)) {
+            distance = meets.second;
+            hit = true;
+        }
+    }
+    return hit;
 }
 
 std::unique_ptr<GraphicsObject> AirWall::Clone(uint32_t id) const

@@ -13,7 +13,8 @@ namespace ns_zarn {
 
 // A wall along a line of corner points on the ground, shown in the editor as
 // upright panels between consecutive corners. The wall's node stands on its first
-// corner; moving the wall moves every corner.
+// corner; moving the wall moves every corner. It is picked where a ray meets a
+// panel: its bounds enclose the whole walled area and what stands in it.
 class AirWall : public GraphicsObject {
 public:
     static constexpr float HEIGHT = 3.0f;
@@ -30,12 +31,17 @@ public:
     void Complete() { m_Building = false; }
 
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
+    bool PicksByShape() const override { return true; }
+    bool RayHitsShape(const Ogre::Ray& ray, float& distance) const override;
 
 private:
     void Draw();
 
     // Corners relative to the node.
     std::vector<Vector3> m_Points;
+    // The panels' triangles relative to the node, three corners each; each is
+    // drawn from both sides.
+    std::vector<Vector3> m_Triangles;
     bool m_Building;
     Ogre::ManualObject* m_Panels;
 };

@@ -28,7 +28,9 @@ CameraObject::CameraObject(GraphicsScene& scene, uint32_t id, uint32_t mask, uin
     m_Camera->setFarClipDistance(1000.0f);
     m_Camera->setFOVy(Ogre::Degree(45.0f));
     Attach(m_Camera);
-    Attach(manager->createEntity(GraphicsScene::MakeName(id, "marker"), scene.GetMarkers().Get(MarkerMeshes::CAMERA)));
+    m_Marker =
+        manager->createEntity(GraphicsScene::MakeName(id, "marker"), scene.GetMarkers().Get(MarkerMeshes::CAMERA));
+    Attach(m_Marker);
     m_ViewVolume = manager->createManualObject(GraphicsScene::MakeName(id, "view"));
     m_ViewVolume->setDynamic(true);
     DrawViewVolume();
@@ -44,6 +46,11 @@ CameraObject::~CameraObject()
 bool CameraObject::IsMovableShown(const Ogre::MovableObject* movable) const
 {
     return movable != m_ViewVolume || m_ViewShown;
+}
+
+bool CameraObject::IsMovablePicked(const Ogre::MovableObject* movable) const
+{
+    return movable == m_Marker;
 }
 
 void CameraObject::ShowCameraView(bool show)

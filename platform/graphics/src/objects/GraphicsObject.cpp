@@ -167,12 +167,29 @@ bool GraphicsObject::SetScale(float scale)
 
 bool GraphicsObject::GetWorldBounds(Vector3& low, Vector3& high) const
 {
+    return MergedBounds(false, low, high);
+}
+
+bool GraphicsObject::GetPickBounds(Vector3& low, Vector3& high) const
+{
+    return MergedBounds(true, low, high);
+}
+
+bool GraphicsObject::RayHitsShape(const Ogre::Ray&, float&) const
+{
+    return false;
+}
+
+bool GraphicsObject::MergedBounds(bool picked, Vector3& low, Vector3& high) const
+{
     Ogre::AxisAlignedBox bounds;
     for (const Ogre::MovableObject* movable : m_Movables) {
 #ifdef VELTANE_RUNTIME_BUILD
         if (!IsMovableBounded(movable))
             continue;
 #endif
+        if (picked && !IsMovablePicked(movable))
+            continue;
         bounds.merge(movable->getWorldBoundingBox(true));
     }
     if (bounds.isNull() || bounds.isInfinite())

@@ -13,6 +13,7 @@ size_t ObjectBoundsTable::Add(GraphicsObject& object)
     entry.owner = object.GetOwnerWindow();
     entry.shown = object.GetVisiable();
     entry.selfMoving = object.BoundsMoveByThemselves();
+    entry.byShape = object.PicksByShape();
     entry.stale = true;
     m_Entries.push_back(entry);
     m_Objects.push_back(&object);
@@ -45,7 +46,7 @@ void ObjectBoundsTable::Reread(size_t slot)
 {
     Entry& entry = m_Entries[slot];
     Vector3 low, high;
-    entry.bounded = m_Objects[slot]->GetWorldBounds(low, high);
+    entry.bounded = m_Objects[slot]->GetPickBounds(low, high);
     for (int axis = 0; axis < 3; ++axis) {
         entry.low[axis] = low[axis];
         entry.high[axis] = high[axis];

@@ -10,10 +10,11 @@ namespace ns_zarn {
 class GraphicsObject;
 
 // What picking and the band read of every object, kept close together in one
-// array so that a pass over many objects stays in the cache: world bounds (taken
+// array so that a pass over many objects stays in the cache: pick bounds (taken
 // from the object again only after it moved, or always for kinds that move by
-// themselves), mask, owner and whether it shows. Objects tell their entry when
-// they move or are shown or hidden.
+// themselves), mask, owner, whether it shows and whether a ray that meets the
+// bounds is tested against its shape too. Objects tell their entry when they move
+// or are shown or hidden.
 class ObjectBoundsTable {
 public:
     struct Entry {
@@ -26,6 +27,7 @@ public:
         bool selfMoving;
         bool stale;
         bool bounded;
+        bool byShape;
     };
 
     // Answers the object's slot; the object learns it too.

@@ -89,15 +89,22 @@ uint32_t ObjectPicker::Pick(int x, int y, const AxisGizmo& gizmo) const
     ObjectBoundsTable& table = m_Objects.GetBoundsTable();
     uint32_t nearest = GRAPHICS_PICK_NOTHING;
     float nearestDistance = std::numeric_limits<float>::max();
+    // Ties go to the lower id.
+    auto nearer = [&](float distance, uint32_t id) {
+        return distance < nearestDistance || (distance == nearestDistance && id < nearest);
+    };
     for (size_t slot = 0, count = table.GetSize(); slot < count; ++slot) {
         const ObjectBoundsTable::Entry& entry = table.GetEntry(slot);
         if (!Shows(entry.shown, entry.mask, entry.owner) || !table.Refresh(slot))
             continue;
-        const float distance = Entry(origin, inverse, entry.low, entry.high);
-        if (distance >= 0.0f && (distance < nearestDistance || (distance == nearestDistance && entry.id < nearest))) {
-            nearest = entry.id;
-            nearestDistance = distance;
-        }
+        float distance = Entry(origin, inverse, entry.low, entry.high);
+        if (distance < 0.0f || !nearer(distance, entry.id))
+            continue;
+        // The shape lies inside the bounds: it is met no nearer than they are.
+        if (entry.byShape && (!table.GetObject(slot).RayHitsShape(ray, distance) || !nearer(distance, entry.id)))
+            continue;
+        nearest = entry.id;
+        nearestDistance = distance;
     }
     return nearest;
 }

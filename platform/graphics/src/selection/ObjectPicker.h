@@ -12,8 +12,10 @@ class AxisGizmo;
 class RenderWindow;
 
 // Finds objects under a pixel or inside a rectangle of a window, among the objects
-// that window shows, by their world bounds: one pass over the compact bounds table.
-// The gizmo's handles are not in it; they are picked by their lines on screen.
+// that window shows, by their pick bounds: one pass over the compact bounds table.
+// Kinds that fill little of their bounds (air walls) are hit only where the ray
+// meets their shape. The gizmo's handles are not in the table; they are picked by
+// their lines on screen, before anything else.
 class ObjectPicker {
 public:
     ObjectPicker(ObjectRegistry& objects, const RenderWindow& window, uint32_t ordinaryMasks);

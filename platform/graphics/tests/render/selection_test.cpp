@@ -1,4 +1,5 @@
 // Picking, the axis gizmo, the band and transforms given for the gizmo's host.
+#include "CameraObject.h"
 #include "GraphicsObject.h"
 #include "SceneFixture.h"
 
@@ -50,6 +51,70 @@ TEST_F(Selection, TheNearerOfTwoObjectsUnderThePixelWins)
     EXPECT_EQ(m_Root.PickObject(160, 120, m_Editor), near);
     m_Root.RemoveObject(near);
     EXPECT_EQ(m_Root.PickObject(160, 120, m_Editor), far);
+}
+
+TEST_F(Selection, ACameraIsPickedByItsMarkerAndNotByItsViewVolume)
+{
+    const uint32_t box = BoxAt(160, 120);
+    // Each camera's view volume holds the box; its marker lies off the line of sight to the box.
+    const struct {
+        const char* where;
+        Vector3 position;
+        float yaw;
+    } placements[] = {
+        {"between the view and the box, looking at it", Vector3(0.0f, 1.5f, 5.0f), 0.0f},
+        {"beside the box, looking across it", Vector3(3.0f, 0.5f, 0.0f), 90.0f},
+        {"behind the box, looking at the view", Vector3(0.0f, 0.5f, -3.0f), 180.0f},
+    };
+    for (const auto& placement : placements) {
+        const uint32_t camera = m_Root.AddCamera(VISIABLE_MASK_SCENE_MARKER);
+        auto* marker = dynamic_cast<CameraObject*>(m_Root.GetGraphicsObject(camera));
+        ASSERT_NE(marker, nullptr);
+        marker->SetPosition(placement.position);
+        marker->SetRotation(Vector3(0.0f, placement.yaw, 0.0f));
+        marker->ShowCameraView(true);
+        EXPECT_EQ(m_Root.PickObject(160, 120, m_Editor), box) << placement.where;
+        bool markerPicked = false;
+        for (int y = 0; y < HEIGHT && !markerPicked; y += 2)
+            for (int x = 0; x < WIDTH && !markerPicked; x += 2)
+                markerPicked = m_Root.PickObject(x, y, m_Editor) == camera;
+        EXPECT_TRUE(markerPicked) << placement.where << ": the marker itself is still picked";
+        ASSERT_TRUE(m_Root.RemoveObject(camera));
+    }
+}
+
+TEST_F(Selection, AnAirWallIsPickedOnItsPanelsAndWhatItEnclosesStaysPickable)
+{
+    const uint32_t box = BoxAt(160, 120);
+    const float side = 8.0f;
+    const uint32_t wall =
+        m_Root.CreateAirWall({Vector3(-side, 0.0f, -side), Vector3(side, 0.0f, -side), Vector3(side, 0.0f, side),
+                              Vector3(-side, 0.0f, side), Vector3(-side, 0.0f, -side)});
+    ASSERT_NE(wall, GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.PickObject(160, 120, m_Editor), box) << "the box inside the walled area";
+
+    // Down the middle column, which crosses the walled area: the wall is picked
+    // where its panels show, and empty space (black) picks nothing. Rows at the
+    // edge of either are left out.
+    const QImage frame = Frame(m_Editor);
+    enum Shows { WALL, EMPTY, OTHER };
+    std::vector<Shows> rows;
+    for (int y = 0; y < HEIGHT; ++y) {
+        const QColor shown(frame.pixel(WIDTH / 2, y));
+        const bool wallColour = shown.blue() > 150 && shown.green() > 100 && shown.red() < shown.green();
+        rows.push_back(wallColour ? WALL : IsBlack(shown) ? EMPTY : OTHER);
+    }
+    int wallPixels = 0, emptyPixels = 0;
+    for (int y = 1; y + 1 < HEIGHT; ++y) {
+        if (rows[y] == OTHER || rows[y - 1] != rows[y] || rows[y + 1] != rows[y])
+            continue;
+        const bool onWall = rows[y] == WALL;
+        (onWall ? wallPixels : emptyPixels)++;
+        EXPECT_EQ(m_Root.PickObject(WIDTH / 2, y, m_Editor), onWall ? wall : GRAPHICS_PICK_NOTHING)
+            << "row " << y << (onWall ? " shows the wall" : " shows nothing");
+    }
+    EXPECT_GT(wallPixels, 0) << "the wall shows in the middle column";
+    EXPECT_GT(emptyPixels, 0) << "empty ground shows in the middle column";
 }
 
 TEST_F(Selection, AGizmoHandleIsPickedBeforeTheObjectBehindIt)
