@@ -9,7 +9,6 @@
 #include "veltanesandboxwidget.h"
 #include "worldeditorobjectids.h"
 
-#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,21 +19,13 @@ namespace {
 
 using TypicalRoad = HarbourFixture;
 
-// The placeholder main window with the world editor view in place of its placeholder.
-std::unique_ptr<QWidget> MainWindowWith(QWidget* view)
-{
-    auto window = std::make_unique<VeltaneSandBoxWidget>(nullptr);
-    QWidget* placeholder = window->findChild<QWidget*>("pPlaceholderLabel");
-    delete window->layout()->replaceWidget(placeholder, view);
-    delete placeholder;
-    return window;
-}
-
 TEST_F(TypicalRoad, ADroppedModelIsPlacedUndoneAndRedone)
 {
-    m_Window = MainWindowWith(m_View);
-    m_Window->resize(VIEW_WIDTH + 20, VIEW_HEIGHT + 110);
-    showView(m_Window.get());
+    // The main window carries the undo and redo shortcuts; the pictures are of the
+    // view the test drives (the workspace shows a view of its own).
+    VeltaneSandBoxWidget mainWindow(nullptr);
+    mainWindow.show();
+    showView();
     screenshot("typical_road_1_project_open");
 
     loadHarbour();
@@ -68,7 +59,7 @@ TEST_F(TypicalRoad, ADroppedModelIsPlacedUndoneAndRedone)
 
     QSignalSpy deleted(bus, &MessageHandler::entityDeleteByRedoUndoOperation);
     QSignalSpy removed(bus, &MessageHandler::deleteEntityFromEditor);
-    QTest::keyClick(m_Window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&mainWindow, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(deleted.count(), 1);
     EXPECT_EQ(deleted.at(0).at(1).value<QList<unsigned int>>(), QList<unsigned int>{objectId});
     EXPECT_EQ(graphics().GetGraphicsObject(entity), nullptr);
@@ -81,7 +72,7 @@ TEST_F(TypicalRoad, ADroppedModelIsPlacedUndoneAndRedone)
     screenshot("typical_road_5_undone");
 
     QSignalSpy created(bus, &MessageHandler::entityCreateByRedoUndoOperation);
-    QTest::keyClick(m_Window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(&mainWindow, Qt::Key_Y, Qt::ControlModifier);
     ASSERT_EQ(created.count(), 1);
     const unsigned int rebuilt = entityOf(objectId);
     ASSERT_NE(rebuilt, worldobject::NONE);
