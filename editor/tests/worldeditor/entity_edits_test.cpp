@@ -116,15 +116,15 @@ TEST_F(EntityEdits, TheInformationLine)
     uint32_t width = 0;
     uint32_t height = 0;
     const QString size = graphics().GetObjectTextureSize(crate, width, height)
-                             ? QStringLiteral("%1 x %2").arg(width).arg(height)
+                             ? QStringLiteral("%1 x %2  ").arg(width).arg(height)
                              : QStringLiteral("N/A  ");
     select({crate});
-    EXPECT_EQ(lastStatus(status), QStringLiteral("Mesh  Crate") + size + QString::number(faces));
+    EXPECT_EQ(lastStatus(status), QStringLiteral("Mesh  Crate  ") + size + QString::number(faces));
 
     select({entityOf(CAMERA)});
     uint32_t cameraFaces = 0;
     graphics().GetObjectFaceNumber(entityOf(CAMERA), cameraFaces);
-    EXPECT_EQ(lastStatus(status), QStringLiteral("Camera  Harbour CameraN/A  ") + QString::number(cameraFaces));
+    EXPECT_EQ(lastStatus(status), QStringLiteral("Camera  Harbour Camera  N/A  ") + QString::number(cameraFaces));
 
     select({crate, entityOf(GROUND), entityOf(LAMP)});
     uint32_t total = 0;

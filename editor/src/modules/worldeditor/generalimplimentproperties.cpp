@@ -19,6 +19,9 @@ namespace ns_zarn {
 
 namespace {
 const QString NOT_AVAILABLE = QStringLiteral("N/A  ");
+// Ends the name and the texture size as the labels end, so that neither runs into
+// the field after it ("Crate256 x 25612" would read as one word and one number).
+const QString FIELD_END = QStringLiteral("  ");
 
 QString kindLabel(ENUM_OBJECT_TYPE kind)
 {
@@ -167,13 +170,13 @@ void GeneralImpliment::sendEntitiesInfoMessage(unsigned int entityId)
                                     : VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
         if (object != nullptr && object->HaveProperty(worldobject::ENTITY_NAME)) {
             const QString name = QString::fromStdString((*object)[worldobject::ENTITY_NAME].AsString());
-            text += name;
+            text += name + FIELD_END;
             qCDebug(lcWorldEditor) << "the entity name is:" << name;
         }
         uint32_t width = 0;
         uint32_t height = 0;
         if (root->GetObjectTextureSize(described, width, height))
-            text += QString::number(width) + QStringLiteral(" x ") + QString::number(height);
+            text += QString::number(width) + QStringLiteral(" x ") + QString::number(height) + FIELD_END;
         else
             text += NOT_AVAILABLE;
     } else if (selected >= 2) {
