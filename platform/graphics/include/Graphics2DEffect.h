@@ -19,8 +19,9 @@ protected:
     // Adds the shape's vertices and triangles, its texture coordinates spread over
     // the region.
     virtual void BuildShape(Ogre::ManualObject& shape, float u0, float v0, float u1, float v1) const = 0;
-    // Builds the shape again after a size changed.
-    void Reshape() { ShowRegion(m_Region[0], m_Region[1], m_Region[2], m_Region[3]); }
+    // Stores a size of the shape and builds the shape again; a size that is not
+    // positive is refused and logged under its name ("width", "radius", ...).
+    bool SetShapeSize(float& size, float value, const char* what);
 
 private:
     Ogre::ManualObject* m_Shape;

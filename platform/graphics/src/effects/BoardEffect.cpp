@@ -1,8 +1,6 @@
 // 2D effects on an upright board.
 #include "BoardEffect.h"
 
-#include "GraphicsLog.h"
-
 #include <OGRE/OgreManualObject.h>
 
 namespace ns_zarn {
@@ -17,24 +15,12 @@ BoardEffect::BoardEffect(GraphicsScene& scene, uint32_t id, uint32_t mask, uint3
 
 bool BoardEffect::SetWidth(float width)
 {
-    if (!(width > 0.0f)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: width %f is refused", GetId(), double(width));
-        return false;
-    }
-    m_Width = width;
-    Reshape();
-    return true;
+    return SetShapeSize(m_Width, width, "width");
 }
 
 bool BoardEffect::SetHeight(float height)
 {
-    if (!(height > 0.0f)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: height %f is refused", GetId(), double(height));
-        return false;
-    }
-    m_Height = height;
-    Reshape();
-    return true;
+    return SetShapeSize(m_Height, height, "height");
 }
 
 void BoardEffect::BuildShape(Ogre::ManualObject& shape, float u0, float v0, float u1, float v1) const

@@ -1,8 +1,6 @@
 // 2D effects on a cylinder's side.
 #include "CylinderEffect.h"
 
-#include "GraphicsLog.h"
-
 #include <OGRE/OgreManualObject.h>
 
 #include <cmath>
@@ -23,24 +21,12 @@ CylinderEffect::CylinderEffect(GraphicsScene& scene, uint32_t id, uint32_t mask,
 
 bool CylinderEffect::SetRadius(float radius)
 {
-    if (!(radius > 0.0f)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: radius %f is refused", GetId(), double(radius));
-        return false;
-    }
-    m_Radius = radius;
-    Reshape();
-    return true;
+    return SetShapeSize(m_Radius, radius, "radius");
 }
 
 bool CylinderEffect::SetHeight(float height)
 {
-    if (!(height > 0.0f)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: height %f is refused", GetId(), double(height));
-        return false;
-    }
-    m_Height = height;
-    Reshape();
-    return true;
+    return SetShapeSize(m_Height, height, "height");
 }
 
 void CylinderEffect::BuildShape(Ogre::ManualObject& shape, float u0, float v0, float u1, float v1) const

@@ -1,6 +1,7 @@
 // 2D effects drawn on shapes of their own.
 #include "Graphics2DEffect.h"
 
+#include "GraphicsLog.h"
 #include "GraphicsScene.h"
 
 #include <OGRE/OgreManualObject.h>
@@ -16,6 +17,17 @@ Graphics2DEffect::Graphics2DEffect(GraphicsScene& scene, uint32_t id, ENUM_OBJEC
 {
     m_Shape->setDynamic(true);
     Attach(m_Shape);
+}
+
+bool Graphics2DEffect::SetShapeSize(float& size, float value, const char* what)
+{
+    if (!(value > 0.0f)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: %s %f is refused", GetId(), what, double(value));
+        return false;
+    }
+    size = value;
+    ShowRegion(m_Region[0], m_Region[1], m_Region[2], m_Region[3]);
+    return true;
 }
 
 void Graphics2DEffect::ShowRegion(float u0, float v0, float u1, float v1)
