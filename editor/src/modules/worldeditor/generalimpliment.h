@@ -313,6 +313,9 @@ private:
                               const std::function<void(IObject&)>& write);
     // The graphics object's position and orientation into 2012 and 4007.
     void writeEntityTransform(IObject& object, quint32 entityId);
+    // Adds the current camera's lens (field of view, clip distances, perspective,
+    // camera mode) to a new camera object; without a current camera only perspective.
+    void writeCurrentCameraLens(IObject& object) const;
     // The object of a dropped particle system, named after its definition; none
     // without a definition.
     void placeParticleSystem(quint32 entityId, quint32 resourceId);

@@ -1,7 +1,6 @@
 // Battle scenes edited over their related scene: entering and leaving, their cameras and positions, deleting one.
 #include "generalimpliment.h"
 
-#include "CameraObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -123,7 +122,6 @@ void GeneralImpliment::addBattleCamera(uint nCameraID)
     if (battle == nullptr)
         return;
     GraphicsRoot* root = graphicsRoot();
-    const auto* camera = dynamic_cast<const CameraObject*>(root->GetGraphicsObject(m_nCurrentCameraID));
     const quint32 sphere = battleSphere();
     quint32 objectId = worldobject::NONE;
     recordEdit(sphere, [&] {
@@ -133,14 +131,7 @@ void GeneralImpliment::addBattleCamera(uint nCameraID)
         object.AddProperty(worldobject::POSITION, root->GetObjectPosition(nCameraID));
         object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
         object.AddProperty(worldobject::ENTITY_NAME, std::string("Battle Camera"));
-        if (camera != nullptr) {
-            object.AddProperty(worldobject::CAMERA_FOV, camera->GetFov());
-            object.AddProperty(worldobject::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
-            object.AddProperty(worldobject::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
-        }
-        object.AddProperty(worldobject::CAMERA_PERSPECTIVE, true);
-        if (camera != nullptr)
-            object.AddProperty(worldobject::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
+        writeCurrentCameraLens(object);
         if (!battle->HaveProperty(worldobject::BATTLE_ENTITIES))
             battle->AddEmptyProperty(worldobject::BATTLE_ENTITIES);
         battle->PushBack(worldobject::BATTLE_ENTITIES, objectId);

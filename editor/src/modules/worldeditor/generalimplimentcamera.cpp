@@ -107,7 +107,6 @@ void GeneralImpliment::addCamera()
 void GeneralImpliment::addSceneCamera(unsigned int nCameraID)
 {
     GraphicsRoot* root = graphicsRoot();
-    const CameraObject* camera = cameraOf(root, m_nCurrentCameraID);
     quint32 objectId = worldobject::NONE;
     recordEdit(currentSphereID(), [&] {
         IObject& object =
@@ -117,14 +116,7 @@ void GeneralImpliment::addSceneCamera(unsigned int nCameraID)
         object.AddProperty(worldobject::ENTITY_OBJECT_ID, objectId);
         object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
         object.AddProperty(worldobject::ENTITY_NAME, std::string("Camera"));
-        if (camera != nullptr) {
-            object.AddProperty(worldobject::CAMERA_FOV, camera->GetFov());
-            object.AddProperty(worldobject::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
-            object.AddProperty(worldobject::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
-        }
-        object.AddProperty(worldobject::CAMERA_PERSPECTIVE, true);
-        if (camera != nullptr)
-            object.AddProperty(worldobject::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
+        writeCurrentCameraLens(object);
         object.AddProperty(worldobject::POSITION, root->GetObjectPosition(nCameraID));
         object.SetProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(nCameraID));
         appendToSceneEntities(objectId);
@@ -217,6 +209,19 @@ void GeneralImpliment::writeCameraInfoToObjectSystem()
     scene->SetProperty(worldobject::SCENE_CAMERA_DIRECTION, root->GetCameraDirection(m_pWorldEditor->renderWindowId()));
     engine->EnableDataRecording();
     qCDebug(lcWorldEditor) << " WorldEditorPrivate::writeCameraInfoToObjectSystem sceneID is" << currentSceneID();
+}
+
+void GeneralImpliment::writeCurrentCameraLens(IObject& object) const
+{
+    const CameraObject* camera = cameraOf(graphicsRoot(), m_nCurrentCameraID);
+    if (camera != nullptr) {
+        object.AddProperty(worldobject::CAMERA_FOV, camera->GetFov());
+        object.AddProperty(worldobject::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
+        object.AddProperty(worldobject::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
+    }
+    object.AddProperty(worldobject::CAMERA_PERSPECTIVE, true);
+    if (camera != nullptr)
+        object.AddProperty(worldobject::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
 }
 
 } // namespace ns_zarn

@@ -190,8 +190,8 @@ namespace {
 // skipped, and the entities after it are still written.
 void writeTransform(GraphicsRoot& root, TRANSFORM_WRITE what, quint32 entityId, IObject& object, bool battle)
 {
-    const quint32 kind =
-        object.HaveProperty(worldobject::ENTITY_KIND) ? object[worldobject::ENTITY_KIND].AsUint32() : OBJECT_TYPE_MESH;
+    const quint32 kind = object.HaveProperty(worldobject::ENTITY_KIND) ? object[worldobject::ENTITY_KIND].AsUint32()
+                                                                       : static_cast<quint32>(OBJECT_TYPE_MESH);
     const bool transformed = kind <= OBJECT_TYPE_WAY_POINT && kind != OBJECT_TYPE_BILLBOARD &&
                              kind != OBJECT_TYPE_SELECTION && kind != OBJECT_TYPE_AXIS &&
                              kind != OBJECT_TYPE_GAME_CAMERA && kind != OBJECT_TYPE_AIR_WALL &&
