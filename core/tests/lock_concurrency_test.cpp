@@ -153,6 +153,52 @@ TEST(VeltaneRWLock, ReaderWaitsForTheWriter)
     reader.join();
 }
 
+// Readers-preferring: while a reader is inside, later readers go in at once even when
+// a writer waits, and the writer enters after the last of them leaves.
+TEST(VeltaneRWLock, ReadersEnterWhileAWriterWaits)
+{
+    for (int round = 0; round < 20; ++round) {
+        VeltaneRWLock lock;
+        lock.AcquireReadLock();
+        std::atomic<bool> writerIn{false};
+        std::promise<void> writerStarted;
+        std::thread writer([&] {
+            writerStarted.set_value();
+            lock.AcquireWriteLock();
+            writerIn = true;
+            lock.ReleaseWriteLock();
+        });
+        writerStarted.get_future().wait();
+        auto secondReader = std::async(std::launch::async, [&] {
+            lock.AcquireReadLock();
+            const bool writerWasIn = writerIn.load();
+            lock.ReleaseReadLock();
+            return writerWasIn;
+        });
+        ASSERT_EQ(secondReader.wait_for(GENEROUS), std::future_status::ready) << "a reader waited for a writer";
+        EXPECT_FALSE(secondReader.get());
+        lock.ReleaseReadLock();
+        writer.join();
+        EXPECT_TRUE(writerIn.load());
+    }
+}
+
+// The write side records no owner either: a write lock released by another thread
+// lets the next writer and the readers in.
+TEST(VeltaneRWLock, AnotherThreadMayReleaseTheWriteLock)
+{
+    VeltaneRWLock lock;
+    std::thread([&] { lock.AcquireWriteLock(); }).join();
+    lock.ReleaseWriteLock();
+    auto next = std::async(std::launch::async, [&] {
+        lock.AcquireWriteLock();
+        lock.ReleaseWriteLock();
+        lock.AcquireReadLock();
+        lock.ReleaseReadLock();
+    });
+    EXPECT_EQ(next.wait_for(GENEROUS), std::future_status::ready);
+}
+
 namespace {
 class Manager : public Singleton<Manager> {
 public:
