@@ -6,11 +6,12 @@
 namespace ns_zarn {
 
 namespace {
-// A few reads (well under a microsecond) before a waiter goes to sleep: enough for
-// a holder running on another core to leave a short critical section, short enough
-// not to keep a core from a holder that was preempted (longer spins measured slower
-// with more threads than cores).
-constexpr int SPINS_BEFORE_SLEEP = 10;
+// A few reads (a few hundred cycles) before a waiter goes to sleep: enough for a
+// holder running on another core to leave a short critical section, short enough
+// not to keep a core from a holder that was preempted. Under contention the lock
+// goes fastest when the waiters sleep and the thread holding it runs on alone
+// (ten reads measured slower, a hundred slower still).
+constexpr int SPINS_BEFORE_SLEEP = 3;
 } // namespace
 
 void VeltaneLock::LockContended()
