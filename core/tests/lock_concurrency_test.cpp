@@ -13,7 +13,23 @@ using namespace ns_zarn;
 
 namespace {
 constexpr auto GENEROUS = std::chrono::seconds(30);
+
+// Starts a thread that takes the write lock, notes that it got in and leaves;
+// returns once that thread runs.
+std::thread StartWriter(VeltaneRWLock& lock, std::atomic<bool>& writerIn)
+{
+    std::promise<void> started;
+    auto running = started.get_future();
+    std::thread writer([&lock, &writerIn, started = std::move(started)]() mutable {
+        started.set_value();
+        lock.AcquireWriteLock();
+        writerIn = true;
+        lock.ReleaseWriteLock();
+    });
+    running.wait();
+    return writer;
 }
+} // namespace
 
 TEST(VeltaneLock, TryLockTakesOnlyAFreeLock)
 {
@@ -121,14 +137,7 @@ TEST(VeltaneRWLock, WriterWaitsForTheLastReader)
     lock.AcquireReadLock(); // a second reader enters at once
 
     std::atomic<bool> writerIn{false};
-    std::promise<void> writerStarted;
-    std::thread writer([&] {
-        writerStarted.set_value();
-        lock.AcquireWriteLock();
-        writerIn = true;
-        lock.ReleaseWriteLock();
-    });
-    writerStarted.get_future().wait();
+    std::thread writer = StartWriter(lock, writerIn);
     lock.ReleaseReadLock();
     EXPECT_FALSE(writerIn.load());
     lock.ReleaseReadLock(); // the last reader out lets the writer in
@@ -161,14 +170,7 @@ TEST(VeltaneRWLock, ReadersEnterWhileAWriterWaits)
         VeltaneRWLock lock;
         lock.AcquireReadLock();
         std::atomic<bool> writerIn{false};
-        std::promise<void> writerStarted;
-        std::thread writer([&] {
-            writerStarted.set_value();
-            lock.AcquireWriteLock();
-            writerIn = true;
-            lock.ReleaseWriteLock();
-        });
-        writerStarted.get_future().wait();
+        std::thread writer = StartWriter(lock, writerIn);
         auto secondReader = std::async(std::launch::async, [&] {
             lock.AcquireReadLock();
             const bool writerWasIn = writerIn.load();
