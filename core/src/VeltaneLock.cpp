@@ -65,23 +65,30 @@ void VeltaneRWLock::ReleaseReadLock()
     const uint32_t before = m_State.fetch_sub(1, std::memory_order_release);
     if ((before & READERS) != 1 || (before & SLEEPERS) == 0)
         return;
-    // The last reader out wakes the writer waiting for the readers to leave: while no
-    // writer is inside only that one writer sleeps on the word (readers sleep only
-    // while a writer is inside, and its release wakes them). It takes the flag down
-    // only while the lock is still free; a reader that came in meanwhile keeps the
-    // flag, and its own release wakes the writer.
+    // The last reader out hands the lock to the writer asleep waiting for the readers
+    // to leave (while no writer is inside only that one writer sleeps on the word:
+    // readers sleep only while a writer is inside, and its release wakes them). It puts
+    // the writer inside and wakes it; readers that arrive meanwhile wait for it as for
+    // any writer inside, so the lock does not fill with readers again while the writer
+    // wakes up. Only while the lock is still free: a reader that came in meanwhile
+    // keeps the flag, and its own release hands over.
     uint32_t expected = SLEEPERS;
-    if (m_State.compare_exchange_strong(expected, 0, std::memory_order_relaxed))
+    if (m_State.compare_exchange_strong(expected, WRITER_INSIDE, std::memory_order_release))
         futex::WakeOne(m_State);
 }
 
 void VeltaneRWLock::AcquireWriteLock()
 {
+    // Holding the turn, this writer is the only one that can find the writer flag set
+    // without having set it: then the last reader out has handed the lock over.
     m_WriterTurn.Lock();
     uint32_t state = m_State.load(std::memory_order_relaxed);
-    do
-        WaitWhile([](uint32_t s) { return (s & READERS) != 0; }, state);
-    while (!m_State.compare_exchange_weak(state, state | WRITER_INSIDE, std::memory_order_acquire));
+    for (;;) {
+        WaitWhile([](uint32_t s) { return (s & WRITER_INSIDE) == 0 && (s & READERS) != 0; }, state);
+        if ((state & WRITER_INSIDE) != 0 ||
+            m_State.compare_exchange_weak(state, state | WRITER_INSIDE, std::memory_order_acquire))
+            return;
+    }
 }
 
 void VeltaneRWLock::ReleaseWriteLock()
