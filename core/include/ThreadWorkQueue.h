@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <set>
 #include <string>
 #include <thread>
@@ -29,11 +30,10 @@ namespace ns_zarn {
 //
 // Lock order: a thread that holds more than one of the queue's locks takes them
 // in this order, never the other way round:
-//   m_ProcessingLock -> m_ResponseLock -> m_DeliveringLock -> m_QueueMutex -> m_SuspendedLock
-// (held together today: processing then responses or the request queues,
-// responses then delivering, request queues then suspended). m_ChannelLock and
-// the two handler registries' locks are taken alone, and no handler is called
-// while any lock is held.
+//   m_QueueMutex -> m_DeliveringLock, and m_QueueMutex -> m_SuspendedLock
+// (ProcessResponses moves waiting responses to its batch; suspend and resume move
+// requests between the queues and the suspended list). m_ChannelLock and the two handler registries' locks are taken
+// alone, and no handler is called while any lock is held.
 class ThreadWorkQueue : public VeltaneWorkQueue {
 public:
     class WorkerThread {
@@ -89,6 +89,23 @@ public:
     uint32_t GetWorkerThreadCount() override { return m_WorkerCount; }
 
 private:
+    // The queue mutex. The threads that meet on it hold it for a few instructions at
+    // a time, so a thread that finds it taken tries again for a short while before it
+    // sleeps, instead of sleeping at once.
+    class QueueMutex {
+    public:
+        QueueMutex();
+        ~QueueMutex();
+        QueueMutex(const QueueMutex&) = delete;
+        QueueMutex& operator=(const QueueMutex&) = delete;
+        void lock() { pthread_mutex_lock(&m_Mutex); }
+        void unlock() { pthread_mutex_unlock(&m_Mutex); }
+
+    private:
+        pthread_mutex_t m_Mutex;
+    };
+    using QueueGuard = std::lock_guard<QueueMutex>;
+
     // A number no registry state ever had before, in any queue of the process.
     static uint64_t NextRegistryVersion();
 
@@ -118,6 +135,15 @@ protected:
     using RequestHandlerCache = HandlerCache<RequestHandlerHolder>;
     using ResponseHandlerCache = HandlerCache<ResponseHandlerHolder>;
 
+    // What a worker carries from one request to the next: its handler set, and the
+    // request it took in the same round of the queue mutex that finished the one
+    // before (already in the processing list).
+    struct WorkerContext {
+        WorkerThread* worker = nullptr;
+        RequestHandlerCache handlers;
+        Request* next = nullptr;
+    };
+
     // Queues a retry of a failed request under the same id; false (nothing
     // queued) once shut-down has begun.
     bool AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
@@ -126,7 +152,9 @@ protected:
     Response* ProcessRequest(Request* request, RequestHandlerCache* cache = nullptr);
     void ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache = nullptr);
     void ProcessResponse(Response* response, ResponseHandlerCache* cache = nullptr);
-    void ProcessNextRequest(RequestHandlerCache* cache = nullptr);
+    // Takes one request (the one the context carries, else the first of the highest
+    // priority) and handles it.
+    void ProcessNextRequest(WorkerContext* context);
     void WaitForRequest();
     void ThreadMain(WorkerThread* worker);
     void ThreadStartup();
@@ -160,48 +188,80 @@ private:
     bool FindChannel(const std::string& name, uint16_t* number);
     const ChannelEntry* FindChannelEntry(const std::string& name);
 
+    // The bookkeeping after the handlers: the request leaves the processing list, and
+    // its retry is queued or its response kept for ProcessResponses (delivered at
+    // once when respondNow). With takeNext, the same round of the queue mutex takes
+    // the next request into the processing list and returns it.
+    Request* FinishRequest(Request* request, Response* response, bool respondNow, bool takeNext);
+    // Under m_QueueMutex: the first request of the highest priority, moved to the
+    // processing list; null when none waits or shut-down has begun.
+    Request* TakeQueued();
+    // Under m_QueueMutex: whether a sleeping worker should be woken for new work (one
+    // that was not already woken for earlier work).
+    bool ClaimSleeper();
+    // A request a worker took but never handed to a handler.
+    void DropUntouched(Request* request);
+
     // The pieces of abort, suspend and resume; each visits the matching requests
-    // (only the first when firstOnly) and returns how many it found.
+    // (only the first when firstOnly) and returns how many it found. The first two
+    // run under m_QueueMutex.
     size_t MarkProcessingAborted(const RequestMatch& match, bool firstOnly);
-    size_t DeleteQueued(const RequestMatch& match, bool firstOnly, const char* lineFormat);
+    std::vector<Request*> TakeQueuedMatching(const RequestMatch& match, bool firstOnly);
+    static size_t DeleteRequests(const std::vector<Request*>& requests, const char* lineFormat);
     size_t DeleteSuspended(const RequestMatch& match, bool firstOnly, const char* lineFormat);
     size_t CleanResponses(const RequestMatch& match, bool firstOnly);
+    // Marks the matching requests in progress aborted and takes the matching queued
+    // ones, in one round of the queue mutex so that none escapes between the two.
+    std::vector<Request*> AbortInProgressAndTakeQueued(const RequestMatch& match, bool firstOnly, size_t* inProgress);
     Response* TakeNextResponse();
     std::vector<uint32_t> SuspendMatching(const RequestMatch& match, bool firstOnly);
     size_t ResumeMatching(const RequestMatch& match, bool firstOnly);
     void DeleteEverything();
 
+    // The members are grouped by the threads that write them, each group on cache
+    // lines of its own, so that adding, working and delivering threads do not slow
+    // each other down through data they do not share.
+    static constexpr size_t CACHE_LINE = 64;
+
+    // Read on every request, written rarely.
     HandlerRegistry<RequestHandlerHolder> m_RequestHandlers;
     HandlerRegistry<ResponseHandlerHolder> m_ResponseHandlers;
-    // A channel keeps its number for the queue's life: entries are never erased, and
-    // the map's nodes stay where they are when it grows.
-    ChannelMap m_Channels;
-    std::atomic<const ChannelEntry*> m_LastChannel{nullptr};
-    VeltaneRWLock m_ChannelLock;
-    std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
-    // How many requests the queues hold; changed under m_QueueMutex, read without it
-    // by a worker that looks for work before it waits.
-    std::atomic<ptrdiff_t> m_QueuedCount{0};
-    std::deque<Response*> m_Responses;
-    VeltaneRWLock m_ResponseLock;
-    // Responses ProcessResponses has taken from m_Responses in one batch and not
-    // yet delivered; kept apart so that workers and the pumping thread meet on
-    // m_ResponseLock once per batch, yet still visible to aborts. Taken after
-    // m_ResponseLock when both are held.
-    std::deque<Response*> m_Delivering;
-    VeltaneLock m_DeliveringLock;
-    std::atomic<size_t> m_WaitingResponses{0}; // both lists; lets an idle ProcessResponses skip the locks
-    std::vector<Request*> m_Processing;        // in no order
-    VeltaneRWLock m_ProcessingLock;
-    std::deque<Request*> m_Suspended;
-    VeltaneLock m_SuspendedLock;
-    std::atomic<uint16_t> m_ChannelCounter{0};
-    std::atomic<uint32_t> m_RequestCounter{0};
     std::atomic<bool> m_ShuttingDown{true}; // changed under m_QueueMutex
     uint32_t m_WorkerCount;
     std::vector<WorkerThread*> m_Workers;
-    std::mutex m_QueueMutex;
-    std::condition_variable m_QueueCondition;
+
+    // The adding threads'.
+    // A channel keeps its number for the queue's life: entries are never erased, and
+    // the map's nodes stay where they are when it grows.
+    alignas(CACHE_LINE) ChannelMap m_Channels;
+    std::atomic<const ChannelEntry*> m_LastChannel{nullptr};
+    VeltaneRWLock m_ChannelLock;
+    std::atomic<uint16_t> m_ChannelCounter{0};
+    std::atomic<uint32_t> m_RequestCounter{0};
+
+    // Met by adding and working threads and the thread that pumps responses. One
+    // mutex guards the request queues, the processing list (the requests workers have
+    // taken and not finished) and the response list: a worker hands over the response
+    // of one request and takes the next in one round of it.
+    alignas(CACHE_LINE) QueueMutex m_QueueMutex;
+    std::condition_variable_any m_QueueCondition;
+    // How many requests the queues hold; changed under m_QueueMutex, read without it
+    // by a worker that looks for work before it waits.
+    std::atomic<ptrdiff_t> m_QueuedCount{0};
+    uint32_t m_SleepingWorkers = 0;                       // guarded by m_QueueMutex
+    uint32_t m_PendingWakes = 0;                          // sleepers woken and not yet up; guarded by m_QueueMutex
+    std::vector<Request*> m_Processing;                   // guarded by m_QueueMutex; in no order
+    std::deque<Response*> m_Responses;                    // guarded by m_QueueMutex
+    std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
+
+    // Responses ProcessResponses has taken from m_Responses in one batch and not yet
+    // delivered; kept apart so that workers and the pumping thread meet on
+    // m_ResponseLock once per batch, yet still visible to aborts.
+    alignas(CACHE_LINE) std::deque<Response*> m_Delivering;
+    VeltaneLock m_DeliveringLock;
+
+    alignas(CACHE_LINE) std::deque<Request*> m_Suspended;
+    VeltaneLock m_SuspendedLock;
 };
 
 } // namespace ns_zarn
