@@ -99,6 +99,11 @@ public:
         Request& operator=(const Request&) = delete;
         ~Request() = default;
 
+        // A busy queue makes and frees requests by the hundred thousand: the thread
+        // that frees one keeps its memory for the next it makes.
+        static void* operator new(size_t size);
+        static void operator delete(void* memory, size_t size);
+
         uint32_t GetId() const { return m_Id; }
         uint32_t GetUid() const { return m_Uid; }
         uint16_t GetChannel() const { return m_Channel; }

@@ -564,8 +564,8 @@ namespace {
 // workers wrote the responses on other cores; a batch is too long to stay in this
 // core's caches, and the locks taken for every response keep the processor from
 // overlapping the fetches by itself.
-constexpr size_t PREFETCH_RESPONSES = 8;
-constexpr size_t PREFETCH_REQUESTS = 4;
+constexpr size_t PREFETCH_RESPONSES = 16;
+constexpr size_t PREFETCH_REQUESTS = 8;
 
 void PrefetchAhead(const std::deque<VeltaneWorkQueue::Response*>& batch)
 {

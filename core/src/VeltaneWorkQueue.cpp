@@ -1,7 +1,83 @@
 // VeltaneWorkQueue: requests, responses and the handler holders every queue shares.
 #include "VeltaneWorkQueue.h"
 
+#include <cstdlib>
+#include <new>
+
 namespace ns_zarn {
+
+namespace {
+
+// Request memory a thread freed and keeps for the requests it makes next: the
+// thread that adds requests usually also pumps their responses, which frees them.
+// The blocks are kept in an array, so taking one reads nothing from the block itself
+// (the general allocator would follow a link stored in it, a cache miss for every
+// block of a long batch). At most KEPT_REQUESTS blocks per thread; freed at the
+// thread's end.
+constexpr size_t KEPT_REQUESTS = size_t(1) << 17;
+
+// Plain data, so that reaching it costs one address computation; the library is
+// loaded with the program, so its thread-local data sits in the static block.
+struct KeptRequestBlocks {
+    void** blocks;
+    size_t count;
+    size_t capacity;
+    bool threadEnded; // requests freed later in the thread's exit go back at once
+};
+__attribute__((tls_model("initial-exec"))) thread_local KeptRequestBlocks t_Kept = {nullptr, 0, 0, false};
+
+struct KeptRequestRelease {
+    ~KeptRequestRelease()
+    {
+        KeptRequestBlocks& kept = t_Kept;
+        for (size_t i = 0; i < kept.count; ++i)
+            ::operator delete(kept.blocks[i]);
+        std::free(kept.blocks);
+        kept = {nullptr, 0, 0, true};
+    }
+};
+thread_local KeptRequestRelease t_KeptRelease;
+
+bool KeepRequestBlock(void* block)
+{
+    KeptRequestBlocks& kept = t_Kept;
+    if (kept.count == kept.capacity) {
+        if (kept.threadEnded || kept.capacity == KEPT_REQUESTS)
+            return false;
+        if (!kept.blocks)
+            (void)&t_KeptRelease; // the first block kept: its release at the thread's end
+        const size_t capacity = kept.capacity ? kept.capacity * 2 : 64;
+        void** grown = static_cast<void**>(std::realloc(kept.blocks, capacity * sizeof(void*)));
+        if (!grown)
+            return false;
+        kept.blocks = grown;
+        kept.capacity = capacity;
+    }
+    kept.blocks[kept.count++] = block;
+    return true;
+}
+
+} // namespace
+
+void* VeltaneWorkQueue::Request::operator new(size_t size)
+{
+    KeptRequestBlocks& kept = t_Kept;
+    if (size != sizeof(Request) || kept.count == 0)
+        return ::operator new(size);
+    void* block = kept.blocks[--kept.count];
+    // The next request's block is on its way while this one is filled.
+    if (kept.count > 0)
+        __builtin_prefetch(kept.blocks[kept.count - 1], 1);
+    return block;
+}
+
+void VeltaneWorkQueue::Request::operator delete(void* memory, size_t size)
+{
+    if (!memory)
+        return;
+    if (size != sizeof(Request) || !KeepRequestBlock(memory))
+        ::operator delete(memory);
+}
 
 VeltaneWorkQueue::Request::Request(uint32_t id, uint32_t uid, uint16_t channel, uint16_t type, const Any& data,
                                    uint8_t retryCount, ENUM_WORK_PRIORITY priority)
