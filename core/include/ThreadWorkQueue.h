@@ -138,8 +138,15 @@ protected:
     // What a worker carries from one request to the next: its handler set, and the
     // request it took in the same round of the queue mutex that finished the one
     // before (already in the processing list).
+    // The processing list: one entry per worker, for the request it has taken and not
+    // finished, each on a cache line of its own; guarded by m_QueueMutex.
+    struct alignas(64) ProcessingSlot {
+        Request* request = nullptr;
+        bool claimed = false; // by a running worker
+    };
     struct WorkerContext {
         WorkerThread* worker = nullptr;
+        ProcessingSlot* slot = nullptr;
         RequestHandlerCache handlers;
         Request* next = nullptr;
     };
@@ -192,15 +199,18 @@ private:
     // its retry is queued or its response kept for ProcessResponses (delivered at
     // once when respondNow). With takeNext, the same round of the queue mutex takes
     // the next request into the processing list and returns it.
-    Request* FinishRequest(Request* request, Response* response, bool respondNow, bool takeNext);
+    // A synchronous request has no slot (it never was in the processing list).
+    Request* FinishRequest(Request* request, Response* response, bool respondNow, ProcessingSlot* slot, bool takeNext);
     // Under m_QueueMutex: the first request of the highest priority, moved to the
     // processing list; null when none waits or shut-down has begun.
-    Request* TakeQueued();
+    Request* TakeQueued(ProcessingSlot* slot);
     // Under m_QueueMutex: whether a sleeping worker should be woken for new work (one
     // that was not already woken for earlier work).
     bool ClaimSleeper();
     // A request a worker took but never handed to a handler.
-    void DropUntouched(Request* request);
+    void DropUntouched(Request* request, ProcessingSlot* slot);
+    ProcessingSlot* ClaimProcessingSlot();
+    void ReleaseProcessingSlot(ProcessingSlot* slot);
 
     // The pieces of abort, suspend and resume; each visits the matching requests
     // (only the first when firstOnly) and returns how many it found. The first two
@@ -250,7 +260,7 @@ private:
     std::atomic<ptrdiff_t> m_QueuedCount{0};
     uint32_t m_SleepingWorkers = 0;                       // guarded by m_QueueMutex
     uint32_t m_PendingWakes = 0;                          // sleepers woken and not yet up; guarded by m_QueueMutex
-    std::vector<Request*> m_Processing;                   // guarded by m_QueueMutex; in no order
+    std::unique_ptr<ProcessingSlot[]> m_Processing;       // m_WorkerCount slots; guarded by m_QueueMutex
     std::deque<Response*> m_Responses;                    // guarded by m_QueueMutex
     std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
 

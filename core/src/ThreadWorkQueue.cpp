@@ -81,7 +81,10 @@ void ThreadWorkQueue::WorkerThread::Join()
 
 ThreadWorkQueue::ThreadWorkQueue() : ThreadWorkQueue(DEFAULT_WORKER_COUNT) {}
 
-ThreadWorkQueue::ThreadWorkQueue(uint8_t workerCount) : m_WorkerCount(workerCount) {}
+ThreadWorkQueue::ThreadWorkQueue(uint8_t workerCount)
+    : m_WorkerCount(workerCount), m_Processing(new ProcessingSlot[workerCount])
+{
+}
 
 ThreadWorkQueue::~ThreadWorkQueue()
 {
@@ -348,11 +351,11 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request, Re
 
 void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache)
 {
-    FinishRequest(request, ProcessRequest(request, cache), respondNow, false);
+    FinishRequest(request, ProcessRequest(request, cache), respondNow, nullptr, false);
 }
 
 VeltaneWorkQueue::Request* ThreadWorkQueue::FinishRequest(Request* request, Response* response, bool respondNow,
-                                                          bool takeNext)
+                                                          ProcessingSlot* slot, bool takeNext)
 {
     const uint32_t id = request->GetId();
     const uint8_t retries = static_cast<uint8_t>(request->GetRetryCount() - 1);
@@ -371,11 +374,8 @@ VeltaneWorkQueue::Request* ThreadWorkQueue::FinishRequest(Request* request, Resp
     Request* next = nullptr;
     {
         QueueGuard lock(m_QueueMutex);
-        auto inProgress = std::find(m_Processing.begin(), m_Processing.end(), request);
-        if (inProgress != m_Processing.end()) {
-            *inProgress = m_Processing.back();
-            m_Processing.pop_back();
-        }
+        if (slot)
+            slot->request = nullptr;
         // Aborts mark requests in progress under this mutex: the state read here is
         // the last word. Once shut-down has begun a failure is final and delivered.
         const bool aborted = request->GetState() == REQUEST_STATE_ABORTED;
@@ -392,7 +392,7 @@ VeltaneWorkQueue::Request* ThreadWorkQueue::FinishRequest(Request* request, Resp
             m_Responses.push_back(response);
         }
         if (takeNext)
-            next = TakeQueued();
+            next = TakeQueued(slot);
     }
     if (wake)
         NotifyWorker();
@@ -421,7 +421,7 @@ VeltaneWorkQueue::Request* ThreadWorkQueue::FinishRequest(Request* request, Resp
     return next;
 }
 
-VeltaneWorkQueue::Request* ThreadWorkQueue::TakeQueued()
+VeltaneWorkQueue::Request* ThreadWorkQueue::TakeQueued(ProcessingSlot* slot)
 {
     if (m_ShuttingDown.load())
         return nullptr;
@@ -431,7 +431,7 @@ VeltaneWorkQueue::Request* ThreadWorkQueue::TakeQueued()
             Request* request = queue.front();
             queue.pop_front();
             CountQueued(-1);
-            m_Processing.push_back(request);
+            slot->request = request;
             return request;
         }
     }
@@ -444,7 +444,7 @@ void ThreadWorkQueue::ProcessNextRequest(WorkerContext* context)
     context->next = nullptr;
     if (!request) {
         QueueGuard lock(m_QueueMutex);
-        request = TakeQueued();
+        request = TakeQueued(context->slot);
     }
     if (!request) {
         VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]",
@@ -454,18 +454,14 @@ void ThreadWorkQueue::ProcessNextRequest(WorkerContext* context)
     VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
                      static_cast<unsigned long>(GetCurrentThreadIntegerId()));
     Response* response = ProcessRequest(request, &context->handlers);
-    context->next = FinishRequest(request, response, false, !context->worker->IsSuspended());
+    context->next = FinishRequest(request, response, false, context->slot, !context->worker->IsSuspended());
 }
 
-void ThreadWorkQueue::DropUntouched(Request* request)
+void ThreadWorkQueue::DropUntouched(Request* request, ProcessingSlot* slot)
 {
     {
         QueueGuard lock(m_QueueMutex);
-        auto inProgress = std::find(m_Processing.begin(), m_Processing.end(), request);
-        if (inProgress != m_Processing.end()) {
-            *inProgress = m_Processing.back();
-            m_Processing.pop_back();
-        }
+        slot->request = nullptr;
     }
     VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort Request[%u] before handle request", request->GetId());
     delete request;
@@ -496,6 +492,13 @@ void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
 {
     WorkerContext context;
     context.worker = worker;
+    context.slot = ClaimProcessingSlot();
+    if (!context.slot) {
+        // Startup called again while the workers of the first call still run.
+        VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER, "Thread [%lu] not started: the pool already runs %u workers",
+                          static_cast<unsigned long>(GetCurrentThreadIntegerId()), m_WorkerCount);
+        return;
+    }
     while (!m_ShuttingDown.load()) {
         // A request already taken is handled before the worker rests or waits.
         if (!context.next) {
@@ -509,7 +512,26 @@ void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
     }
     // Taken before shut-down began and never started: it goes like a queued request.
     if (context.next)
-        DropUntouched(context.next);
+        DropUntouched(context.next, context.slot);
+    ReleaseProcessingSlot(context.slot);
+}
+
+ThreadWorkQueue::ProcessingSlot* ThreadWorkQueue::ClaimProcessingSlot()
+{
+    QueueGuard lock(m_QueueMutex);
+    for (uint32_t i = 0; i < m_WorkerCount; ++i) {
+        if (!m_Processing[i].claimed) {
+            m_Processing[i].claimed = true;
+            return &m_Processing[i];
+        }
+    }
+    return nullptr;
+}
+
+void ThreadWorkQueue::ReleaseProcessingSlot(ProcessingSlot* slot)
+{
+    QueueGuard lock(m_QueueMutex);
+    slot->claimed = false;
 }
 
 bool ThreadWorkQueue::ClaimSleeper()
@@ -637,8 +659,9 @@ void ThreadWorkQueue::ProcessResponse(Response* response, ResponseHandlerCache* 
 size_t ThreadWorkQueue::MarkProcessingAborted(const RequestMatch& match, bool firstOnly)
 {
     size_t marked = 0;
-    for (Request* request : m_Processing) {
-        if (!match(request))
+    for (uint32_t i = 0; i < m_WorkerCount; ++i) {
+        Request* request = m_Processing[i].request;
+        if (!request || !match(request))
             continue;
         request->AbortRequest();
         ++marked;

@@ -1,8 +1,12 @@
 // VeltaneWorkQueue: requests, responses and the handler holders every queue shares.
 #include "VeltaneWorkQueue.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace ns_zarn {
 
@@ -145,22 +149,70 @@ bool VeltaneWorkQueue::ResponseHandler::CanHandleResponse(const Response* respon
     return response->GetRequest()->GetState() != REQUEST_STATE_ABORTED;
 }
 
+namespace {
+
+__attribute__((tls_model("initial-exec"))) thread_local size_t t_CallerGroup = SIZE_MAX;
+std::atomic<size_t> g_NextCallerGroup{0};
+
+// Holds a holder's read lock for one scope.
+class HolderCall {
+public:
+    explicit HolderCall(const VeltaneWorkQueue::HolderCalls& calls) : m_Calls(calls) { m_Calls.Enter(); }
+    ~HolderCall() { m_Calls.Leave(); }
+    HolderCall(const HolderCall&) = delete;
+    HolderCall& operator=(const HolderCall&) = delete;
+
+private:
+    const VeltaneWorkQueue::HolderCalls& m_Calls;
+};
+
+} // namespace
+
+size_t VeltaneWorkQueue::HolderCalls::CallerGroup()
+{
+    if (t_CallerGroup == SIZE_MAX)
+        t_CallerGroup = g_NextCallerGroup.fetch_add(1) % GROUPS;
+    return t_CallerGroup;
+}
+
+void VeltaneWorkQueue::HolderCalls::WaitForCalls() const
+{
+    // Dismissing is rare and a call may run long: look briefly, then let other
+    // threads run, then look less and less often.
+    auto pause = std::chrono::microseconds(50);
+    for (int attempt = 0;; ++attempt) {
+        bool inside = false;
+        for (const Group& group : m_Groups)
+            inside = inside || group.calls.load() != 0;
+        if (!inside)
+            return;
+        if (attempt < 100) {
+            std::this_thread::yield();
+        } else {
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::microseconds(2000));
+        }
+    }
+}
+
 VeltaneWorkQueue::Response* VeltaneWorkQueue::RequestHandlerHolder::HandleRequest(const Request* request,
                                                                                   const VeltaneWorkQueue* queue) const
 {
-    VeltaneReadGuard guard(m_Lock);
-    if (m_Handler && m_Handler->CanHandleRequest(request, queue))
-        return m_Handler->HandleRequest(request, queue);
+    HolderCall call(m_Calls);
+    RequestHandler* handler = m_Handler.load();
+    if (handler && handler->CanHandleRequest(request, queue))
+        return handler->HandleRequest(request, queue);
     return nullptr;
 }
 
 bool VeltaneWorkQueue::ResponseHandlerHolder::HandleResponse(const Response* response,
                                                              const VeltaneWorkQueue* queue) const
 {
-    VeltaneReadGuard guard(m_Lock);
-    if (!m_Handler || !m_Handler->CanHandleResponse(response, queue))
+    HolderCall call(m_Calls);
+    ResponseHandler* handler = m_Handler.load();
+    if (!handler || !handler->CanHandleResponse(response, queue))
         return false;
-    m_Handler->HandleResponse(response, queue);
+    handler->HandleResponse(response, queue);
     return true;
 }
 
