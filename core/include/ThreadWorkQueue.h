@@ -166,8 +166,6 @@ protected:
     void ThreadMain(WorkerThread* worker);
     void ThreadStartup();
     bool RequestQueueEmpty() const;
-    // Follows a change of the number of queued requests; under m_QueueMutex.
-    void CountQueued(ptrdiff_t change);
     void NotifyWorker();
     void NotifyAllWorkers();
     static uint32_t GetCurrentThreadIntegerId();
@@ -255,9 +253,6 @@ private:
     // of one request and takes the next in one round of it.
     alignas(CACHE_LINE) QueueMutex m_QueueMutex;
     std::condition_variable_any m_QueueCondition;
-    // How many requests the queues hold; changed under m_QueueMutex, read without it
-    // by a worker that looks for work before it waits.
-    std::atomic<ptrdiff_t> m_QueuedCount{0};
     uint32_t m_SleepingWorkers = 0;                       // guarded by m_QueueMutex
     uint32_t m_PendingWakes = 0;                          // sleepers woken and not yet up; guarded by m_QueueMutex
     std::unique_ptr<ProcessingSlot[]> m_Processing;       // m_WorkerCount slots; guarded by m_QueueMutex

@@ -3,7 +3,6 @@
 #include "ThreadWorkQueue.h"
 
 #include "CoreLog.h"
-#include "Futex.h"
 #include "VeltaneThreadManager.h"
 
 #include <algorithm>
@@ -16,8 +15,6 @@ namespace {
 
 constexpr uint8_t DEFAULT_WORKER_COUNT = 4;
 constexpr uint32_t SUSPENDED_WORKER_SLEEP_MS = 1;
-// How long an idle worker looks for new work before it sleeps: a few microseconds.
-constexpr int IDLE_SPINS_BEFORE_WAIT = 200;
 
 // Takes the matching requests out of a list (only the first when firstOnly),
 // keeping the others in their order.
@@ -100,7 +97,6 @@ void ThreadWorkQueue::DeleteEverything()
             delete request;
         queue.clear();
     }
-    m_QueuedCount.store(0);
     for (Request* request : m_Suspended)
         delete request;
     m_Suspended.clear();
@@ -308,7 +304,6 @@ uint32_t ThreadWorkQueue::AddRequest(const std::string& channel, uint16_t type, 
             return 0;
         }
         m_RequestQueues[priority].push_back(request);
-        CountQueued(1);
         wake = ClaimSleeper();
     }
     if (wake)
@@ -328,7 +323,6 @@ bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, c
             return false;
         }
         m_RequestQueues[priority].push_back(request);
-        CountQueued(1);
         wake = ClaimSleeper();
     }
     if (wake)
@@ -381,7 +375,6 @@ VeltaneWorkQueue::Request* ThreadWorkQueue::FinishRequest(Request* request, Resp
         const bool aborted = request->GetState() == REQUEST_STATE_ABORTED;
         if (retry && !aborted && !m_ShuttingDown.load()) {
             m_RequestQueues[retry->GetPriority()].push_back(retry);
-            CountQueued(1);
             wake = ClaimSleeper();
             retried = true;
         } else if (response && !respondNow) {
@@ -430,7 +423,6 @@ VeltaneWorkQueue::Request* ThreadWorkQueue::TakeQueued(ProcessingSlot* slot)
         if (!queue.empty()) {
             Request* request = queue.front();
             queue.pop_front();
-            CountQueued(-1);
             slot->request = request;
             return request;
         }
@@ -469,13 +461,8 @@ void ThreadWorkQueue::DropUntouched(Request* request, ProcessingSlot* slot)
 
 void ThreadWorkQueue::WaitForRequest()
 {
-    // Work waiting, or arriving within a moment: no need to meet the adding threads
-    // on the mutex, nor to make them wake this thread from its sleep.
-    for (int spin = 0; spin < IDLE_SPINS_BEFORE_WAIT; ++spin) {
-        if (m_QueuedCount.load(std::memory_order_relaxed) > 0 || m_ShuttingDown.load())
-            return;
-        futex::CpuRelax();
-    }
+    // No spinning first: on a busy machine the cores an idle worker would spin on
+    // are better left to the threads that add and deliver.
     std::unique_lock<QueueMutex> lock(m_QueueMutex);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
         VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
@@ -540,12 +527,6 @@ bool ThreadWorkQueue::ClaimSleeper()
         return false;
     ++m_PendingWakes;
     return true;
-}
-
-void ThreadWorkQueue::CountQueued(ptrdiff_t change)
-{
-    // Only ever written under m_QueueMutex: a plain load and store suffice.
-    m_QueuedCount.store(m_QueuedCount.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
 }
 
 bool ThreadWorkQueue::RequestQueueEmpty() const
@@ -678,7 +659,6 @@ std::vector<VeltaneWorkQueue::Request*> ThreadWorkQueue::TakeQueuedMatching(cons
         std::vector<Request*> found = TakeMatching(m_RequestQueues[priority], match, firstOnly);
         taken.insert(taken.end(), found.begin(), found.end());
     }
-    CountQueued(-static_cast<ptrdiff_t>(taken.size()));
     return taken;
 }
 
@@ -789,7 +769,6 @@ std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match
             request->SuspendRequest();
             m_Suspended.push_back(request);
             ids.push_back(request->GetId());
-            CountQueued(-1);
         }
         if (firstOnly && !ids.empty())
             break;
@@ -823,7 +802,6 @@ size_t ThreadWorkQueue::ResumeMatching(const RequestMatch& match, bool firstOnly
         VeltaneLockGuard guard(m_SuspendedLock);
         for (Request* request : TakeMatching(m_Suspended, match, firstOnly)) {
             m_RequestQueues[request->GetPriority()].push_back(request);
-            CountQueued(1);
             if (firstOnly)
                 VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Resume Request id:[%u]", request->GetId());
             ++moved;
