@@ -4,6 +4,7 @@
 #include "VeltaneWorkQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -138,17 +139,46 @@ protected:
     // What a worker carries from one request to the next: its handler set, and the
     // request it took in the same round of the queue mutex that finished the one
     // before (already in the processing list).
-    // The processing list: one entry per worker, for the request it has taken and not
-    // finished, each on a cache line of its own; guarded by m_QueueMutex.
+    // A worker whose handlers answer in microseconds takes up to MAX_BATCH requests
+    // in one round of the queue mutex and hands their responses over in the next,
+    // instead of meeting the adding threads on the mutex for every request. The batch
+    // grows while its requests take less than MAX_HOLD together and falls back to one
+    // request when they take longer, so slow handlers work one request at a time; a
+    // response waits at most MAX_HOLD (and the handler call in progress) before it is
+    // handed over.
+    static constexpr size_t MAX_BATCH = 8;
+    static constexpr std::chrono::microseconds MAX_HOLD{100};
+
+    // The processing list: one entry per worker, for the requests it has taken and
+    // not finished, each on a cache line of its own; guarded by m_QueueMutex.
     struct alignas(64) ProcessingSlot {
-        Request* request = nullptr;
+        Request* requests[MAX_BATCH] = {};
         bool claimed = false; // by a running worker
     };
+    // A taken request once its handlers were asked (or it was found aborted before).
+    struct Finished {
+        Request* request = nullptr;
+        Response* response = nullptr;
+        Request* retry = nullptr; // its retry, made before the hand-over
+        size_t slotIndex = 0;
+        uint32_t id = 0;        // the request's, read before the hand-over
+        int retries = 0;        // the request's retry count, read before the hand-over
+        bool untouched = false; // aborted before a handler was asked
+        bool retried = false;   // set by the hand-over
+        bool cleaned = false;   // set by the hand-over
+    };
+    // What a worker carries from one request to the next.
     struct WorkerContext {
         WorkerThread* worker = nullptr;
         ProcessingSlot* slot = nullptr;
         RequestHandlerCache handlers;
-        Request* next = nullptr;
+        Request* taken[MAX_BATCH] = {};
+        size_t takenCount = 0;
+        size_t nextIndex = 0;
+        Finished finished[MAX_BATCH];
+        size_t finishedCount = 0;
+        size_t batchLimit = 1;
+        std::chrono::steady_clock::time_point batchStart;
     };
 
     // Queues a retry of a failed request under the same id; false (nothing
@@ -159,8 +189,8 @@ protected:
     Response* ProcessRequest(Request* request, RequestHandlerCache* cache = nullptr);
     void ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache = nullptr);
     void ProcessResponse(Response* response, ResponseHandlerCache* cache = nullptr);
-    // Takes one request (the one the context carries, else the first of the highest
-    // priority) and handles it.
+    // Handles one request: the next of the worker's batch, taking a new batch (the
+    // first requests of the highest priority) when it is used up.
     void ProcessNextRequest(WorkerContext* context);
     void WaitForRequest();
     void ThreadMain(WorkerThread* worker);
@@ -193,20 +223,20 @@ private:
     bool FindChannel(const std::string& name, uint16_t* number);
     const ChannelEntry* FindChannelEntry(const std::string& name);
 
-    // The bookkeeping after the handlers: the request leaves the processing list, and
-    // its retry is queued or its response kept for ProcessResponses (delivered at
-    // once when respondNow). With takeNext, the same round of the queue mutex takes
-    // the next request into the processing list and returns it.
-    // A synchronous request has no slot (it never was in the processing list).
-    Request* FinishRequest(Request* request, Response* response, bool respondNow, ProcessingSlot* slot, bool takeNext);
-    // Under m_QueueMutex: the first request of the highest priority, moved to the
-    // processing list; null when none waits or shut-down has begun.
-    Request* TakeQueued(ProcessingSlot* slot);
+    // The bookkeeping after the handlers, in one round of the queue mutex for all the
+    // finished requests: each leaves the processing list (slot null: it never was in
+    // it), and its retry is queued or its response kept for ProcessResponses
+    // (delivered at once when respondNow). With takeInto, the same round takes the
+    // worker's next batch.
+    void HandOver(Finished* finished, size_t count, ProcessingSlot* slot, bool respondNow, WorkerContext* takeInto);
+    // Under m_QueueMutex: takes up to MAX_BATCH requests (fewer when few wait), the
+    // first of the highest priority first, into the context and its slot.
+    void TakeBatch(WorkerContext* context);
     // Under m_QueueMutex: whether a sleeping worker should be woken for new work (one
     // that was not already woken for earlier work).
     bool ClaimSleeper();
-    // A request a worker took but never handed to a handler.
-    void DropUntouched(Request* request, ProcessingSlot* slot);
+    // Hands over what the worker finished, and drops what it took and never started.
+    void ReleaseBatch(WorkerContext* context);
     ProcessingSlot* ClaimProcessingSlot();
     void ReleaseProcessingSlot(ProcessingSlot* slot);
 

@@ -345,118 +345,167 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request, Re
 
 void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache)
 {
-    FinishRequest(request, ProcessRequest(request, cache), respondNow, nullptr, false);
+    Finished finished;
+    finished.request = request;
+    finished.response = ProcessRequest(request, cache);
+    HandOver(&finished, 1, nullptr, respondNow, nullptr);
 }
 
-VeltaneWorkQueue::Request* ThreadWorkQueue::FinishRequest(Request* request, Response* response, bool respondNow,
-                                                          ProcessingSlot* slot, bool takeNext)
+void ThreadWorkQueue::HandOver(Finished* finished, size_t count, ProcessingSlot* slot, bool respondNow,
+                               WorkerContext* takeInto)
 {
-    const uint32_t id = request->GetId();
-    const uint8_t retries = static_cast<uint8_t>(request->GetRetryCount() - 1);
-    Request* retry = nullptr;
-    if (response) {
-        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "handle Request id:[%u] finish with result:[%d]", id,
-                         response->Succeeded() ? 1 : 0);
-        if (!response->Succeeded() && request->GetRetryCount() > 0 && request->GetState() != REQUEST_STATE_ABORTED)
-            retry = new Request(id, ++m_RequestCounter, request->GetChannel(), request->GetType(), request->GetData(),
-                                retries, request->GetPriority());
+    for (size_t i = 0; i < count; ++i) {
+        Finished& item = finished[i];
+        const Request* request = item.request;
+        item.id = request->GetId();
+        item.retries = request->GetRetryCount();
+        if (!item.response)
+            continue;
+        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "handle Request id:[%u] finish with result:[%d]", request->GetId(),
+                         item.response->Succeeded() ? 1 : 0);
+        if (!item.response->Succeeded() && request->GetRetryCount() > 0 && request->GetState() != REQUEST_STATE_ABORTED)
+            item.retry = new Request(request->GetId(), ++m_RequestCounter, request->GetChannel(), request->GetType(),
+                                     request->GetData(), static_cast<uint8_t>(request->GetRetryCount() - 1),
+                                     request->GetPriority());
     }
 
-    bool retried = false;
-    bool cleaned = false;
     bool wake = false;
-    Request* next = nullptr;
     {
         QueueGuard lock(m_QueueMutex);
-        if (slot)
-            slot->request = nullptr;
-        // Aborts mark requests in progress under this mutex: the state read here is
-        // the last word. Once shut-down has begun a failure is final and delivered.
-        const bool aborted = request->GetState() == REQUEST_STATE_ABORTED;
-        if (retry && !aborted && !m_ShuttingDown.load()) {
-            m_RequestQueues[retry->GetPriority()].push_back(retry);
-            wake = ClaimSleeper();
-            retried = true;
-        } else if (response && !respondNow) {
-            if (aborted) {
-                response->AbortRequest();
-                cleaned = true;
+        for (size_t i = 0; i < count; ++i) {
+            Finished& item = finished[i];
+            if (slot)
+                slot->requests[item.slotIndex] = nullptr;
+            if (!item.response)
+                continue;
+            // Aborts mark requests in progress under this mutex: the state read here is
+            // the last word. Once shut-down has begun a failure is final and delivered.
+            const bool aborted = item.request->GetState() == REQUEST_STATE_ABORTED;
+            if (item.retry && !aborted && !m_ShuttingDown.load()) {
+                m_RequestQueues[item.retry->GetPriority()].push_back(item.retry);
+                wake = ClaimSleeper() || wake;
+                item.retried = true;
+            } else if (!respondNow) {
+                if (aborted) {
+                    item.response->AbortRequest();
+                    item.cleaned = true;
+                }
+                m_Responses.push_back(item.response);
             }
-            m_Responses.push_back(response);
         }
-        if (takeNext)
-            next = TakeQueued(slot);
+        if (takeInto)
+            TakeBatch(takeInto);
     }
     if (wake)
         NotifyWorker();
 
-    // Past this point a response handed over may already be delivered and deleted.
-    if (!response) {
-        VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
-                          "handle Request fail (Request[%u]) because without useful Request Hanlder", id);
-        delete request;
-    } else if (retried) {
-        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "handle Request id:[%u] fail retry handle this request for [%d] times",
-                         id, static_cast<int>(retries));
-        delete response;
-    } else {
-        delete retry;
-        if (cleaned)
+    // Past this point a response handed over may already be delivered and deleted,
+    // with its request.
+    for (size_t i = 0; i < count; ++i) {
+        Finished& item = finished[i];
+        const uint32_t id = item.id;
+        if (item.untouched) {
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort Request[%u] before handle request", id);
+            delete item.request;
+        } else if (!item.response) {
+            VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
+                              "handle Request fail (Request[%u]) because without useful Request Hanlder", id);
+            delete item.request;
+        } else if (item.retried) {
+            // The retry is queued and may already be gone: its count is the request's less one.
             VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
-                             "Abort Request id:[%u] after handle request, clean the data of Response", id);
-        // Delivered after the bookkeeping lock is released, so a response handler on
-        // this path may use the queue (abort, add) without waiting on itself.
-        if (respondNow) {
-            ProcessResponse(response);
-            delete response;
+                             "handle Request id:[%u] fail retry handle this request for [%d] times", id,
+                             item.retries - 1);
+            delete item.response;
+        } else {
+            delete item.retry;
+            if (item.cleaned)
+                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
+                                 "Abort Request id:[%u] after handle request, clean the data of Response", id);
+            // Delivered after the bookkeeping lock is released, so a response handler
+            // on this path may use the queue (abort, add) without waiting on itself.
+            if (respondNow) {
+                ProcessResponse(item.response);
+                delete item.response;
+            }
         }
     }
-    return next;
 }
 
-VeltaneWorkQueue::Request* ThreadWorkQueue::TakeQueued(ProcessingSlot* slot)
+void ThreadWorkQueue::TakeBatch(WorkerContext* context)
 {
-    if (m_ShuttingDown.load())
-        return nullptr;
-    for (int priority = PRIORITY_COUNT - 1; priority >= 0; --priority) {
+    context->takenCount = 0;
+    context->nextIndex = 0;
+    if (m_ShuttingDown.load() || context->worker->IsSuspended())
+        return;
+    size_t queued = 0;
+    for (const auto& queue : m_RequestQueues)
+        queued += queue.size();
+    // A fair share of what waits, so that the other workers find work too.
+    const size_t batch =
+        std::min(context->batchLimit, std::max<size_t>(1, queued / std::max<uint32_t>(1, m_WorkerCount)));
+    for (int priority = PRIORITY_COUNT - 1; priority >= 0 && context->takenCount < batch; --priority) {
         std::deque<Request*>& queue = m_RequestQueues[priority];
-        if (!queue.empty()) {
+        while (!queue.empty() && context->takenCount < batch) {
             Request* request = queue.front();
             queue.pop_front();
-            slot->request = request;
-            return request;
+            context->slot->requests[context->takenCount] = request;
+            context->taken[context->takenCount++] = request;
         }
     }
-    return nullptr;
 }
 
 void ThreadWorkQueue::ProcessNextRequest(WorkerContext* context)
 {
-    Request* request = context->next;
-    context->next = nullptr;
-    if (!request) {
-        QueueGuard lock(m_QueueMutex);
-        request = TakeQueued(context->slot);
+    if (context->nextIndex == context->takenCount) {
+        HandOver(context->finished, context->finishedCount, context->slot, false, context);
+        context->finishedCount = 0;
+        context->batchStart = std::chrono::steady_clock::now();
+        if (context->takenCount == 0) {
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]",
+                             static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+            return;
+        }
     }
-    if (!request) {
-        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]",
-                         static_cast<unsigned long>(GetCurrentThreadIntegerId()));
-        return;
+    Finished& item = context->finished[context->finishedCount++];
+    item = Finished();
+    item.slotIndex = context->nextIndex;
+    item.request = context->taken[context->nextIndex++];
+    // Taken with others and aborted while it waited in the batch: it goes like a
+    // queued request.
+    item.untouched = item.request->GetState() == REQUEST_STATE_ABORTED;
+    if (!item.untouched) {
+        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]",
+                         item.request->GetId(), static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+        item.response = ProcessRequest(item.request, &context->handlers);
     }
-    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
-                     static_cast<unsigned long>(GetCurrentThreadIntegerId()));
-    Response* response = ProcessRequest(request, &context->handlers);
-    context->next = FinishRequest(request, response, false, context->slot, !context->worker->IsSuspended());
+    const auto now = std::chrono::steady_clock::now();
+    const bool slow = now - context->batchStart > MAX_HOLD;
+    if (context->nextIndex == context->takenCount) {
+        context->batchLimit = slow ? 1 : std::min(MAX_BATCH, context->batchLimit * 2);
+        // The hand-over and the next batch in one round.
+        HandOver(context->finished, context->finishedCount, context->slot, false, context);
+        context->finishedCount = 0;
+        context->batchStart = now;
+    } else if (slow) {
+        context->batchLimit = 1;
+        HandOver(context->finished, context->finishedCount, context->slot, false, nullptr);
+        context->finishedCount = 0;
+    }
 }
 
-void ThreadWorkQueue::DropUntouched(Request* request, ProcessingSlot* slot)
+void ThreadWorkQueue::ReleaseBatch(WorkerContext* context)
 {
-    {
-        QueueGuard lock(m_QueueMutex);
-        slot->request = nullptr;
+    // Taken before shut-down began and never started: they go like queued requests.
+    while (context->nextIndex < context->takenCount) {
+        Finished& item = context->finished[context->finishedCount++];
+        item = Finished();
+        item.slotIndex = context->nextIndex;
+        item.request = context->taken[context->nextIndex++];
+        item.untouched = true;
     }
-    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort Request[%u] before handle request", request->GetId());
-    delete request;
+    HandOver(context->finished, context->finishedCount, context->slot, false, nullptr);
+    context->finishedCount = 0;
 }
 
 void ThreadWorkQueue::WaitForRequest()
@@ -487,8 +536,8 @@ void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
         return;
     }
     while (!m_ShuttingDown.load()) {
-        // A request already taken is handled before the worker rests or waits.
-        if (!context.next) {
+        // Requests already taken are handled before the worker rests or waits.
+        if (context.nextIndex == context.takenCount) {
             if (worker->IsSuspended()) {
                 ThreadSleep(SUSPENDED_WORKER_SLEEP_MS);
                 continue;
@@ -497,9 +546,7 @@ void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
         }
         ProcessNextRequest(&context);
     }
-    // Taken before shut-down began and never started: it goes like a queued request.
-    if (context.next)
-        DropUntouched(context.next, context.slot);
+    ReleaseBatch(&context);
     ReleaseProcessingSlot(context.slot);
 }
 
@@ -641,13 +688,14 @@ size_t ThreadWorkQueue::MarkProcessingAborted(const RequestMatch& match, bool fi
 {
     size_t marked = 0;
     for (uint32_t i = 0; i < m_WorkerCount; ++i) {
-        Request* request = m_Processing[i].request;
-        if (!request || !match(request))
-            continue;
-        request->AbortRequest();
-        ++marked;
-        if (firstOnly)
-            break;
+        for (Request* request : m_Processing[i].requests) {
+            if (!request || !match(request))
+                continue;
+            request->AbortRequest();
+            ++marked;
+            if (firstOnly)
+                return marked;
+        }
     }
     return marked;
 }
