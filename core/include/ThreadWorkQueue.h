@@ -33,8 +33,9 @@ namespace ns_zarn {
 // in this order, never the other way round:
 //   m_QueueMutex -> m_DeliveringLock, and m_QueueMutex -> m_SuspendedLock
 // (ProcessResponses moves waiting responses to its batch; suspend and resume move
-// requests between the queues and the suspended list). m_ChannelLock and the two handler registries' locks are taken
-// alone, and no handler is called while any lock is held.
+// requests between the queues and the suspended list). m_ChannelLock and the two
+// handler registries' locks are taken alone, and no handler is called while any lock
+// is held.
 class ThreadWorkQueue : public VeltaneWorkQueue {
 public:
     class WorkerThread {
@@ -146,7 +147,7 @@ protected:
     // request when they take longer, so slow handlers work one request at a time; a
     // response waits at most MAX_HOLD (and the handler call in progress) before it is
     // handed over.
-    static constexpr size_t MAX_BATCH = 8;
+    static constexpr size_t MAX_BATCH = 16;
     static constexpr std::chrono::microseconds MAX_HOLD{100};
 
     // The processing list: one entry per worker, for the requests it has taken and
@@ -279,8 +280,8 @@ private:
 
     // Met by adding and working threads and the thread that pumps responses. One
     // mutex guards the request queues, the processing list (the requests workers have
-    // taken and not finished) and the response list: a worker hands over the response
-    // of one request and takes the next in one round of it.
+    // taken and not finished) and the response list: a worker hands over the responses
+    // of one batch and takes the next batch in one round of it.
     alignas(CACHE_LINE) QueueMutex m_QueueMutex;
     std::condition_variable_any m_QueueCondition;
     uint32_t m_SleepingWorkers = 0;                       // guarded by m_QueueMutex
@@ -291,7 +292,7 @@ private:
 
     // Responses ProcessResponses has taken from m_Responses in one batch and not yet
     // delivered; kept apart so that workers and the pumping thread meet on
-    // m_ResponseLock once per batch, yet still visible to aborts.
+    // m_QueueMutex once per batch, yet still visible to aborts.
     alignas(CACHE_LINE) std::deque<Response*> m_Delivering;
     VeltaneLock m_DeliveringLock;
 
