@@ -286,7 +286,7 @@ private:
     std::condition_variable_any m_QueueCondition;
     uint32_t m_SleepingWorkers = 0;                       // guarded by m_QueueMutex
     uint32_t m_PendingWakes = 0;                          // sleepers woken and not yet up; guarded by m_QueueMutex
-    std::unique_ptr<ProcessingSlot[]> m_Processing;       // m_WorkerCount slots; guarded by m_QueueMutex
+    std::deque<ProcessingSlot> m_Processing;              // one per running worker; guarded by m_QueueMutex
     std::deque<Response*> m_Responses;                    // guarded by m_QueueMutex
     std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
 

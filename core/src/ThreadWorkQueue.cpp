@@ -78,10 +78,7 @@ void ThreadWorkQueue::WorkerThread::Join()
 
 ThreadWorkQueue::ThreadWorkQueue() : ThreadWorkQueue(DEFAULT_WORKER_COUNT) {}
 
-ThreadWorkQueue::ThreadWorkQueue(uint8_t workerCount)
-    : m_WorkerCount(workerCount), m_Processing(new ProcessingSlot[workerCount])
-{
-}
+ThreadWorkQueue::ThreadWorkQueue(uint8_t workerCount) : m_WorkerCount(workerCount) {}
 
 ThreadWorkQueue::~ThreadWorkQueue()
 {
@@ -529,12 +526,6 @@ void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
     WorkerContext context;
     context.worker = worker;
     context.slot = ClaimProcessingSlot();
-    if (!context.slot) {
-        // Startup called again while the workers of the first call still run.
-        VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER, "Thread [%lu] not started: the pool already runs %u workers",
-                          static_cast<unsigned long>(GetCurrentThreadIntegerId()), m_WorkerCount);
-        return;
-    }
     while (!m_ShuttingDown.load()) {
         // Requests already taken are handled before the worker rests or waits.
         if (context.nextIndex == context.takenCount) {
@@ -552,14 +543,18 @@ void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
 
 ThreadWorkQueue::ProcessingSlot* ThreadWorkQueue::ClaimProcessingSlot()
 {
+    // Slots are kept for the queue's life and reused by the workers of a later
+    // Startup; a deque keeps their addresses when it grows.
     QueueGuard lock(m_QueueMutex);
-    for (uint32_t i = 0; i < m_WorkerCount; ++i) {
-        if (!m_Processing[i].claimed) {
-            m_Processing[i].claimed = true;
-            return &m_Processing[i];
+    for (ProcessingSlot& slot : m_Processing) {
+        if (!slot.claimed) {
+            slot.claimed = true;
+            return &slot;
         }
     }
-    return nullptr;
+    m_Processing.emplace_back();
+    m_Processing.back().claimed = true;
+    return &m_Processing.back();
 }
 
 void ThreadWorkQueue::ReleaseProcessingSlot(ProcessingSlot* slot)
@@ -687,8 +682,8 @@ void ThreadWorkQueue::ProcessResponse(Response* response, ResponseHandlerCache* 
 size_t ThreadWorkQueue::MarkProcessingAborted(const RequestMatch& match, bool firstOnly)
 {
     size_t marked = 0;
-    for (uint32_t i = 0; i < m_WorkerCount; ++i) {
-        for (Request* request : m_Processing[i].requests) {
+    for (const ProcessingSlot& slot : m_Processing) {
+        for (Request* request : slot.requests) {
             if (!request || !match(request))
                 continue;
             request->AbortRequest();
