@@ -186,8 +186,15 @@ public:
         HolderCalls(const HolderCalls&) = delete;
         HolderCalls& operator=(const HolderCalls&) = delete;
 
-        void Enter() const { m_Groups[CallerGroup()].calls.fetch_add(1); }
-        void Leave() const { m_Groups[CallerGroup()].calls.fetch_sub(1, std::memory_order_release); }
+        // Enter returns the caller's group, for the Leave of the same call.
+        size_t Enter() const
+        {
+            const size_t group = CallerGroup();
+            m_Groups[group].calls.fetch_add(1);
+            return group;
+        }
+        void Leave(size_t group) const { m_Groups[group].calls.fetch_sub(1, std::memory_order_release); }
+        void Leave() const { Leave(CallerGroup()); }
         // Returns once no call that entered before is still in progress.
         void WaitForCalls() const;
 

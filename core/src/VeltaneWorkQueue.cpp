@@ -157,13 +157,14 @@ std::atomic<size_t> g_NextCallerGroup{0};
 // Holds a holder's read lock for one scope.
 class HolderCall {
 public:
-    explicit HolderCall(const VeltaneWorkQueue::HolderCalls& calls) : m_Calls(calls) { m_Calls.Enter(); }
-    ~HolderCall() { m_Calls.Leave(); }
+    explicit HolderCall(const VeltaneWorkQueue::HolderCalls& calls) : m_Calls(calls), m_Group(calls.Enter()) {}
+    ~HolderCall() { m_Calls.Leave(m_Group); }
     HolderCall(const HolderCall&) = delete;
     HolderCall& operator=(const HolderCall&) = delete;
 
 private:
     const VeltaneWorkQueue::HolderCalls& m_Calls;
+    const size_t m_Group;
 };
 
 } // namespace
