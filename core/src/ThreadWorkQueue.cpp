@@ -395,6 +395,12 @@ void ThreadWorkQueue::HandOver(Finished* finished, size_t count, ProcessingSlot*
     }
     if (wake)
         NotifyWorker();
+    // The adding thread wrote the requests just taken: their memory is on its way
+    // while the first is handled.
+    if (takeInto) {
+        for (size_t i = 0; i < takeInto->takenCount; ++i)
+            __builtin_prefetch(takeInto->taken[i]);
+    }
 
     // Past this point a response handed over may already be delivered and deleted,
     // with its request.
