@@ -45,10 +45,13 @@ private:
 // Readers-preferring reader/writer lock: the readers inside hold the writer's
 // place as a group, so a writer enters when no reader is inside, and readers that
 // arrive while others are inside enter at once, also when a writer waits. The last
-// reader out, whichever thread it is, lets the writer in. One 32-bit word holds the
-// reader count (readers inside, or while a writer is inside, readers waiting for it),
-// whether a writer is inside and whether anyone sleeps; waiters spin briefly, then
-// sleep in the kernel.
+// reader out, whichever thread it is, lets the writer in. Writers first queue for
+// their turn on a `VeltaneLock`, so at most one writer at a time waits on the
+// readers and the others sleep there, out of the readers' way. One 32-bit word holds
+// the reader count (readers inside, or while a writer is inside, readers waiting for
+// it), whether a writer is inside and whether anyone sleeps on the word; waiters spin
+// briefly, then sleep in the kernel. Any thread may release either side.
+// Lock order: the writers' turn, then the state word.
 class VeltaneRWLock {
 public:
     VeltaneRWLock() = default;
@@ -65,11 +68,11 @@ private:
     static constexpr uint32_t WRITER_INSIDE = 0x40000000;
     static constexpr uint32_t SLEEPERS = 0x80000000;
 
-    // Spins while blocked(state) holds, then sleeps until it may no longer hold;
-    // true when it slept.
+    // Spins while blocked(state) holds, then sleeps until it may no longer hold.
     template <typename Blocked>
-    bool WaitWhile(const Blocked& blocked, uint32_t& state);
+    void WaitWhile(const Blocked& blocked, uint32_t& state);
 
+    VeltaneLock m_WriterTurn;
     std::atomic<uint32_t> m_State{0};
 };
 

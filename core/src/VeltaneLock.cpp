@@ -6,11 +6,12 @@
 namespace ns_zarn {
 
 namespace {
-// A few reads (well under a microsecond) before a waiter goes to sleep: enough for
-// a holder running on another core to leave a short critical section, short enough
-// not to keep a core from a holder that was preempted (longer spins measured slower
-// with more threads than cores).
-constexpr int SPINS_BEFORE_SLEEP = 10;
+// A few reads (a few hundred cycles) before a waiter goes to sleep: enough for a
+// holder running on another core to leave a short critical section, short enough
+// not to keep a core from a holder that was preempted. Under contention the lock
+// goes fastest when the waiters sleep and the thread holding it runs on alone
+// (ten reads measured slower, a hundred slower still).
+constexpr int SPINS_BEFORE_SLEEP = 3;
 } // namespace
 
 void VeltaneLock::LockContended()
@@ -33,31 +34,27 @@ void VeltaneLock::WakeSleeper()
 }
 
 template <typename Blocked>
-bool VeltaneRWLock::WaitWhile(const Blocked& blocked, uint32_t& state)
+void VeltaneRWLock::WaitWhile(const Blocked& blocked, uint32_t& state)
 {
     // Acquire loads: the state that ends the wait is the release of the one waited for.
     for (int spin = 0; spin < SPINS_BEFORE_SLEEP && blocked(state); ++spin) {
         futex::CpuRelax();
         state = m_State.load(std::memory_order_acquire);
     }
-    bool slept = false;
     while (blocked(state)) {
         // Announce the sleeper first; the release that clears the flag wakes.
         if ((state & SLEEPERS) != 0 ||
-            m_State.compare_exchange_weak(state, state | SLEEPERS, std::memory_order_relaxed)) {
+            m_State.compare_exchange_weak(state, state | SLEEPERS, std::memory_order_relaxed))
             futex::Wait(m_State, state | SLEEPERS);
-            slept = true;
-        }
         state = m_State.load(std::memory_order_acquire);
     }
-    return slept;
 }
 
 void VeltaneRWLock::AcquireReadLock()
 {
     // A reader counts itself in with one addition. With no writer inside it is in;
     // otherwise it stays counted and waits: the writer's release lets every counted
-    // reader in at once, before any other writer.
+    // reader in at once, before the next writer.
     uint32_t state = m_State.fetch_add(1, std::memory_order_acquire) + 1;
     if ((state & WRITER_INSIDE) != 0)
         WaitWhile([](uint32_t s) { return (s & WRITER_INSIDE) != 0; }, state);
@@ -68,11 +65,11 @@ void VeltaneRWLock::ReleaseReadLock()
     const uint32_t before = m_State.fetch_sub(1, std::memory_order_release);
     if ((before & READERS) != 1 || (before & SLEEPERS) == 0)
         return;
-    // The last reader out lets a sleeping writer in: it takes the flag down and wakes
-    // one, but only while the lock is still free. A reader or writer that came in
-    // meanwhile keeps the flag, and its own release wakes the sleepers. (Only writers
-    // sleep while the lock is free: readers sleep only while a writer is inside, and
-    // its release wakes them all.) The woken writer keeps the flag up for the rest.
+    // The last reader out wakes the writer waiting for the readers to leave: while no
+    // writer is inside only that one writer sleeps on the word (readers sleep only
+    // while a writer is inside, and its release wakes them). It takes the flag down
+    // only while the lock is still free; a reader that came in meanwhile keeps the
+    // flag, and its own release wakes the writer.
     uint32_t expected = SLEEPERS;
     if (m_State.compare_exchange_strong(expected, 0, std::memory_order_relaxed))
         futex::WakeOne(m_State);
@@ -80,22 +77,20 @@ void VeltaneRWLock::ReleaseReadLock()
 
 void VeltaneRWLock::AcquireWriteLock()
 {
+    m_WriterTurn.Lock();
     uint32_t state = m_State.load(std::memory_order_relaxed);
-    bool slept = false;
-    for (;;) {
-        slept = WaitWhile([](uint32_t s) { return (s & (WRITER_INSIDE | READERS)) != 0; }, state) || slept;
-        // A writer that slept may not be the last one asleep: it keeps the flag up,
-        // so that its release wakes the others.
-        const uint32_t inside = state | WRITER_INSIDE | (slept ? SLEEPERS : 0);
-        if (m_State.compare_exchange_weak(state, inside, std::memory_order_acquire))
-            return;
-    }
+    do
+        WaitWhile([](uint32_t s) { return (s & READERS) != 0; }, state);
+    while (!m_State.compare_exchange_weak(state, state | WRITER_INSIDE, std::memory_order_acquire));
 }
 
 void VeltaneRWLock::ReleaseWriteLock()
 {
+    // The readers that arrived meanwhile go in first, then the next writer gets its
+    // turn and waits for them to leave.
     if ((m_State.fetch_and(~(WRITER_INSIDE | SLEEPERS), std::memory_order_release) & SLEEPERS) != 0)
         futex::WakeAll(m_State);
+    m_WriterTurn.Unlock();
 }
 
 } // namespace ns_zarn

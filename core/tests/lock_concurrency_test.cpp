@@ -13,7 +13,23 @@ using namespace ns_zarn;
 
 namespace {
 constexpr auto GENEROUS = std::chrono::seconds(30);
+
+// Starts a thread that takes the write lock, notes that it got in and leaves;
+// returns once that thread runs.
+std::thread StartWriter(VeltaneRWLock& lock, std::atomic<bool>& writerIn)
+{
+    std::promise<void> started;
+    auto running = started.get_future();
+    std::thread writer([&lock, &writerIn, started = std::move(started)]() mutable {
+        started.set_value();
+        lock.AcquireWriteLock();
+        writerIn = true;
+        lock.ReleaseWriteLock();
+    });
+    running.wait();
+    return writer;
 }
+} // namespace
 
 TEST(VeltaneLock, TryLockTakesOnlyAFreeLock)
 {
@@ -121,14 +137,7 @@ TEST(VeltaneRWLock, WriterWaitsForTheLastReader)
     lock.AcquireReadLock(); // a second reader enters at once
 
     std::atomic<bool> writerIn{false};
-    std::promise<void> writerStarted;
-    std::thread writer([&] {
-        writerStarted.set_value();
-        lock.AcquireWriteLock();
-        writerIn = true;
-        lock.ReleaseWriteLock();
-    });
-    writerStarted.get_future().wait();
+    std::thread writer = StartWriter(lock, writerIn);
     lock.ReleaseReadLock();
     EXPECT_FALSE(writerIn.load());
     lock.ReleaseReadLock(); // the last reader out lets the writer in
@@ -151,6 +160,45 @@ TEST(VeltaneRWLock, ReaderWaitsForTheWriter)
     lock.ReleaseWriteLock();
     EXPECT_EQ(entered.wait_for(GENEROUS), std::future_status::ready);
     reader.join();
+}
+
+// Readers-preferring: while a reader is inside, later readers go in at once even when
+// a writer waits, and the writer enters after the last of them leaves.
+TEST(VeltaneRWLock, ReadersEnterWhileAWriterWaits)
+{
+    for (int round = 0; round < 20; ++round) {
+        VeltaneRWLock lock;
+        lock.AcquireReadLock();
+        std::atomic<bool> writerIn{false};
+        std::thread writer = StartWriter(lock, writerIn);
+        auto secondReader = std::async(std::launch::async, [&] {
+            lock.AcquireReadLock();
+            const bool writerWasIn = writerIn.load();
+            lock.ReleaseReadLock();
+            return writerWasIn;
+        });
+        ASSERT_EQ(secondReader.wait_for(GENEROUS), std::future_status::ready) << "a reader waited for a writer";
+        EXPECT_FALSE(secondReader.get());
+        lock.ReleaseReadLock();
+        writer.join();
+        EXPECT_TRUE(writerIn.load());
+    }
+}
+
+// The write side records no owner either: a write lock released by another thread
+// lets the next writer and the readers in.
+TEST(VeltaneRWLock, AnotherThreadMayReleaseTheWriteLock)
+{
+    VeltaneRWLock lock;
+    std::thread([&] { lock.AcquireWriteLock(); }).join();
+    lock.ReleaseWriteLock();
+    auto next = std::async(std::launch::async, [&] {
+        lock.AcquireWriteLock();
+        lock.ReleaseWriteLock();
+        lock.AcquireReadLock();
+        lock.ReleaseReadLock();
+    });
+    EXPECT_EQ(next.wait_for(GENEROUS), std::future_status::ready);
 }
 
 namespace {

@@ -39,17 +39,33 @@ void DataRecordPackage::Redo()
     Redo(lookup);
 }
 
+namespace {
+
+// Records were allocated one by one while the bracket collected them, so a
+// run over a large package misses the cache on nearly every record: the
+// record some steps ahead is fetched while the current one is replayed.
+constexpr std::size_t PREFETCH_DISTANCE = 8;
+
+} // namespace
+
 void DataRecordPackage::Undo(RecordCommandLookup& lookup)
 {
-    for (auto it = m_UndoList.rbegin(); it != m_UndoList.rend(); ++it) {
-        if (RecordCommand* command = lookup.CommandOf(**it))
-            command->Undo(*it);
+    for (std::size_t i = m_UndoList.size(); i-- > 0;) {
+        if (i >= PREFETCH_DISTANCE)
+            __builtin_prefetch(m_UndoList[i - PREFETCH_DISTANCE]);
+        DataRecord* record = m_UndoList[i];
+        if (RecordCommand* command = lookup.CommandOf(*record))
+            command->Undo(record);
     }
 }
 
 void DataRecordPackage::Redo(RecordCommandLookup& lookup)
 {
-    for (DataRecord* record : m_RedoList) {
+    const std::size_t count = m_RedoList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + PREFETCH_DISTANCE < count)
+            __builtin_prefetch(m_RedoList[i + PREFETCH_DISTANCE]);
+        DataRecord* record = m_RedoList[i];
         if (RecordCommand* command = lookup.CommandOf(*record))
             command->Redo(record);
     }

@@ -61,6 +61,9 @@ private:
     int32_t m_SuppressionCount = 0;
     std::vector<unsigned int> m_PendingIds;
     std::vector<ENUM_OBJECT_PROPERTY> m_Properties; // the dying object's, reused to spare allocations
+    // A holder list's storage kept between destructions; a nested destruction
+    // finds it taken and makes its own.
+    std::vector<unsigned int> m_SpareHolders;
 };
 
 } // namespace ns_zarn

@@ -52,17 +52,18 @@ void ObjectEngineRecordCommand::Apply(DataRecord* record, bool undo)
 {
     // Only the recorder's records carry this command's id.
     const auto* engineRecord = static_cast<const EngineDataRecord*>(record);
-    if (!engineRecord || !Objects())
+    VeltaneObjectManager* objects = Objects();
+    if (!engineRecord || !objects)
         return;
     switch (engineRecord->GetRecordType()) {
     case EngineDataRecord::PROPERTY_RECORD:
-        ApplyProperty(static_cast<const PropertyDataRecord&>(*engineRecord), undo);
+        ApplyProperty(*objects, static_cast<const PropertyDataRecord&>(*engineRecord), undo);
         break;
     case EngineDataRecord::SETTING_RECORD:
-        ApplySetting(static_cast<const SettingDataRecord&>(*engineRecord), undo);
+        ApplySetting(*objects, static_cast<const SettingDataRecord&>(*engineRecord), undo);
         break;
     case EngineDataRecord::OBJECT_RECORD:
-        ApplyObject(static_cast<const ObjectDataRecord&>(*engineRecord), undo);
+        ApplyObject(*objects, static_cast<const ObjectDataRecord&>(*engineRecord), undo);
         break;
     default:
         break;
@@ -77,9 +78,10 @@ void ObjectEngineRecordCommand::AsReplay(IObject& object, bool undo, WRITE&& wri
     undo ? object.UnsetUndoing() : object.UnsetRedoing();
 }
 
-void ObjectEngineRecordCommand::ApplyProperty(const PropertyDataRecord& record, bool undo)
+void ObjectEngineRecordCommand::ApplyProperty(VeltaneObjectManager& objects, const PropertyDataRecord& record,
+                                              bool undo)
 {
-    IObject* object = Objects()->GetIObject(record.GetObjectId());
+    IObject* object = objects.GetIObject(record.GetObjectId());
     if (!object)
         return;
     VeltaneDataSnapshot* oldValue = record.GetOld();
@@ -94,17 +96,16 @@ void ObjectEngineRecordCommand::ApplyProperty(const PropertyDataRecord& record, 
     });
 }
 
-void ObjectEngineRecordCommand::ApplySetting(const SettingDataRecord& record, bool undo)
+void ObjectEngineRecordCommand::ApplySetting(VeltaneObjectManager& objects, const SettingDataRecord& record, bool undo)
 {
-    IObject* object = Objects()->GetIObject(record.GetObjectId());
+    IObject* object = objects.GetIObject(record.GetObjectId());
     if (!object || record.IsDisused())
         return;
     AsReplay(*object, undo, [&] { object->SetSetting(undo ? record.GetOld() : record.GetNew()); });
 }
 
-void ObjectEngineRecordCommand::ApplyObject(const ObjectDataRecord& record, bool undo)
+void ObjectEngineRecordCommand::ApplyObject(VeltaneObjectManager& objects, const ObjectDataRecord& record, bool undo)
 {
-    VeltaneObjectManager& objects = *Objects();
     const ObjectDataRecord::OBJECT_KEY* from = undo ? record.GetNew() : record.GetOld();
     const ObjectDataRecord::OBJECT_KEY* to = undo ? record.GetOld() : record.GetNew();
     if (from && to) {

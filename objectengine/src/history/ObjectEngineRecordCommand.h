@@ -9,6 +9,7 @@ class IObject;
 class PropertyDataRecord;
 class SettingDataRecord;
 class ObjectDataRecord;
+class VeltaneObjectManager;
 
 // Writes the old (undo) or new (redo) side of the engine's records back into
 // the objects. Around every run the engine and its listeners are marked as
@@ -26,9 +27,9 @@ public:
 
 private:
     void Apply(DataRecord* record, bool undo);
-    void ApplyProperty(const PropertyDataRecord& record, bool undo);
-    void ApplySetting(const SettingDataRecord& record, bool undo);
-    void ApplyObject(const ObjectDataRecord& record, bool undo);
+    static void ApplyProperty(VeltaneObjectManager& objects, const PropertyDataRecord& record, bool undo);
+    static void ApplySetting(VeltaneObjectManager& objects, const SettingDataRecord& record, bool undo);
+    static void ApplyObject(VeltaneObjectManager& objects, const ObjectDataRecord& record, bool undo);
     // Raises the object's listeners' undoing (redoing) counts around write.
     template <typename WRITE>
     static void AsReplay(IObject& object, bool undo, WRITE&& write);

@@ -81,16 +81,12 @@ void VeltaneDataHistoryRecorder::AddPropertyComplete(IObject* object, ENUM_OBJEC
         AddPropertyRecord(*object, prop, nullptr, property);
 }
 
-void VeltaneDataHistoryRecorder::RecordBefore(IObject* object, ENUM_OBJECT_PROPERTY prop)
+void VeltaneDataHistoryRecorder::RecordValue(IObject* object, ENUM_OBJECT_PROPERTY prop, bool before)
 {
-    if (CanRecord(object->GetClass()))
-        AddPropertyRecord(*object, prop, &(*object)[prop], nullptr);
-}
-
-void VeltaneDataHistoryRecorder::RecordAfter(IObject* object, ENUM_OBJECT_PROPERTY prop)
-{
-    if (CanRecord(object->GetClass()))
-        AddPropertyRecord(*object, prop, nullptr, &(*object)[prop]);
+    if (!CanRecord(object->GetClass()))
+        return;
+    const VeltaneObjectProperty* value = &(*object)[prop];
+    AddPropertyRecord(*object, prop, before ? value : nullptr, before ? nullptr : value);
 }
 
 void VeltaneDataHistoryRecorder::CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY)

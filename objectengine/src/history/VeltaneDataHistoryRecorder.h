@@ -77,8 +77,24 @@ public:
     void PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY party) override;
 
 private:
-    void RecordBefore(IObject* object, ENUM_OBJECT_PROPERTY prop);
-    void RecordAfter(IObject* object, ENUM_OBJECT_PROPERTY prop);
+    // Every change of every object asks these, undo and redo runs included:
+    // the counts are tested here before anything is called.
+    bool IsReplaying() const
+    {
+        return m_UndoingCount != 0 || m_RedoingCount != 0;
+    }
+    void RecordBefore(IObject* object, ENUM_OBJECT_PROPERTY prop)
+    {
+        if (!IsReplaying())
+            RecordValue(object, prop, true);
+    }
+    void RecordAfter(IObject* object, ENUM_OBJECT_PROPERTY prop)
+    {
+        if (!IsReplaying())
+            RecordValue(object, prop, false);
+    }
+    // A record {old, null} (before) or {null, new} of the property's value now.
+    void RecordValue(IObject* object, ENUM_OBJECT_PROPERTY prop, bool before);
     void AddPropertyRecord(IObject& object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* before,
                            const VeltaneObjectProperty* after);
     void AddSettingRecord(IObject& object, unsigned int oldSetting, unsigned int newSetting);

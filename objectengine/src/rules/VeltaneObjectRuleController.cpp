@@ -136,12 +136,14 @@ void VeltaneObjectRuleController::ClearReferences(unsigned int id)
     // Only object collections hold references. By index: the changes below may
     // make new collections, which are then searched as well.
     const std::vector<unsigned int>& propertyIds = m_Collections->GetObjectPropertyCollectionIds();
+    std::vector<unsigned int> holders;
+    holders.swap(m_SpareHolders);
     for (size_t i = 0; i < propertyIds.size(); ++i) {
         const unsigned int propertyId = propertyIds[i];
         const ObjectPropertyCollection* collection = m_Collections->GetPropertyCollection(propertyId);
         if (!collection)
             continue;
-        std::vector<unsigned int> holders;
+        holders.clear();
         collection->Search(id, holders);
         if (holders.empty())
             continue;
@@ -167,6 +169,8 @@ void VeltaneObjectRuleController::ClearReferences(unsigned int id)
         if (owning)
             --m_SuppressionCount;
     }
+    holders.clear();
+    m_SpareHolders.swap(holders);
 }
 
 } // namespace ns_zarn
