@@ -4,6 +4,7 @@
 #include "VeltaneWorkQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <set>
 #include <string>
 #include <thread>
@@ -29,11 +31,11 @@ namespace ns_zarn {
 //
 // Lock order: a thread that holds more than one of the queue's locks takes them
 // in this order, never the other way round:
-//   m_ProcessingLock -> m_ResponseLock -> m_DeliveringLock -> m_QueueMutex -> m_SuspendedLock
-// (held together today: processing then responses or the request queues,
-// responses then delivering, request queues then suspended). m_ChannelLock and
-// the two handler registries' locks are taken alone, and no handler is called
-// while any lock is held.
+//   m_QueueMutex -> m_DeliveringLock, and m_QueueMutex -> m_SuspendedLock
+// (ProcessResponses moves waiting responses to its batch; suspend and resume move
+// requests between the queues and the suspended list). m_ChannelLock and the two
+// handler registries' locks are taken alone, and no handler is called while any lock
+// is held.
 class ThreadWorkQueue : public VeltaneWorkQueue {
 public:
     class WorkerThread {
@@ -89,6 +91,23 @@ public:
     uint32_t GetWorkerThreadCount() override { return m_WorkerCount; }
 
 private:
+    // The queue mutex. The threads that meet on it hold it for a few instructions at
+    // a time, so a thread that finds it taken tries again for a short while before it
+    // sleeps, instead of sleeping at once.
+    class QueueMutex {
+    public:
+        QueueMutex();
+        ~QueueMutex();
+        QueueMutex(const QueueMutex&) = delete;
+        QueueMutex& operator=(const QueueMutex&) = delete;
+        void lock() { pthread_mutex_lock(&m_Mutex); }
+        void unlock() { pthread_mutex_unlock(&m_Mutex); }
+
+    private:
+        pthread_mutex_t m_Mutex;
+    };
+    using QueueGuard = std::lock_guard<QueueMutex>;
+
     // A number no registry state ever had before, in any queue of the process.
     static uint64_t NextRegistryVersion();
 
@@ -118,6 +137,51 @@ protected:
     using RequestHandlerCache = HandlerCache<RequestHandlerHolder>;
     using ResponseHandlerCache = HandlerCache<ResponseHandlerHolder>;
 
+    // What a worker carries from one request to the next: its handler set, and the
+    // request it took in the same round of the queue mutex that finished the one
+    // before (already in the processing list).
+    // A worker whose handlers answer in microseconds takes up to MAX_BATCH requests
+    // in one round of the queue mutex and hands their responses over in the next,
+    // instead of meeting the adding threads on the mutex for every request. The batch
+    // grows while its requests take less than MAX_HOLD together and falls back to one
+    // request when they take longer, so slow handlers work one request at a time; a
+    // response waits at most MAX_HOLD (and the handler call in progress) before it is
+    // handed over.
+    static constexpr size_t MAX_BATCH = 16;
+    static constexpr std::chrono::microseconds MAX_HOLD{100};
+
+    // The processing list: one entry per worker, for the requests it has taken and
+    // not finished, each on a cache line of its own; guarded by m_QueueMutex.
+    struct alignas(64) ProcessingSlot {
+        Request* requests[MAX_BATCH] = {};
+        bool claimed = false; // by a running worker
+    };
+    // A taken request once its handlers were asked (or it was found aborted before).
+    struct Finished {
+        Request* request = nullptr;
+        Response* response = nullptr;
+        Request* retry = nullptr; // its retry, made before the hand-over
+        size_t slotIndex = 0;
+        uint32_t id = 0;        // the request's, read before the hand-over
+        int retries = 0;        // the request's retry count, read before the hand-over
+        bool untouched = false; // aborted before a handler was asked
+        bool retried = false;   // set by the hand-over
+        bool cleaned = false;   // set by the hand-over
+    };
+    // What a worker carries from one request to the next.
+    struct WorkerContext {
+        WorkerThread* worker = nullptr;
+        ProcessingSlot* slot = nullptr;
+        RequestHandlerCache handlers;
+        Request* taken[MAX_BATCH] = {};
+        size_t takenCount = 0;
+        size_t nextIndex = 0;
+        Finished finished[MAX_BATCH];
+        size_t finishedCount = 0;
+        size_t batchLimit = 1;
+        std::chrono::steady_clock::time_point batchStart;
+    };
+
     // Queues a retry of a failed request under the same id; false (nothing
     // queued) once shut-down has begun.
     bool AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
@@ -126,13 +190,13 @@ protected:
     Response* ProcessRequest(Request* request, RequestHandlerCache* cache = nullptr);
     void ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache = nullptr);
     void ProcessResponse(Response* response, ResponseHandlerCache* cache = nullptr);
-    void ProcessNextRequest(RequestHandlerCache* cache = nullptr);
+    // Handles one request: the next of the worker's batch, taking a new batch (the
+    // first requests of the highest priority) when it is used up.
+    void ProcessNextRequest(WorkerContext* context);
     void WaitForRequest();
     void ThreadMain(WorkerThread* worker);
     void ThreadStartup();
     bool RequestQueueEmpty() const;
-    // Follows a change of the number of queued requests; under m_QueueMutex.
-    void CountQueued(ptrdiff_t change);
     void NotifyWorker();
     void NotifyAllWorkers();
     static uint32_t GetCurrentThreadIntegerId();
@@ -160,48 +224,80 @@ private:
     bool FindChannel(const std::string& name, uint16_t* number);
     const ChannelEntry* FindChannelEntry(const std::string& name);
 
+    // The bookkeeping after the handlers, in one round of the queue mutex for all the
+    // finished requests: each leaves the processing list (slot null: it never was in
+    // it), and its retry is queued or its response kept for ProcessResponses
+    // (delivered at once when respondNow). With takeInto, the same round takes the
+    // worker's next batch.
+    void HandOver(Finished* finished, size_t count, ProcessingSlot* slot, bool respondNow, WorkerContext* takeInto);
+    // Under m_QueueMutex: takes up to MAX_BATCH requests (fewer when few wait), the
+    // first of the highest priority first, into the context and its slot.
+    void TakeBatch(WorkerContext* context);
+    // Under m_QueueMutex: whether a sleeping worker should be woken for new work (one
+    // that was not already woken for earlier work).
+    bool ClaimSleeper();
+    // Hands over what the worker finished, and drops what it took and never started.
+    void ReleaseBatch(WorkerContext* context);
+    ProcessingSlot* ClaimProcessingSlot();
+    void ReleaseProcessingSlot(ProcessingSlot* slot);
+
     // The pieces of abort, suspend and resume; each visits the matching requests
-    // (only the first when firstOnly) and returns how many it found.
+    // (only the first when firstOnly) and returns how many it found. The first two
+    // run under m_QueueMutex.
     size_t MarkProcessingAborted(const RequestMatch& match, bool firstOnly);
-    size_t DeleteQueued(const RequestMatch& match, bool firstOnly, const char* lineFormat);
+    std::vector<Request*> TakeQueuedMatching(const RequestMatch& match, bool firstOnly);
+    static size_t DeleteRequests(const std::vector<Request*>& requests, const char* lineFormat);
     size_t DeleteSuspended(const RequestMatch& match, bool firstOnly, const char* lineFormat);
     size_t CleanResponses(const RequestMatch& match, bool firstOnly);
+    // Marks the matching requests in progress aborted and takes the matching queued
+    // ones, in one round of the queue mutex so that none escapes between the two.
+    std::vector<Request*> AbortInProgressAndTakeQueued(const RequestMatch& match, bool firstOnly, size_t* inProgress);
     Response* TakeNextResponse();
     std::vector<uint32_t> SuspendMatching(const RequestMatch& match, bool firstOnly);
     size_t ResumeMatching(const RequestMatch& match, bool firstOnly);
     void DeleteEverything();
 
+    // The members are grouped by the threads that write them, each group on cache
+    // lines of its own, so that adding, working and delivering threads do not slow
+    // each other down through data they do not share.
+    static constexpr size_t CACHE_LINE = 64;
+
+    // Read on every request, written rarely.
     HandlerRegistry<RequestHandlerHolder> m_RequestHandlers;
     HandlerRegistry<ResponseHandlerHolder> m_ResponseHandlers;
-    // A channel keeps its number for the queue's life: entries are never erased, and
-    // the map's nodes stay where they are when it grows.
-    ChannelMap m_Channels;
-    std::atomic<const ChannelEntry*> m_LastChannel{nullptr};
-    VeltaneRWLock m_ChannelLock;
-    std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
-    // How many requests the queues hold; changed under m_QueueMutex, read without it
-    // by a worker that looks for work before it waits.
-    std::atomic<ptrdiff_t> m_QueuedCount{0};
-    std::deque<Response*> m_Responses;
-    VeltaneRWLock m_ResponseLock;
-    // Responses ProcessResponses has taken from m_Responses in one batch and not
-    // yet delivered; kept apart so that workers and the pumping thread meet on
-    // m_ResponseLock once per batch, yet still visible to aborts. Taken after
-    // m_ResponseLock when both are held.
-    std::deque<Response*> m_Delivering;
-    VeltaneLock m_DeliveringLock;
-    std::atomic<size_t> m_WaitingResponses{0}; // both lists; lets an idle ProcessResponses skip the locks
-    std::vector<Request*> m_Processing;        // in no order
-    VeltaneRWLock m_ProcessingLock;
-    std::deque<Request*> m_Suspended;
-    VeltaneLock m_SuspendedLock;
-    std::atomic<uint16_t> m_ChannelCounter{0};
-    std::atomic<uint32_t> m_RequestCounter{0};
     std::atomic<bool> m_ShuttingDown{true}; // changed under m_QueueMutex
     uint32_t m_WorkerCount;
     std::vector<WorkerThread*> m_Workers;
-    std::mutex m_QueueMutex;
-    std::condition_variable m_QueueCondition;
+
+    // The adding threads'.
+    // A channel keeps its number for the queue's life: entries are never erased, and
+    // the map's nodes stay where they are when it grows.
+    alignas(CACHE_LINE) ChannelMap m_Channels;
+    std::atomic<const ChannelEntry*> m_LastChannel{nullptr};
+    VeltaneRWLock m_ChannelLock;
+    std::atomic<uint16_t> m_ChannelCounter{0};
+    std::atomic<uint32_t> m_RequestCounter{0};
+
+    // Met by adding and working threads and the thread that pumps responses. One
+    // mutex guards the request queues, the processing list (the requests workers have
+    // taken and not finished) and the response list: a worker hands over the responses
+    // of one batch and takes the next batch in one round of it.
+    alignas(CACHE_LINE) QueueMutex m_QueueMutex;
+    std::condition_variable_any m_QueueCondition;
+    uint32_t m_SleepingWorkers = 0;                       // guarded by m_QueueMutex
+    uint32_t m_PendingWakes = 0;                          // sleepers woken and not yet up; guarded by m_QueueMutex
+    std::deque<ProcessingSlot> m_Processing;              // one per running worker; guarded by m_QueueMutex
+    std::deque<Response*> m_Responses;                    // guarded by m_QueueMutex
+    std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex
+
+    // Responses ProcessResponses has taken from m_Responses in one batch and not yet
+    // delivered; kept apart so that workers and the pumping thread meet on
+    // m_QueueMutex once per batch, yet still visible to aborts.
+    alignas(CACHE_LINE) std::deque<Response*> m_Delivering;
+    VeltaneLock m_DeliveringLock;
+
+    alignas(CACHE_LINE) std::deque<Request*> m_Suspended;
+    VeltaneLock m_SuspendedLock;
 };
 
 } // namespace ns_zarn

@@ -99,6 +99,11 @@ public:
         Request& operator=(const Request&) = delete;
         ~Request() = default;
 
+        // A busy queue makes and frees requests by the hundred thousand: the thread
+        // that frees one keeps its memory for the next it makes.
+        static void* operator new(size_t size);
+        static void operator delete(void* memory, size_t size);
+
         uint32_t GetId() const { return m_Id; }
         uint32_t GetUid() const { return m_Uid; }
         uint16_t GetChannel() const { return m_Channel; }
@@ -170,29 +175,62 @@ public:
     };
 
     // The queue calls a handler through a holder; calls run under the holder's
-    // read lock, so dismissing (write lock) waits for calls in progress and no
-    // call starts afterwards.
+    // read lock, so dismissing waits for calls in progress and no call starts
+    // afterwards. The read lock is a count of calls in progress per thread group,
+    // each on a cache line of its own: the workers calling one handler at the same
+    // time do not write one shared word for every request. A thread releases the
+    // read lock it took.
+    class HolderCalls {
+    public:
+        HolderCalls() = default;
+        HolderCalls(const HolderCalls&) = delete;
+        HolderCalls& operator=(const HolderCalls&) = delete;
+
+        // Enter returns the caller's group, for the Leave of the same call.
+        size_t Enter() const
+        {
+            const size_t group = CallerGroup();
+            m_Groups[group].calls.fetch_add(1);
+            return group;
+        }
+        void Leave(size_t group) const { m_Groups[group].calls.fetch_sub(1, std::memory_order_release); }
+        void Leave() const { Leave(CallerGroup()); }
+        // Returns once no call that entered before is still in progress.
+        void WaitForCalls() const;
+
+    private:
+        static constexpr size_t GROUPS = 8;
+        static size_t CallerGroup();
+
+        struct alignas(64) Group {
+            std::atomic<uint32_t> calls{0};
+        };
+        mutable Group m_Groups[GROUPS];
+    };
+
     template <typename Handler>
     class HandlerHolder {
     public:
         explicit HandlerHolder(Handler* handler) : m_Handler(handler) {}
-        HandlerHolder(const HandlerHolder& other) : m_Handler(other.m_Handler) {}
+        HandlerHolder(const HandlerHolder& other) : m_Handler(other.GetHandler()) {}
         HandlerHolder& operator=(const HandlerHolder&) = delete;
 
-        Handler* GetHandler() const { return m_Handler; }
+        Handler* GetHandler() const { return m_Handler.load(); }
 
         void DismissHandler() const
         {
-            VeltaneWriteGuard guard(m_Lock);
-            m_Handler = nullptr;
+            // A caller enters, then reads the handler; this clears it, then waits:
+            // either the caller sees it cleared or this sees the caller inside.
+            m_Handler.store(nullptr);
+            m_Calls.WaitForCalls();
         }
 
-        void AcquireReadLock() const { m_Lock.AcquireReadLock(); }
-        void ReleaseReadLock() const { m_Lock.ReleaseReadLock(); }
+        void AcquireReadLock() const { m_Calls.Enter(); }
+        void ReleaseReadLock() const { m_Calls.Leave(); }
 
     protected:
-        mutable VeltaneRWLock m_Lock;
-        mutable Handler* m_Handler;
+        HolderCalls m_Calls;
+        mutable std::atomic<Handler*> m_Handler;
     };
 
     class RequestHandlerHolder : public HandlerHolder<RequestHandler> {

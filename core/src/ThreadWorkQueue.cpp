@@ -3,7 +3,6 @@
 #include "ThreadWorkQueue.h"
 
 #include "CoreLog.h"
-#include "Futex.h"
 #include "VeltaneThreadManager.h"
 
 #include <algorithm>
@@ -16,8 +15,6 @@ namespace {
 
 constexpr uint8_t DEFAULT_WORKER_COUNT = 4;
 constexpr uint32_t SUSPENDED_WORKER_SLEEP_MS = 1;
-// How long an idle worker looks for new work before it sleeps: a few microseconds.
-constexpr int IDLE_SPINS_BEFORE_WAIT = 200;
 
 // Takes the matching requests out of a list (only the first when firstOnly),
 // keeping the others in their order.
@@ -42,6 +39,22 @@ std::vector<VeltaneWorkQueue::Request*> TakeMatching(std::deque<VeltaneWorkQueue
 std::atomic<uint64_t> g_RegistryVersion{0};
 
 } // namespace
+
+// ---- the queue mutex ----
+
+ThreadWorkQueue::QueueMutex::QueueMutex()
+{
+    pthread_mutexattr_t attributes;
+    pthread_mutexattr_init(&attributes);
+    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_ADAPTIVE_NP);
+    pthread_mutex_init(&m_Mutex, &attributes);
+    pthread_mutexattr_destroy(&attributes);
+}
+
+ThreadWorkQueue::QueueMutex::~QueueMutex()
+{
+    pthread_mutex_destroy(&m_Mutex);
+}
 
 // ---- WorkerThread ----
 
@@ -81,7 +94,6 @@ void ThreadWorkQueue::DeleteEverything()
             delete request;
         queue.clear();
     }
-    m_QueuedCount.store(0);
     for (Request* request : m_Suspended)
         delete request;
     m_Suspended.clear();
@@ -90,13 +102,12 @@ void ThreadWorkQueue::DeleteEverything()
             delete response;
         list->clear();
     }
-    m_WaitingResponses.store(0);
 }
 
 void ThreadWorkQueue::Startup()
 {
     {
-        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        QueueGuard lock(m_QueueMutex);
         m_ShuttingDown.store(false);
     }
     VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread Pool startup");
@@ -118,7 +129,7 @@ void ThreadWorkQueue::ShutDown()
     {
         // Set and woken under the mutex: a worker tests the flag under it before
         // it waits, so none sleeps through the shut-down.
-        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        QueueGuard lock(m_QueueMutex);
         m_ShuttingDown.store(true);
         m_QueueCondition.notify_all();
     }
@@ -281,32 +292,38 @@ uint32_t ThreadWorkQueue::AddRequest(const std::string& channel, uint16_t type, 
         ProcessRequestAndResponse(request, true);
         return id;
     }
+    bool wake = false;
     {
-        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        QueueGuard lock(m_QueueMutex);
         // A shut-down that began meanwhile has already emptied the queues.
         if (m_ShuttingDown.load()) {
             delete request;
             return 0;
         }
         m_RequestQueues[priority].push_back(request);
-        CountQueued(1);
+        wake = ClaimSleeper();
     }
-    NotifyWorker();
+    if (wake)
+        NotifyWorker();
     return id;
 }
 
 bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
                                  ENUM_WORK_PRIORITY priority)
 {
+    Request* request = new Request(id, ++m_RequestCounter, channel, type, data, retryCount, priority);
+    bool wake = false;
     {
-        std::lock_guard<std::mutex> lock(m_QueueMutex);
-        if (m_ShuttingDown.load())
+        QueueGuard lock(m_QueueMutex);
+        if (m_ShuttingDown.load()) {
+            delete request;
             return false;
-        m_RequestQueues[priority].push_back(
-            new Request(id, ++m_RequestCounter, channel, type, data, retryCount, priority));
-        CountQueued(1);
+        }
+        m_RequestQueues[priority].push_back(request);
+        wake = ClaimSleeper();
     }
-    NotifyWorker();
+    if (wake)
+        NotifyWorker();
     return true;
 }
 
@@ -325,117 +342,239 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request, Re
 
 void ThreadWorkQueue::ProcessRequestAndResponse(Request* request, bool respondNow, RequestHandlerCache* cache)
 {
-    Response* response = ProcessRequest(request, cache);
-    {
-        VeltaneWriteGuard processing(m_ProcessingLock);
-        auto inProgress = std::find(m_Processing.begin(), m_Processing.end(), request);
-        if (inProgress != m_Processing.end()) {
-            *inProgress = m_Processing.back();
-            m_Processing.pop_back();
-        }
-
-        if (!response) {
-            VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
-                              "handle Request fail (Request[%u]) because without useful Request Hanlder",
-                              request->GetId());
-            delete request;
-            return;
-        }
-        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "handle Request id:[%u] finish with result:[%d]", request->GetId(),
-                         response->Succeeded() ? 1 : 0);
-        if (!response->Succeeded() && request->GetRetryCount() > 0 && request->GetState() != REQUEST_STATE_ABORTED) {
-            const uint8_t retries = static_cast<uint8_t>(request->GetRetryCount() - 1);
-            // Once shut-down has begun the failure is final and delivered as is.
-            if (AddRequest(request->GetId(), request->GetChannel(), request->GetType(), request->GetData(), retries,
-                           request->GetPriority())) {
-                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
-                                 "handle Request id:[%u] fail retry handle this request for [%d] times",
-                                 request->GetId(), static_cast<int>(retries));
-                delete response;
-                return;
-            }
-        }
-        if (!respondNow) {
-            if (request->GetState() == REQUEST_STATE_ABORTED) {
-                response->AbortRequest();
-                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
-                                 "Abort Request id:[%u] after handle request, clean the data of Response",
-                                 request->GetId());
-            }
-            VeltaneWriteGuard responses(m_ResponseLock);
-            m_Responses.push_back(response);
-            ++m_WaitingResponses;
-            return;
-        }
-    }
-    // Delivered after the bookkeeping lock is released, so a response handler on
-    // this path may use the queue (abort, add) without waiting on itself.
-    ProcessResponse(response);
-    delete response;
+    Finished finished;
+    finished.request = request;
+    finished.response = ProcessRequest(request, cache);
+    HandOver(&finished, 1, nullptr, respondNow, nullptr);
 }
 
-void ThreadWorkQueue::ProcessNextRequest(RequestHandlerCache* cache)
+void ThreadWorkQueue::HandOver(Finished* finished, size_t count, ProcessingSlot* slot, bool respondNow,
+                               WorkerContext* takeInto)
 {
-    Request* request = nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        Finished& item = finished[i];
+        const Request* request = item.request;
+        item.id = request->GetId();
+        item.retries = request->GetRetryCount();
+        if (!item.response)
+            continue;
+        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "handle Request id:[%u] finish with result:[%d]", request->GetId(),
+                         item.response->Succeeded() ? 1 : 0);
+        if (!item.response->Succeeded() && request->GetRetryCount() > 0 && request->GetState() != REQUEST_STATE_ABORTED)
+            item.retry = new Request(request->GetId(), ++m_RequestCounter, request->GetChannel(), request->GetType(),
+                                     request->GetData(), static_cast<uint8_t>(request->GetRetryCount() - 1),
+                                     request->GetPriority());
+    }
+
+    bool wake = false;
     {
-        VeltaneWriteGuard processing(m_ProcessingLock);
-        std::lock_guard<std::mutex> lock(m_QueueMutex);
-        if (!m_ShuttingDown.load()) {
-            for (int priority = PRIORITY_COUNT - 1; priority >= 0 && !request; --priority) {
-                if (!m_RequestQueues[priority].empty()) {
-                    request = m_RequestQueues[priority].front();
-                    m_RequestQueues[priority].pop_front();
-                    CountQueued(-1);
+        QueueGuard lock(m_QueueMutex);
+        for (size_t i = 0; i < count; ++i) {
+            Finished& item = finished[i];
+            if (slot)
+                slot->requests[item.slotIndex] = nullptr;
+            if (!item.response)
+                continue;
+            // Aborts mark requests in progress under this mutex: the state read here is
+            // the last word. Once shut-down has begun a failure is final and delivered.
+            const bool aborted = item.request->GetState() == REQUEST_STATE_ABORTED;
+            if (item.retry && !aborted && !m_ShuttingDown.load()) {
+                m_RequestQueues[item.retry->GetPriority()].push_back(item.retry);
+                wake = ClaimSleeper() || wake;
+                item.retried = true;
+            } else if (!respondNow) {
+                if (aborted) {
+                    item.response->AbortRequest();
+                    item.cleaned = true;
                 }
+                m_Responses.push_back(item.response);
             }
         }
-        if (request)
-            m_Processing.push_back(request);
+        if (takeInto)
+            TakeBatch(takeInto);
     }
-    if (!request) {
-        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]",
-                         static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+    if (wake)
+        NotifyWorker();
+    // The adding thread wrote the requests just taken: their memory is on its way
+    // while the first is handled.
+    if (takeInto) {
+        for (size_t i = 0; i < takeInto->takenCount; ++i)
+            __builtin_prefetch(takeInto->taken[i]);
+    }
+
+    // Past this point a response handed over may already be delivered and deleted,
+    // with its request.
+    for (size_t i = 0; i < count; ++i) {
+        Finished& item = finished[i];
+        const uint32_t id = item.id;
+        if (item.untouched) {
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort Request[%u] before handle request", id);
+            delete item.request;
+        } else if (!item.response) {
+            VELTANE_LOG_ERROR(THREAD_QUEUE_LOGGER,
+                              "handle Request fail (Request[%u]) because without useful Request Hanlder", id);
+            delete item.request;
+        } else if (item.retried) {
+            // The retry is queued and may already be gone: its count is the request's less one.
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
+                             "handle Request id:[%u] fail retry handle this request for [%d] times", id,
+                             item.retries - 1);
+            delete item.response;
+        } else {
+            delete item.retry;
+            if (item.cleaned)
+                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER,
+                                 "Abort Request id:[%u] after handle request, clean the data of Response", id);
+            // Delivered after the bookkeeping lock is released, so a response handler
+            // on this path may use the queue (abort, add) without waiting on itself.
+            if (respondNow) {
+                ProcessResponse(item.response);
+                delete item.response;
+            }
+        }
+    }
+}
+
+void ThreadWorkQueue::TakeBatch(WorkerContext* context)
+{
+    context->takenCount = 0;
+    context->nextIndex = 0;
+    if (m_ShuttingDown.load() || context->worker->IsSuspended())
         return;
+    size_t queued = 0;
+    for (const auto& queue : m_RequestQueues)
+        queued += queue.size();
+    // A fair share of what waits, so that the other workers find work too.
+    const size_t batch =
+        std::min(context->batchLimit, std::max<size_t>(1, queued / std::max<uint32_t>(1, m_WorkerCount)));
+    for (int priority = PRIORITY_COUNT - 1; priority >= 0 && context->takenCount < batch; --priority) {
+        std::deque<Request*>& queue = m_RequestQueues[priority];
+        while (!queue.empty() && context->takenCount < batch) {
+            Request* request = queue.front();
+            queue.pop_front();
+            context->slot->requests[context->takenCount] = request;
+            context->taken[context->takenCount++] = request;
+        }
     }
-    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]", request->GetId(),
-                     static_cast<unsigned long>(GetCurrentThreadIntegerId()));
-    ProcessRequestAndResponse(request, false, cache);
+}
+
+void ThreadWorkQueue::ProcessNextRequest(WorkerContext* context)
+{
+    if (context->nextIndex == context->takenCount) {
+        HandOver(context->finished, context->finishedCount, context->slot, false, context);
+        context->finishedCount = 0;
+        context->batchStart = std::chrono::steady_clock::now();
+        if (context->takenCount == 0) {
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]",
+                             static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+            return;
+        }
+    }
+    Finished& item = context->finished[context->finishedCount++];
+    item = Finished();
+    item.slotIndex = context->nextIndex;
+    item.request = context->taken[context->nextIndex++];
+    // Taken with others and aborted while it waited in the batch: it goes like a
+    // queued request.
+    item.untouched = item.request->GetState() == REQUEST_STATE_ABORTED;
+    if (!item.untouched) {
+        VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]",
+                         item.request->GetId(), static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+        item.response = ProcessRequest(item.request, &context->handlers);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const bool slow = now - context->batchStart > MAX_HOLD;
+    if (context->nextIndex == context->takenCount) {
+        context->batchLimit = slow ? 1 : std::min(MAX_BATCH, context->batchLimit * 2);
+        // The hand-over and the next batch in one round.
+        HandOver(context->finished, context->finishedCount, context->slot, false, context);
+        context->finishedCount = 0;
+        context->batchStart = now;
+    } else if (slow) {
+        context->batchLimit = 1;
+        HandOver(context->finished, context->finishedCount, context->slot, false, nullptr);
+        context->finishedCount = 0;
+    }
+}
+
+void ThreadWorkQueue::ReleaseBatch(WorkerContext* context)
+{
+    // Taken before shut-down began and never started: they go like queued requests.
+    while (context->nextIndex < context->takenCount) {
+        Finished& item = context->finished[context->finishedCount++];
+        item = Finished();
+        item.slotIndex = context->nextIndex;
+        item.request = context->taken[context->nextIndex++];
+        item.untouched = true;
+    }
+    HandOver(context->finished, context->finishedCount, context->slot, false, nullptr);
+    context->finishedCount = 0;
 }
 
 void ThreadWorkQueue::WaitForRequest()
 {
-    // Work waiting, or arriving within a moment: no need to meet the adding threads
-    // on the mutex, nor to make them wake this thread from its sleep.
-    for (int spin = 0; spin < IDLE_SPINS_BEFORE_WAIT; ++spin) {
-        if (m_QueuedCount.load() > 0 || m_ShuttingDown.load())
-            return;
-        futex::CpuRelax();
-    }
-    std::unique_lock<std::mutex> lock(m_QueueMutex);
+    // No spinning first: on a busy machine the cores an idle worker would spin on
+    // are better left to the threads that add and deliver.
+    std::unique_lock<QueueMutex> lock(m_QueueMutex);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
         VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
                          static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+        ++m_SleepingWorkers;
         m_QueueCondition.wait(lock);
+        --m_SleepingWorkers;
+        if (m_PendingWakes > 0)
+            --m_PendingWakes;
     }
 }
 
 void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
 {
-    RequestHandlerCache handlers;
+    WorkerContext context;
+    context.worker = worker;
+    context.slot = ClaimProcessingSlot();
     while (!m_ShuttingDown.load()) {
-        if (worker->IsSuspended()) {
-            ThreadSleep(SUSPENDED_WORKER_SLEEP_MS);
-            continue;
+        // Requests already taken are handled before the worker rests or waits.
+        if (context.nextIndex == context.takenCount) {
+            if (worker->IsSuspended()) {
+                ThreadSleep(SUSPENDED_WORKER_SLEEP_MS);
+                continue;
+            }
+            WaitForRequest();
         }
-        WaitForRequest();
-        ProcessNextRequest(&handlers);
+        ProcessNextRequest(&context);
     }
+    ReleaseBatch(&context);
+    ReleaseProcessingSlot(context.slot);
 }
 
-void ThreadWorkQueue::CountQueued(ptrdiff_t change)
+ThreadWorkQueue::ProcessingSlot* ThreadWorkQueue::ClaimProcessingSlot()
 {
-    // Only ever written under m_QueueMutex: a plain load and store suffice.
-    m_QueuedCount.store(m_QueuedCount.load(std::memory_order_relaxed) + change, std::memory_order_relaxed);
+    // Slots are kept for the queue's life and reused by the workers of a later
+    // Startup; a deque keeps their addresses when it grows.
+    QueueGuard lock(m_QueueMutex);
+    for (ProcessingSlot& slot : m_Processing) {
+        if (!slot.claimed) {
+            slot.claimed = true;
+            return &slot;
+        }
+    }
+    m_Processing.emplace_back();
+    m_Processing.back().claimed = true;
+    return &m_Processing.back();
+}
+
+void ThreadWorkQueue::ReleaseProcessingSlot(ProcessingSlot* slot)
+{
+    QueueGuard lock(m_QueueMutex);
+    slot->claimed = false;
+}
+
+bool ThreadWorkQueue::ClaimSleeper()
+{
+    if (m_SleepingWorkers <= m_PendingWakes)
+        return false;
+    ++m_PendingWakes;
+    return true;
 }
 
 bool ThreadWorkQueue::RequestQueueEmpty() const
@@ -470,13 +609,30 @@ void ThreadWorkQueue::ThreadSleep(uint32_t ms)
 
 // ---- responses ----
 
+namespace {
+
+// How many responses ahead of the one being delivered their memory is fetched. The
+// workers wrote the responses on other cores; a batch is too long to stay in this
+// core's caches, and the locks taken for every response keep the processor from
+// overlapping the fetches by itself.
+constexpr size_t PREFETCH_RESPONSES = 16;
+constexpr size_t PREFETCH_REQUESTS = 8;
+
+void PrefetchAhead(const std::deque<VeltaneWorkQueue::Response*>& batch)
+{
+    if (batch.size() > PREFETCH_RESPONSES)
+        __builtin_prefetch(batch[PREFETCH_RESPONSES]);
+    // Fetched as a response PREFETCH_RESPONSES - PREFETCH_REQUESTS steps ago.
+    if (batch.size() > PREFETCH_REQUESTS)
+        __builtin_prefetch(batch[PREFETCH_REQUESTS]->GetRequest());
+}
+
+} // namespace
+
 void ThreadWorkQueue::ProcessResponses(uint32_t)
 {
     ResponseHandlerCache handlers;
-    while (m_WaitingResponses.load() > 0) {
-        Response* response = TakeNextResponse();
-        if (!response)
-            return;
+    while (Response* response = TakeNextResponse()) {
         ProcessResponse(response, &handlers);
         delete response;
     }
@@ -487,20 +643,19 @@ VeltaneWorkQueue::Response* ThreadWorkQueue::TakeNextResponse()
     {
         VeltaneLockGuard delivering(m_DeliveringLock);
         if (!m_Delivering.empty()) {
+            PrefetchAhead(m_Delivering);
             Response* response = m_Delivering.front();
             m_Delivering.pop_front();
-            --m_WaitingResponses;
             return response;
         }
     }
     // The batch is used up: take every waiting response in one go, keeping the
     // first for the caller.
-    VeltaneWriteGuard guard(m_ResponseLock);
+    QueueGuard lock(m_QueueMutex);
     if (m_Responses.empty())
         return nullptr;
     Response* response = m_Responses.front();
     m_Responses.pop_front();
-    --m_WaitingResponses;
     VeltaneLockGuard delivering(m_DeliveringLock);
     if (m_Delivering.empty())
         m_Delivering.swap(m_Responses);
@@ -532,39 +687,48 @@ void ThreadWorkQueue::ProcessResponse(Response* response, ResponseHandlerCache* 
 
 size_t ThreadWorkQueue::MarkProcessingAborted(const RequestMatch& match, bool firstOnly)
 {
-    VeltaneReadGuard guard(m_ProcessingLock);
     size_t marked = 0;
-    for (Request* request : m_Processing) {
-        if (!match(request))
-            continue;
-        request->AbortRequest();
-        ++marked;
-        if (firstOnly)
-            break;
+    for (const ProcessingSlot& slot : m_Processing) {
+        for (Request* request : slot.requests) {
+            if (!request || !match(request))
+                continue;
+            request->AbortRequest();
+            ++marked;
+            if (firstOnly)
+                return marked;
+        }
     }
     return marked;
 }
 
-size_t ThreadWorkQueue::DeleteQueued(const RequestMatch& match, bool firstOnly, const char* lineFormat)
+std::vector<VeltaneWorkQueue::Request*> ThreadWorkQueue::TakeQueuedMatching(const RequestMatch& match, bool firstOnly)
 {
-    size_t deleted = 0;
-    for (int priority = 0; priority < PRIORITY_COUNT; ++priority) {
-        std::vector<Request*> taken;
-        {
-            std::lock_guard<std::mutex> lock(m_QueueMutex);
-            taken = TakeMatching(m_RequestQueues[priority], match, firstOnly);
-            CountQueued(-static_cast<ptrdiff_t>(taken.size()));
-        }
-        for (Request* request : taken) {
-            if (lineFormat)
-                VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, lineFormat, request->GetId());
-            delete request;
-        }
-        deleted += taken.size();
-        if (firstOnly && deleted > 0)
-            break;
+    std::vector<Request*> taken;
+    for (int priority = 0; priority < PRIORITY_COUNT && !(firstOnly && !taken.empty()); ++priority) {
+        std::vector<Request*> found = TakeMatching(m_RequestQueues[priority], match, firstOnly);
+        taken.insert(taken.end(), found.begin(), found.end());
     }
-    return deleted;
+    return taken;
+}
+
+std::vector<VeltaneWorkQueue::Request*>
+ThreadWorkQueue::AbortInProgressAndTakeQueued(const RequestMatch& match, bool firstOnly, size_t* inProgress)
+{
+    QueueGuard lock(m_QueueMutex);
+    *inProgress = MarkProcessingAborted(match, firstOnly);
+    if (firstOnly && *inProgress > 0)
+        return {};
+    return TakeQueuedMatching(match, firstOnly);
+}
+
+size_t ThreadWorkQueue::DeleteRequests(const std::vector<Request*>& requests, const char* lineFormat)
+{
+    for (Request* request : requests) {
+        if (lineFormat)
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, lineFormat, request->GetId());
+        delete request;
+    }
+    return requests.size();
 }
 
 size_t ThreadWorkQueue::DeleteSuspended(const RequestMatch& match, bool firstOnly, const char* lineFormat)
@@ -574,19 +738,13 @@ size_t ThreadWorkQueue::DeleteSuspended(const RequestMatch& match, bool firstOnl
         VeltaneLockGuard guard(m_SuspendedLock);
         taken = TakeMatching(m_Suspended, match, firstOnly);
     }
-    for (Request* request : taken) {
-        if (lineFormat)
-            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, lineFormat, request->GetId());
-        delete request;
-    }
-    return taken.size();
+    return DeleteRequests(taken, lineFormat);
 }
 
 size_t ThreadWorkQueue::CleanResponses(const RequestMatch& match, bool firstOnly)
 {
-    // The write lock: cleaning changes the response, and two aborts may meet here.
     // The batch being delivered is older than the list, so it is looked at first.
-    VeltaneWriteGuard guard(m_ResponseLock);
+    QueueGuard lock(m_QueueMutex);
     VeltaneLockGuard delivering(m_DeliveringLock);
     size_t cleaned = 0;
     for (auto* list : {&m_Delivering, &m_Responses}) {
@@ -607,9 +765,11 @@ size_t ThreadWorkQueue::CleanResponses(const RequestMatch& match, bool firstOnly
 void ThreadWorkQueue::AbortRequest(uint32_t id)
 {
     const RequestMatch match = [id](const Request* request) { return request->GetId() == id; };
-    if (MarkProcessingAborted(match, true) > 0)
+    size_t inProgress = 0;
+    const std::vector<Request*> queued = AbortInProgressAndTakeQueued(match, true, &inProgress);
+    if (inProgress > 0)
         return;
-    if (DeleteQueued(match, true, "Abort Request[%u] before handle request") > 0)
+    if (DeleteRequests(queued, "Abort Request[%u] before handle request") > 0)
         return;
     if (DeleteSuspended(match, true, "Abort suspend Request[%u] before handle request") > 0)
         return;
@@ -621,10 +781,11 @@ void ThreadWorkQueue::AbortAllRequest()
     // The counts are taken outside the log calls: those skip their arguments
     // while logging is off.
     const RequestMatch all = [](const Request*) { return true; };
-    const int inProcess = static_cast<int>(MarkProcessingAborted(all, false));
-    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in process queue", inProcess);
-    const int queued = static_cast<int>(DeleteQueued(all, false, nullptr));
-    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in request queue", queued);
+    size_t inProgress = 0;
+    const std::vector<Request*> queued = AbortInProgressAndTakeQueued(all, false, &inProgress);
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in process queue", static_cast<int>(inProgress));
+    const int deleted = static_cast<int>(DeleteRequests(queued, nullptr));
+    VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in request queue", deleted);
     const int suspended = static_cast<int>(DeleteSuspended(all, false, nullptr));
     VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Abort [%d Request] in suspend request queue", suspended);
     const int waiting = static_cast<int>(CleanResponses(all, false));
@@ -637,8 +798,9 @@ void ThreadWorkQueue::AbortRequestByChannel(std::string channel)
     if (!FindChannel(channel, &number))
         return;
     const RequestMatch match = [number](const Request* request) { return request->GetChannel() == number; };
-    MarkProcessingAborted(match, false);
-    DeleteQueued(match, false, "Abort Request id:[%u] before handle request");
+    size_t inProgress = 0;
+    DeleteRequests(AbortInProgressAndTakeQueued(match, false, &inProgress),
+                   "Abort Request id:[%u] before handle request");
     DeleteSuspended(match, false, "Abort suspend Request id:[%u] before handle request");
     CleanResponses(match, false);
 }
@@ -648,7 +810,7 @@ void ThreadWorkQueue::AbortRequestByChannel(std::string channel)
 std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match, bool firstOnly)
 {
     std::vector<uint32_t> ids;
-    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    QueueGuard lock(m_QueueMutex);
     VeltaneLockGuard guard(m_SuspendedLock);
     for (int priority = 0; priority < PRIORITY_COUNT; ++priority) {
         for (Request* request : TakeMatching(m_RequestQueues[priority], match, firstOnly)) {
@@ -656,7 +818,6 @@ std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match
             request->SuspendRequest();
             m_Suspended.push_back(request);
             ids.push_back(request->GetId());
-            CountQueued(-1);
         }
         if (firstOnly && !ids.empty())
             break;
@@ -686,11 +847,10 @@ size_t ThreadWorkQueue::ResumeMatching(const RequestMatch& match, bool firstOnly
 {
     size_t moved = 0;
     {
-        std::lock_guard<std::mutex> lock(m_QueueMutex);
+        QueueGuard lock(m_QueueMutex);
         VeltaneLockGuard guard(m_SuspendedLock);
         for (Request* request : TakeMatching(m_Suspended, match, firstOnly)) {
             m_RequestQueues[request->GetPriority()].push_back(request);
-            CountQueued(1);
             if (firstOnly)
                 VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Resume Request id:[%u]", request->GetId());
             ++moved;

@@ -147,17 +147,24 @@ protected:
         ASSERT_TRUE(handler.entered.WaitFor(before + count));
     }
 
-    // Pumps responses on this thread until `count` were delivered.
-    bool DeliverResponses(size_t count)
+    // Pumps responses on this thread until done() holds; false after a generous time.
+    template <typename Done>
+    bool PumpUntil(const Done& done)
     {
         const auto deadline = std::chrono::steady_clock::now() + GENEROUS_WAIT;
-        while (responses.Values().size() < count) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             queue->ProcessResponses(0);
             std::this_thread::yield();
         }
         return true;
+    }
+
+    // Pumps responses on this thread until `count` were delivered.
+    bool DeliverResponses(size_t count)
+    {
+        return PumpUntil([&] { return responses.Values().size() >= count; });
     }
 
     VeltaneThreadManager manager; // numbers the threads in the queue's log lines
@@ -456,4 +463,126 @@ TEST_F(WorkQueueTest, AResponseHandlerMayAbortALaterWaitingResponse)
     ASSERT_TRUE(DeliverResponses(2));
     EXPECT_EQ(responses.Values(), (std::vector<int>{70, 72}));
     queue->RemoveResponseHandler(&aborting);
+}
+
+namespace {
+
+// Counts its calls and the calls in progress; each call lasts a little while, so
+// that a removal meets calls in progress. A call after `removed` is set is a
+// withdrawal the queue let through.
+class CountingHandler : public VeltaneWorkQueue::RequestHandler {
+public:
+    Response* HandleRequest(const Request* request, const VeltaneWorkQueue*) override
+    {
+        ++inside;
+        if (removed.load())
+            ++callsAfterRemoval;
+        for (int i = 0; i < 2000; ++i)
+            work.fetch_add(1, std::memory_order_relaxed);
+        ++calls;
+        --inside;
+        return new Response(request, true, Any(Tracked(request->GetData().Get<Tracked>().value)));
+    }
+    std::vector<std::string> GetRequestChannels() override { return {"work"}; }
+
+    std::atomic<bool> removed{false};
+    std::atomic<int> inside{0};
+    std::atomic<int> calls{0};
+    std::atomic<int> callsAfterRemoval{0};
+    std::atomic<int> work{0};
+};
+
+} // namespace
+
+TEST_F(WorkQueueTest, AHandlerWithdrawnWhileWorkersCallItIsNeverCalledAfterTheRemovalReturns)
+{
+    Start(4);
+    queue->RemoveRequestHandler(&handler);
+    CountingHandler counting;
+    queue->AddRequestHandler(&counting);
+    std::atomic<bool> adding{true};
+    std::thread adder([&] {
+        for (int i = 0; adding.load(); ++i)
+            Add(i);
+    });
+    // Four workers call the handler through its holder while it is withdrawn.
+    ASSERT_TRUE(PumpUntil([&] { return counting.calls.load() >= 200; }));
+    queue->RemoveRequestHandler(&counting);
+    EXPECT_EQ(counting.inside.load(), 0); // the calls in progress have returned
+    counting.removed = true;
+    const int callsAtRemoval = counting.calls.load();
+    adding = false;
+    adder.join();
+    queue->ProcessResponses(0);
+    EXPECT_EQ(counting.callsAfterRemoval.load(), 0);
+    EXPECT_EQ(counting.calls.load(), callsAtRemoval);
+}
+
+TEST_F(WorkQueueTest, ShutDownRacingAddsAndAbortsLeavesNoRequestBehind)
+{
+    // Adders and an aborting thread run while the queue shuts down: every request is
+    // handled, aborted or refused, none is leaked or freed twice (the payloads count
+    // themselves), and workers holding their next request end cleanly.
+    Start(2);
+    std::atomic<bool> go{true};
+    std::atomic<uint32_t> lastId{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; go.load(); ++i) {
+                const uint32_t id = Add(i, TYPE_RECORD, static_cast<ENUM_WORK_PRIORITY>((i + t) % 3));
+                if (id)
+                    lastId = id;
+            }
+        });
+    }
+    threads.emplace_back([&] {
+        while (go.load()) {
+            queue->AbortRequest(lastId.load());
+            queue->AbortRequestByChannel("work");
+        }
+    });
+    const bool handled = PumpUntil([&] { return handler.Handled().size() >= 300; });
+    queue->ShutDown();
+    go = false;
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Add(1), 0u);
+    queue->ProcessResponses(0);
+    // TearDown checks that every payload was freed.
+}
+
+TEST_F(WorkQueueTest, AbortsRacingWorkersNeitherLoseNorDoubleDeliverAResponse)
+{
+    // Every request is either delivered once or aborted (then its response, if any,
+    // is refused): delivered + never delivered = added, no response twice.
+    Start(2);
+    constexpr int COUNT = 2000;
+    std::vector<uint32_t> ids;
+    std::thread aborter;
+    std::atomic<bool> done{false};
+    std::atomic<uint32_t> target{0};
+    aborter = std::thread([&] {
+        while (!done.load()) {
+            const uint32_t id = target.load();
+            if (id % 3 == 0)
+                queue->AbortRequest(id);
+        }
+    });
+    for (int i = 0; i < COUNT; ++i) {
+        ids.push_back(Add(i));
+        target = ids.back();
+    }
+    // Whatever remains queued is aborted too, so the count below is final.
+    done = true;
+    aborter.join();
+    queue->AbortAllRequest();
+    queue->ShutDown();
+    queue->ProcessResponses(0);
+    std::vector<int> values = responses.Values();
+    std::sort(values.begin(), values.end());
+    EXPECT_TRUE(std::adjacent_find(values.begin(), values.end()) == values.end());
+    EXPECT_LE(values.size(), static_cast<size_t>(COUNT));
+    // TearDown checks that every payload was freed.
 }

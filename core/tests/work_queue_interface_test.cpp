@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace ns_zarn;
 using Request = VeltaneWorkQueue::Request;
@@ -92,6 +94,34 @@ TEST_F(AnyTest, RequestStatesAndResponseOwnership)
     EXPECT_EQ(request->GetState(), VeltaneWorkQueue::REQUEST_STATE_ABORTED);
     EXPECT_EQ(Tracked::live, 1);
     delete response;
+}
+
+TEST(RequestMemory, AThreadReusesTheRequestMemoryItFreedAndReturnsItWhenItEnds)
+{
+    // Freed on this thread, the memory comes back for the next requests made here,
+    // last freed first, and each request is whole (its payload is its own).
+    std::vector<Request*> requests;
+    for (int i = 0; i < 3; ++i)
+        requests.push_back(new Request(i, i, 0, 0, Any(Tracked(i)), 0, WORK_PRIORITY_LOW));
+    for (Request* request : requests)
+        delete request;
+    Request* again = new Request(7, 7, 0, 0, Any(Tracked(7)), 0, WORK_PRIORITY_LOW);
+    EXPECT_EQ(again, requests.back());
+    EXPECT_EQ(again->GetId(), 7u);
+    EXPECT_EQ(again->GetData().Get<Tracked>().value, 7);
+    EXPECT_EQ(Tracked::live, 1);
+    delete again;
+
+    // Requests made on one thread and freed on another that then ends: the memory it
+    // kept goes back with it (the leak checker of the sanitizer build sees it).
+    std::vector<Request*> made;
+    for (int i = 0; i < 100; ++i)
+        made.push_back(new Request(i, i, 0, 0, Any(), 0, WORK_PRIORITY_LOW));
+    std::thread([&made] {
+        for (Request* request : made)
+            delete request;
+    }).join();
+    EXPECT_EQ(Tracked::live, 0);
 }
 
 namespace {
