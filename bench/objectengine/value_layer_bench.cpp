@@ -215,6 +215,21 @@ void BM_SearchTextWalked_Baseline(benchmark::State& state)
     BM_SearchText_Baseline(state);
 }
 
+// One value held by every object of the column: how a search grows with the number
+// of ids it returns (a sorted run up to a thousand holders, a bit set beyond).
+void BM_SearchAllHolders(benchmark::State& state)
+{
+    SearchColumns columns(0, true);
+    ObjectPropertyFactory& factory = *columns.engine.GetObjectPropertyFactory();
+    for (unsigned int id = 0; id < static_cast<unsigned int>(state.range(0)); ++id) {
+        VeltaneObjectProperty* number = factory.CreateProperty(1, false);
+        number->SetProperty(7);
+        columns.ints->AddProperty(id, number);
+    }
+    SearchColumn(state, columns.ints, std::vector<int>{7});
+}
+BENCHMARK(BM_SearchAllHolders)->Arg(100)->Arg(1000)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+
 #define SEARCH_SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)
 BENCHMARK(BM_SearchInt_Ours) SEARCH_SIZES;
 BENCHMARK(BM_SearchInt_Baseline) SEARCH_SIZES;

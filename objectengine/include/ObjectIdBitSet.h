@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace ns_zarn {
@@ -50,6 +51,31 @@ public:
 
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, End()); }
+
+    // Appends the ids in ascending order, walking each word once (iterating
+    // looks each id up afresh from its predecessor).
+    void AppendTo(std::vector<unsigned int>& ids) const
+    {
+        size_t at = ids.size();
+        ids.resize(at + m_Size);
+        unsigned int* out = ids.data();
+        for (size_t pageIndex = 0; pageIndex < m_Pages.size(); ++pageIndex) {
+            const Page* page = m_Pages[pageIndex].get();
+            if (!page)
+                continue;
+            for (unsigned int wordIndex = 0; wordIndex < WORDS_PER_PAGE; ++wordIndex) {
+                const auto first = static_cast<unsigned int>(pageIndex * PAGE_BITS + wordIndex * 64);
+                uint64_t word = page->words[wordIndex];
+                if (word == ~uint64_t(0)) { // a full word (common: nearby ids) in one vectorised run
+                    std::iota(out + at, out + at + 64, first);
+                    at += 64;
+                    continue;
+                }
+                for (; word; word &= word - 1)
+                    out[at++] = first + static_cast<unsigned int>(__builtin_ctzll(word));
+            }
+        }
+    }
     size_t size() const { return m_Size; }
     bool empty() const { return m_Size == 0; }
 

@@ -64,9 +64,14 @@ bool ObjectIdHolderSet::Remove(unsigned int objectId)
 
 void ObjectIdHolderSet::AppendTo(std::vector<unsigned int>& ids) const
 {
+    if (!m_Large.empty()) {
+        m_Large.AppendTo(ids);
+        return;
+    }
+    size_t at = ids.size();
+    ids.resize(at + m_Run.size());
     for (const auto& holder : m_Run)
-        ids.push_back(holder.first);
-    ids.insert(ids.end(), m_Large.begin(), m_Large.end());
+        ids[at++] = holder.first;
 }
 
 void ObjectIdHolders::Add(unsigned int objectId)

@@ -26,11 +26,14 @@ TEST(ObjectIdBitSetTest, AgreesWithAnOrderedSet)
     ASSERT_EQ(bits.size(), reference.size());
     const std::vector<unsigned int> ids(bits.begin(), bits.end());
     EXPECT_EQ(ids, std::vector<unsigned int>(reference.begin(), reference.end()));
+    std::vector<unsigned int> appended;
+    bits.AppendTo(appended);
+    EXPECT_EQ(appended, ids);
     for (unsigned int id = 0; id < 20000; ++id)
         ASSERT_EQ(bits.count(id), reference.count(id));
 }
 
-TEST(ObjectIdBitSetTest, IteratesAcrossWordAndPageEdgesAndEmptiedPages)
+TEST(ObjectIdBitSetTest, ListsAcrossWordAndPageEdgesAndEmptiedPages)
 {
     ObjectIdBitSet bits;
     const std::vector<unsigned int> edges = {0, 63, 64, 4095, 4096, 3 * 4096 + 1, 2097151};
@@ -38,6 +41,9 @@ TEST(ObjectIdBitSetTest, IteratesAcrossWordAndPageEdgesAndEmptiedPages)
         EXPECT_TRUE(bits.insert(id));
     EXPECT_FALSE(bits.insert(64));
     EXPECT_EQ(std::vector<unsigned int>(bits.begin(), bits.end()), edges);
+    std::vector<unsigned int> appended = {42}; // ids already there stay first
+    bits.AppendTo(appended);
+    EXPECT_EQ(appended, (std::vector<unsigned int>{42, 0, 63, 64, 4095, 4096, 3 * 4096 + 1, 2097151}));
 
     EXPECT_EQ(bits.erase(4096), 1u); // its page empties and goes
     EXPECT_EQ(bits.erase(4096), 0u);
@@ -49,6 +55,22 @@ TEST(ObjectIdBitSetTest, IteratesAcrossWordAndPageEdgesAndEmptiedPages)
     bits.clear();
     EXPECT_TRUE(bits.empty());
     EXPECT_TRUE(bits.begin() == bits.end());
+}
+
+// Full words are listed in one run; a word short of one id is not.
+TEST(ObjectIdBitSetTest, ListsFullAndNearlyFullWords)
+{
+    ObjectIdBitSet bits;
+    std::vector<unsigned int> expected;
+    for (unsigned int id = 4096 - 64; id < 4096 + 200; ++id) {
+        if (id == 4096 + 70)
+            continue;
+        bits.insert(id);
+        expected.push_back(id);
+    }
+    std::vector<unsigned int> appended;
+    bits.AppendTo(appended);
+    EXPECT_EQ(appended, expected);
 }
 
 } // namespace ns_zarn::test
