@@ -206,6 +206,12 @@ void ResourceItems_Baseline(benchmark::State& state)
                     [](const IObject& node) { return node[RESOURCE_NODE_HANDLE].AsUint32() != NONE; });
 }
 
+// From 1,000 to 10,000 records the root's children go from 100 to 1,000 and the
+// time grows by more than ten, ours and the baseline alike: a Qt 5 variant list
+// keeps each element in its own small heap block, and once the list's array (and
+// the search's ids) are large requests glibc first merges the freed blocks of the
+// previous list and then serves the new ones off its slow path. Run with
+// GLIBC_TUNABLES=glibc.malloc.tcache_count=4000 the growth is ten.
 void ResourceChildren_Ours(benchmark::State& state)
 {
     QueryProject& tree = project(static_cast<int>(state.range(0)));
