@@ -8,6 +8,7 @@
 #include "GraphicsCases.h"
 #include "GraphicsMovingController.h"
 #include "GraphicsRoot.h"
+#include "DesignProperties.h"
 #include "ObjectLookups.h"
 #include "QueuedTextBillboard.h"
 #include "ResourceManager.h"
@@ -18,14 +19,12 @@
 
 namespace ns_zarn {
 
+using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_POSITION = 2012,
-    PROPERTY_ORIENTATION = 4007,
-    PROPERTY_RESOURCE = 5205,
     PROPERTY_SCENE_TAG_HOLDER = 2011,
     PROPERTY_TAG = 100003,
     PROPERTY_START_POINT = 2014,

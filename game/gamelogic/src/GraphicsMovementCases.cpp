@@ -6,6 +6,7 @@
 #include "GraphicsMovingController.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
+#include "DesignProperties.h"
 #include "ObjectLookups.h"
 #include "TimelineListeners.h"
 #include "TrackingGameCamera.h"
@@ -13,13 +14,12 @@
 
 namespace ns_zarn {
 
+using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_POSITION = 2012,
-    PROPERTY_ORIENTATION = 4007,
     PROPERTY_WAY_POINTS = 4607,
     PROPERTY_TARGET = 200142,
     PROPERTY_ANIMATION = 200136,

@@ -9,6 +9,7 @@
 #include "GraphicsLightObject.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
+#include "DesignProperties.h"
 #include "ObjectLookups.h"
 #include "ResourceManager.h"
 #include "TimelineListeners.h"
@@ -18,20 +19,16 @@
 
 namespace ns_zarn {
 
+using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_POSITION = 2012,
-    PROPERTY_ORIENTATION = 4007,
     PROPERTY_SCALE = 4005,
     PROPERTY_AMBIENT_COLOUR = 2013,
     PROPERTY_SKY_ROTATES = 1525,
-    PROPERTY_OBJECT_KIND = 4010,
-    PROPERTY_MODEL_GROUP = 4006,
     PROPERTY_SHADOW = 4009,
-    PROPERTY_RESOURCE = 5205,
     PROPERTY_LIGHT_TYPE = 2550,
     PROPERTY_LIGHT_POSITION = 2551,
     PROPERTY_ATTENUATION = 2553,
@@ -46,9 +43,6 @@ enum : uint32_t {
     PROPERTY_FAR_CLIP = 4503,
     PROPERTY_GAME_ROTATE = 4506,
     PROPERTY_EFFECT_NUMBER_FIRST = 5210,
-    PROPERTY_WALL_MESHES = 1007,
-    PROPERTY_WALL_MATERIAL_A = 1009,
-    PROPERTY_WALL_MATERIAL_B = 1010,
     PROPERTY_WALL_POSITION = 1011,
     PROPERTY_FOG = 1501,
     PROPERTY_SSAO = 2021,

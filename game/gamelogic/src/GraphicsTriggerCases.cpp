@@ -5,6 +5,7 @@
 #include "GraphicsCases.h"
 #include "GraphicsEffect.h"
 #include "GraphicsRoot.h"
+#include "DesignProperties.h"
 #include "ObjectLookups.h"
 #include "VeltaneGameLogic.h"
 
@@ -12,12 +13,12 @@
 
 namespace ns_zarn {
 
+using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_POSITION = 2012,
     PROPERTY_CONNECTED = 4603,
     PROPERTY_TRIGGER_SIZE = 4605,
     PROPERTY_EFFECT_KIND = 5206,

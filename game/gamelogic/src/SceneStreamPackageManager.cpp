@@ -2,6 +2,7 @@
 #include "SceneStreamPackageManager.h"
 
 #include "DataStreamLoader.h"
+#include "DesignProperties.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneDataStream.h"
@@ -12,21 +13,16 @@
 
 namespace ns_zarn {
 
+using namespace design_properties;
+
 namespace {
 
 // Scene properties: its editor ("OutdoorEditor" or an indoor editor), the
-// resources of an indoor and of an outdoor scene, and its entities.
+// resources of an outdoor scene, and its entities.
 constexpr uint32_t PROPERTY_SCENE_EDITOR = 2003;
-constexpr uint32_t PROPERTY_INDOOR_FIRST = 1009;
-constexpr uint32_t PROPERTY_INDOOR_SECOND = 1010;
-constexpr uint32_t PROPERTY_INDOOR_LIST = 1007;
 constexpr uint32_t PROPERTY_OUTDOOR_FIRST = 1504;
 constexpr uint32_t PROPERTY_OUTDOOR_SECOND = 1520;
 constexpr uint32_t PROPERTY_SCENE_ENTITIES = 2005;
-// Entity properties: its kind, a model's resource group, an effect's or character's resource.
-constexpr uint32_t PROPERTY_ENTITY_KIND = 4010;
-constexpr uint32_t PROPERTY_MODEL_GROUP = 4006;
-constexpr uint32_t PROPERTY_ENTITY_RESOURCE = 5205;
 
 bool UsesEntityResource(uint32_t kind)
 {
@@ -88,9 +84,9 @@ SceneStreamPackage* SceneStreamPackageManager::ParseSceneObject(uint32_t sceneId
     auto package = std::make_unique<SceneStreamPackage>(sceneId);
     const IObject& object = *scene;
     if (object[PROPERTY_SCENE_EDITOR].AsString() != "OutdoorEditor") {
-        AddHandle(object[PROPERTY_INDOOR_FIRST].AsUint32(), *package);
-        AddHandle(object[PROPERTY_INDOOR_SECOND].AsUint32(), *package);
-        const VeltaneObjectProperty& list = object[PROPERTY_INDOOR_LIST];
+        AddHandle(object[PROPERTY_WALL_MATERIAL_A].AsUint32(), *package);
+        AddHandle(object[PROPERTY_WALL_MATERIAL_B].AsUint32(), *package);
+        const VeltaneObjectProperty& list = object[PROPERTY_WALL_MESHES];
         for (unsigned int i = 0; i < list.Size(); ++i)
             AddHandle(list[i].AsUint32(), *package);
     } else {
@@ -112,10 +108,10 @@ SceneStreamPackage* SceneStreamPackageManager::ParseSceneObject(uint32_t sceneId
 void SceneStreamPackageManager::ParseEntityObject(uint32_t entityId, SceneStreamPackage& package)
 {
     IObject* entity = VeltaneObjectEngine::GetSingleton().GetIObjectPtr(entityId);
-    if (entity == nullptr || !entity->HaveProperty(PROPERTY_ENTITY_KIND))
+    if (entity == nullptr || !entity->HaveProperty(PROPERTY_OBJECT_KIND))
         return;
     const IObject& object = *entity;
-    const uint32_t kind = object[PROPERTY_ENTITY_KIND].AsUint32();
+    const uint32_t kind = object[PROPERTY_OBJECT_KIND].AsUint32();
     if (kind == 0) {
         ResourceManager* resources = ResourceManager::GetSingletonPtr();
         if (resources == nullptr)
@@ -125,7 +121,7 @@ void SceneStreamPackageManager::ParseEntityObject(uint32_t entityId, SceneStream
         for (uint32_t handle : handles)
             AddHandle(handle, package);
     } else if (UsesEntityResource(kind)) {
-        AddHandle(object[PROPERTY_ENTITY_RESOURCE].AsUint32(), package);
+        AddHandle(object[PROPERTY_RESOURCE].AsUint32(), package);
     }
 }
 

@@ -136,17 +136,6 @@ void GeneralImpliment::clearScene()
     m_pWorldEditor->update();
 }
 
-void GeneralImpliment::clearSelectedInEntityManager()
-{
-    if (m_lstSelectedEntities.isEmpty())
-        return;
-    graphicsRoot()->HideObjectAxis();
-    m_lstSelectedEntities.clear();
-    m_nAxisEntityID = EntityObjectMap::NONE;
-    m_pWorldEditor->update();
-    Q_EMIT MessageHandler::getInstance()->updateStatusBar(QString());
-}
-
 void GeneralImpliment::loadCommonConfig()
 {
     const IObject* scene = currentSceneObject();

@@ -106,6 +106,8 @@ public:
     void selectEntity(const QPoint& position);
     void appendSelectedEntities(const QList<quint32>& entityIds);
     void clearSelection();
+    // Empties the selection and hides the gizmo; false when nothing was selected.
+    bool dropSelection();
     void selectEntitiesInSceneEntityManager(const QList<quint32>& entityIds);
     void selectAllEntity();
     void resetKeyAndMouseState();

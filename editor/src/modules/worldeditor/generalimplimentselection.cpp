@@ -142,17 +142,31 @@ void GeneralImpliment::announceSelection()
         Q_EMIT bus->entitySelectedInSceneEditor(m_lstSelectedEntities, objectId);
 }
 
-void GeneralImpliment::clearSelection()
+bool GeneralImpliment::dropSelection()
 {
     if (m_lstSelectedEntities.isEmpty())
-        return;
+        return false;
     graphicsRoot()->HideObjectAxis();
     m_lstSelectedEntities.clear();
     m_nAxisEntityID = EntityObjectMap::NONE;
     m_pWorldEditor->update();
+    return true;
+}
+
+void GeneralImpliment::clearSelection()
+{
+    if (!dropSelection())
+        return;
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->clearEntitySeletion();
     Q_EMIT bus->updateStatusBar(QString());
+}
+
+void GeneralImpliment::clearSelectedInEntityManager()
+{
+    // The entity manager cleared its own selection: it is not told again.
+    if (dropSelection())
+        Q_EMIT MessageHandler::getInstance()->updateStatusBar(QString());
 }
 
 void GeneralImpliment::replaceSelection(const QList<quint32>& entityIds)
