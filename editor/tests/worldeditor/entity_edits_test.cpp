@@ -20,7 +20,6 @@ protected:
         showView();
         loadHarbour();
     }
-    void select(const QList<quint32>& entities) { general().selectEntitiesInSceneEntityManager(entities); }
     QString lastStatus(const QSignalSpy& spy) const { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); }
 };
 

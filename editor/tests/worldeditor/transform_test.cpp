@@ -23,7 +23,6 @@ protected:
         loadHarbour();
     }
 
-    void select(const QList<quint32>& entities) { general().selectEntitiesInSceneEntityManager(entities); }
     Vector3 stored(unsigned int objectId, ENUM_OBJECT_PROPERTY property) const
     {
         return object(objectId)[property].AsVector3();

@@ -97,6 +97,8 @@ protected:
 
     // The graphics id the view maps to an object, all bits set when none.
     unsigned int entityOf(unsigned int objectId) const { return general().entityObjects().entityOf(objectId); }
+    // Selects entities as the scene entity manager does.
+    void select(const QList<quint32>& entities) { general().selectEntitiesInSceneEntityManager(entities); }
 
     TestFolder m_ProgramFolder;
     TestFolder m_ProjectParent;

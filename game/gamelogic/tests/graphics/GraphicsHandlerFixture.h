@@ -125,12 +125,7 @@ protected:
         EXPECT_NE(character, nullptr);
         if (!character)
             return resource;
-        CharacterResourceData& data = character->GetResourceData();
-        CharacterResourceData::Component::Part* part = data.CreateComponent("body")->CreatePart("plain");
-        part->mesh = SampleResourceRoot::CHARACTER_MESH;
-        part->skeleton = SampleResourceRoot::CHARACTER_SKELETON;
-        EXPECT_TRUE(data.GetComponent("body")->UsePart("plain"));
-        EXPECT_TRUE(data.SetMainComponent("body"));
+        EXPECT_TRUE(SampleResourceRoot::DressInSampleBody(character->GetResourceData()));
         EXPECT_TRUE(character->SaveResource());
         m_Root->RemoveObject(character->GetId());
         return resource;

@@ -20,12 +20,7 @@ protected:
         const uint32_t resource = m_Root.CreateCharacterResource("hero");
         EXPECT_NE(resource, GRAPHICS_NONE_ID);
         Character* character = Add(resource);
-        CharacterResourceData& data = character->GetResourceData();
-        CharacterResourceData::Component::Part* part = data.CreateComponent("body")->CreatePart("plain");
-        part->mesh = SampleResourceRoot::CHARACTER_MESH;
-        part->skeleton = SampleResourceRoot::CHARACTER_SKELETON;
-        EXPECT_TRUE(data.GetComponent("body")->UsePart("plain"));
-        EXPECT_TRUE(data.SetMainComponent("body"));
+        EXPECT_TRUE(SampleResourceRoot::DressInSampleBody(character->GetResourceData()));
         EXPECT_TRUE(character->SaveResource());
         m_Root.RemoveObject(character->GetId());
         return resource;

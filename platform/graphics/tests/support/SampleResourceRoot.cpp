@@ -1,6 +1,7 @@
 // A resource root holding the sample meshes, for the graphics tests.
 #include "SampleResourceRoot.h"
 
+#include "CharacterResourceData.h"
 #include "CharacterResourcePlugin.h"
 #include "ImageResourcePlugin.h"
 #include "MaterialManager.h"
@@ -85,6 +86,14 @@ SampleResourceRoot::~SampleResourceRoot()
     // Materials made from this root's resources go with it.
     MaterialManager::GetSingleton().CleanAllResources();
     m_Manager.Uninitilize(true);
+}
+
+bool SampleResourceRoot::DressInSampleBody(CharacterResourceData& data)
+{
+    CharacterResourceData::Component::Part* part = data.CreateComponent("body")->CreatePart("plain");
+    part->mesh = CHARACTER_MESH;
+    part->skeleton = CHARACTER_SKELETON;
+    return data.GetComponent("body")->UsePart("plain") && data.SetMainComponent("body");
 }
 
 } // namespace ns_zarn::test

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace ns_zarn {
+class CharacterResourceData;
 class ResourcePlugin;
-}
+} // namespace ns_zarn
 
 namespace ns_zarn::test {
 
@@ -35,6 +36,11 @@ public:
 
     SampleResourceRoot();
     ~SampleResourceRoot();
+
+    // Gives a character the sample body: component "body" with the part "plain" (the
+    // sample character mesh and skeleton), used and made the main component; false
+    // when a step fails.
+    static bool DressInSampleBody(CharacterResourceData& data);
 
     ResourceManager& Manager() { return m_Manager; }
     const TestFolder& Folder() const { return m_Folder; }
