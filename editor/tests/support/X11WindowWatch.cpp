@@ -49,6 +49,32 @@ std::vector<unsigned long> longProperty(Display* connection, Window window, cons
     return values;
 }
 
+bool isViewableWindowOf(Display* connection, Window window, int64_t processId)
+{
+    const std::vector<unsigned long> pid = longProperty(connection, window, "_NET_WM_PID", XA_CARDINAL);
+    XWindowAttributes attributes;
+    return !pid.empty() && static_cast<int64_t>(pid.front()) == processId &&
+           XGetWindowAttributes(connection, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// A viewable top-level window of the process that is already on the display; 0 for none.
+Window shownWindowOf(Display* connection, int64_t processId)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(connection, DefaultRootWindow(connection), &root, &parent, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count && found == 0; ++i) {
+            if (isViewableWindowOf(connection, children[i], processId))
+                found = children[i];
+        }
+        XFree(children);
+    }
+    return found;
+}
+
 } // namespace
 
 void SkipErrorsOfVanishedWindows()
@@ -78,6 +104,10 @@ X11WindowWatch::~X11WindowWatch()
 unsigned long X11WindowWatch::waitForMappedWindow(int64_t processId, int timeoutMilliseconds)
 {
     Display* connection = display(m_Display);
+    // The root's children are watched since the constructor, so a window mapped after
+    // this look comes as an event.
+    if (const Window shown = shownWindowOf(connection, processId))
+        return shown;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
     while (std::chrono::steady_clock::now() < deadline) {
         while (XPending(connection) > 0) {

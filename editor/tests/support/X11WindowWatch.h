@@ -23,8 +23,9 @@ public:
     X11WindowWatch& operator=(const X11WindowWatch&) = delete;
 
     bool isConnected() const { return m_Display != nullptr; }
-    // Waits for a window of the process to be mapped; 0 when none was within the
-    // time-out (a bound against a hung program, not a measurement).
+    // A viewable window of the process: one already shown, or else the first mapped
+    // within the time-out (a bound against a hung program, not a measurement); 0 for
+    // none.
     unsigned long waitForMappedWindow(int64_t processId, int timeoutMilliseconds);
     // The window's title (_NET_WM_NAME).
     QString title(unsigned long window);

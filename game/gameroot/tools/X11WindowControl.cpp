@@ -2,62 +2,15 @@
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
-#include <thread>
-
 namespace ns_zarn {
-
-namespace {
-
-bool IsWindowOf(Display* display, Window window, long long processId)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    bool owned = false;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type,
-                           &format, &count, &remaining, &data) == Success &&
-        data != nullptr) {
-        owned = count == 1 && static_cast<long long>(*reinterpret_cast<unsigned long*>(data)) == processId;
-        XFree(data);
-    }
-    XWindowAttributes attributes;
-    return owned && XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
-}
-
-} // namespace
 
 unsigned long FindX11Window(long long processId, int timeLimitMilliseconds)
 {
-    test::SkipErrorsOfVanishedWindows();
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMilliseconds);
-    unsigned long found = 0;
-    while (found == 0 && std::chrono::steady_clock::now() < deadline) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-            for (unsigned int i = 0; i < count && found == 0; ++i) {
-                if (IsWindowOf(display, children[i], processId))
-                    found = children[i];
-            }
-            XFree(children);
-        }
-        if (found == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    XCloseDisplay(display);
-    return found;
+    test::X11WindowWatch watch;
+    return watch.isConnected() ? watch.waitForMappedWindow(processId, timeLimitMilliseconds) : 0;
 }
 
 QImage GrabX11Window(unsigned long window)

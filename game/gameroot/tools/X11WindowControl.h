@@ -6,8 +6,8 @@
 
 namespace ns_zarn {
 
-// The first viewable top-level window of the process, looked for every 100 ms
-// until the time limit (a bound against a hung program); 0 when none showed.
+// A viewable top-level window of the process, already shown or mapped before the
+// time limit (a bound against a hung program); 0 when none showed.
 unsigned long FindX11Window(long long processId, int timeLimitMilliseconds);
 // The window's current contents (a null image when it cannot be read, for
 // example while it is not mapped). Connects to $DISPLAY for the call.
