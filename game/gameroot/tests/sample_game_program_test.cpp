@@ -82,17 +82,23 @@ protected:
         return FindX11Window(m_Player.processId(), RUN_TIME_LIMIT_MS);
     }
 
-    // The window's picture once the start page shows on it (null when it never does).
-    QImage WaitForStartPage(unsigned long window)
+    // The window's picture once shows(picture) holds of it (null when it never does
+    // within the bound): a grab can come between two frames.
+    template <typename Shows>
+    QImage WaitForPicture(unsigned long window, Shows shows)
     {
         const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
         while (std::chrono::steady_clock::now() < deadline) {
             const QImage picture = GrabX11Window(window);
-            if (!picture.isNull() && CentreOf(picture, BUTTON).x() >= 0)
+            if (!picture.isNull() && shows(picture))
                 return picture;
             m_Player.waitForFinished(100); // a short wait while the player runs
         }
         return QImage();
+    }
+    QImage WaitForStartPage(unsigned long window)
+    {
+        return WaitForPicture(window, [](const QImage& picture) { return CentreOf(picture, BUTTON).x() >= 0; });
     }
 
     // The player's place in the save document's record, (0, 0, 0) before the first save.
@@ -158,7 +164,12 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
     ASSERT_TRUE(KeyX11Window(window, XK_w, true));
     const bool walked = WaitForSave([&] { return SavedPlace()[2].toDouble() < start - 1.0; });
     KeyX11Window(window, XK_w, false);
-    GrabX11Window(window).save(QString(SCREENSHOT_FOLDER) + "/sample-game-walk.png");
+    // The meadow fills the lower half of a drawn frame.
+    const QImage walk = WaitForPicture(window, [](const QImage& picture) {
+        return qGreen(picture.pixel(picture.width() / 2, picture.height() * 7 / 8)) > 0;
+    });
+    EXPECT_FALSE(walk.isNull()) << "the scene never showed after the walk";
+    walk.save(QString(SCREENSHOT_FOLDER) + "/sample-game-walk.png");
     const std::string output = CloseAndReadOutput(window);
     EXPECT_TRUE(walked) << QJsonDocument(SavedPlace()).toJson().toStdString() << output;
     EXPECT_NE(output.find("Shut-down: done"), std::string::npos) << output;
