@@ -114,28 +114,15 @@ QVariant DataBaseEditorInterface::getArrayProperty(unsigned int objectId, unsign
     const VeltaneObjectProperty* element = arrayElement(objectId, propertyId, index);
     if (element == nullptr)
         return QVariant();
-    switch (engine().GetIObject(objectId)[propertyId].GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return Adapter::ConvertObjectID(*element);
-    case PROPERTY_TYPE_INT_ARRAY:
-        return Adapter::ConvertInt32(element->AsInt32());
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_STRING_ARRAY:
-        return Adapter::ConvertUint32(element->AsUint32());
-    case PROPERTY_TYPE_REAL_ARRAY:
-        return Adapter::ConvertReal(element->AsReal());
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        return Adapter::ConvertBoolean(element->AsBool());
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        return Adapter::ConvertVector2(element->AsVector2());
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        return Adapter::ConvertVector3(element->AsVector3());
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        return Adapter::ConvertVector4(element->AsVector4());
-    default:
-        return QVariant();
-    }
+    return VisitPropertyType(engine().GetIObject(objectId)[propertyId].GetPropertyType(), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>)
+            return QVariant();
+        else if constexpr (!Type::IS_ARRAY)
+            return QVariant();
+        else
+            return pageValueOf<Type::SINGLE>(*element);
+    });
 }
 
 QVariant DataBaseEditorInterface::getArrayPropertyString(unsigned int objectId, unsigned int propertyId,
