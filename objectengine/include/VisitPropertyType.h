@@ -48,6 +48,9 @@ struct PropertyTypeTag {
         IS_ARRAY ? static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(TYPE - 1) : TYPE;
     // Object and AnyObject values are object ids; their null is NULL_OBJECT_ID.
     static constexpr bool HOLDS_OBJECT_IDS = SINGLE == PROPERTY_TYPE_OBJECT || SINGLE == PROPERTY_TYPE_ANY_OBJECT;
+    // Vector2, Vector3 and Vector4 values: each one value is itself a list of components.
+    static constexpr bool IS_VECTOR =
+        SINGLE == PROPERTY_TYPE_VECTOR2 || SINGLE == PROPERTY_TYPE_VECTOR3 || SINGLE == PROPERTY_TYPE_VECTOR4;
     // The engine type of one value (of one element of an array) in the objects'
     // typed operations: unsigned int for ids, std::string for texts.
     using ValueType = decltype(property_type_detail::ValueOf<SINGLE>());

@@ -15,11 +15,12 @@ struct Seen {
     bool isArray = false;
     unsigned int single = 0;
     bool holdsObjectIds = false;
+    bool isVector = false;
 
     bool operator==(const Seen& other) const
     {
         return code == other.code && isArray == other.isArray && single == other.single &&
-               holdsObjectIds == other.holdsObjectIds;
+               holdsObjectIds == other.holdsObjectIds && isVector == other.isVector;
     }
 };
 
@@ -28,7 +29,7 @@ Seen Visit(unsigned int type)
     return VisitPropertyType(type, [](auto tag) {
         using Type = decltype(tag);
         if constexpr (IsPropertyTypeTag<Type>)
-            return Seen{Type::CODE, Type::IS_ARRAY, Type::SINGLE, Type::HOLDS_OBJECT_IDS};
+            return Seen{Type::CODE, Type::IS_ARRAY, Type::SINGLE, Type::HOLDS_OBJECT_IDS, Type::IS_VECTOR};
         else
             return Seen{};
     });
@@ -63,26 +64,26 @@ using PropertyTypeVisitTest = EngineFixture;
 TEST_F(PropertyTypeVisitTest, EachCodeReachesItsOwnTag)
 {
     const Seen cases[] = {
-        {PROPERTY_TYPE_ANY_OBJECT, false, PROPERTY_TYPE_ANY_OBJECT, true},
-        {PROPERTY_TYPE_ANY_OBJECT_ARRAY, true, PROPERTY_TYPE_ANY_OBJECT, true},
-        {PROPERTY_TYPE_INT, false, PROPERTY_TYPE_INT, false},
-        {PROPERTY_TYPE_INT_ARRAY, true, PROPERTY_TYPE_INT, false},
-        {PROPERTY_TYPE_UINT, false, PROPERTY_TYPE_UINT, false},
-        {PROPERTY_TYPE_UINT_ARRAY, true, PROPERTY_TYPE_UINT, false},
-        {PROPERTY_TYPE_REAL, false, PROPERTY_TYPE_REAL, false},
-        {PROPERTY_TYPE_REAL_ARRAY, true, PROPERTY_TYPE_REAL, false},
-        {PROPERTY_TYPE_STRING, false, PROPERTY_TYPE_STRING, false},
-        {PROPERTY_TYPE_STRING_ARRAY, true, PROPERTY_TYPE_STRING, false},
-        {PROPERTY_TYPE_BOOL, false, PROPERTY_TYPE_BOOL, false},
-        {PROPERTY_TYPE_BOOL_ARRAY, true, PROPERTY_TYPE_BOOL, false},
-        {PROPERTY_TYPE_OBJECT, false, PROPERTY_TYPE_OBJECT, true},
-        {PROPERTY_TYPE_OBJECT_ARRAY, true, PROPERTY_TYPE_OBJECT, true},
-        {PROPERTY_TYPE_VECTOR2, false, PROPERTY_TYPE_VECTOR2, false},
-        {PROPERTY_TYPE_VECTOR2_ARRAY, true, PROPERTY_TYPE_VECTOR2, false},
-        {PROPERTY_TYPE_VECTOR3, false, PROPERTY_TYPE_VECTOR3, false},
-        {PROPERTY_TYPE_VECTOR3_ARRAY, true, PROPERTY_TYPE_VECTOR3, false},
-        {PROPERTY_TYPE_VECTOR4, false, PROPERTY_TYPE_VECTOR4, false},
-        {PROPERTY_TYPE_VECTOR4_ARRAY, true, PROPERTY_TYPE_VECTOR4, false},
+        {PROPERTY_TYPE_ANY_OBJECT, false, PROPERTY_TYPE_ANY_OBJECT, true, false},
+        {PROPERTY_TYPE_ANY_OBJECT_ARRAY, true, PROPERTY_TYPE_ANY_OBJECT, true, false},
+        {PROPERTY_TYPE_INT, false, PROPERTY_TYPE_INT, false, false},
+        {PROPERTY_TYPE_INT_ARRAY, true, PROPERTY_TYPE_INT, false, false},
+        {PROPERTY_TYPE_UINT, false, PROPERTY_TYPE_UINT, false, false},
+        {PROPERTY_TYPE_UINT_ARRAY, true, PROPERTY_TYPE_UINT, false, false},
+        {PROPERTY_TYPE_REAL, false, PROPERTY_TYPE_REAL, false, false},
+        {PROPERTY_TYPE_REAL_ARRAY, true, PROPERTY_TYPE_REAL, false, false},
+        {PROPERTY_TYPE_STRING, false, PROPERTY_TYPE_STRING, false, false},
+        {PROPERTY_TYPE_STRING_ARRAY, true, PROPERTY_TYPE_STRING, false, false},
+        {PROPERTY_TYPE_BOOL, false, PROPERTY_TYPE_BOOL, false, false},
+        {PROPERTY_TYPE_BOOL_ARRAY, true, PROPERTY_TYPE_BOOL, false, false},
+        {PROPERTY_TYPE_OBJECT, false, PROPERTY_TYPE_OBJECT, true, false},
+        {PROPERTY_TYPE_OBJECT_ARRAY, true, PROPERTY_TYPE_OBJECT, true, false},
+        {PROPERTY_TYPE_VECTOR2, false, PROPERTY_TYPE_VECTOR2, false, true},
+        {PROPERTY_TYPE_VECTOR2_ARRAY, true, PROPERTY_TYPE_VECTOR2, false, true},
+        {PROPERTY_TYPE_VECTOR3, false, PROPERTY_TYPE_VECTOR3, false, true},
+        {PROPERTY_TYPE_VECTOR3_ARRAY, true, PROPERTY_TYPE_VECTOR3, false, true},
+        {PROPERTY_TYPE_VECTOR4, false, PROPERTY_TYPE_VECTOR4, false, true},
+        {PROPERTY_TYPE_VECTOR4_ARRAY, true, PROPERTY_TYPE_VECTOR4, false, true},
     };
     for (const Seen& expected : cases)
         EXPECT_EQ(Visit(expected.code), expected) << "code " << expected.code;

@@ -2,6 +2,7 @@
 // padding of arrays with the per-type null values, and the change of those values.
 #include "IObjectEngineJsInterface.h"
 
+#include "PropertyNullValues.h"
 #include "ScriptValueReading.h"
 #include "VeltaneObjectEngine.h"
 
@@ -44,29 +45,6 @@ template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void SetElement(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
     ReadOne<CODE>(value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
-}
-
-// The null value of the single type whose engine value is T (object ids excepted).
-template <typename T>
-T& NullValueOf()
-{
-    using Binding = IObjectEngineJsInterface;
-    if constexpr (std::is_same_v<T, int>)
-        return Binding::JS_INT32_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, unsigned int>)
-        return Binding::JS_UINT32_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, float>)
-        return Binding::JS_REAL_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, std::string>)
-        return Binding::JS_STRING_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, bool>)
-        return Binding::JS_BOOL_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, Vector2>)
-        return Binding::JS_VECTOR2_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, Vector3>)
-        return Binding::JS_VECTOR3_NULL_VALUE;
-    else
-        return Binding::JS_VECTOR4_NULL_VALUE;
 }
 
 template <typename T>
@@ -303,7 +281,8 @@ bool IObjectEngineJsInterface::PushBackNullValue(IObject* object, ENUM_OBJECT_PR
         else if constexpr (Type::HOLDS_OBJECT_IDS)
             AppendCopies(object, property, size, count, NULL_OBJECT_ID);
         else
-            AppendCopies(object, property, size, count, NullValueOf<typename Type::ValueType>());
+            AppendCopies(object, property, size, count,
+                         NullValueOf<IObjectEngineJsInterface, typename Type::ValueType>());
     });
     return true;
 }
@@ -315,7 +294,7 @@ void IObjectEngineJsInterface::SetAtomicTypeNull(Value type, Value value, const 
         if constexpr (IsPropertyTypeTag<Type>) {
             // Arrays and object references have no null value of their own.
             if constexpr (!Type::IS_ARRAY && !Type::HOLDS_OBJECT_IDS)
-                Read(value, NullValueOf<typename Type::ValueType>());
+                Read(value, NullValueOf<IObjectEngineJsInterface, typename Type::ValueType>());
         }
     });
 }

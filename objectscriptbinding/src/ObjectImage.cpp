@@ -1,6 +1,7 @@
 // The number image of an object's properties, by the type of each value.
 #include "ObjectImage.h"
 
+#include "PropertyValueAccess.h"
 #include "VectorComponents.h"
 #include "VisitPropertyType.h"
 
@@ -75,29 +76,17 @@ double NumberOf(const VeltaneObjectProperty& value)
         return Signed(value.AsUint32());
 }
 
-template <typename VECTOR>
-VECTOR VectorOf(const VeltaneObjectProperty& value)
-{
-    if constexpr (std::is_same_v<VECTOR, Vector2>)
-        return value.AsVector2();
-    else if constexpr (std::is_same_v<VECTOR, Vector3>)
-        return value.AsVector3();
-    else
-        return value.AsVector4();
-}
-
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void AppendTyped(const VeltaneObjectProperty& value, std::vector<double>& image)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
-    constexpr bool IS_VECTOR = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4>;
-    if constexpr (IS_VECTOR) {
+    if constexpr (Type::IS_VECTOR) {
         image.push_back(Type::IS_ARRAY ? VECTORS : VECTOR);
         if constexpr (Type::IS_ARRAY)
-            AppendVectors<T>(value, image, [](const VeltaneObjectProperty& e) { return VectorOf<T>(e); });
+            AppendVectors<T>(value, image, [](const VeltaneObjectProperty& e) { return ReadPropertyValue<T>(e); });
         else
-            AppendVector(VectorOf<T>(value), image);
+            AppendVector(ReadPropertyValue<T>(value), image);
     } else {
         const Kind single = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
         const Kind array = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;

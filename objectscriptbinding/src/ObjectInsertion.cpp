@@ -21,10 +21,10 @@ namespace {
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
-    using T = typename PropertyTypeTag<CODE>::ValueType;
-    constexpr bool VECTORS = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4>;
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
     const auto insert = [&](const auto& values) { object->Insert(property, index, values); };
-    if (VECTORS ? Adapter::IsArrayArray(value) : value->IsArray())
+    if (Type::IS_VECTOR ? Adapter::IsArrayArray(value) : value->IsArray())
         ReadAll<CODE>(value, insert);
     else if constexpr (std::is_same_v<T, unsigned int>)
         insert(value->IsNull() ? NULL_OBJECT_ID : Adapter::ConvertToUint32(value));

@@ -19,14 +19,13 @@ namespace {
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void insertPageValue(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, const QVariant& value)
 {
-    using T = typename PropertyTypeTag<CODE>::ValueType;
-    constexpr bool VECTORS = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4>;
+    using Type = PropertyTypeTag<CODE>;
     const auto insert = [&](const auto& values) { object->Insert(property, index, values); };
-    if (VECTORS ? Adapter::IsArrayArray(value) : Adapter::IsArray(value)) {
+    if (Type::IS_VECTOR ? Adapter::IsArrayArray(value) : Adapter::IsArray(value)) {
         readPageList<CODE>(value, insert);
         return;
     }
-    if constexpr (std::is_same_v<T, unsigned int>) {
+    if constexpr (std::is_same_v<typename Type::ValueType, unsigned int>) {
         static const unsigned int OBJECT_NULL = VeltaneObjectEngine::GetSingleton().NullObjectId();
         if (value.isNull()) {
             insert(OBJECT_NULL);

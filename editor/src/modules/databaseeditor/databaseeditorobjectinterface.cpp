@@ -2,6 +2,7 @@
 #include "databaseeditorobjectinterface.h"
 
 #include "IObject.h"
+#include "PropertyNullValues.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditoradapter.h"
@@ -42,28 +43,6 @@ template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void setElement(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, const QVariant& value)
 {
     readPageValue<CODE>(value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
-}
-
-// The null value of the single type whose engine value is T (object ids excepted).
-template <typename T>
-T& nullValueOf()
-{
-    if constexpr (std::is_same_v<T, int>)
-        return Writers::JS_INT32_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, unsigned int>)
-        return Writers::JS_UINT32_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, float>)
-        return Writers::JS_REAL_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, std::string>)
-        return Writers::JS_STRING_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, bool>)
-        return Writers::JS_BOOL_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, Vector2>)
-        return Writers::JS_VECTOR2_NULL_VALUE;
-    else if constexpr (std::is_same_v<T, Vector3>)
-        return Writers::JS_VECTOR3_NULL_VALUE;
-    else
-        return Writers::JS_VECTOR4_NULL_VALUE;
 }
 
 // Appends count copies of the value.
@@ -278,7 +257,7 @@ bool DataBaseEditorObjectInterface::PushBackNullValue(IObject* object, ENUM_OBJE
         else if constexpr (Type::HOLDS_OBJECT_IDS)
             pushBackCopies(object, property, missing, NULL_OBJECT_ID);
         else
-            pushBackCopies(object, property, missing, nullValueOf<typename Type::ValueType>());
+            pushBackCopies(object, property, missing, NullValueOf<Writers, typename Type::ValueType>());
     });
     return true;
 }
@@ -290,7 +269,7 @@ void DataBaseEditorObjectInterface::SetAtomicTypeNull(QVariant type, QVariant va
         if constexpr (IsPropertyTypeTag<Type>) {
             // Arrays and object references have no null value of their own.
             if constexpr (!Type::IS_ARRAY && !Type::HOLDS_OBJECT_IDS)
-                readNullValue(value, nullValueOf<typename Type::ValueType>());
+                readNullValue(value, NullValueOf<Writers, typename Type::ValueType>());
         }
     });
 }
