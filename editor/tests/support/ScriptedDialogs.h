@@ -1,7 +1,7 @@
 // Answers to the editor's modal questions, given by a test.
 #pragma once
 
-#include "userdialogs.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QStringList>
 
