@@ -1,8 +1,8 @@
 // Writing page values into object properties: whole values, array elements, filling
 // arrays with null elements, the null values themselves, and inserting and appending.
 #include "SampleObjectsFixture.h"
-#include "databaseeditoradapter.h"
-#include "databaseeditorobjectinterface.h"
+#include "databaseeditor/databaseeditoradapter.h"
+#include "databaseeditor/databaseeditorobjectinterface.h"
 
 #include <QStringList>
 
