@@ -68,14 +68,6 @@ public:
     virtual void SetArrayProperty(unsigned int, unsigned int, unsigned int) {}
     virtual void SetArrayProperty(unsigned int, unsigned int, int) {}
     virtual void SetArrayProperty(unsigned int, unsigned int, float) {}
-    virtual void Search(const Vector4&, std::vector<unsigned int>&) const {}
-    virtual void Search(const Vector3&, std::vector<unsigned int>&) const {}
-    virtual void Search(const Vector2&, std::vector<unsigned int>&) const {}
-    virtual void Search(bool, std::vector<unsigned int>&) const {}
-    virtual void Search(const std::string&, std::vector<unsigned int>&) const {}
-    virtual void Search(unsigned int, std::vector<unsigned int>&) const {}
-    virtual void Search(int, std::vector<unsigned int>&) const {}
-    virtual void Search(float, std::vector<unsigned int>&) const {}
 
     virtual iterator Erase(unsigned int objectId, iterator it);
     virtual unsigned int Erase(unsigned int, unsigned int) { return 0; }
@@ -84,6 +76,14 @@ public:
     virtual bool CreateIndexForSearch() { return false; }
     virtual void DismissIndexForSearch() {}
     virtual bool IsSearchIndexExisted() const { return false; }
+    virtual void Search(const Vector4&, std::vector<unsigned int>&) const {}
+    virtual void Search(const Vector3&, std::vector<unsigned int>&) const {}
+    virtual void Search(const Vector2&, std::vector<unsigned int>&) const {}
+    virtual void Search(bool, std::vector<unsigned int>&) const {}
+    virtual void Search(const std::string&, std::vector<unsigned int>&) const {}
+    virtual void Search(unsigned int, std::vector<unsigned int>&) const {}
+    virtual void Search(int, std::vector<unsigned int>&) const {}
+    virtual void Search(float, std::vector<unsigned int>&) const {}
     virtual unsigned int Size(unsigned int) const { return 0; }
 
     void PushBack(unsigned int objectId, const Vector4& value) { Insert(objectId, Size(objectId), value); }

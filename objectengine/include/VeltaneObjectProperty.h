@@ -134,22 +134,22 @@ public:
     virtual void SetProperty(unsigned int) {}
     virtual void SetProperty(int) {}
     virtual void SetProperty(float) {}
+    virtual void Insert(const iterator&, const std::string*, unsigned int) {}
     virtual void Insert(const iterator&, const Vector4*, unsigned int) {}
     virtual void Insert(const iterator&, const Vector3*, unsigned int) {}
     virtual void Insert(const iterator&, const Vector2*, unsigned int) {}
-    virtual void Insert(const iterator&, const bool*, unsigned int) {}
-    virtual void Insert(const iterator&, const std::string*, unsigned int) {}
-    virtual void Insert(const iterator&, const unsigned int*, unsigned int) {}
-    virtual void Insert(const iterator&, const int*, unsigned int) {}
     virtual void Insert(const iterator&, const float*, unsigned int) {}
+    virtual void Insert(const iterator&, const int*, unsigned int) {}
+    virtual void Insert(const iterator&, const unsigned int*, unsigned int) {}
+    virtual void Insert(const iterator&, const bool*, unsigned int) {}
+    virtual void Insert(const iterator&, const std::string&) {}
     virtual void Insert(const iterator&, const Vector4&) {}
     virtual void Insert(const iterator&, const Vector3&) {}
     virtual void Insert(const iterator&, const Vector2&) {}
-    virtual void Insert(const iterator&, bool) {}
-    virtual void Insert(const iterator&, const std::string&) {}
-    virtual void Insert(const iterator&, unsigned int) {}
-    virtual void Insert(const iterator&, int) {}
     virtual void Insert(const iterator&, float) {}
+    virtual void Insert(const iterator&, int) {}
+    virtual void Insert(const iterator&, unsigned int) {}
+    virtual void Insert(const iterator&, bool) {}
     virtual iterator Erase(const iterator&) { return iterator(); }
 
     // Array conveniences built on the operations above; no-ops on single values.

@@ -22,6 +22,7 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE EngineType(ENUM_OBJECT_PROPERTY property)
                                                     : static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(0);
 }
 
+// The writes by value type CODE that the dispatchers and the typed writers share.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void SetOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {

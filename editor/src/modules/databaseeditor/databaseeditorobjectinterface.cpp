@@ -27,6 +27,7 @@ namespace {
 
 using Writers = DataBaseEditorObjectInterface;
 
+// The writes by value type CODE that the dispatchers and the typed writers share.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void setValue(IObject* object, ENUM_OBJECT_PROPERTY property, const QVariant& value)
 {
