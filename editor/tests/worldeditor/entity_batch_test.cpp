@@ -2,8 +2,8 @@
 #include "HarbourFixture.h"
 
 #include "IObject.h"
-#include "entitybatch.h"
-#include "worldeditorobjectids.h"
+#include "worldeditor/entitybatch.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 namespace ns_zarn::test {
 namespace {

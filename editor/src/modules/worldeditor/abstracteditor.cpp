@@ -2,7 +2,7 @@
 #include "abstracteditor.h"
 
 #include "GraphicsRoot.h"
-#include "singleinstancecreator.h"
+#include "utilsmodule/editorengine.h"
 #include "worldeditorlog.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@
 namespace ns_zarn {
 
 struct AbstractEditorPrivate {
-    GraphicsRoot* m_pGraphicsRoot = SingleInstanceCreator::creatorInstance()->graphicsRoot();
+    GraphicsRoot* m_pGraphicsRoot = EditorEngine::current()->graphicsRoot();
     unsigned int m_nRenderWindowId = GRAPHICS_NONE_ID;
     QPoint m_ptLastMouse;
     bool m_bRotating = false;

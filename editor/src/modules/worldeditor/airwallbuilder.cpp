@@ -4,14 +4,14 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
-#include "sequencerecordcommandmanager.h"
-#include "singleinstancecreator.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
+#include "utilsmodule/editorengine.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
@@ -24,7 +24,7 @@ namespace ns_zarn {
 namespace {
 SequenceRecordCommandManager* sequenceManager()
 {
-    return SingleInstanceCreator::creatorInstance()->seqRecordCmdManager();
+    return EditorEngine::current()->seqRecordCmdManager();
 }
 } // namespace
 

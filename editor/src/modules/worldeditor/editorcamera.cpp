@@ -8,7 +8,7 @@
 #include "battleediting.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "viewinputstate.h"

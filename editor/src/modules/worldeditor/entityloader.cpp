@@ -11,7 +11,7 @@
 #include "entitybatch.h"
 #include "entityplacement.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "worldeditor.h"

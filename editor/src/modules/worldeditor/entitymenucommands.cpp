@@ -9,7 +9,7 @@
 #include "entitycontextmenus.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "triggerrelatedobjectselectwidget.h"

@@ -6,7 +6,7 @@
 #include "VeltaneObjectEngine.h"
 #include "editorcamera.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"

@@ -7,7 +7,7 @@
 #include "IObject.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "viewinputstate.h"

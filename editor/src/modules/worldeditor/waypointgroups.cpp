@@ -5,7 +5,7 @@
 #include "VeltaneObjectEngine.h"
 #include "entitydeletion.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "worldeditor.h"

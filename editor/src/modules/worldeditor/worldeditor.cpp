@@ -5,7 +5,7 @@
 #include "entityplacement.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "worldeditorlog.h"
 
 #include <QPointer>

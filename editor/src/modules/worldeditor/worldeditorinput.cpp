@@ -7,8 +7,8 @@
 #include "entityplacement.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
-#include "userdialogs.h"
+#include "messagehandler/messagehandler.h"
+#include "utilsmodule/userdialogs.h"
 #include "viewinputstate.h"
 #include "worldeditorlog.h"
 

@@ -5,8 +5,8 @@
 #include "Vector3.h"
 #include "Vector4.h"
 #include "airwallbuilder.h"
-#include "busmetatypes.h"
 #include "generalimpliment.h"
+#include "messagehandler/busmetatypes.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 
