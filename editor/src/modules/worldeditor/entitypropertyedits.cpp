@@ -42,25 +42,28 @@ void EntityPropertyEdits::setLightAttenuation(quint32 id, double range, double c
 void EntityPropertyEdits::setLightDiffuse(quint32 id, double red, double green, double blue, double alpha,
                                           double intensity)
 {
-    const Color colour(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
-                       static_cast<float>(alpha));
-    editLight(
-        id, [&](GraphicsLightObject& light) { light.SetDiffuseColor(colour); },
-        [&](IObject& object) {
-            object.SetProperty(worldobject::LIGHT_DIFFUSE, Vector3(colour.r, colour.g, colour.b));
-            object.SetProperty(worldobject::LIGHT_INTENSITY, static_cast<float>(intensity));
-        });
+    setLightColour(
+        id,
+        Color(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue), static_cast<float>(alpha)),
+        intensity, &GraphicsLightObject::SetDiffuseColor, worldobject::LIGHT_DIFFUSE);
 }
 
 void EntityPropertyEdits::setLightSpecular(quint32 id, double red, double green, double blue, double alpha,
                                            double intensity)
 {
-    const Color colour(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
-                       static_cast<float>(alpha));
+    setLightColour(
+        id,
+        Color(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue), static_cast<float>(alpha)),
+        intensity, &GraphicsLightObject::SetSpecularColor, worldobject::LIGHT_SPECULAR);
+}
+
+void EntityPropertyEdits::setLightColour(quint32 id, const Color& colour, double intensity, ColourSetter setter,
+                                         ENUM_OBJECT_PROPERTY property)
+{
     editLight(
-        id, [&](GraphicsLightObject& light) { light.SetSpecularColor(colour); },
+        id, [&](GraphicsLightObject& light) { (light.*setter)(colour); },
         [&](IObject& object) {
-            object.SetProperty(worldobject::LIGHT_SPECULAR, Vector3(colour.r, colour.g, colour.b));
+            object.SetProperty(property, Vector3(colour.r, colour.g, colour.b));
             object.SetProperty(worldobject::LIGHT_INTENSITY, static_cast<float>(intensity));
         });
 }

@@ -1,12 +1,15 @@
 // Edits of an entity's properties from the panels: a light's colours, attenuation and spot cone, an entity's name.
 #pragma once
 
+#include "ObjectEngineTypes.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace ns_zarn {
 
+struct Color;
 class GeneralImpliment;
 class GraphicsLightObject;
 class IObject;
@@ -26,6 +29,10 @@ public:
     void setEntityName(const QString& name, quint32 entityId);
 
 private:
+    using ColourSetter = void (GraphicsLightObject::*)(const Color&);
+    // The diffuse or specular colour with the light's intensity.
+    void setLightColour(quint32 id, const Color& colour, double intensity, ColourSetter setter,
+                        ENUM_OBJECT_PROPERTY property);
     void editLight(quint32 id, const std::function<void(GraphicsLightObject&)>& view,
                    const std::function<void(IObject&)>& record);
 

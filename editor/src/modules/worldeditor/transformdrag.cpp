@@ -142,28 +142,24 @@ void TransformDrag::moveByAxis(int x, int y)
 
 void TransformDrag::rotateByAxis(int x, int y)
 {
-    const EntitySelection& selection = m_pGeneral->selection();
-    if (selection.axisEntityId() == EntityObjectMap::NONE)
-        return;
-    WorldEditor& view = m_pGeneral->view();
-    QPoint& press = m_pGeneral->input().m_ptMousePress;
-    m_pGeneral->graphicsRoot()->RotateObject(selection.axisEntityId(), static_cast<float>(x - press.x()),
-                                             static_cast<float>(y - press.y()), axisVector(selection.pickedAxis()),
-                                             view.renderWindowId());
-    press = QPoint(x, y);
-    view.update();
+    stepFromPress(x, y, &GraphicsRoot::RotateObject);
 }
 
 void TransformDrag::scaleByAxis(int x, int y)
+{
+    stepFromPress(x, y, &GraphicsRoot::ScaleObject);
+}
+
+void TransformDrag::stepFromPress(int x, int y, AxisStep step)
 {
     const EntitySelection& selection = m_pGeneral->selection();
     if (selection.axisEntityId() == EntityObjectMap::NONE)
         return;
     WorldEditor& view = m_pGeneral->view();
     QPoint& press = m_pGeneral->input().m_ptMousePress;
-    m_pGeneral->graphicsRoot()->ScaleObject(selection.axisEntityId(), static_cast<float>(x - press.x()),
-                                            static_cast<float>(y - press.y()), axisVector(selection.pickedAxis()),
-                                            view.renderWindowId());
+    (m_pGeneral->graphicsRoot()->*step)(selection.axisEntityId(), static_cast<float>(x - press.x()),
+                                        static_cast<float>(y - press.y()), axisVector(selection.pickedAxis()),
+                                        view.renderWindowId());
     press = QPoint(x, y);
     view.update();
 }

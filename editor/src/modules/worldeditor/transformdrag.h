@@ -3,9 +3,13 @@
 
 #include <QList>
 
+#include <cstdint>
+
 namespace ns_zarn {
 
 class GeneralImpliment;
+class GraphicsRoot;
+class Vector3;
 
 // What a gizmo drag does, chosen from the entity menu or the tool bar; none until
 // one is chosen, and after the tool bar's reset.
@@ -40,6 +44,12 @@ public:
     void writeBack(const QList<quint32>& entityIds, TransformWrite what);
 
 private:
+    // A turn or scale of the gizmo host about the picked axis by the cursor's way from
+    // the last step, which becomes the press position.
+    using AxisStep = bool (GraphicsRoot::*)(uint32_t host, float dx, float dy, const Vector3& axis,
+                                            uint32_t renderWindow);
+    void stepFromPress(int x, int y, AxisStep step);
+
     GeneralImpliment* m_pGeneral;
     TransformMode m_eMode = TransformMode::NONE;
 };
