@@ -1,6 +1,8 @@
-// NullValueOf: the null value of one value type among the per-type null values a property writer keeps.
+// NullValueOf and PaddingValueOf: the null values of the value types among the per-type null values a property writer
+// keeps.
 #pragma once
 
+#include "ObjectEngineTypes.h"
 #include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"
@@ -34,6 +36,18 @@ T& NullValueOf()
         return WRITERS::JS_VECTOR3_NULL_VALUE;
     else
         return WRITERS::JS_VECTOR4_NULL_VALUE;
+}
+
+// The value an array of the type TAG (a PropertyTypeTag) is padded with: the null
+// object id for object ids, otherwise the null value of its value type among
+// WRITERS' null values.
+template <typename WRITERS, typename TAG>
+typename TAG::ValueType PaddingValueOf()
+{
+    if constexpr (TAG::HOLDS_OBJECT_IDS)
+        return NULL_OBJECT_ID;
+    else
+        return NullValueOf<WRITERS, typename TAG::ValueType>();
 }
 
 } // namespace ns_zarn

@@ -275,15 +275,10 @@ bool IObjectEngineJsInterface::PushBackNullValue(IObject* object, ENUM_OBJECT_PR
     const unsigned int count = index - size + 1;
     VisitPropertyType(type, [&](auto tag) {
         using Type = decltype(tag);
-        if constexpr (!IsPropertyTypeTag<Type>)
-            return;
-        else if constexpr (!Type::IS_ARRAY)
-            return;
-        else if constexpr (Type::HOLDS_OBJECT_IDS)
-            AppendCopies(object, property, size, count, NULL_OBJECT_ID);
-        else
-            AppendCopies(object, property, size, count,
-                         NullValueOf<IObjectEngineJsInterface, typename Type::ValueType>());
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                AppendCopies(object, property, size, count, PaddingValueOf<IObjectEngineJsInterface, Type>());
+        }
     });
     return true;
 }

@@ -251,14 +251,10 @@ bool DataBaseEditorObjectInterface::PushBackNullValue(IObject* object, ENUM_OBJE
     const unsigned int missing = index - count + 1;
     VisitPropertyType(type, [&](auto tag) {
         using Type = decltype(tag);
-        if constexpr (!IsPropertyTypeTag<Type>)
-            return;
-        else if constexpr (!Type::IS_ARRAY)
-            return;
-        else if constexpr (Type::HOLDS_OBJECT_IDS)
-            pushBackCopies(object, property, missing, NULL_OBJECT_ID);
-        else
-            pushBackCopies(object, property, missing, NullValueOf<Writers, typename Type::ValueType>());
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                pushBackCopies(object, property, missing, PaddingValueOf<Writers, Type>());
+        }
     });
     return true;
 }
