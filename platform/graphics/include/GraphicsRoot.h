@@ -272,7 +272,8 @@ public:
     bool RebindMaterial(uint32_t materialId);
     // Thumbnails (PNG) written as "photo" resources: of a mesh with a material (into
     // the photo of the mesh's photo group when it has one, else a new photo) and of
-    // a mesh or character resource (a new photo). Answer the photo, none on failure.
+    // a mesh or character resource (a new photo). Answer the photo, none on failure,
+    // also for a material that is neither none nor a material that shows.
     uint32_t TakePicture(uint32_t meshResource, uint32_t materialResource);
     uint32_t TakePicture(uint32_t resourceId);
     // False pauses the rendering of every window (RenderOneFrame then draws
@@ -281,7 +282,7 @@ public:
     bool GetRenderingFlag() const { return m_Rendering; }
 
     // Characters: a new character resource of that name (none on failure), and a
-    // character object made from one.
+    // character object made from one (none, logged, when its file does not read).
     uint32_t CreateCharacterResource(const std::string& name);
     uint32_t AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t renderWindow = 0);
 
@@ -314,7 +315,8 @@ public:
     // must be loaded). Each object gets one map, a "texture/png" resource. The
     // callback gets the maps' resource ids; it runs exactly once, through the
     // generator's work queue (on the thread that processes its responses), also
-    // when nothing is baked; with no queue it runs before BakeLightMap returns.
+    // when nothing is baked; with no queue it runs before BakeLightMap returns. An
+    // empty callback (null) is allowed: the maps are made and nobody is told.
     void BakeLightMap(const std::function<void(std::vector<unsigned>)>& callback);
 
     // The CPU compositor and the material manager the light-map bake draws with.
@@ -426,7 +428,7 @@ public:
     // Physics: the dynamics world (null before Init), whether the physics worker's
     // steps run (on at first), one step (the worker's; it may run on any thread, the
     // world locks itself; false while physics is off or before Init) and the
-    // shapes drawn as lines.
+    // shapes drawn as lines. Trigger shapes show only while the lines are drawn.
     DynamicsWorld* GetDynamicsWorld() const;
     void SetPhysicsEnabled(bool on)
     {
@@ -458,6 +460,7 @@ private:
     // the triggers' events and the debug lines.
     void AdvanceGame(float seconds);
     void TellGameObjects();
+    void ShowTriggerShapes(bool shown);
     // The main window takes the game camera's view and lens.
     void ApplyGameCamera();
 
