@@ -1,17 +1,10 @@
 // The started graphics root the graphics readers' fuzz targets feed their inputs to.
 #include "GraphicsFuzzRoot.h"
 
-#include "CharacterResourcePlugin.h"
-#include "ImageResourcePlugin.h"
+#include "GraphicsResourcePlugins.h"
 #include "MaterialManager.h"
-#include "MaterialResourcePlugin.h"
-#include "MeshResourcePlugin.h"
-#include "ParticleSystemResourcePlugin.h"
 #include "Resource.h"
 #include "SampleMeshes.h"
-#include "ShaderResourcePlugin.h"
-#include "SkeletonSerializerPlugin.h"
-#include "TerrainResourcePlugin.h"
 
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMeshManager.h>
@@ -118,14 +111,7 @@ bool GraphicsFuzzRoot::Start()
     if (!samples::WriteSampleMeshes(folder + "/mesh") || !WriteFile(folder + "/material/1028.material", RED) ||
         !WriteFile(folder + "/input/1046.character", SKINNED) || !WriteFile(folder + "/ResourceScript.script", SCRIPT))
         return false;
-    m_Plugins.emplace_back(new MaterialResourcePlugin());
-    m_Plugins.emplace_back(new ShaderResourcePlugin());
-    m_Plugins.emplace_back(new MeshResourcePlugin());
-    m_Plugins.emplace_back(new SkeletonSerializerPlugin());
-    m_Plugins.emplace_back(new ImageResourcePlugin());
-    m_Plugins.emplace_back(new TerrainResourcePlugin());
-    m_Plugins.emplace_back(new ParticleSystemResourcePlugin());
-    m_Plugins.emplace_back(new CharacterResourcePlugin());
+    m_Plugins = MakeGraphicsResourcePlugins();
     for (const auto& plugin : m_Plugins)
         m_Resources.LoadPlugin(plugin.get());
     m_Resources.Initilize(folder);

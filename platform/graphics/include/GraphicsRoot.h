@@ -324,13 +324,15 @@ public:
     // The scene's look, kept from construction on and shown from Init on in the
     // ordinary windows (previews show no fog and no screen effect).
     //
+    // Numbers that are not finite are refused (logged, false) and the look stays.
+    //
     // Linear fog from the start distance to start + range, in the colour; none when
     // off. The Vector4 form takes the colour as (r, g, b, a).
     bool SetSceneFog(bool on, float start, float range, const Color& colour);
     bool SetSceneFog(bool on, float start, float range, const Vector4& colour);
     FogSettings GetSceneFog() const;
-    // Depth of field: the distances are kept whether on or off; always true. A blur
-    // that cannot be drawn (no GLSL) is logged.
+    // Depth of field: the distances are kept whether on or off. A blur that cannot
+    // be drawn (no GLSL) is logged.
     bool ToggleSceneDOF(bool on, float nearDepth, float nearRange, float farDepth, float farRange);
     DepthOfFieldSettings GetSceneDOF() const;
     // Post-rendering effects by number: POST_EFFECT_HDR (5) is the HDR tone mapping;

@@ -269,5 +269,21 @@ TEST_F(HostileTransforms, AddersRefuseNumbersThatAreNotFinite)
     EXPECT_FALSE(Frame(m_Editor).isNull());
 }
 
+TEST_F(HostileTransforms, TheScenesLookRefusesNumbersThatAreNotFinite)
+{
+    ASSERT_TRUE(m_Root.SetSceneFog(true, 5, 20, Color(0.5f, 0.5f, 0.5f)));
+    ASSERT_TRUE(m_Root.ToggleSceneDOF(true, 1, 2, 30, 10));
+    m_Root.SetAmbientColor(Color(0.2f, 0.3f, 0.4f));
+    EXPECT_FALSE(m_Root.SetSceneFog(true, NOT_A_NUMBER, 20, Color::WHITE));
+    EXPECT_FALSE(m_Root.SetSceneFog(true, 5, 20, Vector4(1, INFINITE, 1, 1)));
+    EXPECT_FALSE(m_Root.ToggleSceneDOF(true, 1, INFINITE, 30, 10));
+    m_Root.SetAmbientColor(Color(NOT_A_NUMBER, 0, 0));
+    EXPECT_EQ(m_Root.GetSceneFog().start, 5.0f);
+    EXPECT_EQ(m_Root.GetSceneFog().colour.g, 0.5f);
+    EXPECT_EQ(m_Root.GetSceneDOF().nearRange, 2.0f);
+    EXPECT_NEAR(m_Root.GetAmbientColor().r, 0.2f, 1e-6f);
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
 } // namespace
 } // namespace ns_zarn::test
