@@ -122,6 +122,13 @@ BinaryResource* OgreResourceLoader::LoadBinary(uint32_t resource, const char* ty
     return binary;
 }
 
+bool OgreResourceLoader::IsSkeletonResource(uint32_t resource)
+{
+    ResourceManager& manager = ResourceManager::GetSingleton();
+    return manager.HaveResource(resource) &&
+           manager.GetResourceTypeName(manager.GetResourceType(resource)) == RESOURCE_TYPE_SKELETON;
+}
+
 Ogre::SkeletonPtr OgreResourceLoader::GetSkeleton(uint32_t skeletonResource)
 {
     Ogre::SkeletonManager& skeletons = Ogre::SkeletonManager::getSingleton();
@@ -152,9 +159,11 @@ Ogre::MeshPtr OgreResourceLoader::GetMesh(uint32_t meshResource, uint32_t skelet
     BinaryResource* binary = LoadBinary(meshResource, RESOURCE_TYPE_MESH);
     if (binary == nullptr)
         return Ogre::MeshPtr();
-    // A skeleton named but broken leaves the mesh unusable, not unskinned.
+    // A skeleton named but broken leaves the mesh unusable, not unskinned. An id of
+    // another kind names no skeleton (the runtime build's "none" is 0, which may be
+    // a game's first document).
     std::string skeleton;
-    if (ResourceManager::GetSingleton().HaveResource(skeletonResource)) {
+    if (IsSkeletonResource(skeletonResource)) {
         if (!GetSkeleton(skeletonResource)) {
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The mesh resource %u is refused: its skeleton %u does not load",
                               meshResource, skeletonResource);

@@ -32,6 +32,8 @@ public:
 private:
     // The loaded resource of that type, or null (logged).
     static BinaryResource* LoadBinary(uint32_t resource, const char* typeName);
+    // Whether the id is that of a skeleton resource.
+    static bool IsSkeletonResource(uint32_t resource);
 };
 
 } // namespace ns_zarn

@@ -1,6 +1,8 @@
 // Resource files that do not read whole (cut short) are refused by the adders that
 // would show them, not taken as half an object; pictures and bakes given nothing
 // usable answer so.
+#include "Character.h"
+#include "CharacterResourceData.h"
 #include "GraphicsResourceTypes.h"
 #include "Resource.h"
 #include "SceneFixture.h"
@@ -107,6 +109,26 @@ TEST_F(BrokenResources, AModelGroupWhoseSkeletonIsCutShortIsRefused)
     EXPECT_EQ(m_Root.AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY), GRAPHICS_NONE_ID);
     EXPECT_NE(m_Root.AddEntityByGroup(SampleResourceRoot::CHARACTER_GROUP, VISIABLE_MASK_SCENE_ENTITY),
               GRAPHICS_NONE_ID);
+}
+
+// Only a skeleton resource is a skeleton: an id of another kind (the runtime build's
+// "none" is 0, which a game's first document may hold) leaves the mesh unskinned.
+TEST_F(BrokenResources, ASkeletonIdOfAnotherKindLeavesTheMeshUnskinned)
+{
+    const uint32_t resource = m_Root.CreateCharacterResource("box man");
+    auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 0x281)));
+    ASSERT_NE(character, nullptr);
+    CharacterResourceData::Component::Part* part =
+        character->GetResourceData().CreateComponent("body")->CreatePart("plain");
+    part->mesh = SampleResourceRoot::BOX_MESH;
+    part->skeleton = SampleResourceRoot::RED_MATERIAL;
+    ASSERT_TRUE(character->GetResourceData().GetComponent("body")->UsePart("plain"));
+    ASSERT_TRUE(character->SaveResource());
+    m_Root.RemoveObject(character->GetId());
+
+    character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 0x281)));
+    ASSERT_NE(character, nullptr);
+    EXPECT_NE(character->GetCompEntityByName("body"), nullptr);
 }
 
 TEST_F(BrokenResources, APictureWithAnUnknownMaterialIsNone)
