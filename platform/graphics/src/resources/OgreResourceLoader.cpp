@@ -91,6 +91,17 @@ bool ImportWhole(BinaryResource& resource, OgreFileKind kind, uint32_t id, Impor
     }
     return false;
 }
+// OGRE frees a mesh's parts only when it was loaded, which a mesh refused half-way
+// through its file never is.
+void FreeHalfReadMesh(Ogre::Mesh& mesh)
+{
+    while (mesh.getNumSubMeshes() > 0)
+        mesh.destroySubMesh(0);
+    delete mesh.sharedVertexData;
+    mesh.sharedVertexData = nullptr;
+    mesh.removeAllAnimations();
+    mesh.removeAllPoses();
+}
 } // namespace
 
 std::string OgreResourceLoader::MeshName(uint32_t resource)
@@ -144,6 +155,9 @@ Ogre::SkeletonPtr OgreResourceLoader::GetSkeleton(uint32_t skeletonResource)
         Ogre::SkeletonSerializer().importSkeleton(stream, skeleton.get());
     });
     if (!read) {
+        // Only a loaded skeleton frees its bones when it goes; loading a manual
+        // skeleton reads nothing more.
+        skeleton->load();
         skeletons.remove(skeleton);
         return Ogre::SkeletonPtr();
     }
@@ -180,6 +194,7 @@ Ogre::MeshPtr OgreResourceLoader::GetMesh(uint32_t meshResource, uint32_t skelet
         mesh->load();
     });
     if (!read) {
+        FreeHalfReadMesh(*mesh);
         meshes.remove(mesh);
         return Ogre::MeshPtr();
     }
