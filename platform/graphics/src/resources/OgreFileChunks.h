@@ -15,4 +15,9 @@ namespace ns_zarn {
 enum class OgreFileKind { MESH, SKELETON };
 bool ChunksFillFile(const std::vector<uint8_t>& bytes, OgreFileKind kind);
 
+// Whether a file ChunksFillFile found whole holds none of the values OGRE's readers abort on: a mesh's
+// bounds whose minimum corner lies above the maximum, a skeleton's parent link or
+// animation track naming a bone handle the file does not have.
+bool ValuesOgreAccepts(const std::vector<uint8_t>& bytes, OgreFileKind kind);
+
 } // namespace ns_zarn

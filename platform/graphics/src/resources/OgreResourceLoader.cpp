@@ -77,6 +77,10 @@ bool ImportWhole(BinaryResource& resource, OgreFileKind kind, uint32_t id, Impor
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is cut short or no OGRE file", typeName, id);
         return false;
     }
+    if (!ValuesOgreAccepts(resource.GetBytes(), kind)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u holds values OGRE cannot take", typeName, id);
+        return false;
+    }
     try {
         auto stream = std::make_shared<WholeFileStream>(resource.GetBytes());
         import(Ogre::DataStreamPtr(stream));

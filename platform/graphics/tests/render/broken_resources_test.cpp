@@ -99,6 +99,62 @@ TEST_F(BrokenResources, FilesCutShortAreRefusedByTheirAdders)
     EXPECT_FALSE(Frame(m_Editor).isNull());
 }
 
+// Whole files with values OGRE's readers abort on are refused before OGRE sees them.
+TEST_F(BrokenResources, WholeFilesWithValuesOgreCannotTakeAreRefused)
+{
+    struct Spoilt {
+        const char* what;
+        const char* typeName;
+        const char* file;
+        std::function<bool(std::string&)> spoil; // false: the place was not found
+    };
+    const std::string boundsChunk("\x00\x90\x22\x00\x00\x00", 6);
+    const std::string parentChunk("\x00\x30\x0a\x00\x00\x00", 6);
+    const Spoilt cases[] = {
+        {"mesh bounds with the minimum above the maximum", RESOURCE_TYPE_MESH, "mesh/box.mesh",
+         [&](std::string& bytes) {
+             const size_t at = bytes.find(boundsChunk);
+             if (at == std::string::npos)
+                 return false;
+             const std::string minimum = bytes.substr(at + 6, 12);
+             bytes.replace(at + 6, 12, bytes.substr(at + 18, 12));
+             bytes.replace(at + 18, 12, minimum);
+             return true;
+         }},
+        {"a bone's parent that is no bone", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [&](std::string& bytes) {
+             const size_t at = bytes.find(parentChunk);
+             if (at == std::string::npos)
+                 return false;
+             bytes[at + 8] = 99;
+             return true;
+         }},
+        {"an animation track of a bone that is not there", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [](std::string& bytes) {
+             // The animation's name line and its length, then its first track.
+             const size_t at = bytes.find("Idle\n") + 5 + 4;
+             if (at + 8 > bytes.size() || bytes[at] != 0 || bytes[at + 1] != 0x41)
+                 return false;
+             bytes[at + 6] = 99;
+             return true;
+         }},
+    };
+    for (const Spoilt& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string source = m_Resources->Folder() / test.file;
+        std::string bytes = ReadWholeFile(source);
+        const uint32_t whole = CutCopy(test.typeName, source, bytes.size());
+        EXPECT_TRUE(m_Root.LoadResource(whole));
+        ASSERT_TRUE(test.spoil(bytes));
+        const std::string spoilt = m_Resources->Folder() / (std::string("spoilt.") + test.typeName);
+        WriteWholeFile(spoilt, bytes);
+        const uint32_t resource =
+            m_Resources->Manager().CreateResourceByCopyFile(spoilt, test.typeName, test.what, false);
+        EXPECT_FALSE(m_Root.LoadResource(resource));
+    }
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
 TEST_F(BrokenResources, AModelGroupWhoseSkeletonIsCutShortIsRefused)
 {
     ResourceManager& resources = m_Resources->Manager();
