@@ -64,6 +64,23 @@ void StopPicking(GraphicsObject& object)
     object.SetQueryFlags(object.GetQueryFlags() & ~PICK_FLAG);
 }
 
+// The scene's start point: property 2014 names its object either as an object
+// reference or, as the sample game and hand-written documents do, as a plain id.
+// Null when the scene has none; one that names no object is logged.
+const IObject* StartPointOf(const IObject& scene)
+{
+    const VeltaneObjectProperty* value = Find(scene, PROPERTY_START_POINT);
+    if (!value)
+        return nullptr;
+    const IObject* start =
+        value->IsObject() || value->IsUint32() || value->IsInt32() ? FindObject(value->AsUint32()) : nullptr;
+    if (!start)
+        VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER,
+                          "Scene %u: its start point %u names no object; the player starts at the origin",
+                          scene.GetId(), value->AsUint32());
+    return start;
+}
+
 std::vector<std::string> Texts(const IObject& object, uint32_t property)
 {
     std::vector<std::string> texts;
@@ -160,7 +177,7 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObj
     auto* character = dynamic_cast<Character*>(Object(id));
     if (!character)
         return;
-    if (const IObject* start = scene ? ReferencedObject(*scene, PROPERTY_START_POINT) : nullptr) {
+    if (const IObject* start = scene ? StartPointOf(*scene) : nullptr) {
         m_Root.SetObjectPosition(id, Vec3(*start, PROPERTY_POSITION));
         m_Root.SetObjectOritention(id, ToQuaternion(Vec4(*start, PROPERTY_ORIENTATION)));
     }

@@ -1,25 +1,18 @@
 // The game player's set-up, frame loop and shut-down.
 #include "GamePlayer.h"
 
-#include "CharacterResourcePlugin.h"
 #include "GameInput.h"
 #include "GameRootLog.h"
 #include "GameScriptHost.h"
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
 #include "GameWindow.h"
+#include "GraphicsResourcePlugins.h"
 #include "GraphicsRoot.h"
-#include "ImageResourcePlugin.h"
 #include "JsoncppResourcePlugin.h"
-#include "MaterialResourcePlugin.h"
-#include "MeshResourcePlugin.h"
-#include "ParticleSystemResourcePlugin.h"
 #include "PlayerDeviceEventManager.h"
 #include "ResourceManager.h"
 #include "ShaderManager.h"
-#include "ShaderResourcePlugin.h"
-#include "SkeletonSerializerPlugin.h"
-#include "TerrainResourcePlugin.h"
 #include "TextResourcePlugin.h"
 #include "VeltaneAudioPlayer.h"
 #include "VeltaneGameLogic.h"
@@ -130,14 +123,8 @@ void GamePlayer::LoadResourcePlugins()
 {
     m_ResourcePlugins.push_back(std::make_unique<JsoncppResourcePlugin>());
     m_ResourcePlugins.push_back(std::make_unique<TextResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ParticleSystemResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<CharacterResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<MeshResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<SkeletonSerializerPlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<TerrainResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<MaterialResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ShaderResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ImageResourcePlugin>());
+    for (std::unique_ptr<ResourcePlugin>& plugin : MakeGraphicsResourcePlugins())
+        m_ResourcePlugins.push_back(std::move(plugin));
     for (const std::unique_ptr<ResourcePlugin>& plugin : m_ResourcePlugins)
         m_ResourceManager->LoadPlugin(plugin.get());
 }

@@ -274,7 +274,8 @@ public:
     bool RebindMaterial(uint32_t materialId);
     // Thumbnails (PNG) written as "photo" resources: of a mesh with a material (into
     // the photo of the mesh's photo group when it has one, else a new photo) and of
-    // a mesh or character resource (a new photo). Answer the photo, none on failure.
+    // a mesh or character resource (a new photo). Answer the photo, none on failure,
+    // also for a material that is neither none nor a material that shows.
     uint32_t TakePicture(uint32_t meshResource, uint32_t materialResource);
     uint32_t TakePicture(uint32_t resourceId);
     // False pauses the rendering of every window (RenderOneFrame then draws
@@ -283,7 +284,7 @@ public:
     bool GetRenderingFlag() const { return m_Rendering; }
 
     // Characters: a new character resource of that name (none on failure), and a
-    // character object made from one.
+    // character object made from one (none, logged, when its file does not read).
     uint32_t CreateCharacterResource(const std::string& name);
     uint32_t AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t renderWindow = 0);
 
@@ -316,19 +317,22 @@ public:
     // must be loaded). Each object gets one map, a "texture/png" resource. The
     // callback gets the maps' resource ids; it runs exactly once, through the
     // generator's work queue (on the thread that processes its responses), also
-    // when nothing is baked; with no queue it runs before BakeLightMap returns.
+    // when nothing is baked; with no queue it runs before BakeLightMap returns. An
+    // empty callback (null) is allowed: the maps are made and nobody is told.
     void BakeLightMap(const std::function<void(std::vector<unsigned>)>& callback);
 
     // The scene's look, kept from construction on and shown from Init on in the
     // ordinary windows (previews show no fog and no screen effect).
+    //
+    // Numbers that are not finite are refused (logged, false) and the look stays.
     //
     // Linear fog from the start distance to start + range, in the colour; none when
     // off. The Vector4 form takes the colour as (r, g, b, a).
     bool SetSceneFog(bool on, float start, float range, const Color& colour);
     bool SetSceneFog(bool on, float start, float range, const Vector4& colour);
     FogSettings GetSceneFog() const;
-    // Depth of field: the distances are kept whether on or off; always true. A blur
-    // that cannot be drawn (no GLSL) is logged.
+    // Depth of field: the distances are kept whether on or off. A blur that cannot
+    // be drawn (no GLSL) is logged.
     bool ToggleSceneDOF(bool on, float nearDepth, float nearRange, float farDepth, float farRange);
     DepthOfFieldSettings GetSceneDOF() const;
     // Post-rendering effects by number: POST_EFFECT_HDR (5) is the HDR tone mapping;
@@ -454,7 +458,7 @@ public:
     // Physics: the dynamics world (null before Init), whether the physics worker's
     // steps run (on at first), one step (the worker's; it may run on any thread, the
     // world locks itself; false while physics is off or before Init) and the
-    // shapes drawn as lines.
+    // shapes drawn as lines. Trigger shapes show only while the lines are drawn.
     DynamicsWorld* GetDynamicsWorld() const;
     void SetPhysicsEnabled(bool on)
     {
@@ -486,6 +490,7 @@ private:
     // the triggers' events and the debug lines.
     void AdvanceGame(float seconds);
     void TellGameObjects();
+    void ShowTriggerShapes(bool shown);
     // The main window takes the game camera's view and lens.
     void ApplyGameCamera();
 

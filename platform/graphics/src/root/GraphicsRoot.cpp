@@ -4,6 +4,7 @@
 #include "AxisGizmo.h"
 #include "Compositor.h"
 #include "EditorCamera.h"
+#include "FiniteValues.h"
 #include "FrameListenerAdapter.h"
 #include "GraphicsLog.h"
 #include "GraphicsObject.h"
@@ -224,7 +225,7 @@ bool GraphicsRoot::Resize(int, int, int width, int height, uint32_t renderWindow
 bool GraphicsRoot::SetWindowBackground(const Color& colour, uint32_t renderWindow)
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window == nullptr)
+    if (window == nullptr || !AcceptFinite("The background of window", renderWindow, colour))
         return false;
     window->SetBackground(colour);
     return true;

@@ -2,6 +2,7 @@
 #include "GraphicsRoot.h"
 
 #include "EditorCamera.h"
+#include "FiniteValues.h"
 #include "GraphicsObject.h"
 #include "ObjectRegistry.h"
 #include "RenderWindow.h"
@@ -52,10 +53,7 @@ bool GraphicsRoot::SetObjectPosition(uint32_t id, float x, float y, float z)
 bool GraphicsRoot::SetObjectPosition(uint32_t id, const Vector3& position)
 {
     GraphicsObject* object = GetGraphicsObject(id);
-    if (object == nullptr)
-        return false;
-    object->SetPosition(position);
-    return true;
+    return object != nullptr && object->SetPosition(position);
 }
 
 Vector3 GraphicsRoot::GetObjectPosition(uint32_t id) const
@@ -72,10 +70,7 @@ bool GraphicsRoot::SetObjectOritention(uint32_t id, const Vector4& orientation)
 bool GraphicsRoot::SetObjectOritention(uint32_t id, const Quaternion& orientation)
 {
     GraphicsObject* object = GetGraphicsObject(id);
-    if (object == nullptr)
-        return false;
-    object->SetOrientation(orientation);
-    return true;
+    return object != nullptr && object->SetOrientation(orientation);
 }
 
 Vector4 GraphicsRoot::GetObjectOritention(uint32_t id) const
@@ -88,10 +83,7 @@ Vector4 GraphicsRoot::GetObjectOritention(uint32_t id) const
 bool GraphicsRoot::SetObjectRotation(uint32_t id, const Vector3& degrees)
 {
     GraphicsObject* object = GetGraphicsObject(id);
-    if (object == nullptr)
-        return false;
-    object->SetRotation(degrees);
-    return true;
+    return object != nullptr && object->SetRotation(degrees);
 }
 
 Vector3 GraphicsRoot::GetObjectRotation(uint32_t id) const
@@ -154,7 +146,7 @@ bool GraphicsRoot::MoveObject(uint32_t id, int x, int y, uint32_t renderWindow, 
 
 bool GraphicsRoot::MoveObject(uint32_t id, float amount)
 {
-    if (GetGraphicsObject(id) == nullptr)
+    if (GetGraphicsObject(id) == nullptr || !AcceptFinite("Raising", id, amount))
         return false;
     MoveTargets(id, Vector3(0.0f, amount * LIFT_RATE, 0.0f));
     return true;
@@ -162,6 +154,8 @@ bool GraphicsRoot::MoveObject(uint32_t id, float amount)
 
 bool GraphicsRoot::RotateObject(uint32_t id, float angle)
 {
+    if (!AcceptFinite("Turning", id, angle))
+        return false;
     const std::vector<GraphicsObject*> targets = TransformTargets(id);
     const Quaternion turn(Radian(angle), Vector3::UNIT_Y);
     for (GraphicsObject* object : targets)
