@@ -1,7 +1,6 @@
 // Terrain and texture undo records of the outdoor scene, replayed through the bus.
 #include "outdoorterrainrecords.h"
 
-#include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 
 namespace ns_zarn {
@@ -58,30 +57,6 @@ void OutdoorTerrainRecordCommand::DestroyData(DataRecord*& record)
         return;
     delete record;
     record = nullptr;
-}
-
-void OutdoorTerrainRecordCommand::Preundo()
-{
-    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
-        engine->SetUndoing();
-}
-
-void OutdoorTerrainRecordCommand::Preredo()
-{
-    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
-        engine->SetRedoing();
-}
-
-void OutdoorTerrainRecordCommand::UndoingComplete()
-{
-    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
-        engine->UnsetUndoing();
-}
-
-void OutdoorTerrainRecordCommand::RedoingComplete()
-{
-    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
-        engine->UnsetRedoing();
 }
 
 } // namespace ns_zarn

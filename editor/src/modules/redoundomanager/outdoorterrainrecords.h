@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DataRecord.h"
+#include "enginemarkingrecordcommand.h"
 
 #include <QString>
 
@@ -87,15 +88,11 @@ private:
 // redo the newest, as outdoorTerrainUndoRedoSnapShot or outdoorTextureUndoRedoSnapShot
 // on the bus; a disused record announces nothing. While the history runs, the
 // object engine is marked as undoing or redoing.
-class OutdoorTerrainRecordCommand : public RecordCommand {
+class OutdoorTerrainRecordCommand : public EngineMarkingRecordCommand {
 public:
     void Undo(DataRecord* record) override;
     void Redo(DataRecord* record) override;
     void DestroyData(DataRecord*& record) override;
-    void Preundo() override;
-    void Preredo() override;
-    void UndoingComplete() override;
-    void RedoingComplete() override;
 
 private:
     // Announces the oldest or the newest data of one of this command's records.
