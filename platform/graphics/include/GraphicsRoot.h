@@ -20,6 +20,10 @@
 
 class QImage;
 
+namespace Ogre {
+class Ray;
+}
+
 namespace ns_zarn {
 
 class CompositorManager;
@@ -37,6 +41,10 @@ class PictureStudio;
 class RenderWindow;
 class RenderWindowSet;
 class SceneLook;
+class SkySystem;
+class LensFlareSet;
+class TerrainManager;
+class TerrainSystem;
 class SelectionBand;
 class SelectionSet;
 class AxisGizmo;
@@ -163,7 +171,8 @@ public:
     std::vector<uint32_t> CopyObjects(const std::vector<uint32_t>& ids, int pasteCount);
     // False for an unknown id and for the gizmo's handles.
     bool RemoveObject(uint32_t id);
-    // Removes every object except those of preview windows and the gizmo.
+    // Removes every object except those of preview windows and the gizmo, the
+    // terrain, the sky boxes and the lens flares (the look stays).
     void CleanScene();
     // Null for an unknown id.
     GraphicsObject* GetGraphicsObject(uint32_t id) const;
@@ -266,7 +275,9 @@ public:
     bool DeleteResource(uint32_t resourceId);
     // Writes a material into its resource; false for a material without one.
     bool SaveResource(uint32_t materialIndex);
-    // Loads the texture of that name again, or shows the material of that name again.
+    // Loads the texture of that name again, or shows the material of that name
+    // again; the outer sky box's name, or its pictures joined by ";", loads the sky
+    // box's pictures again (from its material when it has one).
     bool RefreshRuntimeTexture(const std::string& name);
     // Shows the material (by index) on the whole object.
     bool BindMaterial(uint32_t objectId, uint32_t materialId);
@@ -346,9 +357,154 @@ public:
     void SetAmbientColor(const Color& colour);
     Color GetAmbientColor() const;
 
-    // The terrain. The index of its material in the material manager; all bits set
-    // (in both builds) while there is no terrain.
+    // The terrain: one, at (0, 0), on OGRE's terrain component (from Init on).
+    //
+    // Defines the terrain CreateTerrain makes: its name, precision (points along a
+    // side: 2^n + 1 from 17 to 2049), side in world units, placement (x the starting
+    // height, y and z its near corner in shares of its side: -0.5 centres it) and
+    // blend map size (a power of two from 16 to 2048); false (logged) for sizes the
+    // terrain cannot take. Then its texture layers in order (layer 0 lies under the
+    // others) and the tunnel layer over them, each with the world size one repeat of
+    // its texture covers. A texture that cannot be found draws plain (logged).
+    bool InitTerrain(const std::string& name, unsigned short precision, float size, const Vector4& placement,
+                     uint32_t blendMapSize);
+    bool AddTerrainLayer(float worldSize, const std::string& texture);
+    bool SetTunnelLayer(float worldSize, const std::string& texture);
+    // Makes the defined terrain, flat, replacing the one there was; only (0, 0).
+    bool CreateTerrain(long x, long y);
+    // The index of the terrain's material in the material manager; all bits set (in
+    // both builds) while there is no terrain.
     uint32_t GetTerrainMaterialIndex() const;
+    // Stores the terrain (heights, layers, blend maps, tunnel layer, waters) in a
+    // "terrain" resource: a new one the first time, the same one (the one it was
+    // loaded from) afterwards. Answers the resource, none on failure (logged).
+    uint32_t SaveTerrain();
+    // Replaces the terrain by a stored one; false (logged, no terrain left) when the
+    // resource does not load or is not a whole terrain.
+    bool LoadTerrain(uint32_t resourceId);
+    // Removes the terrain; its snapshots go with it.
+    void CleanTerrain();
+    // Makes the terrain again with another precision and side (heights resampled,
+    // blend weights and waters kept); false (logged) without a terrain or for sizes
+    // it cannot take.
+    bool ResizeTerrain(unsigned short precision, float width);
+    // Texture layers (the tunnel's not counted); EditTerrainLayer refuses (false,
+    // logged) a texture that cannot be found and keeps the layer as it was.
+    uint32_t GetTerrainLayerNumber() const;
+    bool GetTerrainLayer(uint32_t index, float& worldSize, std::string& texture) const;
+    bool EditTerrainLayer(uint32_t index, float worldSize, const std::string& texture);
+    bool GetTunnelLayer(float& worldSize, std::string& texture) const;
+    TerrainManager* GetTerrainManager() const { return m_TerrainManager.get(); }
+
+    // The terrain brush: operation (ENUM_BUSH_OPERATION: 0 raise or lower by the
+    // speed's sign, 1 smooth, 2 paint, 4 tunnel, 5 align, 6 wave), size (across, in
+    // world units), speed, shape (0 ring, 1 square, 2 diamond) and style (0 solid,
+    // 1 soft: weaker towards the rim). Each setter answers false for a value it does
+    // not know. Kept without a terrain; previews never show the brush.
+    bool SetTerrainBushOperation(int operation);
+    bool SetTerrainBushSize(unsigned size);
+    bool SetTerrainBushSpeed(float speed);
+    bool SetTerrainBushType(int shape);
+    bool SetTerrainBushStyle(int style);
+    int GetTerrainBushOperation() const;
+    unsigned GetTerrainBushSize() const;
+    float GetTerrainBushSpeed() const;
+    int GetTerrainBushType() const;
+    int GetTerrainBushStyle() const;
+    void ShowTerrainBush();
+    void HideTerrainBush();
+    bool IsTerrainBushShown() const;
+    // Puts the brush on the terrain under the pixel of the window (0 or none: the
+    // main window); false when the pixel shows no terrain.
+    bool SetTerrainBushPosition(int x, int y, uint32_t renderWindow = 0);
+    Vector3 GetTerrainBushPosition() const;
+    // Brush strokes under the pixel; true when the terrain changed. Painting adds
+    // speed / 100 to the layer's weight (layer 0 takes it from every layer over it);
+    // raising adds speed x size to the heights, waving as much in rings, smoothing
+    // and aligning move speed x 10 of the way (at most all of it), the tunnel
+    // operation paints the tunnel layer by speed x 10. Weaker towards the rim in
+    // the soft style.
+    bool UpdateTerrainMap(uint32_t layer, int x, int y, uint32_t renderWindow = 0);
+    bool UpdateTerrainHeight(int operation, int x, int y, uint32_t renderWindow = 0);
+    // The align tool: a start and a reference point on the terrain (false when the
+    // pixel shows none); aligning moves the ground under the brush to the height,
+    // or, aligned with both points set, to the ramp from the start point's height to
+    // the reference point's.
+    bool SetTerrainAxisAlignStartPoint(int x, int y, uint32_t renderWindow);
+    bool SetTerrainAxisAlignRefPoint(int x, int y, uint32_t renderWindow);
+    bool AlignTerrainHeight(float height, int x, int y, uint32_t renderWindow, bool aligned);
+
+    // Snapshots of the terrain's blend weights, heights or tunnel weights (none
+    // without a terrain); restoring puts them back bit-exactly and refuses (false,
+    // logged) a snapshot of another terrain (one cleaned, loaded or resized since)
+    // or of another kind. Taking a snapshot equal to the last of its kind answers
+    // the same id once more; each id taken is released once, and the snapshot goes
+    // with its last release.
+    uint32_t SnapShotTerrainBlend();
+    uint32_t SnapShotTerrainHeight();
+    uint32_t SnapShotTerrainTunnel();
+    bool RestoreTerrainBlend(uint32_t snapshot);
+    bool RestoreTerrainHeight(uint32_t snapshot);
+    bool RestoreTerrainTunnel(uint32_t snapshot);
+    bool ReleaseTerrainSnapshot(uint32_t snapshot);
+    // Snapshots kept, and the bytes they hold together.
+    size_t GetTerrainSnapshotCount() const;
+    size_t GetTerrainSnapshotBytes() const;
+
+    // Sky boxes, drawn around the camera behind everything (previews show none): an
+    // outer box and an inner one inside it, see-through where its pictures are.
+    // Pictures come as six faces in the order right, left, top, bottom, front,
+    // back, or as one picture wrapped around the four sides; each is a texture OGRE
+    // finds or a texture resource of that name. The distance is the box's half
+    // side (it is drawn inside the camera's far clip distance).
+    //
+    // The outer box from a resource: a material (its six textures, or its first
+    // wrapped) or a texture resource (wrapped); false (logged) when it has none.
+    bool SetSkyBox(uint32_t resourceId, float distance);
+    // By name: the first resource of that name, else a picture of that name.
+    bool SetSkyBox(const std::string& name, float distance);
+    // A custom sky box from six faces (or the first alone, the others empty): also
+    // kept in the material of that name (a material resource, made when missing)
+    // so that it can be shown again from there. False (logged) when a picture is
+    // not found.
+    bool SetSkyBox(const std::string& name, const std::string* faces, float distance);
+    // The inner box from six faces (as above), or none for false.
+    bool SetSecondSkyBox(bool create, const std::string* faces);
+    // Turns the boxes about the up axis, in radians per second, while on; false
+    // before Init.
+    bool SetSkyBoxRotate(bool on, float outerSpeed, float innerSpeed = 0.0f);
+    // New faces for the custom sky box of that name: its material, and the outer
+    // box when it shows it; false when neither exists or a picture is not found.
+    bool EditSkybox(const std::string& name, const std::string* faces);
+    // Removes both boxes (the rotation settings stay).
+    void DisableSkyBox();
+    bool IsSkyBoxShown() const;
+    std::string GetSkyBoxName() const;
+    std::vector<std::string> GetSkyBoxFaces() const;
+    float GetSkyBoxDistance() const;
+    bool IsSecondSkyBoxShown() const;
+    std::vector<std::string> GetSecondSkyBoxFaces() const;
+    bool GetSkyBoxRotate() const;
+    float GetSkyBoxOuterSpeed() const;
+    float GetSkyBoxInnerSpeed() const;
+    // How far the outer box has turned, in radians.
+    float GetSkyBoxAngle() const;
+
+    // Lens flares: pictures along the line from the sun (where the scene's first
+    // directional light comes from) to the middle of each ordinary window's view,
+    // drawn over the scene while the sun shows. A part's position is 0 at the sun
+    // and 1 in the middle; its width and height are shares of the view's height.
+    // The adders and editors answer false for an unknown flare or part.
+    uint32_t CreateLensFlare();
+    bool AddLensFlare(uint32_t flare, const std::string& picture, float position, float width, float height);
+    bool EditLensFlare(uint32_t flare, uint32_t index, const std::string& picture, float position, float width,
+                       float height);
+    bool RemoveLensFlare(uint32_t flare, uint32_t index);
+    bool DestroyLensFlare(uint32_t flare);
+    // The parts' pictures in order (empty for an unknown flare), and whether the
+    // flare showed in the last frame drawn.
+    std::vector<std::string> GetLensFlarePictures(uint32_t flare) const;
+    bool IsLensFlareShown(uint32_t flare) const;
 
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
@@ -371,8 +527,17 @@ private:
     // resource, with its sizes, offset and extent.
     uint32_t AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
                        uint32_t renderWindow);
-    // The ground point under a pixel of a window; false when the ray misses it.
+    // The ground point under a pixel of a window: on the terrain where there is
+    // one, else on the plane y = 0; false when the ray misses both.
     bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
+    // The ray through a pixel of the window (0 or none: the main window).
+    bool PixelRay(uint32_t renderWindow, int x, int y, Ogre::Ray& ray) const;
+    // The pictures of a sky resource (see SetSkyBox); false when it has none.
+    bool SkyPictures(uint32_t resourceId, std::vector<std::string>& pictures) const;
+    // Readies the outdoor scene (terrain, sky, flares, look) for a window's frame.
+    void PrepareOutdoor(const RenderWindow& window);
+    // Loads the outer sky box's pictures again.
+    bool RefreshSky();
     bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
     // The objects a transform given for this id reaches: the selection for its host,
     // else the object alone (none for an unknown id).
@@ -384,6 +549,10 @@ private:
     // The look goes after the compositor, which switches its effects.
     std::unique_ptr<SceneLook> m_Look;
     std::unique_ptr<CompositorManager> m_Compositor;
+    std::unique_ptr<TerrainManager> m_TerrainManager;
+    std::unique_ptr<TerrainSystem> m_Terrain;
+    std::unique_ptr<SkySystem> m_Sky;
+    std::unique_ptr<LensFlareSet> m_Flares;
     std::unique_ptr<OgreSystem> m_Ogre;
     std::unique_ptr<RenderWindowSet> m_Windows;
     std::unique_ptr<ShaderManager> m_ShaderManager;

@@ -6,6 +6,7 @@
 #include "entityselection.h"
 #include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
+#include "outdoorsceneimpliment.h"
 #include "worldeditorlog.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@ namespace ns_zarn {
 WorldEditor::WorldEditor(QWidget* parent) : AbstractEditor(parent)
 {
     m_pGeneralImpliment = std::make_unique<GeneralImpliment>(this);
+    m_pOutdoorSceneImpliment = std::make_unique<OutdoorSceneImpliment>(this);
     initEditor();
     graphicsRoot()->SwitchAxisActionMode(AXIS_ACTION_SELECT);
 }
@@ -22,6 +24,7 @@ WorldEditor::WorldEditor(QWidget* parent) : AbstractEditor(parent)
 WorldEditor::~WorldEditor()
 {
     m_pGeneralImpliment.reset(); // before the view's own widgets go
+    m_pOutdoorSceneImpliment.reset();
 }
 
 QUuid WorldEditor::editorUuid() const

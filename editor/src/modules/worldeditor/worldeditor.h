@@ -14,6 +14,7 @@
 namespace ns_zarn {
 
 class GeneralImpliment;
+class OutdoorSceneImpliment;
 class VeltaneObjectProperty;
 
 // Loads, creates, clears and saves scenes, routes keyboard, mouse and drops to the
@@ -33,6 +34,17 @@ public:
     virtual void addEntity(const QString& name, int x, int y);
 
     GeneralImpliment* generalImpliment() const { return m_pGeneralImpliment.get(); }
+    // The outdoor scene: terrain, brush strokes, sky boxes, water, lens flare. The
+    // message handler forwards the outdoor panels' requests to it.
+    OutdoorSceneImpliment* outdoorImpliment() const { return m_pOutdoorSceneImpliment.get(); }
+    // Chooses the outdoor tool (0 painting, 1 sculpting, 2 water, 3 sky and light):
+    // the selection is cancelled first.
+    void setOutdoorCurrentOperateType(int operation);
+    // Reads the brush sizes and speeds of the opened project.
+    void loadParameters();
+    // The edited scene parameters of an outdoor scene: sky box, base texture, light.
+    void updateOutdoorSceneParamComplete(const QString& skyBoxName, const QVariant& environmentLight,
+                                         const QString& texture);
 
     // Scenes.
     void loadScene(unsigned int sceneId);
@@ -110,6 +122,9 @@ public:
     void keyEscapeEventTriggered();
 
 public Q_SLOTS:
+    // One brush step at the point where the left button went down (the brush's
+    // repeat while the mouse stands still).
+    void pullMountain();
     void clearSelectedInEntityManager();
     void deleteEntityByResourceID(unsigned int nResID, unsigned int nResType);
     void setEntityName(const QString& sName, unsigned int nEntityId);
@@ -140,6 +155,10 @@ private:
     void moveCameraByRightDrag(const QPoint& position);
     // A left release that moved nothing: key drags, gizmo drags, then selection.
     void releaseSelection(const QPoint& position);
+    // The outdoor brush's share of the mouse; true when it took the event.
+    bool outdoorBrushPress(const QMouseEvent& event);
+    bool outdoorBrushMove(const QMouseEvent& event);
+    bool outdoorBrushRelease(const QMouseEvent& event);
     // Whether the undo step of a sphere concerns the scene shown; writes why not.
     bool undoStepShown(unsigned int sphere, const char* what) const;
 
@@ -147,6 +166,7 @@ private:
     unsigned int singleSelectedEntity() const;
 
     std::unique_ptr<GeneralImpliment> m_pGeneralImpliment;
+    std::unique_ptr<OutdoorSceneImpliment> m_pOutdoorSceneImpliment;
     bool m_bBlackWhite = false;
 };
 

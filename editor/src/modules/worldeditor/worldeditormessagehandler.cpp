@@ -104,6 +104,7 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::setCameraPerspective, editor, &WorldEditor::setCurrentCameraPerspective);
     connect(bus, &MessageHandler::setCameraMode, editor, &WorldEditor::setCurrentCameraMode);
     connect(bus, &MessageHandler::keyEscapeEventTriggered, editor, &WorldEditor::keyEscapeEventTriggered);
+    connectOutdoorMessages(editor);
 }
 
 } // namespace ns_zarn

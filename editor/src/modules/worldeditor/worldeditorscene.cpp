@@ -1,10 +1,12 @@
 // The world editor's scenes: loading, creating, clearing and saving them.
 #include "worldeditor.h"
 
+#include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
+#include "outdoorsceneimpliment.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditorlog.h"
@@ -58,6 +60,11 @@ void WorldEditor::loadScene(unsigned int sceneId)
     // The indoor walls and the outdoor terrain are built by their own implementations.
     if (general->editorType() == INDOOR_SCENE_MODE || general->editorType() == OUTDOOR_SCENE_MODE)
         AbstractImpliment::setCurrentSceneID(sceneId);
+    if (general->editorType() == OUTDOOR_SCENE_MODE) {
+        qCDebug(lcWorldEditor) << "load outdoor scene begin.";
+        m_pOutdoorSceneImpliment->loadOutdoorScene();
+        qCDebug(lcWorldEditor) << "load outdoor scene end.";
+    }
     update();
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(general->editorType(),
                                                                 AbstractImpliment::currentSceneID());
@@ -68,6 +75,8 @@ void WorldEditor::loadScene(unsigned int sceneId)
 void WorldEditor::clearScene()
 {
     m_pGeneralImpliment->clearScene();
+    if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE)
+        m_pOutdoorSceneImpliment->resetOutdoorParameters();
     m_pGeneralImpliment->resetParameters();
     qCDebug(lcWorldEditor) << "world editor parameters resetting end.";
 }
@@ -96,8 +105,9 @@ void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int,
     setCurrentEditSphere(AbstractImpliment::currentSphereID());
 }
 
-void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned short, unsigned int, const QString&,
-                                             const QVariant& sEnvironmentLight, const QString&)
+void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned short nTerrianPrecisiousSize,
+                                             unsigned int nSceneLength, const QString& sTemplate,
+                                             const QVariant& sEnvironmentLight, const QString& sTexture)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
     general->setEditorType(OUTDOOR_SCENE_MODE);
@@ -105,6 +115,7 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
         clearScene();
     qCDebug(lcWorldEditor) << "create outdoor scene" << nSceneID;
     general->initScene(nSceneID);
+    m_pOutdoorSceneImpliment->createOutdoorSceneComplete(nSceneLength, nTerrianPrecisiousSize, sTemplate, sTexture);
     QVariant environmentLight = sEnvironmentLight;
     general->changeEnvironmentLight(&environmentLight, false);
     general->addDefaultLight(OUTDOOR_LIGHT_HEIGHT, false);
@@ -120,9 +131,32 @@ void WorldEditor::save()
         return;
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     m_pGeneralImpliment->save();
+    if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE && !m_pGeneralImpliment->isBattleEditing())
+        qCDebug(lcWorldEditor) << "Save Project Terrain ID :" << graphicsRoot()->SaveTerrain();
     objectEngine()->Save();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
         settings->setValue(LAST_OPEN_SCENE_KEY, sceneId);
+}
+
+void WorldEditor::loadParameters()
+{
+    m_pOutdoorSceneImpliment->loadParameters();
+}
+
+void WorldEditor::updateOutdoorSceneParamComplete(const QString& skyBoxName, const QVariant& environmentLight,
+                                                  const QString& texture)
+{
+    m_pOutdoorSceneImpliment->updateOutdoorSceneParamComplete(skyBoxName, texture);
+    QVariant light = environmentLight;
+    m_pGeneralImpliment->changeEnvironmentLight(&light, true);
+    update();
+}
+
+void WorldEditor::setOutdoorCurrentOperateType(int operation)
+{
+    m_pGeneralImpliment->clearSelectedInEntityManager();
+    m_pOutdoorSceneImpliment->setOutdoorCurrentOperateType(operation);
+    update();
 }
 
 void WorldEditor::resetEditor()

@@ -1,6 +1,9 @@
 // The graphics root's scene objects: adders, copies, removal and lookup.
 #include "GraphicsRoot.h"
 
+#include "LensFlareSet.h"
+#include "TerrainSystem.h"
+
 #include "AirWall.h"
 #include "AxisGizmo.h"
 #include "CameraObject.h"
@@ -294,6 +297,9 @@ void GraphicsRoot::CleanScene()
     }
     for (uint32_t id : doomed)
         RemoveObject(id);
+    m_Terrain->Clean();
+    DisableSkyBox();
+    m_Flares->Clear();
 }
 
 GraphicsObject* GraphicsRoot::GetGraphicsObject(uint32_t id) const

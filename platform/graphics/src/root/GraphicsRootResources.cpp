@@ -18,6 +18,7 @@
 #include "PictureStudio.h"
 #include "Resource.h"
 #include "ResourceManager.h"
+#include "SkySystem.h"
 
 #include <OGRE/OgreMaterialManager.h>
 
@@ -112,6 +113,8 @@ bool GraphicsRoot::RefreshRuntimeTexture(const std::string& name)
 {
     if (!HasScene())
         return false;
+    if (m_Sky->NamesOuter(name))
+        return RefreshSky();
     if (Material* material = MaterialManager::GetSingleton().GetMaterial(name))
         return material->Reload();
     return ReloadOgreTexture(name);

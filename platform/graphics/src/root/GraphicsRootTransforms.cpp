@@ -1,10 +1,13 @@
 // The graphics root's transforms, switches and object information by id.
 #include "GraphicsRoot.h"
 
+#include "TerrainSystem.h"
+
 #include "EditorCamera.h"
 #include "FiniteValues.h"
 #include "GraphicsObject.h"
 #include "ObjectRegistry.h"
+#include "OgreConversions.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
 #include "SelectionSet.h"
@@ -21,11 +24,14 @@ constexpr float LIFT_RATE = 0.1f;
 
 bool GraphicsRoot::GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const
 {
-    RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window == nullptr)
+    Ogre::Ray ray;
+    if (m_Windows->Find(renderWindow) == nullptr || !PixelRay(renderWindow, x, y, ray))
         return false;
-    const Ogre::Ray ray =
-        window->GetCamera().GetRay(float(x) / float(window->GetWidth()), float(y) / float(window->GetHeight()));
+    Ogre::Vector3 onTerrain;
+    if (m_Terrain->RayHits(ray, onTerrain)) {
+        point = FromOgre(onTerrain);
+        return true;
+    }
     const std::pair<bool, Ogre::Real> hit = ray.intersects(GROUND);
     if (!hit.first)
         return false;
