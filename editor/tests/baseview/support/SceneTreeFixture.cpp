@@ -94,8 +94,10 @@ QPoint SceneTreeFixture::centreOf(const QTreeWidgetItem* item) const
 
 void SceneTreeFixture::press(const QTreeWidgetItem* item, Qt::MouseButton button)
 {
-    QTest::mousePress(m_Tree->viewport(), button, Qt::NoModifier, centreOf(item));
-    QTest::mouseRelease(m_Tree->viewport(), button, Qt::NoModifier, centreOf(item));
+    // The menu the press opens may delete the item.
+    const QPoint at = centreOf(item);
+    QTest::mousePress(m_Tree->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(m_Tree->viewport(), button, Qt::NoModifier, at);
 }
 
 void SceneTreeFixture::choose(const QTreeWidgetItem* item, const QStringList& entry)
