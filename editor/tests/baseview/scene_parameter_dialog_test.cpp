@@ -134,9 +134,10 @@ TEST_F(SceneParameters, ANearDepthBeyondTheFarDepthIsRefusedWithDepthOfFieldOn)
         field<QPushButton>(dialog, "pSaveBtn")->click();
         EXPECT_EQ(object(SCENE).HaveProperty(property(2571)), row.saved);
         EXPECT_EQ(m_Dialogs.m_ToolTips.isEmpty(), row.saved);
-        if (!row.saved)
+        if (!row.saved) {
             EXPECT_EQ(m_Dialogs.m_ToolTips.first().toStdString(),
                       "DOF Far Depth is less than DOF Near Depth, please input DOF Far Depth Again!");
+        }
     }
 }
 

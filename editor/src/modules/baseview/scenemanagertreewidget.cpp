@@ -70,8 +70,7 @@ void SceneManagerTreeWidgetPrivate::withdrawSpheres()
     }
     sceneSpheres.clear();
     if (sceneManagerSphere != NONE) {
-        for (unsigned int scene : spheres->sphereObjects(sceneManagerSphere))
-            spheres->removeSphereObject(sceneManagerSphere, scene);
+        spheres->clearSphereObjects(sceneManagerSphere);
         if (history != nullptr)
             history->UnregisterSphere(sceneManagerSphere);
         spheres->unRegisterSphere(sceneManagerSphere);
@@ -112,6 +111,8 @@ void SceneManagerTreeWidgetPrivate::clearItems()
 void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
 {
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    // Every scene asks for its children: an index keeps the build linear in the scenes.
+    VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(SCENE_PARENT);
     sceneManagerSphere = history->ResigsterSphere("SceneManager Sphere");
     DataSphereManager::getInstance()->registerSphere(sceneManagerSphere, TREE_SPHERE);
 
@@ -157,12 +158,14 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
         item->setData(0, Qt::ToolTipRole, readText(*scene, SCENE_EDITOR_TYPE));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setText(0, name);
-        parent->addChild(item);
         if (startSettingId != NONE && readId(*scene, SCENE_SETTING) == startSettingId)
             item->setForeground(0, Qt::red);
         if (lastOpenSceneId != NONE && lastOpenSceneId == id)
             lastOpenItem = item;
+        // The subtree is built before it joins the view, which then takes it in at
+        // once instead of one item at a time at every depth.
         recursiveSceneTree(item, id, startSettingId);
+        parent->addChild(item);
     }
 }
 
