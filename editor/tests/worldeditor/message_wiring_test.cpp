@@ -107,6 +107,10 @@ TEST_F(MessageWiring, BusSignalsReachTheWorldEditor)
     EXPECT_FALSE(general().isBuildingAirWall());
     Q_EMIT bus->enableCollision(true);
     EXPECT_TRUE(general().isCollisionEnabled());
+    for (bool on : {true, false}) {
+        Q_EMIT bus->enableHDRRendering(on);
+        EXPECT_EQ(graphics().GetPostRenderingEffect(POST_EFFECT_HDR), on);
+    }
 
     Q_EMIT bus->currentEditSceneDelete(SCENE + 1);
     EXPECT_EQ(AbstractImpliment::currentSceneID(), SCENE) << "another scene was deleted";

@@ -26,6 +26,7 @@ void registerBusMetaTypes()
     qRegisterMetaType<QList<QString>>("QList<QString>");
     qRegisterMetaType<QStringList>("QStringList");
     qRegisterMetaType<QPoint>("QPoint");
+    qRegisterMetaType<LoadedWaterParam>("LoadedWaterParam");
 }
 
 } // namespace ns_zarn

@@ -85,6 +85,12 @@ void WorldEditor::enableCollision(bool on)
     m_pGeneralImpliment->setCollisionEnabled(on);
 }
 
+void WorldEditor::enableHDRRendering(bool on)
+{
+    graphicsRoot()->EnablePostRenderingEffect(POST_EFFECT_HDR, on);
+    update();
+}
+
 void WorldEditor::enableShadowing(bool)
 {
     // The bake may finish after the view is gone.

@@ -78,6 +78,8 @@ public:
     void rebindMaterial(unsigned int materialId);
     void enableCollision(bool on);
     void enableShadowing(bool);
+    // Switches the HDR post-rendering effect and redraws.
+    void enableHDRRendering(bool on);
     // The light-map bake's completion.
     void WriteLightBuffer(std::vector<unsigned int> lightMaps);
     void resetCamera();

@@ -96,6 +96,7 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::closeProject, editor, &WorldEditor::resetEditor);
     connect(bus, &MessageHandler::enableCollision, editor, &WorldEditor::enableCollision);
     connect(bus, &MessageHandler::enableShadowing, editor, &WorldEditor::enableShadowing);
+    connect(bus, &MessageHandler::enableHDRRendering, editor, &WorldEditor::enableHDRRendering);
     connect(bus, &MessageHandler::saveCurrentScene, editor, &WorldEditor::save);
     connect(bus, &MessageHandler::createOutdoorSceneComplete, editor, &WorldEditor::createOutdoorSceneComplete);
     connect(bus, &MessageHandler::setCameraFovParameter, editor, &WorldEditor::setCurrentCameraFovParameter);
