@@ -26,7 +26,6 @@ void registerBusMetaTypes()
     qRegisterMetaType<QList<QString>>("QList<QString>");
     qRegisterMetaType<QStringList>("QStringList");
     qRegisterMetaType<QPoint>("QPoint");
-    qRegisterMetaType<LoadedWaterParam>("LoadedWaterParam");
 }
 
 } // namespace ns_zarn
