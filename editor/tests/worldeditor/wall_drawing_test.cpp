@@ -1,7 +1,7 @@
 // The wall design dialog: its drawing canvas, the canvas's pixels in scene units and the Apply rule.
-#include "coordinatetransform.h"
-#include "createwalldialog.h"
-#include "createwallwidget.h"
+#include "worldeditor/coordinatetransform.h"
+#include "worldeditor/createwalldialog.h"
+#include "worldeditor/createwallwidget.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolTip>
+#include <QTranslator>
 
 namespace ns_zarn::test {
 namespace {
@@ -323,6 +324,21 @@ TEST(CreateWallDialogApply, ModeButtonsClearTheDrawingAndCancelRejects)
     EXPECT_EQ(dialog.buildWallMode(), CreateWallDialog::ANY) << "Reset keeps the mode";
     dialog.findChild<QPushButton*>("pCancelBtn")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(CreateWallDialogApply, TheEnglishTranslationNamesTheThreeModes)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(LUMORA_TRANSLATION_FOLDER) + "/VeltaneSandBox_en.qm"));
+    QApplication::installTranslator(&english);
+    CreateWallDialog dialog;
+    QApplication::removeTranslator(&english);
+    const struct {
+        const char* button;
+        const char* text;
+    } cases[] = {{"pRectDesignBtn", "Rectangle"}, {"pAnyDrawDesignBtn", "Free Drawing"}, {"pRoundDesignBtn", "Circle"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dialog.findChild<QPushButton*>(c.button)->text(), c.text) << c.button;
 }
 
 } // namespace
