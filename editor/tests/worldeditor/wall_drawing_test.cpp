@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -324,6 +325,47 @@ TEST(CreateWallDialogApply, ModeButtonsClearTheDrawingAndCancelRejects)
     EXPECT_EQ(dialog.buildWallMode(), CreateWallDialog::ANY) << "Reset keeps the mode";
     dialog.findChild<QPushButton*>("pCancelBtn")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// Pixels of the picture that are mostly red: the corner labels.
+int RedPixels(const QImage& picture)
+{
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            red += colour.red() > 180 && colour.green() < 90 && colour.blue() < 90;
+        }
+    return red;
+}
+
+TEST(CreateWallDialogPicture, AClosedOutlineShowsItsCornersLabelledUntilTheDrawingIsReset)
+{
+    CreateWallDialog dialog;
+    dialog.resize(640, 520);
+    dialog.show();
+    QApplication::processEvents();
+    auto* canvas = dialog.findChild<CreateWallWidget*>("pCreatWallWidget");
+    const int width = canvas->width(), height = canvas->height();
+    // An L-shaped room over most of the canvas, on a 50 x 40 floor.
+    dialog.initWallParamters(50, 40,
+                             Poly({{width / 8, height / 8},
+                                   {width * 7 / 8, height / 8},
+                                   {width * 7 / 8, height / 2},
+                                   {width / 2, height / 2},
+                                   {width / 2, height * 7 / 8},
+                                   {width / 8, height * 7 / 8}}),
+                             CreateWallDialog::ANY);
+    const QImage drawn = dialog.grab().toImage();
+    QDir().mkpath(WORLD_EDITOR_SCREENSHOT_DIR);
+    drawn.save(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR "/wall-design-dialog.png"));
+    const QImage labels = canvas->grab().toImage();
+    EXPECT_GT(RedPixels(labels), 6 * 20) << "six red labels";
+    EXPECT_EQ(labels.pixelColor(2, 2), QColor("#B0B0B0")) << "the canvas's background";
+
+    dialog.findChild<QPushButton*>("pResetBtn")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(RedPixels(canvas->grab().toImage()), 0) << "the picture is painted anew after a change";
 }
 
 TEST(CreateWallDialogApply, TheEnglishTranslationNamesTheThreeModes)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QTextOption>
 #include <QToolTip>
 
@@ -41,6 +42,9 @@ public:
     // Control holds a new corner at the last one's y, Shift at its x.
     bool horizontalLock = false;
     bool verticalLock = false;
+    // The last picture painted, shown again until the drawing changes.
+    QPixmap picture;
+    bool pictureStale = true;
 
     QRect handleAround(const QPoint& point) const
     {
@@ -169,7 +173,7 @@ void CreateWallWidget::reset()
     d->centreX = 0;
     d->centreY = 0;
     d->outline.clear();
-    update();
+    redraw();
 }
 
 void CreateWallWidget::initWallPolygon(unsigned int designWidth, unsigned int designHeight, QPolygon outline,
@@ -187,7 +191,7 @@ void CreateWallWidget::initWallPolygon(unsigned int designWidth, unsigned int de
     d->handles.clear();
     for (int i = 0; i + 1 < d->outline.size(); ++i)
         d->handles.append(d->handleAround(d->outline[i]));
-    update();
+    redraw();
 }
 
 void CreateWallWidget::initRoundWall(unsigned int designWidth, unsigned int designHeight, int centreX, int centreY,
@@ -203,7 +207,7 @@ void CreateWallWidget::initRoundWall(unsigned int designWidth, unsigned int desi
     // The bounding square makes the stored circle count as drawn, so it shows.
     const int side = static_cast<int>(2 * radius);
     d->rect = QRect(centreX - side / 2, centreY - side / 2, side, side);
-    update();
+    redraw();
 }
 
 QPolygon& CreateWallWidget::wallPointList()
@@ -264,7 +268,7 @@ void CreateWallWidget::mouseMoveEvent(QMouseEvent* event)
             d->rect = d->rectangleTo(pointer);
         else if (d->mode == DRAW_ROUND)
             d->circleTo(pointer);
-        update();
+        redraw();
     }
     const int v = d->selectedIndex;
     if (v < 0)
@@ -280,7 +284,7 @@ void CreateWallWidget::mouseMoveEvent(QMouseEvent* event)
         d->outline.last() = pointer;
     d->outline[v] = pointer;
     d->handles[v] = d->handleAround(pointer);
-    update();
+    redraw();
 }
 
 void CreateWallWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -292,12 +296,12 @@ void CreateWallWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint release = event->pos();
     if (d->mode == DRAW_RECT) {
         d->rect = d->rectangleTo(release);
-        update();
+        redraw();
         d->outline = QPolygon({QPoint(d->pressX, d->pressY), QPoint(release.x(), d->pressY), release,
                                QPoint(d->pressX, release.y()), QPoint(d->pressX, d->pressY)});
     } else if (d->mode == DRAW_ROUND) {
         d->circleTo(release);
-        update();
+        redraw();
     }
 }
 
@@ -313,7 +317,7 @@ void CreateWallWidget::anyDrawing(QMouseEvent* event)
         if (i == 0 && d->outline.size() > 2 && d->isOpen()) {
             d->outline.append(d->outline.first());
             qCDebug(lcWorldEditor) << "polygon complete";
-            update();
+            redraw();
         }
         return;
     }
@@ -334,7 +338,7 @@ void CreateWallWidget::anyDrawing(QMouseEvent* event)
             qCDebug(lcWorldEditor) << "polygon complete";
         else
             d->handles.append(d->handleAround(point));
-        update();
+        redraw();
         return;
     }
     const int index = d->insertionIndex(point);
@@ -343,7 +347,7 @@ void CreateWallWidget::anyDrawing(QMouseEvent* event)
     qCDebug(lcWorldEditor) << "the minimum distance pos is" << index;
     d->outline.insert(index, point);
     d->handles.insert(index, d->handleAround(point));
-    update();
+    redraw();
 }
 
 void CreateWallWidget::keyPressEvent(QKeyEvent* event)
@@ -362,7 +366,7 @@ void CreateWallWidget::keyPressEvent(QKeyEvent* event)
             d->outline.removeLast();
             if (hadHandle && !d->handles.isEmpty())
                 d->handles.removeLast();
-            update();
+            redraw();
         }
         break;
     default:
@@ -390,12 +394,30 @@ void CreateWallWidget::enterEvent(QEvent* event)
 void CreateWallWidget::resizeEvent(QResizeEvent* event)
 {
     d->transform.resetScale(event->size().width(), event->size().height(), d->designWidth, d->designHeight);
+    d->pictureStale = true;
     QWidget::resizeEvent(event);
+}
+
+void CreateWallWidget::redraw()
+{
+    d->pictureStale = true;
+    update();
 }
 
 void CreateWallWidget::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    if (d->pictureStale || d->picture.size() != size() * devicePixelRatioF()) {
+        d->picture = QPixmap(size() * devicePixelRatioF());
+        d->picture.setDevicePixelRatio(devicePixelRatioF());
+        QPainter painter(&d->picture);
+        paintDrawing(painter);
+        d->pictureStale = false;
+    }
+    QPainter(this).drawPixmap(0, 0, d->picture);
+}
+
+void CreateWallWidget::paintDrawing(QPainter& painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(QStringLiteral("#B0B0B0")));
     bool labelled = false;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QPainter;
+
 namespace ns_zarn {
 
 class CreateWallWidgetPrivate;
@@ -62,6 +64,10 @@ protected:
 private:
     // A press in the free outline mode: select, append or insert a corner.
     void anyDrawing(QMouseEvent* event);
+    // The drawing changed: it is painted anew at the next paint, which otherwise
+    // shows the last picture again.
+    void redraw();
+    void paintDrawing(QPainter& painter);
 
     std::unique_ptr<CreateWallWidgetPrivate> d;
 };
