@@ -2,6 +2,7 @@
 #include "worldeditor/coordinatetransform.h"
 #include "worldeditor/createwalldialog.h"
 #include "worldeditor/createwallwidget.h"
+#include "ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QToolTip>
 #include <QTranslator>
 
 namespace ns_zarn::test {
@@ -120,6 +120,7 @@ protected:
     QPolygon outline() const { return m_Canvas.designPolygon(); }
 
     const QPolygon m_Square = Poly({{50, 50}, {250, 50}, {250, 250}, {50, 250}});
+    ScriptedDialogs m_Dialogs;
     CreateWallWidget m_Canvas;
 };
 
@@ -173,12 +174,16 @@ TEST_F(WallCanvas, AFreeOutlineClosesOnlyOnItsFirstCornerAfterTwoOthers)
     EXPECT_EQ(outline().size(), 4) << "the border does not take corners";
 }
 
-TEST_F(WallCanvas, ACornerThatWouldCrossAnEdgeIsRefusedWithAToolTip)
+TEST_F(WallCanvas, ToolTipsTellHowToDrawAndRefuseACornerWhoseEdgeWouldCross)
 {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&m_Canvas, &enter);
+    EXPECT_EQ(m_Dialogs.m_ToolTips,
+              QStringList("Please click the mouse onto the editor to create line,two points decide one line"));
     draw(m_Square);
     click({300, 150});
     EXPECT_EQ(outline(), m_Square) << "the new edge would cross the right-hand one";
-    EXPECT_EQ(QToolTip::text(), "The wall must be a convex polygon, please decide a new point");
+    EXPECT_EQ(m_Dialogs.m_ToolTips.last(), "The wall must be a convex polygon, please decide a new point");
 }
 
 TEST_F(WallCanvas, ACornerJoinsAClosedOutlineInTheNearestEdgeItCanReach)

@@ -2,6 +2,7 @@
 #include "createwallwidget.h"
 
 #include "coordinatetransform.h"
+#include "utilsmodule/userdialogs.h"
 #include "worldeditorlog.h"
 
 #include <QKeyEvent>
@@ -11,7 +12,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QTextOption>
-#include <QToolTip>
 
 #include <cmath>
 #include <cstdlib>
@@ -69,9 +69,10 @@ public:
         rect = QRect(centreX - side / 2, centreY - side / 2, side, side);
     }
     bool circleDrawn() const { return rect.width() >= 1; }
-    void showRefusal(QWidget* widget, const QString& text) const
+    // A tool tip in the middle of the canvas.
+    void showTip(QWidget* widget, const QString& text) const
     {
-        QToolTip::showText(widget->mapToGlobal(widget->rect().center()), text, widget);
+        UserDialogs::current().showToolTip(widget->mapToGlobal(widget->rect().center()), text, widget);
     }
 
     // Whether the segment crosses an edge of the outline from point k to k + 1, k from
@@ -330,7 +331,7 @@ void CreateWallWidget::anyDrawing(QMouseEvent* event)
         }
         const int n = d->outline.size();
         if (n >= 2 && d->crossesEdges(QLineF(d->outline.last(), point), 0, n - 3)) {
-            d->showRefusal(this, tr("The wall must be a convex polygon, please decide a new point"));
+            d->showTip(this, tr("The wall must be a convex polygon, please decide a new point"));
             return;
         }
         d->outline.append(point);
@@ -387,7 +388,7 @@ void CreateWallWidget::keyReleaseEvent(QKeyEvent* event)
 
 void CreateWallWidget::enterEvent(QEvent* event)
 {
-    d->showRefusal(this, tr("Please click the mouse onto the editor to create line,two points decide one line"));
+    d->showTip(this, tr("Please click the mouse onto the editor to create line,two points decide one line"));
     QWidget::enterEvent(event);
 }
 
