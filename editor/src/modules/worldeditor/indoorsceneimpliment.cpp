@@ -251,15 +251,31 @@ void IndoorSceneImpliment::removeWallAndFloor()
     m_nFloorId = NONE;
 }
 
-void IndoorSceneImpliment::bindWallMaterial()
+unsigned int& IndoorSceneImpliment::materialIdOf(bool wall)
 {
-    for (unsigned int wall : m_pWalls->wallIds)
-        m_pView->graphicsRoot()->BindMaterial(wall, m_nWallMaterialId);
+    return wall ? m_nWallMaterialId : m_nFloorMaterialId;
 }
 
-void IndoorSceneImpliment::bindFloorMaterial()
+void IndoorSceneImpliment::bindMaterial(bool wall)
 {
-    m_pView->graphicsRoot()->BindMaterial(m_nFloorId, m_nFloorMaterialId);
+    GraphicsRoot* root = m_pView->graphicsRoot();
+    if (!wall) {
+        root->BindMaterial(m_nFloorId, m_nFloorMaterialId);
+        return;
+    }
+    for (unsigned int piece : m_pWalls->wallIds)
+        root->BindMaterial(piece, m_nWallMaterialId);
+}
+
+void IndoorSceneImpliment::makeMissingMaterialAndBind(bool wall, IObject& scene)
+{
+    unsigned int& material = materialIdOf(wall);
+    if (material == NONE) {
+        const QString& texture = wall ? DEFAULT_WALL_TEXTURE : DEFAULT_FLOOR_TEXTURE;
+        applyMaterialTexture(material, materialName(texture), texture, wall);
+        scene.SetProperty(wall ? INDOOR_WALL_MATERIAL : INDOOR_FLOOR_MATERIAL, material);
+    }
+    bindMaterial(wall);
 }
 
 void IndoorSceneImpliment::buildWallAndFloor(bool bSceneCreate, bool bRebuildOnly)
@@ -289,16 +305,8 @@ void IndoorSceneImpliment::buildWallAndFloor(bool bSceneCreate, bool bRebuildOnl
         return;
     m_nFloorId = pieces.front();
     m_pWalls->wallIds.assign(pieces.begin() + 1, pieces.end());
-    if (m_nWallMaterialId == NONE) {
-        applyMaterialTexture(m_nWallMaterialId, materialName(DEFAULT_WALL_TEXTURE), DEFAULT_WALL_TEXTURE, true);
-        scene->SetProperty(INDOOR_WALL_MATERIAL, m_nWallMaterialId);
-    }
-    bindWallMaterial();
-    if (m_nFloorMaterialId == NONE) {
-        applyMaterialTexture(m_nFloorMaterialId, materialName(DEFAULT_FLOOR_TEXTURE), DEFAULT_FLOOR_TEXTURE, false);
-        scene->SetProperty(INDOOR_FLOOR_MATERIAL, m_nFloorMaterialId);
-    }
-    bindFloorMaterial();
+    makeMissingMaterialAndBind(true, *scene);
+    makeMissingMaterialAndBind(false, *scene);
     if (bRebuildOnly)
         return;
     emptyArray(*scene, INDOOR_WALL_MESHES);
@@ -307,26 +315,41 @@ void IndoorSceneImpliment::buildWallAndFloor(bool bSceneCreate, bool bRebuildOnl
     scene->SetProperty(INDOOR_FLOOR_POSITION, root->GetObjectPosition(m_nFloorId));
 }
 
-void IndoorSceneImpliment::changeFloorMapping(const QString& floorTexture, bool bSceneCreate)
+void IndoorSceneImpliment::changeMapping(bool wall, const QString& texture, bool bSceneCreate)
 {
-    applyMaterialTexture(m_nFloorMaterialId, materialName(floorTexture), floorTexture, false);
-    bindFloorMaterial();
+    applyMaterialTexture(materialIdOf(wall), materialName(texture), texture, wall);
+    bindMaterial(wall);
     m_pView->update();
     if (IObject* scene = currentSceneObject()) {
         SceneWrites writes(!bSceneCreate);
-        writeIfChanged(*scene, INDOOR_FLOOR_MATERIAL, m_nFloorMaterialId, &VeltaneObjectProperty::AsUint32);
+        writeIfChanged(*scene, wall ? INDOOR_WALL_MATERIAL : INDOOR_FLOOR_MATERIAL, materialIdOf(wall),
+                       &VeltaneObjectProperty::AsUint32);
     }
+}
+
+void IndoorSceneImpliment::changeFloorMapping(const QString& floorTexture, bool bSceneCreate)
+{
+    changeMapping(false, floorTexture, bSceneCreate);
 }
 
 void IndoorSceneImpliment::changeWallMapping(const QString& wallTexture, bool bSceneCreate)
 {
-    applyMaterialTexture(m_nWallMaterialId, materialName(wallTexture), wallTexture, true);
-    bindWallMaterial();
+    changeMapping(true, wallTexture, bSceneCreate);
+}
+
+void IndoorSceneImpliment::resetTileSize(bool wall, float size, bool bSceneCreate)
+{
+    if (!isBuildableSize(size, wall ? "wall tile size" : "floor tile size"))
+        return;
+    (wall ? wallTileSize : floorTileSize) = size;
+    // The texture shown is shown again with the new repeat.
+    const Material* material = MaterialManager::GetSingleton().GetMaterial(materialIdOf(wall));
+    const std::vector<std::string> textures =
+        material != nullptr ? material->GetDefaultPass()->GetTexture() : std::vector<std::string>();
+    if (!textures.empty())
+        changeMapping(wall, QString::fromStdString(textures.front()), bSceneCreate);
     m_pView->update();
-    if (IObject* scene = currentSceneObject()) {
-        SceneWrites writes(!bSceneCreate);
-        writeIfChanged(*scene, INDOOR_WALL_MATERIAL, m_nWallMaterialId, &VeltaneObjectProperty::AsUint32);
-    }
+    saveTileSize(wall, bSceneCreate);
 }
 
 void IndoorSceneImpliment::saveTileSize(bool wall, bool bSceneCreate)

@@ -12,6 +12,7 @@
 namespace ns_zarn {
 
 class CreateWallDialog;
+class IObject;
 class WorldEditor;
 
 // An indoor scene is a floor with walls standing on an outline drawn in the wall
@@ -51,6 +52,10 @@ public:
     // Shows a texture on the floor or the walls, repeated by the tile size.
     void changeFloorMapping(const QString& floorTexture, bool bSceneCreate);
     void changeWallMapping(const QString& wallTexture, bool bSceneCreate);
+    // A new tile size for the walls (wall true) or the floor: the texture shown is
+    // repeated by it and the size stored; one that is no positive number changes
+    // nothing.
+    void resetTileSize(bool wall, float size, bool bSceneCreate);
     // Store the tile size (1002 for the wall, else 1001) and the wall height (1003).
     void saveTileSize(bool wall, bool bSceneCreate);
     void saveWallHeight(bool bSceneCreate);
@@ -90,9 +95,14 @@ private:
     void applyMaterialTexture(unsigned int& materialId, const QString& name, const QString& texture, bool wall);
     // Removes the pieces of the last build.
     void removeWallAndFloor();
-    // Binds the material of the walls or of the floor to their pieces.
-    void bindWallMaterial();
-    void bindFloorMaterial();
+    // The walls' material (wall true) or the floor's, and binding it to its pieces.
+    unsigned int& materialIdOf(bool wall);
+    void bindMaterial(bool wall);
+    // After a build: a scene without that material gets a new one (with the default
+    // texture, stored in the scene) before it is bound.
+    void makeMissingMaterialAndBind(bool wall, IObject& scene);
+    // Shows the texture on the walls (wall true) or the floor and stores the material.
+    void changeMapping(bool wall, const QString& texture, bool bSceneCreate);
     // Hands the stored design to the dialog; answers the baselines an accepted
     // design is compared with.
     void initDialogWithStoredDesign(float& baselineRadius, QPolygon& baselineOutline);

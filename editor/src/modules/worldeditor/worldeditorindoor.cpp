@@ -1,25 +1,11 @@
 // The world editor's indoor requests: the wall design, textures, wall height and tile sizes.
 #include "worldeditor.h"
 
-#include "Material.h"
-#include "MaterialManager.h"
-#include "Pass.h"
 #include "generalimpliment.h"
 #include "indoorsceneimpliment.h"
 #include "worldeditorlog.h"
 
 namespace ns_zarn {
-
-namespace {
-// The first texture the material shows, empty when it shows none.
-QString firstTexture(unsigned int materialId)
-{
-    const Material* material = MaterialManager::GetSingleton().GetMaterial(materialId);
-    const std::vector<std::string> textures =
-        material != nullptr ? material->GetDefaultPass()->GetTexture() : std::vector<std::string>();
-    return textures.empty() ? QString() : QString::fromStdString(textures.front());
-}
-} // namespace
 
 float WorldEditor::indoorSceneWallHeight() const
 {
@@ -66,29 +52,13 @@ void WorldEditor::resetWallHeight(float height, bool bSceneCreate)
 void WorldEditor::resetWallTitle(float size, bool bSceneCreate)
 {
     qCDebug(lcWorldEditor) << "WorldEditor::resetWallTitle" << size;
-    IndoorSceneImpliment* indoor = m_pIndoorSceneImpliment.get();
-    if (!IndoorSceneImpliment::isBuildableSize(size, "wall tile size"))
-        return;
-    indoor->wallTileSize = size;
-    const QString texture = firstTexture(indoor->wallMaterialId());
-    if (!texture.isEmpty())
-        indoor->changeWallMapping(texture, bSceneCreate);
-    update();
-    indoor->saveTileSize(true, bSceneCreate);
+    m_pIndoorSceneImpliment->resetTileSize(true, size, bSceneCreate);
 }
 
 void WorldEditor::resetFloorTitle(float size, bool bSceneCreate)
 {
     qCDebug(lcWorldEditor) << "WorldEditor::resetFloorTitle" << size;
-    IndoorSceneImpliment* indoor = m_pIndoorSceneImpliment.get();
-    if (!IndoorSceneImpliment::isBuildableSize(size, "floor tile size"))
-        return;
-    indoor->floorTileSize = size;
-    const QString texture = firstTexture(indoor->floorMaterialId());
-    if (!texture.isEmpty())
-        indoor->changeFloorMapping(texture, bSceneCreate);
-    update();
-    indoor->saveTileSize(false, bSceneCreate);
+    m_pIndoorSceneImpliment->resetTileSize(false, size, bSceneCreate);
 }
 
 } // namespace ns_zarn
