@@ -110,7 +110,7 @@ void CreateWall200_Ours(benchmark::State& state)
     if (room->pieces.size() != CORNERS + 1)
         state.SkipWithError("the room was not built");
 }
-BENCHMARK(CreateWall200_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateWall200_Ours)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 
 void CreateWall200_Baseline(benchmark::State& state)
 {
