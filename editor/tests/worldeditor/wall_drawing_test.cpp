@@ -362,8 +362,8 @@ TEST(CreateWallDialogPicture, AClosedOutlineShowsItsCornersLabelledUntilTheDrawi
                                    {width / 8, height * 7 / 8}}),
                              CreateWallDialog::ANY);
     const QImage drawn = dialog.grab().toImage();
-    QDir().mkpath(WORLD_EDITOR_SCREENSHOT_DIR);
-    drawn.save(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR "/wall-design-dialog.png"));
+    QDir().mkpath(EDITOR_SCREENSHOT_DIR);
+    drawn.save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/wall-design-dialog.png"));
     const QImage labels = canvas->grab().toImage();
     EXPECT_GT(RedPixels(labels), 6 * 20) << "six red labels";
     EXPECT_EQ(labels.pixelColor(2, 2), QColor("#B0B0B0")) << "the canvas's background";
