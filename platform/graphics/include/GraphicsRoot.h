@@ -166,6 +166,26 @@ public:
     bool CompleteAirWallBuild(uint32_t wall);
     std::vector<Vector3> GetAirWallPoints(uint32_t wall) const;
 
+    // Rooms: a floor and the walls standing on its edge, answered as [floor, wall,
+    // wall, ...], mesh objects that all stand at the middle of the outline's bounds
+    // on the ground. The outline's corner (x, y) stands at (x, 0, y); the corners may
+    // run either way round and the outline need not be convex. The circle form
+    // builds on a ring of 32 corners round the origin. The pieces' texture
+    // coordinates span one texture per wall height on the walls and one per
+    // outline width (along x) on the floor; the repeat that tiles them comes from
+    // the material bound to them, so tile sizes change without a rebuild. The name
+    // is the scene's (the pieces' info text); the tile sizes are checked like the
+    // height. out receives the mesh resources a game loads the room from: the floor,
+    // then all walls in one (both placed at the floor's position); it stays empty
+    // without a resource manager that serves meshes. Fewer than three distinct
+    // corners, corners on one line, crossing or touching edges, and a radius,
+    // height or tile size that is no positive number build nothing: the answer and
+    // out are empty (logged).
+    std::vector<uint32_t> CreateWall(const std::string& sceneName, float radius, float wallHeight, float wallTile,
+                                     float floorTile, std::vector<uint32_t>& out);
+    std::vector<uint32_t> CreateWall(const std::string& sceneName, const std::vector<Vector2>& outline,
+                                     float wallHeight, float wallTile, float floorTile, std::vector<uint32_t>& out);
+
     // Copies of the objects, moved by pasteCount units along x and z; unknown ids are
     // skipped.
     std::vector<uint32_t> CopyObjects(const std::vector<uint32_t>& ids, int pasteCount);
@@ -539,6 +559,9 @@ private:
     // Loads the outer sky box's pictures again.
     bool RefreshSky();
     bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
+    // The floor and walls of a cleaned outline (CreateWall).
+    std::vector<uint32_t> CreateRoom(const std::string& sceneName, const std::vector<Vector2>& corners,
+                                     float wallHeight, std::vector<uint32_t>& out);
     // The objects a transform given for this id reaches: the selection for its host,
     // else the object alone (none for an unknown id).
     std::vector<GraphicsObject*> TransformTargets(uint32_t id) const;

@@ -15,6 +15,7 @@ namespace ns_zarn {
 
 class GeneralImpliment;
 class OutdoorSceneImpliment;
+class IndoorSceneImpliment;
 class VeltaneObjectProperty;
 
 // Loads, creates, clears and saves scenes, routes keyboard, mouse and drops to the
@@ -45,6 +46,7 @@ public:
     // The edited scene parameters of an outdoor scene: sky box, base texture, light.
     void updateOutdoorSceneParamComplete(const QString& skyBoxName, const QVariant& environmentLight,
                                          const QString& texture);
+    IndoorSceneImpliment* indoorSceneImpliment() const { return m_pIndoorSceneImpliment.get(); }
 
     // Scenes.
     void loadScene(unsigned int sceneId);
@@ -55,8 +57,21 @@ public:
     void createOutdoorSceneComplete(unsigned int nSceneID, unsigned short nTerrianPrecisiousSize,
                                     unsigned int nSceneLength, const QString& sTemplate,
                                     const QVariant& sEnvironmentLight, const QString& sTexture);
+    // New extents and template textures of the indoor scene, then a rebuild.
+    void updateIndoorSceneConfig(unsigned int nSceneLength, unsigned int nSceneWidth, const QStringList& sSceneTemplate,
+                                 const QVariant& sSceneEnvironment);
     void save();
     void resetEditor();
+
+    // The indoor scene's walls and floor: the design dialog, textures, the wall height
+    // and the tile sizes, each written into the scene (bSceneCreate: while a new scene
+    // is built, not recorded for undo). Sizes that are no positive number change nothing.
+    void showCreateIndoorEditorWall();
+    void changeWallMapping(const QString& wallTexture);
+    void changeFloorMapping(const QString& floorTexture);
+    void resetWallHeight(float height, bool bSceneCreate);
+    void resetWallTitle(float size, bool bSceneCreate);
+    void resetFloorTitle(float size, bool bSceneCreate);
 
     // Undo and redo reaching the view.
     void resetEditorUIRefreshParameters(unsigned int nCurSphereID);
@@ -116,7 +131,7 @@ public:
     void setCurrentCameraMaxNearClip(float value);
     void setCurrentCameraMode(int mode);
     void setCurrentCameraPerspective(int perspective);
-    // The wall height of the indoor scene (its property 1003, 3.0 until it has one).
+    // The wall height of the indoor scene.
     float indoorSceneWallHeight() const;
 
     // Input reaching the view through the bus: x and y are screen coordinates.
@@ -169,6 +184,7 @@ private:
 
     std::unique_ptr<GeneralImpliment> m_pGeneralImpliment;
     std::unique_ptr<OutdoorSceneImpliment> m_pOutdoorSceneImpliment;
+    std::unique_ptr<IndoorSceneImpliment> m_pIndoorSceneImpliment;
     bool m_bBlackWhite = false;
 };
 

@@ -12,11 +12,6 @@
 
 namespace ns_zarn {
 
-namespace {
-constexpr float DEFAULT_WALL_HEIGHT = 3.0f;
-constexpr ENUM_OBJECT_PROPERTY SCENE_WALL_HEIGHT = worldobject::PROPERTY(1003);
-} // namespace
-
 unsigned int WorldEditor::singleSelectedEntity() const
 {
     return m_pGeneralImpliment->selection().single();
@@ -229,14 +224,6 @@ void WorldEditor::setCurrentCameraMode(int mode)
 void WorldEditor::setCurrentCameraPerspective(int perspective)
 {
     m_pGeneralImpliment->setCurrentCameraPerspective(perspective);
-}
-
-float WorldEditor::indoorSceneWallHeight() const
-{
-    const IObject* scene = AbstractImpliment::currentSceneObject();
-    if (scene == nullptr || !scene->HaveProperty(SCENE_WALL_HEIGHT))
-        return DEFAULT_WALL_HEIGHT;
-    return (*scene)[SCENE_WALL_HEIGHT].AsReal();
 }
 
 } // namespace ns_zarn

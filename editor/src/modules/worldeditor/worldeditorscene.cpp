@@ -5,6 +5,7 @@
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "generalimpliment.h"
+#include "indoorsceneimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "outdoorsceneimpliment.h"
 #include "projectmanager/projectmanager.h"
@@ -65,6 +66,14 @@ void WorldEditor::loadScene(unsigned int sceneId)
         m_pOutdoorSceneImpliment->loadOutdoorScene();
         qCDebug(lcWorldEditor) << "load outdoor scene end.";
     }
+    if (general->editorType() == INDOOR_SCENE_MODE) {
+        IndoorSceneImpliment* indoor = m_pIndoorSceneImpliment.get();
+        indoor->getWallConfigFromObjectSystem();
+        qCDebug(lcWorldEditor) << "read indoor editor wall config end";
+        indoor->buildWallAndFloor(false, true);
+        indoor->loadFogAndDepthOfField();
+        qCDebug(lcWorldEditor) << "build walland floor end";
+    }
     update();
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(general->editorType(),
                                                                 AbstractImpliment::currentSceneID());
@@ -77,6 +86,8 @@ void WorldEditor::clearScene()
     m_pGeneralImpliment->clearScene();
     if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE)
         m_pOutdoorSceneImpliment->resetOutdoorParameters();
+    if (m_pGeneralImpliment->editorType() == INDOOR_SCENE_MODE)
+        m_pIndoorSceneImpliment->resetIndoorParameters();
     m_pGeneralImpliment->resetParameters();
     qCDebug(lcWorldEditor) << "world editor parameters resetting end.";
 }
@@ -87,10 +98,12 @@ void WorldEditor::currentSceneDelete(unsigned int sceneId)
         clearScene();
 }
 
-void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int, unsigned int, const QStringList&,
-                                            const QVariant& sEnvironmentLight)
+void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int nSceneLength, unsigned int,
+                                            const QStringList& sTemplate, const QVariant& sEnvironmentLight)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
+    IndoorSceneImpliment* indoor = m_pIndoorSceneImpliment.get();
+    indoor->creatingScene = true;
     if (AbstractImpliment::currentSceneObject() != nullptr) {
         clearScene();
         qCDebug(lcWorldEditor) << "clean previous scene";
@@ -98,10 +111,14 @@ void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int,
     general->setEditorType(INDOOR_SCENE_MODE);
     qCDebug(lcWorldEditor) << "create indoor scene" << nSceneID;
     general->initScene(nSceneID);
+    indoor->setIndoorSceneSize(nSceneLength);
+    indoor->createWallAndFloorMaterialByTemplate(sTemplate.value(1), sTemplate.value(0), true);
+    indoor->showCreateIndoorEditorWall(true);
     QVariant environmentLight = sEnvironmentLight;
     general->changeEnvironmentLight(&environmentLight, false);
     general->addDefaultLight(static_cast<int>(indoorSceneWallHeight()), false);
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(INDOOR_SCENE_MODE, AbstractImpliment::currentSceneID());
+    indoor->creatingScene = false;
     setCurrentEditSphere(AbstractImpliment::currentSphereID());
 }
 

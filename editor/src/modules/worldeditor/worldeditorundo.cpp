@@ -6,6 +6,7 @@
 #include "Vector4.h"
 #include "airwallbuilder.h"
 #include "generalimpliment.h"
+#include "indoorsceneimpliment.h"
 #include "messagehandler/busmetatypes.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
@@ -89,6 +90,14 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
         const Vector3 position = newValue.value<Vector3>();
         root->SetObjectPosition(entityId, position.x, position.y, position.z);
         general->reshowSelectionAxis(entityId);
+    } else if (property == worldobject::INDOOR_FLOOR_TILE) {
+        resetFloorTitle(newValue.toFloat(), false);
+    } else if (property == worldobject::INDOOR_WALL_TILE) {
+        resetWallTitle(newValue.toFloat(), false);
+    } else if (property == worldobject::INDOOR_WALL_HEIGHT &&
+               IndoorSceneImpliment::isBuildableSize(newValue.toFloat(), "wall height")) {
+        m_pIndoorSceneImpliment->wallHeight = newValue.toFloat();
+        m_pIndoorSceneImpliment->buildWallAndFloor(false, true);
     }
     update();
     qCDebug(lcWorldEditor) << "entityObjectValueChangedByRedoUndo" << nObjectID << newValue;
