@@ -9,7 +9,7 @@
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 
@@ -51,9 +51,9 @@ IObject* GeneralImpliment::currentBattleObject() const
 quint32 GeneralImpliment::battleSphere() const
 {
     const IObject* battle = currentBattleObject();
-    if (battle == nullptr || !battle->HaveProperty(worldobject::BATTLE_SPHERE))
-        return worldobject::NONE;
-    return static_cast<quint32>((*battle)[worldobject::BATTLE_SPHERE].AsInt32());
+    if (battle == nullptr || !battle->HaveProperty(design::BATTLE_SPHERE))
+        return design::NONE;
+    return static_cast<quint32>((*battle)[design::BATTLE_SPHERE].AsInt32());
 }
 
 quint32 GeneralImpliment::editSphere() const
@@ -74,14 +74,14 @@ void GeneralImpliment::appendToSceneEntities(quint32 objectId)
     IObject* scene = currentSceneObject();
     if (scene == nullptr)
         return;
-    if (!scene->HaveProperty(worldobject::SCENE_ENTITIES))
-        scene->AddEmptyProperty(worldobject::SCENE_ENTITIES);
-    scene->PushBack(worldobject::SCENE_ENTITIES, objectId);
+    if (!scene->HaveProperty(design::SCENE_ENTITIES))
+        scene->AddEmptyProperty(design::SCENE_ENTITIES);
+    scene->PushBack(design::SCENE_ENTITIES, objectId);
 }
 
 void GeneralImpliment::resetParameters()
 {
-    setCurrentSceneID(worldobject::NONE);
+    setCurrentSceneID(design::NONE);
     m_nDragEntityID = EntityObjectMap::NONE;
     m_nAxisEntityID = EntityObjectMap::NONE;
     m_lstSelectedEntities.clear();
@@ -111,7 +111,7 @@ void GeneralImpliment::initScene(quint32 sceneId)
         return;
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     engine->DisableDataRecording();
-    scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(1.0f, 1.0f, 1.0f));
+    scene->SetProperty(design::SCENE_AMBIENT, Vector3(1.0f, 1.0f, 1.0f));
     qCDebug(lcWorldEditor) << "SceneID and dataLogSystemSphereID is:" << sceneId << currentSphereID();
     engine->EnableDataRecording();
 }
@@ -141,13 +141,12 @@ void GeneralImpliment::loadCommonConfig()
     const IObject* scene = currentSceneObject();
     if (scene == nullptr)
         return;
-    if (scene->HaveProperty(worldobject::SCENE_CAMERA_POSITION) &&
-        scene->HaveProperty(worldobject::SCENE_CAMERA_DIRECTION))
+    if (scene->HaveProperty(design::SCENE_CAMERA_POSITION) && scene->HaveProperty(design::SCENE_CAMERA_DIRECTION))
         graphicsRoot()->SetCameraTranform(m_pWorldEditor->renderWindowId(),
-                                          (*scene)[worldobject::SCENE_CAMERA_POSITION].AsVector3(),
-                                          (*scene)[worldobject::SCENE_CAMERA_DIRECTION].AsVector3());
-    if (scene->HaveProperty(worldobject::SCENE_AMBIENT)) {
-        const Vector3 ambient = (*scene)[worldobject::SCENE_AMBIENT].AsVector3();
+                                          (*scene)[design::SCENE_CAMERA_POSITION].AsVector3(),
+                                          (*scene)[design::SCENE_CAMERA_DIRECTION].AsVector3());
+    if (scene->HaveProperty(design::SCENE_AMBIENT)) {
+        const Vector3 ambient = (*scene)[design::SCENE_AMBIENT].AsVector3();
         setSceneAmbientColour(*graphicsRoot(), Color(ambient.x, ambient.y, ambient.z, 1.0f));
         qCDebug(lcWorldEditor) << "loadedc amnient color is" << ambient.x << ambient.y << ambient.z;
     }
@@ -156,10 +155,10 @@ void GeneralImpliment::loadCommonConfig()
 void GeneralImpliment::placeFromObject(quint32 entityId, const IObject& object)
 {
     GraphicsRoot* root = graphicsRoot();
-    if (object.HaveProperty(worldobject::POSITION))
-        root->SetObjectPosition(entityId, object[worldobject::POSITION].AsVector3());
-    if (object.HaveProperty(worldobject::ENTITY_ORIENTATION))
-        root->SetObjectOritention(entityId, object[worldobject::ENTITY_ORIENTATION].AsVector4());
+    if (object.HaveProperty(design::POSITION))
+        root->SetObjectPosition(entityId, object[design::POSITION].AsVector3());
+    if (object.HaveProperty(design::ENTITY_ORIENTATION))
+        root->SetObjectOritention(entityId, object[design::ENTITY_ORIENTATION].AsVector4());
 }
 
 void GeneralImpliment::unselectEntity(quint32 entityId)

@@ -30,6 +30,9 @@ class IObject;
 class TriggerRelatedObjectSelectWidget;
 class VeltaneObjectProperty;
 class WorldEditor;
+namespace design {
+struct SceneEntityRecord;
+}
 
 // The kinds of resource item the resource browser drops into the view.
 enum DROP_RESOURCE_TYPE : quint32 {
@@ -328,11 +331,11 @@ private:
     void unselectEntity(quint32 entityId);
     // The graphics object of one entity object of a loaded scene, all bits set when the
     // kind builds none.
-    quint32 buildEntity(IObject& object, quint32 kind);
-    quint32 buildMesh(IObject& object);
-    quint32 buildLight(const IObject& object);
-    quint32 buildCamera(const IObject& object);
-    quint32 buildAirWall(const IObject& object);
+    quint32 buildEntity(IObject& object, const design::SceneEntityRecord& entity);
+    quint32 buildMesh(IObject& object, const design::SceneEntityRecord& entity);
+    quint32 buildLight(const design::SceneEntityRecord& entity);
+    quint32 buildCamera(const design::SceneEntityRecord& entity);
+    quint32 buildAirWall(const design::SceneEntityRecord& entity);
     // The graphics objects of a group's way points, announced with loadWayPoints.
     void buildWayPointGroup(quint32 groupId, IObject& group);
     // Loads a mesh's model group, once per batch of entities built together.

@@ -11,7 +11,7 @@
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <OgreLight.h>
 
@@ -94,23 +94,23 @@ void GeneralImpliment::addLightToObjectBase(quint32 entityId, const QString& nam
         history->BeginRecord();
     else
         objectEngine()->DisableDataRecording();
-    IObject& object = createObject(worldobject::SCENE_ENTITY);
+    IObject& object = createObject(design::SCENE_ENTITY);
     const quint32 objectId = object.GetId();
     const int ogreType = light->GetLight() != nullptr ? static_cast<int>(light->GetLight()->getType()) : POINT_LIGHT;
-    object.AddProperty(worldobject::ENTITY_SCENE, currentSceneID());
-    object.AddProperty(worldobject::ENTITY_OBJECT_ID, objectId);
-    object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_LIGHT));
-    object.AddProperty(worldobject::ENTITY_NAME, name.toStdString());
-    object.AddProperty(worldobject::LIGHT_POSITION, root->GetObjectPosition(entityId));
-    object.AddProperty(worldobject::LIGHT_DIRECTION, light->GetDirection());
-    object.AddProperty(worldobject::LIGHT_ATTENUATION, light->GetAttenuation());
-    object.AddProperty(worldobject::LIGHT_CAST_SHADOW, true);
-    object.AddProperty(worldobject::LIGHT_TYPE, ogreType);
-    object.AddProperty(worldobject::LIGHT_DIFFUSE, Vector3(1.0f, 1.0f, 1.0f));
-    object.AddProperty(worldobject::LIGHT_SPECULAR, Vector3(1.0f, 1.0f, 1.0f));
+    object.AddProperty(design::ENTITY_SCENE, currentSceneID());
+    object.AddProperty(design::ENTITY_OBJECT_ID, objectId);
+    object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_LIGHT));
+    object.AddProperty(design::ENTITY_NAME, name.toStdString());
+    object.AddProperty(design::LIGHT_POSITION, root->GetObjectPosition(entityId));
+    object.AddProperty(design::LIGHT_DIRECTION, light->GetDirection());
+    object.AddProperty(design::LIGHT_ATTENUATION, light->GetAttenuation());
+    object.AddProperty(design::LIGHT_CAST_SHADOW, true);
+    object.AddProperty(design::LIGHT_TYPE, ogreType);
+    object.AddProperty(design::LIGHT_DIFFUSE, Vector3(1.0f, 1.0f, 1.0f));
+    object.AddProperty(design::LIGHT_SPECULAR, Vector3(1.0f, 1.0f, 1.0f));
     if (ogreType == Ogre::Light::LT_SPOTLIGHT)
-        object.SetProperty(worldobject::LIGHT_SPOT, Vector3(0.3f, 0.4f, 1.0f));
-    object.SetProperty(worldobject::LIGHT_INTENSITY, 1.0f);
+        object.SetProperty(design::LIGHT_SPOT, Vector3(0.3f, 0.4f, 1.0f));
+    object.SetProperty(design::LIGHT_INTENSITY, 1.0f);
     appendToSceneEntities(objectId);
     if (record) {
         history->EndRecord(currentSphereID(), StringHelper::BLANK);
@@ -136,15 +136,15 @@ void GeneralImpliment::addTriggerToObjectBase(quint32 entityId, quint32 shape)
 {
     GraphicsRoot* root = graphicsRoot();
     const auto* trigger = dynamic_cast<const CollisionTrigger*>(root->GetGraphicsObject(entityId));
-    writeEntityObject(worldobject::SCENE_ENTITY, entityId, tr("Trigger"), [&](IObject& object) {
-        object.SetProperty(worldobject::ENTITY_SCENE, currentSceneID());
-        object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_TRIGGER));
-        object.SetProperty(worldobject::TRIGGER_SHAPE, shape);
-        object.SetProperty(worldobject::ENTITY_NAME, std::string("Trigger"));
-        object.SetProperty(worldobject::POSITION, root->GetObjectPosition(entityId));
+    writeEntityObject(design::SCENE_ENTITY, entityId, tr("Trigger"), [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_TRIGGER));
+        object.SetProperty(design::TRIGGER_SHAPE, shape);
+        object.SetProperty(design::ENTITY_NAME, std::string("Trigger"));
+        object.SetProperty(design::POSITION, root->GetObjectPosition(entityId));
         if (trigger != nullptr)
-            object.SetProperty(worldobject::TRIGGER_SIZE, trigger->GetSize());
+            object.SetProperty(design::TRIGGER_SIZE, trigger->GetSize());
     });
     refreshEditSphere(currentSphereID());
 }
@@ -161,14 +161,13 @@ void GeneralImpliment::addStartPoint()
 
 void GeneralImpliment::addStartPointToObjectBase(quint32 entityId)
 {
-    const quint32 objectId =
-        writeEntityObject(worldobject::SCENE_ENTITY, entityId, tr("Start Point"), [&](IObject& object) {
-            object.SetProperty(worldobject::ENTITY_SCENE, currentSceneID());
-            object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-            object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_START_POINT));
-            object.SetProperty(worldobject::ENTITY_NAME, std::string("Start Point"));
-            writeEntityTransform(object, entityId);
-        });
+    const quint32 objectId = writeEntityObject(design::SCENE_ENTITY, entityId, tr("Start Point"), [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_START_POINT));
+        object.SetProperty(design::ENTITY_NAME, std::string("Start Point"));
+        writeEntityTransform(object, entityId);
+    });
     DataSphereManager::getInstance()->appendSphereObject(currentSphereID(), objectId);
     refreshEditSphere(currentSphereID());
 }
@@ -185,31 +184,31 @@ void GeneralImpliment::addWayPoint()
         root->RemoveObject(entityId);
         return;
     }
-    if (!scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP)) {
+    if (!scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP)) {
         // The unclassified group is part of the scene from its first way point on.
         objectEngine()->DisableDataRecording();
-        IObject& group = createObject(worldobject::WAY_POINT_GROUP);
-        scene->SetProperty(worldobject::SCENE_UNCLASSIFIED_GROUP, group.GetId());
-        group.AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
+        IObject& group = createObject(design::WAY_POINT_GROUP);
+        scene->SetProperty(design::SCENE_UNCLASSIFIED_GROUP, group.GetId());
+        group.AddEmptyProperty(design::GROUP_WAY_POINTS);
         objectEngine()->EnableDataRecording();
         Q_EMIT MessageHandler::getInstance()->addUnclassifidWayPoints(group.GetId());
     }
     const QString name = tr("Way Point");
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(currentSphereID(), [&] {
-        IObject& point = createObject(worldobject::WAY_POINT);
+        IObject& point = createObject(design::WAY_POINT);
         objectId = point.GetId();
-        point.SetProperty(worldobject::ENTITY_SCENE, currentSceneID());
-        point.SetProperty(worldobject::ENTITY_OBJECT_ID, objectId);
-        point.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_WAY_POINT));
-        point.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
+        point.SetProperty(design::ENTITY_SCENE, currentSceneID());
+        point.SetProperty(design::ENTITY_OBJECT_ID, objectId);
+        point.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_WAY_POINT));
+        point.SetProperty(design::ENTITY_NAME, name.toStdString());
         writeEntityTransform(point, entityId);
-        IObject* group = objectEngine()->GetIObjectPtr((*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32());
+        IObject* group = objectEngine()->GetIObjectPtr((*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32());
         if (group == nullptr)
             return;
-        if (!group->HaveProperty(worldobject::GROUP_WAY_POINTS))
-            group->AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
-        group->PushBack(worldobject::GROUP_WAY_POINTS, objectId);
+        if (!group->HaveProperty(design::GROUP_WAY_POINTS))
+            group->AddEmptyProperty(design::GROUP_WAY_POINTS);
+        group->PushBack(design::GROUP_WAY_POINTS, objectId);
     });
     m_hashEntityObject.insert(entityId, objectId);
     Q_EMIT MessageHandler::getInstance()->addWayPointInScene(name, entityId, objectId);
@@ -222,12 +221,12 @@ void GeneralImpliment::addWayPointsObject()
     if (scene == nullptr)
         return;
     objectEngine()->DisableDataRecording();
-    IObject& group = createObject(worldobject::WAY_POINT_GROUP);
-    group.SetProperty(worldobject::ENTITY_NAME, std::string("Way Points Group"));
-    group.AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
-    if (!scene->HaveProperty(worldobject::SCENE_WAY_POINT_GROUPS))
-        scene->AddEmptyProperty(worldobject::SCENE_WAY_POINT_GROUPS);
-    scene->PushBack(worldobject::SCENE_WAY_POINT_GROUPS, group.GetId());
+    IObject& group = createObject(design::WAY_POINT_GROUP);
+    group.SetProperty(design::ENTITY_NAME, std::string("Way Points Group"));
+    group.AddEmptyProperty(design::GROUP_WAY_POINTS);
+    if (!scene->HaveProperty(design::SCENE_WAY_POINT_GROUPS))
+        scene->AddEmptyProperty(design::SCENE_WAY_POINT_GROUPS);
+    scene->PushBack(design::SCENE_WAY_POINT_GROUPS, group.GetId());
     objectEngine()->EnableDataRecording();
     Q_EMIT MessageHandler::getInstance()->addWayPointsCompleted(group.GetId());
 }

@@ -10,7 +10,7 @@
 #include "singleinstancecreator.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QVector2D>
 
@@ -60,12 +60,12 @@ void GeneralImpliment::addAirWallToObjectBase()
 {
     if (m_nAirWallID == EntityObjectMap::NONE)
         return;
-    writeEntityObject(worldobject::AIR_WALL, m_nAirWallID, tr("Air Wall"), [this](IObject& object) {
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
-        object.SetProperty(worldobject::ENTITY_NAME, std::string("Air Wall"));
-        object.AddEmptyProperty(worldobject::AIR_WALL_POINTS);
+    writeEntityObject(design::AIR_WALL, m_nAirWallID, tr("Air Wall"), [this](IObject& object) {
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
+        object.SetProperty(design::ENTITY_NAME, std::string("Air Wall"));
+        object.AddEmptyProperty(design::AIR_WALL_POINTS);
         for (const Vector3& point : qAsConst(m_lstAirWallPoints))
-            object.PushBack(worldobject::AIR_WALL_POINTS, point);
+            object.PushBack(design::AIR_WALL_POINTS, point);
     });
     refreshEditSphere(currentSphereID());
 }

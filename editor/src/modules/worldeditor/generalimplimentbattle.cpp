@@ -10,7 +10,7 @@
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 
@@ -22,9 +22,8 @@ VeltaneObjectEngine* objectEngine()
 
 QString nameOf(const IObject& object)
 {
-    return object.HaveProperty(worldobject::ENTITY_NAME)
-               ? QString::fromStdString(object[worldobject::ENTITY_NAME].AsString())
-               : QString();
+    return object.HaveProperty(design::ENTITY_NAME) ? QString::fromStdString(object[design::ENTITY_NAME].AsString())
+                                                    : QString();
 }
 } // namespace
 
@@ -44,12 +43,12 @@ void GeneralImpliment::battleSceneEditTriggered(quint32 battleId, bool enter)
     if (enter && battleId == m_nCurrentBattleID)
         return;
     m_bBattleEditing = enter;
-    quint32 sphere = worldobject::NONE;
-    if (battleId != worldobject::NONE) {
+    quint32 sphere = design::NONE;
+    if (battleId != design::NONE) {
         const IObject* battle = objectEngine()->GetIObjectPtr(battleId);
-        const quint32 battleSphereId = battle != nullptr && battle->HaveProperty(worldobject::BATTLE_SPHERE)
-                                           ? static_cast<quint32>((*battle)[worldobject::BATTLE_SPHERE].AsInt32())
-                                           : worldobject::NONE;
+        const quint32 battleSphereId = battle != nullptr && battle->HaveProperty(design::BATTLE_SPHERE)
+                                           ? static_cast<quint32>((*battle)[design::BATTLE_SPHERE].AsInt32())
+                                           : design::NONE;
         clearSelection();
         if (!enter) {
             DataSphereManager::getInstance()->setCurrentEditSphere(currentSphereID());
@@ -62,9 +61,9 @@ void GeneralImpliment::battleSceneEditTriggered(quint32 battleId, bool enter)
             loadBattleScene(battleId);
             DataSphereManager::getInstance()->setCurrentEditSphere(battleSphereId);
             sphere = battleSphereId;
-            if (battle != nullptr && battle->HaveProperty(worldobject::BATTLE_MAIN_CAMERA)) {
+            if (battle != nullptr && battle->HaveProperty(design::BATTLE_MAIN_CAMERA)) {
                 const quint32 mainCamera =
-                    m_hashBattleEntityObject.entityOf((*battle)[worldobject::BATTLE_MAIN_CAMERA].AsUint32());
+                    m_hashBattleEntityObject.entityOf((*battle)[design::BATTLE_MAIN_CAMERA].AsUint32());
                 if (mainCamera != EntityObjectMap::NONE) {
                     appendSelectedEntities({mainCamera});
                     changeCameraView();
@@ -74,7 +73,7 @@ void GeneralImpliment::battleSceneEditTriggered(quint32 battleId, bool enter)
     }
     m_pWorldEditor->setBlackWhite(m_bBattleEditing);
     m_pWorldEditor->update();
-    if (sphere != worldobject::NONE)
+    if (sphere != design::NONE)
         DataSphereManager::getInstance()->setCurrentEditSphere(sphere);
 }
 
@@ -89,21 +88,21 @@ void GeneralImpliment::loadBattleScene(quint32 battleId)
     objectEngine()->DisableDataRecording();
     GraphicsRoot* root = graphicsRoot();
     MessageHandler* bus = MessageHandler::getInstance();
-    if (battle->HaveProperty(worldobject::BATTLE_ENTITIES)) {
+    if (battle->HaveProperty(design::BATTLE_ENTITIES)) {
         QList<quint32> listed;
-        const VeltaneObjectProperty& entities = (*battle)[worldobject::BATTLE_ENTITIES];
+        const VeltaneObjectProperty& entities = (*battle)[design::BATTLE_ENTITIES];
         for (auto it = entities.Begin(); it != entities.End(); ++it)
             listed.append(it->AsUint32());
         for (quint32 objectId : listed) {
             const IObject* object = objectEngine()->GetIObjectPtr(objectId);
-            if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+            if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
                 continue;
-            const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+            const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
             quint32 entityId = EntityObjectMap::NONE;
             if (kind == OBJECT_TYPE_CAMERA) {
                 entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
-                if (!battle->HaveProperty(worldobject::BATTLE_MAIN_CAMERA))
-                    battle->SetProperty(worldobject::BATTLE_MAIN_CAMERA, objectId);
+                if (!battle->HaveProperty(design::BATTLE_MAIN_CAMERA))
+                    battle->SetProperty(design::BATTLE_MAIN_CAMERA, objectId);
             } else if (kind == OBJECT_TYPE_BATTLE_POSITION) {
                 entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
             }
@@ -123,18 +122,18 @@ void GeneralImpliment::addBattleCamera(uint nCameraID)
         return;
     GraphicsRoot* root = graphicsRoot();
     const quint32 sphere = battleSphere();
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(sphere, [&] {
-        IObject& object = objectEngine()->CreateIObject(worldobject::BATTLE_CAMERA, true, OBJECT_PARTY_GAME);
+        IObject& object = objectEngine()->CreateIObject(design::BATTLE_CAMERA, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
-        object.AddProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(nCameraID));
-        object.AddProperty(worldobject::POSITION, root->GetObjectPosition(nCameraID));
-        object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
-        object.AddProperty(worldobject::ENTITY_NAME, std::string("Battle Camera"));
+        object.AddProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(nCameraID));
+        object.AddProperty(design::POSITION, root->GetObjectPosition(nCameraID));
+        object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+        object.AddProperty(design::ENTITY_NAME, std::string("Battle Camera"));
         writeCurrentCameraLens(object);
-        if (!battle->HaveProperty(worldobject::BATTLE_ENTITIES))
-            battle->AddEmptyProperty(worldobject::BATTLE_ENTITIES);
-        battle->PushBack(worldobject::BATTLE_ENTITIES, objectId);
+        if (!battle->HaveProperty(design::BATTLE_ENTITIES))
+            battle->AddEmptyProperty(design::BATTLE_ENTITIES);
+        battle->PushBack(design::BATTLE_ENTITIES, objectId);
     });
     Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(nCameraID, objectId, tr("Battle Camera"));
     m_hashBattleEntityObject.insert(nCameraID, objectId);
@@ -153,16 +152,16 @@ void GeneralImpliment::addBattlePosition()
                      !m_bEnableCollision);
     m_ptMousePress = QPoint(0, 0);
     const quint32 sphere = battleSphere();
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(sphere, [&] {
-        IObject& object = objectEngine()->CreateIObject(worldobject::BATTLE_POSITION, true, OBJECT_PARTY_GAME);
+        IObject& object = objectEngine()->CreateIObject(design::BATTLE_POSITION, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
         writeEntityTransform(object, entityId);
-        object.SetProperty(worldobject::ENTITY_NAME, std::string("Battle Position"));
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
-        if (!battle->HaveProperty(worldobject::BATTLE_ENTITIES))
-            battle->AddEmptyProperty(worldobject::BATTLE_ENTITIES);
-        battle->PushBack(worldobject::BATTLE_ENTITIES, objectId);
+        object.SetProperty(design::ENTITY_NAME, std::string("Battle Position"));
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
+        if (!battle->HaveProperty(design::BATTLE_ENTITIES))
+            battle->AddEmptyProperty(design::BATTLE_ENTITIES);
+        battle->PushBack(design::BATTLE_ENTITIES, objectId);
     });
     m_hashBattleEntityObject.insert(entityId, objectId);
     Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(entityId, objectId, tr("Battle Position"));
@@ -177,7 +176,7 @@ void GeneralImpliment::setBattleMainCamera()
     IObject* battle = currentBattleObject();
     if (objectId == EntityObjectMap::NONE || battle == nullptr)
         return;
-    recordEdit(battleSphere(), [&] { battle->SetProperty(worldobject::BATTLE_MAIN_CAMERA, objectId); });
+    recordEdit(battleSphere(), [&] { battle->SetProperty(design::BATTLE_MAIN_CAMERA, objectId); });
 }
 
 void GeneralImpliment::deleteBattle(uint sceneId, uint battleId)
@@ -191,8 +190,8 @@ void GeneralImpliment::deleteBattle(uint sceneId, uint battleId)
     for (quint32 entityId : m_hashBattleEntityObject.entities()) {
         qCDebug(lcWorldEditor) << "delete current battle entity id is:" << entityId;
         const IObject* object = objectEngine()->GetIObjectPtr(m_hashBattleEntityObject.objectOf(entityId));
-        const quint32 kind = object != nullptr && object->HaveProperty(worldobject::ENTITY_KIND)
-                                 ? (*object)[worldobject::ENTITY_KIND].AsUint32()
+        const quint32 kind = object != nullptr && object->HaveProperty(design::ENTITY_KIND)
+                                 ? (*object)[design::ENTITY_KIND].AsUint32()
                                  : static_cast<quint32>(OBJECT_TYPE_MESH);
         deleted.insert(entityId, static_cast<ENUM_OBJECT_TYPE>(kind));
     }

@@ -9,7 +9,7 @@
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 
@@ -74,9 +74,9 @@ void GeneralImpliment::changeCameraView()
     if (m_lstSelectedEntities.size() != 1)
         return;
     const IObject* object = entityObject(m_lstSelectedEntities.front());
-    if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+    if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
         return;
-    const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+    const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
     qCDebug(lcWorldEditor) << "entity Type is" << kind;
     if (kind == OBJECT_TYPE_CAMERA)
         makeCurrentCamera(m_lstSelectedEntities.front());
@@ -107,18 +107,18 @@ void GeneralImpliment::addCamera()
 void GeneralImpliment::addSceneCamera(unsigned int nCameraID)
 {
     GraphicsRoot* root = graphicsRoot();
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(currentSphereID(), [&] {
         IObject& object =
-            VeltaneObjectEngine::GetSingletonPtr()->CreateIObject(worldobject::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+            VeltaneObjectEngine::GetSingletonPtr()->CreateIObject(design::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
-        object.AddProperty(worldobject::ENTITY_SCENE, currentSceneID());
-        object.AddProperty(worldobject::ENTITY_OBJECT_ID, objectId);
-        object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
-        object.AddProperty(worldobject::ENTITY_NAME, std::string("Camera"));
+        object.AddProperty(design::ENTITY_SCENE, currentSceneID());
+        object.AddProperty(design::ENTITY_OBJECT_ID, objectId);
+        object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+        object.AddProperty(design::ENTITY_NAME, std::string("Camera"));
         writeCurrentCameraLens(object);
-        object.AddProperty(worldobject::POSITION, root->GetObjectPosition(nCameraID));
-        object.SetProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(nCameraID));
+        object.AddProperty(design::POSITION, root->GetObjectPosition(nCameraID));
+        object.SetProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(nCameraID));
         appendToSceneEntities(objectId);
     });
     m_hashEntityObject.insert(nCameraID, objectId);
@@ -141,7 +141,7 @@ void GeneralImpliment::setCurrentCameraFovParameter(float value)
         if (CameraObject* camera = cameraOf(graphicsRoot(), m_nCurrentCameraID))
             camera->SetFov(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_FOV, value);
+            object->SetProperty(design::CAMERA_FOV, value);
     });
 }
 
@@ -151,7 +151,7 @@ void GeneralImpliment::setCurrentCameraMaxFarClip(float value)
         if (CameraObject* camera = cameraOf(graphicsRoot(), m_nCurrentCameraID))
             camera->SetFarClipDistance(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_FAR_CLIP, value);
+            object->SetProperty(design::CAMERA_FAR_CLIP, value);
     });
 }
 
@@ -161,7 +161,7 @@ void GeneralImpliment::setCurrentCameraMaxNearClip(float value)
         if (CameraObject* camera = cameraOf(graphicsRoot(), m_nCurrentCameraID))
             camera->SetNearClipDistance(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_NEAR_CLIP, value);
+            object->SetProperty(design::CAMERA_NEAR_CLIP, value);
     });
 }
 
@@ -174,7 +174,7 @@ void GeneralImpliment::setCurrentCameraMode(int mode)
         if (CameraObject* camera = cameraOf(graphicsRoot(), m_nCurrentCameraID))
             camera->m_CameraMode = static_cast<uint16_t>(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_MODE, value);
+            object->SetProperty(design::CAMERA_MODE, value);
     });
 }
 
@@ -186,7 +186,7 @@ void GeneralImpliment::setCurrentCameraPerspective(int perspective)
         if (CameraObject* camera = cameraOf(graphicsRoot(), m_nCurrentCameraID))
             camera->SetProjectionType(perspective == 0 ? Ogre::PT_ORTHOGRAPHIC : Ogre::PT_PERSPECTIVE);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_PERSPECTIVE, perspective == 1);
+            object->SetProperty(design::CAMERA_PERSPECTIVE, perspective == 1);
     });
 }
 
@@ -205,8 +205,8 @@ void GeneralImpliment::writeCameraInfoToObjectSystem()
     GraphicsRoot* root = graphicsRoot();
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     engine->DisableDataRecording();
-    scene->SetProperty(worldobject::SCENE_CAMERA_POSITION, root->GetCameraPosition(m_pWorldEditor->renderWindowId()));
-    scene->SetProperty(worldobject::SCENE_CAMERA_DIRECTION, root->GetCameraDirection(m_pWorldEditor->renderWindowId()));
+    scene->SetProperty(design::SCENE_CAMERA_POSITION, root->GetCameraPosition(m_pWorldEditor->renderWindowId()));
+    scene->SetProperty(design::SCENE_CAMERA_DIRECTION, root->GetCameraDirection(m_pWorldEditor->renderWindowId()));
     engine->EnableDataRecording();
     qCDebug(lcWorldEditor) << " WorldEditorPrivate::writeCameraInfoToObjectSystem sceneID is" << currentSceneID();
 }
@@ -215,13 +215,13 @@ void GeneralImpliment::writeCurrentCameraLens(IObject& object) const
 {
     const CameraObject* camera = cameraOf(graphicsRoot(), m_nCurrentCameraID);
     if (camera != nullptr) {
-        object.AddProperty(worldobject::CAMERA_FOV, camera->GetFov());
-        object.AddProperty(worldobject::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
-        object.AddProperty(worldobject::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
+        object.AddProperty(design::CAMERA_FOV, camera->GetFov());
+        object.AddProperty(design::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
+        object.AddProperty(design::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
     }
-    object.AddProperty(worldobject::CAMERA_PERSPECTIVE, true);
+    object.AddProperty(design::CAMERA_PERSPECTIVE, true);
     if (camera != nullptr)
-        object.AddProperty(worldobject::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
+        object.AddProperty(design::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
 }
 
 } // namespace ns_zarn

@@ -11,7 +11,7 @@
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QAction>
 #include <QMenu>
@@ -67,14 +67,13 @@ void GeneralImpliment::setAsDefaultStartPoint()
     auto* startPoint = dynamic_cast<StartPoint*>(graphicsRoot()->GetGraphicsObject(selected));
     if (scene == nullptr || startPoint == nullptr || objectId == EntityObjectMap::NONE)
         return;
-    if (scene->HaveProperty(worldobject::SCENE_DEFAULT_START_POINT)) {
-        const quint32 previous =
-            m_hashEntityObject.entityOf((*scene)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32());
+    if (scene->HaveProperty(design::SCENE_DEFAULT_START_POINT)) {
+        const quint32 previous = m_hashEntityObject.entityOf((*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32());
         if (auto* old = dynamic_cast<StartPoint*>(graphicsRoot()->GetGraphicsObject(previous)))
             old->SetAsDefault(false);
     }
     startPoint->SetAsDefault(true);
-    recordEdit(currentSphereID(), [&] { scene->SetProperty(worldobject::SCENE_DEFAULT_START_POINT, objectId); });
+    recordEdit(currentSphereID(), [&] { scene->SetProperty(design::SCENE_DEFAULT_START_POINT, objectId); });
 }
 
 void GeneralImpliment::switchParticleEmitting()
@@ -96,7 +95,7 @@ void GeneralImpliment::setStartPointRelatedCamera()
     IObject* object = entityObject(m_lstSelectedEntities.front());
     recordEdit(currentSphereID(), [&] {
         if (object != nullptr)
-            object->SetProperty(worldobject::START_POINT_CAMERA, camera);
+            object->SetProperty(design::START_POINT_CAMERA, camera);
     });
 }
 
@@ -111,19 +110,19 @@ void GeneralImpliment::setPositionAndRotationToCamera()
         return;
     GraphicsRoot* root = graphicsRoot();
     recordEdit(currentSphereID(), [&] {
-        if (camera->HaveProperty(worldobject::POSITION)) {
-            const Vector3 position = (*camera)[worldobject::POSITION].AsVector3();
+        if (camera->HaveProperty(design::POSITION)) {
+            const Vector3 position = (*camera)[design::POSITION].AsVector3();
             root->SetObjectPosition(entityId, position);
-            object->SetProperty(worldobject::POSITION, position);
+            object->SetProperty(design::POSITION, position);
         }
-        if (camera->HaveProperty(worldobject::ENTITY_ORIENTATION)) {
-            const Vector4 stored = (*camera)[worldobject::ENTITY_ORIENTATION].AsVector4();
+        if (camera->HaveProperty(design::ENTITY_ORIENTATION)) {
+            const Vector4 stored = (*camera)[design::ENTITY_ORIENTATION].AsVector4();
             const Quaternion q(stored.w, stored.x, stored.y, stored.z);
             // The camera's orientation turned half a revolution about its own y axis.
             Quaternion r;
             r.FromAxes(-q.XAxis(), q.YAxis(), -q.ZAxis());
             root->SetObjectOritention(entityId, r);
-            object->SetProperty(worldobject::ENTITY_ORIENTATION, Vector4(r.x, r.y, r.z, r.w));
+            object->SetProperty(design::ENTITY_ORIENTATION, Vector4(r.x, r.y, r.z, r.w));
         }
     });
     Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(m_lstSelectedEntities, object->GetId());
@@ -150,18 +149,18 @@ void GeneralImpliment::pasteSelectedEntity()
             m_bBattleEditing
                 ? nullptr
                 : VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(m_hashEntityObject.objectOf(entityId));
-        if (original == nullptr || !original->HaveProperty(worldobject::ENTITY_KIND) ||
-            (*original)[worldobject::ENTITY_KIND].AsUint32() != OBJECT_TYPE_MESH)
+        if (original == nullptr || !original->HaveProperty(design::ENTITY_KIND) ||
+            (*original)[design::ENTITY_KIND].AsUint32() != OBJECT_TYPE_MESH)
             continue;
         const std::vector<uint32_t> copies = root->CopyObjects({entityId}, pasteCount);
         if (copies.empty())
             continue;
         const quint32 copy = copies.front();
         const QString name = QStringLiteral("%1_%2")
-                                 .arg(QString::fromStdString((*original)[worldobject::ENTITY_NAME].AsString()))
+                                 .arg(QString::fromStdString((*original)[design::ENTITY_NAME].AsString()))
                                  .arg(pasteCount);
-        const quint32 resourceId = original->HaveProperty(worldobject::ENTITY_MODEL_GROUP)
-                                       ? static_cast<quint32>((*original)[worldobject::ENTITY_MODEL_GROUP].AsInt32())
+        const quint32 resourceId = original->HaveProperty(design::ENTITY_MODEL_GROUP)
+                                       ? static_cast<quint32>((*original)[design::ENTITY_MODEL_GROUP].AsInt32())
                                        : 0;
         addEntityToObjectBase(resourceId, copy, name);
         m_hashResource.insert(copy, resourceId);

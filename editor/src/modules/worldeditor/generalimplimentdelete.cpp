@@ -13,7 +13,8 @@
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
+#include "worldeditorgamedataids.h"
 
 namespace ns_zarn {
 
@@ -57,16 +58,16 @@ int findRecord(const IObject& owner, ENUM_OBJECT_PROPERTY list, ENUM_OBJECT_PROP
 // handed to the scene manager first.
 void deleteRecordEntries(const IObject& record, GeneralImpliment& owner)
 {
-    if (!record.HaveProperty(worldobject::RECORD_ENTRIES))
+    if (!record.HaveProperty(gamedata::RECORD_ENTRIES))
         return;
     QList<quint32> entries;
-    const VeltaneObjectProperty& list = record[worldobject::RECORD_ENTRIES];
+    const VeltaneObjectProperty& list = record[gamedata::RECORD_ENTRIES];
     for (auto it = list.Begin(); it != list.End(); ++it) {
         const quint32 entryId = it->AsUint32();
         entries.append(entryId);
         const IObject* entry = objectEngine()->GetIObjectPtr(entryId);
-        if (entry != nullptr && entry->HaveProperty(worldobject::ENTRY_SCRIPT))
-            Q_EMIT owner.deleteScript((*entry)[worldobject::ENTRY_SCRIPT].AsUint32());
+        if (entry != nullptr && entry->HaveProperty(gamedata::ENTRY_SCRIPT))
+            Q_EMIT owner.deleteScript((*entry)[gamedata::ENTRY_SCRIPT].AsUint32());
     }
     for (quint32 entryId : entries)
         objectEngine()->DestoryIObject(entryId);
@@ -74,48 +75,46 @@ void deleteRecordEntries(const IObject& record, GeneralImpliment& owner)
 
 IObject* gameDataOf(const IObject& scene)
 {
-    if (!scene.HaveProperty(worldobject::SCENE_GAME_DATA))
+    if (!scene.HaveProperty(design::SCENE_GAME_DATA))
         return nullptr;
-    return objectEngine()->GetIObjectPtr(scene[worldobject::SCENE_GAME_DATA].AsUint32());
+    return objectEngine()->GetIObjectPtr(scene[design::SCENE_GAME_DATA].AsUint32());
 }
 } // namespace
 
 void GeneralImpliment::deleteTriggerRecord(IObject& scene, quint32 objectId)
 {
-    for (ENUM_OBJECT_CLASS recordClass : worldobject::TRIGGER_RECORD_CLASSES)
+    for (ENUM_OBJECT_CLASS recordClass : gamedata::TRIGGER_RECORD_CLASSES)
         objectEngine()->DisalbeHistoryRecordClass(recordClass);
     IObject* gameData = gameDataOf(scene);
-    if (gameData == nullptr || !gameData->HaveProperty(worldobject::GAME_DATA_TRIGGERS))
+    if (gameData == nullptr || !gameData->HaveProperty(gamedata::GAME_DATA_TRIGGERS))
         return;
-    const int index =
-        findRecord(*gameData, worldobject::GAME_DATA_TRIGGERS, worldobject::TRIGGER_RECORD_ENTITY, objectId);
+    const int index = findRecord(*gameData, gamedata::GAME_DATA_TRIGGERS, gamedata::TRIGGER_RECORD_ENTITY, objectId);
     if (index < 0)
         return;
-    const quint32 recordId = (*gameData)[worldobject::GAME_DATA_TRIGGERS][static_cast<unsigned int>(index)].AsUint32();
+    const quint32 recordId = (*gameData)[gamedata::GAME_DATA_TRIGGERS][static_cast<unsigned int>(index)].AsUint32();
     deleteRecordEntries(objectEngine()->GetIObject(recordId), *this);
-    gameData->Erase(worldobject::GAME_DATA_TRIGGERS, static_cast<unsigned int>(index));
+    gameData->Erase(gamedata::GAME_DATA_TRIGGERS, static_cast<unsigned int>(index));
     objectEngine()->DestoryIObject(recordId);
 }
 
 void GeneralImpliment::deleteCharacterRecord(IObject& scene, quint32 objectId)
 {
     IObject* gameData = gameDataOf(scene);
-    if (gameData == nullptr || !gameData->HaveProperty(worldobject::GAME_DATA_CHARACTERS))
+    if (gameData == nullptr || !gameData->HaveProperty(gamedata::GAME_DATA_CHARACTERS))
         return;
     const int index =
-        findRecord(*gameData, worldobject::GAME_DATA_CHARACTERS, worldobject::CHARACTER_RECORD_ENTITY, objectId);
+        findRecord(*gameData, gamedata::GAME_DATA_CHARACTERS, gamedata::CHARACTER_RECORD_ENTITY, objectId);
     if (index < 0)
         return;
-    const quint32 recordId =
-        (*gameData)[worldobject::GAME_DATA_CHARACTERS][static_cast<unsigned int>(index)].AsUint32();
-    gameData->Erase(worldobject::GAME_DATA_CHARACTERS, static_cast<unsigned int>(index));
+    const quint32 recordId = (*gameData)[gamedata::GAME_DATA_CHARACTERS][static_cast<unsigned int>(index)].AsUint32();
+    gameData->Erase(gamedata::GAME_DATA_CHARACTERS, static_cast<unsigned int>(index));
     const IObject& record = objectEngine()->GetIObject(recordId);
     deleteRecordEntries(record, *this);
-    if (record.HaveProperty(worldobject::CHARACTER_RECORD_OWNED_ONE))
-        objectEngine()->DestoryIObject(record[worldobject::CHARACTER_RECORD_OWNED_ONE].AsUint32());
-    if (record.HaveProperty(worldobject::CHARACTER_RECORD_OWNED)) {
+    if (record.HaveProperty(gamedata::CHARACTER_RECORD_OWNED_ONE))
+        objectEngine()->DestoryIObject(record[gamedata::CHARACTER_RECORD_OWNED_ONE].AsUint32());
+    if (record.HaveProperty(gamedata::CHARACTER_RECORD_OWNED)) {
         QList<quint32> owned;
-        const VeltaneObjectProperty& list = record[worldobject::CHARACTER_RECORD_OWNED];
+        const VeltaneObjectProperty& list = record[gamedata::CHARACTER_RECORD_OWNED];
         for (auto it = list.Begin(); it != list.End(); ++it)
             owned.append(it->AsUint32());
         for (quint32 id : owned)
@@ -147,10 +146,9 @@ void GeneralImpliment::deleteEntityFromEditorByEntityID(quint32 entityId)
     if (!m_bBattleEditing) {
         IObject* scene = currentSceneObject();
         if (scene != nullptr) {
-            const quint32 kind = object->HaveProperty(worldobject::ENTITY_KIND)
-                                     ? (*object)[worldobject::ENTITY_KIND].AsUint32()
-                                     : EntityObjectMap::NONE;
-            if (scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
+            const quint32 kind = object->HaveProperty(design::ENTITY_KIND) ? (*object)[design::ENTITY_KIND].AsUint32()
+                                                                           : EntityObjectMap::NONE;
+            if (scene->HaveProperty(design::SCENE_ENTITIES)) {
                 if (kind == OBJECT_TYPE_TRIGGER)
                     deleteTriggerRecord(*scene, objectId);
                 else if (kind == OBJECT_TYPE_CHARACTER)
@@ -158,24 +156,24 @@ void GeneralImpliment::deleteEntityFromEditorByEntityID(quint32 entityId)
                 if (m_bBatchErasing)
                     ++m_hashPendingSceneErase[objectId];
                 else
-                    eraseFirst(*scene, worldobject::SCENE_ENTITIES, objectId);
+                    eraseFirst(*scene, design::SCENE_ENTITIES, objectId);
             }
             if (kind == OBJECT_TYPE_WAY_POINT) {
                 std::vector<unsigned int> groups;
-                objectEngine()->Search(worldobject::GROUP_WAY_POINTS, static_cast<unsigned int>(objectId), groups);
+                objectEngine()->Search(design::GROUP_WAY_POINTS, static_cast<unsigned int>(objectId), groups);
                 if (!groups.empty())
-                    eraseFirst(objectEngine()->GetIObject(groups.front()), worldobject::GROUP_WAY_POINTS, objectId);
+                    eraseFirst(objectEngine()->GetIObject(groups.front()), design::GROUP_WAY_POINTS, objectId);
             }
-            if (kind == OBJECT_TYPE_START_POINT && scene->HaveProperty(worldobject::SCENE_DEFAULT_START_POINT) &&
-                (*scene)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32() == objectId)
-                scene->DeleteProperty(worldobject::SCENE_DEFAULT_START_POINT);
+            if (kind == OBJECT_TYPE_START_POINT && scene->HaveProperty(design::SCENE_DEFAULT_START_POINT) &&
+                (*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32() == objectId)
+                scene->DeleteProperty(design::SCENE_DEFAULT_START_POINT);
             objectEngine()->DestoryIObject(objectId);
             m_hashEntityObject.remove(entityId);
         }
     } else if (IObject* battle = currentBattleObject();
-               battle != nullptr && battle->HaveProperty(worldobject::BATTLE_ENTITIES)) {
+               battle != nullptr && battle->HaveProperty(design::BATTLE_ENTITIES)) {
         objectEngine()->DestoryIObject(objectId);
-        eraseFirst(*battle, worldobject::BATTLE_ENTITIES, objectId);
+        eraseFirst(*battle, design::BATTLE_ENTITIES, objectId);
         m_hashBattleEntityObject.remove(entityId);
     }
     qCDebug(lcWorldEditor) << "worldeditor delete entity and system object ID is" << entityId << objectId;
@@ -184,12 +182,12 @@ void GeneralImpliment::deleteEntityFromEditorByEntityID(quint32 entityId)
 void GeneralImpliment::eraseFromSceneEntities()
 {
     IObject* scene = currentSceneObject();
-    if (m_hashPendingSceneErase.isEmpty() || scene == nullptr || !scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
+    if (m_hashPendingSceneErase.isEmpty() || scene == nullptr || !scene->HaveProperty(design::SCENE_ENTITIES)) {
         m_hashPendingSceneErase.clear();
         return;
     }
     std::vector<unsigned int> kept;
-    const VeltaneObjectProperty& listed = (*scene)[worldobject::SCENE_ENTITIES];
+    const VeltaneObjectProperty& listed = (*scene)[design::SCENE_ENTITIES];
     kept.reserve(listed.Size());
     for (auto it = listed.Begin(); it != listed.End(); ++it) {
         const quint32 id = it->AsUint32();
@@ -201,7 +199,7 @@ void GeneralImpliment::eraseFromSceneEntities()
     }
     m_hashPendingSceneErase.clear();
     if (kept.size() != listed.Size())
-        scene->SetProperty(worldobject::SCENE_ENTITIES, kept);
+        scene->SetProperty(design::SCENE_ENTITIES, kept);
 }
 
 void GeneralImpliment::deleteSelectEntity()

@@ -7,7 +7,7 @@
 #include "triggerrelatedobjectselectwidget.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -135,18 +135,18 @@ void GeneralImpliment::fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, boo
 {
     menu->clear();
     const IObject* scene = currentSceneObject();
-    if (scene == nullptr || !scene->HaveProperty(worldobject::SCENE_ENTITIES))
+    if (scene == nullptr || !scene->HaveProperty(design::SCENE_ENTITIES))
         return;
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     bool anyChecked = false;
-    const VeltaneObjectProperty& entities = (*scene)[worldobject::SCENE_ENTITIES];
+    const VeltaneObjectProperty& entities = (*scene)[design::SCENE_ENTITIES];
     for (auto it = entities.Begin(); it != entities.End(); ++it) {
         const quint32 objectId = it->AsUint32();
         const IObject* object = engine->GetIObjectPtr(objectId);
-        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND) ||
-            (*object)[worldobject::ENTITY_KIND].AsUint32() != OBJECT_TYPE_CAMERA)
+        if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND) ||
+            (*object)[design::ENTITY_KIND].AsUint32() != OBJECT_TYPE_CAMERA)
             continue;
-        QAction* entry = menu->addAction(QString::fromStdString((*object)[worldobject::ENTITY_NAME].AsString()));
+        QAction* entry = menu->addAction(QString::fromStdString((*object)[design::ENTITY_NAME].AsString()));
         entry->setData(objectId);
         if (withNone && objectId == relatedCamera) {
             entry->setCheckable(true);
@@ -161,7 +161,7 @@ void GeneralImpliment::fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, boo
         return;
     menu->addSeparator();
     QAction* none = menu->addAction(tr("None"));
-    none->setData(worldobject::NONE);
+    none->setData(design::NONE);
     none->setCheckable(true);
     none->setChecked(!anyChecked);
     connect(none, &QAction::triggered, this, &GeneralImpliment::setStartPointRelatedCamera);
@@ -181,8 +181,8 @@ void GeneralImpliment::showEntityContextMenu(const QPoint& globalPos)
         entry->setVisible(false);
     // An entity without object has no kind: it gets only the entries every entity has.
     const IObject* object = m_lstSelectedEntities.size() == 1 ? entityObject(m_lstSelectedEntities.front()) : nullptr;
-    const quint32 kind = object != nullptr && object->HaveProperty(worldobject::ENTITY_KIND)
-                             ? (*object)[worldobject::ENTITY_KIND].AsUint32()
+    const quint32 kind = object != nullptr && object->HaveProperty(design::ENTITY_KIND)
+                             ? (*object)[design::ENTITY_KIND].AsUint32()
                              : EntityObjectMap::NONE;
     if (m_bBattleEditing) {
         m_pNpcSettingAction->setVisible(kind == OBJECT_TYPE_CHARACTER);
@@ -204,14 +204,14 @@ void GeneralImpliment::showEntityContextMenu(const QPoint& globalPos)
         case OBJECT_TYPE_START_POINT:
             m_pDefaultStartPointAction->setVisible(true);
             fillCameraSubmenu(m_pRelatedCameraMenu,
-                              object->HaveProperty(worldobject::START_POINT_CAMERA)
-                                  ? (*object)[worldobject::START_POINT_CAMERA].AsUint32()
-                                  : worldobject::NONE,
+                              object->HaveProperty(design::START_POINT_CAMERA)
+                                  ? (*object)[design::START_POINT_CAMERA].AsUint32()
+                                  : design::NONE,
                               true);
             m_pRelatedCameraMenu->menuAction()->setVisible(true);
             break;
         case OBJECT_TYPE_WAY_POINT:
-            fillCameraSubmenu(m_pCameraPlaceMenu, worldobject::NONE, false);
+            fillCameraSubmenu(m_pCameraPlaceMenu, design::NONE, false);
             m_pCameraPlaceMenu->menuAction()->setVisible(true);
             break;
         default:

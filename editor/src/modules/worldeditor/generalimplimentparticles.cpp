@@ -6,7 +6,7 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <vector>
 
@@ -43,7 +43,7 @@ quint32 loadNamedResource(GraphicsRoot& root, const char* name)
 {
     const std::vector<uint32_t> handles = ResourceManager::GetSingletonPtr()->GetResourceByName(name);
     if (handles.empty() || !root.LoadResource(handles.front()))
-        return worldobject::NONE;
+        return design::NONE;
     return handles.front();
 }
 } // namespace
@@ -54,12 +54,11 @@ quint32 GeneralImpliment::addParticleSystem(quint32 resourceId, bool)
     quint32 particleResource = resourceId;
     if (const ParticleTemplate* builtIn = templateOf(resourceId)) {
         const quint32 material = loadNamedResource(*root, builtIn->material);
-        particleResource =
-            material == worldobject::NONE ? worldobject::NONE : loadNamedResource(*root, builtIn->particleSystem);
+        particleResource = material == design::NONE ? design::NONE : loadNamedResource(*root, builtIn->particleSystem);
     } else if (!root->LoadResource(resourceId)) {
-        particleResource = worldobject::NONE;
+        particleResource = design::NONE;
     }
-    if (particleResource == worldobject::NONE)
+    if (particleResource == design::NONE)
         return EntityObjectMap::NONE;
     const quint32 entityId = root->AddParticleSystem(particleResource, VISIABLE_MASK_PARTICLE_SCENE, 0);
     if (entityId == EntityObjectMap::NONE)
@@ -74,14 +73,14 @@ void GeneralImpliment::placeParticleSystem(quint32 entityId, quint32 resourceId)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     std::vector<unsigned int> definitions;
-    engine->Search(worldobject::RESOURCE_ID, static_cast<unsigned int>(resourceId), definitions);
+    engine->Search(design::RESOURCE_ID, static_cast<unsigned int>(resourceId), definitions);
     if (definitions.empty())
         return;
     QString name;
     for (unsigned int id : definitions) {
         const IObject* definition = engine->GetIObjectPtr(id);
-        if (definition != nullptr && definition->HaveProperty(worldobject::DEFINITION_NAME)) {
-            name = QString::fromStdString((*definition)[worldobject::DEFINITION_NAME].AsString());
+        if (definition != nullptr && definition->HaveProperty(design::RESOURCE_NODE_NAME)) {
+            name = QString::fromStdString((*definition)[design::RESOURCE_NODE_NAME].AsString());
             break;
         }
     }
@@ -90,12 +89,12 @@ void GeneralImpliment::placeParticleSystem(quint32 entityId, quint32 resourceId)
 
 void GeneralImpliment::addParticleSystemToObjectBase(quint32 entityId, quint32 resourceId, const QString& name)
 {
-    writeEntityObject(worldobject::SCENE_ENTITY, entityId, name, [&](IObject& object) {
-        object.SetProperty(worldobject::ENTITY_SCENE, currentSceneID());
-        object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_PARTICLE_SYSTEM));
-        object.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
-        object.SetProperty(worldobject::RESOURCE_ID, resourceId);
+    writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_PARTICLE_SYSTEM));
+        object.SetProperty(design::ENTITY_NAME, name.toStdString());
+        object.SetProperty(design::RESOURCE_ID, resourceId);
         writeEntityTransform(object, entityId);
     });
     refreshEditSphere(currentSphereID());

@@ -11,7 +11,7 @@
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <vector>
 
@@ -27,7 +27,7 @@ VeltaneObjectEngine* objectEngine()
 std::vector<unsigned int> definitionsOf(quint32 resourceId)
 {
     std::vector<unsigned int> ids;
-    objectEngine()->Search(worldobject::RESOURCE_ID, static_cast<unsigned int>(resourceId), ids);
+    objectEngine()->Search(design::RESOURCE_ID, static_cast<unsigned int>(resourceId), ids);
     return ids;
 }
 
@@ -39,7 +39,7 @@ QString shortNameOf(const QString& groupName)
 
 QString definitionName(const IObject& definition)
 {
-    return QString::fromStdString(definition[worldobject::DEFINITION_NAME].AsString());
+    return QString::fromStdString(definition[design::RESOURCE_NODE_NAME].AsString());
 }
 } // namespace
 
@@ -83,11 +83,11 @@ quint32 GeneralImpliment::addCharacter(quint32 resourceId)
 quint32 GeneralImpliment::add2DEffect(quint32 resourceId, quint32 resourceType, bool loading)
 {
     VeltaneObjectEngine* engine = objectEngine();
-    engine->BuildSearchIndex(worldobject::RESOURCE_ID);
+    engine->BuildSearchIndex(design::RESOURCE_ID);
     const IObject* definition = nullptr;
     for (unsigned int id : definitionsOf(resourceId)) {
         const IObject* candidate = engine->GetIObjectPtr(id);
-        if (candidate != nullptr && candidate->HaveProperty(worldobject::DEFINITION_NAME)) {
+        if (candidate != nullptr && candidate->HaveProperty(design::RESOURCE_NODE_NAME)) {
             definition = candidate;
             break;
         }
@@ -144,7 +144,7 @@ void GeneralImpliment::placeDraggedEntity(quint32 entityId, quint32 resourceType
 quint32 GeneralImpliment::writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
                                             const std::function<void(IObject&)>& write)
 {
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(currentSphereID(), [&] {
         IObject& object = objectEngine()->CreateIObject(objectClass, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
@@ -159,24 +159,24 @@ quint32 GeneralImpliment::writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint
 void GeneralImpliment::writeEntityTransform(IObject& object, quint32 entityId)
 {
     GraphicsRoot* root = graphicsRoot();
-    object.SetProperty(worldobject::POSITION, root->GetObjectPosition(entityId));
-    object.SetProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(entityId));
+    object.SetProperty(design::POSITION, root->GetObjectPosition(entityId));
+    object.SetProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(entityId));
 }
 
 void GeneralImpliment::addEntityToObjectBase(quint32 resourceId, quint32 entityId, const QString& name)
 {
     GraphicsRoot* root = graphicsRoot();
     const QString shortName = shortNameOf(name);
-    const quint32 objectId = writeEntityObject(worldobject::SCENE_ENTITY, entityId, shortName, [&](IObject& object) {
-        object.AddProperty(worldobject::ENTITY_SCENE, currentSceneID());
-        object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
-        object.AddProperty(worldobject::ENTITY_MODEL_GROUP, resourceId);
-        object.AddProperty(worldobject::ENTITY_NAME, shortName.toStdString());
+    const quint32 objectId = writeEntityObject(design::SCENE_ENTITY, entityId, shortName, [&](IObject& object) {
+        object.AddProperty(design::ENTITY_SCENE, currentSceneID());
+        object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
+        object.AddProperty(design::ENTITY_MODEL_GROUP, resourceId);
+        object.AddProperty(design::ENTITY_NAME, shortName.toStdString());
         writeEntityTransform(object, entityId);
         const bool bakeLightMap = root->GetBakeLightMap(entityId);
-        object.SetProperty(worldobject::ENTITY_BAKE_LIGHT_MAP, bakeLightMap);
+        object.SetProperty(design::ENTITY_BAKE_LIGHT_MAP, bakeLightMap);
         qCDebug(lcWorldEditor) << "WorldEditorPrivate::addEntityToObjectBase()  ****************** " << bakeLightMap;
-        object.AddProperty(worldobject::ENTITY_SCALE, root->GetObjectScale(entityId));
+        object.AddProperty(design::ENTITY_SCALE, root->GetObjectScale(entityId));
     });
     DataSphereManager::getInstance()->appendSphereObject(currentSphereID(), objectId);
 }
@@ -186,20 +186,20 @@ void GeneralImpliment::addCharacterToObjectBase(quint32 entityId, quint32 resour
     QString name;
     for (unsigned int id : definitionsOf(resourceId)) {
         const IObject* definition = objectEngine()->GetIObjectPtr(id);
-        if (definition != nullptr && definition->GetClass() == worldobject::CHARACTER_DEFINITION) {
-            if (definition->HaveProperty(worldobject::DEFINITION_NAME))
+        if (definition != nullptr && definition->GetClass() == design::RESOURCE_NODE) {
+            if (definition->HaveProperty(design::RESOURCE_NODE_NAME))
                 name = definitionName(*definition);
             break;
         }
     }
-    writeEntityObject(worldobject::SCENE_ENTITY, entityId, name, [&](IObject& object) {
-        object.SetProperty(worldobject::ENTITY_SCENE, currentSceneID());
-        object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CHARACTER));
-        object.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
-        object.SetProperty(worldobject::RESOURCE_ID, resourceId);
+    writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CHARACTER));
+        object.SetProperty(design::ENTITY_NAME, name.toStdString());
+        object.SetProperty(design::RESOURCE_ID, resourceId);
         writeEntityTransform(object, entityId);
-        object.SetProperty(worldobject::ENTITY_SCALE, graphicsRoot()->GetObjectScale(entityId));
+        object.SetProperty(design::ENTITY_SCALE, graphicsRoot()->GetObjectScale(entityId));
     });
     refreshEditSphere(currentSphereID());
 }
@@ -208,14 +208,14 @@ void GeneralImpliment::add2DEffectToObjectBase(quint32 entityId, quint32 resourc
                                                quint32 resourceType, QList<QString>* params)
 {
     const quint32 kind = resourceType - DROP_CYLINDER_EFFECT + OBJECT_TYPE_CYLINDER_EFFECT;
-    const quint32 objectId = writeEntityObject(worldobject::SCENE_ENTITY, entityId, name, [&](IObject& object) {
-        object.SetProperty(worldobject::ENTITY_SCENE, currentSceneID());
-        object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-        for (int i = 0; i < worldobject::EFFECT_NUMBER_COUNT; ++i)
-            object.SetProperty(worldobject::PROPERTY(worldobject::EFFECT_OFFSET_U + i), params->value(i).toStdString());
-        object.SetProperty(worldobject::ENTITY_KIND, kind);
-        object.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
-        object.SetProperty(worldobject::RESOURCE_ID, resourceId);
+    const quint32 objectId = writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        for (int i = 0; i < design::EFFECT_NUMBER_COUNT; ++i)
+            object.SetProperty(design::PROPERTY(design::EFFECT_OFFSET_U + i), params->value(i).toStdString());
+        object.SetProperty(design::ENTITY_KIND, kind);
+        object.SetProperty(design::ENTITY_NAME, name.toStdString());
+        object.SetProperty(design::RESOURCE_ID, resourceId);
         writeEntityTransform(object, entityId);
     });
     DataSphereManager::getInstance()->appendSphereObject(currentSphereID(), objectId);

@@ -11,7 +11,7 @@
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QColor>
 
@@ -76,7 +76,7 @@ void GeneralImpliment::setLightAttenuation(unsigned int id, double dRange, doubl
                               static_cast<float>(dQuadric));
     editLight(
         id, [&](GraphicsLightObject& light) { light.SetAttenuation(attenuation); },
-        [&](IObject& object) { object.SetProperty(worldobject::LIGHT_ATTENUATION, attenuation); });
+        [&](IObject& object) { object.SetProperty(design::LIGHT_ATTENUATION, attenuation); });
 }
 
 void GeneralImpliment::setLightDiffuse(unsigned int id, double red, double green, double blue, double alpha,
@@ -87,8 +87,8 @@ void GeneralImpliment::setLightDiffuse(unsigned int id, double red, double green
     editLight(
         id, [&](GraphicsLightObject& light) { light.SetDiffuseColor(colour); },
         [&](IObject& object) {
-            object.SetProperty(worldobject::LIGHT_DIFFUSE, Vector3(colour.r, colour.g, colour.b));
-            object.SetProperty(worldobject::LIGHT_INTENSITY, static_cast<float>(dIntensity));
+            object.SetProperty(design::LIGHT_DIFFUSE, Vector3(colour.r, colour.g, colour.b));
+            object.SetProperty(design::LIGHT_INTENSITY, static_cast<float>(dIntensity));
         });
 }
 
@@ -100,8 +100,8 @@ void GeneralImpliment::setLightSpecular(unsigned int id, double red, double gree
     editLight(
         id, [&](GraphicsLightObject& light) { light.SetSpecularColor(colour); },
         [&](IObject& object) {
-            object.SetProperty(worldobject::LIGHT_SPECULAR, Vector3(colour.r, colour.g, colour.b));
-            object.SetProperty(worldobject::LIGHT_INTENSITY, static_cast<float>(dIntensity));
+            object.SetProperty(design::LIGHT_SPECULAR, Vector3(colour.r, colour.g, colour.b));
+            object.SetProperty(design::LIGHT_INTENSITY, static_cast<float>(dIntensity));
         });
 }
 
@@ -110,7 +110,7 @@ void GeneralImpliment::setLightSpotParameters(unsigned int id, double dInside, d
     const Vector3 spot(static_cast<float>(dInside), static_cast<float>(dOutside), static_cast<float>(dAttenuation));
     editLight(
         id, [&](GraphicsLightObject& light) { light.SetSpotlightParam(spot); },
-        [&](IObject& object) { object.SetProperty(worldobject::LIGHT_SPOT, spot); });
+        [&](IObject& object) { object.SetProperty(design::LIGHT_SPOT, spot); });
 }
 
 void GeneralImpliment::setEntityName(const QString& sName, unsigned int nEntityId)
@@ -123,7 +123,7 @@ void GeneralImpliment::setEntityName(const QString& sName, unsigned int nEntityI
         objectId == EntityObjectMap::NONE ? nullptr : VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
     recordEdit(currentSphereID(), [&] {
         if (object != nullptr)
-            object->SetProperty(worldobject::ENTITY_NAME, sName.toStdString());
+            object->SetProperty(design::ENTITY_NAME, sName.toStdString());
     });
 }
 
@@ -147,7 +147,7 @@ void GeneralImpliment::changeEnvironmentLight(QVariant* color, bool record)
     else
         engine->DisableDataRecording();
     if (IObject* scene = currentSceneObject())
-        scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(red, green, blue));
+        scene->SetProperty(design::SCENE_AMBIENT, Vector3(red, green, blue));
     qCDebug(lcWorldEditor) << "setting amnient color" << red << green << blue;
     if (record)
         history->EndRecord(currentSphereID(), StringHelper::BLANK);
@@ -168,8 +168,8 @@ void GeneralImpliment::sendEntitiesInfoMessage(unsigned int entityId)
         const IObject* object = objectId == EntityObjectMap::NONE
                                     ? nullptr
                                     : VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
-        if (object != nullptr && object->HaveProperty(worldobject::ENTITY_NAME)) {
-            const QString name = QString::fromStdString((*object)[worldobject::ENTITY_NAME].AsString());
+        if (object != nullptr && object->HaveProperty(design::ENTITY_NAME)) {
+            const QString name = QString::fromStdString((*object)[design::ENTITY_NAME].AsString());
             text += name + FIELD_END;
             qCDebug(lcWorldEditor) << "the entity name is:" << name;
         }

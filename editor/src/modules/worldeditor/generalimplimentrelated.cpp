@@ -7,7 +7,7 @@
 #include "recordedit.h"
 #include "triggerrelatedobjectselectwidget.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QMap>
 
@@ -27,17 +27,17 @@ void GeneralImpliment::selectTriggerRelatedObject(QAction*)
     for (quint32 entityId : entities) {
         const quint32 objectId = map.objectOf(entityId);
         const IObject* object = engine->GetIObjectPtr(objectId);
-        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+        if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
             continue;
-        const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+        const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
         if (kind == OBJECT_TYPE_MESH || kind == OBJECT_TYPE_CHARACTER)
-            candidates.insert(objectId, QString::fromStdString((*object)[worldobject::ENTITY_NAME].AsString()));
+            candidates.insert(objectId, QString::fromStdString((*object)[design::ENTITY_NAME].AsString()));
     }
     const quint32 triggerId = map.objectOf(m_lstSelectedEntities.front());
     const IObject* trigger = engine->GetIObjectPtr(triggerId);
-    const quint32 related = trigger != nullptr && trigger->HaveProperty(worldobject::TRIGGER_RELATED_OBJECT)
-                                ? (*trigger)[worldobject::TRIGGER_RELATED_OBJECT].AsUint32()
-                                : worldobject::NONE;
+    const quint32 related = trigger != nullptr && trigger->HaveProperty(design::TRIGGER_RELATED_OBJECT)
+                                ? (*trigger)[design::TRIGGER_RELATED_OBJECT].AsUint32()
+                                : design::NONE;
     if (m_pTriggerRelatedObjectWidget != nullptr)
         m_pTriggerRelatedObjectWidget->setObjectSelectList(candidates, triggerId, related);
 }
@@ -49,9 +49,8 @@ void GeneralImpliment::setTriggerRelatedObject(uint nTriggerID, uint nRelatedID)
     IObject* trigger = VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(nTriggerID);
     if (trigger == nullptr)
         return;
-    recordEdit(currentSphereID(), [&] {
-        trigger->SetProperty(worldobject::TRIGGER_RELATED_OBJECT, static_cast<unsigned int>(nRelatedID));
-    });
+    recordEdit(currentSphereID(),
+               [&] { trigger->SetProperty(design::TRIGGER_RELATED_OBJECT, static_cast<unsigned int>(nRelatedID)); });
 }
 
 } // namespace ns_zarn

@@ -7,7 +7,7 @@
 #include "messagehandler.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QSet>
 
@@ -111,10 +111,10 @@ void GeneralImpliment::selectEntity(const QPoint& position)
             m_bBoxSelecting = false;
             return;
         }
-        if (!object->HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS)) {
+        if (!object->HaveProperty(design::ENTITY_RUNTIME_PHYSICS)) {
             VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
             engine->DisableDataRecording();
-            object->SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false);
+            object->SetProperty(design::ENTITY_RUNTIME_PHYSICS, false);
             engine->EnableDataRecording();
         }
     }
@@ -214,26 +214,26 @@ void GeneralImpliment::selectAllEntity()
             if (entityId != EntityObjectMap::NONE)
                 all.append(entityId);
         };
-        if (scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
-            const VeltaneObjectProperty& entities = (*scene)[worldobject::SCENE_ENTITIES];
+        if (scene->HaveProperty(design::SCENE_ENTITIES)) {
+            const VeltaneObjectProperty& entities = (*scene)[design::SCENE_ENTITIES];
             all.reserve(static_cast<int>(entities.Size()));
             for (auto it = entities.Begin(); it != entities.End(); ++it)
                 appendEntityOf(it->AsUint32(), entityMap());
         }
         QList<quint32> groups;
-        if (scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP))
-            groups.append((*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32());
-        if (scene->HaveProperty(worldobject::SCENE_WAY_POINT_GROUPS)) {
-            const VeltaneObjectProperty& list = (*scene)[worldobject::SCENE_WAY_POINT_GROUPS];
+        if (scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP))
+            groups.append((*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32());
+        if (scene->HaveProperty(design::SCENE_WAY_POINT_GROUPS)) {
+            const VeltaneObjectProperty& list = (*scene)[design::SCENE_WAY_POINT_GROUPS];
             for (auto it = list.Begin(); it != list.End(); ++it)
                 groups.append(it->AsUint32());
         }
         VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
         for (quint32 groupId : groups) {
             const IObject* group = engine->GetIObjectPtr(groupId);
-            if (group == nullptr || !group->HaveProperty(worldobject::GROUP_WAY_POINTS))
+            if (group == nullptr || !group->HaveProperty(design::GROUP_WAY_POINTS))
                 continue;
-            const VeltaneObjectProperty& points = (*group)[worldobject::GROUP_WAY_POINTS];
+            const VeltaneObjectProperty& points = (*group)[design::GROUP_WAY_POINTS];
             for (auto it = points.Begin(); it != points.End(); ++it)
                 appendEntityOf(it->AsUint32(), m_hashEntityObject);
         }

@@ -10,7 +10,7 @@
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -190,8 +190,8 @@ namespace {
 // skipped, and the entities after it are still written.
 void writeTransform(GraphicsRoot& root, TRANSFORM_WRITE what, quint32 entityId, IObject& object, bool battle)
 {
-    const quint32 kind = object.HaveProperty(worldobject::ENTITY_KIND) ? object[worldobject::ENTITY_KIND].AsUint32()
-                                                                       : static_cast<quint32>(OBJECT_TYPE_MESH);
+    const quint32 kind = object.HaveProperty(design::ENTITY_KIND) ? object[design::ENTITY_KIND].AsUint32()
+                                                                  : static_cast<quint32>(OBJECT_TYPE_MESH);
     const bool transformed = kind <= OBJECT_TYPE_WAY_POINT && kind != OBJECT_TYPE_BILLBOARD &&
                              kind != OBJECT_TYPE_SELECTION && kind != OBJECT_TYPE_AXIS &&
                              kind != OBJECT_TYPE_GAME_CAMERA && kind != OBJECT_TYPE_AIR_WALL &&
@@ -199,22 +199,22 @@ void writeTransform(GraphicsRoot& root, TRANSFORM_WRITE what, quint32 entityId, 
     switch (what) {
     case TRANSFORM_WRITE::POSITION:
         if (battle) {
-            if (object.HaveProperty(worldobject::POSITION))
-                object.SetProperty(worldobject::POSITION, root.GetObjectPosition(entityId));
+            if (object.HaveProperty(design::POSITION))
+                object.SetProperty(design::POSITION, root.GetObjectPosition(entityId));
         } else if (kind == OBJECT_TYPE_LIGHT) {
-            object.SetProperty(worldobject::LIGHT_POSITION, root.GetObjectPosition(entityId));
+            object.SetProperty(design::LIGHT_POSITION, root.GetObjectPosition(entityId));
             if (auto* light = dynamic_cast<GraphicsLightObject*>(root.GetGraphicsObject(entityId)))
-                object.SetProperty(worldobject::LIGHT_DIRECTION, light->GetDirection());
+                object.SetProperty(design::LIGHT_DIRECTION, light->GetDirection());
         } else if (transformed) {
-            object.SetProperty(worldobject::POSITION, root.GetObjectPosition(entityId));
+            object.SetProperty(design::POSITION, root.GetObjectPosition(entityId));
         }
         return;
     case TRANSFORM_WRITE::ROTATION:
         if (battle) {
-            if (object.HaveProperty(worldobject::ENTITY_ORIENTATION))
-                object.SetProperty(worldobject::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
+            if (object.HaveProperty(design::ENTITY_ORIENTATION))
+                object.SetProperty(design::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
         } else if (transformed && kind != OBJECT_TYPE_TRIGGER) {
-            object.SetProperty(worldobject::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
+            object.SetProperty(design::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
         }
         return;
     case TRANSFORM_WRITE::SCALE:
@@ -222,9 +222,9 @@ void writeTransform(GraphicsRoot& root, TRANSFORM_WRITE what, quint32 entityId, 
             return;
         if (kind == OBJECT_TYPE_TRIGGER) {
             if (auto* trigger = dynamic_cast<CollisionTrigger*>(root.GetGraphicsObject(entityId)))
-                object.SetProperty(worldobject::TRIGGER_SIZE, trigger->GetSize());
+                object.SetProperty(design::TRIGGER_SIZE, trigger->GetSize());
         } else {
-            object.SetProperty(worldobject::ENTITY_SCALE, root.GetObjectScale(entityId));
+            object.SetProperty(design::ENTITY_SCALE, root.GetObjectScale(entityId));
         }
         return;
     }
@@ -248,8 +248,8 @@ void GeneralImpliment::writeTransformToObjectSystem(const QList<quint32>& entity
     IObject* first = entityObject(entityIds.front());
     if (first == nullptr)
         return;
-    if (!first->HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS))
-        recordEdit(currentSphereID(), [&] { first->SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false); });
+    if (!first->HaveProperty(design::ENTITY_RUNTIME_PHYSICS))
+        recordEdit(currentSphereID(), [&] { first->SetProperty(design::ENTITY_RUNTIME_PHYSICS, false); });
     const quint32 firstSelected = m_lstSelectedEntities.isEmpty() ? entityIds.front() : m_lstSelectedEntities.front();
     Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(m_lstSelectedEntities,
                                                                         m_hashEntityObject.objectOf(firstSelected));

@@ -10,7 +10,7 @@
 #include "messagehandler.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 
@@ -22,9 +22,8 @@ IObject* objectOf(quint32 objectId)
 
 QString nameOf(const IObject& object)
 {
-    return object.HaveProperty(worldobject::ENTITY_NAME)
-               ? QString::fromStdString(object[worldobject::ENTITY_NAME].AsString())
-               : QString();
+    return object.HaveProperty(design::ENTITY_NAME) ? QString::fromStdString(object[design::ENTITY_NAME].AsString())
+                                                    : QString();
 }
 } // namespace
 
@@ -39,7 +38,7 @@ void GeneralImpliment::addEntityByRedoUndoOperation(const QList<quint32>& object
     for (quint32 objectId : objectIds) {
         const IObject* object = objectOf(objectId);
         // A way-point group comes back with its list of way points.
-        if (object == nullptr || object->GetClass() == worldobject::WAY_POINT_GROUP)
+        if (object == nullptr || object->GetClass() == design::WAY_POINT_GROUP)
             continue;
         loadEntityByObjectID(objectId);
     }
@@ -52,9 +51,9 @@ void GeneralImpliment::addEntityToBattleByRedoUndoOperation(const QList<quint32>
     MessageHandler* bus = MessageHandler::getInstance();
     for (quint32 objectId : objectIds) {
         const IObject* object = objectOf(objectId);
-        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+        if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
             continue;
-        const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+        const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
         qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
         quint32 entityId = EntityObjectMap::NONE;
         if (kind == OBJECT_TYPE_CAMERA) {
@@ -62,15 +61,14 @@ void GeneralImpliment::addEntityToBattleByRedoUndoOperation(const QList<quint32>
             if (auto* camera = dynamic_cast<CameraObject*>(root->GetGraphicsObject(entityId))) {
                 camera->ShowCameraView(true);
                 placeFromObject(entityId, *object);
-                if (object->HaveProperty(worldobject::CAMERA_FOV))
-                    camera->SetFov((*object)[worldobject::CAMERA_FOV].AsReal());
-                if (object->HaveProperty(worldobject::CAMERA_NEAR_CLIP))
-                    camera->SetNearClipDistance((*object)[worldobject::CAMERA_NEAR_CLIP].AsReal());
-                if (object->HaveProperty(worldobject::CAMERA_FAR_CLIP))
-                    camera->SetFarClipDistance((*object)[worldobject::CAMERA_FAR_CLIP].AsReal());
-                if (object->HaveProperty(worldobject::CAMERA_MODE))
-                    camera->m_CameraMode =
-                        static_cast<uint16_t>((*object)[worldobject::CAMERA_MODE].AsUint32() & 0xFFFFu);
+                if (object->HaveProperty(design::CAMERA_FOV))
+                    camera->SetFov((*object)[design::CAMERA_FOV].AsReal());
+                if (object->HaveProperty(design::CAMERA_NEAR_CLIP))
+                    camera->SetNearClipDistance((*object)[design::CAMERA_NEAR_CLIP].AsReal());
+                if (object->HaveProperty(design::CAMERA_FAR_CLIP))
+                    camera->SetFarClipDistance((*object)[design::CAMERA_FAR_CLIP].AsReal());
+                if (object->HaveProperty(design::CAMERA_MODE))
+                    camera->m_CameraMode = static_cast<uint16_t>((*object)[design::CAMERA_MODE].AsUint32() & 0xFFFFu);
             }
         } else if (kind == OBJECT_TYPE_BATTLE_POSITION) {
             entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
@@ -133,7 +131,7 @@ void GeneralImpliment::deleteEntityFromBattleByRedoUndoOperation(const QList<qui
 void GeneralImpliment::clearArrayCompleteByRedoUndoOperation(quint32, ENUM_OBJECT_PROPERTY property,
                                                              const VeltaneObjectProperty* cleared)
 {
-    if (property != worldobject::GROUP_WAY_POINTS || cleared == nullptr)
+    if (property != design::GROUP_WAY_POINTS || cleared == nullptr)
         return;
     GraphicsRoot* root = graphicsRoot();
     QHash<quint32, ENUM_OBJECT_TYPE> deleted;
@@ -153,8 +151,7 @@ void GeneralImpliment::clearArrayCompleteByRedoUndoOperation(quint32, ENUM_OBJEC
 void GeneralImpliment::insertArrayCompleteByRedoUndoOperation(quint32 objectId, ENUM_OBJECT_PROPERTY property)
 {
     IObject* group = objectOf(objectId);
-    if (property != worldobject::GROUP_WAY_POINTS || group == nullptr ||
-        !group->HaveProperty(worldobject::GROUP_WAY_POINTS))
+    if (property != design::GROUP_WAY_POINTS || group == nullptr || !group->HaveProperty(design::GROUP_WAY_POINTS))
         return;
     buildWayPointGroup(objectId, *group);
     m_pWorldEditor->update();

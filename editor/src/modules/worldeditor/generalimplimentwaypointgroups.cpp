@@ -5,7 +5,7 @@
 #include "VeltaneObjectEngine.h"
 #include "recordedit.h"
 #include "worldeditor.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 
@@ -21,11 +21,11 @@ void rewriteWayPoints(quint32 groupId, const QList<quint32>& wayPoints)
     IObject* group = objectEngine()->GetIObjectPtr(groupId);
     if (group == nullptr)
         return;
-    if (!group->HaveProperty(worldobject::GROUP_WAY_POINTS))
-        group->AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
-    group->ClearArray(worldobject::GROUP_WAY_POINTS);
+    if (!group->HaveProperty(design::GROUP_WAY_POINTS))
+        group->AddEmptyProperty(design::GROUP_WAY_POINTS);
+    group->ClearArray(design::GROUP_WAY_POINTS);
     for (quint32 id : wayPoints)
-        group->PushBack(worldobject::GROUP_WAY_POINTS, static_cast<unsigned int>(id));
+        group->PushBack(design::GROUP_WAY_POINTS, static_cast<unsigned int>(id));
 }
 } // namespace
 
@@ -34,7 +34,7 @@ void GeneralImpliment::changeWayPointsName(quint32 objectId, const QString& name
     IObject* group = objectId == 0 ? nullptr : objectEngine()->GetIObjectPtr(objectId);
     if (group == nullptr)
         return;
-    recordEdit(currentSphereID(), [&] { group->SetProperty(worldobject::ENTITY_NAME, name.toStdString()); });
+    recordEdit(currentSphereID(), [&] { group->SetProperty(design::ENTITY_NAME, name.toStdString()); });
 }
 
 void GeneralImpliment::resetWayPointsData(uint dragParentId, QList<quint32> dragParentChildrenId, uint dropParentId,
@@ -57,8 +57,8 @@ void GeneralImpliment::deleteWayPoints(const QList<quint32>& groupIds)
             if (group == nullptr)
                 continue;
             QList<quint32> wayPoints;
-            if (group->HaveProperty(worldobject::GROUP_WAY_POINTS)) {
-                const VeltaneObjectProperty& list = (*group)[worldobject::GROUP_WAY_POINTS];
+            if (group->HaveProperty(design::GROUP_WAY_POINTS)) {
+                const VeltaneObjectProperty& list = (*group)[design::GROUP_WAY_POINTS];
                 for (auto it = list.Begin(); it != list.End(); ++it)
                     wayPoints.append(it->AsUint32());
             }
@@ -67,14 +67,14 @@ void GeneralImpliment::deleteWayPoints(const QList<quint32>& groupIds)
                 if (entityId != EntityObjectMap::NONE)
                     deleteEntityFromEditorByEntityID(entityId);
             }
-            if (scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP) &&
-                (*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32() == groupId)
-                scene->DeleteProperty(worldobject::SCENE_UNCLASSIFIED_GROUP);
-            if (scene->HaveProperty(worldobject::SCENE_WAY_POINT_GROUPS)) {
-                const VeltaneObjectProperty& groups = (*scene)[worldobject::SCENE_WAY_POINT_GROUPS];
+            if (scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP) &&
+                (*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32() == groupId)
+                scene->DeleteProperty(design::SCENE_UNCLASSIFIED_GROUP);
+            if (scene->HaveProperty(design::SCENE_WAY_POINT_GROUPS)) {
+                const VeltaneObjectProperty& groups = (*scene)[design::SCENE_WAY_POINT_GROUPS];
                 for (unsigned int i = 0; i < groups.Size(); ++i) {
                     if (groups[i].AsUint32() == groupId) {
-                        scene->Erase(worldobject::SCENE_WAY_POINT_GROUPS, i);
+                        scene->Erase(design::SCENE_WAY_POINT_GROUPS, i);
                         break;
                     }
                 }

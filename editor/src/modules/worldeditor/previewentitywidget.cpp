@@ -10,7 +10,7 @@
 #include "effectdefinition.h"
 #include "messagehandler.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QTimerEvent>
 
@@ -24,8 +24,8 @@ const Color PREVIEW_BACKGROUND(0.1f, 0.2f, 0.3f, 1.0f);
 
 struct PreviewEntityWidgetPrivate {
     int m_TimerId = -1;
-    unsigned int m_ShownObject = worldobject::NONE;
-    unsigned int m_LastModelGroup = worldobject::NONE;
+    unsigned int m_ShownObject = design::NONE;
+    unsigned int m_LastModelGroup = design::NONE;
     float m_TurningStep = 0.2f;
     bool m_PreviewEnabled = false;
 };
@@ -77,10 +77,10 @@ void PreviewEntityWidget::enablePreviewEntity(bool enable)
 
 void PreviewEntityWidget::removeShownObject()
 {
-    if (m_Private->m_ShownObject == worldobject::NONE)
+    if (m_Private->m_ShownObject == design::NONE)
         return;
     graphicsRoot()->RemoveObject(m_Private->m_ShownObject);
-    m_Private->m_ShownObject = worldobject::NONE;
+    m_Private->m_ShownObject = design::NONE;
 }
 
 void PreviewEntityWidget::startTurning()
@@ -100,7 +100,7 @@ void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned
     qCDebug(lcWorldEditor) << "load mesh ResourceGroupID and modelID IS" << nResGroupID << modelGroup;
     resources->LoadResourceByGroup(modelGroup, true, false, 1);
     qCDebug(lcWorldEditor) << "load mesh end" << modelGroup;
-    if (m_Private->m_ShownObject != worldobject::NONE && modelGroup == m_Private->m_LastModelGroup)
+    if (m_Private->m_ShownObject != design::NONE && modelGroup == m_Private->m_LastModelGroup)
         return;
     removeShownObject();
     GraphicsRoot* root = graphicsRoot();
@@ -131,7 +131,7 @@ bool PreviewEntityWidget::previewCharacter(unsigned int resourceId)
     removeShownObject();
     m_Private->m_ShownObject = graphicsRoot()->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
     update();
-    return m_Private->m_ShownObject != worldobject::NONE;
+    return m_Private->m_ShownObject != design::NONE;
 }
 
 bool PreviewEntityWidget::previewAnimationClip(unsigned int resourceId, const QString& clipName)
@@ -139,7 +139,7 @@ bool PreviewEntityWidget::previewAnimationClip(unsigned int resourceId, const QS
     removeShownObject();
     GraphicsRoot* root = graphicsRoot();
     m_Private->m_ShownObject = root->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
-    if (m_Private->m_ShownObject == worldobject::NONE)
+    if (m_Private->m_ShownObject == design::NONE)
         return false;
     startTurning();
     if (auto* character = dynamic_cast<Character*>(root->GetGraphicsObject(m_Private->m_ShownObject)))
@@ -155,13 +155,12 @@ bool PreviewEntityWidget::preview2DEffect(unsigned int objectId, unsigned int ty
     IObject* definition = VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
     if (definition == nullptr)
         return false;
-    const unsigned int resourceId = definition->HaveProperty(worldobject::RESOURCE_ID)
-                                        ? (*definition)[worldobject::RESOURCE_ID].AsUint32()
-                                        : worldobject::NONE;
+    const unsigned int resourceId =
+        definition->HaveProperty(design::RESOURCE_ID) ? (*definition)[design::RESOURCE_ID].AsUint32() : design::NONE;
     m_Private->m_ShownObject =
         addEffectObject(*root, type, resourceId, effectAdderNumbers(effectNumberTexts(*definition)),
                         VISIABLE_MASK_SCENE_MARKER, renderWindowId());
-    if (m_Private->m_ShownObject == worldobject::NONE)
+    if (m_Private->m_ShownObject == design::NONE)
         return false;
     startTurning();
     if (auto* effect = dynamic_cast<GraphicsEffect*>(root->GetGraphicsObject(m_Private->m_ShownObject)))

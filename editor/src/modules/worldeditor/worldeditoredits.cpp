@@ -5,7 +5,7 @@
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "generalimpliment.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QPainter>
 
@@ -13,7 +13,6 @@ namespace ns_zarn {
 
 namespace {
 constexpr float DEFAULT_WALL_HEIGHT = 3.0f;
-constexpr ENUM_OBJECT_PROPERTY SCENE_WALL_HEIGHT = worldobject::PROPERTY(1003);
 } // namespace
 
 unsigned int WorldEditor::singleSelectedEntity() const
@@ -234,9 +233,9 @@ void WorldEditor::setCurrentCameraPerspective(int perspective)
 float WorldEditor::indoorSceneWallHeight() const
 {
     const IObject* scene = AbstractImpliment::currentSceneObject();
-    if (scene == nullptr || !scene->HaveProperty(SCENE_WALL_HEIGHT))
+    if (scene == nullptr || !scene->HaveProperty(design::INDOOR_WALL_HEIGHT))
         return DEFAULT_WALL_HEIGHT;
-    return (*scene)[SCENE_WALL_HEIGHT].AsReal();
+    return (*scene)[design::INDOOR_WALL_HEIGHT].AsReal();
 }
 
 } // namespace ns_zarn

@@ -8,15 +8,15 @@
 #include "messagehandler.h"
 #include "projectmanager.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QSettings>
 
 namespace ns_zarn {
 
 namespace {
-const QString INDOOR_EDITOR = QStringLiteral("IndoorEditor");
-const QString OUTDOOR_EDITOR = QStringLiteral("OutdoorEditor");
+const QString INDOOR_EDITOR = QString::fromLatin1(design::INDOOR_EDITOR);
+const QString OUTDOOR_EDITOR = QString::fromLatin1(design::OUTDOOR_EDITOR);
 // The default light of a new outdoor scene stands this high.
 constexpr int OUTDOOR_LIGHT_HEIGHT = 20;
 const QString LAST_OPEN_SCENE_KEY = QStringLiteral("Project/Scene/LastOpenEditSceneID");
@@ -44,8 +44,8 @@ void WorldEditor::loadScene(unsigned int sceneId)
     const unsigned int sphere = AbstractImpliment::currentSphereID();
     setCurrentEditSphere(sphere);
     if (const IObject* scene = AbstractImpliment::currentSceneObject();
-        scene != nullptr && scene->HaveProperty(worldobject::SCENE_EDITOR_TYPE)) {
-        const QString editorType = QString::fromStdString((*scene)[worldobject::SCENE_EDITOR_TYPE].AsString());
+        scene != nullptr && scene->HaveProperty(design::SCENE_EDITOR_TYPE)) {
+        const QString editorType = QString::fromStdString((*scene)[design::SCENE_EDITOR_TYPE].AsString());
         if (editorType == INDOOR_EDITOR)
             general->m_eEditorType = INDOOR_SCENE_MODE;
         else if (editorType == OUTDOOR_EDITOR)
@@ -116,7 +116,7 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
 void WorldEditor::save()
 {
     const unsigned int sceneId = AbstractImpliment::currentSceneID();
-    if (sceneId == worldobject::NONE)
+    if (sceneId == design::NONE)
         return;
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     m_pGeneralImpliment->save();

@@ -7,7 +7,7 @@
 #include "busmetatypes.h"
 #include "generalimpliment.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <cmath>
 
@@ -77,7 +77,7 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
     GeneralImpliment* general = m_pGeneralImpliment.get();
     GraphicsRoot* root = graphicsRoot();
     const quint32 entityId = general->getEntityIdByObjectId(nObjectID);
-    if (property == worldobject::ENTITY_SCALE) {
+    if (property == design::ENTITY_SCALE) {
         const float oldScale = oldValue.toFloat();
         const float newScale = newValue.toFloat();
         // A ratio to a scale of 0 (or no number) means nothing: the new scale is set as it is.
@@ -85,10 +85,10 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
             root->SetObjectScale(entityId, newScale);
         else
             root->ScaleObject(entityId, newScale / oldScale);
-    } else if (property == worldobject::ENTITY_ORIENTATION && newValue.canConvert<Vector4>()) {
+    } else if (property == design::ENTITY_ORIENTATION && newValue.canConvert<Vector4>()) {
         root->SetObjectOritention(entityId, newValue.value<Vector4>());
         general->reshowSelectionAxis(entityId);
-    } else if (property == worldobject::POSITION && newValue.canConvert<Vector3>()) {
+    } else if (property == design::POSITION && newValue.canConvert<Vector3>()) {
         const Vector3 position = newValue.value<Vector3>();
         root->SetObjectPosition(entityId, position.x, position.y, position.z);
         general->reshowSelectionAxis(entityId);

@@ -12,7 +12,7 @@
 #include "programfolder.h"
 #include "projectmanager.h"
 #include "singleinstancecreator.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -67,7 +67,7 @@ void HarbourFixture::SetUp()
     // What the scene manager does when it makes a scene: its undo sphere, not undoable.
     m_Sphere = history().ResigsterSphere("Harbour");
     engine().DisableDataRecording();
-    object(SCENE).SetProperty(worldobject::SCENE_SPHERE, m_Sphere);
+    object(SCENE).SetProperty(design::SCENE_SPHERE, m_Sphere);
     engine().EnableDataRecording();
     DataSphereManager::getInstance()->registerSphere(m_Sphere, CONTENT_SPHERE);
 
@@ -83,7 +83,7 @@ void HarbourFixture::TearDown()
     m_Window.reset();
     m_Factory.reset();
     SingleInstanceCreator::destroyInstance();
-    AbstractImpliment::setCurrentSceneID(worldobject::NONE);
+    AbstractImpliment::setCurrentSceneID(design::NONE);
 }
 
 void HarbourFixture::showView(QWidget* window)
@@ -227,7 +227,7 @@ IObject& HarbourFixture::object(unsigned int id) const
 std::vector<unsigned int> HarbourFixture::sceneEntities() const
 {
     std::vector<unsigned int> ids;
-    const VeltaneObjectProperty& entities = object(SCENE)[worldobject::SCENE_ENTITIES];
+    const VeltaneObjectProperty& entities = object(SCENE)[design::SCENE_ENTITIES];
     for (auto it = entities.Begin(); it != entities.End(); ++it)
         ids.push_back(it->AsUint32());
     return ids;
