@@ -8,10 +8,11 @@
 #include "GraphicsCases.h"
 #include "GraphicsMovingController.h"
 #include "GraphicsRoot.h"
-#include "DesignProperties.h"
+#include "DesignRecordIds.h"
 #include "ObjectLookups.h"
 #include "QueuedTextBillboard.h"
 #include "ResourceManager.h"
+#include "SceneEntityRecord.h"
 #include "TimelineListeners.h"
 #include "VeltaneGameLogic.h"
 
@@ -19,15 +20,12 @@
 
 namespace ns_zarn {
 
-using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_SCENE_TAG_HOLDER = 2011,
     PROPERTY_TAG = 100003,
-    PROPERTY_START_POINT = 2014,
     PROPERTY_BATTLE_MODE = 200131,
     PROPERTY_CHARACTER_RESOURCE = 200118,
     PROPERTY_COMPONENT_NAME = 200119,
@@ -81,7 +79,7 @@ std::string GraphicsCases::SceneTag(const IObject* scene, const IObject* rootObj
 {
     if (rootObject && BoolOr(*rootObject, PROPERTY_BATTLE_MODE, false))
         return "battle";
-    const IObject* holder = scene ? ReferencedObject(*scene, PROPERTY_SCENE_TAG_HOLDER) : nullptr;
+    const IObject* holder = scene ? ReferencedObject(*scene, design::SCENE_GAME_DATA) : nullptr;
     return holder ? Text(*holder, PROPERTY_TAG) : std::string();
 }
 
@@ -146,7 +144,7 @@ void GraphicsCases::WatchMovement(uint32_t graphicsId)
     held = listener;
 }
 
-void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObject)
+void GraphicsCases::CreatePlayer(const GAME_MSG& message)
 {
     const IObject* source = FindObject(static_cast<uint32_t>(StringHelper::ConvertToInt32(message.info)));
     if (!source) {
@@ -160,9 +158,9 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObj
     auto* character = dynamic_cast<Character*>(Object(id));
     if (!character)
         return;
-    if (const IObject* start = scene ? ReferencedObject(*scene, PROPERTY_START_POINT) : nullptr) {
-        m_Root.SetObjectPosition(id, Vec3(*start, PROPERTY_POSITION));
-        m_Root.SetObjectOritention(id, ToQuaternion(Vec4(*start, PROPERTY_ORIENTATION)));
+    if (const IObject* start = scene ? ReferencedObject(*scene, design::SCENE_DEFAULT_START_POINT) : nullptr) {
+        m_Root.SetObjectPosition(id, Vec3(*start, design::POSITION));
+        m_Root.SetObjectOritention(id, ToQuaternion(Vec4(*start, design::ENTITY_ORIENTATION)));
     }
     m_Root.SetShadowFocusCharactor(id);
     m_Logic.playerGraphics = character;
@@ -170,7 +168,7 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObj
     m_Root.MakeAsCharacter(character);
     m_Logic.playerObjectId = source->GetId();
     const_cast<IObject*>(source)->SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(PROPERTY_GRAPHICS_ID), id);
-    const std::string tag = SceneTag(scene, rootObject);
+    const std::string tag = SceneTag(scene, RootObject());
     ApplyComponentTags(*character, *source, &tag);
     WatchAnimations(id, ReferencedObject(*source, PROPERTY_ANIMATION_SET), PROPERTY_ANIMATION_NAMES);
     m_Logic.idleAnimation = Text(*source, PROPERTY_IDLE);
@@ -181,7 +179,7 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObj
     WatchMovement(id);
 }
 
-void GraphicsCases::CreateSceneCharacter(const GAME_MSG& message, const IObject* rootObject)
+void GraphicsCases::CreateSceneCharacter(const GAME_MSG& message)
 {
     IObject* source = FindObject(static_cast<uint32_t>(StringHelper::ConvertToInt32(message.info)));
     const IObject* placement = source ? ReferencedObject(*source, PROPERTY_PLACEMENT) : nullptr;
@@ -189,16 +187,18 @@ void GraphicsCases::CreateSceneCharacter(const GAME_MSG& message, const IObject*
         VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Scene character %s: no object or placement", message.info.c_str());
         return;
     }
-    const uint32_t resource = Uint(*placement, PROPERTY_RESOURCE);
+    // The placement is the character's entity in the scene.
+    const design::SceneEntityRecord entity = design::ReadSceneEntity(*placement);
+    const uint32_t resource = entity.resource.value_or(0);
     m_Root.LoadResource(resource);
     const uint32_t id = m_Root.AddCharacter(resource, MASK_CHARACTER, 0);
     auto* character = dynamic_cast<Character*>(Object(id));
     if (!character)
         return;
-    ApplyPlacement(id, *placement, true);
+    ApplyPlacement(id, entity, true);
     source->SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(PROPERTY_GRAPHICS_ID), id);
     m_Logic.objectGraphicsTable[source->GetId()] = id;
-    const std::string tag = SceneTag(FindObject(static_cast<uint32_t>(message.objId)), rootObject);
+    const std::string tag = SceneTag(FindObject(static_cast<uint32_t>(message.objId)), RootObject());
     ApplyComponentTags(*character, *source, &tag);
     WatchAnimations(id, ReferencedObject(*source, PROPERTY_ANIMATION_SET), PROPERTY_ANIMATION_NAMES);
     character->GetAnimationController().PlayAnimation(Text(*source, PROPERTY_IDLE), false);
@@ -242,6 +242,16 @@ void GraphicsCases::SpawnCharacter(const GAME_MSG& message)
     DestroyDescriptor(descriptorId);
     if (WantsCallback(message))
         PostCompletion(message, static_cast<int32_t>(id));
+}
+
+void GraphicsCases::Activate(const GAME_MSG& message)
+{
+    SetActive(message, true);
+}
+
+void GraphicsCases::Deactivate(const GAME_MSG& message)
+{
+    SetActive(message, false);
 }
 
 void GraphicsCases::SetActive(const GAME_MSG& message, bool active)
@@ -292,9 +302,11 @@ void GraphicsCases::ShowTexts(const GAME_MSG& message)
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
     GraphicsObject* character = descriptor ? Object(Uint(*descriptor, PROPERTY_TARGET)) : nullptr;
-    const auto caption = character ? m_Logic.captionTable.find(character->GetId()) : m_Logic.captionTable.end();
-    auto* board =
-        caption != m_Logic.captionTable.end() ? dynamic_cast<QueuedTextBillboard*>(Object(caption->second)) : nullptr;
+    const auto caption =
+        character ? m_Logic.captionTable.find(character->GetId()) : m_Logic.captionTable.end();
+    auto* board = caption != m_Logic.captionTable.end()
+                      ? dynamic_cast<QueuedTextBillboard*>(Object(caption->second))
+                      : nullptr;
     if (board) {
         board->SetPosition(character->GetPosition() + Vector3(0.0f, 2.0f, 0.0f));
         board->SetSize(0.2f, 0.4f);
