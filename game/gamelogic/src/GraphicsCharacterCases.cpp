@@ -111,9 +111,8 @@ void GraphicsCases::ApplyComponentTags(Character& character, const IObject& grou
 
 void GraphicsCases::WatchAnimations(uint32_t graphicsId, const IObject* animationSet, uint32_t namesProperty)
 {
-    std::vector<CharacterAnimationListener*>& listeners = m_Logic.animationListenerTable[graphicsId];
-    for (CharacterAnimationListener* listener : listeners)
-        delete listener;
+    std::vector<std::unique_ptr<CharacterAnimationListener>>& listeners =
+        m_Logic.scene.animationListenerTable[graphicsId];
     listeners.clear();
     GraphicsObject* object = Object(graphicsId);
     GraphicsAnimationController* animations = object ? object->FindAnimationController() : nullptr;
@@ -125,10 +124,10 @@ void GraphicsCases::WatchAnimations(uint32_t graphicsId, const IObject* animatio
             VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Character %u has no animation %s", graphicsId, name.c_str());
             continue;
         }
-        auto* listener = new CharacterAnimationListener();
+        auto listener = std::make_unique<CharacterAnimationListener>();
         listener->animationName = name;
-        state->AddTimelineListener(listener);
-        listeners.push_back(listener);
+        state->AddTimelineListener(listener.get());
+        listeners.push_back(std::move(listener));
     }
 }
 
@@ -137,11 +136,9 @@ void GraphicsCases::WatchMovement(uint32_t graphicsId)
     GraphicsObject* object = Object(graphicsId);
     if (!object)
         return;
-    auto* listener = new CharacterMovingListener();
-    object->GetMovingController()->AddTimelineListener(listener);
-    CharacterMovingListener*& held = m_Logic.movementListenerTable[graphicsId];
-    delete held;
-    held = listener;
+    auto listener = std::make_unique<CharacterMovingListener>();
+    object->GetMovingController()->AddTimelineListener(listener.get());
+    m_Logic.scene.movementListenerTable[graphicsId] = std::move(listener);
 }
 
 void GraphicsCases::CreatePlayer(const GAME_MSG& message)
@@ -171,11 +168,11 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message)
     const std::string tag = SceneTag(scene, RootObject());
     ApplyComponentTags(*character, *source, &tag);
     WatchAnimations(id, ReferencedObject(*source, PROPERTY_ANIMATION_SET), PROPERTY_ANIMATION_NAMES);
-    m_Logic.idleAnimation = Text(*source, PROPERTY_IDLE);
-    m_Logic.runAnimation = Text(*source, PROPERTY_RUN);
-    m_Logic.walkAnimation = Text(*source, PROPERTY_WALK);
-    m_Logic.jumpAnimation = Text(*source, PROPERTY_JUMP);
-    character->GetAnimationController().PlayAnimation(m_Logic.idleAnimation, false);
+    m_Logic.playerAnimations.idleAnimation = Text(*source, PROPERTY_IDLE);
+    m_Logic.playerAnimations.runAnimation = Text(*source, PROPERTY_RUN);
+    m_Logic.playerAnimations.walkAnimation = Text(*source, PROPERTY_WALK);
+    m_Logic.playerAnimations.jumpAnimation = Text(*source, PROPERTY_JUMP);
+    character->GetAnimationController().PlayAnimation(m_Logic.playerAnimations.idleAnimation, false);
     WatchMovement(id);
 }
 
@@ -197,7 +194,7 @@ void GraphicsCases::CreateSceneCharacter(const GAME_MSG& message)
         return;
     ApplyPlacement(id, entity, true);
     source->SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(PROPERTY_GRAPHICS_ID), id);
-    m_Logic.objectGraphicsTable[source->GetId()] = id;
+    m_Logic.scene.objectGraphicsTable[source->GetId()] = id;
     const std::string tag = SceneTag(FindObject(static_cast<uint32_t>(message.objId)), RootObject());
     ApplyComponentTags(*character, *source, &tag);
     WatchAnimations(id, ReferencedObject(*source, PROPERTY_ANIMATION_SET), PROPERTY_ANIMATION_NAMES);
@@ -230,7 +227,7 @@ void GraphicsCases::SpawnCharacter(const GAME_MSG& message)
             const std::string tag = tagged ? Text(*descriptor, PROPERTY_SPAWN_TAG) : std::string();
             ApplyComponentTags(*character, *templ, tagged ? &tag : nullptr);
         }
-        m_Logic.captionTable[id] = m_Root.AddQueuedTextBillboard("SdkTrays/Caption", MASK_PLAIN, 0);
+        m_Logic.scene.captionTable[id] = m_Root.AddQueuedTextBillboard("SdkTrays/Caption", MASK_PLAIN, 0);
         WatchAnimations(id, descriptor, PROPERTY_ANIMATION_NAMES);
         if (Has(*descriptor, PROPERTY_SPAWN_ANIMATION))
             character->GetAnimationController().PlayAnimation(Text(*descriptor, PROPERTY_SPAWN_ANIMATION), false);
@@ -303,8 +300,8 @@ void GraphicsCases::ShowTexts(const GAME_MSG& message)
     const IObject* descriptor = FindObject(descriptorId);
     GraphicsObject* character = descriptor ? Object(Uint(*descriptor, PROPERTY_TARGET)) : nullptr;
     const auto caption =
-        character ? m_Logic.captionTable.find(character->GetId()) : m_Logic.captionTable.end();
-    auto* board = caption != m_Logic.captionTable.end()
+        character ? m_Logic.scene.captionTable.find(character->GetId()) : m_Logic.scene.captionTable.end();
+    auto* board = caption != m_Logic.scene.captionTable.end()
                       ? dynamic_cast<QueuedTextBillboard*>(Object(caption->second))
                       : nullptr;
     if (board) {

@@ -64,7 +64,7 @@ void GraphicsCases::PlayAnimation(const GAME_MSG& message)
     if (GraphicsAnimationState* state = animations->GetAnimationState(name))
         state->SetLoopMode(IntOr(*descriptor, PROPERTY_LOOP_MODE, GraphicsTimeline::LOOP_MODE_LOOP));
     if (WantsCallback(message)) {
-        for (CharacterAnimationListener* listener : m_Logic.animationListenerTable[target])
+        for (const auto& listener : m_Logic.scene.animationListenerTable[target])
             if (listener->animationName == name) {
                 listener->Arm(message.id, target);
                 break;
@@ -186,8 +186,8 @@ void GraphicsCases::MoveObject(const GAME_MSG& message)
     mover->SetLoopMode(loopMode);
     mover->StartPath(path.keyFrames, time, speedFlag);
     if (WantsCallback(message)) {
-        const auto listener = m_Logic.movementListenerTable.find(target);
-        if (listener != m_Logic.movementListenerTable.end() && listener->second)
+        const auto listener = m_Logic.scene.movementListenerTable.find(target);
+        if (listener != m_Logic.scene.movementListenerTable.end() && listener->second)
             listener->second->Arm(message.id, target);
     }
     DestroyDescriptor(descriptorId);
@@ -198,8 +198,8 @@ void GraphicsCases::MoveCamera(const GAME_MSG& message)
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
     const uint32_t cameraObject = descriptor ? Uint(*descriptor, PROPERTY_TARGET) : 0;
-    const auto entry = m_Logic.objectGraphicsTable.find(cameraObject);
-    if (!descriptor || entry == m_Logic.objectGraphicsTable.end()) {
+    const auto entry = m_Logic.scene.objectGraphicsTable.find(cameraObject);
+    if (!descriptor || entry == m_Logic.scene.objectGraphicsTable.end()) {
         DestroyDescriptor(descriptorId);
         return;
     }
@@ -221,8 +221,8 @@ void GraphicsCases::MoveCamera(const GAME_MSG& message)
         GraphicsMovingController* mover = camera->GetMovingController();
         mover->SetLoopMode(loopMode);
         mover->StartPath(path.keyFrames, time, speedFlag);
-        const auto listener = m_Logic.cameraListenerTable.find(target);
-        if (WantsCallback(message) && listener != m_Logic.cameraListenerTable.end() && listener->second)
+        const auto listener = m_Logic.scene.cameraListenerTable.find(target);
+        if (WantsCallback(message) && listener != m_Logic.scene.cameraListenerTable.end() && listener->second)
             listener->second->Arm(message.id, target);
     }
     DestroyDescriptor(descriptorId);

@@ -55,8 +55,8 @@ GraphicsObject* GraphicsCases::Object(uint32_t graphicsId) const
 
 uint32_t GraphicsCases::TableEntry(uint32_t objectId) const
 {
-    const auto entry = m_Logic.objectGraphicsTable.find(objectId);
-    return entry == m_Logic.objectGraphicsTable.end() ? 0 : entry->second;
+    const auto entry = m_Logic.scene.objectGraphicsTable.find(objectId);
+    return entry == m_Logic.scene.objectGraphicsTable.end() ? 0 : entry->second;
 }
 
 void GraphicsCases::ApplyPlacement(uint32_t graphicsId, const SceneEntityRecord& entity, bool scale)
@@ -73,22 +73,15 @@ void GraphicsCases::CleanScene(const GAME_MSG&)
 {
     m_Logic.playerObjectId = 0;
     m_Logic.playerGraphics = nullptr;
-    m_Logic.captionTable.clear();
+    m_Logic.scene.captionTable.clear();
     // The scene goes first: its timelines hold the listeners, which must not be
     // called once deleted.
     m_Root.CleanScene();
-    for (auto& [graphicsId, listener] : m_Logic.movementListenerTable)
-        delete listener;
-    m_Logic.movementListenerTable.clear();
-    for (auto& [graphicsId, listener] : m_Logic.cameraListenerTable)
-        delete listener;
-    m_Logic.cameraListenerTable.clear();
-    for (auto& [graphicsId, listeners] : m_Logic.animationListenerTable)
-        for (CharacterAnimationListener* listener : listeners)
-            delete listener;
-    m_Logic.objectGraphicsTable.clear();
-    m_Logic.animationListenerTable.clear();
-    m_Logic.attachedEffects.clear();
+    m_Logic.scene.movementListenerTable.clear();
+    m_Logic.scene.cameraListenerTable.clear();
+    m_Logic.scene.objectGraphicsTable.clear();
+    m_Logic.scene.animationListenerTable.clear();
+    m_Logic.scene.attachedEffects.clear();
 }
 
 void GraphicsCases::LoadTerrain(const GAME_MSG& message)
@@ -211,7 +204,7 @@ void GraphicsCases::AddCamera(const SceneEntityRecord& entity)
     auto* camera = dynamic_cast<GameCamera*>(Object(id));
     if (!camera)
         return;
-    m_Logic.objectGraphicsTable[entity.objectId] = id;
+    m_Logic.scene.objectGraphicsTable[entity.objectId] = id;
     camera->SetClipDistance(lens.nearClip.value_or(1.0f), lens.farClip.value_or(10000.0f));
     camera->SetFov(lens.fov.value_or(60.0f));
     camera->SetProjectionType(1);
@@ -220,11 +213,7 @@ void GraphicsCases::AddCamera(const SceneEntityRecord& entity)
     auto listener = std::make_unique<CameraMovingListener>();
     camera->GetMovingController()->AddTimelineListener(listener.get());
     // A camera listed again keeps one listener: the old one leaves with its timeline.
-    if (CameraMovingListener*& held = m_Logic.cameraListenerTable[id]) {
-        delete held;
-        held = nullptr;
-    }
-    m_Logic.cameraListenerTable[id] = listener.release();
+    m_Logic.scene.cameraListenerTable[id] = std::move(listener);
     if (lens.gameRotate)
         camera->SetGameRotate(*lens.gameRotate);
 }
@@ -324,11 +313,11 @@ void GraphicsCases::ApplyWindowMode(const GAME_MSG&)
         return;
     // The player's own window takes the mode and the client size from the logic; the
     // render window takes the client size here.
-    m_Logic.fullScreen = BoolOr(*settings, PROPERTY_FULL_SCREEN, false);
-    m_Logic.clientWidth = static_cast<int32_t>(Uint(*settings, PROPERTY_CLIENT_WIDTH));
-    m_Logic.clientHeight = static_cast<int32_t>(Uint(*settings, PROPERTY_CLIENT_HEIGHT));
-    if (m_Logic.clientWidth > 0 && m_Logic.clientHeight > 0)
-        m_Root.Resize(0, 0, m_Logic.clientWidth, m_Logic.clientHeight);
+    m_Logic.window.fullScreen = BoolOr(*settings, PROPERTY_FULL_SCREEN, false);
+    m_Logic.window.clientWidth = static_cast<int32_t>(Uint(*settings, PROPERTY_CLIENT_WIDTH));
+    m_Logic.window.clientHeight = static_cast<int32_t>(Uint(*settings, PROPERTY_CLIENT_HEIGHT));
+    if (m_Logic.window.clientWidth > 0 && m_Logic.window.clientHeight > 0)
+        m_Root.Resize(0, 0, m_Logic.window.clientWidth, m_Logic.window.clientHeight);
 }
 
 } // namespace ns_zarn

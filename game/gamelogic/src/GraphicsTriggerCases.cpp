@@ -70,7 +70,7 @@ void GraphicsCases::AddTrigger(const GAME_MSG& message)
     trigger->SetSize(Vec3(*world, design::TRIGGER_SIZE));
     if (m_Logic.collisionListener)
         trigger->AddListener(m_Logic.collisionListener.get());
-    m_Logic.objectGraphicsTable[world->GetId()] = id;
+    m_Logic.scene.objectGraphicsTable[world->GetId()] = id;
     if (Has(*world, design::TRIGGER_RELATED_OBJECT)) {
         const uint32_t connected = Uint(*world, design::TRIGGER_RELATED_OBJECT);
         if (GraphicsObject* object = Object(TableEntry(connected))) {
@@ -102,9 +102,9 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
     uint32_t effectId = 0;
     if (target) {
         const auto record = std::find_if(
-            m_Logic.attachedEffects.begin(), m_Logic.attachedEffects.end(),
+            m_Logic.scene.attachedEffects.begin(), m_Logic.scene.attachedEffects.end(),
             [&](const auto& entry) { return entry.targetGraphicsId == targetId && entry.effectObjectId == designId; });
-        if (record != m_Logic.attachedEffects.end()) {
+        if (record != m_Logic.scene.attachedEffects.end()) {
             effect = Object(record->effectGraphicsId);
             effectId = effect ? record->effectGraphicsId : 0;
         }
@@ -132,7 +132,7 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
         m_Root.SetObjectPosition(effectId, position);
         m_Root.SetObjectOritention(effectId, orientation);
         if (target)
-            m_Logic.attachedEffects.push_back({targetId, designId, effect, effectId});
+            m_Logic.scene.attachedEffects.push_back({targetId, designId, effect, effectId});
     }
     const float offset = RealOr(*descriptor, PROPERTY_HEIGHT_OFFSET, 0.0f);
     const float size = effect->GetSize().y;

@@ -141,30 +141,30 @@ void LogicMessageHandler::BindGameSettings(const GAME_MSG& message)
         VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Message 128: object %u has no game settings", logic.rootObjectId);
         return;
     }
-    settings->SetProperty(Prop(PROPERTY_VIEW_HEIGHT), static_cast<unsigned int>(logic.clientHeight));
-    settings->SetProperty(Prop(PROPERTY_VIEW_WIDTH), static_cast<unsigned int>(logic.clientWidth));
-    settings->SetProperty(Prop(PROPERTY_CLIENT_HEIGHT), static_cast<unsigned int>(logic.clientHeight));
-    settings->SetProperty(Prop(PROPERTY_CLIENT_WIDTH), static_cast<unsigned int>(logic.clientWidth));
-    settings->SetProperty(Prop(PROPERTY_SCREEN_HEIGHT), static_cast<unsigned int>(logic.screenHeight));
-    settings->SetProperty(Prop(PROPERTY_SCREEN_WIDTH), static_cast<unsigned int>(logic.screenWidth));
-    settings->SetProperty(Prop(PROPERTY_FULL_SCREEN), logic.fullScreen);
+    settings->SetProperty(Prop(PROPERTY_VIEW_HEIGHT), static_cast<unsigned int>(logic.window.clientHeight));
+    settings->SetProperty(Prop(PROPERTY_VIEW_WIDTH), static_cast<unsigned int>(logic.window.clientWidth));
+    settings->SetProperty(Prop(PROPERTY_CLIENT_HEIGHT), static_cast<unsigned int>(logic.window.clientHeight));
+    settings->SetProperty(Prop(PROPERTY_CLIENT_WIDTH), static_cast<unsigned int>(logic.window.clientWidth));
+    settings->SetProperty(Prop(PROPERTY_SCREEN_HEIGHT), static_cast<unsigned int>(logic.window.screenHeight));
+    settings->SetProperty(Prop(PROPERTY_SCREEN_WIDTH), static_cast<unsigned int>(logic.window.screenWidth));
+    settings->SetProperty(Prop(PROPERTY_FULL_SCREEN), logic.window.fullScreen);
     IObject* input = ReferencedObject(*settings, PROPERTY_INPUT_SETTINGS);
     if (!input) {
         VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Message 128: the game settings of object %u have no input settings",
                           logic.rootObjectId);
         return;
     }
-    ReadBool(*input, PROPERTY_KEYBOARD_MOVE, logic.keyboardMoveEnabled);
-    ReadBool(*input, PROPERTY_MOUSE_MOVE, logic.mouseMoveEnabled);
-    ReadButton(*input, PROPERTY_MOUSE_MOVE_BUTTON, logic.mouseMoveButton);
-    ReadBool(*input, PROPERTY_CAMERA_ROTATE, logic.cameraRotateEnabled);
-    ReadButton(*input, PROPERTY_CAMERA_ROTATE_BUTTON, logic.cameraRotateButton);
-    ReadBool(*input, PROPERTY_JUMP, logic.jumpEnabled);
-    ReadReal(*input, PROPERTY_WALK_SPEED, logic.walkSpeed);
-    ReadReal(*input, PROPERTY_RUN_SPEED, logic.runSpeed);
+    ReadBool(*input, PROPERTY_KEYBOARD_MOVE, logic.input.keyboardMoveEnabled);
+    ReadBool(*input, PROPERTY_MOUSE_MOVE, logic.input.mouseMoveEnabled);
+    ReadButton(*input, PROPERTY_MOUSE_MOVE_BUTTON, logic.input.mouseMoveButton);
+    ReadBool(*input, PROPERTY_CAMERA_ROTATE, logic.input.cameraRotateEnabled);
+    ReadButton(*input, PROPERTY_CAMERA_ROTATE_BUTTON, logic.input.cameraRotateButton);
+    ReadBool(*input, PROPERTY_JUMP, logic.input.jumpEnabled);
+    ReadReal(*input, PROPERTY_WALK_SPEED, logic.input.walkSpeed);
+    ReadReal(*input, PROPERTY_RUN_SPEED, logic.input.runSpeed);
     if (logic.gameInput) {
-        logic.gameInput->SetWalkSpeed(logic.walkSpeed);
-        logic.gameInput->SetRunSpeed(logic.runSpeed);
+        logic.gameInput->SetWalkSpeed(logic.input.walkSpeed);
+        logic.gameInput->SetRunSpeed(logic.input.runSpeed);
     }
 }
 
@@ -201,8 +201,8 @@ void LogicMessageHandler::StoreGameState(const GAME_MSG& message)
         IGameGraphics& graphics = logic.Graphics();
         Vector3 position;
         Vector4 orientation;
-        const auto camera = logic.objectGraphicsTable.find(logic.cameraObjectId);
-        if (camera != logic.objectGraphicsTable.end() &&
+        const auto camera = logic.scene.objectGraphicsTable.find(logic.cameraObjectId);
+        if (camera != logic.scene.objectGraphicsTable.end() &&
             graphics.GetTransform(graphics.GetGraphicsObject(camera->second), position, orientation)) {
             holder->SetProperty(Prop(PROPERTY_SAVED_CAMERA_OBJECT), logic.cameraObjectId);
             holder->SetProperty(Prop(PROPERTY_SAVED_CAMERA_POSITION), position);
