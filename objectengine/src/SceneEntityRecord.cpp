@@ -4,6 +4,8 @@
 #include "IObject.h"
 #include "VeltaneObjectProperty.h"
 
+#include <type_traits>
+
 namespace ns_zarn::design {
 
 namespace {
@@ -16,34 +18,26 @@ const VeltaneObjectProperty* Find(const IObject& record, ENUM_OBJECT_PROPERTY pr
     return &value == &VeltaneObjectProperty::EmptyValue() ? nullptr : &value;
 }
 
-void Read(const IObject& record, ENUM_OBJECT_PROPERTY property, std::optional<uint32_t>& into)
+// Fills the field with the stored value when the record holds the property;
+// leaves it empty otherwise.
+template <typename T>
+void Read(const IObject& record, ENUM_OBJECT_PROPERTY property, std::optional<T>& into)
 {
-    if (const VeltaneObjectProperty* value = Find(record, property))
+    const VeltaneObjectProperty* value = Find(record, property);
+    if (!value)
+        return;
+    if constexpr (std::is_same_v<T, uint32_t>)
         into = value->AsUint32();
-}
-
-void Read(const IObject& record, ENUM_OBJECT_PROPERTY property, std::optional<float>& into)
-{
-    if (const VeltaneObjectProperty* value = Find(record, property))
+    else if constexpr (std::is_same_v<T, float>)
         into = value->AsReal();
-}
-
-void Read(const IObject& record, ENUM_OBJECT_PROPERTY property, std::optional<bool>& into)
-{
-    if (const VeltaneObjectProperty* value = Find(record, property))
+    else if constexpr (std::is_same_v<T, bool>)
         into = value->AsBool();
-}
-
-void Read(const IObject& record, ENUM_OBJECT_PROPERTY property, std::optional<Vector3>& into)
-{
-    if (const VeltaneObjectProperty* value = Find(record, property))
+    else if constexpr (std::is_same_v<T, Vector3>)
         into = value->AsVector3();
-}
-
-void Read(const IObject& record, ENUM_OBJECT_PROPERTY property, std::optional<Vector4>& into)
-{
-    if (const VeltaneObjectProperty* value = Find(record, property))
+    else {
+        static_assert(std::is_same_v<T, Vector4>, "a field type the records do not store");
         into = value->AsVector4();
+    }
 }
 
 void ReadMesh(const IObject& record, SceneEntityRecord& entity)
