@@ -1,15 +1,15 @@
 // The database editor's scene-list and resource-node queries over 1,000 and 10,000
 // records, against walking the same records with the object engine's Search and
 // gathering the ids into the variant list that the page receives.
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "TestFolder.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
-#include "databaseeditorinterface.h"
-#include "DesignRecordIds.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
+#include "databaseeditor/databaseeditorinterface.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
 
 #include <benchmark/benchmark.h>
 

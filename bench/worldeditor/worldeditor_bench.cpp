@@ -3,22 +3,22 @@
 // ours is 10,000 entities, the baseline 1,000): undo plus redo of one package that
 // deleted N entities, selecting all N entities and deleting them in one package, and
 // one step of a band selection over them. Debug lines are switched off.
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "SampleMeshes.h"
 #include "StringHelper.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "abstractimpliment.h"
-#include "dataspheremanager.h"
-#include "generalimpliment.h"
-#include "programfolder.h"
-#include "projectmanager.h"
-#include "singleinstancecreator.h"
-#include "userdialogs.h"
-#include "worldeditor.h"
-#include "worldeditorfactory.h"
-#include "DesignRecordIds.h"
+#include "app/singleinstancecreator.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/userdialogs.h"
+#include "worldeditor/abstractimpliment.h"
+#include "worldeditor/generalimpliment.h"
+#include "worldeditor/worldeditor.h"
+#include "worldeditor/worldeditorfactory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Building an air wall click by click: each corner undoable while building, the finished wall one entity.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "sequencerecordcommandmanager.h"
-#include "singleinstancecreator.h"
-#include "DesignRecordIds.h"
+#include "app/singleinstancecreator.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,11 +3,11 @@
 #include "HarbourFixture.h"
 #include "MenuAnswer.h"
 
-#include "IObject.h"
-#include "busmetatypes.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "HarbourFixture.h"
 
 #include "CameraObject.h"
-#include "IObject.h"
-#include "messagehandler.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,13 +2,13 @@
 #include "HarbourFixture.h"
 #include "MenuAnswer.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "IObject.h"
 #include "ParticleSystem.h"
 #include "Quaternion.h"
 #include "StartPoint.h"
-#include "messagehandler.h"
-#include "DesignRecordIds.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -2,10 +2,10 @@
 #include "HarbourFixture.h"
 
 #include "CameraObject.h"
-#include "IObject.h"
-#include "busmetatypes.h"
-#include "messagehandler.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
 // Copy and paste, the panels' light and name edits, the environment light and the status-bar information line.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "IObject.h"
-#include "messagehandler.h"
-#include "DesignRecordIds.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QColor>
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
 // The editor factory, the world editor's connections to the bus, and its camera keys and wheel.
 #include "HarbourFixture.h"
 
-#include "IObject.h"
-#include "abstractimpliment.h"
-#include "environmenteditors.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
-#include "smallenvironmenteditor.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "worldeditor/abstractimpliment.h"
+#include "worldeditor/environmenteditors.h"
+#include "worldeditor/smallenvironmenteditor.h"
 
 #include <QMenu>
 #include <QPointer>

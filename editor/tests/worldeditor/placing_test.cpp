@@ -2,10 +2,10 @@
 #include "HarbourFixture.h"
 
 #include "BillboardEffect.h"
-#include "IObject.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The editor view base and the resource preview: when a view renders, what the preview shows, its camera.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "IFrameListener.h"
 #include "IObject.h"
-#include "messagehandler.h"
-#include "previewentitywidget.h"
-#include "DesignRecordIds.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/previewentitywidget.h"
 
 #include <QFocusEvent>
 #include <QTest>

@@ -3,15 +3,15 @@
 
 #include "CameraObject.h"
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "IObject.h"
 #include "StartPoint.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "abstractimpliment.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "DesignRecordIds.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "worldeditor/abstractimpliment.h"
 
 #include <QSignalSpy>
 

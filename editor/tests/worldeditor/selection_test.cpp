@@ -1,9 +1,9 @@
 // Selecting entities of the Harbour scene with real picking: clicks, Ctrl clicks, bands, modifier presses, lists, all.
 #include "HarbourFixture.h"
 
-#include "IObject.h"
-#include "messagehandler.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "HarbourFixture.h"
 
 #include "CollisionTrigger.h"
-#include "IObject.h"
-#include "messagehandler.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,10 +1,10 @@
 // The trigger's related-object list: its candidates and preselection, its buttons, and the recorded choice.
 #include "HarbourFixture.h"
 
-#include "IObject.h"
-#include "messagehandler.h"
-#include "triggerrelatedobjectselectwidget.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/triggerrelatedobjectselectwidget.h"
 
 #include <QAction>
 #include <QApplication>

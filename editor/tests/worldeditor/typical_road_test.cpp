@@ -1,13 +1,13 @@
 // The typical road through the editor: open the sample, load its scene, drop a model, undo and redo it.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "veltanesandboxwidget.h"
-#include "DesignRecordIds.h"
+#include "app/veltanesandboxwidget.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
 
 #include <QSignalSpy>
 #include <QTest>

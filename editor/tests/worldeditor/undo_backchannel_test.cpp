@@ -2,10 +2,10 @@
 #include "HarbourFixture.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "StringHelper.h"
-#include "messagehandler.h"
-#include "DesignRecordIds.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
 // Way-point group edits from the way-point tree: renaming, re-ordering and deleting groups, each one package.
 #include "HarbourFixture.h"
 
-#include "IObject.h"
-#include "messagehandler.h"
 #include "DesignRecordIds.h"
+#include "IObject.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QSignalSpy>
 

@@ -2,8 +2,8 @@
 // request objects of music and sound messages are destroyed once read.
 #include "GameLogicLog.h"
 #include "GameLogicMessageHandlers.h"
-#include "GameMessageTable.h"
 #include "GameLogicProperties.h"
+#include "GameMessageTable.h"
 #include "GameMessageTypes.h"
 #include "ObjectLookups.h"
 #include "Resource.h"

@@ -3,12 +3,12 @@
 // icons and visibility.
 #include "Character.h"
 #include "CharacterStates.h"
+#include "DesignRecordIds.h"
 #include "GameLogicLog.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsMovingController.h"
 #include "GraphicsRoot.h"
-#include "DesignRecordIds.h"
 #include "ObjectLookups.h"
 #include "QueuedTextBillboard.h"
 #include "ResourceManager.h"

@@ -1,12 +1,12 @@
 // The graphics handler's movement: animations, straight moves and way-point paths of
 // objects and cameras, placing and turning, pausing, the camera in use and its shake.
+#include "DesignRecordIds.h"
 #include "GameCamera.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsMovingController.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
-#include "DesignRecordIds.h"
 #include "ObjectLookups.h"
 #include "TimelineListeners.h"
 #include "TrackingGameCamera.h"

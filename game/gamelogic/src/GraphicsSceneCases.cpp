@@ -2,15 +2,15 @@
 // lights, cameras, effects, air walls, indoor walls, the environment, physics
 // drawing and the window mode.
 #include "Compositor.h"
+#include "DesignRecordIds.h"
 #include "GameCamera.h"
 #include "GameLogicLog.h"
+#include "GameLogicProperties.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
-#include "DesignRecordIds.h"
-#include "GameLogicProperties.h"
 #include "ObjectLookups.h"
 #include "ResourceManager.h"
 #include "SceneEntityRecord.h"

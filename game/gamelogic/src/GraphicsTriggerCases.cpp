@@ -1,11 +1,11 @@
 // The graphics handler's collision triggers and the effects attached to objects.
 #include "CollisionTrigger.h"
 #include "CollisionTriggerListener.h"
+#include "DesignRecordIds.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsEffect.h"
 #include "GraphicsRoot.h"
-#include "DesignRecordIds.h"
 #include "ObjectLookups.h"
 #include "SceneEntityRecord.h"
 #include "VeltaneGameLogic.h"

@@ -1,15 +1,15 @@
 // The database editor window: its form, the page it loads and the start-up sequence of every page.
 #include "databaseeditor.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "TextEntity.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditorlog.h"
-#include "DesignRecordIds.h"
-#include "programfolder.h"
 #include "ui_databaseeditor.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QCoreApplication>
 #include <QSettings>

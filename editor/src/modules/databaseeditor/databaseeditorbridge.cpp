@@ -1,9 +1,9 @@
 // The database editor's bridge slots that reach objects and queries: each reads its arguments and hands them on.
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditor.h"
-#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 

@@ -1,14 +1,14 @@
 // The object access behind the database editor's bridge.
 #include "databaseeditorinterface.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditoradapter.h"
 #include "databaseeditorlog.h"
-#include "DesignRecordIds.h"
 #include "databaseeditorobjectinterface.h"
-#include "projectmanager.h"
+#include "projectmanager/projectmanager.h"
 
 #include <QSettings>
 

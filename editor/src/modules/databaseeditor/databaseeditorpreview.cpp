@@ -1,5 +1,6 @@
 // The database editor's side panel: previews of characters, clips, 2D effects and pictures, and the sounds.
 #include "CharacterResourceData.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
@@ -8,9 +9,8 @@
 #include "characterresourcereader.h"
 #include "databaseeditor.h"
 #include "databaseeditorlog.h"
-#include "DesignRecordIds.h"
-#include "previewentitywidget.h"
 #include "ui_databaseeditor.h"
+#include "worldeditor/previewentitywidget.h"
 
 #include <QFileInfo>
 #include <QHideEvent>

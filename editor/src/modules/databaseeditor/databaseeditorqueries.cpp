@@ -1,5 +1,6 @@
 // The queries behind the database editor's bridge: scenes, entities, resource nodes, resources and characters.
 #include "CharacterResourceData.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
@@ -8,7 +9,6 @@
 #include "characterresourcereader.h"
 #include "databaseeditorinterface.h"
 #include "databaseeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QFileInfo>
 

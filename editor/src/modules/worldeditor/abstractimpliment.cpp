@@ -1,10 +1,10 @@
 // The current scene of the world editor.
 #include "abstractimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 

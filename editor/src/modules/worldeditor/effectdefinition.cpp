@@ -1,10 +1,10 @@
 // Reading a 2D effect's definition and adding its graphics object.
 #include "effectdefinition.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "SceneEntityRecord.h"
-#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 

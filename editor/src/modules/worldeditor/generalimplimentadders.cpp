@@ -2,16 +2,16 @@
 #include "generalimpliment.h"
 
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
+#include "redoundomanager/dataspheremanager.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <OgreLight.h>
 

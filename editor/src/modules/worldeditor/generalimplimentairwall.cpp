@@ -1,16 +1,16 @@
 // Air walls built click by click: each corner undoable while the wall is built, the finished wall one entity.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneDataLogSystem.h"
-#include "dataspheremanager.h"
 #include "recordedit.h"
-#include "sequencerecordcommandmanager.h"
-#include "singleinstancecreator.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
+#include "utilsmodule/editorengine.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QVector2D>
 
@@ -21,7 +21,7 @@ const QString AIR_WALL_SEQUENCE = QStringLiteral("AirWall");
 
 SequenceRecordCommandManager* sequenceManager()
 {
-    return SingleInstanceCreator::creatorInstance()->seqRecordCmdManager();
+    return EditorEngine::current()->seqRecordCmdManager();
 }
 } // namespace
 

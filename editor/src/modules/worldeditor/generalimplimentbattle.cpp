@@ -1,16 +1,16 @@
 // Battle scenes edited over their related scene: entering and leaving, their cameras and positions, deleting one.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "busmetatypes.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
+#include "redoundomanager/dataspheremanager.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 

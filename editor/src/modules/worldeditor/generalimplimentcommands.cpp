@@ -1,17 +1,17 @@
 // The entity menu's commands (dialogs, start points, way points at cameras, particle emission) and copy and paste.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ParticleSystem.h"
 #include "Quaternion.h"
 #include "StartPoint.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,19 +2,19 @@
 #include "generalimpliment.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "busmetatypes.h"
-#include "messagehandler.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
-#include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 #include "worldeditorgamedataids.h"
+#include "worldeditorlog.h"
 
 namespace ns_zarn {
 

@@ -3,6 +3,7 @@
 
 #include "CameraObject.h"
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -10,11 +11,10 @@
 #include "SceneEntityRecord.h"
 #include "StartPoint.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 // The context menus of the world editor view: the entity menu, the scene menu and the timed redraw.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "triggerrelatedobjectselectwidget.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QActionGroup>
 #include <QEvent>

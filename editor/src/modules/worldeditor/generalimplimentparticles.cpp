@@ -1,12 +1,12 @@
 // Particle systems in the scene: the built-in templates and particle-system resources, and their entity objects.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
 // Placing entities dragged in from the resource browser: the graphics object on the drop, its object on release.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
 #include "effectdefinition.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
+#include "redoundomanager/dataspheremanager.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
 // Edits from the property panels (lights and names), the scene's environment light and the status-bar line.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QColor>
 

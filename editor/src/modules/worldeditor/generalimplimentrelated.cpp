@@ -1,13 +1,13 @@
 // Trigger related objects: filling the trigger's list of candidates and recording the choice.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsTypes.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "recordedit.h"
 #include "triggerrelatedobjectselectwidget.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QMap>
 

@@ -2,15 +2,15 @@
 #include "generalimpliment.h"
 
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,15 +2,15 @@
 #include "generalimpliment.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "busmetatypes.h"
-#include "messagehandler.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 

@@ -1,11 +1,11 @@
 // Way-point group edits from the way-point tree: renaming, re-ordering between groups, deleting groups.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "recordedit.h"
 #include "worldeditor.h"
-#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 

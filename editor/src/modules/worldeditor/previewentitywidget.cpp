@@ -2,15 +2,15 @@
 #include "previewentitywidget.h"
 
 #include "Character.h"
+#include "DesignRecordIds.h"
 #include "GraphicsEffect.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "effectdefinition.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QTimerEvent>
 

@@ -1,11 +1,11 @@
 // The world editor's entity edits reached through the bus: panels, menus, the tool bar and battle scenes.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "generalimpliment.h"
-#include "DesignRecordIds.h"
 
 #include <QPainter>
 

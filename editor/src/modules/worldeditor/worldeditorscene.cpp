@@ -1,14 +1,14 @@
 // The world editor's scenes: loading, creating, clearing and saving them.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <QSettings>
 

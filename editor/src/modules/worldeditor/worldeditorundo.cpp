@@ -1,13 +1,13 @@
 // The world editor's side of undo and redo: the steps that changed objects behind the view's back.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "Vector3.h"
 #include "Vector4.h"
-#include "busmetatypes.h"
 #include "generalimpliment.h"
+#include "messagehandler/busmetatypes.h"
 #include "worldeditorlog.h"
-#include "DesignRecordIds.h"
 
 #include <cmath>
 

@@ -1,18 +1,18 @@
 // The Harbour sample open in the editor engine, for the world editor tests.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "ProgramFolderStage.h"
 #include "SampleMeshes.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "abstractimpliment.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "programfolder.h"
-#include "projectmanager.h"
-#include "singleinstancecreator.h"
-#include "DesignRecordIds.h"
+#include "app/singleinstancecreator.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/programfolder.h"
+#include "worldeditor/abstractimpliment.h"
 
 #include <QApplication>
 #include <QMouseEvent>
