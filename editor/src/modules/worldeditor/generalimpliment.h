@@ -4,11 +4,11 @@
 #include "ObjectEngineTypes.h"
 #include "Vector3.h"
 #include "abstractimpliment.h"
+#include "entitycontextmenus.h"
 #include "entityobjectmap.h"
 #include "worldeditortype.h"
 
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -25,43 +25,39 @@ class QTimer;
 
 namespace ns_zarn {
 
+class AirWallBuilder;
+class BattleEditing;
+class EditorCamera;
+class EntityBatch;
+class EntityClipboard;
+class EntityDeletion;
+class EntityLoader;
+class EntityMenuCommands;
+class EntityPlacement;
+class EntityPropertyEdits;
+class EntitySelection;
 class GraphicsRoot;
 class IObject;
+class SceneMenuAdders;
+class TransformDrag;
 class TriggerRelatedObjectSelectWidget;
 class VeltaneObjectProperty;
+class WayPointGroups;
 class WorldEditor;
-namespace design {
-struct SceneEntityRecord;
-}
-
-// The kinds of resource item the resource browser drops into the view.
-enum DROP_RESOURCE_TYPE : quint32 {
-    DROP_PARTICLE_SYSTEM = 7,
-    DROP_CYLINDER_EFFECT = 8,
-    DROP_BOARD_EFFECT = 9,
-    DROP_BILLBOARD_EFFECT = 10,
-    DROP_CHARACTER = 11,
-    DROP_MODEL = 12,
-};
+struct ViewInputState;
 
 // Every placed entity exists twice: as a graphics object (graphics id) and as a
 // scene-entity object of the object engine (object id) listed in the scene object's
 // property 2005. The entity map joins the two: the common map for the scene, the
-// battle map while a battle is edited. The view (WorldEditor) owns this object,
-// forwards its requests here and reads the input state directly. GUI thread only.
+// battle map while a battle is edited. This class keeps the maps, the scene's state
+// and the recording of edits for undo; each kind of work is done by a helper it owns
+// (the selection, the transform drags, the camera, placing, the menu adders, air
+// walls, loading, deleting, battles, way-point groups, property edits, copy and
+// paste, the menus and their commands). The helpers reach the shared state and each
+// other through the public interface below. The view (WorldEditor) owns this object,
+// forwards its requests here and keeps the input state in input(). GUI thread only.
 class GeneralImpliment : public QObject, public AbstractImpliment {
     Q_OBJECT
-    friend class WorldEditor;
-
-    // The kinds of resource item the resource browser drops into the view.
-    enum DROP_RESOURCE_TYPE : quint32 {
-        DROP_PARTICLE_SYSTEM = 7,
-        DROP_CYLINDER_EFFECT = 8,
-        DROP_BOARD_EFFECT = 9,
-        DROP_BILLBOARD_EFFECT = 10,
-        DROP_CHARACTER = 11,
-        DROP_MODEL = 12,
-    };
 
 public:
     explicit GeneralImpliment(WorldEditor* pEditor);
@@ -109,8 +105,6 @@ public:
     void selectEntity(const QPoint& position);
     void appendSelectedEntities(const QList<quint32>& entityIds);
     void clearSelection();
-    // Empties the selection and hides the gizmo; false when nothing was selected.
-    bool dropSelection();
     void selectEntitiesInSceneEntityManager(const QList<quint32>& entityIds);
     void selectAllEntity();
     void resetKeyAndMouseState();
@@ -157,7 +151,7 @@ public:
 
     // The context menus. They run modally through the menu runner, QMenu::exec unless
     // one is set (an empty one restores it).
-    using MenuRunner = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+    using MenuRunner = EntityContextMenus::MenuRunner;
     static void setMenuRunner(MenuRunner runner);
     void showEntityContextMenu(const QPoint& globalPos);
     void showSceneContextMenu(const QPoint& globalPos);
@@ -203,35 +197,89 @@ public:
     quint32 getEntityIdByObjectId(quint32 objectId) const;
     void reshowSelectionAxis(quint32 entityId);
 
-    // Read by the view, the panels' forwarders and tests.
+    // The scene's state, read and written by the view.
     WORLD_EDITOR_TYPE editorType() const { return m_eEditorType; }
-    const EntityObjectMap& entityObjects() const { return m_hashEntityObject; }
-    const EntityObjectMap& battleEntityObjects() const { return m_hashBattleEntityObject; }
-    const QHash<quint32, quint32>& entityResources() const { return m_hashResource; }
-    const QList<quint32>& selectedEntities() const { return m_lstSelectedEntities; }
-    const QList<Vector3>& airWallPoints() const { return m_lstAirWallPoints; }
-    quint32 currentCameraId() const { return m_nCurrentCameraID; }
-    quint32 dragEntityId() const { return m_nDragEntityID; }
-    quint32 airWallId() const { return m_nAirWallID; }
-    bool isDraggingEntity() const { return m_bDraggingEntity; }
-    bool isBuildingAirWall() const { return m_bBuildingAirWall; }
-    bool isBattleEditing() const { return m_bBattleEditing; }
-    bool isShiftKeyPressed() const { return m_bShiftKeyPressed; }
-    bool isCtrlKeyPressed() const { return m_bCtrlKeyPressed; }
-    bool isAltKeyPressed() const { return m_bAltKeyPressed; }
+    void setEditorType(WORLD_EDITOR_TYPE type) { m_eEditorType = type; }
     bool isCollisionEnabled() const { return m_bEnableCollision; }
-    quint32 axisEntityId() const { return m_nAxisEntityID; }
-    const QString& pickedAxis() const { return m_sPickedAxis; }
-    quint32 currentBattleId() const { return m_nCurrentBattleID; }
-    bool isSelectMode() const { return m_bSelectMode; }
-    bool isMoveMode() const { return m_bMoveMode; }
-    bool isRotateMode() const { return m_bRotateMode; }
-    bool isScaleMode() const { return m_bScaleMode; }
-    QMenu* entityMenu() const { return m_pEntityMenu; }
-    QMenu* sceneMenu() const { return m_pSceneMenu; }
-    QActionGroup* operationModeGroup() const { return m_pOperationModeGroup; }
-    TriggerRelatedObjectSelectWidget* triggerRelatedObjectWidget() const { return m_pTriggerRelatedObjectWidget; }
-    QTimer* autoRefreshTimer() const { return m_pAutoRefreshTimer; }
+    void setCollisionEnabled(bool on) { m_bEnableCollision = on; }
+    bool saveOnClose() const { return m_bSaveOnClose; }
+
+    // The helpers, for the view and for each other.
+    ViewInputState& input() const { return *m_pInput; }
+    EntitySelection& selection() const { return *m_pSelection; }
+    TransformDrag& transformDrag() const { return *m_pTransformDrag; }
+    EditorCamera& camera() const { return *m_pCamera; }
+    EntityPlacement& placement() const { return *m_pPlacement; }
+    AirWallBuilder& airWalls() const { return *m_pAirWalls; }
+    EntityLoader& loader() const { return *m_pLoader; }
+    EntityDeletion& deletion() const { return *m_pDeletion; }
+    BattleEditing& battle() const { return *m_pBattle; }
+    EntityContextMenus& menus() const { return *m_pMenus; }
+    EntityBatch& batch() const { return *m_pBatch; }
+
+    // Shared with the helpers: the view, the maps and the recording of edits.
+    WorldEditor& view() const { return *m_pWorldEditor; }
+    GraphicsRoot* graphicsRoot() const;
+    const EntityObjectMap& entityObjects() const { return m_hashEntityObject; }
+    EntityObjectMap& entityObjects() { return m_hashEntityObject; }
+    const EntityObjectMap& battleEntityObjects() const { return m_hashBattleEntityObject; }
+    EntityObjectMap& battleEntityObjects() { return m_hashBattleEntityObject; }
+    // The resource map: graphics id to the resource an entity was made from.
+    const QHash<quint32, quint32>& entityResources() const { return m_hashResource; }
+    QHash<quint32, quint32>& entityResources() { return m_hashResource; }
+    // The battle map while a battle is edited, the common map otherwise.
+    EntityObjectMap& entityMap();
+    const EntityObjectMap& entityMap() const;
+    // The object of an entity of the map in use, null when unmapped or gone.
+    IObject* entityObject(quint32 entityId) const;
+    // The undo sphere edits go to: the battle's while a battle is edited, else the scene's.
+    quint32 editSphere() const;
+    // After an edit that made or deleted entities: the first one since the last reset
+    // makes the sphere the current edit sphere.
+    void refreshEditSphere(quint32 sphere);
+    // Appends the object to the current scene's entity list (2005, made when missing).
+    void appendToSceneEntities(quint32 objectId);
+    // A new entity object of the class (party 1, class defaults) for a graphics object,
+    // written in one package of the scene's sphere: `write` sets its properties, then
+    // it joins the scene's list; the entity is mapped to it and announced by name.
+    quint32 writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
+                              const std::function<void(IObject&)>& write);
+    // The graphics object's position and orientation into 2012 and 4007.
+    void writeEntityTransform(IObject& object, quint32 entityId) const;
+    // Moves and turns a graphics object as an entity object stores it (what the object
+    // lacks stays as the graphics library made it).
+    void placeFromObject(quint32 entityId, const IObject& object) const;
+    // Puts a graphics object under a point of the view, on the ground unless collision
+    // is on.
+    void moveUnderCursor(quint32 entityId, const QPoint& position) const;
+    // Puts a new graphics object where the last button went down and forgets that
+    // point, as the menu adders do.
+    void moveToPressPosition(quint32 entityId) const;
+
+    // Read by the view, the panels' forwarders and tests.
+    const QList<quint32>& selectedEntities() const;
+    const QList<Vector3>& airWallPoints() const;
+    quint32 currentCameraId() const;
+    quint32 dragEntityId() const;
+    quint32 airWallId() const;
+    bool isDraggingEntity() const;
+    bool isBuildingAirWall() const;
+    bool isBattleEditing() const;
+    bool isShiftKeyPressed() const;
+    bool isCtrlKeyPressed() const;
+    bool isAltKeyPressed() const;
+    quint32 axisEntityId() const;
+    const QString& pickedAxis() const;
+    quint32 currentBattleId() const;
+    bool isSelectMode() const;
+    bool isMoveMode() const;
+    bool isRotateMode() const;
+    bool isScaleMode() const;
+    QMenu* entityMenu() const;
+    QMenu* sceneMenu() const;
+    QActionGroup* operationModeGroup() const;
+    TriggerRelatedObjectSelectWidget* triggerRelatedObjectWidget() const;
+    QTimer* autoRefreshTimer() const;
 
 Q_SIGNALS:
     // A script object whose trigger or character entry is deleted with its entity: the
@@ -270,190 +318,32 @@ public Q_SLOTS:
     void autoRefreshTimeout();
 
 private:
-    GraphicsRoot* graphicsRoot() const;
-    // The object of an entity of the map in use, null when unmapped or gone.
-    IObject* entityObject(quint32 entityId) const;
-    // The undo sphere edits go to: the battle's while a battle is edited, else the scene's.
-    quint32 editSphere() const;
-    // The battle scene object being edited, null when none.
-    IObject* currentBattleObject() const;
-    quint32 battleSphere() const;
-    void createContextMenu();
-    void fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, bool withNone);
-    // A light from the scene menu at the press position.
-    void addMenuLight(int type, const QString& name);
-    // The three write-backs: what (position, rotation, scale) of every listed entity in
-    // one package, then the panels told.
-    void writeTransformToObjectSystem(const QList<quint32>& entityIds, int what);
-    // Shows the graphics camera's view, hiding the previous current camera's.
-    void makeCurrentCamera(quint32 cameraId);
-    // Writes one camera parameter to the view and, recorded, to the camera's object.
-    void setCurrentCameraParameter(const std::function<void(IObject*)>& apply);
-    // Applies a light edit to the graphics light and records the properties.
-    void editLight(unsigned int id, const std::function<void(class GraphicsLightObject&)>& view,
-                   const std::function<void(IObject&)>& record);
-    // Removes the graphics objects of the battle being edited and forgets them.
-    void removeBattleEntities();
-    // Tells the panels the selection (the object id when exactly one entity is selected).
-    void announceSelection();
-    // Appends the entities not yet selected to the selection and the view's selection.
-    void addToSelection(const QList<quint32>& entityIds);
-    // Shared start of the selection paths that replace the selection.
-    void replaceSelection(const QList<quint32>& entityIds);
-    // Destroys the game-data records of a deleted trigger or character.
-    void deleteTriggerRecord(IObject& scene, quint32 objectId);
-    void deleteCharacterRecord(IObject& scene, quint32 objectId);
-    // The battle map while a battle is edited, the common map otherwise.
-    EntityObjectMap& entityMap();
-    const EntityObjectMap& entityMap() const;
-    // After an edit that made or deleted entities: the first one since the last reset
-    // makes the sphere the current edit sphere.
-    void refreshEditSphere(quint32 sphere);
-    // Appends the object to the current scene's entity list (2005, made when missing).
-    void appendToSceneEntities(quint32 objectId);
-    // A new entity object of the class (party 1, class defaults) for a graphics object,
-    // written in one package of the scene's sphere: `write` sets its properties, then
-    // it joins the scene's list; the entity is mapped to it and announced by name.
-    quint32 writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
-                              const std::function<void(IObject&)>& write);
-    // The graphics object's position and orientation into 2012 and 4007.
-    void writeEntityTransform(IObject& object, quint32 entityId);
-    // Adds the current camera's lens (field of view, clip distances, perspective,
-    // camera mode) to a new camera object; without a current camera only perspective.
-    void writeCurrentCameraLens(IObject& object) const;
-    // The object of a dropped particle system, named after its definition; none
-    // without a definition.
-    void placeParticleSystem(quint32 entityId, quint32 resourceId);
-    // Moves and turns a graphics object as an entity object stores it (what the object
-    // lacks stays as the graphics library made it).
-    void placeFromObject(quint32 entityId, const IObject& object);
-    // Takes an entity out of the selection and the graphics selection.
-    void unselectEntity(quint32 entityId);
-    // The graphics object of one entity object of a loaded scene, all bits set when the
-    // kind builds none.
-    quint32 buildEntity(IObject& object, const design::SceneEntityRecord& entity);
-    quint32 buildMesh(IObject& object, const design::SceneEntityRecord& entity);
-    quint32 buildLight(const design::SceneEntityRecord& entity);
-    quint32 buildCamera(const design::SceneEntityRecord& entity);
-    quint32 buildAirWall(const design::SceneEntityRecord& entity);
-    // The graphics objects of a group's way points, announced with loadWayPoints.
-    void buildWayPointGroup(quint32 groupId, IObject& group);
-    // Loads a mesh's model group, once per batch of entities built together.
-    void loadModelGroup(quint32 group);
-
-    // Marks a batch of entities built together (a scene, or the entities one undo step
-    // re-created): a model group that many of them share is loaded once, since nothing
-    // can unload it while the batch runs.
-    class ModelGroupBatch {
-    public:
-        explicit ModelGroupBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_BatchLoading)
-        {
-            m_Owner.m_BatchLoading = true;
-        }
-        ~ModelGroupBatch()
-        {
-            if (!m_Outermost)
-                return;
-            m_Owner.m_BatchLoading = false;
-            m_Owner.m_BatchModelGroups.clear();
-        }
-        ModelGroupBatch(const ModelGroupBatch&) = delete;
-        ModelGroupBatch& operator=(const ModelGroupBatch&) = delete;
-
-    private:
-        GeneralImpliment& m_Owner;
-        bool m_Outermost;
-    };
-
-    // Marks a deletion of many entities: their entries leave the scene's entity list in
-    // one write when the outermost batch ends, since the history keeps a copy of the
-    // whole list for every change of it.
-    class SceneEntityEraseBatch {
-    public:
-        explicit SceneEntityEraseBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_bBatchErasing)
-        {
-            m_Owner.m_bBatchErasing = true;
-        }
-        ~SceneEntityEraseBatch()
-        {
-            if (!m_Outermost)
-                return;
-            m_Owner.m_bBatchErasing = false;
-            m_Owner.eraseFromSceneEntities();
-        }
-        SceneEntityEraseBatch(const SceneEntityEraseBatch&) = delete;
-        SceneEntityEraseBatch& operator=(const SceneEntityEraseBatch&) = delete;
-
-    private:
-        GeneralImpliment& m_Owner;
-        bool m_Outermost;
-    };
-    // Takes the first occurrence of each pending object id out of the scene's list.
-    void eraseFromSceneEntities();
-
     WorldEditor* m_pWorldEditor;
     WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
-    quint32 m_nDragEntityID = EntityObjectMap::NONE;
-    quint32 m_nAxisEntityID = EntityObjectMap::NONE;
-    QList<quint32> m_lstSelectedEntities;
-    QString m_sPickedAxis;
-    QList<quint32> m_lstCopyEntities;
-    int m_nPasteCount = 0;
-    int m_nRightDragDeltaX = 0;
-    int m_nRightDragDeltaY = 0;
-    double m_dCameraShift = 0.0;
-    bool m_bMoveMode = false;
-    bool m_bRotateMode = false;
-    bool m_bScaleMode = false;
-    bool m_bSelectMode = false;
-    // The context menus, made once as children of the view; the related-object widget
-    // belongs to its menu entry.
-    QMenu* m_pEntityMenu = nullptr;
-    QMenu* m_pSceneMenu = nullptr;
-    QActionGroup* m_pOperationModeGroup = nullptr;
-    QActionGroup* m_pSceneAddGroup = nullptr;
-    QMenu* m_pSelRelateObjectMenu = nullptr;
-    QMenu* m_pRelatedCameraMenu = nullptr;
-    QMenu* m_pCameraPlaceMenu = nullptr;
-    QAction* m_pTriggerSettingAction = nullptr;
-    QAction* m_pNpcSettingAction = nullptr;
-    QAction* m_pDefaultStartPointAction = nullptr;
-    QAction* m_pParticleEmitAction = nullptr;
-    QAction* m_pBattleMainCameraAction = nullptr;
-    QAction* m_pAddBattlePositionAction = nullptr;
-    QAction* m_pSceneAutoRefreshAction = nullptr;
-    TriggerRelatedObjectSelectWidget* m_pTriggerRelatedObjectWidget = nullptr;
-    QTimer* m_pAutoRefreshTimer = nullptr;
-    QPoint m_ptMousePress;
-    QPoint m_ptLastMouse;
-    quint32 m_nCurrentCameraID = EntityObjectMap::NONE;
-    quint32 m_nAirWallID = EntityObjectMap::NONE;
-    quint32 m_nCurrentBattleID = EntityObjectMap::NONE;
-    quint32 m_nDragResourceType = EntityObjectMap::NONE;
+    bool m_bEnableCollision = false;
+    // Read by WorldEditor::resetEditor; nothing sets it.
+    bool m_bSaveOnClose = false;
+    bool m_bRefreshEditSphere = true;
     QHash<quint32, quint32> m_hashResource;
     EntityObjectMap m_hashEntityObject;
-    QList<Vector3> m_lstAirWallPoints;
     EntityObjectMap m_hashBattleEntityObject;
-    QList<QString> m_lstEffectDropParams;
-    bool m_bShiftKeyPressed = false;
-    bool m_bCtrlKeyPressed = false;
-    bool m_bAltKeyPressed = false;
-    bool m_bRightButtonPressed = false;
-    bool m_bLeftButtonPressed = false;
-    bool m_bBoxSelecting = false;
-    bool m_bCtrlSelect = false;
-    bool m_bDraggingEntity = false;
-    bool m_bEnableCollision = false;
-    bool m_bSaveOnClose = false;
-    bool m_bBuildingAirWall = false;
-    bool m_bBattleEditing = false;
-    bool m_bRefreshEditSphere = true;
-    // The model groups loaded in the running batch; empty outside one.
-    QSet<quint32> m_BatchModelGroups;
-    // Object ids (with how many occurrences) waiting to leave the scene's entity list.
-    QHash<quint32, int> m_hashPendingSceneErase;
-    bool m_bBatchErasing = false;
-    bool m_BatchLoading = false;
+    std::unique_ptr<ViewInputState> m_pInput;
+    std::unique_ptr<EntityBatch> m_pBatch;
+    std::unique_ptr<EntitySelection> m_pSelection;
+    std::unique_ptr<TransformDrag> m_pTransformDrag;
+    std::unique_ptr<EditorCamera> m_pCamera;
+    std::unique_ptr<EntityPlacement> m_pPlacement;
+    std::unique_ptr<SceneMenuAdders> m_pAdders;
+    std::unique_ptr<AirWallBuilder> m_pAirWalls;
+    std::unique_ptr<EntityLoader> m_pLoader;
+    std::unique_ptr<EntityDeletion> m_pDeletion;
+    std::unique_ptr<BattleEditing> m_pBattle;
+    std::unique_ptr<WayPointGroups> m_pWayPointGroups;
+    std::unique_ptr<EntityPropertyEdits> m_pPropertyEdits;
+    std::unique_ptr<EntityClipboard> m_pClipboard;
+    std::unique_ptr<EntityMenuCommands> m_pMenuCommands;
+    // Made last: its entries call the slots above, which reach the other helpers.
+    std::unique_ptr<EntityContextMenus> m_pMenus;
 };
 
 } // namespace ns_zarn

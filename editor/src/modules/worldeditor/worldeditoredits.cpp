@@ -5,6 +5,7 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
+#include "entityselection.h"
 #include "generalimpliment.h"
 
 #include <QPainter>
@@ -17,8 +18,7 @@ constexpr float DEFAULT_WALL_HEIGHT = 3.0f;
 
 unsigned int WorldEditor::singleSelectedEntity() const
 {
-    const QList<quint32>& selection = m_pGeneralImpliment->selectedEntities();
-    return selection.size() == 1 ? selection.front() : EntityObjectMap::NONE;
+    return m_pGeneralImpliment->selection().single();
 }
 
 void WorldEditor::battleSceneEditTriggered(unsigned int nRelatedSceneID, unsigned int nBattleSceneID, bool bEnterBattle)

@@ -1,5 +1,5 @@
 // Loading a scene's entities: one graphics object per entity object the scene lists, and its way points.
-#include "generalimpliment.h"
+#include "entityloader.h"
 
 #include "CameraObject.h"
 #include "CollisionTrigger.h"
@@ -7,11 +7,14 @@
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "ResourceManager.h"
 #include "SceneEntityRecord.h"
 #include "StartPoint.h"
-#include "VeltaneObjectEngine.h"
+#include "editorcamera.h"
+#include "entitybatch.h"
+#include "entityplacement.h"
+#include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
@@ -21,11 +24,11 @@
 namespace ns_zarn {
 
 namespace {
-QString nameOf(const IObject& object)
-{
-    return object.HaveProperty(design::ENTITY_NAME) ? QString::fromStdString(object[design::ENTITY_NAME].AsString())
-                                                    : QString();
-}
+
+// An effect entity's kind is the graphics object type its adder makes.
+static_assert(static_cast<quint32>(design::EntityKind::CYLINDER_EFFECT) == OBJECT_TYPE_CYLINDER_EFFECT &&
+              static_cast<quint32>(design::EntityKind::BOARD_EFFECT) == OBJECT_TYPE_BOARD_EFFECT &&
+              static_cast<quint32>(design::EntityKind::BILLBOARD_EFFECT) == OBJECT_TYPE_BILLBOARD_EFFECT);
 
 // Moves and turns a graphics object as its entity's record places it (what the record
 // lacks stays as the graphics library made it); with the scale too.
@@ -44,49 +47,37 @@ void placeAndScale(GraphicsRoot& root, quint32 entityId, const design::SceneEnti
         root.SetObjectScale(entityId, *entity.scale);
 }
 
-IObject* objectOf(quint32 objectId)
-{
-    return VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
-}
-
-// The graphics kind of an effect entity to the resource type its adder takes.
-constexpr quint32 EFFECT_KIND_TO_RESOURCE_TYPE =
-    static_cast<quint32>(design::EntityKind::CYLINDER_EFFECT) - DROP_CYLINDER_EFFECT;
 } // namespace
 
-void GeneralImpliment::loadModelGroup(quint32 group)
-{
-    if (m_BatchLoading && m_BatchModelGroups.contains(group))
-        return;
-    ResourceManager::GetSingletonPtr()->LoadResourceByGroup(group, true, false, 1);
-    if (m_BatchLoading)
-        m_BatchModelGroups.insert(group);
-}
+EntityLoader::EntityLoader(GeneralImpliment& general) : m_pGeneral(&general) {}
 
-void GeneralImpliment::loadEntities()
+void EntityLoader::loadEntities()
 {
-    const IObject* scene = currentSceneObject();
+    const IObject* scene = AbstractImpliment::currentSceneObject();
     if (scene == nullptr)
         return;
-    ModelGroupBatch batch(*this);
+    EntityBatch::Scope batch(m_pGeneral->batch());
     if (scene->HaveProperty(design::SCENE_ENTITIES)) {
         const VeltaneObjectProperty& entities = (*scene)[design::SCENE_ENTITIES];
-        m_hashEntityObject.reserve(m_hashEntityObject.size() + static_cast<int>(entities.Size()));
-        m_hashResource.reserve(m_hashResource.size() + static_cast<int>(entities.Size()));
+        EntityObjectMap& common = m_pGeneral->entityObjects();
+        QHash<quint32, quint32>& resources = m_pGeneral->entityResources();
+        common.reserve(common.size() + static_cast<int>(entities.Size()));
+        resources.reserve(resources.size() + static_cast<int>(entities.Size()));
         for (auto it = entities.Begin(); it != entities.End(); ++it)
-            loadEntityByObjectID(it->AsUint32());
+            loadEntity(it->AsUint32());
     }
     if (scene->HaveProperty(design::SCENE_DEFAULT_START_POINT)) {
-        const quint32 entityId = m_hashEntityObject.entityOf((*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32());
-        if (auto* startPoint = dynamic_cast<StartPoint*>(graphicsRoot()->GetGraphicsObject(entityId)))
+        const quint32 entityId =
+            m_pGeneral->entityObjects().entityOf((*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32());
+        if (auto* startPoint = dynamic_cast<StartPoint*>(m_pGeneral->graphicsRoot()->GetGraphicsObject(entityId)))
             startPoint->SetAsDefault(true);
     }
     loadWayPoints();
 }
 
-void GeneralImpliment::loadEntityByObjectID(quint32 objectId)
+void EntityLoader::loadEntity(quint32 objectId)
 {
-    IObject* object = objectOf(objectId);
+    IObject* object = objectById(objectId);
     const design::SceneEntityRecord entity =
         object != nullptr ? design::ReadSceneEntity(*object) : design::SceneEntityRecord();
     if (!entity.kind) {
@@ -95,19 +86,20 @@ void GeneralImpliment::loadEntityByObjectID(quint32 objectId)
     }
     qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is"
                            << static_cast<quint32>(*entity.kind);
-    const quint32 entityId = buildEntity(*object, entity);
+    const quint32 entityId = build(*object, entity);
     if (entityId == EntityObjectMap::NONE)
         return;
-    m_nDragEntityID = entityId;
+    m_pGeneral->placement().setDragEntityId(entityId);
     Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(QString::fromStdString(entity.name), entityId, objectId);
-    m_hashEntityObject.insert(entityId, objectId);
+    m_pGeneral->entityObjects().insert(entityId, objectId);
     qCDebug(lcWorldEditor) << "GeneralImpliment:loadEntityByObjectID is" << objectId;
 }
 
-quint32 GeneralImpliment::buildEntity(IObject& object, const design::SceneEntityRecord& entity)
+quint32 EntityLoader::build(IObject& object, const design::SceneEntityRecord& entity)
 {
     using design::EntityKind;
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EntityPlacement& placement = m_pGeneral->placement();
     quint32 entityId = EntityObjectMap::NONE;
     switch (*entity.kind) {
     case EntityKind::MESH:
@@ -115,7 +107,7 @@ quint32 GeneralImpliment::buildEntity(IObject& object, const design::SceneEntity
     case EntityKind::PARTICLE_SYSTEM:
         if (!entity.resource)
             return EntityObjectMap::NONE;
-        entityId = addParticleSystem(*entity.resource, true);
+        entityId = placement.addParticleSystem(*entity.resource);
         root->SetCastShadow(false, entityId);
         place(*root, entityId, entity);
         return entityId;
@@ -124,7 +116,7 @@ quint32 GeneralImpliment::buildEntity(IObject& object, const design::SceneEntity
     case EntityKind::CHARACTER:
         if (!entity.resource)
             return EntityObjectMap::NONE;
-        entityId = addCharacter(*entity.resource);
+        entityId = placement.addCharacter(*entity.resource);
         placeAndScale(*root, entityId, entity);
         return entityId;
     case EntityKind::CAMERA:
@@ -149,7 +141,7 @@ quint32 GeneralImpliment::buildEntity(IObject& object, const design::SceneEntity
         if (!entity.resource)
             return EntityObjectMap::NONE;
         entityId =
-            add2DEffect(*entity.resource, static_cast<quint32>(*entity.kind) - EFFECT_KIND_TO_RESOURCE_TYPE, true);
+            placement.add2DEffect(*entity.resource, dropTypeOfEffectKind(static_cast<quint32>(*entity.kind)), true);
         placeAndScale(*root, entityId, entity);
         return entityId;
     case EntityKind::AIR_WALL:
@@ -157,40 +149,41 @@ quint32 GeneralImpliment::buildEntity(IObject& object, const design::SceneEntity
     case EntityKind::WAY_POINT:
         // Way points are built with their groups; an entry of the scene's list only
         // names one that exists already.
-        return m_hashEntityObject.entityOf(entity.objectId);
+        return m_pGeneral->entityObjects().entityOf(entity.objectId);
     default:
         return EntityObjectMap::NONE;
     }
 }
 
-quint32 GeneralImpliment::buildMesh(IObject& object, const design::SceneEntityRecord& entity)
+quint32 EntityLoader::buildMesh(IObject& object, const design::SceneEntityRecord& entity)
 {
     if (!entity.modelGroup)
         return EntityObjectMap::NONE;
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const quint32 group = *entity.modelGroup;
-    loadModelGroup(group);
+    m_pGeneral->batch().loadModelGroup(group);
     const quint32 entityId = root->AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY, 0);
     if (entityId == EntityObjectMap::NONE)
         return EntityObjectMap::NONE;
-    m_hashResource.insert(entityId, group);
+    m_pGeneral->entityResources().insert(entityId, group);
     placeAndScale(*root, entityId, entity);
     if (entity.bakeLightMap)
         root->SetBakeLightMap(*entity.bakeLightMap, entityId);
     if (!entity.runtimePhysics) {
         // Older entities lack the switch: it is written once, off.
-        recordEdit(currentSphereID(), [&object] { object.SetProperty(design::ENTITY_RUNTIME_PHYSICS, false); });
+        recordEdit(AbstractImpliment::currentSphereID(),
+                   [&object] { object.SetProperty(design::ENTITY_RUNTIME_PHYSICS, false); });
     }
     root->SetRuntimePhysics(entity.runtimePhysics.value_or(false), entityId);
     return entityId;
 }
 
-quint32 GeneralImpliment::buildLight(const design::SceneEntityRecord& entity)
+quint32 EntityLoader::buildLight(const design::SceneEntityRecord& entity)
 {
     const design::SceneEntityRecord::Light& stored = entity.light;
     if (!stored.type)
         return EntityObjectMap::NONE;
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const int type = *stored.type <= GraphicsLightObject::TYPE_SPOT ? static_cast<int>(*stored.type)
                                                                     : GraphicsLightObject::TYPE_POINT;
     const Vector3 position = stored.position.value_or(Vector3::ZERO);
@@ -215,17 +208,17 @@ quint32 GeneralImpliment::buildLight(const design::SceneEntityRecord& entity)
     return entityId;
 }
 
-quint32 GeneralImpliment::buildCamera(const design::SceneEntityRecord& entity)
+quint32 EntityLoader::buildCamera(const design::SceneEntityRecord& entity)
 {
-    GraphicsRoot* root = graphicsRoot();
-    if (auto* previous = dynamic_cast<CameraObject*>(root->GetGraphicsObject(m_nCurrentCameraID)))
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EditorCamera& editorCamera = m_pGeneral->camera();
+    if (auto* previous = dynamic_cast<CameraObject*>(root->GetGraphicsObject(editorCamera.currentCameraId())))
         previous->ShowCameraView(false);
     const quint32 entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
     auto* camera = dynamic_cast<CameraObject*>(root->GetGraphicsObject(entityId));
     if (camera == nullptr)
         return EntityObjectMap::NONE;
-    m_nCurrentCameraID = entityId;
-    camera->ShowCameraView(true);
+    editorCamera.makeCurrent(entityId);
     place(*root, entityId, entity);
     const design::SceneEntityRecord::Camera& lens = entity.camera;
     if (lens.nearClip)
@@ -241,59 +234,77 @@ quint32 GeneralImpliment::buildCamera(const design::SceneEntityRecord& entity)
     return entityId;
 }
 
-quint32 GeneralImpliment::buildAirWall(const design::SceneEntityRecord& entity)
+quint32 EntityLoader::buildAirWall(const design::SceneEntityRecord& entity)
 {
-    return entity.airWallPoints.empty() ? EntityObjectMap::NONE : graphicsRoot()->CreateAirWall(entity.airWallPoints);
+    return entity.airWallPoints.empty() ? EntityObjectMap::NONE
+                                        : m_pGeneral->graphicsRoot()->CreateAirWall(entity.airWallPoints);
 }
 
-void GeneralImpliment::loadWayPoints()
+void EntityLoader::loadWayPoints()
 {
-    const IObject* scene = currentSceneObject();
+    const IObject* scene = AbstractImpliment::currentSceneObject();
     if (scene == nullptr || !scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP))
         return;
     QList<quint32> groups{(*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32()};
-    if (scene->HaveProperty(design::SCENE_WAY_POINT_GROUPS)) {
-        const VeltaneObjectProperty& further = (*scene)[design::SCENE_WAY_POINT_GROUPS];
-        for (auto it = further.Begin(); it != further.End(); ++it)
-            groups.append(it->AsUint32());
-    }
+    groups += listedIds(*scene, design::SCENE_WAY_POINT_GROUPS);
     for (quint32 groupId : groups) {
-        if (IObject* group = objectOf(groupId))
+        if (IObject* group = objectById(groupId))
             buildWayPointGroup(groupId, *group);
         else
             qCDebug(lcWorldEditor) << "GeneralImpliment::loadWayPoints: no way-point group" << groupId;
     }
 }
 
-void GeneralImpliment::buildWayPointGroup(quint32 groupId, IObject& group)
+void EntityLoader::buildWayPointGroup(quint32 groupId, IObject& group)
 {
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EntityObjectMap& common = m_pGeneral->entityObjects();
     if (!group.HaveProperty(design::GROUP_WAY_POINTS))
         group.AddEmptyProperty(design::GROUP_WAY_POINTS);
     QList<quint32> entityIds;
     QList<quint32> objectIds;
     QList<QString> names;
-    const VeltaneObjectProperty& wayPoints = group[design::GROUP_WAY_POINTS];
-    for (auto it = wayPoints.Begin(); it != wayPoints.End(); ++it) {
-        const quint32 objectId = it->AsUint32();
-        const IObject* wayPoint = objectOf(objectId);
+    for (quint32 objectId : listedIds(group, design::GROUP_WAY_POINTS)) {
+        const IObject* wayPoint = objectById(objectId);
         if (wayPoint == nullptr)
             continue;
         // A way point that is shown already (a group refilled by undo) keeps its object.
-        quint32 entityId = m_hashEntityObject.entityOf(objectId);
+        quint32 entityId = common.entityOf(objectId);
         if (entityId == EntityObjectMap::NONE) {
             entityId = root->AddWayPoint(VISIABLE_MASK_SCENE_MARKER, 0);
             if (entityId == EntityObjectMap::NONE)
                 continue;
-            placeFromObject(entityId, *wayPoint);
-            m_hashEntityObject.insert(entityId, objectId);
+            m_pGeneral->placeFromObject(entityId, *wayPoint);
+            common.insert(entityId, objectId);
         }
-        m_nDragEntityID = entityId;
+        m_pGeneral->placement().setDragEntityId(entityId);
         entityIds.append(entityId);
         objectIds.append(objectId);
-        names.append(nameOf(*wayPoint));
+        names.append(entityName(*wayPoint));
     }
     Q_EMIT MessageHandler::getInstance()->loadWayPoints(groupId, entityIds, objectIds, names);
+}
+
+void EntityLoader::addByUndo(const QList<quint32>& objectIds)
+{
+    EntityBatch::Scope batch(m_pGeneral->batch());
+    for (quint32 objectId : objectIds) {
+        const IObject* object = objectById(objectId);
+        // A way-point group comes back with its list of way points.
+        if (object == nullptr || object->GetClass() == design::WAY_POINT_GROUP)
+            continue;
+        loadEntity(objectId);
+    }
+    m_pGeneral->view().update();
+}
+
+void EntityLoader::refillWayPoints(quint32 groupId, ENUM_OBJECT_PROPERTY property)
+{
+    IObject* group = objectById(groupId);
+    if (property != design::GROUP_WAY_POINTS || group == nullptr || !group->HaveProperty(design::GROUP_WAY_POINTS))
+        return;
+    buildWayPointGroup(groupId, *group);
+    m_pGeneral->view().update();
 }
 
 } // namespace ns_zarn
