@@ -42,8 +42,8 @@ struct AttachedEffectRecord {
     uint32_t effectGraphicsId = 0;
 };
 
-// How the player character is steered. Message 128 writes them from the game's
-// input settings; the game input reads them.
+// How the player character is steered. GAME_MSG_BIND_GAME_SETTINGS writes them
+// from the game's input settings; the game input reads them.
 struct GameInputSettings {
     bool keyboardMoveEnabled = true;
     bool mouseMoveEnabled = true;
@@ -55,8 +55,9 @@ struct GameInputSettings {
     float runSpeed = 1.0f;
 };
 
-// The player's window and screen. The player writes them; message 158 changes the
-// mode and the client size; message 128 copies them into the game settings.
+// The player's window and screen. The player writes them; GAME_MSG_WINDOW_MODE
+// changes the mode and the client size; GAME_MSG_BIND_GAME_SETTINGS copies them
+// into the game settings.
 struct GameWindowFacts {
     uint64_t windowHandle = 0;
     int32_t clientWidth = 0;
@@ -69,7 +70,7 @@ struct GameWindowFacts {
 };
 
 // The animation names of the player character. The graphics handler writes them
-// when it makes the player (message 14); the game input plays them.
+// when it makes the player (GAME_MSG_CREATE_PLAYER); the game input plays them.
 struct PlayerAnimations {
     std::string idleAnimation;
     std::string runAnimation;
@@ -78,8 +79,8 @@ struct PlayerAnimations {
 };
 
 // What the graphics handler made for the scene, by graphics id unless stated. Its
-// cases fill the tables; cleaning the scene (message 6) empties them, after the
-// scene whose timelines call the listeners.
+// cases fill the tables; cleaning the scene (GAME_MSG_CLEAN_SCENE) empties them,
+// after the scene whose timelines call the listeners.
 struct GameSceneTables {
     std::map<uint32_t, uint32_t> objectGraphicsTable; // game-design object id to graphics id
     std::map<uint32_t, uint32_t> captionTable;        // a spawned character's caption billboard
@@ -124,7 +125,7 @@ public:
     bool keyboardToUI = false;
     bool mouseToUI = true;
     bool running = false;
-    uint32_t rootObjectId = NULL_OBJECT_ID;   // the game-setting holder (message 128)
+    uint32_t rootObjectId = NULL_OBJECT_ID;   // the game-setting holder (GAME_MSG_BIND_GAME_SETTINGS)
     uint32_t playerObjectId = NULL_OBJECT_ID; // the player character's object
     PlayerAnimations playerAnimations;
     uint32_t timerWorkerId = 0xFFFFFFFF;
