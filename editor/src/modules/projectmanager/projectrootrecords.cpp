@@ -4,9 +4,8 @@
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
+#include "projectmanagerlog.h"
 #include "projectmanagerprivate.h"
-
-#include <QDebug>
 
 #include <string>
 #include <vector>
@@ -56,7 +55,7 @@ void ProjectManagerPrivate::createRootNode()
         engine->DisableDataRecording();
         IObject& root = engine->CreateIObject(design::PROJECT_ROOT, true, OBJECT_PARTY_WORLD_EDITOR);
         if (root.GetId() == NO_ID) {
-            qDebug() << "ProjectManager: the object engine made no root record";
+            qCDebug(lcProjectManager) << "ProjectManager: the object engine made no root record";
         } else {
             recuiseSaveRootNodeID(design::PROJECT_ROOT_KEY, root.GetId());
             root.SetProperty(design::ROOT_SCENE_TREE, m_ProjectSettings->value(KEY_SCENE_ROOT_NODE_ID, 0).toUInt());
