@@ -118,7 +118,7 @@ void DataBaseEditor::writeRootIds()
     if (root->HaveProperty(design::ROOT_DATABASE)) {
         const unsigned int databaseRoot = (*root)[design::ROOT_DATABASE].AsUint32();
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- DataBase SceneRootNodeID:"
-                                   << databaseRoot;
+                                  << databaseRoot;
         callJavaScriptFunction(databasepage::rootIdScript(QStringLiteral("DatabaseRootId"), databaseRoot));
     } else {
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
@@ -126,7 +126,7 @@ void DataBaseEditor::writeRootIds()
     }
     if (!root->HaveProperty(design::ROOT_RESOURCE_TREE)) {
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
-                                   << "has no resource root: the resource root ids are not written";
+                                  << "has no resource root: the resource root ids are not written";
         return;
     }
     VeltaneObjectEngine& engine = VeltaneObjectEngine::GetSingleton();
