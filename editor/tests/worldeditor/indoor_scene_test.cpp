@@ -15,7 +15,7 @@
 #include "worldeditor/createwalldialog.h"
 #include "worldeditor/createwallwidget.h"
 #include "worldeditor/indoorsceneimpliment.h"
-#include "worldeditor/worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QApplication>
 #include <QPushButton>

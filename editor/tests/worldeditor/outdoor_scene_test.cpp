@@ -9,7 +9,7 @@
 #include "messagehandler/messagehandler.h"
 #include "worldeditor/abstractimpliment.h"
 #include "worldeditor/outdoorsceneimpliment.h"
-#include "worldeditor/worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QColor>
 #include <QSignalSpy>

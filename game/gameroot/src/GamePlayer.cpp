@@ -188,15 +188,15 @@ void GamePlayer::StartGame()
         m_GraphicsRoot->AddFrameListener(m_Logic->gameInput.get());
     }
 
-    m_Logic->fullScreen = m_Arguments.fullScreen;
-    m_Logic->windowHandle = static_cast<uint64_t>(m_Window->winId());
-    m_Logic->clientWidth = m_State.clientWidth;
-    m_Logic->clientHeight = m_State.clientHeight;
+    m_Logic->window.fullScreen = m_Arguments.fullScreen;
+    m_Logic->window.windowHandle = static_cast<uint64_t>(m_Window->winId());
+    m_Logic->window.clientWidth = m_State.clientWidth;
+    m_Logic->window.clientHeight = m_State.clientHeight;
     const QSize screen = ScreenSize();
-    m_Logic->screenWidth = screen.width();
-    m_Logic->screenHeight = screen.height();
-    m_Logic->frameWidth = FRAME_WIDTH;
-    m_Logic->frameHeight = FRAME_HEIGHT;
+    m_Logic->window.screenWidth = screen.width();
+    m_Logic->window.screenHeight = screen.height();
+    m_Logic->window.frameWidth = FRAME_WIDTH;
+    m_Logic->window.frameHeight = FRAME_HEIGHT;
     m_Logic->running = true;
 
     m_Scripts->RunStartupScripts();
@@ -226,9 +226,9 @@ bool GamePlayer::RunFrame()
 
 void GamePlayer::ApplyWindowMode()
 {
-    const bool fullScreen = m_Logic->fullScreen;
-    const int32_t width = m_Logic->clientWidth;
-    const int32_t height = m_Logic->clientHeight;
+    const bool fullScreen = m_Logic->window.fullScreen;
+    const int32_t width = m_Logic->window.clientWidth;
+    const int32_t height = m_Logic->window.clientHeight;
     if (width <= 0 || height <= 0)
         return;
     if (fullScreen == m_FullScreen && (fullScreen || (width == m_State.clientWidth && height == m_State.clientHeight)))

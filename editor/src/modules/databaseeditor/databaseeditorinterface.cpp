@@ -1,12 +1,12 @@
 // The object access behind the database editor's bridge.
 #include "databaseeditorinterface.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditoradapter.h"
 #include "databaseeditorlog.h"
-#include "databaseeditorobjectids.h"
 #include "databaseeditorobjectinterface.h"
 #include "projectmanager/projectmanager.h"
 
@@ -48,7 +48,7 @@ const VeltaneObjectProperty* arrayElement(unsigned int objectId, unsigned int pr
 
 QVariant idOrNull(unsigned int id)
 {
-    return id == databaseobject::NONE ? QVariant() : QVariant(id);
+    return id == design::NONE ? QVariant() : QVariant(id);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ IObject* DataBaseEditorInterface::projectRootRecord()
     VeltaneObjectEngine* objects = VeltaneObjectEngine::GetSingletonPtr();
     if (settings == nullptr || objects == nullptr)
         return nullptr;
-    return objects->GetIObjectPtr(settings->value(databaseobject::ROOT_NODE_KEY, databaseobject::NONE).toUInt());
+    return objects->GetIObjectPtr(settings->value(design::PROJECT_ROOT_KEY, design::NONE).toUInt());
 }
 
 void DataBaseEditorInterface::prepareSearchIndexes()
@@ -68,7 +68,7 @@ void DataBaseEditorInterface::prepareSearchIndexes()
     if (objects == nullptr)
         return;
     for (ENUM_OBJECT_PROPERTY link :
-         {databaseobject::SCENE_NODE_PARENT, databaseobject::RESOURCE_NODE_PARENT, databaseobject::RESOURCE_NODE_KIND})
+         {design::SCENE_NODE_PARENT, design::RESOURCE_NODE_PARENT, design::RESOURCE_NODE_KIND})
         objects->BuildSearchIndex(link);
 }
 
@@ -82,7 +82,7 @@ QVariant DataBaseEditorInterface::createObject(const QVariantMap& value)
 {
     IObject& object = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(value.value("2").toUInt()), true,
                                              OBJECT_PARTY_WORLD_EDITOR);
-    if (object.GetId() == databaseobject::NONE)
+    if (object.GetId() == design::NONE)
         return QVariant();
     object.SetSetting(value.value("1").toUInt());
     const QVariantMap properties = value.value("3").toMap();

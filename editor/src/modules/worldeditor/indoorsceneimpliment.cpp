@@ -19,7 +19,7 @@
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "redoundomanager/outdoorterrainrecords.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QTimer>
 
@@ -162,7 +162,7 @@ void OutdoorSceneImpliment::setMaterialBrushTexture(const QString& oldTexture, c
         history->EndRecord(currentSphereID(), StringHelper::BLANK);
         if (layer == 0)
             writeScene([&newTexture](IObject& scene) {
-                scene.SetProperty(worldobject::OUTDOOR_BASE_TEXTURE, newTexture.toStdString());
+                scene.SetProperty(design::OUTDOOR_BASE_TEXTURE, newTexture.toStdString());
             });
     }
     qCDebug(lcWorldEditor) << "MaterialBrushTexture Keys:" << m_mapLayers.keys();

@@ -16,7 +16,7 @@
 #include "sceneenvironment.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -112,7 +112,7 @@ void OutdoorSceneImpliment::createOutdoorSceneComplete(unsigned int sideLength, 
     if (graphics->CreateTerrain(0, 0))
         QSettings().setValue(MATERIAL_ID_SETTING, graphics->GetTerrainMaterialIndex());
     const uint32_t terrain = graphics->SaveTerrain();
-    writeScene([terrain](IObject& scene) { scene.SetProperty(worldobject::OUTDOOR_TERRAIN_RESOURCE, terrain); });
+    writeScene([terrain](IObject& scene) { scene.SetProperty(design::OUTDOOR_TERRAIN, terrain); });
     m_mapLayers.clear();
     m_mapLayers.insert(baseTexture, 0);
     unsigned int layer = 1;
@@ -224,7 +224,7 @@ void OutdoorSceneImpliment::resetOutdoorParameters()
         graphics->CleanTerrain();
         graphics->DisableSkyBox();
     }
-    setCurrentSceneID(worldobject::NONE);
+    setCurrentSceneID(design::NONE);
     m_bBrushActive = false;
     m_nOperation = 0;
     m_nPaintBrushOperation = 2;
@@ -237,7 +237,7 @@ void OutdoorSceneImpliment::resetOutdoorParameters()
     m_fInnerSkySpeed = 0.0f;
     m_bAlignStartSet = false;
     m_bAlignReferenceSet = false;
-    m_nLensFlare = worldobject::NONE;
+    m_nLensFlare = design::NONE;
     qCDebug(lcWorldEditor) << "reset outdoor parameter end.";
 }
 
@@ -258,7 +258,7 @@ void OutdoorSceneImpliment::updateSceneSize(int width, int, int precision)
     repaint();
     qCDebug(lcWorldEditor) << "resize terrain" << width << precision;
     if (IObject* scene = currentSceneObject())
-        scene->SetProperty(worldobject::OUTDOOR_TERRAIN_PRECISION, precision);
+        scene->SetProperty(design::OUTDOOR_TERRAIN_PRECISION, precision);
 }
 
 void OutdoorSceneImpliment::updateOutdoorSceneParamComplete(const QString& skyBoxName, const QString& texture)
@@ -272,8 +272,7 @@ void OutdoorSceneImpliment::updateOutdoorSceneParamComplete(const QString& skyBo
             break;
         }
     m_mapLayers.insert(texture, 0);
-    writeScene(
-        [&texture](IObject& scene) { scene.SetProperty(worldobject::OUTDOOR_BASE_TEXTURE, texture.toStdString()); });
+    writeScene([&texture](IObject& scene) { scene.SetProperty(design::OUTDOOR_BASE_TEXTURE, texture.toStdString()); });
 }
 
 } // namespace ns_zarn

@@ -8,7 +8,7 @@
 #include "SimpleWater.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 
@@ -32,7 +32,7 @@ uint32_t OutdoorSceneImpliment::firstResourceNamed(const QString& name)
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     const std::vector<uint32_t> ids =
         resources ? resources->GetResourceByName(name.toStdString()) : std::vector<uint32_t>();
-    return ids.empty() ? worldobject::NONE : ids.front();
+    return ids.empty() ? design::NONE : ids.front();
 }
 
 void OutdoorSceneImpliment::rotateSkyFromRecord() const
@@ -84,9 +84,9 @@ void OutdoorSceneImpliment::setCustomSkyBoxMaterialComplete(const QString& name,
     repaint();
     const uint32_t material = firstResourceNamed(name);
     writeScene([&](IObject& scene) {
-        scene.SetProperty(worldobject::OUTDOOR_SKY_MATERIAL, material);
-        scene.SetProperty(worldobject::OUTDOOR_SKY_HEIGHT, height);
-        scene.SetProperty(worldobject::OUTDOOR_SKY_DISPLAY_NAME, name.toStdString());
+        scene.SetProperty(design::OUTDOOR_SKY_BOX, material);
+        scene.SetProperty(design::OUTDOOR_SKY_HEIGHT, height);
+        scene.SetProperty(design::OUTDOOR_SKY_DISPLAY_NAME, name.toStdString());
     });
 }
 
@@ -118,9 +118,9 @@ void OutdoorSceneImpliment::setSkyBoxRotate(bool on, float outerSpeed, float inn
         return;
     repaint();
     writeScene([&](IObject& scene) {
-        scene.SetProperty(worldobject::OUTDOOR_SKY_OUTER_SPEED, outerSpeed);
-        scene.SetProperty(worldobject::OUTDOOR_SKY_INNER_SPEED, innerSpeed);
-        scene.SetProperty(worldobject::OUTDOOR_SKY_ROTATING, on);
+        scene.SetProperty(design::OUTDOOR_SKY_OUTER_SPEED, outerSpeed);
+        scene.SetProperty(design::OUTDOOR_SKY_INNER_SPEED, innerSpeed);
+        scene.SetProperty(design::OUTDOOR_SKY_ROTATES, on);
     });
 }
 
@@ -130,8 +130,8 @@ void OutdoorSceneImpliment::updateSkyBox(const QString& name, const std::string*
         return;
     const uint32_t material = firstResourceNamed(name);
     const IObject* scene = currentSceneObject();
-    if (scene && scene->HaveProperty(worldobject::OUTDOOR_SKY_MATERIAL) &&
-        (*scene)[worldobject::OUTDOOR_SKY_MATERIAL].AsUint32() == material)
+    if (scene && scene->HaveProperty(design::OUTDOOR_SKY_BOX) &&
+        (*scene)[design::OUTDOOR_SKY_BOX].AsUint32() == material)
         repaint();
 }
 
@@ -234,7 +234,7 @@ void OutdoorSceneImpliment::createLensFlare()
 
 void OutdoorSceneImpliment::addLensPart(const QString& name, float position, float width, float height)
 {
-    if (m_nLensFlare == worldobject::NONE)
+    if (m_nLensFlare == design::NONE)
         return;
     root()->AddLensFlare(m_nLensFlare, name.toStdString(), position, width, height);
     repaint();
@@ -243,7 +243,7 @@ void OutdoorSceneImpliment::addLensPart(const QString& name, float position, flo
 void OutdoorSceneImpliment::editLensPart(unsigned int index, const QString& name, float position, float width,
                                          float height)
 {
-    if (m_nLensFlare == worldobject::NONE)
+    if (m_nLensFlare == design::NONE)
         return;
     root()->EditLensFlare(m_nLensFlare, index, name.toStdString(), position, width, height);
     repaint();
@@ -251,7 +251,7 @@ void OutdoorSceneImpliment::editLensPart(unsigned int index, const QString& name
 
 void OutdoorSceneImpliment::removeLensPart(unsigned int index)
 {
-    if (m_nLensFlare == worldobject::NONE)
+    if (m_nLensFlare == design::NONE)
         return;
     root()->RemoveLensFlare(m_nLensFlare, index);
     repaint();

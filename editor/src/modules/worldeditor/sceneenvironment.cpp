@@ -3,7 +3,7 @@
 
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "worldeditorobjectids.h"
+#include "DesignRecordIds.h"
 
 namespace ns_zarn {
 

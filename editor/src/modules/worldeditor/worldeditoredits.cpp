@@ -1,12 +1,12 @@
 // The world editor's entity edits reached through the bus: panels, menus, the tool bar and battle scenes.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "worldeditorobjectids.h"
 
 #include <QPainter>
 

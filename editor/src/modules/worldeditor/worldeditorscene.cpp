@@ -1,6 +1,7 @@
 // The world editor's scenes: loading, creating, clearing and saving them.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -11,15 +12,14 @@
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <QSettings>
 
 namespace ns_zarn {
 
 namespace {
-const QString INDOOR_EDITOR = QStringLiteral("IndoorEditor");
-const QString OUTDOOR_EDITOR = QStringLiteral("OutdoorEditor");
+const QString INDOOR_EDITOR = QString::fromLatin1(design::INDOOR_EDITOR);
+const QString OUTDOOR_EDITOR = QString::fromLatin1(design::OUTDOOR_EDITOR);
 // The default light of a new outdoor scene stands this high.
 constexpr int OUTDOOR_LIGHT_HEIGHT = 20;
 const QString LAST_OPEN_SCENE_KEY = QStringLiteral("Project/Scene/LastOpenEditSceneID");
@@ -47,8 +47,8 @@ void WorldEditor::loadScene(unsigned int sceneId)
     const unsigned int sphere = AbstractImpliment::currentSphereID();
     setCurrentEditSphere(sphere);
     if (const IObject* scene = AbstractImpliment::currentSceneObject();
-        scene != nullptr && scene->HaveProperty(worldobject::SCENE_EDITOR_TYPE)) {
-        const QString editorType = QString::fromStdString((*scene)[worldobject::SCENE_EDITOR_TYPE].AsString());
+        scene != nullptr && scene->HaveProperty(design::SCENE_EDITOR_TYPE)) {
+        const QString editorType = QString::fromStdString((*scene)[design::SCENE_EDITOR_TYPE].AsString());
         if (editorType == INDOOR_EDITOR)
             general->setEditorType(INDOOR_SCENE_MODE);
         else if (editorType == OUTDOOR_EDITOR)
@@ -144,7 +144,7 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
 void WorldEditor::save()
 {
     const unsigned int sceneId = AbstractImpliment::currentSceneID();
-    if (sceneId == worldobject::NONE)
+    if (sceneId == design::NONE)
         return;
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     m_pGeneralImpliment->save();

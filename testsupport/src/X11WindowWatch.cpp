@@ -1,4 +1,4 @@
-// X11 calls of the program tests, kept apart from Qt's headers.
+// Watching the X display for a program's windows: Xlib calls, kept apart from Qt's headers.
 #include "X11WindowWatch.h"
 
 #include <X11/Xatom.h>

@@ -1,17 +1,10 @@
 // Reads a window's picture from the X server and clicks into it.
 #include "X11WindowControl.h"
-#include "X11WindowWatch.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-namespace ns_zarn {
-
-unsigned long FindX11Window(long long processId, int timeLimitMilliseconds)
-{
-    test::X11WindowWatch watch;
-    return watch.isConnected() ? watch.waitForMappedWindow(processId, timeLimitMilliseconds) : 0;
-}
+namespace ns_zarn::test {
 
 QImage GrabX11Window(unsigned long window)
 {
@@ -86,4 +79,4 @@ bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press)
     return true;
 }
 
-} // namespace ns_zarn
+} // namespace ns_zarn::test

@@ -4,11 +4,8 @@
 
 #include <QImage>
 
-namespace ns_zarn {
+namespace ns_zarn::test {
 
-// A viewable top-level window of the process, already shown or mapped before the
-// time limit (a bound against a hung program); 0 when none showed.
-unsigned long FindX11Window(long long processId, int timeLimitMilliseconds);
 // The window's current contents (a null image when it cannot be read, for
 // example while it is not mapped). Connects to $DISPLAY for the call.
 QImage GrabX11Window(unsigned long window);
@@ -18,4 +15,4 @@ bool ClickX11Window(unsigned long window, int x, int y);
 // A press or a release of the key of an X key symbol (XK_w, ...), sent to the window.
 bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press);
 
-} // namespace ns_zarn
+} // namespace ns_zarn::test
