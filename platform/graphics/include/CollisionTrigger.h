@@ -48,7 +48,7 @@ public:
     class IListener {
     public:
         // Each is given the other body (DynamicsWorld::GetAttachedObjectId names its
-        // object).
+        // object); GetFiringTrigger names the trigger that tells it.
         virtual void OnEnter(void* otherBody) = 0;
         virtual void OnStay(void* otherBody) = 0;
         virtual void OnLeave(void* otherBody) = 0;
@@ -67,6 +67,9 @@ public:
     GraphicsObject* GetConnectedObj() const;
     void SetAttachedObject(IObject* object);
     IObject* GetAttachedObject() const;
+    // The trigger whose listeners are being told of a body on this thread; null
+    // outside such a call.
+    static CollisionTrigger* GetFiringTrigger();
     // The volume follows the trigger.
     void SetPosition(const Vector3& position) override;
     void SetOrientation(const Quaternion& orientation) override;

@@ -30,7 +30,14 @@ bool GraphicsRoot::ZoomCamera(float amount, uint32_t renderWindow, bool)
 
 bool GraphicsRoot::RotateCamera(float dx, float dy, uint32_t renderWindow, bool)
 {
+#ifdef VELTANE_RUNTIME_BUILD
+    // No window: the view the main window shows.
+    if (IsNoWindow(renderWindow) && TurnGameCamera(dx, dy))
+        return true;
+    RenderWindow* window = WindowOrMain(renderWindow);
+#else
     RenderWindow* window = m_Windows->Find(renderWindow);
+#endif
     if (window != nullptr)
         window->GetCamera().Rotate(dx, dy);
     return window != nullptr;
