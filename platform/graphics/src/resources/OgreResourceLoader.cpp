@@ -4,6 +4,7 @@
 #include "BinaryResource.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
+#include "GraphicsTypes.h"
 #include "ResourceManager.h"
 #include "SceneMaterials.h"
 
@@ -104,7 +105,9 @@ Ogre::MeshPtr OgreResourceLoader::GetMesh(uint32_t meshResource, uint32_t skelet
     if (binary == nullptr)
         return Ogre::MeshPtr();
     std::string skeleton;
-    if (ResourceManager::GetSingleton().HaveResource(skeletonResource) && GetSkeleton(skeletonResource))
+    // No skeleton is "none", which the runtime build writes as 0, a resource id of its own.
+    if (skeletonResource != GRAPHICS_NONE_ID && ResourceManager::GetSingleton().HaveResource(skeletonResource) &&
+        GetSkeleton(skeletonResource))
         skeleton = SkeletonName(skeletonResource);
     Ogre::MeshPtr mesh = meshes.createManual(name, Ogre::RGN_DEFAULT);
     try {

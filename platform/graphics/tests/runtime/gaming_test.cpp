@@ -8,6 +8,7 @@
 #include "CollisionTrigger.h"
 #include "GamingCamera.h"
 #include "GraphicsAnimationContainer.h"
+#include "LogCapture.h"
 #include "PhysicsBody.h"
 #include "RenderFixture.h"
 #include "SampleResourceRoot.h"
@@ -138,12 +139,15 @@ TEST_F(Gaming, AThirdPersonCameraStandsAtItsCharacterViewsItFromBehindAndWalksIt
 
 TEST_F(Gaming, AGamingEntityIsAStaticBodyAndMaterialsComeByResource)
 {
+    LogCapture log("Graphics");
     const uint32_t wall = m_Root.AddGamingEntity(SampleResourceRoot::BOX_MESH, true, true, true, 0x81);
     GraphicsObject* object = m_Root.GetGraphicsObject(wall);
     ASSERT_NE(object, nullptr);
     ASSERT_NE(object->GetPhysicsBody(), nullptr);
     EXPECT_FALSE(object->GetPhysicsBody()->IsDynamic());
     EXPECT_EQ(m_Root.AddGamingEntity(99999, true, true, true, 0x81), 0u);
+    // A mesh without a skeleton asks for none; "none" is no resource of its own.
+    EXPECT_FALSE(log.Contains("is no skeleton")) << log.Text();
 
     EXPECT_NE(m_Root.GetMaterial(SampleResourceRoot::RED_MATERIAL), nullptr);
     EXPECT_EQ(m_Root.GetMaterial(99999), nullptr);
