@@ -32,7 +32,9 @@ const Ogre::String& Group()
 }
 
 // The texture's material: shown on both sides, blended by the page's alpha, drawn
-// over everything without light.
+// over everything without light. The page's paints carry premultiplied alpha: the
+// texture's colour is added as it is, the frame's behind it kept by what the page
+// leaves uncovered.
 void MakeMaterial()
 {
     Ogre::MaterialPtr material = Ogre::static_pointer_cast<Ogre::Material>(
@@ -44,7 +46,7 @@ void MakeMaterial()
     pass->setDepthWriteEnabled(false);
     pass->removeAllTextureUnitStates();
     pass->createTextureUnitState(TestCEF::TEXTURE, 0);
-    material->setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+    material->setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
 }
 
 void MakePanel(int width, int height)
