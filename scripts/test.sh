@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets the machine up, checks the format of changed files, builds everything and
-# runs every test:
+# Sets the machine up, checks the format of changed files and who includes whom
+# (scripts/check-includes.py), builds everything and runs every test:
 #   1. the whole tree (build/), all tests;
 #   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      built by clang with the fuzz targets (build-asan/), tests labelled "engine" (the
@@ -28,6 +28,9 @@ run_tests() { # <folder> <ctest options...>
 status=0
 echo "== format check (files changed since the style was set)"
 bash scripts/format-check.sh || status=1
+
+echo "== include rules (editor module layers, library floors)"
+python3 scripts/check-includes.py || status=1
 
 echo "== build and test (build/)"
 configure_and_build build all

@@ -6,10 +6,10 @@
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
-#include "databaseeditorinterface.h"
-#include "databaseeditorobjectids.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
+#include "databaseeditor/databaseeditorinterface.h"
+#include "databaseeditor/databaseeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // bootstrap alone.
 #include "BenchApplication.h"
 #include "TestFolder.h"
-#include "programfolder.h"
-#include "singleinstancecreator.h"
-#include "veltanesandboxwidget.h"
+#include "app/singleinstancecreator.h"
+#include "app/veltanesandboxwidget.h"
+#include "utilsmodule/programfolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 #include "BenchApplication.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
-#include "programfolder.h"
-#include "projectmanager.h"
-#include "singleinstancecreator.h"
-#include "userdialogs.h"
+#include "app/singleinstancecreator.h"
+#include "projectmanager/projectmanager.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <benchmark/benchmark.h>
 #include <json/value.h>

@@ -2,7 +2,7 @@
 // QSettings' INI format.
 #include "BenchApplication.h"
 #include "TestFolder.h"
-#include "projectsettings.h"
+#include "projectmanager/projectsettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,10 +8,10 @@
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneThreadManager.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
-#include "sequencerecordcommandmanager.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
 
 #include <QSignalSpy>
 #include <QTimer>

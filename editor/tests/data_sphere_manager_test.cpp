@@ -1,7 +1,7 @@
 // The sphere registry: scopes, the operation stack and the reports after a package.
 #include "EditorTestEnvironment.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The interface language chosen in the user settings.
 #include "EditorTestEnvironment.h"
 #include "TestFolder.h"
-#include "interfacelanguage.h"
+#include "app/interfacelanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include "MessageCapture.h"
 #include "ProgramFolderStage.h"
 #include "VeltaneThreadManager.h"
-#include "abstracteditor.h"
-#include "databaseeditor.h"
-#include "messagehandler.h"
-#include "pendingpanel.h"
-#include "projectmanager.h"
-#include "styleddockwidget.h"
-#include "veltanesandboxtitlebar.h"
+#include "app/veltanesandboxtitlebar.h"
+#include "baseview/pendingpanel.h"
+#include "baseview/styleddockwidget.h"
+#include "databaseeditor/databaseeditor.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "worldeditor/abstracteditor.h"
 
 #include <gtest/gtest.h>
 

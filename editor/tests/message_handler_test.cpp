@@ -1,7 +1,7 @@
 // The signal bus: its catalogue, default arguments, argument types, and the singleton
 // template it is built on.
 #include "EditorTestEnvironment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
-#include "projectsettings.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "projectmanager/projectsettings.h"
 
 #include <QDir>
 #include <QFile>

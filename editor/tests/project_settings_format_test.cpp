@@ -2,7 +2,7 @@
 // shape older files have, and damaged documents read as empty.
 #include "EditorTestEnvironment.h"
 #include "TestFolder.h"
-#include "projectsettings.h"
+#include "projectmanager/projectsettings.h"
 
 #include <gtest/gtest.h>
 

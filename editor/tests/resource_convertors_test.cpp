@@ -6,8 +6,8 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "TestFolder.h"
-#include "audioconvertor.h"
-#include "uiresourceconvertor.h"
+#include "utilsmodule/audioconvertor.h"
+#include "utilsmodule/uiresourceconvertor.h"
 
 #include <gtest/gtest.h>
 

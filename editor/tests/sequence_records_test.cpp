@@ -1,7 +1,7 @@
 // Step-by-step sequences: their sphere, their steps through undo and redo, and their end.
 #include "UndoEngineFixture.h"
-#include "sequencedatarecord.h"
-#include "sequencerecordcommandmanager.h"
+#include "redoundomanager/sequencedatarecord.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
 
 #include <QSignalSpy>
 #include <QVector2D>

@@ -5,9 +5,9 @@
 #include "MessageCapture.h"
 #include "RecordingPrograms.h"
 #include "VeltaneObjectEngine.h"
-#include "gameprograms.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
+#include "app/gameprograms.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
 
 #include <gtest/gtest.h>
 

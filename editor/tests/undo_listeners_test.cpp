@@ -1,7 +1,7 @@
 // The editor's listeners on the object engine and the undo history: what undo and redo
 // of real engine edits report to the views.
 #include "UndoEngineFixture.h"
-#include "busmetatypes.h"
+#include "messagehandler/busmetatypes.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 // Cancel and Retracement of the main window: one package each, and their enabling.
 #include "MainWindowFixture.h"
 #include "VeltaneDataLogSystem.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Starting the settings extractor, the game player and the game packer.
 #include "gameprograms.h"
 
-#include "programfolder.h"
 #include "screenmodechain.h"
-#include "userdialogs.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The main window's title bar.
 #include "veltanesandboxtitlebar.h"
 
-#include "lumoraresources.h"
+#include "utilsmodule/lumoraresources.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -3,12 +3,12 @@
 
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
-#include "databaseeditor.h"
-#include "lumoraresources.h"
-#include "messagehandler.h"
+#include "databaseeditor/databaseeditor.h"
+#include "messagehandler/messagehandler.h"
 #include "projectcreationswitch.h"
-#include "projectmanager.h"
+#include "projectmanager/projectmanager.h"
 #include "ui_veltanesandboxwidget.h"
+#include "utilsmodule/lumoraresources.h"
 
 #include <QCloseEvent>
 #include <QDebug>

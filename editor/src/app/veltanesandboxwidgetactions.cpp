@@ -1,11 +1,11 @@
 // The main window's actions: most only announce themselves on the bus; projects, language, panels and quitting.
 #include "veltanesandboxwidget.h"
 
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "projectcreationswitch.h"
-#include "projectmanager.h"
+#include "projectmanager/projectmanager.h"
 #include "ui_veltanesandboxwidget.h"
-#include "userdialogs.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 // The main window's shared database editor window.
 #include "veltanesandboxwidget.h"
 
-#include "databaseeditor.h"
+#include "databaseeditor/databaseeditor.h"
 
 namespace ns_zarn {
 

@@ -2,9 +2,9 @@
 #include "veltanesandboxwidget.h"
 
 #include "gameprograms.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
-#include "userdialogs.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QSettings>
 

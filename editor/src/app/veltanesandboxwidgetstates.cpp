@@ -1,7 +1,7 @@
 // The main window's two state machines: actions that need an open project, and actions that need a scene.
 #include "veltanesandboxwidget.h"
 
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "ui_veltanesandboxwidget.h"
 
 #include <QState>

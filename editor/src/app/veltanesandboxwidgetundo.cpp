@@ -2,8 +2,8 @@
 #include "veltanesandboxwidget.h"
 
 #include "VeltaneDataLogSystem.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
 #include "ui_veltanesandboxwidget.h"
 
 #include <QDebug>

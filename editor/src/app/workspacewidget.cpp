@@ -1,8 +1,8 @@
 // The workspace and its world editor view.
 #include "workspacewidget.h"
 
-#include "abstracteditor.h"
-#include "worldeditorfactory.h"
+#include "worldeditor/abstracteditor.h"
+#include "worldeditor/worldeditorfactory.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
-#include "projectmanager.h"
+#include "projectmanager/projectmanager.h"
 
 #include <QApplication>
 #include <QFile>

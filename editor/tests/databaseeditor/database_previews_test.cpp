@@ -3,7 +3,7 @@
 #include "HarbourDatabaseFixture.h"
 #include "Resource.h"
 #include "ResourceManager.h"
-#include "previewentitywidget.h"
+#include "worldeditor/previewentitywidget.h"
 
 #include <QFile>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
-#include "databaseeditorinterface.h"
+#include "databaseeditor/databaseeditorinterface.h"
 
 #include <string>
 

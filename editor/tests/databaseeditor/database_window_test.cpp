@@ -6,8 +6,8 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
-#include "databaseeditorlog.h"
-#include "projectmanager.h"
+#include "databaseeditor/databaseeditorlog.h"
+#include "projectmanager/projectmanager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 // The scripts a database editor window writes into its page before the page's own
 // scripts: the page of each kind, the kind and id variables, the type constants and
 // the language.
-#include "databaseeditorpagescripts.h"
+#include "databaseeditor/databaseeditorpagescripts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Page values and object property values: reading a property for the page, the
 // conversions both ways, and the shape questions.
 #include "SampleObjectsFixture.h"
-#include "databaseeditoradapter.h"
+#include "databaseeditor/databaseeditoradapter.h"
 
 #include <QStringList>
 

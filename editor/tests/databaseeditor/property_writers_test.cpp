@@ -1,7 +1,7 @@
 // Writing page values into object properties: whole values, array elements, filling
 // arrays with null elements, the null values themselves, and inserting and appending.
 #include "SampleObjectsFixture.h"
-#include "databaseeditorobjectinterface.h"
+#include "databaseeditor/databaseeditorobjectinterface.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "EditorTestEnvironment.h"
 #include "ProgramFolderStage.h"
 #include "ScriptedDialogs.h"
-#include "singleinstancecreator.h"
+#include "app/singleinstancecreator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "BootstrapFixture.h"
 #include "TestFolder.h"
-#include "veltanesandboxwidget.h"
+#include "app/veltanesandboxwidget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "ProgramFolderStage.h"
 
 #include "EditorTestEnvironment.h"
-#include "programfolder.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QDir>
 #include <QFile>

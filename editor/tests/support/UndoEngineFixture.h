@@ -8,10 +8,10 @@
 #include "TestFolder.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "redoundolister.h"
-#include "worldeditorobjectlistener.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/redoundolister.h"
+#include "redoundomanager/worldeditorobjectlistener.h"
 
 #include <gtest/gtest.h>
 

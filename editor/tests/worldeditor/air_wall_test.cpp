@@ -3,11 +3,11 @@
 
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "sequencerecordcommandmanager.h"
-#include "singleinstancecreator.h"
-#include "worldeditorobjectids.h"
+#include "app/singleinstancecreator.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "MenuAnswer.h"
 
 #include "IObject.h"
-#include "busmetatypes.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>

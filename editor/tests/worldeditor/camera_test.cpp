@@ -3,8 +3,8 @@
 
 #include "CameraObject.h"
 #include "IObject.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "ParticleSystem.h"
 #include "Quaternion.h"
 #include "StartPoint.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QApplication>
 #include <QMenu>

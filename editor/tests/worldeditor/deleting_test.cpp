@@ -3,9 +3,9 @@
 
 #include "CameraObject.h"
 #include "IObject.h"
-#include "busmetatypes.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>

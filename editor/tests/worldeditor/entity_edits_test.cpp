@@ -3,8 +3,8 @@
 
 #include "GraphicsLightObject.h"
 #include "IObject.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QColor>
 #include <QSignalSpy>

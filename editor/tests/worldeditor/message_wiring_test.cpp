@@ -2,12 +2,12 @@
 #include "HarbourFixture.h"
 
 #include "IObject.h"
-#include "abstractimpliment.h"
-#include "environmenteditors.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
-#include "smallenvironmenteditor.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "worldeditor/abstractimpliment.h"
+#include "worldeditor/environmenteditors.h"
+#include "worldeditor/smallenvironmenteditor.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -3,9 +3,9 @@
 
 #include "BillboardEffect.h"
 #include "IObject.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,9 +4,9 @@
 #include "GraphicsObject.h"
 #include "IFrameListener.h"
 #include "IObject.h"
-#include "messagehandler.h"
-#include "previewentitywidget.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/previewentitywidget.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QFocusEvent>
 #include <QTest>

@@ -8,10 +8,10 @@
 #include "StartPoint.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "abstractimpliment.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "worldeditor/abstractimpliment.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 

@@ -3,8 +3,8 @@
 
 #include "CollisionTrigger.h"
 #include "IObject.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,9 +2,9 @@
 #include "HarbourFixture.h"
 
 #include "IObject.h"
-#include "messagehandler.h"
-#include "triggerrelatedobjectselectwidget.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/triggerrelatedobjectselectwidget.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "GraphicsObject.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "veltanesandboxwidget.h"
-#include "worldeditorobjectids.h"
+#include "app/veltanesandboxwidget.h"
+#include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "CameraObject.h"
 #include "IObject.h"
 #include "StringHelper.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 

@@ -2,8 +2,8 @@
 #include "HarbourFixture.h"
 
 #include "IObject.h"
-#include "messagehandler.h"
-#include "worldeditorobjectids.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 

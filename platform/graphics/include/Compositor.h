@@ -1,20 +1,21 @@
 // A compositor on the CPU that draws the light-map bake's G-buffers.
 #pragma once
 // A compositor on the CPU: instant channels of render textures and nodes of clear and
-// unwrap passes, as the light-map bake draws its G-buffers.
+// unwrap passes, as the light-map bake draws its G-buffers. The screen effects drawn
+// on the GPU (PostEffectChain) are switched through it by name.
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgrePixelFormat.h>
 #include <OGRE/OgreRenderTarget.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 // The bake reaches the compositor through the graphics root.
 #include "GraphicsRoot.h"
+#include "Singleton.h"
 
 namespace Ogre {
 class Renderable;
@@ -23,6 +24,7 @@ class Renderable;
 namespace ns_zarn {
 
 class MaterialManager;
+class PostEffectChain;
 
 // Definition of a channel of render textures, all of one size.
 struct CompositorTextureDefinition {
@@ -147,24 +149,21 @@ private:
     std::vector<std::unique_ptr<CompositorNode>> m_Nodes;
 };
 
-class CompositorManager {
+// The graphics root's compositor: the CPU workspace of the light-map bake, and the
+// switches of the screen effects the root draws with OGRE's compositors.
+class CompositorManager : public Singleton<CompositorManager> {
 public:
-    explicit CompositorManager(MaterialManager* materials);
+    CompositorManager(MaterialManager* materials, PostEffectChain* effects);
     // Workspace 0 always exists; other indices give null.
     CompositorWorkspace* GetWorkspace(uint32_t index) const { return index == 0 ? m_Workspace.get() : nullptr; }
-#ifdef VELTANE_RUNTIME_BUILD
-    // Screen effects by name ("SSAO", "BLOOM") switched on and off (runtime build).
-    // The switches are kept; the library draws none of these effects yet, which is
-    // logged when one is switched on.
+    // Screen effects by name: "SSAO" (ambient occlusion) and "BLOOM"; other names
+    // are logged and change nothing. Kept before the root starts.
     void SetCompositorEffect(const std::string& name, bool on);
     bool GetCompositorEffect(const std::string& name) const;
-#endif
 
 private:
     std::unique_ptr<CompositorWorkspace> m_Workspace;
-#ifdef VELTANE_RUNTIME_BUILD
-    std::map<std::string, bool> m_Effects;
-#endif
+    PostEffectChain* m_Effects;
 };
 
 } // namespace ns_zarn

@@ -3,6 +3,7 @@
 
 #include "Color.h"
 #include "GraphicsTypes.h"
+#include "LookSettings.h"
 #include "Quaternion.h"
 #include "Vector2.h"
 #include "Vector3.h"
@@ -35,6 +36,7 @@ class OgreSystem;
 class PictureStudio;
 class RenderWindow;
 class RenderWindowSet;
+class SceneLook;
 class SelectionBand;
 class SelectionSet;
 class AxisGizmo;
@@ -321,6 +323,33 @@ public:
     // when nothing is baked; with no queue it runs before BakeLightMap returns.
     void BakeLightMap(const std::function<void(std::vector<unsigned>)>& callback);
 
+    // The scene's look, kept from construction on and shown from Init on in the
+    // ordinary windows (previews show no fog and no screen effect).
+    //
+    // Linear fog from the start distance to start + range, in the colour; none when
+    // off. The Vector4 form takes the colour as (r, g, b, a).
+    bool SetSceneFog(bool on, float start, float range, const Color& colour);
+    bool SetSceneFog(bool on, float start, float range, const Vector4& colour);
+    FogSettings GetSceneFog() const;
+    // Depth of field: the distances are kept whether on or off; always true. A blur
+    // that cannot be drawn (no GLSL) is logged.
+    bool ToggleSceneDOF(bool on, float nearDepth, float nearRange, float farDepth, float farRange);
+    DepthOfFieldSettings GetSceneDOF() const;
+    // Post-rendering effects by number: POST_EFFECT_HDR (5) is the HDR tone mapping;
+    // false (logged) for other numbers.
+    bool EnablePostRenderingEffect(int effect, bool on);
+    bool GetPostRenderingEffect(int effect) const;
+    // Shows the ordinary windows in black and white.
+    void ToggleSceneBlackWhite(bool on);
+    bool GetSceneBlackWhite() const;
+    // The light every lit object gets besides the scene's lights (from Init on).
+    void SetAmbientColor(const Color& colour);
+    Color GetAmbientColor() const;
+
+    // The terrain. The index of its material in the material manager; all bits set
+    // (in both builds) while there is no terrain.
+    uint32_t GetTerrainMaterialIndex() const;
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -352,6 +381,8 @@ private:
     // Drops an object from the selection and the gizmo before it goes.
     void ForgetObject(uint32_t id);
 
+    // The look goes after the compositor, which switches its effects.
+    std::unique_ptr<SceneLook> m_Look;
     std::unique_ptr<CompositorManager> m_Compositor;
     std::unique_ptr<OgreSystem> m_Ogre;
     std::unique_ptr<RenderWindowSet> m_Windows;
@@ -399,9 +430,6 @@ public:
         return m_Canvas != nullptr;
     }
 
-    // The light every lit object gets besides the scene's lights.
-    void SetAmbientColor(const Color& colour);
-    Color GetAmbientColor() const;
     // Loads every resource of a model group; false (logged) for an unknown group or
     // one whose resources do not all load.
     bool LoadResourceGroup(uint32_t group);

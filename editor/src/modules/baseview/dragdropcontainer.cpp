@@ -3,7 +3,7 @@
 
 #include "dragdropcontainertitlebar.h"
 #include "dragdropdatahandler.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QDebug>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 #include "dragdroptabwidget.h"
 
 #include "dragdropdatahandler.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 // The panel that edits one emitter of the particle system open in the particle-system editing dialog.
 #include "particleparameteremitterwidget.h"
 
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "ui_particleparameteremitterwidget.h"
 
 #include <QDebug>

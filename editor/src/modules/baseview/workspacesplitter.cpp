@@ -2,7 +2,7 @@
 #include "workspacesplitter.h"
 
 #include "dragdropdatahandler.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QDebug>
 #include <QTabBar>

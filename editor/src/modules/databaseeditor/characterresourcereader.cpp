@@ -7,7 +7,7 @@
 #include "GraphicsRoot.h"
 #include "ResourceManager.h"
 #include "databaseeditorlog.h"
-#include "singleinstancecreator.h"
+#include "utilsmodule/editorengine.h"
 
 #include <functional>
 #include <string>
@@ -29,8 +29,8 @@ bool withHiddenCharacter(unsigned int characterResource, const std::function<voi
     if (!resources->IsLoaded(characterResource) && !resources->LoadResource(characterResource, false, 1))
         qCDebug(databaseEditorLog) << "CharacterResourceReader: character resource" << characterResource
                                    << "did not load";
-    SingleInstanceCreator* creator = SingletonTemplate<SingleInstanceCreator>::instance();
-    GraphicsRoot* graphics = creator != nullptr ? creator->graphicsRoot() : nullptr;
+    EditorEngine* engine = EditorEngine::current();
+    GraphicsRoot* graphics = engine != nullptr ? engine->graphicsRoot() : nullptr;
     if (graphics == nullptr || !graphics->IsInitialised())
         return false;
     const uint32_t id = graphics->AddCharacter(characterResource, CHARACTER_QUERY_MASK, 0);

@@ -8,8 +8,8 @@
 #include "VeltaneObjectProperty.h"
 #include "databaseeditorlog.h"
 #include "databaseeditorobjectids.h"
-#include "programfolder.h"
 #include "ui_databaseeditor.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -8,7 +8,7 @@
 #include "databaseeditorlog.h"
 #include "databaseeditorobjectids.h"
 #include "databaseeditorobjectinterface.h"
-#include "projectmanager.h"
+#include "projectmanager/projectmanager.h"
 
 #include <QSettings>
 

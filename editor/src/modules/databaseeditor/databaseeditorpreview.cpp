@@ -9,8 +9,8 @@
 #include "databaseeditor.h"
 #include "databaseeditorlog.h"
 #include "databaseeditorobjectids.h"
-#include "previewentitywidget.h"
 #include "ui_databaseeditor.h"
+#include "worldeditor/previewentitywidget.h"
 
 #include <QFileInfo>
 #include <QHideEvent>

@@ -3,9 +3,9 @@
 
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "projectmanagerprivate.h"
-#include "userdialogs.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QDebug>
 #include <QDir>

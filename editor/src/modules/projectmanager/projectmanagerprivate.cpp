@@ -2,10 +2,10 @@
 #include "projectmanagerprivate.h"
 
 #include "ResourceManager.h"
-#include "messagehandler.h"
-#include "programfolder.h"
+#include "messagehandler/messagehandler.h"
 #include "projectmanager.h"
-#include "userdialogs.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The registry of undo scopes and the undo back-channel to the views.
 #include "dataspheremanager.h"
 
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 #include "sequencerecordcommand.h"
 
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "sequencedatarecord.h"
 
 #include <QDebug>

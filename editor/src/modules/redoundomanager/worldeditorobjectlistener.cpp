@@ -2,8 +2,8 @@
 #include "worldeditorobjectlistener.h"
 
 #include "VeltaneDataLogSystem.h"
-#include "busmetatypes.h"
 #include "dataspheremanager.h"
+#include "messagehandler/busmetatypes.h"
 
 #include <QDebug>
 

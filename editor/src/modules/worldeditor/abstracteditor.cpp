@@ -2,7 +2,7 @@
 #include "abstracteditor.h"
 
 #include "GraphicsRoot.h"
-#include "singleinstancecreator.h"
+#include "utilsmodule/editorengine.h"
 #include "worldeditorlog.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@
 namespace ns_zarn {
 
 struct AbstractEditorPrivate {
-    GraphicsRoot* m_GraphicsRoot = SingleInstanceCreator::creatorInstance()->graphicsRoot();
+    GraphicsRoot* m_GraphicsRoot = EditorEngine::current()->graphicsRoot();
     unsigned int m_RenderWindowId = GRAPHICS_NONE_ID;
     QPoint m_LastMouse;
     bool m_Rotating = false;

@@ -4,10 +4,10 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneDataLogSystem.h"
-#include "dataspheremanager.h"
 #include "recordedit.h"
-#include "sequencerecordcommandmanager.h"
-#include "singleinstancecreator.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
+#include "utilsmodule/editorengine.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
@@ -21,7 +21,7 @@ const QString AIR_WALL_SEQUENCE = QStringLiteral("AirWall");
 
 SequenceRecordCommandManager* sequenceManager()
 {
-    return SingleInstanceCreator::creatorInstance()->seqRecordCmdManager();
+    return EditorEngine::current()->seqRecordCmdManager();
 }
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"

@@ -7,7 +7,7 @@
 #include "Quaternion.h"
 #include "StartPoint.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"

@@ -9,7 +9,7 @@
 #include "ResourceManager.h"
 #include "StartPoint.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"

@@ -4,7 +4,7 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"

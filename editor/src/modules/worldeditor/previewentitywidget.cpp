@@ -8,7 +8,7 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "effectdefinition.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 

@@ -3,7 +3,7 @@
 
 #include "GraphicsRoot.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "worldeditorlog.h"
 
 #include <QPointer>

@@ -3,8 +3,8 @@
 
 #include "GraphicsRoot.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
-#include "userdialogs.h"
+#include "messagehandler/messagehandler.h"
+#include "utilsmodule/userdialogs.h"
 #include "worldeditorlog.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The world editor's connections to the signal bus.
 #include "worldeditormessagehandler.h"
 
-#include "messagehandler.h"
+#include "messagehandler/messagehandler.h"
 #include "worldeditor.h"
 
 #include <QList>

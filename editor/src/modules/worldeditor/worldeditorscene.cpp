@@ -3,10 +3,10 @@
 
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "dataspheremanager.h"
 #include "generalimpliment.h"
-#include "messagehandler.h"
-#include "projectmanager.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 

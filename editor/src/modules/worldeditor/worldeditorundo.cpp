@@ -4,8 +4,8 @@
 #include "GraphicsRoot.h"
 #include "Vector3.h"
 #include "Vector4.h"
-#include "busmetatypes.h"
 #include "generalimpliment.h"
+#include "messagehandler/busmetatypes.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 

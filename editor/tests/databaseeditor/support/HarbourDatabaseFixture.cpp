@@ -6,9 +6,9 @@
 #include "ProgramFolderStage.h"
 #include "SampleMeshes.h"
 #include "VeltaneObjectEngine.h"
-#include "programfolder.h"
-#include "projectmanager.h"
-#include "singleinstancecreator.h"
+#include "app/singleinstancecreator.h"
+#include "projectmanager/projectmanager.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QApplication>
 #include <QDir>

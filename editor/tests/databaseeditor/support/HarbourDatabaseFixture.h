@@ -4,7 +4,7 @@
 #include "EditorTestEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
-#include "databaseeditor.h"
+#include "databaseeditor/databaseeditor.h"
 
 #include <gtest/gtest.h>
 

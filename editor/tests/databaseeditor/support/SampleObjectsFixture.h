@@ -8,7 +8,7 @@
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
-#include "databaseeditorobjectinterface.h"
+#include "databaseeditor/databaseeditorobjectinterface.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "SampleMeshes.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "abstractimpliment.h"
-#include "dataspheremanager.h"
-#include "messagehandler.h"
-#include "programfolder.h"
-#include "projectmanager.h"
-#include "singleinstancecreator.h"
-#include "worldeditorobjectids.h"
+#include "app/singleinstancecreator.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/programfolder.h"
+#include "worldeditor/abstractimpliment.h"
+#include "worldeditor/worldeditorobjectids.h"
 
 #include <QApplication>
 #include <QMouseEvent>

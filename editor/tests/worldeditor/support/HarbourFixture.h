@@ -8,9 +8,9 @@
 #include "Vector3.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "generalimpliment.h"
-#include "worldeditor.h"
-#include "worldeditorfactory.h"
+#include "worldeditor/generalimpliment.h"
+#include "worldeditor/worldeditor.h"
+#include "worldeditor/worldeditorfactory.h"
 
 #include <gtest/gtest.h>
 

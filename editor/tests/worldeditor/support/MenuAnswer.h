@@ -1,7 +1,7 @@
 // A stand-in for the user at the world editor's context menus: notes what a menu shows and picks an entry.
 #pragma once
 
-#include "generalimpliment.h"
+#include "worldeditor/generalimpliment.h"
 
 #include <QAction>
 #include <QMenu>

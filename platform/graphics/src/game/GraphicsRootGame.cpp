@@ -1,4 +1,4 @@
-// The graphics root's game surface: canvas, look, game cameras, physics and screen places.
+// The graphics root's game surface: canvas, resource groups, game cameras, physics and screen places.
 #include "GraphicsRoot.h"
 
 #include "CharacterController.h"
@@ -43,17 +43,6 @@ bool GraphicsRoot::UpdateCanvas(const void* pixels, int width, int height)
 void GraphicsRoot::DestroyCanvas()
 {
     m_Canvas.reset();
-}
-
-void GraphicsRoot::SetAmbientColor(const Color& colour)
-{
-    if (HasScene())
-        m_Ogre->GetSceneManager()->setAmbientLight(ToOgre(colour));
-}
-
-Color GraphicsRoot::GetAmbientColor() const
-{
-    return HasScene() ? FromOgre(m_Ogre->GetSceneManager()->getAmbientLight()) : Color::BLACK;
 }
 
 bool GraphicsRoot::LoadResourceGroup(uint32_t group)

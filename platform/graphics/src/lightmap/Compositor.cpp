@@ -5,6 +5,7 @@
 #include "LightMapRenderable.h"
 #include "Material.h"
 #include "MaterialManager.h"
+#include "PostEffectChain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,21 +204,25 @@ void CompositorWorkspace::RemoveInstantChannel(const std::string& name)
     RemoveByName(m_Channels, name, "channel");
 }
 
-CompositorManager::CompositorManager(MaterialManager* materials) : m_Workspace(new CompositorWorkspace(materials)) {}
+CompositorManager::CompositorManager(MaterialManager* materials, PostEffectChain* effects)
+    : m_Workspace(new CompositorWorkspace(materials)), m_Effects(effects)
+{
+}
 
-#ifdef VELTANE_RUNTIME_BUILD
 void CompositorManager::SetCompositorEffect(const std::string& name, bool on)
 {
-    m_Effects[name] = on;
-    if (on)
-        VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The screen effect %s is not drawn yet", name.c_str());
+    PostEffectChain::Effect effect;
+    if (!PostEffectChain::EffectByName(name, effect)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "There is no screen effect named %s", name.c_str());
+        return;
+    }
+    m_Effects->SetEnabled(effect, on);
 }
 
 bool CompositorManager::GetCompositorEffect(const std::string& name) const
 {
-    auto found = m_Effects.find(name);
-    return found != m_Effects.end() && found->second;
+    PostEffectChain::Effect effect;
+    return PostEffectChain::EffectByName(name, effect) && m_Effects->IsEnabled(effect);
 }
-#endif
 
 } // namespace ns_zarn

@@ -20,6 +20,7 @@
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
 #include "RootExitGuard.h"
+#include "SceneLook.h"
 #include "SelectionBand.h"
 #include "SelectionSet.h"
 #include "ShaderManager.h"
@@ -37,8 +38,10 @@
 namespace ns_zarn {
 
 GraphicsRoot::GraphicsRoot()
-    : m_Compositor(new CompositorManager(MaterialManager::GetSingletonPtr())), m_Ogre(new OgreSystem()),
-      m_Windows(new RenderWindowSet()), m_Selection(new SelectionSet()), m_Band(new SelectionBand())
+    : m_Look(new SceneLook()),
+      m_Compositor(new CompositorManager(MaterialManager::GetSingletonPtr(), &m_Look->GetEffects())),
+      m_Ogre(new OgreSystem()), m_Windows(new RenderWindowSet()), m_Selection(new SelectionSet()),
+      m_Band(new SelectionBand())
 {
 }
 
@@ -64,6 +67,7 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     m_Loader.reset(new OgreResourceLoader());
     m_Gizmo.reset(new AxisGizmo(*m_Scene, *m_Objects));
     m_Gizmo->SetMode(m_AxisMode);
+    m_Look->Start(m_Ogre->GetSceneManager());
     if (ShaderManager::GetSingletonPtr() == nullptr) {
         m_ShaderManager.reset(new ShaderManager());
         const std::string plugin = FindPluginLibrary(ShaderManager::DEFAULT_PLUGIN);
@@ -98,6 +102,7 @@ void GraphicsRoot::ShutDown()
     m_Loader.reset();
     m_Scene.reset();
     m_Windows->Clear();
+    m_Look->Stop();
     m_ShaderManager.reset();
     m_LastFrameTime = -1.0;
     m_Ogre->Stop();
@@ -137,6 +142,7 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
         return false;
     m_Objects->PrepareWindow(*window, m_Windows->GetOrdinaryMasks());
     m_Gizmo->Follow(ToOgre(window->GetCamera().GetPosition()));
+    m_Look->PrepareWindow(*window);
     if (!GuardOgre("Rendering a frame", false, [window] {
             window->Render();
             return true;

@@ -16,6 +16,8 @@ const char* const SceneMaterials::DEFAULT = "zarn/default";
 const char* const SceneMaterials::MARKER = "zarn/marker";
 const char* const SceneMaterials::OVERLAY_MARKER = "zarn/marker/overlay";
 const char* const SceneMaterials::PARTICLE = "zarn/particle";
+const char* const SceneMaterials::WHITE = "zarn/white";
+const char* const SceneMaterials::DOT = "zarn/particle/dot";
 
 namespace {
 Ogre::Pass* MakePass(const char* name)
@@ -30,7 +32,7 @@ Ogre::Pass* MakePass(const char* name)
 // A soft round spot, white in the middle fading to nothing at the rim.
 std::string MakeDotTexture()
 {
-    const char* const name = "zarn/particle/dot";
+    const char* const name = SceneMaterials::DOT;
     Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
     if (textures.resourceExists(name, Ogre::RGN_DEFAULT))
         return name;
@@ -58,10 +60,21 @@ void MakeMarker(const char* name, bool overEverything)
         pass->setDepthWriteEnabled(false);
     }
 }
+
+void MakeWhiteTexture()
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    if (textures.resourceExists(SceneMaterials::WHITE, Ogre::RGN_DEFAULT))
+        return;
+    Ogre::Image white(Ogre::PF_BYTE_RGBA, 1, 1);
+    white.setColourAt(Ogre::ColourValue::White, 0, 0, 0);
+    textures.loadImage(SceneMaterials::WHITE, Ogre::RGN_DEFAULT, white);
+}
 } // namespace
 
 void SceneMaterials::Create()
 {
+    MakeWhiteTexture();
     if (Ogre::Pass* pass = MakePass(DEFAULT)) {
         pass->setAmbient(0.5f, 0.5f, 0.5f);
         pass->setDiffuse(0.6f, 0.6f, 0.6f, 1.0f);

@@ -2,6 +2,7 @@
 #include "RenderWindow.h"
 
 #include "EditorCamera.h"
+#include "PostEffectChain.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreHardwarePixelBuffer.h>
@@ -61,6 +62,7 @@ void RenderWindow::DropTarget()
 {
     if (!m_Texture)
         return;
+    PostEffectChain::ForgetViewport(m_Viewport);
     m_Target->removeAllViewports();
     Ogre::TextureManager::getSingleton().remove(m_Texture);
     m_Texture.reset();

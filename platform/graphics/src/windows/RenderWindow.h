@@ -42,6 +42,7 @@ public:
     int GetHeight() const { return m_Height; }
     EditorCamera& GetCamera() const { return *m_Camera; }
     Ogre::RenderTarget* GetTarget() const { return m_Target; }
+    Ogre::Viewport* GetViewport() const { return m_Viewport; }
 
     // Sizes below 1 become 1.
     void Resize(int width, int height);

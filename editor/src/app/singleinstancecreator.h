@@ -1,7 +1,8 @@
-// The engine bootstrap: creates, owns and destroys every engine object of the editor.
+// The engine bootstrap: creates, owns and destroys every engine object of the editor (its composition root).
 #pragma once
 
 #include "singletontemplate.h"
+#include "utilsmodule/editorengine.h"
 
 #include <QObject>
 #include <QString>
@@ -30,8 +31,9 @@ class WorldEditorObjectListener;
 // manager, resource manager, undo history and object engine are reached through
 // their GetSingletonPtr. On initializeResource the object engine is initialised on
 // the project folder with the editor's object listener. Destruction tears it all
-// down in an order of its own (see the destructor). GUI thread only.
-class SingleInstanceCreator : public QObject {
+// down in an order of its own (see the destructor). While it lives it is the current
+// EditorEngine, through which the modules borrow its objects. GUI thread only.
+class SingleInstanceCreator : public QObject, public EditorEngine {
 public:
     // Builds everything on the first call.
     static SingleInstanceCreator* creatorInstance();
@@ -39,10 +41,10 @@ public:
     static void destroyInstance();
     ~SingleInstanceCreator() override;
 
-    GraphicsRoot* graphicsRoot() const { return m_GraphicsRoot.get(); }
-    ConvertManager* convertManager() const { return m_ConvertManager.get(); }
-    VeltaneWorkQueue* backedThread() const { return m_WorkQueue; }
-    SequenceRecordCommandManager* seqRecordCmdManager() const { return m_SeqRecordCmdManager.get(); }
+    GraphicsRoot* graphicsRoot() const override { return m_GraphicsRoot.get(); }
+    ConvertManager* convertManager() const override { return m_ConvertManager.get(); }
+    VeltaneWorkQueue* backedThread() const override { return m_WorkQueue; }
+    SequenceRecordCommandManager* seqRecordCmdManager() const override { return m_SeqRecordCmdManager.get(); }
 
     // (Re)starts the timer that hands the work queue's finished requests to their
     // response handlers on the GUI thread; the first call makes the timer.

@@ -2,8 +2,8 @@
 // groups that follow each other, the loading flag, the size fields of each emitter
 // type, and the decimal point whatever the locale.
 #include "EditorTestEnvironment.h"
-#include "messagehandler.h"
-#include "particleparameteremitterwidget.h"
+#include "baseview/particleparameteremitterwidget.h"
+#include "messagehandler/messagehandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The docking kit (panels dragged out of tab widgets, floating and docked again), the
 // side docks' title bars and the left dock's scene and resource split.
-#include "dragdropcontainer.h"
-#include "dragdropdatahandler.h"
-#include "dragdroptabwidget.h"
-#include "messagehandler.h"
-#include "sceneresmanagewidget.h"
-#include "styleddockwidget.h"
-#include "workspacesplitter.h"
+#include "baseview/dragdropcontainer.h"
+#include "baseview/dragdropdatahandler.h"
+#include "baseview/dragdroptabwidget.h"
+#include "baseview/sceneresmanagewidget.h"
+#include "baseview/styleddockwidget.h"
+#include "baseview/workspacesplitter.h"
+#include "messagehandler/messagehandler.h"
 
 #include <gtest/gtest.h>
 

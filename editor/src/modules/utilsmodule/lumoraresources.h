@@ -1,4 +1,4 @@
-// The editor's pictures (":/images/..."), compiled into the shell library.
+// The editor's pictures (":/images/..."), compiled into the utilities module so every module can show them.
 #pragma once
 
 namespace ns_zarn {
