@@ -58,17 +58,7 @@ TestPlayerFixture::TestPlayerFixture(const std::map<uint32_t, std::string>& scri
     m_Resources.LoadPlugin(&m_Text);
     m_Resources.Initilize(RootBelowProgram(m_Root.Path()));
     m_Engine.Initialize(std::string("unused-project"));
-    DefineProperties({
-        {91015, PROPERTY_TYPE_UINT},    {91014, PROPERTY_TYPE_UINT},       {91006, PROPERTY_TYPE_REAL},
-        {91007, PROPERTY_TYPE_REAL},    {91008, PROPERTY_TYPE_REAL},       {91009, PROPERTY_TYPE_REAL},
-        {91010, PROPERTY_TYPE_REAL},    {91011, PROPERTY_TYPE_REAL},       {91012, PROPERTY_TYPE_REAL},
-        {91013, PROPERTY_TYPE_REAL},    {910021, PROPERTY_TYPE_BOOL},      {12001, PROPERTY_TYPE_VECTOR3},
-        {12002, PROPERTY_TYPE_VECTOR4}, {80101, PROPERTY_TYPE_VECTOR3},    {80205, PROPERTY_TYPE_VECTOR3},
-        {80300, PROPERTY_TYPE_UINT},    {90007, PROPERTY_TYPE_UINT_ARRAY}, {90025, PROPERTY_TYPE_UINT},
-        {90026, PROPERTY_TYPE_UINT},    {90040, PROPERTY_TYPE_UINT_ARRAY}, {90041, PROPERTY_TYPE_REAL},
-        {90042, PROPERTY_TYPE_REAL},    {90043, PROPERTY_TYPE_REAL},       {11004, PROPERTY_TYPE_VECTOR3},
-        {90055, PROPERTY_TYPE_REAL},
-    });
+    DefineTestPlayerProperties(m_Engine);
 }
 
 TestPlayerFixture::~TestPlayerFixture()
@@ -80,8 +70,30 @@ TestPlayerFixture::~TestPlayerFixture()
 void TestPlayerFixture::DefineProperties(
     const std::vector<std::pair<uint32_t, ENUM_VELTANE_OBJECT_PROPERTY_TYPE>>& properties)
 {
+    test::DefineProperties(m_Engine, properties);
+}
+
+void DefineProperties(VeltaneObjectEngine& engine,
+                      const std::vector<std::pair<uint32_t, ENUM_VELTANE_OBJECT_PROPERTY_TYPE>>& properties)
+{
     for (const auto& [id, type] : properties)
-        m_Engine.GetObjectPropertyFactory()->InsertProperyMetaData(id, ObjectPropertyFactory::PROPERTY_META_DATA{type});
+        engine.GetObjectPropertyFactory()->InsertProperyMetaData(id, ObjectPropertyFactory::PROPERTY_META_DATA{type});
+}
+
+void DefineTestPlayerProperties(VeltaneObjectEngine& engine)
+{
+    DefineProperties(
+        engine, {
+                    {91015, PROPERTY_TYPE_UINT},    {91014, PROPERTY_TYPE_UINT},       {91006, PROPERTY_TYPE_REAL},
+                    {91007, PROPERTY_TYPE_REAL},    {91008, PROPERTY_TYPE_REAL},       {91009, PROPERTY_TYPE_REAL},
+                    {91010, PROPERTY_TYPE_REAL},    {91011, PROPERTY_TYPE_REAL},       {91012, PROPERTY_TYPE_REAL},
+                    {91013, PROPERTY_TYPE_REAL},    {910021, PROPERTY_TYPE_BOOL},      {12001, PROPERTY_TYPE_VECTOR3},
+                    {12002, PROPERTY_TYPE_VECTOR4}, {80101, PROPERTY_TYPE_VECTOR3},    {80205, PROPERTY_TYPE_VECTOR3},
+                    {80300, PROPERTY_TYPE_UINT},    {90007, PROPERTY_TYPE_UINT_ARRAY}, {90025, PROPERTY_TYPE_UINT},
+                    {90026, PROPERTY_TYPE_UINT},    {90040, PROPERTY_TYPE_UINT_ARRAY}, {90041, PROPERTY_TYPE_REAL},
+                    {90042, PROPERTY_TYPE_REAL},    {90043, PROPERTY_TYPE_REAL},       {11004, PROPERTY_TYPE_VECTOR3},
+                    {90055, PROPERTY_TYPE_REAL},
+                });
 }
 
 } // namespace ns_zarn::testplayer::test

@@ -39,6 +39,12 @@ void WriteResourceRoot(const std::string& folder, const std::map<uint32_t, std::
 // The folder as the runtime resource manager takes a root: relative to the program's folder.
 std::string RootBelowProgram(const std::string& folder);
 
+// Declares properties to the engine's metadata; with no list, those the test
+// player reads.
+void DefineProperties(VeltaneObjectEngine& engine,
+                      const std::vector<std::pair<uint32_t, ENUM_VELTANE_OBJECT_PROPERTY_TYPE>>& properties);
+void DefineTestPlayerProperties(VeltaneObjectEngine& engine);
+
 // A resource manager (with the json and text plug-ins) on a resource root of the
 // test's own, an empty object engine
 // whose metadata knows the properties the test player reads, and the test
