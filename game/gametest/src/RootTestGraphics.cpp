@@ -29,8 +29,7 @@ void RootTestGraphics::CleanScene()
 
 void RootTestGraphics::EnablePostRenderingEffect(int effect, bool on)
 {
-    VELTANE_LOG_INFO(TEST_PLAYER_LOGGER, "Post effect %d %s: the graphics library draws no post effects yet", effect,
-                     on ? "on" : "off");
+    m_Root.EnablePostRenderingEffect(effect, on);
 }
 
 void RootTestGraphics::SetSkyBox(uint32_t resource, float)
