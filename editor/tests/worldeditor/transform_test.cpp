@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 namespace ns_zarn::test {
 namespace {
 
@@ -158,6 +160,29 @@ TEST_F(Transform, SpaceStepsThroughTheModesOnlyWithASelection)
     EXPECT_TRUE(general().isRotateMode());
     EXPECT_FALSE(general().isSelectMode());
     EXPECT_EQ(graphics().GetAxisActionMode(), AXIS_ACTION_ROTATE);
+}
+
+TEST_F(Transform, AModeChosenInTheMenuReplacesTheToolBarsMode)
+{
+    const unsigned int crate = entityOf(CRATE);
+    select({crate});
+    // The tool bar sets the mode without checking the menu's entry, which stays at Select.
+    Q_EMIT MessageHandler::getInstance()->showMoveEntityMode();
+    general().operationModeGroup()->actions().at(2)->setChecked(true);
+    EXPECT_TRUE(general().isRotateMode());
+    EXPECT_FALSE(general().isMoveMode()) << "one mode at a time";
+    processEvents();
+    const QPoint handle = pixelWithInfo("AXIS_Y");
+    ASSERT_NE(handle.x(), -1);
+    const Vector3 position = graphics().GetObjectPosition(crate);
+    const Vector4 orientation = graphics().GetObjectOritention(crate);
+
+    leftDrag(handle, handle + QPoint(40, 0));
+    EXPECT_TRUE(NearlyEqual(graphics().GetObjectPosition(crate), position)) << "the drag turns, it does not move";
+    const Vector4 turned = graphics().GetObjectOritention(crate);
+    const float change = std::abs(turned.x - orientation.x) + std::abs(turned.y - orientation.y) +
+                         std::abs(turned.z - orientation.z) + std::abs(turned.w - orientation.w);
+    EXPECT_GT(change, 1e-3f) << "it turns";
 }
 
 TEST_F(Transform, PanelEditsMoveTheOneSelectedEntity)

@@ -13,16 +13,16 @@
 namespace ns_zarn {
 
 struct AbstractEditorPrivate {
-    GraphicsRoot* m_GraphicsRoot = EditorEngine::current()->graphicsRoot();
-    unsigned int m_RenderWindowId = GRAPHICS_NONE_ID;
-    QPoint m_LastMouse;
-    bool m_Rotating = false;
+    GraphicsRoot* m_pGraphicsRoot = EditorEngine::current()->graphicsRoot();
+    unsigned int m_nRenderWindowId = GRAPHICS_NONE_ID;
+    QPoint m_ptLastMouse;
+    bool m_bRotating = false;
     // Whether the next paint renders a new frame.
-    bool m_RedrawAsked = true;
+    bool m_bRedrawAsked = true;
 };
 
 AbstractEditor::AbstractEditor(QWidget* parent)
-    : QWidget(parent, Qt::MSWindowsOwnDC), m_Private(std::make_unique<AbstractEditorPrivate>())
+    : QWidget(parent, Qt::MSWindowsOwnDC), m_pPrivate(std::make_unique<AbstractEditorPrivate>())
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::ClickFocus);
@@ -31,28 +31,28 @@ AbstractEditor::AbstractEditor(QWidget* parent)
 
 AbstractEditor::~AbstractEditor()
 {
-    qCDebug(lcWorldEditor) << "deleting renderwindow id" << m_Private->m_RenderWindowId;
+    qCDebug(lcWorldEditor) << "deleting renderwindow id" << m_pPrivate->m_nRenderWindowId;
 }
 
 GraphicsRoot* AbstractEditor::graphicsRoot() const
 {
-    return m_Private->m_GraphicsRoot;
+    return m_pPrivate->m_pGraphicsRoot;
 }
 
 unsigned int AbstractEditor::renderWindowId() const
 {
-    return m_Private->m_RenderWindowId;
+    return m_pPrivate->m_nRenderWindowId;
 }
 
 void AbstractEditor::setRenderWindowId(unsigned int id)
 {
-    m_Private->m_RenderWindowId = id;
+    m_pPrivate->m_nRenderWindowId = id;
     qCDebug(lcWorldEditor) << "the render WindowId is" << id;
 }
 
 void AbstractEditor::update()
 {
-    m_Private->m_RedrawAsked = true;
+    m_pPrivate->m_bRedrawAsked = true;
     QWidget::update();
 }
 
@@ -60,16 +60,16 @@ void AbstractEditor::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_Private->m_Rotating = true;
-    m_Private->m_LastMouse = event->pos();
+    m_pPrivate->m_bRotating = true;
+    m_pPrivate->m_ptLastMouse = event->pos();
 }
 
 void AbstractEditor::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_Private->m_Rotating)
+    if (!m_pPrivate->m_bRotating)
         return;
-    const QPoint step = event->pos() - m_Private->m_LastMouse;
-    m_Private->m_LastMouse = event->pos();
+    const QPoint step = event->pos() - m_pPrivate->m_ptLastMouse;
+    m_pPrivate->m_ptLastMouse = event->pos();
     graphicsRoot()->RotateCamera(2.0f * step.x(), 2.0f * step.y(), renderWindowId(), true);
     update();
 }
@@ -77,7 +77,7 @@ void AbstractEditor::mouseMoveEvent(QMouseEvent* event)
 void AbstractEditor::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_Private->m_Rotating = false;
+        m_pPrivate->m_bRotating = false;
 }
 
 void AbstractEditor::wheelEvent(QWheelEvent* event)
@@ -90,8 +90,8 @@ void AbstractEditor::paintEvent(QPaintEvent*)
 {
     GraphicsRoot* root = graphicsRoot();
     const QImage lastFrame = root->GetFrameImage(renderWindowId());
-    if (m_Private->m_RedrawAsked || lastFrame.isNull()) {
-        m_Private->m_RedrawAsked = false;
+    if (m_pPrivate->m_bRedrawAsked || lastFrame.isNull()) {
+        m_pPrivate->m_bRedrawAsked = false;
         root->RenderOneFrame(renderWindowId());
         return;
     }

@@ -45,7 +45,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    std::unique_ptr<AbstractEditorPrivate> m_Private;
+    std::unique_ptr<AbstractEditorPrivate> m_pPrivate;
 };
 
 } // namespace ns_zarn

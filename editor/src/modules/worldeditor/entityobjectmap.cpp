@@ -5,33 +5,33 @@ namespace ns_zarn {
 
 void EntityObjectMap::reserve(int entries)
 {
-    m_Objects.reserve(entries);
-    m_Entities.reserve(entries);
+    m_hashObjects.reserve(entries);
+    m_hashEntities.reserve(entries);
 }
 
 void EntityObjectMap::insert(quint32 entityId, quint32 objectId)
 {
     remove(entityId);
-    const quint32 previous = m_Entities.value(objectId, NONE);
+    const quint32 previous = m_hashEntities.value(objectId, NONE);
     if (previous != NONE)
-        m_Objects.remove(previous);
-    m_Objects.insert(entityId, objectId);
-    m_Entities.insert(objectId, entityId);
+        m_hashObjects.remove(previous);
+    m_hashObjects.insert(entityId, objectId);
+    m_hashEntities.insert(objectId, entityId);
 }
 
 void EntityObjectMap::remove(quint32 entityId)
 {
-    const auto found = m_Objects.constFind(entityId);
-    if (found == m_Objects.constEnd())
+    const auto found = m_hashObjects.constFind(entityId);
+    if (found == m_hashObjects.constEnd())
         return;
-    m_Entities.remove(found.value());
-    m_Objects.erase(found);
+    m_hashEntities.remove(found.value());
+    m_hashObjects.erase(found);
 }
 
 void EntityObjectMap::clear()
 {
-    m_Objects.clear();
-    m_Entities.clear();
+    m_hashObjects.clear();
+    m_hashEntities.clear();
 }
 
 } // namespace ns_zarn

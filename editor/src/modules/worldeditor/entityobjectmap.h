@@ -19,17 +19,17 @@ public:
     void remove(quint32 entityId);
     void clear();
 
-    bool contains(quint32 entityId) const { return m_Objects.contains(entityId); }
-    bool isEmpty() const { return m_Objects.isEmpty(); }
-    int size() const { return m_Objects.size(); }
+    bool contains(quint32 entityId) const { return m_hashObjects.contains(entityId); }
+    bool isEmpty() const { return m_hashObjects.isEmpty(); }
+    int size() const { return m_hashObjects.size(); }
     // All bits set when unknown.
-    quint32 objectOf(quint32 entityId) const { return m_Objects.value(entityId, NONE); }
-    quint32 entityOf(quint32 objectId) const { return m_Entities.value(objectId, NONE); }
-    QList<quint32> entities() const { return m_Objects.keys(); }
+    quint32 objectOf(quint32 entityId) const { return m_hashObjects.value(entityId, NONE); }
+    quint32 entityOf(quint32 objectId) const { return m_hashEntities.value(objectId, NONE); }
+    QList<quint32> entities() const { return m_hashObjects.keys(); }
 
 private:
-    QHash<quint32, quint32> m_Objects;
-    QHash<quint32, quint32> m_Entities;
+    QHash<quint32, quint32> m_hashObjects;
+    QHash<quint32, quint32> m_hashEntities;
 };
 
 } // namespace ns_zarn

@@ -13,15 +13,15 @@ class EnvironmentGeneralEditor : public WorldEditor {
 public:
     explicit EnvironmentGeneralEditor(QWidget* parent);
 
-    virtual bool canBeSetSkyBox() const { return m_CanSetSkyBox; }
+    virtual bool canBeSetSkyBox() const { return m_bCanSetSkyBox; }
     virtual void setSkyBox(const QString&) {}
-    virtual bool canBeSetTimeEnvironment() const { return m_CanSetTimeEnvironment; }
+    virtual bool canBeSetTimeEnvironment() const { return m_bCanSetTimeEnvironment; }
     virtual void setTimeEnvironment(const QString&) {}
     virtual void setEnvironmentTemplate(const QString&) {}
 
 private:
-    bool m_CanSetSkyBox = true;
-    bool m_CanSetTimeEnvironment = true;
+    bool m_bCanSetSkyBox = true;
+    bool m_bCanSetTimeEnvironment = true;
 };
 
 class MediumEnvironmentEditor : public EnvironmentGeneralEditor {

@@ -1,22 +1,48 @@
-// The general scene implementation: its life, the scene's common settings and the recording helpers.
+// The general scene implementation: the scene's state and life, the recording of edits, the work handed to helpers.
 #include "generalimpliment.h"
 
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
+#include "entityinfoline.h"
 #include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
 #include "worldeditorobjectids.h"
 
+#include <QAction>
+#include <QColor>
+#include <QEvent>
+
 namespace ns_zarn {
 
-GeneralImpliment::GeneralImpliment(WorldEditor* pEditor) : QObject(nullptr), m_pWorldEditor(pEditor)
+namespace {
+// The data of the menu entry that sent the signal, all bits set when none.
+quint32 senderData(QObject* sender)
+{
+    auto* action = qobject_cast<QAction*>(sender);
+    return action != nullptr ? action->data().toUInt() : EntityObjectMap::NONE;
+}
+} // namespace
+
+GeneralImpliment::GeneralImpliment(WorldEditor* pEditor)
+    : QObject(nullptr), m_pWorldEditor(pEditor), m_pInput(std::make_unique<ViewInputState>()),
+      m_pBatch(std::make_unique<EntityBatch>()), m_pSelection(std::make_unique<EntitySelection>(*this)),
+      m_pTransformDrag(std::make_unique<TransformDrag>(*this)), m_pCamera(std::make_unique<EditorCamera>(*this)),
+      m_pPlacement(std::make_unique<EntityPlacement>(*this)), m_pAdders(std::make_unique<SceneMenuAdders>(*this)),
+      m_pAirWalls(std::make_unique<AirWallBuilder>(*this)), m_pLoader(std::make_unique<EntityLoader>(*this)),
+      m_pDeletion(std::make_unique<EntityDeletion>(*this)), m_pBattle(std::make_unique<BattleEditing>(*this)),
+      m_pWayPointGroups(std::make_unique<WayPointGroups>(*this)),
+      m_pPropertyEdits(std::make_unique<EntityPropertyEdits>(*this)),
+      m_pClipboard(std::make_unique<EntityClipboard>(*this)),
+      m_pMenuCommands(std::make_unique<EntityMenuCommands>(*this))
 {
     resetParameters();
-    createContextMenu();
+    m_pMenus = std::make_unique<EntityContextMenus>(*this);
 }
 
 GeneralImpliment::~GeneralImpliment() = default;
@@ -26,6 +52,8 @@ QUuid GeneralImpliment::implimentUuid() const
     return QUuid(QStringLiteral("generalimpliment"));
 }
 
+// The state shared with the helpers.
+
 GraphicsRoot* GeneralImpliment::graphicsRoot() const
 {
     return m_pWorldEditor->graphicsRoot();
@@ -33,32 +61,25 @@ GraphicsRoot* GeneralImpliment::graphicsRoot() const
 
 EntityObjectMap& GeneralImpliment::entityMap()
 {
-    return m_bBattleEditing ? m_hashBattleEntityObject : m_hashEntityObject;
+    return isBattleEditing() ? m_hashBattleEntityObject : m_hashEntityObject;
 }
 
 const EntityObjectMap& GeneralImpliment::entityMap() const
 {
-    return m_bBattleEditing ? m_hashBattleEntityObject : m_hashEntityObject;
+    return isBattleEditing() ? m_hashBattleEntityObject : m_hashEntityObject;
 }
 
-IObject* GeneralImpliment::currentBattleObject() const
+IObject* GeneralImpliment::entityObject(quint32 entityId) const
 {
-    if (m_nCurrentBattleID == EntityObjectMap::NONE)
+    const quint32 objectId = entityMap().objectOf(entityId);
+    if (objectId == EntityObjectMap::NONE)
         return nullptr;
-    return VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(m_nCurrentBattleID);
-}
-
-quint32 GeneralImpliment::battleSphere() const
-{
-    const IObject* battle = currentBattleObject();
-    if (battle == nullptr || !battle->HaveProperty(worldobject::BATTLE_SPHERE))
-        return worldobject::NONE;
-    return static_cast<quint32>((*battle)[worldobject::BATTLE_SPHERE].AsInt32());
+    return objectById(objectId);
 }
 
 quint32 GeneralImpliment::editSphere() const
 {
-    return m_bBattleEditing ? battleSphere() : currentSphereID();
+    return isBattleEditing() ? m_pBattle->sphere() : currentSphereID();
 }
 
 void GeneralImpliment::refreshEditSphere(quint32 sphere)
@@ -71,35 +92,70 @@ void GeneralImpliment::refreshEditSphere(quint32 sphere)
 
 void GeneralImpliment::appendToSceneEntities(quint32 objectId)
 {
-    IObject* scene = currentSceneObject();
-    if (scene == nullptr)
-        return;
-    if (!scene->HaveProperty(worldobject::SCENE_ENTITIES))
-        scene->AddEmptyProperty(worldobject::SCENE_ENTITIES);
-    scene->PushBack(worldobject::SCENE_ENTITIES, objectId);
+    if (IObject* scene = currentSceneObject())
+        appendId(*scene, worldobject::SCENE_ENTITIES, objectId);
 }
+
+quint32 GeneralImpliment::writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
+                                            const std::function<void(IObject&)>& write)
+{
+    quint32 objectId = worldobject::NONE;
+    recordEdit(currentSphereID(), [&] {
+        IObject& object = objectEngine()->CreateIObject(objectClass, true, OBJECT_PARTY_GAME);
+        objectId = object.GetId();
+        write(object);
+        appendToSceneEntities(objectId);
+    });
+    m_hashEntityObject.insert(entityId, objectId);
+    Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(name, entityId, objectId);
+    return objectId;
+}
+
+void GeneralImpliment::writeEntityTransform(IObject& object, quint32 entityId) const
+{
+    GraphicsRoot* root = graphicsRoot();
+    object.SetProperty(worldobject::POSITION, root->GetObjectPosition(entityId));
+    object.SetProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(entityId));
+}
+
+void GeneralImpliment::placeFromObject(quint32 entityId, const IObject& object) const
+{
+    GraphicsRoot* root = graphicsRoot();
+    if (object.HaveProperty(worldobject::POSITION))
+        root->SetObjectPosition(entityId, object[worldobject::POSITION].AsVector3());
+    if (object.HaveProperty(worldobject::ENTITY_ORIENTATION))
+        root->SetObjectOritention(entityId, object[worldobject::ENTITY_ORIENTATION].AsVector4());
+}
+
+void GeneralImpliment::moveUnderCursor(quint32 entityId, const QPoint& position) const
+{
+    graphicsRoot()->MoveObject(entityId, position.x(), position.y(), m_pWorldEditor->renderWindowId(),
+                               !m_bEnableCollision);
+}
+
+void GeneralImpliment::moveToPressPosition(quint32 entityId) const
+{
+    moveUnderCursor(entityId, m_pInput->m_ptMousePress);
+    m_pInput->m_ptMousePress = QPoint(0, 0);
+}
+
+// The scene's life.
 
 void GeneralImpliment::resetParameters()
 {
     setCurrentSceneID(worldobject::NONE);
-    m_nDragEntityID = EntityObjectMap::NONE;
-    m_nAxisEntityID = EntityObjectMap::NONE;
-    m_lstSelectedEntities.clear();
-    m_bShiftKeyPressed = m_bCtrlKeyPressed = m_bAltKeyPressed = false;
-    m_bRightButtonPressed = m_bLeftButtonPressed = m_bBoxSelecting = m_bCtrlSelect = false;
-    m_bDraggingEntity = m_bEnableCollision = m_bBuildingAirWall = m_bBattleEditing = false;
+    m_pPlacement->reset();
+    m_pSelection->forget();
+    m_pInput->reset();
+    m_bEnableCollision = false;
+    m_pAirWalls->reset();
+    m_pBattle->reset();
     m_bRefreshEditSphere = true;
     m_hashResource.clear();
     m_hashEntityObject.clear();
-    setSceneAmbientColour(*graphicsRoot(), Color::WHITE);
-    m_nCurrentCameraID = EntityObjectMap::NONE;
-    m_nAirWallID = EntityObjectMap::NONE;
-    m_nCurrentBattleID = EntityObjectMap::NONE;
-    m_nDragResourceType = EntityObjectMap::NONE;
-    m_ptMousePress = QPoint(0, 0);
-    m_ptLastMouse = QPoint(0, 0);
-    m_lstAirWallPoints.clear();
     m_hashBattleEntityObject.clear();
+    setSceneAmbientColour(*graphicsRoot(), Color::WHITE);
+    m_pCamera->forgetCurrentCamera();
 }
 
 void GeneralImpliment::initScene(quint32 sceneId)
@@ -109,31 +165,28 @@ void GeneralImpliment::initScene(quint32 sceneId)
     IObject* scene = currentSceneObject();
     if (scene == nullptr)
         return;
-    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    engine->DisableDataRecording();
+    objectEngine()->DisableDataRecording();
     scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(1.0f, 1.0f, 1.0f));
     qCDebug(lcWorldEditor) << "SceneID and dataLogSystemSphereID is:" << sceneId << currentSphereID();
-    engine->EnableDataRecording();
+    objectEngine()->EnableDataRecording();
 }
 
 void GeneralImpliment::clearScene()
 {
-    MessageHandler* bus = MessageHandler::getInstance();
-    if (m_bBuildingAirWall) {
-        // The wall built so far is kept as an entity, recorded like a finished one.
-        VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-        engine->EnableDataRecording();
-        setBuildAirWallStatus(false);
-        engine->DisableDataRecording();
-        Q_EMIT bus->changeBuildAirWallMenuStatus(false);
-        m_bBuildingAirWall = false;
-    }
+    m_pAirWalls->finishBeforeClear();
     GraphicsRoot* root = graphicsRoot();
     root->HideObjectAxis();
     root->CleanScene();
+    MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->clearEntityManagerTreeWidget();
     Q_EMIT bus->clearContentInProperty();
     m_pWorldEditor->update();
+}
+
+void GeneralImpliment::clearSelectedInEntityManager()
+{
+    // The entity manager cleared its own selection: it is not told again.
+    m_pSelection->clearWithoutSignal();
 }
 
 void GeneralImpliment::loadCommonConfig()
@@ -153,22 +206,97 @@ void GeneralImpliment::loadCommonConfig()
     }
 }
 
-void GeneralImpliment::placeFromObject(quint32 entityId, const IObject& object)
+void GeneralImpliment::changeEnvironmentLight(QVariant* color, bool record)
 {
-    GraphicsRoot* root = graphicsRoot();
-    if (object.HaveProperty(worldobject::POSITION))
-        root->SetObjectPosition(entityId, object[worldobject::POSITION].AsVector3());
-    if (object.HaveProperty(worldobject::ENTITY_ORIENTATION))
-        root->SetObjectOritention(entityId, object[worldobject::ENTITY_ORIENTATION].AsVector4());
+    if (color == nullptr || !color->canConvert<QColor>())
+        return;
+    const QColor colour = color->value<QColor>();
+    if (!colour.isValid())
+        return;
+    qCDebug(lcWorldEditor) << "the environment color is" << colour << *color;
+    const float red = static_cast<float>(colour.red() / 255.0);
+    const float green = static_cast<float>(colour.green() / 255.0);
+    const float blue = static_cast<float>(colour.blue() / 255.0);
+    setSceneAmbientColour(*graphicsRoot(), Color(red, green, blue, 1.0f));
+    m_pWorldEditor->update();
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    if (record)
+        history->BeginRecord();
+    else
+        objectEngine()->DisableDataRecording();
+    if (IObject* scene = currentSceneObject())
+        scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(red, green, blue));
+    qCDebug(lcWorldEditor) << "setting amnient color" << red << green << blue;
+    if (record)
+        history->EndRecord(currentSphereID(), StringHelper::BLANK);
+    else
+        objectEngine()->EnableDataRecording();
 }
 
-void GeneralImpliment::unselectEntity(quint32 entityId)
+void GeneralImpliment::sendEntitiesInfoMessage(unsigned int entityId)
 {
-    const int index = m_lstSelectedEntities.indexOf(entityId);
-    if (index < 0)
-        return;
-    graphicsRoot()->ToggleObjectFromSelection(entityId);
-    m_lstSelectedEntities.removeAt(index);
+    Q_EMIT MessageHandler::getInstance()->updateStatusBar(
+        entityInfoLine(*graphicsRoot(), m_hashEntityObject, m_pSelection->entities(), entityId));
+}
+
+void GeneralImpliment::resetEditorUIRefreshParameters()
+{
+    m_bRefreshEditSphere = true;
+}
+
+quint32 GeneralImpliment::getEntityIdByObjectId(quint32 objectId) const
+{
+    return entityMap().entityOf(objectId);
+}
+
+// The operations that do more than hand the request to a helper.
+
+void GeneralImpliment::selectTriggered(bool on)
+{
+    qCDebug(lcWorldEditor) << "WorldEditorPrivate::selectTriggered" << on;
+    m_pTransformDrag->modeToggled(TransformMode::SELECT, on);
+}
+
+void GeneralImpliment::switchOperationMode()
+{
+    if (!m_pSelection->isEmpty())
+        m_pMenus->checkNextOperationMode();
+}
+
+void GeneralImpliment::save()
+{
+    writeCameraInfoToObjectSystem();
+}
+
+void GeneralImpliment::setMenuRunner(MenuRunner runner)
+{
+    EntityContextMenus::setMenuRunner(std::move(runner));
+}
+
+void GeneralImpliment::setStartPointRelatedCamera()
+{
+    m_pMenuCommands->setStartPointRelatedCamera(senderData(sender()));
+}
+
+void GeneralImpliment::setPositionAndRotationToCamera()
+{
+    m_pMenuCommands->setPositionAndRotationToCamera(senderData(sender()));
+}
+
+void GeneralImpliment::autoRefreshTimeout()
+{
+    m_pWorldEditor->update();
+}
+
+bool GeneralImpliment::eventFilter(QObject* watched, QEvent* event)
+{
+    // The menus install the filter while they are made, and their submenu outlives them.
+    if (m_pMenus != nullptr && m_pMenus->isRelatedObjectMenu(watched)) {
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::eventFilter m_pSelRelateObjectMenu event" << event->type();
+        if (event->type() == QEvent::StatusTip)
+            selectTriggerRelatedObject(nullptr);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ns_zarn

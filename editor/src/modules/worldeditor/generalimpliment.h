@@ -4,11 +4,26 @@
 #include "ObjectEngineTypes.h"
 #include "Vector3.h"
 #include "abstractimpliment.h"
+#include "airwallbuilder.h"
+#include "battleediting.h"
+#include "editorcamera.h"
+#include "entitybatch.h"
+#include "entityclipboard.h"
+#include "entitycontextmenus.h"
+#include "entitydeletion.h"
+#include "entityloader.h"
+#include "entitymenucommands.h"
 #include "entityobjectmap.h"
+#include "entityplacement.h"
+#include "entitypropertyedits.h"
+#include "entityselection.h"
+#include "scenemenuadders.h"
+#include "transformdrag.h"
+#include "viewinputstate.h"
+#include "waypointgroups.h"
 #include "worldeditortype.h"
 
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -31,34 +46,19 @@ class TriggerRelatedObjectSelectWidget;
 class VeltaneObjectProperty;
 class WorldEditor;
 
-// The kinds of resource item the resource browser drops into the view.
-enum DROP_RESOURCE_TYPE : quint32 {
-    DROP_PARTICLE_SYSTEM = 7,
-    DROP_CYLINDER_EFFECT = 8,
-    DROP_BOARD_EFFECT = 9,
-    DROP_BILLBOARD_EFFECT = 10,
-    DROP_CHARACTER = 11,
-    DROP_MODEL = 12,
-};
-
 // Every placed entity exists twice: as a graphics object (graphics id) and as a
 // scene-entity object of the object engine (object id) listed in the scene object's
 // property 2005. The entity map joins the two: the common map for the scene, the
-// battle map while a battle is edited. The view (WorldEditor) owns this object,
-// forwards its requests here and reads the input state directly. GUI thread only.
+// battle map while a battle is edited. This class keeps the maps, the scene's state
+// and the recording of edits for undo; each kind of work is done by a helper it owns
+// (the selection, the transform drags, the camera, placing, the menu adders, air
+// walls, loading, deleting, battles, way-point groups, property edits, copy and
+// paste, the menus and their commands), and the operations below hand each request
+// to the helper that does it. The helpers reach the shared state and each other
+// through the public interface below. The view (WorldEditor) owns this object,
+// forwards its requests here and keeps the input state in input(). GUI thread only.
 class GeneralImpliment : public QObject, public AbstractImpliment {
     Q_OBJECT
-    friend class WorldEditor;
-
-    // The kinds of resource item the resource browser drops into the view.
-    enum DROP_RESOURCE_TYPE : quint32 {
-        DROP_PARTICLE_SYSTEM = 7,
-        DROP_CYLINDER_EFFECT = 8,
-        DROP_BOARD_EFFECT = 9,
-        DROP_BILLBOARD_EFFECT = 10,
-        DROP_CHARACTER = 11,
-        DROP_MODEL = 12,
-    };
 
 public:
     explicit GeneralImpliment(WorldEditor* pEditor);
@@ -74,235 +74,236 @@ public:
     void loadCommonConfig();
 
     // Loading the scene's entities.
-    void loadEntities();
-    void loadEntityByObjectID(quint32 objectId);
-    void loadWayPoints();
+    void loadEntities() { m_pLoader->loadEntities(); }
+    void loadEntityByObjectID(quint32 objectId) { m_pLoader->loadEntity(objectId); }
+    void loadWayPoints() { m_pLoader->loadWayPoints(); }
 
     // Placing entities dragged in from the resource browser.
-    void dropEntityToEditorByResourceID(quint32 photoGroupId, int x, int y);
-    void addMeshEntityByGroup(quint32 groupId, const QString& name, int x, int y);
-    quint32 addCharacter(quint32 resourceId);
-    quint32 add2DEffect(quint32 resourceId, quint32 resourceType, bool loading);
-    quint32 addParticleSystem(quint32 resourceId, bool loading);
-    void placeDraggedEntity(quint32 entityId, quint32 resourceType);
-    void addEntityToObjectBase(quint32 resourceId, quint32 entityId, const QString& name);
-    void addCharacterToObjectBase(quint32 entityId, quint32 resourceId);
+    void dropEntityToEditorByResourceID(quint32 photoGroupId, int x, int y)
+    {
+        m_pPlacement->dropModel(photoGroupId, x, y);
+    }
+    void addMeshEntityByGroup(quint32 groupId, const QString&, int x, int y)
+    {
+        m_pPlacement->addMeshByGroup(groupId, x, y);
+    }
+    quint32 addCharacter(quint32 resourceId) { return m_pPlacement->addCharacter(resourceId); }
+    quint32 add2DEffect(quint32 resourceId, quint32 resourceType, bool loading)
+    {
+        return m_pPlacement->add2DEffect(resourceId, resourceType, loading);
+    }
+    quint32 addParticleSystem(quint32 resourceId, bool) { return m_pPlacement->addParticleSystem(resourceId); }
+    void placeDraggedEntity(quint32 entityId, quint32 resourceType)
+    {
+        m_pPlacement->writeDragged(entityId, resourceType);
+    }
+    void addEntityToObjectBase(quint32 resourceId, quint32 entityId, const QString& name)
+    {
+        m_pPlacement->writeMesh(resourceId, entityId, name);
+    }
+    void addCharacterToObjectBase(quint32 entityId, quint32 resourceId)
+    {
+        m_pPlacement->writeCharacter(entityId, resourceId);
+    }
     void add2DEffectToObjectBase(quint32 entityId, quint32 resourceId, const QString& name, quint32 resourceType,
-                                 QList<QString>* params);
-    void addParticleSystemToObjectBase(quint32 entityId, quint32 resourceId, const QString& name);
+                                 QList<QString>* params)
+    {
+        m_pPlacement->write2DEffect(entityId, resourceId, name, resourceType, params);
+    }
+    void addParticleSystemToObjectBase(quint32 entityId, quint32 resourceId, const QString& name)
+    {
+        m_pPlacement->writeParticleSystem(entityId, resourceId, name);
+    }
 
     // Air walls, built click by click.
-    void setBuildAirWallStatus(bool build);
-    void addAirWallToObjectBase();
-    void recordRedoUndoData(int x, int y);
-    void undoAirWallPoint();
-    void redoAirWallPoint(QVariant* data);
+    void setBuildAirWallStatus(bool build) { m_pAirWalls->setBuilding(build); }
+    void addAirWallToObjectBase() { m_pAirWalls->writeObject(); }
+    void recordRedoUndoData(int x, int y) { m_pAirWalls->recordCorner(x, y); }
+    void undoAirWallPoint() { m_pAirWalls->undoCorner(); }
+    void redoAirWallPoint(QVariant* data) { m_pAirWalls->redoCorner(data); }
 
     // The selection and picking.
-    bool checkCanBeSelect(int x, int y);
-    void pickAxis(const QPoint& position);
-    void singleSelectionEntity(const QPoint& position);
-    void multiSelectionEntity(const QPoint& position);
-    void selectEntity(const QPoint& position);
-    void appendSelectedEntities(const QList<quint32>& entityIds);
-    void clearSelection();
-    // Empties the selection and hides the gizmo; false when nothing was selected.
-    bool dropSelection();
-    void selectEntitiesInSceneEntityManager(const QList<quint32>& entityIds);
-    void selectAllEntity();
-    void resetKeyAndMouseState();
+    bool checkCanBeSelect(int x, int y) { return m_pSelection->checkCanBeSelect(x, y); }
+    void pickAxis(const QPoint& position) { m_pSelection->pickAxis(position); }
+    void singleSelectionEntity(const QPoint& position) { m_pSelection->singleSelection(position); }
+    void multiSelectionEntity(const QPoint& position) { m_pSelection->multiSelection(position); }
+    void selectEntity(const QPoint& position) { m_pSelection->selectAt(position); }
+    void appendSelectedEntities(const QList<quint32>& entityIds) { m_pSelection->append(entityIds); }
+    void clearSelection() { m_pSelection->clear(); }
+    void selectEntitiesInSceneEntityManager(const QList<quint32>& entityIds)
+    {
+        m_pSelection->replaceFromEntityList(entityIds);
+    }
+    void selectAllEntity() { m_pSelection->selectAll(); }
+    void resetKeyAndMouseState() { m_pInput->releaseKeysAndButtons(); }
 
     // Moving, rotating and scaling the selection.
-    void resetOperationMode();
+    void resetOperationMode() { m_pTransformDrag->resetMode(); }
     void switchOperationMode();
-    bool translateEntityByAxis(int x, int y, bool bWriteBack);
-    void moveEntityByAxis(int x, int y);
-    void rotateEntityByAxis(int x, int y);
-    void scaleEntityByAxis(int x, int y);
-    bool translateEntityByKeyAndMouseLeftButton(int x, int y, bool bWriteBack);
-    void writePositionToObjectSystem(const QList<quint32>& entityIds);
-    void writeRotationToObjectSystem(const QList<quint32>& entityIds);
-    void writeScaleToObjectSystem(const QList<quint32>& entityIds);
+    bool translateEntityByAxis(int x, int y, bool bWriteBack) { return m_pTransformDrag->dragByAxis(x, y, bWriteBack); }
+    void moveEntityByAxis(int x, int y) { m_pTransformDrag->moveByAxis(x, y); }
+    void rotateEntityByAxis(int x, int y) { m_pTransformDrag->rotateByAxis(x, y); }
+    void scaleEntityByAxis(int x, int y) { m_pTransformDrag->scaleByAxis(x, y); }
+    bool translateEntityByKeyAndMouseLeftButton(int x, int y, bool bWriteBack)
+    {
+        return m_pTransformDrag->dragByKeys(x, y, bWriteBack);
+    }
+    void writePositionToObjectSystem(const QList<quint32>& entityIds)
+    {
+        m_pTransformDrag->writeBack(entityIds, TransformWrite::POSITION);
+    }
+    void writeRotationToObjectSystem(const QList<quint32>& entityIds)
+    {
+        m_pTransformDrag->writeBack(entityIds, TransformWrite::ROTATION);
+    }
+    void writeScaleToObjectSystem(const QList<quint32>& entityIds)
+    {
+        m_pTransformDrag->writeBack(entityIds, TransformWrite::SCALE);
+    }
 
     // Deleting entities.
-    void deleteSelectEntity();
-    void deleteEntityFromEditorByEntityID(quint32 entityId);
-    void deleteEntityByResourceID(quint32 resourceId, quint32 resourceType);
+    void deleteSelectEntity() { m_pDeletion->deleteSelected(); }
+    void deleteEntityFromEditorByEntityID(quint32 entityId) { m_pDeletion->deleteEntity(entityId); }
+    void deleteEntityByResourceID(quint32 resourceId, quint32 resourceType)
+    {
+        m_pDeletion->deleteByResource(resourceId, resourceType);
+    }
     // The entities an entity list asks to delete, in one package; the list removes its
     // items itself.
-    void deleteEntitiesInSceneEntityManager(const QList<quint32>& entityIds);
+    void deleteEntitiesInSceneEntityManager(const QList<quint32>& entityIds) { m_pDeletion->deleteListed(entityIds); }
 
     // The editor camera.
-    void rotateCameraByCtrlKeyPressed(int x, int y);
-    void zoomCameraByShiftKeyPressed(int x, int y);
-    void shiftCameraByAltKeyPressed(int x, int y);
-    void moveCameraByRightButton(int x, int y);
-    void changeCameraView();
-    void setCurrentCameraFovParameter(float value);
-    void setCurrentCameraMaxFarClip(float value);
-    void setCurrentCameraMaxNearClip(float value);
-    void setCurrentCameraMode(int mode);
-    void setCurrentCameraPerspective(int perspective);
+    void rotateCameraByCtrlKeyPressed(int x, int y) { m_pCamera->rotateByCtrlDrag(x, y); }
+    void zoomCameraByShiftKeyPressed(int x, int y) { m_pCamera->zoomByShiftDrag(x, y); }
+    void shiftCameraByAltKeyPressed(int x, int y) { m_pCamera->shiftByAltDrag(x, y); }
+    void moveCameraByRightButton(int x, int y) { m_pCamera->panByRightDrag(x, y); }
+    void changeCameraView() { m_pCamera->showSelectedCameraView(); }
+    void setCurrentCameraFovParameter(float value) { m_pCamera->setFov(value); }
+    void setCurrentCameraMaxFarClip(float value) { m_pCamera->setFarClip(value); }
+    void setCurrentCameraMaxNearClip(float value) { m_pCamera->setNearClip(value); }
+    void setCurrentCameraMode(int mode) { m_pCamera->setMode(mode); }
+    void setCurrentCameraPerspective(int perspective) { m_pCamera->setPerspective(perspective); }
     void save();
-    void writeCameraInfoToObjectSystem();
+    void writeCameraInfoToObjectSystem() { m_pCamera->writeViewToScene(); }
 
     // Lights, triggers, start points and way points.
-    void addDefaultLight(int height, bool record);
-    void addLightToObjectBase(quint32 entityId, const QString& name, bool record);
-    void addTriggerToObjectBase(quint32 entityId, quint32 shape);
-    void addStartPointToObjectBase(quint32 entityId);
+    void addDefaultLight(int height, bool record) { m_pAdders->addDefaultLight(height, record); }
+    void addLightToObjectBase(quint32 entityId, const QString& name, bool record)
+    {
+        m_pAdders->writeLight(entityId, name, record);
+    }
+    void addTriggerToObjectBase(quint32 entityId, quint32 shape) { m_pAdders->writeTrigger(entityId, shape); }
+    void addStartPointToObjectBase(quint32 entityId) { m_pAdders->writeStartPoint(entityId); }
 
     // The context menus. They run modally through the menu runner, QMenu::exec unless
     // one is set (an empty one restores it).
-    using MenuRunner = std::function<void(QMenu& menu, const QPoint& globalPos)>;
+    using MenuRunner = EntityContextMenus::MenuRunner;
     static void setMenuRunner(MenuRunner runner);
-    void showEntityContextMenu(const QPoint& globalPos);
-    void showSceneContextMenu(const QPoint& globalPos);
+    void showEntityContextMenu(const QPoint& globalPos) { m_pMenus->showEntityMenu(globalPos); }
+    void showSceneContextMenu(const QPoint& globalPos) { m_pMenus->showSceneMenu(globalPos); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Copy and paste.
-    void copyEntity();
-    void pasteSelectedEntity();
+    void copyEntity() { m_pClipboard->copy(); }
+    void pasteSelectedEntity() { m_pClipboard->paste(); }
 
     // Property edits from the panels.
-    void setLightAttenuation(unsigned int id, double dRange, double dConstant, double dLinear, double dQuadric);
-    void setLightDiffuse(unsigned int id, double red, double green, double blue, double alpha, double dIntensity);
-    void setLightSpecular(unsigned int id, double red, double green, double blue, double alpha, double dIntensity);
-    void setLightSpotParameters(unsigned int id, double dInside, double dOutside, double dAttenuation);
-    void setEntityName(const QString& sName, unsigned int nEntityId);
+    void setLightAttenuation(unsigned int id, double dRange, double dConstant, double dLinear, double dQuadric)
+    {
+        m_pPropertyEdits->setLightAttenuation(id, dRange, dConstant, dLinear, dQuadric);
+    }
+    void setLightDiffuse(unsigned int id, double red, double green, double blue, double alpha, double dIntensity)
+    {
+        m_pPropertyEdits->setLightDiffuse(id, red, green, blue, alpha, dIntensity);
+    }
+    void setLightSpecular(unsigned int id, double red, double green, double blue, double alpha, double dIntensity)
+    {
+        m_pPropertyEdits->setLightSpecular(id, red, green, blue, alpha, dIntensity);
+    }
+    void setLightSpotParameters(unsigned int id, double dInside, double dOutside, double dAttenuation)
+    {
+        m_pPropertyEdits->setLightSpotParameters(id, dInside, dOutside, dAttenuation);
+    }
+    void setEntityName(const QString& sName, unsigned int nEntityId)
+    {
+        m_pPropertyEdits->setEntityName(sName, nEntityId);
+    }
 
     // Environment light and the information line.
     void changeEnvironmentLight(QVariant* color, bool record);
     void sendEntitiesInfoMessage(unsigned int entityId);
 
     // Battle scenes.
-    void battleSceneEditTriggered(quint32 battleId, bool enter);
-    void loadBattleScene(quint32 battleId);
-    void deleteBattle(uint sceneId, uint battleId);
+    void battleSceneEditTriggered(quint32 battleId, bool enter) { m_pBattle->editTriggered(battleId, enter); }
+    void loadBattleScene(quint32 battleId) { m_pBattle->load(battleId); }
+    void deleteBattle(uint sceneId, uint battleId) { m_pBattle->deleteBattle(sceneId, battleId); }
 
     // Trigger related objects.
-    void selectTriggerRelatedObject(QAction* action);
+    void selectTriggerRelatedObject(QAction*) { m_pMenuCommands->fillTriggerRelatedObjects(); }
 
     // Way-point groups.
-    void changeWayPointsName(quint32 objectId, const QString& name);
-    void deleteWayPoints(const QList<quint32>& groupIds);
+    void changeWayPointsName(quint32 objectId, const QString& name) { m_pWayPointGroups->rename(objectId, name); }
+    void deleteWayPoints(const QList<quint32>& groupIds) { m_pWayPointGroups->deleteGroups(groupIds); }
 
     // Undo and redo reaching the view.
     void resetEditorUIRefreshParameters();
-    void addEntityByRedoUndoOperation(const QList<quint32>& objectIds);
-    void addEntityToBattleByRedoUndoOperation(const QList<quint32>& objectIds);
-    void deleteEntityByRedoUndoOperation(const QList<quint32>& objectIds);
-    void deleteEntityFromBattleByRedoUndoOperation(const QList<quint32>& objectIds);
-    void clearArrayCompleteByRedoUndoOperation(quint32 objectId, ENUM_OBJECT_PROPERTY property,
-                                               const VeltaneObjectProperty* cleared);
-    void insertArrayCompleteByRedoUndoOperation(quint32 objectId, ENUM_OBJECT_PROPERTY property);
+    void addEntityByRedoUndoOperation(const QList<quint32>& objectIds) { m_pLoader->addByUndo(objectIds); }
+    void addEntityToBattleByRedoUndoOperation(const QList<quint32>& objectIds) { m_pBattle->addByUndo(objectIds); }
+    void deleteEntityByRedoUndoOperation(const QList<quint32>& objectIds) { m_pDeletion->removeByUndo(objectIds); }
+    void deleteEntityFromBattleByRedoUndoOperation(const QList<quint32>& objectIds)
+    {
+        m_pDeletion->removeFromBattleByUndo(objectIds);
+    }
+    void clearArrayCompleteByRedoUndoOperation(quint32, ENUM_OBJECT_PROPERTY property,
+                                               const VeltaneObjectProperty* cleared)
+    {
+        m_pDeletion->removeClearedWayPoints(property, cleared);
+    }
+    void insertArrayCompleteByRedoUndoOperation(quint32 objectId, ENUM_OBJECT_PROPERTY property)
+    {
+        m_pLoader->refillWayPoints(objectId, property);
+    }
     // The graphics id of an object of the entity map in use, all bits set when none.
     quint32 getEntityIdByObjectId(quint32 objectId) const;
-    void reshowSelectionAxis(quint32 entityId);
+    void reshowSelectionAxis(quint32 entityId) { m_pSelection->reshowAxis(entityId); }
 
-    // Read by the view, the panels' forwarders and tests.
+    // The scene's state, read and written by the view.
     WORLD_EDITOR_TYPE editorType() const { return m_eEditorType; }
-    const EntityObjectMap& entityObjects() const { return m_hashEntityObject; }
-    const EntityObjectMap& battleEntityObjects() const { return m_hashBattleEntityObject; }
-    const QHash<quint32, quint32>& entityResources() const { return m_hashResource; }
-    const QList<quint32>& selectedEntities() const { return m_lstSelectedEntities; }
-    const QList<Vector3>& airWallPoints() const { return m_lstAirWallPoints; }
-    quint32 currentCameraId() const { return m_nCurrentCameraID; }
-    quint32 dragEntityId() const { return m_nDragEntityID; }
-    quint32 airWallId() const { return m_nAirWallID; }
-    bool isDraggingEntity() const { return m_bDraggingEntity; }
-    bool isBuildingAirWall() const { return m_bBuildingAirWall; }
-    bool isBattleEditing() const { return m_bBattleEditing; }
-    bool isShiftKeyPressed() const { return m_bShiftKeyPressed; }
-    bool isCtrlKeyPressed() const { return m_bCtrlKeyPressed; }
-    bool isAltKeyPressed() const { return m_bAltKeyPressed; }
+    void setEditorType(WORLD_EDITOR_TYPE type) { m_eEditorType = type; }
     bool isCollisionEnabled() const { return m_bEnableCollision; }
-    quint32 axisEntityId() const { return m_nAxisEntityID; }
-    const QString& pickedAxis() const { return m_sPickedAxis; }
-    quint32 currentBattleId() const { return m_nCurrentBattleID; }
-    bool isSelectMode() const { return m_bSelectMode; }
-    bool isMoveMode() const { return m_bMoveMode; }
-    bool isRotateMode() const { return m_bRotateMode; }
-    bool isScaleMode() const { return m_bScaleMode; }
-    QMenu* entityMenu() const { return m_pEntityMenu; }
-    QMenu* sceneMenu() const { return m_pSceneMenu; }
-    QActionGroup* operationModeGroup() const { return m_pOperationModeGroup; }
-    TriggerRelatedObjectSelectWidget* triggerRelatedObjectWidget() const { return m_pTriggerRelatedObjectWidget; }
-    QTimer* autoRefreshTimer() const { return m_pAutoRefreshTimer; }
+    void setCollisionEnabled(bool on) { m_bEnableCollision = on; }
+    bool saveOnClose() const { return m_bSaveOnClose; }
 
-Q_SIGNALS:
-    // A script object whose trigger or character entry is deleted with its entity: the
-    // scene manager deletes it (nothing happens while nobody listens).
-    void deleteScript(unsigned int nScriptObjID);
+    // The helpers, for the view and for each other.
+    ViewInputState& input() const { return *m_pInput; }
+    EntitySelection& selection() const { return *m_pSelection; }
+    TransformDrag& transformDrag() const { return *m_pTransformDrag; }
+    EditorCamera& camera() const { return *m_pCamera; }
+    EntityPlacement& placement() const { return *m_pPlacement; }
+    AirWallBuilder& airWalls() const { return *m_pAirWalls; }
+    EntityLoader& loader() const { return *m_pLoader; }
+    EntityDeletion& deletion() const { return *m_pDeletion; }
+    BattleEditing& battle() const { return *m_pBattle; }
+    EntityContextMenus& menus() const { return *m_pMenus; }
+    EntityBatch& batch() const { return *m_pBatch; }
 
-public Q_SLOTS:
-    void selectTriggered(bool on);
-    void moveTriggered(bool on);
-    void rotateTriggered(bool on);
-    void scaleTriggered(bool on);
-    void addCamera();
-    void addSceneCamera(unsigned int nCameraID);
-    void addBattleCamera(uint nCameraID);
-    void addBattlePosition();
-    void setBattleMainCamera();
-    void addPointLight();
-    void addDirectionalLight();
-    void addSpotLight();
-    void addSphereTrigger();
-    void addStartPoint();
-    void addWayPoint();
-    void addWayPointsObject();
-    void showPropertyEditor();
-    void showScenePropertyDialog();
-    void showTriggerSettingDialog();
-    void showNpcSettingDialog();
-    void setAsDefaultStartPoint();
-    void switchParticleEmitting();
-    void setStartPointRelatedCamera();
-    void setPositionAndRotationToCamera();
-    void setTriggerRelatedObject(uint nTriggerID, uint nRelatedID);
-    void resetWayPointsData(uint dragParentId, QList<quint32> dragParentChildrenId, uint dropParentId,
-                            QList<quint32> dropParentChildrenId);
-    void startSceneAutoRefresh(bool on);
-    void autoRefreshTimeout();
-
-private:
+    // Shared with the helpers: the view, the maps and the recording of edits.
+    WorldEditor& view() const { return *m_pWorldEditor; }
     GraphicsRoot* graphicsRoot() const;
+    const EntityObjectMap& entityObjects() const { return m_hashEntityObject; }
+    EntityObjectMap& entityObjects() { return m_hashEntityObject; }
+    const EntityObjectMap& battleEntityObjects() const { return m_hashBattleEntityObject; }
+    EntityObjectMap& battleEntityObjects() { return m_hashBattleEntityObject; }
+    // The resource map: graphics id to the resource an entity was made from.
+    const QHash<quint32, quint32>& entityResources() const { return m_hashResource; }
+    QHash<quint32, quint32>& entityResources() { return m_hashResource; }
+    // The battle map while a battle is edited, the common map otherwise.
+    EntityObjectMap& entityMap();
+    const EntityObjectMap& entityMap() const;
     // The object of an entity of the map in use, null when unmapped or gone.
     IObject* entityObject(quint32 entityId) const;
     // The undo sphere edits go to: the battle's while a battle is edited, else the scene's.
     quint32 editSphere() const;
-    // The battle scene object being edited, null when none.
-    IObject* currentBattleObject() const;
-    quint32 battleSphere() const;
-    void createContextMenu();
-    void fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, bool withNone);
-    // A light from the scene menu at the press position.
-    void addMenuLight(int type, const QString& name);
-    // The three write-backs: what (position, rotation, scale) of every listed entity in
-    // one package, then the panels told.
-    void writeTransformToObjectSystem(const QList<quint32>& entityIds, int what);
-    // Shows the graphics camera's view, hiding the previous current camera's.
-    void makeCurrentCamera(quint32 cameraId);
-    // Writes one camera parameter to the view and, recorded, to the camera's object.
-    void setCurrentCameraParameter(const std::function<void(IObject*)>& apply);
-    // Applies a light edit to the graphics light and records the properties.
-    void editLight(unsigned int id, const std::function<void(class GraphicsLightObject&)>& view,
-                   const std::function<void(IObject&)>& record);
-    // Removes the graphics objects of the battle being edited and forgets them.
-    void removeBattleEntities();
-    // Tells the panels the selection (the object id when exactly one entity is selected).
-    void announceSelection();
-    // Appends the entities not yet selected to the selection and the view's selection.
-    void addToSelection(const QList<quint32>& entityIds);
-    // Shared start of the selection paths that replace the selection.
-    void replaceSelection(const QList<quint32>& entityIds);
-    // Destroys the game-data records of a deleted trigger or character.
-    void deleteTriggerRecord(IObject& scene, quint32 objectId);
-    void deleteCharacterRecord(IObject& scene, quint32 objectId);
-    // The battle map while a battle is edited, the common map otherwise.
-    EntityObjectMap& entityMap();
-    const EntityObjectMap& entityMap() const;
     // After an edit that made or deleted entities: the first one since the last reset
     // makes the sphere the current edit sphere.
     void refreshEditSphere(quint32 sphere);
@@ -314,143 +315,114 @@ private:
     quint32 writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
                               const std::function<void(IObject&)>& write);
     // The graphics object's position and orientation into 2012 and 4007.
-    void writeEntityTransform(IObject& object, quint32 entityId);
-    // Adds the current camera's lens (field of view, clip distances, perspective,
-    // camera mode) to a new camera object; without a current camera only perspective.
-    void writeCurrentCameraLens(IObject& object) const;
-    // The object of a dropped particle system, named after its definition; none
-    // without a definition.
-    void placeParticleSystem(quint32 entityId, quint32 resourceId);
+    void writeEntityTransform(IObject& object, quint32 entityId) const;
     // Moves and turns a graphics object as an entity object stores it (what the object
     // lacks stays as the graphics library made it).
-    void placeFromObject(quint32 entityId, const IObject& object);
-    // Takes an entity out of the selection and the graphics selection.
-    void unselectEntity(quint32 entityId);
-    // The graphics object of one entity object of a loaded scene, all bits set when the
-    // kind builds none.
-    quint32 buildEntity(IObject& object, quint32 kind);
-    quint32 buildMesh(IObject& object);
-    quint32 buildLight(const IObject& object);
-    quint32 buildCamera(const IObject& object);
-    quint32 buildAirWall(const IObject& object);
-    // The graphics objects of a group's way points, announced with loadWayPoints.
-    void buildWayPointGroup(quint32 groupId, IObject& group);
-    // Loads a mesh's model group, once per batch of entities built together.
-    void loadModelGroup(quint32 group);
+    void placeFromObject(quint32 entityId, const IObject& object) const;
+    // Puts a graphics object under a point of the view, on the ground unless collision
+    // is on.
+    void moveUnderCursor(quint32 entityId, const QPoint& position) const;
+    // Puts a new graphics object where the last button went down and forgets that
+    // point, as the menu adders do.
+    void moveToPressPosition(quint32 entityId) const;
 
-    // Marks a batch of entities built together (a scene, or the entities one undo step
-    // re-created): a model group that many of them share is loaded once, since nothing
-    // can unload it while the batch runs.
-    class ModelGroupBatch {
-    public:
-        explicit ModelGroupBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_BatchLoading)
-        {
-            m_Owner.m_BatchLoading = true;
-        }
-        ~ModelGroupBatch()
-        {
-            if (!m_Outermost)
-                return;
-            m_Owner.m_BatchLoading = false;
-            m_Owner.m_BatchModelGroups.clear();
-        }
-        ModelGroupBatch(const ModelGroupBatch&) = delete;
-        ModelGroupBatch& operator=(const ModelGroupBatch&) = delete;
+    // Read by the view, the panels' forwarders and tests.
+    const QList<quint32>& selectedEntities() const { return m_pSelection->entities(); }
+    const QList<Vector3>& airWallPoints() const { return m_pAirWalls->points(); }
+    quint32 currentCameraId() const { return m_pCamera->currentCameraId(); }
+    quint32 dragEntityId() const { return m_pPlacement->dragEntityId(); }
+    quint32 airWallId() const { return m_pAirWalls->wallId(); }
+    bool isDraggingEntity() const { return m_pPlacement->isDragging(); }
+    bool isBuildingAirWall() const { return m_pAirWalls->isBuilding(); }
+    bool isBattleEditing() const { return m_pBattle->isEditing(); }
+    bool isShiftKeyPressed() const { return m_pInput->m_bShiftKeyPressed; }
+    bool isCtrlKeyPressed() const { return m_pInput->m_bCtrlKeyPressed; }
+    bool isAltKeyPressed() const { return m_pInput->m_bAltKeyPressed; }
+    quint32 axisEntityId() const { return m_pSelection->axisEntityId(); }
+    const QString& pickedAxis() const { return m_pSelection->pickedAxis(); }
+    quint32 currentBattleId() const { return m_pBattle->currentBattleId(); }
+    bool isSelectMode() const { return m_pTransformDrag->mode() == TransformMode::SELECT; }
+    bool isMoveMode() const { return m_pTransformDrag->mode() == TransformMode::MOVE; }
+    bool isRotateMode() const { return m_pTransformDrag->mode() == TransformMode::ROTATE; }
+    bool isScaleMode() const { return m_pTransformDrag->mode() == TransformMode::SCALE; }
+    QMenu* entityMenu() const { return m_pMenus->entityMenu(); }
+    QMenu* sceneMenu() const { return m_pMenus->sceneMenu(); }
+    QActionGroup* operationModeGroup() const { return m_pMenus->operationModeGroup(); }
+    TriggerRelatedObjectSelectWidget* triggerRelatedObjectWidget() const
+    {
+        return m_pMenus->triggerRelatedObjectWidget();
+    }
+    QTimer* autoRefreshTimer() const { return m_pMenus->autoRefreshTimer(); }
 
-    private:
-        GeneralImpliment& m_Owner;
-        bool m_Outermost;
-    };
+Q_SIGNALS:
+    // A script object whose trigger or character entry is deleted with its entity: the
+    // scene manager deletes it (nothing happens while nobody listens).
+    void deleteScript(unsigned int nScriptObjID);
 
-    // Marks a deletion of many entities: their entries leave the scene's entity list in
-    // one write when the outermost batch ends, since the history keeps a copy of the
-    // whole list for every change of it.
-    class SceneEntityEraseBatch {
-    public:
-        explicit SceneEntityEraseBatch(GeneralImpliment& owner) : m_Owner(owner), m_Outermost(!owner.m_bBatchErasing)
-        {
-            m_Owner.m_bBatchErasing = true;
-        }
-        ~SceneEntityEraseBatch()
-        {
-            if (!m_Outermost)
-                return;
-            m_Owner.m_bBatchErasing = false;
-            m_Owner.eraseFromSceneEntities();
-        }
-        SceneEntityEraseBatch(const SceneEntityEraseBatch&) = delete;
-        SceneEntityEraseBatch& operator=(const SceneEntityEraseBatch&) = delete;
+public Q_SLOTS:
+    void selectTriggered(bool on);
+    void moveTriggered(bool on) { m_pTransformDrag->modeToggled(TransformMode::MOVE, on); }
+    void rotateTriggered(bool on) { m_pTransformDrag->modeToggled(TransformMode::ROTATE, on); }
+    void scaleTriggered(bool on) { m_pTransformDrag->modeToggled(TransformMode::SCALE, on); }
+    void addCamera() { m_pCamera->addCamera(); }
+    void addSceneCamera(unsigned int nCameraID) { m_pCamera->addSceneCamera(nCameraID); }
+    void addBattleCamera(uint nCameraID) { m_pBattle->addCamera(nCameraID); }
+    void addBattlePosition() { m_pBattle->addPosition(); }
+    void setBattleMainCamera() { m_pBattle->setMainCamera(); }
+    void addPointLight() { m_pAdders->addLight(SceneMenuAdders::POINT_LIGHT, tr("Point Light")); }
+    void addDirectionalLight() { m_pAdders->addLight(SceneMenuAdders::DIRECTIONAL_LIGHT, tr("Directional Light")); }
+    void addSpotLight() { m_pAdders->addLight(SceneMenuAdders::SPOT_LIGHT, tr("Spot Light")); }
+    void addSphereTrigger() { m_pAdders->addSphereTrigger(); }
+    void addStartPoint() { m_pAdders->addStartPoint(); }
+    void addWayPoint() { m_pAdders->addWayPoint(); }
+    void addWayPointsObject() { m_pWayPointGroups->addGroup(); }
+    void showPropertyEditor() { m_pMenuCommands->showPropertyEditor(); }
+    void showScenePropertyDialog() { m_pMenuCommands->showScenePropertyDialog(); }
+    void showTriggerSettingDialog() { m_pMenuCommands->showTriggerSetting(); }
+    void showNpcSettingDialog() { m_pMenuCommands->showNpcSetting(); }
+    void setAsDefaultStartPoint() { m_pMenuCommands->setAsDefaultStartPoint(); }
+    void switchParticleEmitting() { m_pMenuCommands->switchParticleEmitting(m_pMenus->isParticleEmitChecked()); }
+    void setStartPointRelatedCamera();
+    void setPositionAndRotationToCamera();
+    void setTriggerRelatedObject(uint nTriggerID, uint nRelatedID)
+    {
+        m_pMenuCommands->setTriggerRelatedObject(nTriggerID, nRelatedID);
+    }
+    void resetWayPointsData(uint dragParentId, QList<quint32> dragParentChildrenId, uint dropParentId,
+                            QList<quint32> dropParentChildrenId)
+    {
+        m_pWayPointGroups->rewrite(dragParentId, dragParentChildrenId, dropParentId, dropParentChildrenId);
+    }
+    void startSceneAutoRefresh(bool on) { m_pMenus->startAutoRefresh(on); }
+    void autoRefreshTimeout();
 
-    private:
-        GeneralImpliment& m_Owner;
-        bool m_Outermost;
-    };
-    // Takes the first occurrence of each pending object id out of the scene's list.
-    void eraseFromSceneEntities();
-
+private:
     WorldEditor* m_pWorldEditor;
     WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
-    quint32 m_nDragEntityID = EntityObjectMap::NONE;
-    quint32 m_nAxisEntityID = EntityObjectMap::NONE;
-    QList<quint32> m_lstSelectedEntities;
-    QString m_sPickedAxis;
-    QList<quint32> m_lstCopyEntities;
-    int m_nPasteCount = 0;
-    int m_nRightDragDeltaX = 0;
-    int m_nRightDragDeltaY = 0;
-    double m_dCameraShift = 0.0;
-    bool m_bMoveMode = false;
-    bool m_bRotateMode = false;
-    bool m_bScaleMode = false;
-    bool m_bSelectMode = false;
-    // The context menus, made once as children of the view; the related-object widget
-    // belongs to its menu entry.
-    QMenu* m_pEntityMenu = nullptr;
-    QMenu* m_pSceneMenu = nullptr;
-    QActionGroup* m_pOperationModeGroup = nullptr;
-    QActionGroup* m_pSceneAddGroup = nullptr;
-    QMenu* m_pSelRelateObjectMenu = nullptr;
-    QMenu* m_pRelatedCameraMenu = nullptr;
-    QMenu* m_pCameraPlaceMenu = nullptr;
-    QAction* m_pTriggerSettingAction = nullptr;
-    QAction* m_pNpcSettingAction = nullptr;
-    QAction* m_pDefaultStartPointAction = nullptr;
-    QAction* m_pParticleEmitAction = nullptr;
-    QAction* m_pBattleMainCameraAction = nullptr;
-    QAction* m_pAddBattlePositionAction = nullptr;
-    QAction* m_pSceneAutoRefreshAction = nullptr;
-    TriggerRelatedObjectSelectWidget* m_pTriggerRelatedObjectWidget = nullptr;
-    QTimer* m_pAutoRefreshTimer = nullptr;
-    QPoint m_ptMousePress;
-    QPoint m_ptLastMouse;
-    quint32 m_nCurrentCameraID = EntityObjectMap::NONE;
-    quint32 m_nAirWallID = EntityObjectMap::NONE;
-    quint32 m_nCurrentBattleID = EntityObjectMap::NONE;
-    quint32 m_nDragResourceType = EntityObjectMap::NONE;
+    bool m_bEnableCollision = false;
+    // Read by WorldEditor::resetEditor; nothing sets it.
+    bool m_bSaveOnClose = false;
+    bool m_bRefreshEditSphere = true;
     QHash<quint32, quint32> m_hashResource;
     EntityObjectMap m_hashEntityObject;
-    QList<Vector3> m_lstAirWallPoints;
     EntityObjectMap m_hashBattleEntityObject;
-    QList<QString> m_lstEffectDropParams;
-    bool m_bShiftKeyPressed = false;
-    bool m_bCtrlKeyPressed = false;
-    bool m_bAltKeyPressed = false;
-    bool m_bRightButtonPressed = false;
-    bool m_bLeftButtonPressed = false;
-    bool m_bBoxSelecting = false;
-    bool m_bCtrlSelect = false;
-    bool m_bDraggingEntity = false;
-    bool m_bEnableCollision = false;
-    bool m_bSaveOnClose = false;
-    bool m_bBuildingAirWall = false;
-    bool m_bBattleEditing = false;
-    bool m_bRefreshEditSphere = true;
-    // The model groups loaded in the running batch; empty outside one.
-    QSet<quint32> m_BatchModelGroups;
-    // Object ids (with how many occurrences) waiting to leave the scene's entity list.
-    QHash<quint32, int> m_hashPendingSceneErase;
-    bool m_bBatchErasing = false;
-    bool m_BatchLoading = false;
+    std::unique_ptr<ViewInputState> m_pInput;
+    std::unique_ptr<EntityBatch> m_pBatch;
+    std::unique_ptr<EntitySelection> m_pSelection;
+    std::unique_ptr<TransformDrag> m_pTransformDrag;
+    std::unique_ptr<EditorCamera> m_pCamera;
+    std::unique_ptr<EntityPlacement> m_pPlacement;
+    std::unique_ptr<SceneMenuAdders> m_pAdders;
+    std::unique_ptr<AirWallBuilder> m_pAirWalls;
+    std::unique_ptr<EntityLoader> m_pLoader;
+    std::unique_ptr<EntityDeletion> m_pDeletion;
+    std::unique_ptr<BattleEditing> m_pBattle;
+    std::unique_ptr<WayPointGroups> m_pWayPointGroups;
+    std::unique_ptr<EntityPropertyEdits> m_pPropertyEdits;
+    std::unique_ptr<EntityClipboard> m_pClipboard;
+    std::unique_ptr<EntityMenuCommands> m_pMenuCommands;
+    // Made last: its entries call the slots above, which reach the other helpers.
+    std::unique_ptr<EntityContextMenus> m_pMenus;
 };
 
 } // namespace ns_zarn

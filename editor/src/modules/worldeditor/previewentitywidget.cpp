@@ -23,15 +23,15 @@ const Color PREVIEW_BACKGROUND(0.1f, 0.2f, 0.3f, 1.0f);
 } // namespace
 
 struct PreviewEntityWidgetPrivate {
-    int m_TimerId = -1;
-    unsigned int m_ShownObject = worldobject::NONE;
-    unsigned int m_LastModelGroup = worldobject::NONE;
-    float m_TurningStep = 0.2f;
-    bool m_PreviewEnabled = false;
+    int m_nTimerId = -1;
+    unsigned int m_nShownObject = worldobject::NONE;
+    unsigned int m_nLastModelGroup = worldobject::NONE;
+    float m_fTurningStep = 0.2f;
+    bool m_bPreviewEnabled = false;
 };
 
 PreviewEntityWidget::PreviewEntityWidget(QWidget* parent)
-    : AbstractEditor(parent), m_Private(std::make_unique<PreviewEntityWidgetPrivate>())
+    : AbstractEditor(parent), m_pPrivate(std::make_unique<PreviewEntityWidgetPrivate>())
 {
     MessageHandler* bus = MessageHandler::getInstance();
     connect(bus, &MessageHandler::resourceItemSelectChanged, this,
@@ -62,31 +62,31 @@ void PreviewEntityWidget::initEditor()
 
 unsigned int PreviewEntityWidget::shownObject() const
 {
-    return m_Private->m_ShownObject;
+    return m_pPrivate->m_nShownObject;
 }
 
 bool PreviewEntityWidget::isTurning() const
 {
-    return m_Private->m_TimerId != -1;
+    return m_pPrivate->m_nTimerId != -1;
 }
 
 void PreviewEntityWidget::enablePreviewEntity(bool enable)
 {
-    m_Private->m_PreviewEnabled = enable;
+    m_pPrivate->m_bPreviewEnabled = enable;
 }
 
 void PreviewEntityWidget::removeShownObject()
 {
-    if (m_Private->m_ShownObject == worldobject::NONE)
+    if (m_pPrivate->m_nShownObject == worldobject::NONE)
         return;
-    graphicsRoot()->RemoveObject(m_Private->m_ShownObject);
-    m_Private->m_ShownObject = worldobject::NONE;
+    graphicsRoot()->RemoveObject(m_pPrivate->m_nShownObject);
+    m_pPrivate->m_nShownObject = worldobject::NONE;
 }
 
 void PreviewEntityWidget::startTurning()
 {
-    if (m_Private->m_TimerId == -1)
-        m_Private->m_TimerId = startTimer(TURNING_INTERVAL_MS, Qt::CoarseTimer);
+    if (m_pPrivate->m_nTimerId == -1)
+        m_pPrivate->m_nTimerId = startTimer(TURNING_INTERVAL_MS, Qt::CoarseTimer);
 }
 
 void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned int nType)
@@ -100,24 +100,24 @@ void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned
     qCDebug(lcWorldEditor) << "load mesh ResourceGroupID and modelID IS" << nResGroupID << modelGroup;
     resources->LoadResourceByGroup(modelGroup, true, false, 1);
     qCDebug(lcWorldEditor) << "load mesh end" << modelGroup;
-    if (m_Private->m_ShownObject != worldobject::NONE && modelGroup == m_Private->m_LastModelGroup)
+    if (m_pPrivate->m_nShownObject != worldobject::NONE && modelGroup == m_pPrivate->m_nLastModelGroup)
         return;
     removeShownObject();
     GraphicsRoot* root = graphicsRoot();
     const unsigned int shown = root->AddEntityByGroup(modelGroup, VISIABLE_MASK_RESOURCE_PREVIEW, renderWindowId());
-    m_Private->m_ShownObject = shown;
+    m_pPrivate->m_nShownObject = shown;
     root->DisableObjectPhysics(shown);
     root->SetCastShadow(false, shown);
     root->SetBakeLightMap(false, shown);
     root->FitToWindow(shown, renderWindowId());
     update();
-    m_Private->m_LastModelGroup = modelGroup;
+    m_pPrivate->m_nLastModelGroup = modelGroup;
 }
 
 void PreviewEntityWidget::addEntity(const QString& name)
 {
     removeShownObject();
-    m_Private->m_ShownObject =
+    m_pPrivate->m_nShownObject =
         graphicsRoot()->AddObject(name.toStdString(), 0, 0, 0, VISIABLE_MASK_RESOURCE_PREVIEW, std::string());
 }
 
@@ -129,20 +129,20 @@ void PreviewEntityWidget::addEntity(const QString& name, int, int)
 bool PreviewEntityWidget::previewCharacter(unsigned int resourceId)
 {
     removeShownObject();
-    m_Private->m_ShownObject = graphicsRoot()->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
+    m_pPrivate->m_nShownObject = graphicsRoot()->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
     update();
-    return m_Private->m_ShownObject != worldobject::NONE;
+    return m_pPrivate->m_nShownObject != worldobject::NONE;
 }
 
 bool PreviewEntityWidget::previewAnimationClip(unsigned int resourceId, const QString& clipName)
 {
     removeShownObject();
     GraphicsRoot* root = graphicsRoot();
-    m_Private->m_ShownObject = root->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
-    if (m_Private->m_ShownObject == worldobject::NONE)
+    m_pPrivate->m_nShownObject = root->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
+    if (m_pPrivate->m_nShownObject == worldobject::NONE)
         return false;
     startTurning();
-    if (auto* character = dynamic_cast<Character*>(root->GetGraphicsObject(m_Private->m_ShownObject)))
+    if (auto* character = dynamic_cast<Character*>(root->GetGraphicsObject(m_pPrivate->m_nShownObject)))
         character->ClipPreview(clipName.toStdString(), true);
     update();
     return true;
@@ -158,13 +158,13 @@ bool PreviewEntityWidget::preview2DEffect(unsigned int objectId, unsigned int ty
     const unsigned int resourceId = definition->HaveProperty(worldobject::RESOURCE_ID)
                                         ? (*definition)[worldobject::RESOURCE_ID].AsUint32()
                                         : worldobject::NONE;
-    m_Private->m_ShownObject =
+    m_pPrivate->m_nShownObject =
         addEffectObject(*root, type, resourceId, effectAdderNumbers(effectNumberTexts(*definition)),
                         VISIABLE_MASK_SCENE_MARKER, renderWindowId());
-    if (m_Private->m_ShownObject == worldobject::NONE)
+    if (m_pPrivate->m_nShownObject == worldobject::NONE)
         return false;
     startTurning();
-    if (auto* effect = dynamic_cast<GraphicsEffect*>(root->GetGraphicsObject(m_Private->m_ShownObject)))
+    if (auto* effect = dynamic_cast<GraphicsEffect*>(root->GetGraphicsObject(m_pPrivate->m_nShownObject)))
         effect->PlayEffect();
     update();
     return true;
@@ -177,7 +177,7 @@ void PreviewEntityWidget::clearPreview()
 
 void PreviewEntityWidget::preveiwEntityEnableCartoonEffect(unsigned int nMaterialID)
 {
-    graphicsRoot()->BindMaterial(m_Private->m_ShownObject, nMaterialID);
+    graphicsRoot()->BindMaterial(m_pPrivate->m_nShownObject, nMaterialID);
     update();
 }
 
@@ -188,16 +188,16 @@ void PreviewEntityWidget::takeResourcePicture(unsigned int modResId, unsigned in
 
 void PreviewEntityWidget::stopTimer()
 {
-    if (m_Private->m_TimerId != -1)
-        killTimer(m_Private->m_TimerId);
-    m_Private->m_TimerId = -1;
+    if (m_pPrivate->m_nTimerId != -1)
+        killTimer(m_pPrivate->m_nTimerId);
+    m_pPrivate->m_nTimerId = -1;
 }
 
 void PreviewEntityWidget::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != m_Private->m_TimerId)
+    if (event->timerId() != m_pPrivate->m_nTimerId)
         return;
-    graphicsRoot()->RotateObject(m_Private->m_ShownObject, m_Private->m_TurningStep);
+    graphicsRoot()->RotateObject(m_pPrivate->m_nShownObject, m_pPrivate->m_fTurningStep);
     update();
 }
 

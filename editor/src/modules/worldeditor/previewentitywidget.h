@@ -50,7 +50,7 @@ private:
     void removeShownObject();
     void startTurning();
 
-    std::unique_ptr<PreviewEntityWidgetPrivate> m_Private;
+    std::unique_ptr<PreviewEntityWidgetPrivate> m_pPrivate;
 };
 
 } // namespace ns_zarn

@@ -9,9 +9,9 @@
 namespace ns_zarn {
 
 SmallEnvironmentEditor::SmallEnvironmentEditor(QWidget* parent)
-    : EnvironmentGeneralEditor(parent), m_ContextMenu(new QMenu(this))
+    : EnvironmentGeneralEditor(parent), m_pContextMenu(new QMenu(this))
 {
-    QAction* createWall = m_ContextMenu->addAction(tr("create wall"));
+    QAction* createWall = m_pContextMenu->addAction(tr("create wall"));
     connect(createWall, &QAction::triggered, this, &SmallEnvironmentEditor::showCreateWallDialog);
     initEditor();
     resize(800, 800);
@@ -26,7 +26,7 @@ void SmallEnvironmentEditor::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton && !ctrlKeyPressed() && !altKeyPressed() &&
         graphicsRoot()->PickObject(event->pos().x(), event->pos().y(), renderWindowId()) == GRAPHICS_PICK_NOTHING)
-        m_ContextMenu->popup(event->globalPos());
+        m_pContextMenu->popup(event->globalPos());
     WorldEditor::mousePressEvent(event);
 }
 

@@ -16,7 +16,7 @@ public:
     explicit SmallEnvironmentEditor(QWidget* parent);
     QUuid editorUuid() const override;
 
-    QMenu* contextMenu() const { return m_ContextMenu; }
+    QMenu* contextMenu() const { return m_pContextMenu; }
 
 public Q_SLOTS:
     void showCreateWallDialog() {}
@@ -25,7 +25,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QMenu* m_ContextMenu;
+    QMenu* m_pContextMenu;
 };
 
 } // namespace ns_zarn

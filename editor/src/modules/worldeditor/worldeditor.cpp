@@ -2,6 +2,8 @@
 #include "worldeditor.h"
 
 #include "GraphicsRoot.h"
+#include "entityplacement.h"
+#include "entityselection.h"
 #include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "worldeditorlog.h"
@@ -39,17 +41,7 @@ void WorldEditor::initEditor()
 
 void WorldEditor::addEntity(const QString& name, int x, int y)
 {
-    GeneralImpliment* general = m_pGeneralImpliment.get();
-    GraphicsRoot* root = graphicsRoot();
-    general->m_bDraggingEntity = true;
-    grabMouse();
-    general->m_nDragEntityID =
-        root->AddObject(name.toStdString(), x, y, renderWindowId(), false, VISIABLE_MASK_WORLD_EDITOR, std::string());
-    for (quint32 selected : general->m_lstSelectedEntities)
-        root->ToggleObjectFromSelection(selected);
-    general->m_nAxisEntityID = EntityObjectMap::NONE;
-    update();
-    general->m_lstSelectedEntities.clear();
+    m_pGeneralImpliment->placement().beginNamedObject(name, QPoint(x, y));
 }
 
 void WorldEditor::setBuildAirWllStatus(bool bBuild)
@@ -59,20 +51,15 @@ void WorldEditor::setBuildAirWllStatus(bool bBuild)
 
 void WorldEditor::selectAndFocusEntity(unsigned int id)
 {
-    GeneralImpliment* general = m_pGeneralImpliment.get();
-    GraphicsRoot* root = graphicsRoot();
     setFocus(Qt::OtherFocusReason);
-    general->m_lstSelectedEntities = {id};
-    general->m_nAxisEntityID = root->ToggleObjectFromSelection(id);
-    root->HideObjectAxis();
-    root->ShowObjectAxis(general->m_nAxisEntityID);
-    root->FocusObject(id, renderWindowId());
+    m_pGeneralImpliment->selection().selectOnly(id);
+    graphicsRoot()->FocusObject(id, renderWindowId());
     update();
 }
 
 void WorldEditor::focusSelectEntity()
 {
-    const quint32 host = m_pGeneralImpliment->m_nAxisEntityID;
+    const quint32 host = m_pGeneralImpliment->selection().axisEntityId();
     if (host == EntityObjectMap::NONE)
         return;
     graphicsRoot()->FocusObject(host, renderWindowId());
@@ -92,7 +79,7 @@ void WorldEditor::rebindMaterial(unsigned int materialId)
 
 void WorldEditor::enableCollision(bool on)
 {
-    m_pGeneralImpliment->m_bEnableCollision = on;
+    m_pGeneralImpliment->setCollisionEnabled(on);
 }
 
 void WorldEditor::enableShadowing(bool)
@@ -120,17 +107,17 @@ void WorldEditor::resetCamera()
 
 bool WorldEditor::ctrlKeyPressed() const
 {
-    return m_pGeneralImpliment->m_bCtrlKeyPressed;
+    return m_pGeneralImpliment->isCtrlKeyPressed();
 }
 
 bool WorldEditor::altKeyPressed() const
 {
-    return m_pGeneralImpliment->m_bAltKeyPressed;
+    return m_pGeneralImpliment->isAltKeyPressed();
 }
 
 bool WorldEditor::shiftKeyPressed() const
 {
-    return m_pGeneralImpliment->m_bShiftKeyPressed;
+    return m_pGeneralImpliment->isShiftKeyPressed();
 }
 
 } // namespace ns_zarn

@@ -136,8 +136,6 @@ protected:
 private:
     // Refuses a drop while something else owns the mouse; true when refused.
     bool refuseDrop(const QString& reason);
-    // Adds a corner of the air wall being built at the press position.
-    void addAirWallCorner(const QPoint& position);
     // A right drag's camera step, chosen by the keys held.
     void moveCameraByRightDrag(const QPoint& position);
     // A left release that moved nothing: key drags, gizmo drags, then selection.

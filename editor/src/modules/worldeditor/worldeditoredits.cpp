@@ -4,6 +4,7 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
+#include "entityselection.h"
 #include "generalimpliment.h"
 #include "worldeditorobjectids.h"
 
@@ -18,8 +19,7 @@ constexpr ENUM_OBJECT_PROPERTY SCENE_WALL_HEIGHT = worldobject::PROPERTY(1003);
 
 unsigned int WorldEditor::singleSelectedEntity() const
 {
-    const QList<quint32>& selection = m_pGeneralImpliment->selectedEntities();
-    return selection.size() == 1 ? selection.front() : EntityObjectMap::NONE;
+    return m_pGeneralImpliment->selection().single();
 }
 
 void WorldEditor::battleSceneEditTriggered(unsigned int nRelatedSceneID, unsigned int nBattleSceneID, bool bEnterBattle)

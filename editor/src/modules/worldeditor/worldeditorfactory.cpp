@@ -7,7 +7,7 @@
 
 namespace ns_zarn {
 
-WorldEditorFactory::WorldEditorFactory() : m_MessageHandler(std::make_unique<WorldEditorMessageHandler>(nullptr)) {}
+WorldEditorFactory::WorldEditorFactory() : m_pMessageHandler(std::make_unique<WorldEditorMessageHandler>(nullptr)) {}
 
 WorldEditorFactory::~WorldEditorFactory() = default;
 
@@ -30,7 +30,7 @@ AbstractEditor* WorldEditorFactory::createEditor(WORLD_EDITOR_TYPE type)
     default:
         return nullptr;
     }
-    m_MessageHandler->registerEditor(view);
+    m_pMessageHandler->registerEditor(view);
     return view;
 }
 

@@ -24,7 +24,7 @@ public:
     AbstractEditor* createEditor(WORLD_EDITOR_TYPE type);
 
 private:
-    std::unique_ptr<WorldEditorMessageHandler> m_MessageHandler;
+    std::unique_ptr<WorldEditorMessageHandler> m_pMessageHandler;
 };
 
 } // namespace ns_zarn

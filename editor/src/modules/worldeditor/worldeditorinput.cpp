@@ -2,9 +2,14 @@
 #include "worldeditor.h"
 
 #include "GraphicsRoot.h"
+#include "airwallbuilder.h"
+#include "editorcamera.h"
+#include "entityplacement.h"
+#include "entityselection.h"
 #include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "utilsmodule/userdialogs.h"
+#include "viewinputstate.h"
 #include "worldeditorlog.h"
 
 #include <QKeyEvent>
@@ -26,13 +31,14 @@ bool sceneLoaded()
 void WorldEditor::keyPressEvent(QKeyEvent* event)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
+    ViewInputState& input = general->input();
     GraphicsRoot* root = graphicsRoot();
     switch (event->key()) {
     case Qt::Key_Space:
         general->switchOperationMode();
         break;
     case Qt::Key_Delete:
-        if (!general->m_lstSelectedEntities.isEmpty()) {
+        if (!general->selection().isEmpty()) {
             general->deleteSelectEntity();
             update();
         }
@@ -54,15 +60,15 @@ void WorldEditor::keyPressEvent(QKeyEvent* event)
         update();
         break;
     case Qt::Key_Shift:
-        general->m_bShiftKeyPressed = true;
+        input.m_bShiftKeyPressed = true;
         break;
     case Qt::Key_Control:
-        general->m_bCtrlKeyPressed = true;
-        qCDebug(lcWorldEditor) << "m_bCtrlKeyPressed pressed" << general->m_bCtrlKeyPressed;
+        input.m_bCtrlKeyPressed = true;
+        qCDebug(lcWorldEditor) << "m_bCtrlKeyPressed pressed" << input.m_bCtrlKeyPressed;
         break;
     case Qt::Key_Alt:
-        general->m_bAltKeyPressed = true;
-        qCDebug(lcWorldEditor) << "m_bAltKeyPressed pressed" << general->m_bAltKeyPressed;
+        input.m_bAltKeyPressed = true;
+        qCDebug(lcWorldEditor) << "m_bAltKeyPressed pressed" << input.m_bAltKeyPressed;
         break;
     default:
         break;
@@ -73,22 +79,24 @@ void WorldEditor::keyPressEvent(QKeyEvent* event)
 void WorldEditor::keyReleaseEvent(QKeyEvent* event)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
+    ViewInputState& input = general->input();
+    const QList<quint32>& selection = general->selection().entities();
     switch (event->key()) {
     case Qt::Key_Shift:
-        general->m_bShiftKeyPressed = false;
-        if (!general->m_lstSelectedEntities.isEmpty())
-            general->writePositionToObjectSystem(general->m_lstSelectedEntities);
-        qCDebug(lcWorldEditor) << "Key_shift released" << general->m_bShiftKeyPressed;
+        input.m_bShiftKeyPressed = false;
+        if (!selection.isEmpty())
+            general->writePositionToObjectSystem(selection);
+        qCDebug(lcWorldEditor) << "Key_shift released" << input.m_bShiftKeyPressed;
         break;
     case Qt::Key_Control:
-        general->m_bCtrlKeyPressed = false;
-        general->m_bCtrlSelect = false;
+        input.m_bCtrlKeyPressed = false;
+        input.m_bCtrlSelect = false;
         qCDebug(lcWorldEditor) << "Key_Control released";
         break;
     case Qt::Key_Alt:
-        general->m_bAltKeyPressed = false;
-        if (!general->m_lstSelectedEntities.isEmpty())
-            general->writePositionToObjectSystem(general->m_lstSelectedEntities);
+        input.m_bAltKeyPressed = false;
+        if (!selection.isEmpty())
+            general->writePositionToObjectSystem(selection);
         qCDebug(lcWorldEditor) << "Key_Alt released";
         break;
     default:
@@ -97,52 +105,40 @@ void WorldEditor::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
-void WorldEditor::addAirWallCorner(const QPoint& position)
-{
-    GeneralImpliment* general = m_pGeneralImpliment.get();
-    if (position == general->m_ptLastMouse)
-        return;
-    const Vector3 corner =
-        graphicsRoot()->AddAirWall(general->m_nAirWallID, position.x(), position.y(), renderWindowId());
-    update();
-    general->m_lstAirWallPoints.append(corner);
-    general->recordRedoUndoData(position.x(), position.y());
-    general->m_ptLastMouse = position;
-}
-
 void WorldEditor::mousePressEvent(QMouseEvent* event)
 {
     if (!sceneLoaded())
         return;
     GeneralImpliment* general = m_pGeneralImpliment.get();
+    ViewInputState& input = general->input();
     const QPoint position = event->pos();
-    general->m_ptMousePress = position;
+    input.m_ptMousePress = position;
     switch (event->button()) {
     case Qt::LeftButton:
-        general->m_bLeftButtonPressed = true;
-        if (general->m_bBuildingAirWall) {
-            addAirWallCorner(position);
+        input.m_bLeftButtonPressed = true;
+        if (general->isBuildingAirWall()) {
+            general->airWalls().addCorner(position);
             break;
         }
-        general->m_ptLastMouse = position;
+        input.m_ptLastMouse = position;
         if (general->checkCanBeSelect(position.x(), position.y()))
             general->pickAxis(position);
         break;
     case Qt::RightButton: {
-        general->m_ptLastMouse = position;
+        input.m_ptLastMouse = position;
         const quint32 picked = graphicsRoot()->PickObject(position.x(), position.y(), renderWindowId());
-        if (picked != GRAPHICS_PICK_NOTHING && !general->m_bAltKeyPressed && !general->m_bCtrlKeyPressed &&
-            general->m_lstSelectedEntities.contains(picked)) {
+        if (picked != GRAPHICS_PICK_NOTHING && !input.m_bAltKeyPressed && !input.m_bCtrlKeyPressed &&
+            general->selection().entities().contains(picked)) {
             general->showEntityContextMenu(event->globalPos());
             break;
         }
-        general->m_bRightButtonPressed = true;
-        general->m_ptLastMouse = position;
+        input.m_bRightButtonPressed = true;
+        input.m_ptLastMouse = position;
         break;
     }
     default:
         update();
-        general->m_ptLastMouse = position;
+        input.m_ptLastMouse = position;
         break;
     }
 }
@@ -152,50 +148,49 @@ void WorldEditor::mouseMoveEvent(QMouseEvent* event)
     if (!sceneLoaded())
         return;
     GeneralImpliment* general = m_pGeneralImpliment.get();
-    if (general->m_bBuildingAirWall && general->m_bLeftButtonPressed)
+    ViewInputState& input = general->input();
+    if (general->isBuildingAirWall() && input.m_bLeftButtonPressed)
         return;
     const QPoint position = event->pos();
-    if (general->m_bRightButtonPressed) {
+    if (input.m_bRightButtonPressed) {
         moveCameraByRightDrag(position);
         return;
     }
-    if (general->m_bDraggingEntity) {
-        graphicsRoot()->MoveObject(general->m_nDragEntityID, position.x(), position.y(), renderWindowId(),
-                                   !general->m_bEnableCollision);
-        update();
+    if (general->isDraggingEntity()) {
+        general->placement().follow(position);
         return;
     }
-    if (!general->m_bLeftButtonPressed)
+    if (!input.m_bLeftButtonPressed)
         return;
     if (general->translateEntityByKeyAndMouseLeftButton(position.x(), position.y(), false) ||
         general->translateEntityByAxis(position.x(), position.y(), false)) {
-        general->m_ptLastMouse = position;
+        input.m_ptLastMouse = position;
         return;
     }
     GraphicsRoot* root = graphicsRoot();
-    if (!general->m_bBoxSelecting) {
-        root->MultiSelectionStart(general->m_ptMousePress.x(), general->m_ptMousePress.y(), renderWindowId());
-        general->m_bBoxSelecting = true;
+    if (!input.m_bBoxSelecting) {
+        root->MultiSelectionStart(input.m_ptMousePress.x(), input.m_ptMousePress.y(), renderWindowId());
+        input.m_bBoxSelecting = true;
         qCDebug(lcWorldEditor) << "multiselece herreee";
     }
     const std::vector<uint32_t> inside = root->MultiSelectionMoving(position.x(), position.y(), renderWindowId());
-    const bool modifier = general->m_bShiftKeyPressed || general->m_bCtrlKeyPressed || general->m_bAltKeyPressed;
-    if (!general->m_bCtrlSelect && modifier && general->m_lstSelectedEntities.isEmpty() && !inside.empty()) {
+    if (!input.m_bCtrlSelect && input.anyModifierHeld() && general->selection().isEmpty() && !inside.empty()) {
         general->multiSelectionEntity(position);
-        general->m_bBoxSelecting = false;
+        input.m_bBoxSelecting = false;
     }
     update();
-    general->m_ptLastMouse = position;
+    input.m_ptLastMouse = position;
 }
 
 void WorldEditor::moveCameraByRightDrag(const QPoint& position)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
-    if (general->m_bCtrlKeyPressed)
+    const ViewInputState& input = general->input();
+    if (input.m_bCtrlKeyPressed)
         general->rotateCameraByCtrlKeyPressed(position.x(), position.y());
-    else if (general->m_bShiftKeyPressed)
+    else if (input.m_bShiftKeyPressed)
         general->zoomCameraByShiftKeyPressed(position.x(), position.y());
-    else if (general->m_bAltKeyPressed)
+    else if (input.m_bAltKeyPressed)
         general->shiftCameraByAltKeyPressed(position.x(), position.y());
     else
         general->moveCameraByRightButton(position.x(), position.y());
@@ -207,34 +202,26 @@ void WorldEditor::mouseReleaseEvent(QMouseEvent* event)
     if (!sceneLoaded())
         return;
     GeneralImpliment* general = m_pGeneralImpliment.get();
+    ViewInputState& input = general->input();
     const QPoint position = event->pos();
-    general->m_nRightDragDeltaX = 0;
-    general->m_nRightDragDeltaY = 0;
-    general->m_dCameraShift = 0.0;
+    general->camera().endRightDrag();
     switch (event->button()) {
     case Qt::RightButton:
         // A press that opened the entity menu started no camera drag.
-        if (!general->m_bRightButtonPressed)
+        if (!input.m_bRightButtonPressed)
             break;
-        general->m_bRightButtonPressed = false;
+        input.m_bRightButtonPressed = false;
         moveCameraByRightDrag(position);
-        if (!general->m_bCtrlKeyPressed && !general->m_bShiftKeyPressed && !general->m_bAltKeyPressed &&
-            position == general->m_ptMousePress)
+        if (!input.anyModifierHeld() && position == input.m_ptMousePress)
             general->showSceneContextMenu(event->globalPos());
         setFocus(Qt::OtherFocusReason);
         break;
     case Qt::LeftButton:
-        general->m_bLeftButtonPressed = false;
-        if (general->m_bBuildingAirWall)
+        input.m_bLeftButtonPressed = false;
+        if (general->isBuildingAirWall())
             break;
-        if (general->m_bDraggingEntity) {
-            graphicsRoot()->MoveObject(general->m_nDragEntityID, position.x(), position.y(), renderWindowId(),
-                                       !general->m_bEnableCollision);
-            update();
-            general->placeDraggedEntity(general->m_nDragEntityID, general->m_nDragResourceType);
-            general->sendEntitiesInfoMessage(general->m_nDragEntityID);
-            general->m_nDragEntityID = EntityObjectMap::NONE;
-            general->m_bDraggingEntity = false;
+        if (general->isDraggingEntity()) {
+            general->placement().release(position);
             break;
         }
         releaseSelection(position);
@@ -249,23 +236,23 @@ void WorldEditor::mouseReleaseEvent(QMouseEvent* event)
 void WorldEditor::releaseSelection(const QPoint& position)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
+    const ViewInputState& input = general->input();
+    EntitySelection& selection = general->selection();
     if (general->translateEntityByKeyAndMouseLeftButton(position.x(), position.y(), true))
         return;
     if (general->translateEntityByAxis(position.x(), position.y(), true)) {
-        general->m_sPickedAxis.clear();
+        selection.clearPickedAxis();
         return;
     }
-    if (general->m_bCtrlKeyPressed && general->m_bAltKeyPressed) {
-        if (general->m_nAxisEntityID != EntityObjectMap::NONE) {
-            graphicsRoot()->MoveObject(general->m_nAxisEntityID, position.x(), position.y(), renderWindowId(),
-                                       !general->m_bEnableCollision);
+    if (input.m_bCtrlKeyPressed && input.m_bAltKeyPressed) {
+        if (selection.axisEntityId() != EntityObjectMap::NONE) {
+            general->moveUnderCursor(selection.axisEntityId(), position);
             update();
-            general->writePositionToObjectSystem(general->m_lstSelectedEntities);
+            general->writePositionToObjectSystem(selection.entities());
         }
         return;
     }
-    const bool modifier = general->m_bShiftKeyPressed || general->m_bCtrlKeyPressed || general->m_bAltKeyPressed;
-    if (!general->m_bCtrlSelect && modifier && !general->m_lstSelectedEntities.isEmpty())
+    if (!input.m_bCtrlSelect && input.anyModifierHeld() && !selection.isEmpty())
         return;
     general->selectEntity(position);
 }
@@ -286,7 +273,7 @@ void WorldEditor::resizeEvent(QResizeEvent* event)
 
 void WorldEditor::keyEscapeEventTriggered()
 {
-    if (m_pGeneralImpliment->m_bDraggingEntity)
+    if (m_pGeneralImpliment->isDraggingEntity())
         return;
     m_pGeneralImpliment->clearSelectedInEntityManager();
 }
@@ -301,16 +288,16 @@ bool WorldEditor::refuseDrop(const QString& reason)
 void WorldEditor::dropEntityToEditorByResourceID(unsigned int nResourceId, unsigned int nResType, int x, int y)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
-    if (general->m_bBuildingAirWall) {
+    if (general->isBuildingAirWall()) {
         refuseDrop(tr("Please stop airwall building."));
         return;
     }
-    if (general->m_bBattleEditing) {
+    if (general->isBattleEditing()) {
         refuseDrop(tr("Battle editing can not do this operation."));
         return;
     }
     // The entity being placed owns the mouse until it is released.
-    if (general->m_bDraggingEntity) {
+    if (general->isDraggingEntity()) {
         qCDebug(lcWorldEditor) << "a drop while an entity is being placed is ignored" << nResourceId;
         return;
     }
@@ -318,32 +305,9 @@ void WorldEditor::dropEntityToEditorByResourceID(unsigned int nResourceId, unsig
     if (!rect().contains(position))
         return;
     Q_EMIT MessageHandler::getInstance()->hideDraggingDialog();
-    grabMouse();
-    general->m_bDraggingEntity = true;
-    general->m_nDragResourceType = nResType;
-    // What the drop cannot build leaves nothing to place on release.
-    general->m_nDragEntityID = EntityObjectMap::NONE;
-    switch (nResType) {
-    case DROP_PARTICLE_SYSTEM:
-        general->m_nDragEntityID = general->addParticleSystem(nResourceId, false);
-        break;
-    case DROP_CYLINDER_EFFECT:
-    case DROP_BOARD_EFFECT:
-    case DROP_BILLBOARD_EFFECT:
-        qCDebug(lcWorldEditor) << " add 2D_Effect entity . " << nResourceId;
-        general->add2DEffect(nResourceId, nResType, false);
-        break;
-    case DROP_CHARACTER:
-        general->addCharacter(nResourceId);
-        break;
-    case DROP_MODEL:
-        general->dropEntityToEditorByResourceID(nResourceId, position.x(), position.y());
-        break;
-    default:
-        break;
-    }
+    general->placement().beginDrop(nResourceId, nResType, position);
     setFocus(Qt::OtherFocusReason);
-    general->sendEntitiesInfoMessage(general->m_nDragEntityID);
+    general->sendEntitiesInfoMessage(general->dragEntityId());
 }
 
 } // namespace ns_zarn

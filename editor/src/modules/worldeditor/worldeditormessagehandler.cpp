@@ -11,35 +11,35 @@ namespace ns_zarn {
 
 struct WorldEditorMessageHandlerPrivate {
     // A view deleted by its parent widget first is skipped.
-    QList<QPointer<AbstractEditor>> m_Editors;
-    WorldEditor* m_WorldEditor = nullptr;
+    QList<QPointer<AbstractEditor>> m_lstEditors;
+    WorldEditor* m_pWorldEditor = nullptr;
 };
 
 WorldEditorMessageHandler::WorldEditorMessageHandler(QObject* parent)
-    : QObject(parent), m_Private(std::make_unique<WorldEditorMessageHandlerPrivate>())
+    : QObject(parent), m_pPrivate(std::make_unique<WorldEditorMessageHandlerPrivate>())
 {
 }
 
 WorldEditorMessageHandler::~WorldEditorMessageHandler()
 {
-    for (const QPointer<AbstractEditor>& view : qAsConst(m_Private->m_Editors))
+    for (const QPointer<AbstractEditor>& view : qAsConst(m_pPrivate->m_lstEditors))
         delete view.data();
 }
 
 void WorldEditorMessageHandler::registerEditor(AbstractEditor* view)
 {
-    m_Private->m_Editors.append(view);
+    m_pPrivate->m_lstEditors.append(view);
     if (view->editorUuid() != QUuid(QStringLiteral("worldeditoruuid")))
         return;
-    m_Private->m_WorldEditor = qobject_cast<WorldEditor*>(view);
-    if (m_Private->m_WorldEditor != nullptr)
+    m_pPrivate->m_pWorldEditor = qobject_cast<WorldEditor*>(view);
+    if (m_pPrivate->m_pWorldEditor != nullptr)
         connectWorldEditorMessages();
 }
 
 void WorldEditorMessageHandler::connectWorldEditorMessages()
 {
     MessageHandler* bus = MessageHandler::getInstance();
-    WorldEditor* editor = m_Private->m_WorldEditor;
+    WorldEditor* editor = m_pPrivate->m_pWorldEditor;
     connect(bus, &MessageHandler::deleteBattleScene, editor, &WorldEditor::deleteBattle);
     connect(bus, &MessageHandler::resetEditorUIRefreshParameters, editor, &WorldEditor::resetEditorUIRefreshParameters);
     connect(bus, &MessageHandler::clearedScene, editor, &WorldEditor::clearScene);

@@ -23,7 +23,7 @@ public:
 private:
     void connectWorldEditorMessages();
 
-    std::unique_ptr<WorldEditorMessageHandlerPrivate> m_Private;
+    std::unique_ptr<WorldEditorMessageHandlerPrivate> m_pPrivate;
 };
 
 } // namespace ns_zarn

@@ -47,19 +47,19 @@ void WorldEditor::loadScene(unsigned int sceneId)
         scene != nullptr && scene->HaveProperty(worldobject::SCENE_EDITOR_TYPE)) {
         const QString editorType = QString::fromStdString((*scene)[worldobject::SCENE_EDITOR_TYPE].AsString());
         if (editorType == INDOOR_EDITOR)
-            general->m_eEditorType = INDOOR_SCENE_MODE;
+            general->setEditorType(INDOOR_SCENE_MODE);
         else if (editorType == OUTDOOR_EDITOR)
-            general->m_eEditorType = OUTDOOR_SCENE_MODE;
+            general->setEditorType(OUTDOOR_SCENE_MODE);
     }
     general->loadCommonConfig();
     qCDebug(lcWorldEditor) << "load common config end!";
     general->loadEntities();
     qCDebug(lcWorldEditor) << "load loadEntity end!";
     // The indoor walls and the outdoor terrain are built by their own implementations.
-    if (general->m_eEditorType == INDOOR_SCENE_MODE || general->m_eEditorType == OUTDOOR_SCENE_MODE)
+    if (general->editorType() == INDOOR_SCENE_MODE || general->editorType() == OUTDOOR_SCENE_MODE)
         AbstractImpliment::setCurrentSceneID(sceneId);
     update();
-    Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(general->m_eEditorType,
+    Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(general->editorType(),
                                                                 AbstractImpliment::currentSceneID());
     objectEngine()->EnableDataRecording();
     setCurrentEditSphere(sphere);
@@ -86,7 +86,7 @@ void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int,
         clearScene();
         qCDebug(lcWorldEditor) << "clean previous scene";
     }
-    general->m_eEditorType = INDOOR_SCENE_MODE;
+    general->setEditorType(INDOOR_SCENE_MODE);
     qCDebug(lcWorldEditor) << "create indoor scene" << nSceneID;
     general->initScene(nSceneID);
     QVariant environmentLight = sEnvironmentLight;
@@ -100,7 +100,7 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
                                              const QVariant& sEnvironmentLight, const QString&)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
-    general->m_eEditorType = OUTDOOR_SCENE_MODE;
+    general->setEditorType(OUTDOOR_SCENE_MODE);
     if (AbstractImpliment::currentSceneObject() != nullptr)
         clearScene();
     qCDebug(lcWorldEditor) << "create outdoor scene" << nSceneID;
@@ -127,7 +127,7 @@ void WorldEditor::save()
 
 void WorldEditor::resetEditor()
 {
-    if (m_pGeneralImpliment->m_bSaveOnClose)
+    if (m_pGeneralImpliment->saveOnClose())
         save();
     clearScene();
 }

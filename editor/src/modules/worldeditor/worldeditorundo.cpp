@@ -4,6 +4,7 @@
 #include "GraphicsRoot.h"
 #include "Vector3.h"
 #include "Vector4.h"
+#include "airwallbuilder.h"
 #include "generalimpliment.h"
 #include "messagehandler/busmetatypes.h"
 #include "worldeditorlog.h"
@@ -12,10 +13,6 @@
 #include <cmath>
 
 namespace ns_zarn {
-
-namespace {
-const QString AIR_WALL_SEQUENCE = QStringLiteral("AirWall");
-} // namespace
 
 bool WorldEditor::undoStepShown(unsigned int sphere, const char* what) const
 {
@@ -39,7 +36,7 @@ void WorldEditor::resetEditorUIRefreshParameters(unsigned int)
 void WorldEditor::addEntityByRedoUndoOperation(unsigned int nSphereID, const QList<unsigned int>& objectIds)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
-    if (AbstractImpliment::currentSceneObject() != nullptr && general->m_bBattleEditing)
+    if (AbstractImpliment::currentSceneObject() != nullptr && general->isBattleEditing())
         general->addEntityToBattleByRedoUndoOperation(objectIds);
     else if (undoStepShown(nSphereID, "addEntityByRedoUndoOperation"))
         general->addEntityByRedoUndoOperation(objectIds);
@@ -48,7 +45,7 @@ void WorldEditor::addEntityByRedoUndoOperation(unsigned int nSphereID, const QLi
 void WorldEditor::deleteEntityByRedoUndoOperation(unsigned int nSphereID, const QList<unsigned int>& objectIds)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
-    if (AbstractImpliment::currentSceneObject() != nullptr && general->m_bBattleEditing)
+    if (AbstractImpliment::currentSceneObject() != nullptr && general->isBattleEditing())
         general->deleteEntityFromBattleByRedoUndoOperation(objectIds);
     else if (undoStepShown(nSphereID, "deleteEntityByRedoUndoOperation"))
         general->deleteEntityByRedoUndoOperation(objectIds);
@@ -58,7 +55,7 @@ void WorldEditor::clearArrayCompleteByRedoUndoOperation(unsigned int nSphereID, 
                                                         ENUM_OBJECT_PROPERTY property,
                                                         const VeltaneObjectProperty* cleared)
 {
-    if (m_pGeneralImpliment->m_bBattleEditing || !undoStepShown(nSphereID, "clearArrayCompleteByRedoUndoOperation"))
+    if (m_pGeneralImpliment->isBattleEditing() || !undoStepShown(nSphereID, "clearArrayCompleteByRedoUndoOperation"))
         return;
     m_pGeneralImpliment->clearArrayCompleteByRedoUndoOperation(nObjectID, property, cleared);
 }
@@ -66,7 +63,7 @@ void WorldEditor::clearArrayCompleteByRedoUndoOperation(unsigned int nSphereID, 
 void WorldEditor::insertArrayCompleteByRedoUndoOperation(unsigned int nSphereID, unsigned int nObjectID,
                                                          ENUM_OBJECT_PROPERTY property)
 {
-    if (m_pGeneralImpliment->m_bBattleEditing || !undoStepShown(nSphereID, "insertArrayCompleteByRedoUndoOperation"))
+    if (m_pGeneralImpliment->isBattleEditing() || !undoStepShown(nSphereID, "insertArrayCompleteByRedoUndoOperation"))
         return;
     m_pGeneralImpliment->insertArrayCompleteByRedoUndoOperation(nObjectID, property);
 }
@@ -99,13 +96,13 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
 
 void WorldEditor::sequenceDatarecordUndoComplete(unsigned int, const QString& sRecordName, QVariant)
 {
-    if (sRecordName == AIR_WALL_SEQUENCE)
+    if (sRecordName == AirWallBuilder::sequenceName())
         m_pGeneralImpliment->undoAirWallPoint();
 }
 
 void WorldEditor::sequecenDatarecordRedoComplete(unsigned int, const QString& sRecordName, QVariant variant)
 {
-    if (sRecordName == AIR_WALL_SEQUENCE)
+    if (sRecordName == AirWallBuilder::sequenceName())
         m_pGeneralImpliment->redoAirWallPoint(&variant);
 }
 

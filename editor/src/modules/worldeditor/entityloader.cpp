@@ -1,15 +1,18 @@
 // Loading a scene's entities: one graphics object per entity object the scene lists, and its way points.
-#include "generalimpliment.h"
+#include "entityloader.h"
 
 #include "CameraObject.h"
 #include "CollisionTrigger.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "ResourceManager.h"
 #include "StartPoint.h"
-#include "VeltaneObjectEngine.h"
+#include "editorcamera.h"
+#include "entitybatch.h"
+#include "entityplacement.h"
+#include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
 #include "recordedit.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
@@ -24,75 +27,56 @@ Vector3 vector3Of(const IObject& object, ENUM_OBJECT_PROPERTY property)
 {
     return object.HaveProperty(property) ? object[property].AsVector3() : Vector3::ZERO;
 }
-
-QString nameOf(const IObject& object)
-{
-    return object.HaveProperty(worldobject::ENTITY_NAME)
-               ? QString::fromStdString(object[worldobject::ENTITY_NAME].AsString())
-               : QString();
-}
-
-IObject* objectOf(quint32 objectId)
-{
-    return VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
-}
-
-// The graphics kind of an effect entity to the resource type its adder takes.
-constexpr quint32 EFFECT_KIND_TO_RESOURCE_TYPE = OBJECT_TYPE_CYLINDER_EFFECT - DROP_CYLINDER_EFFECT;
 } // namespace
 
-void GeneralImpliment::loadModelGroup(quint32 group)
-{
-    if (m_BatchLoading && m_BatchModelGroups.contains(group))
-        return;
-    ResourceManager::GetSingletonPtr()->LoadResourceByGroup(group, true, false, 1);
-    if (m_BatchLoading)
-        m_BatchModelGroups.insert(group);
-}
+EntityLoader::EntityLoader(GeneralImpliment& general) : m_pGeneral(&general) {}
 
-void GeneralImpliment::loadEntities()
+void EntityLoader::loadEntities()
 {
-    const IObject* scene = currentSceneObject();
+    const IObject* scene = AbstractImpliment::currentSceneObject();
     if (scene == nullptr)
         return;
-    ModelGroupBatch batch(*this);
+    EntityBatch::Scope batch(m_pGeneral->batch());
     if (scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
         const VeltaneObjectProperty& entities = (*scene)[worldobject::SCENE_ENTITIES];
-        m_hashEntityObject.reserve(m_hashEntityObject.size() + static_cast<int>(entities.Size()));
-        m_hashResource.reserve(m_hashResource.size() + static_cast<int>(entities.Size()));
+        EntityObjectMap& common = m_pGeneral->entityObjects();
+        QHash<quint32, quint32>& resources = m_pGeneral->entityResources();
+        common.reserve(common.size() + static_cast<int>(entities.Size()));
+        resources.reserve(resources.size() + static_cast<int>(entities.Size()));
         for (auto it = entities.Begin(); it != entities.End(); ++it)
-            loadEntityByObjectID(it->AsUint32());
+            loadEntity(it->AsUint32());
     }
     if (scene->HaveProperty(worldobject::SCENE_DEFAULT_START_POINT)) {
         const quint32 entityId =
-            m_hashEntityObject.entityOf((*scene)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32());
-        if (auto* startPoint = dynamic_cast<StartPoint*>(graphicsRoot()->GetGraphicsObject(entityId)))
+            m_pGeneral->entityObjects().entityOf((*scene)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32());
+        if (auto* startPoint = dynamic_cast<StartPoint*>(m_pGeneral->graphicsRoot()->GetGraphicsObject(entityId)))
             startPoint->SetAsDefault(true);
     }
     loadWayPoints();
 }
 
-void GeneralImpliment::loadEntityByObjectID(quint32 objectId)
+void EntityLoader::loadEntity(quint32 objectId)
 {
-    IObject* object = objectOf(objectId);
+    IObject* object = objectById(objectId);
     if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND)) {
         qCDebug(lcWorldEditor) << "GeneralImpliment::loadEntityByObjectID: no entity kind for" << objectId;
         return;
     }
     const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
     qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
-    const quint32 entityId = buildEntity(*object, kind);
+    const quint32 entityId = build(*object, kind);
     if (entityId == EntityObjectMap::NONE)
         return;
-    m_nDragEntityID = entityId;
-    Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(nameOf(*object), entityId, objectId);
-    m_hashEntityObject.insert(entityId, objectId);
+    m_pGeneral->placement().setDragEntityId(entityId);
+    Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(entityName(*object), entityId, objectId);
+    m_pGeneral->entityObjects().insert(entityId, objectId);
     qCDebug(lcWorldEditor) << "GeneralImpliment:loadEntityByObjectID is" << objectId;
 }
 
-quint32 GeneralImpliment::buildEntity(IObject& object, quint32 kind)
+quint32 EntityLoader::build(IObject& object, quint32 kind)
 {
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EntityPlacement& placement = m_pGeneral->placement();
     quint32 entityId = EntityObjectMap::NONE;
     switch (kind) {
     case OBJECT_TYPE_MESH:
@@ -100,17 +84,17 @@ quint32 GeneralImpliment::buildEntity(IObject& object, quint32 kind)
     case OBJECT_TYPE_PARTICLE_SYSTEM:
         if (!object.HaveProperty(worldobject::RESOURCE_ID))
             return EntityObjectMap::NONE;
-        entityId = addParticleSystem(object[worldobject::RESOURCE_ID].AsUint32(), true);
+        entityId = placement.addParticleSystem(object[worldobject::RESOURCE_ID].AsUint32());
         root->SetCastShadow(false, entityId);
-        placeFromObject(entityId, object);
+        m_pGeneral->placeFromObject(entityId, object);
         return entityId;
     case OBJECT_TYPE_LIGHT:
         return buildLight(object);
     case OBJECT_TYPE_CHARACTER:
         if (!object.HaveProperty(worldobject::RESOURCE_ID))
             return EntityObjectMap::NONE;
-        entityId = addCharacter(object[worldobject::RESOURCE_ID].AsUint32());
-        placeFromObject(entityId, object);
+        entityId = placement.addCharacter(object[worldobject::RESOURCE_ID].AsUint32());
+        m_pGeneral->placeFromObject(entityId, object);
         if (object.HaveProperty(worldobject::ENTITY_SCALE))
             root->SetObjectScale(entityId, object[worldobject::ENTITY_SCALE].AsReal());
         return entityId;
@@ -121,7 +105,7 @@ quint32 GeneralImpliment::buildEntity(IObject& object, quint32 kind)
             object.HaveProperty(worldobject::TRIGGER_SHAPE) ? object[worldobject::TRIGGER_SHAPE].AsUint32() : 0;
         qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:trigger Type is" << shape;
         entityId = root->AddTrigger(shape, VISIABLE_MASK_SCENE_ENTITY);
-        placeFromObject(entityId, object);
+        m_pGeneral->placeFromObject(entityId, object);
         auto* trigger = dynamic_cast<CollisionTrigger*>(root->GetGraphicsObject(entityId));
         if (trigger != nullptr && object.HaveProperty(worldobject::TRIGGER_SIZE))
             trigger->SetSize(object[worldobject::TRIGGER_SIZE].AsVector3());
@@ -129,15 +113,15 @@ quint32 GeneralImpliment::buildEntity(IObject& object, quint32 kind)
     }
     case OBJECT_TYPE_START_POINT:
         entityId = root->AddStartPoint();
-        placeFromObject(entityId, object);
+        m_pGeneral->placeFromObject(entityId, object);
         return entityId;
     case OBJECT_TYPE_CYLINDER_EFFECT:
     case OBJECT_TYPE_BOARD_EFFECT:
     case OBJECT_TYPE_BILLBOARD_EFFECT:
         if (!object.HaveProperty(worldobject::RESOURCE_ID))
             return EntityObjectMap::NONE;
-        entityId = add2DEffect(object[worldobject::RESOURCE_ID].AsUint32(), kind - EFFECT_KIND_TO_RESOURCE_TYPE, true);
-        placeFromObject(entityId, object);
+        entityId = placement.add2DEffect(object[worldobject::RESOURCE_ID].AsUint32(), dropTypeOfEffectKind(kind), true);
+        m_pGeneral->placeFromObject(entityId, object);
         if (object.HaveProperty(worldobject::ENTITY_SCALE))
             root->SetObjectScale(entityId, object[worldobject::ENTITY_SCALE].AsReal());
         return entityId;
@@ -146,41 +130,42 @@ quint32 GeneralImpliment::buildEntity(IObject& object, quint32 kind)
     case OBJECT_TYPE_WAY_POINT:
         // Way points are built with their groups; an entry of the scene's list only
         // names one that exists already.
-        return m_hashEntityObject.entityOf(object.GetId());
+        return m_pGeneral->entityObjects().entityOf(object.GetId());
     default:
         return EntityObjectMap::NONE;
     }
 }
 
-quint32 GeneralImpliment::buildMesh(IObject& object)
+quint32 EntityLoader::buildMesh(IObject& object)
 {
     if (!object.HaveProperty(worldobject::ENTITY_MODEL_GROUP))
         return EntityObjectMap::NONE;
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const quint32 group = object[worldobject::ENTITY_MODEL_GROUP].AsUint32();
-    loadModelGroup(group);
+    m_pGeneral->batch().loadModelGroup(group);
     const quint32 entityId = root->AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY, 0);
     if (entityId == EntityObjectMap::NONE)
         return EntityObjectMap::NONE;
-    m_hashResource.insert(entityId, group);
-    placeFromObject(entityId, object);
+    m_pGeneral->entityResources().insert(entityId, group);
+    m_pGeneral->placeFromObject(entityId, object);
     if (object.HaveProperty(worldobject::ENTITY_SCALE))
         root->SetObjectScale(entityId, object[worldobject::ENTITY_SCALE].AsReal());
     if (object.HaveProperty(worldobject::ENTITY_BAKE_LIGHT_MAP))
         root->SetBakeLightMap(object[worldobject::ENTITY_BAKE_LIGHT_MAP].AsBool(), entityId);
     if (!object.HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS)) {
         // Older entities lack the switch: it is written once, off.
-        recordEdit(currentSphereID(), [&object] { object.SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false); });
+        recordEdit(AbstractImpliment::currentSphereID(),
+                   [&object] { object.SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false); });
     }
     root->SetRuntimePhysics(object[worldobject::ENTITY_RUNTIME_PHYSICS].AsBool(), entityId);
     return entityId;
 }
 
-quint32 GeneralImpliment::buildLight(const IObject& object)
+quint32 EntityLoader::buildLight(const IObject& object)
 {
     if (!object.HaveProperty(worldobject::LIGHT_TYPE))
         return EntityObjectMap::NONE;
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const quint32 storedType = object[worldobject::LIGHT_TYPE].AsUint32();
     const int type =
         storedType <= GraphicsLightObject::TYPE_SPOT ? static_cast<int>(storedType) : GraphicsLightObject::TYPE_POINT;
@@ -206,18 +191,18 @@ quint32 GeneralImpliment::buildLight(const IObject& object)
     return entityId;
 }
 
-quint32 GeneralImpliment::buildCamera(const IObject& object)
+quint32 EntityLoader::buildCamera(const IObject& object)
 {
-    GraphicsRoot* root = graphicsRoot();
-    if (auto* previous = dynamic_cast<CameraObject*>(root->GetGraphicsObject(m_nCurrentCameraID)))
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EditorCamera& editorCamera = m_pGeneral->camera();
+    if (auto* previous = dynamic_cast<CameraObject*>(root->GetGraphicsObject(editorCamera.currentCameraId())))
         previous->ShowCameraView(false);
     const quint32 entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
     auto* camera = dynamic_cast<CameraObject*>(root->GetGraphicsObject(entityId));
     if (camera == nullptr)
         return EntityObjectMap::NONE;
-    m_nCurrentCameraID = entityId;
-    camera->ShowCameraView(true);
-    placeFromObject(entityId, object);
+    editorCamera.makeCurrent(entityId);
+    m_pGeneral->placeFromObject(entityId, object);
     if (object.HaveProperty(worldobject::CAMERA_NEAR_CLIP))
         camera->SetNearClipDistance(object[worldobject::CAMERA_NEAR_CLIP].AsReal());
     if (object.HaveProperty(worldobject::CAMERA_FAR_CLIP))
@@ -232,7 +217,7 @@ quint32 GeneralImpliment::buildCamera(const IObject& object)
     return entityId;
 }
 
-quint32 GeneralImpliment::buildAirWall(const IObject& object)
+quint32 EntityLoader::buildAirWall(const IObject& object)
 {
     if (!object.HaveProperty(worldobject::AIR_WALL_POINTS))
         return EntityObjectMap::NONE;
@@ -240,57 +225,75 @@ quint32 GeneralImpliment::buildAirWall(const IObject& object)
     const VeltaneObjectProperty& stored = object[worldobject::AIR_WALL_POINTS];
     for (auto it = stored.Begin(); it != stored.End(); ++it)
         points.push_back(it->AsVector3());
-    return points.empty() ? EntityObjectMap::NONE : graphicsRoot()->CreateAirWall(points);
+    return points.empty() ? EntityObjectMap::NONE : m_pGeneral->graphicsRoot()->CreateAirWall(points);
 }
 
-void GeneralImpliment::loadWayPoints()
+void EntityLoader::loadWayPoints()
 {
-    const IObject* scene = currentSceneObject();
+    const IObject* scene = AbstractImpliment::currentSceneObject();
     if (scene == nullptr || !scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP))
         return;
     QList<quint32> groups{(*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32()};
-    if (scene->HaveProperty(worldobject::SCENE_WAY_POINT_GROUPS)) {
-        const VeltaneObjectProperty& further = (*scene)[worldobject::SCENE_WAY_POINT_GROUPS];
-        for (auto it = further.Begin(); it != further.End(); ++it)
-            groups.append(it->AsUint32());
-    }
+    groups += listedIds(*scene, worldobject::SCENE_WAY_POINT_GROUPS);
     for (quint32 groupId : groups) {
-        if (IObject* group = objectOf(groupId))
+        if (IObject* group = objectById(groupId))
             buildWayPointGroup(groupId, *group);
         else
             qCDebug(lcWorldEditor) << "GeneralImpliment::loadWayPoints: no way-point group" << groupId;
     }
 }
 
-void GeneralImpliment::buildWayPointGroup(quint32 groupId, IObject& group)
+void EntityLoader::buildWayPointGroup(quint32 groupId, IObject& group)
 {
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EntityObjectMap& common = m_pGeneral->entityObjects();
     if (!group.HaveProperty(worldobject::GROUP_WAY_POINTS))
         group.AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
     QList<quint32> entityIds;
     QList<quint32> objectIds;
     QList<QString> names;
-    const VeltaneObjectProperty& wayPoints = group[worldobject::GROUP_WAY_POINTS];
-    for (auto it = wayPoints.Begin(); it != wayPoints.End(); ++it) {
-        const quint32 objectId = it->AsUint32();
-        const IObject* wayPoint = objectOf(objectId);
+    for (quint32 objectId : listedIds(group, worldobject::GROUP_WAY_POINTS)) {
+        const IObject* wayPoint = objectById(objectId);
         if (wayPoint == nullptr)
             continue;
         // A way point that is shown already (a group refilled by undo) keeps its object.
-        quint32 entityId = m_hashEntityObject.entityOf(objectId);
+        quint32 entityId = common.entityOf(objectId);
         if (entityId == EntityObjectMap::NONE) {
             entityId = root->AddWayPoint(VISIABLE_MASK_SCENE_MARKER, 0);
             if (entityId == EntityObjectMap::NONE)
                 continue;
-            placeFromObject(entityId, *wayPoint);
-            m_hashEntityObject.insert(entityId, objectId);
+            m_pGeneral->placeFromObject(entityId, *wayPoint);
+            common.insert(entityId, objectId);
         }
-        m_nDragEntityID = entityId;
+        m_pGeneral->placement().setDragEntityId(entityId);
         entityIds.append(entityId);
         objectIds.append(objectId);
-        names.append(nameOf(*wayPoint));
+        names.append(entityName(*wayPoint));
     }
     Q_EMIT MessageHandler::getInstance()->loadWayPoints(groupId, entityIds, objectIds, names);
+}
+
+void EntityLoader::addByUndo(const QList<quint32>& objectIds)
+{
+    EntityBatch::Scope batch(m_pGeneral->batch());
+    for (quint32 objectId : objectIds) {
+        const IObject* object = objectById(objectId);
+        // A way-point group comes back with its list of way points.
+        if (object == nullptr || object->GetClass() == worldobject::WAY_POINT_GROUP)
+            continue;
+        loadEntity(objectId);
+    }
+    m_pGeneral->view().update();
+}
+
+void EntityLoader::refillWayPoints(quint32 groupId, ENUM_OBJECT_PROPERTY property)
+{
+    IObject* group = objectById(groupId);
+    if (property != worldobject::GROUP_WAY_POINTS || group == nullptr ||
+        !group->HaveProperty(worldobject::GROUP_WAY_POINTS))
+        return;
+    buildWayPointGroup(groupId, *group);
+    m_pGeneral->view().update();
 }
 
 } // namespace ns_zarn

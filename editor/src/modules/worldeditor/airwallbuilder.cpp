@@ -1,0 +1,148 @@
+// Air walls built click by click: each corner undoable while the wall is built, the finished wall one entity.
+#include "airwallbuilder.h"
+
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "entityselection.h"
+#include "generalimpliment.h"
+#include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "redoundomanager/sequencerecordcommandmanager.h"
+#include "utilsmodule/editorengine.h"
+#include "viewinputstate.h"
+#include "worldeditor.h"
+#include "worldeditorlog.h"
+#include "worldeditorobjectids.h"
+
+#include <QVector2D>
+
+namespace ns_zarn {
+
+namespace {
+SequenceRecordCommandManager* sequenceManager()
+{
+    return EditorEngine::current()->seqRecordCmdManager();
+}
+} // namespace
+
+AirWallBuilder::AirWallBuilder(GeneralImpliment& general) : m_pGeneral(&general) {}
+
+QString AirWallBuilder::sequenceName()
+{
+    return QStringLiteral("AirWall");
+}
+
+void AirWallBuilder::reset()
+{
+    m_bBuildingAirWall = false;
+    m_nAirWallID = EntityObjectMap::NONE;
+    m_lstAirWallPoints.clear();
+}
+
+void AirWallBuilder::setBuilding(bool build)
+{
+    m_pGeneral->input().m_ptLastMouse = QPoint(0, 0);
+    m_bBuildingAirWall = build;
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    if (build) {
+        // A wall under construction goes on; a second start makes no second wall.
+        if (m_nAirWallID != EntityObjectMap::NONE)
+            return;
+        sequenceManager()->beginDataRecord(sequenceName());
+        m_nAirWallID = root->StartAirWallBuild();
+        return;
+    }
+    if (m_nAirWallID == EntityObjectMap::NONE)
+        return;
+    sequenceManager()->endDataRecord();
+    if (m_lstAirWallPoints.isEmpty()) {
+        // A wall without a corner shows nothing and is not kept.
+        root->RemoveObject(m_nAirWallID);
+    } else {
+        root->CompleteAirWallBuild(m_nAirWallID);
+        m_pGeneral->selection().append({m_nAirWallID});
+        m_pGeneral->view().update();
+        writeObject();
+        m_lstAirWallPoints.clear();
+    }
+    m_nAirWallID = EntityObjectMap::NONE;
+    // The sequence's sphere is gone: undo reaches the scene's packages again.
+    DataSphereManager::getInstance()->setCurrentEditSphere(AbstractImpliment::currentSphereID());
+}
+
+void AirWallBuilder::finishBeforeClear()
+{
+    if (!m_bBuildingAirWall)
+        return;
+    objectEngine()->EnableDataRecording();
+    setBuilding(false);
+    objectEngine()->DisableDataRecording();
+    Q_EMIT MessageHandler::getInstance()->changeBuildAirWallMenuStatus(false);
+    m_bBuildingAirWall = false;
+}
+
+void AirWallBuilder::addCorner(const QPoint& position)
+{
+    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    if (position == last)
+        return;
+    WorldEditor& view = m_pGeneral->view();
+    const Vector3 corner =
+        m_pGeneral->graphicsRoot()->AddAirWall(m_nAirWallID, position.x(), position.y(), view.renderWindowId());
+    view.update();
+    m_lstAirWallPoints.append(corner);
+    recordCorner(position.x(), position.y());
+    last = position;
+}
+
+void AirWallBuilder::writeObject()
+{
+    if (m_nAirWallID == EntityObjectMap::NONE)
+        return;
+    m_pGeneral->writeEntityObject(
+        worldobject::AIR_WALL, m_nAirWallID, GeneralImpliment::tr("Air Wall"), [this](IObject& object) {
+            object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
+            object.SetProperty(worldobject::ENTITY_NAME, std::string("Air Wall"));
+            object.AddEmptyProperty(worldobject::AIR_WALL_POINTS);
+            for (const Vector3& point : qAsConst(m_lstAirWallPoints))
+                object.PushBack(worldobject::AIR_WALL_POINTS, point);
+        });
+    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+}
+
+void AirWallBuilder::recordCorner(int x, int y)
+{
+    SequenceRecordCommandManager* sequence = sequenceManager();
+    const unsigned int sphere = sequence->currentRecordSphereID();
+    recordEdit(sphere, [sequence, x, y] {
+        sequence->appendDataRecord(QVariant(QVector2D(static_cast<float>(x), static_cast<float>(y))));
+    });
+    qCDebug(lcWorldEditor) << "the current append data sphere is" << sphere;
+}
+
+void AirWallBuilder::undoCorner()
+{
+    if (m_nAirWallID == EntityObjectMap::NONE)
+        return;
+    m_pGeneral->graphicsRoot()->RemoveAirWall(m_nAirWallID);
+    if (!m_lstAirWallPoints.isEmpty())
+        m_lstAirWallPoints.removeLast();
+    m_pGeneral->view().update();
+}
+
+void AirWallBuilder::redoCorner(QVariant* data)
+{
+    if (data == nullptr || !data->canConvert<QVector2D>() || m_nAirWallID == EntityObjectMap::NONE)
+        return;
+    WorldEditor& view = m_pGeneral->view();
+    const QVector2D click = data->value<QVector2D>();
+    const Vector3 corner = m_pGeneral->graphicsRoot()->AddAirWall(m_nAirWallID, static_cast<int>(click.x()),
+                                                                  static_cast<int>(click.y()), view.renderWindowId());
+    m_lstAirWallPoints.append(corner);
+    view.update();
+}
+
+} // namespace ns_zarn

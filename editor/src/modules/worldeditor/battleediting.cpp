@@ -1,0 +1,260 @@
+// Battle scenes edited over their related scene: entering and leaving, their cameras and positions, deleting one.
+#include "battleediting.h"
+
+#include "CameraObject.h"
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "editorcamera.h"
+#include "entityplacement.h"
+#include "entityselection.h"
+#include "generalimpliment.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "worldeditor.h"
+#include "worldeditorlog.h"
+#include "worldeditorobjectids.h"
+
+namespace ns_zarn {
+
+namespace {
+// A battle scene object's undo sphere, all bits set when it has none.
+quint32 sphereOf(const IObject* battle)
+{
+    if (battle == nullptr || !battle->HaveProperty(worldobject::BATTLE_SPHERE))
+        return worldobject::NONE;
+    return static_cast<quint32>((*battle)[worldobject::BATTLE_SPHERE].AsInt32());
+}
+
+void setCurrentEditSphere(quint32 sphere)
+{
+    DataSphereManager::getInstance()->setCurrentEditSphere(sphere);
+}
+} // namespace
+
+BattleEditing::BattleEditing(GeneralImpliment& general) : m_pGeneral(&general) {}
+
+IObject* BattleEditing::battleObject() const
+{
+    if (m_nCurrentBattleID == EntityObjectMap::NONE)
+        return nullptr;
+    return objectById(m_nCurrentBattleID);
+}
+
+quint32 BattleEditing::sphere() const
+{
+    return sphereOf(battleObject());
+}
+
+void BattleEditing::reset()
+{
+    m_bBattleEditing = false;
+    m_nCurrentBattleID = EntityObjectMap::NONE;
+}
+
+void BattleEditing::removeEntities()
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EntityObjectMap& battleMap = m_pGeneral->battleEntityObjects();
+    for (quint32 entityId : battleMap.entities())
+        root->RemoveObject(entityId);
+    battleMap.clear();
+    m_nCurrentBattleID = EntityObjectMap::NONE;
+    m_pGeneral->placement().setDragEntityId(EntityObjectMap::NONE);
+    m_pGeneral->camera().forgetCurrentCamera();
+}
+
+void BattleEditing::editTriggered(quint32 battleId, bool enter)
+{
+    if (enter && battleId == m_nCurrentBattleID)
+        return;
+    m_bBattleEditing = enter;
+    quint32 sphere = worldobject::NONE;
+    if (battleId != worldobject::NONE) {
+        const IObject* battle = objectById(battleId);
+        const quint32 battleSphere = sphereOf(battle);
+        EntitySelection& selection = m_pGeneral->selection();
+        selection.clear();
+        if (!enter) {
+            setCurrentEditSphere(AbstractImpliment::currentSphereID());
+            removeEntities();
+            m_pGeneral->resetEditorUIRefreshParameters();
+            sphere = AbstractImpliment::currentSphereID();
+        } else {
+            removeEntities();
+            m_pGeneral->resetEditorUIRefreshParameters();
+            load(battleId);
+            setCurrentEditSphere(battleSphere);
+            sphere = battleSphere;
+            if (battle != nullptr && battle->HaveProperty(worldobject::BATTLE_MAIN_CAMERA)) {
+                const quint32 mainCamera =
+                    m_pGeneral->battleEntityObjects().entityOf((*battle)[worldobject::BATTLE_MAIN_CAMERA].AsUint32());
+                if (mainCamera != EntityObjectMap::NONE) {
+                    selection.append({mainCamera});
+                    m_pGeneral->camera().showSelectedCameraView();
+                }
+            }
+        }
+    }
+    WorldEditor& view = m_pGeneral->view();
+    view.setBlackWhite(m_bBattleEditing);
+    view.update();
+    if (sphere != worldobject::NONE)
+        setCurrentEditSphere(sphere);
+}
+
+void BattleEditing::load(quint32 battleId)
+{
+    if (battleId == m_nCurrentBattleID)
+        return;
+    m_nCurrentBattleID = battleId;
+    IObject* battle = objectById(battleId);
+    if (battle == nullptr)
+        return;
+    objectEngine()->DisableDataRecording();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    MessageHandler* bus = MessageHandler::getInstance();
+    for (quint32 objectId : listedIds(*battle, worldobject::BATTLE_ENTITIES)) {
+        const IObject* object = objectById(objectId);
+        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+            continue;
+        const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+        quint32 entityId = EntityObjectMap::NONE;
+        if (kind == OBJECT_TYPE_CAMERA) {
+            entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
+            if (!battle->HaveProperty(worldobject::BATTLE_MAIN_CAMERA))
+                battle->SetProperty(worldobject::BATTLE_MAIN_CAMERA, objectId);
+        } else if (kind == OBJECT_TYPE_BATTLE_POSITION) {
+            entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
+        }
+        if (entityId != EntityObjectMap::NONE)
+            m_pGeneral->placeFromObject(entityId, *object);
+        Q_EMIT bus->battleEntityAddToBattleScene(entityId, objectId, entityName(*object));
+        m_pGeneral->battleEntityObjects().insert(entityId, objectId);
+    }
+    objectEngine()->EnableDataRecording();
+}
+
+void BattleEditing::addCamera(quint32 cameraId)
+{
+    IObject* battle = battleObject();
+    if (battle == nullptr)
+        return;
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    const quint32 battleSphere = sphere();
+    quint32 objectId = worldobject::NONE;
+    recordEdit(battleSphere, [&] {
+        IObject& object = objectEngine()->CreateIObject(worldobject::BATTLE_CAMERA, true, OBJECT_PARTY_GAME);
+        objectId = object.GetId();
+        object.AddProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(cameraId));
+        object.AddProperty(worldobject::POSITION, root->GetObjectPosition(cameraId));
+        object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+        object.AddProperty(worldobject::ENTITY_NAME, std::string("Battle Camera"));
+        m_pGeneral->camera().writeCurrentLens(object);
+        appendId(*battle, worldobject::BATTLE_ENTITIES, objectId);
+    });
+    Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(cameraId, objectId,
+                                                                       GeneralImpliment::tr("Battle Camera"));
+    m_pGeneral->battleEntityObjects().insert(cameraId, objectId);
+    m_pGeneral->refreshEditSphere(battleSphere);
+}
+
+void BattleEditing::addPosition()
+{
+    IObject* battle = battleObject();
+    if (battle == nullptr)
+        return;
+    const quint32 entityId = m_pGeneral->graphicsRoot()->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
+    m_pGeneral->view().update();
+    m_pGeneral->moveToPressPosition(entityId);
+    const quint32 battleSphere = sphere();
+    quint32 objectId = worldobject::NONE;
+    recordEdit(battleSphere, [&] {
+        IObject& object = objectEngine()->CreateIObject(worldobject::BATTLE_POSITION, true, OBJECT_PARTY_GAME);
+        objectId = object.GetId();
+        m_pGeneral->writeEntityTransform(object, entityId);
+        object.SetProperty(worldobject::ENTITY_NAME, std::string("Battle Position"));
+        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
+        appendId(*battle, worldobject::BATTLE_ENTITIES, objectId);
+    });
+    m_pGeneral->battleEntityObjects().insert(entityId, objectId);
+    Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(entityId, objectId,
+                                                                       GeneralImpliment::tr("Battle Position"));
+    m_pGeneral->refreshEditSphere(battleSphere);
+}
+
+void BattleEditing::setMainCamera()
+{
+    const EntitySelection& selection = m_pGeneral->selection();
+    if (selection.isEmpty())
+        return;
+    const quint32 objectId = m_pGeneral->battleEntityObjects().objectOf(selection.entities().front());
+    IObject* battle = battleObject();
+    if (objectId == EntityObjectMap::NONE || battle == nullptr)
+        return;
+    recordEdit(sphere(), [&] { battle->SetProperty(worldobject::BATTLE_MAIN_CAMERA, objectId); });
+}
+
+void BattleEditing::deleteBattle(quint32 sceneId, quint32 battleId)
+{
+    const EntityObjectMap& battleMap = m_pGeneral->battleEntityObjects();
+    qCDebug(lcWorldEditor) << "delete current battle entity id size is:" << battleMap.size() << sceneId
+                           << AbstractImpliment::currentSceneID() << battleId << m_nCurrentBattleID;
+    if (sceneId != AbstractImpliment::currentSceneID() || battleId != m_nCurrentBattleID)
+        return;
+    m_pGeneral->selection().clear();
+    QHash<unsigned int, ENUM_OBJECT_TYPE> deleted;
+    for (quint32 entityId : battleMap.entities()) {
+        qCDebug(lcWorldEditor) << "delete current battle entity id is:" << entityId;
+        const IObject* object = objectById(battleMap.objectOf(entityId));
+        const quint32 kind = object != nullptr ? entityKind(*object, OBJECT_TYPE_MESH) : quint32(OBJECT_TYPE_MESH);
+        deleted.insert(entityId, static_cast<ENUM_OBJECT_TYPE>(kind));
+    }
+    if (!deleted.isEmpty())
+        Q_EMIT MessageHandler::getInstance()->deleteEntityFromEditor(deleted);
+    removeEntities();
+    WorldEditor& view = m_pGeneral->view();
+    view.setBlackWhite(false);
+    view.update();
+}
+
+void BattleEditing::addByUndo(const QList<quint32>& objectIds)
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    MessageHandler* bus = MessageHandler::getInstance();
+    for (quint32 objectId : objectIds) {
+        const IObject* object = objectById(objectId);
+        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+            continue;
+        const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
+        quint32 entityId = EntityObjectMap::NONE;
+        if (kind == OBJECT_TYPE_CAMERA) {
+            entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
+            if (auto* camera = dynamic_cast<CameraObject*>(root->GetGraphicsObject(entityId))) {
+                camera->ShowCameraView(true);
+                m_pGeneral->placeFromObject(entityId, *object);
+                if (object->HaveProperty(worldobject::CAMERA_FOV))
+                    camera->SetFov((*object)[worldobject::CAMERA_FOV].AsReal());
+                if (object->HaveProperty(worldobject::CAMERA_NEAR_CLIP))
+                    camera->SetNearClipDistance((*object)[worldobject::CAMERA_NEAR_CLIP].AsReal());
+                if (object->HaveProperty(worldobject::CAMERA_FAR_CLIP))
+                    camera->SetFarClipDistance((*object)[worldobject::CAMERA_FAR_CLIP].AsReal());
+                if (object->HaveProperty(worldobject::CAMERA_MODE))
+                    camera->m_CameraMode =
+                        static_cast<uint16_t>((*object)[worldobject::CAMERA_MODE].AsUint32() & 0xFFFFu);
+            }
+        } else if (kind == OBJECT_TYPE_BATTLE_POSITION) {
+            entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
+            m_pGeneral->placeFromObject(entityId, *object);
+        }
+        m_pGeneral->battleEntityObjects().insert(entityId, objectId);
+        Q_EMIT bus->battleEntityAddToBattleScene(entityId, objectId, entityName(*object));
+    }
+    m_pGeneral->view().update();
+}
+
+} // namespace ns_zarn

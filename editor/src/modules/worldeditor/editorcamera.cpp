@@ -1,0 +1,252 @@
+// The editor camera: right drags, the current camera entity, new cameras, their parameters and the saved view.
+#include "editorcamera.h"
+
+#include "CameraObject.h"
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "battleediting.h"
+#include "entityselection.h"
+#include "generalimpliment.h"
+#include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
+#include "viewinputstate.h"
+#include "worldeditor.h"
+#include "worldeditorlog.h"
+#include "worldeditorobjectids.h"
+
+namespace ns_zarn {
+
+EditorCamera::EditorCamera(GeneralImpliment& general) : m_pGeneral(&general) {}
+
+CameraObject* EditorCamera::cameraOf(quint32 id) const
+{
+    return id == EntityObjectMap::NONE ? nullptr
+                                       : dynamic_cast<CameraObject*>(m_pGeneral->graphicsRoot()->GetGraphicsObject(id));
+}
+
+void EditorCamera::forgetIfCurrent(quint32 entityId)
+{
+    if (entityId != m_nCurrentCameraID)
+        return;
+    if (CameraObject* camera = cameraOf(entityId))
+        camera->ShowCameraView(false);
+    m_nCurrentCameraID = EntityObjectMap::NONE;
+}
+
+void EditorCamera::rotateByCtrlDrag(int x, int y)
+{
+    WorldEditor& view = m_pGeneral->view();
+    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    m_nRightDragDeltaX = x - last.x();
+    m_nRightDragDeltaY = y - last.y();
+    qCDebug(lcWorldEditor) << "WorldEditor::mouseMoveEvent Ctrl Pressed RotateCamera" << x << y << m_nRightDragDeltaX
+                           << m_nRightDragDeltaY;
+    m_pGeneral->graphicsRoot()->RotateCamera(static_cast<float>(m_nRightDragDeltaX),
+                                             static_cast<float>(m_nRightDragDeltaY), view.renderWindowId(), true);
+    last = QPoint(x, y);
+    view.update();
+}
+
+void EditorCamera::zoomByShiftDrag(int x, int y)
+{
+    WorldEditor& view = m_pGeneral->view();
+    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    m_dCameraShift = static_cast<float>(y - last.y());
+    qCDebug(lcWorldEditor) << "WorldEditor::mouseMoveEvent Zoom Camera" << m_dCameraShift;
+    m_pGeneral->graphicsRoot()->ZoomCamera(static_cast<float>(m_dCameraShift), view.renderWindowId(), true);
+    last = QPoint(x, y);
+    view.update();
+}
+
+void EditorCamera::shiftByAltDrag(int x, int y)
+{
+    WorldEditor& view = m_pGeneral->view();
+    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    m_dCameraShift = static_cast<float>(y - last.y()) * 2.0f;
+    m_pGeneral->graphicsRoot()->ShiftCamera(static_cast<float>(m_dCameraShift), view.renderWindowId());
+    last = QPoint(x, y);
+    view.update();
+}
+
+void EditorCamera::panByRightDrag(int x, int y)
+{
+    WorldEditor& view = m_pGeneral->view();
+    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    m_nRightDragDeltaX = last.x() - x;
+    m_nRightDragDeltaY = last.y() - y;
+    m_pGeneral->graphicsRoot()->MoveCamera(static_cast<float>(m_nRightDragDeltaX),
+                                           static_cast<float>(m_nRightDragDeltaY), view.renderWindowId(), true);
+    last = QPoint(x, y);
+    view.update();
+}
+
+void EditorCamera::endRightDrag()
+{
+    m_nRightDragDeltaX = 0;
+    m_nRightDragDeltaY = 0;
+    m_dCameraShift = 0.0;
+}
+
+void EditorCamera::makeCurrent(quint32 cameraId)
+{
+    if (CameraObject* previous = cameraOf(m_nCurrentCameraID))
+        previous->ShowCameraView(false);
+    m_nCurrentCameraID = cameraId;
+    if (CameraObject* camera = cameraOf(cameraId))
+        camera->ShowCameraView(true);
+}
+
+void EditorCamera::showSelectedCameraView()
+{
+    const quint32 selected = m_pGeneral->selection().single();
+    if (selected == EntityObjectMap::NONE)
+        return;
+    const IObject* object = m_pGeneral->entityObject(selected);
+    if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+        return;
+    const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+    qCDebug(lcWorldEditor) << "entity Type is" << kind;
+    if (kind == OBJECT_TYPE_CAMERA)
+        makeCurrent(selected);
+}
+
+void EditorCamera::addCamera()
+{
+    EntitySelection& selection = m_pGeneral->selection();
+    if (CameraObject* previous = cameraOf(m_nCurrentCameraID)) {
+        previous->ShowCameraView(false);
+        if (selection.entities() == QList<quint32>{m_nCurrentCameraID})
+            selection.clear();
+    }
+    const quint32 cameraId = m_pGeneral->graphicsRoot()->AddCamera(VISIABLE_MASK_SCENE_MARKER);
+    m_nCurrentCameraID = cameraId;
+    if (CameraObject* camera = cameraOf(cameraId))
+        camera->ShowCameraView(true);
+    m_pGeneral->moveToPressPosition(cameraId);
+    if (m_pGeneral->isBattleEditing())
+        m_pGeneral->battle().addCamera(cameraId);
+    else
+        addSceneCamera(cameraId);
+    selection.append({cameraId});
+}
+
+void EditorCamera::addSceneCamera(quint32 cameraId)
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    const quint32 sphere = AbstractImpliment::currentSphereID();
+    quint32 objectId = worldobject::NONE;
+    recordEdit(sphere, [&] {
+        IObject& object = objectEngine()->CreateIObject(worldobject::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+        objectId = object.GetId();
+        object.AddProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+        object.AddProperty(worldobject::ENTITY_OBJECT_ID, objectId);
+        object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+        object.AddProperty(worldobject::ENTITY_NAME, std::string("Camera"));
+        writeCurrentLens(object);
+        object.AddProperty(worldobject::POSITION, root->GetObjectPosition(cameraId));
+        object.SetProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(cameraId));
+        m_pGeneral->appendToSceneEntities(objectId);
+    });
+    m_pGeneral->entityObjects().insert(cameraId, objectId);
+    Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(GeneralImpliment::tr("Camera"), cameraId, objectId);
+    m_pGeneral->refreshEditSphere(sphere);
+}
+
+void EditorCamera::setParameter(const std::function<void(CameraObject*, IObject*)>& apply)
+{
+    if (m_nCurrentCameraID == EntityObjectMap::NONE)
+        return;
+    IObject* object = m_pGeneral->entityObject(m_nCurrentCameraID);
+    CameraObject* camera = cameraOf(m_nCurrentCameraID);
+    recordEdit(m_pGeneral->editSphere(), [&] { apply(camera, object); });
+    m_pGeneral->view().update();
+}
+
+void EditorCamera::setFov(float value)
+{
+    setParameter([value](CameraObject* camera, IObject* object) {
+        if (camera != nullptr)
+            camera->SetFov(value);
+        if (object != nullptr)
+            object->SetProperty(worldobject::CAMERA_FOV, value);
+    });
+}
+
+void EditorCamera::setFarClip(float value)
+{
+    setParameter([value](CameraObject* camera, IObject* object) {
+        if (camera != nullptr)
+            camera->SetFarClipDistance(value);
+        if (object != nullptr)
+            object->SetProperty(worldobject::CAMERA_FAR_CLIP, value);
+    });
+}
+
+void EditorCamera::setNearClip(float value)
+{
+    setParameter([value](CameraObject* camera, IObject* object) {
+        if (camera != nullptr)
+            camera->SetNearClipDistance(value);
+        if (object != nullptr)
+            object->SetProperty(worldobject::CAMERA_NEAR_CLIP, value);
+    });
+}
+
+void EditorCamera::setMode(int mode)
+{
+    setParameter([mode](CameraObject* camera, IObject* object) {
+        if (mode != 0 && mode != 1)
+            return;
+        const unsigned int value = mode == 0 ? 1u : 2u;
+        if (camera != nullptr)
+            camera->m_CameraMode = static_cast<uint16_t>(value);
+        if (object != nullptr)
+            object->SetProperty(worldobject::CAMERA_MODE, value);
+    });
+}
+
+void EditorCamera::setPerspective(int perspective)
+{
+    setParameter([perspective](CameraObject* camera, IObject* object) {
+        if (perspective != 0 && perspective != 1)
+            return;
+        if (camera != nullptr)
+            camera->SetProjectionType(perspective == 0 ? Ogre::PT_ORTHOGRAPHIC : Ogre::PT_PERSPECTIVE);
+        if (object != nullptr)
+            object->SetProperty(worldobject::CAMERA_PERSPECTIVE, perspective == 1);
+    });
+}
+
+void EditorCamera::writeViewToScene()
+{
+    if (m_pGeneral->isBattleEditing())
+        return;
+    IObject* scene = AbstractImpliment::currentSceneObject();
+    if (scene == nullptr)
+        return;
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    const unsigned int window = m_pGeneral->view().renderWindowId();
+    objectEngine()->DisableDataRecording();
+    scene->SetProperty(worldobject::SCENE_CAMERA_POSITION, root->GetCameraPosition(window));
+    scene->SetProperty(worldobject::SCENE_CAMERA_DIRECTION, root->GetCameraDirection(window));
+    objectEngine()->EnableDataRecording();
+    qCDebug(lcWorldEditor) << " WorldEditorPrivate::writeCameraInfoToObjectSystem sceneID is"
+                           << AbstractImpliment::currentSceneID();
+}
+
+void EditorCamera::writeCurrentLens(IObject& object) const
+{
+    const CameraObject* camera = cameraOf(m_nCurrentCameraID);
+    if (camera != nullptr) {
+        object.AddProperty(worldobject::CAMERA_FOV, camera->GetFov());
+        object.AddProperty(worldobject::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
+        object.AddProperty(worldobject::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
+    }
+    object.AddProperty(worldobject::CAMERA_PERSPECTIVE, true);
+    if (camera != nullptr)
+        object.AddProperty(worldobject::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,281 @@
+// Deleting entities: their graphics objects, their objects with what hangs on them, and the lists naming them.
+#include "entitydeletion.h"
+
+#include "GraphicsObject.h"
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "ResourceManager.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "battleediting.h"
+#include "editorcamera.h"
+#include "entitybatch.h"
+#include "entityselection.h"
+#include "generalimpliment.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
+#include "worldeditor.h"
+#include "worldeditorlog.h"
+#include "worldeditorobjectids.h"
+
+namespace ns_zarn {
+
+namespace {
+constexpr quint32 PHOTO_GROUP_RESOURCE = 12;
+
+// The index of the first record of the list whose property names the entity, -1 when none.
+int findRecord(const IObject& owner, ENUM_OBJECT_PROPERTY list, ENUM_OBJECT_PROPERTY entityProperty, quint32 objectId)
+{
+    const VeltaneObjectProperty& records = owner[list];
+    for (unsigned int i = 0; i < records.Size(); ++i) {
+        const IObject* record = objectById(records[i].AsUint32());
+        if (record != nullptr && record->HaveProperty(entityProperty) &&
+            (*record)[entityProperty].AsUint32() == objectId)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+IObject* gameDataOf(const IObject& scene)
+{
+    if (!scene.HaveProperty(worldobject::SCENE_GAME_DATA))
+        return nullptr;
+    return objectById(scene[worldobject::SCENE_GAME_DATA].AsUint32());
+}
+
+// The kind the graphics library gives a shown entity, a mesh when it shows none.
+ENUM_OBJECT_TYPE shownKind(const GraphicsRoot& root, quint32 entityId)
+{
+    const GraphicsObject* shown = root.GetGraphicsObject(entityId);
+    return shown != nullptr ? shown->GetType() : OBJECT_TYPE_MESH;
+}
+
+void announceDeleted(const QHash<unsigned int, ENUM_OBJECT_TYPE>& deleted)
+{
+    Q_EMIT MessageHandler::getInstance()->deleteEntityFromEditor(deleted);
+}
+} // namespace
+
+EntityDeletion::EntityDeletion(GeneralImpliment& general) : m_pGeneral(&general) {}
+
+void EntityDeletion::deleteRecordEntries(const IObject& record)
+{
+    const QList<quint32> entries = listedIds(record, worldobject::RECORD_ENTRIES);
+    for (quint32 entryId : entries) {
+        const IObject* entry = objectById(entryId);
+        if (entry != nullptr && entry->HaveProperty(worldobject::ENTRY_SCRIPT))
+            Q_EMIT m_pGeneral->deleteScript((*entry)[worldobject::ENTRY_SCRIPT].AsUint32());
+    }
+    for (quint32 entryId : entries)
+        objectEngine()->DestoryIObject(entryId);
+}
+
+void EntityDeletion::deleteTriggerRecord(IObject& scene, quint32 objectId)
+{
+    for (ENUM_OBJECT_CLASS recordClass : worldobject::TRIGGER_RECORD_CLASSES)
+        objectEngine()->DisalbeHistoryRecordClass(recordClass);
+    IObject* gameData = gameDataOf(scene);
+    if (gameData == nullptr || !gameData->HaveProperty(worldobject::GAME_DATA_TRIGGERS))
+        return;
+    const int index =
+        findRecord(*gameData, worldobject::GAME_DATA_TRIGGERS, worldobject::TRIGGER_RECORD_ENTITY, objectId);
+    if (index < 0)
+        return;
+    const quint32 recordId = (*gameData)[worldobject::GAME_DATA_TRIGGERS][static_cast<unsigned int>(index)].AsUint32();
+    deleteRecordEntries(objectEngine()->GetIObject(recordId));
+    gameData->Erase(worldobject::GAME_DATA_TRIGGERS, static_cast<unsigned int>(index));
+    objectEngine()->DestoryIObject(recordId);
+}
+
+void EntityDeletion::deleteCharacterRecord(IObject& scene, quint32 objectId)
+{
+    IObject* gameData = gameDataOf(scene);
+    if (gameData == nullptr || !gameData->HaveProperty(worldobject::GAME_DATA_CHARACTERS))
+        return;
+    const int index =
+        findRecord(*gameData, worldobject::GAME_DATA_CHARACTERS, worldobject::CHARACTER_RECORD_ENTITY, objectId);
+    if (index < 0)
+        return;
+    const quint32 recordId =
+        (*gameData)[worldobject::GAME_DATA_CHARACTERS][static_cast<unsigned int>(index)].AsUint32();
+    gameData->Erase(worldobject::GAME_DATA_CHARACTERS, static_cast<unsigned int>(index));
+    const IObject& record = objectEngine()->GetIObject(recordId);
+    deleteRecordEntries(record);
+    if (record.HaveProperty(worldobject::CHARACTER_RECORD_OWNED_ONE))
+        objectEngine()->DestoryIObject(record[worldobject::CHARACTER_RECORD_OWNED_ONE].AsUint32());
+    for (quint32 id : listedIds(record, worldobject::CHARACTER_RECORD_OWNED))
+        objectEngine()->DestoryIObject(id);
+    objectEngine()->DestoryIObject(recordId);
+}
+
+void EntityDeletion::deleteEntity(quint32 entityId)
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    m_pGeneral->selection().unselect(entityId);
+    m_pGeneral->camera().forgetIfCurrent(entityId);
+    const quint32 mapped = m_pGeneral->entityMap().objectOf(entityId);
+    const quint32 objectId = mapped == EntityObjectMap::NONE ? 0 : mapped;
+    root->RemoveObject(entityId);
+    m_pGeneral->entityResources().remove(entityId);
+    qCDebug(lcWorldEditor) << "worldeditor delete entity ID is" << entityId;
+    // An unmapped entity, or one whose object is gone, only leaves the view.
+    IObject* object = mapped == EntityObjectMap::NONE ? nullptr : objectById(mapped);
+    if (object == nullptr) {
+        qCDebug(lcWorldEditor) << "worldeditor delete entity and system object ID is" << entityId << objectId;
+        return;
+    }
+    if (!m_pGeneral->isBattleEditing()) {
+        IObject* scene = AbstractImpliment::currentSceneObject();
+        if (scene != nullptr) {
+            const quint32 kind = entityKind(*object, EntityObjectMap::NONE);
+            if (scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
+                if (kind == OBJECT_TYPE_TRIGGER)
+                    deleteTriggerRecord(*scene, objectId);
+                else if (kind == OBJECT_TYPE_CHARACTER)
+                    deleteCharacterRecord(*scene, objectId);
+                m_pGeneral->batch().eraseFromSceneEntities(*scene, objectId);
+            }
+            if (kind == OBJECT_TYPE_WAY_POINT) {
+                std::vector<unsigned int> groups;
+                objectEngine()->Search(worldobject::GROUP_WAY_POINTS, static_cast<unsigned int>(objectId), groups);
+                if (!groups.empty())
+                    eraseFirstId(objectEngine()->GetIObject(groups.front()), worldobject::GROUP_WAY_POINTS, objectId);
+            }
+            if (kind == OBJECT_TYPE_START_POINT && scene->HaveProperty(worldobject::SCENE_DEFAULT_START_POINT) &&
+                (*scene)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32() == objectId)
+                scene->DeleteProperty(worldobject::SCENE_DEFAULT_START_POINT);
+            objectEngine()->DestoryIObject(objectId);
+            m_pGeneral->entityObjects().remove(entityId);
+        }
+    } else if (IObject* battle = m_pGeneral->battle().battleObject();
+               battle != nullptr && battle->HaveProperty(worldobject::BATTLE_ENTITIES)) {
+        objectEngine()->DestoryIObject(objectId);
+        eraseFirstId(*battle, worldobject::BATTLE_ENTITIES, objectId);
+        m_pGeneral->battleEntityObjects().remove(entityId);
+    }
+    qCDebug(lcWorldEditor) << "worldeditor delete entity and system object ID is" << entityId << objectId;
+}
+
+void EntityDeletion::deleteSelected()
+{
+    EntitySelection& selection = m_pGeneral->selection();
+    if (selection.isEmpty())
+        return;
+    qCDebug(lcWorldEditor) << "WorldEditorPrivate::deleteSelectEntity";
+    QHash<unsigned int, ENUM_OBJECT_TYPE> deleted;
+    const quint32 sphere = m_pGeneral->editSphere();
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    // The whole selection goes: the view's selection is emptied at once rather than
+    // one entity at a time.
+    const QList<quint32> doomed = selection.entities();
+    selection.hideAndForget();
+    recordEdit(sphere, [&] {
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::deleteSelectEntity1";
+        EntityBatch::Scope batch(m_pGeneral->batch());
+        for (quint32 entityId : doomed) {
+            deleted.insert(entityId, shownKind(*root, entityId));
+            deleteEntity(entityId);
+        }
+    });
+    announceDeleted(deleted);
+    m_pGeneral->refreshEditSphere(sphere);
+}
+
+void EntityDeletion::deleteListed(const QList<quint32>& entityIds)
+{
+    if (entityIds.isEmpty())
+        return;
+    const quint32 sphere = m_pGeneral->editSphere();
+    recordEdit(sphere, [&] {
+        EntityBatch::Scope batch(m_pGeneral->batch());
+        for (quint32 entityId : entityIds)
+            deleteEntity(entityId);
+    });
+    m_pGeneral->refreshEditSphere(sphere);
+    m_pGeneral->view().update();
+}
+
+void EntityDeletion::deleteByResource(quint32 resourceId, quint32 resourceType)
+{
+    qCDebug(lcWorldEditor) << "delete entity by resource id" << resourceId << resourceType;
+    if (resourceType == PHOTO_GROUP_RESOURCE)
+        resourceId = ResourceManager::GetSingletonPtr()->GetModelGroupOfPhotoGroup(resourceId);
+    const QHash<quint32, quint32>& resources = m_pGeneral->entityResources();
+    QList<quint32> placed;
+    for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
+        if (it.value() == resourceId)
+            placed.append(it.key());
+    }
+    {
+        EntityBatch::Scope batch(m_pGeneral->batch());
+        for (quint32 entityId : placed)
+            deleteEntity(entityId);
+    }
+    // These deletions are not recorded: older packages of the sphere could re-create or
+    // destroy objects that no longer exist, so the sphere's history ends here.
+    if (!placed.isEmpty())
+        VeltaneDataLogSystem::GetSingletonPtr()->Clear(AbstractImpliment::currentSphereID());
+    m_pGeneral->view().update();
+}
+
+void EntityDeletion::removeDestroyed(EntityObjectMap& map, const QList<quint32>& objectIds, bool commonScene)
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    QHash<quint32, ENUM_OBJECT_TYPE> deleted;
+    for (quint32 objectId : objectIds) {
+        const quint32 entityId = map.entityOf(objectId);
+        if (entityId == EntityObjectMap::NONE)
+            continue;
+        const ENUM_OBJECT_TYPE kind = shownKind(*root, entityId);
+        if (commonScene) {
+            // Way points leave the view with their group's list.
+            if (kind == OBJECT_TYPE_WAY_POINT)
+                continue;
+            if (kind == OBJECT_TYPE_CAMERA)
+                m_pGeneral->camera().forgetCurrentCamera();
+            m_pGeneral->entityResources().remove(entityId);
+        }
+        m_pGeneral->selection().unselect(entityId);
+        root->RemoveObject(entityId);
+        deleted.insert(entityId, kind);
+        map.remove(entityId);
+    }
+    if (deleted.isEmpty())
+        return;
+    m_pGeneral->view().update();
+    announceDeleted(deleted);
+}
+
+void EntityDeletion::removeByUndo(const QList<quint32>& objectIds)
+{
+    removeDestroyed(m_pGeneral->entityObjects(), objectIds, true);
+}
+
+void EntityDeletion::removeFromBattleByUndo(const QList<quint32>& objectIds)
+{
+    removeDestroyed(m_pGeneral->battleEntityObjects(), objectIds, false);
+}
+
+void EntityDeletion::removeClearedWayPoints(ENUM_OBJECT_PROPERTY property, const VeltaneObjectProperty* cleared)
+{
+    if (property != worldobject::GROUP_WAY_POINTS || cleared == nullptr)
+        return;
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    EntityObjectMap& common = m_pGeneral->entityObjects();
+    QHash<quint32, ENUM_OBJECT_TYPE> deleted;
+    for (auto it = cleared->Begin(); it != cleared->End(); ++it) {
+        const quint32 entityId = common.entityOf(it->AsUint32());
+        if (entityId == EntityObjectMap::NONE)
+            continue;
+        m_pGeneral->selection().unselect(entityId);
+        root->RemoveObject(entityId);
+        deleted.insert(entityId, OBJECT_TYPE_WAY_POINT);
+        common.remove(entityId);
+    }
+    if (!deleted.isEmpty())
+        announceDeleted(deleted);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,192 @@
+// The scene menu's adders: lights, sphere triggers, start points and way points.
+#include "scenemenuadders.h"
+
+#include "CollisionTrigger.h"
+#include "GraphicsLightObject.h"
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "entityplacement.h"
+#include "generalimpliment.h"
+#include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "worldeditor.h"
+#include "worldeditorlog.h"
+#include "worldeditorobjectids.h"
+
+#include <OgreLight.h>
+
+namespace ns_zarn {
+
+namespace {
+constexpr quint32 SPHERE_TRIGGER = 1;
+// Lights of the outdoor scene are placed this high.
+constexpr float OUTDOOR_LIGHT_HEIGHT = 10.0f;
+
+IObject& createObject(ENUM_OBJECT_CLASS objectClass)
+{
+    return objectEngine()->CreateIObject(objectClass, true, OBJECT_PARTY_GAME);
+}
+} // namespace
+
+SceneMenuAdders::SceneMenuAdders(GeneralImpliment& general) : m_pGeneral(&general) {}
+
+void SceneMenuAdders::addLight(int type, const QString& name)
+{
+    float height = 0.0f;
+    if (m_pGeneral->editorType() == INDOOR_SCENE_MODE)
+        height = m_pGeneral->view().indoorSceneWallHeight();
+    else if (m_pGeneral->editorType() == OUTDOOR_SCENE_MODE)
+        height = OUTDOOR_LIGHT_HEIGHT;
+    const quint32 entityId =
+        m_pGeneral->graphicsRoot()->AddLight(0.0f, height, 0.0f, VISIABLE_MASK_ALL, type, Color::WHITE, Color::WHITE);
+    m_pGeneral->placement().setDragEntityId(entityId);
+    m_pGeneral->moveToPressPosition(entityId);
+    writeLight(entityId, name, true);
+}
+
+void SceneMenuAdders::addDefaultLight(int height, bool record)
+{
+    int type = POINT_LIGHT;
+    QString name = QStringLiteral("Point Light");
+    if (m_pGeneral->editorType() == OUTDOOR_SCENE_MODE) {
+        type = DIRECTIONAL_LIGHT;
+        name = QStringLiteral("Directional Light");
+    } else if (m_pGeneral->editorType() != INDOOR_SCENE_MODE) {
+        return;
+    }
+    const quint32 entityId = m_pGeneral->graphicsRoot()->AddLight(0.0f, static_cast<float>(height), 0.0f,
+                                                                  VISIABLE_MASK_ALL, type, Color::WHITE, Color::WHITE);
+    m_pGeneral->placement().setDragEntityId(entityId);
+    writeLight(entityId, name, record);
+}
+
+void SceneMenuAdders::writeLight(quint32 entityId, const QString& name, bool record)
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    auto* light = dynamic_cast<GraphicsLightObject*>(root->GetGraphicsObject(entityId));
+    if (light == nullptr) {
+        qCWarning(lcWorldEditor) << "no light to record for" << entityId;
+        return;
+    }
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    if (record)
+        history->BeginRecord();
+    else
+        objectEngine()->DisableDataRecording();
+    IObject& object = createObject(worldobject::SCENE_ENTITY);
+    const quint32 objectId = object.GetId();
+    const int ogreType = light->GetLight() != nullptr ? static_cast<int>(light->GetLight()->getType()) : POINT_LIGHT;
+    object.AddProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+    object.AddProperty(worldobject::ENTITY_OBJECT_ID, objectId);
+    object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_LIGHT));
+    object.AddProperty(worldobject::ENTITY_NAME, name.toStdString());
+    object.AddProperty(worldobject::LIGHT_POSITION, root->GetObjectPosition(entityId));
+    object.AddProperty(worldobject::LIGHT_DIRECTION, light->GetDirection());
+    object.AddProperty(worldobject::LIGHT_ATTENUATION, light->GetAttenuation());
+    object.AddProperty(worldobject::LIGHT_CAST_SHADOW, true);
+    object.AddProperty(worldobject::LIGHT_TYPE, ogreType);
+    object.AddProperty(worldobject::LIGHT_DIFFUSE, Vector3(1.0f, 1.0f, 1.0f));
+    object.AddProperty(worldobject::LIGHT_SPECULAR, Vector3(1.0f, 1.0f, 1.0f));
+    if (ogreType == Ogre::Light::LT_SPOTLIGHT)
+        object.SetProperty(worldobject::LIGHT_SPOT, Vector3(0.3f, 0.4f, 1.0f));
+    object.SetProperty(worldobject::LIGHT_INTENSITY, 1.0f);
+    m_pGeneral->appendToSceneEntities(objectId);
+    if (record) {
+        history->EndRecord(AbstractImpliment::currentSphereID(), StringHelper::BLANK);
+        m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+    } else {
+        objectEngine()->EnableDataRecording();
+    }
+    m_pGeneral->entityObjects().insert(entityId, objectId);
+    Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(name, entityId, objectId);
+}
+
+void SceneMenuAdders::addSphereTrigger()
+{
+    const quint32 entityId = m_pGeneral->graphicsRoot()->AddTrigger(SPHERE_TRIGGER, VISIABLE_MASK_SCENE_ENTITY);
+    m_pGeneral->moveToPressPosition(entityId);
+    writeTrigger(entityId, SPHERE_TRIGGER);
+}
+
+void SceneMenuAdders::writeTrigger(quint32 entityId, quint32 shape)
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    const auto* trigger = dynamic_cast<const CollisionTrigger*>(root->GetGraphicsObject(entityId));
+    m_pGeneral->writeEntityObject(
+        worldobject::SCENE_ENTITY, entityId, GeneralImpliment::tr("Trigger"), [&](IObject& object) {
+            object.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+            object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
+            object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_TRIGGER));
+            object.SetProperty(worldobject::TRIGGER_SHAPE, shape);
+            object.SetProperty(worldobject::ENTITY_NAME, std::string("Trigger"));
+            object.SetProperty(worldobject::POSITION, root->GetObjectPosition(entityId));
+            if (trigger != nullptr)
+                object.SetProperty(worldobject::TRIGGER_SIZE, trigger->GetSize());
+        });
+    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+}
+
+void SceneMenuAdders::addStartPoint()
+{
+    const quint32 entityId = m_pGeneral->graphicsRoot()->AddStartPoint();
+    m_pGeneral->moveToPressPosition(entityId);
+    writeStartPoint(entityId);
+}
+
+void SceneMenuAdders::writeStartPoint(quint32 entityId)
+{
+    const quint32 sphere = AbstractImpliment::currentSphereID();
+    const quint32 objectId = m_pGeneral->writeEntityObject(
+        worldobject::SCENE_ENTITY, entityId, GeneralImpliment::tr("Start Point"), [&](IObject& object) {
+            object.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+            object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
+            object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_START_POINT));
+            object.SetProperty(worldobject::ENTITY_NAME, std::string("Start Point"));
+            m_pGeneral->writeEntityTransform(object, entityId);
+        });
+    DataSphereManager::getInstance()->appendSphereObject(sphere, objectId);
+    m_pGeneral->refreshEditSphere(sphere);
+}
+
+void SceneMenuAdders::addWayPoint()
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    const quint32 entityId = root->AddWayPoint(VISIABLE_MASK_SCENE_MARKER, 0);
+    m_pGeneral->moveToPressPosition(entityId);
+    IObject* scene = AbstractImpliment::currentSceneObject();
+    if (scene == nullptr) {
+        root->RemoveObject(entityId);
+        return;
+    }
+    if (!scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP)) {
+        // The unclassified group is part of the scene from its first way point on.
+        objectEngine()->DisableDataRecording();
+        IObject& group = createObject(worldobject::WAY_POINT_GROUP);
+        scene->SetProperty(worldobject::SCENE_UNCLASSIFIED_GROUP, group.GetId());
+        group.AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
+        objectEngine()->EnableDataRecording();
+        Q_EMIT MessageHandler::getInstance()->addUnclassifidWayPoints(group.GetId());
+    }
+    const QString name = GeneralImpliment::tr("Way Point");
+    const quint32 sphere = AbstractImpliment::currentSphereID();
+    quint32 objectId = worldobject::NONE;
+    recordEdit(sphere, [&] {
+        IObject& point = createObject(worldobject::WAY_POINT);
+        objectId = point.GetId();
+        point.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+        point.SetProperty(worldobject::ENTITY_OBJECT_ID, objectId);
+        point.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_WAY_POINT));
+        point.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
+        m_pGeneral->writeEntityTransform(point, entityId);
+        if (IObject* group = objectById((*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32()))
+            appendId(*group, worldobject::GROUP_WAY_POINTS, objectId);
+    });
+    m_pGeneral->entityObjects().insert(entityId, objectId);
+    Q_EMIT MessageHandler::getInstance()->addWayPointInScene(name, entityId, objectId);
+    m_pGeneral->refreshEditSphere(sphere);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,239 @@
+// Moving, rotating and scaling the selection: the gizmo and key drags, and writing the result back in one package.
+#include "transformdrag.h"
+
+#include "CollisionTrigger.h"
+#include "GraphicsLightObject.h"
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "entityselection.h"
+#include "generalimpliment.h"
+#include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
+#include "viewinputstate.h"
+#include "worldeditor.h"
+#include "worldeditorlog.h"
+#include "worldeditorobjectids.h"
+
+namespace ns_zarn {
+
+namespace {
+Vector3 axisVector(const QString& axis)
+{
+    if (axis == QLatin1String("AXIS_X"))
+        return Vector3::UNIT_X;
+    if (axis == QLatin1String("AXIS_Y"))
+        return Vector3::UNIT_Y;
+    return Vector3::UNIT_Z;
+}
+
+ENUM_AXIS_ACTION axisActionOf(TransformMode mode)
+{
+    switch (mode) {
+    case TransformMode::MOVE:
+        return AXIS_ACTION_MOVE;
+    case TransformMode::ROTATE:
+        return AXIS_ACTION_ROTATE;
+    case TransformMode::SCALE:
+        return AXIS_ACTION_SCALE;
+    default:
+        return AXIS_ACTION_SELECT;
+    }
+}
+
+// Writes what the kind keeps of the transform. A battle position keeps no scale: it is
+// skipped, and the entities after it are still written.
+void writeTransform(GraphicsRoot& root, TransformWrite what, quint32 entityId, IObject& object, bool battle)
+{
+    const quint32 kind = entityKind(object, OBJECT_TYPE_MESH);
+    const bool transformed = kind <= OBJECT_TYPE_WAY_POINT && kind != OBJECT_TYPE_BILLBOARD &&
+                             kind != OBJECT_TYPE_SELECTION && kind != OBJECT_TYPE_AXIS &&
+                             kind != OBJECT_TYPE_GAME_CAMERA && kind != OBJECT_TYPE_AIR_WALL &&
+                             kind != OBJECT_TYPE_BATTLE_POSITION;
+    switch (what) {
+    case TransformWrite::POSITION:
+        if (battle) {
+            if (object.HaveProperty(worldobject::POSITION))
+                object.SetProperty(worldobject::POSITION, root.GetObjectPosition(entityId));
+        } else if (kind == OBJECT_TYPE_LIGHT) {
+            object.SetProperty(worldobject::LIGHT_POSITION, root.GetObjectPosition(entityId));
+            if (auto* light = dynamic_cast<GraphicsLightObject*>(root.GetGraphicsObject(entityId)))
+                object.SetProperty(worldobject::LIGHT_DIRECTION, light->GetDirection());
+        } else if (transformed) {
+            object.SetProperty(worldobject::POSITION, root.GetObjectPosition(entityId));
+        }
+        return;
+    case TransformWrite::ROTATION:
+        if (battle) {
+            if (object.HaveProperty(worldobject::ENTITY_ORIENTATION))
+                object.SetProperty(worldobject::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
+        } else if (transformed && kind != OBJECT_TYPE_TRIGGER) {
+            object.SetProperty(worldobject::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
+        }
+        return;
+    case TransformWrite::SCALE:
+        if (kind == OBJECT_TYPE_BATTLE_POSITION)
+            return;
+        if (kind == OBJECT_TYPE_TRIGGER) {
+            if (auto* trigger = dynamic_cast<CollisionTrigger*>(root.GetGraphicsObject(entityId)))
+                object.SetProperty(worldobject::TRIGGER_SIZE, trigger->GetSize());
+        } else {
+            object.SetProperty(worldobject::ENTITY_SCALE, root.GetObjectScale(entityId));
+        }
+        return;
+    }
+}
+} // namespace
+
+TransformDrag::TransformDrag(GeneralImpliment& general) : m_pGeneral(&general) {}
+
+void TransformDrag::modeToggled(TransformMode mode, bool on)
+{
+    if (!on) {
+        if (m_eMode == mode)
+            m_eMode = TransformMode::NONE;
+        return;
+    }
+    m_eMode = mode;
+    m_pGeneral->graphicsRoot()->SwitchAxisActionMode(axisActionOf(mode));
+    m_pGeneral->selection().showAxis();
+    m_pGeneral->view().update();
+}
+
+bool TransformDrag::dragByAxis(int x, int y, bool bWriteBack)
+{
+    const EntitySelection& selection = m_pGeneral->selection();
+    if (selection.pickedAxis().isEmpty() || selection.isEmpty())
+        return false;
+    switch (m_eMode) {
+    case TransformMode::MOVE:
+        moveByAxis(x, y);
+        if (bWriteBack)
+            writeBack(selection.entities(), TransformWrite::POSITION);
+        qCDebug(lcWorldEditor) << "moing the selected entity" << selection.entities();
+        return true;
+    case TransformMode::ROTATE:
+        rotateByAxis(x, y);
+        if (bWriteBack)
+            writeBack(selection.entities(), TransformWrite::ROTATION);
+        qCDebug(lcWorldEditor) << "rotate the selected entity" << selection.entities();
+        return true;
+    case TransformMode::SCALE:
+        scaleByAxis(x, y);
+        if (bWriteBack)
+            writeBack(selection.entities(), TransformWrite::SCALE);
+        qCDebug(lcWorldEditor) << "scale the selected entity" << selection.entities();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TransformDrag::moveByAxis(int x, int y)
+{
+    const EntitySelection& selection = m_pGeneral->selection();
+    if (selection.axisEntityId() == EntityObjectMap::NONE)
+        return;
+    WorldEditor& view = m_pGeneral->view();
+    m_pGeneral->graphicsRoot()->MoveObject(axisVector(selection.pickedAxis()), selection.axisEntityId(), x, y,
+                                           view.renderWindowId());
+    view.update();
+}
+
+void TransformDrag::rotateByAxis(int x, int y)
+{
+    stepFromPress(x, y, &GraphicsRoot::RotateObject);
+}
+
+void TransformDrag::scaleByAxis(int x, int y)
+{
+    stepFromPress(x, y, &GraphicsRoot::ScaleObject);
+}
+
+void TransformDrag::stepFromPress(int x, int y, AxisStep step)
+{
+    const EntitySelection& selection = m_pGeneral->selection();
+    if (selection.axisEntityId() == EntityObjectMap::NONE)
+        return;
+    WorldEditor& view = m_pGeneral->view();
+    QPoint& press = m_pGeneral->input().m_ptMousePress;
+    (m_pGeneral->graphicsRoot()->*step)(selection.axisEntityId(), static_cast<float>(x - press.x()),
+                                        static_cast<float>(y - press.y()), axisVector(selection.pickedAxis()),
+                                        view.renderWindowId());
+    press = QPoint(x, y);
+    view.update();
+}
+
+bool TransformDrag::dragByKeys(int x, int y, bool bWriteBack)
+{
+    const ViewInputState& input = m_pGeneral->input();
+    const EntitySelection& selection = m_pGeneral->selection();
+    if (input.m_bCtrlSelect || selection.isEmpty())
+        return false;
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    WorldEditor& view = m_pGeneral->view();
+    const quint32 host = selection.axisEntityId();
+    const bool hasHost = host != EntityObjectMap::NONE;
+    if (input.m_bAltKeyPressed && !input.m_bCtrlKeyPressed) {
+        if (hasHost) {
+            m_pGeneral->moveUnderCursor(host, QPoint(x, y));
+            view.update();
+            if (bWriteBack)
+                writeBack(selection.entities(), TransformWrite::POSITION);
+        }
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::translateEntityByKeyAndMouseLeftButton m_bAltKeyPressed";
+        return true;
+    }
+    if (input.m_bCtrlKeyPressed && input.m_bShiftKeyPressed) {
+        if (hasHost) {
+            const double angle = static_cast<float>(x - input.m_ptLastMouse.x()) / 360.0;
+            root->RotateObject(host, static_cast<float>(angle));
+            view.update();
+            if (bWriteBack)
+                writeBack(selection.entities(), TransformWrite::ROTATION);
+        }
+        return true;
+    }
+    if (input.m_bCtrlKeyPressed && input.m_bAltKeyPressed)
+        return true;
+    if (input.m_bShiftKeyPressed && !input.m_bCtrlKeyPressed) {
+        if (hasHost) {
+            root->MoveObject(host, static_cast<float>((input.m_ptLastMouse.y() - y) / 20.0));
+            view.update();
+            if (bWriteBack)
+                writeBack(selection.entities(), TransformWrite::POSITION);
+        }
+        qCDebug(lcWorldEditor) << "WorldEditorPrivate::translateEntityByKeyAndMouseLeftButton m_bShiftKeyPressed" << y
+                               << input.m_ptLastMouse.y();
+        return true;
+    }
+    return false;
+}
+
+void TransformDrag::writeBack(const QList<quint32>& entityIds, TransformWrite what)
+{
+    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    const bool battle = m_pGeneral->isBattleEditing();
+    recordEdit(m_pGeneral->editSphere(), [&] {
+        for (quint32 entityId : entityIds) {
+            if (IObject* object = m_pGeneral->entityObject(entityId))
+                writeTransform(*root, what, entityId, *object, battle);
+        }
+    });
+    if (battle || entityIds.isEmpty())
+        return;
+    const QList<quint32>& selected = m_pGeneral->selection().entities();
+    if (what != TransformWrite::SCALE && selected.size() != 1)
+        return;
+    IObject* first = m_pGeneral->entityObject(entityIds.front());
+    if (first == nullptr)
+        return;
+    if (!first->HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS))
+        recordEdit(AbstractImpliment::currentSphereID(),
+                   [&] { first->SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false); });
+    const quint32 firstSelected = selected.isEmpty() ? entityIds.front() : selected.front();
+    Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(
+        selected, m_pGeneral->entityObjects().objectOf(firstSelected));
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,92 @@
+// Way-point groups edited from the way-point tree: new groups, renaming, re-ordering between groups, deleting groups.
+#include "waypointgroups.h"
+
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "entitydeletion.h"
+#include "generalimpliment.h"
+#include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
+#include "recordedit.h"
+#include "worldeditor.h"
+#include "worldeditorobjectids.h"
+
+namespace ns_zarn {
+
+namespace {
+// The group's list of way points replaced by the given ids.
+void rewriteWayPoints(quint32 groupId, const QList<quint32>& wayPoints)
+{
+    IObject* group = objectById(groupId);
+    if (group == nullptr)
+        return;
+    if (!group->HaveProperty(worldobject::GROUP_WAY_POINTS))
+        group->AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
+    group->ClearArray(worldobject::GROUP_WAY_POINTS);
+    for (quint32 id : wayPoints)
+        group->PushBack(worldobject::GROUP_WAY_POINTS, static_cast<unsigned int>(id));
+}
+} // namespace
+
+WayPointGroups::WayPointGroups(GeneralImpliment& general) : m_pGeneral(&general) {}
+
+void WayPointGroups::addGroup()
+{
+    IObject* scene = AbstractImpliment::currentSceneObject();
+    if (scene == nullptr)
+        return;
+    objectEngine()->DisableDataRecording();
+    IObject& group = objectEngine()->CreateIObject(worldobject::WAY_POINT_GROUP, true, OBJECT_PARTY_GAME);
+    group.SetProperty(worldobject::ENTITY_NAME, std::string("Way Points Group"));
+    group.AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
+    appendId(*scene, worldobject::SCENE_WAY_POINT_GROUPS, group.GetId());
+    objectEngine()->EnableDataRecording();
+    Q_EMIT MessageHandler::getInstance()->addWayPointsCompleted(group.GetId());
+}
+
+void WayPointGroups::rename(quint32 groupId, const QString& name)
+{
+    IObject* group = groupId == 0 ? nullptr : objectById(groupId);
+    if (group == nullptr)
+        return;
+    recordEdit(AbstractImpliment::currentSphereID(),
+               [&] { group->SetProperty(worldobject::ENTITY_NAME, name.toStdString()); });
+}
+
+void WayPointGroups::rewrite(quint32 dragParentId, const QList<quint32>& dragParentChildrenId, quint32 dropParentId,
+                             const QList<quint32>& dropParentChildrenId)
+{
+    recordEdit(AbstractImpliment::currentSphereID(), [&] {
+        rewriteWayPoints(dragParentId, dragParentChildrenId);
+        rewriteWayPoints(dropParentId, dropParentChildrenId);
+    });
+}
+
+void WayPointGroups::deleteGroups(const QList<quint32>& groupIds)
+{
+    IObject* scene = AbstractImpliment::currentSceneObject();
+    if (groupIds.isEmpty() || scene == nullptr)
+        return;
+    const EntityObjectMap& common = m_pGeneral->entityObjects();
+    recordEdit(AbstractImpliment::currentSphereID(), [&] {
+        for (quint32 groupId : groupIds) {
+            const IObject* group = objectById(groupId);
+            if (group == nullptr)
+                continue;
+            for (quint32 objectId : listedIds(*group, worldobject::GROUP_WAY_POINTS)) {
+                const quint32 entityId = common.entityOf(objectId);
+                if (entityId != EntityObjectMap::NONE)
+                    m_pGeneral->deletion().deleteEntity(entityId);
+            }
+            if (scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP) &&
+                (*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32() == groupId)
+                scene->DeleteProperty(worldobject::SCENE_UNCLASSIFIED_GROUP);
+            eraseFirstId(*scene, worldobject::SCENE_WAY_POINT_GROUPS, groupId);
+            objectEngine()->DestoryIObject(groupId);
+        }
+    });
+    m_pGeneral->view().update();
+    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+}
+
+} // namespace ns_zarn
