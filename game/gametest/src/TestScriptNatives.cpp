@@ -94,24 +94,26 @@ Value Log2C(const JsArguments& args)
 Value GetInfo(const JsArguments& args)
 {
     v8::Isolate* isolate = args.GetIsolate();
-    v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    v8::Local<v8::Array> infos = v8::Array::New(isolate);
     if (g_Context == nullptr || g_Context->infos == nullptr)
-        return infos;
-    uint32_t index = 0;
-    for (const TestScriptInfo& info : g_Context->infos->Drain()) {
-        v8::Local<v8::Object> object = v8::Object::New(isolate);
-        const auto set = [&](const char* key, Value value) {
-            object->Set(context, ScriptText(isolate, key), value).Check();
-        };
-        set("module", ScriptText(isolate, info.module));
-        set("id", v8::Integer::New(isolate, info.id));
-        set("type", ScriptText(isolate, info.type));
-        set("msg", ScriptText(isolate, info.msg));
-        set("callback", v8::Integer::New(isolate, info.callback));
-        infos->Set(context, index++, object).Check();
+        return v8::Array::New(isolate);
+    const std::vector<TestScriptInfo> drained = g_Context->infos->Drain();
+    // Each record an object of five members in this order, made in one step; the
+    // names are made once for all of them.
+    constexpr size_t MEMBERS = 5;
+    v8::Local<v8::Name> names[MEMBERS];
+    const char* const keys[MEMBERS] = {"module", "id", "type", "msg", "callback"};
+    for (size_t i = 0; i < MEMBERS; ++i)
+        names[i] = v8::String::NewFromUtf8(isolate, keys[i], v8::NewStringType::kInternalized).ToLocalChecked();
+    const v8::Local<v8::Value> prototype = v8::Object::New(isolate)->GetPrototype();
+    std::vector<v8::Local<v8::Value>> objects;
+    objects.reserve(drained.size());
+    for (const TestScriptInfo& info : drained) {
+        v8::Local<v8::Value> values[MEMBERS] = {ScriptText(isolate, info.module), v8::Integer::New(isolate, info.id),
+                                                ScriptText(isolate, info.type), ScriptText(isolate, info.msg),
+                                                v8::Integer::New(isolate, info.callback)};
+        objects.push_back(v8::Object::New(isolate, prototype, names, values, MEMBERS));
     }
-    return infos;
+    return v8::Array::New(isolate, objects.data(), objects.size());
 }
 
 Value LoadUI(const JsArguments& args)

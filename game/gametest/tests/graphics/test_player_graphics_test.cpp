@@ -133,6 +133,9 @@ TEST_F(TestPlayerGraphics, SceneFunctionsMakeTheirObjectsOnTheRoot)
     EXPECT_EQ(trigger->GetSize(), Vector3(2, 2, 2));
     EXPECT_EQ(trigger->GetPosition(), Vector3(0, 1, -3));
     EXPECT_EQ(trigger->GetAttachedObject(), &gate);
+
+    m_Scene->SetHDR(true);
+    EXPECT_TRUE(m_Root.GetPostRenderingEffect(TestScene::HDR_EFFECT));
 }
 
 TEST_F(TestPlayerGraphics, ABodyEnteringATriggerIsReportedWithTheTriggersObject)
