@@ -8,6 +8,7 @@
 #include "TestScene.h"
 #include "TestScriptHost.h"
 #include "TestScriptInfo.h"
+#include "TestScriptInfoArray.h"
 #include "VeltaneFileSystem.h"
 #include "VeltaneJSDataAdapter.h"
 
@@ -75,15 +76,6 @@ TestScene* Scene(const char* native)
     return scene;
 }
 
-v8::Local<v8::String> ScriptText(v8::Isolate* isolate, const std::string& text)
-{
-    v8::Local<v8::String> string;
-    if (!v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal, static_cast<int>(text.size()))
-             .ToLocal(&string))
-        string = v8::String::Empty(isolate);
-    return string;
-}
-
 Value Log2C(const JsArguments& args)
 {
     // Texts are UTF-8 on this system: the console takes them as they are.
@@ -96,24 +88,7 @@ Value GetInfo(const JsArguments& args)
     v8::Isolate* isolate = args.GetIsolate();
     if (g_Context == nullptr || g_Context->infos == nullptr)
         return v8::Array::New(isolate);
-    const std::vector<TestScriptInfo> drained = g_Context->infos->Drain();
-    // Each record an object of five members in this order, made in one step; the
-    // names are made once for all of them.
-    constexpr size_t MEMBERS = 5;
-    v8::Local<v8::Name> names[MEMBERS];
-    const char* const keys[MEMBERS] = {"module", "id", "type", "msg", "callback"};
-    for (size_t i = 0; i < MEMBERS; ++i)
-        names[i] = v8::String::NewFromUtf8(isolate, keys[i], v8::NewStringType::kInternalized).ToLocalChecked();
-    const v8::Local<v8::Value> prototype = v8::Object::New(isolate)->GetPrototype();
-    std::vector<v8::Local<v8::Value>> objects;
-    objects.reserve(drained.size());
-    for (const TestScriptInfo& info : drained) {
-        v8::Local<v8::Value> values[MEMBERS] = {ScriptText(isolate, info.module), v8::Integer::New(isolate, info.id),
-                                                ScriptText(isolate, info.type), ScriptText(isolate, info.msg),
-                                                v8::Integer::New(isolate, info.callback)};
-        objects.push_back(v8::Object::New(isolate, prototype, names, values, MEMBERS));
-    }
-    return v8::Array::New(isolate, objects.data(), objects.size());
+    return ScriptInfoArray(isolate, g_Context->infos->Drain());
 }
 
 Value LoadUI(const JsArguments& args)

@@ -80,10 +80,18 @@ TEST_F(ScriptHostTest, GetInfoDrainsTheNotificationsInOrderOnce)
     EXPECT_EQ(Json("return __getInfo();"), "[]");
     m_Infos.Push({"graphics", 5, "trigger", "", "{id:100007,type:\"triggerEnter\"}", 0});
     m_Infos.Push({"ui", 3, "click", "not passed on", "héllo", 1});
+    m_Infos.Push({"ui", 4, "move", "", "héllo", 2});
+    m_Infos.Push({"ui", 4, "move", "", "", 2});
     EXPECT_EQ(
         Json("return __getInfo();"),
         R"([{"module":"graphics","id":5,"type":"trigger","msg":"{id:100007,type:\"triggerEnter\"}","callback":0},)"
-        R"({"module":"ui","id":3,"type":"click","msg":"héllo","callback":1}])");
+        R"({"module":"ui","id":3,"type":"click","msg":"héllo","callback":1},)"
+        R"({"module":"ui","id":4,"type":"move","msg":"héllo","callback":2},)"
+        R"({"module":"ui","id":4,"type":"move","msg":"","callback":2}])");
+    // The records stay objects of their own when a host script has renamed the globals.
+    m_Infos.Push({"ui", 1, "click", "", "", 0});
+    EXPECT_EQ(Json("Array = null; Object = null; return __getInfo();"),
+              R"([{"module":"ui","id":1,"type":"click","msg":"","callback":0}])");
     EXPECT_EQ(Json("return __getInfo();"), "[]");
 }
 
