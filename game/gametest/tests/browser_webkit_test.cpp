@@ -20,9 +20,13 @@ namespace {
 
 QApplication& WebApplication()
 {
-    static int argc = 1;
+    // Off screen even under an X display: the pages paint into memory, and a
+    // window system's session services are not wanted here.
+    static int argc = 3;
     static char name[] = "veltane-gametest-tests";
-    static char* argv[] = {name, nullptr};
+    static char platform[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
     // Kept to the end of the process: destroyed among the static objects it would
     // outlive parts of Qt.
     static QApplication* application = new QApplication(argc, argv);

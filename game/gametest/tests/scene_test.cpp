@@ -320,6 +320,7 @@ TEST_F(SceneTest, PhysicsSwitchedOffBeforeItsThreadExistsStartsPaused)
     threads.Resume(id);
     threads.WaitExit(id);
     m_Physics.Attach(nullptr, 0);
+    threads.UnregisterWorkerThread(id);
 }
 
 } // namespace
