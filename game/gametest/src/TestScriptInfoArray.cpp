@@ -2,6 +2,7 @@
 #include "TestScriptInfoArray.h"
 
 #include "TestPlayerLog.h"
+#include "VeltaneJSDataAdapter.h"
 
 namespace ns_zarn::testplayer {
 
@@ -20,26 +21,22 @@ constexpr char RECORDS_FROM_FIELDS[] = "(function (fields) {"
                                        "  return infos;"
                                        "})";
 
-v8::Local<v8::String> ScriptText(v8::Isolate* isolate, const std::string& text)
+// Texts the way the object engine's values reach scripts.
+v8::Local<v8::String> ScriptText(const std::string& text)
 {
-    v8::Local<v8::String> string;
-    if (!v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal, static_cast<int>(text.size()))
-             .ToLocal(&string))
-        string = v8::String::Empty(isolate);
-    return string;
+    return VeltaneJSDataAdapter::ConvertString(text).As<v8::String>();
 }
 
 // The record maker of this context, kept on its global object under a private key.
 v8::MaybeLocal<v8::Function> RecordMaker(v8::Isolate* isolate, v8::Local<v8::Context> context)
 {
-    const v8::Local<v8::Private> key =
-        v8::Private::ForApi(isolate, ScriptText(isolate, "testplayer.scriptInfoRecords"));
+    const v8::Local<v8::Private> key = v8::Private::ForApi(isolate, ScriptText("testplayer.scriptInfoRecords"));
     const v8::Local<v8::Object> global = context->Global();
     v8::Local<v8::Value> maker;
     if (global->GetPrivate(context, key).ToLocal(&maker) && maker->IsFunction())
         return maker.As<v8::Function>();
     v8::Local<v8::Script> script;
-    if (!v8::Script::Compile(context, ScriptText(isolate, RECORDS_FROM_FIELDS)).ToLocal(&script) ||
+    if (!v8::Script::Compile(context, ScriptText(RECORDS_FROM_FIELDS)).ToLocal(&script) ||
         !script->Run(context).ToLocal(&maker) || !maker->IsFunction())
         return {};
     global->SetPrivate(context, key, maker).Check();
@@ -50,10 +47,10 @@ v8::MaybeLocal<v8::Function> RecordMaker(v8::Isolate* isolate, v8::Local<v8::Con
 // sender mostly repeat their module and type) reuses that one's string.
 class FieldTexts {
 public:
-    v8::Local<v8::String> Get(v8::Isolate* isolate, const std::string& text)
+    v8::Local<v8::String> Get(const std::string& text)
     {
         if (m_Last == nullptr || *m_Last != text)
-            m_String = ScriptText(isolate, text);
+            m_String = ScriptText(text);
         m_Last = &text;
         return m_String;
     }
@@ -77,10 +74,10 @@ v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::vector<Tes
     std::vector<v8::Local<v8::Value>> fields;
     fields.reserve(infos.size() * FIELDS);
     for (const TestScriptInfo& info : infos) {
-        fields.push_back(modules.Get(isolate, info.module));
+        fields.push_back(modules.Get(info.module));
         fields.push_back(v8::Integer::New(isolate, info.id));
-        fields.push_back(types.Get(isolate, info.type));
-        fields.push_back(messages.Get(isolate, info.msg));
+        fields.push_back(types.Get(info.type));
+        fields.push_back(messages.Get(info.msg));
         fields.push_back(v8::Integer::New(isolate, info.callback));
     }
     v8::Local<v8::Value> argument = v8::Array::New(isolate, fields.data(), fields.size());
