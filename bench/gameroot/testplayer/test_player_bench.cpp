@@ -3,14 +3,13 @@
 // "__getInfo" draining notifications into script objects (against a script loop
 // building the same array).
 #include "GraphicsRoot.h"
+#include "QtApplication.h"
 #include "TestCEF.h"
 #include "TestPageNatives.h"
 #include "TestScriptHost.h"
 #include "TestScriptInfo.h"
 #include "VeltaneJsInterface.h"
 #include "VeltaneJsInterfaceFactory.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +28,7 @@ constexpr int NOTIFICATIONS = 1000;
 // A started graphics root (the QApplication first), made once.
 GraphicsRoot* StartedRoot()
 {
-    static int argc = 1;
-    static char name[] = "testplayer_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    ns_zarn::test::EnsureQtApplication();
     static GraphicsRoot root;
     static const bool started = root.Init("bench", 2, WIDTH, HEIGHT, false, false);
     return started ? &root : nullptr;

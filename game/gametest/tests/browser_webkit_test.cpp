@@ -1,6 +1,7 @@
 // The test player's page in Qt WebKit: the page functions as a page calls them,
 // its forwarded calls, the input the page commands send and its paints.
 #include "CommandCEF.h"
+#include "QtApplication.h"
 #include "TestBrowserClient.h"
 #include "TestCEF.h"
 #include "TestCEFApp.h"
@@ -17,21 +18,6 @@
 
 namespace ns_zarn::testplayer::test {
 namespace {
-
-QApplication& WebApplication()
-{
-    // Off screen even under an X display: the pages paint into memory, and a
-    // window system's session services are not wanted here.
-    static int argc = 3;
-    static char name[] = "veltane-gametest-tests";
-    static char platform[] = "-platform";
-    static char offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    // Kept to the end of the process: destroyed among the static objects it would
-    // outlive parts of Qt.
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
 
 using Bgra = std::array<uint8_t, 4>;
 
@@ -141,7 +127,7 @@ protected:
         return answers.front().msg;
     }
 
-    QApplication& m_Application = WebApplication();
+    QApplication& m_Application = ns_zarn::test::EnsureQtApplication();
     TestInputFlags m_Flags;
     TestScriptInfoQueue m_Infos;
     std::vector<TestScriptInfo> m_Kept;

@@ -2,7 +2,7 @@
 // what the test input makes of them for the page and the 3D scene.
 #include "CommandManager.h"
 #include "InputDevices.h"
-#include "QtGuiTestEnvironment.h"
+#include "QtApplication.h"
 #include "RecordingBrowser.h"
 #include "RecordingTestGraphics.h"
 #include "TestCEF.h"
@@ -11,7 +11,7 @@
 #include "TestScriptInfo.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -108,7 +108,7 @@ protected:
     }
 
     // The application comes before the window.
-    QGuiApplication& m_Application = ns_zarn::test::GuiApplication();
+    QApplication& m_Application = ns_zarn::test::EnsureQtApplication();
     QWindow m_Window;
     InputDevices m_Devices;
     RecordingListener m_Listener;
@@ -190,7 +190,7 @@ TEST_F(DeviceTest, KeysHeldAcrossALossOfFocusAreReleasedWhenItComesBack)
 
 TEST(InputDevicesTest, AHandleThatNamesNoWindowReadsNothing)
 {
-    ns_zarn::test::GuiApplication();
+    ns_zarn::test::EnsureQtApplication();
     for (const char* text : {"", "abc", "12x", "999999999"}) {
         InputDevices devices;
         devices.Init(text);
