@@ -163,6 +163,7 @@ void GraphicsRoot::AdvanceGame(float seconds)
     GameScene& game = m_Scene->GetGame();
     game.GetDynamicsWorld().SyncMovedObjects();
     game.AdvancePaths(seconds);
+    TurnSkyBox(seconds);
 }
 
 void GraphicsRoot::TellGameObjects()
