@@ -6,7 +6,6 @@
 #include "GamingCamera.h"
 #include "GraphicsAnimationContainer.h"
 #include "GraphicsRoot.h"
-#include "TestPlayerLog.h"
 #include "ThdGamingCamera.h"
 
 namespace ns_zarn::testplayer {
@@ -32,9 +31,9 @@ void RootTestGraphics::EnablePostRenderingEffect(int effect, bool on)
     m_Root.EnablePostRenderingEffect(effect, on);
 }
 
-void RootTestGraphics::SetSkyBox(uint32_t resource, float)
+void RootTestGraphics::SetSkyBox(uint32_t resource, float distance)
 {
-    VELTANE_LOG_INFO(TEST_PLAYER_LOGGER, "Sky box %u: the graphics library shows no sky box yet", resource);
+    m_Root.SetSkyBox(resource, distance);
 }
 
 void RootTestGraphics::SetSkyBoxRotate(bool on, float speed)
@@ -44,7 +43,7 @@ void RootTestGraphics::SetSkyBoxRotate(bool on, float speed)
 
 void RootTestGraphics::LoadTerrain(uint32_t resource)
 {
-    VELTANE_LOG_INFO(TEST_PLAYER_LOGGER, "Terrain %u: the graphics library shows no terrain yet", resource);
+    m_Root.LoadTerrain(resource);
 }
 
 uint32_t RootTestGraphics::AddEntityByGroup(uint32_t group, uint32_t mask)

@@ -699,28 +699,11 @@ public:
     // The material of a material resource, readied for the scene (loaded first when
     // it is not); null (logged) when there is none.
     Material* GetMaterial(uint32_t materialResource);
-    // While on, the sky box turns about the up axis by the speed, in degrees a
-    // second; the turn reached so far is kept when it is switched off.
-    void SetSkyBoxRotate(bool on, float speed);
-    bool GetSkyBoxRotate() const
-    {
-        return m_SkyBoxTurning;
-    }
-    float GetSkyBoxRotateSpeed() const
-    {
-        return m_SkyBoxTurnSpeed;
-    }
-    // Degrees turned so far, below 360.
-    float GetSkyBoxTurn() const
-    {
-        return m_SkyBoxTurn;
-    }
 
 private:
     // The game camera in use turns by a step of the pointer in pixels; false when
     // there is none.
     bool TurnGameCamera(float dx, float dy);
-    void TurnSkyBox(float seconds);
 
     // Each frame: what physics moved, the paths, and (after the objects advanced)
     // the triggers' events and the debug lines.
@@ -734,9 +717,6 @@ private:
     std::unique_ptr<PhysicsDebugDrawing> m_PhysicsDebug;
     std::atomic<bool> m_PhysicsEnabled{true};
     uint32_t m_ShadowFocus = GRAPHICS_NONE_ID;
-    bool m_SkyBoxTurning = false;
-    float m_SkyBoxTurnSpeed = 0.0f;
-    float m_SkyBoxTurn = 0.0f;
 #endif
 };
 

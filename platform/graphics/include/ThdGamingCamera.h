@@ -17,7 +17,7 @@ class ThdGamingCamera : public TrackingGameCamera, public BaseGamingCamera {
 public:
     ThdGamingCamera(GraphicsScene& scene, uint32_t id, uint32_t mask);
 
-    void SetPosition(const Vector3& position) override;
+    bool SetPosition(const Vector3& position) override;
     // Turns the view to look along the direction, upright; a direction of zero
     // length keeps the orientation.
     void SetDirection(const Vector3& direction);

@@ -163,7 +163,6 @@ void GraphicsRoot::AdvanceGame(float seconds)
     GameScene& game = m_Scene->GetGame();
     game.GetDynamicsWorld().SyncMovedObjects();
     game.AdvancePaths(seconds);
-    TurnSkyBox(seconds);
 }
 
 void GraphicsRoot::TellGameObjects()

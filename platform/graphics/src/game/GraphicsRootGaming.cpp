@@ -110,21 +110,4 @@ Material* GraphicsRoot::GetMaterial(uint32_t materialResource)
     return MaterialManager::GetSingleton().GetMaterial(materialResource);
 }
 
-void GraphicsRoot::SetSkyBoxRotate(bool on, float speed)
-{
-    m_SkyBoxTurning = on;
-    m_SkyBoxTurnSpeed = speed;
-}
-
-void GraphicsRoot::TurnSkyBox(float seconds)
-{
-    if (!m_SkyBoxTurning)
-        return;
-    m_SkyBoxTurn = std::fmod(m_SkyBoxTurn + m_SkyBoxTurnSpeed * seconds, 360.0f);
-    if (m_SkyBoxTurn < 0.0f)
-        m_SkyBoxTurn += 360.0f;
-    if (Ogre::SceneNode* sky = m_Ogre->GetSceneManager()->getSkyBoxNode())
-        sky->setOrientation(Ogre::Quaternion(Ogre::Degree(m_SkyBoxTurn), Ogre::Vector3::UNIT_Y));
-}
-
 } // namespace ns_zarn

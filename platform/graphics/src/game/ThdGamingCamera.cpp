@@ -11,11 +11,13 @@ ThdGamingCamera::ThdGamingCamera(GraphicsScene& scene, uint32_t id, uint32_t mas
 {
 }
 
-void ThdGamingCamera::SetPosition(const Vector3& position)
+bool ThdGamingCamera::SetPosition(const Vector3& position)
 {
+    if (!GraphicsObject::SetPosition(position))
+        return false;
     if (GraphicsObject* character = GetTargetObject())
         character->SetPosition(position);
-    GraphicsObject::SetPosition(position);
+    return true;
 }
 
 void ThdGamingCamera::SetDirection(const Vector3& direction)

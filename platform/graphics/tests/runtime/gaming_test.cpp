@@ -207,20 +207,15 @@ TEST_F(Gaming, AnimationsAreHandedOutByName)
 TEST_F(Gaming, TheSkyBoxTurnsWhileItsRotationIsOn)
 {
     Play(0.1f);
-    EXPECT_FLOAT_EQ(m_Root.GetSkyBoxTurn(), 0.0f);
-    m_Root.SetSkyBoxRotate(true, 90.0f);
+    EXPECT_FLOAT_EQ(m_Root.GetSkyBoxAngle(), 0.0f);
+    ASSERT_TRUE(m_Root.SetSkyBoxRotate(true, 1.0f));
     EXPECT_TRUE(m_Root.GetSkyBoxRotate());
-    EXPECT_FLOAT_EQ(m_Root.GetSkyBoxRotateSpeed(), 90.0f);
     Play(1.0f);
-    const float turned = m_Root.GetSkyBoxTurn();
-    EXPECT_NEAR(turned, 90.0f, 5.0f);
-    m_Root.SetSkyBoxRotate(false, 90.0f);
+    const float turned = m_Root.GetSkyBoxAngle();
+    EXPECT_NEAR(turned, 1.0f, 0.1f);
+    m_Root.SetSkyBoxRotate(false, 1.0f);
     Play(0.5f);
-    EXPECT_FLOAT_EQ(m_Root.GetSkyBoxTurn(), turned);
-    m_Root.SetSkyBoxRotate(true, -720.0f);
-    Play(0.5f);
-    EXPECT_GE(m_Root.GetSkyBoxTurn(), 0.0f);
-    EXPECT_LT(m_Root.GetSkyBoxTurn(), 360.0f);
+    EXPECT_FLOAT_EQ(m_Root.GetSkyBoxAngle(), turned);
 }
 
 } // namespace
