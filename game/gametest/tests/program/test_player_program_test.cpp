@@ -21,6 +21,9 @@
 namespace ns_zarn::testplayer::test {
 namespace {
 
+using ns_zarn::test::ClickX11Window;
+using ns_zarn::test::GrabX11Window;
+using ns_zarn::test::KeyX11Window;
 using ns_zarn::test::TestFolder;
 
 // Bounds against a hung program, not measurements.
@@ -79,7 +82,10 @@ public:
     }
 
     bool Started() { return m_Process.waitForStarted(); }
-    unsigned long WaitForWindow() { return FindX11Window(m_Process.processId(), RUN_TIME_LIMIT_MS); }
+    unsigned long WaitForWindow(ns_zarn::test::X11WindowWatch& watch)
+    {
+        return watch.waitForMappedWindow(m_Process.processId(), RUN_TIME_LIMIT_MS);
+    }
     bool WaitForExit() { return m_Process.waitForFinished(RUN_TIME_LIMIT_MS); }
     int ExitCode() const { return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1; }
     std::string Output() const { return ns_zarn::test::ReadWholeFile(m_Output); }
@@ -111,7 +117,7 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     TestFolder scratch;
     PlayerRun player(SAMPLE_TEST_FOLDER, scratch / "player.out");
     ASSERT_TRUE(player.Started());
-    const unsigned long window = player.WaitForWindow();
+    const unsigned long window = player.WaitForWindow(watch);
     ASSERT_NE(window, 0ul);
 
     // The page over the scene: its button, and the courtyard's ground below.
