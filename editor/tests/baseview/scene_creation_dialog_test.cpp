@@ -185,8 +185,9 @@ TEST_F(SceneCreationDialog, ThePrecisionIsCappedByTheSideLength)
         auto* precision = dialog.findChild<QComboBox*>("pTerrianPrecisionComboBox");
         precision->setEditText(row.typed);
         EXPECT_EQ(precision->currentText(), row.kept);
-        if (row.kept != row.typed)
+        if (row.kept != row.typed) {
             EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{"The terrain precision not larger than the " + row.kept});
+        }
     }
 }
 
