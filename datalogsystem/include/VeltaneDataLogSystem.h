@@ -30,6 +30,9 @@ public:
         virtual void PrepareSingleRedo() {}
         virtual void SingleUndoComplete() {}
         virtual void SingleRedoComplete() {}
+        // A package was stored on a sphere by the outermost EndRecord (the editor
+        // refreshes its undo and redo actions from the counts).
+        virtual void PackageRecorded(uint32_t /*sphere*/) {}
 
     protected:
         ~Listener() = default;

@@ -141,10 +141,13 @@ void VeltaneDataLogSystem::EndRecord(uint32_t sphere, const std::string& package
     DataRecordPackage* package = m_Packer->ProducePackage(packageName);
     if (!package)
         return;
-    if (SPHERE* found = FindSphere(sphere))
-        found->buffer->PushPackage(package);
-    else
+    SPHERE* found = FindSphere(sphere);
+    if (!found) {
         m_Packer->DestoryPackage(package); // no such sphere: the edit cannot be undone
+        return;
+    }
+    found->buffer->PushPackage(package);
+    NotifyListeners([sphere](Listener& listener) { listener.PackageRecorded(sphere); });
 }
 
 void VeltaneDataLogSystem::AddRecord(DataRecord* record)

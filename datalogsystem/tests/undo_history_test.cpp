@@ -160,6 +160,34 @@ TEST_F(UndoHistoryTest, ListenersWrapEachPackageInsideOneHookPair)
     m_History.RemoveListener(&probe);
 }
 
+// Listeners hear of each package the outermost bracket stores, with its sphere; a
+// bracket that stores nothing (merged away, unknown sphere, inner) is not heard of.
+TEST_F(UndoHistoryTest, ListenersHearOfEveryStoredPackage)
+{
+    struct Probe : VeltaneDataLogSystem::Listener {
+        std::vector<uint32_t> spheres;
+        void PackageRecorded(uint32_t sphere) override { spheres.push_back(sphere); }
+    } probe;
+    m_History.AddListener(&probe);
+    const uint32_t other = m_History.ResigsterSphere("other");
+    Edit("one", "a", 0, 1);
+    m_History.BeginRecord();
+    m_History.BeginRecord();
+    Record(m_First, "b", 0, 1);
+    m_History.EndRecord(m_Sphere, "inner");
+    EXPECT_EQ(probe.spheres, (std::vector<uint32_t>{m_Sphere}));
+    m_History.EndRecord(other, "outer");
+    m_History.BeginRecord();
+    Record(m_First, "z", 1, 2);
+    Record(m_First, "z", 2, 1);
+    m_History.EndRecord(m_Sphere, "merged away");
+    m_History.BeginRecord();
+    Record(m_First, "c", 0, 1);
+    m_History.EndRecord(NULL_SPHERE_ID, "no sphere");
+    m_History.RemoveListener(&probe);
+    EXPECT_EQ(probe.spheres, (std::vector<uint32_t>{m_Sphere, other}));
+}
+
 // A run finds each record's command once per command, but a command replaced
 // between two packages of the run is found anew: records go to the command
 // registered under their id now.

@@ -107,6 +107,35 @@ TEST_F(UndoRedoActions, OnePackageIsUndoneAndRedoneWithTheActionsSwapping)
     EXPECT_FALSE(m_Retracement->isEnabled());
 }
 
+// Edits recorded while the scope is already current (a move, an adder, a deletion)
+// enable Undo at once; edits of another scope do not; a new edit after an undo drops
+// the redo tail and so disables Redo.
+TEST_F(UndoRedoActions, EveryRecordedPackageOfTheCurrentScopeRefreshesTheActions)
+{
+    const unsigned int other = History().ResigsterSphere("other scene");
+    MakeCurrent(m_Sphere);
+    ASSERT_FALSE(m_Cancel->isEnabled());
+
+    const unsigned int current = m_Sphere;
+    m_Sphere = other;
+    AddPackages(1);
+    EXPECT_FALSE(m_Cancel->isEnabled());
+    m_Sphere = current;
+
+    AddPackages(1);
+    EXPECT_TRUE(m_Cancel->isEnabled());
+    EXPECT_FALSE(m_Retracement->isEnabled());
+
+    m_Cancel->trigger();
+    EXPECT_FALSE(m_Cancel->isEnabled());
+    EXPECT_TRUE(m_Retracement->isEnabled());
+
+    AddPackages(1);
+    EXPECT_TRUE(m_Cancel->isEnabled());
+    EXPECT_FALSE(m_Retracement->isEnabled());
+    History().UnregisterSphere(other);
+}
+
 TEST_F(UndoRedoActions, CancelStaysEnabledUntilTheLastPackage)
 {
     AddPackages(3);

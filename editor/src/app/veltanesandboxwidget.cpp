@@ -51,6 +51,8 @@ VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
     MessageHandler* bus = MessageHandler::getInstance();
     connect(bus, &MessageHandler::bakeLightComplete, this, &VeltaneSandBoxWidget::closeShadowProgressBar);
     connect(bus, &MessageHandler::setWindowTitleName, this, &VeltaneSandBoxWidget::setTitleProjectName);
+    // A closed project's name leaves the title bar, also when no other project follows.
+    connect(bus, &MessageHandler::closeProject, this, [this] { setTitleProjectName(QString()); });
     connect(bus, &MessageHandler::showTriggerSetting, this, &VeltaneSandBoxWidget::showTriggerDataBaseEditor);
     connect(bus, &MessageHandler::showNpcSetting, this, &VeltaneSandBoxWidget::showNpcDataBaseEditor);
     connect(bus, &MessageHandler::updateStatusBar, this, &VeltaneSandBoxWidget::updateStatusBar);
@@ -63,6 +65,7 @@ VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
 
     m_Form->actionCancel->setEnabled(false);
     m_Form->actionRetracement->setEnabled(false);
+    watchUndoHistory();
     const QString language =
         QSettings().value(QStringLiteral("VeltaneSandBox/Lang/SelectLang"), QStringLiteral("zh_CN")).toString();
     if (language == QLatin1String("zh_CN"))
@@ -78,7 +81,10 @@ VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
 
 // The database editor window goes with the main window: the project's data were
 // saved when the main window closed, so later edits there would be lost.
-VeltaneSandBoxWidget::~VeltaneSandBoxWidget() = default;
+VeltaneSandBoxWidget::~VeltaneSandBoxWidget()
+{
+    unwatchUndoHistory();
+}
 
 bool VeltaneSandBoxWidget::eventFilter(QObject* watched, QEvent* event)
 {

@@ -15,6 +15,7 @@ class VeltaneSandBoxWidget;
 namespace ns_zarn {
 
 class DataBaseEditor;
+class UndoActionsWatch;
 
 // A frameless top-level window built from its Designer form: the scene and
 // resource managers on the left, the world editor view in the middle, the edit
@@ -27,6 +28,7 @@ class DataBaseEditor;
 // programs (GamePrograms). GUI thread only.
 class VeltaneSandBoxWidget : public QWidget {
     Q_OBJECT
+    friend class UndoActionsWatch;
 
 public:
     explicit VeltaneSandBoxWidget(QWidget* parent);
@@ -103,6 +105,10 @@ private:
     bool saveAndExportSettings();
     // Checks one language action, unchecks the other and stores the choice.
     void chooseLanguage(const QString& language);
+    // Enables Undo and Redo from the package counts of the current undo scope.
+    void refreshUndoRedoActions();
+    void watchUndoHistory();
+    void unwatchUndoHistory();
 
     std::unique_ptr<Ui::VeltaneSandBoxWidget> m_Form;
     // Children of the window.
@@ -111,6 +117,8 @@ private:
     QProgressBar* m_ProgressBar = nullptr;
     // A top-level window of its own, closed with the main window.
     std::unique_ptr<DataBaseEditor> m_DataBaseEditor;
+    // Refreshes Undo and Redo whenever the undo history stores a package.
+    std::unique_ptr<UndoActionsWatch> m_UndoWatch;
     // The Control key is held, as far as the key events this filter saw tell.
     bool m_ControlHeld = false;
 };

@@ -24,6 +24,37 @@ size_t redoPackageCount(unsigned int sphere)
 
 } // namespace
 
+// Tells the window of every package the undo history stores, whichever module
+// recorded it, so that Undo is offered as soon as there is something to undo.
+class UndoActionsWatch final : public VeltaneDataLogSystem::Listener {
+public:
+    explicit UndoActionsWatch(VeltaneSandBoxWidget& window) : m_Window(window) {}
+    void PackageRecorded(uint32_t) override { m_Window.refreshUndoRedoActions(); }
+
+private:
+    VeltaneSandBoxWidget& m_Window;
+};
+
+void VeltaneSandBoxWidget::watchUndoHistory()
+{
+    m_UndoWatch = std::make_unique<UndoActionsWatch>(*this);
+    if (VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr())
+        history->AddListener(m_UndoWatch.get());
+}
+
+void VeltaneSandBoxWidget::unwatchUndoHistory()
+{
+    if (VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr())
+        history->RemoveListener(m_UndoWatch.get());
+}
+
+void VeltaneSandBoxWidget::refreshUndoRedoActions()
+{
+    const unsigned int sphere = DataSphereManager::getInstance()->currentEditSphere();
+    m_Form->actionCancel->setEnabled(undoPackageCount(sphere) != 0);
+    m_Form->actionRetracement->setEnabled(redoPackageCount(sphere) != 0);
+}
+
 void VeltaneSandBoxWidget::on_actionCancel_triggered()
 {
     const unsigned int sphere = DataSphereManager::getInstance()->currentEditSphere();
@@ -32,15 +63,10 @@ void VeltaneSandBoxWidget::on_actionCancel_triggered()
         qCDebug(lcApp) << "VeltaneSandBoxWidget::eventFilter Undo:invalid sphere ID";
         return;
     }
-    // The count before the step decides the enabling.
-    const size_t packages = undoPackageCount(sphere);
-    if (packages == 0)
+    if (undoPackageCount(sphere) == 0)
         return;
     VeltaneDataLogSystem::GetSingletonPtr()->Undo(sphere, 1);
-    if (!m_Form->actionRetracement->isEnabled())
-        m_Form->actionRetracement->setEnabled(true);
-    if (packages == 1)
-        m_Form->actionCancel->setEnabled(false);
+    refreshUndoRedoActions();
 }
 
 void VeltaneSandBoxWidget::on_actionRetracement_triggered()
@@ -50,14 +76,10 @@ void VeltaneSandBoxWidget::on_actionRetracement_triggered()
         qCDebug(lcApp) << "VeltaneSandBoxWidget::eventFilter redo:invalid sphere ID";
         return;
     }
-    const size_t packages = redoPackageCount(sphere);
-    if (packages == 0)
+    if (redoPackageCount(sphere) == 0)
         return;
     VeltaneDataLogSystem::GetSingletonPtr()->Redo(sphere, 1);
-    if (!m_Form->actionCancel->isEnabled())
-        m_Form->actionCancel->setEnabled(true);
-    if (packages == 1)
-        m_Form->actionRetracement->setEnabled(false);
+    refreshUndoRedoActions();
 }
 
 void VeltaneSandBoxWidget::undoRedoSphereIDChanged(unsigned int nSphereID)
