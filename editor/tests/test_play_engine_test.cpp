@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -183,13 +184,44 @@ TEST_F(TestPlay, ThePlayerGetsTheGameRootAndTheScreenModeAfterTheExport)
     }
 }
 
-TEST_F(TestPlay, WithoutAGameSettingRecordOnlyTheSaveAndTheExportHappen)
+TEST_F(TestPlay, WithoutAGameSettingRecordOnlyTheSaveAndTheExportHappenAndTheDesignerIsTold)
 {
     BuildChain(false, std::nullopt);
     action("actionTest_Run")->trigger();
     EXPECT_TRUE(Ran(GamePrograms::SETTINGS_EXTRACTOR));
     EXPECT_FALSE(Ran(GamePrograms::GAME_PLAYER));
-    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty());
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().contains("no game setting")) << m_Dialogs.m_Messages.first().toStdString();
+}
+
+TEST_F(TestPlay, AMissingOrUnreadableSettingsDocumentIsNamedAndTheProjectIsStillSaved)
+{
+    const QString document = m_GameRoot + "/json/2.json";
+    const QString objects = m_GameRoot + "/json/1.json";
+    struct Case {
+        const char* name;
+        bool asFolder; // a folder in the document's place cannot be read as a file
+        const char* cause;
+    };
+    for (const Case& c : {Case{"missing", false, "does not exist"}, Case{"a folder", true, "cannot be read"}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(document);
+        QDir(document).removeRecursively();
+        if (c.asFolder)
+            ASSERT_TRUE(QDir().mkpath(document));
+        ASSERT_TRUE(QFile::remove(objects));
+        m_Dialogs.m_Messages.clear();
+
+        action("actionSave")->trigger();
+
+        EXPECT_TRUE(QFileInfo::exists(objects));
+        EXPECT_FALSE(Ran(GamePrograms::SETTINGS_EXTRACTOR));
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(message.contains(document)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.cause)) << message.toStdString();
+        EXPECT_TRUE(message.contains("The project itself was saved.")) << message.toStdString();
+    }
 }
 
 TEST_F(TestPlay, ALinkThatNamesNoObjectStartsThePlayerWindowedAndSaysWhy)
@@ -270,6 +302,87 @@ TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
     EXPECT_EQ(Record(GamePrograms::GAME_PACKER),
               (QStringList{QDir::currentPath(), m_Stage.path(), m_GameRoot + QDir::separator() + "json", destination,
                            "1", "1"}));
+}
+
+// The project template and the Harbour sample as they are shipped, with the real
+// settings extractor and a recording player: both save without a word and start the
+// game player.
+class ShippedProjects : public test::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(QFile::copy(SETTINGS_EXTRACTOR_PROGRAM, m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR));
+        test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PLAYER);
+    }
+
+    QString OpenNewProject()
+    {
+        m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "Fresh"));
+        action("actionNew")->trigger();
+        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+    }
+
+    QString OpenHarbourCopy()
+    {
+        const QString folder = QString::fromStdString(m_Projects / "Harbour");
+        if (!test::CopyFolder(HARBOUR_SAMPLE_FOLDER, folder))
+            return QString();
+        m_Dialogs.answerFileDialog(folder + "/Harbour.qelproj");
+        action("actionOpen")->trigger();
+        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+    }
+
+    // The main window as the designer sees it after the Save (no message box over it).
+    void SaveScreenshot(const char* name)
+    {
+        m_Window->resize(1280, 800);
+        m_Window->show();
+        processEvents();
+        const QImage picture = m_Window->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        QDir().mkpath(EDITOR_SCREENSHOT_DIR);
+        EXPECT_TRUE(picture.save(QString(EDITOR_SCREENSHOT_DIR "/") + name, "PNG"));
+    }
+
+    test::TestFolder m_Projects;
+};
+
+TEST_F(ShippedProjects, SaveExportsTheSettingsAndTestPlayStartsThePlayer)
+{
+    struct Case {
+        const char* name;
+        QString (ShippedProjects::*open)();
+    };
+    for (const Case& c :
+         {Case{"new project", &ShippedProjects::OpenNewProject}, Case{"sample", &ShippedProjects::OpenHarbourCopy}}) {
+        SCOPED_TRACE(c.name);
+        const QString gameRoot = (this->*c.open)();
+        ASSERT_FALSE(gameRoot.isEmpty());
+        ASSERT_TRUE(ProjectManager::getInstance(nullptr)->isProjectOpend());
+        Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
+        const QString exported = m_Stage.path() + "/js/settingData.js";
+        QFile::remove(exported);
+        m_Dialogs.m_Messages.clear();
+
+        action("actionSave")->trigger();
+        EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+        if (gameRoot.endsWith("Harbour"))
+            SaveScreenshot("save-clean.png");
+        QFile settings(exported);
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        const QJsonObject kept = QJsonDocument::fromJson(settings.readAll()).object();
+        EXPECT_FALSE(kept.isEmpty());
+        for (const QJsonValue& record : kept)
+            EXPECT_LE(record.toObject()["setting"].toInt(2), 1);
+
+        action("actionTest_Run")->trigger();
+        EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+        ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PLAYER));
+        EXPECT_EQ(test::ReadRecord(m_Stage.path(), GamePrograms::GAME_PLAYER),
+                  (QStringList{QDir::currentPath(), gameRoot, "0"}));
+        QFile::remove(m_Stage.path() + "/" + GamePrograms::GAME_PLAYER + ".record");
+    }
 }
 
 } // namespace

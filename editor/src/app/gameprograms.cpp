@@ -7,6 +7,7 @@
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <utility>
@@ -41,14 +42,22 @@ void GamePrograms::report(const QString& text)
 
 bool GamePrograms::exportSettings(const QString& gameRoot)
 {
+    const QString document = gameRoot + QStringLiteral("/json/2.json");
+    // Said before the extractor's own terse answer would be: which file, and why.
+    const QFileInfo documentInfo(document);
+    if (!documentInfo.isFile() || !documentInfo.isReadable()) {
+        const QString cause = !documentInfo.exists() ? tr("the file does not exist") : tr("the file cannot be read");
+        report(tr("The settings were not exported: %1 (%2).\nThe project itself was saved.")
+                   .arg(QDir::toNativeSeparators(document), cause));
+        return false;
+    }
     const QString folder = ProgramFolder::path();
     // The extractor writes into "js" but does not make it.
     QDir().mkpath(folder + QStringLiteral("/js"));
     const QString program = programPath(SETTINGS_EXTRACTOR);
     QProcess extractor;
     extractor.setProcessChannelMode(QProcess::MergedChannels);
-    extractor.start(program, {gameRoot + QStringLiteral("/json/2.json"), folder + QStringLiteral("/js/settingData.js"),
-                              QStringLiteral("0,1")});
+    extractor.start(program, {document, folder + QStringLiteral("/js/settingData.js"), QStringLiteral("0,1")});
     if (!extractor.waitForStarted()) {
         report(tr("%1 could not be started: %2").arg(QDir::toNativeSeparators(program), extractor.errorString()));
         return false;
@@ -61,7 +70,8 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
         return false;
     }
     if (extractor.exitStatus() != QProcess::NormalExit || extractor.exitCode() != 0) {
-        report(tr("The settings export failed:\n%1").arg(QString::fromUtf8(extractor.readAll()).trimmed()));
+        report(tr("The settings export from %1 failed:\n%2\nThe project itself was saved.")
+                   .arg(QDir::toNativeSeparators(document), QString::fromUtf8(extractor.readAll()).trimmed()));
         return false;
     }
     return true;
@@ -70,8 +80,10 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
 bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int projectRootId)
 {
     const std::optional<bool> fullScreen = testPlayFullScreen(projectRootId);
-    if (!fullScreen)
+    if (!fullScreen) {
+        report(tr("The game was not started: the project's database has no game setting."));
         return false;
+    }
     const QStringList arguments{gameRoot, *fullScreen ? QStringLiteral("1") : QStringLiteral("0")};
     const bool started = startDetached(GAME_PLAYER, arguments, QStringLiteral("./"));
     qCDebug(lcApp) << "the game test run arguments is" << arguments;

@@ -23,12 +23,14 @@ public:
 
     // Runs the settings extractor on the project's "json/2.json" and waits for it
     // (bounded): it writes "js/settingData.js" in the editor's folder with the
-    // settings 0 and 1. True once the file is complete; false when the extractor
-    // could not start, did not finish in time (it is stopped) or failed.
+    // settings 0 and 1. True once the file is complete; false when the document is
+    // missing or unreadable, or the extractor could not start, did not finish in
+    // time (it is stopped) or failed.
     static bool exportSettings(const QString& gameRoot);
     // Starts the game player on the project, detached, in the editor's working
     // folder, full screen or not as the project's game-setting record says; nothing
-    // is started when the project has no game-setting record. True when it started.
+    // is started, and the designer is told, when the project has no game-setting
+    // record. True when it started.
     static bool startGamePlayer(const QString& gameRoot, unsigned int projectRootId);
     // Starts the game packer, detached, on the project's "json" folder and the chosen
     // folder. True when it started.

@@ -16,10 +16,30 @@
         <translation>设置导出未在 %1 秒内完成，已停止。</translation>
     </message>
     <message>
-        <source>The settings export failed:
-%1</source>
-        <translation>设置导出失败：
-%1</translation>
+        <source>The settings export from %1 failed:
+%2
+The project itself was saved.</source>
+        <translation>从 %1 导出设置失败：
+%2
+工程本身已保存。</translation>
+    </message>
+    <message>
+        <source>The settings were not exported: %1 (%2).
+The project itself was saved.</source>
+        <translation>设置未导出：%1（%2）。
+工程本身已保存。</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>文件无法读取</translation>
+    </message>
+    <message>
+        <source>The game was not started: the project's database has no game setting.</source>
+        <translation>游戏未启动：工程的数据库没有游戏设置。</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
