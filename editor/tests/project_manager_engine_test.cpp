@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
 #include <QSignalSpy>
 
 #include <string>
@@ -74,6 +76,19 @@ protected:
         return ofClass;
     }
 
+    // The message box the designer gets for the message ("<title>: <text>"), drawn.
+    static void SaveWarningScreenshot(const QString& message, const char* name)
+    {
+        const int colon = message.indexOf(": ");
+        QMessageBox box(QMessageBox::Warning, message.left(colon), message.mid(colon + 2));
+        box.show();
+        QCoreApplication::processEvents();
+        const QImage picture = box.grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        QDir().mkpath(EDITOR_SCREENSHOT_DIR);
+        EXPECT_TRUE(picture.save(QString(EDITOR_SCREENSHOT_DIR "/") + name, "PNG"));
+    }
+
     test::TestFolder m_Parent;
     MessageHandler* m_Bus = nullptr;
 };
@@ -123,6 +138,18 @@ TEST_F(Projects, CreatingWhereTheFolderExistsFailsAndTouchesNothing)
     EXPECT_TRUE(m_Dialogs.m_Messages.front().startsWith("Error: Project name settings error"));
     EXPECT_EQ(QDir(folderOf("Taken")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"keep.txt"});
     EXPECT_FALSE(manager().isProjectOpend());
+}
+
+TEST_F(Projects, CreatingInAFolderThatDoesNotExistSaysSo)
+{
+    const QString missing = folderOf("missing");
+    m_Dialogs.answerFileDialog(missing + "/Harbour");
+    EXPECT_FALSE(manager().createNewProject());
+    EXPECT_FALSE(manager().isProjectOpend());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(missing + " does not exist"))
+        << m_Dialogs.m_Messages.first().toStdString();
 }
 
 TEST_F(Projects, CreatingReportsAFailedTemplateCopy)
@@ -209,6 +236,111 @@ TEST_F(Projects, TheRootIdComesBackFromTheBackup)
 
     EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), 200001u);
     EXPECT_EQ(ObjectsOfClass(10006), std::vector<unsigned int>{200001});
+}
+
+// A project file cut short is never written over and its project keeps its root: the
+// id comes from the backup, else from the root record the documents hold; only
+// without either is a new root made. The designer is told each time.
+TEST_F(Projects, AnUnreadableProjectFileIsKeptAsideAndTheRootIsRecovered)
+{
+    struct Case {
+        const char* name;
+        bool keepBackup;
+        bool keepRootRecord;
+        const char* told;
+    };
+    for (const Case& c : {Case{"backup", true, true, "from the backup"},
+                          Case{"documents", false, true, "found in the project's documents"},
+                          Case{"nothing", false, false, "a new, empty one was made"}}) {
+        SCOPED_TRACE(c.name);
+        const QString file = createProject(c.name);
+        const std::string whole = test::ReadWholeFile(file.toStdString());
+        const std::string truncated = whole.substr(0, whole.size() / 2);
+        ASSERT_TRUE(test::WriteWholeFile(file.toStdString(), truncated));
+        if (!c.keepBackup)
+            ASSERT_TRUE(QFile::remove(file + "bak"));
+        if (!c.keepRootRecord)
+            ASSERT_TRUE(test::WriteWholeFile((folderOf(c.name) + "/json/1.json").toStdString(), "{}"));
+        m_Dialogs.m_Messages.clear();
+
+        ASSERT_TRUE(openProject(file));
+
+        const std::vector<unsigned int> roots = ObjectsOfClass(10006);
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots.front() == 200001u, c.keepRootRecord);
+        EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), roots.front());
+        EXPECT_EQ(test::ReadWholeFile((file + ".unreadable").toStdString()), truncated);
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(message.contains(file + ".unreadable")) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.told)) << message.toStdString();
+        if (!c.keepBackup && c.keepRootRecord)
+            SaveWarningScreenshot(message, "damaged-project-warning.png");
+        manager().closeProject();
+        EXPECT_EQ(ProjectSettings(file, nullptr).value(ROOT_KEY).toUInt(), roots.front());
+    }
+}
+
+TEST_F(Projects, ASecondUnreadableFileIsKeptUnderANumberedName)
+{
+    const QString file = createProject("Twice");
+    for (const char* text : {"<config><Project>", "not xml at all"}) {
+        ASSERT_TRUE(test::WriteWholeFile(file.toStdString(), text));
+        ASSERT_TRUE(openProject(file));
+        manager().closeProject();
+    }
+    EXPECT_EQ(test::ReadWholeFile((file + ".unreadable").toStdString()), "<config><Project>");
+    EXPECT_EQ(test::ReadWholeFile((file + ".unreadable.1").toStdString()), "not xml at all");
+}
+
+// A project without its documents is refused before the open project is closed; one
+// whose root document is missing counts as without documents.
+TEST_F(Projects, AProjectWithoutDocumentsIsRefusedAndTheOpenOneStays)
+{
+    const QString open = createProject("Open");
+    struct Case {
+        const char* name;
+        const char* missing; // below the project folder
+    };
+    for (const Case& c : {Case{"NoFolder", "json"}, Case{"NoRootDocument", "json/4.json"}}) {
+        SCOPED_TRACE(c.name);
+        const QString file = createProject(c.name);
+        const QString folder = QFileInfo(file).absolutePath();
+        const QString missing = folder + "/" + c.missing;
+        ASSERT_TRUE(QFileInfo(missing).isDir() ? QDir(missing).removeRecursively() : QFile::remove(missing));
+        ASSERT_TRUE(openProject(open)); // creating closed it
+        m_Dialogs.m_Messages.clear();
+
+        EXPECT_FALSE(openProject(file));
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(folder + "/json"))
+            << m_Dialogs.m_Messages.first().toStdString();
+        EXPECT_TRUE(manager().isProjectOpend());
+        EXPECT_EQ(manager().gameProjectRootPath(), QFileInfo(open).absolutePath());
+        EXPECT_FALSE(QFileInfo::exists(missing));
+    }
+}
+
+// A document that does not parse is named, and neither saving nor closing writes it.
+TEST_F(Projects, ADocumentThatFailsToLoadIsNamedAndLeftAsItIs)
+{
+    const QString file = createProject("Broken");
+    const std::string document = (QFileInfo(file).absolutePath() + "/json/1.json").toStdString();
+    const std::string broken = "{ \"200001\" : { \"class\" : 10006, ";
+    ASSERT_TRUE(test::WriteWholeFile(document, broken));
+    m_Dialogs.m_Messages.clear();
+
+    ASSERT_TRUE(openProject(file));
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(QString::fromStdString(document)))
+        << m_Dialogs.m_Messages.first().toStdString();
+    EXPECT_FALSE(m_Dialogs.m_Messages.first().contains("3.json")) << m_Dialogs.m_Messages.first().toStdString();
+
+    manager().saveProject();
+    EXPECT_EQ(test::ReadWholeFile(document), broken);
+    manager().closeProject();
+    EXPECT_EQ(test::ReadWholeFile(document), broken);
 }
 
 TEST_F(Projects, WithoutAnyRootIdARootRecordIsMadeAndTheOlderKeysGo)

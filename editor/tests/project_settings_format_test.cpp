@@ -82,6 +82,8 @@ TEST_F(ProjectSettingsFormat, ValuesAndKeysRoundTrip)
         {"__Hex41/__Hexagon", QString("looks encoded")},
         {"a__NumPrefixb/c", QString("holds the number prefix")},
         {"Parent", QString("parent value")},
+        {"EmptyParent", QString("")},
+        {"EmptyParent/Child", 1},
         {"Parent/Child", 5},
     };
     const auto read = roundTrip(cases);
@@ -125,6 +127,31 @@ TEST_F(ProjectSettingsFormat, DocumentHasTheFamiliarShape)
     EXPECT_TRUE(text.contains("<__Hex732070 type=\"integer\">1</__Hex732070>"));
 }
 
+// An empty text is an element without content, read back as the empty text; only
+// where the key also has deeper keys does it need an (empty) CDATA section.
+TEST_F(ProjectSettingsFormat, EmptyTextsAreEmptyElements)
+{
+    const auto read = roundTrip(
+        {{"e", QString("")}, {"bytes", QByteArray("")}, {"shadow", QString("")}, {"shadow/deeper", QString("d")}});
+    const QString text = document();
+    EXPECT_TRUE(text.contains("<e></e>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<bytes type=\"bytearray\"></bytes>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<shadow><![CDATA[]]><deeper>d</deeper></shadow>")) << text.toStdString();
+    for (const char* key : {"e", "bytes", "shadow"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(read->contains(key));
+        EXPECT_TRUE(read->value(key).toString().isEmpty());
+    }
+    EXPECT_EQ(read->value("shadow/deeper").toString(), "d");
+
+    // Written by hand as well: an element without content, not even layout.
+    const std::string byHand = m_Folder / "by-hand.qelproj";
+    test::WriteWholeFile(byHand, "<config><emptyText></emptyText><emptyBytes type=\"bytearray\"/></config>");
+    ProjectSettings written(QString::fromStdString(byHand), nullptr);
+    EXPECT_EQ(written.value("emptyText", "absent").toString(), "");
+    EXPECT_EQ(written.value("emptyBytes", "absent").toString(), "");
+}
+
 TEST_F(ProjectSettingsFormat, ReadsTheFormsOfOlderFiles)
 {
     writeDocument("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"
@@ -156,7 +183,6 @@ TEST_F(ProjectSettingsFormat, UndecodableValuesReadAsMissing)
                   "  <longSize type=\"size\">1 2 3</longSize>\n"
                   "  <invalid type=\"invalid\">x</invalid>\n"
                   "  <emptyInteger type=\"integer\"></emptyInteger>\n"
-                  "  <emptyText></emptyText>\n"
                   "  <kept type=\"point\">a 4</kept>\n"
                   "</config>\n");
     ProjectSettings read(file(), nullptr);

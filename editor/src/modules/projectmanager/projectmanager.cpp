@@ -4,6 +4,7 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
+#include "projectdocuments.h"
 #include "projectmanagerlog.h"
 #include "projectmanagerprivate.h"
 #include "utilsmodule/userdialogs.h"
@@ -26,6 +27,28 @@ QString lastProjectFolder()
 void rememberProjectFolder(const QString& folder)
 {
     QSettings().setValue(KEY_LAST_PROJECT_PATH, folder);
+}
+
+void reportUnreadableProjectFile(const QString& projectFile, const QString& keptAside,
+                                 ProjectManagerPrivate::RootOrigin origin)
+{
+    QString root;
+    switch (origin) {
+    case ProjectManagerPrivate::RootOrigin::BACKUP:
+        root = ProjectManager::tr("The project's root record was taken from the backup file.");
+        break;
+    case ProjectManagerPrivate::RootOrigin::DOCUMENTS:
+        root = ProjectManager::tr("The project's root record was found in the project's documents.");
+        break;
+    case ProjectManagerPrivate::RootOrigin::CREATED:
+        root = ProjectManager::tr("No root record was found: a new, empty one was made.");
+        break;
+    }
+    const QString text = ProjectManager::tr("The project file %1 could not be read. It was kept as %2 and a new "
+                                            "project file is written.\n%3")
+                             .arg(QDir::toNativeSeparators(projectFile), QDir::toNativeSeparators(keptAside), root);
+    qCWarning(lcProjectManager) << text;
+    UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
 }
 
 } // namespace
@@ -65,6 +88,12 @@ bool ProjectManager::createNewProject()
     const int slash = projectFolder.lastIndexOf(QLatin1Char('/'));
     const QString parentFolder = projectFolder.left(slash);
     const QString name = projectFolder.mid(slash + 1);
+    if (slash >= 0 && !QDir(parentFolder).exists()) {
+        UserDialogs::current().warning(nullptr, tr("Error"),
+                                       tr("The folder %1 does not exist: the project was not created.")
+                                           .arg(QDir::toNativeSeparators(parentFolder)));
+        return false;
+    }
     if (slash < 0 || !QDir(parentFolder).mkdir(name)) {
         UserDialogs::current().warning(nullptr, tr("Error"),
                                        tr("Project name settings error, creating project failed!\n Please edit "
@@ -96,23 +125,44 @@ bool ProjectManager::openProject()
         nullptr, tr("New Game Project"), lastProjectFolder(), QStringLiteral("*.qelproj"));
     if (projectFile.isEmpty())
         return false;
+    const QString projectFolder = QFileInfo(projectFile).absolutePath();
+    // Refused before the open project is closed: there would be nothing to show.
+    if (!hasProjectDocuments(projectFolder)) {
+        UserDialogs::current().warning(
+            nullptr, tr("Error"),
+            tr("The project cannot be opened: its document folder %1 is missing or holds no 4.json.")
+                .arg(QDir::toNativeSeparators(projectDocumentFolder(projectFolder))));
+        return false;
+    }
     if (isProjectOpend() && !closeProject()) {
         qCDebug(lcProjectManager) << "close current project failed!";
         return false;
     }
-    const QString projectFolder = QFileInfo(projectFile).absolutePath();
     rememberProjectFolder(projectFolder);
     m_Private->prepareProjectResource(projectFolder, true);
     m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
-    return openProject(projectFile);
+    const QStringList unreadable = unreadableProjectDocuments(projectFolder);
+    const bool opened = openProject(projectFile);
+    // Saving writes only the documents that loaded, so these stay as they are on disk.
+    if (!unreadable.isEmpty())
+        UserDialogs::current().warning(nullptr, tr("Warning"),
+                                       tr("These project documents could not be loaded; their objects are "
+                                          "missing from the editor and the files are left as they are:\n%1")
+                                           .arg(unreadable.join(QLatin1Char('\n'))));
+    return opened;
 }
 
 bool ProjectManager::openProject(const QString& projectFile)
 {
-    // A missing or unreadable file gives empty settings.
+    // A missing file gives empty settings; an unreadable one is kept aside first, as
+    // the settings would write over it.
+    const QString keptAside = ProjectManagerPrivate::setAsideUnreadableFile(projectFile);
     m_Private->createProjectSettings(projectFile, projectFile + "bak");
-    if (!m_Private->hasRootNodeID())
-        m_Private->createRootNode();
+    if (!m_Private->hasRootNodeID()) {
+        const ProjectManagerPrivate::RootOrigin origin = m_Private->createRootNode(!keptAside.isEmpty());
+        if (!keptAside.isEmpty())
+            reportUnreadableProjectFile(projectFile, keptAside, origin);
+    }
     m_Private->checkDefaultParticleGroup();
     qCDebug(lcProjectManager)
         << "Open project sucessed!"

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -115,6 +116,26 @@ bool ProjectManagerPrivate::refreshTemplateMetadata(const QString& targetRoot, c
         return false;
     }
     return true;
+}
+
+QString ProjectManagerPrivate::setAsideUnreadableFile(const QString& projectFile)
+{
+    QFile file(projectFile);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QSettings::SettingsMap ignored;
+    const bool readable = ProjectSettings::readXmlFile(file, ignored);
+    file.close();
+    if (readable)
+        return QString();
+    QString aside = projectFile + QStringLiteral(".unreadable");
+    for (int number = 1; QFileInfo::exists(aside); ++number)
+        aside = projectFile + QStringLiteral(".unreadable.%1").arg(number);
+    if (!QFile::rename(projectFile, aside)) {
+        qCWarning(lcProjectManager) << "the unreadable project file" << projectFile << "could not be set aside";
+        return QString();
+    }
+    return aside;
 }
 
 bool ProjectManagerPrivate::recuiseSaveRootNodeID(const QString& key, unsigned int id)

@@ -50,8 +50,15 @@ public:
     // Writes the id to both settings and reads it back, up to six writes.
     bool recuiseSaveRootNodeID(const QString& key, unsigned int id);
     bool hasRootNodeID() const;
-    // Restores the root id from the backup, or makes the root record.
-    void createRootNode();
+    // Where the root id of a project file without one came from.
+    enum class RootOrigin { BACKUP, DOCUMENTS, CREATED };
+    // Restores the root id from the backup; else, when lookInDocuments, takes the
+    // project root record the documents already hold; else makes the root record.
+    RootOrigin createRootNode(bool lookInDocuments);
+    // A project file that exists but cannot be read is renamed beside itself
+    // ("<file>.unreadable", numbered when taken) so that nothing writes over it.
+    // Answers the new name; empty when the file was readable or absent.
+    static QString setAsideUnreadableFile(const QString& projectFile);
     // Adds the older layout's particle group when a project still carries it.
     void checkDefaultParticleGroup();
     void createDefaultParticleTemplates(unsigned int parentGroup);

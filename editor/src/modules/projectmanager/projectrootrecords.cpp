@@ -42,14 +42,37 @@ IObject& createResourceNode(VeltaneObjectEngine& engine, const char* name, unsig
     return node;
 }
 
+// The project root record the documents hold (the lowest id when several); all bits
+// set when none.
+unsigned int existingProjectRoot(VeltaneObjectEngine& engine)
+{
+    std::vector<unsigned int> ids;
+    engine.GetAllObjects(ids);
+    unsigned int found = ProjectManagerPrivate::NO_ID;
+    for (unsigned int id : ids) {
+        const IObject* object = engine.GetIObjectPtr(id);
+        if (object != nullptr && object->GetClass() == design::PROJECT_ROOT && id < found)
+            found = id;
+    }
+    return found;
+}
+
 } // namespace
 
-void ProjectManagerPrivate::createRootNode()
+ProjectManagerPrivate::RootOrigin ProjectManagerPrivate::createRootNode(bool lookInDocuments)
 {
+    RootOrigin origin = RootOrigin::CREATED;
     const unsigned int backedUp = m_BackupSettings->value(design::PROJECT_ROOT_KEY, NO_ID).toUInt();
+    const unsigned int existing =
+        backedUp == NO_ID && lookInDocuments ? existingProjectRoot(*VeltaneObjectEngine::GetSingletonPtr()) : NO_ID;
     if (backedUp != NO_ID) {
         // The backup restores the root id of a damaged or missing project file.
         m_ProjectSettings->setValue(design::PROJECT_ROOT_KEY, backedUp);
+        origin = RootOrigin::BACKUP;
+    } else if (existing != NO_ID) {
+        // The documents still hold the root with the database and the scenes.
+        recuiseSaveRootNodeID(design::PROJECT_ROOT_KEY, existing);
+        origin = RootOrigin::DOCUMENTS;
     } else {
         VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
         engine->DisableDataRecording();
@@ -69,6 +92,7 @@ void ProjectManagerPrivate::createRootNode()
         for (const char* key : OLDER_ROOT_KEYS)
             if (settings->contains(key))
                 settings->remove(key);
+    return origin;
 }
 
 void ProjectManagerPrivate::checkDefaultParticleGroup()

@@ -100,7 +100,8 @@ void writeElement(QString& out, const ElementNode& node, int depth, bool indente
             out += QLatin1Char('"');
         }
         out += QLatin1Char('>');
-        if (value.form == XmlTextForm::CData)
+        // An empty value beside children still needs a node of its own to be read back.
+        if (value.form == XmlTextForm::CData || (value.text.isEmpty() && !node.children.empty()))
             out += QLatin1String("<![CDATA[") + value.text + QLatin1String("]]>");
         else
             appendEscaped(out, value.text);
@@ -121,6 +122,7 @@ struct OpenElement {
     QString key;
     QString typeName;
     bool valueTaken = false;
+    bool hasContent = false; // characters or child elements
 };
 
 QString childKey(const OpenElement& parent, const QString& segment)
@@ -135,14 +137,22 @@ void readElements(QXmlStreamReader& reader, QSettings::SettingsMap& map)
     while (!open.empty() && !reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            open.back().hasContent = true;
             open.push_back(OpenElement{childKey(open.back(), segmentOfXmlElementName(reader.name().toString())),
                                        reader.attributes().value(TYPE_ATTRIBUTE).toString()});
             break;
-        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndElement: {
+            // An element without any content holds the empty value of its key.
+            const OpenElement& element = open.back();
+            QVariant value;
+            if (!element.hasContent && !element.key.isEmpty() && readXmlValue(element.typeName, QString(), true, value))
+                map.insert(element.key, value);
             open.pop_back();
             break;
+        }
         case QXmlStreamReader::Characters: {
             OpenElement& element = open.back();
+            element.hasContent = true;
             // Layout between elements is not a value; a CDATA section always is one.
             if (element.valueTaken || element.key.isEmpty() || (reader.isWhitespace() && !reader.isCDATA()))
                 break;

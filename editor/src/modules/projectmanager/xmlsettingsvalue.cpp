@@ -85,10 +85,13 @@ bool isWhitespace(const QString& text)
 // A CDATA section for texts the writer would otherwise escape, as the format has
 // always done; a text node where a CDATA section would lose characters (a carriage
 // return is normalised away in CDATA, "]]>" would end it) and for ordinary text.
-// Texts that a reader would drop as formatting (empty, only spaces) go in CDATA.
+// Texts that a reader would drop as formatting (only spaces) go in CDATA; an empty
+// text leaves its element empty.
 XmlTextForm textFormOf(const QString& text)
 {
-    if (text.isEmpty() || isWhitespace(text))
+    if (text.isEmpty())
+        return XmlTextForm::Text;
+    if (isWhitespace(text))
         return XmlTextForm::CData;
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1String("]]>")))
         return XmlTextForm::Text;
@@ -217,7 +220,8 @@ XmlSettingsText writeXmlValue(const QVariant& value)
 bool readXmlValue(const QString& typeName, const QString& text, bool isCData, QVariant& value)
 {
     if (text.isEmpty()) {
-        // Only the writer's empty CDATA section stands for an empty value.
+        // An empty element (or the empty CDATA section of older files) stands for an
+        // empty value; an empty text node cannot.
         if (!isCData)
             return false;
         if (typeName.isEmpty())

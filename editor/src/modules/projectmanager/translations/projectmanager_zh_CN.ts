@@ -35,5 +35,49 @@
         <translation>复制脚本文件失败，创建工程失败！
  请修改工程属性，确保不含特殊字符！</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The project's root record was taken from the backup file.</source>
+        <translation>工程的根记录已从备份文件中取回。</translation>
+    </message>
+    <message>
+        <source>The project's root record was found in the project's documents.</source>
+        <translation>已在工程文档中找到工程的根记录。</translation>
+    </message>
+    <message>
+        <source>No root record was found: a new, empty one was made.</source>
+        <translation>未找到根记录：已新建一个空的根记录。</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be read. It was kept as %2 and a new project file is written.
+%3</source>
+        <translation>无法读取工程文件 %1。它已保留为 %2，并写入新的工程文件。
+%3</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist: the project was not created.</source>
+        <translation>文件夹 %1 不存在：工程未创建。</translation>
+    </message>
+    <message>
+        <source>The project cannot be opened: its document folder %1 is missing or holds no 4.json.</source>
+        <translation>无法打开工程：其文档文件夹 %1 不存在或没有 4.json。</translation>
+    </message>
+    <message>
+        <source>These project documents could not be loaded; their objects are missing from the editor and the files are left as they are:
+%1</source>
+        <translation>以下工程文档无法加载；其中的对象不会出现在编辑器中，文件保持原样：
+%1</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation>%1（第 %2 个字符处）</translation>
+    </message>
 </context>
 </TS>
