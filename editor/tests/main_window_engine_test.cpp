@@ -762,6 +762,26 @@ TEST_F(MainWindowProjects, NewProjectIsOfferedUntilAProjectIsCreated)
     EXPECT_TRUE(action("actionNew")->isEnabled());
 }
 
+TEST_F(MainWindowProjects, ACancelledNewProjectLeavesNoOldNameInTheTitle)
+{
+    const auto titled = [this](const QString& name) {
+        for (QLabel* label : widget<VeltaneSandBoxTitleBar>("pTitleBar")->findChildren<QLabel*>())
+            if (label->text() == name)
+                return true;
+        return false;
+    };
+    m_Dialogs.answerFileDialog(newProjectFolder("Harbour"));
+    action("actionNew")->trigger();
+    ASSERT_TRUE(titled("Harbour"));
+    action("actionOpen")->trigger(); // cancelled: New Project is offered again
+    ASSERT_TRUE(action("actionNew")->isEnabled());
+
+    action("actionNew")->trigger(); // closes Harbour, then cancelled
+
+    EXPECT_FALSE(ProjectManager::getInstance(nullptr)->isProjectOpend());
+    EXPECT_FALSE(titled("Harbour"));
+}
+
 TEST_F(MainWindowProjects, ClosingSavesTheOpenProjectsDocumentsAndScript)
 {
     const QString script = m_Stage.path() + "/ResourceScript.script";

@@ -64,7 +64,7 @@ void EntityContextMenus::createEntityMenu()
     m_pOperationModeGroup = new QActionGroup(m_pEntityMenu);
     m_pOperationModeGroup->setExclusive(true);
     QAction* select = addCheckable(m_pEntityMenu, GeneralImpliment::tr("Select"), true);
-    QAction* move = addCheckable(m_pEntityMenu, QObject::tr("Move"), false);
+    QAction* move = addCheckable(m_pEntityMenu, GeneralImpliment::tr("Move"), false);
     QAction* rotate = addCheckable(m_pEntityMenu, GeneralImpliment::tr("Rotate"), false);
     QAction* scale = addCheckable(m_pEntityMenu, GeneralImpliment::tr("Scale"), false);
     for (QAction* mode : {select, move, rotate, scale})
@@ -141,7 +141,7 @@ void EntityContextMenus::createSceneMenu()
     QObject::connect(m_pSceneMenu->addAction(QIcon(), GeneralImpliment::tr("Scene Property...")), &QAction::triggered,
                      general, &GeneralImpliment::showScenePropertyDialog);
     m_pSceneMenu->addSeparator();
-    m_pSceneAutoRefreshAction = addCheckable(m_pSceneMenu, QObject::tr("Start Scene Auto Refresh"), false);
+    m_pSceneAutoRefreshAction = addCheckable(m_pSceneMenu, GeneralImpliment::tr("Start Scene Auto Refresh"), false);
     QObject::connect(m_pSceneAutoRefreshAction, &QAction::toggled, general, &GeneralImpliment::startSceneAutoRefresh);
     QObject::connect(m_pSceneMenu->addAction(GeneralImpliment::tr("Add Camera")), &QAction::triggered, general,
                      &GeneralImpliment::addCamera);

@@ -27,4 +27,111 @@
         <translation>墙体必须是凸多边形，请重新确定一个点</translation>
     </message>
 </context>
+<context>
+    <name>ns_zarn::GeneralImpliment</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Property...</source>
+        <translation>属性...</translation>
+    </message>
+    <message>
+        <source>Select Trigger Related Object</source>
+        <translation>选择触发器关联对象</translation>
+    </message>
+    <message>
+        <source>Trigger Setting...</source>
+        <translation>触发器设置...</translation>
+    </message>
+    <message>
+        <source>Npc Setting...</source>
+        <translation>NPC设置...</translation>
+    </message>
+    <message>
+        <source>Delete Entity</source>
+        <translation>删除实体</translation>
+    </message>
+    <message>
+        <source>Set as Default Start Point</source>
+        <translation>设为默认起始点</translation>
+    </message>
+    <message>
+        <source>Set Related Camera</source>
+        <translation>设置关联摄像机</translation>
+    </message>
+    <message>
+        <source>Set Position and Rotation to</source>
+        <translation>将位置和旋转设为</translation>
+    </message>
+    <message>
+        <source>Particle Entity Emit Switch</source>
+        <translation>粒子实体发射开关</translation>
+    </message>
+    <message>
+        <source>Set as the Battle Main Camera</source>
+        <translation>设为战斗主摄像机</translation>
+    </message>
+    <message>
+        <source>Add Light</source>
+        <translation>添加灯光</translation>
+    </message>
+    <message>
+        <source>Point Light</source>
+        <translation>点光源</translation>
+    </message>
+    <message>
+        <source>Directional Light</source>
+        <translation>平行光</translation>
+    </message>
+    <message>
+        <source>Spot Light</source>
+        <translation>聚光灯</translation>
+    </message>
+    <message>
+        <source>Add Sphere Trigger</source>
+        <translation>添加球形触发器</translation>
+    </message>
+    <message>
+        <source>Add Start Point</source>
+        <translation>添加起始点</translation>
+    </message>
+    <message>
+        <source>Add Way Point</source>
+        <translation>添加路点</translation>
+    </message>
+    <message>
+        <source>Scene Property...</source>
+        <translation>场景属性...</translation>
+    </message>
+    <message>
+        <source>Start Scene Auto Refresh</source>
+        <translation>开启场景自动刷新</translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation>添加摄像机</translation>
+    </message>
+    <message>
+        <source>Add Battle Position</source>
+        <translation>添加战斗站位</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
 </TS>
