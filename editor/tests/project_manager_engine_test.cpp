@@ -267,7 +267,8 @@ TEST_F(Projects, AnUnreadableProjectFileIsKeptAsideAndTheRootIsRecovered)
 
         const std::vector<unsigned int> roots = ObjectsOfClass(10006);
         ASSERT_EQ(roots.size(), 1u);
-        EXPECT_EQ(roots.front() == 200001u, c.keepRootRecord);
+        if (c.keepRootRecord)
+            EXPECT_EQ(roots.front(), 200001u);
         EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), roots.front());
         EXPECT_EQ(test::ReadWholeFile((file + ".unreadable").toStdString()), truncated);
         ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);

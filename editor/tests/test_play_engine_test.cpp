@@ -316,6 +316,8 @@ protected:
         test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PLAYER);
     }
 
+public:
+    // The two ways a designer gets a project; each answers the project's folder.
     QString OpenNewProject()
     {
         m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "Fresh"));
@@ -333,6 +335,7 @@ protected:
         return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
     }
 
+protected:
     // The main window as the designer sees it after the Save (no message box over it).
     void SaveScreenshot(const char* name)
     {

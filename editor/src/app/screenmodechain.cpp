@@ -38,11 +38,13 @@ std::optional<bool> testPlayFullScreen(unsigned int projectRootId)
     const IObject* database = linkedObject(engine, *root, DATABASE_ROOT, "database root");
     if (database == nullptr)
         return false;
-    // No game-setting record: nothing to play.
-    if (!database->HaveProperty(GAME_SETTING))
+    // No game-setting record: nothing to play. The class's default ("none") and a
+    // record since deleted name no record either.
+    const IObject* gameSetting =
+        database->HaveProperty(GAME_SETTING) ? engine.GetIObjectPtr((*database)[GAME_SETTING].AsUint32()) : nullptr;
+    if (gameSetting == nullptr)
         return std::nullopt;
-    const IObject* gameSetting = linkedObject(engine, *database, GAME_SETTING, "game-setting");
-    if (gameSetting == nullptr || !gameSetting->HaveProperty(SCREEN_MODE_HOLDER))
+    if (!gameSetting->HaveProperty(SCREEN_MODE_HOLDER))
         return false;
     const IObject* screenMode = linkedObject(engine, *gameSetting, SCREEN_MODE_HOLDER, "screen-mode");
     if (screenMode == nullptr || !screenMode->HaveProperty(FULL_SCREEN))

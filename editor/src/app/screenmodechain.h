@@ -9,9 +9,9 @@ namespace ns_zarn {
 // through its property 13 to the database root, its property 5402 to the
 // game-setting record, its property 100099 to the object that holds the screen
 // mode, and answers that object's property 100239 (full screen). No answer when the
-// database root has no game-setting record (property 5402). A missing 100099 or
-// 100239 answers windowed; so does a link that names no object, with a warning
-// that says which.
+// database root has no game-setting record (property 5402 missing or naming no
+// object). A missing 100099 or 100239 answers windowed; so does another link that
+// names no object, with a warning that says which.
 std::optional<bool> testPlayFullScreen(unsigned int projectRootId);
 
 } // namespace ns_zarn

@@ -9,6 +9,7 @@
 #include "projectcreationswitch.h"
 #include "projectmanager/projectmanager.h"
 #include "ui_veltanesandboxwidget.h"
+#include "undoactionswatch.h"
 #include "utilsmodule/lumoraresources.h"
 
 #include <QCloseEvent>

@@ -28,7 +28,6 @@ class UndoActionsWatch;
 // programs (GamePrograms). GUI thread only.
 class VeltaneSandBoxWidget : public QWidget {
     Q_OBJECT
-    friend class UndoActionsWatch;
 
 public:
     explicit VeltaneSandBoxWidget(QWidget* parent);

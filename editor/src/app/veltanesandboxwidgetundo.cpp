@@ -6,6 +6,7 @@
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "ui_veltanesandboxwidget.h"
+#include "undoactionswatch.h"
 
 namespace ns_zarn {
 
@@ -24,20 +25,9 @@ size_t redoPackageCount(unsigned int sphere)
 
 } // namespace
 
-// Tells the window of every package the undo history stores, whichever module
-// recorded it, so that Undo is offered as soon as there is something to undo.
-class UndoActionsWatch final : public VeltaneDataLogSystem::Listener {
-public:
-    explicit UndoActionsWatch(VeltaneSandBoxWidget& window) : m_Window(window) {}
-    void PackageRecorded(uint32_t) override { m_Window.refreshUndoRedoActions(); }
-
-private:
-    VeltaneSandBoxWidget& m_Window;
-};
-
 void VeltaneSandBoxWidget::watchUndoHistory()
 {
-    m_UndoWatch = std::make_unique<UndoActionsWatch>(*this);
+    m_UndoWatch = std::make_unique<UndoActionsWatch>([this] { refreshUndoRedoActions(); });
     if (VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr())
         history->AddListener(m_UndoWatch.get());
 }

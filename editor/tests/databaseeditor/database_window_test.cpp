@@ -100,10 +100,12 @@ TEST_F(DatabaseWindow, APageFindsItsVariablesBeforeItsOwnScriptsRun)
     for (const char* script : {"metaData", "dict", "kit", "pages", "bridge"})
         EXPECT_EQ(page[script].toString(), "object") << script;
     EXPECT_EQ(window->windowTitle(), "DataBase Editor");
-    // As large as wanted where the screen has room, and never beyond the screen.
+    // A new window is as large as wanted where the screen has room, and never
+    // beyond the screen.
+    const DataBaseEditor placed(nullptr);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window->size(), QSize(1400, 800).boundedTo(available.size()));
-    EXPECT_TRUE(available.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
+    EXPECT_EQ(placed.size(), QSize(1400, 800).boundedTo(available.size()));
+    EXPECT_TRUE(available.contains(placed.geometry())) << placed.geometry().x() << "," << placed.geometry().y();
 }
 
 TEST_F(DatabaseWindow, AReloadWritesEverythingAgainWithTheNewIds)
