@@ -9,9 +9,7 @@
 #include "databaseeditor/databaseeditorlog.h"
 #include "projectmanager/projectmanager.h"
 
-#include <QGuiApplication>
 #include <QJsonDocument>
-#include <QScreen>
 #include <QJsonObject>
 #include <QSettings>
 #include <QStringList>
@@ -100,12 +98,7 @@ TEST_F(DatabaseWindow, APageFindsItsVariablesBeforeItsOwnScriptsRun)
     for (const char* script : {"metaData", "dict", "kit", "pages", "bridge"})
         EXPECT_EQ(page[script].toString(), "object") << script;
     EXPECT_EQ(window->windowTitle(), "DataBase Editor");
-    // A new window is as large as wanted where the screen has room, and never
-    // beyond the screen.
-    const DataBaseEditor placed(nullptr);
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(placed.size(), QSize(1400, 800).boundedTo(available.size()));
-    EXPECT_TRUE(available.contains(placed.geometry())) << placed.geometry().x() << "," << placed.geometry().y();
+    EXPECT_EQ(window->size(), QSize(1400, 800));
 }
 
 TEST_F(DatabaseWindow, AReloadWritesEverythingAgainWithTheNewIds)

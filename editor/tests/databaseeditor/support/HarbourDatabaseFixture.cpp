@@ -38,9 +38,6 @@ std::unique_ptr<DataBaseEditor> HarbourDatabaseFixture::openWindow(ENUM_DATABASE
     window->setEditorType(kind);
     window->setParameter(sceneId, objectId);
     window->setBattleId(battleId);
-    // The pages are driven at the window's full designed size, whatever the screen
-    // (the window shrinks to a smaller screen by itself).
-    window->resize(1400, 800);
     window->show();
     EXPECT_TRUE(loaded.count() > 0 || loaded.wait(LOAD_TIMEOUT_MS)) << "the page did not load";
     EXPECT_TRUE(!loaded.isEmpty() && loaded.first().first().toBool()) << "the page failed to load";
