@@ -1,48 +1,29 @@
 // Guarded reads and writes of the scene records' ids and texts.
 #include "scenerecordaccess.h"
 
-#include "DesignRecordIds.h"
-#include "VeltaneObjectEngine.h"
+#include "IObject.h"
+#include "resourcemanager/designrecords.h"
 
 namespace ns_zarn::scenerecord {
 
 IObject* findRecord(unsigned int id)
 {
-    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    if (engine == nullptr || !engine->IsInitialized() || id == design::NONE)
-        return nullptr;
-    return engine->GetIObjectPtr(id);
+    return designrecord::findRecord(id);
 }
 
 unsigned int readId(const IObject& record, ENUM_OBJECT_PROPERTY property)
 {
-    if (!record.HaveProperty(property))
-        return design::NONE;
-    const VeltaneObjectProperty& value = record[property];
-    if (value.IsString()) {
-        bool ok = false;
-        const unsigned int id = QString::fromStdString(value.AsString()).toUInt(&ok);
-        return ok ? id : design::NONE;
-    }
-    if (value.IsInt32())
-        return static_cast<unsigned int>(value.AsInt32());
-    return value.AsUint32();
+    return designrecord::readNumber(record, property);
 }
 
 QString readText(const IObject& record, ENUM_OBJECT_PROPERTY property)
 {
-    return record.HaveProperty(property) ? QString::fromStdString(record[property].AsString()) : QString();
+    return designrecord::readText(record, property);
 }
 
 void writeId(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int id)
 {
-    const VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    if (engine->GetPropertyType(property) == PROPERTY_TYPE_STRING)
-        record.SetProperty(property, QString::number(id).toStdString());
-    else if (engine->GetPropertyType(property) == PROPERTY_TYPE_INT)
-        record.SetProperty(property, static_cast<int>(id));
-    else
-        record.SetProperty(property, id);
+    designrecord::writeNumber(record, property, id);
 }
 
 void writeText(IObject& record, ENUM_OBJECT_PROPERTY property, const QString& text)

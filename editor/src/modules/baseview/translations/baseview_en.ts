@@ -173,4 +173,172 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>MediaPlayer</name>
+    <message>
+        <source>MediaPlayer</source>
+        <translation>MediaPlayer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceMaterialWidget</name>
+    <message>
+        <source>Resource &amp; Material Edit</source>
+        <translation>Resource &amp; Material Edit</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>GameUIResource</source>
+        <translation>GameUIResource</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Properties &lt;&lt;</source>
+        <translation>Properties &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Material Properties</source>
+        <translation>Material Properties</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::MediaPlayer</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::ResourceMaterialWidget</name>
+    <message>
+        <source>Import Character</source>
+        <translation>Import Character</translation>
+    </message>
+    <message>
+        <source>Import Resource</source>
+        <translation>Import Resource</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Import Audio</translation>
+    </message>
+    <message>
+        <source>Import Particle System</source>
+        <translation>Import Particle System</translation>
+    </message>
+    <message>
+        <source>Import Effect System</source>
+        <translation>Import Effect System</translation>
+    </message>
+    <message>
+        <source>Import Game UI Resource</source>
+        <translation>Import Game UI Resource</translation>
+    </message>
+    <message>
+        <source>Actor</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Skill</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Equip</source>
+        <translation>Equip</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>There isn't exist resource tab, please Select the resource tab and try again.</source>
+        <translation>There isn't exist resource tab, please Select the resource tab and try again.</translation>
+    </message>
+    <message>
+        <source>New Resource %1</source>
+        <translation>New Resource %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Maybe some resource are used, and you confirm to do this?</source>
+        <translation>Maybe some resource are used, and you confirm to do this?</translation>
+    </message>
+    <message>
+        <source>Open Material Document</source>
+        <translation>Open Material Document</translation>
+    </message>
+    <message>
+        <source>Resource files(*.fbx)</source>
+        <translation>Resource files(*.fbx)</translation>
+    </message>
+    <message>
+        <source>Open Audio Files</source>
+        <translation>Open Audio Files</translation>
+    </message>
+    <message>
+        <source>Audio files(*.wav *.mp3);;All files(*.*)</source>
+        <translation>Audio files(*.wav *.mp3);;All files(*.*)</translation>
+    </message>
+    <message>
+        <source>Select Game UI Resource</source>
+        <translation>Select Game UI Resource</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Properties &lt;&lt;</source>
+        <translation>Properties &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Properties &gt;&gt;</source>
+        <translation>Properties &gt;&gt;</translation>
+    </message>
+</context>
 </TS>

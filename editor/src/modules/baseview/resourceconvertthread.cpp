@@ -1,0 +1,82 @@
+// The model conversion job.
+#include "resourceconvertthread.h"
+
+#include "ConvertManager.h"
+#include "baseviewlog.h"
+#include "messagehandler/messagehandler.h"
+#include "utilsmodule/editorengine.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace ns_zarn {
+
+FbxResourceConvertThread::FbxResourceConvertThread(QObject* receiver)
+    : m_pReceiver(receiver),
+      m_pConvertManager(EditorEngine::current() != nullptr ? EditorEngine::current()->convertManager() : nullptr)
+{
+    qRegisterMetaType<QList<quint32>>("QList<quint32>");
+}
+
+FbxResourceConvertThread::~FbxResourceConvertThread() = default;
+
+void FbxResourceConvertThread::setCharacterPart(bool characterPart)
+{
+    m_bCharacterPart = characterPart;
+}
+
+void FbxResourceConvertThread::setFileList(const QStringList& files)
+{
+    m_fbxFileList = files;
+}
+
+void FbxResourceConvertThread::post(const char* member, const QList<quint32>* photoGroups) const
+{
+    const QPointer<QObject> receiver = m_pReceiver;
+    const QByteArray name(member);
+    const bool withGroups = photoGroups != nullptr;
+    const QList<quint32> groups = withGroups ? *photoGroups : QList<quint32>();
+    // Queued on the application object, which lives on the GUI thread: the receiver is
+    // looked at only there.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [receiver, name, withGroups, groups] {
+            if (receiver.isNull())
+                return;
+            if (withGroups)
+                QMetaObject::invokeMethod(receiver.data(), name.constData(), Qt::DirectConnection,
+                                          Q_ARG(QList<quint32>, groups));
+            else
+                QMetaObject::invokeMethod(receiver.data(), name.constData(), Qt::DirectConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void FbxResourceConvertThread::run()
+{
+    qCDebug(lcBaseView) << "FbxResourceConvertThread covert begin";
+    if (m_fbxFileList.isEmpty())
+        return;
+    ConvertManager* convertor = m_pConvertManager;
+    ConvertParam param;
+    param.isCharacterPart = m_bCharacterPart;
+    const int total = m_fbxFileList.size();
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->showProgress(-1.0f);
+    while (!m_fbxFileList.isEmpty()) {
+        const QString path = m_fbxFileList.takeFirst();
+        if (convertor == nullptr || !convertor->Convert(path.toStdString(), param, std::string())) {
+            qCDebug(lcBaseView) << "Convert Failed." << path;
+            continue;
+        }
+        QList<quint32> photoGroups;
+        for (const uint32_t group : convertor->GetPhotoGroupIdArray())
+            photoGroups << group;
+        post("fbxResourceConvertComplete", &photoGroups);
+        Q_EMIT bus->showProgress(static_cast<float>(total - m_fbxFileList.size()) / static_cast<float>(total));
+    }
+    Q_EMIT bus->showProgress(1.0f);
+    post("allFbxResourceConvertComplete", nullptr);
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,50 @@
+// The model conversion job: converts FBX files one after another on Qt's global thread pool.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRunnable>
+#include <QStringList>
+
+namespace ns_zarn {
+
+class ConvertManager;
+
+// A conversion job of the resource imports; the pool deletes it once it has run.
+class ResourceConvertThread : public QRunnable {
+public:
+    ResourceConvertThread() = default;
+    ~ResourceConvertThread() override = default;
+};
+
+// Converts its files in order. The receiver (on the GUI thread) is called by name,
+// queued: fbxResourceConvertComplete(QList<quint32>) with the photo groups of each
+// converted file, then allFbxResourceConvertComplete() once after the last file.
+// Results for a receiver that is gone by then are dropped. Progress goes out as
+// MessageHandler::showProgress: -1 at the start, the share of files taken after each
+// converted one, 1 at the end.
+class FbxResourceConvertThread : public ResourceConvertThread {
+public:
+    // Made on the GUI thread, where the receiver lives.
+    explicit FbxResourceConvertThread(QObject* receiver);
+    ~FbxResourceConvertThread() override;
+
+    void setCharacterPart(bool characterPart);
+    void setFileList(const QStringList& files);
+
+    void run() override;
+
+private:
+    // Posts a call of the receiver's member to the GUI thread; dropped there when the
+    // receiver is gone.
+    void post(const char* member, const QList<quint32>* photoGroups) const;
+
+    QPointer<QObject> m_pReceiver;
+    // Taken from the editor engine on the GUI thread; null when there is none.
+    ConvertManager* m_pConvertManager;
+    QStringList m_fbxFileList;
+    bool m_bCharacterPart = false;
+};
+
+} // namespace ns_zarn

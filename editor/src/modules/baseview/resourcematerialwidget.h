@@ -1,0 +1,104 @@
+// The resource panel: tabs of resource trees, the imports, searching and the property button.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+namespace Ui {
+class ResourceMaterialWidget;
+}
+
+namespace ns_zarn {
+
+class MediaPlayer;
+class ResourceEditView;
+
+// Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
+// the user tabs, each backed by a tab record below the project's resource root. Imports
+// are filed into the tab that was current when they started. Nothing reaches the
+// object engine while no project is open.
+class ResourceMaterialWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResourceMaterialWidget(QWidget* parent = nullptr);
+    ~ResourceMaterialWidget() override;
+
+    QSize sizeHint() const override;
+
+    // Called by the model conversion job, queued on the GUI thread: the photo groups of
+    // one converted file, then the end of the job.
+    Q_INVOKABLE void fbxResourceConvertComplete(const QList<quint32>& resIDList);
+    Q_INVOKABLE void allFbxResourceConvertComplete();
+
+private Q_SLOTS:
+    void addParticleResource(const QString& sParticleName, unsigned int nParticleResourceID);
+    void onImportGameUIResource();
+    void add2DEffectResource(const QString& sName, unsigned int nResourceID, unsigned int nType = 0);
+    void onImportResource();
+    void onImportAudio();
+    void resourceItemSelectChanged(unsigned int nResID, unsigned int nType, unsigned int nResObjectID);
+    void on_pResourceTabWidget_currentChanged(int index);
+    void onTabBarDoubleClicked(int index);
+    void onSetTabTextComplete();
+    void on_pDeleteResBtn_clicked();
+    void on_pSearchLineEdit_textEdited(const QString& sText);
+    void clearSearchText();
+    void addNewResourceTab();
+    void deleteResourceTab();
+    void importCharacter(const QString& sCharacterName, unsigned int nCharacterResID, unsigned int nPhotoID);
+    void readTabAndResource();
+    void reset();
+    void readResource();
+    void on_pPropertyBtn_clicked();
+    void playAudio(unsigned int nAudioResID);
+
+private:
+    ResourceEditView* currentView() const;
+    ResourceEditView* viewAt(int index) const;
+    static bool isFixedTab(const ResourceEditView* view);
+    // Empties the fixed tabs and removes the user tabs.
+    void resetResourceTab();
+    // The files the user chose, remembering their folder under the key.
+    QStringList chooseFiles(const QString& caption, const QString& filter, const QString& key,
+                            const QString& defaultFolder);
+    // The same for the model and audio imports, which need a current tab (told when
+    // there is none) and an open project.
+    QStringList chooseFilesForCurrentTab(const QString& caption, const QString& filter, const QString& key);
+    // Converts each file on this thread and files it into the current tab.
+    void convertAndFile(const QStringList& files, const std::string& prefix, int kind);
+    void showNoTabInformation();
+    // The view the results of the running import go to; null once it is gone.
+    ResourceEditView* importTarget() const;
+    void setImportEnabled(bool projectOpen);
+
+    std::unique_ptr<Ui::ResourceMaterialWidget> m_pUi;
+    QAction* m_pClearSearchAction = nullptr;
+    std::unique_ptr<QLineEdit> m_pTabNameEdit;
+    int m_nRenamingTabIndex = -1;
+    int m_nNewTabCount = 0;
+    QAction* m_pImportCharacterAction = nullptr;
+    QAction* m_pImportResourceAction = nullptr;
+    QAction* m_pImportAudioAction = nullptr;
+    QAction* m_pImportParticleAction = nullptr;
+    QAction* m_pImportEffectAction = nullptr;
+    QMenu* m_pGameUIResourceMenu = nullptr;
+    std::unique_ptr<MediaPlayer> m_pMediaPlayer;
+    QPointer<ResourceEditView> m_pImportTargetView;
+    QHash<int, unsigned int> m_tabRecordIDs;
+    int m_nCurrentResType = 12;
+    unsigned int m_nCurrentResID = 0xFFFFFFFFu;
+    unsigned int m_nCurrentResObjectID = 0xFFFFFFFFu;
+    bool m_bPropertiesShown = false;
+    bool m_bProjectOpen = false;
+};
+
+} // namespace ns_zarn

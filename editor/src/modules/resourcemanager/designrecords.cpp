@@ -1,0 +1,112 @@
+// Reads and writes of the design records.
+#include "designrecords.h"
+
+#include "DesignRecordIds.h"
+#include "IObject.h"
+#include "VeltaneObjectEngine.h"
+#include "projectmanager/projectmanager.h"
+
+#include <QDebug>
+#include <QSettings>
+
+namespace ns_zarn::designrecord {
+namespace {
+
+VeltaneObjectEngine* runningEngine()
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    return engine != nullptr && engine->IsInitialized() ? engine : nullptr;
+}
+
+} // namespace
+
+IObject* findRecord(unsigned int id)
+{
+    VeltaneObjectEngine* engine = runningEngine();
+    if (engine == nullptr || id == design::NONE)
+        return nullptr;
+    return engine->GetIObjectPtr(id);
+}
+
+unsigned int readNumber(const IObject& record, ENUM_OBJECT_PROPERTY property)
+{
+    if (!record.HaveProperty(property))
+        return design::NONE;
+    const VeltaneObjectProperty& value = record[property];
+    if (value.IsString()) {
+        bool ok = false;
+        const unsigned int number = QString::fromStdString(value.AsString()).toUInt(&ok);
+        return ok ? number : design::NONE;
+    }
+    if (value.IsInt32())
+        return static_cast<unsigned int>(value.AsInt32());
+    return value.AsUint32();
+}
+
+unsigned int readNumber(unsigned int id, ENUM_OBJECT_PROPERTY property)
+{
+    const IObject* record = findRecord(id);
+    return record == nullptr ? design::NONE : readNumber(*record, property);
+}
+
+QString readText(const IObject& record, ENUM_OBJECT_PROPERTY property)
+{
+    return record.HaveProperty(property) ? QString::fromStdString(record[property].AsString()) : QString();
+}
+
+void writeNumber(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int value)
+{
+    const VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    switch (engine->GetPropertyType(property)) {
+    case PROPERTY_TYPE_STRING:
+        record.SetProperty(property, QString::number(value).toStdString());
+        break;
+    case PROPERTY_TYPE_INT:
+        record.SetProperty(property, static_cast<int>(value));
+        break;
+    default:
+        record.SetProperty(property, value);
+        break;
+    }
+}
+
+std::vector<unsigned int> childRecords(unsigned int parentId)
+{
+    std::vector<unsigned int> ids;
+    if (const VeltaneObjectEngine* engine = runningEngine())
+        engine->Search(design::RESOURCE_NODE_PARENT, parentId, ids);
+    return ids;
+}
+
+unsigned int resourceRootId()
+{
+    const QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings();
+    if (settings == nullptr)
+        return design::NONE;
+    bool ok = false;
+    const unsigned int rootId = settings->value(design::PROJECT_ROOT_KEY).toUInt(&ok);
+    return ok ? readNumber(rootId, design::ROOT_RESOURCE_TREE) : design::NONE;
+}
+
+bool saveRecords()
+{
+    VeltaneObjectEngine* engine = runningEngine();
+    if (engine != nullptr && engine->Save())
+        return true;
+    qDebug() << Q_FUNC_INFO << "the object documents could not be saved";
+    return false;
+}
+
+RecordingPause::RecordingPause()
+{
+    if (VeltaneObjectEngine* engine = runningEngine())
+        engine->DisableDataRecording();
+}
+
+RecordingPause::~RecordingPause()
+{
+    if (VeltaneObjectEngine* engine = runningEngine())
+        engine->EnableDataRecording();
+}
+
+} // namespace ns_zarn::designrecord

@@ -1,0 +1,43 @@
+// Guarded reads and writes of the design records in the object engine, and the resource tree they hold.
+#pragma once
+
+#include "ObjectEngineTypes.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ns_zarn {
+
+class IObject;
+
+namespace designrecord {
+
+// The record of an id; null when the engine is not running or the id names none.
+IObject* findRecord(unsigned int id);
+// A number held as unsigned, int or decimal text; all bits set when the record lacks it.
+unsigned int readNumber(const IObject& record, ENUM_OBJECT_PROPERTY property);
+// The number a record holds; all bits set when there is no such record.
+unsigned int readNumber(unsigned int id, ENUM_OBJECT_PROPERTY property);
+// The text of a string property; empty when the record lacks it.
+QString readText(const IObject& record, ENUM_OBJECT_PROPERTY property);
+// Writes a number in the property's declared type (unsigned, int or text).
+void writeNumber(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int value);
+// The records whose parent link (5201) is the id, in the engine's order.
+std::vector<unsigned int> childRecords(unsigned int parentId);
+// The resource root group: property 12 of the project root record named by the project settings.
+unsigned int resourceRootId();
+// Writes the object documents; false (and a debug line) when it fails.
+bool saveRecords();
+
+// Switches the undo recording off for its lifetime and back on after.
+class RecordingPause {
+public:
+    RecordingPause();
+    ~RecordingPause();
+    RecordingPause(const RecordingPause&) = delete;
+    RecordingPause& operator=(const RecordingPause&) = delete;
+};
+
+} // namespace designrecord
+} // namespace ns_zarn

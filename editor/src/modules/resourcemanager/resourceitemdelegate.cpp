@@ -1,0 +1,53 @@
+// Painting of the resource rows.
+#include "resourceitemdelegate.h"
+
+#include "resourcemodel.h"
+
+#include <QPainter>
+
+namespace ns_zarn {
+
+ResourceItemDelegate::ResourceItemDelegate(int usedType, QObject* parent)
+    : QStyledItemDelegate(parent), m_eUsedType(usedType)
+{
+}
+
+const QPixmap& ResourceItemDelegate::icon(const QString& path) const
+{
+    auto found = m_Icons.find(path);
+    if (found == m_Icons.end())
+        found = m_Icons.insert(path, QPixmap(path));
+    return found.value();
+}
+
+void ResourceItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect& area = option.rect;
+    if (!index.isValid()) {
+        painter->fillRect(area, Qt::red);
+        return;
+    }
+    const QString name = index.data(ResourceModel::NAME_ROLE).toString();
+    const QPixmap& pixmap = icon(index.data(ResourceModel::ICON_ROLE).toString());
+    const int h = area.height();
+    if (m_eUsedType == ICON_AND_NAME) {
+        if (!pixmap.isNull())
+            painter->drawPixmap(QRect(area.x() + 1, area.y() + 1, h - 2, h - 2), pixmap);
+        painter->drawText(QRect(area.x() + h + 2, area.y(), area.width() - h, h), Qt::AlignLeft | Qt::AlignVCenter,
+                          name);
+    } else if (m_eUsedType == NAME_ONLY) {
+        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, name);
+    } else if (!pixmap.isNull()) {
+        painter->drawPixmap(QRect(area.x() + 1, area.y() + 4, h - 4, h - 4), pixmap);
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+}
+
+QSize ResourceItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(size.height() + 40);
+    return size;
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,41 @@
+// The translucent square with a resource's icon that follows the mouse while it is dragged into the scene.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+namespace ns_zarn {
+
+// Holds the mouse while shown: every move tells the world editor where the resource
+// is (MessageHandler::dropResourceIntoEditor); the release ends the drag
+// (MessageHandler::hideDraggingDialog).
+class ResourceItemDraggingDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ResourceItemDraggingDialog(QWidget* parent);
+
+    // Relative paths are read against the working folder; a file that does not load
+    // leaves the square empty.
+    void loadPixmap(const QString& path);
+    bool isDragging() const;
+    void setDragging(bool dragging);
+    void setResourceID(unsigned int resourceId);
+    void setResourceType(unsigned int resourceType);
+    unsigned int resourceID() const;
+    unsigned int resourceType() const;
+    const QPixmap& pixmap() const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_Pixmap;
+    unsigned int m_nResourceID = 0xFFFFFFFFu;
+    unsigned int m_nResourceType = 0xFFFFFFFFu;
+    bool m_bDragging = false;
+};
+
+} // namespace ns_zarn
