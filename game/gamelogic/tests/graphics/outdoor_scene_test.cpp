@@ -7,7 +7,6 @@
 #include "LookSettings.h"
 #include "Material.h"
 #include "MaterialManager.h"
-#include "TerrainResource.h"
 
 namespace ns_zarn::test {
 namespace {
@@ -37,26 +36,6 @@ protected:
         return named.empty() ? 0 : named.front();
     }
 
-    // A terrain as the editor stores one: 33 x 33 heights rising by 0.5 a column,
-    // one layer of the sky picture.
-    uint32_t StoreTerrain()
-    {
-        TerrainData terrain;
-        terrain.name = "ramp";
-        terrain.precision = 33;
-        terrain.worldSize = 64.0f;
-        terrain.placement = Vector4(0.0f, -0.5f, -0.5f, 0.0f);
-        terrain.blendMapSize = 16;
-        terrain.layers = {{SKY_PICTURE, 3.0f}};
-        for (uint32_t i = 0; i < 33 * 33; ++i)
-            terrain.heights.push_back(float(i % 33) * 0.5f);
-        ResourceManager& manager = m_Resources->Manager();
-        const uint32_t id = manager.CreateResource(RESOURCE_TYPE_TERRAIN, "ramp", false);
-        delete manager.SetResourceEntity(id, new TerrainResource(terrain));
-        EXPECT_TRUE(manager.DumpResource(id, false, 1));
-        manager.UnloadResource(id);
-        return id;
-    }
     void SendForScene(int32_t type, const IObject& scene, const std::string& info = std::string())
     {
         Send(type, static_cast<int32_t>(scene.GetId()), info);
@@ -67,7 +46,7 @@ TEST_F(OutdoorScene, TheTerrainMessageLoadsTheStoredTerrainAndItIsDrawn)
 {
     m_Root->SetCameraTranform(m_Window, Vector3(0.0f, 60.0f, 0.1f), Vector3(0.0f, -1.0f, 0.0f));
     ASSERT_FALSE(Near(Middle(), SKY_RED, SKY_GREEN, SKY_BLUE, 40)) << "nothing drawn before";
-    Send(11, static_cast<int32_t>(StoreTerrain()));
+    Send(11, static_cast<int32_t>(m_Resources->StoreRampTerrain(SKY_PICTURE, {3.0f}, 0)));
     GraphicsTerrain* terrain = m_Root->GetTerrainManager()->GetTerrain(0, 0);
     ASSERT_NE(terrain, nullptr);
     EXPECT_EQ(terrain->GetHeightAtPoint(7, 3), 3.5f);
