@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QTextOption>
 
@@ -452,9 +451,10 @@ void CreateWallWidget::paintDrawing(QPainter& painter)
         QPen pen = painter.pen();
         pen.setWidth(2);
         painter.setPen(pen);
-        QPainterPath path;
-        path.addPolygon(QPolygonF(d->outline));
-        painter.drawPath(path);
+        // Edge by edge: one wide path of hundreds of corners takes the stroker many
+        // times longer than its edges drawn one at a time.
+        for (int i = 0; i + 1 < d->outline.size(); ++i)
+            painter.drawLine(d->outline[i], d->outline[i + 1]);
         labelled = true;
         break;
     }
