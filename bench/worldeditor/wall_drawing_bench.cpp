@@ -1,7 +1,8 @@
 // Painting the wall design canvas with a free outline of 500 corners (the outline,
 // a dotted circle and a label in scene units per corner) against painting it empty.
 // The canvas keeps its picture until the drawing changes; the first paint after a
-// change, which draws everything, is measured apart (PaintCanvas500AfterAChange).
+// change, which draws everything, is measured apart (PaintCanvas500AfterAChange),
+// the change being one corner moved to a new place each time, as dragging does.
 // Debug lines are switched off: each label writes one.
 #include "worldeditor/createwallwidget.h"
 
@@ -48,12 +49,19 @@ void Paint(benchmark::State& state, int corners, bool changeFirst = false)
     Application();
     CreateWallWidget canvas;
     canvas.resize(WIDTH, HEIGHT);
-    const QPolygon outline = Outline(corners);
+    QPolygon outline = Outline(corners);
     canvas.initWallPolygon(50, 50, outline, CreateWallWidget::DRAW_ANY);
     QImage frame(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    const QPoint first = corners == 0 ? QPoint() : outline.first();
+    int step = 0;
     for (auto _ : state) {
-        if (changeFirst)
+        if (changeFirst) {
+            // A new place each time, over a square of 200 x 200 pixels.
+            if (corners > 0)
+                outline[0] = first + QPoint(step % 200, step / 200 % 200);
+            ++step;
             canvas.initWallPolygon(50, 50, outline, CreateWallWidget::DRAW_ANY);
+        }
         canvas.render(&frame);
     }
     if (canvas.designPolygon().size() != (corners == 0 ? 0 : corners + 1))
@@ -72,10 +80,16 @@ void PaintCanvas500_Baseline(benchmark::State& state)
 }
 BENCHMARK(PaintCanvas500_Baseline)->Unit(benchmark::kMillisecond);
 
-void PaintCanvas500AfterAChange(benchmark::State& state)
+void PaintCanvas500AfterAChange_Ours(benchmark::State& state)
 {
     Paint(state, 500, true);
 }
-BENCHMARK(PaintCanvas500AfterAChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintCanvas500AfterAChange_Ours)->Unit(benchmark::kMillisecond);
+
+void PaintCanvas500AfterAChange_Baseline(benchmark::State& state)
+{
+    Paint(state, 0, true);
+}
+BENCHMARK(PaintCanvas500AfterAChange_Baseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace ns_zarn::test {
 namespace {
 
@@ -122,6 +125,10 @@ TEST_F(OutdoorScene, LoadingAnnouncesTheLayersTheWaterTheSkyAndShowsTheStoredLoo
     scene().SetProperty(SCENE_FOG, true);
     scene().SetProperty(SCENE_FOG_START, 10.0f);
     scene().SetProperty(SCENE_FOG_RANGE, 40.0f);
+    // The terrain is this scene's ground: Harbour's ground plane would cut through it.
+    std::vector<unsigned int> entities = sceneEntities();
+    entities.erase(std::remove(entities.begin(), entities.end(), GROUND), entities.end());
+    scene().SetProperty(SCENE_ENTITIES, entities);
     engine().EnableDataRecording();
     MessageHandler* bus = MessageHandler::getInstance();
     QSignalSpy layers(bus, &MessageHandler::outdoorLoadedMaterialTextureList);

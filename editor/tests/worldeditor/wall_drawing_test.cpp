@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <functional>
+
 namespace ns_zarn::test {
 namespace {
 
@@ -260,6 +262,50 @@ TEST_F(WallCanvas, CornerLabelsAtTheEdgesStayInsideTheCanvas)
     // start (10 left of the corner) to the edge: it starts further left instead.
     EXPECT_TRUE(redIn(250, 368, 30, 56));
     EXPECT_TRUE(redIn(picture.width() - 30, picture.width(), 30, 56));
+}
+
+// The corner marks are drawn once and reused: after each change the canvas looks
+// exactly like a new canvas that only ever saw the new outline.
+TEST_F(WallCanvas, AfterAChangeTheCanvasLooksAsIfDrawnAfresh)
+{
+    draw(m_Square + Poly({{52, 52}}));
+    m_Canvas.grab();
+    unsigned int designWidth = 100, designHeight = 100;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a corner dragged",
+         [&] {
+             press({50, 50});
+             moveTo({70, 80});
+             release({70, 80});
+         }},
+        {"a corner inserted",
+         [&] {
+             click({150, 48});
+         }},
+        {"the outline replaced on another floor",
+         [&] {
+             designWidth = 60;
+             designHeight = 30;
+             m_Canvas.initWallPolygon(designWidth, designHeight, Poly({{20, 20}, {300, 40}, {150, 350}}),
+                                      CreateWallWidget::DRAW_ANY);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const QImage changed = m_Canvas.grab().toImage();
+        // A new canvas given the outline as it is stored, without its closing repeat.
+        QPolygon stored = outline();
+        ASSERT_EQ(stored.last(), stored.first());
+        stored.removeLast();
+        CreateWallWidget fresh;
+        fresh.resize(m_Canvas.size());
+        fresh.initWallPolygon(designWidth, designHeight, stored, CreateWallWidget::DRAW_ANY);
+        EXPECT_EQ(changed, fresh.grab().toImage());
+    }
 }
 
 TEST_F(WallCanvas, ADraggedCornerMovesUnlessItsEdgesWouldCrossOthers)

@@ -92,6 +92,10 @@ private:
                             const std::array<std::string, design::EFFECT_NUMBER_COUNT>& numberTexts, bool billboardFlag,
                             uint32_t billboardMask);
 
+    // The inner sky box from the scene's face names (1526), none without them.
+    void SetSecondSkybox(const IObject* scene);
+    static constexpr unsigned SKY_BOX_FACES = 6;
+
     // Characters' shared steps.
     void SetActive(const GAME_MSG& message, bool active);
     void ApplyComponentTags(Character& character, const IObject& groups, const std::string* tag);

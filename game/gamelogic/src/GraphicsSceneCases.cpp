@@ -11,6 +11,7 @@
 #include "GraphicsLightObject.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
+#include "LookSettings.h"
 #include "ObjectLookups.h"
 #include "ResourceManager.h"
 #include "SceneEntityRecord.h"
@@ -33,6 +34,7 @@ static_assert(static_cast<uint32_t>(EntityKind::CYLINDER_EFFECT) == OBJECT_TYPE_
               static_cast<uint32_t>(EntityKind::BILLBOARD_EFFECT) == OBJECT_TYPE_BILLBOARD_EFFECT);
 
 constexpr int LIGHT_SPOT = 2;
+constexpr float SKY_BOX_DISTANCE = 1000.0f;
 constexpr int PHYSICS_WALL_GROUP = 4;
 
 void LoadThroughResourceManager(uint32_t resource)
@@ -86,17 +88,35 @@ void GraphicsCases::CleanScene(const GAME_MSG&)
 
 void GraphicsCases::LoadTerrain(const GAME_MSG& message)
 {
-    VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "Terrain %d: the graphics runtime shows no terrain yet", message.objId);
+    m_Root.LoadTerrain(static_cast<uint32_t>(message.objId));
 }
 
 void GraphicsCases::SetSky(const GAME_MSG& message)
 {
     const IObject* scene = FindObject(static_cast<uint32_t>(message.objId));
-    if (StringHelper::ConvertToInt32(message.info) != -1)
-        VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "Sky box %s: the graphics runtime shows no sky box yet",
-                         message.info.c_str());
+    const int32_t sky = StringHelper::ConvertToInt32(message.info);
+    if (sky == -1) {
+        m_Root.DisableSkyBox();
+    } else {
+        m_Root.SetSkyBox(static_cast<uint32_t>(sky), SKY_BOX_DISTANCE);
+        const bool rotates = scene && BoolOr(*scene, design::OUTDOOR_SKY_ROTATES, false);
+        m_Root.SetSkyBoxRotate(rotates, rotates ? RealOr(*scene, design::OUTDOOR_SKY_OUTER_SPEED, 0.0f) : 0.0f,
+                               rotates ? RealOr(*scene, design::OUTDOOR_SKY_INNER_SPEED, 0.0f) : 0.0f);
+        SetSecondSkybox(scene);
+    }
     if (scene && Has(*scene, design::SCENE_AMBIENT))
         m_Root.SetAmbientColor(ToColor(Vec3(*scene, design::SCENE_AMBIENT)));
+}
+
+void GraphicsCases::SetSecondSkybox(const IObject* scene)
+{
+    // Six faces; a longer list keeps its first six.
+    std::string faces[SKY_BOX_FACES];
+    const VeltaneObjectProperty* names = scene ? Find(*scene, design::OUTDOOR_INNER_SKY_MATERIALS) : nullptr;
+    if (names)
+        for (unsigned index = 0; index < names->Size() && index < SKY_BOX_FACES; ++index)
+            faces[index] = (*names)[index].AsString();
+    m_Root.SetSecondSkyBox(names != nullptr, faces);
 }
 
 void GraphicsCases::AddSceneEntity(const GAME_MSG& message)
@@ -293,16 +313,23 @@ void GraphicsCases::SetEnvironment(const GAME_MSG& message)
     if (!scene)
         return;
     if (BoolOr(*scene, design::SCENE_FOG, false))
-        VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "Scene %u: the graphics runtime shows no fog yet", scene->GetId());
+        m_Root.SetSceneFog(true, Real(*scene, design::SCENE_FOG_START), Real(*scene, design::SCENE_FOG_RANGE),
+                           Vec4(*scene, design::SCENE_FOG_COLOUR));
     if (CompositorManager* compositor = m_Root.GetCompositorManager()) {
         if (Has(*scene, design::SCENE_SSAO))
             compositor->SetCompositorEffect("SSAO", (*scene)[design::SCENE_SSAO].AsBool());
         if (Has(*scene, design::SCENE_BLOOM))
             compositor->SetCompositorEffect("BLOOM", (*scene)[design::SCENE_BLOOM].AsBool());
     }
-    if (BoolOr(*scene, design::SCENE_DEPTH_OF_FIELD, false) || BoolOr(*scene, design::SCENE_POST_EFFECT, false))
-        VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "Scene %u: the graphics runtime shows no depth of field or post effect yet",
-                         scene->GetId());
+    // Depth of field and the HDR effect are set every time: a scene without them
+    // switches them off.
+    const bool depthOfField = BoolOr(*scene, design::SCENE_DEPTH_OF_FIELD, false);
+    const auto dofValue = [&](uint32_t property) { return depthOfField ? RealOr(*scene, property, 0.0f) : 0.0f; };
+    m_Root.ToggleSceneDOF(depthOfField, dofValue(design::SCENE_DEPTH_OF_FIELD_NEAR_DEPTH),
+                          dofValue(design::SCENE_DEPTH_OF_FIELD_NEAR_RANGE),
+                          dofValue(design::SCENE_DEPTH_OF_FIELD_FAR_DEPTH),
+                          dofValue(design::SCENE_DEPTH_OF_FIELD_FAR_RANGE));
+    m_Root.EnablePostRenderingEffect(POST_EFFECT_HDR, BoolOr(*scene, design::SCENE_POST_EFFECT, false));
 }
 
 void GraphicsCases::ApplyWindowMode(const GAME_MSG&)

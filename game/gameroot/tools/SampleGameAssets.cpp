@@ -1,6 +1,6 @@
 // SampleGameAssets <game folder>: writes the sample game's binary assets made by
-// our own code: the bell sound and the meadow music (16-bit mono WAV) and the
-// splash picture (BMP).
+// our own code: the bell sound and the meadow music (16-bit mono WAV), the
+// splash picture (BMP) and the sky wrapped around the sky box (PNG).
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -107,6 +107,37 @@ bool WriteSplash(const std::string& path)
     return image.save(QString::fromStdString(path), "BMP");
 }
 
+// The sky, wrapped around the four sides of the sky box: deep blue above, pale at
+// the horizon (the picture's middle row), hazy green below, with clouds a little
+// above the horizon, where a walker looking ahead sees them.
+bool WriteSky(const std::string& path)
+{
+    const int width = 1024;
+    const int height = 256;
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0.0, QColor(40, 90, 180));
+    sky.setColorAt(0.5, QColor(200, 225, 245));
+    sky.setColorAt(0.51, QColor(150, 180, 150));
+    sky.setColorAt(1.0, QColor(70, 110, 60));
+    painter.fillRect(image.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    // Clouds at fixed places, so the picture is the same on every build; each
+    // cloud is three puffs.
+    const int clouds[][3] = {{60, 100, 50}, {260, 112, 36}, {430, 96, 44}, {640, 108, 56}, {860, 102, 40}};
+    for (const auto& cloud : clouds) {
+        const int x = cloud[0], y = cloud[1], size = cloud[2];
+        painter.drawEllipse(QPoint(x, y), size, size / 3);
+        painter.drawEllipse(QPoint(x + size / 2, y - size / 6), size / 2, size / 4);
+        painter.drawEllipse(QPoint(x - size / 2, y + size / 12), size / 2, size / 5);
+    }
+    painter.end();
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,9 +150,10 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     std::filesystem::create_directories(folder + "/audio");
     std::filesystem::create_directories(folder + "/ui/logo");
-    const bool written = WriteWav(folder + "/audio/4200.wav", Bell()) &&
-                         WriteWav(folder + "/audio/4201.wav", Meadow()) &&
-                         WriteSplash(folder + "/ui/logo/Loading_Screen.bmp");
+    std::filesystem::create_directories(folder + "/texture");
+    const bool written =
+        WriteWav(folder + "/audio/4200.wav", Bell()) && WriteWav(folder + "/audio/4201.wav", Meadow()) &&
+        WriteSplash(folder + "/ui/logo/Loading_Screen.bmp") && WriteSky(folder + "/texture/meadowsky.png");
     if (!written) {
         std::fprintf(stderr, "SampleGameAssets: cannot write the assets into %s\n", folder.c_str());
         return 1;

@@ -9,8 +9,8 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QTextOption>
 
@@ -46,6 +46,13 @@ public:
     // The last picture painted, shown again until the drawing changes.
     QPixmap picture;
     bool pictureStale = true;
+    // Corner marks drawn once and stamped at every corner: the dotted circle, and
+    // each label text seen (a change moves few corners, so most labels are found
+    // again). Made for one font and pixel ratio.
+    QPixmap handleMark;
+    QHash<QString, QPixmap> labelMarks;
+    QFont marksFont;
+    qreal marksRatio = 0.0;
 
     QRect handleAround(const QPoint& point) const
     {
@@ -444,9 +451,10 @@ void CreateWallWidget::paintDrawing(QPainter& painter)
         QPen pen = painter.pen();
         pen.setWidth(2);
         painter.setPen(pen);
-        QPainterPath path;
-        path.addPolygon(QPolygonF(d->outline));
-        painter.drawPath(path);
+        // Edge by edge: one wide path of hundreds of corners takes the stroker many
+        // times longer than its edges drawn one at a time.
+        for (int i = 0; i + 1 < d->outline.size(); ++i)
+            painter.drawLine(d->outline[i], d->outline[i + 1]);
         labelled = true;
         break;
     }
@@ -454,22 +462,60 @@ void CreateWallWidget::paintDrawing(QPainter& painter)
     if (!labelled)
         return;
     // A dotted circle round every corner and its scene coordinates in red.
-    painter.setBrush(Qt::NoBrush);
+    prepareCornerMarks(painter);
+    const QFontMetrics metrics = painter.fontMetrics();
     const int corners = d->isClosed() ? d->outline.size() - 1 : d->outline.size();
+    const int markOffset = d->handleRadius + 1;
     for (int i = 0; i < corners; ++i) {
         const QPoint& point = d->outline[i];
-        painter.setPen(QPen(QBrush(Qt::black), 1, Qt::DotLine));
-        painter.drawEllipse(point, d->handleRadius, d->handleRadius);
+        painter.drawPixmap(point.x() - markOffset, point.y() - markOffset, d->handleMark);
         double x = 0.0, y = 0.0;
         d->transform.devicePtToDisplayPt(x, y, point.x(), point.y());
-        painter.setPen(Qt::red);
         const QString label = QStringLiteral("(%1, %2)").arg(QString::number(x, 'f', 1), QString::number(y, 'f', 1));
+        const QPixmap& mark = labelMark(label, metrics);
         // Above and left of the corner, kept inside the canvas so a corner at its edge stays readable.
-        const QFontMetrics metrics = painter.fontMetrics();
         const int left = qBound(0, point.x() - 10, qMax(0, width() - metrics.horizontalAdvance(label)));
         const int baseline = qMax(metrics.ascent(), point.y() - 10);
-        painter.drawText(left, baseline, label);
+        painter.drawPixmap(left, baseline - metrics.ascent(), mark);
     }
+}
+
+void CreateWallWidget::prepareCornerMarks(const QPainter& painter)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (!d->handleMark.isNull() && d->marksFont == painter.font() && d->marksRatio == ratio)
+        return;
+    d->marksFont = painter.font();
+    d->marksRatio = ratio;
+    d->labelMarks.clear();
+    const int side = 2 * (d->handleRadius + 1);
+    d->handleMark = QPixmap(QSize(side, side) * ratio);
+    d->handleMark.setDevicePixelRatio(ratio);
+    d->handleMark.fill(Qt::transparent);
+    QPainter mark(&d->handleMark);
+    mark.setRenderHint(QPainter::Antialiasing);
+    mark.setPen(QPen(QBrush(Qt::black), 1, Qt::DotLine));
+    mark.drawEllipse(QPoint(side / 2, side / 2), d->handleRadius, d->handleRadius);
+}
+
+const QPixmap& CreateWallWidget::labelMark(const QString& label, const QFontMetrics& metrics)
+{
+    // Labels of corners long gone are let go now and then.
+    constexpr int MAX_LABELS = 4096;
+    const auto found = d->labelMarks.constFind(label);
+    if (found != d->labelMarks.constEnd())
+        return *found;
+    if (d->labelMarks.size() >= MAX_LABELS)
+        d->labelMarks.clear();
+    QPixmap mark(QSize(metrics.horizontalAdvance(label), metrics.height()) * d->marksRatio);
+    mark.setDevicePixelRatio(d->marksRatio);
+    mark.fill(Qt::transparent);
+    QPainter text(&mark);
+    text.setRenderHint(QPainter::Antialiasing);
+    text.setFont(d->marksFont);
+    text.setPen(Qt::red);
+    text.drawText(0, metrics.ascent(), label);
+    return *d->labelMarks.insert(label, mark);
 }
 
 } // namespace ns_zarn

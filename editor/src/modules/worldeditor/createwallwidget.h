@@ -7,7 +7,9 @@
 
 #include <memory>
 
+class QFontMetrics;
 class QPainter;
+class QPixmap;
 
 namespace ns_zarn {
 
@@ -68,6 +70,10 @@ private:
     // shows the last picture again.
     void redraw();
     void paintDrawing(QPainter& painter);
+    // The corner marks for the painter's font and pixel ratio, made anew when either
+    // changed; a label's picture, made the first time it is seen.
+    void prepareCornerMarks(const QPainter& painter);
+    const QPixmap& labelMark(const QString& label, const QFontMetrics& metrics);
 
     std::unique_ptr<CreateWallWidgetPrivate> d;
 };

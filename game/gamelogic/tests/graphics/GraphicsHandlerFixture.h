@@ -31,6 +31,10 @@ protected:
     static constexpr int HEIGHT = 240;
     static constexpr unsigned int OBJECT_CLASS = 10001;
     static constexpr const char* PICTURE = "logo.png";
+    static constexpr const char* SKY_PICTURE = "sky.png";
+    static constexpr int SKY_RED = 90;
+    static constexpr int SKY_GREEN = 140;
+    static constexpr int SKY_BLUE = 230;
 
     void SetUp() override
     {
@@ -47,6 +51,10 @@ protected:
             for (int x = 32; x < 64; ++x)
                 picture.setPixelColor(x, y, QColor(0, 0, 255));
         picture.save(QString::fromStdString(m_Pictures / PICTURE), "PNG");
+        // A plain sky-blue picture for sky boxes and terrain layers.
+        QImage sky(8, 8, QImage::Format_RGB32);
+        sky.fill(QColor(SKY_RED, SKY_GREEN, SKY_BLUE));
+        sky.save(QString::fromStdString(m_Pictures / SKY_PICTURE), "PNG");
         m_Root->AddResourcePath(m_Pictures.Path());
         m_Root->InitialiseResource();
         m_Engine.Initialize(std::string("unused-project"));
@@ -213,7 +221,15 @@ private:
             {200135, PROPERTY_TYPE_VECTOR4},      {200139, PROPERTY_TYPE_UINT_ARRAY},
             {200140, PROPERTY_TYPE_STRING_ARRAY}, {200141, PROPERTY_TYPE_STRING_ARRAY},
             {200030, PROPERTY_TYPE_OBJECT_ARRAY}, {200212, PROPERTY_TYPE_UINT},
-            {200189, PROPERTY_TYPE_UINT},
+            {200189, PROPERTY_TYPE_UINT},         {1501, PROPERTY_TYPE_BOOL},
+            {1530, PROPERTY_TYPE_REAL},           {1531, PROPERTY_TYPE_REAL},
+            {1532, PROPERTY_TYPE_VECTOR4},        {1521, PROPERTY_TYPE_REAL},
+            {1524, PROPERTY_TYPE_REAL},           {1525, PROPERTY_TYPE_BOOL},
+            {1526, PROPERTY_TYPE_STRING_ARRAY},   {2020, PROPERTY_TYPE_BOOL},
+            {2021, PROPERTY_TYPE_BOOL},           {2022, PROPERTY_TYPE_BOOL},
+            {2570, PROPERTY_TYPE_BOOL},           {2571, PROPERTY_TYPE_REAL},
+            {2572, PROPERTY_TYPE_REAL},           {2573, PROPERTY_TYPE_REAL},
+            {2574, PROPERTY_TYPE_REAL},
         };
         for (const auto& property : properties)
             m_Engine.GetObjectPropertyFactory()->InsertProperyMetaData(

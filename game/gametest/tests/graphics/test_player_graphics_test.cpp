@@ -3,6 +3,8 @@
 #include "CollisionTrigger.h"
 #include "CollisionTriggerListener.h"
 #include "GraphicsLightObject.h"
+#include "Material.h"
+#include "MaterialManager.h"
 #include "RenderFixture.h"
 #include "RootTestGraphics.h"
 #include "SampleResourceRoot.h"
@@ -136,6 +138,61 @@ TEST_F(TestPlayerGraphics, SceneFunctionsMakeTheirObjectsOnTheRoot)
 
     m_Scene->SetHDR(true);
     EXPECT_TRUE(m_Root.GetPostRenderingEffect(TestScene::HDR_EFFECT));
+}
+
+TEST_F(TestPlayerGraphics, TheWallsOfARoomBuiltByTheLibraryStandWhereTheObjectPlacesThem)
+{
+    // A room as the editor builds it: the floor's and the walls' mesh resources.
+    std::vector<uint32_t> meshes;
+    const std::vector<uint32_t> built =
+        m_Root.CreateWall("Hall", {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, 3.0f, 1.5f, 1.5f, meshes);
+    ASSERT_EQ(meshes.size(), 2u) << "the floor, then all walls";
+    for (uint32_t id : built)
+        m_Root.RemoveObject(id);
+    Material* blue = MaterialManager::GetSingleton().Create("BlueWalls");
+    blue->SetDiffuse(true, Color(0.0f, 0.0f, 1.0f, 1.0f));
+    blue->SetAmbient(true, Color(0.0f, 0.0f, 1.0f, 1.0f));
+    const Vector3 place(10.0f, 0.0f, -5.0f);
+    IObject& walls = NewObject();
+    walls.AddProperty(Prop(90040), meshes);
+    walls.AddProperty(Prop(90025), blue->GetIndex());
+    walls.AddProperty(Prop(90026), SampleResourceRoot::RED_MATERIAL);
+    walls.AddProperty(Prop(11004), place);
+
+    m_Scene->AddWall(walls.GetId());
+    // Ids are handed out upward, after those of the library's own room.
+    std::vector<GraphicsObject*> made;
+    for (uint32_t id = built.back() + 1; id < 1000; ++id)
+        if (GraphicsObject* object = m_Root.GetGraphicsObject(id))
+            made.push_back(object);
+    ASSERT_EQ(made.size(), 2u);
+    GraphicsObject* floor = made[0];
+    GraphicsObject* sides = made[1];
+    EXPECT_EQ(floor->GetPhysicsBody(), nullptr) << "the floor is a plain entity";
+    EXPECT_NE(sides->GetPhysicsBody(), nullptr) << "the walls stand with a body";
+    Vector3 low, high;
+    ASSERT_TRUE(floor->GetWorldBounds(low, high));
+    EXPECT_NEAR(low.x, 8.0f, 1e-3f);
+    EXPECT_NEAR(high.x, 12.0f, 1e-3f);
+    EXPECT_NEAR(low.z, -7.0f, 1e-3f);
+    EXPECT_NEAR(high.y - low.y, 0.0f, 1e-3f) << "flat";
+    ASSERT_TRUE(sides->GetWorldBounds(low, high));
+    EXPECT_NEAR(high.y - low.y, 3.0f, 1e-3f) << "the walls' height";
+    EXPECT_NEAR(high.x, 12.0f, 1e-3f);
+
+    // From above, lit from inside: the floor shows its own material, the walls theirs.
+    m_Root.AddLight(10.0f, 2.5f, -5.0f, 0xFFFFFFFF, 0, Color::WHITE, Color::WHITE);
+    m_Root.SetCameraTranform(m_Window, Vector3(10.0f, 6.0f, -5.0f), Vector3(0.0f, -1.0f, -0.001f));
+    ASSERT_TRUE(m_Root.RenderOneFrame());
+    const QImage frame = m_Root.GetFrameImage(m_Window);
+    const QColor middle = PixelAt(frame, WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(middle.red(), middle.blue() + 40) << "the floor is red";
+    bool blueWall = false;
+    for (int x = 0; x < WIDTH && !blueWall; ++x) {
+        const QColor pixel = PixelAt(frame, x, HEIGHT / 2);
+        blueWall = pixel.blue() > pixel.red() + 40;
+    }
+    EXPECT_TRUE(blueWall) << "the walls' inner faces round the floor";
 }
 
 TEST_F(TestPlayerGraphics, ABodyEnteringATriggerIsReportedWithTheTriggersObject)

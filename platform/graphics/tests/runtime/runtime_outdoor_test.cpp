@@ -3,7 +3,6 @@
 #include "GraphicsTerrain.h"
 #include "Resource.h"
 #include "SampleResourceRoot.h"
-#include "TerrainResource.h"
 #include "RenderFixture.h"
 
 #include <QImage>
@@ -26,29 +25,8 @@ protected:
     }
     void TearDown() override { m_Root.ShutDown(); }
 
-    // A terrain resource as the editor stores one: a ramp of heights, two layers, a
-    // water.
-    uint32_t StoreRamp()
-    {
-        TerrainData terrain;
-        terrain.name = "ramp";
-        terrain.precision = 33;
-        terrain.worldSize = 64.0f;
-        terrain.placement = Vector4(0.0f, -0.5f, -0.5f, 0.0f);
-        terrain.blendMapSize = 16;
-        terrain.layers = {{"sky.png", 3.0f}, {"sky.png", 4.0f}};
-        for (uint32_t i = 0; i < 33 * 33; ++i)
-            terrain.heights.push_back(float(i % 33) * 0.5f);
-        terrain.blendMaps.assign(1, std::vector<uint8_t>(16 * 16, 255));
-        terrain.waters.push_back(WaterData());
-        terrain.waters.back().texture = "sky.png";
-        ResourceManager& manager = m_Resources->Manager();
-        const uint32_t id = manager.CreateResource(RESOURCE_TYPE_TERRAIN, "ramp", false);
-        delete manager.SetResourceEntity(id, new TerrainResource(terrain));
-        EXPECT_TRUE(manager.DumpResource(id, false, 1));
-        manager.UnloadResource(id);
-        return id;
-    }
+    // A ramp of heights, two layers, a water.
+    uint32_t StoreRamp() { return m_Resources->StoreRampTerrain("sky.png", {3.0f, 4.0f}, 1); }
 
     std::unique_ptr<SampleResourceRoot> m_Resources;
     TestFolder m_Textures;

@@ -5,6 +5,7 @@
 #include "GraphicsResourcePlugins.h"
 #include "MaterialManager.h"
 #include "SampleMeshes.h"
+#include "TerrainResource.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,33 @@ SampleResourceRoot::~SampleResourceRoot()
     // Materials made from this root's resources go with it.
     MaterialManager::GetSingleton().CleanAllResources();
     m_Manager.Uninitilize(true);
+}
+
+uint32_t SampleResourceRoot::StoreRampTerrain(const std::string& texture, const std::vector<float>& layerScales,
+                                              size_t waters)
+{
+    constexpr uint32_t PRECISION = 33;
+    constexpr uint32_t BLEND_MAP_SIZE = 16;
+    TerrainData terrain;
+    terrain.name = "ramp";
+    terrain.precision = PRECISION;
+    terrain.worldSize = 64.0f;
+    terrain.placement = Vector4(0.0f, -0.5f, -0.5f, 0.0f);
+    terrain.blendMapSize = BLEND_MAP_SIZE;
+    for (float scale : layerScales)
+        terrain.layers.push_back({texture, scale});
+    for (uint32_t i = 0; i < PRECISION * PRECISION; ++i)
+        terrain.heights.push_back(float(i % PRECISION) * 0.5f);
+    terrain.blendMaps.assign(terrain.BlendMapCount(), std::vector<uint8_t>(BLEND_MAP_SIZE * BLEND_MAP_SIZE, 255));
+    for (size_t i = 0; i < waters; ++i) {
+        terrain.waters.push_back(WaterData());
+        terrain.waters.back().texture = texture;
+    }
+    const uint32_t id = m_Manager.CreateResource(RESOURCE_TYPE_TERRAIN, "ramp", false);
+    delete m_Manager.SetResourceEntity(id, new TerrainResource(terrain));
+    EXPECT_TRUE(m_Manager.DumpResource(id, false, 1));
+    m_Manager.UnloadResource(id);
+    return id;
 }
 
 bool SampleResourceRoot::DressInSampleBody(CharacterResourceData& data)

@@ -4,6 +4,7 @@ var Game = {
     ROOT : 100001,
     SCENE : 200001,
     CAMERA : 200014,
+    SKY : 1031,
     HERO : 100005,
     BELL : 100006,
     SAVE : 100007,
@@ -37,7 +38,7 @@ Game.play = function (type, resource) {
 
 Game.buildScene = function () {
     Game.send(128, '', Game.ROOT, Game.LOGIC);
-    Game.send(12, '-1', Game.SCENE, Game.GRAPHICS);
+    Game.send(12, String(Game.SKY), Game.SCENE, Game.GRAPHICS);
     var entities = [200010, 200011, 200012, 200013, 200014];
     for (var i = 0; i < entities.length; ++i)
         Game.send(13, '', entities[i], Game.GRAPHICS);
