@@ -2,24 +2,18 @@
 // 10,000), and deleting a scene of 10,000 entities against destroying the same records
 // in one undo package.
 #include "BenchApplication.h"
-#include "BenchOpenDialog.h"
+#include "BenchProject.h"
 #include "DesignRecordIds.h"
 #include "IObject.h"
-#include "TestFolder.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "app/singleinstancecreator.h"
 #include "baseview/scenemanagertreewidget.h"
-#include "projectmanager/projectmanager.h"
-#include "utilsmodule/programfolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QFile>
 
 #include <vector>
 
@@ -27,60 +21,7 @@ namespace {
 
 using namespace ns_zarn;
 
-using bench::OpenDialog;
-
-// An empty project of the template open in the editor engine, with a "Common Scene" record.
-class OpenProject {
-public:
-    OpenProject()
-    {
-        bench::EnsureEditorApplication();
-        const QString program = QString::fromStdString(m_Program.Path());
-        QFile::copy(LUMORA_SOURCE_RESOURCE_SCRIPT, program + "/ResourceScript.script");
-        QDir().mkpath(program + "/json");
-        for (const char* name : {"0.json", "1.json", "3.json", "4.json"})
-            QFile::copy(QString(LUMORA_SOURCE_TEMPLATE_FOLDER) + "/" + name, program + "/json/" + name);
-        const QString documents = QString::fromStdString(m_Project.Path()) + "/json";
-        QDir().mkpath(documents);
-        for (const char* name : {"0.json", "1.json", "3.json", "4.json"})
-            QFile::copy(QString(LUMORA_SOURCE_TEMPLATE_FOLDER) + "/" + name, documents + "/" + name);
-        ProgramFolder::setPath(program);
-        m_Dialog.m_File = QString::fromStdString(m_Project.Path()) + "/bench.qelproj";
-        UserDialogs::setCurrent(&m_Dialog);
-        SingleInstanceCreator::creatorInstance();
-        if (!ProjectManager::getInstance(nullptr)->openProject() || !engine().IsInitialized())
-            qFatal("the bench project did not open");
-        engine().DisableDataRecording();
-        IObject& common = engine().CreateIObject(design::SCENE_NODE, true, OBJECT_PARTY_GAME);
-        common.SetProperty(design::SCENE_NODE_NAME, std::string(design::COMMON_SCENE_NAME));
-        m_CommonScene = common.GetId();
-        engine().EnableDataRecording();
-    }
-    ~OpenProject()
-    {
-        SingleInstanceCreator::destroyInstance();
-        UserDialogs::setCurrent(nullptr);
-        ProgramFolder::setPath(QString());
-    }
-    static VeltaneObjectEngine& engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
-
-    // A scene under the parent, not recorded.
-    unsigned int addScene(unsigned int parent, const std::string& name) const
-    {
-        IObject& scene = engine().CreateIObject(design::SCENE_NODE, true, OBJECT_PARTY_GAME);
-        scene.SetProperty(design::SCENE_NODE_PARENT, parent);
-        scene.SetProperty(design::SCENE_NODE_NAME, name);
-        scene.SetProperty(design::SCENE_EDITOR_TYPE, std::string(design::INDOOR_EDITOR));
-        return scene.GetId();
-    }
-
-    unsigned int m_CommonScene = 0;
-
-private:
-    test::TestFolder m_Program;
-    test::TestFolder m_Project;
-    OpenDialog m_Dialog;
-};
+using bench::OpenProject;
 
 // count scenes, ten top-level chains of nested scenes.
 void BuildTree(benchmark::State& state, unsigned int count)

@@ -355,6 +355,7 @@ void BattleManagerTreeWidget::deleteBattleManagerItem()
         return;
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     DataSphereManager::getInstance()->setCurrentEditSphere(m_nBattleManagerSphere);
+    engine->BuildSearchIndex(gamedata::BATTLE_SETTING_BATTLE);
     {
         // Deleting is not undoable: none of its changes may join a later undo package.
         const RecordingOff quiet(engine);
@@ -373,6 +374,8 @@ void BattleManagerTreeWidget::deleteBattleScene(unsigned int nSceneID)
             doomed.push_back(*it);
     }
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    // Every battle asks for its settings: an index keeps the deletion linear in the battles.
+    engine->BuildSearchIndex(gamedata::BATTLE_SETTING_BATTLE);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         const unsigned int id = itemRecordId(*it);
         deleteBattleSetting(id);
