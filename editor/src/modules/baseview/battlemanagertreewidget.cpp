@@ -9,6 +9,7 @@
 #include "IObject.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
+#include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "utilsmodule/userdialogs.h"
@@ -54,7 +55,10 @@ BattleManagerTreeWidget::BattleManagerTreeWidget(QWidget* parent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, &BattleManagerTreeWidget::battlemanagerItemSelectChanged);
 }
 
-BattleManagerTreeWidget::~BattleManagerTreeWidget() = default;
+BattleManagerTreeWidget::~BattleManagerTreeWidget()
+{
+    delete m_pBattleSettingWidget;
+}
 
 void BattleManagerTreeWidget::initBattleWidget()
 {

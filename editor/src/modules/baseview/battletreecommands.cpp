@@ -195,11 +195,9 @@ void BattleManagerTreeWidget::newBattleClassify()
 
 void BattleManagerTreeWidget::showBattleSettingWidget()
 {
-    if (m_pBattleSettingWidget == nullptr) {
+    // A window of its own, owned by the tree.
+    if (m_pBattleSettingWidget == nullptr)
         m_pBattleSettingWidget = new DataBaseEditor(nullptr);
-        m_pBattleSettingWidget->setEditorType(static_cast<ENUM_DATABASE_EDITOR_TYPE>(2));
-        connect(this, &QObject::destroyed, m_pBattleSettingWidget, &QObject::deleteLater);
-    }
     m_pBattleSettingWidget->setBattleId(m_nCurrentNodeID);
     m_pBattleSettingWidget->setEditorType(static_cast<ENUM_DATABASE_EDITOR_TYPE>(2));
     m_pBattleSettingWidget->show();
