@@ -23,20 +23,16 @@ namespace ns_zarn {
 using namespace design;
 using namespace scenerecord;
 
-namespace {
-
-unsigned int itemRecordId(const QTreeWidgetItem* item)
+unsigned int BattleManagerTreeWidget::recordIdOf(const QTreeWidgetItem* item)
 {
-    const QVariant id = item != nullptr ? item->data(0, BattleManagerTreeWidget::RECORD_ID_ROLE) : QVariant();
+    const QVariant id = item != nullptr ? item->data(0, RECORD_ID_ROLE) : QVariant();
     return id.isValid() ? id.toUInt() : NONE;
 }
 
-bool isFolderItem(const QTreeWidgetItem* item)
+bool BattleManagerTreeWidget::isFolder(const QTreeWidgetItem* item)
 {
-    return item->data(0, BattleManagerTreeWidget::CLASSIFY_ROLE).isValid();
+    return item->data(0, CLASSIFY_ROLE).isValid();
 }
-
-} // namespace
 
 BattleManagerTreeWidget::BattleManagerTreeWidget(QWidget* parent)
     : QTreeWidget(parent), m_nCurrentNodeID(NONE), m_nBattleManagerSphere(NONE), m_nCurrentRelatedSceneID(NONE),
@@ -74,7 +70,7 @@ void BattleManagerTreeWidget::initBattleWidget()
 QTreeWidgetItem* BattleManagerTreeWidget::itemOfRecord(unsigned int nObjID) const
 {
     for (QTreeWidgetItemIterator it(m_pRootItem); *it != nullptr; ++it) {
-        if (*it != m_pRootItem && itemRecordId(*it) == nObjID)
+        if (*it != m_pRootItem && recordIdOf(*it) == nObjID)
             return *it;
     }
     return nullptr;
@@ -170,9 +166,9 @@ void BattleManagerTreeWidget::leaveOpenBattle()
 void BattleManagerTreeWidget::battlemanagerItemSelectChanged()
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty() || selected.first() == m_pRootItem || isFolderItem(selected.first()))
+    if (selected.isEmpty() || selected.first() == m_pRootItem || isFolder(selected.first()))
         return;
-    const unsigned int battleId = itemRecordId(selected.first());
+    const unsigned int battleId = recordIdOf(selected.first());
     const unsigned int sceneId = selected.first()->data(0, RELATED_SCENE_ROLE).toUInt();
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->clearBattleEntityList();
@@ -191,15 +187,15 @@ void BattleManagerTreeWidget::mousePressEvent(QMouseEvent* event)
 
     QTreeWidgetItem* item = itemAt(event->pos());
     if ((event->button() & Qt::RightButton) != 0) {
-        m_nCurrentNodeID = itemRecordId(currentItem());
+        m_nCurrentNodeID = recordIdOf(currentItem());
         prepareMenuFor(item);
         UserDialogs::current().runMenu(*m_pMenu, event->globalPos());
         return;
     }
-    if (event->button() != Qt::LeftButton || item == nullptr || item == m_pRootItem || isFolderItem(item) ||
-        itemRecordId(item) == m_nCurrentNodeID)
+    if (event->button() != Qt::LeftButton || item == nullptr || item == m_pRootItem || isFolder(item) ||
+        recordIdOf(item) == m_nCurrentNodeID)
         return;
-    m_nCurrentNodeID = itemRecordId(item);
+    m_nCurrentNodeID = recordIdOf(item);
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->saveCurrentScene();
     const unsigned int sceneId = item->data(0, RELATED_SCENE_ROLE).toUInt();
@@ -224,9 +220,9 @@ void BattleManagerTreeWidget::resetParameters()
 unsigned int BattleManagerTreeWidget::getCurrentBattleID() const
 {
     const QTreeWidgetItem* item = currentItem();
-    if (item == nullptr || item == m_pRootItem || isFolderItem(item))
+    if (item == nullptr || item == m_pRootItem || isFolder(item))
         return NONE;
-    return itemRecordId(item);
+    return recordIdOf(item);
 }
 
 unsigned int BattleManagerTreeWidget::getCurrentBattleRelatedSceneID() const

@@ -23,6 +23,10 @@ public:
     static constexpr int CLASSIFY_ROLE = Qt::UserRole + 1001;
     static constexpr int RELATED_SCENE_ROLE = Qt::UserRole + 1002;
 
+    // An item's record id (all bits set for none), and whether it is a folder.
+    static unsigned int recordIdOf(const QTreeWidgetItem* item);
+    static bool isFolder(const QTreeWidgetItem* item);
+
     explicit BattleManagerTreeWidget(QWidget* parent = nullptr);
     ~BattleManagerTreeWidget() override;
 

@@ -32,17 +32,6 @@ using namespace scenerecord;
 
 namespace {
 
-unsigned int itemRecordId(const QTreeWidgetItem* item)
-{
-    const QVariant id = item != nullptr ? item->data(0, BattleManagerTreeWidget::RECORD_ID_ROLE) : QVariant();
-    return id.isValid() ? id.toUInt() : NONE;
-}
-
-bool isFolderItem(const QTreeWidgetItem* item)
-{
-    return item->data(0, BattleManagerTreeWidget::CLASSIFY_ROLE).isValid();
-}
-
 unsigned int projectRootId()
 {
     ProjectManager* projects = ProjectManager::getInstance(nullptr);
@@ -97,7 +86,7 @@ void BattleManagerTreeWidget::initTopRightMenu()
 void BattleManagerTreeWidget::prepareMenuFor(QTreeWidgetItem* item)
 {
     const bool root = item == m_pRootItem;
-    const bool folder = !root && item != nullptr && isFolderItem(item);
+    const bool folder = !root && item != nullptr && isFolder(item);
     const bool battle = !root && !folder;
     m_pNewBattleAction->setEnabled(!battle);
     // Folders nest at most two levels deep.
@@ -144,7 +133,7 @@ void BattleManagerTreeWidget::createBattleSceneItem(const QString& battleName, u
         return;
     QTreeWidgetItem* parentItem = currentItem() != nullptr ? currentItem() : m_pRootItem;
     const unsigned int sphere = registerNodeSphere(battleName);
-    const unsigned int id = createNodeRecord(battleName, itemRecordId(parentItem), sceneObjID, sphere);
+    const unsigned int id = createNodeRecord(battleName, recordIdOf(parentItem), sceneObjID, sphere);
     qCDebug(lcBaseView) << "battle tree: new battle on scene" << sceneObjID;
     m_nCurrentNodeID = id;
     openBattle(sceneObjID, id);
@@ -179,7 +168,7 @@ void BattleManagerTreeWidget::newBattleClassify()
         return;
     QTreeWidgetItem* parentItem = currentItem() != nullptr ? currentItem() : m_pRootItem;
     const unsigned int sphere = registerNodeSphere(name);
-    const unsigned int id = createNodeRecord(name, itemRecordId(parentItem), NONE, sphere);
+    const unsigned int id = createNodeRecord(name, recordIdOf(parentItem), NONE, sphere);
 
     auto* item = new QTreeWidgetItem(QStringList(name));
     item->setData(0, RECORD_ID_ROLE, id);
@@ -207,7 +196,7 @@ void BattleManagerTreeWidget::getBattleSettingsList()
 {
     if (currentItem() == nullptr)
         return;
-    const unsigned int battleId = itemRecordId(currentItem());
+    const unsigned int battleId = recordIdOf(currentItem());
     if (m_pTestActionGroup != nullptr) {
         for (QAction* action : m_pTestActionGroup->actions())
             m_pTestActionGroup->removeAction(action);
@@ -317,8 +306,8 @@ void BattleManagerTreeWidget::destroySubtree(QTreeWidgetItem* item)
 {
     for (int i = item->childCount() - 1; i >= 0; --i)
         destroySubtree(item->child(i));
-    const unsigned int id = itemRecordId(item);
-    if (!isFolderItem(item)) {
+    const unsigned int id = recordIdOf(item);
+    if (!isFolder(item)) {
         const unsigned int sceneId = item->data(0, RELATED_SCENE_ROLE).toUInt();
         Q_EMIT MessageHandler::getInstance()->deleteBattleScene(sceneId, id);
         if (IObject* scene = findRecord(sceneId); scene != nullptr && scene->HaveProperty(SCENE_BATTLES)) {
@@ -341,7 +330,7 @@ void BattleManagerTreeWidget::destroySubtree(QTreeWidgetItem* item)
         DataSphereManager::getInstance()->removeSphereObject(m_nBattleManagerSphere, id);
         VeltaneObjectEngine::GetSingletonPtr()->DestoryIObject(id);
     }
-    if (itemRecordId(item) == m_nCurrentNodeID)
+    if (recordIdOf(item) == m_nCurrentNodeID)
         m_nCurrentNodeID = NONE;
     delete item;
 }
@@ -375,7 +364,7 @@ void BattleManagerTreeWidget::deleteBattleScene(unsigned int nSceneID)
     // Every battle asks for its settings: an index keeps the deletion linear in the battles.
     engine->BuildSearchIndex(gamedata::BATTLE_SETTING_BATTLE);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-        const unsigned int id = itemRecordId(*it);
+        const unsigned int id = recordIdOf(*it);
         deleteBattleSetting(id);
         if (IObject* record = findRecord(id)) {
             const unsigned int sphere = readId(*record, BATTLE_SPHERE);
