@@ -341,4 +341,114 @@
         <translation>Properties &gt;&gt;</translation>
     </message>
 </context>
+<context>
+    <name>SceneManageWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Scene Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle Scene Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SceneManageWidget</name>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to leave Battle Scene?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateBattleSceneDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Scene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::CreateBattleSceneDialog</name>
+    <message>
+        <source>Create Battle Scene Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name is Empty, Please input Battle Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Scene now, Please create scene first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::BattleManagerTreeWidget</name>
+    <message>
+        <source>Battle Scene Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle Classify Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classify Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Battle Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Battle Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Battle Classify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Battle Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

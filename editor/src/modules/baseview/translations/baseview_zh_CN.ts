@@ -341,4 +341,114 @@
         <translation>属性 &gt;&gt;</translation>
     </message>
 </context>
+<context>
+    <name>SceneManageWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Common Scene Manager</source>
+        <translation>普通场景管理器</translation>
+    </message>
+    <message>
+        <source>Battle Scene Manager</source>
+        <translation>战斗场景管理器</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SceneManageWidget</name>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Are you sure to leave Battle Scene?</source>
+        <translation>确定要离开战斗场景吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CreateBattleSceneDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Select Scene:</source>
+        <translation>选择场景：</translation>
+    </message>
+    <message>
+        <source>Battle Name:</source>
+        <translation>战斗名称：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::CreateBattleSceneDialog</name>
+    <message>
+        <source>Create Battle Scene Dialog</source>
+        <translation>创建战斗场景</translation>
+    </message>
+    <message>
+        <source>Name is Empty, Please input Battle Name.</source>
+        <translation>名称为空，请输入战斗名称。</translation>
+    </message>
+    <message>
+        <source>There is no Scene now, Please create scene first.</source>
+        <translation>当前没有场景，请先创建场景。</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::BattleManagerTreeWidget</name>
+    <message>
+        <source>Battle Scene Manager</source>
+        <translation>战斗场景管理器</translation>
+    </message>
+    <message>
+        <source>Battle Classify Name</source>
+        <translation>战斗分类名称</translation>
+    </message>
+    <message>
+        <source>Classify Name:</source>
+        <translation>分类名称：</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Battle Management</source>
+        <translation>战斗管理</translation>
+    </message>
+    <message>
+        <source>New Battle Scene</source>
+        <translation>新建战斗场景</translation>
+    </message>
+    <message>
+        <source>New Battle Classify</source>
+        <translation>新建战斗分类</translation>
+    </message>
+    <message>
+        <source>Battle Setting</source>
+        <translation>战斗设置</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Run Battle Test</source>
+        <translation>运行战斗测试</translation>
+    </message>
+</context>
 </TS>
