@@ -495,9 +495,10 @@ void SceneManagerTreeWidget::pasteActionTriggered()
         if (IObject* duplicate = scene->Clone()) {
             duplicate->SetProperty(SCENE_NODE_PARENT, targetId);
             pasted->setData(0, SCENE_ID_ROLE, duplicate->GetId());
+            // The listed entities now belong to the duplicate: their scene link is 4001, not the tree's 2001.
             for (unsigned int entity : arrayIds(*duplicate, SCENE_ENTITIES)) {
                 if (IObject* record = findRecord(entity))
-                    record->SetProperty(SCENE_NODE_PARENT, duplicate->GetId());
+                    record->SetProperty(ENTITY_SCENE, duplicate->GetId());
             }
         }
     }
