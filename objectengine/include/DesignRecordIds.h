@@ -57,6 +57,8 @@ constexpr ENUM_OBJECT_PROPERTY SCENE_NODE_PARENT = PROPERTY(2001);
 constexpr ENUM_OBJECT_PROPERTY SCENE_NODE_NAME = PROPERTY(2002);
 // The group whose descendants are the designer's scenes.
 inline const char* const COMMON_SCENE_NAME = "Common Scene";
+// The group whose descendants are the battle-tree records.
+inline const char* const BATTLE_SCENE_NAME = "Battle Scene";
 
 // Scenes.
 // The editor a scene is made in: INDOOR_EDITOR or OUTDOOR_EDITOR.
@@ -78,6 +80,8 @@ constexpr ENUM_OBJECT_PROPERTY SCENE_TEMPLATE_NAME = PROPERTY(2008);
 constexpr ENUM_OBJECT_PROPERTY SCENE_TEMPLATE_INDEX = PROPERTY(2009);
 constexpr ENUM_OBJECT_PROPERTY SCENE_SPHERE = PROPERTY(2010);
 constexpr ENUM_OBJECT_PROPERTY SCENE_GAME_DATA = PROPERTY(2011);
+// The ids of the battles placed on the scene.
+constexpr ENUM_OBJECT_PROPERTY SCENE_BATTLES = PROPERTY(2015);
 constexpr ENUM_OBJECT_PROPERTY SCENE_AMBIENT = PROPERTY(2013);
 constexpr ENUM_OBJECT_PROPERTY SCENE_DEFAULT_START_POINT = PROPERTY(2014);
 constexpr ENUM_OBJECT_PROPERTY SCENE_CAMERA_POSITION = PROPERTY(2501);
@@ -199,6 +203,14 @@ constexpr ENUM_OBJECT_PROPERTY GROUP_WAY_POINTS = PROPERTY(4607);
 constexpr ENUM_OBJECT_PROPERTY AIR_WALL_POINTS = PROPERTY(30000);
 
 // Battle scenes.
+// A battle-tree record: a battle, or a folder of battles and folders.
+constexpr ENUM_OBJECT_CLASS BATTLE_NODE = CLASS(10012);
+constexpr ENUM_OBJECT_PROPERTY BATTLE_NODE_NAME = PROPERTY(40000);
+constexpr ENUM_OBJECT_PROPERTY BATTLE_NODE_OWN_ID = PROPERTY(40001);
+// The folder that holds the node, or the "Battle Scene" group for the top level.
+constexpr ENUM_OBJECT_PROPERTY BATTLE_NODE_PARENT = PROPERTY(40002);
+// A battle's common scene; folders lack it or hold NONE.
+constexpr ENUM_OBJECT_PROPERTY BATTLE_RELATED_SCENE = PROPERTY(40003);
 constexpr ENUM_OBJECT_PROPERTY BATTLE_SPHERE = PROPERTY(40005);
 constexpr ENUM_OBJECT_PROPERTY BATTLE_ENTITIES = PROPERTY(40006);
 constexpr ENUM_OBJECT_PROPERTY BATTLE_MAIN_CAMERA = PROPERTY(40008);

@@ -533,5 +533,26 @@ def main():
     write_ico("lumora.ico", pictures)
 
 
+# The scene dock's two page buttons: the common scenes and the battle scenes.
+
+
+def commonscene(c):
+    c.polygon([(3, 26), (12, 11), (18, 20), (21, 16), (29, 26)], GREEN)
+    c.circle(23, 8, 3.5, YELLOW)
+    c.frame(2, 3, 28, 25, 1.5, INK, 2)
+
+
+def battlescene(c):
+    c.stroke([(7, 7), (25, 25)], 2.6, GREY)
+    c.stroke([(25, 7), (7, 25)], 2.6, GREY)
+    c.stroke([(5, 11), (11, 5)], 2.4, BROWN)
+    c.stroke([(21, 5), (27, 11)], 2.4, BROWN)
+    c.polygon([(16, 14), (22, 17), (21, 24), (16, 28), (11, 24), (10, 17)], RED)
+    c.frame(2, 3, 28, 25, 1.5, INK, 2)
+
+
+ICONS += [commonscene, battlescene]
+
+
 if __name__ == "__main__":
     main()

@@ -3,7 +3,7 @@
 
 #include "DesignRecordIds.h"
 #include "VeltaneObjectEngine.h"
-#include "applog.h"
+#include "utilsmodulelog.h"
 
 namespace ns_zarn {
 
@@ -23,8 +23,8 @@ IObject* linkedObject(VeltaneObjectEngine& engine, const IObject& object, ENUM_O
 {
     IObject* linked = object.HaveProperty(property) ? engine.GetIObjectPtr(object[property].AsUint32()) : nullptr;
     if (linked == nullptr)
-        qCWarning(lcApp) << "test play: property" << property << "of object" << object.GetId() << "names no" << link
-                         << "object: the game starts windowed";
+        qCWarning(lcUtilsModule) << "test play: property" << property << "of object" << object.GetId() << "names no"
+                                 << link << "object: the game starts windowed";
     return linked;
 }
 
@@ -35,8 +35,8 @@ std::optional<bool> testPlayFullScreen(unsigned int projectRootId)
     VeltaneObjectEngine& engine = *VeltaneObjectEngine::GetSingletonPtr();
     const IObject* root = engine.GetIObjectPtr(projectRootId);
     if (root == nullptr) {
-        qCWarning(lcApp) << "test play: the project root" << projectRootId
-                         << "names no object: the game starts windowed";
+        qCWarning(lcUtilsModule) << "test play: the project root" << projectRootId
+                                 << "names no object: the game starts windowed";
         return false;
     }
     const IObject* database = linkedObject(engine, *root, ROOT_DATABASE, "database root");
