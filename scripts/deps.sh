@@ -15,6 +15,8 @@ PACKAGES=(
   glslang-tools xvfb xauth clang-format locales fonts-wqy-microhei
   # run.sh's screenshot of the editor without a display
   x11-apps netpbm x11-utils
+  # run.sh's road through the editor without a display: X input events
+  xdotool
   # what the unpacked libnode108 (V8) loads at run time
   libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72 libssl3 zlib1g
 )
