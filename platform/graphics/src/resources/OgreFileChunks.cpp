@@ -96,38 +96,142 @@ bool MeshBoundsAreABox(const ChunkReader& reader, const std::vector<Chunk>& top)
     return true;
 }
 
-// Parents and animation tracks name bones by handle: OGRE aborts on a handle no
-// bone of the file has.
-bool SkeletonNamesOnlyItsBones(const ChunkReader& reader, const std::vector<Chunk>& top)
-{
-    std::set<uint32_t> handles;
-    for (const Chunk& chunk : top)
-        if (chunk.id == SKELETON_BONE_ID) {
-            const size_t at = reader.AfterLine(chunk.start + CHUNK_HEADER_SIZE);
-            if (at + 2 > chunk.end)
+// The skeleton as OGRE's reader walks it: the reader goes from chunk to chunk by
+// what it reads, not by the chunks' lengths, and an animation ends at its first
+// chunk that is no track, which the reader then takes as a top-level chunk. Parents
+// and animation tracks name bones by handle, and OGRE aborts on a handle of no bone
+// made before; the walk refuses those, chunks the reader does not know and reads
+// past the end.
+class SkeletonWalk {
+public:
+    SkeletonWalk(const ChunkReader& reader, size_t size) : m_Reader(reader), m_Size(size) {}
+
+    bool Accepts(size_t at)
+    {
+        m_At = at;
+        while (m_At < m_Size) {
+            uint32_t id = 0;
+            uint32_t length = 0;
+            if (!ReadChunk(id, length) || !ReadTopLevel(id, length))
                 return false;
-            handles.insert(reader.Number(at, 2));
         }
-    const auto known = [&](size_t at, const Chunk& chunk) {
-        return at + 2 <= chunk.end && handles.count(reader.Number(at, 2)) != 0;
-    };
-    for (const Chunk& chunk : top) {
-        if (chunk.id == SKELETON_BONE_PARENT_ID) {
-            const size_t at = chunk.start + CHUNK_HEADER_SIZE;
-            if (!known(at, chunk) || !known(at + 2, chunk))
+        return true;
+    }
+
+private:
+    static constexpr uint16_t BLEND_MODE_ID = 0x1010;
+    static constexpr uint16_t ANIMATION_BASE_ID = 0x4010;
+    static constexpr uint16_t KEY_FRAME_ID = 0x4110;
+    static constexpr uint16_t ANIMATION_LINK_ID = 0x5000;
+    // What a bone and a key frame hold without their scale (headers included).
+    static constexpr uint32_t BONE_WITHOUT_SCALE = CHUNK_HEADER_SIZE + 2 + 12 + 16;
+    static constexpr uint32_t KEY_FRAME_WITHOUT_SCALE = CHUNK_HEADER_SIZE + 4 + 16 + 12;
+
+    bool ReadChunk(uint32_t& id, uint32_t& length)
+    {
+        if (!Skip(CHUNK_HEADER_SIZE))
+            return false;
+        id = m_Reader.Number(m_At - CHUNK_HEADER_SIZE, 2);
+        length = m_Reader.Number(m_At - CHUNK_HEADER_SIZE + 2, 4);
+        return true;
+    }
+    bool Skip(size_t bytes)
+    {
+        if (bytes > m_Size - m_At)
+            return false;
+        m_At += bytes;
+        return true;
+    }
+    bool SkipLine()
+    {
+        m_At = m_Reader.AfterLine(m_At);
+        return m_At <= m_Size;
+    }
+    bool KnownBone(bool& known)
+    {
+        if (!Skip(2))
+            return false;
+        known = m_Bones.count(m_Reader.Number(m_At - 2, 2)) != 0;
+        return true;
+    }
+
+    bool ReadTopLevel(uint32_t id, uint32_t length)
+    {
+        bool known = false;
+        switch (id) {
+        case BLEND_MODE_ID:
+            return Skip(2);
+        case SKELETON_BONE_ID:
+            if (!SkipLine() || !Skip(2))
                 return false;
-        } else if (chunk.id == SKELETON_ANIMATION_ID) {
-            // The animation's name line and its length in seconds come first.
-            const size_t tracks = reader.AfterLine(chunk.start + CHUNK_HEADER_SIZE) + 4;
-            if (tracks > chunk.end)
-                return false;
-            for (const Chunk& track : ChunksBetween(reader, tracks, chunk.end, OgreFileKind::SKELETON))
-                if (track.id == SKELETON_ANIMATION_TRACK_ID && !known(track.start + CHUNK_HEADER_SIZE, track))
-                    return false;
+            m_Bones.insert(m_Reader.Number(m_At - 2, 2));
+            return Skip(length > BONE_WITHOUT_SCALE ? 40 : 28);
+        case SKELETON_BONE_PARENT_ID:
+            return KnownBone(known) && known && KnownBone(known) && known;
+        case SKELETON_ANIMATION_ID:
+            return ReadAnimation();
+        case ANIMATION_LINK_ID:
+            return SkipLine() && Skip(4);
+        default:
+            return false;
         }
     }
-    return true;
-}
+
+    // After an animation or a track, the chunk that is not one of its own is read again.
+    bool ReadAnimation()
+    {
+        if (!SkipLine() || !Skip(4))
+            return false;
+        uint32_t id = 0;
+        uint32_t length = 0;
+        if (m_At >= m_Size)
+            return true;
+        if (!ReadChunk(id, length))
+            return false;
+        if (id == ANIMATION_BASE_ID) {
+            if (!SkipLine() || !Skip(4))
+                return false;
+            if (m_At < m_Size && !ReadChunk(id, length))
+                return false;
+        }
+        while (id == SKELETON_ANIMATION_TRACK_ID && m_At < m_Size) {
+            if (!ReadTrack())
+                return false;
+            if (m_At < m_Size && !ReadChunk(id, length))
+                return false;
+        }
+        if (m_At < m_Size)
+            m_At -= CHUNK_HEADER_SIZE;
+        return true;
+    }
+
+    bool ReadTrack()
+    {
+        bool known = false;
+        if (!KnownBone(known) || !known)
+            return false;
+        if (m_At >= m_Size)
+            return true;
+        uint32_t id = 0;
+        uint32_t length = 0;
+        if (!ReadChunk(id, length))
+            return false;
+        while (id == KEY_FRAME_ID && m_At < m_Size) {
+            if (!Skip(length > KEY_FRAME_WITHOUT_SCALE ? 44 : 32))
+                return false;
+            if (m_At < m_Size && !ReadChunk(id, length))
+                return false;
+        }
+        if (m_At < m_Size)
+            m_At -= CHUNK_HEADER_SIZE;
+        return true;
+    }
+
+    const ChunkReader& m_Reader;
+    size_t m_Size;
+    size_t m_At = 0;
+    std::set<uint32_t> m_Bones;
+};
 
 } // namespace
 
@@ -166,8 +270,9 @@ bool ValuesOgreAccepts(const std::vector<uint8_t>& bytes, OgreFileKind kind)
 {
     const bool bigEndian = bytes[0] == (HEADER_ID >> 8);
     const ChunkReader reader(bytes, bigEndian);
-    const std::vector<Chunk> top = ChunksBetween(reader, reader.AfterLine(2), bytes.size(), kind);
-    return kind == OgreFileKind::MESH ? MeshBoundsAreABox(reader, top) : SkeletonNamesOnlyItsBones(reader, top);
+    if (kind == OgreFileKind::SKELETON)
+        return SkeletonWalk(reader, bytes.size()).Accepts(reader.AfterLine(2));
+    return MeshBoundsAreABox(reader, ChunksBetween(reader, reader.AfterLine(2), bytes.size(), kind));
 }
 
 } // namespace ns_zarn
