@@ -2,7 +2,9 @@
 #include "OgreFileChunks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace ns_zarn {
@@ -100,8 +102,9 @@ bool MeshBoundsAreABox(const ChunkReader& reader, const std::vector<Chunk>& top)
 // what it reads, not by the chunks' lengths, and an animation ends at its first
 // chunk that is no track, which the reader then takes as a top-level chunk. Parents
 // and animation tracks name bones by handle, and OGRE aborts on a handle of no bone
-// made before; the walk refuses those, chunks the reader does not know and reads
-// past the end.
+// made before, and on places and turns that are not numbers; the walk refuses
+// those, parent links that make a circle, chunks the reader does not know and
+// reads past the end.
 class SkeletonWalk {
 public:
     SkeletonWalk(const ChunkReader& reader, size_t size) : m_Reader(reader), m_Size(size) {}
@@ -142,6 +145,15 @@ private:
         m_At += bytes;
         return true;
     }
+    // A bone's or key frame's place, turn and scale: OGRE aborts on a value that is
+    // not a number.
+    bool SkipFiniteFloats(size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            if (!Skip(4) || !std::isfinite(m_Reader.Float(m_At - 4)))
+                return false;
+        return true;
+    }
     bool SkipLine()
     {
         m_At = m_Reader.AfterLine(m_At);
@@ -165,9 +177,9 @@ private:
             if (!SkipLine() || !Skip(2))
                 return false;
             m_Bones.insert(m_Reader.Number(m_At - 2, 2));
-            return Skip(length > BONE_WITHOUT_SCALE ? 40 : 28);
+            return SkipFiniteFloats(length > BONE_WITHOUT_SCALE ? 10 : 7);
         case SKELETON_BONE_PARENT_ID:
-            return KnownBone(known) && known && KnownBone(known) && known;
+            return ReadParentLink();
         case SKELETON_ANIMATION_ID:
             return ReadAnimation();
         case ANIMATION_LINK_ID:
@@ -175,6 +187,26 @@ private:
         default:
             return false;
         }
+    }
+
+    // A child names its parent: both made before, the child without a parent yet
+    // and not among the parent's forebears (OGRE would loop for ever on a circle).
+    bool ReadParentLink()
+    {
+        if (!Skip(4))
+            return false;
+        const uint32_t child = m_Reader.Number(m_At - 4, 2);
+        const uint32_t parent = m_Reader.Number(m_At - 2, 2);
+        if (m_Bones.count(child) == 0 || m_Bones.count(parent) == 0 || m_Parents.count(child) != 0)
+            return false;
+        for (uint32_t forebear = parent;; forebear = m_Parents.at(forebear)) {
+            if (forebear == child)
+                return false;
+            if (m_Parents.count(forebear) == 0)
+                break;
+        }
+        m_Parents[child] = parent;
+        return true;
     }
 
     // After an animation or a track, the chunk that is not one of its own is read again.
@@ -217,7 +249,7 @@ private:
         if (!ReadChunk(id, length))
             return false;
         while (id == KEY_FRAME_ID && m_At < m_Size) {
-            if (!Skip(length > KEY_FRAME_WITHOUT_SCALE ? 44 : 32))
+            if (!SkipFiniteFloats(length > KEY_FRAME_WITHOUT_SCALE ? 11 : 8))
                 return false;
             if (m_At < m_Size && !ReadChunk(id, length))
                 return false;
@@ -231,6 +263,7 @@ private:
     size_t m_Size;
     size_t m_At = 0;
     std::set<uint32_t> m_Bones;
+    std::map<uint32_t, uint32_t> m_Parents; // child to parent
 };
 
 } // namespace

@@ -148,6 +148,27 @@ TEST_F(BrokenResources, WholeFilesWithValuesOgreCannotTakeAreRefused)
              bytes.insert(bytes.find('\n') + 1, parent);
              return true;
          }},
+        {"a bone's place that is not a number", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [](std::string& bytes) {
+             // The first bone's name line, its handle, then its place: x becomes NaN.
+             const size_t at = bytes.find("Root\n");
+             if (at == std::string::npos || at + 5 + 2 + 4 > bytes.size())
+                 return false;
+             bytes.replace(at + 5 + 2, 4, std::string("\x00\x00\xc0\x7f", 4));
+             return true;
+         }},
+        {"a bone made its own parent's parent", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [&](std::string& bytes) {
+             // The link's child and parent change places and the link is given twice.
+             const size_t at = bytes.find(parentChunk);
+             if (at == std::string::npos)
+                 return false;
+             std::string swapped = bytes.substr(at, 10);
+             std::swap(swapped[6], swapped[8]);
+             std::swap(swapped[7], swapped[9]);
+             bytes.insert(at + 10, swapped);
+             return true;
+         }},
         {"a parent link the reader finds after the last animation's tracks", RESOURCE_TYPE_SKELETON,
          "mesh/character.skeleton",
          [&](std::string& bytes) {
