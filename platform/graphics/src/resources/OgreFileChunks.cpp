@@ -209,7 +209,6 @@ private:
         return true;
     }
 
-    // After an animation or a track, the chunk that is not one of its own is read again.
     bool ReadAnimation()
     {
         if (!SkipLine() || !Skip(4))
@@ -226,15 +225,7 @@ private:
             if (m_At < m_Size && !ReadChunk(id, length))
                 return false;
         }
-        while (id == SKELETON_ANIMATION_TRACK_ID && m_At < m_Size) {
-            if (!ReadTrack())
-                return false;
-            if (m_At < m_Size && !ReadChunk(id, length))
-                return false;
-        }
-        if (m_At < m_Size)
-            m_At -= CHUNK_HEADER_SIZE;
-        return true;
+        return ReadRun(SKELETON_ANIMATION_TRACK_ID, id, length, [this](uint32_t) { return ReadTrack(); });
     }
 
     bool ReadTrack()
@@ -248,8 +239,18 @@ private:
         uint32_t length = 0;
         if (!ReadChunk(id, length))
             return false;
-        while (id == KEY_FRAME_ID && m_At < m_Size) {
-            if (!SkipFiniteFloats(length > KEY_FRAME_WITHOUT_SCALE ? 11 : 8))
+        return ReadRun(KEY_FRAME_ID, id, length, [this](uint32_t frameLength) {
+            return SkipFiniteFloats(frameLength > KEY_FRAME_WITHOUT_SCALE ? 11 : 8);
+        });
+    }
+
+    // The chunks of one kind from the one just read (id, length), each by read; the
+    // first chunk of another kind is left to be read again.
+    template <typename READ>
+    bool ReadRun(uint32_t kind, uint32_t id, uint32_t length, READ&& read)
+    {
+        while (id == kind && m_At < m_Size) {
+            if (!read(length))
                 return false;
             if (m_At < m_Size && !ReadChunk(id, length))
                 return false;
