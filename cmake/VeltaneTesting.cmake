@@ -2,8 +2,10 @@ include(GoogleTest)
 
 # veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir])
 # One GoogleTest program; every test case becomes its own CTest test (its own process),
-# and "<name>.WholeProgram" runs all cases once more in one process, so that a case
-# that passes only alone (process-wide state left by its neighbours) fails.
+# and "<name>.WholeProgram" runs all cases once more in one process, in an order
+# shuffled afresh each run (the seed is printed first: rerun an order with
+# --gtest_shuffle --gtest_random_seed=<seed>), so that a case that passes only alone or
+# only after its neighbours (process-wide state they leave) fails.
 # Label "engine" marks tests that the sanitizer build runs again; "concurrency" the
 # ones the ThreadSanitizer build runs (ctest -L takes a regular expression).
 function(veltane_add_tests name)
@@ -27,7 +29,8 @@ function(veltane_add_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${joined_labels}" TIMEOUT 300 ${ARG_PROPERTIES})
-  add_test(NAME ${name}.WholeProgram COMMAND ${name} WORKING_DIRECTORY ${ARG_OUTPUT_DIR})
+  add_test(NAME ${name}.WholeProgram COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
+           WORKING_DIRECTORY ${ARG_OUTPUT_DIR})
   set_tests_properties(${name}.WholeProgram PROPERTIES LABELS "${joined_labels}" TIMEOUT 600 ${ARG_PROPERTIES})
 endfunction()
 

@@ -7,7 +7,8 @@
 #      fuzz targets replay their seed corpora);
 #   3. the concurrency tests with ThreadSanitizer (build-tsan/), label "concurrency".
 # CTest runs each test case in a process of its own and, in addition, each test
-# program whole once ("<program>.WholeProgram"), in all three builds.
+# program whole once ("<program>.WholeProgram", its cases shuffled with a printed
+# seed), in all three builds.
 # Any failure or sanitizer report makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."

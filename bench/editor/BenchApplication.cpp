@@ -1,9 +1,10 @@
 // The benchmarks' QApplication.
 #include "BenchApplication.h"
 
+#include "QtApplication.h"
 #include "TestFolder.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdlib>
 
@@ -22,14 +23,9 @@ void EnsureEditorApplication()
     static test::TestFolder home;
     setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The editor writes its diagnostics to Qt's debug stream; they are not measured.
     qputenv("QT_LOGGING_RULES", "*.debug=false");
-    static int argc = 1;
-    static char name[] = "editor_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    test::EnsureQtApplication();
     QCoreApplication::setOrganizationName("ZARN");
     QCoreApplication::setApplicationName("VELTANE3D");
 }

@@ -3,6 +3,7 @@
 // alone (the least any off-screen page costs), at three canvas sizes.
 #include "GameUIMessageLoop.h"
 #include "IGameUIView.h"
+#include "QtApplication.h"
 #include "VeltaneGameUI.h"
 
 #include <QApplication>
@@ -35,11 +36,7 @@ for (var i = 0; i < 60; ++i)
 
 QApplication& Application()
 {
-    static int argc = 1;
-    static char name[] = "gameui-bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
+    return test::EnsureQtApplication();
 }
 
 QString PageFile()

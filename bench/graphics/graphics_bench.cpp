@@ -5,6 +5,7 @@
 // and one band step against 1,000 and 10,000 boxes, and how their cost grows from
 // the one to the other ("Growth": ours is 10,000 boxes, the baseline 1,000).
 #include "GraphicsRoot.h"
+#include "QtApplication.h"
 #include "SampleMeshes.h"
 
 #include <benchmark/benchmark.h>
@@ -79,15 +80,7 @@ public:
     }
 
 private:
-    static QApplication& Application()
-    {
-        static int argc = 1;
-        static char name[] = "graphics_bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication application(argc, argv);
-        return application;
-    }
+    static QApplication& Application() { return ns_zarn::test::EnsureQtApplication(); }
 
     Scene()
     {

@@ -5,6 +5,7 @@
 // one step of a band selection over them. Debug lines are switched off.
 #include "GraphicsRoot.h"
 #include "IObject.h"
+#include "QtApplication.h"
 #include "SampleMeshes.h"
 #include "StringHelper.h"
 #include "VeltaneDataLogSystem.h"
@@ -68,7 +69,7 @@ private:
 };
 
 // The whole editor on the Harbour sample, a world editor view, and scenes of N crates
-// made on first use. Torn down before the application (a static made after it).
+// made on first use, under the program's one QApplication (kept to the end of the process).
 class Editor {
 public:
     static Editor* Get()
@@ -163,14 +164,9 @@ public:
 private:
     static QApplication& Application()
     {
-        static int argc = 1;
-        static char name[] = "worldeditor_bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
         // The editor's debug lines would time the terminal, not the editor.
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-        static QApplication application(argc, argv);
-        return application;
+        return test::EnsureQtApplication();
     }
 
     Editor() : m_Dialogs(m_Folder.path() + "/project/Harbour/Harbour.qelproj")

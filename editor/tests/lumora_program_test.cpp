@@ -11,12 +11,21 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <string>
 
 namespace ns_zarn {
 namespace {
+
+// A line of the program's debug stream without the logging category Qt writes before
+// it ("lumora.app: ").
+QString withoutCategory(const QString& line)
+{
+    static const QRegularExpression category(QStringLiteral("^lumora\\.\\w+: "));
+    return QString(line).remove(category);
+}
 
 // A folder holding a copy of the program with its resource root and a log
 // configuration; the program runs from it with settings of its own.
@@ -95,7 +104,7 @@ TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
         SCOPED_TRACE(expected);
         int found = -1;
         for (int i = 0; i < lines.size() && found < 0; ++i)
-            if (lines.at(i).startsWith(expected))
+            if (withoutCategory(lines.at(i)).startsWith(expected))
                 found = i;
         ASSERT_GE(found, 0) << lines.join('\n').toStdString();
         EXPECT_GT(found, last);

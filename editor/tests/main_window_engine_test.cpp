@@ -603,8 +603,9 @@ TEST_F(KeyFilter, FocusGoesToTheWorkspace)
     EXPECT_TRUE(workspace->hasFocus() || workspace->isAncestorOf(QApplication::focusWidget()));
 }
 
-// Actions that only announce themselves on the bus.
-TEST_F(MainWindow, PlainActionsEmitTheirBusSignals)
+// Actions that announce themselves on the bus, each once: the window connects its
+// actions itself and the form connects nothing by name, so no handler runs twice.
+TEST_F(MainWindow, PlainActionsEmitTheirBusSignalsOnce)
 {
     Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
     Q_EMIT MessageHandler::getInstance()->openProjectComplete();
@@ -621,6 +622,8 @@ TEST_F(MainWindow, PlainActionsEmitTheirBusSignals)
         {"actionNewIndoorScene", SIGNAL(toolBarNewIndoorSceneActionTriggered())},
         {"actionNewOutdoorScene", SIGNAL(toolBarNewOutdoorSceneActionTriggered())},
         {"actionSelect_All_Resource", SIGNAL(selectAllEntity())},
+        {"actionShadow", SIGNAL(enableShadowing(bool))},
+        {"actionCollisionControl", SIGNAL(enableCollision(bool))},
     };
     for (const auto& [name, signal] : pairs) {
         QSignalSpy spy(MessageHandler::getInstance(), signal);

@@ -216,16 +216,17 @@ TEST_F(TestPlay, AFailedExportIsReportedAndStartsNoPlayer)
         const char* name;
         QString extractorCommands; // empty: no extractor at all
         const char* message;
+        int exportTimeout; // ms: short where the export hangs, a loose bound where it ends by itself
     };
-    for (const Case& c : {Case{"missing", QString(), "could not be started"},
-                          Case{"failing", "echo cannot read the project >&2; exit 3", "cannot read the project"},
-                          Case{"hanging", "exec sleep 60", "did not finish"}}) {
+    for (const Case& c : {Case{"missing", QString(), "could not be started", 30000},
+                          Case{"failing", "echo cannot read the project >&2; exit 3", "cannot read the project", 30000},
+                          Case{"hanging", "exec sleep 60", "did not finish", 200}}) {
         SCOPED_TRACE(c.name);
         const QString extractor = m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR;
         QFile::remove(extractor);
         if (!c.extractorCommands.isEmpty())
             test::InstallRecordingProgram(m_Stage.path(), GamePrograms::SETTINGS_EXTRACTOR, c.extractorCommands);
-        GamePrograms::setExportTimeout(200); // a bound, not a measurement
+        GamePrograms::setExportTimeout(c.exportTimeout); // a bound, not a measurement
         m_Dialogs.m_Messages.clear();
 
         action("actionTest_Run")->trigger();

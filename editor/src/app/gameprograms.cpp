@@ -1,11 +1,11 @@
 // Starting the settings extractor, the game player and the game packer.
 #include "gameprograms.h"
 
+#include "applog.h"
 #include "screenmodechain.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/userdialogs.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QProcess>
 
@@ -35,7 +35,7 @@ int GamePrograms::setExportTimeout(int milliseconds)
 
 void GamePrograms::report(const QString& text)
 {
-    qWarning() << text;
+    qCWarning(lcApp) << text;
     UserDialogs::current().warning(nullptr, tr("Error"), text);
 }
 
@@ -74,7 +74,7 @@ bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int project
         return false;
     const QStringList arguments{gameRoot, *fullScreen ? QStringLiteral("1") : QStringLiteral("0")};
     const bool started = startDetached(GAME_PLAYER, arguments, QStringLiteral("./"));
-    qDebug() << "the game test run arguments is" << arguments;
+    qCDebug(lcApp) << "the game test run arguments is" << arguments;
     return started;
 }
 

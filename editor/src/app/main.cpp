@@ -1,14 +1,15 @@
 // The editor program Lumora: builds the engine, shows the main window, runs the event
 // loop and tears the engine down again.
+#include "applog.h"
 #include "interfacelanguage.h"
 #include "singleinstancecreator.h"
 #include "veltanesandboxwidget.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QTimer>
 #include <QTranslator>
 
+using ns_zarn::lcApp;
 using ns_zarn::SingleInstanceCreator;
 using ns_zarn::VeltaneSandBoxWidget;
 
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
 
     // The whole engine exists before any window.
     SingleInstanceCreator* creator = SingleInstanceCreator::creatorInstance();
-    qDebug() << "rune";
+    qCDebug(lcApp) << "rune";
 
     // The language takes effect at start.
     QTranslator translator;

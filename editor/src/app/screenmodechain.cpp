@@ -2,8 +2,7 @@
 #include "screenmodechain.h"
 
 #include "VeltaneObjectEngine.h"
-
-#include <QDebug>
+#include "applog.h"
 
 namespace ns_zarn {
 
@@ -20,8 +19,8 @@ IObject* linkedObject(VeltaneObjectEngine& engine, const IObject& object, unsign
 {
     IObject* linked = object.HaveProperty(property) ? engine.GetIObjectPtr(object[property].AsUint32()) : nullptr;
     if (linked == nullptr)
-        qWarning() << "test play: property" << property << "of object" << object.GetId() << "names no" << link
-                   << "object: the game starts windowed";
+        qCWarning(lcApp) << "test play: property" << property << "of object" << object.GetId() << "names no" << link
+                         << "object: the game starts windowed";
     return linked;
 }
 
@@ -32,7 +31,8 @@ std::optional<bool> testPlayFullScreen(unsigned int projectRootId)
     VeltaneObjectEngine& engine = *VeltaneObjectEngine::GetSingletonPtr();
     const IObject* root = engine.GetIObjectPtr(projectRootId);
     if (root == nullptr) {
-        qWarning() << "test play: the project root" << projectRootId << "names no object: the game starts windowed";
+        qCWarning(lcApp) << "test play: the project root" << projectRootId
+                         << "names no object: the game starts windowed";
         return false;
     }
     const IObject* database = linkedObject(engine, *root, DATABASE_ROOT, "database root");

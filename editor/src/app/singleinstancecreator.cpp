@@ -21,6 +21,7 @@
 #include "VeltaneObjectEngine.h"
 #include "VeltaneThreadManager.h"
 #include "VeltaneWorkQueue.h"
+#include "applog.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
@@ -31,7 +32,6 @@
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/uiresourceconvertor.h"
 
-#include <QDebug>
 #include <QTimer>
 
 namespace ns_zarn {
@@ -44,7 +44,7 @@ SingleInstanceCreator* SingleInstanceCreator::creatorInstance()
 
 void SingleInstanceCreator::destroyInstance()
 {
-    qDebug() << "delete SingleInstanceCreator";
+    qCDebug(lcApp) << "delete SingleInstanceCreator";
     SingletonTemplate<SingleInstanceCreator>::destroyInstance();
 }
 
@@ -72,7 +72,7 @@ void SingleInstanceCreator::createThreadPool()
     LightMapGenerator* lightMaps = LightMapGenerator::GetSingletonPtr();
     lightMaps->SetWorkQueue(m_WorkQueue);
     lightMaps->LoadGpuMethod();
-    qDebug() << "SingleInstanceCreator::createThreadPool";
+    qCDebug(lcApp) << "SingleInstanceCreator::createThreadPool";
 }
 
 void SingleInstanceCreator::createResourceManager()
@@ -92,7 +92,7 @@ void SingleInstanceCreator::createResourceManager()
         resources->LoadPlugin(plugin.get());
     // Every project's resources live in the program folder; nothing re-roots them.
     resources->Initilize(ProgramFolder::path().toStdString());
-    qDebug() << "SingleInstanceCreator::createResourceManager" << ProgramFolder::path();
+    qCDebug(lcApp) << "SingleInstanceCreator::createResourceManager" << ProgramFolder::path();
 }
 
 void SingleInstanceCreator::createDataLogSystem()
@@ -101,19 +101,19 @@ void SingleInstanceCreator::createDataLogSystem()
     history->Initialize();
     m_UndoListener = std::make_unique<RedoUndoLister>();
     history->AddListener(m_UndoListener.get());
-    qDebug() << "SingleInstanceCreator::createDataLogSystem";
+    qCDebug(lcApp) << "SingleInstanceCreator::createDataLogSystem";
 }
 
 void SingleInstanceCreator::createObjectEngine()
 {
-    qDebug() << "SingleInstanceCreator::createObjectEngine";
+    qCDebug(lcApp) << "SingleInstanceCreator::createObjectEngine";
     // Initialised when a project opens.
     new VeltaneObjectEngine();
 }
 
 void SingleInstanceCreator::createGraphicsRoot()
 {
-    qDebug() << "SingleInstanceCreator::createGraphicsRootSingleInstanceCreator::createGraphicsRoot is1";
+    qCDebug(lcApp) << "SingleInstanceCreator::createGraphicsRootSingleInstanceCreator::createGraphicsRoot is1";
     m_GraphicsRoot = std::make_unique<GraphicsRoot>();
     m_GraphicsRoot->Init("test", 1, 800, 450, false, false);
 }
@@ -131,7 +131,7 @@ void SingleInstanceCreator::createCovertManager()
     m_ConvertManager->AddConvertor(images, "jpg");
     m_ConvertManager->AddConvertor(images, "png");
     m_ConvertManager->AddConvertor(images, "gif");
-    qDebug() << "SingleInstanceCreator::createCovertManager";
+    qCDebug(lcApp) << "SingleInstanceCreator::createCovertManager";
 }
 
 void SingleInstanceCreator::createProjectSingleInstance()
@@ -151,7 +151,7 @@ SingleInstanceCreator::~SingleInstanceCreator()
     DataSphereManager::destroyInstance();
     m_SeqRecordCmdManager.reset();
     m_ConvertManager.reset();
-    qDebug() << "SingleInstanceCreator: editor singletons and conversion manager destroyed";
+    qCDebug(lcApp) << "SingleInstanceCreator: editor singletons and conversion manager destroyed";
 
     // The object engine goes before the undo history it records into.
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
@@ -159,12 +159,12 @@ SingleInstanceCreator::~SingleInstanceCreator()
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     engine->Uninitialize();
     delete engine;
-    qDebug() << "SingleInstanceCreator: object engine destroyed";
+    qCDebug(lcApp) << "SingleInstanceCreator: object engine destroyed";
     history->Uninitialize();
     delete history;
     m_ObjectListener.reset();
     m_UndoListener.reset();
-    qDebug() << "SingleInstanceCreator: undo history destroyed";
+    qCDebug(lcApp) << "SingleInstanceCreator: undo history destroyed";
 
     // Materials are cleaned before the resources they came from are unloaded and
     // before the graphics root shuts down.
@@ -172,10 +172,10 @@ SingleInstanceCreator::~SingleInstanceCreator()
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     resources->Uninitilize(true);
     delete resources;
-    qDebug() << "SingleInstanceCreator: resource manager destroyed";
+    qCDebug(lcApp) << "SingleInstanceCreator: resource manager destroyed";
     m_GraphicsRoot->ShutDown();
     m_GraphicsRoot.reset();
-    qDebug() << "SingleInstanceCreator: graphics root shut down";
+    qCDebug(lcApp) << "SingleInstanceCreator: graphics root shut down";
 
     // No response may be processed against a deleted engine object: the timer stops
     // before the work queue goes, and the queue goes last.
@@ -185,7 +185,7 @@ SingleInstanceCreator::~SingleInstanceCreator()
     threads->DestoryThreadWorkQueue();
     delete threads;
     m_WorkQueue = nullptr;
-    qDebug() << "SingleInstanceCreator: work queue and thread manager destroyed";
+    qCDebug(lcApp) << "SingleInstanceCreator: work queue and thread manager destroyed";
     m_ResourcePlugins.clear();
 }
 
@@ -196,7 +196,7 @@ void SingleInstanceCreator::startThreadProcess(unsigned int interval)
         connect(m_ResponseTimer, &QTimer::timeout, this, &SingleInstanceCreator::processThread);
     }
     m_ResponseTimer->start(static_cast<int>(interval));
-    qDebug() << "SingleInstanceCreator::startThreadProcess begin process";
+    qCDebug(lcApp) << "SingleInstanceCreator::startThreadProcess begin process";
 }
 
 void SingleInstanceCreator::stopThreadProcess()
@@ -210,9 +210,9 @@ void SingleInstanceCreator::initialize(const QString& projectPath)
     VeltaneDataLogSystem::GetSingletonPtr()->ClearAll();
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     engine->Uninitialize();
-    qDebug() << "new resource initialize path is:" << projectPath;
+    qCDebug(lcApp) << "new resource initialize path is:" << projectPath;
     engine->Initialize(projectPath.toStdString());
-    qDebug() << "SingleInstanceCreator::createObjectEngine end";
+    qCDebug(lcApp) << "SingleInstanceCreator::createObjectEngine end";
     if (m_ObjectListener == nullptr)
         m_ObjectListener = std::make_unique<WorldEditorObjectListener>();
     // Every Initialize builds a fresh object manager: the listener is registered again.

@@ -3,6 +3,7 @@
 
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
+#include "applog.h"
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "projectcreationswitch.h"
@@ -11,7 +12,6 @@
 #include "utilsmodule/lumoraresources.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -41,6 +41,7 @@ VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
     m_Form->pWorkSpaceSplitter->setCollapsible(0, true);
     m_Form->pWorkSpaceSplitter->setCollapsible(2, true);
 
+    connectActions();
     VeltaneSandBoxTitleBar* titleBar = m_Form->pTitleBar;
     connect(titleBar, &VeltaneSandBoxTitleBar::signalMinPixClicked, this, &QWidget::showMinimized);
     connect(titleBar, &VeltaneSandBoxTitleBar::signalMaxPixClicked, this, &VeltaneSandBoxWidget::showMaximizedSize);
@@ -88,7 +89,7 @@ bool VeltaneSandBoxWidget::eventFilter(QObject* watched, QEvent* event)
         m_Form->pWorkSpace->setFocus(Qt::OtherFocusReason);
         return true;
     case QEvent::KeyPress: {
-        qDebug() << "VeltaneSandBoxWidget::eventFilter press keyEvent";
+        qCDebug(lcApp) << "VeltaneSandBoxWidget::eventFilter press keyEvent";
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             Q_EMIT bus->keyEscapeEventTriggered();
@@ -114,7 +115,7 @@ bool VeltaneSandBoxWidget::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::KeyRelease: {
-        qDebug() << "VeltaneSandBoxWidget::eventFilter keyEvent keyRelease";
+        qCDebug(lcApp) << "VeltaneSandBoxWidget::eventFilter keyEvent keyRelease";
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_F && watched == m_Form->pSceneResManageWidget)
             Q_EMIT bus->focusSelectEntity();
@@ -131,7 +132,7 @@ bool VeltaneSandBoxWidget::eventFilter(QObject* watched, QEvent* event)
 QSize VeltaneSandBoxWidget::sizeHint() const
 {
     const QSize size = availableGeometry().size();
-    qDebug() << "sizehint size is" << size;
+    qCDebug(lcApp) << "sizehint size is" << size;
     return size;
 }
 
@@ -160,7 +161,7 @@ void VeltaneSandBoxWidget::resizeEvent(QResizeEvent* event)
 {
     const int eighth = event->size().width() / 8;
     m_Form->pWorkSpaceSplitter->setSizes({eighth, 5 * eighth, 2 * eighth});
-    qDebug() << "the resizeEvent is" << event->size();
+    qCDebug(lcApp) << "the resizeEvent is" << event->size();
     QWidget::resizeEvent(event);
 }
 

@@ -92,6 +92,9 @@ private Q_SLOTS:
     void changeBuilAirWallMenuStatus(bool bChecked);
 
 private:
+    // Connects the form's actions and docks to their handlers, all in one place (the
+    // form itself connects nothing by name).
+    void connectActions();
     void setTitleProjectName(const QString& name);
     void initStateMachine();
     // The shared database editor window, made on first use.

@@ -1,4 +1,5 @@
 // The main window's actions: most only announce themselves on the bus; projects, language, panels and quitting.
+#include "applog.h"
 #include "veltanesandboxwidget.h"
 
 #include "messagehandler/messagehandler.h"
@@ -8,7 +9,6 @@
 #include "utilsmodule/userdialogs.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QSettings>
 #include <QTimer>
 
@@ -22,6 +22,44 @@ MessageHandler* bus()
 }
 
 } // namespace
+
+void VeltaneSandBoxWidget::connectActions()
+{
+    Ui::VeltaneSandBoxWidget& form = *m_Form;
+    using Self = VeltaneSandBoxWidget;
+    connect(form.actionNew, &QAction::triggered, this, &Self::on_actionNew_triggered);
+    connect(form.actionOpen, &QAction::triggered, this, &Self::on_actionOpen_triggered);
+    connect(form.actionSave, &QAction::triggered, this, &Self::on_actionSave_triggered);
+    connect(form.actionQuit, &QAction::triggered, this, &Self::on_actionQuit_triggered);
+    connect(form.actionCancel, &QAction::triggered, this, &Self::on_actionCancel_triggered);
+    connect(form.actionRetracement, &QAction::triggered, this, &Self::on_actionRetracement_triggered);
+    connect(form.actionCopy, &QAction::triggered, this, &Self::on_actionCopy_triggered);
+    connect(form.actionPaste, &QAction::triggered, this, &Self::on_actionPaste_triggered);
+    connect(form.actionDelete, &QAction::triggered, this, &Self::on_actionDelete_triggered);
+    connect(form.actionSelect_All_Resource, &QAction::triggered, this, &Self::on_actionSelect_All_Resource_triggered);
+    connect(form.actionSelect, &QAction::triggered, this, &Self::on_actionSelect_triggered);
+    connect(form.actionMove_Entity, &QAction::triggered, this, &Self::on_actionMove_Entity_triggered);
+    connect(form.actionRotate_Entity, &QAction::triggered, this, &Self::on_actionRotate_Entity_triggered);
+    connect(form.actionScale_Entity, &QAction::triggered, this, &Self::on_actionScale_Entity_triggered);
+    connect(form.actionCamera, &QAction::triggered, this, &Self::on_actionCamera_triggered);
+    connect(form.actionGame_Camera_Reset, &QAction::triggered, this, &Self::on_actionGame_Camera_Reset_triggered);
+    connect(form.actionNewIndoorScene, &QAction::triggered, this, &Self::on_actionNewIndoorScene_triggered);
+    connect(form.actionNewOutdoorScene, &QAction::triggered, this, &Self::on_actionNewOutdoorScene_triggered);
+    connect(form.actionShadow, &QAction::triggered, this, &Self::on_actionShadow_triggered);
+    connect(form.actionCollisionControl, &QAction::toggled, this, &Self::on_actionCollisionControl_toggled);
+    connect(form.actionAir_Wall_Build, &QAction::triggered, this, &Self::on_actionAir_Wall_Build_triggered);
+    connect(form.actionTest_Run, &QAction::triggered, this, &Self::on_actionTest_Run_triggered);
+    connect(form.actionGame_Packer, &QAction::triggered, this, &Self::on_actionGame_Packer_triggered);
+    connect(form.actionDatabase, &QAction::triggered, this, &Self::on_actionDatabase_triggered);
+    connect(form.actionMaterial_Base, &QAction::triggered, this, &Self::on_actionMaterial_Base_triggered);
+    connect(form.actionToolbar, &QAction::toggled, this, &Self::on_actionToolbar_toggled);
+    connect(form.actionStatusbar, &QAction::toggled, this, &Self::on_actionStatusbar_toggled);
+    connect(form.actionChinese, &QAction::triggered, this, &Self::on_actionChinese_triggered);
+    connect(form.actionEnglish, &QAction::triggered, this, &Self::on_actionEnglish_triggered);
+    connect(form.pEditToolResWidget, &QDockWidget::topLevelChanged, this, &Self::on_pEditToolResWidget_topLevelChanged);
+    connect(form.pProResManageDockWidget, &QDockWidget::topLevelChanged, this,
+            &Self::on_pProResManageDockWidget_topLevelChanged);
+}
 
 void VeltaneSandBoxWidget::on_actionQuit_triggered()
 {
@@ -48,7 +86,7 @@ void VeltaneSandBoxWidget::on_actionOpen_triggered()
 {
     const bool opened = ProjectManager::getInstance(nullptr)->openProject();
     if (opened)
-        qDebug() << "VeltaneSandBoxWidget::initMenuStatus";
+        qCDebug(lcApp) << "VeltaneSandBoxWidget::initMenuStatus";
     m_Form->actionNew->setEnabled(!opened);
 }
 
@@ -120,7 +158,7 @@ void VeltaneSandBoxWidget::on_actionCamera_triggered()
 void VeltaneSandBoxWidget::on_actionGame_Camera_Reset_triggered()
 {
     Q_EMIT bus()->cameraReset();
-    qDebug() << "camera reset operation";
+    qCDebug(lcApp) << "camera reset operation";
 }
 
 void VeltaneSandBoxWidget::on_actionNewIndoorScene_triggered()

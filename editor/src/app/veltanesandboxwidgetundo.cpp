@@ -1,12 +1,11 @@
 // The main window's undo and redo actions: one package of the current undo scope each.
+#include "applog.h"
 #include "veltanesandboxwidget.h"
 
 #include "VeltaneDataLogSystem.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "ui_veltanesandboxwidget.h"
-
-#include <QDebug>
 
 namespace ns_zarn {
 
@@ -28,9 +27,9 @@ size_t redoPackageCount(unsigned int sphere)
 void VeltaneSandBoxWidget::on_actionCancel_triggered()
 {
     const unsigned int sphere = DataSphereManager::getInstance()->currentEditSphere();
-    qDebug() << "VeltaneSandBoxWidget::eventFilter Undo:current sphere ID is:" << sphere;
+    qCDebug(lcApp) << "VeltaneSandBoxWidget::eventFilter Undo:current sphere ID is:" << sphere;
     if (sphere == DataSphereManager::NO_SPHERE) {
-        qDebug() << "VeltaneSandBoxWidget::eventFilter Undo:invalid sphere ID";
+        qCDebug(lcApp) << "VeltaneSandBoxWidget::eventFilter Undo:invalid sphere ID";
         return;
     }
     // The count before the step decides the enabling.
@@ -48,7 +47,7 @@ void VeltaneSandBoxWidget::on_actionRetracement_triggered()
 {
     const unsigned int sphere = DataSphereManager::getInstance()->currentEditSphere();
     if (sphere == DataSphereManager::NO_SPHERE) {
-        qDebug() << "VeltaneSandBoxWidget::eventFilter redo:invalid sphere ID";
+        qCDebug(lcApp) << "VeltaneSandBoxWidget::eventFilter redo:invalid sphere ID";
         return;
     }
     const size_t packages = redoPackageCount(sphere);
@@ -64,7 +63,7 @@ void VeltaneSandBoxWidget::on_actionRetracement_triggered()
 void VeltaneSandBoxWidget::undoRedoSphereIDChanged(unsigned int nSphereID)
 {
     const size_t undoPackages = undoPackageCount(nSphereID);
-    qDebug() << "the current redo undo sphere is:" << nSphereID << undoPackages;
+    qCDebug(lcApp) << "the current redo undo sphere is:" << nSphereID << undoPackages;
     if (undoPackages == 0) {
         m_Form->actionCancel->setEnabled(false);
         Q_EMIT MessageHandler::getInstance()->resetEditorUIRefreshParameters(nSphereID);

@@ -1,17 +1,17 @@
 // The workspace and its world editor view.
 #include "workspacewidget.h"
 
+#include "applog.h"
 #include "worldeditor/abstracteditor.h"
 #include "worldeditor/worldeditorfactory.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 
 namespace ns_zarn {
 
 WorkspaceWidget::WorkspaceWidget(QWidget* parent) : QFrame(parent), m_Factory(std::make_unique<WorldEditorFactory>())
 {
-    qDebug() << "creating CentralWorkspace";
+    qCDebug(lcApp) << "creating CentralWorkspace";
     auto* layout = new QHBoxLayout();
     if (AbstractEditor* view = m_Factory->createEditor(WORLD_EDITOR))
         layout->addWidget(view, 0, Qt::Alignment());

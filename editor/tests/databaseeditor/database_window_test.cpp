@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    static QLoggingCategory& channel() { return const_cast<QLoggingCategory&>(databaseEditorLog()); }
+    static QLoggingCategory& channel() { return const_cast<QLoggingCategory&>(lcDatabaseEditor()); }
     static void gather(QtMsgType, const QMessageLogContext&, const QString& text) { s_Lines.append(text); }
     static inline QStringList s_Lines;
     QtMessageHandler m_Previous;

@@ -1,15 +1,15 @@
 // The QApplication and the private user-settings folder of the editor tests.
 #include "EditorTestEnvironment.h"
 
+#include "QtApplication.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <cstdlib>
-#include <memory>
 
 namespace ns_zarn::test {
 
@@ -22,20 +22,13 @@ public:
         // Before Qt reads any path: settings and data go to this process's folder.
         setenv("XDG_CONFIG_HOME", (m_Home / "config").c_str(), 1);
         setenv("XDG_DATA_HOME", (m_Home / "data").c_str(), 1);
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "editor_tests";
-        static char* argv[] = {name, nullptr};
-        m_Application = std::make_unique<QApplication>(argc, argv);
+        EnsureQtApplication();
         QCoreApplication::setOrganizationName(QStringLiteral("ZARN"));
         QCoreApplication::setApplicationName(QStringLiteral("VELTANE3D"));
     }
-    void TearDown() override { m_Application.reset(); }
 
 private:
     TestFolder m_Home;
-    std::unique_ptr<QApplication> m_Application;
 };
 
 [[maybe_unused]] ::testing::Environment* const g_Environment =

@@ -3,6 +3,7 @@
 // in real pages.
 #include "GameUIInputTranslator.h"
 #include "GameUIPageFixture.h"
+#include "QtApplication.h"
 #include "VeltaneDeviceEvent.h"
 
 #include <QKeyEvent>
@@ -94,7 +95,7 @@ struct Step {
 
 void RunSteps(const std::vector<Step>& steps)
 {
-    WebTestApplication();
+    EnsureQtApplication();
     RecordingTarget target;
     GameUIInputTranslator translator(target);
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -136,7 +137,7 @@ TEST(GameUIInputMappingTest, MouseKindsAndButtons)
         {&joystick, false, {}},
         {nullptr, true, {}},
     });
-    WebTestApplication();
+    EnsureQtApplication();
     RecordingTarget target;
     EXPECT_FALSE(GameUIInputTranslator(target).Send(nullptr));
 }

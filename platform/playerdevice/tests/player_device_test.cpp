@@ -1,6 +1,6 @@
 // The player devices: Qt input events of a window become mouse and keyboard
 // device events with the fields the game input and the pages read.
-#include "QtGuiTestEnvironment.h"
+#include "QtApplication.h"
 #include "VeltanePlayerDeviceManager.h"
 #include "WindowsKeyCodes.h"
 
@@ -73,7 +73,7 @@ public:
 class PlayerDeviceTest : public ::testing::Test {
 protected:
     // Before the fixture's window is made.
-    static void SetUpTestSuite() { test::GuiApplication(); }
+    static void SetUpTestSuite() { test::EnsureQtApplication(); }
 
     void SetUp() override
     {

@@ -1,11 +1,11 @@
 // Dragging, floating and docking a wrapped panel.
 #include "dragdropcontainer.h"
 
+#include "baseviewlog.h"
 #include "dragdropcontainertitlebar.h"
 #include "dragdropdatahandler.h"
 #include "messagehandler/messagehandler.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -71,7 +71,7 @@ void DragDropContainer::changeDraggingStatus(bool bDragging)
 void DragDropContainer::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        qDebug() << "DragDropContainer::mousePressEvent";
+        qCDebug(lcBaseView) << "DragDropContainer::mousePressEvent";
         if (parent() == nullptr) {
             m_Pressed = true;
             DragDropDataHandler* handler = DragDropDataHandler::instance();
@@ -87,7 +87,7 @@ void DragDropContainer::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_Pressed && parent() == nullptr) {
         move(event->globalPos());
-        qDebug() << "the Baseview MessageHandler pointer is" << MessageHandler::getInstance();
+        qCDebug(lcBaseView) << "the Baseview MessageHandler pointer is" << MessageHandler::getInstance();
         Q_EMIT MessageHandler::getInstance()->draggingWidgetMoved(event->globalPos());
     }
     QWidget::mouseMoveEvent(event);

@@ -1,11 +1,11 @@
 // Dragging a page out of a tab widget by its tab.
 #include "dragdroptabwidget.h"
 
+#include "baseviewlog.h"
 #include "dragdropdatahandler.h"
 #include "messagehandler/messagehandler.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -52,7 +52,7 @@ bool DragDropTabWidget::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease:
         if (!m_TabPressed && handler->isDragging()) {
-            qDebug() << "enter dialog release button";
+            qCDebug(lcBaseView) << "enter dialog release button";
             Q_EMIT bus->draggingWidgetDropped(static_cast<QMouseEvent*>(event)->globalPos());
             return true;
         }

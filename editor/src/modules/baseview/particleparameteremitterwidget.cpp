@@ -1,10 +1,10 @@
 // The panel that edits one emitter of the particle system open in the particle-system editing dialog.
 #include "particleparameteremitterwidget.h"
 
+#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
 #include "ui_particleparameteremitterwidget.h"
 
-#include <QDebug>
 #include <QLocale>
 
 namespace ns_zarn {
@@ -303,10 +303,10 @@ void ParticleParameterEmitterWidget::on_pRepeatDelayMax_valueChanged(const QStri
 
 void ParticleParameterEmitterWidget::on_pWidth_valueChanged(const QString& text)
 {
-    qDebug() << "ParticleParameterEmitterWidget::on_pWidth_valueChanged";
+    qCDebug(lcBaseView) << "ParticleParameterEmitterWidget::on_pWidth_valueChanged";
     if (m_Loading)
         return;
-    qDebug() << "ParticleParameterEmitterWidget::on_pWidth_valueChanged1";
+    qCDebug(lcBaseView) << "ParticleParameterEmitterWidget::on_pWidth_valueChanged1";
     sendParameter("width", text);
 }
 

@@ -1,10 +1,10 @@
 // Docking dragged panels into the splitter's tab widgets.
 #include "workspacesplitter.h"
 
+#include "baseviewlog.h"
 #include "dragdropdatahandler.h"
 #include "messagehandler/messagehandler.h"
 
-#include <QDebug>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -61,12 +61,12 @@ void WorkspaceSplitter::onDragDropWidgetMoved(const QPoint& globalPoint)
 
 void WorkspaceSplitter::onDropWidget(const QPoint& globalPoint)
 {
-    qDebug() << "drop widget begin";
+    qCDebug(lcBaseView) << "drop widget begin";
     DragDropDataHandler* handler = DragDropDataHandler::instance();
     QWidget* dragged = handler->draggingWidget();
     if (dragged == nullptr)
         return;
-    qDebug() << "drop widget";
+    qCDebug(lcBaseView) << "drop widget";
     for (int child = 0; child < count(); ++child) {
         QTabWidget* tabs = tabWidgetAt(child);
         if (tabs != nullptr && tabs->tabBar()->geometry().contains(tabs->mapFrom(this, mapFromGlobal(globalPoint)))) {

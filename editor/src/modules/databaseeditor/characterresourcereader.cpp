@@ -27,8 +27,8 @@ bool withHiddenCharacter(unsigned int characterResource, const std::function<voi
         resources->GetResourceTypeName(resources->GetResourceType(characterResource)) != RESOURCE_TYPE_CHARACTER)
         return false;
     if (!resources->IsLoaded(characterResource) && !resources->LoadResource(characterResource, false, 1))
-        qCDebug(databaseEditorLog) << "CharacterResourceReader: character resource" << characterResource
-                                   << "did not load";
+        qCDebug(lcDatabaseEditor) << "CharacterResourceReader: character resource" << characterResource
+                                  << "did not load";
     EditorEngine* engine = EditorEngine::current();
     GraphicsRoot* graphics = engine != nullptr ? engine->graphicsRoot() : nullptr;
     if (graphics == nullptr || !graphics->IsInitialised())

@@ -82,13 +82,13 @@ void DataBaseEditor::initWebWidget()
         folder.remove(0, 1);
     const QUrl url(QStringLiteral("file:///") + folder + page, QUrl::TolerantMode);
     if (m_EditorType == DATABASE_EDITOR)
-        qCDebug(databaseEditorLog) << "DataBaseEditor::initWebWidget " << url;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::initWebWidget " << url;
     m_Form->pWebView->load(url);
 }
 
 void DataBaseEditor::addQtObjectToJavaScript()
 {
-    qCDebug(databaseEditorLog) << "DataBaseEditor::addQtObjectToJavaScript()  start.";
+    qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript()  start.";
     QWebFrame* frame = m_Form->pWebView->page()->mainFrame();
     frame->addToJavaScriptWindowObject(QStringLiteral("pDataEditor"), this, QWebFrame::QtOwnership);
     callJavaScriptFunction(QStringLiteral("UI=false;"));
@@ -111,22 +111,22 @@ void DataBaseEditor::writeRootIds()
 {
     const IObject* root = DataBaseEditorInterface::projectRootRecord();
     if (root == nullptr) {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::addQtObjectToJavaScript() -- no open project with a root "
-                                      "record: the root ids are not written";
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- no open project with a root "
+                                     "record: the root ids are not written";
         return;
     }
     if (root->HaveProperty(databaseobject::ROOT_DATABASE)) {
         const unsigned int databaseRoot = (*root)[databaseobject::ROOT_DATABASE].AsUint32();
-        qCDebug(databaseEditorLog) << "DataBaseEditor::addQtObjectToJavaScript() -- DataBase SceneRootNodeID:"
-                                   << databaseRoot;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- DataBase SceneRootNodeID:"
+                                  << databaseRoot;
         callJavaScriptFunction(databasepage::rootIdScript(QStringLiteral("DatabaseRootId"), databaseRoot));
     } else {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
-                                   << "has no database root: DatabaseRootId is not written";
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
+                                  << "has no database root: DatabaseRootId is not written";
     }
     if (!root->HaveProperty(databaseobject::ROOT_RESOURCE_TREE)) {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
-                                   << "has no resource root: the resource root ids are not written";
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
+                                  << "has no resource root: the resource root ids are not written";
         return;
     }
     VeltaneObjectEngine& engine = VeltaneObjectEngine::GetSingleton();
@@ -170,19 +170,19 @@ void DataBaseEditor::callJavaScriptFunction(unsigned int resource_id, const QStr
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     if (resources == nullptr || resources->GetResource(resource_id) == nullptr) {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::callJavaScriptFunction() -- no script resource" << resource_id;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::callJavaScriptFunction() -- no script resource" << resource_id;
         return;
     }
     resources->LoadResource(resource_id, false, 1);
     auto* text = dynamic_cast<TextEntity*>(resources->GetResourceEntity(resource_id));
     if (text == nullptr) {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::callJavaScriptFunction() -- resource" << resource_id
-                                   << "gave no text";
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::callJavaScriptFunction() -- resource" << resource_id
+                                  << "gave no text";
         resources->UnloadResource(resource_id);
         return;
     }
     const QString script = scripte_header + QString::fromStdString(*text->GetEntityPtr());
-    qCDebug(databaseEditorLog) << "DataBaseEditor::callJavaScriptFunction()";
+    qCDebug(lcDatabaseEditor) << "DataBaseEditor::callJavaScriptFunction()";
     callJavaScriptFunction(script);
     resources->UnloadResource(resource_id);
 }

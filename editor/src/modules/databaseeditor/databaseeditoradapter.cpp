@@ -56,7 +56,7 @@ QVariant DataBaseEditorAdapter::ConvertObjectID(const VeltaneObjectProperty& pro
 
 QList<QVariant> DataBaseEditorAdapter::ConvertVector2(const Vector2& value)
 {
-    qCDebug(databaseEditorLog) << "DataBaseEditorAdapter::ConvertVector2 start." << value.x << value.y;
+    qCDebug(lcDatabaseEditor) << "DataBaseEditorAdapter::ConvertVector2 start." << value.x << value.y;
     return {value.x, value.y};
 }
 
@@ -79,7 +79,7 @@ QList<QVariant> DataBaseEditorAdapter::ConvertInt32Array(const VeltaneObjectProp
 {
     const QList<QVariant> list =
         convertElements(array, [](const VeltaneObjectProperty& e) { return ConvertInt32(e.AsInt32()); });
-    qCDebug(databaseEditorLog) << "DataBaseEditorAdapter::ConvertInt32Array end." << array.Size() << list;
+    qCDebug(lcDatabaseEditor) << "DataBaseEditorAdapter::ConvertInt32Array end." << array.Size() << list;
     return list;
 }
 
@@ -88,7 +88,7 @@ QList<QVariant> DataBaseEditorAdapter::ConvertUint32Array(const VeltaneObjectPro
     const QList<QVariant> list = convertElements(array, [objectIds](const VeltaneObjectProperty& e) {
         return objectIds && e.IsNull() ? QVariant() : ConvertUint32(e.AsUint32());
     });
-    qCDebug(databaseEditorLog) << "DataBaseEditorAdapter::ConvertUint32Array end." << array.Size() << list;
+    qCDebug(lcDatabaseEditor) << "DataBaseEditorAdapter::ConvertUint32Array end." << array.Size() << list;
     return list;
 }
 
@@ -107,7 +107,7 @@ QList<QVariant> DataBaseEditorAdapter::ConvertVector2Array(const VeltaneObjectPr
     QList<QVariant> list;
     for (auto it = array.Begin(); it != array.End(); ++it) {
         list.append(QVariant(ConvertVector2(it->AsVector2())));
-        qCDebug(databaseEditorLog) << "DataBaseEditorAdapter::::ConvertVertor2Array ..." << list.size() << list.first();
+        qCDebug(lcDatabaseEditor) << "DataBaseEditorAdapter::::ConvertVertor2Array ..." << list.size() << list.first();
     }
     return list;
 }
@@ -135,7 +135,7 @@ Vector2& DataBaseEditorAdapter::ConvertToVector2(const QVariant& value, Vector2&
         return target;
     const QVariantList components = value.toList();
     target = Vector2(component(components, 0), component(components, 1));
-    qCDebug(databaseEditorLog) << "DataBaseEditorAdapter::ConvertToVector2  vector2=" << target.x << target.y;
+    qCDebug(lcDatabaseEditor) << "DataBaseEditorAdapter::ConvertToVector2  vector2=" << target.x << target.y;
     return target;
 }
 

@@ -231,8 +231,8 @@ QVariant DataBaseEditorInterface::setArrayProperty(const QVariantMap& value)
     const unsigned int index = value.value("p3").toUInt();
     const unsigned int count = object->HaveProperty(property) ? (*object)[property].Size() : 0;
     if (!Writers::IsFillableIndex(count, index)) {
-        qCDebug(databaseEditorLog) << "DataBaseEditorInterface::setArrayProperty refused: index" << index
-                                   << "lies too far past the" << count << "elements of property" << propertyId;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface::setArrayProperty refused: index" << index
+                                  << "lies too far past the" << count << "elements of property" << propertyId;
         return QVariant();
     }
     if (!object->HaveProperty(property))

@@ -1,4 +1,8 @@
-// The debug channel of the database editor.
+// The logging category of the database editor.
 #include "databaseeditorlog.h"
 
-Q_LOGGING_CATEGORY(databaseEditorLog, "veltane.databaseeditor")
+namespace ns_zarn {
+
+Q_LOGGING_CATEGORY(lcDatabaseEditor, "lumora.databaseeditor")
+
+} // namespace ns_zarn

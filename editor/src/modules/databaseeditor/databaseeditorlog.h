@@ -1,9 +1,13 @@
-// The debug channel of the database editor.
+// The database editor's diagnostics: one logging category, written to Qt's debug stream.
 #pragma once
 
 #include <QLoggingCategory>
 
-// Every trace line of the database editor goes to Qt's debug stream under this
-// category ("veltane.databaseeditor"). A trace whose category is switched off costs
-// nothing: its arguments are not even formatted.
-Q_DECLARE_LOGGING_CATEGORY(databaseEditorLog)
+namespace ns_zarn {
+
+// "lumora.databaseeditor"; its debug lines can be switched off with the Qt logging rules
+// (QT_LOGGING_RULES="lumora.databaseeditor.debug=false"), which also spares their
+// formatting.
+Q_DECLARE_LOGGING_CATEGORY(lcDatabaseEditor)
+
+} // namespace ns_zarn

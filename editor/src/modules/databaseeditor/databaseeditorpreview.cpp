@@ -118,8 +118,8 @@ bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, 
     CharacterResourceData::Component::Part* part =
         component != nullptr ? component->GetPart(sBodyName.toStdString()) : nullptr;
     if (part == nullptr) {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::__previewBodyPartResource: no part" << sBodyName
-                                   << "of component" << sComponentName;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no part" << sBodyName << "of component"
+                                  << sComponentName;
         return false;
     }
     ResourceManager& resources = ResourceManager::GetSingleton();
@@ -127,7 +127,7 @@ bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, 
     const QPixmap picture =
         photo != nullptr ? QPixmap(QString::fromStdString(photo->GetFileRelativePath())) : QPixmap();
     if (picture.isNull()) {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::__previewBodyPartResource: no picture of part" << sBodyName;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no picture of part" << sBodyName;
         return false;
     }
     showPicture(picture);
@@ -139,7 +139,7 @@ bool DataBaseEditor::__previewGameUIResource(const QVariant&, const QString& sRe
 {
     setPreviewWidgetDisplay(PREVIEW_PICTURE, databaseobject::NONE);
     if (!isPlainFileName(sResName)) {
-        qCDebug(databaseEditorLog) << "DataBaseEditor::__previewGameUIResource: refused the name" << sResName;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewGameUIResource: refused the name" << sResName;
         return false;
     }
     const QString path = "ui/" + suffixOf(sResName) + "/" + sResName;

@@ -49,7 +49,7 @@ QVariantList nodesOfKind(unsigned int nodeKind, const char* trace, KEEP&& keep)
         if (node == nullptr || !keep(*node))
             continue;
         ids.append(id);
-        qCDebug(databaseEditorLog) << trace << id << ids;
+        qCDebug(lcDatabaseEditor) << trace << id << ids;
     }
     return ids;
 }
@@ -62,7 +62,7 @@ QVariantList DataBaseEditorInterface::getSceneList()
     const IObject* root = projectRootRecord();
     if (root == nullptr)
         return ids;
-    qCDebug(databaseEditorLog) << "DataBaseEditorInterface:: getSceneList() --  ManagerRootNodeID:" << root->GetId();
+    qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: getSceneList() --  ManagerRootNodeID:" << root->GetId();
     const unsigned int sceneRoot = uintOf(*root, databaseobject::ROOT_SCENE_TREE);
     if (sceneRoot == databaseobject::NONE)
         return ids;
@@ -77,11 +77,11 @@ QVariantList DataBaseEditorInterface::getSceneList()
 
 void DataBaseEditorInterface::recursiveSceneObjectID(unsigned int groupId, QVariantList& ids)
 {
-    qCDebug(databaseEditorLog) << "the group id is" << groupId;
+    qCDebug(lcDatabaseEditor) << "the group id is" << groupId;
     for (unsigned int child : search(databaseobject::SCENE_NODE_PARENT, groupId)) {
-        qCDebug(databaseEditorLog) << "the child id is" << child;
+        qCDebug(lcDatabaseEditor) << "the child id is" << child;
         ids.append(child);
-        qCDebug(databaseEditorLog) << "DataBaseEditorInterface:: -- SceneObjectID" << groupId << child << ids;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: -- SceneObjectID" << groupId << child << ids;
         recursiveSceneObjectID(child, ids);
     }
 }
@@ -95,7 +95,7 @@ QVariantList DataBaseEditorInterface::getSceneObjects(unsigned int sceneId, unsi
     const VeltaneObjectProperty& entities = (*scene)[databaseobject::SCENE_ENTITIES];
     for (auto it = entities.Begin(); it != entities.End(); ++it) {
         const unsigned int entityId = it->AsUint32();
-        qCDebug(databaseEditorLog) << "DataBaseEditorInterface:: getSceneObjects() entity_obj_id=" << entityId;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: getSceneObjects() entity_obj_id=" << entityId;
         const IObject* entity = engine().GetIObjectPtr(entityId);
         if (entity != nullptr && entity->HaveProperty(databaseobject::ENTITY_KIND) &&
             (*entity)[databaseobject::ENTITY_KIND].AsUint32() == objectType)
@@ -111,7 +111,7 @@ QVariantList DataBaseEditorInterface::getResourceListByGroup(unsigned int nodeId
     ids.reserve(static_cast<int>(children.size()));
     for (unsigned int id : children) {
         ids.append(id);
-        qCDebug(databaseEditorLog) << "DataBaseEditorInterface:: --  getResourceListByGroup" << id << ids;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: --  getResourceListByGroup" << id << ids;
     }
     return ids;
 }
@@ -138,8 +138,8 @@ QVariantMap DataBaseEditorInterface::getResourceInformation(unsigned int resourc
     if (resource == nullptr)
         return QVariantMap();
     if (!resources->IsLoaded(resourceHandle) && !resources->LoadResource(resourceHandle, false, 1))
-        qCDebug(databaseEditorLog) << "DataBaseEditorInterface::getResourceInformation: resource" << resourceHandle
-                                   << "did not load";
+        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface::getResourceInformation: resource" << resourceHandle
+                                  << "did not load";
     const QString name = QString::fromStdString(resource->GetName());
     const QString suffix = QFileInfo(name).suffix();
     const QString resourceName = QString::number(resourceHandle) + "." + suffix;
@@ -151,7 +151,7 @@ QVariantList DataBaseEditorInterface::getAllCharacters()
     QVariantList ids;
     for (unsigned int id : search(databaseobject::RESOURCE_NODE_KIND, databaseobject::CHARACTER_NODE_KIND)) {
         ids.append(id);
-        qCDebug(databaseEditorLog) << "DataBaseEditorInterface:: getSceneList() --  getAllCharacters" << id << ids;
+        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: getSceneList() --  getAllCharacters" << id << ids;
     }
     return ids;
 }

@@ -4,10 +4,10 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
+#include "projectmanagerlog.h"
 #include "projectmanagerprivate.h"
 #include "utilsmodule/userdialogs.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,7 +19,7 @@ namespace {
 QString lastProjectFolder()
 {
     const QString folder = QSettings().value(KEY_LAST_PROJECT_PATH, QStringLiteral("E:/")).toString();
-    qDebug() << "last path settings:" << folder;
+    qCDebug(lcProjectManager) << "last path settings:" << folder;
     return folder.isEmpty() ? QStringLiteral("/") : folder;
 }
 
@@ -48,7 +48,7 @@ ProjectManager* ProjectManager::getInstance(QObject* parent)
 
 void ProjectManager::destroyInstance()
 {
-    qDebug() << "ProjectManager::destroyInstance";
+    qCDebug(lcProjectManager) << "ProjectManager::destroyInstance";
     SingletonTemplate<ProjectManager, QObject*>::destroyInstance();
 }
 
@@ -97,7 +97,7 @@ bool ProjectManager::openProject()
     if (projectFile.isEmpty())
         return false;
     if (isProjectOpend() && !closeProject()) {
-        qDebug() << "close current project failed!";
+        qCDebug(lcProjectManager) << "close current project failed!";
         return false;
     }
     const QString projectFolder = QFileInfo(projectFile).absolutePath();
@@ -114,8 +114,9 @@ bool ProjectManager::openProject(const QString& projectFile)
     if (!m_Private->hasRootNodeID())
         m_Private->createRootNode();
     m_Private->checkDefaultParticleGroup();
-    qDebug() << "Open project sucessed!"
-             << m_Private->m_ProjectSettings->value(KEY_RES_ROOT_NODE_ID, ProjectManagerPrivate::NO_ID).toUInt();
+    qCDebug(lcProjectManager)
+        << "Open project sucessed!"
+        << m_Private->m_ProjectSettings->value(KEY_RES_ROOT_NODE_ID, ProjectManagerPrivate::NO_ID).toUInt();
 
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->openProjectComplete();
@@ -135,7 +136,7 @@ bool ProjectManager::closeProject()
         engine->Save();
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->unInitializeResource();
-    qDebug() << "ProjectManager::closeProject";
+    qCDebug(lcProjectManager) << "ProjectManager::closeProject";
     Q_EMIT bus->closeProject();
     // The object engine stays on the closed folder until the next opening.
     m_Private->deleteProjectSettings();

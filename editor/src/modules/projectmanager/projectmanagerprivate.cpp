@@ -4,10 +4,10 @@
 #include "ResourceManager.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager.h"
+#include "projectmanagerlog.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/userdialogs.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 
@@ -83,9 +83,9 @@ bool ProjectManagerPrivate::copyResourceToProjectFolder(const QString& targetRoo
     const QFileInfoList entries =
         source.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
-        qDebug() << "the file name is:" << entry.fileName();
+        qCDebug(lcProjectManager) << "the file name is:" << entry.fileName();
         if (entry.isDir()) {
-            qDebug() << "the file info is dir:" << targetRoot << sourceRoot << entry.fileName();
+            qCDebug(lcProjectManager) << "the file info is dir:" << targetRoot << sourceRoot << entry.fileName();
             // A sub-folder reports its own failure.
             if (!copyResourceToProjectFolder(target.path(), source.path(), entry.fileName()))
                 return false;
@@ -119,7 +119,7 @@ bool ProjectManagerPrivate::refreshTemplateMetadata(const QString& targetRoot, c
 
 bool ProjectManagerPrivate::recuiseSaveRootNodeID(const QString& key, unsigned int id)
 {
-    qDebug() << "the saved node is" << key << id;
+    qCDebug(lcProjectManager) << "the saved node is" << key << id;
     const auto write = [&] {
         if (m_ProjectSettings != nullptr)
             m_ProjectSettings->setValue(key, id);

@@ -3,9 +3,8 @@
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
+#include "projectmanagerlog.h"
 #include "projectmanagerprivate.h"
-
-#include <QDebug>
 
 #include <string>
 #include <vector>
@@ -66,7 +65,7 @@ void ProjectManagerPrivate::createRootNode()
         engine->DisableDataRecording();
         IObject& root = engine->CreateIObject(PROJECT_ROOT_CLASS, true, OBJECT_PARTY_WORLD_EDITOR);
         if (root.GetId() == NO_ID) {
-            qDebug() << "ProjectManager: the object engine made no root record";
+            qCDebug(lcProjectManager) << "ProjectManager: the object engine made no root record";
         } else {
             recuiseSaveRootNodeID(KEY_ROOT_NODE_ID, root.GetId());
             root.SetProperty(SCENE_ROOT, m_ProjectSettings->value(KEY_SCENE_ROOT_NODE_ID, 0).toUInt());

@@ -1,11 +1,11 @@
 // The XML settings format of project files.
 #include "projectsettings.h"
 
+#include "projectmanagerlog.h"
 #include "xmlsettingsnames.h"
 #include "xmlsettingsvalue.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QHash>
 #include <QStandardPaths>
@@ -165,7 +165,7 @@ void readElements(QXmlStreamReader& reader, QSettings::SettingsMap& map)
 ProjectSettings::ProjectSettings(const QString& fileName, QObject* parent)
     : QSettings(settingsFilePath(fileName), xmlFormat(), parent)
 {
-    qDebug() << "create project settings";
+    qCDebug(lcProjectManager) << "create project settings";
     setIniCodec("UTF-8");
 }
 
@@ -178,7 +178,7 @@ QSettings::Format ProjectSettings::xmlFormat()
 
 bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map)
 {
-    qDebug() << "ProjectSettings::readXmlFile";
+    qCDebug(lcProjectManager) << "ProjectSettings::readXmlFile";
     const QByteArray document = device.readAll();
     QXmlStreamReader reader(document);
     QSettings::SettingsMap read;
@@ -191,20 +191,20 @@ bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map
     while (!reader.atEnd())
         reader.readNext();
     if (reader.hasError()) {
-        qDebug() << QStringLiteral("Cant read config: %1 at line %2 column %3")
-                        .arg(reader.errorString())
-                        .arg(reader.lineNumber())
-                        .arg(reader.columnNumber());
+        qCDebug(lcProjectManager) << QStringLiteral("Cant read config: %1 at line %2 column %3")
+                                         .arg(reader.errorString())
+                                         .arg(reader.lineNumber())
+                                         .arg(reader.columnNumber());
         return false;
     }
     map.swap(read);
-    qDebug() << "ProjectSettings::readXmlFile" << map.size() << "keys";
+    qCDebug(lcProjectManager) << "ProjectSettings::readXmlFile" << map.size() << "keys";
     return true;
 }
 
 bool ProjectSettings::writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map)
 {
-    qDebug() << "ProjectSettings::writeXmlFile" << map.size() << "keys";
+    qCDebug(lcProjectManager) << "ProjectSettings::writeXmlFile" << map.size() << "keys";
     ElementNode root;
     root.name = ROOT_ELEMENT;
     for (auto entry = map.constBegin(); entry != map.constEnd(); ++entry) {

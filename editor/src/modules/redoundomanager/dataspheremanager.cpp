@@ -2,8 +2,7 @@
 #include "dataspheremanager.h"
 
 #include "messagehandler/messagehandler.h"
-
-#include <QDebug>
+#include "redoundomanagerlog.h"
 
 namespace ns_zarn {
 
@@ -47,7 +46,7 @@ void DataSphereManager::setCurrentEditSphere(unsigned int sphere)
 {
     m_CurrentEditSphere = sphere;
     Q_EMIT MessageHandler::getInstance()->undoRedoSphereIDChanged(sphere);
-    qDebug() << "settings the current redo undo sphere id is:" << sphere;
+    qCDebug(lcRedoUndoManager) << "settings the current redo undo sphere id is:" << sphere;
 }
 
 void DataSphereManager::pushOperation(unsigned int sphere)

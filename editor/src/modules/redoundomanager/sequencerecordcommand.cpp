@@ -3,9 +3,8 @@
 
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
+#include "redoundomanagerlog.h"
 #include "sequencedatarecord.h"
-
-#include <QDebug>
 
 namespace ns_zarn {
 
@@ -32,7 +31,7 @@ void withEngine(CALL&& call)
 
 void SequenceRecordCommand::Undo(DataRecord* record)
 {
-    qDebug() << "sequencerecord command undo";
+    qCDebug(lcRedoUndoManager) << "sequencerecord command undo";
     QVariant value;
     if (stepValue(record, value))
         Q_EMIT MessageHandler::getInstance()->sequenceDatarecordUndoComplete(GetCommandId(), m_Name, value);

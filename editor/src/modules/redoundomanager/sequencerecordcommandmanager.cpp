@@ -3,10 +3,9 @@
 
 #include "VeltaneDataLogSystem.h"
 #include "dataspheremanager.h"
+#include "redoundomanagerlog.h"
 #include "sequencedatarecord.h"
 #include "sequencerecordcommand.h"
-
-#include <QDebug>
 
 namespace ns_zarn {
 
@@ -35,21 +34,23 @@ void SequenceRecordCommandManager::beginDataRecord(const QString& name)
         m_RegisteredSphere = history->ResigsterSphere(SEQUENCE_SPHERE_NAME);
     m_Sphere = m_RegisteredSphere;
     DataSphereManager::getInstance()->setCurrentEditSphere(m_Sphere);
-    qDebug() << "the command id is" << commandId << m_Command->GetCommandId() << "the current sphere is is" << m_Sphere;
+    qCDebug(lcRedoUndoManager) << "the command id is" << commandId << m_Command->GetCommandId()
+                               << "the current sphere is is" << m_Sphere;
 }
 
 void SequenceRecordCommandManager::appendDataRecord(const QVariant& value)
 {
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     if (m_Command == nullptr || history == nullptr) {
-        qDebug() << "SequenceRecordCommandManager::appendDataRecord: no sequence is open, the step is ignored";
+        qCDebug(lcRedoUndoManager)
+            << "SequenceRecordCommandManager::appendDataRecord: no sequence is open, the step is ignored";
         return;
     }
     auto* record = new SequenceDataRecord();
     record->SetCommandId(m_Command->GetCommandId());
     record->setUndoRecordData(value);
     history->AddRecord(record);
-    qDebug() << "the record data is" << value;
+    qCDebug(lcRedoUndoManager) << "the record data is" << value;
 }
 
 void SequenceRecordCommandManager::endDataRecord()

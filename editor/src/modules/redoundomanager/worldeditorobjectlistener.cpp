@@ -4,8 +4,7 @@
 #include "VeltaneDataLogSystem.h"
 #include "dataspheremanager.h"
 #include "messagehandler/busmetatypes.h"
-
-#include <QDebug>
+#include "redoundomanagerlog.h"
 
 namespace ns_zarn {
 
@@ -74,25 +73,25 @@ void WorldEditorObjectListener::CreateObjectComplete(IObject* object, ENUM_OBJEC
 {
     if (!isUndoingOrRedoing())
         return;
-    qDebug() << "WorldEditorObjectListener::CreateObjectComplete IsUnodingOrRedoing entered";
+    qCDebug(lcRedoUndoManager) << "WorldEditorObjectListener::CreateObjectComplete IsUnodingOrRedoing entered";
     const unsigned int sphere = runningSphere();
     DataSphereManager* spheres = DataSphereManager::getInstance();
     spheres->enableCreateObjectOperation(true);
     spheres->objectCreateComplete(sphere, object->GetId());
-    qDebug() << object->GetId() << "the sphere ID and name is" << sphere << sphereName(sphere);
+    qCDebug(lcRedoUndoManager) << object->GetId() << "the sphere ID and name is" << sphere << sphereName(sphere);
 }
 
 void WorldEditorObjectListener::DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY)
 {
     if (!isUndoingOrRedoing())
         return;
-    qDebug() << "WorldEditorObjectListener::DestoryObjectComplete IsUnodingOrRedoing entered";
+    qCDebug(lcRedoUndoManager) << "WorldEditorObjectListener::DestoryObjectComplete IsUnodingOrRedoing entered";
     const unsigned int sphere = runningSphere();
     DataSphereManager* spheres = DataSphereManager::getInstance();
     spheres->enableDeleteObjectOperation(true);
     spheres->objectDeleteComplete(sphere, id);
-    qDebug() << "WorldEditorObjectListener::DestoryObjectComplete" << id << "the sphere ID and name is" << sphere
-             << sphereName(sphere);
+    qCDebug(lcRedoUndoManager) << "WorldEditorObjectListener::DestoryObjectComplete" << id
+                               << "the sphere ID and name is" << sphere << sphereName(sphere);
 }
 
 } // namespace ns_zarn

@@ -3,8 +3,7 @@
 
 #include "ConvertManager.h"
 #include "ResourceManager.h"
-
-#include <QDebug>
+#include "utilsmodulelog.h"
 
 namespace ns_zarn {
 
@@ -13,7 +12,7 @@ bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, cons
 {
     ResourceManager* resources = m_Manager != nullptr ? m_Manager->GetResourceManager() : nullptr;
     if (resources == nullptr) {
-        qDebug() << "ResourceFileConvertor: no resource manager to import" << sourcePath.c_str();
+        qCDebug(lcUtilsModule) << "ResourceFileConvertor: no resource manager to import" << sourcePath.c_str();
         return false;
     }
     const uint32_t id = resources->CreateResourceByCopyFile(sourcePath, typeName, resourceName, false);

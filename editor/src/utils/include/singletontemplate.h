@@ -2,12 +2,20 @@
 // demand.
 #pragma once
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QObject>
 
 #include <type_traits>
 
 namespace ns_zarn {
+
+// "lumora.singleton": the lines of the singletons' making and deleting. Defined here,
+// as this header is all there is of the template.
+inline const QLoggingCategory& lcSingleton()
+{
+    static const QLoggingCategory category("lumora.singleton");
+    return category;
+}
 
 // SingletonTemplate<T> makes T with its default constructor; SingletonTemplate<T, A>
 // hands one constructor argument of type A on. A class with a private constructor
@@ -25,13 +33,13 @@ public:
         if (s_Instance != nullptr)
             return;
         s_Instance = new T(argument...);
-        qDebug() << "creating~~~~~~" << describe(s_Instance);
+        qCDebug(lcSingleton) << "creating~~~~~~" << describe(s_Instance);
     }
 
     // Deletes the instance; a second call only writes its debug line.
     static void destroyInstance()
     {
-        qDebug() << "deleting~~~~~~" << describe(s_Instance);
+        qCDebug(lcSingleton) << "deleting~~~~~~" << describe(s_Instance);
         if (s_Instance == nullptr)
             return;
         delete s_Instance;

@@ -2,68 +2,30 @@
 #include "HarbourFixture.h"
 
 #include "IObject.h"
-#include "ProgramFolderStage.h"
-#include "SampleMeshes.h"
-#include "VeltaneDataLogSystem.h"
-#include "VeltaneObjectEngine.h"
-#include "app/singleinstancecreator.h"
 #include "messagehandler/messagehandler.h"
-#include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
-#include "utilsmodule/programfolder.h"
 #include "worldeditor/abstractimpliment.h"
 #include "worldeditor/worldeditorobjectids.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <QDir>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace ns_zarn::test {
 
-namespace {
-QString harbourFolder()
-{
-    return QStringLiteral(HARBOUR_SAMPLE_FOLDER);
-}
-} // namespace
-
 bool NearlyEqual(const Vector3& a, const Vector3& b, float tolerance)
 {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
 }
 
-HarbourFixture::HarbourFixture()
-{
-    const QString programFolder = QString::fromStdString(m_ProgramFolder.Path());
-    CopyFolder(harbourFolder() + "/resources", programFolder);
-    CopyFolder(SourceTemplateFolder(), programFolder + "/json");
-    QDir(programFolder).mkpath("mesh");
-    ProgramFolder::setPath(programFolder);
-}
-
-HarbourFixture::~HarbourFixture()
-{
-    ProgramFolder::setPath(QString());
-}
-
 void HarbourFixture::SetUp()
 {
-    ClearUserSettings();
-    SingleInstanceCreator::creatorInstance();
-    ASSERT_TRUE(graphics().IsInitialised()) << "OGRE did not start: is there an X display?";
-    // The meshes are written through OGRE, which the graphics root has started.
-    ASSERT_TRUE(samples::WriteSampleMeshes(m_ProgramFolder / "mesh"));
-
-    const QString project = QString::fromStdString(m_ProjectParent / "Harbour");
-    ASSERT_TRUE(CopyFolder(harbourFolder() + "/json", project + "/json"));
-    ASSERT_TRUE(QFile::copy(harbourFolder() + "/Harbour.qelproj", project + "/Harbour.qelproj"));
-    m_Dialogs.answerFileDialog(project + "/Harbour.qelproj");
-    ASSERT_TRUE(ProjectManager::getInstance(nullptr)->openProject());
-
+    HarbourProject::SetUp();
+    if (HasFatalFailure())
+        return;
     // What the scene manager does when it makes a scene: its undo sphere, not undoable.
     m_Sphere = history().ResigsterSphere("Harbour");
     engine().DisableDataRecording();
@@ -82,7 +44,7 @@ void HarbourFixture::TearDown()
         m_View->setParent(nullptr); // the factory deletes the view
     m_Window.reset();
     m_Factory.reset();
-    SingleInstanceCreator::destroyInstance();
+    HarbourProject::TearDown();
     AbstractImpliment::setCurrentSceneID(worldobject::NONE);
 }
 
@@ -108,20 +70,9 @@ void HarbourFixture::loadHarbour()
     processEvents();
 }
 
-void HarbourFixture::processEvents()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 QImage HarbourFixture::screenshot(const QString& name) const
 {
-    processEvents();
-    QWidget* shown = m_Host != nullptr ? m_Host : m_View;
-    const QImage picture = shown->grab().toImage();
-    QDir().mkpath(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR));
-    EXPECT_TRUE(picture.save(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR "/") + name + ".png", "PNG"));
-    return picture;
+    return screenshot(m_Host != nullptr ? *m_Host : *m_View, name);
 }
 
 namespace {
@@ -202,26 +153,6 @@ void HarbourFixture::rightDrag(const QPoint& from, const QPoint& to)
     QTest::mousePress(m_View, Qt::RightButton, Qt::NoModifier, from);
     mouseMoveTo(to, Qt::RightButton);
     QTest::mouseRelease(m_View, Qt::RightButton, Qt::NoModifier, to);
-}
-
-GraphicsRoot& HarbourFixture::graphics() const
-{
-    return *SingleInstanceCreator::creatorInstance()->graphicsRoot();
-}
-
-VeltaneObjectEngine& HarbourFixture::engine() const
-{
-    return *VeltaneObjectEngine::GetSingletonPtr();
-}
-
-VeltaneDataLogSystem& HarbourFixture::history() const
-{
-    return *VeltaneDataLogSystem::GetSingletonPtr();
-}
-
-IObject& HarbourFixture::object(unsigned int id) const
-{
-    return engine().GetIObject(id);
 }
 
 std::vector<unsigned int> HarbourFixture::sceneEntities() const

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "GameLogicFixture.h"
-#include "QtGuiTestEnvironment.h"
+#include "QtApplication.h"
 #include "VeltanePlayerDeviceManager.h"
 
 #include <QTest>
@@ -15,7 +15,7 @@ namespace ns_zarn::test {
 
 class WindowedGameLogicFixture : public GameLogicFixture {
 protected:
-    static void SetUpTestSuite() { GuiApplication(); }
+    static void SetUpTestSuite() { EnsureQtApplication(); }
 
     void PrepareGraphics(RecordingGraphics& graphics) override
     {

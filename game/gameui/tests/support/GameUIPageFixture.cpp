@@ -2,27 +2,16 @@
 #include "GameUIPageFixture.h"
 
 #include "GameUIMessageLoop.h"
-
-#include <QApplication>
+#include "QtApplication.h"
 
 #include <chrono>
 
 namespace ns_zarn::test {
 
-QApplication& WebTestApplication()
-{
-    static int argc = 1;
-    static char name[] = "veltane-gameui-tests";
-    static char* argv[] = {name, nullptr};
-    // Kept to the end of the process: destroyed among the static objects it would
-    // outlive parts of Qt.
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
-
 GameUIPageTest::GameUIPageTest()
 {
-    WebTestApplication();
+    // Pages need the QApplication.
+    EnsureQtApplication();
     center = std::make_unique<VeltaneGameMessageCenter>();
     center->Initialize();
     std::vector<unsigned> types;

@@ -15,13 +15,7 @@
 #include <string>
 #include <vector>
 
-class QApplication;
-
 namespace ns_zarn::test {
-
-// The QApplication that pages need, made by the first call and kept to the end
-// of the process.
-QApplication& WebTestApplication();
 
 class GameUIPageTest : public ::testing::Test {
 protected:

@@ -1,0 +1,12 @@
+// The panels' and docking kit's diagnostics: one logging category, written to Qt's debug stream.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ns_zarn {
+
+// "lumora.baseview"; its debug lines can be switched off with the Qt logging rules
+// (QT_LOGGING_RULES="lumora.baseview.debug=false"), which also spares their formatting.
+Q_DECLARE_LOGGING_CATEGORY(lcBaseView)
+
+} // namespace ns_zarn

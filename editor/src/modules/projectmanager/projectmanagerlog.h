@@ -1,0 +1,12 @@
+// The project manager's diagnostics: one logging category, written to Qt's debug stream.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ns_zarn {
+
+// "lumora.projectmanager"; its debug lines can be switched off with the Qt logging rules
+// (QT_LOGGING_RULES="lumora.projectmanager.debug=false"), which also spares their formatting.
+Q_DECLARE_LOGGING_CATEGORY(lcProjectManager)
+
+} // namespace ns_zarn

@@ -1,0 +1,105 @@
+// The Harbour sample open in the editor engine, for the world editor and database editor tests.
+#include "HarbourProject.h"
+
+#include "GraphicsRoot.h"
+#include "IObject.h"
+#include "ProgramFolderStage.h"
+#include "SampleMeshes.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "app/singleinstancecreator.h"
+#include "projectmanager/projectmanager.h"
+#include "utilsmodule/programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+namespace ns_zarn::test {
+
+namespace {
+QString harbourFolder()
+{
+    return QStringLiteral(HARBOUR_SAMPLE_FOLDER);
+}
+
+QString stagedProgramFolder()
+{
+    return QStringLiteral(LUMORA_STAGED_PROGRAM_FOLDER);
+}
+} // namespace
+
+HarbourProject::HarbourProject()
+{
+    const QString folder = programFolder();
+    CopyFolder(harbourFolder() + "/resources", folder);
+    CopyFolder(SourceTemplateFolder(), folder + "/json");
+    CopyFolder(stagedProgramFolder() + "/ui/editor", folder + "/ui/editor");
+    CopyFolder(stagedProgramFolder() + "/script", folder + "/script");
+    QDir(folder).mkpath("mesh");
+    ProgramFolder::setPath(folder);
+}
+
+HarbourProject::~HarbourProject()
+{
+    ProgramFolder::setPath(QString());
+}
+
+void HarbourProject::SetUp()
+{
+    ClearUserSettings();
+    SingleInstanceCreator::creatorInstance();
+    ASSERT_TRUE(graphics().IsInitialised()) << "OGRE did not start: is there an X display?";
+    // The meshes are written through OGRE, which the graphics root has started.
+    ASSERT_TRUE(samples::WriteSampleMeshes(m_ProgramFolder / "mesh"));
+
+    const QString project = projectFolder();
+    ASSERT_TRUE(CopyFolder(harbourFolder() + "/json", project + "/json"));
+    ASSERT_TRUE(QFile::copy(harbourFolder() + "/Harbour.qelproj", project + "/Harbour.qelproj"));
+    m_Dialogs.answerFileDialog(project + "/Harbour.qelproj");
+    ASSERT_TRUE(ProjectManager::getInstance(nullptr)->openProject());
+}
+
+void HarbourProject::TearDown()
+{
+    processEvents();
+    SingleInstanceCreator::destroyInstance();
+}
+
+void HarbourProject::processEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QImage HarbourProject::screenshot(QWidget& widget, const QString& name)
+{
+    processEvents();
+    const QImage picture = widget.grab().toImage();
+    QDir().mkpath(QStringLiteral(EDITOR_SCREENSHOT_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/") + name + ".png", "PNG"));
+    return picture;
+}
+
+GraphicsRoot& HarbourProject::graphics() const
+{
+    return *SingleInstanceCreator::creatorInstance()->graphicsRoot();
+}
+
+VeltaneObjectEngine& HarbourProject::engine() const
+{
+    return *VeltaneObjectEngine::GetSingletonPtr();
+}
+
+VeltaneDataLogSystem& HarbourProject::history() const
+{
+    return *VeltaneDataLogSystem::GetSingletonPtr();
+}
+
+IObject& HarbourProject::object(unsigned int id) const
+{
+    return engine().GetIObject(id);
+}
+
+} // namespace ns_zarn::test
