@@ -1,7 +1,8 @@
 include(GoogleTest)
 
-# scripts/test.sh turns it on: a fresh build compiles the tests in about a third of
-# the time. Off by default, so that a change to one test file recompiles that file
+# On, a fresh build compiles a test program in about a third of the time; it asks
+# that no two files of one test program define the same name in their anonymous
+# namespaces. Off by default, so that a change to one test file recompiles that file
 # alone and the compiler cache serves every checkout.
 option(VELTANE_UNITY_TESTS "Compile each test program's files in batches (unity build)" OFF)
 set(VELTANE_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per translation unit when VELTANE_UNITY_TESTS is on")

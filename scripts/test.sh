@@ -17,8 +17,7 @@ source scripts/env.sh
 
 configure_and_build() { # <folder> <target> <cmake options...>
   local folder=$1 target=$2; shift 2
-  # The tests compiled in batches (VELTANE_UNITY_TESTS): about a third of the time.
-  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTANE_UNITY_TESTS=ON "$@" >/dev/null
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
   cmake --build "$folder" -j "$JOBS" --target "$target"
 }
 
