@@ -1,13 +1,13 @@
 // The database editor's scene-list and resource-node queries over 1,000 and 10,000
 // records, against walking the same records with the object engine's Search and
 // gathering the ids into the variant list that the page receives.
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "TestFolder.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditor/databaseeditorinterface.h"
-#include "databaseeditor/databaseeditorobjectids.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 
@@ -25,10 +25,8 @@
 namespace ns_zarn {
 namespace {
 
-using namespace databaseobject;
+using namespace design;
 
-constexpr ENUM_OBJECT_CLASS SCENE_NODE = static_cast<ENUM_OBJECT_CLASS>(10002);
-constexpr ENUM_OBJECT_CLASS RESOURCE_NODE = static_cast<ENUM_OBJECT_CLASS>(10001);
 constexpr unsigned int AUDIO_GROUP_KIND = 4;
 constexpr unsigned int AUDIO_ITEM_KIND = 13;
 // Scene groups of ten: a group and its nine scenes; resource groups the same way.
@@ -95,7 +93,7 @@ private:
     {
         IObject& node = m_Engine.CreateIObject(RESOURCE_NODE, false, OBJECT_PARTY_WORLD_EDITOR);
         node.AddProperty(RESOURCE_NODE_PARENT, parent);
-        node.AddProperty(RESOURCE_NODE_HANDLE, handle);
+        node.AddProperty(RESOURCE_ID, handle);
         node.AddProperty(RESOURCE_NODE_KIND, kind);
         return node.GetId();
     }
@@ -188,7 +186,7 @@ void keepNodesOfKind(benchmark::State& state, unsigned int kind, KEEP keep)
 void ResourceGroups_Baseline(benchmark::State& state)
 {
     keepNodesOfKind(state, AUDIO_GROUP_KIND, [](const IObject& node) {
-        return node[RESOURCE_NODE_HANDLE].AsUint32() == NONE && node.GetClass() != MATERIAL_NODE;
+        return node[RESOURCE_ID].AsUint32() == NONE && node.GetClass() != MATERIAL_NODE;
     });
 }
 
@@ -202,8 +200,7 @@ void ResourceItems_Ours(benchmark::State& state)
 
 void ResourceItems_Baseline(benchmark::State& state)
 {
-    keepNodesOfKind(state, AUDIO_ITEM_KIND,
-                    [](const IObject& node) { return node[RESOURCE_NODE_HANDLE].AsUint32() != NONE; });
+    keepNodesOfKind(state, AUDIO_ITEM_KIND, [](const IObject& node) { return node[RESOURCE_ID].AsUint32() != NONE; });
 }
 
 // From 1,000 to 10,000 records the root's children go from 100 to 1,000 and the

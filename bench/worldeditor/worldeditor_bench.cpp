@@ -3,6 +3,7 @@
 // ours is 10,000 entities, the baseline 1,000): undo plus redo of one package that
 // deleted N entities, selecting all N entities and deleting them in one package, and
 // one step of a band selection over them. Debug lines are switched off.
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "QtApplication.h"
@@ -19,7 +20,6 @@
 #include "worldeditor/generalimpliment.h"
 #include "worldeditor/worldeditor.h"
 #include "worldeditor/worldeditorfactory.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,20 +104,20 @@ public:
         std::vector<unsigned int> entities;
         const int side = 100;
         for (int i = 0; i < crates; ++i) {
-            IObject& crate = engine.CreateIObject(worldobject::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
-            crate.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
-            crate.SetProperty(worldobject::ENTITY_NAME, std::string("Crate"));
-            crate.SetProperty(worldobject::ENTITY_MODEL_GROUP, CRATE_MODEL_GROUP);
-            crate.SetProperty(worldobject::POSITION, Vector3(float(i % side), 0.5f, float(i / side)));
-            crate.SetProperty(worldobject::ENTITY_SCALE, 0.5f);
-            crate.SetProperty(worldobject::ENTITY_BAKE_LIGHT_MAP, false);
-            crate.SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false);
+            IObject& crate = engine.CreateIObject(design::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+            crate.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
+            crate.SetProperty(design::ENTITY_NAME, std::string("Crate"));
+            crate.SetProperty(design::ENTITY_MODEL_GROUP, CRATE_MODEL_GROUP);
+            crate.SetProperty(design::POSITION, Vector3(float(i % side), 0.5f, float(i / side)));
+            crate.SetProperty(design::ENTITY_SCALE, 0.5f);
+            crate.SetProperty(design::ENTITY_BAKE_LIGHT_MAP, false);
+            crate.SetProperty(design::ENTITY_RUNTIME_PHYSICS, false);
             entities.push_back(crate.GetId());
         }
-        IObject& scene = engine.CreateIObject(worldobject::CLASS(10002), true, OBJECT_PARTY_GAME);
-        scene.SetProperty(worldobject::SCENE_ENTITIES, entities);
+        IObject& scene = engine.CreateIObject(design::CLASS(10002), true, OBJECT_PARTY_GAME);
+        scene.SetProperty(design::SCENE_ENTITIES, entities);
         const unsigned int sphere = VeltaneDataLogSystem::GetSingletonPtr()->ResigsterSphere("bench");
-        scene.SetProperty(worldobject::SCENE_SPHERE, sphere);
+        scene.SetProperty(design::SCENE_SPHERE, sphere);
         DataSphereManager::getInstance()->registerSphere(sphere, CONTENT_SPHERE);
         engine.EnableDataRecording();
         m_Scenes[key] = scene.GetId();
@@ -145,12 +145,12 @@ public:
             return AbstractImpliment::currentSphereID();
         IObject& scene = Engine().GetIObject(sceneId);
         std::vector<unsigned int> entities;
-        const VeltaneObjectProperty& listed = scene[worldobject::SCENE_ENTITIES];
+        const VeltaneObjectProperty& listed = scene[design::SCENE_ENTITIES];
         for (auto it = listed.Begin(); it != listed.End(); ++it)
             entities.push_back(it->AsUint32());
         VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
         history->BeginRecord();
-        scene.ClearArray(worldobject::SCENE_ENTITIES);
+        scene.ClearArray(design::SCENE_ENTITIES);
         for (unsigned int id : entities)
             Engine().DestoryIObject(id);
         history->EndRecord(AbstractImpliment::currentSphereID(), StringHelper::BLANK);

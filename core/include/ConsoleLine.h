@@ -7,9 +7,10 @@ enum class ConsoleStream { STANDARD_OUTPUT, STANDARD_ERROR };
 
 // Writes one printf-formatted line (a newline is added) to the stream. Libraries
 // log through their loggers; a line comes here only when its caller has no logger
-// to write to. Its one caller is VeltaneLogSystem::Initialize: a configuration it
-// cannot read (standard output, where the log tests read it) or a logger it skips
-// (standard error) is reported before any logger exists.
+// to write to. Its one caller is VeltaneLogSystem: a configuration it cannot read
+// (standard output, where the log tests read it) or a logger it skips (standard
+// error) is reported before any logger exists, and logged errors are echoed to
+// standard error while EchoLoggedErrorsToStandardError is on.
 void WriteConsoleLine(ConsoleStream stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 } // namespace ns_zarn

@@ -3,6 +3,7 @@
 // order, as its debug lines and the libraries' logs show.
 #include "EditorTestEnvironment.h"
 #include "ProgramFolderStage.h"
+#include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowWatch.h"
 
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -33,7 +33,6 @@ class LumoraProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Watch.isConnected()) << "the program test needs an X display (xvfb-run)";
         const QString folder = path("");
         ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_PROGRAM), folder + "Lumora"));
         ASSERT_TRUE(QFile::copy(test::SourceResourceScript(), folder + "ResourceScript.script"));
@@ -51,31 +50,27 @@ protected:
     }
 
     test::TestFolder m_Folder;
-    test::X11WindowWatch m_Watch;
 };
 
 TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
 {
-    QProcess lumora;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("XDG_CONFIG_HOME", path("config"));
-    environment.insert("XDG_DATA_HOME", path("data"));
-    lumora.setProcessEnvironment(environment);
-    lumora.setWorkingDirectory(path(""));
-    lumora.setStandardErrorFile(path("stderr.txt"));
-    lumora.setStandardOutputFile(path("stdout.txt"));
-    lumora.start(path("Lumora"), QStringList());
-    ASSERT_TRUE(lumora.waitForStarted());
+    test::ProgramLaunch launch;
+    launch.program = path("Lumora");
+    launch.workingFolder = path("");
+    launch.environment = QStringList{"XDG_CONFIG_HOME=" + path("config"), "XDG_DATA_HOME=" + path("data")};
+    launch.outputFile = path("stdout.txt");
+    launch.errorFile = path("stderr.txt");
+    launch.onDisplay = true;
+    test::ProgramRun lumora(launch);
+    ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
 
-    const unsigned long window = m_Watch.waitForMappedWindow(lumora.processId(), 60000);
+    const unsigned long window = lumora.WaitForWindow(60000);
     ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
-    EXPECT_EQ(m_Watch.title(window), "Lumora");
-    EXPECT_TRUE(m_Watch.isMaximised(window));
-    ASSERT_TRUE(m_Watch.requestClose(window));
-    ASSERT_TRUE(lumora.waitForFinished(60000));
-    EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(lumora.exitCode(), 0);
+    EXPECT_EQ(lumora.Watch().title(window), "Lumora");
+    EXPECT_TRUE(lumora.Watch().isMaximised(window));
+    ASSERT_TRUE(lumora.Watch().requestClose(window));
+    ASSERT_TRUE(lumora.WaitForExit(60000));
+    EXPECT_EQ(lumora.ExitCode(), 0);
 
     const QStringList lines = QString::fromStdString(test::ReadWholeFile(path("stderr.txt").toStdString())).split('\n');
     const char* const order[] = {

@@ -40,6 +40,14 @@ bool IsOgreFile(const std::vector<uint8_t>& file)
 
 } // namespace
 
+// Assimp keeps some of its allocations when it gives up on a broken file (the
+// conversion tests suppress the same): the target carries the suppression itself,
+// so that any run of it reports the leaks of our own code alone.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libassimp.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<FbxModel> models;

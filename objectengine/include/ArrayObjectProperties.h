@@ -31,26 +31,69 @@ public:
     using VeltaneObjectProperty::Insert;
     using VeltaneObjectProperty::SetArrayProperty;
 
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void SetArrayProperty(unsigned int index, int value);
-    //   void Insert(const iterator& it, const int* values, unsigned int count);
-    //   void Insert(const iterator& it, int value);
-#define VELTANE_ARRAY_OVERRIDES(Type, Param)                                                                           \
-    void SetArrayProperty(unsigned int index, Param value) override                                                    \
-    {                                                                                                                  \
-        if (index < m_Elements.size())                                                                                 \
-            m_Elements[index].SetProperty(value);                                                                      \
-    }                                                                                                                  \
-    void Insert(const iterator& it, const Type* values, unsigned int count) override                                   \
-    {                                                                                                                  \
-        InsertRun<Type>(IteratorToIndex(it), values, count);                                                           \
-    }                                                                                                                  \
-    void Insert(const iterator& it, Param value) override                                                              \
-    {                                                                                                                  \
-        InsertRun<Type>(IteratorToIndex(it), &value, 1);                                                               \
+    void SetArrayProperty(unsigned int index, const Vector4& value) override { SetElement(index, value); }
+    void SetArrayProperty(unsigned int index, const Vector3& value) override { SetElement(index, value); }
+    void SetArrayProperty(unsigned int index, const Vector2& value) override { SetElement(index, value); }
+    void SetArrayProperty(unsigned int index, bool value) override { SetElement(index, value); }
+    void SetArrayProperty(unsigned int index, const std::string& value) override { SetElement(index, value); }
+    void SetArrayProperty(unsigned int index, unsigned int value) override { SetElement(index, value); }
+    void SetArrayProperty(unsigned int index, int value) override { SetElement(index, value); }
+    void SetArrayProperty(unsigned int index, float value) override { SetElement(index, value); }
+    void Insert(const iterator& it, const Vector4* values, unsigned int count) override
+    {
+        InsertRun<Vector4>(IteratorToIndex(it), values, count);
     }
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_ARRAY_OVERRIDES)
-#undef VELTANE_ARRAY_OVERRIDES
+    void Insert(const iterator& it, const Vector3* values, unsigned int count) override
+    {
+        InsertRun<Vector3>(IteratorToIndex(it), values, count);
+    }
+    void Insert(const iterator& it, const Vector2* values, unsigned int count) override
+    {
+        InsertRun<Vector2>(IteratorToIndex(it), values, count);
+    }
+    void Insert(const iterator& it, const bool* values, unsigned int count) override
+    {
+        InsertRun<bool>(IteratorToIndex(it), values, count);
+    }
+    void Insert(const iterator& it, const std::string* values, unsigned int count) override
+    {
+        InsertRun<std::string>(IteratorToIndex(it), values, count);
+    }
+    void Insert(const iterator& it, const unsigned int* values, unsigned int count) override
+    {
+        InsertRun<unsigned int>(IteratorToIndex(it), values, count);
+    }
+    void Insert(const iterator& it, const int* values, unsigned int count) override
+    {
+        InsertRun<int>(IteratorToIndex(it), values, count);
+    }
+    void Insert(const iterator& it, const float* values, unsigned int count) override
+    {
+        InsertRun<float>(IteratorToIndex(it), values, count);
+    }
+    void Insert(const iterator& it, const Vector4& value) override
+    {
+        InsertRun<Vector4>(IteratorToIndex(it), &value, 1);
+    }
+    void Insert(const iterator& it, const Vector3& value) override
+    {
+        InsertRun<Vector3>(IteratorToIndex(it), &value, 1);
+    }
+    void Insert(const iterator& it, const Vector2& value) override
+    {
+        InsertRun<Vector2>(IteratorToIndex(it), &value, 1);
+    }
+    void Insert(const iterator& it, bool value) override { InsertRun<bool>(IteratorToIndex(it), &value, 1); }
+    void Insert(const iterator& it, const std::string& value) override
+    {
+        InsertRun<std::string>(IteratorToIndex(it), &value, 1);
+    }
+    void Insert(const iterator& it, unsigned int value) override
+    {
+        InsertRun<unsigned int>(IteratorToIndex(it), &value, 1);
+    }
+    void Insert(const iterator& it, int value) override { InsertRun<int>(IteratorToIndex(it), &value, 1); }
+    void Insert(const iterator& it, float value) override { InsertRun<float>(IteratorToIndex(it), &value, 1); }
 
     iterator Erase(const iterator& it) override
     {
@@ -61,6 +104,13 @@ public:
     }
 
 private:
+    template <typename T>
+    void SetElement(unsigned int index, const T& value)
+    {
+        if (index < m_Elements.size())
+            m_Elements[index].SetProperty(value);
+    }
+
     template <typename T>
     void InsertRun(unsigned int index, const T* values, unsigned int count)
     {

@@ -24,64 +24,66 @@ public:
     virtual void AddPropertyComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
     virtual void DeletePropertyComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
     virtual void ClearArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) {}
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int);
-#define VELTANE_DECLARE_LISTENER_INSERT(Type, Param)                                                                   \
-    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_INSERT)
-#undef VELTANE_DECLARE_LISTENER_INSERT
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const int*, unsigned int);
-#define VELTANE_DECLARE_LISTENER_INSERT_RUN(Type, Param)                                                               \
-    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Type*, unsigned int) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_INSERT_RUN)
-#undef VELTANE_DECLARE_LISTENER_INSERT_RUN
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int);
-#define VELTANE_DECLARE_LISTENER_ERASE(Type, Param)                                                                    \
-    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_ERASE)
-#undef VELTANE_DECLARE_LISTENER_ERASE
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, int, int);
-#define VELTANE_DECLARE_LISTENER_VALUE(Type, Param)                                                                    \
-    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, Param, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_VALUE)
-#undef VELTANE_DECLARE_LISTENER_VALUE
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int, int);
-#define VELTANE_DECLARE_LISTENER_ELEMENT(Type, Param)                                                                  \
-    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, Param, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_LISTENER_ELEMENT)
-#undef VELTANE_DECLARE_LISTENER_ELEMENT
+    // The typed reports: one overload per value type, object ids as unsigned int.
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector4&) {}
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector3&) {}
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector2&) {}
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, bool) {}
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const std::string&) {}
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, unsigned int) {}
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int) {}
+    virtual void InsertComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, float) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector4*, unsigned int) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector3*, unsigned int) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector2*, unsigned int) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const bool*, unsigned int) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const std::string*, unsigned int) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const unsigned int*, unsigned int) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const int*, unsigned int) {}
+    virtual void InsertArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const float*, unsigned int) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector4&) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector3&) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector2&) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, bool) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const std::string&) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, unsigned int) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int) {}
+    virtual void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, float) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, const Vector4&, const Vector4&) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, const Vector3&, const Vector3&) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, const Vector2&, const Vector2&) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, bool, bool) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, const std::string&, const std::string&) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, unsigned int) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, int, int) {}
+    virtual void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, float, float) {}
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector4&, const Vector4&)
+    {
+    }
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector3&, const Vector3&)
+    {
+    }
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const Vector2&, const Vector2&)
+    {
+    }
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, bool, bool) {}
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, const std::string&,
+                                           const std::string&)
+    {
+    }
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, unsigned int, unsigned int) {}
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, int, int) {}
+    virtual void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, float, float) {}
     virtual void PropertyPrechange(IObject*, ENUM_OBJECT_PROPERTY) {}
     virtual void PropertyPredelete(IObject*, ENUM_OBJECT_PROPERTY) {}
 
-    int32_t GetUndoingCount() const
-    {
-        return m_UndoingCount;
-    }
-    int32_t GetRedoingCount() const
-    {
-        return m_RedoingCount;
-    }
+    int32_t GetUndoingCount() const { return m_UndoingCount; }
+    int32_t GetRedoingCount() const { return m_RedoingCount; }
 
-    void RaiseUndoingCount()
-    {
-        ++m_UndoingCount;
-    }
-    void LowerUndoingCount()
-    {
-        --m_UndoingCount;
-    }
-    void RaiseRedoingCount()
-    {
-        ++m_RedoingCount;
-    }
-    void LowerRedoingCount()
-    {
-        --m_RedoingCount;
-    }
+    void RaiseUndoingCount() { ++m_UndoingCount; }
+    void LowerUndoingCount() { --m_UndoingCount; }
+    void RaiseRedoingCount() { ++m_RedoingCount; }
+    void LowerRedoingCount() { --m_RedoingCount; }
 
 protected:
     ObjectListener() = default;
@@ -127,130 +129,245 @@ public:
     // 1 (game objects) when the id's block of 100000 is odd, else 2.
     virtual ENUM_OBJECT_PARTY GetParty() const;
 
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<int>&);
-    //   virtual void AddProperty(ENUM_OBJECT_PROPERTY, const int*, unsigned int);
-    //   virtual void AddProperty(ENUM_OBJECT_PROPERTY, int);
-#define VELTANE_DECLARE_OBJECT_ADD(Type, Param)                                                                        \
-    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<Type>&) {}                                        \
-    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Type*, unsigned int) {}                                       \
-    virtual void AddProperty(ENUM_OBJECT_PROPERTY, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_OBJECT_ADD)
-#undef VELTANE_DECLARE_OBJECT_ADD
-    virtual void AddProperty(ENUM_OBJECT_PROPERTY prop, const char* text)
-    {
-        AddProperty(prop, std::string(text));
-    }
+    // The typed operations, in one order: one overload per value type (object ids
+    // as unsigned int), and where a family takes a text, one for a zero-terminated text.
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<Vector4>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<Vector3>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<Vector2>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<bool>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<std::string>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<unsigned int>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<int>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::vector<float>&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Vector4*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Vector3*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Vector2*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const bool*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::string*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const unsigned int*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const int*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const float*, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Vector4&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Vector3&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const Vector2&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, bool) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY prop, const char* text) { AddProperty(prop, std::string(text)); }
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, const std::string&) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, unsigned int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, int) {}
+    virtual void AddProperty(ENUM_OBJECT_PROPERTY, float) {}
     virtual void AddProperty(ENUM_OBJECT_PROPERTY, VeltaneObjectProperty*) {}
-    virtual bool AddDefaultProperty(ENUM_OBJECT_PROPERTY)
-    {
-        return false;
-    }
+    virtual bool AddDefaultProperty(ENUM_OBJECT_PROPERTY) { return false; }
     virtual void AddEmptyProperty(ENUM_OBJECT_PROPERTY) {}
     virtual void DeleteProperty(ENUM_OBJECT_PROPERTY) {}
     virtual void Reserve(ENUM_OBJECT_PROPERTY, unsigned int) {}
-
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<int>& values);
-    //   virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const int*, unsigned int);
-    //   virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, int value);
-    //   virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, int);
-    //   virtual void PushBack(ENUM_OBJECT_PROPERTY prop, int value);
-    //   virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, int value);
-    //   virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, int);
-    //   virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
-    //   virtual void SetProperty(ENUM_OBJECT_PROPERTY, const int*, unsigned int);
-    //   virtual void SetProperty(ENUM_OBJECT_PROPERTY, int);
-#define VELTANE_DECLARE_OBJECT_INSERT(Type, Param)                                                                     \
-    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<Type>& values)                \
-    {                                                                                                                  \
-        InsertVector(prop, index, values);                                                                             \
-    }                                                                                                                  \
-    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Type*, unsigned int) {}                              \
-    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, Param value)                                    \
-    {                                                                                                                  \
-        Insert(prop, IndexOf(prop, it), value);                                                                        \
-    }                                                                                                                  \
-    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, Param) {}                                                  \
-    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, Param value)                                                      \
-    {                                                                                                                  \
-        Insert(prop, (*this)[prop].Size(), value);                                                                     \
-    }                                                                                                                  \
-    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, Param value)                          \
-    {                                                                                                                  \
-        SetArrayProperty(prop, IndexOf(prop, it), value);                                                              \
-    }                                                                                                                  \
-    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, Param) {}                                        \
-    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                               \
-    {                                                                                                                  \
-        SetVector(prop, values);                                                                                       \
-    }                                                                                                                  \
-    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Type*, unsigned int) {}                                       \
-    virtual void SetProperty(ENUM_OBJECT_PROPERTY, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_OBJECT_INSERT)
-#undef VELTANE_DECLARE_OBJECT_INSERT
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<Vector4>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<Vector3>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<Vector2>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<bool>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<std::string>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<unsigned int>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<int>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::vector<float>& values)
+    {
+        InsertVector(prop, index, values);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Vector4*, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Vector3*, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Vector2*, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const bool*, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const std::string*, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const unsigned int*, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const int*, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const float*, unsigned int) {}
     virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, const char* text)
     {
         Insert(prop, it, std::string(text));
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, const Vector4& value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, const Vector3& value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, const Vector2& value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, bool value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, const std::string& value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, unsigned int value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, int value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
+    }
+    virtual void Insert(ENUM_OBJECT_PROPERTY prop, const iterator& it, float value)
+    {
+        Insert(prop, IndexOf(prop, it), value);
     }
     virtual void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const char* text)
     {
         Insert(prop, index, std::string(text));
     }
-    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const char* text)
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Vector4&) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Vector3&) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const Vector2&) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, bool) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, const std::string&) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, unsigned int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, int) {}
+    virtual void Insert(ENUM_OBJECT_PROPERTY, unsigned int, float) {}
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const Vector4& value)
     {
-        PushBack(prop, std::string(text));
+        Insert(prop, (*this)[prop].Size(), value);
+    }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const Vector3& value)
+    {
+        Insert(prop, (*this)[prop].Size(), value);
+    }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const Vector2& value)
+    {
+        Insert(prop, (*this)[prop].Size(), value);
+    }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, bool value) { Insert(prop, (*this)[prop].Size(), value); }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const char* text) { PushBack(prop, std::string(text)); }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, const std::string& value)
+    {
+        Insert(prop, (*this)[prop].Size(), value);
+    }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, unsigned int value) { Insert(prop, (*this)[prop].Size(), value); }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, int value) { Insert(prop, (*this)[prop].Size(), value); }
+    virtual void PushBack(ENUM_OBJECT_PROPERTY prop, float value) { Insert(prop, (*this)[prop].Size(), value); }
+    virtual void PopBack(ENUM_OBJECT_PROPERTY prop) { Erase(prop, (*this)[prop].Size() - 1); }
+    virtual iterator Erase(ENUM_OBJECT_PROPERTY, const iterator&) { return iterator(); }
+    virtual unsigned int Erase(ENUM_OBJECT_PROPERTY, unsigned int) { return NULL_OBJECT_ID; }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, const Vector4& value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
+    }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, const Vector3& value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
+    }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, const Vector2& value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
+    }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, bool value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
     }
     virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, const char* text)
     {
         SetArrayProperty(prop, it, std::string(text));
     }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, const std::string& value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
+    }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, unsigned int value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
+    }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, int value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
+    }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, const iterator& it, float value)
+    {
+        SetArrayProperty(prop, IndexOf(prop, it), value);
+    }
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, const Vector4&) {}
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, const Vector3&) {}
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, const Vector2&) {}
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, bool) {}
     virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const char* text)
     {
         SetArrayProperty(prop, index, std::string(text));
     }
-    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const char* text)
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, const std::string&) {}
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, unsigned int) {}
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, int) {}
+    virtual void SetArrayProperty(ENUM_OBJECT_PROPERTY, unsigned int, float) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector4>& values) { SetVector(prop, values); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector3>& values) { SetVector(prop, values); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector2>& values) { SetVector(prop, values); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<bool>& values) { SetVector(prop, values); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<std::string>& values)
     {
-        SetProperty(prop, std::string(text));
+        SetVector(prop, values);
     }
-
-    virtual void PopBack(ENUM_OBJECT_PROPERTY prop)
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<unsigned int>& values)
     {
-        Erase(prop, (*this)[prop].Size() - 1);
+        SetVector(prop, values);
     }
-    virtual iterator Erase(ENUM_OBJECT_PROPERTY, const iterator&)
-    {
-        return iterator();
-    }
-    virtual unsigned int Erase(ENUM_OBJECT_PROPERTY, unsigned int)
-    {
-        return NULL_OBJECT_ID;
-    }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values) { SetVector(prop, values); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<float>& values) { SetVector(prop, values); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Vector4*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Vector3*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Vector2*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const bool*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const std::string*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const unsigned int*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const int*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const float*, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Vector4&) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Vector3&) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const Vector2&) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, bool) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY prop, const char* text) { SetProperty(prop, std::string(text)); }
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, const std::string&) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, unsigned int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, int) {}
+    virtual void SetProperty(ENUM_OBJECT_PROPERTY, float) {}
 
     virtual const VeltaneObjectProperty& operator[](unsigned int prop) const
     {
         return (*this)[static_cast<ENUM_OBJECT_PROPERTY>(prop)];
     }
     virtual const VeltaneObjectProperty& operator[](ENUM_OBJECT_PROPERTY prop) const = 0;
-    virtual bool HaveProperty(unsigned int prop) const
-    {
-        return HaveProperty(static_cast<ENUM_OBJECT_PROPERTY>(prop));
-    }
+    virtual bool HaveProperty(unsigned int prop) const { return HaveProperty(static_cast<ENUM_OBJECT_PROPERTY>(prop)); }
     virtual bool HaveProperty(ENUM_OBJECT_PROPERTY prop) const = 0;
     virtual void GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const = 0;
     virtual void ClearArray(ENUM_OBJECT_PROPERTY) {}
     virtual IObject* Clone() const = 0;
 
     // Listeners are not owned; the same listener may be added twice.
-    void AddListener(ObjectListener* listener)
-    {
-        m_Listeners.push_back(listener);
-    }
+    void AddListener(ObjectListener* listener) { m_Listeners.push_back(listener); }
     void RemoveListener(ObjectListener* listener);
-    const ObjectListenerList& GetListeners() const
-    {
-        return m_Listeners;
-    }
+    const ObjectListenerList& GetListeners() const { return m_Listeners; }
 
     // Raise or lower the undoing or redoing count of every listener in the list.
     void SetUndoing();

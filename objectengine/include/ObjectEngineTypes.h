@@ -1,4 +1,4 @@
-// The object engine's value type codes, ids and capacities, and the list of value types.
+// The object engine's value type codes, ids and capacities.
 #pragma once
 
 #include <cstdint>
@@ -61,17 +61,3 @@ constexpr uint32_t OBJECT_ID_CAPACITY = 128u * 128u * 128u;
 constexpr uint32_t PROPERTY_ID_CAPACITY = 128u * 128u * 128u;
 
 } // namespace ns_zarn
-
-// The typed operation families list their members in one order. X receives the
-// bare type and the parameter type (vectors and texts by const reference). Each
-// expansion is preceded by the signatures it makes for int, so that every name a
-// family makes can be found in the source.
-#define VELTANE_FOR_EACH_VALUE_TYPE(X)                                                                                 \
-    X(Vector4, const Vector4&)                                                                                         \
-    X(Vector3, const Vector3&)                                                                                         \
-    X(Vector2, const Vector2&)                                                                                         \
-    X(bool, bool)                                                                                                      \
-    X(std::string, const std::string&)                                                                                 \
-    X(unsigned int, unsigned int)                                                                                      \
-    X(int, int)                                                                                                        \
-    X(float, float)

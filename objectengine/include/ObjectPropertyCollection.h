@@ -35,59 +35,67 @@ public:
     virtual void Reserve(unsigned int, int) {}
     virtual void Insert(unsigned int, unsigned int, VeltaneObjectProperty*) {}
 
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void Insert(unsigned int, unsigned int, const int*, unsigned int);
-    //   virtual void Insert(unsigned int, unsigned int, int);
-    //   virtual void SetProperty(unsigned int, int);
-    //   virtual void SetArrayProperty(unsigned int, unsigned int, int);
-    //   virtual void Search(int, std::vector<unsigned int>&) const;
-#define VELTANE_DECLARE_COLUMN_MEMBERS(Type, Param)                                                                    \
-    virtual void Insert(unsigned int, unsigned int, const Type*, unsigned int) {}                                      \
-    virtual void Insert(unsigned int, unsigned int, Param) {}                                                          \
-    virtual void SetProperty(unsigned int, Param) {}                                                                   \
-    virtual void SetArrayProperty(unsigned int, unsigned int, Param) {}                                                \
-    virtual void Search(Param, std::vector<unsigned int>&) const {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_COLUMN_MEMBERS)
-#undef VELTANE_DECLARE_COLUMN_MEMBERS
+    // The typed members: one overload per value type, object ids as unsigned int.
+    virtual void Insert(unsigned int, unsigned int, const Vector4*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const Vector3*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const Vector2*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const bool*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const std::string*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const unsigned int*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const int*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const float*, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, const Vector4&) {}
+    virtual void Insert(unsigned int, unsigned int, const Vector3&) {}
+    virtual void Insert(unsigned int, unsigned int, const Vector2&) {}
+    virtual void Insert(unsigned int, unsigned int, bool) {}
+    virtual void Insert(unsigned int, unsigned int, const std::string&) {}
+    virtual void Insert(unsigned int, unsigned int, unsigned int) {}
+    virtual void Insert(unsigned int, unsigned int, int) {}
+    virtual void Insert(unsigned int, unsigned int, float) {}
+    virtual void SetProperty(unsigned int, const Vector4&) {}
+    virtual void SetProperty(unsigned int, const Vector3&) {}
+    virtual void SetProperty(unsigned int, const Vector2&) {}
+    virtual void SetProperty(unsigned int, bool) {}
+    virtual void SetProperty(unsigned int, const std::string&) {}
+    virtual void SetProperty(unsigned int, unsigned int) {}
+    virtual void SetProperty(unsigned int, int) {}
+    virtual void SetProperty(unsigned int, float) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, const Vector4&) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, const Vector3&) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, const Vector2&) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, bool) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, const std::string&) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, unsigned int) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, int) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int, float) {}
 
     virtual iterator Erase(unsigned int objectId, iterator it);
-    virtual unsigned int Erase(unsigned int, unsigned int)
-    {
-        return 0;
-    }
-    virtual VeltaneObjectProperty* GetProperty(unsigned int) const
-    {
-        return nullptr;
-    }
+    virtual unsigned int Erase(unsigned int, unsigned int) { return 0; }
+    virtual VeltaneObjectProperty* GetProperty(unsigned int) const { return nullptr; }
     virtual VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const = 0;
-    virtual bool CreateIndexForSearch()
-    {
-        return false;
-    }
+    virtual bool CreateIndexForSearch() { return false; }
     virtual void DismissIndexForSearch() {}
-    virtual bool IsSearchIndexExisted() const
-    {
-        return false;
-    }
-    virtual unsigned int Size(unsigned int) const
-    {
-        return 0;
-    }
+    virtual bool IsSearchIndexExisted() const { return false; }
+    virtual void Search(const Vector4&, std::vector<unsigned int>&) const {}
+    virtual void Search(const Vector3&, std::vector<unsigned int>&) const {}
+    virtual void Search(const Vector2&, std::vector<unsigned int>&) const {}
+    virtual void Search(bool, std::vector<unsigned int>&) const {}
+    virtual void Search(const std::string&, std::vector<unsigned int>&) const {}
+    virtual void Search(unsigned int, std::vector<unsigned int>&) const {}
+    virtual void Search(int, std::vector<unsigned int>&) const {}
+    virtual void Search(float, std::vector<unsigned int>&) const {}
+    virtual unsigned int Size(unsigned int) const { return 0; }
 
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void PushBack(unsigned int objectId, int value);
-#define VELTANE_DECLARE_PUSH_BACK(Type, Param)                                                                         \
-    void PushBack(unsigned int objectId, Param value)                                                                  \
-    {                                                                                                                  \
-        Insert(objectId, Size(objectId), value);                                                                       \
-    }
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_PUSH_BACK)
-#undef VELTANE_DECLARE_PUSH_BACK
+    void PushBack(unsigned int objectId, const Vector4& value) { Insert(objectId, Size(objectId), value); }
+    void PushBack(unsigned int objectId, const Vector3& value) { Insert(objectId, Size(objectId), value); }
+    void PushBack(unsigned int objectId, const Vector2& value) { Insert(objectId, Size(objectId), value); }
+    void PushBack(unsigned int objectId, bool value) { Insert(objectId, Size(objectId), value); }
+    void PushBack(unsigned int objectId, const std::string& value) { Insert(objectId, Size(objectId), value); }
+    void PushBack(unsigned int objectId, unsigned int value) { Insert(objectId, Size(objectId), value); }
+    void PushBack(unsigned int objectId, int value) { Insert(objectId, Size(objectId), value); }
+    void PushBack(unsigned int objectId, float value) { Insert(objectId, Size(objectId), value); }
     // An empty array keeps its state: the index below 0 names no element.
-    void PopBack(unsigned int objectId)
-    {
-        Erase(objectId, Size(objectId) - 1);
-    }
+    void PopBack(unsigned int objectId) { Erase(objectId, Size(objectId) - 1); }
 
 protected:
     static void AddElementToArrayProperty(VeltaneObjectProperty* array, iterator it, VeltaneObjectProperty* element);

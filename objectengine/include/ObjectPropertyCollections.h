@@ -15,20 +15,46 @@ public:
     VeltaneObjectProperty* Clone(unsigned int objectId, unsigned int newObjectId) const override;
 
     using ObjectPropertyColumn::Insert;
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void Insert(unsigned int objectId, unsigned int index, const int* values, unsigned int count);
-    //   void Insert(unsigned int objectId, unsigned int index, int value);
-    //   void SetProperty(unsigned int objectId, int value);
-    //   void SetArrayProperty(unsigned int objectId, unsigned int index, int value);
-    //   void Search(int value, std::vector<unsigned int>& ids) const;
-#define VELTANE_DECLARE_COMMON_MEMBERS(Type, Param)                                                                    \
-    void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override;           \
-    void Insert(unsigned int objectId, unsigned int index, Param value) override;                                      \
-    void SetProperty(unsigned int objectId, Param value) override;                                                     \
-    void SetArrayProperty(unsigned int objectId, unsigned int index, Param value) override;                            \
-    void Search(Param value, std::vector<unsigned int>& ids) const override;
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_COMMON_MEMBERS)
-#undef VELTANE_DECLARE_COMMON_MEMBERS
+    void Insert(unsigned int objectId, unsigned int index, const Vector4* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const Vector3* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const Vector2* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const bool* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const std::string* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const unsigned int* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const int* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const float* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const Vector4& value) override;
+    void Insert(unsigned int objectId, unsigned int index, const Vector3& value) override;
+    void Insert(unsigned int objectId, unsigned int index, const Vector2& value) override;
+    void Insert(unsigned int objectId, unsigned int index, bool value) override;
+    void Insert(unsigned int objectId, unsigned int index, const std::string& value) override;
+    void Insert(unsigned int objectId, unsigned int index, unsigned int value) override;
+    void Insert(unsigned int objectId, unsigned int index, int value) override;
+    void Insert(unsigned int objectId, unsigned int index, float value) override;
+    void SetProperty(unsigned int objectId, const Vector4& value) override;
+    void SetProperty(unsigned int objectId, const Vector3& value) override;
+    void SetProperty(unsigned int objectId, const Vector2& value) override;
+    void SetProperty(unsigned int objectId, bool value) override;
+    void SetProperty(unsigned int objectId, const std::string& value) override;
+    void SetProperty(unsigned int objectId, unsigned int value) override;
+    void SetProperty(unsigned int objectId, int value) override;
+    void SetProperty(unsigned int objectId, float value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, const Vector4& value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, const Vector3& value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, const Vector2& value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, bool value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, const std::string& value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, int value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, float value) override;
+    void Search(const Vector4& value, std::vector<unsigned int>& ids) const override;
+    void Search(const Vector3& value, std::vector<unsigned int>& ids) const override;
+    void Search(const Vector2& value, std::vector<unsigned int>& ids) const override;
+    void Search(bool value, std::vector<unsigned int>& ids) const override;
+    void Search(const std::string& value, std::vector<unsigned int>& ids) const override;
+    void Search(unsigned int value, std::vector<unsigned int>& ids) const override;
+    void Search(int value, std::vector<unsigned int>& ids) const override;
+    void Search(float value, std::vector<unsigned int>& ids) const override;
 
 protected:
     int IndexKind() const override;
@@ -49,18 +75,14 @@ public:
     using ObjectPropertyColumn::Search;
     using ObjectPropertyColumn::SetArrayProperty;
     using ObjectPropertyColumn::SetProperty;
-    // Expands, for the first of the uses below (unsigned int), to:
-    //   void Insert(unsigned int objectId, unsigned int index, const unsigned int* values, unsigned int count);
-    //   void Insert(unsigned int objectId, unsigned int index, unsigned int value);
-    //   void SetProperty(unsigned int objectId, unsigned int value);
-    //   void SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value);
-#define VELTANE_DECLARE_ID_MEMBERS(Type)                                                                               \
-    void Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count) override;           \
-    void Insert(unsigned int objectId, unsigned int index, Type value) override;                                       \
-    void SetProperty(unsigned int objectId, Type value) override;                                                      \
-    void SetArrayProperty(unsigned int objectId, unsigned int index, Type value) override;
-    VELTANE_DECLARE_ID_MEMBERS(unsigned int)
-    VELTANE_DECLARE_ID_MEMBERS(int)
+    void Insert(unsigned int objectId, unsigned int index, const unsigned int* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const int* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, unsigned int value) override;
+    void Insert(unsigned int objectId, unsigned int index, int value) override;
+    void SetProperty(unsigned int objectId, unsigned int value) override;
+    void SetProperty(unsigned int objectId, int value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, int value) override;
     void Search(unsigned int objectId, std::vector<unsigned int>& ids) const override;
 
 protected:
@@ -82,8 +104,14 @@ public:
     using ObjectPropertyColumn::Search;
     using ObjectPropertyColumn::SetArrayProperty;
     using ObjectPropertyColumn::SetProperty;
-    VELTANE_DECLARE_ID_MEMBERS(unsigned int)
-    VELTANE_DECLARE_ID_MEMBERS(int)
+    void Insert(unsigned int objectId, unsigned int index, const unsigned int* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, const int* values, unsigned int count) override;
+    void Insert(unsigned int objectId, unsigned int index, unsigned int value) override;
+    void Insert(unsigned int objectId, unsigned int index, int value) override;
+    void SetProperty(unsigned int objectId, unsigned int value) override;
+    void SetProperty(unsigned int objectId, int value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value) override;
+    void SetArrayProperty(unsigned int objectId, unsigned int index, int value) override;
     void Insert(unsigned int objectId, unsigned int index, const std::string* values, unsigned int count) override;
     void Insert(unsigned int objectId, unsigned int index, const std::string& value) override;
     void SetProperty(unsigned int objectId, const std::string& value) override;
@@ -93,6 +121,5 @@ public:
 protected:
     int IndexKind() const override;
 };
-#undef VELTANE_DECLARE_ID_MEMBERS
 
 } // namespace ns_zarn

@@ -28,18 +28,39 @@ public:
     virtual unsigned short GetHashMapType() const = 0;
     virtual ~ObjectPropertyHashMap() = default;
 
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void AddProperty(int, unsigned int);
-    //   virtual void DeleteProperty(int, unsigned int);
-    //   virtual void SetProperty(int, int, unsigned int);
-    //   virtual void SearchProperty(int, std::vector<unsigned int>&) const;
-#define VELTANE_DECLARE_INDEX_MEMBERS(Type, Param)                                                                     \
-    virtual void AddProperty(Param, unsigned int) {}                                                                   \
-    virtual void DeleteProperty(Param, unsigned int) {}                                                                \
-    virtual void SetProperty(Param, Param, unsigned int) {}                                                            \
-    virtual void SearchProperty(Param, std::vector<unsigned int>&) const {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INDEX_MEMBERS)
-#undef VELTANE_DECLARE_INDEX_MEMBERS
+    // The typed members: one overload per value type, object ids as unsigned int.
+    virtual void AddProperty(bool, unsigned int) {}
+    virtual void AddProperty(const Vector4&, unsigned int) {}
+    virtual void AddProperty(const Vector3&, unsigned int) {}
+    virtual void AddProperty(const Vector2&, unsigned int) {}
+    virtual void AddProperty(float, unsigned int) {}
+    virtual void AddProperty(const std::string&, unsigned int) {}
+    virtual void AddProperty(int, unsigned int) {}
+    virtual void AddProperty(unsigned int, unsigned int) {}
+    virtual void DeleteProperty(bool, unsigned int) {}
+    virtual void DeleteProperty(const Vector4&, unsigned int) {}
+    virtual void DeleteProperty(const Vector3&, unsigned int) {}
+    virtual void DeleteProperty(const Vector2&, unsigned int) {}
+    virtual void DeleteProperty(float, unsigned int) {}
+    virtual void DeleteProperty(const std::string&, unsigned int) {}
+    virtual void DeleteProperty(int, unsigned int) {}
+    virtual void DeleteProperty(unsigned int, unsigned int) {}
+    virtual void SetProperty(bool, bool, unsigned int) {}
+    virtual void SetProperty(const Vector4&, const Vector4&, unsigned int) {}
+    virtual void SetProperty(const Vector3&, const Vector3&, unsigned int) {}
+    virtual void SetProperty(const Vector2&, const Vector2&, unsigned int) {}
+    virtual void SetProperty(float, float, unsigned int) {}
+    virtual void SetProperty(const std::string&, const std::string&, unsigned int) {}
+    virtual void SetProperty(int, int, unsigned int) {}
+    virtual void SetProperty(unsigned int, unsigned int, unsigned int) {}
+    virtual void SearchProperty(bool, std::vector<unsigned int>&) const {}
+    virtual void SearchProperty(const Vector4&, std::vector<unsigned int>&) const {}
+    virtual void SearchProperty(const Vector3&, std::vector<unsigned int>&) const {}
+    virtual void SearchProperty(const Vector2&, std::vector<unsigned int>&) const {}
+    virtual void SearchProperty(float, std::vector<unsigned int>&) const {}
+    virtual void SearchProperty(const std::string&, std::vector<unsigned int>&) const {}
+    virtual void SearchProperty(int, std::vector<unsigned int>&) const {}
+    virtual void SearchProperty(unsigned int, std::vector<unsigned int>&) const {}
 
     virtual void Clear() {}
 };

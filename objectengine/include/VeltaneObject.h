@@ -35,26 +35,70 @@ public:
     using IObject::operator[];
     using IObject::HaveProperty;
 
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
-    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
-    //   void AddProperty(ENUM_OBJECT_PROPERTY prop, int value);
-    //   void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count);
-    //   void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
-    //   void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
-    //   void SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
-    //   void SetProperty(ENUM_OBJECT_PROPERTY prop, int value);
-#define VELTANE_DECLARE_OBJECT_TYPED(Type, Param)                                                                      \
-    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values) override;                             \
-    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;                      \
-    void AddProperty(ENUM_OBJECT_PROPERTY prop, Param value) override;                                                 \
-    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count) override;       \
-    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;                                  \
-    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value) override;                        \
-    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count) override;                      \
-    void SetProperty(ENUM_OBJECT_PROPERTY prop, Param value) override;
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_OBJECT_TYPED)
-#undef VELTANE_DECLARE_OBJECT_TYPED
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector4>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector3>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector2>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<bool>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<std::string>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<unsigned int>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<float>& values) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector4* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector3* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector2* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const bool* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::string* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const unsigned int* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const float* values, unsigned int count) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector4& value) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector3& value) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector2& value) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, bool value) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, const std::string& value) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, unsigned int value) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, int value) override;
+    void AddProperty(ENUM_OBJECT_PROPERTY prop, float value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const bool* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::string* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const unsigned int* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const float* values, unsigned int count) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4& value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3& value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2& value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, bool value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::string& value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value) override;
+    void Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, float value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4& value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3& value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2& value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, bool value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::string& value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value) override;
+    void SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, float value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector4* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector3* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector2* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const bool* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::string* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const unsigned int* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const float* values, unsigned int count) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector4& value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector3& value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector2& value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, bool value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, const std::string& value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, unsigned int value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, int value) override;
+    void SetProperty(ENUM_OBJECT_PROPERTY prop, float value) override;
 
     // A property from the factory; when it is not taken it stays the caller's.
     void AddProperty(ENUM_OBJECT_PROPERTY prop, VeltaneObjectProperty* property) override;
@@ -71,10 +115,7 @@ public:
     void ClearArray(ENUM_OBJECT_PROPERTY prop) override;
     IObject* Clone() const override;
 
-    void SetClass(ENUM_OBJECT_CLASS cls) override
-    {
-        m_Class = cls;
-    }
+    void SetClass(ENUM_OBJECT_CLASS cls) override { m_Class = cls; }
 
 private:
     ObjectPropertyColumn* FindCollection(ENUM_OBJECT_PROPERTY prop) const;
@@ -91,6 +132,8 @@ private:
 
     template <typename T>
     void AddValue(ENUM_OBJECT_PROPERTY prop, const T& value);
+    template <typename T>
+    void AddVector(ENUM_OBJECT_PROPERTY prop, const std::vector<T>& values);
     template <typename T>
     void AddRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count);
     template <typename T>

@@ -36,24 +36,72 @@ public:
     void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
                                 const VeltaneObjectProperty* property) override;
     void ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* property) override;
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int element);
-    //   void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* elements,
-    //       unsigned int count);
-    //   void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int erased);
-    //   void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue, int newValue);
-    //   void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int oldValue,
-    //       int newValue);
-#define VELTANE_DECLARE_FORMAT_HANDLERS(Type, Param)                                                                   \
-    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param element) override;       \
-    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* elements,     \
-                             unsigned int count) override;                                                             \
-    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param erased) override;         \
-    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, Param oldValue, Param newValue) override;    \
-    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param oldValue,     \
-                                   Param newValue) override;
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_FORMAT_HANDLERS)
-#undef VELTANE_DECLARE_FORMAT_HANDLERS
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                        const Vector4& element) override;
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                        const Vector3& element) override;
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                        const Vector2& element) override;
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, bool element) override;
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                        const std::string& element) override;
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int element) override;
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int element) override;
+    void InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, float element) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4* elements,
+                             unsigned int count) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3* elements,
+                             unsigned int count) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2* elements,
+                             unsigned int count) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const bool* elements,
+                             unsigned int count) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                             const std::string* elements, unsigned int count) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                             const unsigned int* elements, unsigned int count) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* elements,
+                             unsigned int count) override;
+    void InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const float* elements,
+                             unsigned int count) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4& erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3& erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2& erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, bool erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                       const std::string& erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int erased) override;
+    void EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, float erased) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const Vector4& oldValue,
+                              const Vector4& newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const Vector3& oldValue,
+                              const Vector3& newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const Vector2& oldValue,
+                              const Vector2& newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, bool oldValue, bool newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const std::string& oldValue,
+                              const std::string& newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int oldValue,
+                              unsigned int newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue, int newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, float oldValue, float newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                   const Vector4& oldValue, const Vector4& newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                   const Vector3& oldValue, const Vector3& newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                   const Vector2& oldValue, const Vector2& newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, bool oldValue,
+                                   bool newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                   const std::string& oldValue, const std::string& newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                   unsigned int oldValue, unsigned int newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int oldValue,
+                                   int newValue) override;
+    void ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, float oldValue,
+                                   float newValue) override;
 
     // The whole value of a property as the documents store it; value is null on entry.
     static void ParseVeltaneObjectProperty(const VeltaneObjectProperty* property, Json::Value& value);
@@ -66,6 +114,9 @@ private:
     Json::Value* ArrayValue(IObject* object, ENUM_OBJECT_PROPERTY prop);
     Json::Value* Record(unsigned int id);
 
+    // Inserts one element when the array has the index.
+    template <typename T>
+    void InsertElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& element);
     template <typename T>
     void InsertElements(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const T* elements,
                         unsigned int count, bool nullIds);

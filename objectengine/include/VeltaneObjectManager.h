@@ -79,21 +79,22 @@ public:
 
     void BuildSearchIndex(ENUM_OBJECT_PROPERTY prop);
     void DismissSearchIndex(ENUM_OBJECT_PROPERTY prop);
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const;
-#define VELTANE_DECLARE_MANAGER_SEARCH(Type, Param)                                                                    \
-    void Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const;
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_MANAGER_SEARCH)
-#undef VELTANE_DECLARE_MANAGER_SEARCH
+    void Search(ENUM_OBJECT_PROPERTY prop, const Vector4& value, std::vector<unsigned int>& ids) const;
+    void Search(ENUM_OBJECT_PROPERTY prop, const Vector3& value, std::vector<unsigned int>& ids) const;
+    void Search(ENUM_OBJECT_PROPERTY prop, const Vector2& value, std::vector<unsigned int>& ids) const;
+    void Search(ENUM_OBJECT_PROPERTY prop, bool value, std::vector<unsigned int>& ids) const;
+    void Search(ENUM_OBJECT_PROPERTY prop, const std::string& value, std::vector<unsigned int>& ids) const;
+    void Search(ENUM_OBJECT_PROPERTY prop, unsigned int value, std::vector<unsigned int>& ids) const;
+    void Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const;
+    void Search(ENUM_OBJECT_PROPERTY prop, float value, std::vector<unsigned int>& ids) const;
 
-    unsigned int GetLastObjectId(ENUM_OBJECT_PARTY party) const
-    {
-        return m_LastIds[party % 3];
-    }
+    unsigned int GetLastObjectId(ENUM_OBJECT_PARTY party) const { return m_LastIds[party % 3]; }
 
 private:
     template <typename MAKE>
     IObject* StoreNewObject(unsigned int id, MAKE&& make);
+    template <typename T>
+    void SearchValue(ENUM_OBJECT_PROPERTY prop, const T& value, std::vector<unsigned int>& ids) const;
     void Clear();
 
     LinkedHandleTable<IObject> m_DefaultObjects{128, 3};

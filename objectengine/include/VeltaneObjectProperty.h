@@ -117,64 +117,72 @@ public:
     virtual iterator IndexToIterator(unsigned int index) const { return iterator(this, index); }
     virtual unsigned int IteratorToIndex(const iterator& it) const { return it.GetIndex(); }
 
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void SetArrayProperty(unsigned int, int);
-#define VELTANE_DECLARE_SET_ELEMENT(Type, Param)                                                                       \
-    virtual void SetArrayProperty(unsigned int, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_SET_ELEMENT)
-#undef VELTANE_DECLARE_SET_ELEMENT
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void SetProperty(int);
-#define VELTANE_DECLARE_SET_VALUE(Type, Param)                                                                         \
-    virtual void SetProperty(Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_SET_VALUE)
-#undef VELTANE_DECLARE_SET_VALUE
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void Insert(const iterator&, const int*, unsigned int);
-#define VELTANE_DECLARE_INSERT_RUN(Type, Param)                                                                        \
-    virtual void Insert(const iterator&, const Type*, unsigned int) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INSERT_RUN)
-#undef VELTANE_DECLARE_INSERT_RUN
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   virtual void Insert(const iterator&, int);
-#define VELTANE_DECLARE_INSERT_ONE(Type, Param)                                                                        \
-    virtual void Insert(const iterator&, Param) {}
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_INSERT_ONE)
-#undef VELTANE_DECLARE_INSERT_ONE
-    virtual iterator Erase(const iterator&)
-    {
-        return iterator();
-    }
+    // The typed setters and inserts: one overload per value type, object ids as unsigned int.
+    virtual void SetArrayProperty(unsigned int, const Vector4&) {}
+    virtual void SetArrayProperty(unsigned int, const Vector3&) {}
+    virtual void SetArrayProperty(unsigned int, const Vector2&) {}
+    virtual void SetArrayProperty(unsigned int, bool) {}
+    virtual void SetArrayProperty(unsigned int, const std::string&) {}
+    virtual void SetArrayProperty(unsigned int, unsigned int) {}
+    virtual void SetArrayProperty(unsigned int, int) {}
+    virtual void SetArrayProperty(unsigned int, float) {}
+    virtual void SetProperty(const Vector4&) {}
+    virtual void SetProperty(const Vector3&) {}
+    virtual void SetProperty(const Vector2&) {}
+    virtual void SetProperty(bool) {}
+    virtual void SetProperty(const std::string&) {}
+    virtual void SetProperty(unsigned int) {}
+    virtual void SetProperty(int) {}
+    virtual void SetProperty(float) {}
+    virtual void Insert(const iterator&, const std::string*, unsigned int) {}
+    virtual void Insert(const iterator&, const Vector4*, unsigned int) {}
+    virtual void Insert(const iterator&, const Vector3*, unsigned int) {}
+    virtual void Insert(const iterator&, const Vector2*, unsigned int) {}
+    virtual void Insert(const iterator&, const float*, unsigned int) {}
+    virtual void Insert(const iterator&, const int*, unsigned int) {}
+    virtual void Insert(const iterator&, const unsigned int*, unsigned int) {}
+    virtual void Insert(const iterator&, const bool*, unsigned int) {}
+    virtual void Insert(const iterator&, const std::string&) {}
+    virtual void Insert(const iterator&, const Vector4&) {}
+    virtual void Insert(const iterator&, const Vector3&) {}
+    virtual void Insert(const iterator&, const Vector2&) {}
+    virtual void Insert(const iterator&, float) {}
+    virtual void Insert(const iterator&, int) {}
+    virtual void Insert(const iterator&, unsigned int) {}
+    virtual void Insert(const iterator&, bool) {}
+    virtual iterator Erase(const iterator&) { return iterator(); }
 
     // Array conveniences built on the operations above; no-ops on single values.
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void SetArrayProperty(const iterator& it, int value);
-    //   void PushBack(int value);
-    //   void PushFront(int value);
-#define VELTANE_DECLARE_ARRAY_HELPERS(Type, Param)                                                                     \
-    void SetArrayProperty(const iterator& it, Param value)                                                             \
-    {                                                                                                                  \
-        SetArrayProperty(IteratorToIndex(it), value);                                                                  \
-    }                                                                                                                  \
-    void PushBack(Param value)                                                                                         \
-    {                                                                                                                  \
-        Insert(End(), value);                                                                                          \
-    }                                                                                                                  \
-    void PushFront(Param value)                                                                                        \
-    {                                                                                                                  \
-        Insert(Begin(), value);                                                                                        \
+    void SetArrayProperty(const iterator& it, const Vector4& value) { SetArrayProperty(IteratorToIndex(it), value); }
+    void SetArrayProperty(const iterator& it, const Vector3& value) { SetArrayProperty(IteratorToIndex(it), value); }
+    void SetArrayProperty(const iterator& it, const Vector2& value) { SetArrayProperty(IteratorToIndex(it), value); }
+    void SetArrayProperty(const iterator& it, bool value) { SetArrayProperty(IteratorToIndex(it), value); }
+    void SetArrayProperty(const iterator& it, const std::string& value)
+    {
+        SetArrayProperty(IteratorToIndex(it), value);
     }
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DECLARE_ARRAY_HELPERS)
-#undef VELTANE_DECLARE_ARRAY_HELPERS
+    void SetArrayProperty(const iterator& it, unsigned int value) { SetArrayProperty(IteratorToIndex(it), value); }
+    void SetArrayProperty(const iterator& it, int value) { SetArrayProperty(IteratorToIndex(it), value); }
+    void SetArrayProperty(const iterator& it, float value) { SetArrayProperty(IteratorToIndex(it), value); }
+    void PushBack(const Vector4& value) { Insert(End(), value); }
+    void PushBack(const Vector3& value) { Insert(End(), value); }
+    void PushBack(const Vector2& value) { Insert(End(), value); }
+    void PushBack(bool value) { Insert(End(), value); }
+    void PushBack(const std::string& value) { Insert(End(), value); }
+    void PushBack(unsigned int value) { Insert(End(), value); }
+    void PushBack(int value) { Insert(End(), value); }
+    void PushBack(float value) { Insert(End(), value); }
+    void PushFront(const Vector4& value) { Insert(Begin(), value); }
+    void PushFront(const Vector3& value) { Insert(Begin(), value); }
+    void PushFront(const Vector2& value) { Insert(Begin(), value); }
+    void PushFront(bool value) { Insert(Begin(), value); }
+    void PushFront(const std::string& value) { Insert(Begin(), value); }
+    void PushFront(unsigned int value) { Insert(Begin(), value); }
+    void PushFront(int value) { Insert(Begin(), value); }
+    void PushFront(float value) { Insert(Begin(), value); }
     // An empty array keeps its state: the index below 0 names no element.
-    void PopBack()
-    {
-        Erase(iterator(this, Size() - 1));
-    }
-    void PopFront()
-    {
-        Erase(Begin());
-    }
+    void PopBack() { Erase(iterator(this, Size() - 1)); }
+    void PopFront() { Erase(Begin()); }
 
     // A value without a type, returned where no value exists.
     static const VeltaneObjectProperty& EmptyValue();

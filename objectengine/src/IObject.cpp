@@ -1,6 +1,9 @@
 // IObject: listener registration, undo and redo marks, the party of an object, and the null object.
 #include "IObject.h"
 
+#include "PropertyValueAccess.h"
+#include "VisitPropertyType.h"
+
 #include <algorithm>
 
 namespace ns_zarn {
@@ -39,39 +42,15 @@ void IObject::UnsetRedoing()
 
 void IObject::EraseComplete(ENUM_OBJECT_PROPERTY prop, unsigned int index, const VeltaneObjectProperty& erased)
 {
-    auto report = [&](const auto& value) {
-        NotifyListeners([&](ObjectListener* listener) { listener->EraseComplete(this, prop, index, value); });
-    };
-    switch (erased.GetPropertyType()) {
-    case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_OBJECT:
-    case PROPERTY_TYPE_ANY_OBJECT:
-        report(erased.AsUint32());
-        break;
-    case PROPERTY_TYPE_INT:
-        report(erased.AsInt32());
-        break;
-    case PROPERTY_TYPE_REAL:
-        report(erased.AsReal());
-        break;
-    case PROPERTY_TYPE_STRING:
-        report(erased.AsString());
-        break;
-    case PROPERTY_TYPE_BOOL:
-        report(erased.AsBool());
-        break;
-    case PROPERTY_TYPE_VECTOR2:
-        report(erased.AsVector2());
-        break;
-    case PROPERTY_TYPE_VECTOR3:
-        report(erased.AsVector3());
-        break;
-    case PROPERTY_TYPE_VECTOR4:
-        report(erased.AsVector4());
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(erased.GetPropertyType(), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (!Type::IS_ARRAY) {
+                const auto value = ReadPropertyValue<typename Type::ValueType>(erased);
+                NotifyListeners([&](ObjectListener* listener) { listener->EraseComplete(this, prop, index, value); });
+            }
+        }
+    });
 }
 
 VeltaneNullObject& VeltaneNullObject::Instance()

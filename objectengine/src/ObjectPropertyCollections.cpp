@@ -61,64 +61,216 @@ int ObjectPropertyCommonCollection::IndexKind() const
     }
 }
 
-// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-//   void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const int* values,
-//       unsigned int count);
-//   void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, int value);
-//   void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, int value);
-//   void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, int value);
-//   void ObjectPropertyCommonCollection::Search(int value, std::vector<unsigned int>& ids) const;
-#define VELTANE_DEFINE_COMMON_MEMBERS(Type, Param)                                                                     \
-    void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Type* values,         \
-                                                unsigned int count)                                                    \
-    {                                                                                                                  \
-        InsertValues(objectId, index, values, count);                                                                  \
-    }                                                                                                                  \
-    void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, Param value)                \
-    {                                                                                                                  \
-        InsertValues(objectId, index, &value, 1);                                                                      \
-    }                                                                                                                  \
-    void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, Param value)                               \
-    {                                                                                                                  \
-        SetValue(objectId, value);                                                                                     \
-    }                                                                                                                  \
-    void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, Param value)      \
-    {                                                                                                                  \
-        SetElement(objectId, index, value);                                                                            \
-    }                                                                                                                  \
-    void ObjectPropertyCommonCollection::Search(Param value, std::vector<unsigned int>& ids) const                     \
-    {                                                                                                                  \
-        SearchValues(value, ids);                                                                                      \
-    }
-VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_COMMON_MEMBERS)
-#undef VELTANE_DEFINE_COMMON_MEMBERS
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Vector4* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Vector3* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Vector2* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const bool* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const std::string* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const unsigned int* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const int* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const float* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Vector4& value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Vector3& value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Vector2& value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, bool value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const std::string& value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, unsigned int value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, int value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, float value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, const Vector4& value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, const Vector3& value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, const Vector2& value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, bool value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, const std::string& value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, unsigned int value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, int value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetProperty(unsigned int objectId, float value)
+{
+    SetValue(objectId, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, const Vector4& value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, const Vector3& value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, const Vector2& value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, bool value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index,
+                                                      const std::string& value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, int value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::SetArrayProperty(unsigned int objectId, unsigned int index, float value)
+{
+    SetElement(objectId, index, value);
+}
+
+void ObjectPropertyCommonCollection::Search(const Vector4& value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
+
+void ObjectPropertyCommonCollection::Search(const Vector3& value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
+
+void ObjectPropertyCommonCollection::Search(const Vector2& value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
+
+void ObjectPropertyCommonCollection::Search(bool value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
+
+void ObjectPropertyCommonCollection::Search(const std::string& value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
+
+void ObjectPropertyCommonCollection::Search(unsigned int value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
+
+void ObjectPropertyCommonCollection::Search(int value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
+
+void ObjectPropertyCommonCollection::Search(float value, std::vector<unsigned int>& ids) const
+{
+    SearchValues(value, ids);
+}
 
 // ---- members taking ids, shared by the object and the string kinds ----
-
-// Expands, for the first of the uses below (ObjectObjectPropertyCollection, unsigned int), to:
-//   void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index,
-//       const unsigned int* values, unsigned int count);
-//   void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index, unsigned int value);
-//   void ObjectObjectPropertyCollection::SetProperty(unsigned int objectId, unsigned int value);
-//   void ObjectObjectPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index,
-//       unsigned int value);
-#define VELTANE_DEFINE_ID_MEMBERS(Class, Type)                                                                         \
-    void Class::Insert(unsigned int objectId, unsigned int index, const Type* values, unsigned int count)              \
-    {                                                                                                                  \
-        InsertValues(objectId, index, values, count);                                                                  \
-    }                                                                                                                  \
-    void Class::Insert(unsigned int objectId, unsigned int index, Type value)                                          \
-    {                                                                                                                  \
-        InsertValues(objectId, index, &value, 1);                                                                      \
-    }                                                                                                                  \
-    void Class::SetProperty(unsigned int objectId, Type value)                                                         \
-    {                                                                                                                  \
-        SetId(objectId, value);                                                                                        \
-    }                                                                                                                  \
-    void Class::SetArrayProperty(unsigned int objectId, unsigned int index, Type value)                                \
-    {                                                                                                                  \
-        SetElementId(objectId, index, value);                                                                          \
-    }
 
 // ---- object references ----
 
@@ -130,8 +282,47 @@ ObjectObjectPropertyCollection::ObjectObjectPropertyCollection(unsigned int prop
 {
 }
 
-VELTANE_DEFINE_ID_MEMBERS(ObjectObjectPropertyCollection, unsigned int)
-VELTANE_DEFINE_ID_MEMBERS(ObjectObjectPropertyCollection, int)
+void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index, const unsigned int* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index, const int* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index, unsigned int value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectObjectPropertyCollection::Insert(unsigned int objectId, unsigned int index, int value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectObjectPropertyCollection::SetProperty(unsigned int objectId, unsigned int value)
+{
+    SetId(objectId, value);
+}
+
+void ObjectObjectPropertyCollection::SetProperty(unsigned int objectId, int value)
+{
+    SetId(objectId, value);
+}
+
+void ObjectObjectPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value)
+{
+    SetElementId(objectId, index, value);
+}
+
+void ObjectObjectPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index, int value)
+{
+    SetElementId(objectId, index, value);
+}
 
 void ObjectObjectPropertyCollection::Search(unsigned int objectId, std::vector<unsigned int>& ids) const
 {
@@ -193,9 +384,47 @@ ObjectStringPropertyCollection::ObjectStringPropertyCollection(unsigned int prop
 {
 }
 
-VELTANE_DEFINE_ID_MEMBERS(ObjectStringPropertyCollection, unsigned int)
-VELTANE_DEFINE_ID_MEMBERS(ObjectStringPropertyCollection, int)
-#undef VELTANE_DEFINE_ID_MEMBERS
+void ObjectStringPropertyCollection::Insert(unsigned int objectId, unsigned int index, const unsigned int* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectStringPropertyCollection::Insert(unsigned int objectId, unsigned int index, const int* values,
+                                            unsigned int count)
+{
+    InsertValues(objectId, index, values, count);
+}
+
+void ObjectStringPropertyCollection::Insert(unsigned int objectId, unsigned int index, unsigned int value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectStringPropertyCollection::Insert(unsigned int objectId, unsigned int index, int value)
+{
+    InsertValues(objectId, index, &value, 1);
+}
+
+void ObjectStringPropertyCollection::SetProperty(unsigned int objectId, unsigned int value)
+{
+    SetId(objectId, value);
+}
+
+void ObjectStringPropertyCollection::SetProperty(unsigned int objectId, int value)
+{
+    SetId(objectId, value);
+}
+
+void ObjectStringPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index, unsigned int value)
+{
+    SetElementId(objectId, index, value);
+}
+
+void ObjectStringPropertyCollection::SetArrayProperty(unsigned int objectId, unsigned int index, int value)
+{
+    SetElementId(objectId, index, value);
+}
 
 void ObjectStringPropertyCollection::Insert(unsigned int objectId, unsigned int index, const std::string* values,
                                             unsigned int count)

@@ -2,6 +2,7 @@
 #include "ObjectPropertyColumnImpl.h"
 #include "ObjectPropertyFactory.h"
 #include "VeltaneObjectEngine.h"
+#include "VisitPropertyType.h"
 
 namespace ns_zarn {
 
@@ -19,36 +20,13 @@ void ObjectPropertyCollection::AddElementToArrayProperty(VeltaneObjectProperty* 
 {
     if (!array || !element)
         return;
-    switch (array->GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        array->Insert(it, element->AsUint32());
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        array->Insert(it, element->AsInt32());
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        array->Insert(it, element->AsReal());
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        array->Insert(it, element->AsString());
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        array->Insert(it, element->AsBool());
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        array->Insert(it, element->AsVector2());
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        array->Insert(it, element->AsVector3());
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        array->Insert(it, element->AsVector4());
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(array->GetPropertyType(), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                array->Insert(it, ReadPropertyValue<typename Type::ValueType>(*element));
+        }
+    });
 }
 
 ObjectPropertyColumn::ObjectPropertyColumn(unsigned int propertyId, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type,

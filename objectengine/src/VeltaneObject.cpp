@@ -156,6 +156,12 @@ void VeltaneObject::AddValue(ENUM_OBJECT_PROPERTY prop, const T& value)
 }
 
 template <typename T>
+void VeltaneObject::AddVector(ENUM_OBJECT_PROPERTY prop, const std::vector<T>& values)
+{
+    WithRun(values, [&](const T* run, unsigned int count) { AddRun(prop, run, count); });
+}
+
+template <typename T>
 void VeltaneObject::AddRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count)
 {
     ObjectPropertyColumn* collection = FindOrCreateCollection(prop);
@@ -264,50 +270,326 @@ void VeltaneObject::SetRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned 
     InsertRun(prop, 0, values, count);
 }
 
-// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values);
-//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
-//   void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, int value);
-//   void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count);
-//   void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
-//   void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value);
-//   void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count);
-//   void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, int value);
-#define VELTANE_DEFINE_OBJECT_TYPED(Type, Param)                                                                       \
-    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Type>& values)                        \
-    {                                                                                                                  \
-        WithRun(values, [&](const Type* run, unsigned int count) { AddRun(prop, run, count); });                       \
-    }                                                                                                                  \
-    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)                 \
-    {                                                                                                                  \
-        AddRun(prop, values, count);                                                                                   \
-    }                                                                                                                  \
-    void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, Param value)                                            \
-    {                                                                                                                  \
-        AddValue<Type>(prop, value);                                                                                   \
-    }                                                                                                                  \
-    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Type* values, unsigned int count)  \
-    {                                                                                                                  \
-        InsertRun(prop, index, values, count);                                                                         \
-    }                                                                                                                  \
-    void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)                             \
-    {                                                                                                                  \
-        InsertValue<Type>(prop, index, value);                                                                         \
-    }                                                                                                                  \
-    void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, Param value)                   \
-    {                                                                                                                  \
-        SetElementValue<Type>(prop, index, value);                                                                     \
-    }                                                                                                                  \
-    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Type* values, unsigned int count)                 \
-    {                                                                                                                  \
-        SetRun(prop, values, count);                                                                                   \
-    }                                                                                                                  \
-    void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, Param value)                                            \
-    {                                                                                                                  \
-        SetValue<Type>(prop, value);                                                                                   \
-    }
-VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_OBJECT_TYPED)
-#undef VELTANE_DEFINE_OBJECT_TYPED
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector4>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector3>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<Vector2>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<bool>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<std::string>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<unsigned int>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<int>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::vector<float>& values)
+{
+    AddVector(prop, values);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector4* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector3* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector2* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const bool* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::string* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const unsigned int* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const float* values, unsigned int count)
+{
+    AddRun(prop, values, count);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector4& value)
+{
+    AddValue<Vector4>(prop, value);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector3& value)
+{
+    AddValue<Vector3>(prop, value);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const Vector2& value)
+{
+    AddValue<Vector2>(prop, value);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, bool value)
+{
+    AddValue<bool>(prop, value);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, const std::string& value)
+{
+    AddValue<std::string>(prop, value);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, unsigned int value)
+{
+    AddValue<unsigned int>(prop, value);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, int value)
+{
+    AddValue<int>(prop, value);
+}
+
+void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, float value)
+{
+    AddValue<float>(prop, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4* values, unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3* values, unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2* values, unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const bool* values, unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::string* values, unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const unsigned int* values,
+                           unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const int* values, unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const float* values, unsigned int count)
+{
+    InsertRun(prop, index, values, count);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4& value)
+{
+    InsertValue<Vector4>(prop, index, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3& value)
+{
+    InsertValue<Vector3>(prop, index, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2& value)
+{
+    InsertValue<Vector2>(prop, index, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, bool value)
+{
+    InsertValue<bool>(prop, index, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::string& value)
+{
+    InsertValue<std::string>(prop, index, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int value)
+{
+    InsertValue<unsigned int>(prop, index, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value)
+{
+    InsertValue<int>(prop, index, value);
+}
+
+void VeltaneObject::Insert(ENUM_OBJECT_PROPERTY prop, unsigned int index, float value)
+{
+    InsertValue<float>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector4& value)
+{
+    SetElementValue<Vector4>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector3& value)
+{
+    SetElementValue<Vector3>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const Vector2& value)
+{
+    SetElementValue<Vector2>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, bool value)
+{
+    SetElementValue<bool>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, const std::string& value)
+{
+    SetElementValue<std::string>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, unsigned int value)
+{
+    SetElementValue<unsigned int>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, int value)
+{
+    SetElementValue<int>(prop, index, value);
+}
+
+void VeltaneObject::SetArrayProperty(ENUM_OBJECT_PROPERTY prop, unsigned int index, float value)
+{
+    SetElementValue<float>(prop, index, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector4* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector3* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector2* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const bool* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const std::string* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const unsigned int* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const int* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const float* values, unsigned int count)
+{
+    SetRun(prop, values, count);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector4& value)
+{
+    SetValue<Vector4>(prop, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector3& value)
+{
+    SetValue<Vector3>(prop, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const Vector2& value)
+{
+    SetValue<Vector2>(prop, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, bool value)
+{
+    SetValue<bool>(prop, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, const std::string& value)
+{
+    SetValue<std::string>(prop, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, unsigned int value)
+{
+    SetValue<unsigned int>(prop, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, int value)
+{
+    SetValue<int>(prop, value);
+}
+
+void VeltaneObject::SetProperty(ENUM_OBJECT_PROPERTY prop, float value)
+{
+    SetValue<float>(prop, value);
+}
 
 void VeltaneObject::AddProperty(ENUM_OBJECT_PROPERTY prop, VeltaneObjectProperty* property)
 {

@@ -262,17 +262,54 @@ void VeltaneObjectManager::DismissSearchIndex(ENUM_OBJECT_PROPERTY prop)
         collection->DismissIndexForSearch();
 }
 
-// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-//   void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const;
-#define VELTANE_DEFINE_MANAGER_SEARCH(Type, Param)                                                                     \
-    void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, Param value, std::vector<unsigned int>& ids) const    \
-    {                                                                                                                  \
-        if (const ObjectPropertyCollection* collection =                                                               \
-                m_Collections ? m_Collections->GetPropertyCollection(prop) : nullptr)                                  \
-            collection->Search(value, ids);                                                                            \
-    }
-VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_MANAGER_SEARCH)
-#undef VELTANE_DEFINE_MANAGER_SEARCH
+template <typename T>
+void VeltaneObjectManager::SearchValue(ENUM_OBJECT_PROPERTY prop, const T& value, std::vector<unsigned int>& ids) const
+{
+    if (const ObjectPropertyCollection* collection =
+            m_Collections ? m_Collections->GetPropertyCollection(prop) : nullptr)
+        collection->Search(value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, const Vector4& value, std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, const Vector3& value, std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, const Vector2& value, std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, bool value, std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, const std::string& value,
+                                  std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, unsigned int value, std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, int value, std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
+
+void VeltaneObjectManager::Search(ENUM_OBJECT_PROPERTY prop, float value, std::vector<unsigned int>& ids) const
+{
+    SearchValue(prop, value, ids);
+}
 
 void VeltaneObjectManager::Clear()
 {

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace ns_zarn::test {
 
@@ -79,6 +80,42 @@ TEST_F(PropertyFactoryTest, CopiesTakeStringReferences)
     VeltaneObjectProperty* vectorCopy = Factory().CreateProperty(&vectors);
     ASSERT_NE(vectorCopy, nullptr);
     EXPECT_EQ((*vectorCopy)[0].AsVector3(), Vector3(1.0f, 2.0f, 3.0f));
+}
+
+// Each type code makes a value of its own class, as a default, live and copied;
+// a code beside them makes none.
+TEST_F(PropertyFactoryTest, EachTypeCodeMakesAValueOfItsOwnClass)
+{
+    const ENUM_VELTANE_OBJECT_PROPERTY_TYPE codes[] = {
+        PROPERTY_TYPE_ANY_OBJECT, PROPERTY_TYPE_ANY_OBJECT_ARRAY, PROPERTY_TYPE_INT,     PROPERTY_TYPE_INT_ARRAY,
+        PROPERTY_TYPE_UINT,       PROPERTY_TYPE_UINT_ARRAY,       PROPERTY_TYPE_REAL,    PROPERTY_TYPE_REAL_ARRAY,
+        PROPERTY_TYPE_STRING,     PROPERTY_TYPE_STRING_ARRAY,     PROPERTY_TYPE_BOOL,    PROPERTY_TYPE_BOOL_ARRAY,
+        PROPERTY_TYPE_OBJECT,     PROPERTY_TYPE_OBJECT_ARRAY,     PROPERTY_TYPE_VECTOR2, PROPERTY_TYPE_VECTOR2_ARRAY,
+        PROPERTY_TYPE_VECTOR3,    PROPERTY_TYPE_VECTOR3_ARRAY,    PROPERTY_TYPE_VECTOR4, PROPERTY_TYPE_VECTOR4_ARRAY};
+    for (ENUM_VELTANE_OBJECT_PROPERTY_TYPE code : codes) {
+        SCOPED_TRACE(code);
+        Define(1, code);
+        VeltaneObjectProperty* defaultValue = Factory().CreateDefaultProperty(1, code);
+        ASSERT_NE(defaultValue, nullptr);
+        EXPECT_EQ(defaultValue->GetPropertyType(), code);
+        EXPECT_EQ(defaultValue->IsArray(), code % 2 == 0);
+        VeltaneObjectProperty* live = Factory().CreateProperty(1, false);
+        ASSERT_NE(live, nullptr);
+        EXPECT_EQ(typeid(*live), typeid(*defaultValue));
+        VeltaneObjectProperty* copy = Factory().CreateProperty(live);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(typeid(*copy), typeid(*defaultValue));
+        Factory().DestoryProperty(live);
+        Factory().DestoryProperty(copy);
+        Factory().DestoryDefaultProperty(1, defaultValue);
+        Factory().RemovePropertyMetaData(1);
+    }
+    for (unsigned int code : {0u, 10u, 31u}) {
+        Define(2, static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(code));
+        EXPECT_EQ(Factory().CreateProperty(2, false), nullptr) << code;
+        EXPECT_EQ(Factory().CreateDefaultProperty(2, static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(code)), nullptr);
+        Factory().RemovePropertyMetaData(2);
+    }
 }
 
 // A factory of its own beside the engine's: its values hold references to

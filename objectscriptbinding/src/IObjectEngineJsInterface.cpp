@@ -2,9 +2,11 @@
 // padding of arrays with the per-type null values, and the change of those values.
 #include "IObjectEngineJsInterface.h"
 
+#include "PropertyNullValues.h"
 #include "ScriptValueReading.h"
 #include "VeltaneObjectEngine.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace ns_zarn {
@@ -20,29 +22,30 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE EngineType(ENUM_OBJECT_PROPERTY property)
                                                     : static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(0);
 }
 
-template <typename T>
-void SetRead(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
+// The writes by value type CODE that the dispatchers and the typed writers share.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void SetOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {
-    object->SetProperty(property, Read<T>(value));
+    ReadOne<CODE>(value, [&](const auto& read) { object->SetProperty(property, read); });
 }
 
-template <typename T>
-void AddRead(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void AddAll(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {
-    object->AddProperty(property, Read<T>(value));
+    ReadAll<CODE>(value, [&](const auto& values) { object->AddProperty(property, values); });
 }
 
-template <typename T>
-void PushBackRead(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void PushBackOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {
     if (object)
-        object->PushBack(property, Read<T>(value));
+        ReadOne<CODE>(value, [&](const auto& read) { object->PushBack(property, read); });
 }
 
-template <typename T>
-void SetElementRead(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void SetElement(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
-    object->SetArrayProperty(property, index, Read<T>(value));
+    ReadOne<CODE>(value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
 }
 
 template <typename T>
@@ -71,262 +74,179 @@ void IObjectEngineJsInterface::ObjectSetProperty(IObject* object, ENUM_OBJECT_PR
         // A single value is only ever replaced, never added.
         return;
     }
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_OBJECT:
-        object->SetProperty(property, Adapter::ConvertToObjectId(value));
-        break;
-    case PROPERTY_TYPE_INT:
-        SetRead<int>(object, property, value);
-        break;
-    case PROPERTY_TYPE_UINT:
-        SetRead<unsigned int>(object, property, value);
-        break;
-    case PROPERTY_TYPE_REAL:
-        SetRead<float>(object, property, value);
-        break;
-    case PROPERTY_TYPE_STRING:
-        ObjectSetPropertyString(object, property, value);
-        break;
-    case PROPERTY_TYPE_BOOL:
-        SetRead<bool>(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR2:
-        ObjectSetPropertyVector2(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR3:
-        ObjectSetPropertyVector3(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR4:
-        ObjectSetPropertyVector4(object, property, value);
-        break;
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        ObjectAddPropertyUint32Array(object, property, value, true);
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        ObjectAddPropertyInt32Array(object, property, value);
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        ObjectAddPropertyUint32Array(object, property, value, false);
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        ObjectAddPropertyRealArray(object, property, value);
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        ObjectAddPropertyStringArray(object, property, value);
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        ObjectAddPropertyBoolArray(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        ObjectAddPropertyVector2Array(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        ObjectAddPropertyVector3Array(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        ObjectAddPropertyVector4Array(object, property, value);
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>)
+            return;
+        else if constexpr (Type::IS_ARRAY)
+            AddAll<Type::CODE>(object, property, value);
+        else
+            SetOne<Type::CODE>(object, property, value);
+    });
 }
 
 void IObjectEngineJsInterface::ObjectSetPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                        const Extra&)
 {
-    if (value->IsString())
-        SetRead<std::string>(object, property, value);
-    else
-        SetRead<unsigned int>(object, property, value);
+    SetOne<PROPERTY_TYPE_STRING>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectSetPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
-    SetRead<Vector2>(object, property, value);
+    SetOne<PROPERTY_TYPE_VECTOR2>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectSetPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
-    SetRead<Vector3>(object, property, value);
+    SetOne<PROPERTY_TYPE_VECTOR3>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectSetPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
-    SetRead<Vector4>(object, property, value);
+    SetOne<PROPERTY_TYPE_VECTOR4>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyInt32Array(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                            const Extra&)
 {
-    AddRead<std::vector<int>>(object, property, value);
+    AddAll<PROPERTY_TYPE_INT_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyUint32Array(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                             bool asObjectIds, const Extra&)
 {
-    object->AddProperty(property, ReadIds(value, asObjectIds));
+    if (asObjectIds)
+        AddAll<PROPERTY_TYPE_OBJECT_ARRAY>(object, property, value);
+    else
+        AddAll<PROPERTY_TYPE_UINT_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyBoolArray(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                           const Extra&)
 {
-    AddRead<std::vector<bool>>(object, property, value);
+    AddAll<PROPERTY_TYPE_BOOL_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyRealArray(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                           const Extra&)
 {
-    AddRead<std::vector<float>>(object, property, value);
+    AddAll<PROPERTY_TYPE_REAL_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyStringArray(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                             const Extra&)
 {
-    if (Adapter::IsArrayString(value))
-        AddRead<std::vector<std::string>>(object, property, value);
-    else
-        ObjectAddPropertyUint32Array(object, property, value, false);
+    AddAll<PROPERTY_TYPE_STRING_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector2Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              Value value, const Extra&)
 {
-    AddRead<std::vector<Vector2>>(object, property, value);
+    AddAll<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector3Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              Value value, const Extra&)
 {
-    AddRead<std::vector<Vector3>>(object, property, value);
+    AddAll<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector4Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              Value value, const Extra&)
 {
-    AddRead<std::vector<Vector4>>(object, property, value);
+    AddAll<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                        const Extra&)
 {
     if (object)
-        AddRead<std::string>(object, property, value);
+        object->AddProperty(property, Read<std::string>(value));
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
     if (object)
-        AddRead<Vector2>(object, property, value);
+        object->AddProperty(property, Read<Vector2>(value));
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
     if (object)
-        AddRead<Vector3>(object, property, value);
+        object->AddProperty(property, Read<Vector3>(value));
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
     if (object)
-        AddRead<Vector4>(object, property, value);
+        object->AddProperty(property, Read<Vector4>(value));
 }
 
 void IObjectEngineJsInterface::ObjectPushBackPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                             const Extra&)
 {
-    if (value->IsString())
-        PushBackRead<std::string>(object, property, value);
-    else
-        PushBackRead<unsigned int>(object, property, value);
+    PushBackOne<PROPERTY_TYPE_STRING_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectPushBackPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              Value value, const Extra&)
 {
-    PushBackRead<Vector2>(object, property, value);
+    PushBackOne<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectPushBackPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              Value value, const Extra&)
 {
-    PushBackRead<Vector3>(object, property, value);
+    PushBackOne<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectPushBackPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              Value value, const Extra&)
 {
-    PushBackRead<Vector4>(object, property, value);
+    PushBackOne<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectSetArrayProperty(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                       unsigned int index, Value value,
                                                       ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, const Extra&)
 {
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        object->SetArrayProperty(property, index, Adapter::ConvertToObjectId(value));
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        SetElementRead<int>(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        SetElementRead<unsigned int>(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        SetElementRead<float>(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        ObjectSetArrayPropertyString(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        SetElementRead<bool>(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        ObjectSetArrayPropertyVector2(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        ObjectSetArrayPropertyVector3(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        ObjectSetArrayPropertyVector4(object, property, index, value);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                SetElement<Type::CODE>(object, property, index, value);
+        }
+    });
 }
 
 void IObjectEngineJsInterface::ObjectSetArrayPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                             unsigned int index, Value value, const Extra&)
 {
-    if (value->IsString())
-        SetElementRead<std::string>(object, property, index, value);
-    else
-        SetElementRead<unsigned int>(object, property, index, value);
+    SetElement<PROPERTY_TYPE_STRING_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectSetArrayPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              unsigned int index, Value value, const Extra&)
 {
-    SetElementRead<Vector2>(object, property, index, value);
+    SetElement<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectSetArrayPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              unsigned int index, Value value, const Extra&)
 {
-    SetElementRead<Vector3>(object, property, index, value);
+    SetElement<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectSetArrayPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              unsigned int index, Value value, const Extra&)
 {
-    SetElementRead<Vector4>(object, property, index, value);
+    SetElement<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, index, value);
 }
 
 bool IObjectEngineJsInterface::CanPadTo(unsigned int size, unsigned int index)
@@ -353,71 +273,26 @@ bool IObjectEngineJsInterface::PushBackNullValue(IObject* object, ENUM_OBJECT_PR
     if (!CanPadTo(size, index))
         return false;
     const unsigned int count = index - size + 1;
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        AppendCopies(object, property, size, count, NULL_OBJECT_ID);
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        AppendCopies(object, property, size, count, JS_INT32_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        AppendCopies(object, property, size, count, JS_UINT32_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        AppendCopies(object, property, size, count, JS_REAL_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        AppendCopies(object, property, size, count, JS_STRING_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        AppendCopies(object, property, size, count, JS_BOOL_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        AppendCopies(object, property, size, count, JS_VECTOR2_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        AppendCopies(object, property, size, count, JS_VECTOR3_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        AppendCopies(object, property, size, count, JS_VECTOR4_NULL_VALUE);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                AppendCopies(object, property, size, count, PaddingValueOf<IObjectEngineJsInterface, Type>());
+        }
+    });
     return true;
 }
 
 void IObjectEngineJsInterface::SetAtomicTypeNull(Value type, Value value, const Extra&)
 {
-    switch (static_cast<uint8_t>(Adapter::ConvertToUint32(type))) {
-    case PROPERTY_TYPE_INT:
-        Read(value, JS_INT32_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_UINT:
-        Read(value, JS_UINT32_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_REAL:
-        Read(value, JS_REAL_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_STRING:
-        Read(value, JS_STRING_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_BOOL:
-        Read(value, JS_BOOL_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR2:
-        Read(value, JS_VECTOR2_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR3:
-        Read(value, JS_VECTOR3_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR4:
-        Read(value, JS_VECTOR4_NULL_VALUE);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(Adapter::ConvertToUint32(type), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            // Arrays and object references have no null value of their own.
+            if constexpr (!Type::IS_ARRAY && !Type::HOLDS_OBJECT_IDS)
+                Read(value, NullValueOf<IObjectEngineJsInterface, typename Type::ValueType>());
+        }
+    });
 }
 
 } // namespace ns_zarn

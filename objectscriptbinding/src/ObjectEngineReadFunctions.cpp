@@ -7,8 +7,10 @@
 #include "ScriptArguments.h"
 #include "ScriptHelpers.h"
 #include "ScriptedObjects.h"
+#include "VisitPropertyType.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace ns_zarn {
 
@@ -17,32 +19,66 @@ namespace {
 using Adapter = VeltaneJSDataAdapter;
 using Value = Adapter::Value;
 
+// One value of the single type CODE (or one element of an array of it) as a script
+// value; a text gives its string id.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+Value ScriptValueOf(const VeltaneObjectProperty& value)
+{
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if constexpr (Type::HOLDS_OBJECT_IDS)
+        return Adapter::ConvertObjectId(value);
+    else if constexpr (std::is_same_v<T, int>)
+        return Adapter::ConvertInt32(value.AsInt32());
+    else if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
+        return Adapter::ConvertUint32(value.AsUint32());
+    else if constexpr (std::is_same_v<T, float>)
+        return Adapter::ConvertReal(value.AsReal());
+    else if constexpr (std::is_same_v<T, bool>)
+        return Adapter::ConvertBoolean(value.AsBool());
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return Adapter::ConvertVector2(value.AsVector2());
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return Adapter::ConvertVector3(value.AsVector3());
+    else
+        return Adapter::ConvertVector4(value.AsVector4());
+}
+
+// An array of the array type CODE as a script array; texts give their string ids.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+Value ScriptArrayOf(const VeltaneObjectProperty& array)
+{
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
+        return Adapter::ConvertUint32Array(array, Type::HOLDS_OBJECT_IDS);
+    else if constexpr (std::is_same_v<T, int>)
+        return Adapter::ConvertInt32Array(array);
+    else if constexpr (std::is_same_v<T, float>)
+        return Adapter::ConvertRealArray(array);
+    else if constexpr (std::is_same_v<T, bool>)
+        return Adapter::ConvertBoolArray(array);
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return Adapter::ConvertVector2Array(array);
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return Adapter::ConvertVector3Array(array);
+    else
+        return Adapter::ConvertVector4Array(array);
+}
+
 // One element of an array property by the array's type.
 Value ElementOf(const VeltaneObjectProperty& array, unsigned int index, const JsArguments& args)
 {
     const VeltaneObjectProperty& element = array[index];
-    switch (array.GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return Adapter::ConvertObjectId(element);
-    case PROPERTY_TYPE_INT_ARRAY:
-        return Adapter::ConvertInt32(element.AsInt32());
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_STRING_ARRAY:
-        return Adapter::ConvertUint32(element.AsUint32());
-    case PROPERTY_TYPE_REAL_ARRAY:
-        return Adapter::ConvertReal(element.AsReal());
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        return Adapter::ConvertBoolean(element.AsBool());
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        return Adapter::ConvertVector2(element.AsVector2());
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        return Adapter::ConvertVector3(element.AsVector3());
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        return Adapter::ConvertVector4(element.AsVector4());
-    default:
-        return Undefined(args);
-    }
+    return VisitPropertyType(array.GetPropertyType(), [&](auto tag) -> Value {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>)
+            return Undefined(args);
+        else if constexpr (!Type::IS_ARRAY)
+            return Undefined(args);
+        else
+            return ScriptValueOf<Type::SINGLE>(element);
+    });
 }
 
 // The array property element (object id, property id, index) of a call names, after
@@ -79,45 +115,15 @@ Value IndicesOf(const VeltaneObjectProperty& array, unsigned int wanted)
 Value ObjectEngineV8Interface::ObjectGetProperty(const IObject& object, ENUM_OBJECT_PROPERTY property)
 {
     const VeltaneObjectProperty& value = object[property];
-    switch (value.GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_OBJECT:
-        return Adapter::ConvertObjectId(value);
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return Adapter::ConvertUint32Array(value, true);
-    case PROPERTY_TYPE_INT:
-        return Adapter::ConvertInt32(value.AsInt32());
-    case PROPERTY_TYPE_INT_ARRAY:
-        return Adapter::ConvertInt32Array(value);
-    case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_STRING:
-        return Adapter::ConvertUint32(value.AsUint32());
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_STRING_ARRAY:
-        return Adapter::ConvertUint32Array(value, false);
-    case PROPERTY_TYPE_REAL:
-        return Adapter::ConvertReal(value.AsReal());
-    case PROPERTY_TYPE_REAL_ARRAY:
-        return Adapter::ConvertRealArray(value);
-    case PROPERTY_TYPE_BOOL:
-        return Adapter::ConvertBoolean(value.AsBool());
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        return Adapter::ConvertBoolArray(value);
-    case PROPERTY_TYPE_VECTOR2:
-        return Adapter::ConvertVector2(value.AsVector2());
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        return Adapter::ConvertVector2Array(value);
-    case PROPERTY_TYPE_VECTOR3:
-        return Adapter::ConvertVector3(value.AsVector3());
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        return Adapter::ConvertVector3Array(value);
-    case PROPERTY_TYPE_VECTOR4:
-        return Adapter::ConvertVector4(value.AsVector4());
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        return Adapter::ConvertVector4Array(value);
-    }
-    return v8::Undefined(v8::Isolate::GetCurrent());
+    return VisitPropertyType(value.GetPropertyType(), [&](auto tag) -> Value {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>)
+            return v8::Undefined(v8::Isolate::GetCurrent());
+        else if constexpr (Type::IS_ARRAY)
+            return ScriptArrayOf<Type::CODE>(value);
+        else
+            return ScriptValueOf<Type::CODE>(value);
+    });
 }
 
 Value ObjectEngineV8Interface::GetArrayProperty(const JsArguments& args)

@@ -1,10 +1,13 @@
 // The number image of an object's properties, by the type of each value.
 #include "ObjectImage.h"
 
+#include "PropertyValueAccess.h"
 #include "VectorComponents.h"
+#include "VisitPropertyType.h"
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace ns_zarn {
 
@@ -54,82 +57,56 @@ void AppendVectors(const VeltaneObjectProperty& array, std::vector<double>& imag
         AppendComponents(read(*it), image);
 }
 
+// One value of the single type CODE (or one element of an array of it) as a number:
+// texts give their string ids, unsigned values the signed number of the same bits.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+double NumberOf(const VeltaneObjectProperty& value)
+{
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if constexpr (Type::HOLDS_OBJECT_IDS)
+        return ObjectId(value.AsUint32());
+    else if constexpr (std::is_same_v<T, int>)
+        return value.AsInt32();
+    else if constexpr (std::is_same_v<T, float>)
+        return value.AsReal();
+    else if constexpr (std::is_same_v<T, bool>)
+        return value.AsBool() ? 1 : 0;
+    else
+        return Signed(value.AsUint32());
+}
+
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void AppendTyped(const VeltaneObjectProperty& value, std::vector<double>& image)
+{
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if constexpr (Type::IS_VECTOR) {
+        image.push_back(Type::IS_ARRAY ? VECTORS : VECTOR);
+        if constexpr (Type::IS_ARRAY)
+            AppendVectors<T>(value, image, [](const VeltaneObjectProperty& e) { return ReadPropertyValue<T>(e); });
+        else
+            AppendVector(ReadPropertyValue<T>(value), image);
+    } else {
+        const Kind single = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
+        const Kind array = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;
+        image.push_back(Type::IS_ARRAY ? array : single);
+        if constexpr (Type::IS_ARRAY)
+            AppendElements(value, image, [](const VeltaneObjectProperty& e) { return NumberOf<Type::SINGLE>(e); });
+        else
+            image.push_back(NumberOf<CODE>(value));
+    }
+}
+
 void AppendValue(const VeltaneObjectProperty& value, std::vector<double>& image)
 {
-    const auto kind = [&image](Kind k) { image.push_back(k); };
-    switch (value.GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_OBJECT:
-        kind(OBJECT_ID);
-        image.push_back(ObjectId(value.AsUint32()));
-        break;
-    case PROPERTY_TYPE_INT:
-        kind(NUMBER);
-        image.push_back(value.AsInt32());
-        break;
-    case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_STRING:
-        kind(NUMBER);
-        image.push_back(Signed(value.AsUint32()));
-        break;
-    case PROPERTY_TYPE_REAL:
-        kind(NUMBER);
-        image.push_back(value.AsReal());
-        break;
-    case PROPERTY_TYPE_BOOL:
-        kind(BOOLEAN);
-        image.push_back(value.AsBool() ? 1 : 0);
-        break;
-    case PROPERTY_TYPE_VECTOR2:
-        kind(VECTOR);
-        AppendVector(value.AsVector2(), image);
-        break;
-    case PROPERTY_TYPE_VECTOR3:
-        kind(VECTOR);
-        AppendVector(value.AsVector3(), image);
-        break;
-    case PROPERTY_TYPE_VECTOR4:
-        kind(VECTOR);
-        AppendVector(value.AsVector4(), image);
-        break;
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        kind(OBJECT_IDS);
-        AppendElements(value, image, [](const VeltaneObjectProperty& e) { return ObjectId(e.AsUint32()); });
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        kind(NUMBERS);
-        AppendElements(value, image, [](const VeltaneObjectProperty& e) { return double(e.AsInt32()); });
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_STRING_ARRAY:
-        kind(NUMBERS);
-        AppendElements(value, image, [](const VeltaneObjectProperty& e) { return Signed(e.AsUint32()); });
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        kind(NUMBERS);
-        AppendElements(value, image, [](const VeltaneObjectProperty& e) { return double(e.AsReal()); });
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        kind(BOOLEANS);
-        AppendElements(value, image, [](const VeltaneObjectProperty& e) { return e.AsBool() ? 1.0 : 0.0; });
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        kind(VECTORS);
-        AppendVectors<Vector2>(value, image, [](const VeltaneObjectProperty& e) { return e.AsVector2(); });
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        kind(VECTORS);
-        AppendVectors<Vector3>(value, image, [](const VeltaneObjectProperty& e) { return e.AsVector3(); });
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        kind(VECTORS);
-        AppendVectors<Vector4>(value, image, [](const VeltaneObjectProperty& e) { return e.AsVector4(); });
-        break;
-    default:
-        kind(NO_VALUE);
-        break;
-    }
+    VisitPropertyType(value.GetPropertyType(), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>)
+            AppendTyped<Type::CODE>(value, image);
+        else
+            image.push_back(NO_VALUE);
+    });
 }
 
 } // namespace

@@ -6,20 +6,32 @@
 #include "ScriptValueReading.h"
 #include "ScriptedObjects.h"
 
+#include <type_traits>
+
 namespace ns_zarn {
 
 using namespace script_value;
 
 namespace {
 
-// Inserts value read as a run of T when it is many, else read as one ONE.
-template <typename T, typename ONE = T>
-void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value, bool many)
+// Inserts one element, or every element of a script array, into an array of type
+// CODE. For vectors only an array whose first element is an array holds several.
+// Into arrays of unsigned numbers and object ids null inserts the null object id;
+// one integer goes in through the unsigned insert (the same 32 bits as ToInt32).
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
-    if (many)
-        object->Insert(property, index, Read<std::vector<T>>(value));
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    const auto insert = [&](const auto& values) { object->Insert(property, index, values); };
+    if (Type::IS_VECTOR ? Adapter::IsArrayArray(value) : value->IsArray())
+        ReadAll<CODE>(value, insert);
+    else if constexpr (std::is_same_v<T, unsigned int>)
+        insert(value->IsNull() ? NULL_OBJECT_ID : Adapter::ConvertToUint32(value));
+    else if constexpr (std::is_same_v<T, int>)
+        insert(Adapter::ConvertToUint32(value));
     else
-        object->Insert(property, index, Read<ONE>(value));
+        ReadOne<CODE>(value, insert);
 }
 
 } // namespace
@@ -58,100 +70,65 @@ void IObjectEngineJsInterface::ObjectPushBackProperty(Value objectId, Value prop
 void IObjectEngineJsInterface::ObjectInsertProperty(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,
                                                     Value value, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, const Extra&)
 {
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        ObjectInsertPropertyUint32(object, property, index, value, true);
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        ObjectInsertPropertyInt32(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        ObjectInsertPropertyUint32(object, property, index, value, false);
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        ObjectInsertPropertyReal(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        ObjectInsertPropertyString(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        ObjectInsertPropertyBool(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        ObjectInsertPropertyVector2(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        ObjectInsertPropertyVector3(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        ObjectInsertPropertyVector4(object, property, index, value);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                InsertOneOrMany<Type::CODE>(object, property, index, value);
+        }
+    });
 }
 
 void IObjectEngineJsInterface::ObjectInsertPropertyUint32(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                           unsigned int index, Value value, bool asObjectIds,
                                                           const Extra&)
 {
-    if (value->IsNull())
-        object->Insert(property, index, NULL_OBJECT_ID);
-    else if (value->IsArray())
-        object->Insert(property, index, ReadIds(value, asObjectIds));
+    if (asObjectIds)
+        InsertOneOrMany<PROPERTY_TYPE_OBJECT_ARRAY>(object, property, index, value);
     else
-        object->Insert(property, index, Adapter::ConvertToUint32(value));
+        InsertOneOrMany<PROPERTY_TYPE_UINT_ARRAY>(object, property, index, value);
 }
 
-// One value goes in through the unsigned insert: the same 32 bits as ToInt32.
 void IObjectEngineJsInterface::ObjectInsertPropertyInt32(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                          unsigned int index, Value value, const Extra&)
 {
-    InsertOneOrMany<int, unsigned int>(object, property, index, value, value->IsArray());
+    InsertOneOrMany<PROPERTY_TYPE_INT_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectInsertPropertyReal(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                         unsigned int index, Value value, const Extra&)
 {
-    InsertOneOrMany<float>(object, property, index, value, value->IsArray());
+    InsertOneOrMany<PROPERTY_TYPE_REAL_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectInsertPropertyBool(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                         unsigned int index, Value value, const Extra&)
 {
-    InsertOneOrMany<bool>(object, property, index, value, value->IsArray());
+    InsertOneOrMany<PROPERTY_TYPE_BOOL_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectInsertPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                           unsigned int index, Value value, const Extra&)
 {
-    if (value->IsString())
-        object->Insert(property, index, Read<std::string>(value));
-    else if (Adapter::IsArrayString(value))
-        object->Insert(property, index, Read<std::vector<std::string>>(value));
-    else if (value->IsArray())
-        object->Insert(property, index, ReadIds(value, false));
-    else
-        object->Insert(property, index, Adapter::ConvertToUint32(value));
+    InsertOneOrMany<PROPERTY_TYPE_STRING_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectInsertPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                            unsigned int index, Value value, const Extra&)
 {
-    InsertOneOrMany<Vector2>(object, property, index, value, Adapter::IsArrayArray(value));
+    InsertOneOrMany<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectInsertPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                            unsigned int index, Value value, const Extra&)
 {
-    InsertOneOrMany<Vector3>(object, property, index, value, Adapter::IsArrayArray(value));
+    InsertOneOrMany<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, index, value);
 }
 
 void IObjectEngineJsInterface::ObjectInsertPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                            unsigned int index, Value value, const Extra&)
 {
-    InsertOneOrMany<Vector4>(object, property, index, value, Adapter::IsArrayArray(value));
+    InsertOneOrMany<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, index, value);
 }
 
 } // namespace ns_zarn

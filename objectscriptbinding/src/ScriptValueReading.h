@@ -4,8 +4,10 @@
 
 #include "ObjectEngineTypes.h"
 #include "VeltaneJSDataAdapter.h"
+#include "VisitPropertyType.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ns_zarn::script_value {
@@ -89,6 +91,46 @@ inline std::vector<unsigned int> ReadIds(Value value, bool asObjectIds)
     std::vector<unsigned int> ids;
     Adapter::ConvertToUint32Array(value, ids, asObjectIds);
     return ids;
+}
+
+// Hands use one value of the property type CODE (one element for an array type)
+// read from a script value: an object id (null gives the null object id); for a
+// String type the text of a string and the string id of any other value;
+// otherwise the value read as the type's engine value.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
+void ReadOne(Value value, USE&& use)
+{
+    using Type = PropertyTypeTag<CODE>;
+    if constexpr (Type::HOLDS_OBJECT_IDS) {
+        use(Adapter::ConvertToObjectId(value));
+    } else if constexpr (std::is_same_v<typename Type::ValueType, std::string>) {
+        if (value->IsString())
+            use(Read<std::string>(value));
+        else
+            use(Read<unsigned int>(value));
+    } else {
+        use(Read<typename Type::ValueType>(value));
+    }
+}
+
+// Hands use every element of a script array as values of the array type CODE, in
+// one std::vector: object ids with null elements as the null object id; for a
+// String array texts when the first element is a string and string ids otherwise.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
+void ReadAll(Value value, USE&& use)
+{
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if constexpr (std::is_same_v<T, unsigned int>) {
+        use(ReadIds(value, Type::HOLDS_OBJECT_IDS));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (Adapter::IsArrayString(value))
+            use(Read<std::vector<std::string>>(value));
+        else
+            use(ReadIds(value, false));
+    } else {
+        use(Read<std::vector<T>>(value));
+    }
 }
 
 inline bool IsArrayType(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)

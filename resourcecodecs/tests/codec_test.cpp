@@ -104,6 +104,17 @@ TEST_F(CodecTest, InvalidJsonIsLoggedWithItsFileAndNotPrinted)
     EXPECT_TRUE(log.Contains("1026.json]")) << log.Text();
 }
 
+// A file that is not there is said to be missing, not to hold a syntax error.
+TEST_F(CodecTest, AMissingJsonFileIsLoggedAsMissing)
+{
+    std::filesystem::remove(m_Root / "json/1026.json");
+    Start();
+    LogCapture log(RESOURCE_MANAGER_LOGGER);
+    EXPECT_FALSE(m_Manager->LoadResource(1026, false, 1));
+    EXPECT_TRUE(log.Contains("1026.json] is missing")) << log.Text();
+    EXPECT_FALSE(log.Contains("Syntax error")) << log.Text();
+}
+
 TEST_F(CodecTest, EntitiesCanBeHandedInAndOut)
 {
     Start();

@@ -12,8 +12,9 @@ class VeltaneDataStream;
 namespace JsonStreamIO {
 
 // Opens the stream, reads it whole and closes it, then parses the text with
-// comments kept. A parse error is logged ("Failed to parse input file", the
-// stream's file name and the reader's messages). Never throws.
+// comments kept. A file that does not open is logged as missing (or as not
+// opened, when it is there); a parse error is logged ("Failed to parse input
+// file", the stream's file name and the reader's messages). Never throws.
 bool Parse(VeltaneDataStream& stream, Json::Value& document);
 // Parses text with comments kept; on a parse error, false with the reader's
 // messages in errors, for the caller to log. Never throws.

@@ -5,6 +5,7 @@
 #include "VeltaneDataStream.h"
 
 #include <exception>
+#include <filesystem>
 #include <json/reader.h>
 #include <json/writer.h>
 
@@ -29,8 +30,15 @@ bool ParseText(const std::string& text, Json::Value& document, std::string& erro
 
 bool Parse(VeltaneDataStream& stream, Json::Value& document)
 {
+    // A file that cannot be opened is said to be so, not read as an empty text.
+    if (!stream.Open()) {
+        std::error_code error;
+        const bool missing = !std::filesystem::exists(stream.GetFileName(), error);
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "The file [%s] %s", stream.GetFileName().c_str(),
+                          missing ? "is missing" : "cannot be opened");
+        return false;
+    }
     std::string text;
-    stream.Open();
     stream.GetAsString(text);
     stream.Close();
     std::string errors;

@@ -1,10 +1,13 @@
 // Runs from a folder that holds "Log/LogConfig.json": the first log call configures
 // the loggers the file lists.
+#include "LogErrorEcho.h"
 #include "ProcessPaths.h"
 #include "TestFolder.h"
 #include "VeltaneLogSystem.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -33,6 +36,24 @@ TEST(LogStartup, ThreadsRacingTheFirstCallStartOnce)
     ASSERT_NE(system, nullptr);
     VELTANE_LOG_INFO("ThreadQueue", "after");
     EXPECT_EQ(VeltaneLogSystem::GetSingletonPtr(), system);
+}
+
+// The echo comes on top: the configured logger's file gets the error as before
+// (the child's start-up begins the file anew; the "ThreadQueue" file is one no
+// thread of this program writes to meanwhile).
+TEST(LogStartupDeathTest, EchoedErrorsStillReachTheirLogFile)
+{
+    // A child of its own: other tests' threads may hold the log system's locks.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EchoLoggedErrorsToStandardError(true);
+            VELTANE_LOG_ERROR("ThreadQueue", "an echoed error");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), testing::HasSubstr("ThreadQueue: an echoed error\n"));
+    const std::string log = ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/ThreadQueue.log");
+    EXPECT_NE(log.find("[ThreadQueue : ERROR]  - an echoed error"), std::string::npos) << log;
 }
 
 TEST(LogStartup, LoggersOutliveStaticsWhileAThreadStillLogs)

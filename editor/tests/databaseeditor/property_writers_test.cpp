@@ -1,10 +1,12 @@
 // Writing page values into object properties: whole values, array elements, filling
 // arrays with null elements, the null values themselves, and inserting and appending.
 #include "SampleObjectsFixture.h"
+#include "databaseeditor/databaseeditoradapter.h"
 #include "databaseeditor/databaseeditorobjectinterface.h"
 
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 namespace ns_zarn {
@@ -143,6 +145,60 @@ TEST_F(PropertyWriters, ElementsAreSetByTheTypeGiven)
     EXPECT_EQ(test::TextElements(o[TAGS]), (QStringList{"z", "b"}));
     Writers::ObjectSetArrayProperty(&o, OFFSETS, 0, 5, PROPERTY_TYPE_INT);
     EXPECT_EQ(test::IntElements(o[OFFSETS]), (QVariantList{1, 9})) << "a single type sets nothing";
+}
+
+QVariant vector(std::initializer_list<float> components)
+{
+    QVariantList list;
+    for (float component : components)
+        list.append(component);
+    return list;
+}
+
+// Each array type through every writer that picks by type: the whole list, a null
+// element filled in past the end, one element set there and one inserted in front,
+// read back as the page reads the property.
+TEST_F(PropertyWriters, EachArrayTypeIsWrittenThroughTheWritersOfItsType)
+{
+    const struct {
+        ENUM_OBJECT_PROPERTY property;
+        QVariant whole;
+        QVariant element;
+        QVariant inserted;
+        QVariantList expected;
+    } cases[] = {
+        {OFFSETS, QVariantList{1, 2}, 5, 9, {9, 1, 2, 0, 5}},
+        {SCORES, QVariantList{1u, 2u}, 5u, QVariant(), {NONE, 1u, 2u, 0u, 5u}},
+        {ANYTHINGS, QVariantList{123u, QVariant()}, 125u, 124u, {124u, 123u, QVariant(), QVariant(), 125u}},
+        {INVENTORY, QVariantList{123u}, 125u, QVariant(), {QVariant(), 123u, QVariant(), QVariant(), 125u}},
+        {WEIGHTS, QVariantList{0.5, 1.5}, 3.5, 2.5, {2.5f, 0.5f, 1.5f, 0.0f, 3.5f}},
+        {FLAGS, QVariantList{true, false}, true, true, {true, true, false, false, true}},
+        {WAYPOINTS,
+         QVariantList{vector({1, 2}), vector({3, 4})},
+         vector({7, 8}),
+         vector({5, 6}),
+         {vector({5, 6}), vector({1, 2}), vector({3, 4}), vector({0, 0}), vector({7, 8})}},
+        {PATH,
+         QVariantList{vector({1, 2, 3}), vector({4, 5, 6})},
+         vector({7, 8, 9}),
+         vector({0, 1, 0}),
+         {vector({0, 1, 0}), vector({1, 2, 3}), vector({4, 5, 6}), vector({0, 0, 0}), vector({7, 8, 9})}},
+        {TINTS,
+         QVariantList{vector({1, 2, 3, 4}), vector({5, 6, 7, 8})},
+         vector({0, 0, 0, 1}),
+         vector({1, 1, 1, 1}),
+         {vector({1, 1, 1, 1}), vector({1, 2, 3, 4}), vector({5, 6, 7, 8}), vector({0, 0, 0, 0}),
+          vector({0, 0, 0, 1})}},
+    };
+    for (const auto& c : cases) {
+        IObject& o = emptyObject();
+        const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = m_Engine.GetPropertyType(c.property);
+        Writers::ObjectSetProperty(&o, c.property, c.whole);
+        EXPECT_TRUE(Writers::PushBackNullValue(&o, c.property, type, 3));
+        Writers::ObjectSetArrayProperty(&o, c.property, 3, c.element, type);
+        insert(o, c.property, 0, c.inserted);
+        EXPECT_EQ(ObjectGetProperty(&o, c.property), QVariant(c.expected)) << "property " << c.property;
+    }
 }
 
 TEST_F(PropertyWriters, InsertingPlacesElementsBeforeTheIndex)

@@ -1,13 +1,13 @@
 // Building an air wall click by click: each corner undoable while building, the finished wall one entity.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "app/singleinstancecreator.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "redoundomanager/sequencerecordcommandmanager.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -97,15 +97,15 @@ TEST_F(AirWallBuilding, TheFinishedWallIsOneEntityOfItsCornersUndoneAtOnce)
     EXPECT_EQ(placed.at(0).at(1).toUInt(), wall);
     const unsigned int objectId = placed.at(0).at(2).toUInt();
     const IObject& stored = object(objectId);
-    EXPECT_EQ(stored.GetClass(), worldobject::AIR_WALL);
-    EXPECT_EQ(stored[worldobject::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
-    ASSERT_EQ(stored[worldobject::AIR_WALL_POINTS].Size(), 3u);
+    EXPECT_EQ(stored.GetClass(), design::AIR_WALL);
+    EXPECT_EQ(stored[design::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
+    ASSERT_EQ(stored[design::AIR_WALL_POINTS].Size(), 3u);
     for (unsigned int i = 0; i < 3; ++i)
-        EXPECT_TRUE(NearlyEqual(stored[worldobject::AIR_WALL_POINTS][i].AsVector3(), corners.at(i)));
+        EXPECT_TRUE(NearlyEqual(stored[design::AIR_WALL_POINTS][i].AsVector3(), corners.at(i)));
     EXPECT_EQ(sceneEntities().back(), objectId);
     EXPECT_EQ(general().selectedEntities(), QList<quint32>{wall});
     EXPECT_EQ(selected.count(), 1);
-    EXPECT_EQ(Wall(), worldobject::NONE);
+    EXPECT_EQ(Wall(), design::NONE);
     EXPECT_TRUE(general().airWallPoints().isEmpty());
     EXPECT_EQ(undoPackages(), 2u);
     screenshot("air_wall_4_finished");
@@ -126,7 +126,7 @@ TEST_F(AirWallBuilding, ClearingTheSceneKeepsTheWallBuiltSoFar)
     const size_t before = sceneEntities().size();
     Q_EMIT MessageHandler::getInstance()->clearedScene();
     EXPECT_EQ(sceneEntities().size(), before + 1);
-    EXPECT_EQ(object(sceneEntities().back())[worldobject::AIR_WALL_POINTS].Size(), 2u);
+    EXPECT_EQ(object(sceneEntities().back())[design::AIR_WALL_POINTS].Size(), 2u);
     ASSERT_EQ(menu.count(), 1);
     EXPECT_FALSE(menu.at(0).at(0).toBool());
     EXPECT_FALSE(general().isBuildingAirWall());
@@ -159,7 +159,7 @@ TEST_F(AirWallBuilding, StepsOfOtherSequencesOrWithoutAWallChangeNothing)
     Q_EMIT bus->sequenceDatarecordUndoComplete(0, "AirWall", step);
     Q_EMIT bus->sequecenDatarecordRedoComplete(0, "AirWall", step);
     EXPECT_TRUE(general().airWallPoints().isEmpty());
-    EXPECT_EQ(Wall(), worldobject::NONE);
+    EXPECT_EQ(Wall(), design::NONE);
 }
 
 TEST_F(AirWallBuilding, ADropWhileBuildingIsRefused)

@@ -3,11 +3,11 @@
 #include "HarbourFixture.h"
 #include "MenuAnswer.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,26 +25,26 @@ protected:
         m_BattleSphere = history().ResigsterSphere("Pier Ambush");
         DataSphereManager::getInstance()->registerSphere(m_BattleSphere, CONTENT_SPHERE);
         engine().DisableDataRecording();
-        IObject& battle = engine().CreateIObject(worldobject::CLASS(10012), true, OBJECT_PARTY_GAME);
+        IObject& battle = engine().CreateIObject(design::CLASS(10012), true, OBJECT_PARTY_GAME);
         m_Battle = battle.GetId();
-        battle.SetProperty(worldobject::BATTLE_SPHERE, m_BattleSphere);
-        battle.AddEmptyProperty(worldobject::BATTLE_ENTITIES);
+        battle.SetProperty(design::BATTLE_SPHERE, m_BattleSphere);
+        battle.AddEmptyProperty(design::BATTLE_ENTITIES);
         const struct {
             ENUM_OBJECT_CLASS objectClass;
             ENUM_OBJECT_TYPE kind;
             const char* name;
             Vector3 position;
         } entities[] = {
-            {worldobject::BATTLE_CAMERA, OBJECT_TYPE_CAMERA, "Left", Vector3(-3.0f, 2.0f, 3.0f)},
-            {worldobject::BATTLE_CAMERA, OBJECT_TYPE_CAMERA, "Right", Vector3(3.0f, 2.0f, 3.0f)},
-            {worldobject::BATTLE_POSITION, OBJECT_TYPE_BATTLE_POSITION, "Hero", Vector3(0.0f, 0.0f, 2.0f)},
+            {design::BATTLE_CAMERA, OBJECT_TYPE_CAMERA, "Left", Vector3(-3.0f, 2.0f, 3.0f)},
+            {design::BATTLE_CAMERA, OBJECT_TYPE_CAMERA, "Right", Vector3(3.0f, 2.0f, 3.0f)},
+            {design::BATTLE_POSITION, OBJECT_TYPE_BATTLE_POSITION, "Hero", Vector3(0.0f, 0.0f, 2.0f)},
         };
         for (const auto& entity : entities) {
             IObject& stored = engine().CreateIObject(entity.objectClass, true, OBJECT_PARTY_GAME);
-            stored.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(entity.kind));
-            stored.SetProperty(worldobject::ENTITY_NAME, std::string(entity.name));
-            stored.SetProperty(worldobject::POSITION, entity.position);
-            battle.PushBack(worldobject::BATTLE_ENTITIES, stored.GetId());
+            stored.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(entity.kind));
+            stored.SetProperty(design::ENTITY_NAME, std::string(entity.name));
+            stored.SetProperty(design::POSITION, entity.position);
+            battle.PushBack(design::BATTLE_ENTITIES, stored.GetId());
             m_Entities.push_back(stored.GetId());
         }
         engine().EnableDataRecording();
@@ -84,7 +84,7 @@ TEST_F(BattleScene, EnteringShowsItsEntitiesInBlackAndWhiteAndRecordsNothing)
     EXPECT_TRUE(general().isBattleEditing());
     EXPECT_EQ(general().currentBattleId(), m_Battle);
     EXPECT_EQ(general().battleEntityObjects().size(), 3);
-    EXPECT_EQ(object(m_Battle)[worldobject::BATTLE_MAIN_CAMERA].AsUint32(), m_Entities.front());
+    EXPECT_EQ(object(m_Battle)[design::BATTLE_MAIN_CAMERA].AsUint32(), m_Entities.front());
     EXPECT_EQ(battlePackages(), 0u);
     EXPECT_EQ(undoPackages(), 0u);
     EXPECT_EQ(DataSphereManager::getInstance()->currentEditSphere(), m_BattleSphere);
@@ -124,9 +124,9 @@ TEST_F(BattleScene, SelectionAndTheSceneMenuKeepToTheBattle)
     }
     ASSERT_EQ(shown.count(), 1);
     const unsigned int position = shown.at(0).at(1).toUInt();
-    EXPECT_EQ(object(position)[worldobject::ENTITY_NAME].AsString(), "Battle Position");
-    EXPECT_EQ(object(position).GetClass(), worldobject::BATTLE_POSITION);
-    const VeltaneObjectProperty& listed = object(m_Battle)[worldobject::BATTLE_ENTITIES];
+    EXPECT_EQ(object(position)[design::ENTITY_NAME].AsString(), "Battle Position");
+    EXPECT_EQ(object(position).GetClass(), design::BATTLE_POSITION);
+    const VeltaneObjectProperty& listed = object(m_Battle)[design::BATTLE_ENTITIES];
     EXPECT_EQ(listed[listed.Size() - 1].AsUint32(), position);
     EXPECT_EQ(battlePackages(), 1u) << "in the battle's sphere";
     EXPECT_EQ(undoPackages(), 0u);
@@ -151,7 +151,7 @@ TEST_F(BattleScene, TheMainCameraAndDeletingTheBattle)
     general().showEntityContextMenu(QPoint());
     EXPECT_EQ(camera.shown().join('|'),
               "Select|Move|Rotate|Scale|Property...|Delete Entity|Set as the Battle Main Camera");
-    EXPECT_EQ(object(m_Battle)[worldobject::BATTLE_MAIN_CAMERA].AsUint32(), m_Entities.at(1));
+    EXPECT_EQ(object(m_Battle)[design::BATTLE_MAIN_CAMERA].AsUint32(), m_Entities.at(1));
     EXPECT_EQ(battlePackages(), 1u);
 
     QSignalSpy deleted(MessageHandler::getInstance(), &MessageHandler::deleteEntityFromEditor);
@@ -162,7 +162,7 @@ TEST_F(BattleScene, TheMainCameraAndDeletingTheBattle)
     const auto table = deleted.at(0).at(0).value<QHash<unsigned int, ENUM_OBJECT_TYPE>>();
     EXPECT_EQ(table.size(), 3);
     EXPECT_EQ(table.value(right), OBJECT_TYPE_CAMERA);
-    EXPECT_EQ(general().currentBattleId(), worldobject::NONE);
+    EXPECT_EQ(general().currentBattleId(), design::NONE);
     EXPECT_FALSE(m_View->isBlackWhite());
     EXPECT_NE(engine().GetIObjectPtr(m_Entities.at(0)), nullptr) << "the battle tree destroys the objects";
 }

@@ -2,9 +2,9 @@
 #include "HarbourFixture.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -84,9 +84,9 @@ TEST_F(Camera, SelectingACameraShowsItsViewUntilAnotherCameraIsChosen)
     ASSERT_EQ(placed.count(), 1);
     const unsigned int objectId = placed.at(0).at(2).toUInt();
     const IObject& stored = object(objectId);
-    EXPECT_EQ(stored[worldobject::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
-    EXPECT_EQ(stored[worldobject::ENTITY_NAME].AsString(), "Camera");
-    EXPECT_FLOAT_EQ(stored[worldobject::CAMERA_FOV].AsReal(), camera(added)->GetFov());
+    EXPECT_EQ(stored[design::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+    EXPECT_EQ(stored[design::ENTITY_NAME].AsString(), "Camera");
+    EXPECT_FLOAT_EQ(stored[design::CAMERA_FOV].AsReal(), camera(added)->GetFov());
     EXPECT_EQ(undoPackages(), 1u);
 
     history().Undo(m_Sphere, 1);
@@ -104,15 +104,15 @@ TEST_F(Camera, ParametersReachTheViewAndTheRecord)
     Q_EMIT bus->setCameraMode(1);
     Q_EMIT bus->setCameraPerspective(0);
     EXPECT_FLOAT_EQ(camera(harbourCamera)->GetFov(), 30.0f);
-    EXPECT_FLOAT_EQ(object(CAMERA)[worldobject::CAMERA_FOV].AsReal(), 30.0f);
-    EXPECT_FLOAT_EQ(object(CAMERA)[worldobject::CAMERA_FAR_CLIP].AsReal(), 150.0f);
-    EXPECT_EQ(object(CAMERA)[worldobject::CAMERA_MODE].AsUint32(), 2u);
+    EXPECT_FLOAT_EQ(object(CAMERA)[design::CAMERA_FOV].AsReal(), 30.0f);
+    EXPECT_FLOAT_EQ(object(CAMERA)[design::CAMERA_FAR_CLIP].AsReal(), 150.0f);
+    EXPECT_EQ(object(CAMERA)[design::CAMERA_MODE].AsUint32(), 2u);
     EXPECT_EQ(camera(harbourCamera)->m_CameraMode, 2);
-    EXPECT_FALSE(object(CAMERA)[worldobject::CAMERA_PERSPECTIVE].AsBool());
+    EXPECT_FALSE(object(CAMERA)[design::CAMERA_PERSPECTIVE].AsBool());
     EXPECT_EQ(camera(harbourCamera)->GetProjectionType(), Ogre::PT_ORTHOGRAPHIC);
     EXPECT_EQ(undoPackages(), 4u);
     Q_EMIT bus->setCameraMode(5);
-    EXPECT_EQ(object(CAMERA)[worldobject::CAMERA_MODE].AsUint32(), 2u);
+    EXPECT_EQ(object(CAMERA)[design::CAMERA_MODE].AsUint32(), 2u);
     EXPECT_EQ(undoPackages(), 4u) << "an unknown mode records nothing";
 }
 
@@ -120,7 +120,7 @@ TEST_F(Camera, SavingStoresTheViewCameraWithoutAPackage)
 {
     graphics().ResetCamera(m_View->renderWindowId());
     Q_EMIT MessageHandler::getInstance()->saveCurrentScene();
-    EXPECT_TRUE(NearlyEqual(object(SCENE)[worldobject::SCENE_CAMERA_POSITION].AsVector3(), viewCamera()));
+    EXPECT_TRUE(NearlyEqual(object(SCENE)[design::SCENE_CAMERA_POSITION].AsVector3(), viewCamera()));
     EXPECT_EQ(undoPackages(), 0u);
 }
 

@@ -2,13 +2,13 @@
 #include "HarbourFixture.h"
 #include "MenuAnswer.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "IObject.h"
 #include "ParticleSystem.h"
 #include "Quaternion.h"
 #include "StartPoint.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -123,13 +123,13 @@ TEST_F(ContextMenus, SceneMenuAddersPlaceAtThePressPointInOnePackageEach)
         EXPECT_EQ(undoPackages(), ++packages);
         const unsigned int entity = placed.last().at(1).toUInt();
         const IObject& stored = object(placed.last().at(2).toUInt());
-        EXPECT_EQ(stored[worldobject::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(adder.kind));
+        EXPECT_EQ(stored[design::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(adder.kind));
         const Vector3 at = graphics().GetObjectPosition(entity);
         EXPECT_NEAR(at.x, underPress.x, 1e-3f);
         EXPECT_NEAR(at.z, underPress.z, 1e-3f);
     }
-    EXPECT_TRUE(object(placed.at(1).at(2).toUInt()).HaveProperty(worldobject::LIGHT_SPOT));
-    EXPECT_FALSE(object(placed.at(0).at(2).toUInt()).HaveProperty(worldobject::LIGHT_SPOT));
+    EXPECT_TRUE(object(placed.at(1).at(2).toUInt()).HaveProperty(design::LIGHT_SPOT));
+    EXPECT_FALSE(object(placed.at(0).at(2).toUInt()).HaveProperty(design::LIGHT_SPOT));
     EXPECT_FLOAT_EQ(graphics().GetObjectPosition(placed.at(0).at(1).toUInt()).y, m_View->indoorSceneWallHeight())
         << "an indoor light at the wall height";
 }
@@ -137,7 +137,7 @@ TEST_F(ContextMenus, SceneMenuAddersPlaceAtThePressPointInOnePackageEach)
 TEST_F(ContextMenus, TheFirstWayPointMakesTheUnclassifiedGroup)
 {
     engine().DisableDataRecording();
-    object(SCENE).DeleteProperty(worldobject::SCENE_UNCLASSIFIED_GROUP);
+    object(SCENE).DeleteProperty(design::SCENE_UNCLASSIFIED_GROUP);
     engine().EnableDataRecording();
     QStringList order;
     MessageHandler* bus = MessageHandler::getInstance();
@@ -148,12 +148,12 @@ TEST_F(ContextMenus, TheFirstWayPointMakesTheUnclassifiedGroup)
         rightClick(groundPixel());
     }
     EXPECT_EQ(order, (QStringList{"group", "point", "point"}));
-    const unsigned int group = object(SCENE)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32();
-    EXPECT_EQ(object(group)[worldobject::GROUP_WAY_POINTS].Size(), 2u);
+    const unsigned int group = object(SCENE)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32();
+    EXPECT_EQ(object(group)[design::GROUP_WAY_POINTS].Size(), 2u);
     EXPECT_EQ(undoPackages(), 2u);
     history().Undo(m_Sphere, 2);
     EXPECT_NE(engine().GetIObjectPtr(group), nullptr) << "the group stays";
-    EXPECT_EQ(object(group)[worldobject::GROUP_WAY_POINTS].Size(), 0u);
+    EXPECT_EQ(object(group)[design::GROUP_WAY_POINTS].Size(), 0u);
 }
 
 TEST_F(ContextMenus, AToolBarCameraAfterTheMenuUsesViewCoordinates)
@@ -188,9 +188,9 @@ TEST_F(ContextMenus, EntityCommands)
     EXPECT_EQ(property.count(), 1) << "two selected: nothing";
 
     entityMenu(START_POINT, {"Set Related Camera", "Harbour Camera"});
-    EXPECT_EQ(object(START_POINT)[worldobject::START_POINT_CAMERA].AsUint32(), CAMERA);
+    EXPECT_EQ(object(START_POINT)[design::START_POINT_CAMERA].AsUint32(), CAMERA);
     entityMenu(START_POINT, {"Set Related Camera", "None"});
-    EXPECT_EQ(object(START_POINT)[worldobject::START_POINT_CAMERA].AsUint32(), worldobject::NONE);
+    EXPECT_EQ(object(START_POINT)[design::START_POINT_CAMERA].AsUint32(), design::NONE);
     EXPECT_EQ(undoPackages(), 2u);
 }
 
@@ -214,20 +214,20 @@ TEST_F(ContextMenus, ANewDefaultStartPointReplacesTheOldOneInOnePackage)
     general().setAsDefaultStartPoint();
     EXPECT_FALSE(old->IsDefault());
     EXPECT_TRUE(dynamic_cast<StartPoint*>(graphics().GetGraphicsObject(newPoint))->IsDefault());
-    EXPECT_EQ(object(SCENE)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32(),
+    EXPECT_EQ(object(SCENE)[design::SCENE_DEFAULT_START_POINT].AsUint32(),
               general().entityObjects().objectOf(newPoint));
     EXPECT_EQ(undoPackages(), before + 1);
     history().Undo(m_Sphere, 1);
-    EXPECT_EQ(object(SCENE)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32(), START_POINT);
+    EXPECT_EQ(object(SCENE)[design::SCENE_DEFAULT_START_POINT].AsUint32(), START_POINT);
 }
 
 TEST_F(ContextMenus, AWayPointTakesTheCamerasPlaceTurnedHalfARevolution)
 {
     engine().DisableDataRecording();
-    object(CAMERA).SetProperty(worldobject::POSITION, Vector3(5.0f, 3.0f, 8.0f));
+    object(CAMERA).SetProperty(design::POSITION, Vector3(5.0f, 3.0f, 8.0f));
     // A quarter turn about y: the camera looks along -x.
     const float half = 0.70710678f;
-    object(CAMERA).SetProperty(worldobject::ENTITY_ORIENTATION, Vector4(0.0f, half, 0.0f, half));
+    object(CAMERA).SetProperty(design::ENTITY_ORIENTATION, Vector4(0.0f, half, 0.0f, half));
     engine().EnableDataRecording();
     const unsigned int pier = entityOf(100012);
     QSignalSpy changed(MessageHandler::getInstance(), &MessageHandler::entityPropertyChangedInEditor);
@@ -235,9 +235,9 @@ TEST_F(ContextMenus, AWayPointTakesTheCamerasPlaceTurnedHalfARevolution)
     MenuAnswer answer({"Set Position and Rotation to", "Harbour Camera"});
     general().showEntityContextMenu(QPoint());
     EXPECT_TRUE(answer.shown().contains("Set Position and Rotation to/Harbour Camera"));
-    EXPECT_TRUE(NearlyEqual(object(100012)[worldobject::POSITION].AsVector3(), Vector3(5.0f, 3.0f, 8.0f)));
+    EXPECT_TRUE(NearlyEqual(object(100012)[design::POSITION].AsVector3(), Vector3(5.0f, 3.0f, 8.0f)));
     EXPECT_TRUE(NearlyEqual(graphics().GetObjectPosition(pier), Vector3(5.0f, 3.0f, 8.0f)));
-    const Vector4 turned = object(100012)[worldobject::ENTITY_ORIENTATION].AsVector4();
+    const Vector4 turned = object(100012)[design::ENTITY_ORIENTATION].AsVector4();
     const Quaternion stored(turned.w, turned.x, turned.y, turned.z);
     const Quaternion camera(half, 0.0f, half, 0.0f);
     EXPECT_TRUE(NearlyEqual(stored.XAxis(), -camera.XAxis()));
@@ -252,7 +252,7 @@ TEST_F(ContextMenus, TheEmitSwitchStopsAndRestartsAParticleSystem)
 {
     const unsigned int sparks = graphics().CreateParticleSystemTemplateResource("Sparks");
     const unsigned int particles = general().addParticleSystem(sparks, true);
-    ASSERT_NE(particles, worldobject::NONE);
+    ASSERT_NE(particles, design::NONE);
     auto* system = dynamic_cast<ParticleSystem*>(graphics().GetGraphicsObject(particles));
     ASSERT_NE(system, nullptr);
     general().selectEntitiesInSceneEntityManager({particles});

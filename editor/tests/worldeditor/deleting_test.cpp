@@ -2,10 +2,10 @@
 #include "HarbourFixture.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -80,7 +80,7 @@ TEST_F(Deleting, ThreeMeshesLeaveInOnePackageThatUndoBringsBack)
     for (unsigned int objectId : {CRATE, secondObject, thirdObject}) {
         EXPECT_NE(engine().GetIObjectPtr(objectId), nullptr);
         EXPECT_TRUE(inScene(objectId));
-        EXPECT_NE(entityOf(objectId), worldobject::NONE) << "shown again";
+        EXPECT_NE(entityOf(objectId), design::NONE) << "shown again";
     }
 }
 
@@ -94,9 +94,9 @@ TEST_F(Deleting, TheShownCameraTheDefaultStartPointAndAWayPoint)
     ASSERT_TRUE(shown->IsCameraViewShown());
     const unsigned int quay = entityOf(100011);
     Q_EMIT MessageHandler::getInstance()->deleteCurrentItemSceneEntity({camera, entityOf(START_POINT), quay});
-    EXPECT_EQ(general().currentCameraId(), worldobject::NONE);
-    EXPECT_FALSE(object(SCENE).HaveProperty(worldobject::SCENE_DEFAULT_START_POINT));
-    const VeltaneObjectProperty& unclassified = object(UNCLASSIFIED_GROUP)[worldobject::GROUP_WAY_POINTS];
+    EXPECT_EQ(general().currentCameraId(), design::NONE);
+    EXPECT_FALSE(object(SCENE).HaveProperty(design::SCENE_DEFAULT_START_POINT));
+    const VeltaneObjectProperty& unclassified = object(UNCLASSIFIED_GROUP)[design::GROUP_WAY_POINTS];
     ASSERT_EQ(unclassified.Size(), 1u);
     EXPECT_EQ(unclassified[0].AsUint32(), 100012u);
     EXPECT_EQ(undoPackages(), 1u) << "the list's deletion is one package";

@@ -1,9 +1,9 @@
 // The batch of entities handled together: the scene's entity list is written when the outermost batch ends.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "worldeditor/entitybatch.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 namespace ns_zarn::test {
 namespace {
@@ -16,7 +16,7 @@ protected:
         showView();
         loadHarbour();
         engine().DisableDataRecording();
-        object(SCENE).SetProperty(worldobject::SCENE_ENTITIES, std::vector<unsigned int>{GROUND, CRATE, GROUND, LAMP});
+        object(SCENE).SetProperty(design::SCENE_ENTITIES, std::vector<unsigned int>{GROUND, CRATE, GROUND, LAMP});
         engine().EnableDataRecording();
     }
 };

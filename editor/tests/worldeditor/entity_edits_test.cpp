@@ -1,10 +1,10 @@
 // Copy and paste, the panels' light and name edits, the environment light and the status-bar information line.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QColor>
 #include <QSignalSpy>
@@ -26,7 +26,7 @@ protected:
 TEST_F(EntityEdits, PastesNumberTheCopiesAndSelectThemOnlyMeshesAreCopied)
 {
     engine().DisableDataRecording();
-    object(CRATE).SetProperty(worldobject::ENTITY_NAME, std::string("Tree"));
+    object(CRATE).SetProperty(design::ENTITY_NAME, std::string("Tree"));
     engine().EnableDataRecording();
     QSignalSpy placed(MessageHandler::getInstance(), &MessageHandler::dragEntityIntoEditor);
     MessageHandler* bus = MessageHandler::getInstance();
@@ -44,7 +44,7 @@ TEST_F(EntityEdits, PastesNumberTheCopiesAndSelectThemOnlyMeshesAreCopied)
     EXPECT_EQ(placed.at(1).at(0).toString(), "Tree_2");
     const unsigned int second = placed.at(1).at(1).toUInt();
     EXPECT_EQ(general().selectedEntities(), QList<quint32>{second});
-    EXPECT_EQ(object(placed.at(1).at(2).toUInt())[worldobject::ENTITY_MODEL_GROUP].AsUint32(), CRATE_MODEL_GROUP);
+    EXPECT_EQ(object(placed.at(1).at(2).toUInt())[design::ENTITY_MODEL_GROUP].AsUint32(), CRATE_MODEL_GROUP);
     EXPECT_EQ(general().entityResources().size(), shownBefore + 2);
     EXPECT_EQ(undoPackages(), 2u);
 
@@ -66,39 +66,38 @@ TEST_F(EntityEdits, ALightsDiffuseEditStoresColourAndIntensityInOnePackage)
     auto* light = dynamic_cast<GraphicsLightObject*>(graphics().GetGraphicsObject(lamp));
     ASSERT_NE(light, nullptr);
     EXPECT_FLOAT_EQ(light->GetDiffuseColor().a, 0.5f);
-    EXPECT_TRUE(NearlyEqual(object(LAMP)[worldobject::LIGHT_DIFFUSE].AsVector3(), Vector3(1.0f, 0.5f, 0.25f)));
-    EXPECT_FLOAT_EQ(object(LAMP)[worldobject::LIGHT_INTENSITY].AsReal(), 2.0f);
+    EXPECT_TRUE(NearlyEqual(object(LAMP)[design::LIGHT_DIFFUSE].AsVector3(), Vector3(1.0f, 0.5f, 0.25f)));
+    EXPECT_FLOAT_EQ(object(LAMP)[design::LIGHT_INTENSITY].AsReal(), 2.0f);
     Q_EMIT MessageHandler::getInstance()->sceneEntitySpecularChanged(0.2, 0.2, 0.2, 1.0, 3.0);
-    EXPECT_FLOAT_EQ(object(LAMP)[worldobject::LIGHT_INTENSITY].AsReal(), 3.0f);
+    EXPECT_FLOAT_EQ(object(LAMP)[design::LIGHT_INTENSITY].AsReal(), 3.0f);
     EXPECT_EQ(undoPackages(), 2u);
     history().Undo(m_Sphere, 2);
-    EXPECT_TRUE(NearlyEqual(object(LAMP)[worldobject::LIGHT_DIFFUSE].AsVector3(), Vector3(1.0f, 0.9f, 0.7f)));
+    EXPECT_TRUE(NearlyEqual(object(LAMP)[design::LIGHT_DIFFUSE].AsVector3(), Vector3(1.0f, 0.9f, 0.7f)));
 
     select({entityOf(CRATE)});
     Q_EMIT MessageHandler::getInstance()->sceneEntityDiffuseChanged(1.0, 0.0, 0.0, 1.0, 1.0);
-    EXPECT_FALSE(object(CRATE).HaveProperty(worldobject::LIGHT_DIFFUSE)) << "a mesh is no light";
+    EXPECT_FALSE(object(CRATE).HaveProperty(design::LIGHT_DIFFUSE)) << "a mesh is no light";
 }
 
 TEST_F(EntityEdits, RenamingNeedsExactlyOneSelectedEntity)
 {
     Q_EMIT MessageHandler::getInstance()->entityNameChanged("Box", entityOf(CRATE));
-    EXPECT_EQ(object(CRATE)[worldobject::ENTITY_NAME].AsString(), "Crate");
+    EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Crate");
     select({entityOf(CRATE)});
     Q_EMIT MessageHandler::getInstance()->entityNameChanged("Box", entityOf(CRATE));
-    EXPECT_EQ(object(CRATE)[worldobject::ENTITY_NAME].AsString(), "Box");
+    EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Box");
     history().Undo(m_Sphere, 1);
-    EXPECT_EQ(object(CRATE)[worldobject::ENTITY_NAME].AsString(), "Crate");
+    EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Crate");
 }
 
 TEST_F(EntityEdits, TheEnvironmentLightIsRecordedWhenAskedTo)
 {
     QVariant orange = QColor(255, 128, 0);
     Q_EMIT MessageHandler::getInstance()->signalEnvironmentLightButtonGroupClicked(&orange);
-    EXPECT_TRUE(
-        NearlyEqual(object(SCENE)[worldobject::SCENE_AMBIENT].AsVector3(), Vector3(1.0f, 128.0f / 255.0f, 0.0f)));
+    EXPECT_TRUE(NearlyEqual(object(SCENE)[design::SCENE_AMBIENT].AsVector3(), Vector3(1.0f, 128.0f / 255.0f, 0.0f)));
     EXPECT_EQ(undoPackages(), 1u);
     history().Undo(m_Sphere, 1);
-    EXPECT_TRUE(NearlyEqual(object(SCENE)[worldobject::SCENE_AMBIENT].AsVector3(), Vector3(0.8f, 0.8f, 0.8f)));
+    EXPECT_TRUE(NearlyEqual(object(SCENE)[design::SCENE_AMBIENT].AsVector3(), Vector3(0.8f, 0.8f, 0.8f)));
 
     QVariant text = QStringLiteral("no colour");
     general().changeEnvironmentLight(&text, true);
@@ -135,7 +134,7 @@ TEST_F(EntityEdits, TheInformationLine)
     EXPECT_EQ(lastStatus(status), QStringLiteral("N/A  3  N/A  N/A  ") + QString::number(total));
 
     Q_EMIT MessageHandler::getInstance()->clearSelectedInScene();
-    general().sendEntitiesInfoMessage(worldobject::NONE);
+    general().sendEntitiesInfoMessage(design::NONE);
     EXPECT_EQ(lastStatus(status), QString()) << "nothing selected: the line is emptied";
 }
 

@@ -1,13 +1,13 @@
 // The editor factory, the world editor's connections to the bus, and its camera keys and wheel.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "worldeditor/abstractimpliment.h"
 #include "worldeditor/environmenteditors.h"
 #include "worldeditor/smallenvironmenteditor.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -41,7 +41,7 @@ TEST_F(MessageWiring, TheFactoryMakesWorldEditorsOfTheKindsItKnows)
         EXPECT_STREQ(view->metaObject()->className(), kind.className);
         EXPECT_NE(qobject_cast<WorldEditor*>(view), nullptr);
         EXPECT_TRUE(view->editorUuid().isNull()) << "no editor's uuid text is uuid text";
-        EXPECT_NE(view->renderWindowId(), worldobject::NONE);
+        EXPECT_NE(view->renderWindowId(), design::NONE);
     }
     for (int kind : {3, 5, 6, 7}) {
         SCOPED_TRACE(kind);
@@ -107,11 +107,15 @@ TEST_F(MessageWiring, BusSignalsReachTheWorldEditor)
     EXPECT_FALSE(general().isBuildingAirWall());
     Q_EMIT bus->enableCollision(true);
     EXPECT_TRUE(general().isCollisionEnabled());
+    for (bool on : {true, false}) {
+        Q_EMIT bus->enableHDRRendering(on);
+        EXPECT_EQ(graphics().GetPostRenderingEffect(POST_EFFECT_HDR), on);
+    }
 
     Q_EMIT bus->currentEditSceneDelete(SCENE + 1);
     EXPECT_EQ(AbstractImpliment::currentSceneID(), SCENE) << "another scene was deleted";
     Q_EMIT bus->currentEditSceneDelete(SCENE);
-    EXPECT_EQ(AbstractImpliment::currentSceneID(), worldobject::NONE);
+    EXPECT_EQ(AbstractImpliment::currentSceneID(), design::NONE);
     EXPECT_EQ(graphics().GetGraphicsObject(crate), nullptr);
 
     Q_EMIT bus->signalSceneManagerCurrentItemSceneID(SCENE);

@@ -2,10 +2,10 @@
 #include "HarbourFixture.h"
 
 #include "BillboardEffect.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -38,12 +38,11 @@ protected:
                             const std::vector<std::pair<unsigned int, std::string>>& texts = {})
     {
         engine().DisableDataRecording();
-        IObject& definition =
-            engine().CreateIObject(worldobject::CHARACTER_DEFINITION, true, OBJECT_PARTY_WORLD_EDITOR);
-        definition.SetProperty(worldobject::RESOURCE_ID, resource);
-        definition.SetProperty(worldobject::DEFINITION_NAME, name);
+        IObject& definition = engine().CreateIObject(design::RESOURCE_NODE, true, OBJECT_PARTY_WORLD_EDITOR);
+        definition.SetProperty(design::RESOURCE_ID, resource);
+        definition.SetProperty(design::RESOURCE_NODE_NAME, name);
         for (const auto& text : texts)
-            definition.SetProperty(worldobject::PROPERTY(text.first), text.second);
+            definition.SetProperty(design::PROPERTY(text.first), text.second);
         engine().EnableDataRecording();
         return definition.GetId();
     }
@@ -73,15 +72,15 @@ TEST_F(Placing, AModelIsWrittenOnReleaseAsOneUndoPackage)
               (QList<unsigned int>{PlacedObject(1), PlacedObject(0)}));
 
     const IObject& crate = object(PlacedObject(0));
-    EXPECT_EQ(crate[worldobject::ENTITY_SCENE].AsUint32(), SCENE);
-    EXPECT_EQ(crate[worldobject::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_MESH));
-    EXPECT_EQ(crate[worldobject::ENTITY_MODEL_GROUP].AsUint32(), CRATE_MODEL_GROUP);
-    EXPECT_EQ(crate[worldobject::ENTITY_NAME].AsString(), "Crate");
-    EXPECT_TRUE(NearlyEqual(crate[worldobject::POSITION].AsVector3(), graphics().GetObjectPosition(PlacedEntity(0))));
-    EXPECT_FLOAT_EQ(crate[worldobject::ENTITY_SCALE].AsReal(), 1.0f);
-    EXPECT_FALSE(crate[worldobject::ENTITY_BAKE_LIGHT_MAP].AsBool());
+    EXPECT_EQ(crate[design::ENTITY_SCENE].AsUint32(), SCENE);
+    EXPECT_EQ(crate[design::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_MESH));
+    EXPECT_EQ(crate[design::ENTITY_MODEL_GROUP].AsUint32(), CRATE_MODEL_GROUP);
+    EXPECT_EQ(crate[design::ENTITY_NAME].AsString(), "Crate");
+    EXPECT_TRUE(NearlyEqual(crate[design::POSITION].AsVector3(), graphics().GetObjectPosition(PlacedEntity(0))));
+    EXPECT_FLOAT_EQ(crate[design::ENTITY_SCALE].AsReal(), 1.0f);
+    EXPECT_FALSE(crate[design::ENTITY_BAKE_LIGHT_MAP].AsBool());
     EXPECT_FALSE(general().isDraggingEntity());
-    EXPECT_EQ(general().dragEntityId(), worldobject::NONE);
+    EXPECT_EQ(general().dragEntityId(), design::NONE);
 }
 
 TEST_F(Placing, ASecondDropWhilePlacingIsIgnored)
@@ -121,7 +120,7 @@ TEST_F(Placing, DropsThatPlaceNothing)
         SCOPED_TRACE(drop.what);
         Drop(drop.resource, drop.type, QPoint(100, 100));
         EXPECT_TRUE(general().isDraggingEntity());
-        EXPECT_EQ(general().dragEntityId(), worldobject::NONE);
+        EXPECT_EQ(general().dragEntityId(), design::NONE);
         Release(QPoint(100, 100));
         EXPECT_EQ(m_Placed->count(), 0);
         EXPECT_EQ(undoPackages(), 0u);
@@ -131,7 +130,7 @@ TEST_F(Placing, DropsThatPlaceNothing)
 TEST_F(Placing, ABillboardIsMadeFromItsDefinitionsNumbers)
 {
     const unsigned int effect = graphics().Create2DEffect("glow");
-    ASSERT_NE(effect, worldobject::NONE);
+    ASSERT_NE(effect, design::NONE);
     Definition(effect, "Glow", {{5210, "0"}, {5211, "0"}, {5212, "1"}, {5213, "1"}, {5214, "4"}, {5215, "4"}});
     Drop(effect, 10, QPoint(150, 150));
     auto* billboard = dynamic_cast<BillboardEffect*>(graphics().GetGraphicsObject(general().dragEntityId()));
@@ -148,11 +147,11 @@ TEST_F(Placing, ABillboardIsMadeFromItsDefinitionsNumbers)
     ASSERT_EQ(m_Placed->count(), 1);
     EXPECT_EQ(m_Placed->at(0).at(0).toString(), "Glow");
     const IObject& placed = object(PlacedObject());
-    EXPECT_EQ(placed[worldobject::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_BILLBOARD_EFFECT));
-    EXPECT_EQ(placed[worldobject::RESOURCE_ID].AsUint32(), effect);
-    EXPECT_EQ(placed[worldobject::ENTITY_OBJECT_ID].AsUint32(), PlacedObject());
-    EXPECT_EQ(placed[worldobject::PROPERTY(5214)].AsString(), "4");
-    EXPECT_EQ(placed[worldobject::PROPERTY(5212)].AsString(), "1");
+    EXPECT_EQ(placed[design::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_BILLBOARD_EFFECT));
+    EXPECT_EQ(placed[design::RESOURCE_ID].AsUint32(), effect);
+    EXPECT_EQ(placed[design::ENTITY_OBJECT_ID].AsUint32(), PlacedObject());
+    EXPECT_EQ(placed[design::PROPERTY(5214)].AsString(), "4");
+    EXPECT_EQ(placed[design::PROPERTY(5212)].AsString(), "1");
     EXPECT_EQ(undoPackages(), 1u);
 }
 
@@ -161,16 +160,16 @@ TEST_F(Placing, ACharacterIsNamedAfterItsDefinitionOrNotAtAll)
     for (const bool defined : {true, false}) {
         SCOPED_TRACE(defined);
         const unsigned int character = graphics().CreateCharacterResource(defined ? "Sailor" : "Nobody");
-        ASSERT_NE(character, worldobject::NONE);
+        ASSERT_NE(character, design::NONE);
         if (defined)
             Definition(character, "Sailor");
         m_Placed->clear();
         Drop(character, 11, QPoint(150, 150));
-        ASSERT_NE(general().dragEntityId(), worldobject::NONE);
+        ASSERT_NE(general().dragEntityId(), design::NONE);
         Release(QPoint(150, 150));
         ASSERT_EQ(m_Placed->count(), 1);
         EXPECT_EQ(m_Placed->at(0).at(0).toString(), defined ? "Sailor" : "");
-        EXPECT_EQ(object(PlacedObject())[worldobject::ENTITY_KIND].AsUint32(),
+        EXPECT_EQ(object(PlacedObject())[design::ENTITY_KIND].AsUint32(),
                   static_cast<unsigned int>(OBJECT_TYPE_CHARACTER));
     }
 }
@@ -179,19 +178,19 @@ TEST_F(Placing, AParticleSystemGetsAnObjectOnlyWithADefinition)
 {
     const unsigned int sparks = graphics().CreateParticleSystemTemplateResource("Sparks");
     const unsigned int smoke = graphics().CreateParticleSystemTemplateResource("Puff");
-    ASSERT_NE(sparks, worldobject::NONE);
+    ASSERT_NE(sparks, design::NONE);
     Definition(sparks, "Sparks");
     for (const unsigned int resource : {sparks, smoke}) {
         Drop(resource, 7, QPoint(150, 150));
-        ASSERT_NE(general().dragEntityId(), worldobject::NONE) << "shown while it follows the mouse";
+        ASSERT_NE(general().dragEntityId(), design::NONE) << "shown while it follows the mouse";
         Release(QPoint(150, 150));
     }
     ASSERT_EQ(m_Placed->count(), 1);
     EXPECT_EQ(m_Placed->at(0).at(0).toString(), "Sparks");
     const IObject& placed = object(PlacedObject());
-    EXPECT_EQ(placed[worldobject::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_PARTICLE_SYSTEM));
-    EXPECT_EQ(placed[worldobject::RESOURCE_ID].AsUint32(), sparks);
-    EXPECT_FALSE(placed.HaveProperty(worldobject::ENTITY_SCALE));
+    EXPECT_EQ(placed[design::ENTITY_KIND].AsUint32(), static_cast<unsigned int>(OBJECT_TYPE_PARTICLE_SYSTEM));
+    EXPECT_EQ(placed[design::RESOURCE_ID].AsUint32(), sparks);
+    EXPECT_FALSE(placed.HaveProperty(design::ENTITY_SCALE));
 }
 
 TEST_F(Placing, EscapeDoesNotInterruptPlacing)

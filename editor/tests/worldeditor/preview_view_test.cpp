@@ -1,12 +1,12 @@
 // The editor view base and the resource preview: when a view renders, what the preview shows, its camera.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "IFrameListener.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
 #include "worldeditor/previewentitywidget.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QFocusEvent>
 #include <QTest>
@@ -94,7 +94,7 @@ TEST_F(PreviewView, TheChosenModelIsShownUntilAnotherIsChosen)
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->resourceItemSelectChanged(CRATE_PHOTO_GROUP, 12, 77);
     const unsigned int crate = Shown();
-    ASSERT_NE(crate, worldobject::NONE);
+    ASSERT_NE(crate, design::NONE);
     EXPECT_EQ(graphics().GetGraphicsObject(crate)->GetVisibilityMask(), 2u);
     EXPECT_EQ(graphics().GetGraphicsObject(crate)->GetResourceId(), CRATE_MODEL_GROUP);
     EXPECT_FALSE(graphics().GetCastShadow(crate));
@@ -102,7 +102,7 @@ TEST_F(PreviewView, TheChosenModelIsShownUntilAnotherIsChosen)
     Q_EMIT bus->resourceItemSelectChanged(CRATE_PHOTO_GROUP, 12, 77);
     EXPECT_EQ(Shown(), crate) << "the model shown already stays";
     for (const auto& ignored :
-         {std::make_pair(1201u, 11u), std::make_pair(CRATE_MODEL_GROUP, 12u), std::make_pair(worldobject::NONE, 12u)}) {
+         {std::make_pair(1201u, 11u), std::make_pair(CRATE_MODEL_GROUP, 12u), std::make_pair(design::NONE, 12u)}) {
         Q_EMIT bus->resourceItemSelectChanged(ignored.first, ignored.second, 0);
         EXPECT_EQ(Shown(), crate);
     }
@@ -112,21 +112,21 @@ TEST_F(PreviewView, TheChosenModelIsShownUntilAnotherIsChosen)
     EXPECT_EQ(graphics().GetGraphicsObject(Shown())->GetResourceId(), GROUND_MODEL_GROUP);
 
     m_Preview->clearPreview();
-    EXPECT_EQ(Shown(), worldobject::NONE);
+    EXPECT_EQ(Shown(), design::NONE);
 }
 
 TEST_F(PreviewView, EffectsAndClipsTurnUntilStopped)
 {
     const unsigned int effect = graphics().Create2DEffect("spark");
     engine().DisableDataRecording();
-    IObject& definition = engine().CreateIObject(worldobject::CHARACTER_DEFINITION, true, OBJECT_PARTY_WORLD_EDITOR);
-    definition.SetProperty(worldobject::RESOURCE_ID, effect);
-    definition.SetProperty(worldobject::PROPERTY(5214), std::string("2"));
-    definition.SetProperty(worldobject::PROPERTY(5215), std::string("3"));
+    IObject& definition = engine().CreateIObject(design::RESOURCE_NODE, true, OBJECT_PARTY_WORLD_EDITOR);
+    definition.SetProperty(design::RESOURCE_ID, effect);
+    definition.SetProperty(design::PROPERTY(5214), std::string("2"));
+    definition.SetProperty(design::PROPERTY(5215), std::string("3"));
     engine().EnableDataRecording();
 
     EXPECT_FALSE(m_Preview->preview2DEffect(definition.GetId(), 14));
-    EXPECT_EQ(Shown(), worldobject::NONE);
+    EXPECT_EQ(Shown(), design::NONE);
     EXPECT_FALSE(m_Preview->isTurning());
 
     ASSERT_TRUE(m_Preview->preview2DEffect(definition.GetId(), 12));

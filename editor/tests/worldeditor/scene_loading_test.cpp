@@ -3,6 +3,7 @@
 
 #include "CameraObject.h"
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "IObject.h"
 #include "StartPoint.h"
@@ -11,7 +12,6 @@
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditor/abstractimpliment.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 
@@ -129,8 +129,8 @@ TEST_F(SceneLoading, AnotherSceneReplacesTheShownOne)
     const unsigned int crate = entityOf(CRATE);
     unsigned int secondScene = 0;
     Edit([&] {
-        IObject& scene = engine().CreateIObject(worldobject::CLASS(10002), true, OBJECT_PARTY_GAME);
-        scene.SetProperty(worldobject::SCENE_ENTITIES, std::vector<unsigned int>{CRATE});
+        IObject& scene = engine().CreateIObject(design::CLASS(10002), true, OBJECT_PARTY_GAME);
+        scene.SetProperty(design::SCENE_ENTITIES, std::vector<unsigned int>{CRATE});
         secondScene = scene.GetId();
     });
     m_Placed->clear();
@@ -139,7 +139,7 @@ TEST_F(SceneLoading, AnotherSceneReplacesTheShownOne)
     EXPECT_EQ(graphics().GetGraphicsObject(crate), nullptr) << "the previous scene's objects are gone";
     EXPECT_EQ(PlacedNames(), QStringList{"Crate"});
     EXPECT_EQ(general().entityObjects().size(), 1);
-    EXPECT_EQ(general().currentCameraId(), worldobject::NONE);
+    EXPECT_EQ(general().currentCameraId(), design::NONE);
     EXPECT_EQ(general().editorType(), INDOOR_SCENE_MODE) << "a scene without 2003 keeps the mode";
 }
 
@@ -147,34 +147,32 @@ TEST_F(SceneLoading, AnotherSceneReplacesTheShownOne)
 TEST_F(SceneLoading, EntitiesThatBuildNothingAreSkipped)
 {
     const auto kind = [](unsigned int value) {
-        return [value](IObject& entity) { entity.SetProperty(worldobject::ENTITY_KIND, value); };
+        return [value](IObject& entity) { entity.SetProperty(design::ENTITY_KIND, value); };
     };
     const auto resource = [](unsigned int value) {
-        return [value](IObject& entity) { entity.SetProperty(worldobject::RESOURCE_ID, value); };
+        return [value](IObject& entity) { entity.SetProperty(design::RESOURCE_ID, value); };
     };
     const struct {
         const char* what;
         ENUM_OBJECT_CLASS objectClass;
         std::vector<std::function<void(IObject&)>> writes;
     } cases[] = {
-        {"no kind", worldobject::SCENE_ENTITY, {}},
-        {"an unknown kind", worldobject::SCENE_ENTITY, {kind(99)}},
-        {"a light without type", worldobject::SCENE_ENTITY, {kind(OBJECT_TYPE_LIGHT)}},
-        {"an air wall without points", worldobject::AIR_WALL, {kind(OBJECT_TYPE_AIR_WALL)}},
+        {"no kind", design::SCENE_ENTITY, {}},
+        {"an unknown kind", design::SCENE_ENTITY, {kind(99)}},
+        {"a light without type", design::SCENE_ENTITY, {kind(OBJECT_TYPE_LIGHT)}},
+        {"an air wall without points", design::AIR_WALL, {kind(OBJECT_TYPE_AIR_WALL)}},
         {"an air wall with an empty point list",
-         worldobject::AIR_WALL,
-         {kind(OBJECT_TYPE_AIR_WALL), [](IObject& wall) { wall.AddEmptyProperty(worldobject::AIR_WALL_POINTS); }}},
+         design::AIR_WALL,
+         {kind(OBJECT_TYPE_AIR_WALL), [](IObject& wall) { wall.AddEmptyProperty(design::AIR_WALL_POINTS); }}},
         {"a mesh of a missing model group",
-         worldobject::SCENE_ENTITY,
-         {kind(OBJECT_TYPE_MESH), [](IObject& mesh) { mesh.SetProperty(worldobject::ENTITY_MODEL_GROUP, 9999u); }}},
+         design::SCENE_ENTITY,
+         {kind(OBJECT_TYPE_MESH), [](IObject& mesh) { mesh.SetProperty(design::ENTITY_MODEL_GROUP, 9999u); }}},
         {"a particle system whose resource does not load",
-         worldobject::SCENE_ENTITY,
+         design::SCENE_ENTITY,
          {kind(OBJECT_TYPE_PARTICLE_SYSTEM), resource(123456)}},
-        {"a 2D effect without definition",
-         worldobject::SCENE_ENTITY,
-         {kind(OBJECT_TYPE_BILLBOARD_EFFECT), resource(999)}},
+        {"a 2D effect without definition", design::SCENE_ENTITY, {kind(OBJECT_TYPE_BILLBOARD_EFFECT), resource(999)}},
         {"a character whose resource does not load",
-         worldobject::SCENE_ENTITY,
+         design::SCENE_ENTITY,
          {kind(OBJECT_TYPE_CHARACTER), resource(555)}},
     };
     for (const auto& test : cases) {
@@ -186,14 +184,14 @@ TEST_F(SceneLoading, EntitiesThatBuildNothingAreSkipped)
             for (const auto& write : test.writes)
                 write(entity);
             broken = entity.GetId();
-            IObject& sceneObject = engine().CreateIObject(worldobject::CLASS(10002), true, OBJECT_PARTY_GAME);
-            sceneObject.SetProperty(worldobject::SCENE_ENTITIES, std::vector<unsigned int>{broken, CRATE});
+            IObject& sceneObject = engine().CreateIObject(design::CLASS(10002), true, OBJECT_PARTY_GAME);
+            sceneObject.SetProperty(design::SCENE_ENTITIES, std::vector<unsigned int>{broken, CRATE});
             scene = sceneObject.GetId();
         });
         m_Placed->clear();
         Q_EMIT MessageHandler::getInstance()->signalSceneManagerCurrentItemSceneID(scene);
         EXPECT_EQ(PlacedNames(), QStringList{"Crate"});
-        EXPECT_EQ(entityOf(broken), worldobject::NONE);
+        EXPECT_EQ(entityOf(broken), design::NONE);
         EXPECT_EQ(general().entityObjects().size(), 1);
     }
 }
@@ -203,32 +201,32 @@ TEST_F(SceneLoading, ListedIdsWithoutAnEntityAreSkipped)
     // A way point listed among the entities and an id that names no object.
     const unsigned int quay = 100011;
     Edit([&] {
-        object(SCENE).PushBack(worldobject::SCENE_ENTITIES, quay);
-        object(SCENE).PushBack(worldobject::SCENE_ENTITIES, 4000000u);
+        object(SCENE).PushBack(design::SCENE_ENTITIES, quay);
+        object(SCENE).PushBack(design::SCENE_ENTITIES, 4000000u);
     });
     loadHarbour();
     EXPECT_EQ(m_Placed->count(), 7);
     for (const QList<QVariant>& signal : *m_Placed) {
         EXPECT_NE(signal.at(1).toUInt(), 0u);
-        EXPECT_NE(signal.at(1).toUInt(), worldobject::NONE);
+        EXPECT_NE(signal.at(1).toUInt(), design::NONE);
     }
     EXPECT_FALSE(general().entityObjects().contains(0));
-    EXPECT_FALSE(general().entityObjects().contains(worldobject::NONE));
-    EXPECT_NE(entityOf(quay), worldobject::NONE) << "built with its group";
+    EXPECT_FALSE(general().entityObjects().contains(design::NONE));
+    EXPECT_NE(entityOf(quay), design::NONE) << "built with its group";
 }
 
 TEST_F(SceneLoading, OlderObjectsAreCompletedOnce)
 {
     Edit([&] {
-        object(CRATE).DeleteProperty(worldobject::ENTITY_RUNTIME_PHYSICS);
-        object(CRATE).DeleteProperty(worldobject::POSITION);
-        object(LAMP).SetProperty(worldobject::LIGHT_TYPE, 7u);
-        object(SCENE).SetProperty(worldobject::SCENE_DEFAULT_START_POINT, CRATE);
+        object(CRATE).DeleteProperty(design::ENTITY_RUNTIME_PHYSICS);
+        object(CRATE).DeleteProperty(design::POSITION);
+        object(LAMP).SetProperty(design::LIGHT_TYPE, 7u);
+        object(SCENE).SetProperty(design::SCENE_DEFAULT_START_POINT, CRATE);
     });
     loadHarbour();
 
-    EXPECT_TRUE(object(CRATE).HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS));
-    EXPECT_FALSE(object(CRATE)[worldobject::ENTITY_RUNTIME_PHYSICS].AsBool());
+    EXPECT_TRUE(object(CRATE).HaveProperty(design::ENTITY_RUNTIME_PHYSICS));
+    EXPECT_FALSE(object(CRATE)[design::ENTITY_RUNTIME_PHYSICS].AsBool());
     EXPECT_EQ(undoPackages(), 0u) << "written while loading, so not undoable";
     EXPECT_TRUE(NearlyEqual(graphics().GetObjectPosition(entityOf(CRATE)), Vector3::ZERO));
     ASSERT_NE(Graphics<GraphicsLightObject>(LAMP), nullptr);
@@ -240,10 +238,10 @@ TEST_F(SceneLoading, TheLastCameraIsTheCurrentOne)
 {
     unsigned int second = 0;
     Edit([&] {
-        IObject& camera = engine().CreateIObject(worldobject::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
-        camera.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+        IObject& camera = engine().CreateIObject(design::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+        camera.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
         second = camera.GetId();
-        object(SCENE).PushBack(worldobject::SCENE_ENTITIES, second);
+        object(SCENE).PushBack(design::SCENE_ENTITIES, second);
     });
     loadHarbour();
     EXPECT_EQ(general().currentCameraId(), entityOf(second));

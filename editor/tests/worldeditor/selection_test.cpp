@@ -1,9 +1,9 @@
 // Selecting entities of the Harbour scene with real picking: clicks, Ctrl clicks, bands, modifier presses, lists, all.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -74,7 +74,7 @@ TEST_F(Selection, AClickSelectsAndAClickOnEmptySpaceClearsOnce)
     ASSERT_EQ(afterCrate.size(), 2) << afterCrate.join(" | ").toStdString();
     EXPECT_EQ(afterCrate.at(0), QStringLiteral("selected:1:%1").arg(CRATE));
     EXPECT_TRUE(afterCrate.at(1).startsWith(info)) << afterCrate.at(1).toStdString();
-    EXPECT_TRUE(object(CRATE).HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS));
+    EXPECT_TRUE(object(CRATE).HaveProperty(design::ENTITY_RUNTIME_PHYSICS));
 
     leftClick(m_Empty);
     EXPECT_TRUE(general().selectedEntities().isEmpty());
@@ -92,7 +92,7 @@ TEST_F(Selection, CtrlClickAddsAndNeverListsAnEntityTwice)
     SelectionLog log;
     leftClick(m_TriggerPixel);
     EXPECT_EQ(general().selectedEntities(), (QList<quint32>{m_Crate, m_Trigger}));
-    EXPECT_EQ(log.take().front(), QStringLiteral("selected:2:%1").arg(worldobject::NONE)) << "no object for two";
+    EXPECT_EQ(log.take().front(), QStringLiteral("selected:2:%1").arg(design::NONE)) << "no object for two";
     leftClick(m_TriggerPixel);
     EXPECT_EQ(general().selectedEntities(), (QList<quint32>{m_Crate, m_Trigger}));
     EXPECT_EQ(viewSelection().size(), 2u) << "the view's selection agrees with the list";
@@ -175,7 +175,7 @@ TEST_F(Selection, ListSelectionAndSelectAll)
         expected.append(entityOf(wayPoint));
     EXPECT_EQ(general().selectedEntities(), expected);
     ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected.at(0).at(1).toUInt(), worldobject::NONE);
+    EXPECT_EQ(selected.at(0).at(1).toUInt(), design::NONE);
 }
 
 TEST_F(Selection, LosingFocusForgetsKeysAndButtons)

@@ -2,9 +2,9 @@
 #include "HarbourFixture.h"
 
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,8 +35,8 @@ TEST_F(Transform, AMoveDragAlongYWritesEverySelectedPositionInOnePackage)
 {
     const unsigned int crate = entityOf(CRATE);
     const unsigned int start = entityOf(START_POINT);
-    const Vector3 crateBefore = stored(CRATE, worldobject::POSITION);
-    const Vector3 startBefore = stored(START_POINT, worldobject::POSITION);
+    const Vector3 crateBefore = stored(CRATE, design::POSITION);
+    const Vector3 startBefore = stored(START_POINT, design::POSITION);
     holdKey(Qt::Key_Control);
     leftClick(pixelOf(start));
     leftClick(pixelOf(crate));
@@ -49,8 +49,8 @@ TEST_F(Transform, AMoveDragAlongYWritesEverySelectedPositionInOnePackage)
     QSignalSpy changed(MessageHandler::getInstance(), &MessageHandler::entityPropertyChangedInEditor);
 
     leftDrag(handle, handle - QPoint(0, 30));
-    const Vector3 crateAfter = stored(CRATE, worldobject::POSITION);
-    const Vector3 startAfter = stored(START_POINT, worldobject::POSITION);
+    const Vector3 crateAfter = stored(CRATE, design::POSITION);
+    const Vector3 startAfter = stored(START_POINT, design::POSITION);
     EXPECT_GT(crateAfter.y, crateBefore.y + 0.1f) << "moved up along the Y axis";
     EXPECT_NEAR(crateAfter.x, crateBefore.x, 1e-3f);
     EXPECT_NEAR(startAfter.y - startBefore.y, crateAfter.y - crateBefore.y, 1e-3f) << "the whole selection moves";
@@ -60,36 +60,36 @@ TEST_F(Transform, AMoveDragAlongYWritesEverySelectedPositionInOnePackage)
     EXPECT_TRUE(general().pickedAxis().isEmpty());
 
     history().Undo(m_Sphere, 1);
-    EXPECT_TRUE(NearlyEqual(stored(CRATE, worldobject::POSITION), crateBefore));
-    EXPECT_TRUE(NearlyEqual(stored(START_POINT, worldobject::POSITION), startBefore));
+    EXPECT_TRUE(NearlyEqual(stored(CRATE, design::POSITION), crateBefore));
+    EXPECT_TRUE(NearlyEqual(stored(START_POINT, design::POSITION), startBefore));
 }
 
 TEST_F(Transform, WhatEachKindKeepsOfItsTransform)
 {
     const unsigned int lamp = entityOf(LAMP);
     const unsigned int trigger = entityOf(TRIGGER);
-    const Vector3 lampPosition = stored(LAMP, worldobject::POSITION);
+    const Vector3 lampPosition = stored(LAMP, design::POSITION);
     graphics().SetObjectPosition(lamp, 1.0f, 5.0f, 1.0f);
     graphics().SetObjectRotation(trigger, Vector3(0.0f, 45.0f, 0.0f));
     select({lamp});
     general().writePositionToObjectSystem({lamp});
-    EXPECT_TRUE(NearlyEqual(stored(LAMP, worldobject::LIGHT_POSITION), Vector3(1.0f, 5.0f, 1.0f)));
-    EXPECT_TRUE(object(LAMP).HaveProperty(worldobject::LIGHT_DIRECTION));
-    EXPECT_TRUE(NearlyEqual(stored(LAMP, worldobject::POSITION), lampPosition)) << "a light keeps 2012 as it was";
+    EXPECT_TRUE(NearlyEqual(stored(LAMP, design::LIGHT_POSITION), Vector3(1.0f, 5.0f, 1.0f)));
+    EXPECT_TRUE(object(LAMP).HaveProperty(design::LIGHT_DIRECTION));
+    EXPECT_TRUE(NearlyEqual(stored(LAMP, design::POSITION), lampPosition)) << "a light keeps 2012 as it was";
 
     const size_t before = undoPackages();
-    const Vector4 triggerTurn = object(TRIGGER)[worldobject::ENTITY_ORIENTATION].AsVector4();
+    const Vector4 triggerTurn = object(TRIGGER)[design::ENTITY_ORIENTATION].AsVector4();
     general().writeRotationToObjectSystem({trigger});
-    EXPECT_EQ(object(TRIGGER)[worldobject::ENTITY_ORIENTATION].AsVector4().y, triggerTurn.y)
+    EXPECT_EQ(object(TRIGGER)[design::ENTITY_ORIENTATION].AsVector4().y, triggerTurn.y)
         << "a trigger's rotation is not stored";
     EXPECT_EQ(undoPackages(), before + 1) << "only the runtime-physics flag's own package";
-    EXPECT_FALSE(object(TRIGGER)[worldobject::ENTITY_RUNTIME_PHYSICS].AsBool());
+    EXPECT_FALSE(object(TRIGGER)[design::ENTITY_RUNTIME_PHYSICS].AsBool());
 
     auto* shape = dynamic_cast<CollisionTrigger*>(graphics().GetGraphicsObject(trigger));
     ASSERT_NE(shape, nullptr);
     shape->SetSize(Vector3(3.0f, 1.0f, 2.0f));
     general().writeScaleToObjectSystem({trigger});
-    EXPECT_TRUE(NearlyEqual(stored(TRIGGER, worldobject::TRIGGER_SIZE), Vector3(3.0f, 1.0f, 2.0f)));
+    EXPECT_TRUE(NearlyEqual(stored(TRIGGER, design::TRIGGER_SIZE), Vector3(3.0f, 1.0f, 2.0f)));
 }
 
 TEST_F(Transform, AScaleWriteSkipsABattlePositionAndWritesTheRest)
@@ -97,14 +97,14 @@ TEST_F(Transform, AScaleWriteSkipsABattlePositionAndWritesTheRest)
     const unsigned int crate = entityOf(CRATE);
     const unsigned int start = entityOf(START_POINT);
     engine().DisableDataRecording();
-    object(START_POINT).SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
+    object(START_POINT).SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
     engine().EnableDataRecording();
     graphics().SetObjectScale(crate, 2.5f);
     select({start, crate});
     QSignalSpy changed(MessageHandler::getInstance(), &MessageHandler::entityPropertyChangedInEditor);
     general().writeScaleToObjectSystem({start, crate});
-    EXPECT_FLOAT_EQ(object(CRATE)[worldobject::ENTITY_SCALE].AsReal(), 2.5f) << "written after the skipped one";
-    EXPECT_FALSE(object(START_POINT).HaveProperty(worldobject::ENTITY_SCALE));
+    EXPECT_FLOAT_EQ(object(CRATE)[design::ENTITY_SCALE].AsReal(), 2.5f) << "written after the skipped one";
+    EXPECT_FALSE(object(START_POINT).HaveProperty(design::ENTITY_SCALE));
     ASSERT_EQ(changed.count(), 1) << "the scale write tells the panels whatever the selection's size";
     EXPECT_EQ(changed.at(0).at(1).toUInt(), START_POINT);
 }
@@ -128,7 +128,7 @@ TEST_F(Transform, KeyDragsAndTheirAmounts)
     leftDrag(at, at - QPoint(0, 40), 4);
     letGoKey(Qt::Key_Shift);
     EXPECT_NEAR(graphics().GetObjectPosition(crate).y - height, lift, 1e-3f) << "40 pixels up pass 2.0 in all";
-    EXPECT_NEAR(stored(CRATE, worldobject::POSITION).y - height, lift, 1e-3f);
+    EXPECT_NEAR(stored(CRATE, design::POSITION).y - height, lift, 1e-3f);
     EXPECT_EQ(general().selectedEntities(), QList<quint32>{crate}) << "the release selects nothing new";
 
     const size_t before = undoPackages();
@@ -192,9 +192,9 @@ TEST_F(Transform, PanelEditsMoveTheOneSelectedEntity)
     EXPECT_EQ(undoPackages(), 0u) << "nothing selected";
     select({crate});
     Q_EMIT MessageHandler::getInstance()->sceneEntityPositionChanged(1.0, 2.0, 3.0);
-    EXPECT_TRUE(NearlyEqual(stored(CRATE, worldobject::POSITION), Vector3(1.0f, 2.0f, 3.0f)));
+    EXPECT_TRUE(NearlyEqual(stored(CRATE, design::POSITION), Vector3(1.0f, 2.0f, 3.0f)));
     Q_EMIT MessageHandler::getInstance()->sceneEntityScaleValueChange(0.5);
-    EXPECT_FLOAT_EQ(object(CRATE)[worldobject::ENTITY_SCALE].AsReal(), 0.5f);
+    EXPECT_FLOAT_EQ(object(CRATE)[design::ENTITY_SCALE].AsReal(), 0.5f);
     EXPECT_EQ(undoPackages(), 2u);
 }
 

@@ -1,10 +1,10 @@
 // The trigger's related-object list: its candidates and preselection, its buttons, and the recorded choice.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
 #include "worldeditor/triggerrelatedobjectselectwidget.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +66,7 @@ TEST_F(TriggerRelated, ListsMeshesAndCharactersInObjectOrderAndAppliesAChange)
     m_List->setCurrentRow(1);
     click("pApplyBtn");
     EXPECT_EQ(hide.count(), 1);
-    EXPECT_EQ(object(TRIGGER)[worldobject::TRIGGER_RELATED_OBJECT].AsUint32(), CRATE);
+    EXPECT_EQ(object(TRIGGER)[design::TRIGGER_RELATED_OBJECT].AsUint32(), CRATE);
     EXPECT_EQ(undoPackages(), 1u);
 
     showSubmenu();
@@ -78,10 +78,10 @@ TEST_F(TriggerRelated, ListsMeshesAndCharactersInObjectOrderAndAppliesAChange)
 
     click("pClearBtn");
     click("pApplyBtn");
-    EXPECT_EQ(object(TRIGGER)[worldobject::TRIGGER_RELATED_OBJECT].AsUint32(), worldobject::NONE);
+    EXPECT_EQ(object(TRIGGER)[design::TRIGGER_RELATED_OBJECT].AsUint32(), design::NONE);
     EXPECT_EQ(undoPackages(), 2u);
     history().Undo(m_Sphere, 1);
-    EXPECT_EQ(object(TRIGGER)[worldobject::TRIGGER_RELATED_OBJECT].AsUint32(), CRATE);
+    EXPECT_EQ(object(TRIGGER)[design::TRIGGER_RELATED_OBJECT].AsUint32(), CRATE);
 }
 
 TEST(TriggerRelatedWidget, APressBesideTheItemsClearsTheChoiceAndCloseOnlyCloses)
@@ -110,7 +110,7 @@ TEST(TriggerRelatedWidget, APressBesideTheItemsClearsTheChoiceAndCloseOnlyCloses
     QTest::mouseClick(widget.findChild<QPushButton*>("pApplyBtn"), Qt::LeftButton);
     ASSERT_EQ(chosen.count(), 1) << "the cleared choice differs from the related object";
     EXPECT_EQ(chosen.at(0).at(0).toUInt(), 9u);
-    EXPECT_EQ(chosen.at(0).at(1).toUInt(), worldobject::NONE);
+    EXPECT_EQ(chosen.at(0).at(1).toUInt(), design::NONE);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // The typical road through the editor: open the sample, load its scene, drop a model, undo and redo it.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "app/veltanesandboxwidget.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,7 +39,7 @@ TEST_F(TypicalRoad, ADroppedModelIsPlacedUndoneAndRedone)
                                        m_View->mapToGlobal(dropPixel).y());
     ASSERT_TRUE(general().isDraggingEntity());
     const unsigned int entity = general().dragEntityId();
-    ASSERT_NE(entity, worldobject::NONE);
+    ASSERT_NE(entity, design::NONE);
     EXPECT_EQ(placed.count(), 0) << "no object before the release";
     screenshot("typical_road_3_model_dragged");
 
@@ -48,13 +48,13 @@ TEST_F(TypicalRoad, ADroppedModelIsPlacedUndoneAndRedone)
     ASSERT_EQ(placed.count(), 1);
     const unsigned int objectId = placed.at(0).at(2).toUInt();
     EXPECT_EQ(placed.at(0).at(0).toString(), "Crate") << "the group name up to its first slash";
-    EXPECT_EQ(object(objectId).GetClass(), worldobject::SCENE_ENTITY);
+    EXPECT_EQ(object(objectId).GetClass(), design::SCENE_ENTITY);
     const std::vector<unsigned int> entities = sceneEntities();
     ASSERT_EQ(entities.size(), entitiesBefore + 1);
     EXPECT_EQ(entities.back(), objectId);
     EXPECT_EQ(undoPackages(), 1u);
     EXPECT_EQ(DataSphereManager::getInstance()->currentEditSphere(), m_Sphere);
-    EXPECT_TRUE(NearlyEqual(object(objectId)[worldobject::POSITION].AsVector3(), placedAt));
+    EXPECT_TRUE(NearlyEqual(object(objectId)[design::POSITION].AsVector3(), placedAt));
     screenshot("typical_road_4_model_placed");
 
     QSignalSpy deleted(bus, &MessageHandler::entityDeleteByRedoUndoOperation);
@@ -68,14 +68,14 @@ TEST_F(TypicalRoad, ADroppedModelIsPlacedUndoneAndRedone)
     EXPECT_EQ(removedKinds, (QHash<unsigned int, ENUM_OBJECT_TYPE>{{entity, OBJECT_TYPE_MESH}}));
     EXPECT_EQ(engine().GetIObjectPtr(objectId), nullptr);
     EXPECT_EQ(sceneEntities().size(), entitiesBefore);
-    EXPECT_EQ(entityOf(objectId), worldobject::NONE);
+    EXPECT_EQ(entityOf(objectId), design::NONE);
     screenshot("typical_road_5_undone");
 
     QSignalSpy created(bus, &MessageHandler::entityCreateByRedoUndoOperation);
     QTest::keyClick(&mainWindow, Qt::Key_Y, Qt::ControlModifier);
     ASSERT_EQ(created.count(), 1);
     const unsigned int rebuilt = entityOf(objectId);
-    ASSERT_NE(rebuilt, worldobject::NONE);
+    ASSERT_NE(rebuilt, design::NONE);
     ASSERT_NE(graphics().GetGraphicsObject(rebuilt), nullptr);
     EXPECT_TRUE(NearlyEqual(graphics().GetObjectPosition(rebuilt), placedAt));
     EXPECT_EQ(general().entityResources().value(rebuilt), CRATE_MODEL_GROUP);

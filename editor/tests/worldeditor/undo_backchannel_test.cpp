@@ -2,10 +2,10 @@
 #include "HarbourFixture.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "StringHelper.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 
@@ -39,9 +39,9 @@ protected:
     unsigned int NewEntity(unsigned int kind, const Vector3& position)
     {
         engine().DisableDataRecording();
-        IObject& entity = engine().CreateIObject(worldobject::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
-        entity.SetProperty(worldobject::ENTITY_KIND, kind);
-        entity.SetProperty(worldobject::POSITION, position);
+        IObject& entity = engine().CreateIObject(design::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+        entity.SetProperty(design::ENTITY_KIND, kind);
+        entity.SetProperty(design::POSITION, position);
         engine().EnableDataRecording();
         return entity.GetId();
     }
@@ -59,8 +59,8 @@ TEST_F(UndoBackChannel, PositionsAndOrientationsFollowTheRestoredValues)
     graphics().SetObjectPosition(crate, moved);
     graphics().SetObjectOritention(crate, turned);
     Record([&] {
-        object(CRATE).SetProperty(worldobject::POSITION, moved);
-        object(CRATE).SetProperty(worldobject::ENTITY_ORIENTATION, turned);
+        object(CRATE).SetProperty(design::POSITION, moved);
+        object(CRATE).SetProperty(design::ENTITY_ORIENTATION, turned);
     });
 
     Undo();
@@ -76,7 +76,7 @@ TEST_F(UndoBackChannel, PositionsAndOrientationsFollowTheRestoredValues)
 TEST_F(UndoBackChannel, ScalesChangeByTheirRatioOrAreSetWhenThereIsNone)
 {
     const unsigned int crate = entityOf(CRATE); // stored scale 1.5
-    Record([&] { object(CRATE).SetProperty(worldobject::ENTITY_SCALE, 3.0f); });
+    Record([&] { object(CRATE).SetProperty(design::ENTITY_SCALE, 3.0f); });
     graphics().SetObjectScale(crate, 6.0f);
     Undo();
     EXPECT_FLOAT_EQ(graphics().GetObjectScale(crate), 3.0f) << "the ratio 1.5 / 3 applied to the shown scale";
@@ -84,9 +84,9 @@ TEST_F(UndoBackChannel, ScalesChangeByTheirRatioOrAreSetWhenThereIsNone)
     for (const float broken : {0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(broken);
         engine().DisableDataRecording();
-        object(CRATE).SetProperty(worldobject::ENTITY_SCALE, broken);
+        object(CRATE).SetProperty(design::ENTITY_SCALE, broken);
         engine().EnableDataRecording();
-        Record([&] { object(CRATE).SetProperty(worldobject::ENTITY_SCALE, 2.0f); });
+        Record([&] { object(CRATE).SetProperty(design::ENTITY_SCALE, 2.0f); });
         Undo();
         graphics().SetObjectScale(crate, 5.0f);
         Redo();
@@ -115,7 +115,7 @@ TEST_F(UndoBackChannel, DestroyedEntitiesAreRemovedButWayPointsLeaveWithTheirLis
     Q_EMIT m_Bus->entityDeleteByRedoUndoOperation(m_Sphere, {quay, CAMERA, 4000000u});
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(0).value<KindTable>(), (KindTable{{camera, OBJECT_TYPE_CAMERA}}));
-    EXPECT_EQ(general().currentCameraId(), worldobject::NONE);
+    EXPECT_EQ(general().currentCameraId(), design::NONE);
     EXPECT_NE(graphics().GetGraphicsObject(wayPoint), nullptr);
     EXPECT_EQ(entityOf(quay), wayPoint);
 }
@@ -128,7 +128,7 @@ TEST_F(UndoBackChannel, AWayPointListClearedAndRefilledByUndo)
     const unsigned int pierEntity = entityOf(pier);
     QSignalSpy removed(m_Bus, &MessageHandler::deleteEntityFromEditor);
     QSignalSpy listed(m_Bus, &MessageHandler::loadWayPoints);
-    Record([&] { object(UNCLASSIFIED_GROUP).ClearArray(worldobject::GROUP_WAY_POINTS); });
+    Record([&] { object(UNCLASSIFIED_GROUP).ClearArray(design::GROUP_WAY_POINTS); });
 
     // The list comes back: the way points still shown keep their graphics objects.
     Undo();
@@ -140,13 +140,13 @@ TEST_F(UndoBackChannel, AWayPointListClearedAndRefilledByUndo)
     EXPECT_EQ(removed.at(0).at(0).value<KindTable>(),
               (KindTable{{quayEntity, OBJECT_TYPE_WAY_POINT}, {pierEntity, OBJECT_TYPE_WAY_POINT}}));
     EXPECT_EQ(graphics().GetGraphicsObject(quayEntity), nullptr);
-    EXPECT_EQ(entityOf(pier), worldobject::NONE);
+    EXPECT_EQ(entityOf(pier), design::NONE);
 
     // The object engine may put the elements back one by one: each report lists the group.
     Undo();
     ASSERT_GE(listed.count(), 2);
     EXPECT_EQ(listed.last().at(2).value<QList<unsigned int>>(), (QList<unsigned int>{quay, pier}));
-    EXPECT_NE(entityOf(pier), worldobject::NONE);
+    EXPECT_NE(entityOf(pier), design::NONE);
     EXPECT_TRUE(NearlyEqual(graphics().GetObjectPosition(entityOf(pier)), Vector3(-2.0f, 0.0f, 7.0f)));
 }
 
@@ -166,11 +166,11 @@ TEST_F(UndoBackChannel, StepsOfOtherSpheresOrWithoutASceneAreDropped)
 
 TEST_F(UndoBackChannel, UnknownObjectsHaveNoEntity)
 {
-    EXPECT_EQ(general().getEntityIdByObjectId(4000000u), worldobject::NONE);
+    EXPECT_EQ(general().getEntityIdByObjectId(4000000u), design::NONE);
     EXPECT_EQ(general().getEntityIdByObjectId(CRATE), entityOf(CRATE));
     // A change of an object the view does not show moves nothing.
     const Vector3 crate = graphics().GetObjectPosition(entityOf(CRATE));
-    Q_EMIT m_Bus->entityObjectValueChanged(4000000u, worldobject::POSITION, QVariant::fromValue(Vector3::ZERO),
+    Q_EMIT m_Bus->entityObjectValueChanged(4000000u, design::POSITION, QVariant::fromValue(Vector3::ZERO),
                                            QVariant::fromValue(Vector3(9.0f, 9.0f, 9.0f)));
     EXPECT_TRUE(NearlyEqual(graphics().GetObjectPosition(entityOf(CRATE)), crate));
 }
@@ -180,8 +180,8 @@ TEST_F(UndoBackChannel, BattleEntitiesComeBackAsCamerasAndPositionCircles)
     const unsigned int camera = NewEntity(OBJECT_TYPE_CAMERA, Vector3(1.0f, 2.0f, 3.0f));
     const unsigned int circle = NewEntity(OBJECT_TYPE_BATTLE_POSITION, Vector3(4.0f, 0.0f, 4.0f));
     engine().DisableDataRecording();
-    object(camera).SetProperty(worldobject::CAMERA_FOV, 35.0f);
-    object(camera).SetProperty(worldobject::CAMERA_MODE, 0x10002u);
+    object(camera).SetProperty(design::CAMERA_FOV, 35.0f);
+    object(camera).SetProperty(design::CAMERA_MODE, 0x10002u);
     engine().EnableDataRecording();
     const unsigned int sceneCamera = general().currentCameraId();
     QSignalSpy added(m_Bus, &MessageHandler::battleEntityAddToBattleScene);
@@ -202,7 +202,7 @@ TEST_F(UndoBackChannel, BattleEntitiesComeBackAsCamerasAndPositionCircles)
     general().deleteEntityFromBattleByRedoUndoOperation({camera, CRATE});
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(0).value<KindTable>().keys(), QList<unsigned int>{cameraEntity});
-    EXPECT_NE(entityOf(CRATE), worldobject::NONE) << "the common scene is left alone";
+    EXPECT_NE(entityOf(CRATE), design::NONE) << "the common scene is left alone";
 }
 
 } // namespace

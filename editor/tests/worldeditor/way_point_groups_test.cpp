@@ -1,9 +1,9 @@
 // Way-point group edits from the way-point tree: renaming, re-ordering and deleting groups, each one package.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QSignalSpy>
 
@@ -21,7 +21,7 @@ protected:
     QList<unsigned int> wayPoints(unsigned int group) const
     {
         QList<unsigned int> ids;
-        const VeltaneObjectProperty& list = object(group)[worldobject::GROUP_WAY_POINTS];
+        const VeltaneObjectProperty& list = object(group)[design::GROUP_WAY_POINTS];
         for (auto it = list.Begin(); it != list.End(); ++it)
             ids.append(it->AsUint32());
         return ids;
@@ -37,7 +37,7 @@ TEST_F(WayPointGroups, RenamingAndReorderingAreOnePackageEach)
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->changeWayPointsName(0, "Nothing");
     Q_EMIT bus->changeWayPointsName(PATROL_GROUP, "Night Watch");
-    EXPECT_EQ(object(PATROL_GROUP)[worldobject::ENTITY_NAME].AsString(), "Night Watch");
+    EXPECT_EQ(object(PATROL_GROUP)[design::ENTITY_NAME].AsString(), "Night Watch");
     EXPECT_EQ(undoPackages(), 1u);
 
     // Pier, the last of the unclassified group, dragged to the front of the patrol.
@@ -50,19 +50,19 @@ TEST_F(WayPointGroups, RenamingAndReorderingAreOnePackageEach)
 
     history().Undo(m_Sphere, 3);
     EXPECT_EQ(wayPoints(UNCLASSIFIED_GROUP), (QList<unsigned int>{QUAY, PIER}));
-    EXPECT_EQ(object(PATROL_GROUP)[worldobject::ENTITY_NAME].AsString(), "Patrol");
+    EXPECT_EQ(object(PATROL_GROUP)[design::ENTITY_NAME].AsString(), "Patrol");
 }
 
 TEST_F(WayPointGroups, DeletingTwoGroupsTakesTheirWayPointsInOnePackage)
 {
     const unsigned int quay = entityOf(QUAY);
     Q_EMIT MessageHandler::getInstance()->deleteWaypointsInEntityManager({UNCLASSIFIED_GROUP, PATROL_GROUP});
-    EXPECT_FALSE(object(SCENE).HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP));
-    EXPECT_EQ(object(SCENE)[worldobject::SCENE_WAY_POINT_GROUPS].Size(), 0u);
+    EXPECT_FALSE(object(SCENE).HaveProperty(design::SCENE_UNCLASSIFIED_GROUP));
+    EXPECT_EQ(object(SCENE)[design::SCENE_WAY_POINT_GROUPS].Size(), 0u);
     for (unsigned int id : {UNCLASSIFIED_GROUP, PATROL_GROUP, QUAY, PIER, WATCH})
         EXPECT_EQ(engine().GetIObjectPtr(id), nullptr) << id;
     EXPECT_EQ(graphics().GetGraphicsObject(quay), nullptr);
-    EXPECT_EQ(entityOf(WATCH), worldobject::NONE);
+    EXPECT_EQ(entityOf(WATCH), design::NONE);
     EXPECT_EQ(undoPackages(), 1u);
 }
 

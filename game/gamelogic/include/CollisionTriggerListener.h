@@ -20,6 +20,8 @@ public:
     // Messages 3 and 4: info the graphics id of the other body, id the count of
     // events so far. Delivered at once on the frame-loop thread; from any other
     // thread (the physics worker's) queued for the next processing pass instead.
+    // Each event also prints "enter Trigger <id>" or "exit Trigger <id>" to
+    // standard output.
     void OnEnter(void* otherBody) override;
     void OnStay(void*) override {}
     void OnLeave(void* otherBody) override;

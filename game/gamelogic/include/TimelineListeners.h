@@ -32,6 +32,7 @@ class CameraMovingListener final : public TimelineCompletionListener {};
 
 class CharacterMovingListener final : public TimelineCompletionListener {
 public:
+    // Also prints "CharacterMovingListener::OnStop" to standard output, armed or not.
     void OnStop(float time) override;
 };
 

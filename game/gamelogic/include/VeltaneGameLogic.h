@@ -42,6 +42,54 @@ struct AttachedEffectRecord {
     uint32_t effectGraphicsId = 0;
 };
 
+// How the player character is steered. GAME_MSG_BIND_GAME_SETTINGS writes them
+// from the game's input settings; the game input reads them.
+struct GameInputSettings {
+    bool keyboardMoveEnabled = true;
+    bool mouseMoveEnabled = true;
+    int32_t mouseMoveButton = 2;
+    bool cameraRotateEnabled = true;
+    int32_t cameraRotateButton = 1;
+    bool jumpEnabled = true;
+    float walkSpeed = 0.5f;
+    float runSpeed = 1.0f;
+};
+
+// The player's window and screen. The player writes them; GAME_MSG_WINDOW_MODE
+// changes the mode and the client size; GAME_MSG_BIND_GAME_SETTINGS copies them
+// into the game settings.
+struct GameWindowFacts {
+    uint64_t windowHandle = 0;
+    int32_t clientWidth = 0;
+    int32_t clientHeight = 0;
+    int32_t screenWidth = 0;
+    int32_t screenHeight = 0;
+    int32_t frameWidth = 16;
+    int32_t frameHeight = 38;
+    bool fullScreen = false;
+};
+
+// The animation names of the player character. The graphics handler writes them
+// when it makes the player (GAME_MSG_CREATE_PLAYER); the game input plays them.
+struct PlayerAnimations {
+    std::string idleAnimation;
+    std::string runAnimation;
+    std::string walkAnimation;
+    std::string jumpAnimation;
+};
+
+// What the graphics handler made for the scene, by graphics id unless stated. Its
+// cases fill the tables; cleaning the scene (GAME_MSG_CLEAN_SCENE) empties them,
+// after the scene whose timelines call the listeners.
+struct GameSceneTables {
+    std::map<uint32_t, uint32_t> objectGraphicsTable; // game-design object id to graphics id
+    std::map<uint32_t, uint32_t> captionTable;        // a spawned character's caption billboard
+    std::vector<AttachedEffectRecord> attachedEffects;
+    std::map<uint32_t, std::vector<std::unique_ptr<CharacterAnimationListener>>> animationListenerTable;
+    std::map<uint32_t, std::unique_ptr<CharacterMovingListener>> movementListenerTable;
+    std::map<uint32_t, std::unique_ptr<CameraMovingListener>> cameraListenerTable;
+};
+
 // Every member is public: the player writes the window facts and the running
 // flag, the handlers and the game input read and write the rest. Everything
 // here is used on the frame-loop thread.
@@ -72,47 +120,25 @@ public:
     VeltaneGameUI* gameUI = nullptr;
     std::unique_ptr<GameInput> gameInput;
     std::deque<GAME_MSG> scriptMessages; // for the scripts' "__getMsg"
-    bool keyboardMoveEnabled = true;
-    bool mouseMoveEnabled = true;
-    int32_t mouseMoveButton = 2;
-    bool cameraRotateEnabled = true;
-    int32_t cameraRotateButton = 1;
-    bool jumpEnabled = true;
-    float walkSpeed = 0.5f;
-    float runSpeed = 1.0f;
+    GameInputSettings input;
     bool displayFlag = false; // frame-rate and movement reports; F11 toggles it
     bool keyboardToUI = false;
     bool mouseToUI = true;
     bool running = false;
-    uint32_t rootObjectId = NULL_OBJECT_ID;   // the game-setting holder (message 128)
+    uint32_t rootObjectId = NULL_OBJECT_ID;   // the game-setting holder (GAME_MSG_BIND_GAME_SETTINGS)
     uint32_t playerObjectId = NULL_OBJECT_ID; // the player character's object
-    std::string idleAnimation;
-    std::string runAnimation;
-    std::string walkAnimation;
-    std::string jumpAnimation;
+    PlayerAnimations playerAnimations;
     uint32_t timerWorkerId = 0xFFFFFFFF;
     std::unique_ptr<ThreadBaseWorker> physicsWorker;
     uint32_t physicsThreadId = 0xFFFFFFFF;
-    uint64_t windowHandle = 0;
-    int32_t clientWidth = 0;
-    int32_t clientHeight = 0;
-    int32_t screenWidth = 0;
-    int32_t screenHeight = 0;
-    int32_t frameWidth = 16;
-    int32_t frameHeight = 38;
-    bool fullScreen = false;
+    GameWindowFacts window;
     uint32_t frameCount = 0;
     bool reportStart = true;
     uint32_t cameraObjectId = 0;
     bool physicsDebugFlag = false; // F12 toggles it
     std::unique_ptr<CollisionTriggerListener> collisionListener;
     GraphicsObject* playerGraphics = nullptr;
-    std::map<uint32_t, uint32_t> captionTable;
-    std::vector<AttachedEffectRecord> attachedEffects;
-    std::map<uint32_t, std::vector<CharacterAnimationListener*>> animationListenerTable;
-    std::map<uint32_t, CharacterMovingListener*> movementListenerTable;
-    std::map<uint32_t, CameraMovingListener*> cameraListenerTable;
-    std::map<uint32_t, uint32_t> objectGraphicsTable; // object id to graphics id
+    GameSceneTables scene;
     std::unique_ptr<LogicMessageHandler> logicHandler;
     std::unique_ptr<SystemMessageHandler> systemHandler;
     std::unique_ptr<GraphicsMessageHandler> graphicsHandler;

@@ -3,6 +3,7 @@
 #include "GameLogicLog.h"
 #include "GameLogicMessageHandlers.h"
 #include "GameLogicProperties.h"
+#include "GameMessageTable.h"
 #include "GameMessageTypes.h"
 #include "ObjectLookups.h"
 #include "Resource.h"
@@ -25,61 +26,98 @@ std::string ResourcePath(const IObject& request, uint32_t property)
     return resource ? resource->GetFileAbsolutePath() : std::string();
 }
 
-void PlayMusic(VeltaneAudioPlayer& audio, const IObject& request)
+// The request object that a script made to carry a music or sound request; null
+// (logged) when there is none.
+const IObject* Request(const GAME_MSG& message)
 {
-    int32_t start = request.HaveProperty(PROPERTY_MUSIC_START) ? request[PROPERTY_MUSIC_START].AsInt32() : 0;
-    if (start < 0)
-        start = 0; // a position before the piece's start is its start
-    std::string name = ResourcePath(request, PROPERTY_MUSIC_RESOURCE);
-    if (request.HaveProperty(PROPERTY_MUSIC_NAME))
-        name = request[PROPERTY_MUSIC_NAME].AsString();
-    if (name.empty()) {
-        audio.ZrStopMusic();
-        return;
-    }
-    const std::string line = "audio.playMusic" + name + "@" + StringHelper::ConvertToString(start);
-    VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "%s", line.c_str());
-    audio.ZrPlayMusic(name, static_cast<unsigned>(start), true);
+    const uint32_t requestId = static_cast<uint32_t>(message.objId);
+    const IObject* request = FindObject(requestId);
+    if (!request)
+        VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Message %d: no request object %u", message.type, requestId);
+    return request;
 }
 
-void PlaySound(VeltaneAudioPlayer& audio, const IObject& request)
+// The request object is a temporary one: it goes once read, played or not.
+void DestroyRequest(const GAME_MSG& message)
 {
-    const std::string path = ResourcePath(request, PROPERTY_SOUND_RESOURCE);
-    if (!path.empty())
-        audio.ZrPlaySound(path, false);
+    VeltaneObjectEngine::GetSingleton().DestoryIObject(static_cast<uint32_t>(message.objId));
 }
 
 } // namespace
 
 const std::string AudioMessageHandler::CLASS_NAME = "AudioMessageHandler";
 
-AudioMessageHandler::AudioMessageHandler() : GameLogicMessageHandler(MODULE_AUDIO, CLASS_NAME, {135, 136, 137, 138}) {}
+const GameMessageTable<AudioMessageHandler>& AudioMessageHandler::Table()
+{
+    using Audio = AudioMessageHandler;
+    static const GameMessageTable<Audio> table = {
+        {GAME_MSG_PLAY_MUSIC, &Audio::PlayMusic},
+        {GAME_MSG_PLAY_SOUND, &Audio::PlaySound},
+        {GAME_MSG_MUSIC_VOLUME, &Audio::SetMusicVolume},
+        {GAME_MSG_SOUND_VOLUME, &Audio::SetSoundVolume},
+    };
+    return table;
+}
+
+AudioMessageHandler::AudioMessageHandler() : GameLogicMessageHandler(MODULE_AUDIO, CLASS_NAME, Table().Types()) {}
+
+bool AudioMessageHandler::HasRow(int32_t type) const
+{
+    return Table().HasRow(type);
+}
 
 void AudioMessageHandler::HandleMessage(const GAME_MSG& message)
 {
-    VeltaneAudioPlayer* audio = VeltaneAudioPlayer::GetSingletonPtr();
-    if (!audio)
+    if (!VeltaneAudioPlayer::GetSingletonPtr())
         VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "No audio player: message %d not played", message.type);
-    if (message.type == GAME_MSG_MUSIC_VOLUME || message.type == GAME_MSG_SOUND_VOLUME) {
-        const float volume = StringHelper::ConvertToFloat32(message.info);
-        if (audio && message.type == GAME_MSG_MUSIC_VOLUME)
-            audio->SetMusicVolume(volume);
-        else if (audio)
-            audio->SetSoundVolume(volume);
+    Table().Dispatch(*this, message);
+}
+
+void AudioMessageHandler::PlayMusic(const GAME_MSG& message)
+{
+    const IObject* request = Request(message);
+    if (!request)
         return;
+    if (VeltaneAudioPlayer* audio = VeltaneAudioPlayer::GetSingletonPtr()) {
+        int32_t start = request->HaveProperty(PROPERTY_MUSIC_START) ? (*request)[PROPERTY_MUSIC_START].AsInt32() : 0;
+        if (start < 0)
+            start = 0; // a position before the piece's start is its start
+        std::string name = ResourcePath(*request, PROPERTY_MUSIC_RESOURCE);
+        if (request->HaveProperty(PROPERTY_MUSIC_NAME))
+            name = (*request)[PROPERTY_MUSIC_NAME].AsString();
+        if (name.empty()) {
+            audio->ZrStopMusic();
+        } else {
+            const std::string line = "audio.playMusic" + name + "@" + StringHelper::ConvertToString(start);
+            VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "%s", line.c_str());
+            audio->ZrPlayMusic(name, static_cast<unsigned>(start), true);
+        }
     }
-    // The request object is a temporary one made by a script to carry the request.
-    const uint32_t requestId = static_cast<uint32_t>(message.objId);
-    const IObject* request = FindObject(requestId);
-    if (!request) {
-        VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Message %d: no request object %u", message.type, requestId);
+    DestroyRequest(message);
+}
+
+void AudioMessageHandler::PlaySound(const GAME_MSG& message)
+{
+    const IObject* request = Request(message);
+    if (!request)
         return;
-    }
-    if (audio && message.type == GAME_MSG_PLAY_MUSIC)
-        PlayMusic(*audio, *request);
-    else if (audio && message.type == GAME_MSG_PLAY_SOUND)
-        PlaySound(*audio, *request);
-    VeltaneObjectEngine::GetSingleton().DestoryIObject(requestId);
+    VeltaneAudioPlayer* audio = VeltaneAudioPlayer::GetSingletonPtr();
+    const std::string path = ResourcePath(*request, PROPERTY_SOUND_RESOURCE);
+    if (audio && !path.empty())
+        audio->ZrPlaySound(path, false);
+    DestroyRequest(message);
+}
+
+void AudioMessageHandler::SetMusicVolume(const GAME_MSG& message)
+{
+    if (VeltaneAudioPlayer* audio = VeltaneAudioPlayer::GetSingletonPtr())
+        audio->SetMusicVolume(StringHelper::ConvertToFloat32(message.info));
+}
+
+void AudioMessageHandler::SetSoundVolume(const GAME_MSG& message)
+{
+    if (VeltaneAudioPlayer* audio = VeltaneAudioPlayer::GetSingletonPtr())
+        audio->SetSoundVolume(StringHelper::ConvertToFloat32(message.info));
 }
 
 } // namespace ns_zarn

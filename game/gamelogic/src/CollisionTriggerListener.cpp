@@ -1,11 +1,12 @@
 // The collision-trigger listener: enter and leave events as numbered messages.
 #include "CollisionTriggerListener.h"
 
-#include "GameLogicLog.h"
 #include "GameLogicMessages.h"
 #include "GameMessageTypes.h"
 #include "IGameGraphics.h"
 #include "StringHelper.h"
+
+#include <cstdio>
 
 namespace ns_zarn {
 
@@ -27,8 +28,9 @@ void CollisionTriggerListener::OnLeave(void* otherBody)
 void CollisionTriggerListener::Report(void* otherBody, int32_t type)
 {
     const uint32_t graphicsId = m_Graphics.GetAttachedGraphicsId(otherBody);
-    VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "%s Trigger %u", type == GAME_MSG_TRIGGER_ENTER ? "enter" : "exit",
-                      graphicsId);
+    // The player's console line for each event, as its scripts' authors read it.
+    std::printf("%s Trigger %d\n", type == GAME_MSG_TRIGGER_ENTER ? "enter" : "exit", static_cast<int>(graphicsId));
+    std::fflush(stdout);
     const uint32_t count = m_Counter.fetch_add(1) + 1;
     const GAME_MSG message = MakeGameMessage(type, MODULE_LOGIC, MODULE_GRAPHICS, static_cast<int32_t>(count),
                                              StringHelper::ConvertToString(graphicsId));

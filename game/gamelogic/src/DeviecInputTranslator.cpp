@@ -63,9 +63,9 @@ bool DeviecInputTranslator::Take(bool& flag)
 
 bool DeviecInputTranslator::OnMouseMove(int32_t dx, int32_t dy, int32_t x, int32_t y, uint32_t buttons)
 {
-    if (m_Logic.mouseMoveEnabled && m_Logic.playerGraphics && IsHeld(buttons, m_Logic.mouseMoveButton))
+    if (m_Logic.input.mouseMoveEnabled && m_Logic.playerGraphics && IsHeld(buttons, m_Logic.input.mouseMoveButton))
         DragTowards(x, y);
-    if (m_Logic.cameraRotateEnabled && IsHeld(buttons, m_Logic.cameraRotateButton)) {
+    if (m_Logic.input.cameraRotateEnabled && IsHeld(buttons, m_Logic.input.cameraRotateButton)) {
         m_RotationDeltaY = static_cast<float>(dx) * ROTATION_FACTOR;
         m_RotationDeltaX = static_cast<float>(dy) * ROTATION_FACTOR;
     }
@@ -88,9 +88,9 @@ void DeviecInputTranslator::DragTowards(int32_t x, int32_t y)
 
 bool DeviecInputTranslator::OnMouseReleased(const ENUM_MOUSE_BUTTON& button, int32_t, int32_t)
 {
-    if (m_Logic.mouseMoveEnabled && button == m_Logic.mouseMoveButton)
+    if (m_Logic.input.mouseMoveEnabled && button == m_Logic.input.mouseMoveButton)
         m_MoveDirection = Vector3::ZERO;
-    if (m_Logic.cameraRotateEnabled && button == m_Logic.cameraRotateButton) {
+    if (m_Logic.input.cameraRotateEnabled && button == m_Logic.input.cameraRotateButton) {
         m_RotationDeltaX = 0.0f;
         m_RotationDeltaY = 0.0f;
     }
@@ -99,7 +99,7 @@ bool DeviecInputTranslator::OnMouseReleased(const ENUM_MOUSE_BUTTON& button, int
 
 bool DeviecInputTranslator::OnKeyPressed(const ENUM_KEY_CODE& key, uint32_t)
 {
-    const bool moving = m_Logic.keyboardMoveEnabled;
+    const bool moving = m_Logic.input.keyboardMoveEnabled;
     const float step = m_RunSpeed * STEP;
     switch (key) {
     case KC_W:
@@ -121,7 +121,7 @@ bool DeviecInputTranslator::OnKeyPressed(const ENUM_KEY_CODE& key, uint32_t)
         }
         break;
     case KC_X:
-        if (m_Logic.jumpEnabled)
+        if (m_Logic.input.jumpEnabled)
             m_Requests |= REQUEST_JUMP;
         break;
     case KC_SPACE:

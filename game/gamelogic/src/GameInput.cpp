@@ -73,7 +73,7 @@ void GameInput::reset()
         m_Translator->reset();
     }
     if (m_Logic)
-        Animate(m_Logic->idleAnimation);
+        Animate(m_Logic->playerAnimations.idleAnimation);
 }
 
 void GameInput::SetWalkSpeed(float speed)
@@ -199,14 +199,14 @@ bool GameInput::frameStarted(float)
             DeliverNow(MakeGameMessage(GAME_MSG_PLAYER_MOVED, MODULE_LOGIC, MODULE_GRAPHICS, 0,
                                        StringHelper::ConvertToString(m_MoveVector.Length())));
         if (m_AnimationState != ANIMATION_WALK && m_Translator->IsWalked()) {
-            Animate(m_Logic->walkAnimation);
+            Animate(m_Logic->playerAnimations.walkAnimation);
             m_AnimationState = ANIMATION_WALK;
         } else if (m_AnimationState != ANIMATION_RUN && !m_Translator->IsWalked()) {
-            Animate(m_Logic->runAnimation);
+            Animate(m_Logic->playerAnimations.runAnimation);
             m_AnimationState = ANIMATION_RUN;
         }
     } else if (m_AnimationState != ANIMATION_IDLE) {
-        Animate(m_Logic->idleAnimation);
+        Animate(m_Logic->playerAnimations.idleAnimation);
         m_AnimationState = ANIMATION_IDLE;
     }
     if (!graphics.HasGameCamera())
@@ -254,13 +254,13 @@ void GameInput::HandleJump()
         const bool inAir = graphics.IsCameraCharacterInAir();
         if (m_WasInAir && !inAir) {
             m_Jumping = false;
-            Animate(m_Logic->idleAnimation);
+            Animate(m_Logic->playerAnimations.idleAnimation);
         }
         m_WasInAir = inAir;
     }
     if (m_Translator->TakeRequest(DeviecInputTranslator::REQUEST_JUMP)) {
         m_Jumping = true;
-        Animate(m_Logic->jumpAnimation);
+        Animate(m_Logic->playerAnimations.jumpAnimation);
         graphics.JumpCameraCharacter();
     }
 }

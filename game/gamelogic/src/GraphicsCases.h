@@ -2,10 +2,12 @@
 // through the graphics root and to the logic's tables.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "GameMessage.h"
 #include "IObject.h"
 #include "Vector3.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,29 +20,37 @@ class GraphicsObject;
 class GraphicsRoot;
 class VeltaneGameLogic;
 struct GraphicsKeyFrame;
+namespace design {
+struct SceneEntityRecord;
+}
 
-// One set of cases per handled message, made for the logic and its root. Missing
-// objects, properties and resources are skipped (logged at debug level) without a
-// crash: descriptors are still destroyed and callbacks answered where a case says so.
+// One case per handled message type, made for the logic and its root; the graphics
+// handler's table names the case of each type. Missing objects, properties and
+// resources are skipped (logged at debug level) without a crash: descriptors are
+// still destroyed and callbacks answered where a case says so.
 class GraphicsCases {
 public:
     GraphicsCases(VeltaneGameLogic& logic, GraphicsRoot& root) : m_Logic(logic), m_Root(root) {}
 
+    // Types served without effect.
+    void NoEffect(const GAME_MSG&) {}
+
     // Scene set-up (GraphicsSceneCases.cpp).
-    void CleanScene();
+    void CleanScene(const GAME_MSG& message);
     void LoadTerrain(const GAME_MSG& message);
     void SetSky(const GAME_MSG& message);
     void AddSceneEntity(const GAME_MSG& message);
     void BuildIndoorWalls(const GAME_MSG& message);
     void SwitchPhysicsDebug(const GAME_MSG& message);
     void SetEnvironment(const GAME_MSG& message);
-    void ApplyWindowMode(const IObject* rootObject);
+    void ApplyWindowMode(const GAME_MSG& message);
 
     // Characters (GraphicsCharacterCases.cpp).
-    void CreatePlayer(const GAME_MSG& message, const IObject* rootObject);
-    void CreateSceneCharacter(const GAME_MSG& message, const IObject* rootObject);
+    void CreatePlayer(const GAME_MSG& message);
+    void CreateSceneCharacter(const GAME_MSG& message);
     void SpawnCharacter(const GAME_MSG& message);
-    void SetActive(const GAME_MSG& message, bool active);
+    void Activate(const GAME_MSG& message);
+    void Deactivate(const GAME_MSG& message);
     void ClearMarks(const GAME_MSG& message);
     void ShowCursors(const GAME_MSG& message);
     void Select(const GAME_MSG& message);
@@ -53,7 +63,8 @@ public:
     void MoveObject(const GAME_MSG& message);
     void MoveCamera(const GAME_MSG& message);
     void PlaceObject(const GAME_MSG& message);
-    void PauseMovement(const GAME_MSG& message, bool pause);
+    void PauseMovement(const GAME_MSG& message);
+    void ResumeMovement(const GAME_MSG& message);
     void UseCamera(const GAME_MSG& message);
     void ShakeCamera(const GAME_MSG& message);
 
@@ -62,20 +73,27 @@ public:
     void AttachEffect(const GAME_MSG& message);
 
 private:
+    // The game-setting holder (message 128's object), null before it is bound.
+    const IObject* RootObject() const;
     // The graphics object of an id, null for 0 or an unknown id.
     GraphicsObject* Object(uint32_t graphicsId) const;
     // The graphics id the object-to-graphics table holds for a game-design object, 0
     // for none.
     uint32_t TableEntry(uint32_t objectId) const;
-    // Position 2012, orientation 4007 and scale 4005 of a design object, each when
-    // present, applied to a graphics object.
-    void ApplyPlacement(uint32_t graphicsId, const IObject& source, bool scale);
+    // An entity's orientation, position and scale (when asked), each when its record
+    // holds it, applied to a graphics object.
+    void ApplyPlacement(uint32_t graphicsId, const design::SceneEntityRecord& entity, bool scale);
     // The effect's first animation plays.
     void StartEffectAnimation(uint32_t graphicsId);
-    void AddCamera(const IObject& entity);
-    uint32_t AddShapeEffect(uint32_t kind, const IObject& design, bool billboardFlag, uint32_t billboardMask);
+    void AddLight(const design::SceneEntityRecord& entity);
+    void AddCamera(const design::SceneEntityRecord& entity);
+    // A 2D effect of a graphics object type from its resource and its six number texts.
+    uint32_t AddShapeEffect(uint32_t objectType, uint32_t resource,
+                            const std::array<std::string, design::EFFECT_NUMBER_COUNT>& numberTexts, bool billboardFlag,
+                            uint32_t billboardMask);
 
     // Characters' shared steps.
+    void SetActive(const GAME_MSG& message, bool active);
     void ApplyComponentTags(Character& character, const IObject& groups, const std::string* tag);
     void WatchAnimations(uint32_t graphicsId, const IObject* animationSet, uint32_t namesProperty);
     void WatchMovement(uint32_t graphicsId);

@@ -3,15 +3,16 @@
 // icons and visibility.
 #include "Character.h"
 #include "CharacterStates.h"
+#include "DesignRecordIds.h"
 #include "GameLogicLog.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsMovingController.h"
 #include "GraphicsRoot.h"
-#include "DesignProperties.h"
 #include "ObjectLookups.h"
 #include "QueuedTextBillboard.h"
 #include "ResourceManager.h"
+#include "SceneEntityRecord.h"
 #include "TimelineListeners.h"
 #include "VeltaneGameLogic.h"
 
@@ -19,15 +20,12 @@
 
 namespace ns_zarn {
 
-using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_SCENE_TAG_HOLDER = 2011,
     PROPERTY_TAG = 100003,
-    PROPERTY_START_POINT = 2014,
     PROPERTY_BATTLE_MODE = 200131,
     PROPERTY_CHARACTER_RESOURCE = 200118,
     PROPERTY_COMPONENT_NAME = 200119,
@@ -64,6 +62,23 @@ void StopPicking(GraphicsObject& object)
     object.SetQueryFlags(object.GetQueryFlags() & ~PICK_FLAG);
 }
 
+// The scene's start point: property 2014 names its object either as an object
+// reference or, as the sample game and hand-written documents do, as a plain id.
+// Null when the scene has none; one that names no object is logged.
+const IObject* StartPointOf(const IObject& scene)
+{
+    const VeltaneObjectProperty* value = Find(scene, design::SCENE_DEFAULT_START_POINT);
+    if (!value)
+        return nullptr;
+    const IObject* start =
+        value->IsObject() || value->IsUint32() || value->IsInt32() ? FindObject(value->AsUint32()) : nullptr;
+    if (!start)
+        VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER,
+                          "Scene %u: its start point %u names no object; the player starts at the origin",
+                          scene.GetId(), value->AsUint32());
+    return start;
+}
+
 std::vector<std::string> Texts(const IObject& object, uint32_t property)
 {
     std::vector<std::string> texts;
@@ -81,7 +96,7 @@ std::string GraphicsCases::SceneTag(const IObject* scene, const IObject* rootObj
 {
     if (rootObject && BoolOr(*rootObject, PROPERTY_BATTLE_MODE, false))
         return "battle";
-    const IObject* holder = scene ? ReferencedObject(*scene, PROPERTY_SCENE_TAG_HOLDER) : nullptr;
+    const IObject* holder = scene ? ReferencedObject(*scene, design::SCENE_GAME_DATA) : nullptr;
     return holder ? Text(*holder, PROPERTY_TAG) : std::string();
 }
 
@@ -113,9 +128,8 @@ void GraphicsCases::ApplyComponentTags(Character& character, const IObject& grou
 
 void GraphicsCases::WatchAnimations(uint32_t graphicsId, const IObject* animationSet, uint32_t namesProperty)
 {
-    std::vector<CharacterAnimationListener*>& listeners = m_Logic.animationListenerTable[graphicsId];
-    for (CharacterAnimationListener* listener : listeners)
-        delete listener;
+    std::vector<std::unique_ptr<CharacterAnimationListener>>& listeners =
+        m_Logic.scene.animationListenerTable[graphicsId];
     listeners.clear();
     GraphicsObject* object = Object(graphicsId);
     GraphicsAnimationController* animations = object ? object->FindAnimationController() : nullptr;
@@ -127,10 +141,10 @@ void GraphicsCases::WatchAnimations(uint32_t graphicsId, const IObject* animatio
             VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Character %u has no animation %s", graphicsId, name.c_str());
             continue;
         }
-        auto* listener = new CharacterAnimationListener();
+        auto listener = std::make_unique<CharacterAnimationListener>();
         listener->animationName = name;
-        state->AddTimelineListener(listener);
-        listeners.push_back(listener);
+        state->AddTimelineListener(listener.get());
+        listeners.push_back(std::move(listener));
     }
 }
 
@@ -139,14 +153,12 @@ void GraphicsCases::WatchMovement(uint32_t graphicsId)
     GraphicsObject* object = Object(graphicsId);
     if (!object)
         return;
-    auto* listener = new CharacterMovingListener();
-    object->GetMovingController()->AddTimelineListener(listener);
-    CharacterMovingListener*& held = m_Logic.movementListenerTable[graphicsId];
-    delete held;
-    held = listener;
+    auto listener = std::make_unique<CharacterMovingListener>();
+    object->GetMovingController()->AddTimelineListener(listener.get());
+    m_Logic.scene.movementListenerTable[graphicsId] = std::move(listener);
 }
 
-void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObject)
+void GraphicsCases::CreatePlayer(const GAME_MSG& message)
 {
     const IObject* source = FindObject(static_cast<uint32_t>(StringHelper::ConvertToInt32(message.info)));
     if (!source) {
@@ -160,9 +172,9 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObj
     auto* character = dynamic_cast<Character*>(Object(id));
     if (!character)
         return;
-    if (const IObject* start = scene ? ReferencedObject(*scene, PROPERTY_START_POINT) : nullptr) {
-        m_Root.SetObjectPosition(id, Vec3(*start, PROPERTY_POSITION));
-        m_Root.SetObjectOritention(id, ToQuaternion(Vec4(*start, PROPERTY_ORIENTATION)));
+    if (const IObject* start = scene ? StartPointOf(*scene) : nullptr) {
+        m_Root.SetObjectPosition(id, Vec3(*start, design::POSITION));
+        m_Root.SetObjectOritention(id, ToQuaternion(Vec4(*start, design::ENTITY_ORIENTATION)));
     }
     m_Root.SetShadowFocusCharactor(id);
     m_Logic.playerGraphics = character;
@@ -170,18 +182,18 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message, const IObject* rootObj
     m_Root.MakeAsCharacter(character);
     m_Logic.playerObjectId = source->GetId();
     const_cast<IObject*>(source)->SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(PROPERTY_GRAPHICS_ID), id);
-    const std::string tag = SceneTag(scene, rootObject);
+    const std::string tag = SceneTag(scene, RootObject());
     ApplyComponentTags(*character, *source, &tag);
     WatchAnimations(id, ReferencedObject(*source, PROPERTY_ANIMATION_SET), PROPERTY_ANIMATION_NAMES);
-    m_Logic.idleAnimation = Text(*source, PROPERTY_IDLE);
-    m_Logic.runAnimation = Text(*source, PROPERTY_RUN);
-    m_Logic.walkAnimation = Text(*source, PROPERTY_WALK);
-    m_Logic.jumpAnimation = Text(*source, PROPERTY_JUMP);
-    character->GetAnimationController().PlayAnimation(m_Logic.idleAnimation, false);
+    m_Logic.playerAnimations.idleAnimation = Text(*source, PROPERTY_IDLE);
+    m_Logic.playerAnimations.runAnimation = Text(*source, PROPERTY_RUN);
+    m_Logic.playerAnimations.walkAnimation = Text(*source, PROPERTY_WALK);
+    m_Logic.playerAnimations.jumpAnimation = Text(*source, PROPERTY_JUMP);
+    character->GetAnimationController().PlayAnimation(m_Logic.playerAnimations.idleAnimation, false);
     WatchMovement(id);
 }
 
-void GraphicsCases::CreateSceneCharacter(const GAME_MSG& message, const IObject* rootObject)
+void GraphicsCases::CreateSceneCharacter(const GAME_MSG& message)
 {
     IObject* source = FindObject(static_cast<uint32_t>(StringHelper::ConvertToInt32(message.info)));
     const IObject* placement = source ? ReferencedObject(*source, PROPERTY_PLACEMENT) : nullptr;
@@ -189,16 +201,18 @@ void GraphicsCases::CreateSceneCharacter(const GAME_MSG& message, const IObject*
         VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Scene character %s: no object or placement", message.info.c_str());
         return;
     }
-    const uint32_t resource = Uint(*placement, PROPERTY_RESOURCE);
+    // The placement is the character's entity in the scene.
+    const design::SceneEntityRecord entity = design::ReadSceneEntity(*placement);
+    const uint32_t resource = entity.resource.value_or(0);
     m_Root.LoadResource(resource);
     const uint32_t id = m_Root.AddCharacter(resource, MASK_CHARACTER, 0);
     auto* character = dynamic_cast<Character*>(Object(id));
     if (!character)
         return;
-    ApplyPlacement(id, *placement, true);
+    ApplyPlacement(id, entity, true);
     source->SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(PROPERTY_GRAPHICS_ID), id);
-    m_Logic.objectGraphicsTable[source->GetId()] = id;
-    const std::string tag = SceneTag(FindObject(static_cast<uint32_t>(message.objId)), rootObject);
+    m_Logic.scene.objectGraphicsTable[source->GetId()] = id;
+    const std::string tag = SceneTag(FindObject(static_cast<uint32_t>(message.objId)), RootObject());
     ApplyComponentTags(*character, *source, &tag);
     WatchAnimations(id, ReferencedObject(*source, PROPERTY_ANIMATION_SET), PROPERTY_ANIMATION_NAMES);
     character->GetAnimationController().PlayAnimation(Text(*source, PROPERTY_IDLE), false);
@@ -230,7 +244,7 @@ void GraphicsCases::SpawnCharacter(const GAME_MSG& message)
             const std::string tag = tagged ? Text(*descriptor, PROPERTY_SPAWN_TAG) : std::string();
             ApplyComponentTags(*character, *templ, tagged ? &tag : nullptr);
         }
-        m_Logic.captionTable[id] = m_Root.AddQueuedTextBillboard("SdkTrays/Caption", MASK_PLAIN, 0);
+        m_Logic.scene.captionTable[id] = m_Root.AddQueuedTextBillboard("SdkTrays/Caption", MASK_PLAIN, 0);
         WatchAnimations(id, descriptor, PROPERTY_ANIMATION_NAMES);
         if (Has(*descriptor, PROPERTY_SPAWN_ANIMATION))
             character->GetAnimationController().PlayAnimation(Text(*descriptor, PROPERTY_SPAWN_ANIMATION), false);
@@ -242,6 +256,16 @@ void GraphicsCases::SpawnCharacter(const GAME_MSG& message)
     DestroyDescriptor(descriptorId);
     if (WantsCallback(message))
         PostCompletion(message, static_cast<int32_t>(id));
+}
+
+void GraphicsCases::Activate(const GAME_MSG& message)
+{
+    SetActive(message, true);
+}
+
+void GraphicsCases::Deactivate(const GAME_MSG& message)
+{
+    SetActive(message, false);
 }
 
 void GraphicsCases::SetActive(const GAME_MSG& message, bool active)
@@ -292,9 +316,11 @@ void GraphicsCases::ShowTexts(const GAME_MSG& message)
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
     GraphicsObject* character = descriptor ? Object(Uint(*descriptor, PROPERTY_TARGET)) : nullptr;
-    const auto caption = character ? m_Logic.captionTable.find(character->GetId()) : m_Logic.captionTable.end();
-    auto* board =
-        caption != m_Logic.captionTable.end() ? dynamic_cast<QueuedTextBillboard*>(Object(caption->second)) : nullptr;
+    const auto caption =
+        character ? m_Logic.scene.captionTable.find(character->GetId()) : m_Logic.scene.captionTable.end();
+    auto* board = caption != m_Logic.scene.captionTable.end()
+                      ? dynamic_cast<QueuedTextBillboard*>(Object(caption->second))
+                      : nullptr;
     if (board) {
         board->SetPosition(character->GetPosition() + Vector3(0.0f, 2.0f, 0.0f));
         board->SetSize(0.2f, 0.4f);

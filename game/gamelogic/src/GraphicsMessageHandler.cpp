@@ -1,20 +1,62 @@
-// The graphics handler: turns the graphics module's messages into calls of the
-// graphics root (GraphicsCases holds what each case does).
+// The graphics handler: its table turns the graphics module's messages into the
+// cases of GraphicsCases, run through the graphics root.
 #include "GameLogicLog.h"
 #include "GameLogicMessageHandlers.h"
+#include "GameMessageTable.h"
+#include "GameMessageTypes.h"
 #include "GraphicsCases.h"
-#include "ObjectLookups.h"
 #include "VeltaneGameLogic.h"
 
 namespace ns_zarn {
 
 const std::string GraphicsMessageHandler::CLASS_NAME = "GraphicsMessageHandler";
 
-GraphicsMessageHandler::GraphicsMessageHandler()
-    : GameLogicMessageHandler(MODULE_GRAPHICS, CLASS_NAME,
-                              {41,  6,   16,  14,  13,  12,  11,  15,  18,  129, 122, 120, 119, 106, 107, 123,
-                               131, 132, 133, 134, 144, 145, 150, 154, 156, 155, 158, 160, 177, 179, 183})
+const GameMessageTable<GraphicsCases>& GraphicsMessageHandler::Table()
 {
+    using Cases = GraphicsCases;
+    static const GameMessageTable<Cases> table = {
+        {GAME_MSG_COMPLETION, &Cases::NoEffect},
+        {GAME_MSG_CLEAN_SCENE, &Cases::CleanScene},
+        {GAME_MSG_USE_CAMERA, &Cases::UseCamera},
+        {GAME_MSG_CREATE_PLAYER, &Cases::CreatePlayer},
+        {GAME_MSG_ADD_SCENE_ENTITY, &Cases::AddSceneEntity},
+        {GAME_MSG_SET_SKY, &Cases::SetSky},
+        {GAME_MSG_LOAD_TERRAIN, &Cases::LoadTerrain},
+        {GAME_MSG_BUILD_INDOOR_WALLS, &Cases::BuildIndoorWalls},
+        {GAME_MSG_GRAPHICS_RESERVED, &Cases::NoEffect},
+        {GAME_MSG_SPAWN_CHARACTER, &Cases::SpawnCharacter},
+        {GAME_MSG_SELECT_CHARACTER, &Cases::Select},
+        {GAME_MSG_SHOW_CURSORS, &Cases::ShowCursors},
+        {GAME_MSG_CLEAR_MARKS, &Cases::ClearMarks},
+        {GAME_MSG_CHARACTER_ACTIVE, &Cases::Activate},
+        {GAME_MSG_CHARACTER_INACTIVE, &Cases::Deactivate},
+        {GAME_MSG_SHOW_TEXTS, &Cases::ShowTexts},
+        {GAME_MSG_PLAY_ANIMATION, &Cases::PlayAnimation},
+        {GAME_MSG_MOVE_OBJECT, &Cases::MoveObject},
+        {GAME_MSG_PLACE_OBJECT, &Cases::PlaceObject},
+        {GAME_MSG_ATTACH_EFFECT, &Cases::AttachEffect},
+        {GAME_MSG_ADD_TRIGGER, &Cases::AddTrigger},
+        {GAME_MSG_CREATE_SCENE_CHARACTER, &Cases::CreateSceneCharacter},
+        {GAME_MSG_PHYSICS_DEBUG, &Cases::SwitchPhysicsDebug},
+        {GAME_MSG_SET_ENVIRONMENT, &Cases::SetEnvironment},
+        {GAME_MSG_PAUSE_MOVEMENT, &Cases::PauseMovement},
+        {GAME_MSG_RESUME_MOVEMENT, &Cases::ResumeMovement},
+        {GAME_MSG_WINDOW_MODE, &Cases::ApplyWindowMode},
+        {GAME_MSG_MOVE_CAMERA, &Cases::MoveCamera},
+        {GAME_MSG_SHOW_STATES, &Cases::ShowStates},
+        {GAME_MSG_SHAKE_CAMERA, &Cases::ShakeCamera},
+        {GAME_MSG_SHOW_OR_HIDE, &Cases::ShowOrHide},
+    };
+    return table;
+}
+
+GraphicsMessageHandler::GraphicsMessageHandler() : GameLogicMessageHandler(MODULE_GRAPHICS, CLASS_NAME, Table().Types())
+{
+}
+
+bool GraphicsMessageHandler::HasRow(int32_t type) const
+{
+    return Table().HasRow(type);
 }
 
 void GraphicsMessageHandler::HandleMessage(const GAME_MSG& message)
@@ -24,97 +66,7 @@ void GraphicsMessageHandler::HandleMessage(const GAME_MSG& message)
         return;
     }
     GraphicsCases cases(*m_Logic, *m_Logic->graphicsRoot);
-    switch (message.type) {
-    case 6:
-        cases.CleanScene();
-        break;
-    case 11:
-        cases.LoadTerrain(message);
-        break;
-    case 12:
-        cases.SetSky(message);
-        break;
-    case 13:
-        cases.AddSceneEntity(message);
-        break;
-    case 14:
-        cases.CreatePlayer(message, FindObject(m_Logic->rootObjectId));
-        break;
-    case 15:
-        cases.BuildIndoorWalls(message);
-        break;
-    case 16:
-        cases.UseCamera(message);
-        break;
-    case 106:
-        cases.SetActive(message, true);
-        break;
-    case 107:
-        cases.SetActive(message, false);
-        break;
-    case 119:
-        cases.ClearMarks(message);
-        break;
-    case 120:
-        cases.ShowCursors(message);
-        break;
-    case 122:
-        cases.Select(message);
-        break;
-    case 123:
-        cases.ShowTexts(message);
-        break;
-    case 129:
-        cases.SpawnCharacter(message);
-        break;
-    case 131:
-        cases.PlayAnimation(message);
-        break;
-    case 132:
-        cases.MoveObject(message);
-        break;
-    case 133:
-        cases.PlaceObject(message);
-        break;
-    case 134:
-        cases.AttachEffect(message);
-        break;
-    case 144:
-        cases.AddTrigger(message);
-        break;
-    case 145:
-        cases.CreateSceneCharacter(message, FindObject(m_Logic->rootObjectId));
-        break;
-    case 150:
-        cases.SwitchPhysicsDebug(message);
-        break;
-    case 154:
-        cases.SetEnvironment(message);
-        break;
-    case 155:
-        cases.PauseMovement(message, false);
-        break;
-    case 156:
-        cases.PauseMovement(message, true);
-        break;
-    case 158:
-        cases.ApplyWindowMode(FindObject(m_Logic->rootObjectId));
-        break;
-    case 160:
-        cases.MoveCamera(message);
-        break;
-    case 177:
-        cases.ShowStates(message);
-        break;
-    case 179:
-        cases.ShakeCamera(message);
-        break;
-    case 183:
-        cases.ShowOrHide(message);
-        break;
-    default: // 18, 41 and others: registered, no effect
-        break;
-    }
+    Table().Dispatch(cases, message);
 }
 
 } // namespace ns_zarn

@@ -1,12 +1,12 @@
 // The graphics handler's movement: animations, straight moves and way-point paths of
 // objects and cameras, placing and turning, pausing, the camera in use and its shake.
+#include "DesignRecordIds.h"
 #include "GameCamera.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsMovingController.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
-#include "DesignProperties.h"
 #include "ObjectLookups.h"
 #include "TimelineListeners.h"
 #include "TrackingGameCamera.h"
@@ -14,13 +14,11 @@
 
 namespace ns_zarn {
 
-using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_WAY_POINTS = 4607,
     PROPERTY_TARGET = 200142,
     PROPERTY_ANIMATION = 200136,
     PROPERTY_LOOP_MODE = 200145,
@@ -66,7 +64,7 @@ void GraphicsCases::PlayAnimation(const GAME_MSG& message)
     if (GraphicsAnimationState* state = animations->GetAnimationState(name))
         state->SetLoopMode(IntOr(*descriptor, PROPERTY_LOOP_MODE, GraphicsTimeline::LOOP_MODE_LOOP));
     if (WantsCallback(message)) {
-        for (CharacterAnimationListener* listener : m_Logic.animationListenerTable[target])
+        for (const auto& listener : m_Logic.scene.animationListenerTable[target])
             if (listener->animationName == name) {
                 listener->Arm(message.id, target);
                 break;
@@ -114,17 +112,17 @@ GraphicsCases::Path GraphicsCases::WayPointPath(const IObject& descriptor, int l
 {
     Path path;
     const IObject* group = FindObject(Uint(descriptor, PROPERTY_WAY_POINT_GROUP));
-    if (!group || !Has(*group, PROPERTY_WAY_POINTS))
+    if (!group || !Has(*group, design::GROUP_WAY_POINTS))
         return path;
-    const VeltaneObjectProperty& ids = (*group)[PROPERTY_WAY_POINTS];
+    const VeltaneObjectProperty& ids = (*group)[design::GROUP_WAY_POINTS];
     for (unsigned index = 0; index < ids.Size(); ++index) {
         const IObject* point = FindObject(ids[index].AsUint32());
         if (!point)
             continue;
-        Quaternion orientation = ToQuaternion(Vec4(*point, PROPERTY_ORIENTATION));
+        Quaternion orientation = ToQuaternion(Vec4(*point, design::ENTITY_ORIENTATION));
         if (camera)
             orientation = CameraLook(orientation);
-        const Vector3 position = Vec3(*point, PROPERTY_POSITION);
+        const Vector3 position = Vec3(*point, design::POSITION);
         if (!path.keyFrames.empty())
             path.length += path.keyFrames.back().position.Distance(position);
         path.keyFrames.push_back({position, orientation});
@@ -188,8 +186,8 @@ void GraphicsCases::MoveObject(const GAME_MSG& message)
     mover->SetLoopMode(loopMode);
     mover->StartPath(path.keyFrames, time, speedFlag);
     if (WantsCallback(message)) {
-        const auto listener = m_Logic.movementListenerTable.find(target);
-        if (listener != m_Logic.movementListenerTable.end() && listener->second)
+        const auto listener = m_Logic.scene.movementListenerTable.find(target);
+        if (listener != m_Logic.scene.movementListenerTable.end() && listener->second)
             listener->second->Arm(message.id, target);
     }
     DestroyDescriptor(descriptorId);
@@ -200,8 +198,8 @@ void GraphicsCases::MoveCamera(const GAME_MSG& message)
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
     const uint32_t cameraObject = descriptor ? Uint(*descriptor, PROPERTY_TARGET) : 0;
-    const auto entry = m_Logic.objectGraphicsTable.find(cameraObject);
-    if (!descriptor || entry == m_Logic.objectGraphicsTable.end()) {
+    const auto entry = m_Logic.scene.objectGraphicsTable.find(cameraObject);
+    if (!descriptor || entry == m_Logic.scene.objectGraphicsTable.end()) {
         DestroyDescriptor(descriptorId);
         return;
     }
@@ -223,8 +221,8 @@ void GraphicsCases::MoveCamera(const GAME_MSG& message)
         GraphicsMovingController* mover = camera->GetMovingController();
         mover->SetLoopMode(loopMode);
         mover->StartPath(path.keyFrames, time, speedFlag);
-        const auto listener = m_Logic.cameraListenerTable.find(target);
-        if (WantsCallback(message) && listener != m_Logic.cameraListenerTable.end() && listener->second)
+        const auto listener = m_Logic.scene.cameraListenerTable.find(target);
+        if (WantsCallback(message) && listener != m_Logic.scene.cameraListenerTable.end() && listener->second)
             listener->second->Arm(message.id, target);
     }
     DestroyDescriptor(descriptorId);
@@ -261,14 +259,15 @@ void GraphicsCases::PlaceObject(const GAME_MSG& message)
     DestroyDescriptor(descriptorId);
 }
 
-void GraphicsCases::PauseMovement(const GAME_MSG& message, bool pause)
+void GraphicsCases::PauseMovement(const GAME_MSG& message)
 {
-    GraphicsObject* object = Object(static_cast<uint32_t>(message.objId));
-    if (!object)
-        return;
-    if (pause)
+    if (GraphicsObject* object = Object(static_cast<uint32_t>(message.objId)))
         object->GetMovingController()->Pause();
-    else
+}
+
+void GraphicsCases::ResumeMovement(const GAME_MSG& message)
+{
+    if (GraphicsObject* object = Object(static_cast<uint32_t>(message.objId)))
         object->GetMovingController()->Resume();
 }
 
@@ -285,8 +284,8 @@ void GraphicsCases::UseCamera(const GAME_MSG& message)
     m_Logic.cameraObjectId = objectId;
     const IObject* source = FindObject(objectId);
     if (message.info == "true" && source) {
-        camera->SetPosition(Vec3(*source, PROPERTY_POSITION));
-        camera->SetOrientation(ToQuaternion(Vec4(*source, PROPERTY_ORIENTATION)));
+        camera->SetPosition(Vec3(*source, design::POSITION));
+        camera->SetOrientation(ToQuaternion(Vec4(*source, design::ENTITY_ORIENTATION)));
     }
     if (auto* tracking = dynamic_cast<TrackingGameCamera*>(camera))
         tracking->SetTargetObject(m_Logic.playerGraphics);

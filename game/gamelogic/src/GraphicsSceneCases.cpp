@@ -2,16 +2,18 @@
 // lights, cameras, effects, air walls, indoor walls, the environment, physics
 // drawing and the window mode.
 #include "Compositor.h"
+#include "DesignRecordIds.h"
 #include "GameCamera.h"
 #include "GameLogicLog.h"
+#include "GameLogicProperties.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
-#include "DesignProperties.h"
 #include "ObjectLookups.h"
 #include "ResourceManager.h"
+#include "SceneEntityRecord.h"
 #include "TimelineListeners.h"
 #include "VeltaneGameLogic.h"
 
@@ -19,43 +21,16 @@
 
 namespace ns_zarn {
 
-using namespace design_properties;
+using design::EntityKind;
+using design::SceneEntityRecord;
 using namespace graphics_cases;
 
 namespace {
 
-enum : uint32_t {
-    PROPERTY_SCALE = 4005,
-    PROPERTY_AMBIENT_COLOUR = 2013,
-    PROPERTY_SKY_ROTATES = 1525,
-    PROPERTY_SHADOW = 4009,
-    PROPERTY_LIGHT_TYPE = 2550,
-    PROPERTY_LIGHT_POSITION = 2551,
-    PROPERTY_ATTENUATION = 2553,
-    PROPERTY_LIGHT_SHADOW = 2554,
-    PROPERTY_DIFFUSE = 2556,
-    PROPERTY_SPECULAR = 2557,
-    PROPERTY_SPOT = 2558,
-    PROPERTY_AIR_WALL_POINTS = 30000,
-    PROPERTY_CAMERA_TYPE = 4505,
-    PROPERTY_FOV = 4501,
-    PROPERTY_NEAR_CLIP = 4502,
-    PROPERTY_FAR_CLIP = 4503,
-    PROPERTY_GAME_ROTATE = 4506,
-    PROPERTY_EFFECT_NUMBER_FIRST = 5210,
-    PROPERTY_WALL_POSITION = 1011,
-    PROPERTY_FOG = 1501,
-    PROPERTY_SSAO = 2021,
-    PROPERTY_BLOOM = 2022,
-    PROPERTY_DEPTH_OF_FIELD = 2570,
-    PROPERTY_POST_EFFECT = 2020,
-    PROPERTY_GAME_SETTINGS = 200001,
-    PROPERTY_FULL_SCREEN = 200191,
-    PROPERTY_WINDOW_WIDTH = 200194,
-    PROPERTY_WINDOW_HEIGHT = 200195,
-};
-
-enum : uint32_t { KIND_MESH = 0, KIND_PARTICLES = 2, KIND_LIGHT = 4, KIND_CAMERA = 7, KIND_AIR_WALL = 15 };
+// An effect entity's kind is the graphics object type its adder makes.
+static_assert(static_cast<uint32_t>(EntityKind::CYLINDER_EFFECT) == OBJECT_TYPE_CYLINDER_EFFECT &&
+              static_cast<uint32_t>(EntityKind::BOARD_EFFECT) == OBJECT_TYPE_BOARD_EFFECT &&
+              static_cast<uint32_t>(EntityKind::BILLBOARD_EFFECT) == OBJECT_TYPE_BILLBOARD_EFFECT);
 
 constexpr int LIGHT_SPOT = 2;
 constexpr int PHYSICS_WALL_GROUP = 4;
@@ -68,6 +43,11 @@ void LoadThroughResourceManager(uint32_t resource)
 
 } // namespace
 
+const IObject* GraphicsCases::RootObject() const
+{
+    return FindObject(m_Logic.rootObjectId);
+}
+
 GraphicsObject* GraphicsCases::Object(uint32_t graphicsId) const
 {
     return graphicsId == 0 ? nullptr : m_Root.GetGraphicsObject(graphicsId);
@@ -75,40 +55,33 @@ GraphicsObject* GraphicsCases::Object(uint32_t graphicsId) const
 
 uint32_t GraphicsCases::TableEntry(uint32_t objectId) const
 {
-    const auto entry = m_Logic.objectGraphicsTable.find(objectId);
-    return entry == m_Logic.objectGraphicsTable.end() ? 0 : entry->second;
+    const auto entry = m_Logic.scene.objectGraphicsTable.find(objectId);
+    return entry == m_Logic.scene.objectGraphicsTable.end() ? 0 : entry->second;
 }
 
-void GraphicsCases::ApplyPlacement(uint32_t graphicsId, const IObject& source, bool scale)
+void GraphicsCases::ApplyPlacement(uint32_t graphicsId, const SceneEntityRecord& entity, bool scale)
 {
-    if (const VeltaneObjectProperty* orientation = Find(source, PROPERTY_ORIENTATION))
-        m_Root.SetObjectOritention(graphicsId, ToQuaternion(orientation->AsVector4()));
-    if (const VeltaneObjectProperty* position = Find(source, PROPERTY_POSITION))
-        m_Root.SetObjectPosition(graphicsId, position->AsVector3());
-    if (const VeltaneObjectProperty* scaling = scale ? Find(source, PROPERTY_SCALE) : nullptr)
-        m_Root.SetObjectScale(graphicsId, scaling->AsReal());
+    if (entity.orientation)
+        m_Root.SetObjectOritention(graphicsId, ToQuaternion(*entity.orientation));
+    if (entity.position)
+        m_Root.SetObjectPosition(graphicsId, *entity.position);
+    if (scale && entity.scale)
+        m_Root.SetObjectScale(graphicsId, *entity.scale);
 }
 
-void GraphicsCases::CleanScene()
+void GraphicsCases::CleanScene(const GAME_MSG&)
 {
     m_Logic.playerObjectId = 0;
     m_Logic.playerGraphics = nullptr;
-    m_Logic.captionTable.clear();
+    m_Logic.scene.captionTable.clear();
     // The scene goes first: its timelines hold the listeners, which must not be
     // called once deleted.
     m_Root.CleanScene();
-    for (auto& [graphicsId, listener] : m_Logic.movementListenerTable)
-        delete listener;
-    m_Logic.movementListenerTable.clear();
-    for (auto& [graphicsId, listener] : m_Logic.cameraListenerTable)
-        delete listener;
-    m_Logic.cameraListenerTable.clear();
-    for (auto& [graphicsId, listeners] : m_Logic.animationListenerTable)
-        for (CharacterAnimationListener* listener : listeners)
-            delete listener;
-    m_Logic.objectGraphicsTable.clear();
-    m_Logic.animationListenerTable.clear();
-    m_Logic.attachedEffects.clear();
+    m_Logic.scene.movementListenerTable.clear();
+    m_Logic.scene.cameraListenerTable.clear();
+    m_Logic.scene.objectGraphicsTable.clear();
+    m_Logic.scene.animationListenerTable.clear();
+    m_Logic.scene.attachedEffects.clear();
 }
 
 void GraphicsCases::LoadTerrain(const GAME_MSG& message)
@@ -122,142 +95,138 @@ void GraphicsCases::SetSky(const GAME_MSG& message)
     if (StringHelper::ConvertToInt32(message.info) != -1)
         VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "Sky box %s: the graphics runtime shows no sky box yet",
                          message.info.c_str());
-    if (scene && Has(*scene, PROPERTY_AMBIENT_COLOUR))
-        m_Root.SetAmbientColor(ToColor(Vec3(*scene, PROPERTY_AMBIENT_COLOUR)));
+    if (scene && Has(*scene, design::SCENE_AMBIENT))
+        m_Root.SetAmbientColor(ToColor(Vec3(*scene, design::SCENE_AMBIENT)));
 }
 
 void GraphicsCases::AddSceneEntity(const GAME_MSG& message)
 {
-    const IObject* entity = FindObject(static_cast<uint32_t>(message.objId));
-    if (!entity) {
+    const IObject* record = FindObject(static_cast<uint32_t>(message.objId));
+    if (!record) {
         VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Entity %d: no such object", message.objId);
         return;
     }
-    const VeltaneObjectProperty* kindValue = Find(*entity, PROPERTY_OBJECT_KIND);
-    if (!kindValue) {
-        const uint32_t group = Uint(*entity, PROPERTY_MODEL_GROUP);
+    const SceneEntityRecord entity = design::ReadSceneEntity(*record);
+    if (!entity.kind) {
+        const uint32_t group = entity.modelGroup.value_or(0);
         m_Root.LoadResourceGroup(group);
         const uint32_t id = m_Root.AddEntityByGroup(group, MASK_CHARACTER, 0);
         if (id != 0)
-            ApplyPlacement(id, *entity, true);
+            ApplyPlacement(id, entity, true);
         return;
     }
-    switch (const uint32_t kind = kindValue->AsUint32()) {
-    case KIND_MESH: {
-        const uint32_t group = Uint(*entity, PROPERTY_MODEL_GROUP);
+    switch (*entity.kind) {
+    case EntityKind::MESH: {
+        const uint32_t group = entity.modelGroup.value_or(0);
         m_Root.LoadResourceGroup(group);
         ResourceManager* resources = ResourceManager::GetSingletonPtr();
         if (!resources)
             return;
-        const bool shadow = BoolOr(*entity, PROPERTY_SHADOW, false);
+        const bool shadow = entity.runtimePhysics.value_or(false);
         const uint32_t id =
             m_Root.AddEntity(resources->GetMeshFromModelGroup(group), shadow, false, MASK_MESH, true, 0);
         if (GraphicsObject* object = Object(id)) {
             m_Root.BindMaterial(id, resources->GetMaterialFromModelGroup(group));
-            ApplyPlacement(id, *entity, true);
+            ApplyPlacement(id, entity, true);
             object->SetUpdateEnabled(false);
         }
         break;
     }
-    case KIND_PARTICLES: {
-        const uint32_t resource = Uint(*entity, PROPERTY_RESOURCE);
+    case EntityKind::PARTICLE_SYSTEM: {
+        const uint32_t resource = entity.resource.value_or(0);
         m_Root.LoadResource(resource);
         const uint32_t id = m_Root.AddParticleSystem(resource, MASK_PLAIN, 0);
         if (GraphicsObject* object = Object(id)) {
-            ApplyPlacement(id, *entity, false);
+            ApplyPlacement(id, entity, false);
             object->SetUpdateEnabled(false);
         }
         break;
     }
-    case KIND_LIGHT: {
-        const Vector3 position = Vec3(*entity, PROPERTY_LIGHT_POSITION);
-        const int type = static_cast<int>(Uint(*entity, PROPERTY_LIGHT_TYPE));
-        const uint32_t id =
-            m_Root.AddLight(position.x, position.y, position.z, MASK_LIGHT, type, Color::WHITE, Color::WHITE);
-        auto* light = dynamic_cast<GraphicsLightObject*>(Object(id));
-        if (!light)
-            return;
-        if (Has(*entity, PROPERTY_ORIENTATION))
-            light->SetOrientation(ToQuaternion(Vec4(*entity, PROPERTY_ORIENTATION)));
-        if (Has(*entity, PROPERTY_DIFFUSE))
-            light->SetDiffuseColor(ToColor(Vec3(*entity, PROPERTY_DIFFUSE)));
-        if (Has(*entity, PROPERTY_SPECULAR))
-            light->SetSpecularColor(ToColor(Vec3(*entity, PROPERTY_SPECULAR)));
-        if (Has(*entity, PROPERTY_ATTENUATION))
-            light->SetAttenuation(Vec4(*entity, PROPERTY_ATTENUATION));
-        if (Has(*entity, PROPERTY_LIGHT_SHADOW))
-            light->CastShadow(entity->operator[](PROPERTY_LIGHT_SHADOW).AsBool());
-        if (type == LIGHT_SPOT && Has(*entity, PROPERTY_SPOT))
-            light->SetSpotlightParam(Vec3(*entity, PROPERTY_SPOT));
+    case EntityKind::LIGHT:
+        AddLight(entity);
         break;
-    }
-    case KIND_CAMERA:
-        AddCamera(*entity);
+    case EntityKind::CAMERA:
+        AddCamera(entity);
         break;
-    case OBJECT_TYPE_CYLINDER_EFFECT:
-    case OBJECT_TYPE_BOARD_EFFECT:
-    case OBJECT_TYPE_BILLBOARD_EFFECT: {
-        const uint32_t id = AddShapeEffect(kind, *entity, false, MASK_SHAPE_EFFECT);
+    case EntityKind::CYLINDER_EFFECT:
+    case EntityKind::BOARD_EFFECT:
+    case EntityKind::BILLBOARD_EFFECT: {
+        const uint32_t id = AddShapeEffect(static_cast<uint32_t>(*entity.kind), entity.resource.value_or(0),
+                                           entity.effectNumbers, false, MASK_SHAPE_EFFECT);
         if (id == 0)
             return;
-        ApplyPlacement(id, *entity, true);
+        ApplyPlacement(id, entity, true);
         StartEffectAnimation(id);
         break;
     }
-    case KIND_AIR_WALL: {
-        if (!Has(*entity, PROPERTY_AIR_WALL_POINTS))
-            return;
-        const VeltaneObjectProperty& points = (*entity)[PROPERTY_AIR_WALL_POINTS];
-        std::vector<Vector3> corners;
-        for (unsigned index = 0; index < points.Size(); ++index)
-            corners.push_back(points[index].AsVector3());
-        if (!corners.empty())
-            m_Root.CreateAirWall(corners);
+    case EntityKind::AIR_WALL:
+        if (!entity.airWallPoints.empty())
+            m_Root.CreateAirWall(entity.airWallPoints);
         break;
-    }
     default:
         break;
     }
 }
 
-void GraphicsCases::AddCamera(const IObject& entity)
+void GraphicsCases::AddLight(const SceneEntityRecord& entity)
 {
-    const int type = static_cast<int>(UintOr(entity, PROPERTY_CAMERA_TYPE, GameCamera::GAME_CAMERA_PLAIN) & 0xFFFF);
+    const SceneEntityRecord::Light& stored = entity.light;
+    const Vector3 position = stored.position.value_or(Vector3::ZERO);
+    const int type = static_cast<int>(stored.type.value_or(0));
+    const uint32_t id =
+        m_Root.AddLight(position.x, position.y, position.z, MASK_LIGHT, type, Color::WHITE, Color::WHITE);
+    auto* light = dynamic_cast<GraphicsLightObject*>(Object(id));
+    if (!light)
+        return;
+    if (entity.orientation)
+        light->SetOrientation(ToQuaternion(*entity.orientation));
+    if (stored.diffuse)
+        light->SetDiffuseColor(ToColor(*stored.diffuse));
+    if (stored.specular)
+        light->SetSpecularColor(ToColor(*stored.specular));
+    if (stored.attenuation)
+        light->SetAttenuation(*stored.attenuation);
+    if (stored.castShadow)
+        light->CastShadow(*stored.castShadow);
+    if (type == LIGHT_SPOT && stored.spot)
+        light->SetSpotlightParam(*stored.spot);
+}
+
+void GraphicsCases::AddCamera(const SceneEntityRecord& entity)
+{
+    const SceneEntityRecord::Camera& lens = entity.camera;
+    const int type = static_cast<int>(lens.mode.value_or(GameCamera::GAME_CAMERA_PLAIN) & 0xFFFF);
     if (type != GameCamera::GAME_CAMERA_TRACKING && type != GameCamera::GAME_CAMERA_PLAIN) {
-        VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Camera %u: type %d is no game camera", entity.GetId(), type);
+        VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Camera %u: type %d is no game camera", entity.objectId, type);
         return;
     }
     const uint32_t id = m_Root.AddGameCamera(type);
     auto* camera = dynamic_cast<GameCamera*>(Object(id));
     if (!camera)
         return;
-    m_Logic.objectGraphicsTable[entity.GetId()] = id;
-    camera->SetClipDistance(RealOr(entity, PROPERTY_NEAR_CLIP, 1.0f), RealOr(entity, PROPERTY_FAR_CLIP, 10000.0f));
-    camera->SetFov(RealOr(entity, PROPERTY_FOV, 60.0f));
+    m_Logic.scene.objectGraphicsTable[entity.objectId] = id;
+    camera->SetClipDistance(lens.nearClip.value_or(1.0f), lens.farClip.value_or(10000.0f));
+    camera->SetFov(lens.fov.value_or(60.0f));
     camera->SetProjectionType(1);
-    m_Root.SetObjectPosition(id, Vec3(entity, PROPERTY_POSITION));
-    m_Root.SetObjectOritention(id, ToQuaternion(Vec4(entity, PROPERTY_ORIENTATION)));
+    m_Root.SetObjectPosition(id, entity.position.value_or(Vector3::ZERO));
+    m_Root.SetObjectOritention(id, ToQuaternion(entity.orientation.value_or(Vector4::ZERO)));
     auto listener = std::make_unique<CameraMovingListener>();
     camera->GetMovingController()->AddTimelineListener(listener.get());
     // A camera listed again keeps one listener: the old one leaves with its timeline.
-    if (CameraMovingListener*& held = m_Logic.cameraListenerTable[id]) {
-        delete held;
-        held = nullptr;
-    }
-    m_Logic.cameraListenerTable[id] = listener.release();
-    if (Has(entity, PROPERTY_GAME_ROTATE))
-        camera->SetGameRotate(entity[PROPERTY_GAME_ROTATE].AsBool());
+    m_Logic.scene.cameraListenerTable[id] = std::move(listener);
+    if (lens.gameRotate)
+        camera->SetGameRotate(*lens.gameRotate);
 }
 
-uint32_t GraphicsCases::AddShapeEffect(uint32_t kind, const IObject& design, bool billboardFlag, uint32_t billboardMask)
+uint32_t GraphicsCases::AddShapeEffect(uint32_t objectType, uint32_t resource,
+                                       const std::array<std::string, design::EFFECT_NUMBER_COUNT>& numberTexts,
+                                       bool billboardFlag, uint32_t billboardMask)
 {
-    const uint32_t resource = Uint(design, PROPERTY_RESOURCE);
-    // The numbers are text: sizes (5214, 5215) first, then offset and extent.
-    float numbers[6];
-    const uint32_t order[6] = {4, 5, 0, 1, 2, 3};
-    for (int index = 0; index < 6; ++index)
-        numbers[index] = StringHelper::ConvertToFloat32(Text(design, PROPERTY_EFFECT_NUMBER_FIRST + order[index]));
-    switch (kind) {
+    // The adders take the sizes (the last two texts) first, then offset and extent.
+    float numbers[design::EFFECT_NUMBER_COUNT];
+    for (int index = 0; index < design::EFFECT_NUMBER_COUNT; ++index)
+        numbers[(index + 2) % design::EFFECT_NUMBER_COUNT] = StringHelper::ConvertToFloat32(numberTexts[index]);
+    switch (objectType) {
     case OBJECT_TYPE_CYLINDER_EFFECT:
         return m_Root.AddCylinderShapeEffect(resource, numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
                                              numbers[5], MASK_SHAPE_EFFECT, 0);
@@ -286,14 +255,14 @@ void GraphicsCases::StartEffectAnimation(uint32_t graphicsId)
 void GraphicsCases::BuildIndoorWalls(const GAME_MSG& message)
 {
     const IObject* indoor = FindObject(static_cast<uint32_t>(message.objId));
-    if (!indoor || !Has(*indoor, PROPERTY_WALL_MESHES))
+    if (!indoor || !Has(*indoor, design::INDOOR_WALL_MESHES))
         return;
-    const uint32_t materialA = Uint(*indoor, PROPERTY_WALL_MATERIAL_A);
-    const uint32_t materialB = Uint(*indoor, PROPERTY_WALL_MATERIAL_B);
+    const uint32_t materialA = Uint(*indoor, design::INDOOR_WALL_MATERIAL);
+    const uint32_t materialB = Uint(*indoor, design::INDOOR_FLOOR_MATERIAL);
     LoadThroughResourceManager(materialA);
     LoadThroughResourceManager(materialB);
-    const Vector3 position = Vec3(*indoor, PROPERTY_WALL_POSITION);
-    const VeltaneObjectProperty& meshes = (*indoor)[PROPERTY_WALL_MESHES];
+    const Vector3 position = Vec3(*indoor, design::INDOOR_FLOOR_POSITION);
+    const VeltaneObjectProperty& meshes = (*indoor)[design::INDOOR_WALL_MESHES];
     for (unsigned index = 0; index < meshes.Size(); ++index) {
         const uint32_t mesh = meshes[index].AsUint32();
         LoadThroughResourceManager(mesh);
@@ -323,31 +292,32 @@ void GraphicsCases::SetEnvironment(const GAME_MSG& message)
     const IObject* scene = FindObject(static_cast<uint32_t>(message.objId));
     if (!scene)
         return;
-    if (BoolOr(*scene, PROPERTY_FOG, false))
+    if (BoolOr(*scene, design::SCENE_FOG, false))
         VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "Scene %u: the graphics runtime shows no fog yet", scene->GetId());
     if (CompositorManager* compositor = m_Root.GetCompositorManager()) {
-        if (Has(*scene, PROPERTY_SSAO))
-            compositor->SetCompositorEffect("SSAO", (*scene)[PROPERTY_SSAO].AsBool());
-        if (Has(*scene, PROPERTY_BLOOM))
-            compositor->SetCompositorEffect("BLOOM", (*scene)[PROPERTY_BLOOM].AsBool());
+        if (Has(*scene, design::SCENE_SSAO))
+            compositor->SetCompositorEffect("SSAO", (*scene)[design::SCENE_SSAO].AsBool());
+        if (Has(*scene, design::SCENE_BLOOM))
+            compositor->SetCompositorEffect("BLOOM", (*scene)[design::SCENE_BLOOM].AsBool());
     }
-    if (BoolOr(*scene, PROPERTY_DEPTH_OF_FIELD, false) || BoolOr(*scene, PROPERTY_POST_EFFECT, false))
+    if (BoolOr(*scene, design::SCENE_DEPTH_OF_FIELD, false) || BoolOr(*scene, design::SCENE_POST_EFFECT, false))
         VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "Scene %u: the graphics runtime shows no depth of field or post effect yet",
                          scene->GetId());
 }
 
-void GraphicsCases::ApplyWindowMode(const IObject* rootObject)
+void GraphicsCases::ApplyWindowMode(const GAME_MSG&)
 {
+    const IObject* rootObject = RootObject();
     const IObject* settings = rootObject ? ReferencedObject(*rootObject, PROPERTY_GAME_SETTINGS) : nullptr;
     if (!settings)
         return;
     // The player's own window takes the mode and the client size from the logic; the
     // render window takes the client size here.
-    m_Logic.fullScreen = BoolOr(*settings, PROPERTY_FULL_SCREEN, false);
-    m_Logic.clientWidth = static_cast<int32_t>(Uint(*settings, PROPERTY_WINDOW_WIDTH));
-    m_Logic.clientHeight = static_cast<int32_t>(Uint(*settings, PROPERTY_WINDOW_HEIGHT));
-    if (m_Logic.clientWidth > 0 && m_Logic.clientHeight > 0)
-        m_Root.Resize(0, 0, m_Logic.clientWidth, m_Logic.clientHeight);
+    m_Logic.window.fullScreen = BoolOr(*settings, PROPERTY_FULL_SCREEN, false);
+    m_Logic.window.clientWidth = static_cast<int32_t>(Uint(*settings, PROPERTY_CLIENT_WIDTH));
+    m_Logic.window.clientHeight = static_cast<int32_t>(Uint(*settings, PROPERTY_CLIENT_HEIGHT));
+    if (m_Logic.window.clientWidth > 0 && m_Logic.window.clientHeight > 0)
+        m_Root.Resize(0, 0, m_Logic.window.clientWidth, m_Logic.window.clientHeight);
 }
 
 } // namespace ns_zarn

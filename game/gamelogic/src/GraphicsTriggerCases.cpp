@@ -1,27 +1,24 @@
 // The graphics handler's collision triggers and the effects attached to objects.
 #include "CollisionTrigger.h"
 #include "CollisionTriggerListener.h"
+#include "DesignRecordIds.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsEffect.h"
 #include "GraphicsRoot.h"
-#include "DesignProperties.h"
 #include "ObjectLookups.h"
+#include "SceneEntityRecord.h"
 #include "VeltaneGameLogic.h"
 
 #include <algorithm>
 
 namespace ns_zarn {
 
-using namespace design_properties;
 using namespace graphics_cases;
 
 namespace {
 
 enum : uint32_t {
-    PROPERTY_CONNECTED = 4603,
-    PROPERTY_TRIGGER_SIZE = 4605,
-    PROPERTY_EFFECT_KIND = 5206,
     PROPERTY_TRIGGER_OBJECT = 200066,
     PROPERTY_CONNECTED_COPY = 200190,
     PROPERTY_EFFECT_DESIGN = 200142,
@@ -67,15 +64,15 @@ void GraphicsCases::AddTrigger(const GAME_MSG& message)
         return;
     trigger->SetQueryFlags(trigger->GetQueryFlags() & ~GraphicsObject::SCENE_QUERY_PICK);
     trigger->Setup();
-    const Vector3 position = Vec3(*world, PROPERTY_POSITION);
+    const Vector3 position = Vec3(*world, design::POSITION);
     m_Root.SetObjectPosition(id, position);
     trigger->SetPosition(position);
-    trigger->SetSize(Vec3(*world, PROPERTY_TRIGGER_SIZE));
+    trigger->SetSize(Vec3(*world, design::TRIGGER_SIZE));
     if (m_Logic.collisionListener)
         trigger->AddListener(m_Logic.collisionListener.get());
-    m_Logic.objectGraphicsTable[world->GetId()] = id;
-    if (Has(*world, PROPERTY_CONNECTED)) {
-        const uint32_t connected = Uint(*world, PROPERTY_CONNECTED);
+    m_Logic.scene.objectGraphicsTable[world->GetId()] = id;
+    if (Has(*world, design::TRIGGER_RELATED_OBJECT)) {
+        const uint32_t connected = Uint(*world, design::TRIGGER_RELATED_OBJECT);
         if (GraphicsObject* object = Object(TableEntry(connected))) {
             trigger->SetConnectedObj(object);
             holder->SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(PROPERTY_CONNECTED_COPY), connected);
@@ -90,7 +87,7 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
     const IObject* descriptor = FindObject(descriptorId);
     if (!descriptor)
         return;
-    const uint32_t design = Uint(*descriptor, PROPERTY_EFFECT_DESIGN);
+    const uint32_t designId = Uint(*descriptor, PROPERTY_EFFECT_DESIGN);
     const bool targetGiven = Has(*descriptor, PROPERTY_TARGET);
     const uint32_t targetId = targetGiven ? Uint(*descriptor, PROPERTY_TARGET) : 0;
     GraphicsObject* target = Object(targetId);
@@ -104,11 +101,10 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
     GraphicsObject* effect = nullptr;
     uint32_t effectId = 0;
     if (target) {
-        const auto record =
-            std::find_if(m_Logic.attachedEffects.begin(), m_Logic.attachedEffects.end(), [&](const auto& entry) {
-                return entry.targetGraphicsId == targetId && entry.effectObjectId == design;
-            });
-        if (record != m_Logic.attachedEffects.end()) {
+        const auto record = std::find_if(
+            m_Logic.scene.attachedEffects.begin(), m_Logic.scene.attachedEffects.end(),
+            [&](const auto& entry) { return entry.targetGraphicsId == targetId && entry.effectObjectId == designId; });
+        if (record != m_Logic.scene.attachedEffects.end()) {
             effect = Object(record->effectGraphicsId);
             effectId = effect ? record->effectGraphicsId : 0;
         }
@@ -120,21 +116,23 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
     if (Has(*descriptor, PROPERTY_ORIENTATION_GIVEN))
         orientation = ToQuaternion(Vec4(*descriptor, PROPERTY_ORIENTATION_GIVEN));
     if (!effect) {
-        const IObject* designObject = FindObject(design);
-        const uint32_t kind = designObject ? ObjectTypeOfDesign(Uint(*designObject, PROPERTY_EFFECT_KIND)) : 0;
+        const IObject* designObject = FindObject(designId);
+        const uint32_t kind = designObject ? ObjectTypeOfDesign(Uint(*designObject, design::RESOURCE_NODE_KIND)) : 0;
         const bool billboard = kind == OBJECT_TYPE_BILLBOARD_EFFECT;
-        effectId =
-            kind == 0 ? 0 : AddShapeEffect(kind, *designObject, billboard, billboard ? MASK_PLAIN : MASK_SHAPE_EFFECT);
+        effectId = kind == 0 ? 0
+                             : AddShapeEffect(kind, Uint(*designObject, design::RESOURCE_ID),
+                                              design::ReadEffectNumberTexts(*designObject), billboard,
+                                              billboard ? MASK_PLAIN : MASK_SHAPE_EFFECT);
         effect = Object(effectId);
         if (!effect) {
-            VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Effect design %u: no effect made", design);
+            VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Effect design %u: no effect made", designId);
             DestroyDescriptor(descriptorId);
             return;
         }
         m_Root.SetObjectPosition(effectId, position);
         m_Root.SetObjectOritention(effectId, orientation);
         if (target)
-            m_Logic.attachedEffects.push_back({targetId, design, effect, effectId});
+            m_Logic.scene.attachedEffects.push_back({targetId, designId, effect, effectId});
     }
     const float offset = RealOr(*descriptor, PROPERTY_HEIGHT_OFFSET, 0.0f);
     const float size = effect->GetSize().y;

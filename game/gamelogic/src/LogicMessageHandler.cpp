@@ -1,10 +1,11 @@
 // The logic handler: game settings, timers, the game-state store, the movement
-// report and the switches; other messages of its list wait for the scripts.
+// report and the switches; the other types of its table wait for the scripts.
 #include "GameInput.h"
 #include "GameLogicLog.h"
 #include "GameLogicMessageHandlers.h"
 #include "GameLogicMessages.h"
 #include "GameLogicProperties.h"
+#include "GameMessageTable.h"
 #include "GameMessageTypes.h"
 #include "InputSwitch.h"
 #include "MusicState.h"
@@ -20,21 +21,6 @@
 namespace ns_zarn {
 
 namespace {
-
-std::vector<unsigned> LogicTypes()
-{
-    std::vector<unsigned> types = {0, 41, 1, 2, 3, 4, 7, 8, 9, 10};
-    for (unsigned type = 20; type <= 40; ++type)
-        types.push_back(type);
-    for (unsigned type : {44,  101, 108, 109, 113, 114, 115, 117, 118, 121, 47,  48,  49,  128, 130, 139,
-                          140, 142, 141, 143, 147, 149, 151, 153, 158, 159, 164, 165, 168, 166, 167})
-        types.push_back(type);
-    for (unsigned type = 169; type <= 176; ++type)
-        types.push_back(type);
-    for (unsigned type : {180, 181, 184})
-        types.push_back(type);
-    return types;
-}
 
 // Reads a setting into a logic member when the settings object holds it; a
 // missing one leaves the member as it was.
@@ -72,44 +58,77 @@ uint32_t TimerMilliseconds(const std::string& info)
 
 const std::string LogicMessageHandler::CLASS_NAME = "LogicMessageHandler";
 
-LogicMessageHandler::LogicMessageHandler() : GameLogicMessageHandler(MODULE_LOGIC, CLASS_NAME, LogicTypes()) {}
+const GameMessageTable<LogicMessageHandler>& LogicMessageHandler::Table()
+{
+    using Logic = LogicMessageHandler;
+    static const GameMessageTable<Logic> table =
+        GameMessageTable<Logic>({
+                                    {GAME_MSG_KEY_F10, &Logic::KeepForScripts},
+                                    {GAME_MSG_COMPLETION, &Logic::KeepForScripts},
+                                    {GAME_MSG_INPUT_SWITCH, &Logic::SwitchInput},
+                                    {GAME_MSG_TRIGGER_ENTER, &Logic::KeepForScripts},
+                                    {GAME_MSG_TRIGGER_LEAVE, &Logic::KeepForScripts},
+                                    {GAME_MSG_LOG, &Logic::Log},
+                                    {GAME_MSG_BIND_GAME_SETTINGS, &Logic::BindGameSettings},
+                                    {GAME_MSG_OBJECT_PICKED, &Logic::KeepForScripts},
+                                    {GAME_MSG_CONFIRM, &Logic::KeepForScripts},
+                                    {GAME_MSG_PLAYER_MOVED, &Logic::ReportMovement},
+                                    {GAME_MSG_STORE_GAME_STATE, &Logic::StoreGameState},
+                                    {GAME_MSG_WINDOW_MODE, &Logic::KeepForScripts},
+                                    {GAME_MSG_SET_TIMER, &Logic::SetTimer},
+                                    {GAME_MSG_START_TIMER, &Logic::SetTimer},
+                                    {GAME_MSG_KEYBOARD_TO_PAGE, &Logic::SwitchKeyboardToPage},
+                                    {GAME_MSG_MOUSE_TO_PAGE, &Logic::SwitchMouseToPage},
+                                    {GAME_MSG_KEY_F1, &Logic::KeepForScripts},
+                                    {GAME_MSG_KEY_F2, &Logic::KeepForScripts},
+                                    {GAME_MSG_KEY_F3, &Logic::KeepForScripts},
+                                    {GAME_MSG_KEY_F4, &Logic::KeepForScripts},
+                                    {GAME_MSG_END_GAME, &Logic::EndGame},
+                                })
+            .AddEach(GAME_SCRIPT_MESSAGE_TYPES, &Logic::KeepForScripts);
+    return table;
+}
+
+LogicMessageHandler::LogicMessageHandler() : GameLogicMessageHandler(MODULE_LOGIC, CLASS_NAME, Table().Types()) {}
+
+bool LogicMessageHandler::HasRow(int32_t type) const
+{
+    return Table().HasRow(type);
+}
 
 void LogicMessageHandler::HandleMessage(const GAME_MSG& message)
 {
-    switch (message.type) {
-    case GAME_MSG_INPUT_SWITCH:
-        ApplyInputSwitch(*m_Logic, message.info);
-        return;
-    case GAME_MSG_LOG:
-        VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "%s", message.info.c_str());
-        return;
-    case GAME_MSG_BIND_GAME_SETTINGS:
-        BindGameSettings(message);
-        return;
-    case GAME_MSG_PLAYER_MOVED:
-        ReportMovement(message);
-        break;
-    case GAME_MSG_STORE_GAME_STATE:
-        StoreGameState(message);
-        ReportMovement(message);
-        break;
-    case GAME_MSG_SET_TIMER:
-    case GAME_MSG_START_TIMER:
-        SetTimer(message);
-        return;
-    case GAME_MSG_KEYBOARD_TO_PAGE:
-        m_Logic->keyboardToUI = message.info == "true";
-        return;
-    case GAME_MSG_MOUSE_TO_PAGE:
-        m_Logic->mouseToUI = message.info == "true";
-        return;
-    case GAME_MSG_END_GAME:
-        m_Logic->running = false;
-        return;
-    default:
-        break;
-    }
+    Table().Dispatch(*this, message);
+}
+
+void LogicMessageHandler::KeepForScripts(const GAME_MSG& message)
+{
     m_Logic->scriptMessages.push_back(message);
+}
+
+void LogicMessageHandler::SwitchInput(const GAME_MSG& message)
+{
+    ApplyInputSwitch(*m_Logic, message.info);
+}
+
+void LogicMessageHandler::Log(const GAME_MSG& message)
+{
+    VELTANE_LOG_INFO(GAME_LOGIC_LOGGER, "%s", message.info.c_str());
+}
+
+void LogicMessageHandler::SwitchKeyboardToPage(const GAME_MSG& message)
+{
+    m_Logic->keyboardToUI = message.info == "true";
+}
+
+void LogicMessageHandler::SwitchMouseToPage(const GAME_MSG& message)
+{
+    m_Logic->mouseToUI = message.info == "true";
+}
+
+void LogicMessageHandler::EndGame(const GAME_MSG&)
+{
+    m_Logic->running = false;
 }
 
 void LogicMessageHandler::BindGameSettings(const GAME_MSG& message)
@@ -122,34 +141,40 @@ void LogicMessageHandler::BindGameSettings(const GAME_MSG& message)
         VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Message 128: object %u has no game settings", logic.rootObjectId);
         return;
     }
-    settings->SetProperty(Prop(PROPERTY_VIEW_HEIGHT), static_cast<unsigned int>(logic.clientHeight));
-    settings->SetProperty(Prop(PROPERTY_VIEW_WIDTH), static_cast<unsigned int>(logic.clientWidth));
-    settings->SetProperty(Prop(PROPERTY_CLIENT_HEIGHT), static_cast<unsigned int>(logic.clientHeight));
-    settings->SetProperty(Prop(PROPERTY_CLIENT_WIDTH), static_cast<unsigned int>(logic.clientWidth));
-    settings->SetProperty(Prop(PROPERTY_SCREEN_HEIGHT), static_cast<unsigned int>(logic.screenHeight));
-    settings->SetProperty(Prop(PROPERTY_SCREEN_WIDTH), static_cast<unsigned int>(logic.screenWidth));
-    settings->SetProperty(Prop(PROPERTY_FULL_SCREEN), logic.fullScreen);
+    settings->SetProperty(Prop(PROPERTY_VIEW_HEIGHT), static_cast<unsigned int>(logic.window.clientHeight));
+    settings->SetProperty(Prop(PROPERTY_VIEW_WIDTH), static_cast<unsigned int>(logic.window.clientWidth));
+    settings->SetProperty(Prop(PROPERTY_CLIENT_HEIGHT), static_cast<unsigned int>(logic.window.clientHeight));
+    settings->SetProperty(Prop(PROPERTY_CLIENT_WIDTH), static_cast<unsigned int>(logic.window.clientWidth));
+    settings->SetProperty(Prop(PROPERTY_SCREEN_HEIGHT), static_cast<unsigned int>(logic.window.screenHeight));
+    settings->SetProperty(Prop(PROPERTY_SCREEN_WIDTH), static_cast<unsigned int>(logic.window.screenWidth));
+    settings->SetProperty(Prop(PROPERTY_FULL_SCREEN), logic.window.fullScreen);
     IObject* input = ReferencedObject(*settings, PROPERTY_INPUT_SETTINGS);
     if (!input) {
         VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Message 128: the game settings of object %u have no input settings",
                           logic.rootObjectId);
         return;
     }
-    ReadBool(*input, PROPERTY_KEYBOARD_MOVE, logic.keyboardMoveEnabled);
-    ReadBool(*input, PROPERTY_MOUSE_MOVE, logic.mouseMoveEnabled);
-    ReadButton(*input, PROPERTY_MOUSE_MOVE_BUTTON, logic.mouseMoveButton);
-    ReadBool(*input, PROPERTY_CAMERA_ROTATE, logic.cameraRotateEnabled);
-    ReadButton(*input, PROPERTY_CAMERA_ROTATE_BUTTON, logic.cameraRotateButton);
-    ReadBool(*input, PROPERTY_JUMP, logic.jumpEnabled);
-    ReadReal(*input, PROPERTY_WALK_SPEED, logic.walkSpeed);
-    ReadReal(*input, PROPERTY_RUN_SPEED, logic.runSpeed);
+    ReadBool(*input, PROPERTY_KEYBOARD_MOVE, logic.input.keyboardMoveEnabled);
+    ReadBool(*input, PROPERTY_MOUSE_MOVE, logic.input.mouseMoveEnabled);
+    ReadButton(*input, PROPERTY_MOUSE_MOVE_BUTTON, logic.input.mouseMoveButton);
+    ReadBool(*input, PROPERTY_CAMERA_ROTATE, logic.input.cameraRotateEnabled);
+    ReadButton(*input, PROPERTY_CAMERA_ROTATE_BUTTON, logic.input.cameraRotateButton);
+    ReadBool(*input, PROPERTY_JUMP, logic.input.jumpEnabled);
+    ReadReal(*input, PROPERTY_WALK_SPEED, logic.input.walkSpeed);
+    ReadReal(*input, PROPERTY_RUN_SPEED, logic.input.runSpeed);
     if (logic.gameInput) {
-        logic.gameInput->SetWalkSpeed(logic.walkSpeed);
-        logic.gameInput->SetRunSpeed(logic.runSpeed);
+        logic.gameInput->SetWalkSpeed(logic.input.walkSpeed);
+        logic.gameInput->SetRunSpeed(logic.input.runSpeed);
     }
 }
 
 void LogicMessageHandler::ReportMovement(const GAME_MSG& message)
+{
+    SendMovementReport(message);
+    KeepForScripts(message);
+}
+
+void LogicMessageHandler::SendMovementReport(const GAME_MSG& message)
 {
     if (!m_Logic->displayFlag)
         return;
@@ -176,8 +201,8 @@ void LogicMessageHandler::StoreGameState(const GAME_MSG& message)
         IGameGraphics& graphics = logic.Graphics();
         Vector3 position;
         Vector4 orientation;
-        const auto camera = logic.objectGraphicsTable.find(logic.cameraObjectId);
-        if (camera != logic.objectGraphicsTable.end() &&
+        const auto camera = logic.scene.objectGraphicsTable.find(logic.cameraObjectId);
+        if (camera != logic.scene.objectGraphicsTable.end() &&
             graphics.GetTransform(graphics.GetGraphicsObject(camera->second), position, orientation)) {
             holder->SetProperty(Prop(PROPERTY_SAVED_CAMERA_OBJECT), logic.cameraObjectId);
             holder->SetProperty(Prop(PROPERTY_SAVED_CAMERA_POSITION), position);
@@ -193,6 +218,7 @@ void LogicMessageHandler::StoreGameState(const GAME_MSG& message)
     }
     if (message.callback)
         QueueForNextPass(MakeGameMessage(GAME_MSG_COMPLETION, MODULE_LOGIC, MODULE_LOGIC, message.id));
+    ReportMovement(message);
 }
 
 void LogicMessageHandler::SetTimer(const GAME_MSG& message)

@@ -2,7 +2,7 @@
 #include "SceneStreamPackageManager.h"
 
 #include "DataStreamLoader.h"
-#include "DesignProperties.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneDataStream.h"
@@ -13,20 +13,14 @@
 
 namespace ns_zarn {
 
-using namespace design_properties;
-
 namespace {
 
-// Scene properties: its editor ("OutdoorEditor" or an indoor editor), the
-// resources of an outdoor scene, and its entities.
-constexpr uint32_t PROPERTY_SCENE_EDITOR = 2003;
-constexpr uint32_t PROPERTY_OUTDOOR_FIRST = 1504;
-constexpr uint32_t PROPERTY_OUTDOOR_SECOND = 1520;
-constexpr uint32_t PROPERTY_SCENE_ENTITIES = 2005;
-
-bool UsesEntityResource(uint32_t kind)
+bool UsesEntityResource(design::EntityKind kind)
 {
-    return kind == 2 || kind == 5 || kind == 11 || kind == 12 || kind == 13;
+    using design::EntityKind;
+    return kind == EntityKind::PARTICLE_SYSTEM || kind == EntityKind::CHARACTER ||
+           kind == EntityKind::CYLINDER_EFFECT || kind == EntityKind::BOARD_EFFECT ||
+           kind == EntityKind::BILLBOARD_EFFECT;
 }
 
 } // namespace
@@ -83,20 +77,20 @@ SceneStreamPackage* SceneStreamPackageManager::ParseSceneObject(uint32_t sceneId
         return nullptr;
     auto package = std::make_unique<SceneStreamPackage>(sceneId);
     const IObject& object = *scene;
-    if (object[PROPERTY_SCENE_EDITOR].AsString() != "OutdoorEditor") {
-        AddHandle(object[PROPERTY_WALL_MATERIAL_A].AsUint32(), *package);
-        AddHandle(object[PROPERTY_WALL_MATERIAL_B].AsUint32(), *package);
-        const VeltaneObjectProperty& list = object[PROPERTY_WALL_MESHES];
+    if (object[design::SCENE_EDITOR_TYPE].AsString() != design::OUTDOOR_EDITOR) {
+        AddHandle(object[design::INDOOR_WALL_MATERIAL].AsUint32(), *package);
+        AddHandle(object[design::INDOOR_FLOOR_MATERIAL].AsUint32(), *package);
+        const VeltaneObjectProperty& list = object[design::INDOOR_WALL_MESHES];
         for (unsigned int i = 0; i < list.Size(); ++i)
             AddHandle(list[i].AsUint32(), *package);
     } else {
-        for (uint32_t property : {PROPERTY_OUTDOOR_FIRST, PROPERTY_OUTDOOR_SECOND}) {
+        for (ENUM_OBJECT_PROPERTY property : {design::OUTDOOR_TERRAIN, design::OUTDOOR_SKY_BOX}) {
             if (object.HaveProperty(property))
                 AddHandle(object[property].AsUint32(), *package);
         }
     }
-    if (object.HaveProperty(PROPERTY_SCENE_ENTITIES)) {
-        const VeltaneObjectProperty& entities = object[PROPERTY_SCENE_ENTITIES];
+    if (object.HaveProperty(design::SCENE_ENTITIES)) {
+        const VeltaneObjectProperty& entities = object[design::SCENE_ENTITIES];
         for (unsigned int i = 0; i < entities.Size(); ++i)
             ParseEntityObject(entities[i].AsUint32(), *package);
     }
@@ -108,20 +102,20 @@ SceneStreamPackage* SceneStreamPackageManager::ParseSceneObject(uint32_t sceneId
 void SceneStreamPackageManager::ParseEntityObject(uint32_t entityId, SceneStreamPackage& package)
 {
     IObject* entity = VeltaneObjectEngine::GetSingleton().GetIObjectPtr(entityId);
-    if (entity == nullptr || !entity->HaveProperty(PROPERTY_OBJECT_KIND))
+    if (entity == nullptr || !entity->HaveProperty(design::ENTITY_KIND))
         return;
     const IObject& object = *entity;
-    const uint32_t kind = object[PROPERTY_OBJECT_KIND].AsUint32();
-    if (kind == 0) {
+    const auto kind = static_cast<design::EntityKind>(object[design::ENTITY_KIND].AsUint32());
+    if (kind == design::EntityKind::MESH) {
         ResourceManager* resources = ResourceManager::GetSingletonPtr();
         if (resources == nullptr)
             return;
         std::vector<uint32_t> handles;
-        resources->GetResourcesOfGroup(object[PROPERTY_MODEL_GROUP].AsUint32(), false, handles);
+        resources->GetResourcesOfGroup(object[design::ENTITY_MODEL_GROUP].AsUint32(), false, handles);
         for (uint32_t handle : handles)
             AddHandle(handle, package);
     } else if (UsesEntityResource(kind)) {
-        AddHandle(object[PROPERTY_RESOURCE].AsUint32(), package);
+        AddHandle(object[design::RESOURCE_ID].AsUint32(), package);
     }
 }
 

@@ -1,6 +1,7 @@
 // The system handler: the input switch and the physics switch.
 #include "GameLogicLog.h"
 #include "GameLogicMessageHandlers.h"
+#include "GameMessageTable.h"
 #include "GameMessageTypes.h"
 #include "InputSwitch.h"
 #include "VeltaneGameLogic.h"
@@ -32,35 +33,54 @@ void WaitUntilPaused(VeltaneThread& thread)
     }
 }
 
-void SwitchPhysics(VeltaneGameLogic& logic, const std::string& info)
+} // namespace
+
+const std::string SystemMessageHandler::CLASS_NAME = "SystemMessageHandler";
+
+const GameMessageTable<SystemMessageHandler>& SystemMessageHandler::Table()
 {
+    using System = SystemMessageHandler;
+    static const GameMessageTable<System> table = {
+        {GAME_MSG_COMPLETION, &System::NoEffect},
+        {GAME_MSG_INPUT_SWITCH, &System::SwitchInput},
+        {GAME_MSG_PHYSICS_SWITCH, &System::SwitchPhysics},
+    };
+    return table;
+}
+
+SystemMessageHandler::SystemMessageHandler() : GameLogicMessageHandler(MODULE_SYSTEM, CLASS_NAME, Table().Types()) {}
+
+bool SystemMessageHandler::HasRow(int32_t type) const
+{
+    return Table().HasRow(type);
+}
+
+void SystemMessageHandler::HandleMessage(const GAME_MSG& message)
+{
+    Table().Dispatch(*this, message);
+}
+
+void SystemMessageHandler::SwitchInput(const GAME_MSG& message)
+{
+    ApplyInputSwitch(*m_Logic, message.info);
+}
+
+void SystemMessageHandler::SwitchPhysics(const GAME_MSG& message)
+{
+    VeltaneGameLogic& logic = *m_Logic;
     VeltaneThreadManager* threads = VeltaneThreadManager::GetSingletonPtr();
     VeltaneThread* thread = threads ? threads->GetThread(logic.physicsThreadId) : nullptr;
-    if (info == "true") {
+    if (message.info == "true") {
         if (thread)
             thread->Resume();
         logic.Graphics().SetPhysicsEnabled(true);
-    } else if (info == "false") {
+    } else if (message.info == "false") {
         logic.Graphics().SetPhysicsEnabled(false);
         if (thread) {
             thread->Pause();
             WaitUntilPaused(*thread);
         }
     }
-}
-
-} // namespace
-
-const std::string SystemMessageHandler::CLASS_NAME = "SystemMessageHandler";
-
-SystemMessageHandler::SystemMessageHandler() : GameLogicMessageHandler(MODULE_SYSTEM, CLASS_NAME, {41, 2, 5}) {}
-
-void SystemMessageHandler::HandleMessage(const GAME_MSG& message)
-{
-    if (message.type == GAME_MSG_INPUT_SWITCH)
-        ApplyInputSwitch(*m_Logic, message.info);
-    else if (message.type == GAME_MSG_PHYSICS_SWITCH)
-        SwitchPhysics(*m_Logic, message.info);
 }
 
 } // namespace ns_zarn

@@ -1,9 +1,10 @@
 // Timeline listeners: the completion of the message that started a timeline.
 #include "TimelineListeners.h"
 
-#include "GameLogicLog.h"
 #include "GameLogicMessages.h"
 #include "GameMessageTypes.h"
+
+#include <cstdio>
 
 namespace ns_zarn {
 
@@ -25,7 +26,9 @@ void TimelineCompletionListener::OnStop(float)
 
 void CharacterMovingListener::OnStop(float time)
 {
-    VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "CharacterMovingListener::OnStop");
+    // The player's console line for every end of a character's movement.
+    std::printf("CharacterMovingListener::OnStop\n");
+    std::fflush(stdout);
     TimelineCompletionListener::OnStop(time);
 }
 

@@ -8,6 +8,7 @@
 #include "GameLogicMessageHandlers.h"
 #include "GameTimer.h"
 #include "RootGameGraphics.h"
+#include "TimelineListeners.h"
 #include "VeltaneGameMessageCenter.h"
 #include "VeltaneThreadManager.h"
 #include "VeltaneTimerManager.h"

@@ -16,10 +16,10 @@ protected:
     void SetUp() override
     {
         GameLogicFixture::SetUp();
-        m_Logic->idleAnimation = "idle";
-        m_Logic->walkAnimation = "walk";
-        m_Logic->runAnimation = "run";
-        m_Logic->jumpAnimation = "jump";
+        m_Logic->playerAnimations.idleAnimation = "idle";
+        m_Logic->playerAnimations.walkAnimation = "walk";
+        m_Logic->playerAnimations.runAnimation = "run";
+        m_Logic->playerAnimations.jumpAnimation = "jump";
     }
 
     GameInput& Input() { return *m_Logic->gameInput; }
@@ -75,7 +75,7 @@ TEST_F(GameInputTest, ArrowsAndKeysFollowTheInputSettings)
         ExpectVector(Translator().GetMoveDir(), c.expected);
     }
     Translator().reset();
-    m_Logic->keyboardMoveEnabled = false;
+    m_Logic->input.keyboardMoveEnabled = false;
     Input().OnKeyPressed(KC_W, 0);
     EXPECT_EQ(Translator().GetMoveDir(), Vector3::ZERO);
 }
@@ -192,7 +192,7 @@ TEST_F(GameInputTest, JumpPlaysItsAnimationAndLandsToIdle)
     for (int frame = 0; frame < 3; ++frame)
         Input().frameStarted(0.033f);
     EXPECT_EQ(m_Graphics->animations, (std::vector<std::string>{"jump", "idle"}));
-    m_Logic->jumpEnabled = false;
+    m_Logic->input.jumpEnabled = false;
     Input().OnKeyPressed(KC_X, 0);
     Input().frameStarted(0.033f);
     EXPECT_EQ(m_Graphics->jumps, 1);

@@ -2,8 +2,10 @@
 // hear a message for everybody, and what Uninitialize and destruction give back.
 #include "GameLogicFixture.h"
 #include "GameLogicMessageHandlers.h"
+#include "GameMessageHandlerManager.h"
 #include "GameMessageTypes.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace ns_zarn;
@@ -46,6 +48,41 @@ TEST_F(GameLogicLifeTest, HandlersServeEveryTypeOfTheTableAndNoOther)
     EXPECT_EQ(m_Logic->uiHandler->GetModuleId(), MODULE_UI);
     EXPECT_EQ(m_Logic->graphicsHandler->GetModuleId(), MODULE_GRAPHICS);
     EXPECT_EQ(m_Logic->audioHandler->GetModuleId(), MODULE_AUDIO);
+}
+
+// Each handler's table feeds both its registration and its dispatch: every type it
+// registers has a row, every row's type is registered once, and a registry hands the
+// handler exactly the types it has rows for.
+template <typename Handler>
+void ExpectRegistrationFollowsTheRows(VeltaneGameLogic& logic)
+{
+    Handler handler;
+    handler.SetLogic(&logic);
+    SCOPED_TRACE(handler.GetClassNameStr());
+    GameMessageHandlerManager registry;
+    ASSERT_TRUE(registry.AddMessageHandler(&handler));
+    std::vector<unsigned> registered;
+    handler.GetTargetMsgs(registered);
+    EXPECT_EQ(std::set<unsigned>(registered.begin(), registered.end()).size(), registered.size())
+        << "a type registered twice";
+    for (int32_t type = -1; type <= 200; ++type) {
+        const bool isRegistered = std::count(registered.begin(), registered.end(), type) > 0;
+        EXPECT_EQ(handler.HasRow(type), isRegistered) << "type " << type;
+        GAME_MSG message;
+        message.type = type;
+        message.targetModule = static_cast<uint8_t>(handler.GetModuleId());
+        EXPECT_EQ(registry.HandleMsg(message), isRegistered) << "type " << type;
+    }
+    registry.RemoveMessageHandler(&handler);
+}
+
+TEST_F(GameLogicLifeTest, EveryRegisteredTypeHasARowAndEveryRowIsRegistered)
+{
+    ExpectRegistrationFollowsTheRows<LogicMessageHandler>(*m_Logic);
+    ExpectRegistrationFollowsTheRows<SystemMessageHandler>(*m_Logic);
+    ExpectRegistrationFollowsTheRows<GraphicsMessageHandler>(*m_Logic);
+    ExpectRegistrationFollowsTheRows<UIMessageHandler>(*m_Logic);
+    ExpectRegistrationFollowsTheRows<AudioMessageHandler>(*m_Logic);
 }
 
 // A completion for everybody reaches the page and the scripts; one for the

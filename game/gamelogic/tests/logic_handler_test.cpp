@@ -82,23 +82,23 @@ TEST_F(LogicHandlerTest, TimerSecondsOutOfRangeAreMended)
 
 TEST_F(LogicHandlerTest, BindingAppliesTheInputSettingsAndWritesTheWindowFacts)
 {
-    m_Logic->clientWidth = 1024;
-    m_Logic->clientHeight = 768;
-    m_Logic->screenWidth = 1920;
-    m_Logic->screenHeight = 1080;
-    m_Logic->fullScreen = true;
+    m_Logic->window.clientWidth = 1024;
+    m_Logic->window.clientHeight = 768;
+    m_Logic->window.screenWidth = 1920;
+    m_Logic->window.screenHeight = 1080;
+    m_Logic->window.fullScreen = true;
     IObject& holder = MakeSettingHolder();
     Send(Message(GAME_MSG_BIND_GAME_SETTINGS, MODULE_LOGIC, "", 0, static_cast<int32_t>(holder.GetId())));
 
     EXPECT_EQ(m_Logic->rootObjectId, holder.GetId());
-    EXPECT_FALSE(m_Logic->keyboardMoveEnabled);
-    EXPECT_FALSE(m_Logic->mouseMoveEnabled);
-    EXPECT_FALSE(m_Logic->cameraRotateEnabled);
-    EXPECT_FALSE(m_Logic->jumpEnabled);
-    EXPECT_EQ(m_Logic->mouseMoveButton, 1);
-    EXPECT_EQ(m_Logic->cameraRotateButton, 2);
-    EXPECT_FLOAT_EQ(m_Logic->walkSpeed, 0.25f);
-    EXPECT_FLOAT_EQ(m_Logic->runSpeed, 3.0f);
+    EXPECT_FALSE(m_Logic->input.keyboardMoveEnabled);
+    EXPECT_FALSE(m_Logic->input.mouseMoveEnabled);
+    EXPECT_FALSE(m_Logic->input.cameraRotateEnabled);
+    EXPECT_FALSE(m_Logic->input.jumpEnabled);
+    EXPECT_EQ(m_Logic->input.mouseMoveButton, 1);
+    EXPECT_EQ(m_Logic->input.cameraRotateButton, 2);
+    EXPECT_FLOAT_EQ(m_Logic->input.walkSpeed, 0.25f);
+    EXPECT_FLOAT_EQ(m_Logic->input.runSpeed, 3.0f);
     const IObject& settings = *holder[PROPERTY_GAME_SETTINGS].AsObjectPtr();
     EXPECT_EQ(settings[PROPERTY_VIEW_WIDTH].AsUint32(), 1024u);
     EXPECT_EQ(settings[PROPERTY_VIEW_HEIGHT].AsUint32(), 768u);
@@ -110,7 +110,7 @@ TEST_F(LogicHandlerTest, BindingAppliesTheInputSettingsAndWritesTheWindowFacts)
     EXPECT_TRUE(m_Logic->scriptMessages.empty());
 
     // The game input took the new run speed: keyboard moves are on again here.
-    m_Logic->keyboardMoveEnabled = true;
+    m_Logic->input.keyboardMoveEnabled = true;
     m_Logic->gameInput->OnKeyPressed(KC_W, 0);
     EXPECT_FLOAT_EQ(m_Logic->gameInput->GetTranslator()->GetMoveDir().z, 0.3f);
 }
@@ -131,10 +131,10 @@ TEST_F(LogicHandlerTest, BindingSkipsWhatIsMissing)
     partialInput.AddProperty(Prop(PROPERTY_RUN_SPEED), 2.0f);
     settingsWithoutInput.AddProperty(Prop(PROPERTY_INPUT_SETTINGS), partialInput.GetId());
     Send(Message(GAME_MSG_BIND_GAME_SETTINGS, MODULE_LOGIC, "", 0, static_cast<int32_t>(holder.GetId())));
-    EXPECT_TRUE(m_Logic->keyboardMoveEnabled);
-    EXPECT_EQ(m_Logic->mouseMoveButton, 2);
-    EXPECT_FLOAT_EQ(m_Logic->walkSpeed, 0.5f);
-    EXPECT_FLOAT_EQ(m_Logic->runSpeed, 2.0f);
+    EXPECT_TRUE(m_Logic->input.keyboardMoveEnabled);
+    EXPECT_EQ(m_Logic->input.mouseMoveButton, 2);
+    EXPECT_FLOAT_EQ(m_Logic->input.walkSpeed, 0.5f);
+    EXPECT_FLOAT_EQ(m_Logic->input.runSpeed, 2.0f);
 }
 
 TEST_F(LogicHandlerTest, RootAndPlayerStartAtTheNullObject)
@@ -149,7 +149,7 @@ TEST_F(LogicHandlerTest, GameStateStoreWritesTheHolderAndQueuesItsCompletion)
     IObject& holder = MakeSettingHolder();
     m_Logic->rootObjectId = holder.GetId();
     m_Logic->cameraObjectId = 77;
-    m_Logic->objectGraphicsTable[77] = 5;
+    m_Logic->scene.objectGraphicsTable[77] = 5;
     m_Graphics->AddObject(5, Vector3(1, 2, 3), Vector4(0.1f, 0.2f, 0.3f, 0.9f));
     m_Logic->playerGraphics = m_Graphics->AddObject(6, Vector3(4, 5, 6), Vector4(0, 1, 0, 0));
 

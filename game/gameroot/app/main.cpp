@@ -2,6 +2,7 @@
 // root. Built twice; the builds differ in the screen mode used without arguments.
 #include "FrameClock.h"
 #include "GamePlayer.h"
+#include "LogErrorEcho.h"
 #include "PlayerArguments.h"
 #include "ProcessPaths.h"
 #include "VeltaneJsInterfaceFactory.h"
@@ -20,6 +21,8 @@
 int main(int argc, char* argv[])
 {
     using namespace ns_zarn;
+    // A designer sees why a game fails without setting up logging first.
+    EchoLoggedErrorsToStandardError(true);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const PlayerArguments player = ReadPlayerArguments(arguments, ExecutableFolder(), VELTANE_DEFAULT_FULL_SCREEN != 0);
     if (player.usedProgramFolder)

@@ -1,25 +1,18 @@
 // The game player's set-up, frame loop and shut-down.
 #include "GamePlayer.h"
 
-#include "CharacterResourcePlugin.h"
 #include "GameInput.h"
 #include "GameRootLog.h"
 #include "GameScriptHost.h"
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
 #include "GameWindow.h"
+#include "GraphicsResourcePlugins.h"
 #include "GraphicsRoot.h"
-#include "ImageResourcePlugin.h"
 #include "JsoncppResourcePlugin.h"
-#include "MaterialResourcePlugin.h"
-#include "MeshResourcePlugin.h"
-#include "ParticleSystemResourcePlugin.h"
 #include "PlayerDeviceEventManager.h"
 #include "ResourceManager.h"
 #include "ShaderManager.h"
-#include "ShaderResourcePlugin.h"
-#include "SkeletonSerializerPlugin.h"
-#include "TerrainResourcePlugin.h"
 #include "TextResourcePlugin.h"
 #include "VeltaneAudioPlayer.h"
 #include "VeltaneGameLogic.h"
@@ -130,14 +123,8 @@ void GamePlayer::LoadResourcePlugins()
 {
     m_ResourcePlugins.push_back(std::make_unique<JsoncppResourcePlugin>());
     m_ResourcePlugins.push_back(std::make_unique<TextResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ParticleSystemResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<CharacterResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<MeshResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<SkeletonSerializerPlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<TerrainResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<MaterialResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ShaderResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ImageResourcePlugin>());
+    for (std::unique_ptr<ResourcePlugin>& plugin : MakeGraphicsResourcePlugins())
+        m_ResourcePlugins.push_back(std::move(plugin));
     for (const std::unique_ptr<ResourcePlugin>& plugin : m_ResourcePlugins)
         m_ResourceManager->LoadPlugin(plugin.get());
 }
@@ -201,15 +188,15 @@ void GamePlayer::StartGame()
         m_GraphicsRoot->AddFrameListener(m_Logic->gameInput.get());
     }
 
-    m_Logic->fullScreen = m_Arguments.fullScreen;
-    m_Logic->windowHandle = static_cast<uint64_t>(m_Window->winId());
-    m_Logic->clientWidth = m_State.clientWidth;
-    m_Logic->clientHeight = m_State.clientHeight;
+    m_Logic->window.fullScreen = m_Arguments.fullScreen;
+    m_Logic->window.windowHandle = static_cast<uint64_t>(m_Window->winId());
+    m_Logic->window.clientWidth = m_State.clientWidth;
+    m_Logic->window.clientHeight = m_State.clientHeight;
     const QSize screen = ScreenSize();
-    m_Logic->screenWidth = screen.width();
-    m_Logic->screenHeight = screen.height();
-    m_Logic->frameWidth = FRAME_WIDTH;
-    m_Logic->frameHeight = FRAME_HEIGHT;
+    m_Logic->window.screenWidth = screen.width();
+    m_Logic->window.screenHeight = screen.height();
+    m_Logic->window.frameWidth = FRAME_WIDTH;
+    m_Logic->window.frameHeight = FRAME_HEIGHT;
     m_Logic->running = true;
 
     m_Scripts->RunStartupScripts();
@@ -239,9 +226,9 @@ bool GamePlayer::RunFrame()
 
 void GamePlayer::ApplyWindowMode()
 {
-    const bool fullScreen = m_Logic->fullScreen;
-    const int32_t width = m_Logic->clientWidth;
-    const int32_t height = m_Logic->clientHeight;
+    const bool fullScreen = m_Logic->window.fullScreen;
+    const int32_t width = m_Logic->window.clientWidth;
+    const int32_t height = m_Logic->window.clientHeight;
     if (width <= 0 || height <= 0)
         return;
     if (fullScreen == m_FullScreen && (fullScreen || (width == m_State.clientWidth && height == m_State.clientHeight)))

@@ -2,17 +2,16 @@
 // game ends itself or through its window's close box, shuts down in order, and
 // what it saved is read back by the next run.
 #include "FixtureGame.h"
+#include "ProgramRun.h"
 #include "TestFolder.h"
-#include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,29 +47,24 @@ protected:
         std::filesystem::copy_file(GAME_ROOT_PROGRAM, m_Game / "VeltaneGameRootWindowed");
     }
 
-    QProcess& Start(const QStringList& arguments)
+    ProgramRun& Start(const QStringList& arguments)
     {
-        m_Process.setProgram(QString::fromStdString(m_Game / "VeltaneGameRootWindowed"));
-        m_Process.setArguments(arguments);
-        m_Process.setWorkingDirectory(QString::fromStdString(m_Game.Path()));
-        // On the X display, whatever platform the tests themselves use.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        m_Process.setProcessEnvironment(environment);
-        // Into a file: a pipe nobody reads would stop the player once full.
-        m_Process.setStandardOutputFile(QString::fromStdString(m_Game / "player.out"));
-        m_Process.setStandardErrorFile(QString::fromStdString(m_Game / "player.out"), QIODevice::Append);
-        m_Process.start();
-        EXPECT_TRUE(m_Process.waitForStarted());
-        return m_Process;
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(m_Game / "VeltaneGameRootWindowed");
+        launch.arguments = arguments;
+        launch.workingFolder = QString::fromStdString(m_Game.Path());
+        launch.outputFile = launch.errorFile = QString::fromStdString(m_Game / "player.out");
+        launch.onDisplay = true;
+        m_Player = std::make_unique<ProgramRun>(launch);
+        EXPECT_TRUE(m_Player->Started());
+        return *m_Player;
     }
 
     // Output of a run that ends by itself, with its exit status.
     std::string Run(const QStringList& arguments, int& exitCode)
     {
-        Start(arguments);
-        EXPECT_TRUE(m_Process.waitForFinished(RUN_TIME_LIMIT_MS));
-        exitCode = m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
+        EXPECT_TRUE(Start(arguments).WaitForExit(RUN_TIME_LIMIT_MS));
+        exitCode = m_Player->ExitCode();
         return ReadWholeFile(m_Game / "player.out");
     }
 
@@ -82,7 +76,7 @@ protected:
     }
 
     TestFolder m_Game;
-    QProcess m_Process;
+    std::unique_ptr<ProgramRun> m_Player;
 };
 
 // The lines of the output that contain any of the marks, in order.
@@ -150,16 +144,14 @@ TEST_F(PlayerProgramTest, WithoutArgumentsTheProgramsFolderIsTheGame)
 TEST_F(PlayerProgramTest, ClosingTheWindowEndsTheGame)
 {
     MakeGame(false);
-    X11WindowWatch watch;
-    ASSERT_TRUE(watch.isConnected());
-    Start({QString::fromStdString(m_Game.Path())});
-    const unsigned long window = ns_zarn::FindX11Window(m_Process.processId(), RUN_TIME_LIMIT_MS);
+    ProgramRun& player = Start({QString::fromStdString(m_Game.Path())});
+    const unsigned long window = player.WaitForWindow(RUN_TIME_LIMIT_MS);
     ASSERT_NE(window, 0ul);
-    EXPECT_EQ(watch.title(window), QStringLiteral("LUMORA Game"));
-    ASSERT_TRUE(watch.requestClose(window));
-    ASSERT_TRUE(m_Process.waitForFinished(RUN_TIME_LIMIT_MS));
+    EXPECT_EQ(player.Watch().title(window), QStringLiteral("LUMORA Game"));
+    ASSERT_TRUE(player.Watch().requestClose(window));
+    ASSERT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS));
     const std::string output = ReadWholeFile(m_Game / "player.out");
-    EXPECT_EQ(m_Process.exitCode(), 0) << output;
+    EXPECT_EQ(player.ExitCode(), 0) << output;
     EXPECT_EQ(MarkedLines(output, {"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}),
               (std::vector<std::string>{"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}))
         << output;

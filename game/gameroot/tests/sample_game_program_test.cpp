@@ -1,6 +1,7 @@
 // Runs the sample game under the X display: its window shows the start page over
 // the scene, the page's button starts the walk, and the walk is saved through
 // "__save" for the next start.
+#include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
@@ -9,13 +10,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <X11/keysym.h>
@@ -57,29 +57,17 @@ protected:
         // A copy: the game writes its save document into its own folder.
         std::filesystem::copy(SAMPLE_GAME_FOLDER, m_Game.Path(), std::filesystem::copy_options::recursive);
     }
-    ~SampleGameTest() override
-    {
-        if (m_Player.state() != QProcess::NotRunning) {
-            m_Player.kill();
-            m_Player.waitForFinished();
-        }
-    }
-
     unsigned long StartPlayer()
     {
-        m_Player.setProgram(QString::fromStdString(m_Game / "VeltaneGameRootWindowed"));
-        m_Player.setArguments({QString::fromStdString(m_Game.Path()), "0"});
-        m_Player.setWorkingDirectory(QString::fromStdString(m_Game.Path()));
-        // On the X display, whatever platform the tests themselves use.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        m_Player.setProcessEnvironment(environment);
-        // Into a file: a pipe nobody reads would stop the player once full.
-        m_Player.setStandardOutputFile(QString::fromStdString(m_Game / "player.out"));
-        m_Player.setStandardErrorFile(QString::fromStdString(m_Game / "player.out"), QIODevice::Append);
-        m_Player.start();
-        EXPECT_TRUE(m_Player.waitForStarted());
-        return FindX11Window(m_Player.processId(), RUN_TIME_LIMIT_MS);
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(m_Game / "VeltaneGameRootWindowed");
+        launch.arguments = QStringList{QString::fromStdString(m_Game.Path()), "0"};
+        launch.workingFolder = QString::fromStdString(m_Game.Path());
+        launch.outputFile = launch.errorFile = QString::fromStdString(m_Game / "player.out");
+        launch.onDisplay = true;
+        m_Player = std::make_unique<ProgramRun>(launch);
+        EXPECT_TRUE(m_Player->Started()) << "the program test needs an X display (xvfb-run)";
+        return m_Player->WaitForWindow(RUN_TIME_LIMIT_MS);
     }
 
     // The window's picture once shows(picture) holds of it (null when it never does
@@ -92,7 +80,7 @@ protected:
             const QImage picture = GrabX11Window(window);
             if (!picture.isNull() && shows(picture))
                 return picture;
-            m_Player.waitForFinished(100); // a short wait while the player runs
+            m_Player->WaitForExit(100); // a short wait while the player runs
         }
         return QImage();
     }
@@ -115,27 +103,24 @@ protected:
     {
         const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
         while (!condition() && std::chrono::steady_clock::now() < deadline)
-            m_Player.waitForFinished(100);
+            m_Player->WaitForExit(100);
         return condition();
     }
 
     std::string CloseAndReadOutput(unsigned long window)
     {
-        m_Watch.requestClose(window);
-        EXPECT_TRUE(m_Player.waitForFinished(RUN_TIME_LIMIT_MS));
-        EXPECT_EQ(m_Player.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(m_Player.exitCode(), 0);
+        m_Player->Watch().requestClose(window);
+        EXPECT_TRUE(m_Player->WaitForExit(RUN_TIME_LIMIT_MS));
+        EXPECT_EQ(m_Player->ExitCode(), 0) << "0 from a normal exit";
         return ReadWholeFile(m_Game / "player.out");
     }
 
     TestFolder m_Game;
-    X11WindowWatch m_Watch;
-    QProcess m_Player;
+    std::unique_ptr<ProgramRun> m_Player;
 };
 
 TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocumentKeeps)
 {
-    ASSERT_TRUE(m_Watch.isConnected());
     const unsigned long window = StartPlayer();
     ASSERT_NE(window, 0ul);
     const QImage page = WaitForStartPage(window);
@@ -195,7 +180,7 @@ TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)
     const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
     QSize size = GrabX11Window(window).size();
     while (size != QSize(800, 600) && std::chrono::steady_clock::now() < deadline) {
-        m_Player.waitForFinished(100);
+        m_Player->WaitForExit(100);
         size = GrabX11Window(window).size();
     }
     const std::string output = CloseAndReadOutput(window);

@@ -103,7 +103,14 @@ void GameUIViewControllerWebKit::LoadUI(const std::string& url)
         VELTANE_LOG_ERROR(GAME_UI_LOGGER, "LoadUI with an empty address: the page stays");
         return;
     }
-    m_Page->mainFrame()->load(PageAddress(QString::fromStdString(url)));
+    const QUrl address = PageAddress(QString::fromStdString(url));
+    // A missing page would replace the one shown by an empty one, without a word.
+    if (address.isLocalFile() && !QFileInfo::exists(address.toLocalFile())) {
+        VELTANE_LOG_ERROR(GAME_UI_LOGGER, "The page %s is missing: the page stays",
+                          address.toLocalFile().toStdString().c_str());
+        return;
+    }
+    m_Page->mainFrame()->load(address);
 }
 
 void GameUIViewControllerWebKit::RunScript(const std::string& typeText, unsigned int id, const std::string& info,

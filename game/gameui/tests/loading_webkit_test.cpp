@@ -65,6 +65,23 @@ TEST_F(GameUILoadingTest, PathsAndAddressesLoadTheirPages)
     EXPECT_EQ(Reply("__sendInfo(0, 31, document.location.pathname.split('/').pop(), 0)", 31).info, "address.html");
 }
 
+// A page file that is not there is said to be missing, and the page shown stays.
+TEST_F(GameUILoadingTest, AMissingPageIsReportedAndTheShownPageStays)
+{
+    ASSERT_TRUE(WriteWholeFile(folder / "shown.html", Page("shown")));
+    ui.LoadUI(folder / "shown.html");
+    ASSERT_TRUE(FramesUntil([&] { return Received(30).size() == 1; }));
+    LogCapture log("VeltaneGameUI");
+    for (const std::string& missing :
+         {folder / "nothing here.html",
+          QUrl::fromLocalFile(QString::fromStdString(folder / "gone.html")).toString().toStdString()}) {
+        SCOPED_TRACE(missing);
+        ui.LoadUI(missing);
+        EXPECT_TRUE(log.Contains(".html is missing")) << log.Text();
+        EXPECT_EQ(Reply("__sendInfo(0, 34, document.location.pathname.split('/').pop(), 0)", 34).info, "shown.html");
+    }
+}
+
 TEST_F(GameUILoadingTest, RefreshLoadsThePageAgain)
 {
     ASSERT_TRUE(WriteWholeFile(folder / "again.html", Page("again")));

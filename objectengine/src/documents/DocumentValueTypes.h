@@ -2,11 +2,7 @@
 #pragma once
 
 #include "ObjectEngineTypes.h"
-#include "Vector2.h"
-#include "Vector3.h"
-#include "Vector4.h"
-
-#include <string>
+#include "VisitPropertyType.h"
 
 namespace ns_zarn {
 
@@ -21,62 +17,15 @@ struct DocumentValueTag {
 template <typename VISIT>
 bool VisitDocumentValueType(unsigned int type, VISIT&& visit)
 {
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_OBJECT:
-        visit(DocumentValueTag<unsigned int>(), false);
-        return true;
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        visit(DocumentValueTag<unsigned int>(), true);
-        return true;
-    case PROPERTY_TYPE_INT:
-        visit(DocumentValueTag<int>(), false);
-        return true;
-    case PROPERTY_TYPE_INT_ARRAY:
-        visit(DocumentValueTag<int>(), true);
-        return true;
-    case PROPERTY_TYPE_REAL:
-        visit(DocumentValueTag<float>(), false);
-        return true;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        visit(DocumentValueTag<float>(), true);
-        return true;
-    case PROPERTY_TYPE_STRING:
-        visit(DocumentValueTag<std::string>(), false);
-        return true;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        visit(DocumentValueTag<std::string>(), true);
-        return true;
-    case PROPERTY_TYPE_BOOL:
-        visit(DocumentValueTag<bool>(), false);
-        return true;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        visit(DocumentValueTag<bool>(), true);
-        return true;
-    case PROPERTY_TYPE_VECTOR2:
-        visit(DocumentValueTag<Vector2>(), false);
-        return true;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        visit(DocumentValueTag<Vector2>(), true);
-        return true;
-    case PROPERTY_TYPE_VECTOR3:
-        visit(DocumentValueTag<Vector3>(), false);
-        return true;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        visit(DocumentValueTag<Vector3>(), true);
-        return true;
-    case PROPERTY_TYPE_VECTOR4:
-        visit(DocumentValueTag<Vector4>(), false);
-        return true;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        visit(DocumentValueTag<Vector4>(), true);
-        return true;
-    default:
-        return false;
-    }
+    return VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            visit(DocumentValueTag<typename Type::ValueType>(), Type::IS_ARRAY);
+            return true;
+        } else {
+            return false;
+        }
+    });
 }
 
 // Object-id types, whose null id is written as null.

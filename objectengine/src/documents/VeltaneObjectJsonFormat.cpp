@@ -154,6 +154,15 @@ void VeltaneObjectJsonFormat::InsertElements(IObject* object, ENUM_OBJECT_PROPER
 }
 
 template <typename T>
+void VeltaneObjectJsonFormat::InsertElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                            const T& element)
+{
+    Json::Value* array = ArrayValue(object, prop);
+    if (array && index <= array->size())
+        InsertElements(object, prop, index, &element, 1, IsObjectArrayType(DeclaredType(prop)));
+}
+
+template <typename T>
 void VeltaneObjectJsonFormat::ChangeValue(IObject* object, ENUM_OBJECT_PROPERTY prop, const T& value)
 {
     if (Json::Value* member = PropertyValue(object, prop))
@@ -192,43 +201,239 @@ void VeltaneObjectJsonFormat::PropertyEraseElement(IObject* object, ENUM_OBJECT_
         RemoveValueFromJsonArray(*array, index);
 }
 
-// Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-//   void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
-//       int element);
-//   void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
-//       const int* elements, unsigned int count);
-//   void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int);
-//   void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int, int value);
-//   void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
-//       unsigned int index, int, int value);
-#define VELTANE_DEFINE_FORMAT_HANDLERS(Type, Param)                                                                    \
-    void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,       \
-                                                 Param element)                                                        \
-    {                                                                                                                  \
-        Json::Value* array = ArrayValue(object, prop);                                                                 \
-        if (array && index <= array->size())                                                                           \
-            InsertElements<Type>(object, prop, index, &element, 1, IsObjectArrayType(DeclaredType(prop)));             \
-    }                                                                                                                  \
-    void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,  \
-                                                      const Type* elements, unsigned int count)                        \
-    {                                                                                                                  \
-        InsertElements<Type>(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));                  \
-    }                                                                                                                  \
-    void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, Param) \
-    {                                                                                                                  \
-        PropertyEraseElement(object, prop, index);                                                                     \
-    }                                                                                                                  \
-    void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, Param, Param value) \
-    {                                                                                                                  \
-        ChangeValue<Type>(object, prop, value);                                                                        \
-    }                                                                                                                  \
-    void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,                \
-                                                            unsigned int index, Param, Param value)                    \
-    {                                                                                                                  \
-        ChangeElement<Type>(object, prop, index, value);                                                               \
-    }
-VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_DEFINE_FORMAT_HANDLERS)
-#undef VELTANE_DEFINE_FORMAT_HANDLERS
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             const Vector4& element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             const Vector3& element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             const Vector2& element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             bool element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             const std::string& element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             unsigned int element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             int element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                             float element)
+{
+    InsertElement(object, prop, index, element);
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const Vector4* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const Vector3* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const Vector2* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const bool* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const std::string* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const unsigned int* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const int* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::InsertArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                  const float* elements, unsigned int count)
+{
+    InsertElements(object, prop, index, elements, count, IsObjectType(DeclaredType(prop)));
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                            const Vector4&)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                            const Vector3&)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                            const Vector2&)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, bool)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                            const std::string&)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                            unsigned int)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, int)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, float)
+{
+    PropertyEraseElement(object, prop, index);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const Vector4&,
+                                                   const Vector4& value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const Vector3&,
+                                                   const Vector3& value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const Vector2&,
+                                                   const Vector2& value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, bool, bool value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, const std::string&,
+                                                   const std::string& value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int,
+                                                   unsigned int value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int, int value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, float, float value)
+{
+    ChangeValue(object, prop, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        const Vector4&, const Vector4& value)
+{
+    ChangeElement(object, prop, index, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        const Vector3&, const Vector3& value)
+{
+    ChangeElement(object, prop, index, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        const Vector2&, const Vector2& value)
+{
+    ChangeElement(object, prop, index, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        bool, bool value)
+{
+    ChangeElement(object, prop, index, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        const std::string&, const std::string& value)
+{
+    ChangeElement(object, prop, index, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        unsigned int, unsigned int value)
+{
+    ChangeElement(object, prop, index, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        int, int value)
+{
+    ChangeElement(object, prop, index, value);
+}
+
+void VeltaneObjectJsonFormat::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
+                                                        float, float value)
+{
+    ChangeElement(object, prop, index, value);
+}
 
 void VeltaneObjectJsonFormat::ParseVeltaneObjectProperty(const VeltaneObjectProperty* property, Json::Value& value)
 {

@@ -36,53 +36,140 @@ public:
     {
         RecordAfter(object, prop);
     }
-    // Expands for each value type of VELTANE_FOR_EACH_VALUE_TYPE to, for int:
-    //   void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int);
-    //   void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const int*, unsigned int);
-    //   void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int);
-    //   void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, int, int);
-    //   void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int, int);
-#define VELTANE_RECORD_AFTER_TYPED(Type, Param)                                                                        \
-    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override                              \
-    {                                                                                                                  \
-        RecordAfter(o, p);                                                                                             \
-    }                                                                                                                  \
-    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Type*, unsigned int) override     \
-    {                                                                                                                  \
-        RecordAfter(o, p);                                                                                             \
-    }                                                                                                                  \
-    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param) override                               \
-    {                                                                                                                  \
-        RecordAfter(o, p);                                                                                             \
-    }                                                                                                                  \
-    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, Param, Param) override                               \
-    {                                                                                                                  \
-        RecordAfter(o, p);                                                                                             \
-    }                                                                                                                  \
-    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, Param, Param) override            \
-    {                                                                                                                  \
-        RecordAfter(o, p);                                                                                             \
-    }
-    VELTANE_FOR_EACH_VALUE_TYPE(VELTANE_RECORD_AFTER_TYPED)
-#undef VELTANE_RECORD_AFTER_TYPED
-    void PropertyPrechange(IObject* object, ENUM_OBJECT_PROPERTY prop) override
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector4&) override
     {
-        RecordBefore(object, prop);
+        RecordAfter(o, p);
     }
-    void PropertyPredelete(IObject* object, ENUM_OBJECT_PROPERTY prop) override
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector3&) override
     {
-        RecordBefore(object, prop);
+        RecordAfter(o, p);
     }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector2&) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, bool) override { RecordAfter(o, p); }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const std::string&) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, unsigned int) override { RecordAfter(o, p); }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int) override { RecordAfter(o, p); }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, float) override { RecordAfter(o, p); }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector4*, unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector3*, unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector2*, unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const bool*, unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const std::string*,
+                             unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const unsigned int*,
+                             unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const int*, unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const float*, unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector4&) override { RecordAfter(o, p); }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector3&) override { RecordAfter(o, p); }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector2&) override { RecordAfter(o, p); }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, bool) override { RecordAfter(o, p); }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const std::string&) override
+    {
+        RecordAfter(o, p);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, unsigned int) override { RecordAfter(o, p); }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int) override { RecordAfter(o, p); }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, float) override { RecordAfter(o, p); }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const Vector4&, const Vector4&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const Vector3&, const Vector3&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const Vector2&, const Vector2&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, bool, bool) override { RecordAfter(o, p); }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const std::string&, const std::string&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, int, int) override { RecordAfter(o, p); }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, float, float) override { RecordAfter(o, p); }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector4&,
+                                   const Vector4&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector3&,
+                                   const Vector3&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const Vector2&,
+                                   const Vector2&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, bool, bool) override
+    {
+        RecordAfter(o, p);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, const std::string&,
+                                   const std::string&) override
+    {
+        RecordAfter(o, p);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, unsigned int,
+                                   unsigned int) override
+    {
+        RecordAfter(o, p);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, int, int) override
+    {
+        RecordAfter(o, p);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int, float, float) override
+    {
+        RecordAfter(o, p);
+    }
+    void PropertyPrechange(IObject* object, ENUM_OBJECT_PROPERTY prop) override { RecordBefore(object, prop); }
+    void PropertyPredelete(IObject* object, ENUM_OBJECT_PROPERTY prop) override { RecordBefore(object, prop); }
     void CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party) override;
     void PreDestoryObject(IObject* object, ENUM_OBJECT_PARTY party) override;
 
 private:
     // Every change of every object asks these, undo and redo runs included:
     // the counts are tested here before anything is called.
-    bool IsReplaying() const
-    {
-        return m_UndoingCount != 0 || m_RedoingCount != 0;
-    }
+    bool IsReplaying() const { return m_UndoingCount != 0 || m_RedoingCount != 0; }
     void RecordBefore(IObject* object, ENUM_OBJECT_PROPERTY prop)
     {
         if (!IsReplaying())

@@ -31,49 +31,181 @@ public:
     {
         Write(o, "clear", p, Text(*v));
     }
-#define RECORD_TYPED(Type, Param)                                                                                      \
-    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param v) override                          \
-    {                                                                                                                  \
-        Write(o, "insert " #Type, p, i, v);                                                                            \
-    }                                                                                                                  \
-    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Type* v, unsigned int n)        \
-        override                                                                                                       \
-    {                                                                                                                  \
-        std::ostringstream run;                                                                                        \
-        for (unsigned int k = 0; k < n; ++k)                                                                           \
-            run << v[k] << ",";                                                                                        \
-        Write(o, "insert run " #Type, p, i, run.str());                                                                \
-    }                                                                                                                  \
-    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param v) override                           \
-    {                                                                                                                  \
-        Write(o, "erase " #Type, p, i, v);                                                                             \
-    }                                                                                                                  \
-    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, Param a, Param b) override                           \
-    {                                                                                                                  \
-        Write(o, "set " #Type, p, a, b);                                                                               \
-    }                                                                                                                  \
-    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, Param a, Param b) override      \
-    {                                                                                                                  \
-        Write(o, "set element " #Type, p, i, a, b);                                                                    \
-    }
-    VELTANE_FOR_EACH_VALUE_TYPE(RECORD_TYPED)
-#undef RECORD_TYPED
-    void PropertyPrechange(IObject* o, ENUM_OBJECT_PROPERTY p) override
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector4& v) override
     {
-        Write(o, "prechange", p);
+        Write(o, "insert Vector4", p, i, v);
     }
-    void PropertyPredelete(IObject* o, ENUM_OBJECT_PROPERTY p) override
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector3& v) override
     {
-        Write(o, "predelete", p);
+        Write(o, "insert Vector3", p, i, v);
     }
-    void CreateObjectComplete(IObject* o, ENUM_OBJECT_PARTY party) override
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector2& v) override
     {
-        Write(o, "created", int(party));
+        Write(o, "insert Vector2", p, i, v);
     }
-    void PreDestoryObject(IObject* o, ENUM_OBJECT_PARTY party) override
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, bool v) override
     {
-        Write(o, "predestroy", int(party));
+        Write(o, "insert bool", p, i, v);
     }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const std::string& v) override
+    {
+        Write(o, "insert std::string", p, i, v);
+    }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, unsigned int v) override
+    {
+        Write(o, "insert unsigned int", p, i, v);
+    }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, int v) override
+    {
+        Write(o, "insert int", p, i, v);
+    }
+    void InsertComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, float v) override
+    {
+        Write(o, "insert float", p, i, v);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector4* v,
+                             unsigned int n) override
+    {
+        WriteRun(o, "insert run Vector4", p, i, v, n);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector3* v,
+                             unsigned int n) override
+    {
+        WriteRun(o, "insert run Vector3", p, i, v, n);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector2* v,
+                             unsigned int n) override
+    {
+        WriteRun(o, "insert run Vector2", p, i, v, n);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const bool* v, unsigned int n) override
+    {
+        WriteRun(o, "insert run bool", p, i, v, n);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const std::string* v,
+                             unsigned int n) override
+    {
+        WriteRun(o, "insert run std::string", p, i, v, n);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const unsigned int* v,
+                             unsigned int n) override
+    {
+        WriteRun(o, "insert run unsigned int", p, i, v, n);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const int* v, unsigned int n) override
+    {
+        WriteRun(o, "insert run int", p, i, v, n);
+    }
+    void InsertArrayComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const float* v,
+                             unsigned int n) override
+    {
+        WriteRun(o, "insert run float", p, i, v, n);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector4& v) override
+    {
+        Write(o, "erase Vector4", p, i, v);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector3& v) override
+    {
+        Write(o, "erase Vector3", p, i, v);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector2& v) override
+    {
+        Write(o, "erase Vector2", p, i, v);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, bool v) override
+    {
+        Write(o, "erase bool", p, i, v);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const std::string& v) override
+    {
+        Write(o, "erase std::string", p, i, v);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, unsigned int v) override
+    {
+        Write(o, "erase unsigned int", p, i, v);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, int v) override
+    {
+        Write(o, "erase int", p, i, v);
+    }
+    void EraseComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, float v) override
+    {
+        Write(o, "erase float", p, i, v);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const Vector4& a, const Vector4& b) override
+    {
+        Write(o, "set Vector4", p, a, b);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const Vector3& a, const Vector3& b) override
+    {
+        Write(o, "set Vector3", p, a, b);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const Vector2& a, const Vector2& b) override
+    {
+        Write(o, "set Vector2", p, a, b);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, bool a, bool b) override
+    {
+        Write(o, "set bool", p, a, b);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, const std::string& a, const std::string& b) override
+    {
+        Write(o, "set std::string", p, a, b);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int a, unsigned int b) override
+    {
+        Write(o, "set unsigned int", p, a, b);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, int a, int b) override
+    {
+        Write(o, "set int", p, a, b);
+    }
+    void ValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, float a, float b) override
+    {
+        Write(o, "set float", p, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector4& a,
+                                   const Vector4& b) override
+    {
+        Write(o, "set element Vector4", p, i, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector3& a,
+                                   const Vector3& b) override
+    {
+        Write(o, "set element Vector3", p, i, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const Vector2& a,
+                                   const Vector2& b) override
+    {
+        Write(o, "set element Vector2", p, i, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, bool a, bool b) override
+    {
+        Write(o, "set element bool", p, i, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, const std::string& a,
+                                   const std::string& b) override
+    {
+        Write(o, "set element std::string", p, i, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, unsigned int a,
+                                   unsigned int b) override
+    {
+        Write(o, "set element unsigned int", p, i, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, int a, int b) override
+    {
+        Write(o, "set element int", p, i, a, b);
+    }
+    void ArrayValueChangedComplete(IObject* o, ENUM_OBJECT_PROPERTY p, unsigned int i, float a, float b) override
+    {
+        Write(o, "set element float", p, i, a, b);
+    }
+    void PropertyPrechange(IObject* o, ENUM_OBJECT_PROPERTY p) override { Write(o, "prechange", p); }
+    void PropertyPredelete(IObject* o, ENUM_OBJECT_PROPERTY p) override { Write(o, "predelete", p); }
+    void CreateObjectComplete(IObject* o, ENUM_OBJECT_PARTY party) override { Write(o, "created", int(party)); }
+    void PreDestoryObject(IObject* o, ENUM_OBJECT_PARTY party) override { Write(o, "predestroy", int(party)); }
     void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party) override
     {
         m_Log.push_back(m_Name + " " + std::to_string(id) + " destroyed " + std::to_string(int(party)));
@@ -94,6 +226,15 @@ private:
         line << m_Name << " " << o->GetId() << " " << what;
         ((line << " " << Printable(args)), ...);
         m_Log.push_back(line.str());
+    }
+
+    template <typename T>
+    void WriteRun(IObject* o, const char* what, ENUM_OBJECT_PROPERTY p, unsigned int i, const T* v, unsigned int n)
+    {
+        std::ostringstream run;
+        for (unsigned int k = 0; k < n; ++k)
+            run << v[k] << ",";
+        Write(o, what, p, i, run.str());
     }
 
     template <typename T>

@@ -7,16 +7,17 @@ namespace ns_zarn {
 
 // A shake: once started, an offset along the direction that swings to and fro the
 // given number of times within the duration, its amplitude fading to nothing at the
-// end. Setters take effect with the next Shake.
+// end. Setters take effect with the next Shake; they refuse numbers that are not
+// finite (logged) and keep what was set.
 class CameraShake {
 public:
-    void SetAmplitude(float amplitude) { m_Amplitude = amplitude; }
+    void SetAmplitude(float amplitude);
     float GetAmplitude() const { return m_Amplitude; }
     // A zero direction shakes nothing.
-    void SetDirection(const Vector3& direction) { m_Direction = direction; }
+    void SetDirection(const Vector3& direction);
     const Vector3& GetDirection() const { return m_Direction; }
     // Seconds; a duration of 0 or less ends the shake at once.
-    void SetDuration(float seconds) { m_Duration = seconds; }
+    void SetDuration(float seconds);
     float GetDuration() const { return m_Duration; }
     void SetTimes(int times) { m_Times = times; }
     int GetTimes() const { return m_Times; }

@@ -23,7 +23,9 @@ class TriggerVolume;
 // In the runtime build a trigger that is set up is a volume of the dynamics world,
 // a box of its size at its place: its listeners hear the bodies that enter it, stay
 // in it and leave it, on the frame thread. It may name a connected object and carry
-// the game-design object it was made for; both are borrowed.
+// the game-design object it was made for; both are borrowed. Its shape shows only
+// while the root's physics debug drawing is on: in the game it is a volume the
+// player walks into, not a thing in the way.
 class CollisionTrigger : public GraphicsObject {
 public:
     enum ENUM_SHAPE { SHAPE_SPHERE = 1 };
@@ -68,8 +70,13 @@ public:
     void SetAttachedObject(IObject* object);
     IObject* GetAttachedObject() const;
     // The volume follows the trigger.
-    void SetPosition(const Vector3& position) override;
-    void SetOrientation(const Quaternion& orientation) override;
+    bool SetPosition(const Vector3& position) override;
+    bool SetOrientation(const Quaternion& orientation) override;
+    // The scene's switch for trigger shapes changed: the shape follows it.
+    void RefreshShape();
+
+protected:
+    bool IsMovableShown(const Ogre::MovableObject* movable) const override;
 
 private:
     // Made on first use.

@@ -28,6 +28,7 @@ public:
     // The texture's name; its size in pixels goes to the pointers given (0 when it
     // has none or OGRE does not know it).
     std::string GetTexture(uint32_t* width, uint32_t* height) const;
+    // Numbers that are not finite are refused (logged).
     void SetTextureOffset(float u, float v);
     void GetTextureOffset(float& u, float& v) const;
     void SetTextureExtent(float u, float v);
@@ -38,7 +39,7 @@ public:
                                   uint32_t count);
     void GetSubImageSpecification(uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& columns, uint32_t& rows,
                                   uint32_t& count) const;
-    // Seconds above 0; other times are refused.
+    // Finite seconds above 0; other times are refused.
     bool SetEffectTime(float seconds);
     float GetEffectTime() const { return m_Time; }
     // Shows offset, extent and sub-images as set.

@@ -30,6 +30,8 @@ public:
     ENUM_TYPE GetType() const { return m_LightType; }
     Ogre::Light* GetLight() const { return m_Light; }
 
+    // Setters refuse numbers that are not finite (logged) and keep what was set.
+    //
     // The direction the light travels in (from the light towards what it lights),
     // normalised; a zero vector is refused (logged) and keeps the previous one.
     void SetDirection(const Vector3& direction);

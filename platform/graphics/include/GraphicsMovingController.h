@@ -31,7 +31,8 @@ public:
     // to the distances between them (one even speed); without it at even steps of
     // time. A time of 0 or less reaches the last key frame with the next step. A path
     // replaces the one before (which does not tell OnStop); an empty list stops the
-    // movement where it is (OnStop when one was under way).
+    // movement where it is (OnStop when one was under way), as does a path with
+    // numbers that are not finite (logged).
     void StartPath(const std::vector<GraphicsKeyFrame>& keyFrames, float time, bool speedFlag);
     const std::vector<GraphicsKeyFrame>& GetKeyFrames() const { return m_KeyFrames; }
     GraphicsTimeline& GetTimeline() { return *this; }

@@ -49,15 +49,17 @@ public:
     // The resource (or model group) the object was made from, none for markers.
     uint32_t GetResourceId() const { return m_ResourceId; }
 
-    virtual void SetPosition(const Vector3& position);
+    // Transforms: numbers that are not finite, a zero orientation and a scale that
+    // is not positive are refused (logged, false) and the object stays where it was.
+    virtual bool SetPosition(const Vector3& position);
     Vector3 GetPosition() const;
-    virtual void SetOrientation(const Quaternion& orientation);
+    virtual bool SetOrientation(const Quaternion& orientation);
     Quaternion GetOrientation() const;
     // Euler angles in degrees about x, y and z (applied in that order); after an
     // orientation was set another way they are derived from it.
-    void SetRotation(const Vector3& degrees);
+    bool SetRotation(const Vector3& degrees);
     Vector3 GetRotation() const;
-    // A uniform scale; values that are not positive are refused.
+    // A uniform scale.
     bool SetScale(float scale);
     float GetScale() const { return m_Scale; }
     // The size of the object's world bounds.

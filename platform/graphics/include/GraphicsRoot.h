@@ -20,6 +20,10 @@
 
 class QImage;
 
+namespace Ogre {
+class Ray;
+}
+
 namespace ns_zarn {
 
 class CompositorManager;
@@ -37,6 +41,10 @@ class PictureStudio;
 class RenderWindow;
 class RenderWindowSet;
 class SceneLook;
+class SkySystem;
+class LensFlareSet;
+class TerrainManager;
+class TerrainSystem;
 class SelectionBand;
 class SelectionSet;
 class AxisGizmo;
@@ -158,12 +166,33 @@ public:
     bool CompleteAirWallBuild(uint32_t wall);
     std::vector<Vector3> GetAirWallPoints(uint32_t wall) const;
 
+    // Rooms: a floor and the walls standing on its edge, answered as [floor, wall,
+    // wall, ...], mesh objects that all stand at the middle of the outline's bounds
+    // on the ground. The outline's corner (x, y) stands at (x, 0, y); the corners may
+    // run either way round and the outline need not be convex. The circle form
+    // builds on a ring of 32 corners round the origin. The pieces' texture
+    // coordinates span one texture per wall height on the walls and one per
+    // outline width (along x) on the floor; the repeat that tiles them comes from
+    // the material bound to them, so tile sizes change without a rebuild. The name
+    // is the scene's (the pieces' info text); the tile sizes are checked like the
+    // height. out receives the mesh resources a game loads the room from: the floor,
+    // then all walls in one (both placed at the floor's position); it stays empty
+    // without a resource manager that serves meshes. Fewer than three distinct
+    // corners, corners on one line, crossing or touching edges, and a radius,
+    // height or tile size that is no positive number build nothing: the answer and
+    // out are empty (logged).
+    std::vector<uint32_t> CreateWall(const std::string& sceneName, float radius, float wallHeight, float wallTile,
+                                     float floorTile, std::vector<uint32_t>& out);
+    std::vector<uint32_t> CreateWall(const std::string& sceneName, const std::vector<Vector2>& outline,
+                                     float wallHeight, float wallTile, float floorTile, std::vector<uint32_t>& out);
+
     // Copies of the objects, moved by pasteCount units along x and z; unknown ids are
     // skipped.
     std::vector<uint32_t> CopyObjects(const std::vector<uint32_t>& ids, int pasteCount);
     // False for an unknown id and for the gizmo's handles.
     bool RemoveObject(uint32_t id);
-    // Removes every object except those of preview windows and the gizmo.
+    // Removes every object except those of preview windows and the gizmo, the
+    // terrain, the sky boxes and the lens flares (the look stays).
     void CleanScene();
     // Null for an unknown id.
     GraphicsObject* GetGraphicsObject(uint32_t id) const;
@@ -266,7 +295,9 @@ public:
     bool DeleteResource(uint32_t resourceId);
     // Writes a material into its resource; false for a material without one.
     bool SaveResource(uint32_t materialIndex);
-    // Loads the texture of that name again, or shows the material of that name again.
+    // Loads the texture of that name again, or shows the material of that name
+    // again; the outer sky box's name, or its pictures joined by ";", loads the sky
+    // box's pictures again (from its material when it has one).
     bool RefreshRuntimeTexture(const std::string& name);
     // Shows the material (by index) on the whole object.
     bool BindMaterial(uint32_t objectId, uint32_t materialId);
@@ -274,7 +305,8 @@ public:
     bool RebindMaterial(uint32_t materialId);
     // Thumbnails (PNG) written as "photo" resources: of a mesh with a material (into
     // the photo of the mesh's photo group when it has one, else a new photo) and of
-    // a mesh or character resource (a new photo). Answer the photo, none on failure.
+    // a mesh or character resource (a new photo). Answer the photo, none on failure,
+    // also for a material that is neither none nor a material that shows.
     uint32_t TakePicture(uint32_t meshResource, uint32_t materialResource);
     uint32_t TakePicture(uint32_t resourceId);
     // False pauses the rendering of every window (RenderOneFrame then draws
@@ -283,7 +315,7 @@ public:
     bool GetRenderingFlag() const { return m_Rendering; }
 
     // Characters: a new character resource of that name (none on failure), and a
-    // character object made from one.
+    // character object made from one (none, logged, when its file does not read).
     uint32_t CreateCharacterResource(const std::string& name);
     uint32_t AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t renderWindow = 0);
 
@@ -316,19 +348,22 @@ public:
     // must be loaded). Each object gets one map, a "texture/png" resource. The
     // callback gets the maps' resource ids; it runs exactly once, through the
     // generator's work queue (on the thread that processes its responses), also
-    // when nothing is baked; with no queue it runs before BakeLightMap returns.
+    // when nothing is baked; with no queue it runs before BakeLightMap returns. An
+    // empty callback (null) is allowed: the maps are made and nobody is told.
     void BakeLightMap(const std::function<void(std::vector<unsigned>)>& callback);
 
     // The scene's look, kept from construction on and shown from Init on in the
     // ordinary windows (previews show no fog and no screen effect).
+    //
+    // Numbers that are not finite are refused (logged, false) and the look stays.
     //
     // Linear fog from the start distance to start + range, in the colour; none when
     // off. The Vector4 form takes the colour as (r, g, b, a).
     bool SetSceneFog(bool on, float start, float range, const Color& colour);
     bool SetSceneFog(bool on, float start, float range, const Vector4& colour);
     FogSettings GetSceneFog() const;
-    // Depth of field: the distances are kept whether on or off; always true. A blur
-    // that cannot be drawn (no GLSL) is logged.
+    // Depth of field: the distances are kept whether on or off. A blur that cannot
+    // be drawn (no GLSL) is logged.
     bool ToggleSceneDOF(bool on, float nearDepth, float nearRange, float farDepth, float farRange);
     DepthOfFieldSettings GetSceneDOF() const;
     // Post-rendering effects by number: POST_EFFECT_HDR (5) is the HDR tone mapping;
@@ -342,9 +377,154 @@ public:
     void SetAmbientColor(const Color& colour);
     Color GetAmbientColor() const;
 
-    // The terrain. The index of its material in the material manager; all bits set
-    // (in both builds) while there is no terrain.
+    // The terrain: one, at (0, 0), on OGRE's terrain component (from Init on).
+    //
+    // Defines the terrain CreateTerrain makes: its name, precision (points along a
+    // side: 2^n + 1 from 17 to 2049), side in world units, placement (x the starting
+    // height, y and z its near corner in shares of its side: -0.5 centres it) and
+    // blend map size (a power of two from 16 to 2048); false (logged) for sizes the
+    // terrain cannot take. Then its texture layers in order (layer 0 lies under the
+    // others) and the tunnel layer over them, each with the world size one repeat of
+    // its texture covers. A texture that cannot be found draws plain (logged).
+    bool InitTerrain(const std::string& name, unsigned short precision, float size, const Vector4& placement,
+                     uint32_t blendMapSize);
+    bool AddTerrainLayer(float worldSize, const std::string& texture);
+    bool SetTunnelLayer(float worldSize, const std::string& texture);
+    // Makes the defined terrain, flat, replacing the one there was; only (0, 0).
+    bool CreateTerrain(long x, long y);
+    // The index of the terrain's material in the material manager; all bits set (in
+    // both builds) while there is no terrain.
     uint32_t GetTerrainMaterialIndex() const;
+    // Stores the terrain (heights, layers, blend maps, tunnel layer, waters) in a
+    // "terrain" resource: a new one the first time, the same one (the one it was
+    // loaded from) afterwards. Answers the resource, none on failure (logged).
+    uint32_t SaveTerrain();
+    // Replaces the terrain by a stored one; false (logged, no terrain left) when the
+    // resource does not load or is not a whole terrain.
+    bool LoadTerrain(uint32_t resourceId);
+    // Removes the terrain; its snapshots go with it.
+    void CleanTerrain();
+    // Makes the terrain again with another precision and side (heights resampled,
+    // blend weights and waters kept); false (logged) without a terrain or for sizes
+    // it cannot take.
+    bool ResizeTerrain(unsigned short precision, float width);
+    // Texture layers (the tunnel's not counted); EditTerrainLayer refuses (false,
+    // logged) a texture that cannot be found and keeps the layer as it was.
+    uint32_t GetTerrainLayerNumber() const;
+    bool GetTerrainLayer(uint32_t index, float& worldSize, std::string& texture) const;
+    bool EditTerrainLayer(uint32_t index, float worldSize, const std::string& texture);
+    bool GetTunnelLayer(float& worldSize, std::string& texture) const;
+    TerrainManager* GetTerrainManager() const { return m_TerrainManager.get(); }
+
+    // The terrain brush: operation (ENUM_BUSH_OPERATION: 0 raise or lower by the
+    // speed's sign, 1 smooth, 2 paint, 4 tunnel, 5 align, 6 wave), size (across, in
+    // world units), speed, shape (0 ring, 1 square, 2 diamond) and style (0 solid,
+    // 1 soft: weaker towards the rim). Each setter answers false for a value it does
+    // not know. Kept without a terrain; previews never show the brush.
+    bool SetTerrainBushOperation(int operation);
+    bool SetTerrainBushSize(unsigned size);
+    bool SetTerrainBushSpeed(float speed);
+    bool SetTerrainBushType(int shape);
+    bool SetTerrainBushStyle(int style);
+    int GetTerrainBushOperation() const;
+    unsigned GetTerrainBushSize() const;
+    float GetTerrainBushSpeed() const;
+    int GetTerrainBushType() const;
+    int GetTerrainBushStyle() const;
+    void ShowTerrainBush();
+    void HideTerrainBush();
+    bool IsTerrainBushShown() const;
+    // Puts the brush on the terrain under the pixel of the window (0 or none: the
+    // main window); false when the pixel shows no terrain.
+    bool SetTerrainBushPosition(int x, int y, uint32_t renderWindow = 0);
+    Vector3 GetTerrainBushPosition() const;
+    // Brush strokes under the pixel; true when the terrain changed. Painting adds
+    // speed / 100 to the layer's weight (layer 0 takes it from every layer over it);
+    // raising adds speed x size to the heights, waving as much in rings, smoothing
+    // and aligning move speed x 10 of the way (at most all of it), the tunnel
+    // operation paints the tunnel layer by speed x 10. Weaker towards the rim in
+    // the soft style.
+    bool UpdateTerrainMap(uint32_t layer, int x, int y, uint32_t renderWindow = 0);
+    bool UpdateTerrainHeight(int operation, int x, int y, uint32_t renderWindow = 0);
+    // The align tool: a start and a reference point on the terrain (false when the
+    // pixel shows none); aligning moves the ground under the brush to the height,
+    // or, aligned with both points set, to the ramp from the start point's height to
+    // the reference point's.
+    bool SetTerrainAxisAlignStartPoint(int x, int y, uint32_t renderWindow);
+    bool SetTerrainAxisAlignRefPoint(int x, int y, uint32_t renderWindow);
+    bool AlignTerrainHeight(float height, int x, int y, uint32_t renderWindow, bool aligned);
+
+    // Snapshots of the terrain's blend weights, heights or tunnel weights (none
+    // without a terrain); restoring puts them back bit-exactly and refuses (false,
+    // logged) a snapshot of another terrain (one cleaned, loaded or resized since)
+    // or of another kind. Taking a snapshot equal to the last of its kind answers
+    // the same id once more; each id taken is released once, and the snapshot goes
+    // with its last release.
+    uint32_t SnapShotTerrainBlend();
+    uint32_t SnapShotTerrainHeight();
+    uint32_t SnapShotTerrainTunnel();
+    bool RestoreTerrainBlend(uint32_t snapshot);
+    bool RestoreTerrainHeight(uint32_t snapshot);
+    bool RestoreTerrainTunnel(uint32_t snapshot);
+    bool ReleaseTerrainSnapshot(uint32_t snapshot);
+    // Snapshots kept, and the bytes they hold together.
+    size_t GetTerrainSnapshotCount() const;
+    size_t GetTerrainSnapshotBytes() const;
+
+    // Sky boxes, drawn around the camera behind everything (previews show none): an
+    // outer box and an inner one inside it, see-through where its pictures are.
+    // Pictures come as six faces in the order right, left, top, bottom, front,
+    // back, or as one picture wrapped around the four sides; each is a texture OGRE
+    // finds or a texture resource of that name. The distance is the box's half
+    // side (it is drawn inside the camera's far clip distance).
+    //
+    // The outer box from a resource: a material (its six textures, or its first
+    // wrapped) or a texture resource (wrapped); false (logged) when it has none.
+    bool SetSkyBox(uint32_t resourceId, float distance);
+    // By name: the first resource of that name, else a picture of that name.
+    bool SetSkyBox(const std::string& name, float distance);
+    // A custom sky box from six faces (or the first alone, the others empty): also
+    // kept in the material of that name (a material resource, made when missing)
+    // so that it can be shown again from there. False (logged) when a picture is
+    // not found.
+    bool SetSkyBox(const std::string& name, const std::string* faces, float distance);
+    // The inner box from six faces (as above), or none for false.
+    bool SetSecondSkyBox(bool create, const std::string* faces);
+    // Turns the boxes about the up axis, in radians per second, while on; false
+    // before Init.
+    bool SetSkyBoxRotate(bool on, float outerSpeed, float innerSpeed = 0.0f);
+    // New faces for the custom sky box of that name: its material, and the outer
+    // box when it shows it; false when neither exists or a picture is not found.
+    bool EditSkybox(const std::string& name, const std::string* faces);
+    // Removes both boxes (the rotation settings stay).
+    void DisableSkyBox();
+    bool IsSkyBoxShown() const;
+    std::string GetSkyBoxName() const;
+    std::vector<std::string> GetSkyBoxFaces() const;
+    float GetSkyBoxDistance() const;
+    bool IsSecondSkyBoxShown() const;
+    std::vector<std::string> GetSecondSkyBoxFaces() const;
+    bool GetSkyBoxRotate() const;
+    float GetSkyBoxOuterSpeed() const;
+    float GetSkyBoxInnerSpeed() const;
+    // How far the outer box has turned, in radians.
+    float GetSkyBoxAngle() const;
+
+    // Lens flares: pictures along the line from the sun (where the scene's first
+    // directional light comes from) to the middle of each ordinary window's view,
+    // drawn over the scene while the sun shows. A part's position is 0 at the sun
+    // and 1 in the middle; its width and height are shares of the view's height.
+    // The adders and editors answer false for an unknown flare or part.
+    uint32_t CreateLensFlare();
+    bool AddLensFlare(uint32_t flare, const std::string& picture, float position, float width, float height);
+    bool EditLensFlare(uint32_t flare, uint32_t index, const std::string& picture, float position, float width,
+                       float height);
+    bool RemoveLensFlare(uint32_t flare, uint32_t index);
+    bool DestroyLensFlare(uint32_t flare);
+    // The parts' pictures in order (empty for an unknown flare), and whether the
+    // flare showed in the last frame drawn.
+    std::vector<std::string> GetLensFlarePictures(uint32_t flare) const;
+    bool IsLensFlareShown(uint32_t flare) const;
 
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
@@ -367,9 +547,21 @@ private:
     // resource, with its sizes, offset and extent.
     uint32_t AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
                        uint32_t renderWindow);
-    // The ground point under a pixel of a window; false when the ray misses it.
+    // The ground point under a pixel of a window: on the terrain where there is
+    // one, else on the plane y = 0; false when the ray misses both.
     bool GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const;
+    // The ray through a pixel of the window (0 or none: the main window).
+    bool PixelRay(uint32_t renderWindow, int x, int y, Ogre::Ray& ray) const;
+    // The pictures of a sky resource (see SetSkyBox); false when it has none.
+    bool SkyPictures(uint32_t resourceId, std::vector<std::string>& pictures) const;
+    // Readies the outdoor scene (terrain, sky, flares, look) for a window's frame.
+    void PrepareOutdoor(const RenderWindow& window);
+    // Loads the outer sky box's pictures again.
+    bool RefreshSky();
     bool PlaceOnGround(GraphicsObject& object, uint32_t renderWindow, int x, int y);
+    // The floor and walls of a cleaned outline (CreateWall).
+    std::vector<uint32_t> CreateRoom(const std::string& sceneName, const std::vector<Vector2>& corners,
+                                     float wallHeight, std::vector<uint32_t>& out);
     // The objects a transform given for this id reaches: the selection for its host,
     // else the object alone (none for an unknown id).
     std::vector<GraphicsObject*> TransformTargets(uint32_t id) const;
@@ -380,6 +572,10 @@ private:
     // The look goes after the compositor, which switches its effects.
     std::unique_ptr<SceneLook> m_Look;
     std::unique_ptr<CompositorManager> m_Compositor;
+    std::unique_ptr<TerrainManager> m_TerrainManager;
+    std::unique_ptr<TerrainSystem> m_Terrain;
+    std::unique_ptr<SkySystem> m_Sky;
+    std::unique_ptr<LensFlareSet> m_Flares;
     std::unique_ptr<OgreSystem> m_Ogre;
     std::unique_ptr<RenderWindowSet> m_Windows;
     std::unique_ptr<ShaderManager> m_ShaderManager;
@@ -454,7 +650,7 @@ public:
     // Physics: the dynamics world (null before Init), whether the physics worker's
     // steps run (on at first), one step (the worker's; it may run on any thread, the
     // world locks itself; false while physics is off or before Init) and the
-    // shapes drawn as lines.
+    // shapes drawn as lines. Trigger shapes show only while the lines are drawn.
     DynamicsWorld* GetDynamicsWorld() const;
     void SetPhysicsEnabled(bool on)
     {
@@ -486,6 +682,7 @@ private:
     // the triggers' events and the debug lines.
     void AdvanceGame(float seconds);
     void TellGameObjects();
+    void ShowTriggerShapes(bool shown);
     // The main window takes the game camera's view and lens.
     void ApplyGameCamera();
 

@@ -26,6 +26,8 @@ public:
 
     // The font asked for; texts are drawn with the system's font.
     const std::string& GetFontName() const { return m_Font; }
+    // Numbers that are not finite are refused (logged).
+    //
     // The width of one character and the height of the line, in world units; both
     // above 0, other sizes are refused (logged).
     bool SetSize(float characterWidth, float height);
@@ -34,8 +36,8 @@ public:
     // Seconds each text shows; above 0, other times are refused (logged).
     bool SetShowTime(float seconds);
     float GetShowTime() const { return m_ShowTime; }
-    // The colour of texts queued without one.
-    void SetDefaultColor(const Vector4& colour) { m_DefaultColour = colour; }
+    // The colour of texts queued without one (or with one not finite).
+    void SetDefaultColor(const Vector4& colour);
     const Vector4& GetDefaultColor() const { return m_DefaultColour; }
     void QueueText(const std::string& text);
     void QueueText(const std::string& text, const Vector4& colour);

@@ -5,7 +5,7 @@
 
 namespace ns_zarn {
 
-// Registers the "terrain" serializer (terrains as JSON documents).
+// Registers the "terrain" serializer (terrains in the stored form of TerrainData).
 class TerrainResourcePlugin : public GraphicsResourcePlugin {
 public:
     TerrainResourcePlugin();

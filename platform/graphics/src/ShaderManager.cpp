@@ -97,8 +97,11 @@ bool ShaderManager::LoadDefaultShaderWriter()
 {
     if (!m_Plugin.IsLoaded()) {
         const std::string path = FindPluginLibrary(DEFAULT_PLUGIN);
-        if (path.empty() || !LoadShaderPlugin(path))
-            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The shader generator plug-in %s does not load", DEFAULT_PLUGIN);
+        if (path.empty())
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The shader generator plug-in %s is not beside the program",
+                              DEFAULT_PLUGIN);
+        else if (!LoadShaderPlugin(path))
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The shader generator plug-in %s does not load", path.c_str());
     }
     for (int language = 0; language < SHADER_LANGUAGE_COUNT; ++language)
         if (m_Writers[language] == nullptr) {

@@ -32,7 +32,10 @@ public:
     virtual void RegisterFunction(const std::string& name, JsNativeCallback callback);
     virtual void CreateContext();
     // Runs the text of a "text" resource of the resource manager with prefix placed
-    // before it; the resource is loaded for the run when it was not loaded.
+    // before it; the resource is loaded for the run when it was not loaded. An id
+    // the resource manager does not know runs nothing (logged as information: a game
+    // declares only the scripts it has); a declared script whose file is missing, or
+    // that does not load, is logged as an error.
     virtual v8::Local<v8::Value> RunScriptResource(uint32_t id, const std::string& prefix);
     virtual v8::Isolate* GetIsolate() const;
     // The host's context; empty before CreateContext and after Close.

@@ -2,9 +2,12 @@
 // their errors logged.
 #include "VeltaneJsInterface.h"
 
+#include "Resource.h"
 #include "ResourceManager.h"
 #include "ScriptHostLog.h"
 #include "TextEntity.h"
+
+#include <filesystem>
 
 namespace ns_zarn {
 
@@ -127,7 +130,18 @@ v8::Local<v8::Value> VeltaneJsInterface::RunScriptResource(uint32_t id, const st
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s: there is no resource manager", origin.c_str());
         return v8::Undefined(m_Isolate);
     }
+    // A game names only the scripts it has: one it does not declare is no failure.
+    Resource* resource = manager->GetResource(id);
+    if (!resource) {
+        VELTANE_LOG_INFO(SCRIPT_HOST_LOGGER, "Script %s: the game has no such script", origin.c_str());
+        return v8::Undefined(m_Isolate);
+    }
     const bool wasLoaded = manager->IsLoaded(id);
+    if (!wasLoaded && !std::filesystem::exists(resource->GetFileAbsolutePath())) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s: its file %s is missing", origin.c_str(),
+                          resource->GetFileAbsolutePath().c_str());
+        return v8::Undefined(m_Isolate);
+    }
     if (!wasLoaded && !manager->LoadResource(id, false, 1)) {
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s could not be loaded", origin.c_str());
         return v8::Undefined(m_Isolate);

@@ -26,7 +26,8 @@ const char* const RESOURCE_SCRIPT = R"({
    "Resource" : {
       "3001" : { "id" : 3001, "name" : "data", "path" : "scripts/data.js", "type" : 4 },
       "3002" : { "id" : 3002, "name" : "broken", "path" : "scripts/broken.js", "type" : 4 },
-      "3003" : { "id" : 3003, "name" : "settings", "path" : "json/settings.json", "type" : 3 }
+      "3003" : { "id" : 3003, "name" : "settings", "path" : "json/settings.json", "type" : 3 },
+      "3004" : { "id" : 3004, "name" : "lost", "path" : "scripts/lost.js", "type" : 4 }
    },
    "Group" : {},
    "ResourceFileSystem" : { "permanent" : { "json" : "json", "text" : "scripts" } }
@@ -94,7 +95,8 @@ TEST_F(ScriptResourceTest, ResourcesThatCannotRunAreLogged)
     };
     const Case cases[] = {
         {3002, "Script resource 3002 failed at line 2: TypeError: Cannot read properties of undefined"},
-        {9999, "Script resource 9999 could not be loaded"},
+        {9999, "Script resource 9999: the game has no such script"},
+        {3004, "scripts/lost.js is missing"},
         {3003, "Script resource 3003 is not a text resource"},
     };
     for (const Case& c : cases) {

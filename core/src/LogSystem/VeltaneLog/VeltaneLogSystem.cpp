@@ -2,6 +2,7 @@
 #include "VeltaneLogSystem.h"
 
 #include "ConsoleLine.h"
+#include "LogErrorEcho.h"
 #include "ProcessPaths.h"
 #include "StringHelper.h"
 #include "VeltaneLock.h"
@@ -40,6 +41,9 @@ public:
 // Constructed after log4cplus's own statics (this library loads after it), so
 // destroyed before them.
 LogGuard g_LogGuard;
+
+// Errors also go to standard error (EchoLoggedErrorsToStandardError).
+std::atomic<bool> g_EchoErrors{false};
 
 const char* const CONSOLE_PROPERTIES =
     "log4cplus.appender.CONSOLE_APPENDER=log4cplus::ConsoleAppender \n"
@@ -197,10 +201,12 @@ std::string VeltaneLogSystem::GetLogFilePath(const std::string& logger) const
 void VeltaneLogSystem::Write(Level level, const std::string& logger, const char* format, va_list arguments)
 {
     CallInFlight inFlight;
-    if (g_Closed.load() || LogGuard::log_initialize_failed.load(std::memory_order_acquire))
+    if (g_Closed.load())
         return;
+    const bool echo = level >= LEVEL_ERROR && g_EchoErrors.load();
     auto found = m_LoggerMap.find(logger);
-    if (found == m_LoggerMap.end())
+    const bool logged = !LogGuard::log_initialize_failed.load(std::memory_order_acquire) && found != m_LoggerMap.end();
+    if (!logged && !echo)
         return;
 
     // Most messages fit the small buffer; longer ones are formatted again, cut at
@@ -221,6 +227,10 @@ void VeltaneLogSystem::Write(Level level, const std::string& logger, const char*
         message.assign(large.data());
     }
 
+    if (echo)
+        WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "%s: %s", logger.c_str(), message.c_str());
+    if (!logged)
+        return;
     VeltaneLog* log = found->second;
     switch (level) {
     case LEVEL_TRACE:
@@ -284,6 +294,19 @@ void VeltaneLogSystem::Log(int8_t level, const std::string& logger, const char* 
     va_start(arguments, format);
     Write(mapped, logger, format, arguments);
     va_end(arguments);
+}
+
+void EchoLoggedErrorsToStandardError(bool on)
+{
+    g_EchoErrors.store(on);
+    if (!on)
+        return;
+    // Without a configuration there are no loggers, but errors still need the log
+    // system to reach the echo.
+    VeltaneLogSystem::LogInitialize();
+    VeltaneLockGuard guard(g_StartUpLock);
+    if (VeltaneLogSystem::GetSingletonPtr() == nullptr)
+        new VeltaneLogSystem();
 }
 
 void LogGuard::Initialize() const

@@ -1,13 +1,13 @@
 // The database editor window: its form, the page it loads and the start-up sequence of every page.
 #include "databaseeditor.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "TextEntity.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditorlog.h"
-#include "databaseeditorobjectids.h"
 #include "ui_databaseeditor.h"
 #include "utilsmodule/programfolder.h"
 
@@ -115,8 +115,8 @@ void DataBaseEditor::writeRootIds()
                                      "record: the root ids are not written";
         return;
     }
-    if (root->HaveProperty(databaseobject::ROOT_DATABASE)) {
-        const unsigned int databaseRoot = (*root)[databaseobject::ROOT_DATABASE].AsUint32();
+    if (root->HaveProperty(design::ROOT_DATABASE)) {
+        const unsigned int databaseRoot = (*root)[design::ROOT_DATABASE].AsUint32();
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- DataBase SceneRootNodeID:"
                                   << databaseRoot;
         callJavaScriptFunction(databasepage::rootIdScript(QStringLiteral("DatabaseRootId"), databaseRoot));
@@ -124,20 +124,19 @@ void DataBaseEditor::writeRootIds()
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
                                   << "has no database root: DatabaseRootId is not written";
     }
-    if (!root->HaveProperty(databaseobject::ROOT_RESOURCE_TREE)) {
+    if (!root->HaveProperty(design::ROOT_RESOURCE_TREE)) {
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
                                   << "has no resource root: the resource root ids are not written";
         return;
     }
     VeltaneObjectEngine& engine = VeltaneObjectEngine::GetSingleton();
     std::vector<unsigned int> children;
-    engine.Search(databaseobject::RESOURCE_NODE_PARENT, (*root)[databaseobject::ROOT_RESOURCE_TREE].AsUint32(),
-                  children);
+    engine.Search(design::RESOURCE_NODE_PARENT, (*root)[design::ROOT_RESOURCE_TREE].AsUint32(), children);
     for (unsigned int id : children) {
         const IObject* child = engine.GetIObjectPtr(id);
-        if (child == nullptr || !child->HaveProperty(databaseobject::RESOURCE_NODE_NAME))
+        if (child == nullptr || !child->HaveProperty(design::RESOURCE_NODE_NAME))
             continue;
-        const std::string name = (*child)[databaseobject::RESOURCE_NODE_NAME].AsString();
+        const std::string name = (*child)[design::RESOURCE_NODE_NAME].AsString();
         for (const auto& known : RESOURCE_ROOT_CHILDREN)
             if (name == known.name)
                 callJavaScriptFunction(databasepage::rootIdScript(QString::fromLatin1(known.variable), id));

@@ -225,47 +225,16 @@ Vector4 pageVector4(const QVariant& value)
 
 QVariant ObjectGetProperty(IObject* object, ENUM_OBJECT_PROPERTY property)
 {
-    using Adapter = DataBaseEditorAdapter;
     const VeltaneObjectProperty& value = (*object)[property];
-    switch (value.GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_OBJECT:
-        return Adapter::ConvertObjectID(value);
-    case PROPERTY_TYPE_INT:
-        return Adapter::ConvertInt32(value.AsInt32());
-    case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_STRING:
-        return Adapter::ConvertUint32(value.AsUint32());
-    case PROPERTY_TYPE_REAL:
-        return Adapter::ConvertReal(value.AsReal());
-    case PROPERTY_TYPE_BOOL:
-        return Adapter::ConvertBoolean(value.AsBool());
-    case PROPERTY_TYPE_VECTOR2:
-        return Adapter::ConvertVector2(value.AsVector2());
-    case PROPERTY_TYPE_VECTOR3:
-        return Adapter::ConvertVector3(value.AsVector3());
-    case PROPERTY_TYPE_VECTOR4:
-        return Adapter::ConvertVector4(value.AsVector4());
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return Adapter::ConvertUint32Array(value, true);
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_STRING_ARRAY:
-        return Adapter::ConvertUint32Array(value, false);
-    case PROPERTY_TYPE_INT_ARRAY:
-        return Adapter::ConvertInt32Array(value);
-    case PROPERTY_TYPE_REAL_ARRAY:
-        return Adapter::ConvertRealArray(value);
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        return Adapter::ConvertBooleanArray(value);
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        return Adapter::ConvertVector2Array(value);
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        return Adapter::ConvertVector3Array(value);
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        return Adapter::ConvertVector4Array(value);
-    }
-    return QVariant();
+    return VisitPropertyType(value.GetPropertyType(), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>)
+            return QVariant();
+        else if constexpr (Type::IS_ARRAY)
+            return pageListOf<Type::CODE>(value);
+        else
+            return pageValueOf<Type::CODE>(value);
+    });
 }
 
 } // namespace ns_zarn

@@ -5,18 +5,20 @@
 #include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"
+#include "VeltaneObjectProperty.h"
+#include "VisitPropertyType.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ns_zarn {
 
 class IObject;
-class VeltaneObjectProperty;
 
 // A page value is a QVariant: null for the null object id, bool, int, uint, float,
 // QString for texts, and a list for arrays and vectors (x, y, z, w). Engine texts are
@@ -91,5 +93,136 @@ Vector4 pageVector4(const QVariant& value);
 // String property gives its string id); null for a type outside 11 to 30. The caller
 // makes sure that the object exists and has the property.
 QVariant ObjectGetProperty(IObject* object, ENUM_OBJECT_PROPERTY property);
+
+// The readers and writers by property type. CODE is a value type code; for an array
+// type, "one value" is one element.
+
+// A page value as the engine value of type T: numbers and bools by QVariant's rules,
+// texts in UTF-8, vectors from zero.
+template <typename T>
+T pageValue(const QVariant& value)
+{
+    using Adapter = DataBaseEditorAdapter;
+    if constexpr (std::is_same_v<T, int>)
+        return Adapter::ConvertToInt32(value);
+    else if constexpr (std::is_same_v<T, unsigned int>)
+        return Adapter::ConvertToUint32(value);
+    else if constexpr (std::is_same_v<T, float>)
+        return Adapter::ConvertToReal(value);
+    else if constexpr (std::is_same_v<T, bool>)
+        return Adapter::ConvertToBoolean(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return Adapter::ConvertToString(value).toStdString();
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return pageVector2(value);
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return Adapter::ConvertToVector3(value);
+    else
+        return pageVector4(value);
+}
+
+// Hands use one value of type CODE read from a page value: an object id (null gives
+// the null object id); for a String type the text of a text value and the string id
+// of any other; otherwise the value as the type's engine value.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
+void readPageValue(const QVariant& value, USE&& use)
+{
+    using Adapter = DataBaseEditorAdapter;
+    using Type = PropertyTypeTag<CODE>;
+    if constexpr (Type::HOLDS_OBJECT_IDS) {
+        use(Adapter::ConvertToObjectID(value));
+    } else if constexpr (std::is_same_v<typename Type::ValueType, std::string>) {
+        if (Adapter::IsString(value))
+            use(pageValue<std::string>(value));
+        else
+            use(Adapter::ConvertToUint32(value));
+    } else {
+        use(pageValue<typename Type::ValueType>(value));
+    }
+}
+
+// Hands use every entry of a page list as values of the array type CODE, in one fresh
+// std::vector: object ids with null entries as the null object id; for a String array
+// texts when the first entry is a text and string ids otherwise.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
+void readPageList(const QVariant& list, USE&& use)
+{
+    using Adapter = DataBaseEditorAdapter;
+    using T = typename PropertyTypeTag<CODE>::ValueType;
+    std::vector<T> values;
+    if constexpr (std::is_same_v<T, unsigned int>) {
+        Adapter::ConvertToUint32Array(list, values, PropertyTypeTag<CODE>::HOLDS_OBJECT_IDS);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!Adapter::IsArrayString(list)) {
+            std::vector<unsigned int> ids;
+            Adapter::ConvertToUint32Array(list, ids, false);
+            use(ids);
+            return;
+        }
+        Adapter::ConvertToStringArray(list, values);
+    } else if constexpr (std::is_same_v<T, int>) {
+        Adapter::ConvertToInt32Array(list, values);
+    } else if constexpr (std::is_same_v<T, float>) {
+        Adapter::ConvertToRealArray(list, values);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        Adapter::ConvertToBoolArray(list, values);
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        Adapter::ConvertToVector2Array(list, values);
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        Adapter::ConvertToVector3Array(list, values);
+    } else {
+        Adapter::ConvertToVector4Array(list, values);
+    }
+    use(values);
+}
+
+// One value of the single type CODE (or one element of an array of it) as a page
+// value; a text gives its string id.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+QVariant pageValueOf(const VeltaneObjectProperty& value)
+{
+    using Adapter = DataBaseEditorAdapter;
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if constexpr (Type::HOLDS_OBJECT_IDS)
+        return Adapter::ConvertObjectID(value);
+    else if constexpr (std::is_same_v<T, int>)
+        return Adapter::ConvertInt32(value.AsInt32());
+    else if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
+        return Adapter::ConvertUint32(value.AsUint32());
+    else if constexpr (std::is_same_v<T, float>)
+        return Adapter::ConvertReal(value.AsReal());
+    else if constexpr (std::is_same_v<T, bool>)
+        return Adapter::ConvertBoolean(value.AsBool());
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return Adapter::ConvertVector2(value.AsVector2());
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return Adapter::ConvertVector3(value.AsVector3());
+    else
+        return Adapter::ConvertVector4(value.AsVector4());
+}
+
+// An array of the array type CODE as a page list; texts give their string ids.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+QVariant pageListOf(const VeltaneObjectProperty& array)
+{
+    using Adapter = DataBaseEditorAdapter;
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
+        return Adapter::ConvertUint32Array(array, Type::HOLDS_OBJECT_IDS);
+    else if constexpr (std::is_same_v<T, int>)
+        return Adapter::ConvertInt32Array(array);
+    else if constexpr (std::is_same_v<T, float>)
+        return Adapter::ConvertRealArray(array);
+    else if constexpr (std::is_same_v<T, bool>)
+        return Adapter::ConvertBooleanArray(array);
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return Adapter::ConvertVector2Array(array);
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return Adapter::ConvertVector3Array(array);
+    else
+        return Adapter::ConvertVector4Array(array);
+}
 
 } // namespace ns_zarn

@@ -1,9 +1,9 @@
 // The database editor's bridge slots that reach objects and queries: each reads its arguments and hands them on.
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditor.h"
-#include "databaseeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -163,9 +163,9 @@ QVariantList DataBaseEditor::__getWayPointsInScene(const QVariant& nSceneId)
 {
     QVariantList ids;
     const IObject* scene = VeltaneObjectEngine::GetSingleton().GetIObjectPtr(nSceneId.toUInt());
-    if (scene == nullptr || !scene->HaveProperty(databaseobject::SCENE_WAY_POINT_GROUPS))
+    if (scene == nullptr || !scene->HaveProperty(design::SCENE_WAY_POINT_GROUPS))
         return ids;
-    const VeltaneObjectProperty& groups = (*scene)[databaseobject::SCENE_WAY_POINT_GROUPS];
+    const VeltaneObjectProperty& groups = (*scene)[design::SCENE_WAY_POINT_GROUPS];
     for (auto it = groups.Begin(); it != groups.End(); ++it)
         ids.append(it->AsUint32());
     return ids;

@@ -5,7 +5,7 @@
 #include "databaseeditoradapter.h"
 #include "databaseeditorobjectinterface.h"
 
-#include <vector>
+#include <type_traits>
 
 namespace ns_zarn {
 
@@ -13,14 +13,32 @@ using Adapter = DataBaseEditorAdapter;
 
 namespace {
 
-// Inserts every element of the page list at once, starting at the index.
-template <typename T, typename CONVERT>
-void insertList(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, const QVariant& list,
-                CONVERT&& convert)
+// Inserts one element, or every element of a list at once, into an array of type
+// CODE. A list of vectors is a list whose first entry is a list. Into arrays of
+// unsigned numbers and object ids a null value inserts the null object id.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void insertPageValue(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, const QVariant& value)
 {
-    std::vector<T> values;
-    convert(list, values);
-    object->Insert(property, index, values);
+    using Type = PropertyTypeTag<CODE>;
+    const auto insert = [&](const auto& values) { object->Insert(property, index, values); };
+    if (Type::IS_VECTOR ? Adapter::IsArrayArray(value) : Adapter::IsArray(value)) {
+        readPageList<CODE>(value, insert);
+        return;
+    }
+    if constexpr (std::is_same_v<typename Type::ValueType, unsigned int>) {
+        static const unsigned int OBJECT_NULL = VeltaneObjectEngine::GetSingleton().NullObjectId();
+        if (value.isNull()) {
+            insert(OBJECT_NULL);
+            return;
+        }
+    }
+    readPageValue<CODE>(value, insert);
+}
+
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void pushBackPageValue(IObject* object, ENUM_OBJECT_PROPERTY property, const QVariant& value)
+{
+    readPageValue<CODE>(value, [&](const auto& read) { object->PushBack(property, read); });
 }
 
 // The object behind the page's id when the engine knows the property, its array
@@ -70,150 +88,88 @@ void DataBaseEditorObjectInterface::ObjectInsertProperty(IObject* object, ENUM_O
                                                          unsigned int index, QVariant value,
                                                          ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
 {
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        ObjectInsertPropertyUint32(object, property, index, value, true);
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        ObjectInsertPropertyUint32(object, property, index, value, false);
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        ObjectInsertPropertyInt32(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        ObjectInsertPropertyReal(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        ObjectInsertPropertyString(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        ObjectInsertPropertyBool(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        ObjectInsertPropertyVector2(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        ObjectInsertPropertyVector3(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        ObjectInsertPropertyVector4(object, property, index, value);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                insertPageValue<Type::CODE>(object, property, index, value);
+        }
+    });
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyBool(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              unsigned int index, QVariant value)
 {
-    if (Adapter::IsArray(value))
-        insertList<bool>(object, property, index, value, &Adapter::ConvertToBoolArray);
-    else
-        object->Insert(property, index, value.toBool());
+    insertPageValue<PROPERTY_TYPE_BOOL_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyInt32(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                               unsigned int index, QVariant value)
 {
-    if (Adapter::IsArray(value))
-        insertList<int>(object, property, index, value, &Adapter::ConvertToInt32Array);
-    else
-        object->Insert(property, index, value.toInt());
+    insertPageValue<PROPERTY_TYPE_INT_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyUint32(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                unsigned int index, QVariant value, bool objectIds)
 {
-    static const unsigned int OBJECT_NULL = VeltaneObjectEngine::GetSingleton().NullObjectId();
-    if (value.isNull())
-        object->Insert(property, index, OBJECT_NULL);
-    else if (Adapter::IsArray(value))
-        insertList<unsigned int>(object, property, index, value,
-                                 [objectIds](const QVariant& list, std::vector<unsigned int>& out) {
-                                     Adapter::ConvertToUint32Array(list, out, objectIds);
-                                 });
+    if (objectIds)
+        insertPageValue<PROPERTY_TYPE_OBJECT_ARRAY>(object, property, index, value);
     else
-        object->Insert(property, index, value.toUInt());
+        insertPageValue<PROPERTY_TYPE_UINT_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyReal(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              unsigned int index, QVariant value)
 {
-    if (Adapter::IsArray(value))
-        insertList<float>(object, property, index, value, &Adapter::ConvertToRealArray);
-    else
-        object->Insert(property, index, static_cast<float>(value.toDouble()));
+    insertPageValue<PROPERTY_TYPE_REAL_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                unsigned int index, QVariant value)
 {
-    if (Adapter::IsArrayString(value))
-        insertList<std::string>(object, property, index, value, &Adapter::ConvertToStringArray);
-    else if (Adapter::IsArray(value))
-        insertList<unsigned int>(object, property, index, value,
-                                 [](const QVariant& list, std::vector<unsigned int>& out) {
-                                     Adapter::ConvertToUint32Array(list, out, false);
-                                 });
-    else if (Adapter::IsString(value))
-        object->Insert(property, index, value.toString().toStdString());
-    else
-        object->Insert(property, index, value.toUInt());
+    insertPageValue<PROPERTY_TYPE_STRING_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                 unsigned int index, QVariant value)
 {
-    if (Adapter::IsArrayArray(value))
-        insertList<Vector2>(object, property, index, value, &Adapter::ConvertToVector2Array);
-    else
-        object->Insert(property, index, pageVector2(value));
+    insertPageValue<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                 unsigned int index, QVariant value)
 {
-    if (Adapter::IsArrayArray(value))
-        insertList<Vector3>(object, property, index, value, &Adapter::ConvertToVector3Array);
-    else
-        object->Insert(property, index, Adapter::ConvertToVector3(value));
+    insertPageValue<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectInsertPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                 unsigned int index, QVariant value)
 {
-    if (Adapter::IsArrayArray(value))
-        insertList<Vector4>(object, property, index, value, &Adapter::ConvertToVector4Array);
-    else
-        object->Insert(property, index, pageVector4(value));
+    insertPageValue<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectPushBackPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                  QVariant value)
 {
-    if (Adapter::IsString(value))
-        object->PushBack(property, value.toString().toStdString());
-    else
-        object->PushBack(property, value.toUInt());
+    pushBackPageValue<PROPERTY_TYPE_STRING_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectPushBackPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   QVariant value)
 {
-    object->PushBack(property, pageVector2(value));
+    pushBackPageValue<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectPushBackPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   QVariant value)
 {
-    object->PushBack(property, Adapter::ConvertToVector3(value));
+    pushBackPageValue<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectPushBackPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   QVariant value)
 {
-    object->PushBack(property, pageVector4(value));
+    pushBackPageValue<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, value);
 }
 
 } // namespace ns_zarn

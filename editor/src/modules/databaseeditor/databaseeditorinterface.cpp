@@ -1,12 +1,12 @@
 // The object access behind the database editor's bridge.
 #include "databaseeditorinterface.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditoradapter.h"
 #include "databaseeditorlog.h"
-#include "databaseeditorobjectids.h"
 #include "databaseeditorobjectinterface.h"
 #include "projectmanager/projectmanager.h"
 
@@ -48,7 +48,7 @@ const VeltaneObjectProperty* arrayElement(unsigned int objectId, unsigned int pr
 
 QVariant idOrNull(unsigned int id)
 {
-    return id == databaseobject::NONE ? QVariant() : QVariant(id);
+    return id == design::NONE ? QVariant() : QVariant(id);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ IObject* DataBaseEditorInterface::projectRootRecord()
     VeltaneObjectEngine* objects = VeltaneObjectEngine::GetSingletonPtr();
     if (settings == nullptr || objects == nullptr)
         return nullptr;
-    return objects->GetIObjectPtr(settings->value(databaseobject::ROOT_NODE_KEY, databaseobject::NONE).toUInt());
+    return objects->GetIObjectPtr(settings->value(design::PROJECT_ROOT_KEY, design::NONE).toUInt());
 }
 
 void DataBaseEditorInterface::prepareSearchIndexes()
@@ -68,7 +68,7 @@ void DataBaseEditorInterface::prepareSearchIndexes()
     if (objects == nullptr)
         return;
     for (ENUM_OBJECT_PROPERTY link :
-         {databaseobject::SCENE_NODE_PARENT, databaseobject::RESOURCE_NODE_PARENT, databaseobject::RESOURCE_NODE_KIND})
+         {design::SCENE_NODE_PARENT, design::RESOURCE_NODE_PARENT, design::RESOURCE_NODE_KIND})
         objects->BuildSearchIndex(link);
 }
 
@@ -82,7 +82,7 @@ QVariant DataBaseEditorInterface::createObject(const QVariantMap& value)
 {
     IObject& object = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(value.value("2").toUInt()), true,
                                              OBJECT_PARTY_WORLD_EDITOR);
-    if (object.GetId() == databaseobject::NONE)
+    if (object.GetId() == design::NONE)
         return QVariant();
     object.SetSetting(value.value("1").toUInt());
     const QVariantMap properties = value.value("3").toMap();
@@ -114,28 +114,15 @@ QVariant DataBaseEditorInterface::getArrayProperty(unsigned int objectId, unsign
     const VeltaneObjectProperty* element = arrayElement(objectId, propertyId, index);
     if (element == nullptr)
         return QVariant();
-    switch (engine().GetIObject(objectId)[propertyId].GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return Adapter::ConvertObjectID(*element);
-    case PROPERTY_TYPE_INT_ARRAY:
-        return Adapter::ConvertInt32(element->AsInt32());
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_STRING_ARRAY:
-        return Adapter::ConvertUint32(element->AsUint32());
-    case PROPERTY_TYPE_REAL_ARRAY:
-        return Adapter::ConvertReal(element->AsReal());
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        return Adapter::ConvertBoolean(element->AsBool());
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        return Adapter::ConvertVector2(element->AsVector2());
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        return Adapter::ConvertVector3(element->AsVector3());
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        return Adapter::ConvertVector4(element->AsVector4());
-    default:
-        return QVariant();
-    }
+    return VisitPropertyType(engine().GetIObject(objectId)[propertyId].GetPropertyType(), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>)
+            return QVariant();
+        else if constexpr (!Type::IS_ARRAY)
+            return QVariant();
+        else
+            return pageValueOf<Type::SINGLE>(*element);
+    });
 }
 
 QVariant DataBaseEditorInterface::getArrayPropertyString(unsigned int objectId, unsigned int propertyId,

@@ -2,12 +2,13 @@
 #include "databaseeditorobjectinterface.h"
 
 #include "IObject.h"
+#include "PropertyNullValues.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditoradapter.h"
 #include "databaseeditorlog.h"
 
-#include <vector>
+#include <type_traits>
 
 namespace ns_zarn {
 
@@ -24,13 +25,25 @@ Vector4 DataBaseEditorObjectInterface::JS_VECTOR4_NULL_VALUE = Vector4::ZERO;
 
 namespace {
 
-// Adds the property with the page list converted into a fresh vector.
-template <typename T, typename CONVERT>
-void addArray(IObject* object, ENUM_OBJECT_PROPERTY property, const QVariant& value, CONVERT&& convert)
+using Writers = DataBaseEditorObjectInterface;
+
+// The writes by value type CODE that the dispatchers and the typed writers share.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void setValue(IObject* object, ENUM_OBJECT_PROPERTY property, const QVariant& value)
 {
-    std::vector<T> values;
-    convert(value, values);
-    object->AddProperty(property, values);
+    readPageValue<CODE>(value, [&](const auto& read) { object->SetProperty(property, read); });
+}
+
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void addArray(IObject* object, ENUM_OBJECT_PROPERTY property, const QVariant& list)
+{
+    readPageList<CODE>(list, [&](const auto& values) { object->AddProperty(property, values); });
+}
+
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void setElement(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, const QVariant& value)
+{
+    readPageValue<CODE>(value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
 }
 
 // Appends count copies of the value.
@@ -39,6 +52,23 @@ void pushBackCopies(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int
 {
     for (unsigned int i = 0; i < count; ++i)
         object->PushBack(property, value);
+}
+
+// A new null value read from a page value. A vector null is read into the one it
+// replaces: a null value (for Vector3 also one that is no list) leaves it as it is.
+template <typename T>
+void readNullValue(const QVariant& value, T& null)
+{
+    if constexpr (std::is_same_v<T, Vector2>) {
+        Adapter::ConvertToVector2(value, null);
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        if (!value.isNull() && value.canConvert(QMetaType::QVariantList))
+            null = Adapter::ConvertToVector3(value);
+    } else if constexpr (std::is_same_v<T, Vector4>) {
+        Adapter::ConvertToVector4(value, null);
+    } else {
+        null = pageValue<T>(value);
+    }
 }
 
 } // namespace
@@ -51,246 +81,157 @@ bool DataBaseEditorObjectInterface::IsArrayType(ENUM_VELTANE_OBJECT_PROPERTY_TYP
 void DataBaseEditorObjectInterface::ObjectSetProperty(IObject* object, ENUM_OBJECT_PROPERTY property, QVariant value)
 {
     const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = VeltaneObjectEngine::GetSingleton().GetPropertyType(property);
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_OBJECT:
-        object->SetProperty(property, Adapter::ConvertToObjectID(value));
-        return;
-    case PROPERTY_TYPE_INT:
-        object->SetProperty(property, Adapter::ConvertToInt32(value));
-        return;
-    case PROPERTY_TYPE_UINT:
-        object->SetProperty(property, Adapter::ConvertToUint32(value));
-        return;
-    case PROPERTY_TYPE_REAL:
-        object->SetProperty(property, Adapter::ConvertToReal(value));
-        return;
-    case PROPERTY_TYPE_BOOL:
-        object->SetProperty(property, Adapter::ConvertToBoolean(value));
-        return;
-    case PROPERTY_TYPE_STRING:
-        if (Adapter::IsString(value))
-            ObjectSetPropertyString(object, property, value);
-        else
-            object->SetProperty(property, Adapter::ConvertToUint32(value));
-        return;
-    case PROPERTY_TYPE_VECTOR2:
-        ObjectSetPropertyVector2(object, property, value);
-        return;
-    case PROPERTY_TYPE_VECTOR3:
-        ObjectSetPropertyVector3(object, property, value);
-        return;
-    case PROPERTY_TYPE_VECTOR4:
-        ObjectSetPropertyVector4(object, property, value);
-        return;
-    default:
-        break;
-    }
-    if (!IsArrayType(type))
-        return;
-    object->DeleteProperty(property);
-    if (value.isNull()) {
-        object->AddEmptyProperty(property);
-        return;
-    }
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        ObjectAddPropertyUint32Array(object, property, value, true);
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        ObjectAddPropertyUint32Array(object, property, value, false);
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        ObjectAddPropertyInt32Array(object, property, value);
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        ObjectAddPropertyRealArray(object, property, value);
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        ObjectAddPropertyStringArray(object, property, value);
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        ObjectAddPropertyBoolArray(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        ObjectAddPropertyVector2Array(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        ObjectAddPropertyVector3Array(object, property, value);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        ObjectAddPropertyVector4Array(object, property, value);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>) {
+            return;
+        } else if constexpr (!Type::IS_ARRAY) {
+            setValue<Type::CODE>(object, property, value);
+        } else {
+            // An array is replaced as a whole; null leaves it present and empty.
+            object->DeleteProperty(property);
+            if (value.isNull())
+                object->AddEmptyProperty(property);
+            else
+                addArray<Type::CODE>(object, property, value);
+        }
+    });
 }
 
 void DataBaseEditorObjectInterface::ObjectSetPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                             QVariant value)
 {
-    object->SetProperty(property, value.toString().toStdString());
+    object->SetProperty(property, pageValue<std::string>(value));
 }
 
 void DataBaseEditorObjectInterface::ObjectSetPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              QVariant value)
 {
-    object->SetProperty(property, pageVector2(value));
+    setValue<PROPERTY_TYPE_VECTOR2>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectSetPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              QVariant value)
 {
-    object->SetProperty(property, Adapter::ConvertToVector3(value));
+    setValue<PROPERTY_TYPE_VECTOR3>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectSetPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              QVariant value)
 {
-    object->SetProperty(property, pageVector4(value));
+    setValue<PROPERTY_TYPE_VECTOR4>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyBoolArray(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                QVariant value)
 {
-    addArray<bool>(object, property, value, &Adapter::ConvertToBoolArray);
+    addArray<PROPERTY_TYPE_BOOL_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyInt32Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                 QVariant value)
 {
-    addArray<int>(object, property, value, &Adapter::ConvertToInt32Array);
+    addArray<PROPERTY_TYPE_INT_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyUint32Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                  QVariant value, bool objectIds)
 {
-    addArray<unsigned int>(object, property, value, [objectIds](const QVariant& list, std::vector<unsigned int>& out) {
-        Adapter::ConvertToUint32Array(list, out, objectIds);
-    });
+    if (objectIds)
+        addArray<PROPERTY_TYPE_OBJECT_ARRAY>(object, property, value);
+    else
+        addArray<PROPERTY_TYPE_UINT_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyRealArray(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                QVariant value)
 {
-    addArray<float>(object, property, value, &Adapter::ConvertToRealArray);
+    addArray<PROPERTY_TYPE_REAL_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyStringArray(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                  QVariant value)
 {
-    if (Adapter::IsArrayString(value))
-        addArray<std::string>(object, property, value, &Adapter::ConvertToStringArray);
-    else
-        ObjectAddPropertyUint32Array(object, property, value, false);
+    addArray<PROPERTY_TYPE_STRING_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyVector2Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   QVariant value)
 {
-    addArray<Vector2>(object, property, value, &Adapter::ConvertToVector2Array);
+    addArray<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyVector3Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   QVariant value)
 {
-    addArray<Vector3>(object, property, value, &Adapter::ConvertToVector3Array);
+    addArray<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyVector4Array(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   QVariant value)
 {
-    addArray<Vector4>(object, property, value, &Adapter::ConvertToVector4Array);
+    addArray<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                             QVariant value)
 {
-    object->AddProperty(property, value.toString().toStdString());
+    object->AddProperty(property, pageValue<std::string>(value));
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              QVariant value)
 {
-    object->AddProperty(property, pageVector2(value));
+    object->AddProperty(property, pageValue<Vector2>(value));
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              QVariant value)
 {
-    object->AddProperty(property, Adapter::ConvertToVector3(value));
+    object->AddProperty(property, pageValue<Vector3>(value));
 }
 
 void DataBaseEditorObjectInterface::ObjectAddPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                              QVariant value)
 {
-    object->AddProperty(property, pageVector4(value));
+    object->AddProperty(property, pageValue<Vector4>(value));
 }
 
 void DataBaseEditorObjectInterface::ObjectSetArrayProperty(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                            unsigned int index, QVariant value,
                                                            ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
 {
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        object->SetArrayProperty(property, index, Adapter::ConvertToObjectID(value));
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        object->SetArrayProperty(property, index, Adapter::ConvertToUint32(value));
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        object->SetArrayProperty(property, index, Adapter::ConvertToInt32(value));
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        object->SetArrayProperty(property, index, Adapter::ConvertToReal(value));
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        object->SetArrayProperty(property, index, Adapter::ConvertToBoolean(value));
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        ObjectSetArrayPropertyString(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        ObjectSetArrayPropertyVector2(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        ObjectSetArrayPropertyVector3(object, property, index, value);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        ObjectSetArrayPropertyVector4(object, property, index, value);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                setElement<Type::CODE>(object, property, index, value);
+        }
+    });
 }
 
 void DataBaseEditorObjectInterface::ObjectSetArrayPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                  unsigned int index, QVariant value)
 {
-    if (Adapter::IsString(value))
-        object->SetArrayProperty(property, index, value.toString().toStdString());
-    else
-        object->SetArrayProperty(property, index, Adapter::ConvertToUint32(value));
+    setElement<PROPERTY_TYPE_STRING_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectSetArrayPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   unsigned int index, QVariant value)
 {
-    object->SetArrayProperty(property, index, pageVector2(value));
+    setElement<PROPERTY_TYPE_VECTOR2_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectSetArrayPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   unsigned int index, QVariant value)
 {
-    object->SetArrayProperty(property, index, Adapter::ConvertToVector3(value));
+    setElement<PROPERTY_TYPE_VECTOR3_ARRAY>(object, property, index, value);
 }
 
 void DataBaseEditorObjectInterface::ObjectSetArrayPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property,
                                                                   unsigned int index, QVariant value)
 {
-    object->SetArrayProperty(property, index, pageVector4(value));
+    setElement<PROPERTY_TYPE_VECTOR4_ARRAY>(object, property, index, value);
 }
 
 bool DataBaseEditorObjectInterface::PushBackNullValue(IObject* object, ENUM_OBJECT_PROPERTY property,
@@ -308,72 +249,26 @@ bool DataBaseEditorObjectInterface::PushBackNullValue(IObject* object, ENUM_OBJE
         return false;
     }
     const unsigned int missing = index - count + 1;
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        pushBackCopies(object, property, missing, NULL_OBJECT_ID);
-        break;
-    case PROPERTY_TYPE_INT_ARRAY:
-        pushBackCopies(object, property, missing, JS_INT32_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_UINT_ARRAY:
-        pushBackCopies(object, property, missing, JS_UINT32_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_REAL_ARRAY:
-        pushBackCopies(object, property, missing, JS_REAL_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_STRING_ARRAY:
-        pushBackCopies(object, property, missing, JS_STRING_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        pushBackCopies(object, property, missing, JS_BOOL_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        pushBackCopies(object, property, missing, JS_VECTOR2_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        pushBackCopies(object, property, missing, JS_VECTOR3_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        pushBackCopies(object, property, missing, JS_VECTOR4_NULL_VALUE);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type, [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            if constexpr (Type::IS_ARRAY)
+                pushBackCopies(object, property, missing, PaddingValueOf<Writers, Type>());
+        }
+    });
     return true;
 }
 
 void DataBaseEditorObjectInterface::SetAtomicTypeNull(QVariant type, QVariant value)
 {
-    switch (static_cast<uint8_t>(type.toUInt())) {
-    case PROPERTY_TYPE_INT:
-        JS_INT32_NULL_VALUE = Adapter::ConvertToInt32(value);
-        break;
-    case PROPERTY_TYPE_UINT:
-        JS_UINT32_NULL_VALUE = Adapter::ConvertToUint32(value);
-        break;
-    case PROPERTY_TYPE_REAL:
-        JS_REAL_NULL_VALUE = Adapter::ConvertToReal(value);
-        break;
-    case PROPERTY_TYPE_BOOL:
-        JS_BOOL_NULL_VALUE = Adapter::ConvertToBoolean(value);
-        break;
-    case PROPERTY_TYPE_STRING:
-        JS_STRING_NULL_VALUE = value.toString().toStdString();
-        break;
-    case PROPERTY_TYPE_VECTOR2:
-        Adapter::ConvertToVector2(value, JS_VECTOR2_NULL_VALUE);
-        break;
-    case PROPERTY_TYPE_VECTOR3:
-        if (!value.isNull() && value.canConvert(QMetaType::QVariantList))
-            JS_VECTOR3_NULL_VALUE = Adapter::ConvertToVector3(value);
-        break;
-    case PROPERTY_TYPE_VECTOR4:
-        Adapter::ConvertToVector4(value, JS_VECTOR4_NULL_VALUE);
-        break;
-    default:
-        break;
-    }
+    VisitPropertyType(type.toUInt(), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>) {
+            // Arrays and object references have no null value of their own.
+            if constexpr (!Type::IS_ARRAY && !Type::HOLDS_OBJECT_IDS)
+                readNullValue(value, NullValueOf<Writers, typename Type::ValueType>());
+        }
+    });
 }
 
 } // namespace ns_zarn

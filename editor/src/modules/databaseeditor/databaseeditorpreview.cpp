@@ -1,5 +1,6 @@
 // The database editor's side panel: previews of characters, clips, 2D effects and pictures, and the sounds.
 #include "CharacterResourceData.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
@@ -8,7 +9,6 @@
 #include "characterresourcereader.h"
 #include "databaseeditor.h"
 #include "databaseeditorlog.h"
-#include "databaseeditorobjectids.h"
 #include "ui_databaseeditor.h"
 #include "worldeditor/previewentitywidget.h"
 
@@ -97,9 +97,9 @@ bool DataBaseEditor::__preview2DEffect(const QVariant& nEffectObjID, const QVari
 {
     const unsigned int objectId = nEffectObjID.toUInt();
     const IObject* effect = VeltaneObjectEngine::GetSingleton().GetIObjectPtr(objectId);
-    const unsigned int resourceId = effect != nullptr && effect->HaveProperty(databaseobject::RESOURCE_NODE_HANDLE)
-                                        ? (*effect)[databaseobject::RESOURCE_NODE_HANDLE].AsUint32()
-                                        : databaseobject::NONE;
+    const unsigned int resourceId = effect != nullptr && effect->HaveProperty(design::RESOURCE_ID)
+                                        ? (*effect)[design::RESOURCE_ID].AsUint32()
+                                        : design::NONE;
     setPreviewWidgetDisplay(PREVIEW_ENTITY, resourceId);
     if (effect == nullptr || !m_Form->pPreviewWidget->preview2DEffect(objectId, nEffectType.toUInt()))
         return false;
@@ -110,7 +110,7 @@ bool DataBaseEditor::__preview2DEffect(const QVariant& nEffectObjID, const QVari
 bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, const QString& sComponentName,
                                                const QString& sBodyName)
 {
-    setPreviewWidgetDisplay(PREVIEW_PICTURE, databaseobject::NONE);
+    setPreviewWidgetDisplay(PREVIEW_PICTURE, design::NONE);
     CharacterResourceData character;
     if (!CharacterResourceReader::readData(nCharacterResID.toUInt(), character))
         return false;
@@ -137,7 +137,7 @@ bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, 
 
 bool DataBaseEditor::__previewGameUIResource(const QVariant&, const QString& sResName)
 {
-    setPreviewWidgetDisplay(PREVIEW_PICTURE, databaseobject::NONE);
+    setPreviewWidgetDisplay(PREVIEW_PICTURE, design::NONE);
     if (!isPlainFileName(sResName)) {
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewGameUIResource: refused the name" << sResName;
         return false;

@@ -1,5 +1,6 @@
 // The queries behind the database editor's bridge: scenes, entities, resource nodes, resources and characters.
 #include "CharacterResourceData.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
@@ -8,7 +9,6 @@
 #include "characterresourcereader.h"
 #include "databaseeditorinterface.h"
 #include "databaseeditorlog.h"
-#include "databaseeditorobjectids.h"
 
 #include <QFileInfo>
 
@@ -34,14 +34,14 @@ std::vector<unsigned int> search(ENUM_OBJECT_PROPERTY property, unsigned int val
 // The unsigned value of an object's property, all bits set when it lacks it.
 unsigned int uintOf(const IObject& object, ENUM_OBJECT_PROPERTY property)
 {
-    return object.HaveProperty(property) ? object[property].AsUint32() : databaseobject::NONE;
+    return object.HaveProperty(property) ? object[property].AsUint32() : design::NONE;
 }
 
 // The resource-tree nodes of a kind that the filter keeps, with a trace line each.
 template <typename KEEP>
 QVariantList nodesOfKind(unsigned int nodeKind, const char* trace, KEEP&& keep)
 {
-    const std::vector<unsigned int> found = search(databaseobject::RESOURCE_NODE_KIND, nodeKind);
+    const std::vector<unsigned int> found = search(design::RESOURCE_NODE_KIND, nodeKind);
     QVariantList ids;
     ids.reserve(static_cast<int>(found.size()));
     for (unsigned int id : found) {
@@ -63,13 +63,13 @@ QVariantList DataBaseEditorInterface::getSceneList()
     if (root == nullptr)
         return ids;
     qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: getSceneList() --  ManagerRootNodeID:" << root->GetId();
-    const unsigned int sceneRoot = uintOf(*root, databaseobject::ROOT_SCENE_TREE);
-    if (sceneRoot == databaseobject::NONE)
+    const unsigned int sceneRoot = uintOf(*root, design::ROOT_SCENE_TREE);
+    if (sceneRoot == design::NONE)
         return ids;
-    for (unsigned int child : search(databaseobject::SCENE_NODE_PARENT, sceneRoot)) {
+    for (unsigned int child : search(design::SCENE_NODE_PARENT, sceneRoot)) {
         const IObject* node = engine().GetIObjectPtr(child);
-        if (node != nullptr && node->HaveProperty(databaseobject::SCENE_NODE_NAME) &&
-            (*node)[databaseobject::SCENE_NODE_NAME].AsString() == databaseobject::COMMON_SCENE_NAME)
+        if (node != nullptr && node->HaveProperty(design::SCENE_NODE_NAME) &&
+            (*node)[design::SCENE_NODE_NAME].AsString() == design::COMMON_SCENE_NAME)
             recursiveSceneObjectID(child, ids);
     }
     return ids;
@@ -78,7 +78,7 @@ QVariantList DataBaseEditorInterface::getSceneList()
 void DataBaseEditorInterface::recursiveSceneObjectID(unsigned int groupId, QVariantList& ids)
 {
     qCDebug(lcDatabaseEditor) << "the group id is" << groupId;
-    for (unsigned int child : search(databaseobject::SCENE_NODE_PARENT, groupId)) {
+    for (unsigned int child : search(design::SCENE_NODE_PARENT, groupId)) {
         qCDebug(lcDatabaseEditor) << "the child id is" << child;
         ids.append(child);
         qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: -- SceneObjectID" << groupId << child << ids;
@@ -90,15 +90,15 @@ QVariantList DataBaseEditorInterface::getSceneObjects(unsigned int sceneId, unsi
 {
     QVariantList ids;
     const IObject* scene = engine().GetIObjectPtr(sceneId);
-    if (scene == nullptr || !scene->HaveProperty(databaseobject::SCENE_ENTITIES))
+    if (scene == nullptr || !scene->HaveProperty(design::SCENE_ENTITIES))
         return ids;
-    const VeltaneObjectProperty& entities = (*scene)[databaseobject::SCENE_ENTITIES];
+    const VeltaneObjectProperty& entities = (*scene)[design::SCENE_ENTITIES];
     for (auto it = entities.Begin(); it != entities.End(); ++it) {
         const unsigned int entityId = it->AsUint32();
         qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: getSceneObjects() entity_obj_id=" << entityId;
         const IObject* entity = engine().GetIObjectPtr(entityId);
-        if (entity != nullptr && entity->HaveProperty(databaseobject::ENTITY_KIND) &&
-            (*entity)[databaseobject::ENTITY_KIND].AsUint32() == objectType)
+        if (entity != nullptr && entity->HaveProperty(design::ENTITY_KIND) &&
+            (*entity)[design::ENTITY_KIND].AsUint32() == objectType)
             ids.append(entityId);
     }
     return ids;
@@ -106,7 +106,7 @@ QVariantList DataBaseEditorInterface::getSceneObjects(unsigned int sceneId, unsi
 
 QVariantList DataBaseEditorInterface::getResourceListByGroup(unsigned int nodeId)
 {
-    const std::vector<unsigned int> children = search(databaseobject::RESOURCE_NODE_PARENT, nodeId);
+    const std::vector<unsigned int> children = search(design::RESOURCE_NODE_PARENT, nodeId);
     QVariantList ids;
     ids.reserve(static_cast<int>(children.size()));
     for (unsigned int id : children) {
@@ -119,16 +119,14 @@ QVariantList DataBaseEditorInterface::getResourceListByGroup(unsigned int nodeId
 QVariantList DataBaseEditorInterface::getResourceGroupListByType(unsigned int nodeKind)
 {
     return nodesOfKind(nodeKind, "DataBaseEditorInterface:: -- ResourceGroupListByType", [](const IObject& node) {
-        return uintOf(node, databaseobject::RESOURCE_NODE_HANDLE) == databaseobject::NONE &&
-               node.GetClass() != databaseobject::MATERIAL_NODE;
+        return uintOf(node, design::RESOURCE_ID) == design::NONE && node.GetClass() != design::MATERIAL_NODE;
     });
 }
 
 QVariantList DataBaseEditorInterface::getResourceItemListByType(unsigned int nodeKind)
 {
-    return nodesOfKind(nodeKind, "DataBaseEditorInterface:: --  getResourceListByType", [](const IObject& node) {
-        return uintOf(node, databaseobject::RESOURCE_NODE_HANDLE) != databaseobject::NONE;
-    });
+    return nodesOfKind(nodeKind, "DataBaseEditorInterface:: --  getResourceListByType",
+                       [](const IObject& node) { return uintOf(node, design::RESOURCE_ID) != design::NONE; });
 }
 
 QVariantMap DataBaseEditorInterface::getResourceInformation(unsigned int resourceHandle)
@@ -149,7 +147,7 @@ QVariantMap DataBaseEditorInterface::getResourceInformation(unsigned int resourc
 QVariantList DataBaseEditorInterface::getAllCharacters()
 {
     QVariantList ids;
-    for (unsigned int id : search(databaseobject::RESOURCE_NODE_KIND, databaseobject::CHARACTER_NODE_KIND)) {
+    for (unsigned int id : search(design::RESOURCE_NODE_KIND, design::CHARACTER_NODE_KIND)) {
         ids.append(id);
         qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: getSceneList() --  getAllCharacters" << id << ids;
     }

@@ -19,6 +19,7 @@ void registerBusMetaTypes()
     qRegisterMetaType<QVariant*>("QVariant*");
     qRegisterMetaType<Vector3>("Vector3");
     qRegisterMetaType<Vector4>("Vector4");
+    qRegisterMetaType<LoadedWaterParam>("LoadedWaterParam");
     qRegisterMetaType<QHash<unsigned int, ENUM_OBJECT_TYPE>>("QHash<unsigned int,ENUM_OBJECT_TYPE>");
     qRegisterMetaType<std::vector<unsigned int>>("std::vector<unsigned int>");
     qRegisterMetaType<QList<unsigned int>>("QList<unsigned int>");

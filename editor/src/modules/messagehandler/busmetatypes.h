@@ -11,12 +11,30 @@
 
 #include <QHash>
 #include <QMetaType>
+#include <QString>
 #include <QVariant>
 
 #include <string>
 #include <vector>
 
 namespace ns_zarn {
+
+// The water of a loaded outdoor scene as the water panel shows it: height, flow
+// speed, texture rotation (degrees), transparency (1 opaque), flow direction,
+// colour (0 to 1), reflection and texture.
+struct LoadedWaterParam {
+    float height = -5.0f;
+    float flowSpeed = 1.0f;
+    float uvRotation = 0.0f;
+    float transparency = 1.0f;
+    float flowDirectionU = 1.0f;
+    float flowDirectionV = 0.0f;
+    float red = 110.0f / 255.0f;
+    float green = 110.0f / 255.0f;
+    float blue = 110.0f / 255.0f;
+    bool reflect = false;
+    QString texture = QStringLiteral("water.jpg");
+};
 
 // Registers every type below, also under its unqualified name; idempotent.
 void registerBusMetaTypes();
@@ -30,3 +48,4 @@ Q_DECLARE_METATYPE(const std::string*)
 Q_DECLARE_METATYPE(QVariant*)
 Q_DECLARE_METATYPE(ns_zarn::Vector3)
 Q_DECLARE_METATYPE(ns_zarn::Vector4)
+Q_DECLARE_METATYPE(ns_zarn::LoadedWaterParam)

@@ -83,7 +83,7 @@ bool ProjectManager::createNewProject()
     }
     m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
     // The new project's root record is the template documents' root record.
-    m_Private->recuiseSaveRootNodeID(KEY_ROOT_NODE_ID, ProjectManagerPrivate::TEMPLATE_ROOT_NODE_ID);
+    m_Private->recuiseSaveRootNodeID(design::PROJECT_ROOT_KEY, ProjectManagerPrivate::TEMPLATE_ROOT_NODE_ID);
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->createNewProjectComplete();
     Q_EMIT bus->setWindowTitleName(name);

@@ -138,7 +138,7 @@ bool ProjectManagerPrivate::recuiseSaveRootNodeID(const QString& key, unsigned i
 
 bool ProjectManagerPrivate::hasRootNodeID() const
 {
-    return m_ProjectSettings->value(KEY_ROOT_NODE_ID, NO_ID).toUInt() != NO_ID;
+    return m_ProjectSettings->value(design::PROJECT_ROOT_KEY, NO_ID).toUInt() != NO_ID;
 }
 
 } // namespace ns_zarn

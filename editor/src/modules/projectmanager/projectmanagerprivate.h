@@ -1,6 +1,7 @@
 // The working parts of the project manager.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "projectsettings.h"
 #include "veltaneapppathmanager.h"
 
@@ -15,7 +16,6 @@ class ProjectManager;
 
 // Keys of the project settings file.
 inline const char* const KEY_PROJECT_NAME = "Project/ProjectName";
-inline const char* const KEY_ROOT_NODE_ID = "Project/Manager/RootNodeID";
 inline const char* const KEY_SCENE_ROOT_NODE_ID = "Project/RootNodeItemID/SceneRootNodeID";
 inline const char* const KEY_RES_ROOT_NODE_ID = "Project/RootNodeItemID/ResRootNodeID";
 inline const char* const KEY_DATABASE_ROOT_NODE_ID = "Project/RootNodeItemID/DatabaseRootNodeID";

@@ -1,5 +1,6 @@
 // The records a project needs in the object engine: its root and the particle group
 // of the older layout.
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
@@ -13,29 +14,18 @@ namespace ns_zarn {
 
 namespace {
 
-const ENUM_OBJECT_CLASS RESOURCE_NODE_CLASS = static_cast<ENUM_OBJECT_CLASS>(10001);
-const ENUM_OBJECT_CLASS PROJECT_ROOT_CLASS = static_cast<ENUM_OBJECT_CLASS>(10006);
-const ENUM_OBJECT_PROPERTY SCENE_ROOT = static_cast<ENUM_OBJECT_PROPERTY>(11);
-const ENUM_OBJECT_PROPERTY RESOURCE_ROOT = static_cast<ENUM_OBJECT_PROPERTY>(12);
-const ENUM_OBJECT_PROPERTY DATABASE_ROOT = static_cast<ENUM_OBJECT_PROPERTY>(13);
-const ENUM_OBJECT_PROPERTY NODE_PARENT = static_cast<ENUM_OBJECT_PROPERTY>(5201);
-const ENUM_OBJECT_PROPERTY NODE_NAME = static_cast<ENUM_OBJECT_PROPERTY>(5202);
-const ENUM_OBJECT_PROPERTY NODE_ICON = static_cast<ENUM_OBJECT_PROPERTY>(5203);
-const ENUM_OBJECT_PROPERTY NODE_RESOURCE = static_cast<ENUM_OBJECT_PROPERTY>(5205);
-const ENUM_OBJECT_PROPERTY NODE_TYPE = static_cast<ENUM_OBJECT_PROPERTY>(5206);
-
 const char* const OLDER_ROOT_KEYS[] = {KEY_SCENE_ROOT_NODE_ID, KEY_RES_ROOT_NODE_ID, KEY_DATABASE_ROOT_NODE_ID};
 
 // The first child of the parent whose name is one of the names; all bits set when none.
 unsigned int findChild(VeltaneObjectEngine& engine, unsigned int parent, std::initializer_list<const char*> names)
 {
     std::vector<unsigned int> children;
-    engine.Search(NODE_PARENT, parent, children);
+    engine.Search(design::RESOURCE_NODE_PARENT, parent, children);
     for (unsigned int id : children) {
         const IObject* child = engine.GetIObjectPtr(id);
-        if (child == nullptr || !child->HaveProperty(NODE_NAME))
+        if (child == nullptr || !child->HaveProperty(design::RESOURCE_NODE_NAME))
             continue;
-        const std::string name = (*child)[NODE_NAME].AsString();
+        const std::string name = (*child)[design::RESOURCE_NODE_NAME].AsString();
         for (const char* wanted : names)
             if (name == wanted)
                 return id;
@@ -45,10 +35,10 @@ unsigned int findChild(VeltaneObjectEngine& engine, unsigned int parent, std::in
 
 IObject& createResourceNode(VeltaneObjectEngine& engine, const char* name, unsigned int parent, const char* icon)
 {
-    IObject& node = engine.CreateIObject(RESOURCE_NODE_CLASS, true, OBJECT_PARTY_WORLD_EDITOR);
-    node.SetProperty(NODE_NAME, name);
-    node.SetProperty(NODE_PARENT, parent);
-    node.SetProperty(NODE_ICON, icon);
+    IObject& node = engine.CreateIObject(design::RESOURCE_NODE, true, OBJECT_PARTY_WORLD_EDITOR);
+    node.SetProperty(design::RESOURCE_NODE_NAME, name);
+    node.SetProperty(design::RESOURCE_NODE_PARENT, parent);
+    node.SetProperty(design::RESOURCE_NODE_ICON, icon);
     return node;
 }
 
@@ -56,21 +46,21 @@ IObject& createResourceNode(VeltaneObjectEngine& engine, const char* name, unsig
 
 void ProjectManagerPrivate::createRootNode()
 {
-    const unsigned int backedUp = m_BackupSettings->value(KEY_ROOT_NODE_ID, NO_ID).toUInt();
+    const unsigned int backedUp = m_BackupSettings->value(design::PROJECT_ROOT_KEY, NO_ID).toUInt();
     if (backedUp != NO_ID) {
         // The backup restores the root id of a damaged or missing project file.
-        m_ProjectSettings->setValue(KEY_ROOT_NODE_ID, backedUp);
+        m_ProjectSettings->setValue(design::PROJECT_ROOT_KEY, backedUp);
     } else {
         VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
         engine->DisableDataRecording();
-        IObject& root = engine->CreateIObject(PROJECT_ROOT_CLASS, true, OBJECT_PARTY_WORLD_EDITOR);
+        IObject& root = engine->CreateIObject(design::PROJECT_ROOT, true, OBJECT_PARTY_WORLD_EDITOR);
         if (root.GetId() == NO_ID) {
             qCDebug(lcProjectManager) << "ProjectManager: the object engine made no root record";
         } else {
-            recuiseSaveRootNodeID(KEY_ROOT_NODE_ID, root.GetId());
-            root.SetProperty(SCENE_ROOT, m_ProjectSettings->value(KEY_SCENE_ROOT_NODE_ID, 0).toUInt());
-            root.SetProperty(RESOURCE_ROOT, m_ProjectSettings->value(KEY_RES_ROOT_NODE_ID, 0).toUInt());
-            root.SetProperty(DATABASE_ROOT, m_ProjectSettings->value(KEY_DATABASE_ROOT_NODE_ID, 0).toUInt());
+            recuiseSaveRootNodeID(design::PROJECT_ROOT_KEY, root.GetId());
+            root.SetProperty(design::ROOT_SCENE_TREE, m_ProjectSettings->value(KEY_SCENE_ROOT_NODE_ID, 0).toUInt());
+            root.SetProperty(design::ROOT_RESOURCE_TREE, m_ProjectSettings->value(KEY_RES_ROOT_NODE_ID, 0).toUInt());
+            root.SetProperty(design::ROOT_DATABASE, m_ProjectSettings->value(KEY_DATABASE_ROOT_NODE_ID, 0).toUInt());
         }
         engine->EnableDataRecording();
         engine->Save();
@@ -99,8 +89,8 @@ void ProjectManagerPrivate::createDefaultParticleTemplates(unsigned int parentGr
 {
     VeltaneObjectEngine& engine = *VeltaneObjectEngine::GetSingletonPtr();
     IObject& group = createResourceNode(engine, "Particle System", parentGroup, "Model/particlesystem.png");
-    group.SetProperty(NODE_RESOURCE, NO_ID);
-    group.SetProperty(NODE_TYPE, 2u);
+    group.SetProperty(design::RESOURCE_ID, NO_ID);
+    group.SetProperty(design::RESOURCE_NODE_KIND, 2u);
     const struct {
         const char* name;
         int resource;
@@ -108,8 +98,8 @@ void ProjectManagerPrivate::createDefaultParticleTemplates(unsigned int parentGr
     const unsigned int groupId = group.GetId();
     for (const auto& particle : templates) {
         IObject& node = createResourceNode(engine, particle.name, groupId, "Model/startpoint.png");
-        node.SetProperty(NODE_RESOURCE, particle.resource);
-        node.SetProperty(NODE_TYPE, 7u);
+        node.SetProperty(design::RESOURCE_ID, particle.resource);
+        node.SetProperty(design::RESOURCE_NODE_KIND, 7u);
     }
 }
 

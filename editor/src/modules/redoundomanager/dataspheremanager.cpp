@@ -37,6 +37,11 @@ void DataSphereManager::removeSphereObject(unsigned int sphere, unsigned int obj
     m_SphereObjects.remove(sphere, object);
 }
 
+void DataSphereManager::clearSphereObjects(unsigned int sphere)
+{
+    m_SphereObjects.remove(sphere);
+}
+
 QList<unsigned int> DataSphereManager::sphereObjects(unsigned int sphere) const
 {
     return m_SphereObjects.values(sphere);

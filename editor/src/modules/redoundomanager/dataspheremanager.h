@@ -39,6 +39,8 @@ public:
     // A sphere may list an object more than once; removal drops every pair.
     void appendSphereObject(unsigned int sphere, unsigned int object);
     void removeSphereObject(unsigned int sphere, unsigned int object);
+    // Forgets every object of the sphere.
+    void clearSphereObjects(unsigned int sphere);
     QList<unsigned int> sphereObjects(unsigned int sphere) const;
 
     // The sphere Ctrl+Z and Ctrl+Y act on; setting it announces it on the bus

@@ -1,7 +1,6 @@
 // Undo and redo of sequence steps.
 #include "sequencerecordcommand.h"
 
-#include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanagerlog.h"
 #include "sequencedatarecord.h"
@@ -18,13 +17,6 @@ bool stepValue(DataRecord* record, QVariant& value)
         return false;
     step->getUndoRecord(value);
     return true;
-}
-
-template <typename CALL>
-void withEngine(CALL&& call)
-{
-    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
-        call(*engine);
 }
 
 } // namespace
@@ -48,26 +40,6 @@ void SequenceRecordCommand::DestroyData(DataRecord*& record)
 {
     delete record;
     record = nullptr;
-}
-
-void SequenceRecordCommand::Preundo()
-{
-    withEngine([](VeltaneObjectEngine& engine) { engine.SetUndoing(); });
-}
-
-void SequenceRecordCommand::Preredo()
-{
-    withEngine([](VeltaneObjectEngine& engine) { engine.SetRedoing(); });
-}
-
-void SequenceRecordCommand::UndoingComplete()
-{
-    withEngine([](VeltaneObjectEngine& engine) { engine.UnsetUndoing(); });
-}
-
-void SequenceRecordCommand::RedoingComplete()
-{
-    withEngine([](VeltaneObjectEngine& engine) { engine.UnsetRedoing(); });
 }
 
 } // namespace ns_zarn

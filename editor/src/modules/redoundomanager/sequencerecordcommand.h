@@ -1,7 +1,7 @@
 // The record command of sequence records: hands each step back through the bus.
 #pragma once
 
-#include "DataRecord.h"
+#include "enginemarkingrecordcommand.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace ns_zarn {
 // both with the command id, the sequence's name and the step's value (the record's
 // undo data, the only data a step carries). While the history runs, the object
 // engine is marked as undoing or redoing.
-class SequenceRecordCommand : public RecordCommand {
+class SequenceRecordCommand : public EngineMarkingRecordCommand {
 public:
     explicit SequenceRecordCommand(const QString& name) : m_Name(name) {}
 
@@ -20,10 +20,6 @@ public:
     void Undo(DataRecord* record) override;
     void Redo(DataRecord* record) override;
     void DestroyData(DataRecord*& record) override;
-    void Preundo() override;
-    void Preredo() override;
-    void UndoingComplete() override;
-    void RedoingComplete() override;
 
 private:
     QString m_Name;

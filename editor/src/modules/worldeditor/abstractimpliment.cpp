@@ -1,24 +1,24 @@
 // The current scene of the world editor.
 #include "abstractimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
-unsigned int AbstractImpliment::s_CurrentSceneId = worldobject::NONE;
-unsigned int AbstractImpliment::s_CurrentSphereId = worldobject::NONE;
+unsigned int AbstractImpliment::s_CurrentSceneId = design::NONE;
+unsigned int AbstractImpliment::s_CurrentSphereId = design::NONE;
 IObject* AbstractImpliment::s_SceneObject = nullptr;
 
 void AbstractImpliment::setCurrentSceneID(unsigned int id)
 {
     qCDebug(lcWorldEditor) << "set current scene ID is" << id;
     s_CurrentSceneId = id;
-    s_CurrentSphereId = worldobject::NONE;
+    s_CurrentSphereId = design::NONE;
     s_SceneObject = nullptr;
-    if (id == worldobject::NONE)
+    if (id == design::NONE)
         return;
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     s_SceneObject = engine != nullptr ? engine->GetIObjectPtr(id) : nullptr;
@@ -26,8 +26,8 @@ void AbstractImpliment::setCurrentSceneID(unsigned int id)
         qCDebug(lcWorldEditor) << "no scene object has the id" << id;
         return;
     }
-    if (s_SceneObject->HaveProperty(worldobject::SCENE_SPHERE))
-        s_CurrentSphereId = (*s_SceneObject)[worldobject::SCENE_SPHERE].AsUint32();
+    if (s_SceneObject->HaveProperty(design::SCENE_SPHERE))
+        s_CurrentSphereId = (*s_SceneObject)[design::SCENE_SPHERE].AsUint32();
     qCDebug(lcWorldEditor) << "set current sphere ID is" << s_CurrentSphereId;
 }
 

@@ -1,6 +1,7 @@
 // Air walls built click by click: each corner undoable while the wall is built, the finished wall one entity.
 #include "airwallbuilder.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -15,7 +16,6 @@
 #include "viewinputstate.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <QVector2D>
 
@@ -103,12 +103,12 @@ void AirWallBuilder::writeObject()
     if (m_nAirWallID == EntityObjectMap::NONE)
         return;
     m_pGeneral->writeEntityObject(
-        worldobject::AIR_WALL, m_nAirWallID, GeneralImpliment::tr("Air Wall"), [this](IObject& object) {
-            object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
-            object.SetProperty(worldobject::ENTITY_NAME, std::string("Air Wall"));
-            object.AddEmptyProperty(worldobject::AIR_WALL_POINTS);
+        design::AIR_WALL, m_nAirWallID, GeneralImpliment::tr("Air Wall"), [this](IObject& object) {
+            object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
+            object.SetProperty(design::ENTITY_NAME, std::string("Air Wall"));
+            object.AddEmptyProperty(design::AIR_WALL_POINTS);
             for (const Vector3& point : qAsConst(m_lstAirWallPoints))
-                object.PushBack(worldobject::AIR_WALL_POINTS, point);
+                object.PushBack(design::AIR_WALL_POINTS, point);
         });
     m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
 }

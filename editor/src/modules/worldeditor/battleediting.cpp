@@ -2,6 +2,7 @@
 #include "battleediting.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -16,7 +17,6 @@
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -24,9 +24,9 @@ namespace {
 // A battle scene object's undo sphere, all bits set when it has none.
 quint32 sphereOf(const IObject* battle)
 {
-    if (battle == nullptr || !battle->HaveProperty(worldobject::BATTLE_SPHERE))
-        return worldobject::NONE;
-    return static_cast<quint32>((*battle)[worldobject::BATTLE_SPHERE].AsInt32());
+    if (battle == nullptr || !battle->HaveProperty(design::BATTLE_SPHERE))
+        return design::NONE;
+    return static_cast<quint32>((*battle)[design::BATTLE_SPHERE].AsInt32());
 }
 
 void setCurrentEditSphere(quint32 sphere)
@@ -72,8 +72,8 @@ void BattleEditing::editTriggered(quint32 battleId, bool enter)
     if (enter && battleId == m_nCurrentBattleID)
         return;
     m_bBattleEditing = enter;
-    quint32 sphere = worldobject::NONE;
-    if (battleId != worldobject::NONE) {
+    quint32 sphere = design::NONE;
+    if (battleId != design::NONE) {
         const IObject* battle = objectById(battleId);
         const quint32 battleSphere = sphereOf(battle);
         EntitySelection& selection = m_pGeneral->selection();
@@ -89,9 +89,9 @@ void BattleEditing::editTriggered(quint32 battleId, bool enter)
             load(battleId);
             setCurrentEditSphere(battleSphere);
             sphere = battleSphere;
-            if (battle != nullptr && battle->HaveProperty(worldobject::BATTLE_MAIN_CAMERA)) {
+            if (battle != nullptr && battle->HaveProperty(design::BATTLE_MAIN_CAMERA)) {
                 const quint32 mainCamera =
-                    m_pGeneral->battleEntityObjects().entityOf((*battle)[worldobject::BATTLE_MAIN_CAMERA].AsUint32());
+                    m_pGeneral->battleEntityObjects().entityOf((*battle)[design::BATTLE_MAIN_CAMERA].AsUint32());
                 if (mainCamera != EntityObjectMap::NONE) {
                     selection.append({mainCamera});
                     m_pGeneral->camera().showSelectedCameraView();
@@ -102,7 +102,7 @@ void BattleEditing::editTriggered(quint32 battleId, bool enter)
     WorldEditor& view = m_pGeneral->view();
     view.setBlackWhite(m_bBattleEditing);
     view.update();
-    if (sphere != worldobject::NONE)
+    if (sphere != design::NONE)
         setCurrentEditSphere(sphere);
 }
 
@@ -117,16 +117,16 @@ void BattleEditing::load(quint32 battleId)
     objectEngine()->DisableDataRecording();
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     MessageHandler* bus = MessageHandler::getInstance();
-    for (quint32 objectId : listedIds(*battle, worldobject::BATTLE_ENTITIES)) {
+    for (quint32 objectId : listedIds(*battle, design::BATTLE_ENTITIES)) {
         const IObject* object = objectById(objectId);
-        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+        if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
             continue;
-        const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+        const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
         quint32 entityId = EntityObjectMap::NONE;
         if (kind == OBJECT_TYPE_CAMERA) {
             entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
-            if (!battle->HaveProperty(worldobject::BATTLE_MAIN_CAMERA))
-                battle->SetProperty(worldobject::BATTLE_MAIN_CAMERA, objectId);
+            if (!battle->HaveProperty(design::BATTLE_MAIN_CAMERA))
+                battle->SetProperty(design::BATTLE_MAIN_CAMERA, objectId);
         } else if (kind == OBJECT_TYPE_BATTLE_POSITION) {
             entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
         }
@@ -145,16 +145,16 @@ void BattleEditing::addCamera(quint32 cameraId)
         return;
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const quint32 battleSphere = sphere();
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(battleSphere, [&] {
-        IObject& object = objectEngine()->CreateIObject(worldobject::BATTLE_CAMERA, true, OBJECT_PARTY_GAME);
+        IObject& object = objectEngine()->CreateIObject(design::BATTLE_CAMERA, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
-        object.AddProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(cameraId));
-        object.AddProperty(worldobject::POSITION, root->GetObjectPosition(cameraId));
-        object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
-        object.AddProperty(worldobject::ENTITY_NAME, std::string("Battle Camera"));
+        object.AddProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(cameraId));
+        object.AddProperty(design::POSITION, root->GetObjectPosition(cameraId));
+        object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+        object.AddProperty(design::ENTITY_NAME, std::string("Battle Camera"));
         m_pGeneral->camera().writeCurrentLens(object);
-        appendId(*battle, worldobject::BATTLE_ENTITIES, objectId);
+        appendId(*battle, design::BATTLE_ENTITIES, objectId);
     });
     Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(cameraId, objectId,
                                                                        GeneralImpliment::tr("Battle Camera"));
@@ -171,14 +171,14 @@ void BattleEditing::addPosition()
     m_pGeneral->view().update();
     m_pGeneral->moveToPressPosition(entityId);
     const quint32 battleSphere = sphere();
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(battleSphere, [&] {
-        IObject& object = objectEngine()->CreateIObject(worldobject::BATTLE_POSITION, true, OBJECT_PARTY_GAME);
+        IObject& object = objectEngine()->CreateIObject(design::BATTLE_POSITION, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
         m_pGeneral->writeEntityTransform(object, entityId);
-        object.SetProperty(worldobject::ENTITY_NAME, std::string("Battle Position"));
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
-        appendId(*battle, worldobject::BATTLE_ENTITIES, objectId);
+        object.SetProperty(design::ENTITY_NAME, std::string("Battle Position"));
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
+        appendId(*battle, design::BATTLE_ENTITIES, objectId);
     });
     m_pGeneral->battleEntityObjects().insert(entityId, objectId);
     Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(entityId, objectId,
@@ -195,7 +195,7 @@ void BattleEditing::setMainCamera()
     IObject* battle = battleObject();
     if (objectId == EntityObjectMap::NONE || battle == nullptr)
         return;
-    recordEdit(sphere(), [&] { battle->SetProperty(worldobject::BATTLE_MAIN_CAMERA, objectId); });
+    recordEdit(sphere(), [&] { battle->SetProperty(design::BATTLE_MAIN_CAMERA, objectId); });
 }
 
 void BattleEditing::deleteBattle(quint32 sceneId, quint32 battleId)
@@ -227,9 +227,9 @@ void BattleEditing::addByUndo(const QList<quint32>& objectIds)
     MessageHandler* bus = MessageHandler::getInstance();
     for (quint32 objectId : objectIds) {
         const IObject* object = objectById(objectId);
-        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+        if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
             continue;
-        const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+        const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
         qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is" << kind;
         quint32 entityId = EntityObjectMap::NONE;
         if (kind == OBJECT_TYPE_CAMERA) {
@@ -237,15 +237,14 @@ void BattleEditing::addByUndo(const QList<quint32>& objectIds)
             if (auto* camera = dynamic_cast<CameraObject*>(root->GetGraphicsObject(entityId))) {
                 camera->ShowCameraView(true);
                 m_pGeneral->placeFromObject(entityId, *object);
-                if (object->HaveProperty(worldobject::CAMERA_FOV))
-                    camera->SetFov((*object)[worldobject::CAMERA_FOV].AsReal());
-                if (object->HaveProperty(worldobject::CAMERA_NEAR_CLIP))
-                    camera->SetNearClipDistance((*object)[worldobject::CAMERA_NEAR_CLIP].AsReal());
-                if (object->HaveProperty(worldobject::CAMERA_FAR_CLIP))
-                    camera->SetFarClipDistance((*object)[worldobject::CAMERA_FAR_CLIP].AsReal());
-                if (object->HaveProperty(worldobject::CAMERA_MODE))
-                    camera->m_CameraMode =
-                        static_cast<uint16_t>((*object)[worldobject::CAMERA_MODE].AsUint32() & 0xFFFFu);
+                if (object->HaveProperty(design::CAMERA_FOV))
+                    camera->SetFov((*object)[design::CAMERA_FOV].AsReal());
+                if (object->HaveProperty(design::CAMERA_NEAR_CLIP))
+                    camera->SetNearClipDistance((*object)[design::CAMERA_NEAR_CLIP].AsReal());
+                if (object->HaveProperty(design::CAMERA_FAR_CLIP))
+                    camera->SetFarClipDistance((*object)[design::CAMERA_FAR_CLIP].AsReal());
+                if (object->HaveProperty(design::CAMERA_MODE))
+                    camera->m_CameraMode = static_cast<uint16_t>((*object)[design::CAMERA_MODE].AsUint32() & 0xFFFFu);
             }
         } else if (kind == OBJECT_TYPE_BATTLE_POSITION) {
             entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);

@@ -2,6 +2,7 @@
 #include "editorcamera.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -14,7 +15,6 @@
 #include "viewinputstate.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -104,9 +104,9 @@ void EditorCamera::showSelectedCameraView()
     if (selected == EntityObjectMap::NONE)
         return;
     const IObject* object = m_pGeneral->entityObject(selected);
-    if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+    if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
         return;
-    const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+    const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
     qCDebug(lcWorldEditor) << "entity Type is" << kind;
     if (kind == OBJECT_TYPE_CAMERA)
         makeCurrent(selected);
@@ -136,17 +136,17 @@ void EditorCamera::addSceneCamera(quint32 cameraId)
 {
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const quint32 sphere = AbstractImpliment::currentSphereID();
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(sphere, [&] {
-        IObject& object = objectEngine()->CreateIObject(worldobject::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+        IObject& object = objectEngine()->CreateIObject(design::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
-        object.AddProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-        object.AddProperty(worldobject::ENTITY_OBJECT_ID, objectId);
-        object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
-        object.AddProperty(worldobject::ENTITY_NAME, std::string("Camera"));
+        object.AddProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+        object.AddProperty(design::ENTITY_OBJECT_ID, objectId);
+        object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
+        object.AddProperty(design::ENTITY_NAME, std::string("Camera"));
         writeCurrentLens(object);
-        object.AddProperty(worldobject::POSITION, root->GetObjectPosition(cameraId));
-        object.SetProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(cameraId));
+        object.AddProperty(design::POSITION, root->GetObjectPosition(cameraId));
+        object.SetProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(cameraId));
         m_pGeneral->appendToSceneEntities(objectId);
     });
     m_pGeneral->entityObjects().insert(cameraId, objectId);
@@ -170,7 +170,7 @@ void EditorCamera::setFov(float value)
         if (camera != nullptr)
             camera->SetFov(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_FOV, value);
+            object->SetProperty(design::CAMERA_FOV, value);
     });
 }
 
@@ -180,7 +180,7 @@ void EditorCamera::setFarClip(float value)
         if (camera != nullptr)
             camera->SetFarClipDistance(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_FAR_CLIP, value);
+            object->SetProperty(design::CAMERA_FAR_CLIP, value);
     });
 }
 
@@ -190,7 +190,7 @@ void EditorCamera::setNearClip(float value)
         if (camera != nullptr)
             camera->SetNearClipDistance(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_NEAR_CLIP, value);
+            object->SetProperty(design::CAMERA_NEAR_CLIP, value);
     });
 }
 
@@ -203,7 +203,7 @@ void EditorCamera::setMode(int mode)
         if (camera != nullptr)
             camera->m_CameraMode = static_cast<uint16_t>(value);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_MODE, value);
+            object->SetProperty(design::CAMERA_MODE, value);
     });
 }
 
@@ -215,7 +215,7 @@ void EditorCamera::setPerspective(int perspective)
         if (camera != nullptr)
             camera->SetProjectionType(perspective == 0 ? Ogre::PT_ORTHOGRAPHIC : Ogre::PT_PERSPECTIVE);
         if (object != nullptr)
-            object->SetProperty(worldobject::CAMERA_PERSPECTIVE, perspective == 1);
+            object->SetProperty(design::CAMERA_PERSPECTIVE, perspective == 1);
     });
 }
 
@@ -229,8 +229,8 @@ void EditorCamera::writeViewToScene()
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const unsigned int window = m_pGeneral->view().renderWindowId();
     objectEngine()->DisableDataRecording();
-    scene->SetProperty(worldobject::SCENE_CAMERA_POSITION, root->GetCameraPosition(window));
-    scene->SetProperty(worldobject::SCENE_CAMERA_DIRECTION, root->GetCameraDirection(window));
+    scene->SetProperty(design::SCENE_CAMERA_POSITION, root->GetCameraPosition(window));
+    scene->SetProperty(design::SCENE_CAMERA_DIRECTION, root->GetCameraDirection(window));
     objectEngine()->EnableDataRecording();
     qCDebug(lcWorldEditor) << " WorldEditorPrivate::writeCameraInfoToObjectSystem sceneID is"
                            << AbstractImpliment::currentSceneID();
@@ -240,13 +240,13 @@ void EditorCamera::writeCurrentLens(IObject& object) const
 {
     const CameraObject* camera = cameraOf(m_nCurrentCameraID);
     if (camera != nullptr) {
-        object.AddProperty(worldobject::CAMERA_FOV, camera->GetFov());
-        object.AddProperty(worldobject::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
-        object.AddProperty(worldobject::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
+        object.AddProperty(design::CAMERA_FOV, camera->GetFov());
+        object.AddProperty(design::CAMERA_NEAR_CLIP, camera->GetNearClipDistance());
+        object.AddProperty(design::CAMERA_FAR_CLIP, camera->GetFarClipDistance());
     }
-    object.AddProperty(worldobject::CAMERA_PERSPECTIVE, true);
+    object.AddProperty(design::CAMERA_PERSPECTIVE, true);
     if (camera != nullptr)
-        object.AddProperty(worldobject::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
+        object.AddProperty(design::CAMERA_MODE, static_cast<unsigned int>(camera->m_CameraMode));
 }
 
 } // namespace ns_zarn

@@ -1,28 +1,26 @@
 // Reading a 2D effect's definition and adding its graphics object.
 #include "effectdefinition.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "worldeditorobjectids.h"
+#include "SceneEntityRecord.h"
 
 namespace ns_zarn {
 
 QStringList effectNumberTexts(const IObject& definition)
 {
     QStringList texts;
-    for (int i = 0; i < worldobject::EFFECT_NUMBER_COUNT; ++i) {
-        const ENUM_OBJECT_PROPERTY property = worldobject::PROPERTY(worldobject::EFFECT_OFFSET_U + i);
-        texts.append(definition.HaveProperty(property) ? QString::fromStdString(definition[property].AsString())
-                                                       : QString());
-    }
+    for (const std::string& text : design::ReadEffectNumberTexts(definition))
+        texts.append(QString::fromStdString(text));
     return texts;
 }
 
 std::array<float, 6> effectAdderNumbers(const QStringList& texts)
 {
     std::array<float, 6> numbers{};
-    for (int i = 0; i < worldobject::EFFECT_NUMBER_COUNT && i < texts.size(); ++i)
-        numbers[(i + 2) % worldobject::EFFECT_NUMBER_COUNT] = texts[i].toFloat();
+    for (int i = 0; i < design::EFFECT_NUMBER_COUNT && i < texts.size(); ++i)
+        numbers[(i + 2) % design::EFFECT_NUMBER_COUNT] = texts[i].toFloat();
     return numbers;
 }
 
@@ -38,7 +36,7 @@ uint32_t addEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId,
     case OBJECT_TYPE_BILLBOARD_EFFECT:
         return root.AddBillboardEffect(resourceId, false, n[0], n[1], n[2], n[3], n[4], n[5], mask, renderWindow);
     default:
-        return worldobject::NONE;
+        return design::NONE;
     }
 }
 

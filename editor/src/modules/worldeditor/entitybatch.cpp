@@ -1,11 +1,11 @@
 // The batch of entities handled together: shared model groups loaded once, the scene's entity list written once.
 #include "entitybatch.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "abstractimpliment.h"
 #include "objectaccess.h"
-#include "worldeditorobjectids.h"
 
 #include <vector>
 
@@ -36,7 +36,7 @@ void EntityBatch::eraseFromSceneEntities(IObject& scene, quint32 objectId)
     if (m_bRunning)
         ++m_hashPendingSceneErase[objectId];
     else
-        eraseFirstId(scene, worldobject::SCENE_ENTITIES, objectId);
+        eraseFirstId(scene, design::SCENE_ENTITIES, objectId);
 }
 
 void EntityBatch::end()
@@ -44,12 +44,12 @@ void EntityBatch::end()
     m_bRunning = false;
     m_setLoadedModelGroups.clear();
     IObject* scene = AbstractImpliment::currentSceneObject();
-    if (m_hashPendingSceneErase.isEmpty() || scene == nullptr || !scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
+    if (m_hashPendingSceneErase.isEmpty() || scene == nullptr || !scene->HaveProperty(design::SCENE_ENTITIES)) {
         m_hashPendingSceneErase.clear();
         return;
     }
     std::vector<unsigned int> kept;
-    const VeltaneObjectProperty& listed = (*scene)[worldobject::SCENE_ENTITIES];
+    const VeltaneObjectProperty& listed = (*scene)[design::SCENE_ENTITIES];
     kept.reserve(listed.Size());
     for (auto it = listed.Begin(); it != listed.End(); ++it) {
         const quint32 id = it->AsUint32();
@@ -61,7 +61,7 @@ void EntityBatch::end()
     }
     m_hashPendingSceneErase.clear();
     if (kept.size() != listed.Size())
-        scene->SetProperty(worldobject::SCENE_ENTITIES, kept);
+        scene->SetProperty(design::SCENE_ENTITIES, kept);
 }
 
 } // namespace ns_zarn

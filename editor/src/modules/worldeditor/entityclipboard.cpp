@@ -1,6 +1,7 @@
 // Copy and paste of the selected meshes: each copy written as a new mesh entity of the scene.
 #include "entityclipboard.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "entityplacement.h"
@@ -9,7 +10,6 @@
 #include "objectaccess.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -41,10 +41,10 @@ void EntityClipboard::paste()
             continue;
         const quint32 copy = copies.front();
         const QString name = QStringLiteral("%1_%2")
-                                 .arg(QString::fromStdString((*original)[worldobject::ENTITY_NAME].AsString()))
+                                 .arg(QString::fromStdString((*original)[design::ENTITY_NAME].AsString()))
                                  .arg(pasteCount);
-        const quint32 resourceId = original->HaveProperty(worldobject::ENTITY_MODEL_GROUP)
-                                       ? static_cast<quint32>((*original)[worldobject::ENTITY_MODEL_GROUP].AsInt32())
+        const quint32 resourceId = original->HaveProperty(design::ENTITY_MODEL_GROUP)
+                                       ? static_cast<quint32>((*original)[design::ENTITY_MODEL_GROUP].AsInt32())
                                        : 0;
         m_pGeneral->placement().writeMesh(resourceId, copy, name);
         m_pGeneral->entityResources().insert(copy, resourceId);

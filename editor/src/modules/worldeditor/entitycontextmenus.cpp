@@ -1,6 +1,7 @@
 // The context menus of the world editor view: the entity menu, the scene menu and the timed redraw.
 #include "entitycontextmenus.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsTypes.h"
 #include "IObject.h"
 #include "entityselection.h"
@@ -9,7 +10,6 @@
 #include "triggerrelatedobjectselectwidget.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"
-#include "worldeditorobjectids.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -154,14 +154,14 @@ void EntityContextMenus::fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, b
 {
     menu->clear();
     const IObject* scene = AbstractImpliment::currentSceneObject();
-    if (scene == nullptr || !scene->HaveProperty(worldobject::SCENE_ENTITIES))
+    if (scene == nullptr || !scene->HaveProperty(design::SCENE_ENTITIES))
         return;
     bool anyChecked = false;
-    for (quint32 objectId : listedIds(*scene, worldobject::SCENE_ENTITIES)) {
+    for (quint32 objectId : listedIds(*scene, design::SCENE_ENTITIES)) {
         const IObject* object = objectById(objectId);
         if (object == nullptr || entityKind(*object, EntityObjectMap::NONE) != OBJECT_TYPE_CAMERA)
             continue;
-        QAction* entry = menu->addAction(QString::fromStdString((*object)[worldobject::ENTITY_NAME].AsString()));
+        QAction* entry = menu->addAction(QString::fromStdString((*object)[design::ENTITY_NAME].AsString()));
         entry->setData(objectId);
         if (withNone && objectId == relatedCamera) {
             entry->setCheckable(true);
@@ -176,7 +176,7 @@ void EntityContextMenus::fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, b
         return;
     menu->addSeparator();
     QAction* none = menu->addAction(GeneralImpliment::tr("None"));
-    none->setData(worldobject::NONE);
+    none->setData(design::NONE);
     none->setCheckable(true);
     none->setChecked(!anyChecked);
     QObject::connect(none, &QAction::triggered, m_pGeneral, &GeneralImpliment::setStartPointRelatedCamera);
@@ -218,14 +218,14 @@ void EntityContextMenus::showEntityMenu(const QPoint& globalPos)
         case OBJECT_TYPE_START_POINT:
             m_pDefaultStartPointAction->setVisible(true);
             fillCameraSubmenu(m_pRelatedCameraMenu,
-                              object->HaveProperty(worldobject::START_POINT_CAMERA)
-                                  ? (*object)[worldobject::START_POINT_CAMERA].AsUint32()
-                                  : worldobject::NONE,
+                              object->HaveProperty(design::START_POINT_CAMERA)
+                                  ? (*object)[design::START_POINT_CAMERA].AsUint32()
+                                  : design::NONE,
                               true);
             m_pRelatedCameraMenu->menuAction()->setVisible(true);
             break;
         case OBJECT_TYPE_WAY_POINT:
-            fillCameraSubmenu(m_pCameraPlaceMenu, worldobject::NONE, false);
+            fillCameraSubmenu(m_pCameraPlaceMenu, design::NONE, false);
             m_pCameraPlaceMenu->menuAction()->setVisible(true);
             break;
         default:

@@ -1,6 +1,7 @@
 // Deleting entities: their graphics objects, their objects with what hangs on them, and the lists naming them.
 #include "entitydeletion.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -17,8 +18,8 @@
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "worldeditor.h"
+#include "worldeditorgamedataids.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -40,9 +41,9 @@ int findRecord(const IObject& owner, ENUM_OBJECT_PROPERTY list, ENUM_OBJECT_PROP
 
 IObject* gameDataOf(const IObject& scene)
 {
-    if (!scene.HaveProperty(worldobject::SCENE_GAME_DATA))
+    if (!scene.HaveProperty(design::SCENE_GAME_DATA))
         return nullptr;
-    return objectById(scene[worldobject::SCENE_GAME_DATA].AsUint32());
+    return objectById(scene[design::SCENE_GAME_DATA].AsUint32());
 }
 
 // The kind the graphics library gives a shown entity, a mesh when it shows none.
@@ -62,11 +63,11 @@ EntityDeletion::EntityDeletion(GeneralImpliment& general) : m_pGeneral(&general)
 
 void EntityDeletion::deleteRecordEntries(const IObject& record)
 {
-    const QList<quint32> entries = listedIds(record, worldobject::RECORD_ENTRIES);
+    const QList<quint32> entries = listedIds(record, gamedata::RECORD_ENTRIES);
     for (quint32 entryId : entries) {
         const IObject* entry = objectById(entryId);
-        if (entry != nullptr && entry->HaveProperty(worldobject::ENTRY_SCRIPT))
-            Q_EMIT m_pGeneral->deleteScript((*entry)[worldobject::ENTRY_SCRIPT].AsUint32());
+        if (entry != nullptr && entry->HaveProperty(gamedata::ENTRY_SCRIPT))
+            Q_EMIT m_pGeneral->deleteScript((*entry)[gamedata::ENTRY_SCRIPT].AsUint32());
     }
     for (quint32 entryId : entries)
         objectEngine()->DestoryIObject(entryId);
@@ -74,38 +75,36 @@ void EntityDeletion::deleteRecordEntries(const IObject& record)
 
 void EntityDeletion::deleteTriggerRecord(IObject& scene, quint32 objectId)
 {
-    for (ENUM_OBJECT_CLASS recordClass : worldobject::TRIGGER_RECORD_CLASSES)
+    for (ENUM_OBJECT_CLASS recordClass : gamedata::TRIGGER_RECORD_CLASSES)
         objectEngine()->DisalbeHistoryRecordClass(recordClass);
     IObject* gameData = gameDataOf(scene);
-    if (gameData == nullptr || !gameData->HaveProperty(worldobject::GAME_DATA_TRIGGERS))
+    if (gameData == nullptr || !gameData->HaveProperty(gamedata::GAME_DATA_TRIGGERS))
         return;
-    const int index =
-        findRecord(*gameData, worldobject::GAME_DATA_TRIGGERS, worldobject::TRIGGER_RECORD_ENTITY, objectId);
+    const int index = findRecord(*gameData, gamedata::GAME_DATA_TRIGGERS, gamedata::TRIGGER_RECORD_ENTITY, objectId);
     if (index < 0)
         return;
-    const quint32 recordId = (*gameData)[worldobject::GAME_DATA_TRIGGERS][static_cast<unsigned int>(index)].AsUint32();
+    const quint32 recordId = (*gameData)[gamedata::GAME_DATA_TRIGGERS][static_cast<unsigned int>(index)].AsUint32();
     deleteRecordEntries(objectEngine()->GetIObject(recordId));
-    gameData->Erase(worldobject::GAME_DATA_TRIGGERS, static_cast<unsigned int>(index));
+    gameData->Erase(gamedata::GAME_DATA_TRIGGERS, static_cast<unsigned int>(index));
     objectEngine()->DestoryIObject(recordId);
 }
 
 void EntityDeletion::deleteCharacterRecord(IObject& scene, quint32 objectId)
 {
     IObject* gameData = gameDataOf(scene);
-    if (gameData == nullptr || !gameData->HaveProperty(worldobject::GAME_DATA_CHARACTERS))
+    if (gameData == nullptr || !gameData->HaveProperty(gamedata::GAME_DATA_CHARACTERS))
         return;
     const int index =
-        findRecord(*gameData, worldobject::GAME_DATA_CHARACTERS, worldobject::CHARACTER_RECORD_ENTITY, objectId);
+        findRecord(*gameData, gamedata::GAME_DATA_CHARACTERS, gamedata::CHARACTER_RECORD_ENTITY, objectId);
     if (index < 0)
         return;
-    const quint32 recordId =
-        (*gameData)[worldobject::GAME_DATA_CHARACTERS][static_cast<unsigned int>(index)].AsUint32();
-    gameData->Erase(worldobject::GAME_DATA_CHARACTERS, static_cast<unsigned int>(index));
+    const quint32 recordId = (*gameData)[gamedata::GAME_DATA_CHARACTERS][static_cast<unsigned int>(index)].AsUint32();
+    gameData->Erase(gamedata::GAME_DATA_CHARACTERS, static_cast<unsigned int>(index));
     const IObject& record = objectEngine()->GetIObject(recordId);
     deleteRecordEntries(record);
-    if (record.HaveProperty(worldobject::CHARACTER_RECORD_OWNED_ONE))
-        objectEngine()->DestoryIObject(record[worldobject::CHARACTER_RECORD_OWNED_ONE].AsUint32());
-    for (quint32 id : listedIds(record, worldobject::CHARACTER_RECORD_OWNED))
+    if (record.HaveProperty(gamedata::CHARACTER_RECORD_OWNED_ONE))
+        objectEngine()->DestoryIObject(record[gamedata::CHARACTER_RECORD_OWNED_ONE].AsUint32());
+    for (quint32 id : listedIds(record, gamedata::CHARACTER_RECORD_OWNED))
         objectEngine()->DestoryIObject(id);
     objectEngine()->DestoryIObject(recordId);
 }
@@ -130,7 +129,7 @@ void EntityDeletion::deleteEntity(quint32 entityId)
         IObject* scene = AbstractImpliment::currentSceneObject();
         if (scene != nullptr) {
             const quint32 kind = entityKind(*object, EntityObjectMap::NONE);
-            if (scene->HaveProperty(worldobject::SCENE_ENTITIES)) {
+            if (scene->HaveProperty(design::SCENE_ENTITIES)) {
                 if (kind == OBJECT_TYPE_TRIGGER)
                     deleteTriggerRecord(*scene, objectId);
                 else if (kind == OBJECT_TYPE_CHARACTER)
@@ -139,20 +138,20 @@ void EntityDeletion::deleteEntity(quint32 entityId)
             }
             if (kind == OBJECT_TYPE_WAY_POINT) {
                 std::vector<unsigned int> groups;
-                objectEngine()->Search(worldobject::GROUP_WAY_POINTS, static_cast<unsigned int>(objectId), groups);
+                objectEngine()->Search(design::GROUP_WAY_POINTS, static_cast<unsigned int>(objectId), groups);
                 if (!groups.empty())
-                    eraseFirstId(objectEngine()->GetIObject(groups.front()), worldobject::GROUP_WAY_POINTS, objectId);
+                    eraseFirstId(objectEngine()->GetIObject(groups.front()), design::GROUP_WAY_POINTS, objectId);
             }
-            if (kind == OBJECT_TYPE_START_POINT && scene->HaveProperty(worldobject::SCENE_DEFAULT_START_POINT) &&
-                (*scene)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32() == objectId)
-                scene->DeleteProperty(worldobject::SCENE_DEFAULT_START_POINT);
+            if (kind == OBJECT_TYPE_START_POINT && scene->HaveProperty(design::SCENE_DEFAULT_START_POINT) &&
+                (*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32() == objectId)
+                scene->DeleteProperty(design::SCENE_DEFAULT_START_POINT);
             objectEngine()->DestoryIObject(objectId);
             m_pGeneral->entityObjects().remove(entityId);
         }
     } else if (IObject* battle = m_pGeneral->battle().battleObject();
-               battle != nullptr && battle->HaveProperty(worldobject::BATTLE_ENTITIES)) {
+               battle != nullptr && battle->HaveProperty(design::BATTLE_ENTITIES)) {
         objectEngine()->DestoryIObject(objectId);
-        eraseFirstId(*battle, worldobject::BATTLE_ENTITIES, objectId);
+        eraseFirstId(*battle, design::BATTLE_ENTITIES, objectId);
         m_pGeneral->battleEntityObjects().remove(entityId);
     }
     qCDebug(lcWorldEditor) << "worldeditor delete entity and system object ID is" << entityId << objectId;
@@ -260,7 +259,7 @@ void EntityDeletion::removeFromBattleByUndo(const QList<quint32>& objectIds)
 
 void EntityDeletion::removeClearedWayPoints(ENUM_OBJECT_PROPERTY property, const VeltaneObjectProperty* cleared)
 {
-    if (property != worldobject::GROUP_WAY_POINTS || cleared == nullptr)
+    if (property != design::GROUP_WAY_POINTS || cleared == nullptr)
         return;
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     EntityObjectMap& common = m_pGeneral->entityObjects();

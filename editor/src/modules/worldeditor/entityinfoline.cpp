@@ -1,6 +1,7 @@
 // The status bar's line about the selection or the entity being placed.
 #include "entityinfoline.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -8,7 +9,6 @@
 #include "generalimpliment.h"
 #include "objectaccess.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -58,8 +58,8 @@ QString entityInfoLine(const GraphicsRoot& root, const EntityObjectMap& common, 
             text += kindLabel(shown->GetType());
         const quint32 objectId = common.objectOf(described);
         const IObject* object = objectId == EntityObjectMap::NONE ? nullptr : objectById(objectId);
-        if (object != nullptr && object->HaveProperty(worldobject::ENTITY_NAME)) {
-            const QString name = QString::fromStdString((*object)[worldobject::ENTITY_NAME].AsString());
+        if (object != nullptr && object->HaveProperty(design::ENTITY_NAME)) {
+            const QString name = QString::fromStdString((*object)[design::ENTITY_NAME].AsString());
             text += name + FIELD_END;
             qCDebug(lcWorldEditor) << "the entity name is:" << name;
         }

@@ -9,6 +9,9 @@ namespace ns_zarn {
 
 class GeneralImpliment;
 class IObject;
+namespace design {
+struct SceneEntityRecord;
+}
 
 // Builds the graphics object of an entity object by its kind, places it as the object
 // stores it, maps it and announces it to the entity panels. Loading a scene and
@@ -30,12 +33,13 @@ public:
     void refillWayPoints(quint32 groupId, ENUM_OBJECT_PROPERTY property);
 
 private:
-    // The graphics object of one entity object, all bits set when the kind builds none.
-    quint32 build(IObject& object, quint32 kind);
-    quint32 buildMesh(IObject& object);
-    quint32 buildLight(const IObject& object);
-    quint32 buildCamera(const IObject& object);
-    quint32 buildAirWall(const IObject& object);
+    // The graphics object of one entity object, read from its record, all bits set when
+    // the kind builds none.
+    quint32 build(IObject& object, const design::SceneEntityRecord& entity);
+    quint32 buildMesh(IObject& object, const design::SceneEntityRecord& entity);
+    quint32 buildLight(const design::SceneEntityRecord& entity);
+    quint32 buildCamera(const design::SceneEntityRecord& entity);
+    quint32 buildAirWall(const design::SceneEntityRecord& entity);
 
     GeneralImpliment* m_pGeneral;
 };

@@ -1,6 +1,7 @@
 // The entity and scene menus' commands: dialogs, start points, particle emission, cameras and trigger related objects.
 #include "entitymenucommands.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ParticleSystem.h"
@@ -15,7 +16,6 @@
 #include "triggerrelatedobjectselectwidget.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <QMap>
 #include <QMenu>
@@ -71,14 +71,14 @@ void EntityMenuCommands::setAsDefaultStartPoint()
     auto* startPoint = dynamic_cast<StartPoint*>(root->GetGraphicsObject(selected));
     if (scene == nullptr || startPoint == nullptr || objectId == EntityObjectMap::NONE)
         return;
-    if (scene->HaveProperty(worldobject::SCENE_DEFAULT_START_POINT)) {
-        const quint32 previous = common.entityOf((*scene)[worldobject::SCENE_DEFAULT_START_POINT].AsUint32());
+    if (scene->HaveProperty(design::SCENE_DEFAULT_START_POINT)) {
+        const quint32 previous = common.entityOf((*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32());
         if (auto* old = dynamic_cast<StartPoint*>(root->GetGraphicsObject(previous)))
             old->SetAsDefault(false);
     }
     startPoint->SetAsDefault(true);
     recordEdit(AbstractImpliment::currentSphereID(),
-               [&] { scene->SetProperty(worldobject::SCENE_DEFAULT_START_POINT, objectId); });
+               [&] { scene->SetProperty(design::SCENE_DEFAULT_START_POINT, objectId); });
 }
 
 void EntityMenuCommands::switchParticleEmitting(bool on)
@@ -101,7 +101,7 @@ void EntityMenuCommands::setStartPointRelatedCamera(quint32 cameraObjectId)
     IObject* object = m_pGeneral->entityObject(selection.entities().front());
     recordEdit(AbstractImpliment::currentSphereID(), [&] {
         if (object != nullptr)
-            object->SetProperty(worldobject::START_POINT_CAMERA, cameraObjectId);
+            object->SetProperty(design::START_POINT_CAMERA, cameraObjectId);
     });
 }
 
@@ -117,19 +117,19 @@ void EntityMenuCommands::setPositionAndRotationToCamera(quint32 cameraObjectId)
         return;
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     recordEdit(AbstractImpliment::currentSphereID(), [&] {
-        if (camera->HaveProperty(worldobject::POSITION)) {
-            const Vector3 position = (*camera)[worldobject::POSITION].AsVector3();
+        if (camera->HaveProperty(design::POSITION)) {
+            const Vector3 position = (*camera)[design::POSITION].AsVector3();
             root->SetObjectPosition(entityId, position);
-            object->SetProperty(worldobject::POSITION, position);
+            object->SetProperty(design::POSITION, position);
         }
-        if (camera->HaveProperty(worldobject::ENTITY_ORIENTATION)) {
-            const Vector4 stored = (*camera)[worldobject::ENTITY_ORIENTATION].AsVector4();
+        if (camera->HaveProperty(design::ENTITY_ORIENTATION)) {
+            const Vector4 stored = (*camera)[design::ENTITY_ORIENTATION].AsVector4();
             const Quaternion q(stored.w, stored.x, stored.y, stored.z);
             // The camera's orientation turned half a revolution about its own y axis.
             Quaternion r;
             r.FromAxes(-q.XAxis(), q.YAxis(), -q.ZAxis());
             root->SetObjectOritention(entityId, r);
-            object->SetProperty(worldobject::ENTITY_ORIENTATION, Vector4(r.x, r.y, r.z, r.w));
+            object->SetProperty(design::ENTITY_ORIENTATION, Vector4(r.x, r.y, r.z, r.w));
         }
     });
     Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(selection.entities(), object->GetId());
@@ -149,17 +149,17 @@ void EntityMenuCommands::fillTriggerRelatedObjects()
     for (quint32 entityId : entities) {
         const quint32 objectId = map.objectOf(entityId);
         const IObject* object = objectById(objectId);
-        if (object == nullptr || !object->HaveProperty(worldobject::ENTITY_KIND))
+        if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
             continue;
-        const quint32 kind = (*object)[worldobject::ENTITY_KIND].AsUint32();
+        const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
         if (kind == OBJECT_TYPE_MESH || kind == OBJECT_TYPE_CHARACTER)
-            candidates.insert(objectId, QString::fromStdString((*object)[worldobject::ENTITY_NAME].AsString()));
+            candidates.insert(objectId, QString::fromStdString((*object)[design::ENTITY_NAME].AsString()));
     }
     const quint32 triggerId = map.objectOf(selection.single());
     const IObject* trigger = objectById(triggerId);
-    const quint32 related = trigger != nullptr && trigger->HaveProperty(worldobject::TRIGGER_RELATED_OBJECT)
-                                ? (*trigger)[worldobject::TRIGGER_RELATED_OBJECT].AsUint32()
-                                : worldobject::NONE;
+    const quint32 related = trigger != nullptr && trigger->HaveProperty(design::TRIGGER_RELATED_OBJECT)
+                                ? (*trigger)[design::TRIGGER_RELATED_OBJECT].AsUint32()
+                                : design::NONE;
     if (TriggerRelatedObjectSelectWidget* widget = m_pGeneral->menus().triggerRelatedObjectWidget())
         widget->setObjectSelectList(candidates, triggerId, related);
 }
@@ -171,9 +171,8 @@ void EntityMenuCommands::setTriggerRelatedObject(quint32 triggerId, quint32 rela
     IObject* trigger = objectById(triggerId);
     if (trigger == nullptr)
         return;
-    recordEdit(AbstractImpliment::currentSphereID(), [&] {
-        trigger->SetProperty(worldobject::TRIGGER_RELATED_OBJECT, static_cast<unsigned int>(relatedId));
-    });
+    recordEdit(AbstractImpliment::currentSphereID(),
+               [&] { trigger->SetProperty(design::TRIGGER_RELATED_OBJECT, static_cast<unsigned int>(relatedId)); });
 }
 
 } // namespace ns_zarn

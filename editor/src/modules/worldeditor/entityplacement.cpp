@@ -1,6 +1,7 @@
 // Placing entities dragged in from the resource browser: the graphics object on the drop, its object on release.
 #include "entityplacement.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ResourceManager.h"
@@ -13,7 +14,6 @@
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <vector>
 
@@ -24,7 +24,7 @@ namespace {
 std::vector<unsigned int> definitionsOf(quint32 resourceId)
 {
     std::vector<unsigned int> ids;
-    objectEngine()->Search(worldobject::RESOURCE_ID, static_cast<unsigned int>(resourceId), ids);
+    objectEngine()->Search(design::RESOURCE_ID, static_cast<unsigned int>(resourceId), ids);
     return ids;
 }
 
@@ -33,7 +33,7 @@ const IObject* firstNamed(const std::vector<unsigned int>& definitions)
 {
     for (unsigned int id : definitions) {
         const IObject* candidate = objectById(id);
-        if (candidate != nullptr && candidate->HaveProperty(worldobject::DEFINITION_NAME))
+        if (candidate != nullptr && candidate->HaveProperty(design::RESOURCE_NODE_NAME))
             return candidate;
     }
     return nullptr;
@@ -47,7 +47,7 @@ QString shortNameOf(const QString& groupName)
 
 QString definitionName(const IObject& definition)
 {
-    return QString::fromStdString(definition[worldobject::DEFINITION_NAME].AsString());
+    return QString::fromStdString(definition[design::RESOURCE_NODE_NAME].AsString());
 }
 
 void appendSphereObject(quint32 objectId)
@@ -157,7 +157,7 @@ quint32 EntityPlacement::addCharacter(quint32 resourceId)
 
 quint32 EntityPlacement::add2DEffect(quint32 resourceId, quint32 resourceType, bool loading)
 {
-    objectEngine()->BuildSearchIndex(worldobject::RESOURCE_ID);
+    objectEngine()->BuildSearchIndex(design::RESOURCE_ID);
     const IObject* definition = firstNamed(definitionsOf(resourceId));
     if (definition == nullptr) {
         if (!loading)
@@ -179,7 +179,7 @@ quint32 EntityPlacement::addParticleSystem(quint32 resourceId)
 {
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const quint32 particleResource = loadParticleSystemResource(*root, resourceId);
-    if (particleResource == worldobject::NONE)
+    if (particleResource == design::NONE)
         return EntityObjectMap::NONE;
     const quint32 entityId = root->AddParticleSystem(particleResource, VISIABLE_MASK_PARTICLE_SCENE, 0);
     if (entityId == EntityObjectMap::NONE)
@@ -227,17 +227,17 @@ void EntityPlacement::writeMesh(quint32 resourceId, quint32 entityId, const QStr
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const QString shortName = shortNameOf(name);
     const quint32 objectId =
-        m_pGeneral->writeEntityObject(worldobject::SCENE_ENTITY, entityId, shortName, [&](IObject& object) {
-            object.AddProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-            object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
-            object.AddProperty(worldobject::ENTITY_MODEL_GROUP, resourceId);
-            object.AddProperty(worldobject::ENTITY_NAME, shortName.toStdString());
+        m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, shortName, [&](IObject& object) {
+            object.AddProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+            object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
+            object.AddProperty(design::ENTITY_MODEL_GROUP, resourceId);
+            object.AddProperty(design::ENTITY_NAME, shortName.toStdString());
             m_pGeneral->writeEntityTransform(object, entityId);
             const bool bakeLightMap = root->GetBakeLightMap(entityId);
-            object.SetProperty(worldobject::ENTITY_BAKE_LIGHT_MAP, bakeLightMap);
+            object.SetProperty(design::ENTITY_BAKE_LIGHT_MAP, bakeLightMap);
             qCDebug(lcWorldEditor) << "WorldEditorPrivate::addEntityToObjectBase()  ****************** "
                                    << bakeLightMap;
-            object.AddProperty(worldobject::ENTITY_SCALE, root->GetObjectScale(entityId));
+            object.AddProperty(design::ENTITY_SCALE, root->GetObjectScale(entityId));
         });
     appendSphereObject(objectId);
 }
@@ -247,20 +247,20 @@ void EntityPlacement::writeCharacter(quint32 entityId, quint32 resourceId)
     QString name;
     for (unsigned int id : definitionsOf(resourceId)) {
         const IObject* definition = objectById(id);
-        if (definition != nullptr && definition->GetClass() == worldobject::CHARACTER_DEFINITION) {
-            if (definition->HaveProperty(worldobject::DEFINITION_NAME))
+        if (definition != nullptr && definition->GetClass() == design::RESOURCE_NODE) {
+            if (definition->HaveProperty(design::RESOURCE_NODE_NAME))
                 name = definitionName(*definition);
             break;
         }
     }
-    m_pGeneral->writeEntityObject(worldobject::SCENE_ENTITY, entityId, name, [&](IObject& object) {
-        object.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-        object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CHARACTER));
-        object.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
-        object.SetProperty(worldobject::RESOURCE_ID, resourceId);
+    m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CHARACTER));
+        object.SetProperty(design::ENTITY_NAME, name.toStdString());
+        object.SetProperty(design::RESOURCE_ID, resourceId);
         m_pGeneral->writeEntityTransform(object, entityId);
-        object.SetProperty(worldobject::ENTITY_SCALE, m_pGeneral->graphicsRoot()->GetObjectScale(entityId));
+        object.SetProperty(design::ENTITY_SCALE, m_pGeneral->graphicsRoot()->GetObjectScale(entityId));
     });
     m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
 }
@@ -269,18 +269,16 @@ void EntityPlacement::write2DEffect(quint32 entityId, quint32 resourceId, const 
                                     QList<QString>* params)
 {
     const quint32 kind = effectKindOfDropType(resourceType);
-    const quint32 objectId =
-        m_pGeneral->writeEntityObject(worldobject::SCENE_ENTITY, entityId, name, [&](IObject& object) {
-            object.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-            object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-            for (int i = 0; i < worldobject::EFFECT_NUMBER_COUNT; ++i)
-                object.SetProperty(worldobject::PROPERTY(worldobject::EFFECT_OFFSET_U + i),
-                                   params->value(i).toStdString());
-            object.SetProperty(worldobject::ENTITY_KIND, kind);
-            object.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
-            object.SetProperty(worldobject::RESOURCE_ID, resourceId);
-            m_pGeneral->writeEntityTransform(object, entityId);
-        });
+    const quint32 objectId = m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        for (int i = 0; i < design::EFFECT_NUMBER_COUNT; ++i)
+            object.SetProperty(design::PROPERTY(design::EFFECT_OFFSET_U + i), params->value(i).toStdString());
+        object.SetProperty(design::ENTITY_KIND, kind);
+        object.SetProperty(design::ENTITY_NAME, name.toStdString());
+        object.SetProperty(design::RESOURCE_ID, resourceId);
+        m_pGeneral->writeEntityTransform(object, entityId);
+    });
     appendSphereObject(objectId);
 }
 
@@ -295,12 +293,12 @@ void EntityPlacement::writeDroppedParticleSystem(quint32 entityId, quint32 resou
 
 void EntityPlacement::writeParticleSystem(quint32 entityId, quint32 resourceId, const QString& name)
 {
-    m_pGeneral->writeEntityObject(worldobject::SCENE_ENTITY, entityId, name, [&](IObject& object) {
-        object.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-        object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-        object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_PARTICLE_SYSTEM));
-        object.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
-        object.SetProperty(worldobject::RESOURCE_ID, resourceId);
+    m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+        object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+        object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_PARTICLE_SYSTEM));
+        object.SetProperty(design::ENTITY_NAME, name.toStdString());
+        object.SetProperty(design::RESOURCE_ID, resourceId);
         m_pGeneral->writeEntityTransform(object, entityId);
     });
     m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());

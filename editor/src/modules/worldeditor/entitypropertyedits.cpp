@@ -1,6 +1,7 @@
 // Edits of an entity's properties from the panels: a light's colours, attenuation and spot cone, an entity's name.
 #include "entitypropertyedits.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -8,7 +9,6 @@
 #include "generalimpliment.h"
 #include "objectaccess.h"
 #include "recordedit.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -36,7 +36,7 @@ void EntityPropertyEdits::setLightAttenuation(quint32 id, double range, double c
                               static_cast<float>(quadric));
     editLight(
         id, [&](GraphicsLightObject& light) { light.SetAttenuation(attenuation); },
-        [&](IObject& object) { object.SetProperty(worldobject::LIGHT_ATTENUATION, attenuation); });
+        [&](IObject& object) { object.SetProperty(design::LIGHT_ATTENUATION, attenuation); });
 }
 
 void EntityPropertyEdits::setLightDiffuse(quint32 id, double red, double green, double blue, double alpha,
@@ -45,7 +45,7 @@ void EntityPropertyEdits::setLightDiffuse(quint32 id, double red, double green, 
     setLightColour(
         id,
         Color(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue), static_cast<float>(alpha)),
-        intensity, &GraphicsLightObject::SetDiffuseColor, worldobject::LIGHT_DIFFUSE);
+        intensity, &GraphicsLightObject::SetDiffuseColor, design::LIGHT_DIFFUSE);
 }
 
 void EntityPropertyEdits::setLightSpecular(quint32 id, double red, double green, double blue, double alpha,
@@ -54,7 +54,7 @@ void EntityPropertyEdits::setLightSpecular(quint32 id, double red, double green,
     setLightColour(
         id,
         Color(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue), static_cast<float>(alpha)),
-        intensity, &GraphicsLightObject::SetSpecularColor, worldobject::LIGHT_SPECULAR);
+        intensity, &GraphicsLightObject::SetSpecularColor, design::LIGHT_SPECULAR);
 }
 
 void EntityPropertyEdits::setLightColour(quint32 id, const Color& colour, double intensity, ColourSetter setter,
@@ -64,7 +64,7 @@ void EntityPropertyEdits::setLightColour(quint32 id, const Color& colour, double
         id, [&](GraphicsLightObject& light) { (light.*setter)(colour); },
         [&](IObject& object) {
             object.SetProperty(property, Vector3(colour.r, colour.g, colour.b));
-            object.SetProperty(worldobject::LIGHT_INTENSITY, static_cast<float>(intensity));
+            object.SetProperty(design::LIGHT_INTENSITY, static_cast<float>(intensity));
         });
 }
 
@@ -73,7 +73,7 @@ void EntityPropertyEdits::setLightSpotParameters(quint32 id, double inside, doub
     const Vector3 spot(static_cast<float>(inside), static_cast<float>(outside), static_cast<float>(attenuation));
     editLight(
         id, [&](GraphicsLightObject& light) { light.SetSpotlightParam(spot); },
-        [&](IObject& object) { object.SetProperty(worldobject::LIGHT_SPOT, spot); });
+        [&](IObject& object) { object.SetProperty(design::LIGHT_SPOT, spot); });
 }
 
 void EntityPropertyEdits::setEntityName(const QString& name, quint32 entityId)
@@ -86,7 +86,7 @@ void EntityPropertyEdits::setEntityName(const QString& name, quint32 entityId)
     IObject* object = objectId == EntityObjectMap::NONE ? nullptr : objectById(objectId);
     recordEdit(AbstractImpliment::currentSphereID(), [&] {
         if (object != nullptr)
-            object->SetProperty(worldobject::ENTITY_NAME, name.toStdString());
+            object->SetProperty(design::ENTITY_NAME, name.toStdString());
     });
 }
 

@@ -1,6 +1,7 @@
 // The selection of the world editor view: picking, click, band and list selection, and telling the panels.
 #include "entityselection.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -11,7 +12,6 @@
 #include "viewinputstate.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <QSet>
 
@@ -124,9 +124,9 @@ void EntitySelection::selectAt(const QPoint& position)
             input.m_bBoxSelecting = false;
             return;
         }
-        if (!object->HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS)) {
+        if (!object->HaveProperty(design::ENTITY_RUNTIME_PHYSICS)) {
             objectEngine()->DisableDataRecording();
-            object->SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false);
+            object->SetProperty(design::ENTITY_RUNTIME_PHYSICS, false);
             objectEngine()->EnableDataRecording();
         }
     }
@@ -238,19 +238,19 @@ void EntitySelection::selectAll()
             if (entityId != EntityObjectMap::NONE)
                 all.append(entityId);
         };
-        const QList<quint32> entities = listedIds(*scene, worldobject::SCENE_ENTITIES);
+        const QList<quint32> entities = listedIds(*scene, design::SCENE_ENTITIES);
         all.reserve(entities.size());
         for (quint32 objectId : entities)
             appendEntityOf(objectId, m_pGeneral->entityMap());
         QList<quint32> groups;
-        if (scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP))
-            groups.append((*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32());
-        groups += listedIds(*scene, worldobject::SCENE_WAY_POINT_GROUPS);
+        if (scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP))
+            groups.append((*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32());
+        groups += listedIds(*scene, design::SCENE_WAY_POINT_GROUPS);
         for (quint32 groupId : groups) {
             const IObject* group = objectById(groupId);
             if (group == nullptr)
                 continue;
-            for (quint32 objectId : listedIds(*group, worldobject::GROUP_WAY_POINTS))
+            for (quint32 objectId : listedIds(*group, design::GROUP_WAY_POINTS))
                 appendEntityOf(objectId, m_pGeneral->entityObjects());
         }
     }

@@ -1,6 +1,7 @@
 // The general scene implementation: the scene's state and life, the recording of edits, the work handed to helpers.
 #include "generalimpliment.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -12,7 +13,6 @@
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <QAction>
 #include <QColor>
@@ -93,13 +93,13 @@ void GeneralImpliment::refreshEditSphere(quint32 sphere)
 void GeneralImpliment::appendToSceneEntities(quint32 objectId)
 {
     if (IObject* scene = currentSceneObject())
-        appendId(*scene, worldobject::SCENE_ENTITIES, objectId);
+        appendId(*scene, design::SCENE_ENTITIES, objectId);
 }
 
 quint32 GeneralImpliment::writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
                                             const std::function<void(IObject&)>& write)
 {
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(currentSphereID(), [&] {
         IObject& object = objectEngine()->CreateIObject(objectClass, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
@@ -114,17 +114,17 @@ quint32 GeneralImpliment::writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint
 void GeneralImpliment::writeEntityTransform(IObject& object, quint32 entityId) const
 {
     GraphicsRoot* root = graphicsRoot();
-    object.SetProperty(worldobject::POSITION, root->GetObjectPosition(entityId));
-    object.SetProperty(worldobject::ENTITY_ORIENTATION, root->GetObjectOritention(entityId));
+    object.SetProperty(design::POSITION, root->GetObjectPosition(entityId));
+    object.SetProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(entityId));
 }
 
 void GeneralImpliment::placeFromObject(quint32 entityId, const IObject& object) const
 {
     GraphicsRoot* root = graphicsRoot();
-    if (object.HaveProperty(worldobject::POSITION))
-        root->SetObjectPosition(entityId, object[worldobject::POSITION].AsVector3());
-    if (object.HaveProperty(worldobject::ENTITY_ORIENTATION))
-        root->SetObjectOritention(entityId, object[worldobject::ENTITY_ORIENTATION].AsVector4());
+    if (object.HaveProperty(design::POSITION))
+        root->SetObjectPosition(entityId, object[design::POSITION].AsVector3());
+    if (object.HaveProperty(design::ENTITY_ORIENTATION))
+        root->SetObjectOritention(entityId, object[design::ENTITY_ORIENTATION].AsVector4());
 }
 
 void GeneralImpliment::moveUnderCursor(quint32 entityId, const QPoint& position) const
@@ -143,7 +143,7 @@ void GeneralImpliment::moveToPressPosition(quint32 entityId) const
 
 void GeneralImpliment::resetParameters()
 {
-    setCurrentSceneID(worldobject::NONE);
+    setCurrentSceneID(design::NONE);
     m_pPlacement->reset();
     m_pSelection->forget();
     m_pInput->reset();
@@ -166,7 +166,7 @@ void GeneralImpliment::initScene(quint32 sceneId)
     if (scene == nullptr)
         return;
     objectEngine()->DisableDataRecording();
-    scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(1.0f, 1.0f, 1.0f));
+    scene->SetProperty(design::SCENE_AMBIENT, Vector3(1.0f, 1.0f, 1.0f));
     qCDebug(lcWorldEditor) << "SceneID and dataLogSystemSphereID is:" << sceneId << currentSphereID();
     objectEngine()->EnableDataRecording();
 }
@@ -194,13 +194,12 @@ void GeneralImpliment::loadCommonConfig()
     const IObject* scene = currentSceneObject();
     if (scene == nullptr)
         return;
-    if (scene->HaveProperty(worldobject::SCENE_CAMERA_POSITION) &&
-        scene->HaveProperty(worldobject::SCENE_CAMERA_DIRECTION))
+    if (scene->HaveProperty(design::SCENE_CAMERA_POSITION) && scene->HaveProperty(design::SCENE_CAMERA_DIRECTION))
         graphicsRoot()->SetCameraTranform(m_pWorldEditor->renderWindowId(),
-                                          (*scene)[worldobject::SCENE_CAMERA_POSITION].AsVector3(),
-                                          (*scene)[worldobject::SCENE_CAMERA_DIRECTION].AsVector3());
-    if (scene->HaveProperty(worldobject::SCENE_AMBIENT)) {
-        const Vector3 ambient = (*scene)[worldobject::SCENE_AMBIENT].AsVector3();
+                                          (*scene)[design::SCENE_CAMERA_POSITION].AsVector3(),
+                                          (*scene)[design::SCENE_CAMERA_DIRECTION].AsVector3());
+    if (scene->HaveProperty(design::SCENE_AMBIENT)) {
+        const Vector3 ambient = (*scene)[design::SCENE_AMBIENT].AsVector3();
         setSceneAmbientColour(*graphicsRoot(), Color(ambient.x, ambient.y, ambient.z, 1.0f));
         qCDebug(lcWorldEditor) << "loadedc amnient color is" << ambient.x << ambient.y << ambient.z;
     }
@@ -225,7 +224,7 @@ void GeneralImpliment::changeEnvironmentLight(QVariant* color, bool record)
     else
         objectEngine()->DisableDataRecording();
     if (IObject* scene = currentSceneObject())
-        scene->SetProperty(worldobject::SCENE_AMBIENT, Vector3(red, green, blue));
+        scene->SetProperty(design::SCENE_AMBIENT, Vector3(red, green, blue));
     qCDebug(lcWorldEditor) << "setting amnient color" << red << green << blue;
     if (record)
         history->EndRecord(currentSphereID(), StringHelper::BLANK);

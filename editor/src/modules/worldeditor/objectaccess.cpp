@@ -1,9 +1,9 @@
 // Small reads and edits of object-engine objects.
 #include "objectaccess.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -19,14 +19,13 @@ IObject* objectById(quint32 objectId)
 
 QString entityName(const IObject& object)
 {
-    return object.HaveProperty(worldobject::ENTITY_NAME)
-               ? QString::fromStdString(object[worldobject::ENTITY_NAME].AsString())
-               : QString();
+    return object.HaveProperty(design::ENTITY_NAME) ? QString::fromStdString(object[design::ENTITY_NAME].AsString())
+                                                    : QString();
 }
 
 quint32 entityKind(const IObject& object, quint32 fallback)
 {
-    return object.HaveProperty(worldobject::ENTITY_KIND) ? object[worldobject::ENTITY_KIND].AsUint32() : fallback;
+    return object.HaveProperty(design::ENTITY_KIND) ? object[design::ENTITY_KIND].AsUint32() : fallback;
 }
 
 QList<quint32> listedIds(const IObject& object, ENUM_OBJECT_PROPERTY property)

@@ -1,9 +1,9 @@
 // The built-in particle templates and loading a particle system's resource.
 #include "particletemplates.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "ResourceManager.h"
-#include "worldeditorobjectids.h"
 
 #include <vector>
 
@@ -38,7 +38,7 @@ quint32 loadNamedResource(GraphicsRoot& root, const char* name)
 {
     const std::vector<uint32_t> handles = ResourceManager::GetSingletonPtr()->GetResourceByName(name);
     if (handles.empty() || !root.LoadResource(handles.front()))
-        return worldobject::NONE;
+        return design::NONE;
     return handles.front();
 }
 } // namespace
@@ -46,11 +46,11 @@ quint32 loadNamedResource(GraphicsRoot& root, const char* name)
 quint32 loadParticleSystemResource(GraphicsRoot& root, quint32 resourceId)
 {
     if (const ParticleTemplate* builtIn = templateOf(resourceId)) {
-        if (loadNamedResource(root, builtIn->material) == worldobject::NONE)
-            return worldobject::NONE;
+        if (loadNamedResource(root, builtIn->material) == design::NONE)
+            return design::NONE;
         return loadNamedResource(root, builtIn->particleSystem);
     }
-    return root.LoadResource(resourceId) ? resourceId : worldobject::NONE;
+    return root.LoadResource(resourceId) ? resourceId : design::NONE;
 }
 
 } // namespace ns_zarn

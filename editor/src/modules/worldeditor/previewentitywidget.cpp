@@ -2,6 +2,7 @@
 #include "previewentitywidget.h"
 
 #include "Character.h"
+#include "DesignRecordIds.h"
 #include "GraphicsEffect.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -10,7 +11,6 @@
 #include "effectdefinition.h"
 #include "messagehandler/messagehandler.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <QTimerEvent>
 
@@ -24,8 +24,8 @@ const Color PREVIEW_BACKGROUND(0.1f, 0.2f, 0.3f, 1.0f);
 
 struct PreviewEntityWidgetPrivate {
     int m_nTimerId = -1;
-    unsigned int m_nShownObject = worldobject::NONE;
-    unsigned int m_nLastModelGroup = worldobject::NONE;
+    unsigned int m_nShownObject = design::NONE;
+    unsigned int m_nLastModelGroup = design::NONE;
     float m_fTurningStep = 0.2f;
     bool m_bPreviewEnabled = false;
 };
@@ -77,10 +77,10 @@ void PreviewEntityWidget::enablePreviewEntity(bool enable)
 
 void PreviewEntityWidget::removeShownObject()
 {
-    if (m_pPrivate->m_nShownObject == worldobject::NONE)
+    if (m_pPrivate->m_nShownObject == design::NONE)
         return;
     graphicsRoot()->RemoveObject(m_pPrivate->m_nShownObject);
-    m_pPrivate->m_nShownObject = worldobject::NONE;
+    m_pPrivate->m_nShownObject = design::NONE;
 }
 
 void PreviewEntityWidget::startTurning()
@@ -100,7 +100,7 @@ void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned
     qCDebug(lcWorldEditor) << "load mesh ResourceGroupID and modelID IS" << nResGroupID << modelGroup;
     resources->LoadResourceByGroup(modelGroup, true, false, 1);
     qCDebug(lcWorldEditor) << "load mesh end" << modelGroup;
-    if (m_pPrivate->m_nShownObject != worldobject::NONE && modelGroup == m_pPrivate->m_nLastModelGroup)
+    if (m_pPrivate->m_nShownObject != design::NONE && modelGroup == m_pPrivate->m_nLastModelGroup)
         return;
     removeShownObject();
     GraphicsRoot* root = graphicsRoot();
@@ -131,7 +131,7 @@ bool PreviewEntityWidget::previewCharacter(unsigned int resourceId)
     removeShownObject();
     m_pPrivate->m_nShownObject = graphicsRoot()->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
     update();
-    return m_pPrivate->m_nShownObject != worldobject::NONE;
+    return m_pPrivate->m_nShownObject != design::NONE;
 }
 
 bool PreviewEntityWidget::previewAnimationClip(unsigned int resourceId, const QString& clipName)
@@ -139,7 +139,7 @@ bool PreviewEntityWidget::previewAnimationClip(unsigned int resourceId, const QS
     removeShownObject();
     GraphicsRoot* root = graphicsRoot();
     m_pPrivate->m_nShownObject = root->AddCharacter(resourceId, VISIABLE_MASK_SCENE_MARKER, renderWindowId());
-    if (m_pPrivate->m_nShownObject == worldobject::NONE)
+    if (m_pPrivate->m_nShownObject == design::NONE)
         return false;
     startTurning();
     if (auto* character = dynamic_cast<Character*>(root->GetGraphicsObject(m_pPrivate->m_nShownObject)))
@@ -155,13 +155,12 @@ bool PreviewEntityWidget::preview2DEffect(unsigned int objectId, unsigned int ty
     IObject* definition = VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(objectId);
     if (definition == nullptr)
         return false;
-    const unsigned int resourceId = definition->HaveProperty(worldobject::RESOURCE_ID)
-                                        ? (*definition)[worldobject::RESOURCE_ID].AsUint32()
-                                        : worldobject::NONE;
+    const unsigned int resourceId =
+        definition->HaveProperty(design::RESOURCE_ID) ? (*definition)[design::RESOURCE_ID].AsUint32() : design::NONE;
     m_pPrivate->m_nShownObject =
         addEffectObject(*root, type, resourceId, effectAdderNumbers(effectNumberTexts(*definition)),
                         VISIABLE_MASK_SCENE_MARKER, renderWindowId());
-    if (m_pPrivate->m_nShownObject == worldobject::NONE)
+    if (m_pPrivate->m_nShownObject == design::NONE)
         return false;
     startTurning();
     if (auto* effect = dynamic_cast<GraphicsEffect*>(root->GetGraphicsObject(m_pPrivate->m_nShownObject)))

@@ -2,6 +2,7 @@
 #include "scenemenuadders.h"
 
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -14,7 +15,6 @@
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <OgreLight.h>
 
@@ -76,23 +76,23 @@ void SceneMenuAdders::writeLight(quint32 entityId, const QString& name, bool rec
         history->BeginRecord();
     else
         objectEngine()->DisableDataRecording();
-    IObject& object = createObject(worldobject::SCENE_ENTITY);
+    IObject& object = createObject(design::SCENE_ENTITY);
     const quint32 objectId = object.GetId();
     const int ogreType = light->GetLight() != nullptr ? static_cast<int>(light->GetLight()->getType()) : POINT_LIGHT;
-    object.AddProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-    object.AddProperty(worldobject::ENTITY_OBJECT_ID, objectId);
-    object.AddProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_LIGHT));
-    object.AddProperty(worldobject::ENTITY_NAME, name.toStdString());
-    object.AddProperty(worldobject::LIGHT_POSITION, root->GetObjectPosition(entityId));
-    object.AddProperty(worldobject::LIGHT_DIRECTION, light->GetDirection());
-    object.AddProperty(worldobject::LIGHT_ATTENUATION, light->GetAttenuation());
-    object.AddProperty(worldobject::LIGHT_CAST_SHADOW, true);
-    object.AddProperty(worldobject::LIGHT_TYPE, ogreType);
-    object.AddProperty(worldobject::LIGHT_DIFFUSE, Vector3(1.0f, 1.0f, 1.0f));
-    object.AddProperty(worldobject::LIGHT_SPECULAR, Vector3(1.0f, 1.0f, 1.0f));
+    object.AddProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+    object.AddProperty(design::ENTITY_OBJECT_ID, objectId);
+    object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_LIGHT));
+    object.AddProperty(design::ENTITY_NAME, name.toStdString());
+    object.AddProperty(design::LIGHT_POSITION, root->GetObjectPosition(entityId));
+    object.AddProperty(design::LIGHT_DIRECTION, light->GetDirection());
+    object.AddProperty(design::LIGHT_ATTENUATION, light->GetAttenuation());
+    object.AddProperty(design::LIGHT_CAST_SHADOW, true);
+    object.AddProperty(design::LIGHT_TYPE, ogreType);
+    object.AddProperty(design::LIGHT_DIFFUSE, Vector3(1.0f, 1.0f, 1.0f));
+    object.AddProperty(design::LIGHT_SPECULAR, Vector3(1.0f, 1.0f, 1.0f));
     if (ogreType == Ogre::Light::LT_SPOTLIGHT)
-        object.SetProperty(worldobject::LIGHT_SPOT, Vector3(0.3f, 0.4f, 1.0f));
-    object.SetProperty(worldobject::LIGHT_INTENSITY, 1.0f);
+        object.SetProperty(design::LIGHT_SPOT, Vector3(0.3f, 0.4f, 1.0f));
+    object.SetProperty(design::LIGHT_INTENSITY, 1.0f);
     m_pGeneral->appendToSceneEntities(objectId);
     if (record) {
         history->EndRecord(AbstractImpliment::currentSphereID(), StringHelper::BLANK);
@@ -116,15 +116,15 @@ void SceneMenuAdders::writeTrigger(quint32 entityId, quint32 shape)
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const auto* trigger = dynamic_cast<const CollisionTrigger*>(root->GetGraphicsObject(entityId));
     m_pGeneral->writeEntityObject(
-        worldobject::SCENE_ENTITY, entityId, GeneralImpliment::tr("Trigger"), [&](IObject& object) {
-            object.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-            object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-            object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_TRIGGER));
-            object.SetProperty(worldobject::TRIGGER_SHAPE, shape);
-            object.SetProperty(worldobject::ENTITY_NAME, std::string("Trigger"));
-            object.SetProperty(worldobject::POSITION, root->GetObjectPosition(entityId));
+        design::SCENE_ENTITY, entityId, GeneralImpliment::tr("Trigger"), [&](IObject& object) {
+            object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+            object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+            object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_TRIGGER));
+            object.SetProperty(design::TRIGGER_SHAPE, shape);
+            object.SetProperty(design::ENTITY_NAME, std::string("Trigger"));
+            object.SetProperty(design::POSITION, root->GetObjectPosition(entityId));
             if (trigger != nullptr)
-                object.SetProperty(worldobject::TRIGGER_SIZE, trigger->GetSize());
+                object.SetProperty(design::TRIGGER_SIZE, trigger->GetSize());
         });
     m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
 }
@@ -140,11 +140,11 @@ void SceneMenuAdders::writeStartPoint(quint32 entityId)
 {
     const quint32 sphere = AbstractImpliment::currentSphereID();
     const quint32 objectId = m_pGeneral->writeEntityObject(
-        worldobject::SCENE_ENTITY, entityId, GeneralImpliment::tr("Start Point"), [&](IObject& object) {
-            object.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-            object.SetProperty(worldobject::ENTITY_OBJECT_ID, object.GetId());
-            object.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_START_POINT));
-            object.SetProperty(worldobject::ENTITY_NAME, std::string("Start Point"));
+        design::SCENE_ENTITY, entityId, GeneralImpliment::tr("Start Point"), [&](IObject& object) {
+            object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+            object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+            object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_START_POINT));
+            object.SetProperty(design::ENTITY_NAME, std::string("Start Point"));
             m_pGeneral->writeEntityTransform(object, entityId);
         });
     DataSphereManager::getInstance()->appendSphereObject(sphere, objectId);
@@ -161,28 +161,28 @@ void SceneMenuAdders::addWayPoint()
         root->RemoveObject(entityId);
         return;
     }
-    if (!scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP)) {
+    if (!scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP)) {
         // The unclassified group is part of the scene from its first way point on.
         objectEngine()->DisableDataRecording();
-        IObject& group = createObject(worldobject::WAY_POINT_GROUP);
-        scene->SetProperty(worldobject::SCENE_UNCLASSIFIED_GROUP, group.GetId());
-        group.AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
+        IObject& group = createObject(design::WAY_POINT_GROUP);
+        scene->SetProperty(design::SCENE_UNCLASSIFIED_GROUP, group.GetId());
+        group.AddEmptyProperty(design::GROUP_WAY_POINTS);
         objectEngine()->EnableDataRecording();
         Q_EMIT MessageHandler::getInstance()->addUnclassifidWayPoints(group.GetId());
     }
     const QString name = GeneralImpliment::tr("Way Point");
     const quint32 sphere = AbstractImpliment::currentSphereID();
-    quint32 objectId = worldobject::NONE;
+    quint32 objectId = design::NONE;
     recordEdit(sphere, [&] {
-        IObject& point = createObject(worldobject::WAY_POINT);
+        IObject& point = createObject(design::WAY_POINT);
         objectId = point.GetId();
-        point.SetProperty(worldobject::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-        point.SetProperty(worldobject::ENTITY_OBJECT_ID, objectId);
-        point.SetProperty(worldobject::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_WAY_POINT));
-        point.SetProperty(worldobject::ENTITY_NAME, name.toStdString());
+        point.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+        point.SetProperty(design::ENTITY_OBJECT_ID, objectId);
+        point.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_WAY_POINT));
+        point.SetProperty(design::ENTITY_NAME, name.toStdString());
         m_pGeneral->writeEntityTransform(point, entityId);
-        if (IObject* group = objectById((*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32()))
-            appendId(*group, worldobject::GROUP_WAY_POINTS, objectId);
+        if (IObject* group = objectById((*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32()))
+            appendId(*group, design::GROUP_WAY_POINTS, objectId);
     });
     m_pGeneral->entityObjects().insert(entityId, objectId);
     Q_EMIT MessageHandler::getInstance()->addWayPointInScene(name, entityId, objectId);

@@ -2,6 +2,7 @@
 #include "transformdrag.h"
 
 #include "CollisionTrigger.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -13,7 +14,6 @@
 #include "viewinputstate.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -53,22 +53,22 @@ void writeTransform(GraphicsRoot& root, TransformWrite what, quint32 entityId, I
     switch (what) {
     case TransformWrite::POSITION:
         if (battle) {
-            if (object.HaveProperty(worldobject::POSITION))
-                object.SetProperty(worldobject::POSITION, root.GetObjectPosition(entityId));
+            if (object.HaveProperty(design::POSITION))
+                object.SetProperty(design::POSITION, root.GetObjectPosition(entityId));
         } else if (kind == OBJECT_TYPE_LIGHT) {
-            object.SetProperty(worldobject::LIGHT_POSITION, root.GetObjectPosition(entityId));
+            object.SetProperty(design::LIGHT_POSITION, root.GetObjectPosition(entityId));
             if (auto* light = dynamic_cast<GraphicsLightObject*>(root.GetGraphicsObject(entityId)))
-                object.SetProperty(worldobject::LIGHT_DIRECTION, light->GetDirection());
+                object.SetProperty(design::LIGHT_DIRECTION, light->GetDirection());
         } else if (transformed) {
-            object.SetProperty(worldobject::POSITION, root.GetObjectPosition(entityId));
+            object.SetProperty(design::POSITION, root.GetObjectPosition(entityId));
         }
         return;
     case TransformWrite::ROTATION:
         if (battle) {
-            if (object.HaveProperty(worldobject::ENTITY_ORIENTATION))
-                object.SetProperty(worldobject::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
+            if (object.HaveProperty(design::ENTITY_ORIENTATION))
+                object.SetProperty(design::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
         } else if (transformed && kind != OBJECT_TYPE_TRIGGER) {
-            object.SetProperty(worldobject::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
+            object.SetProperty(design::ENTITY_ORIENTATION, root.GetObjectOritention(entityId));
         }
         return;
     case TransformWrite::SCALE:
@@ -76,9 +76,9 @@ void writeTransform(GraphicsRoot& root, TransformWrite what, quint32 entityId, I
             return;
         if (kind == OBJECT_TYPE_TRIGGER) {
             if (auto* trigger = dynamic_cast<CollisionTrigger*>(root.GetGraphicsObject(entityId)))
-                object.SetProperty(worldobject::TRIGGER_SIZE, trigger->GetSize());
+                object.SetProperty(design::TRIGGER_SIZE, trigger->GetSize());
         } else {
-            object.SetProperty(worldobject::ENTITY_SCALE, root.GetObjectScale(entityId));
+            object.SetProperty(design::ENTITY_SCALE, root.GetObjectScale(entityId));
         }
         return;
     }
@@ -228,9 +228,9 @@ void TransformDrag::writeBack(const QList<quint32>& entityIds, TransformWrite wh
     IObject* first = m_pGeneral->entityObject(entityIds.front());
     if (first == nullptr)
         return;
-    if (!first->HaveProperty(worldobject::ENTITY_RUNTIME_PHYSICS))
+    if (!first->HaveProperty(design::ENTITY_RUNTIME_PHYSICS))
         recordEdit(AbstractImpliment::currentSphereID(),
-                   [&] { first->SetProperty(worldobject::ENTITY_RUNTIME_PHYSICS, false); });
+                   [&] { first->SetProperty(design::ENTITY_RUNTIME_PHYSICS, false); });
     const quint32 firstSelected = selected.isEmpty() ? entityIds.front() : selected.front();
     Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(
         selected, m_pGeneral->entityObjects().objectOf(firstSelected));

@@ -1,6 +1,7 @@
 // Way-point groups edited from the way-point tree: new groups, renaming, re-ordering between groups, deleting groups.
 #include "waypointgroups.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "entitydeletion.h"
@@ -9,7 +10,6 @@
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "worldeditor.h"
-#include "worldeditorobjectids.h"
 
 namespace ns_zarn {
 
@@ -20,11 +20,11 @@ void rewriteWayPoints(quint32 groupId, const QList<quint32>& wayPoints)
     IObject* group = objectById(groupId);
     if (group == nullptr)
         return;
-    if (!group->HaveProperty(worldobject::GROUP_WAY_POINTS))
-        group->AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
-    group->ClearArray(worldobject::GROUP_WAY_POINTS);
+    if (!group->HaveProperty(design::GROUP_WAY_POINTS))
+        group->AddEmptyProperty(design::GROUP_WAY_POINTS);
+    group->ClearArray(design::GROUP_WAY_POINTS);
     for (quint32 id : wayPoints)
-        group->PushBack(worldobject::GROUP_WAY_POINTS, static_cast<unsigned int>(id));
+        group->PushBack(design::GROUP_WAY_POINTS, static_cast<unsigned int>(id));
 }
 } // namespace
 
@@ -36,10 +36,10 @@ void WayPointGroups::addGroup()
     if (scene == nullptr)
         return;
     objectEngine()->DisableDataRecording();
-    IObject& group = objectEngine()->CreateIObject(worldobject::WAY_POINT_GROUP, true, OBJECT_PARTY_GAME);
-    group.SetProperty(worldobject::ENTITY_NAME, std::string("Way Points Group"));
-    group.AddEmptyProperty(worldobject::GROUP_WAY_POINTS);
-    appendId(*scene, worldobject::SCENE_WAY_POINT_GROUPS, group.GetId());
+    IObject& group = objectEngine()->CreateIObject(design::WAY_POINT_GROUP, true, OBJECT_PARTY_GAME);
+    group.SetProperty(design::ENTITY_NAME, std::string("Way Points Group"));
+    group.AddEmptyProperty(design::GROUP_WAY_POINTS);
+    appendId(*scene, design::SCENE_WAY_POINT_GROUPS, group.GetId());
     objectEngine()->EnableDataRecording();
     Q_EMIT MessageHandler::getInstance()->addWayPointsCompleted(group.GetId());
 }
@@ -50,7 +50,7 @@ void WayPointGroups::rename(quint32 groupId, const QString& name)
     if (group == nullptr)
         return;
     recordEdit(AbstractImpliment::currentSphereID(),
-               [&] { group->SetProperty(worldobject::ENTITY_NAME, name.toStdString()); });
+               [&] { group->SetProperty(design::ENTITY_NAME, name.toStdString()); });
 }
 
 void WayPointGroups::rewrite(quint32 dragParentId, const QList<quint32>& dragParentChildrenId, quint32 dropParentId,
@@ -73,15 +73,15 @@ void WayPointGroups::deleteGroups(const QList<quint32>& groupIds)
             const IObject* group = objectById(groupId);
             if (group == nullptr)
                 continue;
-            for (quint32 objectId : listedIds(*group, worldobject::GROUP_WAY_POINTS)) {
+            for (quint32 objectId : listedIds(*group, design::GROUP_WAY_POINTS)) {
                 const quint32 entityId = common.entityOf(objectId);
                 if (entityId != EntityObjectMap::NONE)
                     m_pGeneral->deletion().deleteEntity(entityId);
             }
-            if (scene->HaveProperty(worldobject::SCENE_UNCLASSIFIED_GROUP) &&
-                (*scene)[worldobject::SCENE_UNCLASSIFIED_GROUP].AsUint32() == groupId)
-                scene->DeleteProperty(worldobject::SCENE_UNCLASSIFIED_GROUP);
-            eraseFirstId(*scene, worldobject::SCENE_WAY_POINT_GROUPS, groupId);
+            if (scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP) &&
+                (*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32() == groupId)
+                scene->DeleteProperty(design::SCENE_UNCLASSIFIED_GROUP);
+            eraseFirstId(*scene, design::SCENE_WAY_POINT_GROUPS, groupId);
             objectEngine()->DestoryIObject(groupId);
         }
     });

@@ -5,7 +5,9 @@
 #include "entityplacement.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
+#include "indoorsceneimpliment.h"
 #include "messagehandler/messagehandler.h"
+#include "outdoorsceneimpliment.h"
 #include "worldeditorlog.h"
 
 #include <QPointer>
@@ -15,13 +17,18 @@ namespace ns_zarn {
 WorldEditor::WorldEditor(QWidget* parent) : AbstractEditor(parent)
 {
     m_pGeneralImpliment = std::make_unique<GeneralImpliment>(this);
+    m_pOutdoorSceneImpliment = std::make_unique<OutdoorSceneImpliment>(this);
+    m_pIndoorSceneImpliment = std::make_unique<IndoorSceneImpliment>(this);
     initEditor();
     graphicsRoot()->SwitchAxisActionMode(AXIS_ACTION_SELECT);
 }
 
 WorldEditor::~WorldEditor()
 {
-    m_pGeneralImpliment.reset(); // before the view's own widgets go
+    // Before the view's own widgets go, in the order they were made.
+    m_pGeneralImpliment.reset();
+    m_pOutdoorSceneImpliment.reset();
+    m_pIndoorSceneImpliment.reset();
 }
 
 QUuid WorldEditor::editorUuid() const
@@ -80,6 +87,12 @@ void WorldEditor::rebindMaterial(unsigned int materialId)
 void WorldEditor::enableCollision(bool on)
 {
     m_pGeneralImpliment->setCollisionEnabled(on);
+}
+
+void WorldEditor::enableHDRRendering(bool on)
+{
+    graphicsRoot()->EnablePostRenderingEffect(POST_EFFECT_HDR, on);
+    update();
 }
 
 void WorldEditor::enableShadowing(bool)

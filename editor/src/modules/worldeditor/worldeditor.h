@@ -14,6 +14,8 @@
 namespace ns_zarn {
 
 class GeneralImpliment;
+class OutdoorSceneImpliment;
+class IndoorSceneImpliment;
 class VeltaneObjectProperty;
 
 // Loads, creates, clears and saves scenes, routes keyboard, mouse and drops to the
@@ -33,6 +35,18 @@ public:
     virtual void addEntity(const QString& name, int x, int y);
 
     GeneralImpliment* generalImpliment() const { return m_pGeneralImpliment.get(); }
+    // The outdoor scene: terrain, brush strokes, sky boxes, water, lens flare. The
+    // message handler forwards the outdoor panels' requests to it.
+    OutdoorSceneImpliment* outdoorImpliment() const { return m_pOutdoorSceneImpliment.get(); }
+    // Chooses the outdoor tool (0 painting, 1 sculpting, 2 water, 3 sky and light):
+    // the selection is cancelled first.
+    void setOutdoorCurrentOperateType(int operation);
+    // Reads the brush sizes and speeds of the opened project.
+    void loadParameters();
+    // The edited scene parameters of an outdoor scene: sky box, base texture, light.
+    void updateOutdoorSceneParamComplete(const QString& skyBoxName, const QVariant& environmentLight,
+                                         const QString& texture);
+    IndoorSceneImpliment* indoorSceneImpliment() const { return m_pIndoorSceneImpliment.get(); }
 
     // Scenes.
     void loadScene(unsigned int sceneId);
@@ -43,8 +57,21 @@ public:
     void createOutdoorSceneComplete(unsigned int nSceneID, unsigned short nTerrianPrecisiousSize,
                                     unsigned int nSceneLength, const QString& sTemplate,
                                     const QVariant& sEnvironmentLight, const QString& sTexture);
+    // New extents and template textures of the indoor scene, then a rebuild.
+    void updateIndoorSceneConfig(unsigned int nSceneLength, unsigned int nSceneWidth, const QStringList& sSceneTemplate,
+                                 const QVariant& sSceneEnvironment);
     void save();
     void resetEditor();
+
+    // The indoor scene's walls and floor: the design dialog, textures, the wall height
+    // and the tile sizes, each written into the scene (bSceneCreate: while a new scene
+    // is built, not recorded for undo). Sizes that are no positive number change nothing.
+    void showCreateIndoorEditorWall();
+    void changeWallMapping(const QString& wallTexture);
+    void changeFloorMapping(const QString& floorTexture);
+    void resetWallHeight(float height, bool bSceneCreate);
+    void resetWallTitle(float size, bool bSceneCreate);
+    void resetFloorTitle(float size, bool bSceneCreate);
 
     // Undo and redo reaching the view.
     void resetEditorUIRefreshParameters(unsigned int nCurSphereID);
@@ -66,6 +93,8 @@ public:
     void rebindMaterial(unsigned int materialId);
     void enableCollision(bool on);
     void enableShadowing(bool);
+    // Switches the HDR post-rendering effect and redraws.
+    void enableHDRRendering(bool on);
     // The light-map bake's completion.
     void WriteLightBuffer(std::vector<unsigned int> lightMaps);
     void resetCamera();
@@ -102,7 +131,7 @@ public:
     void setCurrentCameraMaxNearClip(float value);
     void setCurrentCameraMode(int mode);
     void setCurrentCameraPerspective(int perspective);
-    // The wall height of the indoor scene (its property 1003, 3.0 until it has one).
+    // The wall height of the indoor scene.
     float indoorSceneWallHeight() const;
 
     // Input reaching the view through the bus: x and y are screen coordinates.
@@ -110,6 +139,9 @@ public:
     void keyEscapeEventTriggered();
 
 public Q_SLOTS:
+    // One brush step at the point where the left button went down (the brush's
+    // repeat while the mouse stands still).
+    void pullMountain();
     void clearSelectedInEntityManager();
     void deleteEntityByResourceID(unsigned int nResID, unsigned int nResType);
     void setEntityName(const QString& sName, unsigned int nEntityId);
@@ -140,6 +172,10 @@ private:
     void moveCameraByRightDrag(const QPoint& position);
     // A left release that moved nothing: key drags, gizmo drags, then selection.
     void releaseSelection(const QPoint& position);
+    // The outdoor brush's share of the mouse; true when it took the event.
+    bool outdoorBrushPress(const QMouseEvent& event);
+    bool outdoorBrushMove(const QMouseEvent& event);
+    bool outdoorBrushRelease(const QMouseEvent& event);
     // Whether the undo step of a sphere concerns the scene shown; writes why not.
     bool undoStepShown(unsigned int sphere, const char* what) const;
 
@@ -147,6 +183,8 @@ private:
     unsigned int singleSelectedEntity() const;
 
     std::unique_ptr<GeneralImpliment> m_pGeneralImpliment;
+    std::unique_ptr<OutdoorSceneImpliment> m_pOutdoorSceneImpliment;
+    std::unique_ptr<IndoorSceneImpliment> m_pIndoorSceneImpliment;
     bool m_bBlackWhite = false;
 };
 

@@ -1,21 +1,16 @@
 // The world editor's entity edits reached through the bus: panels, menus, the tool bar and battle scenes.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
-#include "worldeditorobjectids.h"
 
 #include <QPainter>
 
 namespace ns_zarn {
-
-namespace {
-constexpr float DEFAULT_WALL_HEIGHT = 3.0f;
-constexpr ENUM_OBJECT_PROPERTY SCENE_WALL_HEIGHT = worldobject::PROPERTY(1003);
-} // namespace
 
 unsigned int WorldEditor::singleSelectedEntity() const
 {
@@ -229,14 +224,6 @@ void WorldEditor::setCurrentCameraMode(int mode)
 void WorldEditor::setCurrentCameraPerspective(int perspective)
 {
     m_pGeneralImpliment->setCurrentCameraPerspective(perspective);
-}
-
-float WorldEditor::indoorSceneWallHeight() const
-{
-    const IObject* scene = AbstractImpliment::currentSceneObject();
-    if (scene == nullptr || !scene->HaveProperty(SCENE_WALL_HEIGHT))
-        return DEFAULT_WALL_HEIGHT;
-    return (*scene)[SCENE_WALL_HEIGHT].AsReal();
 }
 
 } // namespace ns_zarn

@@ -7,6 +7,7 @@
 #include "entityplacement.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
+#include "outdoorsceneimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "utilsmodule/userdialogs.h"
 #include "viewinputstate.h"
@@ -116,6 +117,8 @@ void WorldEditor::mousePressEvent(QMouseEvent* event)
     switch (event->button()) {
     case Qt::LeftButton:
         input.m_bLeftButtonPressed = true;
+        if (outdoorBrushPress(*event))
+            break;
         if (general->isBuildingAirWall()) {
             general->airWalls().addCorner(position);
             break;
@@ -156,6 +159,8 @@ void WorldEditor::mouseMoveEvent(QMouseEvent* event)
         moveCameraByRightDrag(position);
         return;
     }
+    if (outdoorBrushMove(*event))
+        return;
     if (general->isDraggingEntity()) {
         general->placement().follow(position);
         return;
@@ -205,6 +210,10 @@ void WorldEditor::mouseReleaseEvent(QMouseEvent* event)
     ViewInputState& input = general->input();
     const QPoint position = event->pos();
     general->camera().endRightDrag();
+    if (outdoorBrushRelease(*event)) {
+        input.m_bLeftButtonPressed = false;
+        return;
+    }
     switch (event->button()) {
     case Qt::RightButton:
         // A press that opened the entity menu started no camera drag.
@@ -275,7 +284,58 @@ void WorldEditor::keyEscapeEventTriggered()
 {
     if (m_pGeneralImpliment->isDraggingEntity())
         return;
+    const int tool = m_pOutdoorSceneImpliment->outdoorOperation();
+    if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE && (tool == 0 || tool == 1))
+        m_pOutdoorSceneImpliment->toggleTerrainBrush();
     m_pGeneralImpliment->clearSelectedInEntityManager();
+}
+
+bool WorldEditor::outdoorBrushPress(const QMouseEvent& event)
+{
+    if (m_pGeneralImpliment->editorType() != OUTDOOR_SCENE_MODE)
+        return false;
+    OutdoorSceneImpliment* outdoor = m_pOutdoorSceneImpliment.get();
+    outdoor->setAlignStartPoint(event.x(), event.y(), m_pGeneralImpliment->input().m_bShiftKeyPressed);
+    if (!outdoor->isBrushActive()) {
+        graphicsRoot()->HideTerrainBush();
+        return false;
+    }
+    outdoor->beginTerrainStroke();
+    outdoor->startPullMountainTimer();
+    return true;
+}
+
+bool WorldEditor::outdoorBrushMove(const QMouseEvent& event)
+{
+    if (m_pGeneralImpliment->editorType() != OUTDOOR_SCENE_MODE)
+        return false;
+    OutdoorSceneImpliment* outdoor = m_pOutdoorSceneImpliment.get();
+    outdoor->stopPullMountainTimer();
+    if (!outdoor->isBrushActive() || m_pGeneralImpliment->isDraggingEntity()) {
+        graphicsRoot()->HideTerrainBush();
+        return false;
+    }
+    if (outdoor->moveBrushTo(event.x(), event.y()) && (event.buttons() & Qt::LeftButton))
+        outdoor->applyBrushAt(event.x(), event.y(), m_pGeneralImpliment->input().m_bShiftKeyPressed, true);
+    return true;
+}
+
+bool WorldEditor::outdoorBrushRelease(const QMouseEvent& event)
+{
+    if (m_pGeneralImpliment->editorType() != OUTDOOR_SCENE_MODE)
+        return false;
+    OutdoorSceneImpliment* outdoor = m_pOutdoorSceneImpliment.get();
+    outdoor->stopPullMountainTimer();
+    outdoor->clearAlignPoints();
+    if (event.button() != Qt::LeftButton || !outdoor->isBrushActive())
+        return false;
+    outdoor->recordTerrainStroke();
+    return true;
+}
+
+void WorldEditor::pullMountain()
+{
+    m_pOutdoorSceneImpliment->repeatBrushAtPress();
 }
 
 bool WorldEditor::refuseDrop(const QString& reason)

@@ -48,10 +48,13 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::sequenceDatarecordUndoComplete, editor, &WorldEditor::sequenceDatarecordUndoComplete);
     connect(bus, &MessageHandler::sequecenDatarecordRedoComplete, editor, &WorldEditor::sequecenDatarecordRedoComplete);
     connect(bus, &MessageHandler::setBuildAirWallStatus, editor, &WorldEditor::setBuildAirWllStatus);
+    connect(bus, &MessageHandler::showBlueprintEditor, editor, &WorldEditor::showCreateIndoorEditorWall);
     connect(bus, &MessageHandler::signalEnvironmentLightButtonGroupClicked, editor,
             &WorldEditor::changeEnvironmentLight);
     connect(bus, &MessageHandler::cameraReset, editor, &WorldEditor::resetCamera);
     connect(bus, &MessageHandler::addCameraToEditor, editor, &WorldEditor::addCamera);
+    connect(bus, &MessageHandler::wallTextureChanged, editor, &WorldEditor::changeWallMapping);
+    connect(bus, &MessageHandler::floorTextureChanged, editor, &WorldEditor::changeFloorMapping);
     connect(bus, &MessageHandler::sceneEntityPositionChanged, editor, &WorldEditor::entityPosititonChanged);
     connect(bus, &MessageHandler::sceneEntityRotationChanged, editor, &WorldEditor::entityRotationChanged);
     connect(bus, &MessageHandler::sceneEntityDiffuseChanged, editor, &WorldEditor::entityDiffuseChanged);
@@ -79,6 +82,9 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::deleteCurrentItemSceneEntity, editor,
             &WorldEditor::deleteEntitiesInSceneEntityManager);
     connect(bus, &MessageHandler::entityNameChanged, editor, &WorldEditor::setEntityName);
+    connect(bus, &MessageHandler::wallHeightReset, editor, &WorldEditor::resetWallHeight);
+    connect(bus, &MessageHandler::wallTitleSizeReset, editor, &WorldEditor::resetWallTitle);
+    connect(bus, &MessageHandler::signalFloorMaterialAdjustSize, editor, &WorldEditor::resetFloorTitle);
     connect(bus, &MessageHandler::deleteEntityByResourceID, editor, &WorldEditor::deleteEntityByResourceID);
     connect(bus, &MessageHandler::changeWayPointsName, editor, &WorldEditor::changeWayPointsName);
     connect(bus, &MessageHandler::resetWayPointsData, editor, &WorldEditor::resetWayPointsData);
@@ -91,11 +97,13 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::showSelectEntityMode, editor, &WorldEditor::switchToSelectMode);
     connect(bus, &MessageHandler::focusSelectEntity, editor, &WorldEditor::focusSelectEntity);
     connect(bus, &MessageHandler::createIndoorSceneComplete, editor, &WorldEditor::createIndoorSceneComplete);
+    connect(bus, &MessageHandler::updateIndoorSceneParamComplete, editor, &WorldEditor::updateIndoorSceneConfig);
     connect(bus, &MessageHandler::signalSceneManagerCurrentItemSceneID, editor, &WorldEditor::loadScene);
     connect(bus, &MessageHandler::saveProject, editor, &WorldEditor::save);
     connect(bus, &MessageHandler::closeProject, editor, &WorldEditor::resetEditor);
     connect(bus, &MessageHandler::enableCollision, editor, &WorldEditor::enableCollision);
     connect(bus, &MessageHandler::enableShadowing, editor, &WorldEditor::enableShadowing);
+    connect(bus, &MessageHandler::enableHDRRendering, editor, &WorldEditor::enableHDRRendering);
     connect(bus, &MessageHandler::saveCurrentScene, editor, &WorldEditor::save);
     connect(bus, &MessageHandler::createOutdoorSceneComplete, editor, &WorldEditor::createOutdoorSceneComplete);
     connect(bus, &MessageHandler::setCameraFovParameter, editor, &WorldEditor::setCurrentCameraFovParameter);
@@ -104,6 +112,7 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::setCameraPerspective, editor, &WorldEditor::setCurrentCameraPerspective);
     connect(bus, &MessageHandler::setCameraMode, editor, &WorldEditor::setCurrentCameraMode);
     connect(bus, &MessageHandler::keyEscapeEventTriggered, editor, &WorldEditor::keyEscapeEventTriggered);
+    connectOutdoorMessages(editor);
 }
 
 } // namespace ns_zarn

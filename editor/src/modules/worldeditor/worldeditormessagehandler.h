@@ -8,6 +8,7 @@
 namespace ns_zarn {
 
 class AbstractEditor;
+class WorldEditor;
 struct WorldEditorMessageHandlerPrivate;
 
 // Keeps every view the editor factory made (it deletes them, in the order they came)
@@ -22,6 +23,8 @@ public:
 
 private:
     void connectWorldEditorMessages();
+    // The outdoor panels' requests, handed to the view's outdoor scene.
+    void connectOutdoorMessages(WorldEditor* editor);
 
     std::unique_ptr<WorldEditorMessageHandlerPrivate> m_pPrivate;
 };

@@ -1,22 +1,25 @@
 // The world editor's scenes: loading, creating, clearing and saving them.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
+#include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "generalimpliment.h"
+#include "indoorsceneimpliment.h"
 #include "messagehandler/messagehandler.h"
+#include "outdoorsceneimpliment.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <QSettings>
 
 namespace ns_zarn {
 
 namespace {
-const QString INDOOR_EDITOR = QStringLiteral("IndoorEditor");
-const QString OUTDOOR_EDITOR = QStringLiteral("OutdoorEditor");
+const QString INDOOR_EDITOR = QString::fromLatin1(design::INDOOR_EDITOR);
+const QString OUTDOOR_EDITOR = QString::fromLatin1(design::OUTDOOR_EDITOR);
 // The default light of a new outdoor scene stands this high.
 constexpr int OUTDOOR_LIGHT_HEIGHT = 20;
 const QString LAST_OPEN_SCENE_KEY = QStringLiteral("Project/Scene/LastOpenEditSceneID");
@@ -44,8 +47,8 @@ void WorldEditor::loadScene(unsigned int sceneId)
     const unsigned int sphere = AbstractImpliment::currentSphereID();
     setCurrentEditSphere(sphere);
     if (const IObject* scene = AbstractImpliment::currentSceneObject();
-        scene != nullptr && scene->HaveProperty(worldobject::SCENE_EDITOR_TYPE)) {
-        const QString editorType = QString::fromStdString((*scene)[worldobject::SCENE_EDITOR_TYPE].AsString());
+        scene != nullptr && scene->HaveProperty(design::SCENE_EDITOR_TYPE)) {
+        const QString editorType = QString::fromStdString((*scene)[design::SCENE_EDITOR_TYPE].AsString());
         if (editorType == INDOOR_EDITOR)
             general->setEditorType(INDOOR_SCENE_MODE);
         else if (editorType == OUTDOOR_EDITOR)
@@ -58,6 +61,19 @@ void WorldEditor::loadScene(unsigned int sceneId)
     // The indoor walls and the outdoor terrain are built by their own implementations.
     if (general->editorType() == INDOOR_SCENE_MODE || general->editorType() == OUTDOOR_SCENE_MODE)
         AbstractImpliment::setCurrentSceneID(sceneId);
+    if (general->editorType() == OUTDOOR_SCENE_MODE) {
+        qCDebug(lcWorldEditor) << "load outdoor scene begin.";
+        m_pOutdoorSceneImpliment->loadOutdoorScene();
+        qCDebug(lcWorldEditor) << "load outdoor scene end.";
+    }
+    if (general->editorType() == INDOOR_SCENE_MODE) {
+        IndoorSceneImpliment* indoor = m_pIndoorSceneImpliment.get();
+        indoor->getWallConfigFromObjectSystem();
+        qCDebug(lcWorldEditor) << "read indoor editor wall config end";
+        indoor->buildWallAndFloor(false, true);
+        indoor->loadFogAndDepthOfField();
+        qCDebug(lcWorldEditor) << "build walland floor end";
+    }
     update();
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(general->editorType(),
                                                                 AbstractImpliment::currentSceneID());
@@ -68,6 +84,10 @@ void WorldEditor::loadScene(unsigned int sceneId)
 void WorldEditor::clearScene()
 {
     m_pGeneralImpliment->clearScene();
+    if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE)
+        m_pOutdoorSceneImpliment->resetOutdoorParameters();
+    if (m_pGeneralImpliment->editorType() == INDOOR_SCENE_MODE)
+        m_pIndoorSceneImpliment->resetIndoorParameters();
     m_pGeneralImpliment->resetParameters();
     qCDebug(lcWorldEditor) << "world editor parameters resetting end.";
 }
@@ -78,10 +98,12 @@ void WorldEditor::currentSceneDelete(unsigned int sceneId)
         clearScene();
 }
 
-void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int, unsigned int, const QStringList&,
-                                            const QVariant& sEnvironmentLight)
+void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int nSceneLength, unsigned int,
+                                            const QStringList& sTemplate, const QVariant& sEnvironmentLight)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
+    IndoorSceneImpliment* indoor = m_pIndoorSceneImpliment.get();
+    indoor->creatingScene = true;
     if (AbstractImpliment::currentSceneObject() != nullptr) {
         clearScene();
         qCDebug(lcWorldEditor) << "clean previous scene";
@@ -89,15 +111,20 @@ void WorldEditor::createIndoorSceneComplete(unsigned int nSceneID, unsigned int,
     general->setEditorType(INDOOR_SCENE_MODE);
     qCDebug(lcWorldEditor) << "create indoor scene" << nSceneID;
     general->initScene(nSceneID);
+    indoor->setIndoorSceneSize(nSceneLength);
+    indoor->createWallAndFloorMaterialByTemplate(sTemplate.value(1), sTemplate.value(0), true);
+    indoor->showCreateIndoorEditorWall(true);
     QVariant environmentLight = sEnvironmentLight;
     general->changeEnvironmentLight(&environmentLight, false);
     general->addDefaultLight(static_cast<int>(indoorSceneWallHeight()), false);
     Q_EMIT MessageHandler::getInstance()->changeWorldEditorType(INDOOR_SCENE_MODE, AbstractImpliment::currentSceneID());
+    indoor->creatingScene = false;
     setCurrentEditSphere(AbstractImpliment::currentSphereID());
 }
 
-void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned short, unsigned int, const QString&,
-                                             const QVariant& sEnvironmentLight, const QString&)
+void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned short nTerrianPrecisiousSize,
+                                             unsigned int nSceneLength, const QString& sTemplate,
+                                             const QVariant& sEnvironmentLight, const QString& sTexture)
 {
     GeneralImpliment* general = m_pGeneralImpliment.get();
     general->setEditorType(OUTDOOR_SCENE_MODE);
@@ -105,6 +132,7 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
         clearScene();
     qCDebug(lcWorldEditor) << "create outdoor scene" << nSceneID;
     general->initScene(nSceneID);
+    m_pOutdoorSceneImpliment->createOutdoorSceneComplete(nSceneLength, nTerrianPrecisiousSize, sTemplate, sTexture);
     QVariant environmentLight = sEnvironmentLight;
     general->changeEnvironmentLight(&environmentLight, false);
     general->addDefaultLight(OUTDOOR_LIGHT_HEIGHT, false);
@@ -116,13 +144,36 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
 void WorldEditor::save()
 {
     const unsigned int sceneId = AbstractImpliment::currentSceneID();
-    if (sceneId == worldobject::NONE)
+    if (sceneId == design::NONE)
         return;
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     m_pGeneralImpliment->save();
+    if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE && !m_pGeneralImpliment->isBattleEditing())
+        qCDebug(lcWorldEditor) << "Save Project Terrain ID :" << graphicsRoot()->SaveTerrain();
     objectEngine()->Save();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
         settings->setValue(LAST_OPEN_SCENE_KEY, sceneId);
+}
+
+void WorldEditor::loadParameters()
+{
+    m_pOutdoorSceneImpliment->loadParameters();
+}
+
+void WorldEditor::updateOutdoorSceneParamComplete(const QString& skyBoxName, const QVariant& environmentLight,
+                                                  const QString& texture)
+{
+    m_pOutdoorSceneImpliment->updateOutdoorSceneParamComplete(skyBoxName, texture);
+    QVariant light = environmentLight;
+    m_pGeneralImpliment->changeEnvironmentLight(&light, true);
+    update();
+}
+
+void WorldEditor::setOutdoorCurrentOperateType(int operation)
+{
+    m_pGeneralImpliment->clearSelectedInEntityManager();
+    m_pOutdoorSceneImpliment->setOutdoorCurrentOperateType(operation);
+    update();
 }
 
 void WorldEditor::resetEditor()

@@ -1,14 +1,15 @@
 // The world editor's side of undo and redo: the steps that changed objects behind the view's back.
 #include "worldeditor.h"
 
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "Vector3.h"
 #include "Vector4.h"
 #include "airwallbuilder.h"
 #include "generalimpliment.h"
+#include "indoorsceneimpliment.h"
 #include "messagehandler/busmetatypes.h"
 #include "worldeditorlog.h"
-#include "worldeditorobjectids.h"
 
 #include <cmath>
 
@@ -74,7 +75,7 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
     GeneralImpliment* general = m_pGeneralImpliment.get();
     GraphicsRoot* root = graphicsRoot();
     const quint32 entityId = general->getEntityIdByObjectId(nObjectID);
-    if (property == worldobject::ENTITY_SCALE) {
+    if (property == design::ENTITY_SCALE) {
         const float oldScale = oldValue.toFloat();
         const float newScale = newValue.toFloat();
         // A ratio to a scale of 0 (or no number) means nothing: the new scale is set as it is.
@@ -82,13 +83,21 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
             root->SetObjectScale(entityId, newScale);
         else
             root->ScaleObject(entityId, newScale / oldScale);
-    } else if (property == worldobject::ENTITY_ORIENTATION && newValue.canConvert<Vector4>()) {
+    } else if (property == design::ENTITY_ORIENTATION && newValue.canConvert<Vector4>()) {
         root->SetObjectOritention(entityId, newValue.value<Vector4>());
         general->reshowSelectionAxis(entityId);
-    } else if (property == worldobject::POSITION && newValue.canConvert<Vector3>()) {
+    } else if (property == design::POSITION && newValue.canConvert<Vector3>()) {
         const Vector3 position = newValue.value<Vector3>();
         root->SetObjectPosition(entityId, position.x, position.y, position.z);
         general->reshowSelectionAxis(entityId);
+    } else if (property == design::INDOOR_FLOOR_TILE) {
+        resetFloorTitle(newValue.toFloat(), false);
+    } else if (property == design::INDOOR_WALL_TILE) {
+        resetWallTitle(newValue.toFloat(), false);
+    } else if (property == design::INDOOR_WALL_HEIGHT &&
+               IndoorSceneImpliment::isBuildableSize(newValue.toFloat(), "wall height")) {
+        m_pIndoorSceneImpliment->wallHeight = newValue.toFloat();
+        m_pIndoorSceneImpliment->buildWallAndFloor(false, true);
     }
     update();
     qCDebug(lcWorldEditor) << "entityObjectValueChangedByRedoUndo" << nObjectID << newValue;

@@ -1,11 +1,11 @@
 // The Harbour sample open in the editor engine, for the world editor tests.
 #include "HarbourFixture.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditor/abstractimpliment.h"
-#include "worldeditor/worldeditorobjectids.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -29,7 +29,7 @@ void HarbourFixture::SetUp()
     // What the scene manager does when it makes a scene: its undo sphere, not undoable.
     m_Sphere = history().ResigsterSphere("Harbour");
     engine().DisableDataRecording();
-    object(SCENE).SetProperty(worldobject::SCENE_SPHERE, m_Sphere);
+    object(SCENE).SetProperty(design::SCENE_SPHERE, m_Sphere);
     engine().EnableDataRecording();
     DataSphereManager::getInstance()->registerSphere(m_Sphere, CONTENT_SPHERE);
 
@@ -45,7 +45,7 @@ void HarbourFixture::TearDown()
     m_Window.reset();
     m_Factory.reset();
     HarbourProject::TearDown();
-    AbstractImpliment::setCurrentSceneID(worldobject::NONE);
+    AbstractImpliment::setCurrentSceneID(design::NONE);
 }
 
 void HarbourFixture::showView(QWidget* window)
@@ -158,7 +158,7 @@ void HarbourFixture::rightDrag(const QPoint& from, const QPoint& to)
 std::vector<unsigned int> HarbourFixture::sceneEntities() const
 {
     std::vector<unsigned int> ids;
-    const VeltaneObjectProperty& entities = object(SCENE)[worldobject::SCENE_ENTITIES];
+    const VeltaneObjectProperty& entities = object(SCENE)[design::SCENE_ENTITIES];
     for (auto it = entities.Begin(); it != entities.End(); ++it)
         ids.push_back(it->AsUint32());
     return ids;

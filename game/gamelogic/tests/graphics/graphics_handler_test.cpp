@@ -36,7 +36,7 @@ protected:
     }
     GameCamera* CameraOf(const IObject& entity)
     {
-        return dynamic_cast<GameCamera*>(m_Root->GetGraphicsObject(m_Logic->objectGraphicsTable[entity.GetId()]));
+        return dynamic_cast<GameCamera*>(m_Root->GetGraphicsObject(m_Logic->scene.objectGraphicsTable[entity.GetId()]));
     }
     // A descriptor for a move (message 132) of a target towards a point.
     IObject& MoveDescriptor(uint32_t target, const Vector3& destination)
@@ -79,7 +79,7 @@ TEST_F(GraphicsHandler, ACameraWithoutItsTypeIsAPlainCameraWithTheDefaultLens)
     EXPECT_FLOAT_EQ(camera->GetFarClipDistance(), 10000.0f);
     EXPECT_EQ(camera->GetProjectionType(), 1);
     ExpectNear(camera->GetPosition(), Vector3(1, 2, 3));
-    EXPECT_EQ(m_Logic->cameraListenerTable.count(camera->GetId()), 1u);
+    EXPECT_EQ(m_Logic->scene.cameraListenerTable.count(camera->GetId()), 1u);
 
     Send(16, static_cast<int32_t>(entity.GetId()));
     EXPECT_EQ(m_Root->GetCurrentGameCamera(), camera);
@@ -89,7 +89,7 @@ TEST_F(GraphicsHandler, ACameraWithoutItsTypeIsAPlainCameraWithTheDefaultLens)
     tracking.AddProperty(Prop(4010), 7u);
     tracking.AddProperty(Prop(4505), 3u);
     Send(13, static_cast<int32_t>(tracking.GetId()));
-    EXPECT_EQ(m_Logic->objectGraphicsTable.count(tracking.GetId()), 0u) << "type 3 is no game camera";
+    EXPECT_EQ(m_Logic->scene.objectGraphicsTable.count(tracking.GetId()), 0u) << "type 3 is no game camera";
 }
 
 // The move turns the box from +Z to face +X whatever the stop distance; with a stop
@@ -201,9 +201,9 @@ TEST_F(GraphicsHandler, APlayerWalksItsWayPointsWithItsWalkAnimationAndAnswers)
     Character* player = AddPlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->GetAnimationController().GetCurrentAnimation(), "Idle");
-    EXPECT_EQ(m_Logic->walkAnimation, "Wave");
+    EXPECT_EQ(m_Logic->playerAnimations.walkAnimation, "Wave");
     EXPECT_NE(player->GetCharacterController(), nullptr);
-    EXPECT_EQ(m_Logic->animationListenerTable[player->GetId()].size(), 2u);
+    EXPECT_EQ(m_Logic->scene.animationListenerTable[player->GetId()].size(), 2u);
 
     IObject& group = MakeWayPointGroup({Vector3(0, 0, 0), Vector3(3, 0, 0), Vector3(3, 0, 4)});
     IObject& descriptor = NewObject();
@@ -258,14 +258,14 @@ TEST_F(GraphicsHandler, AnAttachedEffectIsReusedForItsTargetAndDesign)
         EXPECT_FALSE(Exists(descriptorId));
     };
     attach(0);
-    ASSERT_EQ(m_Logic->attachedEffects.size(), 1u);
-    const AttachedEffectRecord record = m_Logic->attachedEffects.front();
+    ASSERT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+    const AttachedEffectRecord record = m_Logic->scene.attachedEffects.front();
     EXPECT_EQ(record.targetGraphicsId, target);
     EXPECT_EQ(record.effect, m_Root->GetGraphicsObject(record.effectGraphicsId));
     EXPECT_EQ(record.effect->GetType(), OBJECT_TYPE_BOARD_EFFECT);
     ExpectNear(record.effect->GetPosition(), Vector3(1, 2.5f, 3));
     attach(3);
-    EXPECT_EQ(m_Logic->attachedEffects.size(), 1u) << "the effect of the same target and design is reused";
+    EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u) << "the effect of the same target and design is reused";
     ExpectNear(record.effect->GetPosition(), Vector3(1, 0, 3));
 
     // Without a target every request makes a new effect, and keeps no record.
@@ -276,7 +276,7 @@ TEST_F(GraphicsHandler, AnAttachedEffectIsReusedForItsTargetAndDesign)
         placed.AddProperty(Prop(200152), Vector4(0, 0, 0, 1));
         Send(134, static_cast<int32_t>(placed.GetId()));
     }
-    EXPECT_EQ(m_Logic->attachedEffects.size(), 1u);
+    EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
 }
 
 TEST_F(GraphicsHandler, ATriggerHearsABodyEnterOnceAndLeaveOnce)
@@ -288,7 +288,7 @@ TEST_F(GraphicsHandler, ATriggerHearsABodyEnterOnceAndLeaveOnce)
     holder.AddProperty(Prop(200066), world.GetId());
     Send(144, 0, std::to_string(holder.GetId()));
     auto* trigger =
-        dynamic_cast<CollisionTrigger*>(m_Root->GetGraphicsObject(m_Logic->objectGraphicsTable[world.GetId()]));
+        dynamic_cast<CollisionTrigger*>(m_Root->GetGraphicsObject(m_Logic->scene.objectGraphicsTable[world.GetId()]));
     ASSERT_NE(trigger, nullptr);
     EXPECT_TRUE(trigger->IsSetUp());
     EXPECT_EQ(trigger->GetAttachedObject(), &world);
@@ -329,8 +329,8 @@ TEST_F(GraphicsHandler, ASpawnedCharacterGetsItsCaptionIconsAndWatchersAndAnswer
     ASSERT_NE(character, nullptr);
     ExpectNear(character->GetPosition(), Vector3(2, 0, 1));
     EXPECT_EQ(character->GetQueryFlags() & GraphicsObject::SCENE_QUERY_PICK, 0u) << "without a template: not picked";
-    EXPECT_EQ(m_Logic->movementListenerTable.count(character->GetId()), 1u);
-    ASSERT_EQ(m_Logic->captionTable.count(character->GetId()), 1u);
+    EXPECT_EQ(m_Logic->scene.movementListenerTable.count(character->GetId()), 1u);
+    ASSERT_EQ(m_Logic->scene.captionTable.count(character->GetId()), 1u);
     EXPECT_FLOAT_EQ(character->GetCharacterStates()->GetSize(), 0.3f);
     ExpectNear(character->GetCharacterStates()->GetOffset(), Vector3(0, 1.2f, 0));
 
@@ -341,7 +341,7 @@ TEST_F(GraphicsHandler, ASpawnedCharacterGetsItsCaptionIconsAndWatchersAndAnswer
     texts.AddProperty(Prop(200142), character->GetId());
     Send(123, static_cast<int32_t>(texts.GetId()));
     auto* caption =
-        dynamic_cast<QueuedTextBillboard*>(m_Root->GetGraphicsObject(m_Logic->captionTable[character->GetId()]));
+        dynamic_cast<QueuedTextBillboard*>(m_Root->GetGraphicsObject(m_Logic->scene.captionTable[character->GetId()]));
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(caption->IsShowing());
     EXPECT_EQ(caption->GetShownText(), "12");
@@ -397,7 +397,7 @@ TEST_F(GraphicsHandler, ATriggerConnectsTheObjectItsWorldObjectNames)
     holder.AddProperty(Prop(200066), world.GetId());
     Send(144, 0, std::to_string(holder.GetId()));
     auto* trigger =
-        dynamic_cast<CollisionTrigger*>(m_Root->GetGraphicsObject(m_Logic->objectGraphicsTable[world.GetId()]));
+        dynamic_cast<CollisionTrigger*>(m_Root->GetGraphicsObject(m_Logic->scene.objectGraphicsTable[world.GetId()]));
     ASSERT_NE(trigger, nullptr);
     EXPECT_EQ(trigger->GetConnectedObj(), CameraOf(camera));
     ASSERT_TRUE(holder.HaveProperty(200190u));
@@ -415,10 +415,10 @@ TEST_F(GraphicsHandler, CleaningTheSceneEmptiesTheTablesAfterTheScene)
     EXPECT_EQ(m_Root->GetGraphicsObject(playerId), nullptr);
     EXPECT_EQ(m_Root->GetCurrentGameCamera(), nullptr);
     EXPECT_EQ(m_Logic->playerGraphics, nullptr);
-    EXPECT_TRUE(m_Logic->objectGraphicsTable.empty());
-    EXPECT_TRUE(m_Logic->movementListenerTable.empty());
-    EXPECT_TRUE(m_Logic->cameraListenerTable.empty());
-    EXPECT_TRUE(m_Logic->animationListenerTable.empty());
+    EXPECT_TRUE(m_Logic->scene.objectGraphicsTable.empty());
+    EXPECT_TRUE(m_Logic->scene.movementListenerTable.empty());
+    EXPECT_TRUE(m_Logic->scene.cameraListenerTable.empty());
+    EXPECT_TRUE(m_Logic->scene.animationListenerTable.empty());
     Play(0.1f); // no timeline is left to call a deleted listener
 }
 

@@ -12,7 +12,7 @@ namespace ns_zarn::test {
 namespace {
 
 // One root with one small window for the whole program: OGRE starts once per
-// process. Needs an X display (xvfb-run).
+// process; each case gets a fresh scene. Needs an X display (xvfb-run).
 class RootGraphicsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(s_Window, GRAPHICS_NONE_ID) << "OGRE did not start: is there an X display?";
+        // Each case starts on an empty scene, whichever ran before it.
+        s_Root->CleanScene();
         ASSERT_TRUE(m_Logic.Initialize(nullptr));
     }
 

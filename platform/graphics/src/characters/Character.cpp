@@ -264,7 +264,7 @@ void Character::Update(float seconds)
     }
     const CharacterClip* clip = m_Clips->Find(m_PreviewClip);
     const std::vector<float> times = clip != nullptr ? KeyTimes(clip->animation) : std::vector<float>();
-    if (clip == nullptr || clip->end >= times.size())
+    if (clip == nullptr || clip->start > clip->end || clip->end >= times.size())
         return;
     const float start = times[clip->start], length = times[clip->end] - start;
     m_PreviewTime += seconds;

@@ -72,8 +72,9 @@ void ReadCharacterJson(const Json::Value& document, CharacterResourceData& data,
         data.SetMainComponent(main);
     for (const Json::Value& item : json::ArrayOf(document, "clips")) {
         CharacterClip clip;
+        // A clip that ends before it starts plays nothing and is left out.
         if (json::Read(item, "name", clip.name) && json::Read(item, "animation", clip.animation) &&
-            json::Read(item, "start", clip.start) && json::Read(item, "end", clip.end))
+            json::Read(item, "start", clip.start) && json::Read(item, "end", clip.end) && clip.start <= clip.end)
             clips.Add(clip);
     }
     if (json::Read(document, "mainClip", main))

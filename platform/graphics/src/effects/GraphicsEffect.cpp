@@ -1,6 +1,7 @@
 // 2D effects: texture regions, sub-image sequences and their playing.
 #include "GraphicsEffect.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "GraphicsScene.h"
@@ -127,6 +128,8 @@ bool GraphicsEffect::GetTextureSize(uint32_t& width, uint32_t& height) const
 
 void GraphicsEffect::SetTextureOffset(float u, float v)
 {
+    if (!AcceptFinite("The texture offset", GetId(), u, v))
+        return;
     m_Offset[0] = u;
     m_Offset[1] = v;
 }
@@ -139,6 +142,8 @@ void GraphicsEffect::GetTextureOffset(float& u, float& v) const
 
 void GraphicsEffect::SetTextureExtent(float u, float v)
 {
+    if (!AcceptFinite("The texture extent", GetId(), u, v))
+        return;
     m_Extent[0] = u;
     m_Extent[1] = v;
 }
@@ -178,7 +183,7 @@ void GraphicsEffect::GetSubImageSpecification(uint32_t& pixelWidth, uint32_t& pi
 
 bool GraphicsEffect::SetEffectTime(float seconds)
 {
-    if (!(seconds > 0.0f)) {
+    if (!(seconds > 0.0f) || !IsFinite(seconds)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: time %f is refused", GetId(), double(seconds));
         return false;
     }

@@ -1,9 +1,29 @@
 // A camera's shake: a fading swing along a direction.
 #include "CameraShake.h"
 
+#include "FiniteValues.h"
+
 #include <cmath>
 
 namespace ns_zarn {
+
+void CameraShake::SetAmplitude(float amplitude)
+{
+    if (AcceptFiniteArguments("A shake's amplitude", amplitude))
+        m_Amplitude = amplitude;
+}
+
+void CameraShake::SetDirection(const Vector3& direction)
+{
+    if (AcceptFiniteArguments("A shake's direction", direction))
+        m_Direction = direction;
+}
+
+void CameraShake::SetDuration(float seconds)
+{
+    if (AcceptFiniteArguments("A shake's duration", seconds))
+        m_Duration = seconds;
+}
 
 void CameraShake::Shake()
 {

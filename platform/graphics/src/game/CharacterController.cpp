@@ -1,6 +1,7 @@
 // Characters on Bullet's kinematic character controller.
 #include "CharacterController.h"
 
+#include "FiniteValues.h"
 #include "GraphicsObject.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -55,6 +56,8 @@ CharacterController::~CharacterController()
 
 void CharacterController::Move(const Vector3& displacement)
 {
+    if (!AcceptFinite("The walk of object", m_Owner.GetId(), displacement))
+        return;
     const Vector3 level(displacement.x, 0.0f, displacement.z);
     m_World.Locked([&](btDiscreteDynamicsWorld&) {
         m_Controller->setVelocityForTimeInterval(ToBullet(level) / FRAME_SECONDS, FRAME_SECONDS);

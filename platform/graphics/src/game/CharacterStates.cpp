@@ -1,6 +1,7 @@
 // State icons over a character's head, on billboards.
 #include "CharacterStates.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
 #include "OgreConversions.h"
@@ -73,13 +74,15 @@ void CharacterStates::Layout()
 
 void CharacterStates::SetOffset(const Vector3& offset)
 {
+    if (!AcceptFinite("The state icons' offset of character", m_CharacterId, offset))
+        return;
     m_Offset = offset;
     Layout();
 }
 
 bool CharacterStates::SetSize(float size)
 {
-    if (!(size > 0.0f)) {
+    if (!(size > 0.0f) || !IsFinite(size)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Character %u: icon size %f is refused", m_CharacterId, double(size));
         return false;
     }

@@ -41,16 +41,30 @@ void CollisionTrigger::PlaceVolume()
     m_Volume->Place(GetPosition(), GetOrientation(), m_Size * scale);
 }
 
-void CollisionTrigger::SetPosition(const Vector3& position)
+bool CollisionTrigger::SetPosition(const Vector3& position)
 {
-    GraphicsObject::SetPosition(position);
+    if (!GraphicsObject::SetPosition(position))
+        return false;
     PlaceVolume();
+    return true;
 }
 
-void CollisionTrigger::SetOrientation(const Quaternion& orientation)
+bool CollisionTrigger::SetOrientation(const Quaternion& orientation)
 {
-    GraphicsObject::SetOrientation(orientation);
+    if (!GraphicsObject::SetOrientation(orientation))
+        return false;
     PlaceVolume();
+    return true;
+}
+
+void CollisionTrigger::RefreshShape()
+{
+    RefreshVisibility();
+}
+
+bool CollisionTrigger::IsMovableShown(const Ogre::MovableObject*) const
+{
+    return m_Scene->GetGame().AreTriggerShapesShown();
 }
 
 void CollisionTrigger::AddListener(IListener* listener)

@@ -1,6 +1,7 @@
 // Game cameras: lens, turning and shaking.
 #include "GameCamera.h"
 
+#include "FiniteValues.h"
 #include "GameScene.h"
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
@@ -25,7 +26,7 @@ GameCamera::~GameCamera()
 
 bool GameCamera::SetClipDistance(float nearDistance, float farDistance)
 {
-    if (!(nearDistance > 0.0f && farDistance > nearDistance)) {
+    if (!(nearDistance > 0.0f && farDistance > nearDistance) || !IsFinite(farDistance)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Game camera %u: clip distances %f and %f are refused", GetId(),
                           double(nearDistance), double(farDistance));
         return false;

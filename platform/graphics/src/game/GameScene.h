@@ -32,6 +32,10 @@ public:
     void RemoveTrackingCamera(TrackingGameCamera* camera);
     void AddTrigger(CollisionTrigger* trigger);
     void RemoveTrigger(CollisionTrigger* trigger);
+    // Triggers are volumes the player does not see: their shapes show only while
+    // this is on (the physics debug drawing). Off at first.
+    void SetTriggerShapesShown(bool shown) { m_TriggerShapesShown = shown; }
+    bool AreTriggerShapesShown() const { return m_TriggerShapesShown; }
 
     // An object whose moving controller was made: its path advances with the frames.
     void AddMovingObject(GraphicsObject* object);
@@ -48,6 +52,7 @@ private:
     std::vector<CollisionTrigger*> m_Triggers;
     std::vector<GraphicsObject*> m_Moving;
     std::unordered_set<GraphicsObject*> m_MovingSet;
+    bool m_TriggerShapesShown = false;
 };
 
 } // namespace ns_zarn

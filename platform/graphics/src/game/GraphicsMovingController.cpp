@@ -1,6 +1,7 @@
 // Moving an object along a path of key frames.
 #include "GraphicsMovingController.h"
 
+#include "FiniteValues.h"
 #include "GraphicsObject.h"
 
 #include <algorithm>
@@ -16,6 +17,14 @@ GraphicsMovingController::GraphicsMovingController(GraphicsObject& owner) : m_Ow
 
 void GraphicsMovingController::StartPath(const std::vector<GraphicsKeyFrame>& keyFrames, float time, bool speedFlag)
 {
+    bool finite = AcceptFinite("The path time of object", m_Owner.GetId(), time);
+    for (const GraphicsKeyFrame& key : keyFrames)
+        finite =
+            finite && AcceptFinite("A key frame of the path of object", m_Owner.GetId(), key.position, key.orientation);
+    if (!finite) {
+        Stop();
+        return;
+    }
     m_KeyFrames = keyFrames;
     m_Times.assign(keyFrames.size(), 0.0f);
     if (keyFrames.empty()) {

@@ -1,6 +1,7 @@
 // The graphics root's game surface: canvas, resource groups, game cameras, physics and screen places.
 #include "GraphicsRoot.h"
 
+#include "CollisionTrigger.h"
 #include "CharacterController.h"
 #include "DynamicsWorld.h"
 #include "EditorCamera.h"
@@ -112,13 +113,26 @@ bool GraphicsRoot::StepPhysics(float seconds)
 
 void GraphicsRoot::ActivePhysicsDebugDrawing()
 {
-    if (HasScene() && !m_PhysicsDebug)
+    if (HasScene() && !m_PhysicsDebug) {
         m_PhysicsDebug.reset(new PhysicsDebugDrawing(m_Ogre->GetSceneManager()));
+        ShowTriggerShapes(true);
+    }
 }
 
 void GraphicsRoot::DeactivePhysicsDebugDrawing()
 {
     m_PhysicsDebug.reset();
+    ShowTriggerShapes(false);
+}
+
+void GraphicsRoot::ShowTriggerShapes(bool shown)
+{
+    if (!HasScene())
+        return;
+    m_Scene->GetGame().SetTriggerShapesShown(shown);
+    for (const auto& entry : m_Objects->GetAll())
+        if (auto* trigger = dynamic_cast<CollisionTrigger*>(entry.second.get()))
+            trigger->RefreshShape();
 }
 
 bool GraphicsRoot::MakeAsCharacter(GraphicsObject* object)

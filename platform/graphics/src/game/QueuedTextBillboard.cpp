@@ -1,6 +1,7 @@
 // Queued texts drawn with Qt into a texture on a billboard.
 #include "QueuedTextBillboard.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
 
@@ -64,7 +65,7 @@ QueuedTextBillboard::~QueuedTextBillboard()
 
 bool QueuedTextBillboard::SetSize(float characterWidth, float height)
 {
-    if (!(characterWidth > 0.0f && height > 0.0f)) {
+    if (!(characterWidth > 0.0f && height > 0.0f) || !AllFinite(characterWidth, height)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Text billboard %u: size %f x %f is refused", GetId(),
                           double(characterWidth), double(height));
         return false;
@@ -77,12 +78,18 @@ bool QueuedTextBillboard::SetSize(float characterWidth, float height)
 
 bool QueuedTextBillboard::SetShowTime(float seconds)
 {
-    if (!(seconds > 0.0f)) {
+    if (!(seconds > 0.0f) || !IsFinite(seconds)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Text billboard %u: show time %f is refused", GetId(), double(seconds));
         return false;
     }
     m_ShowTime = seconds;
     return true;
+}
+
+void QueuedTextBillboard::SetDefaultColor(const Vector4& colour)
+{
+    if (AcceptFinite("The default text colour of billboard", GetId(), colour))
+        m_DefaultColour = colour;
 }
 
 void QueuedTextBillboard::QueueText(const std::string& text)
@@ -92,11 +99,13 @@ void QueuedTextBillboard::QueueText(const std::string& text)
 
 void QueuedTextBillboard::QueueText(const std::string& text, const Vector4& colour)
 {
-    m_Queue.push_back({text, colour});
+    m_Queue.push_back({text, IsFinite(colour) ? colour : m_DefaultColour});
 }
 
 void QueuedTextBillboard::SetTextColor(const Vector4& colour)
 {
+    if (!AcceptFinite("The text colour of billboard", GetId(), colour))
+        return;
     for (Text& waiting : m_Queue)
         waiting.colour = colour;
 }

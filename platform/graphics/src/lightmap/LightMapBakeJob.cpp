@@ -71,7 +71,9 @@ void LightMapBakeJob::Start(LightMapGenerator& generator, const Plan& plan, cons
     lock.unlock();
     if (m_Queue != nullptr)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The work queue refuses the light-map bake: it makes no maps");
-    callback(m_Queue != nullptr ? std::vector<unsigned>() : Bake(accepted));
+    const std::vector<unsigned> maps = m_Queue != nullptr ? std::vector<unsigned>() : Bake(accepted);
+    if (callback)
+        callback(maps);
     std::lock_guard<std::mutex> done(m_Lock);
     m_Running = false;
 }
@@ -95,7 +97,8 @@ void LightMapBakeJob::HandleResponse(const VeltaneWorkQueue::Response* response,
         m_Waiting.erase(found);
     }
     const Any& data = response->GetData();
-    callback(data.IsEmpty() ? std::vector<unsigned>() : data.Get<std::vector<uint32_t>>());
+    if (callback)
+        callback(data.IsEmpty() ? std::vector<unsigned>() : data.Get<std::vector<uint32_t>>());
 }
 
 } // namespace ns_zarn

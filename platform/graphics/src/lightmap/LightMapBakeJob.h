@@ -14,7 +14,8 @@ namespace ns_zarn {
 
 // Runs light-map bakes on the generator's work queue and hands each result to its
 // callback exactly once, on the thread that processes the queue's responses (the
-// editor's GUI thread); with no queue, at once. The generator's geometry, lights
+// editor's GUI thread); with no queue, at once. An empty callback bakes all the
+// same and tells nobody. The generator's geometry, lights
 // and map names must be set before a bake starts; a bake asked for while another
 // runs makes no maps.
 class LightMapBakeJob : public VeltaneWorkQueue::RequestHandler, public VeltaneWorkQueue::ResponseHandler {

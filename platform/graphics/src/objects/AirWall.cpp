@@ -3,11 +3,10 @@
 
 #include "GraphicsScene.h"
 #include "OgreConversions.h"
+#include "RayTriangles.h"
 #include "SceneMaterials.h"
 
 #include <OGRE/OgreManualObject.h>
-#include <OGRE/OgreMath.h>
-#include <OGRE/OgreRay.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
@@ -78,21 +77,7 @@ void AirWall::Draw()
 
 bool AirWall::RayHitsShape(const Ogre::Ray& ray, float& distance) const
 {
-    // The ray in the node's space: the point at a distance along it is the same
-    // point there, so the distance found holds in the world.
-    const Ogre::Affine3 toLocal = GetNode()->_getFullTransform().inverse();
-    const Ogre::Ray local(toLocal * ray.getOrigin(), toLocal.linear() * ray.getDirection());
-    bool hit = false;
-    for (size_t first = 0; first + 2 < m_Triangles.size(); first += 3) {
-        const Ogre::RayTestResult meets =
-            Ogre::Math::intersects(local, ToOgre(m_Triangles[first]), ToOgre(m_Triangles[first + 1]),
-                                   ToOgre(m_Triangles[first + 2]), true, true);
-        if (meets.first && (!hit || meets.second < distance)) {
-            distance = meets.second;
-            hit = true;
-        }
-    }
-    return hit;
+    return RayMeetsTriangles(*GetNode(), ray, m_Triangles, distance);
 }
 
 std::unique_ptr<GraphicsObject> AirWall::Clone(uint32_t id) const

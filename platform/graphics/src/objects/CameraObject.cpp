@@ -1,6 +1,7 @@
 // Camera objects of the scene and their shown view volume.
 #include "CameraObject.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
 #include "SceneMaterials.h"
@@ -82,7 +83,7 @@ float CameraObject::GetFov() const
 bool CameraObject::SetNearClipDistance(float distance)
 {
     const float far = GetFarClipDistance();
-    if (!(distance > 0.0f) || (far > 0.0f && distance >= far)) {
+    if (!(distance > 0.0f) || !IsFinite(distance) || (far > 0.0f && distance >= far)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Camera %u: near clip distance %f is refused", GetId(), double(distance));
         return false;
     }
@@ -98,7 +99,7 @@ float CameraObject::GetNearClipDistance() const
 
 bool CameraObject::SetFarClipDistance(float distance)
 {
-    if (!(distance == 0.0f || distance > GetNearClipDistance())) {
+    if (!(distance == 0.0f || distance > GetNearClipDistance()) || !IsFinite(distance)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Camera %u: far clip distance %f is refused", GetId(), double(distance));
         return false;
     }

@@ -1,6 +1,7 @@
 // Trigger volumes of the scene.
 #include "CollisionTrigger.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
 #ifdef VELTANE_RUNTIME_BUILD
@@ -24,7 +25,7 @@ CollisionTrigger::CollisionTrigger(GraphicsScene& scene, uint32_t id, uint32_t m
 
 bool CollisionTrigger::SetSize(const Vector3& size)
 {
-    if (!(size.x > 0.0f && size.y > 0.0f && size.z > 0.0f)) {
+    if (!(size.x > 0.0f && size.y > 0.0f && size.z > 0.0f) || !IsFinite(size)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Trigger %u: size (%f, %f, %f) is refused", GetId(), double(size.x),
                           double(size.y), double(size.z));
         return false;

@@ -1,6 +1,7 @@
 // Lights of the scene and of the light-map bake.
 #include "GraphicsLightObject.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
 #include "OgreConversions.h"
@@ -52,6 +53,8 @@ void GraphicsLightObject::MakeLight(Ogre::Light* light, ENUM_TYPE type)
 
 void GraphicsLightObject::SetDirection(const Vector3& direction)
 {
+    if (!AcceptFinite("The light direction", GetId(), direction))
+        return;
     Ogre::Vector3 travel = ToOgre(direction);
     if (travel.isZeroLength()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "A light direction of zero length is refused");
@@ -68,6 +71,8 @@ Vector3 GraphicsLightObject::GetDirection() const
 
 void GraphicsLightObject::SetDiffuseColor(const Color& colour)
 {
+    if (!AcceptFinite("The diffuse colour", GetId(), colour))
+        return;
     m_Light->setDiffuseColour(ToOgre(colour));
 }
 
@@ -78,6 +83,8 @@ Color GraphicsLightObject::GetDiffuseColor() const
 
 void GraphicsLightObject::SetSpecularColor(const Color& colour)
 {
+    if (!AcceptFinite("The specular colour", GetId(), colour))
+        return;
     m_Light->setSpecularColour(ToOgre(colour));
 }
 
@@ -88,6 +95,8 @@ Color GraphicsLightObject::GetSpecularColor() const
 
 void GraphicsLightObject::SetAttenuation(const Vector4& attenuation)
 {
+    if (!AcceptFinite("The attenuation", GetId(), attenuation))
+        return;
     m_Light->setAttenuation(attenuation.x, attenuation.y, attenuation.z, attenuation.w);
 }
 
@@ -99,6 +108,8 @@ Vector4 GraphicsLightObject::GetAttenuation() const
 
 void GraphicsLightObject::SetSpotlightParam(const Vector3& innerOuterFalloff)
 {
+    if (!AcceptFinite("The spot cone", GetId(), innerOuterFalloff))
+        return;
     m_Light->setSpotlightRange(Ogre::Radian(innerOuterFalloff.x), Ogre::Radian(innerOuterFalloff.y),
                                innerOuterFalloff.z);
 }

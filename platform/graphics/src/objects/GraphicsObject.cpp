@@ -1,6 +1,7 @@
 // The common part of every scene object: node, transform, mask and switches.
 #include "GraphicsObject.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsScene.h"
 #include "ObjectBoundsTable.h"
@@ -98,13 +99,16 @@ void GraphicsObject::BoundsChanged()
         m_BoundsTable->MarkMoved(m_BoundsSlot);
 }
 
-void GraphicsObject::SetPosition(const Vector3& position)
+bool GraphicsObject::SetPosition(const Vector3& position)
 {
+    if (!AcceptFinite("The position", m_Id, position))
+        return false;
     m_Node->setPosition(ToOgre(position));
     BoundsChanged();
 #ifdef VELTANE_RUNTIME_BUILD
     MovePhysics();
 #endif
+    return true;
 }
 
 Vector3 GraphicsObject::GetPosition() const
@@ -112,12 +116,16 @@ Vector3 GraphicsObject::GetPosition() const
     return FromOgre(m_Node->getPosition());
 }
 
-void GraphicsObject::SetOrientation(const Quaternion& orientation)
+bool GraphicsObject::SetOrientation(const Quaternion& orientation)
 {
+    if (!AcceptFinite("The orientation", m_Id, orientation))
+        return false;
     Ogre::Quaternion value = ToOgre(orientation);
-    if (value.Norm() < 1e-12f) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Object %u: a zero orientation is refused", m_Id);
-        return;
+    // A norm this small (or beyond a float) would normalise into NaN.
+    const float norm = value.Norm();
+    if (!(norm >= 1e-12f && IsFinite(norm))) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Object %u: orientation of norm %g is refused", m_Id, double(norm));
+        return false;
     }
     value.normalise();
     m_Node->setOrientation(value);
@@ -126,6 +134,7 @@ void GraphicsObject::SetOrientation(const Quaternion& orientation)
 #ifdef VELTANE_RUNTIME_BUILD
     MovePhysics();
 #endif
+    return true;
 }
 
 Quaternion GraphicsObject::GetOrientation() const
@@ -133,13 +142,17 @@ Quaternion GraphicsObject::GetOrientation() const
     return FromOgre(m_Node->getOrientation());
 }
 
-void GraphicsObject::SetRotation(const Vector3& degrees)
+bool GraphicsObject::SetRotation(const Vector3& degrees)
 {
+    if (!AcceptFinite("The rotation", m_Id, degrees))
+        return false;
     Ogre::Matrix3 rotation;
     rotation.FromEulerAnglesXYZ(Ogre::Degree(degrees.x), Ogre::Degree(degrees.y), Ogre::Degree(degrees.z));
-    SetOrientation(FromOgre(Ogre::Quaternion(rotation)));
+    if (!SetOrientation(FromOgre(Ogre::Quaternion(rotation))))
+        return false;
     m_Rotation = degrees;
     m_RotationSet = true;
+    return true;
 }
 
 Vector3 GraphicsObject::GetRotation() const
@@ -155,7 +168,7 @@ Vector3 GraphicsObject::GetRotation() const
 
 bool GraphicsObject::SetScale(float scale)
 {
-    if (!(scale > 0.0f)) {
+    if (!(scale > 0.0f) || !IsFinite(scale)) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Object %u: scale %f is refused", m_Id, static_cast<double>(scale));
         return false;
     }

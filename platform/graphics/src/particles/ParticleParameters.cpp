@@ -5,9 +5,11 @@
 #include "JsonRead.h"
 #include "Material.h"
 #include "MaterialManager.h"
+#include "ParticleValueCheck.h"
 
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreParticleSystem.h>
+#include <OGRE/OgreParticleSystemRenderer.h>
 #include <OGRE/OgreStringInterface.h>
 
 namespace ns_zarn {
@@ -20,6 +22,20 @@ bool MaterialShowable(const std::string& name)
     if (Material* material = MaterialManager::GetSingleton().GetMaterial(name))
         return material->Reload();
     return Ogre::MaterialManager::getSingleton().resourceExists(name, Ogre::RGN_DEFAULT);
+}
+
+// OGRE asserts on some values and runs out of memory on others: those are refused
+// (logged) before they reach it, and the attribute keeps its value.
+bool SetChecked(Ogre::StringInterface& object, const Ogre::ParameterList& definitions, const std::string& name,
+                const std::string& value)
+{
+    const std::string refusal = ParticleValueRefusal(definitions, name, value);
+    if (!refusal.empty()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle attribute %s = \"%s\" is refused: %s", name.c_str(), value.c_str(),
+                          refusal.c_str());
+        return false;
+    }
+    return object.setParameter(name, value);
 }
 } // namespace
 
@@ -36,9 +52,14 @@ bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameter
     bool all = true;
     for (const std::string& name : parameters.getMemberNames()) {
         std::string value;
-        all = json::Read(parameters, name.c_str(), value) && object.setParameter(name, value) && all;
+        all = json::Read(parameters, name.c_str(), value) && SetParameter(object, name, value) && all;
     }
     return all;
+}
+
+bool SetParameter(Ogre::StringInterface& object, const std::string& name, const std::string& value)
+{
+    return SetChecked(object, object.getParameters(), name, value);
 }
 
 bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value)
@@ -47,7 +68,11 @@ bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, c
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle system: no material %s", value.c_str());
         return false;
     }
-    return system.setParameter(name, value);
+    // The renderer's attributes are set through the system too.
+    Ogre::ParameterList definitions = system.getParameters();
+    if (const Ogre::ParticleSystemRenderer* renderer = system.getRenderer())
+        definitions.insert(definitions.end(), renderer->getParameters().begin(), renderer->getParameters().end());
+    return SetChecked(system, definitions, name, value);
 }
 
 } // namespace ns_zarn

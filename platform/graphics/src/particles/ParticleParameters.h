@@ -15,10 +15,15 @@ namespace ns_zarn {
 // Every attribute of an OGRE particle system, emitter or affector with its value
 // as text, as a JSON object.
 Json::Value ReadParameters(const Ogre::StringInterface& object);
-// Sets each member of the JSON object as an attribute; false when one is refused.
+// Sets one attribute of an emitter or affector; a value OGRE cannot take (see
+// ParticleValueRefusal) is refused (logged) and the attribute keeps its value.
+bool SetParameter(Ogre::StringInterface& object, const std::string& name, const std::string& value);
+// Sets each member of the JSON object as an attribute; false when one is refused
+// (the others are still set).
 bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters);
-// Sets one attribute of a particle system. A "material" must be a material of the
-// library (shown in OGRE first) or of OGRE; others are refused (logged).
+// Sets one attribute of a particle system or its renderer, checked as SetParameter
+// does. A "material" must be a material of the library (shown in OGRE first) or of
+// OGRE; others are refused (logged).
 bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value);
 
 } // namespace ns_zarn

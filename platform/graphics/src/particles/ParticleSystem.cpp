@@ -202,14 +202,14 @@ bool ParticleSystem::SetEmitterParameter(uint32_t id, const std::string& name, c
 {
     const Part* part = FindEmitter(id);
     return part != nullptr &&
-           GuardOgre("Setting an emitter parameter", false, [&] { return part->emitter->setParameter(name, value); });
+           GuardOgre("Setting an emitter parameter", false, [&] { return SetParameter(*part->emitter, name, value); });
 }
 
 bool ParticleSystem::SetAffectorParameter(uint32_t id, const std::string& name, const std::string& value)
 {
     const Part* part = FindAffector(id);
-    return part != nullptr &&
-           GuardOgre("Setting an affector parameter", false, [&] { return part->affector->setParameter(name, value); });
+    return part != nullptr && GuardOgre("Setting an affector parameter", false,
+                                        [&] { return SetParameter(*part->affector, name, value); });
 }
 
 std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) const

@@ -4,6 +4,7 @@
 #include "BinaryResource.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
+#include "OgreFileChunks.h"
 #include "ResourceManager.h"
 #include "SceneMaterials.h"
 
@@ -35,10 +36,75 @@ private:
     std::string m_Skeleton;
 };
 
-Ogre::DataStreamPtr StreamOf(BinaryResource& resource)
+// The bytes of a resource file for OGRE's serializers, which take a file cut short
+// without a word: they read what is left and go on. A read that gets some but not
+// all of the bytes it asks for means the file ends inside a value. (A read that
+// gets none is OGRE looking for one more chunk at the end; a text line is read by
+// the block and may rightly get less.)
+class WholeFileStream : public Ogre::MemoryDataStream {
+public:
+    explicit WholeFileStream(std::vector<uint8_t>& bytes)
+        : Ogre::MemoryDataStream(bytes.data(), bytes.size(), false, true)
+    {
+    }
+    size_t read(void* buffer, size_t count) override
+    {
+        const size_t got = Ogre::MemoryDataStream::read(buffer, count);
+        m_CutShort = m_CutShort || (got > 0 && got < count && !m_ReadingLine);
+        return got;
+    }
+    Ogre::String getLine(bool trimAfter) override
+    {
+        m_ReadingLine = true;
+        Ogre::String line = Ogre::MemoryDataStream::getLine(trimAfter);
+        m_ReadingLine = false;
+        return line;
+    }
+    bool ReadWhole() const { return !m_CutShort; }
+
+private:
+    bool m_ReadingLine = false;
+    bool m_CutShort = false;
+};
+
+// Runs OGRE's serializer on the resource's bytes; false (logged) when it fails or
+// the file does not read whole.
+template <typename Import>
+bool ImportWhole(BinaryResource& resource, OgreFileKind kind, uint32_t id, Import&& import)
 {
-    std::vector<uint8_t>& bytes = resource.GetBytes();
-    return Ogre::DataStreamPtr(new Ogre::MemoryDataStream(bytes.data(), bytes.size(), false, true));
+    const char* typeName = kind == OgreFileKind::MESH ? RESOURCE_TYPE_MESH : RESOURCE_TYPE_SKELETON;
+    if (!ChunksFillFile(resource.GetBytes(), kind)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is cut short or no OGRE file", typeName, id);
+        return false;
+    }
+    if (!ValuesOgreAccepts(resource.GetBytes(), kind)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u holds values OGRE cannot take", typeName, id);
+        return false;
+    }
+    try {
+        auto stream = std::make_shared<WholeFileStream>(resource.GetBytes());
+        import(Ogre::DataStreamPtr(stream));
+        if (stream->ReadWhole())
+            return true;
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is cut short", typeName, id);
+    } catch (const Ogre::Exception& error) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is broken: %s", typeName, id,
+                          error.getDescription().c_str());
+    } catch (const std::exception& error) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is broken: %s", typeName, id, error.what());
+    }
+    return false;
+}
+// OGRE frees a mesh's parts only when it was loaded, which a mesh refused half-way
+// through its file never is.
+void FreeHalfReadMesh(Ogre::Mesh& mesh)
+{
+    while (mesh.getNumSubMeshes() > 0)
+        mesh.destroySubMesh(0);
+    delete mesh.sharedVertexData;
+    mesh.sharedVertexData = nullptr;
+    mesh.removeAllAnimations();
+    mesh.removeAllPoses();
 }
 } // namespace
 
@@ -71,6 +137,13 @@ BinaryResource* OgreResourceLoader::LoadBinary(uint32_t resource, const char* ty
     return binary;
 }
 
+bool OgreResourceLoader::IsSkeletonResource(uint32_t resource)
+{
+    ResourceManager& manager = ResourceManager::GetSingleton();
+    return manager.HaveResource(resource) &&
+           manager.GetResourceTypeName(manager.GetResourceType(resource)) == RESOURCE_TYPE_SKELETON;
+}
+
 Ogre::SkeletonPtr OgreResourceLoader::GetSkeleton(uint32_t skeletonResource)
 {
     Ogre::SkeletonManager& skeletons = Ogre::SkeletonManager::getSingleton();
@@ -82,12 +155,13 @@ Ogre::SkeletonPtr OgreResourceLoader::GetSkeleton(uint32_t skeletonResource)
         return Ogre::SkeletonPtr();
     Ogre::SkeletonPtr skeleton =
         Ogre::static_pointer_cast<Ogre::Skeleton>(skeletons.create(name, Ogre::RGN_DEFAULT, true));
-    try {
-        Ogre::DataStreamPtr stream = StreamOf(*binary);
+    const bool read = ImportWhole(*binary, OgreFileKind::SKELETON, skeletonResource, [&](Ogre::DataStreamPtr stream) {
         Ogre::SkeletonSerializer().importSkeleton(stream, skeleton.get());
-    } catch (const Ogre::Exception& error) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Skeleton resource %u is broken: %s", skeletonResource,
-                          error.getDescription().c_str());
+    });
+    if (!read) {
+        // Only a loaded skeleton frees its bones when it goes; loading a manual
+        // skeleton reads nothing more.
+        skeleton->load();
         skeletons.remove(skeleton);
         return Ogre::SkeletonPtr();
     }
@@ -103,20 +177,28 @@ Ogre::MeshPtr OgreResourceLoader::GetMesh(uint32_t meshResource, uint32_t skelet
     BinaryResource* binary = LoadBinary(meshResource, RESOURCE_TYPE_MESH);
     if (binary == nullptr)
         return Ogre::MeshPtr();
+    // A skeleton named but broken leaves the mesh unusable, not unskinned. An id of
+    // another kind names no skeleton (the runtime build's "none" is 0, which may be
+    // a game's first document).
     std::string skeleton;
-    if (ResourceManager::GetSingleton().HaveResource(skeletonResource) && GetSkeleton(skeletonResource))
+    if (IsSkeletonResource(skeletonResource)) {
+        if (!GetSkeleton(skeletonResource)) {
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The mesh resource %u is refused: its skeleton %u does not load",
+                              meshResource, skeletonResource);
+            return Ogre::MeshPtr();
+        }
         skeleton = SkeletonName(skeletonResource);
+    }
     Ogre::MeshPtr mesh = meshes.createManual(name, Ogre::RGN_DEFAULT);
-    try {
+    const bool read = ImportWhole(*binary, OgreFileKind::MESH, meshResource, [&](Ogre::DataStreamPtr stream) {
         LinkingListener linking(skeleton);
         Ogre::MeshSerializer serializer;
         serializer.setListener(&linking);
-        Ogre::DataStreamPtr stream = StreamOf(*binary);
         serializer.importMesh(stream, mesh.get());
         mesh->load();
-    } catch (const Ogre::Exception& error) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Mesh resource %u is broken: %s", meshResource,
-                          error.getDescription().c_str());
+    });
+    if (!read) {
+        FreeHalfReadMesh(*mesh);
         meshes.remove(mesh);
         return Ogre::MeshPtr();
     }

@@ -17,7 +17,9 @@ class BinaryResource;
 class OgreResourceLoader {
 public:
     // The mesh of a mesh resource, linked to the skeleton resource when one is given
-    // (a skeleton the file names is not looked for). Null (logged) on failure.
+    // (a skeleton the file names is not looked for). Null (logged) on failure: a
+    // file OGRE refuses or that does not read whole (cut short), or a skeleton given
+    // that does not load.
     Ogre::MeshPtr GetMesh(uint32_t meshResource, uint32_t skeletonResource);
     // A mesh by name: the mesh resource of that name, else a mesh file OGRE finds in
     // its resource folders. Null (logged) when there is neither.
@@ -30,6 +32,8 @@ public:
 private:
     // The loaded resource of that type, or null (logged).
     static BinaryResource* LoadBinary(uint32_t resource, const char* typeName);
+    // Whether the id is that of a skeleton resource.
+    static bool IsSkeletonResource(uint32_t resource);
 };
 
 } // namespace ns_zarn

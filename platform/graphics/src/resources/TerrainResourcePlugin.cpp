@@ -1,14 +1,13 @@
 // The plug-in of terrain resources.
 #include "TerrainResourcePlugin.h"
 
-#include "JsonResourceSerializer.h"
-#include "GraphicsResourceTypes.h"
+#include "TerrainSerializer.h"
 
 namespace ns_zarn {
 
 TerrainResourcePlugin::TerrainResourcePlugin()
 {
-    AddSerializer(std::make_unique<JsonResourceSerializer>(std::vector<std::string>{RESOURCE_TYPE_TERRAIN}));
+    AddSerializer(std::make_unique<TerrainSerializer>());
 }
 
 } // namespace ns_zarn

@@ -4,6 +4,7 @@
 #include "AxisGizmo.h"
 #include "Compositor.h"
 #include "EditorCamera.h"
+#include "FiniteValues.h"
 #include "FrameListenerAdapter.h"
 #include "GraphicsLog.h"
 #include "GraphicsObject.h"
@@ -21,6 +22,10 @@
 #include "RenderWindowSet.h"
 #include "RootExitGuard.h"
 #include "SceneLook.h"
+#include "GraphicsTerrain.h"
+#include "LensFlareSet.h"
+#include "SkySystem.h"
+#include "TerrainSystem.h"
 #include "SelectionBand.h"
 #include "SelectionSet.h"
 #include "ShaderManager.h"
@@ -40,8 +45,9 @@ namespace ns_zarn {
 GraphicsRoot::GraphicsRoot()
     : m_Look(new SceneLook()),
       m_Compositor(new CompositorManager(MaterialManager::GetSingletonPtr(), &m_Look->GetEffects())),
-      m_Ogre(new OgreSystem()), m_Windows(new RenderWindowSet()), m_Selection(new SelectionSet()),
-      m_Band(new SelectionBand())
+      m_TerrainManager(new TerrainManager()), m_Terrain(new TerrainSystem(*m_TerrainManager)), m_Sky(new SkySystem()),
+      m_Flares(new LensFlareSet()), m_Ogre(new OgreSystem()), m_Windows(new RenderWindowSet()),
+      m_Selection(new SelectionSet()), m_Band(new SelectionBand())
 {
 }
 
@@ -68,6 +74,9 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     m_Gizmo.reset(new AxisGizmo(*m_Scene, *m_Objects));
     m_Gizmo->SetMode(m_AxisMode);
     m_Look->Start(m_Ogre->GetSceneManager());
+    m_Terrain->Start(m_Ogre->GetSceneManager());
+    m_Sky->Start(m_Ogre->GetSceneManager());
+    m_Flares->Start(m_Ogre->GetSceneManager());
     if (ShaderManager::GetSingletonPtr() == nullptr) {
         m_ShaderManager.reset(new ShaderManager());
         const std::string plugin = FindPluginLibrary(ShaderManager::DEFAULT_PLUGIN);
@@ -98,6 +107,9 @@ void GraphicsRoot::ShutDown()
     m_Band->End();
     m_Gizmo.reset();
     m_Objects.reset();
+    m_Terrain->Stop();
+    m_Sky->Stop();
+    m_Flares->Stop();
     m_Studio.reset();
     m_Loader.reset();
     m_Scene.reset();
@@ -142,7 +154,7 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
         return false;
     m_Objects->PrepareWindow(*window, m_Windows->GetOrdinaryMasks());
     m_Gizmo->Follow(ToOgre(window->GetCamera().GetPosition()));
-    m_Look->PrepareWindow(*window);
+    PrepareOutdoor(*window);
     if (!GuardOgre("Rendering a frame", false, [window] {
             window->Render();
             return true;
@@ -167,8 +179,10 @@ void GraphicsRoot::AdvanceObjects()
 #ifdef VELTANE_RUNTIME_BUILD
     AdvanceGame(seconds);
 #endif
-    if (!first)
+    if (!first) {
         m_Objects->Update(seconds);
+        m_Sky->Advance(seconds);
+    }
 #ifdef VELTANE_RUNTIME_BUILD
     TellGameObjects();
 #endif
@@ -224,7 +238,7 @@ bool GraphicsRoot::Resize(int, int, int width, int height, uint32_t renderWindow
 bool GraphicsRoot::SetWindowBackground(const Color& colour, uint32_t renderWindow)
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window == nullptr)
+    if (window == nullptr || !AcceptFinite("The background of window", renderWindow, colour))
         return false;
     window->SetBackground(colour);
     return true;

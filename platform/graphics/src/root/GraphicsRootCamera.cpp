@@ -2,6 +2,7 @@
 #include "GraphicsRoot.h"
 
 #include "EditorCamera.h"
+#include "FiniteValues.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
 
@@ -15,33 +16,37 @@ RenderWindow* GraphicsRoot::WindowOrMain(uint32_t renderWindow) const
 bool GraphicsRoot::MoveCamera(float dx, float dy, uint32_t renderWindow, bool)
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window != nullptr)
-        window->GetCamera().Move(dx, dy);
-    return window != nullptr;
+    if (window == nullptr || !AcceptFinite("Moving the camera of window", renderWindow, dx, dy))
+        return false;
+    window->GetCamera().Move(dx, dy);
+    return true;
 }
 
 bool GraphicsRoot::ZoomCamera(float amount, uint32_t renderWindow, bool)
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window != nullptr)
-        window->GetCamera().Zoom(amount);
-    return window != nullptr;
+    if (window == nullptr || !AcceptFinite("Zooming the camera of window", renderWindow, amount))
+        return false;
+    window->GetCamera().Zoom(amount);
+    return true;
 }
 
 bool GraphicsRoot::RotateCamera(float dx, float dy, uint32_t renderWindow, bool)
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window != nullptr)
-        window->GetCamera().Rotate(dx, dy);
-    return window != nullptr;
+    if (window == nullptr || !AcceptFinite("Turning the camera of window", renderWindow, dx, dy))
+        return false;
+    window->GetCamera().Rotate(dx, dy);
+    return true;
 }
 
 bool GraphicsRoot::ShiftCamera(float amount, uint32_t renderWindow)
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window != nullptr)
-        window->GetCamera().Shift(amount);
-    return window != nullptr;
+    if (window == nullptr || !AcceptFinite("Shifting the camera of window", renderWindow, amount))
+        return false;
+    window->GetCamera().Shift(amount);
+    return true;
 }
 
 bool GraphicsRoot::ResetCamera(uint32_t renderWindow)
@@ -55,9 +60,10 @@ bool GraphicsRoot::ResetCamera(uint32_t renderWindow)
 bool GraphicsRoot::SetCameraTranform(uint32_t renderWindow, const Vector3& position, const Vector3& direction)
 {
     RenderWindow* window = WindowOrMain(renderWindow);
-    if (window != nullptr)
-        window->GetCamera().SetTransform(position, direction);
-    return window != nullptr;
+    if (window == nullptr || !AcceptFinite("Placing the camera of window", renderWindow, position, direction))
+        return false;
+    window->GetCamera().SetTransform(position, direction);
+    return true;
 }
 
 Vector3 GraphicsRoot::GetCameraPosition(uint32_t renderWindow) const

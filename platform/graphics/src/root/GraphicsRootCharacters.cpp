@@ -40,6 +40,11 @@ uint32_t GraphicsRoot::AddCharacter(uint32_t resourceId, uint32_t mask, uint32_t
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource %u is no character", resourceId);
         return GRAPHICS_NONE_ID;
     }
+    // A character file that does not read makes no character (not an empty one).
+    if (resources->GetResourceEntity(resourceId) == nullptr && !resources->LoadResource(resourceId, false, 1)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The character resource %u does not read", resourceId);
+        return GRAPHICS_NONE_ID;
+    }
     return AddMade("Adding a character", [&](uint32_t id) {
         return std::make_unique<Character>(*m_Scene, id, mask, OwnerOf(renderWindow), resourceId, *m_Loader);
     });

@@ -4,6 +4,7 @@
 #include "BillboardEffect.h"
 #include "BoardEffect.h"
 #include "CylinderEffect.h"
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "JsonResource.h"
@@ -37,6 +38,9 @@ uint32_t GraphicsRoot::Create2DEffect(const std::string& name)
 uint32_t GraphicsRoot::AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
                                  uint32_t renderWindow)
 {
+    if (!AcceptFiniteArguments("Adding a 2D effect", numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
+                               numbers[5]))
+        return GRAPHICS_NONE_ID;
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     if (resources == nullptr || !resources->HaveResource(resourceId) ||
         resources->GetResourceTypeName(resources->GetResourceType(resourceId)) != RESOURCE_TYPE_EFFECT ||

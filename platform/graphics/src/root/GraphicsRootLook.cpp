@@ -1,6 +1,7 @@
 // The graphics root's look of the scene: fog, depth of field, screen effects, ambient light.
 #include "GraphicsRoot.h"
 
+#include "FiniteValues.h"
 #include "GraphicsLog.h"
 #include "OgreConversions.h"
 #include "OgreSystem.h"
@@ -12,6 +13,8 @@ namespace ns_zarn {
 
 bool GraphicsRoot::SetSceneFog(bool on, float start, float range, const Color& colour)
 {
+    if (!AcceptFiniteArguments("The scene's fog", start, range, colour))
+        return false;
     FogSettings fog;
     fog.on = on;
     fog.start = start;
@@ -33,6 +36,8 @@ FogSettings GraphicsRoot::GetSceneFog() const
 
 bool GraphicsRoot::ToggleSceneDOF(bool on, float nearDepth, float nearRange, float farDepth, float farRange)
 {
+    if (!AcceptFiniteArguments("The scene's depth of field", nearDepth, nearRange, farDepth, farRange))
+        return false;
     DepthOfFieldSettings settings;
     settings.on = on;
     settings.nearDepth = nearDepth;
@@ -82,7 +87,7 @@ bool GraphicsRoot::GetSceneBlackWhite() const
 
 void GraphicsRoot::SetAmbientColor(const Color& colour)
 {
-    if (HasScene())
+    if (HasScene() && AcceptFiniteArguments("The ambient colour", colour))
         m_Ogre->GetSceneManager()->setAmbientLight(ToOgre(colour));
 }
 

@@ -1,10 +1,14 @@
 // The graphics root's scene objects: adders, copies, removal and lookup.
 #include "GraphicsRoot.h"
 
+#include "LensFlareSet.h"
+#include "TerrainSystem.h"
+
 #include "AirWall.h"
 #include "AxisGizmo.h"
 #include "CameraObject.h"
 #include "CollisionTrigger.h"
+#include "FiniteValues.h"
 #include "GraphicsEntity.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsLog.h"
@@ -136,6 +140,8 @@ uint32_t GraphicsRoot::AddEntity(uint32_t meshResource, bool castShadow, bool, u
 uint32_t GraphicsRoot::AddLight(float x, float y, float z, uint32_t mask, int type, const Color& diffuse,
                                 const Color& specular)
 {
+    if (!AcceptFiniteArguments("Adding a light", x, y, z, diffuse, specular))
+        return GRAPHICS_NONE_ID;
     return AddMade("Adding a light", [&](uint32_t id) {
         const GraphicsLightObject::ENUM_TYPE kind = LightType(type);
         auto light = std::make_unique<GraphicsLightObject>(*m_Scene, id, mask, kind, diffuse, specular);
@@ -191,6 +197,9 @@ uint32_t GraphicsRoot::CreateAirWall(const std::vector<Vector3>& points)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "An air wall needs corners");
         return GRAPHICS_NONE_ID;
     }
+    for (const Vector3& point : points)
+        if (!AcceptFiniteArguments("Adding an air wall", point))
+            return GRAPHICS_NONE_ID;
     return AddMade("Adding an air wall", [&](uint32_t id) {
         return std::make_unique<AirWall>(*m_Scene, id, VISIABLE_MASK_SCENE_ENTITY, points, false);
     });
@@ -288,6 +297,9 @@ void GraphicsRoot::CleanScene()
     }
     for (uint32_t id : doomed)
         RemoveObject(id);
+    m_Terrain->Clean();
+    DisableSkyBox();
+    m_Flares->Clear();
 }
 
 GraphicsObject* GraphicsRoot::GetGraphicsObject(uint32_t id) const

@@ -18,6 +18,7 @@
 #include "PictureStudio.h"
 #include "Resource.h"
 #include "ResourceManager.h"
+#include "SkySystem.h"
 
 #include <OGRE/OgreMaterialManager.h>
 
@@ -112,6 +113,8 @@ bool GraphicsRoot::RefreshRuntimeTexture(const std::string& name)
 {
     if (!HasScene())
         return false;
+    if (m_Sky->NamesOuter(name))
+        return RefreshSky();
     if (Material* material = MaterialManager::GetSingleton().GetMaterial(name))
         return material->Reload();
     return ReloadOgreTexture(name);
@@ -150,8 +153,13 @@ uint32_t GraphicsRoot::TakePicture(uint32_t meshResource, uint32_t materialResou
     Ogre::MeshPtr mesh = m_Loader->GetMesh(meshResource, GRAPHICS_NONE_ID);
     if (!mesh)
         return GRAPHICS_NONE_ID;
-    const std::string material =
-        resources->HaveResource(materialResource) ? ShowableMaterial(materialResource) : std::string();
+    // None asks for no material; any other id must name a material that shows.
+    std::string material;
+    if (materialResource != GRAPHICS_NONE_ID && materialResource != resources->InvalidResourceId()) {
+        material = ShowableMaterial(materialResource);
+        if (material.empty())
+            return GRAPHICS_NONE_ID;
+    }
     if (!m_Studio)
         m_Studio.reset(new PictureStudio(*m_Ogre->GetRoot()));
     const QImage picture = m_Studio->Shoot({{mesh, material}});

@@ -1,6 +1,7 @@
 // The graphics root's selection, axis gizmo, picking, band and gizmo drags.
 #include "GraphicsRoot.h"
 
+#include "FiniteValues.h"
 #include "AxisGizmo.h"
 #include "EditorCamera.h"
 #include "GraphicsLog.h"
@@ -141,7 +142,8 @@ bool GraphicsRoot::MoveObject(const Vector3& axis, uint32_t host, int x, int y, 
 {
     RenderWindow* window = m_Windows->Find(renderWindow);
     GraphicsObject* object = GetGraphicsObject(host);
-    if (window == nullptr || object == nullptr || axis.SquaredLength() == 0.0f || m_Gizmo->GetHost() != host)
+    if (window == nullptr || object == nullptr || axis.SquaredLength() == 0.0f || m_Gizmo->GetHost() != host ||
+        !AcceptFinite("Dragging", host, axis))
         return false;
     Vector3 target;
     if (!m_Gizmo->DragTarget(axis, ScreenProjection(*window).RayThrough(float(x), float(y)), target))
@@ -153,7 +155,7 @@ bool GraphicsRoot::MoveObject(const Vector3& axis, uint32_t host, int x, int y, 
 bool GraphicsRoot::RotateObject(uint32_t host, float dx, float dy, const Vector3& axis, uint32_t)
 {
     const std::vector<GraphicsObject*> targets = TransformTargets(host);
-    if (targets.empty() || axis.SquaredLength() == 0.0f)
+    if (targets.empty() || axis.SquaredLength() == 0.0f || !AcceptFinite("Turning", host, dx, dy, axis))
         return false;
     const Quaternion turn(Degree((dx - dy) * DEGREES_PER_PIXEL), axis.NormalisedCopy());
     for (GraphicsObject* object : targets)
@@ -164,6 +166,8 @@ bool GraphicsRoot::RotateObject(uint32_t host, float dx, float dy, const Vector3
 bool GraphicsRoot::ScaleObject(uint32_t host, float dx, float dy, const Vector3&, uint32_t)
 {
     const std::vector<GraphicsObject*> targets = TransformTargets(host);
+    if (!AcceptFinite("Resizing", host, dx, dy))
+        return false;
     const float factor = std::max(1.0f + (dx - dy) * SCALE_PER_PIXEL, SMALLEST_FACTOR);
     for (GraphicsObject* object : targets)
         object->SetScale(object->GetScale() * factor);

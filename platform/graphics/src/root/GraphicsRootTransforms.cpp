@@ -1,9 +1,13 @@
 // The graphics root's transforms, switches and object information by id.
 #include "GraphicsRoot.h"
 
+#include "TerrainSystem.h"
+
 #include "EditorCamera.h"
+#include "FiniteValues.h"
 #include "GraphicsObject.h"
 #include "ObjectRegistry.h"
+#include "OgreConversions.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"
 #include "SelectionSet.h"
@@ -20,11 +24,14 @@ constexpr float LIFT_RATE = 0.1f;
 
 bool GraphicsRoot::GroundUnderPixel(uint32_t renderWindow, int x, int y, Vector3& point) const
 {
-    RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window == nullptr)
+    Ogre::Ray ray;
+    if (m_Windows->Find(renderWindow) == nullptr || !PixelRay(renderWindow, x, y, ray))
         return false;
-    const Ogre::Ray ray =
-        window->GetCamera().GetRay(float(x) / float(window->GetWidth()), float(y) / float(window->GetHeight()));
+    Ogre::Vector3 onTerrain;
+    if (m_Terrain->RayHits(ray, onTerrain)) {
+        point = FromOgre(onTerrain);
+        return true;
+    }
     const std::pair<bool, Ogre::Real> hit = ray.intersects(GROUND);
     if (!hit.first)
         return false;
@@ -52,10 +59,7 @@ bool GraphicsRoot::SetObjectPosition(uint32_t id, float x, float y, float z)
 bool GraphicsRoot::SetObjectPosition(uint32_t id, const Vector3& position)
 {
     GraphicsObject* object = GetGraphicsObject(id);
-    if (object == nullptr)
-        return false;
-    object->SetPosition(position);
-    return true;
+    return object != nullptr && object->SetPosition(position);
 }
 
 Vector3 GraphicsRoot::GetObjectPosition(uint32_t id) const
@@ -72,10 +76,7 @@ bool GraphicsRoot::SetObjectOritention(uint32_t id, const Vector4& orientation)
 bool GraphicsRoot::SetObjectOritention(uint32_t id, const Quaternion& orientation)
 {
     GraphicsObject* object = GetGraphicsObject(id);
-    if (object == nullptr)
-        return false;
-    object->SetOrientation(orientation);
-    return true;
+    return object != nullptr && object->SetOrientation(orientation);
 }
 
 Vector4 GraphicsRoot::GetObjectOritention(uint32_t id) const
@@ -88,10 +89,7 @@ Vector4 GraphicsRoot::GetObjectOritention(uint32_t id) const
 bool GraphicsRoot::SetObjectRotation(uint32_t id, const Vector3& degrees)
 {
     GraphicsObject* object = GetGraphicsObject(id);
-    if (object == nullptr)
-        return false;
-    object->SetRotation(degrees);
-    return true;
+    return object != nullptr && object->SetRotation(degrees);
 }
 
 Vector3 GraphicsRoot::GetObjectRotation(uint32_t id) const
@@ -154,7 +152,7 @@ bool GraphicsRoot::MoveObject(uint32_t id, int x, int y, uint32_t renderWindow, 
 
 bool GraphicsRoot::MoveObject(uint32_t id, float amount)
 {
-    if (GetGraphicsObject(id) == nullptr)
+    if (GetGraphicsObject(id) == nullptr || !AcceptFinite("Raising", id, amount))
         return false;
     MoveTargets(id, Vector3(0.0f, amount * LIFT_RATE, 0.0f));
     return true;
@@ -162,6 +160,8 @@ bool GraphicsRoot::MoveObject(uint32_t id, float amount)
 
 bool GraphicsRoot::RotateObject(uint32_t id, float angle)
 {
+    if (!AcceptFinite("Turning", id, angle))
+        return false;
     const std::vector<GraphicsObject*> targets = TransformTargets(id);
     const Quaternion turn(Radian(angle), Vector3::UNIT_Y);
     for (GraphicsObject* object : targets)

@@ -7,6 +7,8 @@
 
 #include <json/value.h>
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 namespace ns_zarn::json {
@@ -20,13 +22,22 @@ inline bool Read(const Json::Value& object, const char* key, bool& out)
     return true;
 }
 
-inline bool Read(const Json::Value& object, const char* key, float& out)
+// A number as a float; one that is not finite as a float (JsonCpp reads numbers
+// too large as infinite) is no number the library takes.
+inline bool ReadFloat(const Json::Value& value, float& out)
 {
-    const Json::Value& value = GuardedJson::Find(object, key);
     if (!value.isNumeric())
         return false;
-    out = value.asFloat();
+    const double read = value.asDouble();
+    if (!std::isfinite(read) || std::fabs(read) > FLT_MAX)
+        return false;
+    out = static_cast<float>(read);
     return true;
+}
+
+inline bool Read(const Json::Value& object, const char* key, float& out)
+{
+    return ReadFloat(GuardedJson::Find(object, key), out);
 }
 
 inline bool Read(const Json::Value& object, const char* key, int& out)
@@ -64,18 +75,16 @@ inline const Json::Value& ArrayOf(const Json::Value& object, const char* key)
     return value.isArray() ? value : EMPTY;
 }
 
-// count numbers of an array member into out; false unless all are there.
+// count numbers of an array member into out; false unless all are there (out may
+// then be changed in part).
 inline bool ReadFloats(const Json::Value& object, const char* key, float* out, unsigned count)
 {
     const Json::Value& value = GuardedJson::Find(object, key);
     if (!value.isArray() || value.size() != count)
         return false;
-    for (unsigned i = 0; i < count; ++i) {
-        const Json::Value& element = value[i];
-        if (!element.isNumeric())
+    for (unsigned i = 0; i < count; ++i)
+        if (!ReadFloat(value[i], out[i]))
             return false;
-        out[i] = element.asFloat();
-    }
     return true;
 }
 

@@ -1,10 +1,13 @@
 // The light-map bake: its callback comes exactly once, through the work queue's
-// responses, also when nothing is baked; baked maps are texture resources.
+// responses, also when nothing is baked; baked maps are texture resources that show
+// where the light falls.
 #include "GraphicsResourceTypes.h"
 #include "LightMapGenerator.h"
 #include "Resource.h"
 #include "SceneFixture.h"
 #include "ThreadWorkQueue.h"
+
+#include <QImage>
 
 #include <chrono>
 #include <thread>
@@ -106,6 +109,37 @@ TEST_F(Bake, MarkedObjectsGetMapsAsTextureResources)
     m_Queue->ProcessResponses(0);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(busyCalls, 1);
+}
+
+// The ground plane's light map spans the whole map: x from -10 to 10 runs left to
+// right, z from -10 to 10 top to bottom. A point light low over its right half
+// lights that half far more steeply than the left.
+TEST_F(Bake, ALitPlaneIsBrighterWhereTheLightFalls)
+{
+    UseQueue();
+    ASSERT_TRUE(m_Generator.LoadLightMapPlugin(GPU_LIGHTMAPPER_PATH));
+    const uint32_t ground = m_Root.AddEntity(SampleResourceRoot::GROUND_MESH, true, false, 0x281, true);
+    m_Root.SetBakeLightMap(true, ground);
+    m_Root.AddLight(7, 2, 0, VISIABLE_MASK_ALL, 0, Color::WHITE, Color::WHITE);
+    int calls = 0;
+    std::vector<unsigned> maps;
+    StartBake(calls, maps);
+    ASSERT_TRUE(WaitFor(calls, 1));
+    ASSERT_EQ(maps.size(), 1u);
+    const QImage map(QString::fromStdString(m_Resources->Manager().GetResource(maps[0])->GetFileAbsolutePath()));
+    ASSERT_FALSE(map.isNull());
+    auto brightness = [&map](float u, float v) {
+        return qGray(map.pixel(int(u * float(map.width() - 1)), int(v * float(map.height() - 1))));
+    };
+    const int under = brightness(0.85f, 0.5f); // x = 7, z = 0: right under the light
+    const int far = brightness(0.15f, 0.5f);   // x = -7
+    const int aside = brightness(0.85f, 0.1f); // x = 7, z = -8
+    EXPECT_GT(under, 15) << "the light falls here";
+    EXPECT_GT(under, 3 * far) << "far from the light the plane is darker";
+    EXPECT_GT(under, 2 * aside) << "and beside it too";
+    const int between = brightness(0.5f, 0.5f);
+    EXPECT_GT(between, far);
+    EXPECT_LT(between, under);
 }
 
 } // namespace

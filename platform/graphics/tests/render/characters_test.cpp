@@ -6,6 +6,7 @@
 
 #include <OGRE/OgreAnimationState.h>
 #include <OGRE/OgreEntity.h>
+#include <json/json.h>
 
 #include <QImage>
 
@@ -129,6 +130,29 @@ TEST_F(Characters, APreviewPlaysTheClipBetweenItsKeyFrames)
     ASSERT_TRUE(character->ClipPreview("Middle", true));
     character->Update(0.6f);
     EXPECT_NEAR(TimeOf(*character, "Wave"), 0.35f, 1e-5f) << "looping, it wraps to its start";
+}
+
+TEST_F(Characters, AClipThatEndsBeforeItStartsIsNotRead)
+{
+    const uint32_t resource = MakeResource();
+    const std::string file =
+        m_Resources->Folder() / m_Resources->Manager().GetResource(resource)->GetFileRelativePath();
+    Json::Value document;
+    ASSERT_TRUE(Json::Reader().parse(ReadWholeFile(file), document));
+    Json::Value backwards;
+    backwards["name"] = "Backwards";
+    backwards["animation"] = "Wave";
+    backwards["start"] = 3;
+    backwards["end"] = 1;
+    document["clips"].append(backwards);
+    ASSERT_TRUE(WriteWholeFile(file, document.toStyledString()));
+    m_Resources->Manager().UnloadResource(resource);
+
+    Character* character = Add(resource);
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->GetAllClips(), (std::vector<std::string>{"Idle", "Wave"}));
+    EXPECT_FALSE(character->ClipPreview("Backwards", true));
+    character->Update(0.1f);
 }
 
 TEST_F(Characters, TheAnimationControllerPlaysAndStopsByName)

@@ -17,8 +17,8 @@ protected:
 TEST_F(Resources, EveryGraphicsTypeIsServed)
 {
     // A resource of each type is made, written and read back through its serializer.
-    for (const char* type : {RESOURCE_TYPE_MATERIAL, RESOURCE_TYPE_TERRAIN, RESOURCE_TYPE_PARTICLE,
-                             RESOURCE_TYPE_EFFECT, RESOURCE_TYPE_CHARACTER}) {
+    for (const char* type :
+         {RESOURCE_TYPE_MATERIAL, RESOURCE_TYPE_PARTICLE, RESOURCE_TYPE_EFFECT, RESOURCE_TYPE_CHARACTER}) {
         const uint32_t id = Manager().CreateResource(type, std::string("a ") + type, false);
         auto* document = new JsonResource(type);
         document->GetDocument()["kind"] = type;

@@ -1,6 +1,7 @@
 // Screenshots of a small scene for people to look at: ground, boxes, lights, a
 // camera with its view, the gizmo on a selected box, a trigger, a start point, a
-// particle system; and a character preview. Written under build/screenshots/.
+// particle system; and a character preview. Written under build/screenshots/, each
+// checked for what it must show.
 #include "CameraObject.h"
 #include "Character.h"
 #include "CollisionTrigger.h"
@@ -22,13 +23,27 @@ protected:
     static constexpr int SHOT_WIDTH = 640;
     static constexpr int SHOT_HEIGHT = 480;
 
-    void Save(uint32_t window, const std::string& name)
+    // Saves the window's frame under the name and answers it.
+    QImage Save(uint32_t window, const std::string& name)
     {
         ::mkdir(VELTANE_SCREENSHOT_DIR, 0755);
         const QImage frame = Frame(window);
-        ASSERT_FALSE(frame.isNull());
+        EXPECT_FALSE(frame.isNull());
         EXPECT_TRUE(frame.save(QString::fromStdString(std::string(VELTANE_SCREENSHOT_DIR) + "/" + name), "PNG"));
+        return frame;
     }
+
+    // The share of the frame's pixels whose colour passes the test.
+    template <typename Test>
+    static double Share(const QImage& frame, Test&& test)
+    {
+        long count = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                count += test(PixelAt(frame, x, y)) ? 1 : 0;
+        return frame.isNull() ? 0.0 : double(count) / double(frame.width() * frame.height());
+    }
+    static bool IsRed(const QColor& c) { return c.red() > 150 && c.green() < 60 && c.blue() < 60; }
 };
 
 TEST_F(Screenshots, ASmallScene)
@@ -75,7 +90,24 @@ TEST_F(Screenshots, ASmallScene)
     particles->SetPosition(Vector3(2, 0, 3));
     particles->GetOgreSystem()->fastForward(1.5f);
 
-    Save(m_Editor, "graphics_scene.png");
+    // What the picture must show, by colour: the sky, the grey ground over much of
+    // the frame, the red box, the orange trigger and the bright sparks.
+    const QImage frame = Save(m_Editor, "graphics_scene.png");
+    EXPECT_GT(Share(frame, [](const QColor& c) { return Near(c, 31, 36, 46, 4); }), 0.15) << "the sky";
+    EXPECT_GT(Share(frame,
+                    [](const QColor& c) {
+                        return c.red() > 140 && std::abs(c.red() - c.green()) < 12 && std::abs(c.red() - c.blue()) < 12;
+                    }),
+              0.30)
+        << "the ground";
+    EXPECT_GT(Share(frame, IsRed), 0.01) << "the red box";
+    EXPECT_GT(
+        Share(frame,
+              [](const QColor& c) { return c.red() > 200 && c.green() > 80 && c.green() < 170 && c.blue() < 60; }),
+        0.01)
+        << "the orange trigger";
+    EXPECT_GT(Share(frame, [](const QColor& c) { return c.red() > 240 && c.green() > 200 && c.blue() > 150; }), 0.0005)
+        << "the sparks";
 }
 
 TEST_F(Screenshots, ACharacterPreview)
@@ -94,7 +126,9 @@ TEST_F(Screenshots, ACharacterPreview)
     character->ClipPreview("Wave", true);
     character->Update(0.25f);
     m_Root.FitToWindow(id, m_Preview);
-    Save(m_Preview, "graphics_character_preview.png");
+    const QImage frame = Save(m_Preview, "graphics_character_preview.png");
+    EXPECT_GT(Share(frame, IsRed), 0.08) << "the red character fills much of the preview";
+    EXPECT_GT(Share(frame, [](const QColor& c) { return Near(c, 25, 51, 76, 4); }), 0.3) << "round it the background";
 }
 
 } // namespace

@@ -150,6 +150,25 @@ TEST_F(GameSurface, ABodyFallsOntoTheGroundWhilePhysicsIsOn)
     EXPECT_EQ(DynamicsWorld::GetAttachedObjectId(marker->GetPhysicsBody()->GetBody()), marker->GetId());
 }
 
+TEST_F(GameSurface, ARoomsFloorHoldsWhatFallsOnItsTriangles)
+{
+    std::vector<uint32_t> out;
+    const std::vector<uint32_t> room = m_Root.CreateWall("Hall", {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, 1.0f, 1, 1, out);
+    ASSERT_EQ(room.size(), 5u);
+    EXPECT_TRUE(out.empty()) << "no resource manager to keep the meshes in";
+    GraphicsObject* floor = m_Root.GetGraphicsObject(room[0]);
+    floor->SetPosition(Vector3(0, 2, 0));
+    ASSERT_TRUE(floor->CreatePhysicsBody(m_Root.GetDynamicsWorld(), PHYSICS_SHAPE_TRIANGLES, -1.0f, 4));
+    GraphicsObject* marker = m_Root.GetGraphicsObject(m_Root.AddWayPoint());
+    marker->SetPosition(Vector3(0, 5, 0));
+    ASSERT_TRUE(marker->CreatePhysicsBody(m_Root.GetDynamicsWorld(), PHYSICS_SHAPE_SPHERE, 1.0f, 1));
+    for (int step = 0; step < 180; ++step)
+        ASSERT_TRUE(m_Root.StepPhysics(1.0f / 60.0f));
+    m_Root.RenderOneFrame();
+    EXPECT_GT(marker->GetPosition().y, 1.9f) << "the raised floor holds it";
+    EXPECT_LT(marker->GetPosition().y, 3.0f);
+}
+
 TEST_F(GameSurface, TheCanvasIsDrawnOverTheFrameAndObjectsHaveScreenPlaces)
 {
     EXPECT_FALSE(m_Root.UpdateCanvas(nullptr, 4, 4)) << "no canvas yet";

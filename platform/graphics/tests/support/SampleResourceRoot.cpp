@@ -2,16 +2,9 @@
 #include "SampleResourceRoot.h"
 
 #include "CharacterResourceData.h"
-#include "CharacterResourcePlugin.h"
-#include "ImageResourcePlugin.h"
+#include "GraphicsResourcePlugins.h"
 #include "MaterialManager.h"
-#include "MaterialResourcePlugin.h"
-#include "MeshResourcePlugin.h"
-#include "ParticleSystemResourcePlugin.h"
 #include "SampleMeshes.h"
-#include "ShaderResourcePlugin.h"
-#include "SkeletonSerializerPlugin.h"
-#include "TerrainResourcePlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -62,14 +55,7 @@ SampleResourceRoot::SampleResourceRoot()
     EXPECT_TRUE(samples::WriteSampleMeshes(m_Folder / "mesh"));
     WriteWholeFile(m_Folder / "material/1028.material", RED);
     WriteWholeFile(m_Folder / "ResourceScript.script", SCRIPT);
-    m_Plugins.emplace_back(new MaterialResourcePlugin());
-    m_Plugins.emplace_back(new ShaderResourcePlugin());
-    m_Plugins.emplace_back(new MeshResourcePlugin());
-    m_Plugins.emplace_back(new SkeletonSerializerPlugin());
-    m_Plugins.emplace_back(new ImageResourcePlugin());
-    m_Plugins.emplace_back(new TerrainResourcePlugin());
-    m_Plugins.emplace_back(new ParticleSystemResourcePlugin());
-    m_Plugins.emplace_back(new CharacterResourcePlugin());
+    m_Plugins = MakeGraphicsResourcePlugins();
     for (const auto& plugin : m_Plugins)
         m_Manager.LoadPlugin(plugin.get());
 #ifdef VELTANE_RUNTIME_BUILD

@@ -1,0 +1,187 @@
+// Building the scene tree over 10,000 nested scenes against 1,000 (and 50,000 against
+// 10,000), and deleting a scene of 10,000 entities against destroying the same records
+// in one undo package.
+#include "BenchApplication.h"
+#include "IObject.h"
+#include "TestFolder.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "app/singleinstancecreator.h"
+#include "baseview/scenemanagertreewidget.h"
+#include "projectmanager/projectmanager.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/userdialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QFile>
+
+#include <vector>
+
+namespace {
+
+using namespace ns_zarn;
+
+constexpr ENUM_OBJECT_CLASS SCENE = static_cast<ENUM_OBJECT_CLASS>(10002);
+constexpr ENUM_OBJECT_CLASS ENTITY = static_cast<ENUM_OBJECT_CLASS>(10003);
+ENUM_OBJECT_PROPERTY property(unsigned int id)
+{
+    return static_cast<ENUM_OBJECT_PROPERTY>(id);
+}
+
+class OpenDialog : public UserDialogs {
+public:
+    QString m_File;
+    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return m_File; }
+    QMessageBox::StandardButton warning(QWidget*, const QString&, const QString&) override { return QMessageBox::Ok; }
+    QMessageBox::StandardButton information(QWidget*, const QString&, const QString&) override
+    {
+        return QMessageBox::Ok;
+    }
+};
+
+// An empty project of the template open in the editor engine, with a "Common Scene" record.
+class OpenProject {
+public:
+    OpenProject()
+    {
+        bench::EnsureEditorApplication();
+        const QString program = QString::fromStdString(m_Program.Path());
+        QFile::copy(LUMORA_SOURCE_RESOURCE_SCRIPT, program + "/ResourceScript.script");
+        QDir().mkpath(program + "/json");
+        for (const char* name : {"0.json", "1.json", "3.json", "4.json"})
+            QFile::copy(QString(LUMORA_SOURCE_TEMPLATE_FOLDER) + "/" + name, program + "/json/" + name);
+        const QString documents = QString::fromStdString(m_Project.Path()) + "/json";
+        QDir().mkpath(documents);
+        for (const char* name : {"0.json", "1.json", "3.json", "4.json"})
+            QFile::copy(QString(LUMORA_SOURCE_TEMPLATE_FOLDER) + "/" + name, documents + "/" + name);
+        ProgramFolder::setPath(program);
+        m_Dialog.m_File = QString::fromStdString(m_Project.Path()) + "/bench.qelproj";
+        UserDialogs::setCurrent(&m_Dialog);
+        SingleInstanceCreator::creatorInstance();
+        if (!ProjectManager::getInstance(nullptr)->openProject() || !engine().IsInitialized())
+            qFatal("the bench project did not open");
+        engine().DisableDataRecording();
+        IObject& common = engine().CreateIObject(SCENE, true, OBJECT_PARTY_GAME);
+        common.SetProperty(property(2002), std::string("Common Scene"));
+        m_CommonScene = common.GetId();
+        engine().EnableDataRecording();
+    }
+    ~OpenProject()
+    {
+        SingleInstanceCreator::destroyInstance();
+        UserDialogs::setCurrent(nullptr);
+        ProgramFolder::setPath(QString());
+    }
+    static VeltaneObjectEngine& engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
+
+    // A scene under the parent, not recorded.
+    unsigned int addScene(unsigned int parent, const std::string& name) const
+    {
+        IObject& scene = engine().CreateIObject(SCENE, true, OBJECT_PARTY_GAME);
+        scene.SetProperty(property(2001), parent);
+        scene.SetProperty(property(2002), name);
+        scene.SetProperty(property(2003), std::string("IndoorEditor"));
+        return scene.GetId();
+    }
+
+    unsigned int m_CommonScene = 0;
+
+private:
+    test::TestFolder m_Program;
+    test::TestFolder m_Project;
+    OpenDialog m_Dialog;
+};
+
+// count scenes, ten top-level chains of nested scenes.
+void BuildTree(benchmark::State& state, unsigned int count)
+{
+    OpenProject project;
+    OpenProject::engine().DisableDataRecording();
+    std::vector<unsigned int> chains(10, project.m_CommonScene);
+    for (unsigned int i = 0; i < count; ++i)
+        chains[i % 10] = project.addScene(chains[i % 10], "scene " + std::to_string(i));
+    SceneManagerTreeWidget tree;
+    for (auto _ : state)
+        tree.loadProjectComplete(project.m_CommonScene);
+    if (tree.rootItem()->childCount() != 10)
+        state.SkipWithError("the tree was not built");
+    OpenProject::engine().EnableDataRecording();
+}
+
+void SceneTreeBuildGrowth_Ours(benchmark::State& state)
+{
+    BuildTree(state, static_cast<unsigned int>(state.range(0)));
+}
+BENCHMARK(SceneTreeBuildGrowth_Ours)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void SceneTreeBuildGrowth_Baseline(benchmark::State& state)
+{
+    BuildTree(state, static_cast<unsigned int>(state.range(0)) / (state.range(0) == 10000 ? 10 : 5));
+}
+BENCHMARK(SceneTreeBuildGrowth_Baseline)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// A scene with entities entities, not recorded; its id and the entities.
+unsigned int SceneWithEntities(const OpenProject& project, unsigned int entities, std::vector<unsigned int>& ids)
+{
+    OpenProject::engine().DisableDataRecording();
+    const unsigned int scene = project.addScene(project.m_CommonScene, "crowded");
+    ids.clear();
+    for (unsigned int i = 0; i < entities; ++i) {
+        IObject& entity = OpenProject::engine().CreateIObject(ENTITY, true, OBJECT_PARTY_GAME);
+        entity.SetProperty(property(4001), scene);
+        ids.push_back(entity.GetId());
+    }
+    OpenProject::engine().GetIObject(scene).SetProperty(property(2005), ids);
+    OpenProject::engine().EnableDataRecording();
+    return scene;
+}
+
+void SceneDelete_Ours(benchmark::State& state)
+{
+    OpenProject project;
+    SceneManagerTreeWidget tree;
+    tree.resize(300, 300);
+    tree.show();
+    std::vector<unsigned int> ids;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const unsigned int scene = SceneWithEntities(project, static_cast<unsigned int>(state.range(0)), ids);
+        tree.loadProjectComplete(project.m_CommonScene);
+        // A press on the scene's item, as before its menu opens.
+        const QPoint at = tree.visualItemRect(tree.itemOfScene(scene)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, tree.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree.viewport(), &press);
+        state.ResumeTiming();
+        // The delete of the scene item's menu.
+        tree.sceneItemMenu()->actions().at(6)->trigger();
+    }
+}
+BENCHMARK(SceneDelete_Ours)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void SceneDelete_Baseline(benchmark::State& state)
+{
+    OpenProject project;
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    const uint32_t sphere = history->ResigsterSphere("bench");
+    std::vector<unsigned int> ids;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const unsigned int scene = SceneWithEntities(project, static_cast<unsigned int>(state.range(0)), ids);
+        state.ResumeTiming();
+        history->BeginRecord();
+        for (unsigned int id : ids)
+            OpenProject::engine().DestoryIObject(id);
+        OpenProject::engine().DestoryIObject(scene);
+        history->EndRecord(sphere, "");
+    }
+}
+BENCHMARK(SceneDelete_Baseline)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,388 @@
+// The scene tree: building it from the scene records, choosing, renaming, closing and the undo back-channel.
+#include "scenemanagertreewidget.h"
+
+#include "scenemanagertreewidgetprivate.h"
+#include "scenerecordaccess.h"
+
+#include "IObject.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "databaseeditor/databaseeditor.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/userdialogs.h"
+
+#include <QDebug>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSettings>
+
+#include <vector>
+
+namespace ns_zarn {
+
+using namespace scenerecord;
+
+namespace {
+
+QSettings* projectSettings()
+{
+    ProjectManager* projects = ProjectManager::getInstance(nullptr);
+    return projects != nullptr ? projects->projectSettings() : nullptr;
+}
+
+unsigned int itemSceneId(const QTreeWidgetItem* item)
+{
+    return item != nullptr ? item->data(0, SceneManagerTreeWidget::SCENE_ID_ROLE).toUInt() : NONE;
+}
+
+} // namespace
+
+SceneManagerTreeWidgetPrivate::SceneManagerTreeWidgetPrivate(SceneManagerTreeWidget* owner) : q(owner) {}
+
+SceneManagerTreeWidgetPrivate::~SceneManagerTreeWidgetPrivate()
+{
+    delete sceneSettingPage;
+}
+
+bool SceneManagerTreeWidgetPrivate::hasProject() const
+{
+    return rootItem->data(0, SceneManagerTreeWidget::SCENE_ID_ROLE).isValid() && findRecord(itemSceneId(rootItem));
+}
+
+unsigned int SceneManagerTreeWidgetPrivate::registerSceneSphere(unsigned int sceneId, const QString& name)
+{
+    const unsigned int sphere = VeltaneDataLogSystem::GetSingletonPtr()->ResigsterSphere(name.toStdString());
+    DataSphereManager::getInstance()->registerSphere(sphere, CONTENT_SPHERE);
+    sceneSpheres.insert(sceneId, sphere);
+    return sphere;
+}
+
+void SceneManagerTreeWidgetPrivate::withdrawSpheres()
+{
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    DataSphereManager* spheres = DataSphereManager::getInstance();
+    for (unsigned int sphere : qAsConst(sceneSpheres)) {
+        if (history != nullptr)
+            history->UnregisterSphere(sphere);
+        spheres->unRegisterSphere(sphere);
+    }
+    sceneSpheres.clear();
+    if (sceneManagerSphere != NONE) {
+        spheres->clearSphereObjects(sceneManagerSphere);
+        if (history != nullptr)
+            history->UnregisterSphere(sceneManagerSphere);
+        spheres->unRegisterSphere(sceneManagerSphere);
+    }
+    sceneManagerSphere = NONE;
+}
+
+void SceneManagerTreeWidgetPrivate::forgetItemsUnder(QTreeWidgetItem* item)
+{
+    const auto forget = [item](QTreeWidgetItem*& remembered) {
+        for (QTreeWidgetItem* up = remembered; up != nullptr; up = up->parent()) {
+            if (up == item) {
+                remembered = nullptr;
+                return;
+            }
+        }
+    };
+    forget(q->m_pPressedItem);
+    forget(q->m_pPreviousSelection);
+    forget(targetItem);
+    forget(newItem);
+    forget(lastOpenItem);
+    // The clipboard item may be a detached copy: it is dropped with the subtree it came from.
+    forget(clipboardItem);
+}
+
+void SceneManagerTreeWidgetPrivate::clearItems()
+{
+    const QList<QTreeWidgetItem*> children = rootItem->takeChildren();
+    for (QTreeWidgetItem* child : children) {
+        forgetItemsUnder(child);
+        delete child;
+    }
+    if (q->m_pPreviousSelection == rootItem)
+        q->m_pPreviousSelection = nullptr;
+}
+
+void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
+{
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    // Every scene asks for its children: an index keeps the build linear in the scenes.
+    VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(SCENE_PARENT);
+    sceneManagerSphere = history->ResigsterSphere("SceneManager Sphere");
+    DataSphereManager::getInstance()->registerSphere(sceneManagerSphere, TREE_SPHERE);
+
+    QSettings* settings = projectSettings();
+    const unsigned int projectRootId = settings != nullptr ? settings->value(PROJECT_ROOT_KEY, 0).toUInt() : NONE;
+    rootItem->setData(0, SceneManagerTreeWidget::SCENE_ID_ROLE, sceneRootId);
+    lastOpenSceneId = settings != nullptr ? settings->value(LAST_OPEN_SCENE_KEY, NONE).toUInt() : NONE;
+
+    // A missing project root or database root leaves the start scene unmarked.
+    databaseRootId = NONE;
+    unsigned int startSettingId = NONE;
+    if (const IObject* projectRoot = findRecord(projectRootId)) {
+        databaseRootId = readId(*projectRoot, ROOT_DATABASE);
+        if (const IObject* database = findRecord(databaseRootId)) {
+            if (const IObject* gameSetting = findRecord(readId(*database, DATABASE_GAME_SETTING)))
+                startSettingId = readId(*gameSetting, GAME_START_SCENE_SETTING);
+        }
+    } else {
+        qDebug() << "scene tree: the project root" << projectRootId << "names no record";
+    }
+    recursiveSceneTree(rootItem, sceneRootId, startSettingId);
+}
+
+void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId,
+                                                       unsigned int startSettingId)
+{
+    std::vector<unsigned int> ids;
+    VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_PARENT, parentId, ids);
+    for (unsigned int id : ids) {
+        IObject* scene = findRecord(id);
+        // A record without a name is not shown (nor are its children); its later
+        // siblings still are.
+        if (scene == nullptr || !scene->HaveProperty(SCENE_NAME)) {
+            qDebug() << "scene tree: record" << id << "under" << parentId << "has no name and is not shown";
+            continue;
+        }
+        const QString name = readText(*scene, SCENE_NAME);
+        scene->SetProperty(SCENE_SPHERE, registerSceneSphere(id, name));
+        DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, id);
+
+        auto* item = new QTreeWidgetItem(0);
+        item->setData(0, SceneManagerTreeWidget::SCENE_ID_ROLE, id);
+        item->setData(0, Qt::ToolTipRole, readText(*scene, SCENE_EDITOR_TYPE));
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setText(0, name);
+        if (startSettingId != NONE && readId(*scene, SCENE_SETTING) == startSettingId)
+            item->setForeground(0, Qt::red);
+        if (lastOpenSceneId != NONE && lastOpenSceneId == id)
+            lastOpenItem = item;
+        // The subtree is built before it joins the view, which then takes it in at
+        // once instead of one item at a time at every depth.
+        recursiveSceneTree(item, id, startSettingId);
+        parent->addChild(item);
+    }
+}
+
+SceneManagerTreeWidget::SceneManagerTreeWidget(QWidget* parent)
+    : QTreeWidget(parent), d(new SceneManagerTreeWidgetPrivate(this))
+{
+    setWindowTitle(tr("Scene Management"));
+    setHeaderHidden(true);
+    setSortingEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setObjectName(QStringLiteral("Common Scene"));
+    d->rootItem = new QTreeWidgetItem(0);
+    d->rootItem->setText(0, tr("Common Scene Manager"));
+    addTopLevelItem(d->rootItem);
+    d->newSceneMode = 0;
+
+    d->buildMenus();
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &SceneManagerTreeWidget::sceneSelectChanged);
+    connect(this, &QTreeWidget::itemChanged, this, &SceneManagerTreeWidget::sceneNameChanged);
+    MessageHandler* bus = MessageHandler::getInstance();
+    connect(bus, &MessageHandler::closeProject, this, &SceneManagerTreeWidget::clearSceneManagerWidget);
+    connect(bus, &MessageHandler::sceneDeleteByRedoUndoOperation, this,
+            &SceneManagerTreeWidget::deleteSceneByUndoRedoOperation);
+    connect(bus, &MessageHandler::toolBarNewIndoorSceneActionTriggered, this,
+            &SceneManagerTreeWidget::rightMenuIndoorActionTriggered);
+    connect(bus, &MessageHandler::toolBarNewOutdoorSceneActionTriggered, this,
+            &SceneManagerTreeWidget::rightMenuOutdoorActionTriggered);
+    connect(bus, &MessageHandler::openSceneParameterEditorDialog, this,
+            &SceneManagerTreeWidget::openSceneParameterEditorDialog);
+    // Which scene the world editor shows, whoever asked for it: the parameter dialog
+    // applies its values to the view only for that scene.
+    connect(bus, &MessageHandler::signalSceneManagerCurrentItemSceneID, this,
+            [this](unsigned int sceneId) { d->shownSceneId = sceneId; });
+    connect(bus, &MessageHandler::clearedScene, this, [this] { d->shownSceneId = NONE; });
+    connect(bus, &MessageHandler::currentEditSceneDelete, this, [this](unsigned int sceneId) {
+        if (d->shownSceneId == sceneId)
+            d->shownSceneId = NONE;
+    });
+    setEditTriggers(editTriggers() | QAbstractItemView::DoubleClicked);
+}
+
+SceneManagerTreeWidget::~SceneManagerTreeWidget()
+{
+    delete d;
+}
+
+QTreeWidgetItem* SceneManagerTreeWidget::rootItem() const
+{
+    return d->rootItem;
+}
+
+unsigned int SceneManagerTreeWidget::sceneManagerSphere() const
+{
+    return d->sceneManagerSphere;
+}
+
+QMenu* SceneManagerTreeWidget::rootItemMenu() const
+{
+    return d->rootMenu;
+}
+
+QMenu* SceneManagerTreeWidget::sceneItemMenu() const
+{
+    return d->sceneMenu;
+}
+
+QTreeWidgetItem* SceneManagerTreeWidget::itemOfScene(unsigned int sceneId) const
+{
+    QList<QTreeWidgetItem*> stack{d->rootItem};
+    while (!stack.isEmpty()) {
+        QTreeWidgetItem* item = stack.takeLast();
+        for (int i = 0; i < item->childCount(); ++i) {
+            QTreeWidgetItem* child = item->child(i);
+            if (itemSceneId(child) == sceneId)
+                return child;
+            stack.append(child);
+        }
+    }
+    return nullptr;
+}
+
+void SceneManagerTreeWidget::loadProjectComplete(unsigned int nSceneRootObjID)
+{
+    // A rebuild withdraws the spheres of the previous build, so that they do not pile up.
+    d->clearItems();
+    d->withdrawSpheres();
+    d->lastOpenItem = nullptr;
+    d->setSceneRootNodeID(nSceneRootObjID);
+    if (d->rootItem->childCount() == 0)
+        return;
+    Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
+    expandAll();
+    QTreeWidgetItem* current = d->lastOpenItem != nullptr ? d->lastOpenItem : d->rootItem->child(0);
+    setCurrentItem(current);
+    sceneManagerItemSelectChaned(current);
+}
+
+void SceneManagerTreeWidget::clearSceneManagerWidget()
+{
+    if (d->rootItem->childCount() == 0)
+        return;
+    VeltaneDataLogSystem::GetSingletonPtr()->ClearAll();
+    d->clearItems();
+    d->withdrawSpheres();
+}
+
+void SceneManagerTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidgetItem* item = itemAt(event->pos());
+    if (item == nullptr)
+        return;
+    if (event->button() != Qt::RightButton) {
+        m_bRightButton = false;
+        QTreeView::mousePressEvent(event);
+    } else {
+        m_bRightButton = true;
+    }
+    m_pPressedItem = item;
+    d->targetItem = item;
+    Q_EMIT currentSceneSelected();
+    if (event->button() == Qt::RightButton) {
+        UserDialogs::current().runMenu(item == d->rootItem ? *d->rootMenu : *d->sceneMenu, event->globalPos());
+        m_bRightButton = false;
+    }
+}
+
+void SceneManagerTreeWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        m_bRightButton = false;
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+QTreeWidgetItem* SceneManagerTreeWidget::getCurrentTreeWidgetNode(QTreeWidgetItem* item)
+{
+    d->targetItem = item;
+    Q_EMIT currentSceneSelected();
+    return d->targetItem;
+}
+
+void SceneManagerTreeWidget::sceneSelectChanged()
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem* first = selected.first();
+    sceneManagerItemSelectChaned(first);
+    if (m_pPreviousSelection == d->rootItem)
+        Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
+    m_pPreviousSelection = first;
+}
+
+void SceneManagerTreeWidget::sceneManagerItemSelectChaned(QTreeWidgetItem* current)
+{
+    if (m_bRightButton || current == nullptr)
+        return;
+    MessageHandler* bus = MessageHandler::getInstance();
+    if (current == d->rootItem) {
+        Q_EMIT bus->clearedScene();
+        return;
+    }
+    Q_EMIT bus->saveCurrentScene();
+    const unsigned int id = static_cast<unsigned int>(current->data(0, SCENE_ID_ROLE).toInt());
+    Q_EMIT bus->signalSceneManagerCurrentItemSceneID(id);
+    const IObject* scene = findRecord(id);
+    if (scene == nullptr)
+        return;
+    DataSphereManager::getInstance()->setCurrentEditSphere(readId(*scene, SCENE_SPHERE));
+    if (!scene->HaveProperty(SCENE_AMBIENT) || !scene->HaveProperty(SCENE_EDITOR_TYPE))
+        return;
+    const Vector3 light = (*scene)[SCENE_AMBIENT].AsVector3();
+    const QString type = readText(*scene, SCENE_EDITOR_TYPE);
+    if (type == INDOOR_EDITOR) {
+        Q_EMIT bus->editIndoorSceneEnvironmentLight(light.x, light.y, light.z);
+        Q_EMIT bus->setCurrentIndoorSceneObjectID(id);
+    } else if (type == OUTDOOR_EDITOR) {
+        Q_EMIT bus->outdoorLoadedEnvironmentLight(light.x, light.y, light.z);
+        Q_EMIT bus->editorToolStatusDisabled(true);
+    }
+}
+
+void SceneManagerTreeWidget::changeSelection(unsigned int nSceneID)
+{
+    if (currentItem() != nullptr &&
+        static_cast<unsigned int>(currentItem()->data(0, SCENE_ID_ROLE).toInt()) == nSceneID)
+        return;
+    clearSelection();
+    if (QTreeWidgetItem* item = itemOfScene(nSceneID))
+        setCurrentItem(item);
+}
+
+void SceneManagerTreeWidget::sceneNameChanged(QTreeWidgetItem* item, int /*column*/)
+{
+    // itemChanged also reports colour and role changes: only a new text is a rename.
+    if (item == nullptr || item == d->rootItem)
+        return;
+    IObject* scene = findRecord(itemSceneId(item));
+    if (scene == nullptr || readText(*scene, SCENE_NAME) == item->text(0))
+        return;
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    history->BeginRecord();
+    writeText(*scene, SCENE_NAME, item->text(0));
+    history->EndRecord(d->sceneManagerSphere, "");
+}
+
+void SceneManagerTreeWidget::deleteSceneByUndoRedoOperation(unsigned int sceneId)
+{
+    if (QTreeWidgetItem* item = itemOfScene(sceneId)) {
+        d->forgetItemsUnder(item);
+        item->parent()->removeChild(item);
+        delete item;
+    }
+    // Only the destroyed scene's own sphere goes (never the manager sphere).
+    if (d->sceneSpheres.contains(sceneId))
+        DataSphereManager::getInstance()->unRegisterSphere(d->sceneSpheres.value(sceneId));
+    if (d->rootItem->childCount() == 0)
+        Q_EMIT MessageHandler::getInstance()->clearedScene();
+}
+
+} // namespace ns_zarn

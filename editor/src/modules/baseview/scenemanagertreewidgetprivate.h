@@ -1,0 +1,85 @@
+// The scene tree's private data: its undo scopes, menus, remembered items and build steps.
+#pragma once
+
+#include "scenerecordids.h"
+#include "worldeditortype.h"
+
+#include <QHash>
+#include <QPointer>
+
+class QAction;
+class QPoint;
+class QString;
+class QMenu;
+class QTreeWidgetItem;
+
+namespace ns_zarn {
+
+class DataBaseEditor;
+class SceneManagerTreeWidget;
+
+class SceneManagerTreeWidgetPrivate {
+public:
+    explicit SceneManagerTreeWidgetPrivate(SceneManagerTreeWidget* owner);
+    ~SceneManagerTreeWidgetPrivate();
+
+    // Registers the manager sphere, reads the database root and builds the items.
+    void setSceneRootNodeID(unsigned int sceneRootId);
+    void recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId, unsigned int startSettingId);
+    // Registers the scene's own sphere (data log and sphere manager) and remembers it.
+    unsigned int registerSceneSphere(unsigned int sceneId, const QString& name);
+    // Withdraws every sphere this tree registered (data log and sphere manager).
+    void withdrawSpheres();
+    // Takes every scene item off the root item and forgets remembered items.
+    void clearItems();
+    // Forgets the remembered items that lie in the subtree about to be deleted.
+    void forgetItemsUnder(QTreeWidgetItem* item);
+    void buildMenus();
+    // Opens the new-scene dialog of the kind; mode 1 from the root-item menu, 2 below the target item.
+    void runNewSceneDialog(WORLD_EDITOR_TYPE kind, int mode);
+    // Creates a scene, its setting and its page without recording them; the scene id.
+    unsigned int createSceneRecords(const QString& name, bool outdoor, unsigned int templateIndex);
+    // Adds the item of a new scene as the mode says and makes it current.
+    void addNewSceneItem(const QString& name, unsigned int sceneId, const QString& toolTip);
+    // Destroys a scene's own records: its setting with what the setting lists, its
+    // entities and the scene; clears its sphere and tells the battle tree.
+    void destroySceneRecords(unsigned int sceneId);
+    void runSceneParameterDialog(unsigned int sceneId, const QPoint* pos);
+    // Whether a project's "Common Scene" record is in the root item.
+    bool hasProject() const;
+
+    unsigned int sceneManagerSphere = scenerecord::NONE;
+    QMenu* rootMenu = nullptr;
+    QMenu* sceneMenu = nullptr;
+    QMenu* newSceneMenu = nullptr;
+    QAction* newIndoorAction = nullptr;
+    QAction* newOutdoorAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* newIndoorChildAction = nullptr;
+    QAction* newOutdoorChildAction = nullptr;
+    QAction* editSceneAction = nullptr;
+    QAction* sceneParameterAction = nullptr;
+    QAction* startSceneAction = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* sceneSettingAction = nullptr;
+    QTreeWidgetItem* rootItem = nullptr;
+    QTreeWidgetItem* targetItem = nullptr;
+    QTreeWidgetItem* newItem = nullptr;
+    QTreeWidgetItem* clipboardItem = nullptr;
+    QTreeWidgetItem* lastOpenItem = nullptr;
+    SceneManagerTreeWidget* q;
+    // 0 none, 1 from the root-item menu, 2 from the scene-item submenu or the tool bar.
+    int newSceneMode = 0;
+    bool clipboardFull = false;
+    unsigned int databaseRootId = scenerecord::NONE;
+    DataBaseEditor* sceneSettingPage = nullptr;
+
+    // The own sphere of every scene this tree registered, by scene id.
+    QHash<unsigned int, unsigned int> sceneSpheres;
+    // The scene the world editor was last told to show; NONE when none is shown.
+    unsigned int shownSceneId = scenerecord::NONE;
+    // "Project/Scene/LastOpenEditSceneID", read once per build.
+    unsigned int lastOpenSceneId = scenerecord::NONE;
+};
+
+} // namespace ns_zarn

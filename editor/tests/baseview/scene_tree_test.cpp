@@ -1,0 +1,210 @@
+// The scene tree on the Harbour sample: its shape and records after a build, the
+// selection chain, renaming, closing and rebuilding, and the mouse's rules.
+#include "SceneTreeFixture.h"
+
+#include "IObject.h"
+#include "VeltaneDataLogSystem.h"
+#include "VeltaneObjectEngine.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "redoundomanager/dataspheremanager.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+
+namespace ns_zarn::test {
+namespace {
+
+constexpr ENUM_OBJECT_PROPERTY NAME = static_cast<ENUM_OBJECT_PROPERTY>(2002);
+constexpr ENUM_OBJECT_PROPERTY SPHERE = static_cast<ENUM_OBJECT_PROPERTY>(2010);
+constexpr unsigned int NONE = 0xFFFFFFFFu;
+
+using SceneTree = SceneTreeFixture;
+
+QStringList childTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+TEST_F(SceneTree, HarbourBuildsItsShapeRolesSpheresAndChoosesTheFirstScene)
+{
+    BusRecorder bus;
+    buildTree();
+
+    QTreeWidgetItem* root = m_Tree->rootItem();
+    EXPECT_EQ(m_Tree->objectName(), "Common Scene");
+    EXPECT_EQ(root->text(0), "Common Scene Manager");
+    EXPECT_EQ(root->data(0, SceneManagerTreeWidget::SCENE_ID_ROLE).toUInt(), COMMON_SCENE);
+    EXPECT_EQ(childTexts(root), (QStringList{"Harbour", "Coast"}));
+    ASSERT_NE(item(COAST), nullptr);
+    EXPECT_EQ(childTexts(item(COAST)), QStringList{"Lighthouse"});
+
+    struct Row {
+        unsigned int scene;
+        QString toolTip;
+    };
+    const QList<unsigned int> managed = DataSphereManager::getInstance()->sphereObjects(m_Tree->sceneManagerSphere());
+    for (const Row& row : {Row{SCENE, "IndoorEditor"}, Row{COAST, ""}, Row{LIGHTHOUSE, "IndoorEditor"}}) {
+        SCOPED_TRACE(row.scene);
+        QTreeWidgetItem* shown = item(row.scene);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->data(0, Qt::ToolTipRole).toString(), row.toolTip);
+        EXPECT_TRUE(shown->flags() & Qt::ItemIsEditable);
+        EXPECT_NE(shown->foreground(0).color(), QColor(Qt::red)) << "Harbour has no game setting: no start scene";
+        const unsigned int sphere = object(row.scene)[SPHERE].AsUint32();
+        EXPECT_NE(sphere, NONE);
+        EXPECT_EQ(history().GetSphereName(sphere), shown->text(0).toStdString());
+        EXPECT_TRUE(managed.contains(row.scene));
+    }
+    EXPECT_EQ(history().GetSphereName(m_Tree->sceneManagerSphere()), "SceneManager Sphere");
+    EXPECT_EQ(undoPackages(), 0u) << "the build is not recorded";
+
+    // No last-open scene: the first top-level scene is chosen, and announced twice
+    // (the selection chain, then the build's own call).
+    EXPECT_EQ(m_Tree->currentItem(), item(SCENE));
+    EXPECT_EQ(bus.m_Names.first(), "sceneTobeExist");
+    EXPECT_EQ(bus.m_ShownScenes, (QList<unsigned int>{SCENE, SCENE}));
+    EXPECT_EQ(DataSphereManager::getInstance()->currentEditSphere(), object(SCENE)[SPHERE].AsUint32());
+}
+
+TEST_F(SceneTree, TheLastOpenSceneAndTheStartSceneAreFoundEvenWhenNested)
+{
+    ProjectManager::getInstance(nullptr)->projectSettings()->setValue("Project/Scene/LastOpenEditSceneID", LIGHTHOUSE);
+    addGameSetting(LIGHTHOUSE_SETTING);
+    BusRecorder bus;
+    buildTree();
+
+    EXPECT_EQ(m_Tree->currentItem(), item(LIGHTHOUSE));
+    EXPECT_EQ(bus.m_ShownScenes.last(), LIGHTHOUSE);
+    EXPECT_EQ(item(LIGHTHOUSE)->foreground(0).color(), QColor(Qt::red));
+    EXPECT_NE(item(SCENE)->foreground(0).color(), QColor(Qt::red));
+}
+
+TEST_F(SceneTree, ChoosingASceneSavesTheShownOneFirstThenAnnouncesItsLight)
+{
+    buildTree();
+    struct Row {
+        unsigned int scene;
+        QStringList chain;
+    };
+    const QStringList chosen{"saveCurrentScene", "signalSceneManagerCurrentItemSceneID"};
+    for (const Row& row :
+         {Row{LIGHTHOUSE, chosen + QStringList{"editIndoorSceneEnvironmentLight", "setCurrentIndoorSceneObjectID"}},
+          Row{COAST, chosen},
+          Row{SCENE, chosen + QStringList{"editIndoorSceneEnvironmentLight", "setCurrentIndoorSceneObjectID"}}}) {
+        SCOPED_TRACE(row.scene);
+        BusRecorder bus;
+        press(item(row.scene), Qt::LeftButton);
+        // The world editor answers the load with its own signals; the chain is the tree's part.
+        QStringList tree = bus.m_Names;
+        tree.erase(
+            std::remove_if(tree.begin(), tree.end(), [&](const QString& name) { return !row.chain.contains(name); }),
+            tree.end());
+        EXPECT_EQ(tree, row.chain);
+        EXPECT_EQ(bus.m_ShownScenes, QList<unsigned int>{row.scene});
+    }
+
+    BusRecorder bus;
+    press(m_Tree->rootItem(), Qt::LeftButton);
+    EXPECT_TRUE(bus.m_Names.contains("clearedScene"));
+    EXPECT_TRUE(bus.m_ShownScenes.isEmpty());
+    BusRecorder back;
+    press(item(COAST), Qt::LeftButton);
+    EXPECT_TRUE(back.m_Names.contains("sceneTobeExist")) << "leaving the root item tells the scene exists";
+}
+
+TEST_F(SceneTree, ARightPressOpensTheItsMenuAndNeverSelects)
+{
+    buildTree();
+    QSignalSpy targeted(m_Tree, &SceneManagerTreeWidget::currentSceneSelected);
+    BusRecorder bus;
+    press(item(COAST), Qt::RightButton);
+    press(m_Tree->rootItem(), Qt::RightButton);
+
+    EXPECT_EQ(m_Tree->currentItem(), item(SCENE));
+    EXPECT_TRUE(bus.m_Names.isEmpty());
+    EXPECT_EQ(targeted.count(), 2);
+    ASSERT_EQ(m_Dialogs.m_MenusShown.size(), 2);
+    EXPECT_EQ(m_Dialogs.m_MenusShown.at(0),
+              (QStringList{"New Scene", "New Scene/Indoor  Scene...", "New Scene/Outdoor Scene...", "Edit Scene...",
+                           "Scene Parameter Editor...", "Set As StartScene", "Delete", "Scene Setting..."}));
+    EXPECT_EQ(m_Dialogs.m_MenusShown.at(1), (QStringList{"New Indoor  Scene...", "New Outdoor Scene...", "Paste"}));
+    EXPECT_FALSE(m_Tree->rootItemMenu()->actions().last()->isEnabled()) << "Paste waits for a cut or copy";
+}
+
+TEST_F(SceneTree, ChangeSelectionLoadsAnotherSceneAndIgnoresTheCurrentOne)
+{
+    buildTree();
+    struct Row {
+        unsigned int scene;
+        QList<unsigned int> shown;
+    };
+    for (const Row& row : {Row{SCENE, {}}, Row{LIGHTHOUSE, {LIGHTHOUSE}}, Row{123456, {}}}) {
+        SCOPED_TRACE(row.scene);
+        BusRecorder bus;
+        m_Tree->changeSelection(row.scene);
+        EXPECT_EQ(bus.m_ShownScenes, row.shown);
+    }
+    EXPECT_TRUE(m_Tree->selectedItems().isEmpty()) << "an unknown scene only clears the selection";
+}
+
+TEST_F(SceneTree, ARenameIsOnePackageAndOtherItemChangesRecordNothing)
+{
+    addGameSetting(NONE);
+    buildTree();
+    item(COAST)->setText(0, "Cliffs");
+    EXPECT_EQ(object(COAST)[NAME].AsString(), "Cliffs");
+    EXPECT_EQ(managerUndoPackages(), 1u);
+
+    // Colour and role changes also report itemChanged: no package for them.
+    item(COAST)->setForeground(0, Qt::blue);
+    item(COAST)->setData(0, Qt::ToolTipRole, "elsewhere");
+    m_Tree->rootItem()->setText(0, "Renamed root");
+    EXPECT_EQ(managerUndoPackages(), 1u);
+    EXPECT_EQ(object(COMMON_SCENE)[NAME].AsString(), "Common Scene");
+
+    history().Undo(m_Tree->sceneManagerSphere(), 1);
+    EXPECT_EQ(object(COAST)[NAME].AsString(), "Coast");
+}
+
+TEST_F(SceneTree, RebuildingAndClosingWithdrawTheSpheresOfTheLastBuild)
+{
+    // Four spheres a build: without withdrawing, the history's 1024 would run out.
+    for (int build = 0; build < 300; ++build) {
+        buildTree();
+        if (build % 2 == 1)
+            m_Tree->clearSceneManagerWidget();
+    }
+    buildTree();
+    EXPECT_NE(m_Tree->sceneManagerSphere(), NONE);
+    EXPECT_NE(object(LIGHTHOUSE)[SPHERE].AsUint32(), NONE);
+
+    const unsigned int sphere = m_Tree->sceneManagerSphere();
+    Q_EMIT MessageHandler::getInstance()->closeProject();
+    EXPECT_EQ(m_Tree->rootItem()->childCount(), 0);
+    EXPECT_EQ(m_Tree->sceneManagerSphere(), NONE);
+    EXPECT_TRUE(DataSphereManager::getInstance()->sphereObjects(sphere).isEmpty());
+    // Closing again with an empty tree changes nothing.
+    m_Tree->clearSceneManagerWidget();
+    EXPECT_EQ(m_Tree->rootItem()->text(0), "Common Scene Manager");
+}
+
+TEST_F(SceneTree, ScreenshotOfTheHarbourTree)
+{
+    addGameSetting(HARBOUR_SETTING);
+    buildTree();
+    m_Tree->changeSelection(LIGHTHOUSE);
+    m_TreeWindow->resize(320, 240);
+    processEvents();
+    const QImage picture = m_TreeWindow->grab().toImage();
+    QDir().mkpath(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR));
+    EXPECT_TRUE(picture.save(QStringLiteral(WORLD_EDITOR_SCREENSHOT_DIR "/scene-tree-harbour.png"), "PNG"));
+}
+
+} // namespace
+} // namespace ns_zarn::test

@@ -1,0 +1,299 @@
+// The world editor's outdoor scene: a new terrain, loading a stored one, brush strokes with undo, sky and water.
+#include "HarbourFixture.h"
+
+#include "GraphicsTerrain.h"
+#include "IObject.h"
+#include "LookSettings.h"
+#include "SimpleWater.h"
+#include "messagehandler/busmetatypes.h"
+#include "messagehandler/messagehandler.h"
+#include "worldeditor/abstractimpliment.h"
+#include "worldeditor/outdoorsceneimpliment.h"
+#include "DesignRecordIds.h"
+
+#include <QColor>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace ns_zarn::test {
+namespace {
+
+using namespace worldobject;
+
+class OutdoorScene : public HarbourFixture {
+protected:
+    static constexpr unsigned int SIDE = 64;
+    static constexpr unsigned short PRECISION = 33;
+
+    void SetUp() override
+    {
+        HarbourFixture::SetUp();
+        // The layer textures of a new terrain, each a plain colour.
+        const std::pair<const char*, QColor> textures[] = {{"outdoorterrain_1.png", QColor(230, 200, 60)},
+                                                           {"outdoorterrain_3.png", QColor(40, 150, 40)},
+                                                           {"outdoorterrain_4.png", QColor(140, 100, 60)},
+                                                           {"outdoorterrain_7.png", QColor(200, 200, 200)},
+                                                           {"outdoorterrain_10.png", QColor(60, 60, 160)},
+                                                           {"shiqiang.png", QColor(120, 20, 20)},
+                                                           {"sand.png", QColor(110, 80, 40)},
+                                                           {"water.jpg", QColor(40, 80, 200)}};
+        for (const auto& [name, colour] : textures) {
+            QImage texture(16, 16, QImage::Format_RGB32);
+            texture.fill(colour);
+            ASSERT_TRUE(texture.save(QString::fromStdString(m_Textures / name)));
+        }
+        ASSERT_TRUE(graphics().AddResourcePath(m_Textures.Path()));
+    }
+
+    OutdoorSceneImpliment& outdoor() const { return *m_View->outdoorImpliment(); }
+    IObject& scene() const { return object(SCENE); }
+
+    void CreateScene(const QString& sky = QString(), const QString& base = QStringLiteral("outdoorterrain_3.png"))
+    {
+        Q_EMIT MessageHandler::getInstance()->createOutdoorSceneComplete(SCENE, PRECISION, SIDE, sky,
+                                                                         QVariant::fromValue(Vector3(1, 1, 1)), base);
+    }
+
+    // Stores the scene as an outdoor one and loads it again, as opening it later does.
+    void SaveAndReload()
+    {
+        engine().DisableDataRecording();
+        scene().SetProperty(SCENE_EDITOR_TYPE, std::string("OutdoorEditor"));
+        engine().EnableDataRecording();
+        m_View->save();
+        m_View->clearScene();
+        ASSERT_EQ(graphics().GetTerrainMaterialIndex(), 0xFFFFFFFFu);
+        m_View->loadScene(SCENE);
+    }
+
+    // A pixel of the view that shows the terrain, near the middle.
+    QPoint TerrainPixel() const
+    {
+        for (int radius = 0; radius < VIEW_HEIGHT / 2; radius += 4)
+            for (const QPoint pixel :
+                 {QPoint(VIEW_WIDTH / 2, VIEW_HEIGHT / 2 + radius), QPoint(VIEW_WIDTH / 2, VIEW_HEIGHT / 2 - radius)})
+                if (graphics().SetTerrainBushPosition(pixel.x(), pixel.y()))
+                    return pixel;
+        return QPoint(-1, -1);
+    }
+
+    float GroundUnderBrush() const
+    {
+        const Vector3 point = graphics().GetTerrainBushPosition();
+        return graphics().GetTerrainManager()->GetTerrain(0, 0)->GetHeightAtWorldPosition(point.x, point.z);
+    }
+
+    TestFolder m_Textures;
+};
+
+TEST_F(OutdoorScene, ANewSceneGetsAStoredTerrainWithItsLayersAndTheSkysDisplayName)
+{
+    showView();
+    CreateScene(QStringLiteral("Sky_dusk.png"));
+
+    EXPECT_NE(graphics().GetTerrainMaterialIndex(), 0xFFFFFFFFu);
+    ASSERT_TRUE(scene().HaveProperty(OUTDOOR_TERRAIN_RESOURCE));
+    EXPECT_NE(scene()[OUTDOOR_TERRAIN_RESOURCE].AsUint32(), GRAPHICS_NONE_ID);
+    EXPECT_EQ(graphics().GetTerrainLayerNumber(), 5u);
+    // The base texture is one of the default layers: the later index stays in the table.
+    const QMap<QString, unsigned int> expected{{"outdoorterrain_3.png", 2},
+                                               {"outdoorterrain_7.png", 1},
+                                               {"outdoorterrain_4.png", 3},
+                                               {"outdoorterrain_10.png", 4}};
+    EXPECT_EQ(outdoor().layerTable(), expected);
+    // A preset's picture is stored under the preset's name.
+    EXPECT_EQ(scene()[OUTDOOR_SKY_DISPLAY_NAME].AsString(), "Afternoon");
+    EXPECT_FLOAT_EQ(scene()[OUTDOOR_SKY_HEIGHT].AsReal(), 500.0f);
+    EXPECT_FALSE(graphics().GetSceneFog().on);
+    // None of this is an undo step of the object engine.
+    EXPECT_EQ(undoPackages(), 0u);
+    screenshot("worldeditor_outdoor_new_scene");
+}
+
+TEST_F(OutdoorScene, LoadingAnnouncesTheLayersTheWaterTheSkyAndShowsTheStoredLook)
+{
+    showView();
+    CreateScene();
+    outdoor().setWaterSettingDefaultProperty();
+    outdoor().setWaterSettingTransparency(50);
+    outdoor().setWaterSettingFlowDirection(128, 0);
+    outdoor().setWaterSettingSpeed(3);
+    engine().DisableDataRecording();
+    scene().SetProperty(SCENE_FOG, true);
+    scene().SetProperty(SCENE_FOG_START, 10.0f);
+    scene().SetProperty(SCENE_FOG_RANGE, 40.0f);
+    engine().EnableDataRecording();
+    MessageHandler* bus = MessageHandler::getInstance();
+    QSignalSpy layers(bus, &MessageHandler::outdoorLoadedMaterialTextureList);
+    QSignalSpy water(bus, &MessageHandler::outdoorLoadedWaterParam);
+    QSignalSpy waterButton(bus, &MessageHandler::outdoorWaterDefaultBtnDisabled);
+    QSignalSpy sky(bus, &MessageHandler::outdoorLoadSkyBoxComplete);
+
+    SaveAndReload();
+
+    EXPECT_EQ(layers.count(), 5);
+    EXPECT_EQ(layers.at(0), (QList<QVariant>{QString("outdoorterrain_3.png"), 0}));
+    ASSERT_EQ(waterButton.count(), 1);
+    EXPECT_TRUE(waterButton.at(0).at(0).toBool());
+    ASSERT_EQ(water.count(), 1);
+    const auto loaded = water.at(0).at(0).value<LoadedWaterParam>();
+    EXPECT_FLOAT_EQ(loaded.transparency, 0.5f);
+    EXPECT_FLOAT_EQ(loaded.flowDirectionU, 1.0f);
+    EXPECT_FLOAT_EQ(loaded.flowDirectionV, 0.0f);
+    EXPECT_FLOAT_EQ(loaded.flowSpeed, 0.003f);
+    EXPECT_FLOAT_EQ(loaded.red, 150.0f / 255.0f);
+    EXPECT_FLOAT_EQ(loaded.height, -5.0f);
+    EXPECT_EQ(loaded.texture, "water.jpg");
+    // A scene without a sky box announces none.
+    ASSERT_EQ(sky.count(), 1);
+    EXPECT_EQ(sky.at(0), (QList<QVariant>{QString("NONE"), 0.0f, false, 0.0f, 0.0f, QString("NONE")}));
+    const FogSettings fog = graphics().GetSceneFog();
+    EXPECT_TRUE(fog.on);
+    EXPECT_FLOAT_EQ(fog.start, 10.0f);
+    EXPECT_FLOAT_EQ(fog.range, 40.0f);
+    screenshot("worldeditor_outdoor_loaded_with_water");
+}
+
+TEST_F(OutdoorScene, AStrokeRaisesTheGroundAndUndoAndRedoPutItBack)
+{
+    showView();
+    CreateScene();
+    m_View->setOutdoorCurrentOperateType(1);
+    outdoor().setPullMountainOperationType(0);
+    outdoor().setPullMountainPenSize(20);
+    outdoor().setPullMountainPenSpeed(10);
+    const QPoint pixel = TerrainPixel();
+    ASSERT_NE(pixel, QPoint(-1, -1));
+    const float before = GroundUnderBrush();
+
+    leftDrag(pixel, pixel + QPoint(2, 0), 6);
+
+    graphics().SetTerrainBushPosition(pixel.x(), pixel.y());
+    const float raised = GroundUnderBrush();
+    EXPECT_GT(raised, before + 0.01f);
+    ASSERT_EQ(undoPackages(), 1u);
+    screenshot("worldeditor_outdoor_raised");
+    history().Undo(m_Sphere, 1);
+    EXPECT_FLOAT_EQ(GroundUnderBrush(), before);
+    history().Redo(m_Sphere, 1);
+    EXPECT_FLOAT_EQ(GroundUnderBrush(), raised);
+}
+
+TEST_F(OutdoorScene, SculptActionsSetTheOperationAndTheSpeedsSign)
+{
+    showView();
+    CreateScene();
+    m_View->setOutdoorCurrentOperateType(1);
+    struct Case {
+        int action;
+        int operation;
+        bool lowering;
+        float speedSign;
+    };
+    // Rise, reduce, smooth, align, wave; 4 and 5 select nothing and keep what was.
+    const Case cases[] = {{0, 0, false, 1}, {1, 0, true, -1}, {2, 1, false, 1}, {1, 0, true, -1},
+                          {4, 0, true, -1}, {5, 0, true, -1}, {6, 6, false, 1}, {3, 5, false, 1}};
+    for (const Case& c : cases) {
+        outdoor().setPullMountainOperationType(c.action);
+        EXPECT_EQ(outdoor().sculptOperation(), c.operation) << "action " << c.action;
+        EXPECT_EQ(outdoor().isLowering(), c.lowering) << "action " << c.action;
+        EXPECT_GT(outdoor().sculptSpeed() * c.speedSign, 0.0f) << "action " << c.action;
+        EXPECT_EQ(graphics().GetTerrainBushOperation(), c.operation) << "action " << c.action;
+    }
+}
+
+TEST_F(OutdoorScene, ReplacingALayersTextureIsOneUndoStepThatLeavesTheBaseTextureRecorded)
+{
+    showView();
+    CreateScene(QString(), QStringLiteral("outdoorterrain_1.png"));
+    QSignalSpy listed(MessageHandler::getInstance(), &MessageHandler::outdoorUpdateMaterialTextureList);
+    const auto baseLayer = [this] {
+        float worldSize = 0.0f;
+        std::string texture;
+        EXPECT_TRUE(graphics().GetTerrainLayer(0, worldSize, texture));
+        return texture;
+    };
+
+    // A texture another layer uses is refused.
+    outdoor().setMaterialBrushTexture("outdoorterrain_1.png", "outdoorterrain_7.png");
+    EXPECT_EQ(undoPackages(), 0u);
+
+    outdoor().setMaterialBrushTexture("outdoorterrain_1.png", "sand.png");
+    EXPECT_EQ(baseLayer(), "sand.png");
+    EXPECT_EQ(scene()[OUTDOOR_BASE_TEXTURE].AsString(), "sand.png");
+    ASSERT_EQ(undoPackages(), 1u);
+    screenshot("worldeditor_outdoor_sand_base");
+
+    history().Undo(m_Sphere, 1);
+    EXPECT_EQ(baseLayer(), "outdoorterrain_1.png");
+    EXPECT_EQ(outdoor().layerTable().value("outdoorterrain_1.png", 99), 0u);
+    EXPECT_FALSE(outdoor().layerTable().contains("sand.png"));
+    ASSERT_EQ(listed.count(), 1);
+    EXPECT_EQ(listed.at(0), (QList<QVariant>{QString("outdoorterrain_1.png"), 0}));
+    // The record keeps the newer base texture.
+    EXPECT_EQ(scene()[OUTDOOR_BASE_TEXTURE].AsString(), "sand.png");
+    history().Redo(m_Sphere, 1);
+    EXPECT_EQ(baseLayer(), "sand.png");
+}
+
+TEST_F(OutdoorScene, EscapeTogglesTheBrushAndTheToolPanel)
+{
+    showView();
+    CreateScene();
+    m_View->setOutdoorCurrentOperateType(0);
+    QSignalSpy tools(MessageHandler::getInstance(), &MessageHandler::editorToolStatusDisabled);
+    ASSERT_TRUE(outdoor().isBrushActive());
+
+    m_View->keyEscapeEventTriggered();
+    EXPECT_FALSE(outdoor().isBrushActive());
+    EXPECT_FALSE(graphics().IsTerrainBushShown());
+    m_View->keyEscapeEventTriggered();
+    EXPECT_TRUE(outdoor().isBrushActive());
+    EXPECT_TRUE(graphics().IsTerrainBushShown());
+    ASSERT_EQ(tools.count(), 2);
+    EXPECT_TRUE(tools.at(0).at(0).toBool());
+    EXPECT_FALSE(tools.at(1).at(0).toBool());
+}
+
+TEST_F(OutdoorScene, RemovingTheSkyKeepsTheInnerBoxsMaterialsButNotItsName)
+{
+    showView();
+    CreateScene();
+    const std::string faces[6] = {"outdoorterrain_1.png", "outdoorterrain_3.png",  "outdoorterrain_4.png",
+                                  "outdoorterrain_7.png", "outdoorterrain_10.png", "shiqiang.png"};
+    outdoor().setSkyBoxSetting("Sky_day.png", 300.0f);
+    EXPECT_EQ(scene()[OUTDOOR_SKY_DISPLAY_NAME].AsString(), "Morning");
+    outdoor().setSecondSkyBox(true, faces, "Clouds");
+    ASSERT_TRUE(graphics().IsSecondSkyBoxShown());
+    ASSERT_EQ(scene()[OUTDOOR_INNER_SKY_MATERIALS].Size(), 6u);
+
+    // Only the upper-case word removes the sky; "none" is a name like any other.
+    outdoor().setSkyBoxSetting("none", 300.0f);
+    EXPECT_TRUE(scene().HaveProperty(OUTDOOR_SKY_MATERIAL));
+    outdoor().setSkyBoxSetting("NONE", 300.0f);
+    EXPECT_FALSE(graphics().IsSkyBoxShown());
+    EXPECT_FALSE(scene().HaveProperty(OUTDOOR_SKY_MATERIAL));
+    EXPECT_FALSE(scene().HaveProperty(OUTDOOR_INNER_SKY_NAME));
+    EXPECT_EQ(scene()[OUTDOOR_INNER_SKY_MATERIALS][5].AsString(), "shiqiang.png");
+    EXPECT_EQ(undoPackages(), 0u);
+}
+
+TEST_F(OutdoorScene, LensPartsNeedAFlareFirst)
+{
+    showView();
+    CreateScene();
+    outdoor().addLensPart("outdoorterrain_1.png", 0.5f, 0.2f, 0.2f);
+    EXPECT_EQ(outdoor().lensFlareId(), 0xFFFFFFFFu);
+
+    outdoor().createLensFlare();
+    outdoor().addLensPart("outdoorterrain_1.png", 0.5f, 0.2f, 0.2f);
+    outdoor().addLensPart("outdoorterrain_4.png", 1.0f, 0.1f, 0.1f);
+    outdoor().removeLensPart(0);
+    EXPECT_EQ(graphics().GetLensFlarePictures(outdoor().lensFlareId()),
+              std::vector<std::string>{"outdoorterrain_4.png"});
+    m_View->clearScene();
+    EXPECT_EQ(outdoor().lensFlareId(), 0xFFFFFFFFu);
+}
+
+} // namespace
+} // namespace ns_zarn::test

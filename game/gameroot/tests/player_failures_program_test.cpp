@@ -1,0 +1,131 @@
+// Runs the program VeltaneGameRoot on fixture games that go wrong, without a log
+// configuration: each failure reaches standard error with the file, script or page
+// it is about and the reason.
+#include "FixtureGame.h"
+#include "TestFolder.h"
+#include "X11WindowControl.h"
+#include "X11WindowWatch.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace ns_zarn::test;
+
+namespace {
+
+// A bound against a hung program, not a measurement.
+constexpr int RUN_TIME_LIMIT_MS = 120000;
+
+// Ends the game at its 30th frame; before, each frame runs the text given.
+std::string MainScript(const std::string& firstFrame)
+{
+    return "var frame = 0;\n"
+           "function update() {\n"
+           "  frame++;\n"
+           "  if (frame == 1) {\n" +
+           firstFrame +
+           "  }\n"
+           "  if (frame == 30)\n"
+           "    __sendInfo(0, 184, '', 0, 0, 1, 4, 1);\n"
+           "}\n";
+}
+
+struct Failure {
+    const char* what;
+    std::map<uint32_t, std::string> scripts;
+    // Spoils the written game.
+    std::function<void(const std::filesystem::path& game)> spoil;
+    std::vector<std::string> said;   // on standard error
+    std::vector<std::string> unsaid; // nowhere
+};
+
+class PlayerFailuresTest : public ::testing::Test {
+protected:
+    // Runs the game until it ends itself or, when it cannot (it has no scripts), until
+    // its window is closed; answers standard error.
+    std::string Run(const Failure& failure, std::string& output)
+    {
+        const std::filesystem::path game = m_Folder.Path();
+        WriteFixtureGame(game, failure.scripts);
+        std::filesystem::remove(game / "Log/LogConfig.json");
+        std::filesystem::copy_file(GAME_ROOT_PROGRAM, game / "VeltaneGameRootWindowed");
+        failure.spoil(game);
+
+        QProcess process;
+        process.setProgram(QString::fromStdString(game / "VeltaneGameRootWindowed"));
+        process.setArguments({QString::fromStdString(game)});
+        process.setWorkingDirectory(QString::fromStdString(game));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QString::fromStdString(game / "player.out"));
+        process.setStandardErrorFile(QString::fromStdString(game / "player.err"));
+        X11WindowWatch watch;
+        process.start();
+        EXPECT_TRUE(process.waitForStarted());
+        if (failure.scripts.empty()) {
+            const unsigned long window = ns_zarn::FindX11Window(process.processId(), RUN_TIME_LIMIT_MS);
+            EXPECT_NE(window, 0ul);
+            EXPECT_TRUE(watch.requestClose(window));
+        }
+        EXPECT_TRUE(process.waitForFinished(RUN_TIME_LIMIT_MS));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        output = ReadWholeFile(game / "player.out");
+        return ReadWholeFile(game / "player.err");
+    }
+
+    TestFolder m_Folder;
+};
+
+TEST_F(PlayerFailuresTest, EachFailureIsSaidOnStandardError)
+{
+    const std::map<uint32_t, std::string> plain = {{100003, MainScript("")}};
+    const Failure failures[] = {
+        {"the resource script is missing",
+         {},
+         [](const std::filesystem::path& game) { std::filesystem::remove(game / "ResourceScript.script"); },
+         {"ResourceScript.script] is missing"},
+         {"Syntax error"}},
+        {"a start-up script throws",
+         {{100003, MainScript("")}, {100049, "throw new Error('the start fails');"}},
+         [](const std::filesystem::path&) {},
+         {"Script resource 100049 failed at line 1: Error: the start fails"},
+         {"could not be loaded"}},
+        {"a start-up script's file is missing",
+         {{100003, MainScript("")}, {100049, "var started = true;"}},
+         [](const std::filesystem::path& game) { std::filesystem::remove(game / "scripts/100049.js"); },
+         {"Script resource 100049: its file", "scripts/100049.js is missing"},
+         {}},
+        {"a page named by a message has no file",
+         {{100003, MainScript("__sendInfo(0, 17, 'nowhere.html', 0, 0, 4, 2, 1);")}},
+         [](const std::filesystem::path&) {},
+         {"ui/nowhere.html is missing"},
+         {}},
+        {"a document does not load",
+         plain,
+         [](const std::filesystem::path& game) { WriteWholeFile(game / "json/3.json", "{ \"100001\" : "); },
+         {"3.json", "is not valid JSON"},
+         {}},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        std::string output;
+        const std::string errors = Run(failure, output);
+        for (const std::string& said : failure.said)
+            EXPECT_NE(errors.find(said), std::string::npos) << "standard error:\n" << errors;
+        for (const std::string& unsaid : failure.unsaid)
+            EXPECT_EQ((errors + output).find(unsaid), std::string::npos) << errors << output;
+        std::filesystem::remove_all(m_Folder.Path());
+        std::filesystem::create_directories(m_Folder.Path());
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// Resource files that do not read whole (cut short) are refused by the adders that
+// would show them, not taken as half an object; pictures and bakes given nothing
+// usable answer so.
+#include "Character.h"
+#include "CharacterResourceData.h"
+#include "GraphicsResourceTypes.h"
+#include "Resource.h"
+#include "SceneFixture.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace ns_zarn::test {
+namespace {
+
+class BrokenResources : public SceneFixture {
+protected:
+    // A new resource of the type whose file holds the first bytes of the file given.
+    uint32_t CutCopy(const std::string& typeName, const std::string& source, size_t keep)
+    {
+        const std::string whole = ReadWholeFile(source);
+        EXPECT_GE(whole.size(), keep);
+        const std::string cut = m_Resources->Folder() / ("cut." + typeName);
+        WriteWholeFile(cut, whole.substr(0, keep));
+        return m_Resources->Manager().CreateResourceByCopyFile(cut, typeName, "cut " + std::to_string(keep), false);
+    }
+};
+
+// The file of a resource in the sample root.
+std::string FileOf(SampleResourceRoot& resources, uint32_t resource)
+{
+    return resources.Folder() / resources.Manager().GetResource(resource)->GetFileRelativePath();
+}
+
+struct CutFile {
+    const char* what;
+    const char* typeName;
+    std::function<std::string(GraphicsRoot&, SampleResourceRoot&)> source;
+    size_t keep; // 0: half of it
+    // The adder that would show the resource: none (or false) is the answer.
+    std::function<bool(GraphicsRoot&, uint32_t resource)> accepted;
+};
+
+TEST_F(BrokenResources, FilesCutShortAreRefusedByTheirAdders)
+{
+    auto meshFile = [](GraphicsRoot&, SampleResourceRoot& resources) { return resources.Folder() / "mesh/box.mesh"; };
+    auto skeletonFile = [](GraphicsRoot&, SampleResourceRoot& resources) {
+        return resources.Folder() / "mesh/character.skeleton";
+    };
+    auto materialFile = [](GraphicsRoot&, SampleResourceRoot& resources) {
+        return FileOf(resources, SampleResourceRoot::RED_MATERIAL);
+    };
+    auto particleFile = [](GraphicsRoot& root, SampleResourceRoot& resources) {
+        return FileOf(resources, root.CreateParticleSystemTemplateResource("whole sparks"));
+    };
+    auto characterFile = [](GraphicsRoot& root, SampleResourceRoot& resources) {
+        return FileOf(resources, root.CreateCharacterResource("whole hero"));
+    };
+    auto effectFile = [](GraphicsRoot& root, SampleResourceRoot& resources) {
+        const std::string file = FileOf(resources, root.Create2DEffect("whole flame"));
+        WriteWholeFile(file, R"({ "texture" : "flame.png", "time" : 2, "columns" : 4, "rows" : 4 })");
+        return file;
+    };
+    auto asEntity = [](GraphicsRoot& root, uint32_t id) {
+        return root.AddEntity(id, false, false, VISIABLE_MASK_SCENE_ENTITY, true) != GRAPHICS_NONE_ID;
+    };
+    auto loads = [](GraphicsRoot& root, uint32_t id) { return root.LoadResource(id); };
+    const CutFile cases[] = {
+        {"a mesh cut after 40 bytes", RESOURCE_TYPE_MESH, meshFile, 40, asEntity},
+        {"a mesh cut in half", RESOURCE_TYPE_MESH, meshFile, 0, asEntity},
+        {"a mesh one byte short", RESOURCE_TYPE_MESH, meshFile, size_t(-1), asEntity},
+        {"a mesh cut short, loaded", RESOURCE_TYPE_MESH, meshFile, 40, loads},
+        {"a skeleton cut in half", RESOURCE_TYPE_SKELETON, skeletonFile, 0, loads},
+        {"a skeleton one byte short", RESOURCE_TYPE_SKELETON, skeletonFile, size_t(-1), loads},
+        {"a material cut in half", RESOURCE_TYPE_MATERIAL, materialFile, 0, loads},
+        {"a particle template cut in half", RESOURCE_TYPE_PARTICLE, particleFile, 0,
+         [](GraphicsRoot& root, uint32_t id) { return root.AddParticleSystem(id, 1) != GRAPHICS_NONE_ID; }},
+        {"a character cut in half", RESOURCE_TYPE_CHARACTER, characterFile, 0,
+         [](GraphicsRoot& root, uint32_t id) {
+             return root.AddCharacter(id, VISIABLE_MASK_SCENE_ENTITY) != GRAPHICS_NONE_ID;
+         }},
+        {"a 2D effect cut in half", RESOURCE_TYPE_EFFECT, effectFile, 0,
+         [](GraphicsRoot& root, uint32_t id) {
+             return root.AddBoardShapeEffect(id, 1, 1, 0, 0, 1, 1, VISIABLE_MASK_SCENE_ENTITY) != GRAPHICS_NONE_ID;
+         }},
+    };
+    for (const CutFile& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string source = test.source(m_Root, *m_Resources);
+        const size_t size = ReadWholeFile(source).size();
+        const size_t keep = test.keep == 0 ? size / 2 : test.keep == size_t(-1) ? size - 1 : test.keep;
+        const uint32_t cut = CutCopy(test.typeName, source, keep);
+        ASSERT_NE(cut, m_Resources->Manager().InvalidResourceId());
+        EXPECT_FALSE(test.accepted(m_Root, cut));
+        // The whole file is taken, so the refusal is the cut's doing.
+        const uint32_t whole = CutCopy(test.typeName, source, size);
+        EXPECT_TRUE(test.accepted(m_Root, whole));
+    }
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
+// Whole files with values OGRE's readers abort on are refused before OGRE sees them.
+TEST_F(BrokenResources, WholeFilesWithValuesOgreCannotTakeAreRefused)
+{
+    struct Spoilt {
+        const char* what;
+        const char* typeName;
+        const char* file;
+        std::function<bool(std::string&)> spoil; // false: the place was not found
+    };
+    const std::string boundsChunk("\x00\x90\x22\x00\x00\x00", 6);
+    const std::string parentChunk("\x00\x30\x0a\x00\x00\x00", 6);
+    const Spoilt cases[] = {
+        {"mesh bounds with the minimum above the maximum", RESOURCE_TYPE_MESH, "mesh/box.mesh",
+         [&](std::string& bytes) {
+             const size_t at = bytes.find(boundsChunk);
+             if (at == std::string::npos)
+                 return false;
+             const std::string minimum = bytes.substr(at + 6, 12);
+             bytes.replace(at + 6, 12, bytes.substr(at + 18, 12));
+             bytes.replace(at + 18, 12, minimum);
+             return true;
+         }},
+        {"a bone's parent that is no bone", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [&](std::string& bytes) {
+             const size_t at = bytes.find(parentChunk);
+             if (at == std::string::npos)
+                 return false;
+             bytes[at + 8] = 99;
+             return true;
+         }},
+        {"an animation track of a bone that is not there", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [](std::string& bytes) {
+             // The animation's name line and its length, then its first track.
+             const size_t at = bytes.find("Idle\n") + 5 + 4;
+             if (at + 8 > bytes.size() || bytes[at] != 0 || bytes[at + 1] != 0x41)
+                 return false;
+             bytes[at + 6] = 99;
+             return true;
+         }},
+    };
+    for (const Spoilt& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string source = m_Resources->Folder() / test.file;
+        std::string bytes = ReadWholeFile(source);
+        const uint32_t whole = CutCopy(test.typeName, source, bytes.size());
+        EXPECT_TRUE(m_Root.LoadResource(whole));
+        ASSERT_TRUE(test.spoil(bytes));
+        const std::string spoilt = m_Resources->Folder() / (std::string("spoilt.") + test.typeName);
+        WriteWholeFile(spoilt, bytes);
+        const uint32_t resource =
+            m_Resources->Manager().CreateResourceByCopyFile(spoilt, test.typeName, test.what, false);
+        EXPECT_FALSE(m_Root.LoadResource(resource));
+    }
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
+TEST_F(BrokenResources, AModelGroupWhoseSkeletonIsCutShortIsRefused)
+{
+    ResourceManager& resources = m_Resources->Manager();
+    const uint32_t skeleton = CutCopy(RESOURCE_TYPE_SKELETON, m_Resources->Folder() / "mesh/character.skeleton", 100);
+    const uint32_t group = resources.CreateGroup(0, "broken puppet");
+    resources.GetResourceGroupManager()->AddProperty(group, SampleResourceRoot::CHARACTER_MESH);
+    resources.GetResourceGroupManager()->AddProperty(group, skeleton);
+    EXPECT_EQ(m_Root.AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY), GRAPHICS_NONE_ID);
+    EXPECT_NE(m_Root.AddEntityByGroup(SampleResourceRoot::CHARACTER_GROUP, VISIABLE_MASK_SCENE_ENTITY),
+              GRAPHICS_NONE_ID);
+}
+
+// Only a skeleton resource is a skeleton: an id of another kind (the runtime build's
+// "none" is 0, which a game's first document may hold) leaves the mesh unskinned.
+TEST_F(BrokenResources, ASkeletonIdOfAnotherKindLeavesTheMeshUnskinned)
+{
+    const uint32_t resource = m_Root.CreateCharacterResource("box man");
+    auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 0x281)));
+    ASSERT_NE(character, nullptr);
+    CharacterResourceData::Component::Part* part =
+        character->GetResourceData().CreateComponent("body")->CreatePart("plain");
+    part->mesh = SampleResourceRoot::BOX_MESH;
+    part->skeleton = SampleResourceRoot::RED_MATERIAL;
+    ASSERT_TRUE(character->GetResourceData().GetComponent("body")->UsePart("plain"));
+    ASSERT_TRUE(character->SaveResource());
+    m_Root.RemoveObject(character->GetId());
+
+    character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 0x281)));
+    ASSERT_NE(character, nullptr);
+    EXPECT_NE(character->GetCompEntityByName("body"), nullptr);
+}
+
+TEST_F(BrokenResources, APictureWithAnUnknownMaterialIsNone)
+{
+    EXPECT_EQ(m_Root.TakePicture(SampleResourceRoot::BOX_MESH, 4242), GRAPHICS_NONE_ID);
+    EXPECT_NE(m_Root.TakePicture(SampleResourceRoot::BOX_MESH, SampleResourceRoot::RED_MATERIAL), GRAPHICS_NONE_ID);
+    EXPECT_NE(m_Root.TakePicture(SampleResourceRoot::BOX_MESH, GRAPHICS_NONE_ID), GRAPHICS_NONE_ID)
+        << "none asks for no material";
+}
+
+TEST_F(BrokenResources, ABakeWithoutCallbackIsHarmless)
+{
+    m_Root.BakeLightMap(nullptr);
+    m_Root.BakeLightMap({});
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
+} // namespace
+} // namespace ns_zarn::test

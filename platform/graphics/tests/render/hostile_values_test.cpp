@@ -1,0 +1,289 @@
+// Values OGRE cannot take (not finite, out of the ranges it asserts, quotas that
+// would exhaust memory) are refused at the library's boundary, through the setters
+// and through template files alike: the object stays as it was and later frames
+// still render.
+#include "JsonResource.h"
+#include "ParticleSystem.h"
+#include "SceneFixture.h"
+
+#include <OGRE/OgreParticleSystem.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace ns_zarn::test {
+namespace {
+
+const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+const float INFINITE = std::numeric_limits<float>::infinity();
+
+// One refused attribute: of the system (kind empty), of the template's first
+// emitter or affector (kind "Point" or "ColourFader"), or of an emitter of another
+// kind added for it.
+struct RefusedParameter {
+    const char* kind;
+    const char* name;
+    const char* value;
+};
+
+const RefusedParameter REFUSED_PARAMETERS[] = {
+    {"Point", "time_to_live", "-1"},
+    {"Point", "time_to_live", "nan"},
+    {"Point", "time_to_live_min", "-0.5"},
+    {"Point", "time_to_live_max", "inf"},
+    {"Point", "angle", "nan"},
+    {"Point", "direction", "0 nan 0"},
+    {"Point", "velocity", "1e39"},
+    {"Point", "colour", "1 1 -nan 1"},
+    {"Point", "emission_rate", "+inf"},
+    {"Ring", "inner_width", "1.5"},
+    {"Ring", "inner_height", "0"},
+    {"HollowEllipsoid", "inner_depth", "-0.2"},
+    {"ColourFader", "red", "nan"},
+    {"", "quota", "4000000000"},
+    {"", "quota", "-1"},
+    {"", "quota", "100001"},
+    {"", "emit_emitter_quota", "4000000000"},
+    {"", "particle_width", "-1"},
+    {"", "particle_height", "nan"},
+    {"", "common_direction", "nan 0 1"},
+    {"", "iteration_interval", "inf"},
+};
+
+bool IsSystem(const RefusedParameter& refused)
+{
+    return refused.kind[0] == '\0';
+}
+
+bool IsAffector(const RefusedParameter& refused)
+{
+    return std::string(refused.kind) == "ColourFader";
+}
+
+class HostileParticles : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        m_Template = m_Root.CreateParticleSystemTemplateResource("Sparks");
+        ASSERT_NE(m_Template, GRAPHICS_NONE_ID);
+    }
+
+    ParticleSystem* Add(uint32_t templateId)
+    {
+        return dynamic_cast<ParticleSystem*>(
+            m_Root.GetGraphicsObject(m_Root.AddParticleSystem(templateId, VISIABLE_MASK_PARTICLE_PREVIEW, m_Preview)));
+    }
+
+    // The id of the part the case is about, added when the template lacks it.
+    static uint32_t PartOf(ParticleSystem& system, const RefusedParameter& refused)
+    {
+        if (IsSystem(refused))
+            return 0;
+        if (IsAffector(refused))
+            return system.GetAllAffectorIds().front();
+        for (uint32_t id : system.GetAllEmitterIds())
+            if (system.GetEmitterType(id) == refused.kind)
+                return id;
+        return system.AddEmitter("", refused.kind);
+    }
+
+    static std::string Read(const ParticleSystem& system, uint32_t part, const RefusedParameter& refused)
+    {
+        std::string value = "<none>";
+        if (IsSystem(refused))
+            value = system.GetParticleSystemParameter(refused.name);
+        else if (IsAffector(refused))
+            system.GetAffectorParameter(part, refused.name, value);
+        else
+            system.GetEmitterParameter(part, refused.name, value);
+        return value;
+    }
+
+    static bool Write(ParticleSystem& system, uint32_t part, const RefusedParameter& refused)
+    {
+        if (IsSystem(refused))
+            return system.SetParticleSystemParameter(refused.name, refused.value);
+        if (IsAffector(refused))
+            return system.SetAffectorParameter(part, refused.name, refused.value);
+        return system.SetEmitterParameter(part, refused.name, refused.value);
+    }
+
+    // A template file: the default one with the refused value written in, or
+    // without that attribute at all.
+    uint32_t TemplateWith(const RefusedParameter& refused, bool withValue)
+    {
+        const uint32_t id =
+            m_Root.CreateParticleSystemTemplateResource("Hostile " + std::to_string(m_Made++), m_Template);
+        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
+        if (resource == nullptr)
+            return GRAPHICS_NONE_ID;
+        Json::Value& document = resource->GetDocument();
+        Json::Value* attributes = nullptr;
+        if (IsSystem(refused)) {
+            attributes = &document["system"];
+        } else if (IsAffector(refused)) {
+            attributes = &document["affectors"][0]["parameters"];
+        } else if (std::string(refused.kind) == "Point") {
+            attributes = &document["emitters"][0]["parameters"];
+        } else {
+            Json::Value& emitter = document["emitters"].append(Json::Value(Json::objectValue));
+            emitter["type"] = refused.kind;
+            attributes = &emitter["parameters"];
+        }
+        if (withValue)
+            (*attributes)[refused.name] = refused.value;
+        else
+            attributes->removeMember(refused.name);
+        EXPECT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
+        m_Resources->Manager().UnloadResource(id);
+        return id;
+    }
+
+    // Runs the particles on and draws them: OGRE would abort here on a bad value.
+    void Animate(ParticleSystem& system)
+    {
+        system.GetOgreSystem()->fastForward(1.0f, 0.1f);
+        EXPECT_FALSE(Frame(m_Preview).isNull());
+    }
+
+    uint32_t m_Template = GRAPHICS_NONE_ID;
+    int m_Made = 0;
+};
+
+TEST_F(HostileParticles, SettersRefuseValuesOgreCannotTakeAndKeepTheOldOnes)
+{
+    for (const RefusedParameter& refused : REFUSED_PARAMETERS) {
+        SCOPED_TRACE(std::string(refused.kind) + " " + refused.name + " = " + refused.value);
+        ParticleSystem* system = Add(m_Template);
+        ASSERT_NE(system, nullptr);
+        const uint32_t part = PartOf(*system, refused);
+        const std::string before = Read(*system, part, refused);
+        EXPECT_FALSE(Write(*system, part, refused));
+        EXPECT_EQ(Read(*system, part, refused), before);
+        Animate(*system);
+        m_Root.RemoveObject(system->GetId());
+    }
+}
+
+TEST_F(HostileParticles, TemplateFilesWithRefusedValuesLoadAsIfTheyLackedThem)
+{
+    for (const RefusedParameter& refused : REFUSED_PARAMETERS) {
+        SCOPED_TRACE(std::string(refused.kind) + " " + refused.name + " = " + refused.value);
+        ParticleSystem* system = Add(TemplateWith(refused, true));
+        ASSERT_NE(system, nullptr) << "the rest of the template is good";
+        ParticleSystem* without = Add(TemplateWith(refused, false));
+        ASSERT_NE(without, nullptr);
+        EXPECT_EQ(Read(*system, PartOf(*system, refused), refused), Read(*without, PartOf(*without, refused), refused));
+        Animate(*system);
+        m_Root.RemoveObject(without->GetId());
+        m_Root.RemoveObject(system->GetId());
+    }
+}
+
+TEST_F(HostileParticles, QuotasUpToTheCapAreTaken)
+{
+    ParticleSystem* system = Add(m_Template);
+    EXPECT_TRUE(system->SetParticleSystemParameter("quota", "100000"));
+    EXPECT_EQ(system->GetParticleSystemParameter("quota"), "100000");
+    EXPECT_TRUE(system->SetParticleSystemParameter("quota", "0"));
+    EXPECT_TRUE(system->SetEmitterParameter(1, "time_to_live", "0"));
+    EXPECT_TRUE(system->SetParticleSystemParameter("particle_width", "0"));
+    Animate(*system);
+}
+
+class HostileTransforms : public SceneFixture {};
+
+// Each call hands the object or the window camera a number that is not finite.
+struct RefusedCall {
+    const char* what;
+    std::function<bool(GraphicsRoot&, uint32_t object, uint32_t window)> call;
+};
+
+TEST_F(HostileTransforms, ObjectsAndCamerasRefuseNumbersThatAreNotFinite)
+{
+    const RefusedCall calls[] = {
+        {"position NaN",
+         [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.SetObjectPosition(o, NOT_A_NUMBER, 0, 0); }},
+        {"position infinite",
+         [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.SetObjectPosition(o, Vector3(0, INFINITE, 0)); }},
+        {"orientation NaN", [](GraphicsRoot& r, uint32_t o,
+                               uint32_t) { return r.SetObjectOritention(o, Vector4(NOT_A_NUMBER, 0, 0, 1)); }},
+        {"orientation infinite",
+         [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.SetObjectOritention(o, Quaternion(INFINITE, 0, 0, 0)); }},
+        {"rotation NaN",
+         [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.SetObjectRotation(o, Vector3(0, NOT_A_NUMBER, 0)); }},
+        {"scale infinite", [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.SetObjectScale(o, INFINITE); }},
+        {"scale NaN", [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.SetObjectScale(o, NOT_A_NUMBER); }},
+        {"scaled by infinity", [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.ScaleObject(o, INFINITE); }},
+        {"turned by NaN", [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.RotateObject(o, NOT_A_NUMBER); }},
+        {"raised by NaN", [](GraphicsRoot& r, uint32_t o, uint32_t) { return r.MoveObject(o, NOT_A_NUMBER); }},
+        {"camera moved by NaN", [](GraphicsRoot& r, uint32_t, uint32_t w) { return r.MoveCamera(NOT_A_NUMBER, 0, w); }},
+        {"camera zoomed by infinity", [](GraphicsRoot& r, uint32_t, uint32_t w) { return r.ZoomCamera(INFINITE, w); }},
+        {"camera turned by NaN",
+         [](GraphicsRoot& r, uint32_t, uint32_t w) { return r.RotateCamera(0, NOT_A_NUMBER, w); }},
+        {"camera shifted by NaN", [](GraphicsRoot& r, uint32_t, uint32_t w) { return r.ShiftCamera(NOT_A_NUMBER, w); }},
+        {"camera placed at NaN",
+         [](GraphicsRoot& r, uint32_t, uint32_t w) {
+             return r.SetCameraTranform(w, Vector3(NOT_A_NUMBER, 0, 0), Vector3(0, 0, -1));
+         }},
+        {"camera looking along NaN",
+         [](GraphicsRoot& r, uint32_t, uint32_t w) {
+             return r.SetCameraTranform(w, Vector3(0, 0, 5), Vector3(0, NOT_A_NUMBER, -1));
+         }},
+    };
+    const uint32_t box = m_Root.AddEntity(SampleResourceRoot::BOX_MESH, true, false, VISIABLE_MASK_SCENE_ENTITY, true);
+    m_Root.SetObjectPosition(box, 1, 2, 3);
+    m_Root.SetObjectScale(box, 2.0f);
+    for (const RefusedCall& refused : calls) {
+        SCOPED_TRACE(refused.what);
+        const Vector3 position = m_Root.GetObjectPosition(box);
+        const Vector4 orientation = m_Root.GetObjectOritention(box);
+        const float scale = m_Root.GetObjectScale(box);
+        const Vector3 eye = m_Root.GetCameraPosition(m_Editor);
+        const Vector3 look = m_Root.GetCameraDirection(m_Editor);
+        EXPECT_FALSE(refused.call(m_Root, box, m_Editor));
+        EXPECT_EQ(m_Root.GetObjectPosition(box), position);
+        EXPECT_EQ(m_Root.GetObjectOritention(box), orientation);
+        EXPECT_EQ(m_Root.GetObjectScale(box), scale);
+        EXPECT_EQ(m_Root.GetCameraPosition(m_Editor), eye);
+        EXPECT_EQ(m_Root.GetCameraDirection(m_Editor), look);
+        EXPECT_FALSE(Frame(m_Editor).isNull());
+    }
+}
+
+TEST_F(HostileTransforms, AddersRefuseNumbersThatAreNotFinite)
+{
+    const uint32_t effect = m_Root.Create2DEffect("flame");
+    EXPECT_EQ(m_Root.AddLight(NOT_A_NUMBER, 0, 0, VISIABLE_MASK_ALL, 0, Color::WHITE, Color::WHITE), GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.AddLight(0, 0, 0, VISIABLE_MASK_ALL, 0, Color(INFINITE, 0, 0), Color::WHITE), GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.AddBoardShapeEffect(effect, INFINITE, 1, 0, 0, 1, 1, VISIABLE_MASK_SCENE_ENTITY),
+              GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.AddCylinderShapeEffect(effect, 1, 1, NOT_A_NUMBER, 0, 1, 1, VISIABLE_MASK_SCENE_ENTITY),
+              GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.AddBillboardEffect(effect, false, 1, 1, 0, 0, 1, INFINITE, VISIABLE_MASK_SCENE_ENTITY),
+              GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.CreateAirWall({Vector3(0, 0, 0), Vector3(NOT_A_NUMBER, 0, 0)}), GRAPHICS_NONE_ID);
+    EXPECT_FALSE(m_Root.SetWindowBackground(Color(NOT_A_NUMBER, 0, 0), m_Editor));
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
+TEST_F(HostileTransforms, TheScenesLookRefusesNumbersThatAreNotFinite)
+{
+    ASSERT_TRUE(m_Root.SetSceneFog(true, 5, 20, Color(0.5f, 0.5f, 0.5f)));
+    ASSERT_TRUE(m_Root.ToggleSceneDOF(true, 1, 2, 30, 10));
+    m_Root.SetAmbientColor(Color(0.2f, 0.3f, 0.4f));
+    EXPECT_FALSE(m_Root.SetSceneFog(true, NOT_A_NUMBER, 20, Color::WHITE));
+    EXPECT_FALSE(m_Root.SetSceneFog(true, 5, 20, Vector4(1, INFINITE, 1, 1)));
+    EXPECT_FALSE(m_Root.ToggleSceneDOF(true, 1, INFINITE, 30, 10));
+    m_Root.SetAmbientColor(Color(NOT_A_NUMBER, 0, 0));
+    EXPECT_EQ(m_Root.GetSceneFog().start, 5.0f);
+    EXPECT_EQ(m_Root.GetSceneFog().colour.g, 0.5f);
+    EXPECT_EQ(m_Root.GetSceneDOF().nearRange, 2.0f);
+    EXPECT_NEAR(m_Root.GetAmbientColor().r, 0.2f, 1e-6f);
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
+} // namespace
+} // namespace ns_zarn::test
