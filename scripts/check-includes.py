@@ -54,6 +54,11 @@ LIBRARY_FLOORS = {
     "game/gameroot": ["core", "resourcemanager", "resourcecodecs", "objectengine", "objectscriptbinding",
                       "game/gamecore", "game/gameui", "game/audioplayer", "game/gamelogic", "platform/graphics",
                       "platform/scripthost", "platform/playerdevice"],
+    # The test player compiles in the game overlay, the off-screen page pieces of the
+    # game user interface and the game player's frame pacing.
+    "game/gametest": ["core", "resourcemanager", "resourcecodecs", "objectengine", "objectscriptbinding",
+                      "game/gameui", "game/gamelogic", "game/gameroot", "platform/graphics", "platform/scripthost",
+                      "platform/command", "platform/playerdevice"],
     "tools/settingsextractor": [],
     "tools/samplemeshes": ["core"],
     "tools/gamepacker": ["core", "resourcemanager"],

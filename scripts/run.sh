@@ -9,6 +9,11 @@
 #                         under Xvfb for a few seconds, saving
 #                         build/screenshots/run-game.png, and then closing the window
 #                         as a player does
+#   scripts/run.sh testplayer   runs the test player on its demo (build/sampletest):
+#                         in a window when there is a display; without one under
+#                         Xvfb for a few seconds, saving
+#                         build/screenshots/test-player-demo.png, and then closing
+#                         the window
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -34,6 +39,19 @@ if [ "${1:-}" = "game" ]; then
   # The player's window goes to the X display, not to the headless platform of the tests.
   (cd "$game" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ../bin/GameWindowShot 5 \
     ../screenshots/run-game.png ./VeltaneGameRootWindowed "$PWD" 0)
+  exit $?
+fi
+
+if [ "${1:-}" = "testplayer" ]; then
+  demo=build/sampletest
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "== VeltaneGameTest in $demo"
+    cd "$demo" && QT_QPA_PLATFORM=xcb exec ./VeltaneGameTest
+  fi
+  mkdir -p build/screenshots
+  echo "== VeltaneGameTest in $demo under Xvfb, closed after 6 s"
+  (cd "$demo" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ../bin/GameWindowShot 6 \
+    ../screenshots/test-player-demo.png ./VeltaneGameTest)
   exit $?
 fi
 

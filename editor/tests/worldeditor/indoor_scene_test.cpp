@@ -23,7 +23,7 @@
 namespace ns_zarn::test {
 namespace {
 
-using namespace worldobject;
+using namespace design;
 
 constexpr int SCENE_SIZE = 50;
 

@@ -18,7 +18,7 @@
 namespace ns_zarn::test {
 namespace {
 
-using namespace worldobject;
+using namespace design;
 
 class OutdoorScene : public HarbourFixture {
 protected:
@@ -92,8 +92,8 @@ TEST_F(OutdoorScene, ANewSceneGetsAStoredTerrainWithItsLayersAndTheSkysDisplayNa
     CreateScene(QStringLiteral("Sky_dusk.png"));
 
     EXPECT_NE(graphics().GetTerrainMaterialIndex(), 0xFFFFFFFFu);
-    ASSERT_TRUE(scene().HaveProperty(OUTDOOR_TERRAIN_RESOURCE));
-    EXPECT_NE(scene()[OUTDOOR_TERRAIN_RESOURCE].AsUint32(), GRAPHICS_NONE_ID);
+    ASSERT_TRUE(scene().HaveProperty(OUTDOOR_TERRAIN));
+    EXPECT_NE(scene()[OUTDOOR_TERRAIN].AsUint32(), GRAPHICS_NONE_ID);
     EXPECT_EQ(graphics().GetTerrainLayerNumber(), 5u);
     // The base texture is one of the default layers: the later index stays in the table.
     const QMap<QString, unsigned int> expected{{"outdoorterrain_3.png", 2},
@@ -269,10 +269,10 @@ TEST_F(OutdoorScene, RemovingTheSkyKeepsTheInnerBoxsMaterialsButNotItsName)
 
     // Only the upper-case word removes the sky; "none" is a name like any other.
     outdoor().setSkyBoxSetting("none", 300.0f);
-    EXPECT_TRUE(scene().HaveProperty(OUTDOOR_SKY_MATERIAL));
+    EXPECT_TRUE(scene().HaveProperty(OUTDOOR_SKY_BOX));
     outdoor().setSkyBoxSetting("NONE", 300.0f);
     EXPECT_FALSE(graphics().IsSkyBoxShown());
-    EXPECT_FALSE(scene().HaveProperty(OUTDOOR_SKY_MATERIAL));
+    EXPECT_FALSE(scene().HaveProperty(OUTDOOR_SKY_BOX));
     EXPECT_FALSE(scene().HaveProperty(OUTDOOR_INNER_SKY_NAME));
     EXPECT_EQ(scene()[OUTDOOR_INNER_SKY_MATERIALS][5].AsString(), "shiqiang.png");
     EXPECT_EQ(undoPackages(), 0u);

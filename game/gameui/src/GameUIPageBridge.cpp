@@ -4,6 +4,7 @@
 
 #include "GameUILog.h"
 #include "JavaScriptText.h"
+#include "PageFunctionScript.h"
 
 #include <QJsonDocument>
 #include <QWebFrame>
@@ -17,42 +18,13 @@ namespace {
 // it into their closure and remove it before the frame's own scripts run.
 const QString BRIDGE_NAME = QStringLiteral("__veltaneGameUIBridge");
 
-// Makes the page functions. Each passes its arguments on as one JSON text, with
-// arrays, texts, booleans and numbers kept and anything else (null, undefined,
-// objects, functions; numbers that are not finite) as null. The JSON functions
-// are taken now, so a page that replaces them later does not change the bridge;
-// the replacer reads the raw value, so what a toJSON of the page returns is not used.
+// The page functions, which queue their calls in the bridge and return undefined.
 QString InstallScript()
 {
-    QString natives;
-    for (const GameUINative& native : GAME_UI_NATIVES) {
-        const QString name = JavaScriptStringLiteral(QString::fromLatin1(native.name));
-        natives += QStringLiteral("global[%1] = makeNative(%1);\n").arg(name);
-    }
-    return QStringLiteral(R"((function (global, bridge) {
-    var stringify = JSON.stringify, isArray = Array.isArray;
-    function keep(key) {
-        var raw = this[key], kind = typeof raw;
-        return isArray(raw) || kind === "string" || kind === "boolean" || kind === "number" ? raw : null;
-    }
-    function makeNative(name) {
-        return function () {
-            var values = [];
-            for (var i = 0; i < arguments.length; ++i)
-                values[i] = arguments[i];
-            var text;
-            try {
-                text = stringify(values, keep);
-            } catch (error) {
-                text = "[]"; // an array that holds itself
-            }
-            bridge.Post(name, text);
-        };
-    }
-    %1
-})(this, this.%2);
-delete this.%2;)")
-        .arg(natives, BRIDGE_NAME);
+    QStringList names;
+    for (const GameUINative& native : GAME_UI_NATIVES)
+        names << QString::fromLatin1(native.name);
+    return PageFunctionScript(names, BRIDGE_NAME, QStringLiteral("Post"), false);
 }
 
 // Returns false when the page has no "ProcessMessage", true otherwise.

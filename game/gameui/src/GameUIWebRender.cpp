@@ -48,6 +48,9 @@ void GameUIWebRender::Paint()
             std::memset(m_Canvas.scanLine(y) + rect.left() * 4, 0, static_cast<size_t>(rect.width()) * 4);
     }
     QPainter painter(&m_Canvas);
+    // The page paints some of its parts (rounded, half-transparent boxes) over the
+    // whole of the region's bounds: kept to the cleared region, nothing is painted twice.
+    painter.setClipRegion(region);
     m_Page.mainFrame()->render(&painter, region);
     painter.end();
     HandToView();

@@ -3,17 +3,19 @@
 
 namespace ns_zarn {
 
-QString JavaScriptStringLiteral(const QString& text)
+QString JavaScriptStringLiteral(const QString& text, QChar quote)
 {
     QString literal;
     literal.reserve(text.size() + 2);
-    literal += QLatin1Char('"');
+    literal += quote;
     for (const QChar character : text) {
         const ushort code = character.unicode();
+        if (character == quote) {
+            literal += QLatin1Char('\\');
+            literal += quote;
+            continue;
+        }
         switch (code) {
-        case '"':
-            literal += QLatin1String("\\\"");
-            break;
         case '\\':
             literal += QLatin1String("\\\\");
             break;
@@ -34,7 +36,7 @@ QString JavaScriptStringLiteral(const QString& text)
                 literal += character;
         }
     }
-    literal += QLatin1Char('"');
+    literal += quote;
     return literal;
 }
 

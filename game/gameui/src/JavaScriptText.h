@@ -5,9 +5,10 @@
 
 namespace ns_zarn {
 
-// The text as a JavaScript string literal in double quotes. Quotes, backslashes,
-// control characters and the line separators U+2028 and U+2029 are escaped, so no
-// text can end the literal early or break the line it stands on.
-QString JavaScriptStringLiteral(const QString& text);
+// The text as a JavaScript string literal in the given quotes (double or single).
+// That quote, backslashes, control characters and the line separators U+2028 and
+// U+2029 are escaped, so no text can end the literal early or break the line it
+// stands on.
+QString JavaScriptStringLiteral(const QString& text, QChar quote = QLatin1Char('"'));
 
 } // namespace ns_zarn

@@ -30,3 +30,20 @@ TEST(JavaScriptTextTest, EscapesWhatCouldEndTheLiteralOrItsLine)
     for (const Case& item : cases)
         EXPECT_EQ(JavaScriptStringLiteral(item.text), item.literal) << item.text.toStdString();
 }
+
+TEST(JavaScriptTextTest, SingleQuotedLiteralsEscapeTheSingleQuoteOnly)
+{
+    struct Case {
+        QString text;
+        QString literal;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ok"), QStringLiteral("'ok'")},
+        {QStringLiteral("it's"), QStringLiteral("'it\\'s'")},
+        {QStringLiteral("say \"hi\""), QStringLiteral("'say \"hi\"'")},
+        {QStringLiteral("a\\b\nc"), QStringLiteral("'a\\\\b\\nc'")},
+        {QStringLiteral("');__sendInfo(9);('"), QStringLiteral("'\\');__sendInfo(9);(\\''")},
+    };
+    for (const Case& item : cases)
+        EXPECT_EQ(JavaScriptStringLiteral(item.text, QLatin1Char('\'')), item.literal) << item.text.toStdString();
+}

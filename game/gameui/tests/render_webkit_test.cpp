@@ -88,6 +88,31 @@ TEST_F(GameUIRenderTest, PaintsOfAnotherSizeThanTheViewAreDropped)
     EXPECT_EQ(view.Pixel(639, 479), (Bgra{0, 255, 0, 255}));
 }
 
+// A longer text moves the lines below it: the page paints its half-transparent
+// panel over more than the region it changed, so without a clip to that region
+// the panel would be painted twice there and turn darker.
+TEST_F(GameUIRenderTest, AChangeInsideAHalfTransparentPanelLeavesTheRestOfThePanelAsItWas)
+{
+    ASSERT_TRUE(LoadPage(R"html(<style>
+body { margin: 0; font-family: sans-serif; }
+#panel { position: absolute; left: 16px; top: 16px; width: 250px; box-sizing: border-box; padding: 14px 18px;
+         background: rgba(24, 32, 48, 0.82); font-size: 14px; }
+p { margin: 6px 0; min-height: 18px; }
+</style>
+<div id="panel"><p id="news"></p><p>x</p><p></p><p></p><p></p><p></p></div>)html"));
+    ASSERT_TRUE(FramesUntil([&] { return !view.frame.empty() && view.Pixel(20, 40)[3] != 0; }));
+    const Bgra edge = view.Pixel(20, 40);
+    ui.RunScript("document.getElementById('news').textContent = "
+                 "'Walk with W A S D, jump with Space, turn with the right mouse button.';");
+    const int paints = view.paints;
+    ASSERT_TRUE(FramesUntil([&] { return view.paints > paints; }));
+    // The page paints what moved in more than one step.
+    for (int frame = 0; frame < 20; ++frame)
+        Frame();
+    for (int y = 40; y <= 160; y += 20)
+        EXPECT_EQ(view.Pixel(20, y), edge) << "the panel's edge at " << y;
+}
+
 TEST_F(GameUIRenderTest, AnEmptyViewGetsNoPaints)
 {
     ui.Resize({0, 0, 0, -5});

@@ -50,7 +50,7 @@ public:
     class IListener {
     public:
         // Each is given the other body (DynamicsWorld::GetAttachedObjectId names its
-        // object).
+        // object); GetFiringTrigger names the trigger that tells it.
         virtual void OnEnter(void* otherBody) = 0;
         virtual void OnStay(void* otherBody) = 0;
         virtual void OnLeave(void* otherBody) = 0;
@@ -69,6 +69,9 @@ public:
     GraphicsObject* GetConnectedObj() const;
     void SetAttachedObject(IObject* object);
     IObject* GetAttachedObject() const;
+    // The trigger whose listeners are being told of a body on this thread; null
+    // outside such a call.
+    static CollisionTrigger* GetFiringTrigger();
     // The volume follows the trigger.
     bool SetPosition(const Vector3& position) override;
     bool SetOrientation(const Quaternion& orientation) override;

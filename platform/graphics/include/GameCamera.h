@@ -46,7 +46,7 @@ public:
     const CameraShake& GetShake() const { return m_Shake; }
 
     // Where the view is drawn from now: the camera's place with the shake's offset.
-    Vector3 GetViewPosition() const { return GetPosition() + m_Shake.GetOffset(); }
+    virtual Vector3 GetViewPosition() const { return GetPosition() + m_Shake.GetOffset(); }
 
     void Update(float seconds) override;
     bool NeedsUpdates() const override { return true; }

@@ -23,6 +23,7 @@ class ObjectBoundsTable;
 #ifdef VELTANE_RUNTIME_BUILD
 class CharacterController;
 class DynamicsWorld;
+class GraphicsAnimationContainer;
 class GraphicsAnimationController;
 class GraphicsMovingController;
 class PhysicsBody;
@@ -171,6 +172,9 @@ public:
     GraphicsMovingController* GetMovingController();
     // The object's animations; null for kinds that have none.
     virtual GraphicsAnimationController* FindAnimationController();
+    // The same animations handed out by name (made on first use); null for kinds
+    // that have none.
+    GraphicsAnimationContainer* GetAnimationContainer();
     // Scene query flags: picking finds only objects whose flags hold SCENE_QUERY_PICK.
     static constexpr uint32_t SCENE_QUERY_PICK = 0x20;
     void SetQueryFlags(uint32_t flags);
@@ -207,6 +211,7 @@ private:
     void RefreshPickable();
 
     std::unique_ptr<GraphicsMovingController> m_MovingController;
+    std::unique_ptr<GraphicsAnimationContainer> m_AnimationContainer;
     // Both leave the dynamics world when they go, before the node does.
     std::unique_ptr<PhysicsBody> m_PhysicsBody;
     std::unique_ptr<CharacterController> m_CharacterController;

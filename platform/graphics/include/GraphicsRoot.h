@@ -50,10 +50,14 @@ class SelectionSet;
 class AxisGizmo;
 class ShaderManager;
 #ifdef VELTANE_RUNTIME_BUILD
+class BaseGamingCamera;
 class DynamicsWorld;
 class GameCamera;
 class GameCanvas;
+class GamingCamera;
+class Material;
 class PhysicsDebugDrawing;
+class ThdGamingCamera;
 #endif
 
 // The one entry point of the graphics library: it starts OGRE, keeps the render
@@ -677,7 +681,30 @@ public:
     // or a window.
     Vector2 GetScreenCoord(GraphicsObject* object) const;
 
+    // Gaming cameras, steered by the player frame by frame: a free one, at the main
+    // window's view, and a third-person one that walks its character (made a
+    // character first when it is not one). Each is a new scene object, not yet in
+    // use (UseCamera). Null (logged) before Init, and for no character.
+    GamingCamera* CreateGamingCamera();
+    ThdGamingCamera* CreateThdGamingCamera(GraphicsObject* character);
+    // The camera in use when it is a gaming camera, else null.
+    BaseGamingCamera* GetCurrentGamingCamera() const;
+    // Moves the view of a window, the main window's for no window id: x to the
+    // right, y up and z forward in the view's own frame. While the main window looks
+    // through a game camera, RotateCamera for no window id turns that camera.
+    bool MoveCamera(float x, float y, float z, uint32_t renderWindow);
+    // A mesh that also stands in the dynamics world as a static body of its own
+    // triangles (a wall characters bump into); the three flags are accepted.
+    uint32_t AddGamingEntity(uint32_t meshResource, bool, bool, bool, uint32_t mask);
+    // The material of a material resource, readied for the scene (loaded first when
+    // it is not); null (logged) when there is none.
+    Material* GetMaterial(uint32_t materialResource);
+
 private:
+    // The game camera in use turns by a step of the pointer in pixels; false when
+    // there is none.
+    bool TurnGameCamera(float dx, float dy);
+
     // Each frame: what physics moved, the paths, and (after the objects advanced)
     // the triggers' events and the debug lines.
     void AdvanceGame(float seconds);

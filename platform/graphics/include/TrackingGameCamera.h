@@ -34,9 +34,11 @@ public:
     // Follows the target, then shakes.
     void Update(float seconds) override;
 
-private:
-    void Follow();
+protected:
+    // Takes the camera's place from the target's.
+    virtual void Follow();
 
+private:
     GraphicsObject* m_Target = nullptr;
 };
 

@@ -25,7 +25,7 @@
 
 namespace ns_zarn {
 
-using namespace worldobject;
+using namespace design;
 
 namespace {
 const QString DEFAULT_WALL_TEXTURE = QStringLiteral("wall_small1.png");

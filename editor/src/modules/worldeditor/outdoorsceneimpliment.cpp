@@ -129,9 +129,9 @@ void OutdoorSceneImpliment::loadOutdoorScene()
     const IObject* scene = currentSceneObject();
     if (scene == nullptr)
         return;
-    using namespace worldobject;
-    if (scene->HaveProperty(OUTDOOR_TERRAIN_RESOURCE)) {
-        const uint32_t terrain = (*scene)[OUTDOOR_TERRAIN_RESOURCE].AsUint32();
+    using namespace design;
+    if (scene->HaveProperty(OUTDOOR_TERRAIN)) {
+        const uint32_t terrain = (*scene)[OUTDOOR_TERRAIN].AsUint32();
         if (graphics->LoadTerrain(terrain))
             qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadOutdoorTerrain() Succeed. " << terrain;
     }
@@ -169,7 +169,7 @@ void OutdoorSceneImpliment::loadOutdoorScene()
     }
     loadSkyBox(*scene);
     QSettings().setValue(MATERIAL_ID_SETTING, graphics->GetTerrainMaterialIndex());
-    graphics->EnablePostRenderingEffect(HDR_EFFECT, isOn(*scene, SCENE_HDR));
+    graphics->EnablePostRenderingEffect(HDR_EFFECT, isOn(*scene, SCENE_POST_EFFECT));
     if (CompositorManager* compositor = CompositorManager::GetSingletonPtr()) {
         compositor->SetCompositorEffect("SSAO", isOn(*scene, SCENE_SSAO));
         compositor->SetCompositorEffect("BLOOM", isOn(*scene, SCENE_BLOOM));
@@ -179,14 +179,14 @@ void OutdoorSceneImpliment::loadOutdoorScene()
 
 void OutdoorSceneImpliment::loadSkyBox(const IObject& scene)
 {
-    using namespace worldobject;
+    using namespace design;
     GraphicsRoot* graphics = root();
     MessageHandler* bus = MessageHandler::getInstance();
-    if (!scene.HaveProperty(OUTDOOR_SKY_MATERIAL)) {
+    if (!scene.HaveProperty(OUTDOOR_SKY_BOX)) {
         Q_EMIT bus->outdoorLoadSkyBoxComplete(QStringLiteral("NONE"), 0.0f, false, 0.0f, 0.0f, QStringLiteral("NONE"));
         return;
     }
-    const uint32_t material = scene[OUTDOOR_SKY_MATERIAL].AsUint32();
+    const uint32_t material = scene[OUTDOOR_SKY_BOX].AsUint32();
     // A record without the sky's height shows it at the height a new scene gets.
     const float height = realOr(scene, OUTDOOR_SKY_HEIGHT, NEW_SKY_HEIGHT);
     const bool shown = graphics->SetSkyBox(material, height);
@@ -210,7 +210,7 @@ void OutdoorSceneImpliment::loadSkyBox(const IObject& scene)
     } else {
         graphics->SetSecondSkyBox(false, faces);
     }
-    const bool rotating = isOn(scene, OUTDOOR_SKY_ROTATING);
+    const bool rotating = isOn(scene, OUTDOOR_SKY_ROTATES);
     const float outer = rotating ? realOr(scene, OUTDOOR_SKY_OUTER_SPEED, 0.0f) : 0.0f;
     const float inner = rotating ? realOr(scene, OUTDOOR_SKY_INNER_SPEED, 0.0f) : 0.0f;
     graphics->SetSkyBoxRotate(rotating, outer, inner);

@@ -37,9 +37,9 @@ uint32_t OutdoorSceneImpliment::firstResourceNamed(const QString& name)
 
 void OutdoorSceneImpliment::rotateSkyFromRecord() const
 {
-    using namespace worldobject;
+    using namespace design;
     const IObject* scene = currentSceneObject();
-    const bool rotating = scene && scene->HaveProperty(OUTDOOR_SKY_ROTATING) && (*scene)[OUTDOOR_SKY_ROTATING].AsBool();
+    const bool rotating = scene && scene->HaveProperty(OUTDOOR_SKY_ROTATES) && (*scene)[OUTDOOR_SKY_ROTATES].AsBool();
     const auto speed = [&](ENUM_OBJECT_PROPERTY property) {
         return rotating && scene->HaveProperty(property) ? (*scene)[property].AsReal() : 0.0f;
     };
@@ -51,12 +51,12 @@ void OutdoorSceneImpliment::setSkyBoxSetting(const QString& name, float height)
     qCDebug(lcWorldEditor) << "setSkyBoxSetting" << name;
     if (currentSceneObject() == nullptr)
         return;
-    using namespace worldobject;
+    using namespace design;
     if (name == NO_SKY) {
         root()->DisableSkyBox();
         repaint();
         writeScene([](IObject& scene) {
-            for (ENUM_OBJECT_PROPERTY gone : {OUTDOOR_SKY_MATERIAL, OUTDOOR_INNER_SKY_NAME})
+            for (ENUM_OBJECT_PROPERTY gone : {OUTDOOR_SKY_BOX, OUTDOOR_INNER_SKY_NAME})
                 if (scene.HaveProperty(gone))
                     scene.DeleteProperty(gone);
         });
@@ -70,7 +70,7 @@ void OutdoorSceneImpliment::setSkyBoxSetting(const QString& name, float height)
     const uint32_t material = m_lstSkyResources.empty() ? NONE : m_lstSkyResources.front();
     const QString displayName = m_mapSkyPresets.key(name, name);
     writeScene([&](IObject& scene) {
-        scene.SetProperty(OUTDOOR_SKY_MATERIAL, material);
+        scene.SetProperty(OUTDOOR_SKY_BOX, material);
         scene.SetProperty(OUTDOOR_SKY_HEIGHT, height);
         scene.SetProperty(OUTDOOR_SKY_DISPLAY_NAME, displayName.toStdString());
     });
@@ -95,7 +95,7 @@ void OutdoorSceneImpliment::setSecondSkyBox(bool create, const std::string* face
     if (currentSceneObject() == nullptr || !root()->SetSecondSkyBox(create, faces))
         return;
     repaint();
-    using namespace worldobject;
+    using namespace design;
     writeScene([&](IObject& scene) {
         for (ENUM_OBJECT_PROPERTY gone : {OUTDOOR_INNER_SKY_NAME, OUTDOOR_INNER_SKY_MATERIALS})
             if (scene.HaveProperty(gone))

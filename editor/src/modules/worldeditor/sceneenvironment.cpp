@@ -21,7 +21,7 @@ bool IsOn(const IObject& scene, ENUM_OBJECT_PROPERTY property)
 
 void showSceneFogAndDepthOfField(GraphicsRoot& root, const IObject& scene)
 {
-    using namespace worldobject;
+    using namespace design;
     const Vector4 white(1.0f, 1.0f, 1.0f, 1.0f);
     if (IsOn(scene, SCENE_FOG))
         root.SetSceneFog(true, RealOr(scene, SCENE_FOG_START, 0.0f), RealOr(scene, SCENE_FOG_RANGE, 0.0f),

@@ -104,6 +104,11 @@ void EditorCamera::Move(float dx, float dy)
     m_Node->translate((right * dx + up * dy) * GetUnitsPerPixel(), Ogre::Node::TS_WORLD);
 }
 
+void EditorCamera::Fly(const Vector3& move)
+{
+    m_Node->translate(m_Node->getOrientation() * Ogre::Vector3(move.x, move.y, -move.z), Ogre::Node::TS_WORLD);
+}
+
 void EditorCamera::Zoom(float amount)
 {
     const float step = std::min(amount * ZOOM_RATE * std::max(m_Distance, 1.0f), m_Distance - MIN_DISTANCE);

@@ -39,6 +39,9 @@ public:
 
     // Pans in the view plane: dx to the right, dy up, both in pixels.
     void Move(float dx, float dy);
+    // Moves by a distance in its own frame, the target along: x to the right, y up,
+    // z forward.
+    void Fly(const Vector3& move);
     // Moves towards the target (positive) or away from it; the target is never passed.
     void Zoom(float amount);
     // Circles the target: dx turns about the world's up axis, dy tilts.

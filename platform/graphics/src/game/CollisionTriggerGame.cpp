@@ -15,7 +15,7 @@ CollisionTrigger::~CollisionTrigger()
 TriggerVolume& CollisionTrigger::Volume()
 {
     if (!m_Volume)
-        m_Volume.reset(new TriggerVolume(m_Scene->GetGame().GetDynamicsWorld(), GetId()));
+        m_Volume.reset(new TriggerVolume(m_Scene->GetGame().GetDynamicsWorld(), *this));
     return *m_Volume;
 }
 

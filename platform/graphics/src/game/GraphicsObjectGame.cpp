@@ -3,6 +3,7 @@
 
 #include "CharacterController.h"
 #include "GameScene.h"
+#include "GraphicsAnimationContainer.h"
 #include "GraphicsLog.h"
 #include "GraphicsMovingController.h"
 #include "GraphicsScene.h"
@@ -44,6 +45,17 @@ GraphicsMovingController* GraphicsObject::GetMovingController()
 GraphicsAnimationController* GraphicsObject::FindAnimationController()
 {
     return nullptr;
+}
+
+GraphicsAnimationContainer* GraphicsObject::GetAnimationContainer()
+{
+    if (!m_AnimationContainer) {
+        GraphicsAnimationController* animations = FindAnimationController();
+        if (animations == nullptr)
+            return nullptr;
+        m_AnimationContainer.reset(new GraphicsAnimationContainer(*animations));
+    }
+    return m_AnimationContainer.get();
 }
 
 uint32_t GraphicsObject::GetQueryFlags() const

@@ -5,8 +5,29 @@
 
 namespace ns_zarn {
 
-TriggerVolume::TriggerVolume(DynamicsWorld& world, uint32_t graphicsId)
-    : m_World(world), m_GraphicsId(graphicsId), m_Box(new btBoxShape(btVector3(0.5f, 0.5f, 0.5f))),
+namespace {
+thread_local CollisionTrigger* t_FiringTrigger = nullptr;
+
+// Names the firing trigger for the listeners told while it lives.
+class FiringScope {
+public:
+    explicit FiringScope(CollisionTrigger& trigger) : m_Outer(t_FiringTrigger) { t_FiringTrigger = &trigger; }
+    ~FiringScope() { t_FiringTrigger = m_Outer; }
+    FiringScope(const FiringScope&) = delete;
+    FiringScope& operator=(const FiringScope&) = delete;
+
+private:
+    CollisionTrigger* m_Outer;
+};
+} // namespace
+
+CollisionTrigger* CollisionTrigger::GetFiringTrigger()
+{
+    return t_FiringTrigger;
+}
+
+TriggerVolume::TriggerVolume(DynamicsWorld& world, CollisionTrigger& trigger)
+    : m_World(world), m_Trigger(trigger), m_Box(new btBoxShape(btVector3(0.5f, 0.5f, 0.5f))),
       m_Ghost(new btGhostObject())
 {
     // A box of size 1, scaled to the trigger's size.
@@ -23,7 +44,7 @@ void TriggerVolume::Enter()
 {
     if (m_Entered)
         return;
-    m_World.AddTrigger(m_Ghost.get(), m_GraphicsId, this);
+    m_World.AddTrigger(m_Ghost.get(), m_Trigger.GetId(), this);
     m_Entered = true;
 }
 
@@ -54,6 +75,7 @@ void TriggerVolume::OnTriggerEvent(DynamicsWorld::ENUM_TRIGGER_EVENT event, void
 {
     // A listener may add or remove listeners while it is told.
     const std::vector<CollisionTrigger::IListener*> listeners = m_Listeners;
+    const FiringScope firing(m_Trigger);
     for (CollisionTrigger::IListener* listener : listeners) {
         if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) == m_Listeners.end())
             continue;

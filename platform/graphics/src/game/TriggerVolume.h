@@ -12,10 +12,11 @@
 namespace ns_zarn {
 
 // A trigger's box in the dynamics world, once entered, and the listeners that hear
-// what enters, stays in and leaves it. It leaves the world when it goes.
+// what enters, stays in and leaves it, while the trigger is the firing one. It
+// leaves the world when it goes.
 class TriggerVolume : private DynamicsWorld::ITriggerOwner {
 public:
-    TriggerVolume(DynamicsWorld& world, uint32_t graphicsId);
+    TriggerVolume(DynamicsWorld& world, CollisionTrigger& trigger);
     ~TriggerVolume() override;
     TriggerVolume(const TriggerVolume&) = delete;
     TriggerVolume& operator=(const TriggerVolume&) = delete;
@@ -32,7 +33,7 @@ private:
     void OnTriggerEvent(DynamicsWorld::ENUM_TRIGGER_EVENT event, void* otherBody) override;
 
     DynamicsWorld& m_World;
-    uint32_t m_GraphicsId;
+    CollisionTrigger& m_Trigger;
     std::unique_ptr<btBoxShape> m_Box;
     std::unique_ptr<btGhostObject> m_Ghost;
     std::vector<CollisionTrigger::IListener*> m_Listeners;

@@ -9,6 +9,7 @@
 #ifdef VELTANE_RUNTIME_BUILD
 #include "CharacterController.h"
 #include "GameScene.h"
+#include "GraphicsAnimationContainer.h"
 #include "GraphicsMovingController.h"
 #include "PhysicsBody.h"
 #endif

@@ -5,6 +5,7 @@
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "OgreFileChunks.h"
+#include "GraphicsTypes.h"
 #include "ResourceManager.h"
 #include "SceneMaterials.h"
 

@@ -33,8 +33,17 @@ bool GraphicsRoot::ZoomCamera(float amount, uint32_t renderWindow, bool)
 
 bool GraphicsRoot::RotateCamera(float dx, float dy, uint32_t renderWindow, bool)
 {
+    if (!AcceptFinite("Turning the camera of window", renderWindow, dx, dy))
+        return false;
+#ifdef VELTANE_RUNTIME_BUILD
+    // No window: the view the main window shows.
+    if (IsNoWindow(renderWindow) && TurnGameCamera(dx, dy))
+        return true;
+    RenderWindow* window = WindowOrMain(renderWindow);
+#else
     RenderWindow* window = m_Windows->Find(renderWindow);
-    if (window == nullptr || !AcceptFinite("Turning the camera of window", renderWindow, dx, dy))
+#endif
+    if (window == nullptr)
         return false;
     window->GetCamera().Rotate(dx, dy);
     return true;

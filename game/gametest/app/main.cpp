@@ -1,0 +1,24 @@
+// The test player VeltaneGameTest: runs the demo scene below its own folder. It
+// takes no command line of its own.
+#include "FrameClock.h"
+#include "TestPlayer.h"
+#include "VeltaneJsInterfaceFactory.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // The factory is there before anything asks for a script host.
+    auto scriptFactory = std::make_unique<ns_zarn::VeltaneJsInterfaceFactory>();
+    ns_zarn::SteadyFrameClock clock;
+    int exitCode = 0;
+    {
+        ns_zarn::testplayer::TestPlayer player(clock);
+        exitCode = player.Run();
+    }
+    scriptFactory.reset();
+    return exitCode;
+}

@@ -1,0 +1,38 @@
+// TestScriptInfo and its queue: the notifications the test player's host scripts
+// collect with "__getInfo".
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ns_zarn::testplayer {
+
+// One notification for the host scripts.
+struct TestScriptInfo {
+    // The sending side: "graphics" (collision triggers) or "ui" (the page's "__sendInfo").
+    std::string module;
+    int32_t id = 0;
+    std::string type;
+    // Filled by the senders; "__getInfo" does not pass it on.
+    std::string extra;
+    std::string msg;
+    int32_t callback = 0;
+};
+
+// First in, first out, under one lock: the collision listener (on whatever thread
+// reports a trigger) and the page's forwarded calls push, "__getInfo" drains on the
+// frame-loop thread. A drain takes every record pushed before it, in order, once.
+class TestScriptInfoQueue {
+public:
+    void Push(TestScriptInfo info);
+    std::vector<TestScriptInfo> Drain();
+
+private:
+    std::mutex m_Lock;
+    std::deque<TestScriptInfo> m_Infos;
+};
+
+} // namespace ns_zarn::testplayer

@@ -1,0 +1,167 @@
+// The test player VeltaneGameTest on its demo under the X display: the scene under
+// the page, a click of the page's button and a walk into the trigger reaching the
+// host scripts, and the window's close; without its root document it does not start.
+#include "TestFolder.h"
+#include "X11WindowControl.h"
+#include "X11WindowWatch.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <X11/keysym.h>
+
+namespace ns_zarn::testplayer::test {
+namespace {
+
+using ns_zarn::test::TestFolder;
+
+// Bounds against a hung program, not measurements.
+constexpr int RUN_TIME_LIMIT_MS = 120000;
+constexpr auto WAIT_LIMIT = std::chrono::seconds(60);
+
+// The page's "Say hello" button.
+const QRgb HELLO_BUTTON = qRgb(0xe0, 0x7a, 0x5f);
+
+bool Close(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The centre of the pixels near a colour, or (-1, -1) when there are none.
+QPoint CentreOf(const QImage& picture, QRgb colour)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 count = 0;
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            if (Close(picture.pixel(column, row), colour, 4)) {
+                x += column;
+                y += row;
+                ++count;
+            }
+        }
+    }
+    return count < 50 ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
+}
+
+// The program started in a folder on the X display, its standard output in a file.
+class PlayerRun {
+public:
+    PlayerRun(const std::string& folder, const std::string& output) : m_Output(output)
+    {
+        m_Process.setProgram(QString::fromStdString(folder + "/VeltaneGameTest"));
+        m_Process.setWorkingDirectory(QString::fromStdString(folder));
+        // On the X display, whatever platform the tests themselves use.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        m_Process.setProcessEnvironment(environment);
+        // Into a file: a pipe nobody reads would stop the program once full.
+        m_Process.setStandardOutputFile(QString::fromStdString(output));
+        m_Process.setStandardErrorFile(QString::fromStdString(output), QIODevice::Append);
+        m_Process.start();
+    }
+    ~PlayerRun()
+    {
+        if (m_Process.state() != QProcess::NotRunning) {
+            m_Process.kill();
+            m_Process.waitForFinished();
+        }
+    }
+
+    bool Started() { return m_Process.waitForStarted(); }
+    unsigned long WaitForWindow() { return FindX11Window(m_Process.processId(), RUN_TIME_LIMIT_MS); }
+    bool WaitForExit() { return m_Process.waitForFinished(RUN_TIME_LIMIT_MS); }
+    int ExitCode() const { return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1; }
+    std::string Output() const { return ns_zarn::test::ReadWholeFile(m_Output); }
+    // Waits, within the bound, until the condition holds while the program runs.
+    bool WaitFor(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + WAIT_LIMIT;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline || m_Process.state() == QProcess::NotRunning)
+                return false;
+            m_Process.waitForFinished(100); // a short wait while it runs
+        }
+        return true;
+    }
+    bool WaitForOutput(const std::string& text)
+    {
+        return WaitFor([&] { return Output().find(text) != std::string::npos; });
+    }
+
+private:
+    std::string m_Output;
+    QProcess m_Process;
+};
+
+TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCloses)
+{
+    ns_zarn::test::X11WindowWatch watch;
+    ASSERT_TRUE(watch.isConnected());
+    TestFolder scratch;
+    PlayerRun player(SAMPLE_TEST_FOLDER, scratch / "player.out");
+    ASSERT_TRUE(player.Started());
+    const unsigned long window = player.WaitForWindow();
+    ASSERT_NE(window, 0ul);
+
+    // The page over the scene: its button, and the courtyard's ground below.
+    QImage picture;
+    ASSERT_TRUE(player.WaitFor([&] {
+        picture = GrabX11Window(window);
+        return !picture.isNull() && CentreOf(picture, HELLO_BUTTON).x() >= 0 &&
+               qGreen(picture.pixel(picture.width() / 2, picture.height() * 7 / 8)) > 120;
+    })) << player.Output();
+    EXPECT_EQ(picture.size(), QSize(1024, 768));
+    // The count of root documents, on a line of its own among the log's lines.
+    const std::string started = "\n" + player.Output();
+    EXPECT_NE(started.find("\n1\n"), std::string::npos) << started;
+    EXPECT_NE(started.find("Hello! I'm a CONSOLE. The WINDOW is my baby.\n"), std::string::npos);
+
+    // The button's click reaches the host scripts through "__getInfo".
+    const QPoint button = CentreOf(picture, HELLO_BUTTON);
+    ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
+    EXPECT_TRUE(player.WaitForOutput("demo: page says hello from the page")) << player.Output();
+
+    // Walking ahead, the hero enters the gate's trigger.
+    ASSERT_TRUE(KeyX11Window(window, XK_w, true));
+    const bool entered = player.WaitForOutput("enter Trigger 100007");
+    KeyX11Window(window, XK_w, false);
+    EXPECT_TRUE(entered) << player.Output();
+    EXPECT_TRUE(player.WaitForOutput("demo: trigger {id:100007,type:\"triggerEnter\"}")) << player.Output();
+
+    watch.requestClose(window);
+    ASSERT_TRUE(player.WaitForExit());
+    EXPECT_EQ(player.ExitCode(), 0);
+    EXPECT_NE(player.Output().find("Shut-down: done"), std::string::npos) << player.Output();
+}
+
+TEST(TestPlayerProgram, WithoutTheRootDocumentTheDemoDoesNotStart)
+{
+    // The program beside a resource root that names no "world_edit_root".
+    TestFolder folder;
+    std::filesystem::copy_file(std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", folder / "VeltaneGameTest");
+    std::filesystem::create_directories(folder / "x86/Release");
+    ns_zarn::test::WriteWholeFile(folder / "x86/Release/ResourceScript.script",
+                                  R"({ "GroupType" : {}, "ResourceType" : { "json" : 3 }, "Resource" : {},
+                                       "Group" : {}, "ResourceFileSystem" : { "permanent" : {} } })");
+    PlayerRun player(folder.Path(), folder / "player.out");
+    ASSERT_TRUE(player.Started());
+    ASSERT_TRUE(player.WaitForExit());
+    EXPECT_EQ(player.ExitCode(), 1);
+    const std::string output = player.Output();
+    EXPECT_EQ(output.rfind("0\n", 0), 0u) << output;
+    EXPECT_EQ(output.find("Hello!"), std::string::npos) << "no window was made";
+}
+
+} // namespace
+} // namespace ns_zarn::testplayer::test

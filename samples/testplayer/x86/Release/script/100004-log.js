@@ -1,0 +1,4 @@
+// Console lines of the demo.
+Demo.log = function (text) {
+  __log2C("demo: " + text);
+};

@@ -1,0 +1,3 @@
+Demo.step("page", function () {
+  __loadUI("index.html");
+});

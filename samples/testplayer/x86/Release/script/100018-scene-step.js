@@ -1,0 +1,3 @@
+Demo.step("scene", function () {
+  __loadScene(Demo.scene);
+});

@@ -1,0 +1,3 @@
+Demo.step("walls", function () {
+  __sceneAddWall(Demo.walls);
+});

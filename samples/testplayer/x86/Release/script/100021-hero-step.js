@@ -1,0 +1,3 @@
+Demo.step("hero", function () {
+  __sceneAddCharacter(Demo.hero);
+});

@@ -1,0 +1,3 @@
+Demo.step("camera", function () {
+  __sceneAddCamera(Demo.hero);
+});

@@ -1,0 +1,3 @@
+Demo.step("sky", function () {
+  __sceneAddSkyBox(Demo.scene, Demo.skyBox);
+});

@@ -1,0 +1,3 @@
+Demo.step("terrain", function () {
+  __sceneAddTerrain(Demo.terrain);
+});

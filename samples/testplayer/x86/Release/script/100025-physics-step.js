@@ -1,0 +1,3 @@
+Demo.step("physics", function () {
+  __sceneSetPhysics(true);
+});

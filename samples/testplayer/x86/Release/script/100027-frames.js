@@ -1,0 +1,4 @@
+// Frames counted since the start.
+Demo.countFrame = function () {
+  Demo.frames += 1;
+};

@@ -1,0 +1,1 @@
+Demo.log(MetaData.game + " scripts loaded");

@@ -1,0 +1,1 @@
+{ "grid" : 1, "snap" : false }

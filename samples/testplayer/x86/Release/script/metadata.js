@@ -1,0 +1,1 @@
+{ "game" : "Courtyard demo", "version" : 1 }

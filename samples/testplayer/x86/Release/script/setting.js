@@ -1,0 +1,1 @@
+{ "walkHint" : true, "progressSteps" : 10 }
