@@ -1,12 +1,12 @@
 // Opening a project of 10,000 and 100,000 objects in the editor against the object
 // engine's Initialize on the same documents alone.
 #include "BenchApplication.h"
+#include "BenchOpenDialog.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
 #include "app/singleinstancecreator.h"
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/programfolder.h"
-#include "utilsmodule/userdialogs.h"
 
 #include <benchmark/benchmark.h>
 #include <json/value.h>
@@ -26,18 +26,7 @@ namespace {
 
 using namespace ns_zarn;
 
-// Answers the open dialog with the project file.
-class OpenDialog : public UserDialogs {
-public:
-    QString m_File;
-    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
-    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return m_File; }
-    QMessageBox::StandardButton warning(QWidget*, const QString&, const QString&) override { return QMessageBox::Ok; }
-    QMessageBox::StandardButton information(QWidget*, const QString&, const QString&) override
-    {
-        return QMessageBox::Ok;
-    }
-};
+using bench::OpenDialog;
 
 void CopyFile(const QString& from, const QString& to)
 {

@@ -2,6 +2,8 @@
 // 10,000), and deleting a scene of 10,000 entities against destroying the same records
 // in one undo package.
 #include "BenchApplication.h"
+#include "BenchOpenDialog.h"
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "TestFolder.h"
 #include "VeltaneDataLogSystem.h"
@@ -10,7 +12,6 @@
 #include "baseview/scenemanagertreewidget.h"
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/programfolder.h"
-#include "utilsmodule/userdialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,24 +27,7 @@ namespace {
 
 using namespace ns_zarn;
 
-constexpr ENUM_OBJECT_CLASS SCENE = static_cast<ENUM_OBJECT_CLASS>(10002);
-constexpr ENUM_OBJECT_CLASS ENTITY = static_cast<ENUM_OBJECT_CLASS>(10003);
-ENUM_OBJECT_PROPERTY property(unsigned int id)
-{
-    return static_cast<ENUM_OBJECT_PROPERTY>(id);
-}
-
-class OpenDialog : public UserDialogs {
-public:
-    QString m_File;
-    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
-    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return m_File; }
-    QMessageBox::StandardButton warning(QWidget*, const QString&, const QString&) override { return QMessageBox::Ok; }
-    QMessageBox::StandardButton information(QWidget*, const QString&, const QString&) override
-    {
-        return QMessageBox::Ok;
-    }
-};
+using bench::OpenDialog;
 
 // An empty project of the template open in the editor engine, with a "Common Scene" record.
 class OpenProject {
@@ -67,8 +51,8 @@ public:
         if (!ProjectManager::getInstance(nullptr)->openProject() || !engine().IsInitialized())
             qFatal("the bench project did not open");
         engine().DisableDataRecording();
-        IObject& common = engine().CreateIObject(SCENE, true, OBJECT_PARTY_GAME);
-        common.SetProperty(property(2002), std::string("Common Scene"));
+        IObject& common = engine().CreateIObject(design::SCENE_NODE, true, OBJECT_PARTY_GAME);
+        common.SetProperty(design::SCENE_NODE_NAME, std::string(design::COMMON_SCENE_NAME));
         m_CommonScene = common.GetId();
         engine().EnableDataRecording();
     }
@@ -83,10 +67,10 @@ public:
     // A scene under the parent, not recorded.
     unsigned int addScene(unsigned int parent, const std::string& name) const
     {
-        IObject& scene = engine().CreateIObject(SCENE, true, OBJECT_PARTY_GAME);
-        scene.SetProperty(property(2001), parent);
-        scene.SetProperty(property(2002), name);
-        scene.SetProperty(property(2003), std::string("IndoorEditor"));
+        IObject& scene = engine().CreateIObject(design::SCENE_NODE, true, OBJECT_PARTY_GAME);
+        scene.SetProperty(design::SCENE_NODE_PARENT, parent);
+        scene.SetProperty(design::SCENE_NODE_NAME, name);
+        scene.SetProperty(design::SCENE_EDITOR_TYPE, std::string(design::INDOOR_EDITOR));
         return scene.GetId();
     }
 
@@ -133,11 +117,11 @@ unsigned int SceneWithEntities(const OpenProject& project, unsigned int entities
     const unsigned int scene = project.addScene(project.m_CommonScene, "crowded");
     ids.clear();
     for (unsigned int i = 0; i < entities; ++i) {
-        IObject& entity = OpenProject::engine().CreateIObject(ENTITY, true, OBJECT_PARTY_GAME);
-        entity.SetProperty(property(4001), scene);
+        IObject& entity = OpenProject::engine().CreateIObject(design::SCENE_ENTITY, true, OBJECT_PARTY_GAME);
+        entity.SetProperty(design::ENTITY_SCENE, scene);
         ids.push_back(entity.GetId());
     }
-    OpenProject::engine().GetIObject(scene).SetProperty(property(2005), ids);
+    OpenProject::engine().GetIObject(scene).SetProperty(design::SCENE_ENTITIES, ids);
     OpenProject::engine().EnableDataRecording();
     return scene;
 }

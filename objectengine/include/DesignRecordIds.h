@@ -25,10 +25,14 @@ constexpr uint32_t NONE = 0xFFFFFFFFu;
 
 // The project root record; the project setting of this key holds its id.
 inline const char* const PROJECT_ROOT_KEY = "Project/Manager/RootNodeID";
+// The project setting that holds the scene the world editor showed last.
+inline const char* const LAST_OPEN_SCENE_KEY = "Project/Scene/LastOpenEditSceneID";
 constexpr ENUM_OBJECT_CLASS PROJECT_ROOT = CLASS(10006);
 constexpr ENUM_OBJECT_PROPERTY ROOT_SCENE_TREE = PROPERTY(11);
 constexpr ENUM_OBJECT_PROPERTY ROOT_RESOURCE_TREE = PROPERTY(12);
 constexpr ENUM_OBJECT_PROPERTY ROOT_DATABASE = PROPERTY(13);
+// The database root's game-setting record (whose own properties belong to the game data).
+constexpr ENUM_OBJECT_PROPERTY DATABASE_GAME_SETTING = PROPERTY(5402);
 
 // Resource-tree nodes: groups, and the definitions of resources (characters,
 // particle systems, 2D effects, models, sounds).
@@ -59,10 +63,19 @@ inline const char* const COMMON_SCENE_NAME = "Common Scene";
 constexpr ENUM_OBJECT_PROPERTY SCENE_EDITOR_TYPE = PROPERTY(2003);
 inline const char* const INDOOR_EDITOR = "IndoorEditor";
 inline const char* const OUTDOOR_EDITOR = "OutdoorEditor";
+// The scene's own record id, written when the scene is made.
+constexpr ENUM_OBJECT_PROPERTY SCENE_OWN_ID = PROPERTY(2004);
 constexpr ENUM_OBJECT_PROPERTY SCENE_ENTITIES = PROPERTY(2005);
 // The scene's extents.
 constexpr ENUM_OBJECT_PROPERTY SCENE_LENGTH_Y = PROPERTY(2006);
 constexpr ENUM_OBJECT_PROPERTY SCENE_LENGTH_X = PROPERTY(2007);
+// The scene's template by name. On an outdoor scene it is the sky's display name
+// ("Morning", "Afternoon", ...), written whenever the sky changes; projects of older
+// versions also kept an indoor scene's room style here ("Room Style 1" ...). The scene
+// tree turns either into SCENE_TEMPLATE_INDEX when the scene is edited.
+constexpr ENUM_OBJECT_PROPERTY SCENE_TEMPLATE_NAME = PROPERTY(2008);
+// The index of the scene's template (room style or sky) in the new-scene dialog.
+constexpr ENUM_OBJECT_PROPERTY SCENE_TEMPLATE_INDEX = PROPERTY(2009);
 constexpr ENUM_OBJECT_PROPERTY SCENE_SPHERE = PROPERTY(2010);
 constexpr ENUM_OBJECT_PROPERTY SCENE_GAME_DATA = PROPERTY(2011);
 constexpr ENUM_OBJECT_PROPERTY SCENE_AMBIENT = PROPERTY(2013);
@@ -72,8 +85,8 @@ constexpr ENUM_OBJECT_PROPERTY SCENE_CAMERA_DIRECTION = PROPERTY(2502);
 constexpr ENUM_OBJECT_PROPERTY SCENE_WAY_POINT_GROUPS = PROPERTY(4608);
 constexpr ENUM_OBJECT_PROPERTY SCENE_UNCLASSIFIED_GROUP = PROPERTY(4609);
 // The environment: fog (on, start height, height range, colour), post effects and
-// depth of field (on, then near depth, near range, far depth and far range in 2571
-// to 2574).
+// depth of field (on, then near depth, near range, far depth and far range, which
+// follow one another from 2571).
 constexpr ENUM_OBJECT_PROPERTY SCENE_FOG = PROPERTY(1501);
 constexpr ENUM_OBJECT_PROPERTY SCENE_FOG_START = PROPERTY(1530);
 constexpr ENUM_OBJECT_PROPERTY SCENE_FOG_RANGE = PROPERTY(1531);
@@ -83,10 +96,14 @@ constexpr ENUM_OBJECT_PROPERTY SCENE_SSAO = PROPERTY(2021);
 constexpr ENUM_OBJECT_PROPERTY SCENE_BLOOM = PROPERTY(2022);
 constexpr ENUM_OBJECT_PROPERTY SCENE_DEPTH_OF_FIELD = PROPERTY(2570);
 constexpr ENUM_OBJECT_PROPERTY SCENE_DEPTH_OF_FIELD_NEAR_DEPTH = PROPERTY(2571);
-// Outdoor scenes: the base terrain texture (layer 0), the terrain resource and its
-// precision; the outer sky box (material resource, rotation speed, height), the inner
-// one (name, rotation speed, six materials), whether the boxes turn, the sky's
-// display name.
+constexpr ENUM_OBJECT_PROPERTY SCENE_DEPTH_OF_FIELD_NEAR_RANGE = PROPERTY(2572);
+constexpr ENUM_OBJECT_PROPERTY SCENE_DEPTH_OF_FIELD_FAR_DEPTH = PROPERTY(2573);
+constexpr ENUM_OBJECT_PROPERTY SCENE_DEPTH_OF_FIELD_FAR_RANGE = PROPERTY(2574);
+// Outdoor scenes: the number of terrain layers, the base terrain texture (layer 0),
+// the terrain resource and its precision; the outer sky box (material resource,
+// rotation speed, height), the inner one (name, rotation speed, six materials),
+// whether the boxes turn. The sky's display name is SCENE_TEMPLATE_NAME.
+constexpr ENUM_OBJECT_PROPERTY OUTDOOR_TERRAIN_LAYERS = PROPERTY(1502);
 constexpr ENUM_OBJECT_PROPERTY OUTDOOR_BASE_TEXTURE = PROPERTY(1503);
 constexpr ENUM_OBJECT_PROPERTY OUTDOOR_TERRAIN = PROPERTY(1504);
 constexpr ENUM_OBJECT_PROPERTY OUTDOOR_TERRAIN_PRECISION = PROPERTY(2023);
@@ -97,7 +114,6 @@ constexpr ENUM_OBJECT_PROPERTY OUTDOOR_INNER_SKY_NAME = PROPERTY(1523);
 constexpr ENUM_OBJECT_PROPERTY OUTDOOR_SKY_INNER_SPEED = PROPERTY(1524);
 constexpr ENUM_OBJECT_PROPERTY OUTDOOR_SKY_ROTATES = PROPERTY(1525);
 constexpr ENUM_OBJECT_PROPERTY OUTDOOR_INNER_SKY_MATERIALS = PROPERTY(1526);
-constexpr ENUM_OBJECT_PROPERTY OUTDOOR_SKY_DISPLAY_NAME = PROPERTY(2008);
 // Indoor scenes: tile sizes and wall height; the outline in scene units, the circle's
 // radius, the designed outline in the dialog's pixels; the wall meshes (the first is
 // the floor) and the design mode; the two materials, the floor's position and the

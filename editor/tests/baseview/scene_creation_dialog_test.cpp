@@ -161,7 +161,7 @@ TEST_F(SceneCreationDialog, NewScenesPassTheirDefaultsAndTemplates)
     EXPECT_EQ(outdoorName.at(0).at(2).value<unsigned short>(), 65);
     EXPECT_EQ(textures.count(), 0) << "Brick-1 leaves the first layer";
     ASSERT_EQ(water.count(), 1);
-    EXPECT_EQ(water.at(0).at(0).value<LoadedWaterParam>().sTexture, "water.jpg");
+    EXPECT_EQ(water.at(0).at(0).value<LoadedWaterParam>().texture, "water.jpg");
     ASSERT_EQ(sky.count(), 1);
     EXPECT_EQ(sky.at(0).at(0).toString(), "Sky_dusk");
     EXPECT_FLOAT_EQ(sky.at(0).at(1).toFloat(), 500.0f);
@@ -185,8 +185,9 @@ TEST_F(SceneCreationDialog, ThePrecisionIsCappedByTheSideLength)
         auto* precision = dialog.findChild<QComboBox*>("pTerrianPrecisionComboBox");
         precision->setEditText(row.typed);
         EXPECT_EQ(precision->currentText(), row.kept);
-        if (row.kept != row.typed)
+        if (row.kept != row.typed) {
             EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{"The terrain precision not larger than the " + row.kept});
+        }
     }
 }
 

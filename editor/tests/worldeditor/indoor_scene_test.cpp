@@ -366,7 +366,7 @@ TEST_F(IndoorScene, LoadingTheSceneShowsItsFogAndDepthOfField)
     scene().SetProperty(SCENE_FOG, true);
     scene().SetProperty(SCENE_FOG_START, 2.0f);
     scene().SetProperty(SCENE_DEPTH_OF_FIELD, true);
-    scene().SetProperty(PROPERTY(2573), 40.0f);
+    scene().SetProperty(SCENE_DEPTH_OF_FIELD_FAR_DEPTH, 40.0f);
     engine().EnableDataRecording();
     loadHarbour();
     Q_EMIT MessageHandler::getInstance()->signalSceneManagerCurrentItemSceneID(id);

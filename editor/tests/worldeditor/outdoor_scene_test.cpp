@@ -102,7 +102,7 @@ TEST_F(OutdoorScene, ANewSceneGetsAStoredTerrainWithItsLayersAndTheSkysDisplayNa
                                                {"outdoorterrain_10.png", 4}};
     EXPECT_EQ(outdoor().layerTable(), expected);
     // A preset's picture is stored under the preset's name.
-    EXPECT_EQ(scene()[OUTDOOR_SKY_DISPLAY_NAME].AsString(), "Afternoon");
+    EXPECT_EQ(scene()[SCENE_TEMPLATE_NAME].AsString(), "Afternoon");
     EXPECT_FLOAT_EQ(scene()[OUTDOOR_SKY_HEIGHT].AsReal(), 500.0f);
     EXPECT_FALSE(graphics().GetSceneFog().on);
     // None of this is an undo step of the object engine.
@@ -262,7 +262,7 @@ TEST_F(OutdoorScene, RemovingTheSkyKeepsTheInnerBoxsMaterialsButNotItsName)
     const std::string faces[6] = {"outdoorterrain_1.png", "outdoorterrain_3.png",  "outdoorterrain_4.png",
                                   "outdoorterrain_7.png", "outdoorterrain_10.png", "shiqiang.png"};
     outdoor().setSkyBoxSetting("Sky_day.png", 300.0f);
-    EXPECT_EQ(scene()[OUTDOOR_SKY_DISPLAY_NAME].AsString(), "Morning");
+    EXPECT_EQ(scene()[SCENE_TEMPLATE_NAME].AsString(), "Morning");
     outdoor().setSecondSkyBox(true, faces, "Clouds");
     ASSERT_TRUE(graphics().IsSecondSkyBoxShown());
     ASSERT_EQ(scene()[OUTDOOR_INNER_SKY_MATERIALS].Size(), 6u);

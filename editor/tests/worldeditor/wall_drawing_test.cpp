@@ -240,6 +240,28 @@ TEST_F(WallCanvas, LocksHoldANewCornerToTheLastOnesXOrY)
     }
 }
 
+// A corner's coordinates are written beside it; at the canvas's right edge the text
+// moves inside, so that it can be read whole.
+TEST_F(WallCanvas, CornerLabelsAtTheEdgesStayInsideTheCanvas)
+{
+    draw(Poly({{60, 60}, {380, 60}, {380, 200}, {60, 60}}));
+    ASSERT_EQ(outline().size(), 4);
+    const QImage picture = m_Canvas.grab().toImage();
+    auto redIn = [&](int left, int right, int top, int bottom) {
+        for (int x = left; x < right; ++x)
+            for (int y = top; y < bottom; ++y) {
+                const QColor colour = picture.pixelColor(x, y);
+                if (colour.red() > 200 && colour.green() < 80 && colour.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    // The label of the corner at (380, 60) is wider than the 30 pixels from its usual
+    // start (10 left of the corner) to the edge: it starts further left instead.
+    EXPECT_TRUE(redIn(250, 368, 30, 56));
+    EXPECT_TRUE(redIn(picture.width() - 30, picture.width(), 30, 56));
+}
+
 TEST_F(WallCanvas, ADraggedCornerMovesUnlessItsEdgesWouldCrossOthers)
 {
     draw(m_Square + Poly({{52, 52}}));

@@ -71,7 +71,7 @@ protected:
         process.start();
         EXPECT_TRUE(process.waitForStarted());
         if (failure.scripts.empty()) {
-            const unsigned long window = ns_zarn::FindX11Window(process.processId(), RUN_TIME_LIMIT_MS);
+            const unsigned long window = watch.waitForMappedWindow(process.processId(), RUN_TIME_LIMIT_MS);
             EXPECT_NE(window, 0ul);
             EXPECT_TRUE(watch.requestClose(window));
         }

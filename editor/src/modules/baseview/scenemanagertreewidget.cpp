@@ -4,6 +4,7 @@
 #include "scenemanagertreewidgetprivate.h"
 #include "scenerecordaccess.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
@@ -12,6 +13,7 @@
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "utilsmodule/userdialogs.h"
+#include "worldeditor/worldeditorgamedataids.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -22,6 +24,7 @@
 
 namespace ns_zarn {
 
+using namespace design;
 using namespace scenerecord;
 
 namespace {
@@ -112,7 +115,7 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
 {
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     // Every scene asks for its children: an index keeps the build linear in the scenes.
-    VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(SCENE_PARENT);
+    VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(SCENE_NODE_PARENT);
     sceneManagerSphere = history->ResigsterSphere("SceneManager Sphere");
     DataSphereManager::getInstance()->registerSphere(sceneManagerSphere, TREE_SPHERE);
 
@@ -128,7 +131,7 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
         databaseRootId = readId(*projectRoot, ROOT_DATABASE);
         if (const IObject* database = findRecord(databaseRootId)) {
             if (const IObject* gameSetting = findRecord(readId(*database, DATABASE_GAME_SETTING)))
-                startSettingId = readId(*gameSetting, GAME_START_SCENE_SETTING);
+                startSettingId = readId(*gameSetting, gamedata::GAME_SETTING_START_SCENE);
         }
     } else {
         qDebug() << "scene tree: the project root" << projectRootId << "names no record";
@@ -140,16 +143,16 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
                                                        unsigned int startSettingId)
 {
     std::vector<unsigned int> ids;
-    VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_PARENT, parentId, ids);
+    VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_NODE_PARENT, parentId, ids);
     for (unsigned int id : ids) {
         IObject* scene = findRecord(id);
         // A record without a name is not shown (nor are its children); its later
         // siblings still are.
-        if (scene == nullptr || !scene->HaveProperty(SCENE_NAME)) {
+        if (scene == nullptr || !scene->HaveProperty(SCENE_NODE_NAME)) {
             qDebug() << "scene tree: record" << id << "under" << parentId << "has no name and is not shown";
             continue;
         }
-        const QString name = readText(*scene, SCENE_NAME);
+        const QString name = readText(*scene, SCENE_NODE_NAME);
         scene->SetProperty(SCENE_SPHERE, registerSceneSphere(id, name));
         DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, id);
 
@@ -158,7 +161,7 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
         item->setData(0, Qt::ToolTipRole, readText(*scene, SCENE_EDITOR_TYPE));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setText(0, name);
-        if (startSettingId != NONE && readId(*scene, SCENE_SETTING) == startSettingId)
+        if (startSettingId != NONE && readId(*scene, SCENE_GAME_DATA) == startSettingId)
             item->setForeground(0, Qt::red);
         if (lastOpenSceneId != NONE && lastOpenSceneId == id)
             lastOpenItem = item;
@@ -363,11 +366,11 @@ void SceneManagerTreeWidget::sceneNameChanged(QTreeWidgetItem* item, int /*colum
     if (item == nullptr || item == d->rootItem)
         return;
     IObject* scene = findRecord(itemSceneId(item));
-    if (scene == nullptr || readText(*scene, SCENE_NAME) == item->text(0))
+    if (scene == nullptr || readText(*scene, SCENE_NODE_NAME) == item->text(0))
         return;
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     history->BeginRecord();
-    writeText(*scene, SCENE_NAME, item->text(0));
+    writeText(*scene, SCENE_NODE_NAME, item->text(0));
     history->EndRecord(d->sceneManagerSphere, "");
 }
 

@@ -1,8 +1,9 @@
 // The scene tree's private data: its undo scopes, menus, remembered items and build steps.
 #pragma once
 
-#include "scenerecordids.h"
 #include "worldeditortype.h"
+
+#include "DesignRecordIds.h"
 
 #include <QHash>
 #include <QPointer>
@@ -48,7 +49,7 @@ public:
     // Whether a project's "Common Scene" record is in the root item.
     bool hasProject() const;
 
-    unsigned int sceneManagerSphere = scenerecord::NONE;
+    unsigned int sceneManagerSphere = design::NONE;
     QMenu* rootMenu = nullptr;
     QMenu* sceneMenu = nullptr;
     QMenu* newSceneMenu = nullptr;
@@ -71,15 +72,15 @@ public:
     // 0 none, 1 from the root-item menu, 2 from the scene-item submenu or the tool bar.
     int newSceneMode = 0;
     bool clipboardFull = false;
-    unsigned int databaseRootId = scenerecord::NONE;
+    unsigned int databaseRootId = design::NONE;
     DataBaseEditor* sceneSettingPage = nullptr;
 
     // The own sphere of every scene this tree registered, by scene id.
     QHash<unsigned int, unsigned int> sceneSpheres;
     // The scene the world editor was last told to show; NONE when none is shown.
-    unsigned int shownSceneId = scenerecord::NONE;
+    unsigned int shownSceneId = design::NONE;
     // "Project/Scene/LastOpenEditSceneID", read once per build.
-    unsigned int lastOpenSceneId = scenerecord::NONE;
+    unsigned int lastOpenSceneId = design::NONE;
 };
 
 } // namespace ns_zarn

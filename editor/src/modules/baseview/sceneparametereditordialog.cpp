@@ -5,10 +5,10 @@
 #include "ui_sceneparametereditordialog.h"
 
 #include "scenerecordaccess.h"
-#include "scenerecordids.h"
 
 #include "Color.h"
 #include "Compositor.h"
+#include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "Material.h"
@@ -25,6 +25,7 @@
 
 namespace ns_zarn {
 
+using namespace design;
 using namespace scenerecord;
 
 namespace {
@@ -86,8 +87,8 @@ void SceneParameterEditorDialog::loadMaterials()
         }
     };
     if (editorType == INDOOR_SCENE_MODE && scene != nullptr) {
-        wallMaterial = readId(*scene, SCENE_WALL_MATERIAL);
-        floorMaterial = readId(*scene, SCENE_FLOOR_MATERIAL);
+        wallMaterial = readId(*scene, INDOOR_WALL_MATERIAL);
+        floorMaterial = readId(*scene, INDOOR_FLOOR_MATERIAL);
         load(wallMaterial, ui->pWallShadowCheckBox, ui->pWallLightNumSpinBox);
         load(floorMaterial, ui->pFloorShadowCheckBox, ui->pFloorLightNumSpinBox);
     } else if (editorType == OUTDOOR_SCENE_MODE && scene != nullptr && sceneShown) {
@@ -118,14 +119,14 @@ void SceneParameterEditorDialog::setSceneParameterData()
     } else {
         ui->pFogCheckGrpBox->setChecked(false);
     }
-    flag(SCENE_HDR, ui->pHDRCheckBox);
+    flag(SCENE_POST_EFFECT, ui->pHDRCheckBox);
     flag(SCENE_SSAO, ui->pSSAOCheckBox);
-    if (scene->HaveProperty(SCENE_DOF)) {
-        ui->pDOFCheckGrpBox->setChecked((*scene)[SCENE_DOF].AsBool());
-        real(SCENE_DOF_NEAR_DEPTH, ui->pDOFNearDepthSpinBox);
-        real(SCENE_DOF_NEAR_RANGE, ui->pDOFNearRangeSpinBox);
-        real(SCENE_DOF_FAR_DEPTH, ui->pDOFFarDepthSpinBox);
-        real(SCENE_DOF_FAR_RANGE, ui->pDOFFarRangeSpinBox);
+    if (scene->HaveProperty(SCENE_DEPTH_OF_FIELD)) {
+        ui->pDOFCheckGrpBox->setChecked((*scene)[SCENE_DEPTH_OF_FIELD].AsBool());
+        real(SCENE_DEPTH_OF_FIELD_NEAR_DEPTH, ui->pDOFNearDepthSpinBox);
+        real(SCENE_DEPTH_OF_FIELD_NEAR_RANGE, ui->pDOFNearRangeSpinBox);
+        real(SCENE_DEPTH_OF_FIELD_FAR_DEPTH, ui->pDOFFarDepthSpinBox);
+        real(SCENE_DEPTH_OF_FIELD_FAR_RANGE, ui->pDOFFarRangeSpinBox);
         flag(SCENE_BLOOM, ui->pBloomCheckBox);
     } else {
         ui->pDOFCheckGrpBox->setChecked(false);
@@ -196,8 +197,8 @@ bool SceneParameterEditorDialog::saveMaterials()
     };
     const IObject* scene = findRecord(sceneObjectId);
     if (editorType == INDOOR_SCENE_MODE && scene != nullptr) {
-        wallMaterial = readId(*scene, SCENE_WALL_MATERIAL);
-        floorMaterial = readId(*scene, SCENE_FLOOR_MATERIAL);
+        wallMaterial = readId(*scene, INDOOR_WALL_MATERIAL);
+        floorMaterial = readId(*scene, INDOOR_FLOOR_MATERIAL);
         if (Material* wall = materialOf(wallMaterial)) {
             wall->SetShadow(ui->pWallShadowCheckBox->isChecked());
             wall->SetLightNumber(ui->pWallLightNumSpinBox->value());
@@ -251,14 +252,14 @@ void SceneParameterEditorDialog::writeRecord() const
     scene->SetProperty(SCENE_FOG_START, static_cast<float>(ui->pFogStartHeightSpinBox->value()));
     scene->SetProperty(SCENE_FOG_RANGE, static_cast<float>(ui->pFogHeightRangeSpinBox->value()));
     scene->SetProperty(SCENE_FOG_COLOUR, Vector4(colour.r, colour.g, colour.b, colour.a));
-    scene->SetProperty(SCENE_HDR, ui->pHDRCheckBox->isChecked());
+    scene->SetProperty(SCENE_POST_EFFECT, ui->pHDRCheckBox->isChecked());
     scene->SetProperty(SCENE_SSAO, ui->pSSAOCheckBox->isChecked());
     scene->SetProperty(SCENE_BLOOM, ui->pBloomCheckBox->isChecked());
-    scene->SetProperty(SCENE_DOF, ui->pDOFCheckGrpBox->isChecked());
-    scene->SetProperty(SCENE_DOF_NEAR_DEPTH, static_cast<float>(ui->pDOFNearDepthSpinBox->value()));
-    scene->SetProperty(SCENE_DOF_NEAR_RANGE, static_cast<float>(ui->pDOFNearRangeSpinBox->value()));
-    scene->SetProperty(SCENE_DOF_FAR_DEPTH, static_cast<float>(ui->pDOFFarDepthSpinBox->value()));
-    scene->SetProperty(SCENE_DOF_FAR_RANGE, static_cast<float>(ui->pDOFFarRangeSpinBox->value()));
+    scene->SetProperty(SCENE_DEPTH_OF_FIELD, ui->pDOFCheckGrpBox->isChecked());
+    scene->SetProperty(SCENE_DEPTH_OF_FIELD_NEAR_DEPTH, static_cast<float>(ui->pDOFNearDepthSpinBox->value()));
+    scene->SetProperty(SCENE_DEPTH_OF_FIELD_NEAR_RANGE, static_cast<float>(ui->pDOFNearRangeSpinBox->value()));
+    scene->SetProperty(SCENE_DEPTH_OF_FIELD_FAR_DEPTH, static_cast<float>(ui->pDOFFarDepthSpinBox->value()));
+    scene->SetProperty(SCENE_DEPTH_OF_FIELD_FAR_RANGE, static_cast<float>(ui->pDOFFarRangeSpinBox->value()));
     engine->EnableDataRecording();
 }
 

@@ -1,8 +1,7 @@
 // Guarded reads and writes of the scene records' ids and texts.
 #include "scenerecordaccess.h"
 
-#include "scenerecordids.h"
-
+#include "DesignRecordIds.h"
 #include "VeltaneObjectEngine.h"
 
 namespace ns_zarn::scenerecord {
@@ -10,7 +9,7 @@ namespace ns_zarn::scenerecord {
 IObject* findRecord(unsigned int id)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    if (engine == nullptr || !engine->IsInitialized() || id == NONE)
+    if (engine == nullptr || !engine->IsInitialized() || id == design::NONE)
         return nullptr;
     return engine->GetIObjectPtr(id);
 }
@@ -18,12 +17,12 @@ IObject* findRecord(unsigned int id)
 unsigned int readId(const IObject& record, ENUM_OBJECT_PROPERTY property)
 {
     if (!record.HaveProperty(property))
-        return NONE;
+        return design::NONE;
     const VeltaneObjectProperty& value = record[property];
     if (value.IsString()) {
         bool ok = false;
         const unsigned int id = QString::fromStdString(value.AsString()).toUInt(&ok);
-        return ok ? id : NONE;
+        return ok ? id : design::NONE;
     }
     if (value.IsInt32())
         return static_cast<unsigned int>(value.AsInt32());

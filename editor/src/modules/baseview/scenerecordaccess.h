@@ -14,7 +14,7 @@ namespace scenerecord {
 // The record of an id, null when the engine is not running or the id names none.
 IObject* findRecord(unsigned int id);
 // The id a property holds (unsigned, int, object reference, or a decimal text);
-// NONE when the record lacks the property.
+// design::NONE when the record lacks the property.
 unsigned int readId(const IObject& record, ENUM_OBJECT_PROPERTY property);
 // The text of a string property; empty when the record lacks it.
 QString readText(const IObject& record, ENUM_OBJECT_PROPERTY property);

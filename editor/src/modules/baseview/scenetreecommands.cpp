@@ -7,6 +7,7 @@
 #include "sceneparametereditordialog.h"
 #include "scenerecordaccess.h"
 
+#include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
@@ -15,6 +16,7 @@
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "utilsmodule/userdialogs.h"
+#include "worldeditor/worldeditorgamedataids.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -24,9 +26,13 @@
 
 namespace ns_zarn {
 
+using namespace design;
 using namespace scenerecord;
 
 namespace {
+
+// The project setting of an indoor scene's wall design mode, which goes with the scene.
+const char* const WALL_EDIT_TYPE_KEY = "Project/IndoorScene%1/WallEditType";
 
 VeltaneObjectEngine& engine()
 {
@@ -54,7 +60,7 @@ std::vector<unsigned int> arrayIds(const IObject& record, ENUM_OBJECT_PROPERTY p
 void collectDescendants(unsigned int sceneId, std::vector<unsigned int>& out)
 {
     std::vector<unsigned int> children;
-    engine().Search(SCENE_PARENT, sceneId, children);
+    engine().Search(SCENE_NODE_PARENT, sceneId, children);
     for (unsigned int child : children) {
         collectDescendants(child, out);
         out.push_back(child);
@@ -178,31 +184,31 @@ unsigned int SceneManagerTreeWidgetPrivate::createSceneRecords(const QString& na
     const QStringList parts = q->sSize.split('*', Qt::KeepEmptyParts, Qt::CaseSensitive);
     const int length = sizePart(parts, 0);
 
-    IObject& scene = engine().CreateIObject(SCENE, true, SCENE_PARTY);
+    IObject& scene = engine().CreateIObject(SCENE_NODE, true, OBJECT_PARTY_GAME);
     const unsigned int sceneId = scene.GetId();
     scene.SetProperty(SCENE_SPHERE, registerSceneSphere(sceneId, name));
-    scene.SetProperty(SCENE_PARENT, parentId);
-    writeText(scene, SCENE_NAME, name);
+    scene.SetProperty(SCENE_NODE_PARENT, parentId);
+    writeText(scene, SCENE_NODE_NAME, name);
     writeText(scene, SCENE_EDITOR_TYPE, outdoor ? OUTDOOR_EDITOR : INDOOR_EDITOR);
     scene.SetProperty(SCENE_OWN_ID, sceneId);
-    scene.SetProperty(SCENE_LENGTH, length);
-    scene.SetProperty(SCENE_WIDTH, length);
+    scene.SetProperty(SCENE_LENGTH_Y, length);
+    scene.SetProperty(SCENE_LENGTH_X, length);
     scene.SetProperty(SCENE_TEMPLATE_INDEX, templateIndex);
     if (outdoor) {
-        writeText(scene, SCENE_TERRAIN_TEXTURE, q->sTexture);
-        scene.SetProperty(SCENE_TERRAIN_LAYERS, q->nLayers);
+        writeText(scene, OUTDOOR_BASE_TEXTURE, q->sTexture);
+        scene.SetProperty(OUTDOOR_TERRAIN_LAYERS, q->nLayers);
     }
     const char* sizeKind = outdoor ? "big" : "small";
-    IObject& setting = engine().CreateIObject(SCENE_SETTING_RECORD, true, SETTING_PARTY);
+    IObject& setting = engine().CreateIObject(gamedata::GAME_DATA_RECORD, true, OBJECT_PARTY_WORLD_EDITOR);
     setting.SetSetting(0);
-    setting.SetProperty(SETTING_SCENE, sceneId);
-    setting.SetProperty(SETTING_SIZE_KIND, std::string(sizeKind));
-    scene.SetProperty(SCENE_SETTING, setting.GetId());
-    IObject& page = engine().CreateIObject(SCENE_PAGE_RECORD, true, SETTING_PARTY);
+    setting.SetProperty(gamedata::GAME_DATA_SCENE, sceneId);
+    setting.SetProperty(gamedata::GAME_DATA_SIZE_KIND, std::string(sizeKind));
+    scene.SetProperty(SCENE_GAME_DATA, setting.GetId());
+    IObject& page = engine().CreateIObject(gamedata::GAME_DATA_PAGE_RECORD, true, OBJECT_PARTY_WORLD_EDITOR);
     page.SetSetting(0);
-    page.SetProperty(PAGE_FILE, std::string(outdoor ? "bigScene.html" : "smallScene.html"));
-    page.SetProperty(PAGE_SIZE_KIND, std::string(sizeKind));
-    setting.SetProperty(SETTING_PAGE, page.GetId());
+    page.SetProperty(gamedata::PAGE_FILE, std::string(outdoor ? "bigScene.html" : "smallScene.html"));
+    page.SetProperty(gamedata::PAGE_SIZE_KIND, std::string(sizeKind));
+    setting.SetProperty(gamedata::GAME_DATA_PAGE, page.GetId());
     DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, sceneId);
     return sceneId;
 }
@@ -282,8 +288,8 @@ void SceneManagerTreeWidget::rightMenuEditSceneTriggered()
     dialog.setOutdoorRightMenuVisible(outdoor);
     dialog.setNameParamHide(true);
     // A scene without a stored side keeps the dialog's default size.
-    if (scene->HaveProperty(SCENE_LENGTH))
-        dialog.setSceneSize(QString("%1").arg((*scene)[SCENE_LENGTH].AsInt32()));
+    if (scene->HaveProperty(SCENE_LENGTH_Y))
+        dialog.setSceneSize(QString("%1").arg((*scene)[SCENE_LENGTH_Y].AsInt32()));
     const QString templateName = readText(*scene, SCENE_TEMPLATE_NAME);
     if (!outdoor) {
         if (scene->HaveProperty(SCENE_TEMPLATE_NAME)) {
@@ -309,9 +315,9 @@ void SceneManagerTreeWidget::rightMenuEditSceneTriggered()
         }
         dialog.setWindowTitle(tr("Edit Outdoor Scene Editor"));
         dialog.setSceneTemplate(templateName);
-        dialog.setSceneTexture(readText(*scene, SCENE_TERRAIN_TEXTURE));
-        if (scene->HaveProperty(SCENE_TERRAIN_SETTING))
-            dialog.setTerrian(static_cast<int>(readId(*scene, SCENE_TERRAIN_SETTING)));
+        dialog.setSceneTexture(readText(*scene, OUTDOOR_BASE_TEXTURE));
+        if (scene->HaveProperty(OUTDOOR_TERRAIN_PRECISION))
+            dialog.setTerrian(static_cast<int>(readId(*scene, OUTDOOR_TERRAIN_PRECISION)));
         dialog.initSceneParamStruct();
         connect(&dialog, &IndoorSceneEditorDialog::updateOutdoorScene, this,
                 &SceneManagerTreeWidget::updateOutdoorScene);
@@ -338,10 +344,10 @@ void SceneManagerTreeWidget::updateOutdoorScene(unsigned int nSceneLength, unsig
         return;
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     history->BeginRecord();
-    scene->SetProperty(SCENE_LENGTH, nSceneLength);
-    scene->SetProperty(SCENE_WIDTH, nSceneWidth);
+    scene->SetProperty(SCENE_LENGTH_Y, nSceneLength);
+    scene->SetProperty(SCENE_LENGTH_X, nSceneWidth);
     scene->SetProperty(SCENE_TEMPLATE_INDEX, nTemplateIndex);
-    scene->SetProperty(SCENE_TERRAIN_LAYERS, nSceneLayer);
+    scene->SetProperty(OUTDOOR_TERRAIN_LAYERS, nSceneLayer);
     history->EndRecord(d->sceneManagerSphere, "");
 }
 
@@ -354,20 +360,20 @@ void SceneManagerTreeWidgetPrivate::destroySceneRecords(unsigned int sceneId)
     if (sphere != NONE)
         VeltaneDataLogSystem::GetSingletonPtr()->Clear(sphere);
     Q_EMIT q->deleteSelectedRelatedScene(sceneId);
-    if (const IObject* setting = findRecord(readId(*scene, SCENE_SETTING))) {
+    if (const IObject* setting = findRecord(readId(*scene, SCENE_GAME_DATA))) {
         const unsigned int settingId = setting->GetId();
-        const unsigned int pageId = readId(*setting, SETTING_PAGE);
-        std::vector<unsigned int> doomed = arrayIds(*setting, SETTING_ENTRIES);
-        const std::vector<unsigned int> triggers = arrayIds(*setting, SETTING_TRIGGERS);
+        const unsigned int pageId = readId(*setting, gamedata::GAME_DATA_PAGE);
+        std::vector<unsigned int> doomed = arrayIds(*setting, gamedata::RECORD_ENTRIES);
+        const std::vector<unsigned int> triggers = arrayIds(*setting, gamedata::GAME_DATA_TRIGGERS);
         for (unsigned int trigger : triggers) {
             if (const IObject* group = findRecord(trigger)) {
-                const std::vector<unsigned int> entries = arrayIds(*group, SETTING_ENTRIES);
+                const std::vector<unsigned int> entries = arrayIds(*group, gamedata::RECORD_ENTRIES);
                 doomed.insert(doomed.end(), entries.begin(), entries.end());
             }
         }
         for (unsigned int entry : doomed) {
             if (const IObject* record = findRecord(entry))
-                q->deleteScript(readId(*record, ENTRY_SCRIPT));
+                q->deleteScript(readId(*record, gamedata::ENTRY_SCRIPT));
         }
         doomed.insert(doomed.end(), triggers.begin(), triggers.end());
         doomed.push_back(pageId);
@@ -392,9 +398,9 @@ void SceneManagerTreeWidget::deleteSceneObjectInfor(unsigned int nDeletedSceneID
 void SceneManagerTreeWidget::deleteScript(unsigned int nId)
 {
     const IObject* script = findRecord(nId);
-    if (script == nullptr || script->GetClass() != SCRIPT)
+    if (script == nullptr || script->GetClass() != gamedata::SCRIPT_RECORD)
         return;
-    for (unsigned int child : arrayIds(*script, SCRIPT_CHILDREN))
+    for (unsigned int child : arrayIds(*script, gamedata::SCRIPT_CHILDREN))
         deleteScript(child);
     engine().DestoryIObject(nId);
 }
@@ -480,18 +486,18 @@ void SceneManagerTreeWidget::pasteActionTriggered()
     under->addChild(pasted);
     const unsigned int targetId = static_cast<unsigned int>(under->data(0, SCENE_ID_ROLE).toInt());
     if (m_nClipboardOperation == 1) {
-        scene->SetProperty(SCENE_PARENT, targetId);
+        scene->SetProperty(SCENE_NODE_PARENT, targetId);
         d->clipboardItem = pasted;
         d->clipboardFull = false;
         d->pasteAction->setEnabled(false);
         m_nClipboardOperation = 0;
     } else if (m_nClipboardOperation == 2) {
         if (IObject* duplicate = scene->Clone()) {
-            duplicate->SetProperty(SCENE_PARENT, targetId);
+            duplicate->SetProperty(SCENE_NODE_PARENT, targetId);
             pasted->setData(0, SCENE_ID_ROLE, duplicate->GetId());
             for (unsigned int entity : arrayIds(*duplicate, SCENE_ENTITIES)) {
                 if (IObject* record = findRecord(entity))
-                    record->SetProperty(SCENE_PARENT, duplicate->GetId());
+                    record->SetProperty(SCENE_NODE_PARENT, duplicate->GetId());
             }
         }
     }
@@ -504,12 +510,12 @@ void SceneManagerTreeWidget::setAsStartSceneActionTriggered()
 {
     const IObject* database = findRecord(d->databaseRootId);
     const IObject* scene = d->targetItem != nullptr ? findRecord(itemSceneId(d->targetItem)) : nullptr;
-    if (database == nullptr || scene == nullptr || !scene->HaveProperty(SCENE_SETTING))
+    if (database == nullptr || scene == nullptr || !scene->HaveProperty(SCENE_GAME_DATA))
         return;
     IObject* gameSetting = findRecord(readId(*database, DATABASE_GAME_SETTING));
     if (gameSetting == nullptr)
         return;
-    writeId(*gameSetting, GAME_START_SCENE_SETTING, readId(*scene, SCENE_SETTING));
+    writeId(*gameSetting, gamedata::GAME_SETTING_START_SCENE, readId(*scene, SCENE_GAME_DATA));
     engine().Save();
     for (QTreeWidgetItemIterator it(this); *it != nullptr; ++it)
         (*it)->setForeground(0, Qt::black);

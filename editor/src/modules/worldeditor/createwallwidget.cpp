@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -462,8 +463,12 @@ void CreateWallWidget::paintDrawing(QPainter& painter)
         double x = 0.0, y = 0.0;
         d->transform.devicePtToDisplayPt(x, y, point.x(), point.y());
         painter.setPen(Qt::red);
-        painter.drawText(point.x() - 10, point.y() - 10,
-                         QStringLiteral("(%1, %2)").arg(QString::number(x, 'f', 1), QString::number(y, 'f', 1)));
+        const QString label = QStringLiteral("(%1, %2)").arg(QString::number(x, 'f', 1), QString::number(y, 'f', 1));
+        // Above and left of the corner, kept inside the canvas so a corner at its edge stays readable.
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int left = qBound(0, point.x() - 10, qMax(0, width() - metrics.horizontalAdvance(label)));
+        const int baseline = qMax(metrics.ascent(), point.y() - 10);
+        painter.drawText(left, baseline, label);
     }
 }
 

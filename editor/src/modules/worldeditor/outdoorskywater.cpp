@@ -72,7 +72,7 @@ void OutdoorSceneImpliment::setSkyBoxSetting(const QString& name, float height)
     writeScene([&](IObject& scene) {
         scene.SetProperty(OUTDOOR_SKY_BOX, material);
         scene.SetProperty(OUTDOOR_SKY_HEIGHT, height);
-        scene.SetProperty(OUTDOOR_SKY_DISPLAY_NAME, displayName.toStdString());
+        scene.SetProperty(SCENE_TEMPLATE_NAME, displayName.toStdString());
     });
 }
 
@@ -86,7 +86,7 @@ void OutdoorSceneImpliment::setCustomSkyBoxMaterialComplete(const QString& name,
     writeScene([&](IObject& scene) {
         scene.SetProperty(design::OUTDOOR_SKY_BOX, material);
         scene.SetProperty(design::OUTDOOR_SKY_HEIGHT, height);
-        scene.SetProperty(design::OUTDOOR_SKY_DISPLAY_NAME, name.toStdString());
+        scene.SetProperty(design::SCENE_TEMPLATE_NAME, name.toStdString());
     });
 }
 

@@ -22,7 +22,6 @@ const QString INDOOR_EDITOR = QString::fromLatin1(design::INDOOR_EDITOR);
 const QString OUTDOOR_EDITOR = QString::fromLatin1(design::OUTDOOR_EDITOR);
 // The default light of a new outdoor scene stands this high.
 constexpr int OUTDOOR_LIGHT_HEIGHT = 20;
-const QString LAST_OPEN_SCENE_KEY = QStringLiteral("Project/Scene/LastOpenEditSceneID");
 
 VeltaneObjectEngine* objectEngine()
 {
@@ -152,7 +151,7 @@ void WorldEditor::save()
         qCDebug(lcWorldEditor) << "Save Project Terrain ID :" << graphicsRoot()->SaveTerrain();
     objectEngine()->Save();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
-        settings->setValue(LAST_OPEN_SCENE_KEY, sceneId);
+        settings->setValue(design::LAST_OPEN_SCENE_KEY, sceneId);
 }
 
 void WorldEditor::loadParameters()

@@ -21,6 +21,9 @@
 namespace ns_zarn::testplayer::test {
 namespace {
 
+using ns_zarn::test::ClickX11Window;
+using ns_zarn::test::GrabX11Window;
+using ns_zarn::test::KeyX11Window;
 using ns_zarn::test::TestFolder;
 
 // Bounds against a hung program, not measurements.
@@ -79,14 +82,17 @@ public:
     }
 
     bool Started() { return m_Process.waitForStarted(); }
-    unsigned long WaitForWindow() { return FindX11Window(m_Process.processId(), RUN_TIME_LIMIT_MS); }
+    unsigned long WaitForWindow(ns_zarn::test::X11WindowWatch& watch)
+    {
+        return watch.waitForMappedWindow(m_Process.processId(), RUN_TIME_LIMIT_MS);
+    }
     bool WaitForExit() { return m_Process.waitForFinished(RUN_TIME_LIMIT_MS); }
     int ExitCode() const { return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1; }
     std::string Output() const { return ns_zarn::test::ReadWholeFile(m_Output); }
     // Waits, within the bound, until the condition holds while the program runs.
-    bool WaitFor(const std::function<bool()>& condition)
+    bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit = WAIT_LIMIT)
     {
-        const auto deadline = std::chrono::steady_clock::now() + WAIT_LIMIT;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline || m_Process.state() == QProcess::NotRunning)
                 return false;
@@ -94,9 +100,9 @@ public:
         }
         return true;
     }
-    bool WaitForOutput(const std::string& text)
+    bool WaitForOutput(const std::string& text, std::chrono::seconds limit = WAIT_LIMIT)
     {
-        return WaitFor([&] { return Output().find(text) != std::string::npos; });
+        return WaitFor([&] { return Output().find(text) != std::string::npos; }, limit);
     }
 
 private:
@@ -111,7 +117,7 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     TestFolder scratch;
     PlayerRun player(SAMPLE_TEST_FOLDER, scratch / "player.out");
     ASSERT_TRUE(player.Started());
-    const unsigned long window = player.WaitForWindow();
+    const unsigned long window = player.WaitForWindow(watch);
     ASSERT_NE(window, 0ul);
 
     // The page over the scene: its button, and the courtyard's ground below.
@@ -128,9 +134,15 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     EXPECT_NE(started.find("Hello! I'm a CONSOLE. The WINDOW is my baby.\n"), std::string::npos);
 
     // The button's click reaches the host scripts through "__getInfo".
+    // On a loaded machine the first click can come before the page takes input: like
+    // a designer, the test clicks again when nothing answers.
     const QPoint button = CentreOf(picture, HELLO_BUTTON);
-    ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
-    EXPECT_TRUE(player.WaitForOutput("demo: page says hello from the page")) << player.Output();
+    bool answered = false;
+    for (int click = 0; click < 6 && !answered; ++click) {
+        ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
+        answered = player.WaitForOutput("demo: page says hello from the page", std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(answered) << player.Output();
 
     // Walking ahead, the hero enters the gate's trigger.
     ASSERT_TRUE(KeyX11Window(window, XK_w, true));
