@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev
   liblog4cplus-dev libjsoncpp-dev libpng-dev
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5webkit5-dev qttools5-dev

@@ -20,7 +20,14 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j "$JOBS"
+# Only what runs is built: the editor with its resource root and the programs it
+# starts (the settings extractor, the packer, the game player), or the sample game
+# with both builds of the player and the window tool. scripts/test.sh builds the rest.
+case "${1:-}" in
+  game) cmake --build build -j "$JOBS" --target SampleGame GameWindowShot ;;
+  "") cmake --build build -j "$JOBS" --target Lumora VeltaneGameRoot ;;
+  *) cmake --build build -j "$JOBS" ;;
+esac
 
 if [ "${1:-}" = "game" ]; then
   game=build/samplegame
