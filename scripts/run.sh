@@ -20,13 +20,14 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-# Only what runs is built: the editor with its resource root and the programs it
-# starts (the settings extractor, the packer, the game player), or the sample game
-# with both builds of the player and the window tool. scripts/test.sh builds the rest.
+# Only what runs is built: the editor with its resource root, the programs it starts
+# (the settings extractor, the packer, the game player) and the mesh tool its road
+# stages the sample's meshes with; or the sample game with both builds of the player;
+# or the test player's demo; each with the window tool. scripts/test.sh builds the rest.
 case "${1:-}" in
   game) cmake --build build -j "$JOBS" --target SampleGame GameWindowShot ;;
-  "") cmake --build build -j "$JOBS" --target Lumora VeltaneGameRoot ;;
-  *) cmake --build build -j "$JOBS" ;;
+  testplayer) cmake --build build -j "$JOBS" --target SampleTest GameWindowShot ;;
+  *) cmake --build build -j "$JOBS" --target Lumora VeltaneGameRoot SampleMeshGenerator ;;
 esac
 
 if [ "${1:-}" = "game" ]; then
