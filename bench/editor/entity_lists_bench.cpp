@@ -57,9 +57,12 @@ public:
     std::unique_ptr<ResourceManageWidget> m_Panel;
 };
 
+constexpr int SCENE_LIGHTS = 10000;
+
+// Both runs place from the same scene, so the graphics library's look-ups cost the same.
 void Fill(benchmark::State& state, int count)
 {
-    LightScene scene(count);
+    LightScene scene(SCENE_LIGHTS);
     for (auto _ : state) {
         scene.place(count);
         state.PauseTiming();
@@ -80,7 +83,7 @@ void EntityListFillGrowth_Baseline(benchmark::State& state)
 }
 BENCHMARK(EntityListFillGrowth_Baseline)->Unit(benchmark::kMillisecond);
 
-constexpr int SELECTED = 10000;
+constexpr int SELECTED = SCENE_LIGHTS;
 
 void SelectAllInLists_Ours(benchmark::State& state)
 {
