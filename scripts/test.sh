@@ -21,17 +21,22 @@ configure_and_build() { # <folder> <target> <cmake options...>
   cmake --build "$folder" -j "$JOBS" --target "$target"
 }
 
+failures=()   # one line per failed stage, repeated at the end where a log's tail shows it
+
 run_tests() { # <folder> <ctest options...>
   local folder=$1; shift
-  (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$JOBS" "$@")
+  if ! (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$JOBS" "$@"); then
+    failures+=("tests in $folder: $(tr '\n' ' ' <"$folder/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)")
+    return 1
+  fi
 }
 
 status=0
 echo "== format check (files changed since the style was set)"
-bash scripts/format-check.sh || status=1
+bash scripts/format-check.sh || { status=1; failures+=("format check"); }
 
 echo "== include rules (editor module layers, library floors)"
-python3 scripts/check-includes.py || status=1
+python3 scripts/check-includes.py || { status=1; failures+=("include rules"); }
 
 echo "== build and test (build/)"
 configure_and_build build all
@@ -50,6 +55,7 @@ configure_and_build build-tsan concurrency_tests -DVELTANE_ENGINE_ONLY=ON -DVELT
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests build-tsan -L concurrency || status=1
 
 if [ "$status" -ne 0 ]; then
+  printf 'failed: %s\n' "${failures[@]}"
   echo "test.sh: FAILED"
 else
   echo "test.sh: all passed"

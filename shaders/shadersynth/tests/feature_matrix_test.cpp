@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <map>
 
@@ -453,37 +455,45 @@ TEST_P(FeatureMatrix, ProgramsAreAcceptedUnlessListedAsRejected)
     manager.AddShaderWriter(GLSLES, new ShaderWriterGLSLES());
     manager.AddShaderWriter(HLSL, new ShaderWriterHLSL());
     manager.AddShaderWriter(HLSL10, new ShaderWriterHLSL10());
-    TestFolder folder;
 
-    const auto listed = KnownRejections().find(featureCase.name);
-    for (Language language : LANGUAGES) {
-        ShaderProperty property;
-        featureCase.setup(property);
+    // The programs are written first; the validator, a process per run, then checks
+    // the four languages at once, each in a folder of its own.
+    struct LanguageCheck {
+        Language language;
         std::string vertex;
         std::string fragment;
-        ASSERT_TRUE(manager.WritePrograms(language, property, vertex, fragment));
-        const ProgramValidator::Result vertexResult = ProgramValidator::Check(language, true, vertex, folder.Path());
-        const ProgramValidator::Result fragmentResult =
-            ProgramValidator::Check(language, false, fragment, folder.Path());
-        const ProgramValidator::Result linkResult =
-            ProgramValidator::IsHlsl(language) ? ProgramValidator::Result{true, ""}
-                                               : ProgramValidator::Link(language, vertex, fragment, folder.Path());
-        const std::string interfaceDifferences = CompareStageInterfaces(language, vertex, fragment);
-        const bool accepted =
-            vertexResult.accepted && fragmentResult.accepted && linkResult.accepted && interfaceDifferences.empty();
-        const bool expectRejection = listed != KnownRejections().end() && listed->second.count(language) != 0;
+        TestFolder folder;
+        std::future<ProgramValidator::Result> verdict;
+    };
+    std::array<LanguageCheck, std::size(LANGUAGES)> checks;
+    for (size_t i = 0; i < checks.size(); ++i) {
+        LanguageCheck& check = checks[i];
+        check.language = LANGUAGES[i];
+        ShaderProperty property;
+        featureCase.setup(property);
+        ASSERT_TRUE(manager.WritePrograms(check.language, property, check.vertex, check.fragment));
+    }
+    for (LanguageCheck& check : checks)
+        check.verdict = std::async(std::launch::async, [&check] {
+            return ProgramValidator::CheckPair(check.language, check.vertex, check.fragment, check.folder.Path());
+        });
+
+    const auto listed = KnownRejections().find(featureCase.name);
+    for (LanguageCheck& check : checks) {
+        const ProgramValidator::Result validated = check.verdict.get();
+        const std::string interfaceDifferences = CompareStageInterfaces(check.language, check.vertex, check.fragment);
+        const bool accepted = validated.accepted && interfaceDifferences.empty();
+        const bool expectRejection = listed != KnownRejections().end() && listed->second.count(check.language) != 0;
         if (expectRejection) {
             if (accepted)
-                std::cout << "[   NOTE   ] " << featureCase.name << " in " << LanguageName(language)
+                std::cout << "[   NOTE   ] " << featureCase.name << " in " << LanguageName(check.language)
                           << " is accepted now: take it off KnownRejections\n";
             continue;
         }
-        EXPECT_TRUE(accepted) << LanguageName(language) << "\n--- vertex program:\n"
-                              << vertex << "\n--- validator:\n"
-                              << vertexResult.log << "\n--- fragment program:\n"
-                              << fragment << "\n--- validator:\n"
-                              << fragmentResult.log << "\n--- link:\n"
-                              << linkResult.log << "\n--- stage interfaces:\n"
+        EXPECT_TRUE(accepted) << LanguageName(check.language) << "\n--- vertex program:\n"
+                              << check.vertex << "\n--- fragment program:\n"
+                              << check.fragment << "\n--- validator:\n"
+                              << validated.log << "\n--- stage interfaces:\n"
                               << interfaceDifferences;
     }
 }

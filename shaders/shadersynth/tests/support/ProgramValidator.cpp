@@ -91,4 +91,24 @@ ProgramValidator::Result ProgramValidator::Link(ShaderManager::ENUM_SHADER_LANGU
     return Validate({"-l"}, {{folder + "/program.vert", vertex}, {folder + "/program.frag", fragment}}, folder);
 }
 
+ProgramValidator::Result ProgramValidator::CheckPair(ShaderManager::ENUM_SHADER_LANGUAGE language,
+                                                     const std::string& vertex, const std::string& fragment,
+                                                     const std::string& folder)
+{
+    Result linked{true, ""};
+    if (!IsHlsl(language)) {
+        linked = Link(language, vertex, fragment, folder);
+        if (linked.accepted)
+            return linked;
+    }
+    const Result vertexResult = Check(language, true, vertex, folder);
+    const Result fragmentResult = Check(language, false, fragment, folder);
+    Result result;
+    result.accepted = vertexResult.accepted && fragmentResult.accepted && linked.accepted;
+    result.log = "--- vertex stage:\n" + vertexResult.log + "\n--- fragment stage:\n" + fragmentResult.log;
+    if (!IsHlsl(language))
+        result.log += "\n--- link:\n" + linked.log;
+    return result;
+}
+
 } // namespace ns_zarn::test

@@ -28,6 +28,12 @@ public:
     // agree on the types of the values they pass. Other languages are refused.
     static Result Link(ShaderManager::ENUM_SHADER_LANGUAGE language, const std::string& vertex,
                        const std::string& fragment, const std::string& folder);
+    // A vertex and fragment program of one language: each stage must compile, and
+    // GLSL and GLSL ES stages must link. GLSL and GLSL ES take one linked run (a
+    // stage that does not compile fails the link); only when that fails is each
+    // stage checked alone, so that the log names the stage at fault.
+    static Result CheckPair(ShaderManager::ENUM_SHADER_LANGUAGE language, const std::string& vertex,
+                            const std::string& fragment, const std::string& folder);
 };
 
 } // namespace ns_zarn::test
