@@ -450,6 +450,22 @@
         <source>Run Battle Test</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Create Way Points Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Way Points Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IndoorSceneEditorDialog</name>
@@ -871,6 +887,221 @@
     </message>
     <message>
         <source>A material of the scene could not be saved; its shadow and light number are changed in the view only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResourceManageWidget</name>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Particle Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect 2D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Way Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SceneEntityManagerStackedWidget</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SceneEntityManagerTreeWidget</name>
+    <message>
+        <source>TargetName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TargetGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SceneWayPointTreeWidget</name>
+    <message>
+        <source>Unclassified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Way Points Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BattleEntityManagerTabWidget</name>
+    <message>
+        <source>Battle Entity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntityStaticPropertyEditor</name>
+    <message>
+        <source>Entity Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surround Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntityCameraPropertyEditor</name>
+    <message>
+        <source>Entity Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracked View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fov Parameter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipping Plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Far:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Near:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspectivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntityLightPropertyEditor</name>
+    <message>
+        <source>Entity Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specular:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Attenuation :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spotlight Parameter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditToolResource</name>
+    <message>
+        <source>Indoor Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entity Property Editor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
