@@ -383,6 +383,10 @@ TEST_F(BattleTest, ChoosingASettingWritesItSavesAndStartsExtractorThenPlayer)
 
 TEST_F(BattleTest, WithoutAGameSettingNothingStartsAndAMissingPlayerIsReported)
 {
+    // The sample links a game setting: unlinked, the link holds the class's "none".
+    engine().DisableDataRecording();
+    object(DATABASE_ROOT).SetProperty(P(5402), ~0u);
+    engine().EnableDataRecording();
     runTest();
     EXPECT_FALSE(ran(GamePrograms::SETTINGS_EXTRACTOR));
     EXPECT_FALSE(ran(GamePrograms::GAME_PLAYER));
