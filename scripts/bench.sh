@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j "$JOBS"
+cmake --build build-bench -j "$JOBS" --target benchmarks
 
 programs=("$@")
 if [ "${#programs[@]}" -eq 0 ]; then

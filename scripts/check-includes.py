@@ -39,6 +39,7 @@ LIBRARY_FLOORS = {
     "resourcecodecs": ["core", "resourcemanager"],
     "objectengine": ["core", "resourcemanager", "resourcecodecs", "datalogsystem"],
     "objectscriptbinding": ["core", "objectengine", "platform/scripthost"],
+    "hostplugins": ["core", "resourcemanager", "resourcecodecs", "platform/graphics"],
     "platform/graphics": ["core", "resourcemanager"],
     "platform/command": ["core"],
     "platform/playerdevice": ["core"],
@@ -51,12 +52,12 @@ LIBRARY_FLOORS = {
     "game/gameui": ["core", "game/gamecore", "platform/playerdevice"],
     "game/gamelogic": ["core", "resourcemanager", "objectengine", "game/gamecore", "game/gameui",
                        "game/audioplayer", "platform/graphics", "platform/command", "platform/playerdevice"],
-    "game/gameroot": ["core", "resourcemanager", "resourcecodecs", "objectengine", "objectscriptbinding",
+    "game/gameroot": ["core", "resourcemanager", "resourcecodecs", "hostplugins", "objectengine", "objectscriptbinding",
                       "game/gamecore", "game/gameui", "game/audioplayer", "game/gamelogic", "platform/graphics",
                       "platform/scripthost", "platform/playerdevice"],
     # The test player compiles in the game overlay, the off-screen page pieces of the
     # game user interface and the game player's frame pacing.
-    "game/gametest": ["core", "resourcemanager", "resourcecodecs", "objectengine", "objectscriptbinding",
+    "game/gametest": ["core", "resourcemanager", "resourcecodecs", "hostplugins", "objectengine", "objectscriptbinding",
                       "game/gameui", "game/gamelogic", "game/gameroot", "platform/graphics", "platform/scripthost",
                       "platform/command", "platform/playerdevice"],
     "tools/settingsextractor": [],

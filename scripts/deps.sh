@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev
   liblog4cplus-dev libjsoncpp-dev libpng-dev
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5webkit5-dev qttools5-dev
@@ -15,6 +15,8 @@ PACKAGES=(
   glslang-tools xvfb xauth clang-format locales fonts-wqy-microhei
   # run.sh's screenshot of the editor without a display
   x11-apps netpbm x11-utils
+  # run.sh's road through the editor without a display: X input events
+  xdotool
   # what the unpacked libnode108 (V8) loads at run time
   libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72 libssl3 zlib1g
 )

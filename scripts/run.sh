@@ -2,8 +2,9 @@
 # Sets the machine up, builds, and opens the editor Lumora from its program folder
 # (build/bin, where its resource root and the programs it starts live). With a
 # display the editor opens in a window and runs until it is closed. Without one it
-# starts under Xvfb, a screenshot of the whole screen is saved to
-# build/screenshots/run-editor.png once the main window is up, and it is closed.
+# walks the road of scripts/editor-road.sh under Xvfb as a person would (opens the
+# Harbour sample through File -> Open Project, chooses its Harbour scene), saves the
+# screen to build/screenshots/run-editor.png and closes the editor.
 #   scripts/run.sh game   runs the game player on the sample game (build/samplegame)
 #                         instead: in a window when there is a display; without one
 #                         under Xvfb for a few seconds, saving
@@ -19,7 +20,15 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build -j "$JOBS"
+# Only what runs is built: the editor with its resource root, the programs it starts
+# (the settings extractor, the packer, the game player) and the mesh tool its road
+# stages the sample's meshes with; or the sample game with both builds of the player;
+# or the test player's demo; each with the window tool. scripts/test.sh builds the rest.
+case "${1:-}" in
+  game) cmake --build build -j "$JOBS" --target SampleGame GameWindowShot ;;
+  testplayer) cmake --build build -j "$JOBS" --target SampleTest GameWindowShot ;;
+  *) cmake --build build -j "$JOBS" --target Lumora VeltaneGameRoot SampleMeshGenerator ;;
+esac
 
 if [ "${1:-}" = "game" ]; then
   game=build/samplegame
@@ -58,24 +67,9 @@ if [ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   exec ./Lumora
 fi
 
-# Without a display: the editor on its own Xvfb screen, shown through xcb.
-screenshot="$PWD/build/screenshots/run-editor.png"
-mkdir -p "$(dirname "$screenshot")"
-export SCREENSHOT="$screenshot"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
-  cd build/bin
-  QT_QPA_PLATFORM=xcb ./Lumora &
-  lumora=$!
-  # The main window shows itself maximised shortly after start-up.
-  for _ in $(seq 1 120); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Lumora\""; then break; fi
-    if ! kill -0 "$lumora" 2>/dev/null; then echo "run.sh: the editor ended early"; exit 1; fi
-    sleep 0.5
-  done
-  sleep 2 # let it paint
-  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SCREENSHOT"
-  kill "$lumora"
-  wait "$lumora" || true
-'
-echo "run.sh: screenshot of the editor in $screenshot"
+# Without a display: the road of scripts/editor-road.sh on an Xvfb screen of its own,
+# the editor shown through xcb and driven with X input events.
+source scripts/editor-road.sh
+road_stage
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'source scripts/editor-road.sh && road_run'
+echo "run.sh: screenshot of the editor in $ROAD_SCREENSHOT"

@@ -13,7 +13,10 @@ namespace ns_zarn {
 // themselves. Slots live in fixed-size pages arranged as a tree of one to three
 // levels; an id is the concatenation of the slot indices along the path from the
 // root, so a lookup is one shift-and-mask per level. Pages are made on demand and
-// freed as soon as they empty (the root page always stays).
+// freed as soon as they empty (the root page always stays). Clear keeps the pages
+// it empties for the ids handed out next: a table is typically cleared to be
+// filled again, and handing the pages back to the heap there made every refill
+// fault them in anew.
 //
 // HandleTable hands out ids only; LinkedHandleTable keeps its free slots on a
 // two-way list so that a value can also be stored under a chosen id (InsertAt).
@@ -172,6 +175,7 @@ public:
     ~PagedTable()
     {
         Clear();
+        FreeList(m_SparePages);
         std::free(m_Root);
     }
 
@@ -213,12 +217,13 @@ public:
         return value;
     }
 
-    // Frees every page below the root; the table is then as new.
+    // Empties the table, which then hands out ids as a new one. The pages below
+    // the root are kept for reuse and freed with the table.
     void Clear()
     {
         for (uint8_t level = 1; level < MAX_LEVELS; ++level) {
-            FreeList(m_FreePages[level]);
-            FreeList(m_FullPages[level]);
+            KeepAsSpare(m_FreePages[level]);
+            KeepAsSpare(m_FullPages[level]);
         }
         InitializePage(m_Root, 0);
         ResetLists();
@@ -371,12 +376,16 @@ private:
         return child;
     }
 
-    PageType* AllocatePage(uint8_t level) const
+    PageType* AllocatePage(uint8_t level)
     {
-        void* memory = std::malloc(sizeof(PageType) + sizeof(Slot) * m_SlotsPerPage);
-        if (!memory)
-            return nullptr;
-        PageType* page = static_cast<PageType*>(memory);
+        PageType* page = m_SparePages;
+        if (page) {
+            m_SparePages = page->next;
+        } else {
+            page = static_cast<PageType*>(std::malloc(sizeof(PageType) + sizeof(Slot) * m_SlotsPerPage));
+            if (!page)
+                return nullptr;
+        }
         InitializePage(page, level);
         return page;
     }
@@ -456,6 +465,17 @@ private:
         page->prev = nullptr;
     }
 
+    // Moves a page list onto the spare list, linked through `next`.
+    void KeepAsSpare(PageType* page)
+    {
+        while (page) {
+            PageType* next = page->next;
+            page->next = m_SparePages;
+            m_SparePages = page;
+            page = next;
+        }
+    }
+
     static void FreeList(PageType* page)
     {
         while (page) {
@@ -478,6 +498,7 @@ private:
     PageType* m_FullPages[MAX_LEVELS] = {};
     uint8_t m_Mode = 0;
     PageType* m_Root = nullptr;
+    PageType* m_SparePages = nullptr; // emptied by Clear, reused before the heap is asked
     uint32_t m_Count = 0;
     uint32_t m_Capacity = 0;
     uint16_t m_SlotsPerPage = 0;

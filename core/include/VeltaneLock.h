@@ -46,13 +46,15 @@ private:
 // place as a group, so a writer enters when no reader is inside, and readers that
 // arrive while others are inside enter at once, also when a writer waits. The last
 // reader out, whichever thread it is, lets the writer in; a writer asleep is handed
-// the lock, so that readers do not crowd in again while it wakes. Writers first
-// queue for their turn on a `VeltaneLock`, so at most one writer at a time waits on
-// the readers and the others sleep there, out of the readers' way. One 32-bit word
+// the lock, so that readers do not crowd in again while it wakes. One 32-bit word
 // holds the reader count (readers inside, or while a writer is inside, readers
-// waiting for it), whether a writer is inside and whether anyone sleeps on the word;
-// waiters spin briefly, then sleep in the kernel. Any thread may release either side.
-// Lock order: the writers' turn, then the state word.
+// waiting for it), whether a writer has the writers' turn (it is inside or waits for
+// the readers to leave), whether it is inside and whether anyone sleeps on the word;
+// waiters spin briefly, then sleep in the kernel. A writer that finds the lock free
+// enters with one compare-and-swap and leaves with one atomic operation. Writers
+// that find another writer's turn queue on a `VeltaneLock`, so at most one of them
+// waits on the word and the others sleep there, out of the readers' way. Any thread
+// may release either side. Lock order: the writers' queue, then the state word.
 class VeltaneRWLock {
 public:
     VeltaneRWLock() = default;
@@ -61,20 +63,37 @@ public:
 
     void AcquireReadLock();
     void ReleaseReadLock();
-    void AcquireWriteLock();
-    void ReleaseWriteLock();
+    void AcquireWriteLock()
+    {
+        uint32_t state = 0;
+        if (!m_State.compare_exchange_strong(state, WRITER_TURN | WRITER_INSIDE, std::memory_order_acquire))
+            AcquireWriteLockContended(state);
+    }
+    void ReleaseWriteLock()
+    {
+        // The readers that arrived meanwhile go in first; the writer waiting for the
+        // turn takes it and waits for them to leave.
+        if ((m_State.fetch_and(READERS, std::memory_order_release) & SLEEPERS) != 0)
+            WakeSleepers();
+    }
 
 private:
-    static constexpr uint32_t READERS = 0x3FFFFFFF;
+    static constexpr uint32_t READERS = 0x1FFFFFFF;
+    static constexpr uint32_t WRITER_TURN = 0x20000000;
     static constexpr uint32_t WRITER_INSIDE = 0x40000000;
     static constexpr uint32_t SLEEPERS = 0x80000000;
 
+    void AcquireWriteLockContended(uint32_t state);
+    // Takes the writers' turn if no writer has it, entering as well when no reader
+    // is inside; state is the word as last read and, on success, as written.
+    bool TryTakeWriterTurn(uint32_t& state);
+    void WakeSleepers();
     // Spins while blocked(state) holds, then sleeps until it may no longer hold.
     template <typename Blocked>
     void WaitWhile(const Blocked& blocked, uint32_t& state);
 
-    VeltaneLock m_WriterTurn;
     std::atomic<uint32_t> m_State{0};
+    VeltaneLock m_WriterQueue;
 };
 
 // Scope guards for the locks above.

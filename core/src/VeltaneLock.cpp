@@ -65,25 +65,47 @@ void VeltaneRWLock::ReleaseReadLock()
     const uint32_t before = m_State.fetch_sub(1, std::memory_order_release);
     if ((before & READERS) != 1 || (before & SLEEPERS) == 0)
         return;
-    // The last reader out hands the lock to the writer asleep waiting for the readers
-    // to leave (while no writer is inside only that one writer sleeps on the word:
-    // readers sleep only while a writer is inside, and its release wakes them). It puts
-    // the writer inside and wakes it; readers that arrive meanwhile wait for it as for
-    // any writer inside, so the lock does not fill with readers again while the writer
-    // wakes up. Only while the lock is still free: a reader that came in meanwhile
-    // keeps the flag, and its own release hands over.
-    uint32_t expected = SLEEPERS;
-    if (m_State.compare_exchange_strong(expected, WRITER_INSIDE, std::memory_order_release))
-        futex::WakeOne(m_State);
+    // Someone sleeps while the readers are inside and no writer is: the writer with
+    // the turn, waiting for them to leave, or the writer queued next, waiting for
+    // the turn (readers sleep only while a writer is inside, and its release wakes
+    // them). The last reader out puts the writer with the turn inside and wakes the
+    // sleepers; readers that arrive meanwhile wait for it as for any writer inside,
+    // so the lock does not fill with readers again while the writer wakes up. Only
+    // while the lock is still free: a reader that came in meanwhile keeps the flag,
+    // and its own release hands over.
+    uint32_t expected = WRITER_TURN | SLEEPERS;
+    if (m_State.compare_exchange_strong(expected, WRITER_TURN | WRITER_INSIDE, std::memory_order_release))
+        WakeSleepers();
 }
 
-void VeltaneRWLock::AcquireWriteLock()
+bool VeltaneRWLock::TryTakeWriterTurn(uint32_t& state)
 {
-    // Holding the turn, this writer is the only one that can find the writer flag set
+    while ((state & WRITER_TURN) == 0) {
+        const uint32_t taken = state | WRITER_TURN | ((state & READERS) == 0 ? WRITER_INSIDE : 0);
+        if (m_State.compare_exchange_weak(state, taken, std::memory_order_acquire)) {
+            state = taken;
+            return true;
+        }
+    }
+    return false;
+}
+
+void VeltaneRWLock::AcquireWriteLockContended(uint32_t state)
+{
+    if (!TryTakeWriterTurn(state)) {
+        // Another writer has the turn: the writers after it queue here, and the first
+        // of them waits on the word for the turn.
+        VeltaneLockGuard queue(m_WriterQueue);
+        state = m_State.load(std::memory_order_relaxed);
+        do
+            WaitWhile([](uint32_t s) { return (s & WRITER_TURN) != 0; }, state);
+        while (!TryTakeWriterTurn(state));
+    }
+    // With the turn, this writer is the only one that can find the writer flag set
     // without having set it: then the last reader out has handed the lock over.
-    m_WriterTurn.Lock();
-    uint32_t state = m_State.load(std::memory_order_relaxed);
     for (;;) {
+        if ((state & WRITER_INSIDE) != 0)
+            return;
         WaitWhile([](uint32_t s) { return (s & WRITER_INSIDE) == 0 && (s & READERS) != 0; }, state);
         if ((state & WRITER_INSIDE) != 0 ||
             m_State.compare_exchange_weak(state, state | WRITER_INSIDE, std::memory_order_acquire))
@@ -91,13 +113,9 @@ void VeltaneRWLock::AcquireWriteLock()
     }
 }
 
-void VeltaneRWLock::ReleaseWriteLock()
+void VeltaneRWLock::WakeSleepers()
 {
-    // The readers that arrived meanwhile go in first, then the next writer gets its
-    // turn and waits for them to leave.
-    if ((m_State.fetch_and(~(WRITER_INSIDE | SLEEPERS), std::memory_order_release) & SLEEPERS) != 0)
-        futex::WakeAll(m_State);
-    m_WriterTurn.Unlock();
+    futex::WakeAll(m_State);
 }
 
 } // namespace ns_zarn

@@ -151,17 +151,32 @@ TYPED_TEST(IdTableTest, LookupsOfMissingIdsReturnNullAndChangeNothing)
     EXPECT_EQ(table.GetCount(), 2u);
 }
 
+// A cleared table reuses its pages, possibly at another level of the tree: no id
+// of the earlier filling may show through them.
 TYPED_TEST(IdTableTest, ClearedTableBehavesLikeANewOne)
 {
-    TypeParam table(16, 2);
-    this->Fill(table, 100);
-    table.Remove(4);
-    table.Clear();
-    EXPECT_EQ(table.GetCount(), 0u);
-    EXPECT_EQ(table.Get(0), nullptr);
-    std::vector<uint32_t> ids = this->Fill(table, 40);
-    for (uint32_t i = 0; i < 40; ++i)
-        ASSERT_EQ(ids[i], i);
+    for (uint8_t levels : {uint8_t(2), uint8_t(3)}) {
+        SCOPED_TRACE(levels);
+        TypeParam table(4, levels);
+        const uint32_t capacity = table.GetCapacity();
+        this->Fill(table, capacity);
+        table.Remove(4);
+        table.Clear();
+        EXPECT_EQ(table.GetCount(), 0u);
+        EXPECT_EQ(table.Get(0), nullptr);
+        const uint32_t refill = capacity / 2 + 1;
+        std::vector<uint32_t> ids = this->Fill(table, refill);
+        for (uint32_t i = 0; i < refill; ++i) {
+            ASSERT_EQ(ids[i], i);
+            ASSERT_EQ(table.Get(i), Value(i));
+        }
+        for (uint32_t id = refill; id < capacity; ++id)
+            ASSERT_EQ(table.Get(id), nullptr) << id;
+        EXPECT_EQ(table.Remove(capacity - 1), nullptr);
+        EXPECT_EQ(table.GetCount(), refill);
+        this->Fill(table, capacity - refill);
+        EXPECT_EQ(AddTo(table, Value(0)), INVALID);
+    }
 }
 
 TYPED_TEST(IdTableTest, UnsupportedShapeFallsBackToTheDefault)

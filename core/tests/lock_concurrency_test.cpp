@@ -14,17 +14,17 @@ using namespace ns_zarn;
 namespace {
 constexpr auto GENEROUS = std::chrono::seconds(30);
 
-// Starts a thread that takes the write lock, notes that it got in and leaves;
-// returns once that thread runs.
-std::thread StartWriter(VeltaneRWLock& lock, std::atomic<bool>& writerIn)
+// Starts a thread that takes the write lock, runs inside() and leaves; returns once
+// that thread runs.
+template <typename Inside>
+std::thread StartWriter(VeltaneRWLock& lock, Inside inside)
 {
     std::promise<void> started;
     auto running = started.get_future();
-    std::thread writer([&lock, &writerIn, started = std::move(started)]() mutable {
+    std::thread writer([&lock, inside, started = std::move(started)]() mutable {
         started.set_value();
-        lock.AcquireWriteLock();
-        writerIn = true;
-        lock.ReleaseWriteLock();
+        VeltaneWriteGuard guard(lock);
+        inside();
     });
     running.wait();
     return writer;
@@ -137,7 +137,7 @@ TEST(VeltaneRWLock, WriterWaitsForTheLastReader)
     lock.AcquireReadLock(); // a second reader enters at once
 
     std::atomic<bool> writerIn{false};
-    std::thread writer = StartWriter(lock, writerIn);
+    std::thread writer = StartWriter(lock, [&writerIn] { writerIn = true; });
     lock.ReleaseReadLock();
     EXPECT_FALSE(writerIn.load());
     lock.ReleaseReadLock(); // the last reader out lets the writer in
@@ -170,7 +170,7 @@ TEST(VeltaneRWLock, ReadersEnterWhileAWriterWaits)
         VeltaneRWLock lock;
         lock.AcquireReadLock();
         std::atomic<bool> writerIn{false};
-        std::thread writer = StartWriter(lock, writerIn);
+        std::thread writer = StartWriter(lock, [&writerIn] { writerIn = true; });
         auto secondReader = std::async(std::launch::async, [&] {
             lock.AcquireReadLock();
             const bool writerWasIn = writerIn.load();
@@ -182,6 +182,30 @@ TEST(VeltaneRWLock, ReadersEnterWhileAWriterWaits)
         lock.ReleaseReadLock();
         writer.join();
         EXPECT_TRUE(writerIn.load());
+    }
+}
+
+// Writers that come while a reader is inside: the first takes the writers' turn and
+// waits for the reader, the others wait for the turn; the last reader out hands the
+// lock over, and every writer gets in once, one at a time.
+TEST(VeltaneRWLock, WritersQueuedBehindAReaderAllGetIn)
+{
+    for (int round = 0; round < 20; ++round) {
+        VeltaneRWLock lock;
+        lock.AcquireReadLock();
+        long value = 0; // plain on purpose: only the lock protects it
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 4; ++w)
+            threads.push_back(StartWriter(lock, [&value] { ++value; }));
+        auto writers = std::async(std::launch::async, [&threads] {
+            for (auto& thread : threads)
+                thread.join();
+        });
+        lock.ReleaseReadLock();
+        ASSERT_EQ(writers.wait_for(GENEROUS), std::future_status::ready) << "a queued writer was never let in";
+        EXPECT_EQ(value, 4);
+        lock.AcquireReadLock(); // the last writer out leaves the lock free
+        lock.ReleaseReadLock();
     }
 }
 

@@ -5,7 +5,7 @@
 #include "MessageCapture.h"
 #include "RecordingPrograms.h"
 #include "VeltaneObjectEngine.h"
-#include "app/gameprograms.h"
+#include "utilsmodule/gameprograms.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 

@@ -5,6 +5,7 @@
 #include "MaterialManager.h"
 #include "Resource.h"
 #include "SampleMeshes.h"
+#include "SampleResourceScript.h"
 
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMeshManager.h>
@@ -19,13 +20,7 @@ namespace ns_zarn {
 
 namespace {
 
-const char* const SCRIPT = R"({
-   "GroupType" : { "model" : 0, "photo" : 1 },
-   "ResourceType" : {
-      "Resource_manager_script" : 0, "mesh" : 5, "skeleton" : 6, "material" : 7, "texture/png" : 13,
-      "photo" : 14, "particle" : 15, "effect" : 16, "character" : 17, "terrain" : 18, "shader" : 19
-   },
-   "Resource" : {
+const char* const RESOURCES = R"(
       "1024" : { "id" : 1024, "name" : "box", "path" : "mesh/box.mesh", "type" : 5 },
       "1026" : { "id" : 1026, "name" : "character", "path" : "mesh/character.mesh", "type" : 5 },
       "1027" : { "id" : 1027, "name" : "character", "path" : "mesh/character.skeleton", "type" : 6 },
@@ -37,20 +32,12 @@ const char* const SCRIPT = R"({
       "1044" : { "id" : 1044, "name" : "input character", "path" : "input/1044.character", "type" : 17 },
       "1045" : { "id" : 1045, "name" : "input effect", "path" : "input/1045.effect", "type" : 16 },
       "1046" : { "id" : 1046, "name" : "skinned", "path" : "input/1046.character", "type" : 17 }
-   },
-   "Group" : {
+)";
+
+const char* const GROUPS = R"(
       "1" : { "id" : 1, "name" : "temporary", "type" : 2 },
       "1100" : { "id" : 1100, "name" : "Box", "type" : 0, "members" : { "resources" : [ 1024, 1028 ] } }
-   },
-   "ResourceFileSystem" : {
-      "permanent" : { "mesh" : "mesh", "skeleton" : "mesh", "material" : "material", "texture/png" : "texture",
-                      "photo" : "photo", "particle" : "particle", "effect" : "effect", "character" : "character",
-                      "terrain" : "terrain", "shader" : "shader" },
-      "temp" : { "material" : "temp/material", "photo" : "temp/photo" }
-   }
-})";
-
-const char* const RED = R"({ "diffuse" : { "enabled" : true, "colour" : [ 1, 0, 0, 1 ] } })";
+)";
 
 // The character of the skeleton target: the character mesh on the input skeleton,
 // with its two clips.
@@ -108,8 +95,10 @@ bool GraphicsFuzzRoot::Start()
     m_Root.InitialiseResource();
     for (const char* sub : {"mesh", "material", "input"})
         std::filesystem::create_directories(folder + "/" + sub);
-    if (!samples::WriteSampleMeshes(folder + "/mesh") || !WriteFile(folder + "/material/1028.material", RED) ||
-        !WriteFile(folder + "/input/1046.character", SKINNED) || !WriteFile(folder + "/ResourceScript.script", SCRIPT))
+    if (!samples::WriteSampleMeshes(folder + "/mesh") ||
+        !WriteFile(folder + "/material/1028.material", samples::RED_MATERIAL) ||
+        !WriteFile(folder + "/input/1046.character", SKINNED) ||
+        !WriteFile(folder + "/ResourceScript.script", samples::SampleResourceScript(RESOURCES, GROUPS)))
         return false;
     m_Plugins = MakeGraphicsResourcePlugins();
     for (const auto& plugin : m_Plugins)

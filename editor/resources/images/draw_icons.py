@@ -424,6 +424,67 @@ def trigger(c):
     c.polygon([(18, 2), (7, 18), (15, 18), (12, 30), (25, 12), (17, 12), (21, 2)], ORANGE)
 
 
+# Entity kind buttons of the entity panel, 32 x 32.
+
+
+def staticEntity(c):
+    c.polygon([(16, 4), (28, 10), (16, 16), (4, 10)], SKY)
+    c.polygon([(4, 10), (16, 16), (16, 29), (4, 23)], BLUE)
+    c.polygon([(28, 10), (16, 16), (16, 29), (28, 23)], INK)
+
+
+def dynaminEntity(c):
+    c.circle(16, 7, 4, ORANGE)
+    c.stroke([(16, 11), (16, 20)], 3, INK)
+    c.stroke([(8, 14), (16, 13), (24, 16)], 2.4, INK)
+    c.stroke([(16, 20), (10, 29)], 2.6, INK)
+    c.stroke([(16, 20), (23, 28)], 2.6, INK)
+
+
+def lightEntity(c):
+    c.circle(16, 13, 8, YELLOW)
+    c.rect(12, 21, 8, 6, GREY, 1.5)
+    c.stroke([(13, 29), (19, 29)], 1.6, INK)
+
+
+def ParticleEntity(c):
+    for x, y, r in [(9, 22, 3.5), (16, 14, 4.5), (23, 20, 3), (12, 8, 2.5), (22, 7, 2), (17, 26, 2.5)]:
+        c.circle(x, y, r, ORANGE if r > 3 else YELLOW)
+
+
+def effectEntity(c):
+    c.polygon([(16, 3), (19, 12), (29, 12), (21, 18), (24, 28), (16, 22), (8, 28), (11, 18), (3, 12), (13, 12)], SKY)
+    c.circle(16, 16, 4, WHITE)
+
+
+def startpointEntity(c):
+    rolestart(c)
+
+
+def cameraEntity(c):
+    camera(c)
+
+
+def triggerEntity(c):
+    trigger(c)
+
+
+def airwallEntity(c):
+    editAirWall(c)
+
+
+def waypointEntity(c):
+    c.stroke([(7, 24), (16, 10), (25, 22)], 1.8, YELLOW)
+    for x, y in [(7, 24), (16, 10), (25, 22)]:
+        c.polygon([(x - 4, y + 4), (x + 4, y + 4), (x, y - 5)], BLUE)
+
+
+KIND_ICONS = [
+    staticEntity, dynaminEntity, lightEntity, ParticleEntity, effectEntity,
+    startpointEntity, cameraEntity, triggerEntity, airwallEntity, waypointEntity,
+]
+
+
 # Title-bar buttons, 20 x 20.
 
 
@@ -518,6 +579,10 @@ def main():
         canvas = Canvas(32, 32)
         draw(canvas)
         write(draw.__name__ + ".png", canvas)
+    for draw in KIND_ICONS:
+        canvas = Canvas(32, 32)
+        draw(canvas)
+        write(draw.__name__ + ".png", canvas)
     for draw in TITLE_BUTTONS:
         canvas = Canvas(20, 20)
         draw(canvas)
@@ -531,6 +596,27 @@ def main():
         emblem(canvas, size)
         pictures.append(canvas)
     write_ico("lumora.ico", pictures)
+
+
+# The scene dock's two page buttons: the common scenes and the battle scenes.
+
+
+def commonscene(c):
+    c.polygon([(3, 26), (12, 11), (18, 20), (21, 16), (29, 26)], GREEN)
+    c.circle(23, 8, 3.5, YELLOW)
+    c.frame(2, 3, 28, 25, 1.5, INK, 2)
+
+
+def battlescene(c):
+    c.stroke([(7, 7), (25, 25)], 2.6, GREY)
+    c.stroke([(25, 7), (7, 25)], 2.6, GREY)
+    c.stroke([(5, 11), (11, 5)], 2.4, BROWN)
+    c.stroke([(21, 5), (27, 11)], 2.4, BROWN)
+    c.polygon([(16, 14), (22, 17), (21, 24), (16, 28), (11, 24), (10, 17)], RED)
+    c.frame(2, 3, 28, 25, 1.5, INK, 2)
+
+
+ICONS += [commonscene, battlescene]
 
 
 if __name__ == "__main__":

@@ -1,22 +1,13 @@
 // Start-up and shut-down of the editor's engine objects.
 #include "singleinstancecreator.h"
 
-#include "CharacterResourcePlugin.h"
 #include "ConvertManager.h"
 #include "FbxConvertor.h"
 #include "GraphicsRoot.h"
-#include "ImageResourcePlugin.h"
-#include "JsoncppResourcePlugin.h"
+#include "HostResourcePlugins.h"
 #include "LightMapGenerator.h"
 #include "MaterialManager.h"
-#include "MaterialResourcePlugin.h"
-#include "MeshResourcePlugin.h"
-#include "ParticleSystemResourcePlugin.h"
 #include "ResourceManager.h"
-#include "ShaderResourcePlugin.h"
-#include "SkeletonSerializerPlugin.h"
-#include "TerrainResourcePlugin.h"
-#include "TextResourcePlugin.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneThreadManager.h"
@@ -78,18 +69,7 @@ void SingleInstanceCreator::createThreadPool()
 void SingleInstanceCreator::createResourceManager()
 {
     auto* resources = new ResourceManager();
-    m_ResourcePlugins.emplace_back(new MaterialResourcePlugin());
-    m_ResourcePlugins.emplace_back(new ShaderResourcePlugin());
-    m_ResourcePlugins.emplace_back(new JsoncppResourcePlugin());
-    m_ResourcePlugins.emplace_back(new MeshResourcePlugin());
-    m_ResourcePlugins.emplace_back(new SkeletonSerializerPlugin());
-    m_ResourcePlugins.emplace_back(new ImageResourcePlugin());
-    m_ResourcePlugins.emplace_back(new TerrainResourcePlugin());
-    m_ResourcePlugins.emplace_back(new TextResourcePlugin());
-    m_ResourcePlugins.emplace_back(new ParticleSystemResourcePlugin());
-    m_ResourcePlugins.emplace_back(new CharacterResourcePlugin());
-    for (const auto& plugin : m_ResourcePlugins)
-        resources->LoadPlugin(plugin.get());
+    m_ResourcePlugins = LoadHostResourcePlugins(*resources);
     // Every project's resources live in the program folder; nothing re-roots them.
     resources->Initilize(ProgramFolder::path().toStdString());
     qCDebug(lcApp) << "SingleInstanceCreator::createResourceManager" << ProgramFolder::path();

@@ -1,7 +1,7 @@
 // The main window's Save, Test Play and Game Packer: the project handed to the editor's programs.
 #include "veltanesandboxwidget.h"
 
-#include "gameprograms.h"
+#include "utilsmodule/gameprograms.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/userdialogs.h"

@@ -5,9 +5,12 @@
 #include "GraphicsLightObject.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
+#include "redoundomanager/dataspheremanager.h"
 
 #include <QColor>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace ns_zarn::test {
 namespace {
@@ -88,6 +91,43 @@ TEST_F(EntityEdits, RenamingNeedsExactlyOneSelectedEntity)
     EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Box");
     history().Undo(m_Sphere, 1);
     EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Crate");
+}
+
+TEST_F(EntityEdits, TheShadowAndSurroundSwitchesWriteViewAndRecordInOnePackageEach)
+{
+    MessageHandler* bus = MessageHandler::getInstance();
+    DataSphereManager::getInstance()->setCurrentEditSphere(m_Sphere);
+    const unsigned int crate = entityOf(CRATE);
+    const struct {
+        const char* what;
+        std::function<void(bool)> emitSwitch;
+        ENUM_OBJECT_PROPERTY property;
+        std::function<bool()> shown;
+    } switches[] = {
+        {"shadow", [bus](bool on) { Q_EMIT bus->entityShadowStateChanged(on); }, design::ENTITY_BAKE_LIGHT_MAP,
+         [&] { return graphics().GetBakeLightMap(crate); }},
+        {"surround", [bus](bool on) { Q_EMIT bus->entitySurroundStateChanged(on); }, design::ENTITY_RUNTIME_PHYSICS,
+         [&] { return graphics().GetRuntimePhysics(crate); }},
+    };
+    for (const auto& edit : switches) {
+        SCOPED_TRACE(edit.what);
+        select({});
+        const size_t before = undoPackages();
+        edit.emitSwitch(true);
+        EXPECT_EQ(undoPackages(), before) << "nothing selected: nothing changes";
+        select({crate, entityOf(LAMP)});
+        edit.emitSwitch(true);
+        EXPECT_EQ(undoPackages(), before) << "two selected: nothing changes";
+
+        select({crate});
+        const bool was = edit.shown();
+        edit.emitSwitch(!was);
+        EXPECT_EQ(edit.shown(), !was);
+        EXPECT_EQ(object(CRATE)[edit.property].AsBool(), !was);
+        EXPECT_EQ(undoPackages(), before + 1);
+        history().Undo(m_Sphere, 1);
+        EXPECT_NE(object(CRATE).HaveProperty(edit.property) && object(CRATE)[edit.property].AsBool(), !was);
+    }
 }
 
 TEST_F(EntityEdits, TheEnvironmentLightIsRecordedWhenAskedTo)

@@ -1,6 +1,7 @@
 // Way-point group edits from the way-point tree: renaming, re-ordering and deleting groups, each one package.
 #include "HarbourFixture.h"
 
+#include "GraphicsRoot.h"
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
@@ -64,6 +65,41 @@ TEST_F(WayPointGroups, DeletingTwoGroupsTakesTheirWayPointsInOnePackage)
     EXPECT_EQ(graphics().GetGraphicsObject(quay), nullptr);
     EXPECT_EQ(entityOf(WATCH), design::NONE);
     EXPECT_EQ(undoPackages(), 1u);
+}
+
+} // namespace
+} // namespace ns_zarn::test
+
+namespace ns_zarn::test {
+namespace {
+
+using WayPointLinesFromTheTree = WayPointGroups;
+
+TEST_F(WayPointLinesFromTheTree, TheDrawerGetsThePointsOfTheCommonSceneAndFollowsTheSceneMode)
+{
+    GraphicsRoot::WaypointLinesDrawer drawer(&graphics());
+    const QVariant carried = QVariant::fromValue(static_cast<void*>(&drawer));
+    MessageHandler* bus = MessageHandler::getInstance();
+    const struct {
+        const char* what;
+        std::vector<unsigned int> points;
+        size_t drawn;
+    } cases[] = {
+        {"the patrol's points", {entityOf(QUAY), entityOf(PIER), entityOf(WATCH)}, 3},
+        {"ids the scene does not know are left out", {entityOf(QUAY), 987654, entityOf(WATCH)}, 2},
+        {"no points", {}, 0},
+    };
+    for (const auto& c : cases) {
+        Q_EMIT bus->updateWaypointLines(carried, c.points);
+        EXPECT_EQ(drawer.GetPointCount(), c.drawn) << c.what;
+    }
+    Q_EMIT bus->updateWaypointLinesAfterSwitchSceneMode(1, carried);
+    EXPECT_FALSE(drawer.IsShown()) << "battle mode hides the lines";
+    Q_EMIT bus->updateWaypointLinesAfterSwitchSceneMode(0, carried);
+    EXPECT_TRUE(drawer.IsShown());
+    Q_EMIT bus->updateWaypointLines(QVariant(), {entityOf(QUAY)});
+    Q_EMIT bus->updateWaypointLinesAfterSwitchSceneMode(1, QVariant());
+    EXPECT_TRUE(drawer.IsShown()) << "an empty variant carries no drawer";
 }
 
 } // namespace

@@ -60,7 +60,6 @@ public:
 
 private:
     void BuildEngine();
-    void LoadResourcePlugins();
     void CreatePlayerObjects();
     void OpenWindow();
     void StartGraphics();

@@ -3,8 +3,9 @@
 // and save document to its scripts.
 #pragma once
 
+#include "PlayerScriptHost.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,7 @@
 
 namespace ns_zarn {
 
-class ObjectEngineV8Interface;
 class VeltaneGameLogic;
-class VeltaneJsInterface;
 
 // The data scripts after the save document, in their order: a script resource
 // run after its prefix text, or (resource 0) a script text of its own. The three
@@ -54,7 +53,7 @@ public:
     // Drops the host's context; the host stays for the rest of the process.
     void Close();
 
-    VeltaneJsInterface* Host() const { return m_Host; }
+    VeltaneJsInterface* Host() const { return m_Scripts.Host(); }
 
     // The logic whose script queue "__getMsg" drains; null before the logic exists.
     static void SetGameLogic(VeltaneGameLogic* logic);
@@ -62,8 +61,7 @@ public:
 private:
     void RunDataScripts(const std::string& dataRoot);
 
-    VeltaneJsInterface* m_Host = nullptr; // owned by the script host factory
-    std::unique_ptr<ObjectEngineV8Interface> m_Binding;
+    PlayerScriptHost m_Scripts;
 };
 
 // The save document's text, read through the resource manager's file system;

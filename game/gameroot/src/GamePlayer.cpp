@@ -7,13 +7,11 @@
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
 #include "GameWindow.h"
-#include "GraphicsResourcePlugins.h"
 #include "GraphicsRoot.h"
-#include "JsoncppResourcePlugin.h"
+#include "HostResourcePlugins.h"
 #include "PlayerDeviceEventManager.h"
 #include "ResourceManager.h"
 #include "ShaderManager.h"
-#include "TextResourcePlugin.h"
 #include "VeltaneAudioPlayer.h"
 #include "VeltaneGameLogic.h"
 #include "VeltaneGameMessageCenter.h"
@@ -63,8 +61,9 @@ GamePlayer::GamePlayer(const PlayerArguments& arguments, IFrameClock& clock)
 GamePlayer::~GamePlayer()
 {
     // The engine lives until the process ends: the audio player's music may still
-    // be fading on the work queue's threads, and the graphics root's plug-ins stay
-    // loaded. Only the window and the player objects go with the player.
+    // be fading on the work queue's threads, and the graphics root (shut down by
+    // then) keeps its plug-ins loaded. Only the window and the player objects go
+    // with the player.
     (void)m_AudioPlayer.release();
     (void)m_GraphicsRoot.release();
     (void)m_ThreadManager.release();
@@ -109,7 +108,7 @@ void GamePlayer::BuildEngine()
     m_AudioPlayer = std::make_unique<VeltaneAudioPlayer>();
     m_TimerManager = std::make_unique<VeltaneTimerManager>();
     m_AudioPlayer->Initialize(1000, 0.0f);
-    LoadResourcePlugins();
+    m_ResourcePlugins = LoadHostResourcePlugins(*m_ResourceManager);
     // The runtime resource manager roots itself at the program's folder.
     m_ResourceManager->Initilize(std::string());
     m_ObjectEngine->Initialize(m_Arguments.dataRoot);
@@ -117,16 +116,6 @@ void GamePlayer::BuildEngine()
     m_Scripts->Start(m_Arguments.dataRoot);
     if (m_Scripts->Host() != nullptr)
         m_RunScope.emplace(m_Scripts->Host()->GetIsolate());
-}
-
-void GamePlayer::LoadResourcePlugins()
-{
-    m_ResourcePlugins.push_back(std::make_unique<JsoncppResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<TextResourcePlugin>());
-    for (std::unique_ptr<ResourcePlugin>& plugin : MakeGraphicsResourcePlugins())
-        m_ResourcePlugins.push_back(std::move(plugin));
-    for (const std::unique_ptr<ResourcePlugin>& plugin : m_ResourcePlugins)
-        m_ResourceManager->LoadPlugin(plugin.get());
 }
 
 void GamePlayer::CreatePlayerObjects()
@@ -277,6 +266,10 @@ void GamePlayer::Shutdown()
     m_Scripts->Close();
     Log("Shut-down: the object engine");
     m_ObjectEngine->Uninitialize();
+    // The renderer goes now, while the application and the GL driver are still
+    // there, not from an exit handler after them.
+    Log("Shut-down: the graphics root");
+    m_GraphicsRoot->ShutDown();
     Log("Shut-down: done");
 }
 

@@ -2,7 +2,6 @@
 #include "GameScriptHost.h"
 
 #include "GameRootLog.h"
-#include "ObjectEngineV8Interface.h"
 #include "ResourceManager.h"
 #include "VeltaneDataStream.h"
 #include "VeltaneFileSystem.h"
@@ -10,7 +9,6 @@
 #include "VeltaneGameMessageCenter.h"
 #include "VeltaneJSDataAdapter.h"
 #include "VeltaneJsInterface.h"
-#include "VeltaneJsInterfaceFactory.h"
 #include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
 
@@ -161,62 +159,50 @@ void GameScriptHost::SetGameLogic(VeltaneGameLogic* logic)
 
 bool GameScriptHost::Start(const std::string& dataRoot)
 {
-    VeltaneJsInterfaceFactory* factory = VeltaneJsInterfaceFactory::GetSingletonPtr();
-    m_Binding.reset();
-    if (m_Host != nullptr && factory != nullptr)
-        factory->DestroyInterface(m_Host);
-    m_Host = factory != nullptr ? factory->CreateJsInterface() : nullptr;
-    if (m_Host == nullptr) {
+    static const JsNatives natives = {
+        {"__getMsg", &GetMsg}, {"__sendInfo", &SendInfo}, {"__acknowledge", &Acknowledge}, {"__save", &Save}};
+    if (!m_Scripts.Create(natives)) {
         VeltaneLogSystem::GetSingleton().LogError(GAME_ROOT_LOGGER, "No script host: the game's scripts do not run");
         return false;
     }
-    m_Binding = std::make_unique<ObjectEngineV8Interface>(m_Host);
-    m_Binding->RegisterObjectEngineInterface();
-    m_Host->RegisterFunction("__getMsg", &GetMsg);
-    m_Host->RegisterFunction("__sendInfo", &SendInfo);
-    m_Host->RegisterFunction("__acknowledge", &Acknowledge);
-    m_Host->RegisterFunction("__save", &Save);
-    m_Host->CreateContext();
     RunDataScripts(dataRoot);
     return true;
 }
 
 void GameScriptHost::RunDataScripts(const std::string& dataRoot)
 {
-    v8::HandleScope scope(m_Host->GetIsolate());
+    VeltaneJsInterface* host = m_Scripts.Host();
+    v8::HandleScope scope(host->GetIsolate());
     // Without a save document there is nothing to show: SaveData stays undefined.
     const std::string save = ReadSaveDocument(dataRoot);
     if (!save.empty())
-        m_Host->RunScript("SaveData = " + save);
+        host->RunScript("SaveData = " + save);
     for (const GameDataScript& script : GameDataScripts()) {
         if (script.resourceId == 0)
-            m_Host->RunScript(script.text);
+            host->RunScript(script.text);
         else
-            m_Host->RunScriptResource(script.resourceId, script.text);
+            host->RunScriptResource(script.resourceId, script.text);
     }
 }
 
 void GameScriptHost::RunStartupScripts()
 {
-    if (m_Host == nullptr)
+    VeltaneJsInterface* host = m_Scripts.Host();
+    if (host == nullptr)
         return;
-    v8::HandleScope scope(m_Host->GetIsolate());
+    v8::HandleScope scope(host->GetIsolate());
     for (uint32_t id : GAME_STARTUP_SCRIPTS)
-        m_Host->RunScriptResource(id, "");
+        host->RunScriptResource(id, "");
 }
 
 void GameScriptHost::RunUpdate()
 {
-    if (m_Host == nullptr)
-        return;
-    v8::HandleScope scope(m_Host->GetIsolate());
-    m_Host->RunScript("update()");
+    m_Scripts.RunUpdate();
 }
 
 void GameScriptHost::Close()
 {
-    if (m_Host != nullptr)
-        m_Host->Close();
+    m_Scripts.Close();
 }
 
 } // namespace ns_zarn

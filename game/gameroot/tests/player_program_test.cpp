@@ -109,6 +109,7 @@ const std::vector<std::string> SHUT_DOWN_ORDER = {
     "Shut-down: the message center",
     "Shut-down: the script host",
     "Shut-down: the object engine",
+    "Shut-down: the graphics root",
     "Shut-down: done",
     "Goodbye!",
 };
@@ -120,6 +121,8 @@ TEST_F(PlayerProgramTest, GameThatEndsItselfShutsDownInOrderAndItsSaveIsReadBack
     const std::string first = Run({QString::fromStdString(m_Game.Path())}, exitCode);
     EXPECT_EQ(exitCode, 0) << first;
     EXPECT_EQ(MarkedLines(first, SHUT_DOWN_ORDER), SHUT_DOWN_ORDER) << first;
+    // Nothing of the renderer is left for the exit handlers.
+    EXPECT_EQ(first.find("still runs at exit"), std::string::npos) << first;
     EXPECT_NE(first.find("!////////////////////////////////////////!\n" + m_Game.Path() + "\n"), std::string::npos);
     EXPECT_EQ(SavedStarts(), 1);
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ns_zarn::testplayer {
 
@@ -83,6 +84,7 @@ private:
     int32_t m_Width = 0;
     int32_t m_Height = 0;
     Ogre::TexturePtr m_Texture;
+    std::vector<uint32_t> m_Upload; // a paint on its way to the texture
     std::unique_ptr<TestCEFApp> m_App;
     TestInputFlags& m_Flags;
     TestScriptInfoQueue& m_Infos;

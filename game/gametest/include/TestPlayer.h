@@ -65,7 +65,6 @@ public:
     bool IsRunning() const { return m_Running; }
 
 private:
-    void LoadResourcePlugins();
     void OpenWindow();
     void StartGraphics();
     void ShowLoadingScreen();

@@ -2,6 +2,7 @@
 // it runs before the game starts.
 #pragma once
 
+#include "PlayerScriptHost.h"
 #include "VeltaneJsInterface.h"
 
 #include <cstdint>
@@ -9,10 +10,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace ns_zarn {
-class ObjectEngineV8Interface;
-}
 
 namespace ns_zarn::testplayer {
 
@@ -40,7 +37,7 @@ struct TestScriptContext {
 // nothing; "__uiCallback" (id, text) runs JSInfo.callback(id,'text') with the text
 // as a string literal; "__uiSendCommand" (code) runs handleCommand(code), the code
 // inserted as it stands. Every native returns undefined but "__getInfo".
-const std::vector<std::pair<const char*, JsNativeCallback>>& TestScriptNatives();
+const JsNatives& TestScriptNatives();
 
 // A data script: a script resource run after its prefix text, or (resource 0) a
 // script text of its own.
@@ -74,13 +71,12 @@ public:
     // Drops the host's context; the host stays for the rest of the process.
     void Close();
 
-    VeltaneJsInterface* Host() const { return m_Host; }
+    VeltaneJsInterface* Host() const { return m_Scripts.Host(); }
 
 private:
     void RunDataScripts();
 
-    VeltaneJsInterface* m_Host = nullptr; // owned by the script host factory
-    std::unique_ptr<ObjectEngineV8Interface> m_Binding;
+    PlayerScriptHost m_Scripts;
     std::unique_ptr<TestScriptContext> m_Context;
 };
 

@@ -149,6 +149,16 @@ void TestCEF::OnPaint(ENUM_PAINT_ELEMENT type, const void* buffer, int width, in
     if (!m_Texture || type != PET_VIEW || buffer == nullptr)
         return;
     Ogre::HardwarePixelBufferSharedPtr pixels = m_Texture->getBuffer(0, 0);
+    if (static_cast<size_t>(width) == pixels->getWidth() && static_cast<size_t>(height) == pixels->getHeight()) {
+        // A paint of the texture's size goes to the card in the byte order the card
+        // keeps the texture in: it takes the pixels as they are, where a paint in
+        // the page's own order would be converted pixel by pixel on the way.
+        m_Upload.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        CopyAsRgba(static_cast<const uint32_t*>(buffer), m_Upload.size(), m_Upload.data());
+        pixels->blitFromMemory(Ogre::PixelBox(static_cast<Ogre::uint32>(width), static_cast<Ogre::uint32>(height), 1,
+                                              Ogre::PF_A8B8G8R8, m_Upload.data()));
+        return;
+    }
     pixels->lock(Ogre::HardwareBuffer::HBL_DISCARD);
     const Ogre::PixelBox& box = pixels->getCurrentLock();
     CopyPaintRows(buffer, width, height, box.data, box.getWidth(), box.getHeight(),

@@ -1,22 +1,15 @@
 // The test player's start-up, frame loop and shut-down.
 #include "TestPlayer.h"
 
-#include "CharacterResourcePlugin.h"
 #include "CollisionTriggerListener.h"
 #include "GameOverlay.h"
 #include "GraphicsRoot.h"
-#include "JsoncppResourcePlugin.h"
-#include "MaterialResourcePlugin.h"
-#include "MeshResourcePlugin.h"
-#include "ParticleSystemResourcePlugin.h"
+#include "HostResourcePlugins.h"
 #include "PhysicsThreadWorker.h"
 #include "ProcessPaths.h"
 #include "ResourceManager.h"
 #include "RootTestGraphics.h"
 #include "ShaderManager.h"
-#include "ShaderResourcePlugin.h"
-#include "SkeletonSerializerPlugin.h"
-#include "TerrainResourcePlugin.h"
 #include "TestCEF.h"
 #include "TestInput.h"
 #include "TestPlayerLog.h"
@@ -24,8 +17,6 @@
 #include "TestScriptHost.h"
 #include "TestWebBrowser.h"
 #include "TestWindow.h"
-#include "TextResourcePlugin.h"
-#include "TextureResourcePlugin.h"
 #include "VeltaneJsInterface.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneThreadManager.h"
@@ -117,7 +108,7 @@ bool TestPlayer::Startup()
     m_Listener = std::make_unique<CollisionTriggerListener>(*m_Graphics, m_Infos);
     m_Graphics->SetTriggerListener(m_Listener.get());
 
-    LoadResourcePlugins();
+    m_ResourcePlugins = LoadHostResourcePlugins(*m_Resources);
     m_Resources->Initilize(RESOURCE_ROOT);
     const std::vector<uint32_t> documents = m_Resources->GetResourceByName(ROOT_DOCUMENT);
     std::printf("%zu\n", documents.size());
@@ -161,22 +152,6 @@ bool TestPlayer::Startup()
     m_Loading->ClearOverlay();
     Log("The demo runs");
     return true;
-}
-
-void TestPlayer::LoadResourcePlugins()
-{
-    m_ResourcePlugins.push_back(std::make_unique<JsoncppResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<TextResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ParticleSystemResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<CharacterResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<MeshResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<SkeletonSerializerPlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<TerrainResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<MaterialResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<ShaderResourcePlugin>());
-    m_ResourcePlugins.push_back(std::make_unique<TextureResourcePlugin>());
-    for (const std::unique_ptr<ResourcePlugin>& plugin : m_ResourcePlugins)
-        m_Resources->LoadPlugin(plugin.get());
 }
 
 void TestPlayer::OpenWindow()

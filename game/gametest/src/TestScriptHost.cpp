@@ -1,10 +1,8 @@
 // The test player's script host: natives, data scripts, the start-up script and the frame's update.
 #include "TestScriptHost.h"
 
-#include "ObjectEngineV8Interface.h"
 #include "TestPlayerLog.h"
 #include "TestScriptNatives.h"
-#include "VeltaneJsInterfaceFactory.h"
 
 namespace ns_zarn::testplayer {
 
@@ -33,22 +31,12 @@ TestScriptHost::~TestScriptHost()
 
 bool TestScriptHost::Start(const TestScriptContext& context)
 {
-    VeltaneJsInterfaceFactory* factory = VeltaneJsInterfaceFactory::GetSingletonPtr();
-    m_Binding.reset();
-    if (m_Host != nullptr && factory != nullptr)
-        factory->DestroyInterface(m_Host);
-    m_Host = factory != nullptr ? factory->CreateJsInterface() : nullptr;
-    if (m_Host == nullptr) {
+    if (!m_Scripts.Create(TestScriptNatives())) {
         VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "No script host: the game's scripts do not run");
         return false;
     }
     m_Context = std::make_unique<TestScriptContext>(context);
     UseScriptContext(m_Context.get());
-    m_Binding = std::make_unique<ObjectEngineV8Interface>(m_Host);
-    m_Binding->RegisterObjectEngineInterface();
-    for (const auto& native : TestScriptNatives())
-        m_Host->RegisterFunction(native.first, native.second);
-    m_Host->CreateContext();
     RunDataScripts();
     return true;
 }
@@ -67,35 +55,33 @@ void TestScriptHost::SetScene(TestScene* scene)
 
 void TestScriptHost::RunDataScripts()
 {
-    v8::HandleScope scope(m_Host->GetIsolate());
+    VeltaneJsInterface* host = m_Scripts.Host();
+    v8::HandleScope scope(host->GetIsolate());
     for (const TestDataScript& script : TestDataScripts()) {
         if (script.resourceId == 0)
-            m_Host->RunScript(script.text);
+            host->RunScript(script.text);
         else
-            m_Host->RunScriptResource(script.resourceId, script.text);
+            host->RunScriptResource(script.resourceId, script.text);
     }
 }
 
 void TestScriptHost::RunScriptResource(uint32_t id)
 {
-    if (m_Host == nullptr)
+    VeltaneJsInterface* host = m_Scripts.Host();
+    if (host == nullptr)
         return;
-    v8::HandleScope scope(m_Host->GetIsolate());
-    m_Host->RunScriptResource(id, "");
+    v8::HandleScope scope(host->GetIsolate());
+    host->RunScriptResource(id, "");
 }
 
 void TestScriptHost::RunUpdate()
 {
-    if (m_Host == nullptr)
-        return;
-    v8::HandleScope scope(m_Host->GetIsolate());
-    m_Host->RunScript("update()");
+    m_Scripts.RunUpdate();
 }
 
 void TestScriptHost::Close()
 {
-    if (m_Host != nullptr)
-        m_Host->Close();
+    m_Scripts.Close();
 }
 
 } // namespace ns_zarn::testplayer

@@ -215,9 +215,9 @@ void UseScriptContext(TestScriptContext* context)
     g_Context = context;
 }
 
-const std::vector<std::pair<const char*, JsNativeCallback>>& TestScriptNatives()
+const JsNatives& TestScriptNatives()
 {
-    static const std::vector<std::pair<const char*, JsNativeCallback>> natives = {
+    static const JsNatives natives = {
         {"__log2C", &Log2C},
         {"__getInfo", &GetInfo},
         {"__loadUI", &LoadUI},

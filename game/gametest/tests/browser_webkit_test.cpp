@@ -15,6 +15,8 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace ns_zarn::testplayer::test {
 namespace {
@@ -240,6 +242,34 @@ TEST_F(BrowserTest, PageCommandsSendClicksAndKeysToThePage)
     EXPECT_EQ(clicks.size(), 1u) << "a right press is a left click";
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys.front().id, 87) << "W as the page knows it";
+}
+
+// The mouse device reports a frame's buttons before its move, and the page command
+// makes a move the pointer's leaving: a click whose press and release fall into two
+// frames has the leave between them, and the page still counts it.
+TEST_F(BrowserTest, AClickSplitByAFrameStillClicks)
+{
+    ASSERT_TRUE(Open("<button style=\"position:absolute;left:10px;top:10px;width:100px;height:40px\""
+                     " onclick=\"__sendInfo(1, 'click', '', 'split', 0)\">A</button>"
+                     "<button style=\"position:absolute;left:10px;top:100px;width:100px;height:40px\""
+                     " onclick=\"__sendInfo(2, 'click', '', 'whole', 0)\">B</button>"));
+    TestCEF view(m_Flags, m_Infos);
+    view.SetBrowser(std::shared_ptr<TestBrowser>(m_Browser.get(), [](TestBrowser*) {}));
+    const auto left = static_cast<ENUM_MOUSE_BUTTON>(0);
+    Command_CEF(nullptr, &view).OnMousePressed(left, 50, 30);
+    Command_CEF(nullptr, &view).OnMouseMove(50, 30, 50, 30, 0);
+    TestDoMessageLoopWork();
+    Command_CEF(nullptr, &view).OnMouseReleased(left, 50, 30);
+    // A whole click after it shows when the page has taken both.
+    Command_CEF(nullptr, &view).OnMousePressed(left, 50, 120);
+    Command_CEF(nullptr, &view).OnMouseReleased(left, 50, 120);
+    std::vector<std::string> clicks;
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const TestScriptInfo& info : Take("click"))
+            clicks.push_back(info.msg);
+        return !clicks.empty() && clicks.back() == "whole";
+    }));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"split", "whole"}));
 }
 
 TEST_F(BrowserTest, PaintsComeAtTheViewsSizeOnceItHasOne)

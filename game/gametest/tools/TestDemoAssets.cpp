@@ -1,9 +1,11 @@
 // TestDemoAssets <program folder>: writes the test player's demo assets made by our
-// own code: the meshes and the hero's skeleton below the resource root, the
-// loading picture and the cursor picture.
+// own code: the meshes and the hero's skeleton, the sky's and the grass's pictures
+// and the hills' terrain below the resource root, the loading picture and the
+// cursor picture.
 #include "MeshBuilder.h"
 #include "SampleMeshes.h"
 #include "SampleSkeleton.h"
+#include "TerrainData.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,9 +26,13 @@
 #include <OGRE/OgreSkeletonManager.h>
 #include <OGRE/OgreSkeletonSerializer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +114,74 @@ bool WriteLoadingPicture(const std::string& path)
     return image.save(QString::fromStdString(path), "JPG");
 }
 
+// The sky on every face of the box: deep blue overhead to a pale haze at the
+// horizon, with a few soft clouds.
+bool WriteSkyPicture(const std::string& path)
+{
+    QImage image(512, 512, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 512);
+    sky.setColorAt(0.0, QColor(52, 98, 178));
+    sky.setColorAt(0.7, QColor(128, 170, 220));
+    sky.setColorAt(1.0, QColor(214, 226, 236));
+    painter.fillRect(image.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 150));
+    for (const QRectF& cloud : {QRectF(40, 150, 170, 40), QRectF(110, 135, 120, 45), QRectF(300, 220, 180, 36),
+                                QRectF(350, 205, 90, 40), QRectF(20, 300, 140, 28)})
+        painter.drawEllipse(cloud);
+    painter.end();
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
+// The terrain's grass: green with darker and lighter tufts.
+bool WriteGrassPicture(const std::string& path)
+{
+    QImage image(128, 128, QImage::Format_RGB32);
+    image.fill(QColor(84, 140, 62));
+    QPainter painter(&image);
+    for (int tuft = 0; tuft < 400; ++tuft) {
+        const int x = (tuft * 37) % 128;
+        const int y = (tuft * 91 + tuft / 7) % 128;
+        painter.setPen(tuft % 3 == 0 ? QColor(110, 168, 78) : QColor(62, 112, 48));
+        painter.drawLine(x, y, x + 1, y + 3);
+    }
+    painter.end();
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
+// Hills round the courtyard: flat and a little below its ground within 40 units of
+// the middle, rising to rolling hills beyond.
+bool WriteHillsTerrain(const std::string& path)
+{
+    constexpr uint32_t PRECISION = 65;
+    constexpr float WORLD_SIZE = 400.0f;
+    ns_zarn::TerrainData terrain;
+    terrain.name = "demo hills";
+    terrain.precision = PRECISION;
+    terrain.worldSize = WORLD_SIZE;
+    terrain.placement = ns_zarn::Vector4(0.0f, -0.5f, -0.5f, 0.0f);
+    terrain.blendMapSize = 16;
+    terrain.layers = {{"demo_grass.png", 8.0f}};
+    for (uint32_t row = 0; row < PRECISION; ++row) {
+        for (uint32_t column = 0; column < PRECISION; ++column) {
+            const float x = (float(column) / (PRECISION - 1) - 0.5f) * WORLD_SIZE;
+            const float z = (float(row) / (PRECISION - 1) - 0.5f) * WORLD_SIZE;
+            const float beyond = std::max(std::sqrt(x * x + z * z) - 40.0f, 0.0f);
+            const float rolling = 4.0f * std::sin(x * 0.05f) * std::cos(z * 0.04f);
+            terrain.heights.push_back(-0.2f + std::min(beyond * 0.35f, 30.0f) +
+                                      (beyond > 0.0f ? rolling * std::min(beyond / 20.0f, 1.0f) : 0.0f));
+        }
+    }
+    std::vector<uint8_t> bytes;
+    if (!ns_zarn::EncodeTerrainData(terrain, bytes))
+        return false;
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bool(file);
+}
+
 // An arrow whose tip is the picture's top left corner.
 bool WriteCursor(const std::string& path)
 {
@@ -142,7 +216,9 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const std::string folder = argv[1];
     const std::string meshes = folder + "/x86/Release/mesh";
-    for (const std::string& made : {meshes, folder + "/logo", folder + "/Model/SdkTrays"})
+    const std::string textures = folder + "/x86/Release/texture";
+    const std::string terrains = folder + "/x86/Release/terrain";
+    for (const std::string& made : {meshes, textures, terrains, folder + "/logo", folder + "/Model/SdkTrays"})
         std::filesystem::create_directories(made);
 
     // The serialisers need OGRE's managers but no render system.
@@ -157,6 +233,9 @@ int main(int argc, char** argv)
     }
     written = WriteLoadingPicture(folder + "/logo/Loading_Screen.jpg") && written;
     written = WriteCursor(folder + "/Model/SdkTrays/cursor.png") && written;
+    written = WriteSkyPicture(textures + "/demo_sky.png") && written;
+    written = WriteGrassPicture(textures + "/demo_grass.png") && written;
+    written = WriteHillsTerrain(terrains + "/demo.terrain") && written;
     if (!written) {
         std::fprintf(stderr, "TestDemoAssets: the assets were not all written into %s\n", folder.c_str());
         return 1;

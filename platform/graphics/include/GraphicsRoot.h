@@ -21,8 +21,9 @@
 class QImage;
 
 namespace Ogre {
+class ManualObject;
 class Ray;
-}
+} // namespace Ogre
 
 namespace ns_zarn {
 
@@ -530,6 +531,40 @@ public:
     std::vector<std::string> GetLensFlarePictures(uint32_t flare) const;
     bool IsLensFlareShown(uint32_t flare) const;
 
+    // Lines through way points: a strip from point to point in the order given,
+    // drawn in the ordinary windows only. It draws nothing until it is handed
+    // points; ids that name no object are skipped, and the lines follow the points'
+    // positions at the time of the call. The drawer belongs to whoever made it;
+    // destroying it removes its lines. CleanScene and ShutDown remove the lines
+    // too (the drawer stays usable), and a drawer that outlives its root does
+    // nothing.
+    class WaypointLinesDrawer {
+    public:
+        explicit WaypointLinesDrawer(GraphicsRoot* root);
+        ~WaypointLinesDrawer();
+        WaypointLinesDrawer(const WaypointLinesDrawer&) = delete;
+        WaypointLinesDrawer& operator=(const WaypointLinesDrawer&) = delete;
+
+        void UpdateWaypointLines(const std::vector<unsigned>& entityIds);
+        void ShowWaypointLines();
+        void HideWaypointLines();
+        // The points of the last update that named objects, and the show switch.
+        size_t GetPointCount() const { return m_PointCount; }
+        bool IsShown() const { return m_Shown; }
+
+    private:
+        friend class GraphicsRoot;
+        // Removes the drawn lines from the scene.
+        void DropLines();
+        // Shows the lines in a frame of an ordinary window only.
+        void PrepareWindow(bool preview);
+
+        GraphicsRoot* m_Root;
+        Ogre::ManualObject* m_Lines = nullptr;
+        size_t m_PointCount = 0;
+        bool m_Shown = true;
+    };
+
     // The CPU compositor and the material manager the light-map bake draws with.
     CompositorManager* GetCompositorManager() const { return m_Compositor.get(); }
     MaterialManager* GetMaterialManager() const;
@@ -592,6 +627,9 @@ private:
     std::unique_ptr<PictureStudio> m_Studio;
     std::unique_ptr<LightMapBakeJob> m_Bake;
     std::vector<std::unique_ptr<FrameListenerAdapter>> m_FrameListeners;
+    // Way-point line drawers alive now; they are not owned.
+    std::vector<WaypointLinesDrawer*> m_WaypointDrawers;
+    void DropWaypointLines();
     // Writes a picture into the photo resource, making one when none is given.
     uint32_t StorePicture(const QImage& picture, uint32_t photo, const std::string& name);
     // The OGRE name of a material shown for it, made or refreshed when needed; empty

@@ -52,9 +52,12 @@ bool WriteSampleMeshes(const std::string& folder)
     } catch (const Ogre::Exception&) {
         written = false;
     }
+    // A write that failed part-way made only some of them; OGRE aborts on removing an unknown one.
     for (const char* file : {BOX_FILE, GROUND_FILE, CHARACTER_FILE})
-        Ogre::MeshManager::getSingleton().remove(prefix + file, Ogre::RGN_DEFAULT);
-    Ogre::SkeletonManager::getSingleton().remove(SKELETON_FILE, Ogre::RGN_DEFAULT);
+        if (Ogre::MeshManager::getSingleton().resourceExists(prefix + file, Ogre::RGN_DEFAULT))
+            Ogre::MeshManager::getSingleton().remove(prefix + file, Ogre::RGN_DEFAULT);
+    if (Ogre::SkeletonManager::getSingleton().resourceExists(SKELETON_FILE, Ogre::RGN_DEFAULT))
+        Ogre::SkeletonManager::getSingleton().remove(SKELETON_FILE, Ogre::RGN_DEFAULT);
     return written;
 }
 

@@ -60,6 +60,13 @@ protected:
     TestFolder m_Folder;
 };
 
+TEST_F(SampleMeshes, AFolderThatIsNotThereIsRefusedAndALaterWriteStillWorks)
+{
+    EXPECT_FALSE(samples::WriteSampleMeshes(m_Folder / "missing"));
+    EXPECT_FALSE(Ogre::MeshManager::getSingleton().resourceExists("zarn/sample/box.mesh", Ogre::RGN_DEFAULT));
+    EXPECT_TRUE(samples::WriteSampleMeshes(m_Folder.Path()));
+}
+
 TEST_F(SampleMeshes, BoxAndGroundReadBackWithLightMapCoordinates)
 {
     ASSERT_TRUE(samples::WriteSampleMeshes(m_Folder.Path()));

@@ -77,24 +77,24 @@ int sizePart(const QStringList& parts, int index)
 void SceneManagerTreeWidgetPrivate::buildMenus()
 {
     rootMenu = new QMenu(q);
-    newIndoorAction = rootMenu->addAction(QObject::tr("New Indoor  Scene..."));
-    newOutdoorAction = rootMenu->addAction(QObject::tr("New Outdoor Scene..."));
+    newIndoorAction = rootMenu->addAction(SceneManagerTreeWidget::tr("New Indoor  Scene..."));
+    newOutdoorAction = rootMenu->addAction(SceneManagerTreeWidget::tr("New Outdoor Scene..."));
     rootMenu->addSeparator();
-    pasteAction = rootMenu->addAction(QObject::tr("Paste"));
+    pasteAction = rootMenu->addAction(SceneManagerTreeWidget::tr("Paste"));
     pasteAction->setEnabled(false);
 
     sceneMenu = new QMenu(q);
-    newSceneMenu = sceneMenu->addMenu(QObject::tr("New Scene"));
-    newIndoorChildAction = newSceneMenu->addAction(QObject::tr("Indoor  Scene..."));
-    newOutdoorChildAction = newSceneMenu->addAction(QObject::tr("Outdoor Scene..."));
+    newSceneMenu = sceneMenu->addMenu(SceneManagerTreeWidget::tr("New Scene"));
+    newIndoorChildAction = newSceneMenu->addAction(SceneManagerTreeWidget::tr("Indoor  Scene..."));
+    newOutdoorChildAction = newSceneMenu->addAction(SceneManagerTreeWidget::tr("Outdoor Scene..."));
     sceneMenu->addSeparator();
-    editSceneAction = sceneMenu->addAction(QObject::tr("Edit Scene..."));
-    sceneParameterAction = sceneMenu->addAction(QObject::tr("Scene Parameter Editor..."));
-    startSceneAction = sceneMenu->addAction(QObject::tr("Set As StartScene"));
+    editSceneAction = sceneMenu->addAction(SceneManagerTreeWidget::tr("Edit Scene..."));
+    sceneParameterAction = sceneMenu->addAction(SceneManagerTreeWidget::tr("Scene Parameter Editor..."));
+    startSceneAction = sceneMenu->addAction(SceneManagerTreeWidget::tr("Set As StartScene"));
     sceneMenu->addSeparator();
-    deleteAction = sceneMenu->addAction(QObject::tr("Delete"));
+    deleteAction = sceneMenu->addAction(SceneManagerTreeWidget::tr("Delete"));
     sceneMenu->addSeparator();
-    sceneSettingAction = sceneMenu->addAction(QObject::tr("Scene Setting..."));
+    sceneSettingAction = sceneMenu->addAction(SceneManagerTreeWidget::tr("Scene Setting..."));
     sceneMenu->addSeparator();
 
     using Tree = SceneManagerTreeWidget;
@@ -121,13 +121,13 @@ void SceneManagerTreeWidgetPrivate::runNewSceneDialog(WORLD_EDITOR_TYPE kind, in
     dialog.setNameParamHide(false);
     dialog.setIsEditOldSceneItem(false);
     if (kind == INDOOR_SCENE_MODE) {
-        dialog.setWindowTitle(Tree::tr("New Indoor Scene Editor"));
+        dialog.setWindowTitle(SceneManagerTreeWidget::tr("New Indoor Scene Editor"));
         dialog.setOutdoorParamVisible(false);
         QObject::connect(&dialog, &IndoorSceneEditorDialog::createNewIndoorSceneParam, q, &Tree::newIndoorSceneParam);
         QObject::connect(&dialog, &IndoorSceneEditorDialog::createNewIndoorSceneName, q,
                          &Tree::createNewIndoorSceneNode);
     } else {
-        dialog.setWindowTitle(Tree::tr("New Outdoor Scene Editor"));
+        dialog.setWindowTitle(SceneManagerTreeWidget::tr("New Outdoor Scene Editor"));
         dialog.setOutdoorParamVisible(true);
         QObject::connect(&dialog, &IndoorSceneEditorDialog::createNewOutdoorSceneParam, q, &Tree::newOutdoorSceneParam);
         QObject::connect(&dialog, &IndoorSceneEditorDialog::createNewOutdoorSceneName, q,
@@ -495,9 +495,10 @@ void SceneManagerTreeWidget::pasteActionTriggered()
         if (IObject* duplicate = scene->Clone()) {
             duplicate->SetProperty(SCENE_NODE_PARENT, targetId);
             pasted->setData(0, SCENE_ID_ROLE, duplicate->GetId());
+            // The listed entities now belong to the duplicate: their scene link is 4001, not the tree's 2001.
             for (unsigned int entity : arrayIds(*duplicate, SCENE_ENTITIES)) {
                 if (IObject* record = findRecord(entity))
-                    record->SetProperty(SCENE_NODE_PARENT, duplicate->GetId());
+                    record->SetProperty(ENTITY_SCENE, duplicate->GetId());
             }
         }
     }

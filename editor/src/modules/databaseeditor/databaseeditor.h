@@ -49,6 +49,8 @@ public:
     void setPreviewWidgetDisplay(PREVIEW_TYPE type, unsigned int resourceId);
 
     ENUM_DATABASE_EDITOR_TYPE editorType() const { return m_EditorType; }
+    // The ids the page gets at its next start.
+    const DataBaseEditorPageIds& pageIds() const { return m_Ids; }
 
 public Q_SLOTS:
     // The start-up sequence, run whenever the page's window object is cleared.

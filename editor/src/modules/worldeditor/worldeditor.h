@@ -145,6 +145,13 @@ public Q_SLOTS:
     void clearSelectedInEntityManager();
     void deleteEntityByResourceID(unsigned int nResID, unsigned int nResType);
     void setEntityName(const QString& sName, unsigned int nEntityId);
+    // The bake-light-map and runtime-physics switches of the one selected entity.
+    void entityShadowStateChanged(bool bShadow);
+    void entitySurroundStateChanged(bool bSurround);
+    // The drawer (a GraphicsRoot::WaypointLinesDrawer pointer in the variant) draws
+    // through the points of the common scene, or shows its lines for mode 0 only.
+    void updateWaypointLines(const QVariant& drawer, const std::vector<unsigned int>& points);
+    void updateWaypointLinesAfterSwitchSceneMode(int nMode, const QVariant& drawer);
     void resetWayPointsData(unsigned int dragParentId, const QList<unsigned int>& dragParentChildrenId,
                             unsigned int dropParentId, const QList<unsigned int>& dropParentChildrenId);
     void addWayPointsObject();

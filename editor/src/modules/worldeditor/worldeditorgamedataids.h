@@ -40,5 +40,11 @@ constexpr ENUM_OBJECT_PROPERTY CHARACTER_RECORD_ENTITY = design::PROPERTY(100227
 // The game-setting record (design::DATABASE_GAME_SETTING): the game data of the scene
 // the game starts in.
 constexpr ENUM_OBJECT_PROPERTY GAME_SETTING_START_SCENE = design::PROPERTY(100063);
+// The battle setting a test run starts with (0: none).
+constexpr ENUM_OBJECT_PROPERTY GAME_SETTING_TEST_BATTLE = design::PROPERTY(100193);
+
+// A battle setting: the battle it belongs to and its name.
+constexpr ENUM_OBJECT_PROPERTY BATTLE_SETTING_BATTLE = design::PROPERTY(100163);
+constexpr ENUM_OBJECT_PROPERTY BATTLE_SETTING_NAME = design::PROPERTY(100001);
 
 } // namespace ns_zarn::gamedata

@@ -82,6 +82,11 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::deleteCurrentItemSceneEntity, editor,
             &WorldEditor::deleteEntitiesInSceneEntityManager);
     connect(bus, &MessageHandler::entityNameChanged, editor, &WorldEditor::setEntityName);
+    connect(bus, &MessageHandler::entityShadowStateChanged, editor, &WorldEditor::entityShadowStateChanged);
+    connect(bus, &MessageHandler::entitySurroundStateChanged, editor, &WorldEditor::entitySurroundStateChanged);
+    connect(bus, &MessageHandler::updateWaypointLines, editor, &WorldEditor::updateWaypointLines);
+    connect(bus, &MessageHandler::updateWaypointLinesAfterSwitchSceneMode, editor,
+            &WorldEditor::updateWaypointLinesAfterSwitchSceneMode);
     connect(bus, &MessageHandler::wallHeightReset, editor, &WorldEditor::resetWallHeight);
     connect(bus, &MessageHandler::wallTitleSizeReset, editor, &WorldEditor::resetWallTitle);
     connect(bus, &MessageHandler::signalFloorMaterialAdjustSize, editor, &WorldEditor::resetFloorTitle);

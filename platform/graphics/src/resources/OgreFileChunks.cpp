@@ -2,7 +2,9 @@
 #include "OgreFileChunks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace ns_zarn {
@@ -96,38 +98,174 @@ bool MeshBoundsAreABox(const ChunkReader& reader, const std::vector<Chunk>& top)
     return true;
 }
 
-// Parents and animation tracks name bones by handle: OGRE aborts on a handle no
-// bone of the file has.
-bool SkeletonNamesOnlyItsBones(const ChunkReader& reader, const std::vector<Chunk>& top)
-{
-    std::set<uint32_t> handles;
-    for (const Chunk& chunk : top)
-        if (chunk.id == SKELETON_BONE_ID) {
-            const size_t at = reader.AfterLine(chunk.start + CHUNK_HEADER_SIZE);
-            if (at + 2 > chunk.end)
+// The skeleton as OGRE's reader walks it: the reader goes from chunk to chunk by
+// what it reads, not by the chunks' lengths, and an animation ends at its first
+// chunk that is no track, which the reader then takes as a top-level chunk. Parents
+// and animation tracks name bones by handle, and OGRE aborts on a handle of no bone
+// made before, and on places and turns that are not numbers; the walk refuses
+// those, parent links that make a circle, chunks the reader does not know and
+// reads past the end.
+class SkeletonWalk {
+public:
+    SkeletonWalk(const ChunkReader& reader, size_t size) : m_Reader(reader), m_Size(size) {}
+
+    bool Accepts(size_t at)
+    {
+        m_At = at;
+        while (m_At < m_Size) {
+            uint32_t id = 0;
+            uint32_t length = 0;
+            if (!ReadChunk(id, length) || !ReadTopLevel(id, length))
                 return false;
-            handles.insert(reader.Number(at, 2));
         }
-    const auto known = [&](size_t at, const Chunk& chunk) {
-        return at + 2 <= chunk.end && handles.count(reader.Number(at, 2)) != 0;
-    };
-    for (const Chunk& chunk : top) {
-        if (chunk.id == SKELETON_BONE_PARENT_ID) {
-            const size_t at = chunk.start + CHUNK_HEADER_SIZE;
-            if (!known(at, chunk) || !known(at + 2, chunk))
+        return true;
+    }
+
+private:
+    static constexpr uint16_t BLEND_MODE_ID = 0x1010;
+    static constexpr uint16_t ANIMATION_BASE_ID = 0x4010;
+    static constexpr uint16_t KEY_FRAME_ID = 0x4110;
+    static constexpr uint16_t ANIMATION_LINK_ID = 0x5000;
+    // What a bone and a key frame hold without their scale (headers included).
+    static constexpr uint32_t BONE_WITHOUT_SCALE = CHUNK_HEADER_SIZE + 2 + 12 + 16;
+    static constexpr uint32_t KEY_FRAME_WITHOUT_SCALE = CHUNK_HEADER_SIZE + 4 + 16 + 12;
+
+    bool ReadChunk(uint32_t& id, uint32_t& length)
+    {
+        if (!Skip(CHUNK_HEADER_SIZE))
+            return false;
+        id = m_Reader.Number(m_At - CHUNK_HEADER_SIZE, 2);
+        length = m_Reader.Number(m_At - CHUNK_HEADER_SIZE + 2, 4);
+        return true;
+    }
+    bool Skip(size_t bytes)
+    {
+        if (bytes > m_Size - m_At)
+            return false;
+        m_At += bytes;
+        return true;
+    }
+    // A bone's or key frame's place, turn and scale: OGRE aborts on a value that is
+    // not a number.
+    bool SkipFiniteFloats(size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            if (!Skip(4) || !std::isfinite(m_Reader.Float(m_At - 4)))
                 return false;
-        } else if (chunk.id == SKELETON_ANIMATION_ID) {
-            // The animation's name line and its length in seconds come first.
-            const size_t tracks = reader.AfterLine(chunk.start + CHUNK_HEADER_SIZE) + 4;
-            if (tracks > chunk.end)
+        return true;
+    }
+    bool SkipLine()
+    {
+        m_At = m_Reader.AfterLine(m_At);
+        return m_At <= m_Size;
+    }
+    bool KnownBone(bool& known)
+    {
+        if (!Skip(2))
+            return false;
+        known = m_Bones.count(m_Reader.Number(m_At - 2, 2)) != 0;
+        return true;
+    }
+
+    bool ReadTopLevel(uint32_t id, uint32_t length)
+    {
+        bool known = false;
+        switch (id) {
+        case BLEND_MODE_ID:
+            return Skip(2);
+        case SKELETON_BONE_ID:
+            if (!SkipLine() || !Skip(2))
                 return false;
-            for (const Chunk& track : ChunksBetween(reader, tracks, chunk.end, OgreFileKind::SKELETON))
-                if (track.id == SKELETON_ANIMATION_TRACK_ID && !known(track.start + CHUNK_HEADER_SIZE, track))
-                    return false;
+            m_Bones.insert(m_Reader.Number(m_At - 2, 2));
+            return SkipFiniteFloats(length > BONE_WITHOUT_SCALE ? 10 : 7);
+        case SKELETON_BONE_PARENT_ID:
+            return ReadParentLink();
+        case SKELETON_ANIMATION_ID:
+            return ReadAnimation();
+        case ANIMATION_LINK_ID:
+            return SkipLine() && Skip(4);
+        default:
+            return false;
         }
     }
-    return true;
-}
+
+    // A child names its parent: both made before, the child without a parent yet
+    // and not among the parent's forebears (OGRE would loop for ever on a circle).
+    bool ReadParentLink()
+    {
+        if (!Skip(4))
+            return false;
+        const uint32_t child = m_Reader.Number(m_At - 4, 2);
+        const uint32_t parent = m_Reader.Number(m_At - 2, 2);
+        if (m_Bones.count(child) == 0 || m_Bones.count(parent) == 0 || m_Parents.count(child) != 0)
+            return false;
+        for (uint32_t forebear = parent;; forebear = m_Parents.at(forebear)) {
+            if (forebear == child)
+                return false;
+            if (m_Parents.count(forebear) == 0)
+                break;
+        }
+        m_Parents[child] = parent;
+        return true;
+    }
+
+    bool ReadAnimation()
+    {
+        if (!SkipLine() || !Skip(4))
+            return false;
+        uint32_t id = 0;
+        uint32_t length = 0;
+        if (m_At >= m_Size)
+            return true;
+        if (!ReadChunk(id, length))
+            return false;
+        if (id == ANIMATION_BASE_ID) {
+            if (!SkipLine() || !Skip(4))
+                return false;
+            if (m_At < m_Size && !ReadChunk(id, length))
+                return false;
+        }
+        return ReadRun(SKELETON_ANIMATION_TRACK_ID, id, length, [this](uint32_t) { return ReadTrack(); });
+    }
+
+    bool ReadTrack()
+    {
+        bool known = false;
+        if (!KnownBone(known) || !known)
+            return false;
+        if (m_At >= m_Size)
+            return true;
+        uint32_t id = 0;
+        uint32_t length = 0;
+        if (!ReadChunk(id, length))
+            return false;
+        return ReadRun(KEY_FRAME_ID, id, length, [this](uint32_t frameLength) {
+            return SkipFiniteFloats(frameLength > KEY_FRAME_WITHOUT_SCALE ? 11 : 8);
+        });
+    }
+
+    // The chunks of one kind from the one just read (id, length), each by read; the
+    // first chunk of another kind is left to be read again.
+    template <typename READ>
+    bool ReadRun(uint32_t kind, uint32_t id, uint32_t length, READ&& read)
+    {
+        while (id == kind && m_At < m_Size) {
+            if (!read(length))
+                return false;
+            if (m_At < m_Size && !ReadChunk(id, length))
+                return false;
+        }
+        if (m_At < m_Size)
+            m_At -= CHUNK_HEADER_SIZE;
+        return true;
+    }
+
+    const ChunkReader& m_Reader;
+    size_t m_Size;
+    size_t m_At = 0;
+    std::set<uint32_t> m_Bones;
+    std::map<uint32_t, uint32_t> m_Parents; // child to parent
+};
 
 } // namespace
 
@@ -166,8 +304,9 @@ bool ValuesOgreAccepts(const std::vector<uint8_t>& bytes, OgreFileKind kind)
 {
     const bool bigEndian = bytes[0] == (HEADER_ID >> 8);
     const ChunkReader reader(bytes, bigEndian);
-    const std::vector<Chunk> top = ChunksBetween(reader, reader.AfterLine(2), bytes.size(), kind);
-    return kind == OgreFileKind::MESH ? MeshBoundsAreABox(reader, top) : SkeletonNamesOnlyItsBones(reader, top);
+    if (kind == OgreFileKind::SKELETON)
+        return SkeletonWalk(reader, bytes.size()).Accepts(reader.AfterLine(2));
+    return MeshBoundsAreABox(reader, ChunksBetween(reader, reader.AfterLine(2), bytes.size(), kind));
 }
 
 } // namespace ns_zarn

@@ -54,6 +54,9 @@ GraphicsRoot::GraphicsRoot()
 GraphicsRoot::~GraphicsRoot()
 {
     ShutDown();
+    // Drawers kept by their makers outlive the root: they do nothing from now on.
+    for (WaypointLinesDrawer* drawer : m_WaypointDrawers)
+        drawer->m_Root = nullptr;
 }
 
 bool GraphicsRoot::Init(const std::string& name, int, int width, int height, bool, bool)
@@ -106,6 +109,7 @@ void GraphicsRoot::ShutDown()
     m_Selection->Clear();
     m_Band->End();
     m_Gizmo.reset();
+    DropWaypointLines();
     m_Objects.reset();
     m_Terrain->Stop();
     m_Sky->Stop();
@@ -153,6 +157,8 @@ bool GraphicsRoot::RenderWindowFrame(uint32_t renderWindow)
     if (window == nullptr || !m_Rendering)
         return false;
     m_Objects->PrepareWindow(*window, m_Windows->GetOrdinaryMasks());
+    for (WaypointLinesDrawer* drawer : m_WaypointDrawers)
+        drawer->PrepareWindow(window->IsPreview());
     m_Gizmo->Follow(ToOgre(window->GetCamera().GetPosition()));
     PrepareOutdoor(*window);
     if (!GuardOgre("Rendering a frame", false, [window] {

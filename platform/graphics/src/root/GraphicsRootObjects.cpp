@@ -297,6 +297,7 @@ void GraphicsRoot::CleanScene()
     }
     for (uint32_t id : doomed)
         RemoveObject(id);
+    DropWaypointLines();
     m_Terrain->Clean();
     DisableSkyBox();
     m_Flares->Clear();

@@ -1,6 +1,7 @@
 // The exit handler that shuts a running graphics root down before OGRE's plug-ins go.
 #include "RootExitGuard.h"
 
+#include "GraphicsLog.h"
 #include "GraphicsRoot.h"
 
 #include <atomic>
@@ -13,8 +14,12 @@ std::atomic<GraphicsRoot*> g_RunningRoot{nullptr};
 
 void ShutDownAtExit()
 {
-    if (GraphicsRoot* root = g_RunningRoot.exchange(nullptr))
+    if (GraphicsRoot* root = g_RunningRoot.exchange(nullptr)) {
+        // A program should shut its root down itself, before its windows and the
+        // GL driver go; this is the late way out.
+        VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The graphics root still runs at exit: it is shut down now");
         root->ShutDown();
+    }
 }
 } // namespace
 

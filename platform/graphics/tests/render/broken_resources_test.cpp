@@ -138,6 +138,54 @@ TEST_F(BrokenResources, WholeFilesWithValuesOgreCannotTakeAreRefused)
              bytes[at + 6] = 99;
              return true;
          }},
+        {"a bone's parent named before the bone is made", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [&](std::string& bytes) {
+             const size_t at = bytes.find(parentChunk);
+             if (at == std::string::npos)
+                 return false;
+             const std::string parent = bytes.substr(at, 10);
+             bytes.erase(at, 10);
+             bytes.insert(bytes.find('\n') + 1, parent);
+             return true;
+         }},
+        {"a bone's place that is not a number", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [](std::string& bytes) {
+             // The first bone's name line, its handle, then its place: x becomes NaN.
+             const size_t at = bytes.find("Root\n");
+             if (at == std::string::npos || at + 5 + 2 + 4 > bytes.size())
+                 return false;
+             bytes.replace(at + 5 + 2, 4, std::string("\x00\x00\xc0\x7f", 4));
+             return true;
+         }},
+        {"a bone made its own parent's parent", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [&](std::string& bytes) {
+             // The link's child and parent change places and the link is given twice.
+             const size_t at = bytes.find(parentChunk);
+             if (at == std::string::npos)
+                 return false;
+             std::string swapped = bytes.substr(at, 10);
+             std::swap(swapped[6], swapped[8]);
+             std::swap(swapped[7], swapped[9]);
+             bytes.insert(at + 10, swapped);
+             return true;
+         }},
+        {"a parent link the reader finds after the last animation's tracks", RESOURCE_TYPE_SKELETON,
+         "mesh/character.skeleton",
+         [&](std::string& bytes) {
+             // The last animation's length takes in a link to a bone that is not there:
+             // the reader ends the animation at the link and reads it as a top-level one.
+             const size_t name = bytes.rfind("Wave\n");
+             if (name == std::string::npos || name < 6 || bytes[name - 6] != 0 || bytes[name - 5] != 0x40)
+                 return false;
+             const size_t at = name - 6;
+             const uint32_t length = uint8_t(bytes[at + 2]) | uint32_t(uint8_t(bytes[at + 3])) << 8;
+             if (at + length != bytes.size() || bytes[at + 4] != 0 || bytes[at + 5] != 0)
+                 return false;
+             bytes[at + 2] = char((length + 10) & 0xFF);
+             bytes[at + 3] = char((length + 10) >> 8);
+             bytes += parentChunk + std::string("\x01\x00\x63\x00", 4);
+             return true;
+         }},
     };
     for (const Spoilt& test : cases) {
         SCOPED_TRACE(test.what);

@@ -1,10 +1,10 @@
 // Starting the settings extractor, the game player and the game packer.
 #include "gameprograms.h"
 
-#include "applog.h"
+#include "utilsmodulelog.h"
 #include "screenmodechain.h"
-#include "utilsmodule/programfolder.h"
-#include "utilsmodule/userdialogs.h"
+#include "programfolder.h"
+#include "userdialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +36,7 @@ int GamePrograms::setExportTimeout(int milliseconds)
 
 void GamePrograms::report(const QString& text)
 {
-    qCWarning(lcApp) << text;
+    qCWarning(lcUtilsModule) << text;
     UserDialogs::current().warning(nullptr, tr("Error"), text);
 }
 
@@ -86,7 +86,7 @@ bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int project
     }
     const QStringList arguments{gameRoot, *fullScreen ? QStringLiteral("1") : QStringLiteral("0")};
     const bool started = startDetached(GAME_PLAYER, arguments, QStringLiteral("./"));
-    qCDebug(lcApp) << "the game test run arguments is" << arguments;
+    qCDebug(lcUtilsModule) << "the game test run arguments is" << arguments;
     return started;
 }
 
