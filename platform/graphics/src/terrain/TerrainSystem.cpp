@@ -77,6 +77,17 @@ void FinishDerivedData(Ogre::Terrain* terrain)
     }
 }
 
+// Hands the changed heights to OGRE and waits for the terrain's geometry and normals.
+void UpdateChangedHeights(Ogre::Terrain* terrain, const GridRect& changed)
+{
+    // OGRE keeps a large terrain's vertices in blocks of at most this many points a side.
+    const uint32_t blockSide = std::min<uint32_t>(terrain->getSize(), Ogre::Terrain::TERRAIN_MAX_BATCH_SIZE);
+    const GridRect dirty = RendererDirtyRect(changed, terrain->getSize(), blockSide);
+    terrain->dirtyRect(Ogre::Rect(dirty.left, dirty.top, dirty.right + 1, dirty.bottom + 1));
+    terrain->update(true);
+    FinishDerivedData(terrain);
+}
+
 // Copies the stored heights over the terrain's where they differ; answers the
 // points that changed.
 GridRect CopyChangedHeights(const float* stored, float* heights, uint32_t size)
@@ -445,9 +456,7 @@ bool TerrainSystem::EditHeights(const Ogre::Ray& ray, const std::function<GridRe
                                   m_Brush.StampOn(size, terrain->getWorldSize(), point.x, point.y));
     if (changed.IsEmpty())
         return false;
-    terrain->dirtyRect(Ogre::Rect(changed.left, changed.top, changed.right + 1, changed.bottom + 1));
-    terrain->update(true);
-    FinishDerivedData(terrain);
+    UpdateChangedHeights(terrain, changed);
     m_Brush.Place(ground);
     RedrawBrush();
     return true;
@@ -619,9 +628,7 @@ bool TerrainSystem::Restore(TerrainSnapshots::Kind kind, uint32_t id)
                                                     terrain->getHeightData(), terrain->getSize());
         if (changed.IsEmpty())
             return true;
-        terrain->dirtyRect(Ogre::Rect(changed.left, changed.top, changed.right + 1, changed.bottom + 1));
-        terrain->update(true);
-        FinishDerivedData(terrain);
+        UpdateChangedHeights(terrain, changed);
         RedrawBrush();
         return true;
     }

@@ -26,6 +26,15 @@ protected:
         ASSERT_NEAR(ground.z, 0.0f, 0.6f);
     }
     ResourceManager& Manager() { return m_Resources->Manager(); }
+    // Moves (x, y) by (dx, dy) to the first pixel that shows the terrain and puts the
+    // brush there: on the terrain's edge when the search starts off it.
+    bool FindTerrain(int& x, int& y, int dx, int dy)
+    {
+        for (; x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT; x += dx, y += dy)
+            if (m_Root.SetTerrainBushPosition(x, y, m_Editor))
+                return true;
+        return false;
+    }
 };
 
 TEST_F(Terrains, SizesTheTerrainCannotTakeAreRefused)
@@ -208,6 +217,48 @@ TEST_F(Terrains, SnapshotsRestoreBitExactlyAndOnlyIntoTheirOwnTerrain)
     m_Root.CleanTerrain();
     EXPECT_EQ(m_Root.SnapShotTerrainHeight(), GRAPHICS_NONE_ID);
     EXPECT_FALSE(m_Root.RestoreTerrainHeight(fresh));
+}
+
+struct BigStrokeCase {
+    const char* name;
+    int x, y;   // where the search for the terrain starts
+    int dx, dy; // the step of the search (none: the pixel itself)
+    unsigned brushSize;
+};
+
+// A terrain large enough for OGRE to keep its vertices in several blocks: strokes
+// over an edge, in the middle and wider than the terrain change the heights (and
+// are taken back), and the process lives.
+TEST_F(Terrains, StrokesOverTheEdgesOfALargeTerrainChangeItsHeights)
+{
+    ASSERT_TRUE(m_Root.ResizeTerrain(513, 512.0f));
+    m_Root.SetCameraTranform(m_Editor, Vector3(0.0f, 1500.0f, 0.0f), Vector3(0.0f, -1.0f, -0.001f));
+    m_Root.SetTerrainBushSpeed(0.01f);
+    const BigStrokeCase cases[] = {
+        {"middle", WIDTH / 2, HEIGHT / 2, 0, 0, 100},
+        {"left edge", 0, HEIGHT / 2, 1, 0, 100},
+        {"right edge", WIDTH - 1, HEIGHT / 2, -1, 0, 100},
+        {"far edge", WIDTH / 2, 0, 0, 1, 100},
+        {"near edge", WIDTH / 2, HEIGHT - 1, 0, -1, 100},
+        {"corner", 0, 0, 1, 1, 100},
+        {"wider than the terrain", WIDTH / 2 + 20, HEIGHT / 2 + 20, 0, 0, 2000},
+    };
+    for (const BigStrokeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Root.SetTerrainBushSize(c.brushSize);
+        int pixelX = c.x, pixelY = c.y;
+        ASSERT_TRUE(FindTerrain(pixelX, pixelY, c.dx, c.dy));
+        const Vector3 ground = m_Root.GetTerrainBushPosition();
+        const std::vector<float> before = Heights();
+        const uint32_t snapshot = m_Root.SnapShotTerrainHeight();
+        ASSERT_TRUE(m_Root.UpdateTerrainHeight(0, pixelX, pixelY, m_Editor));
+        EXPECT_GT(Terrain()->GetHeightAtWorldPosition(ground.x, ground.z), 0.0f) << "the ground under the brush rose";
+        ASSERT_NE(Heights(), before);
+        EXPECT_TRUE(m_Root.RenderOneFrame(m_Editor));
+        ASSERT_TRUE(m_Root.RestoreTerrainHeight(snapshot));
+        EXPECT_EQ(Heights(), before);
+        m_Root.ReleaseTerrainSnapshot(snapshot);
+    }
 }
 
 TEST_F(Terrains, SavingAndLoadingKeepHeightsLayersBlendMapsTunnelAndWaters)
