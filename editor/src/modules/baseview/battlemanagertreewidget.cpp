@@ -2,8 +2,7 @@
 #include "battlemanagertreewidget.h"
 
 #include "baseviewlog.h"
-#include "recordingoff.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -21,7 +20,7 @@
 namespace ns_zarn {
 
 using namespace design;
-using namespace scenerecord;
+using namespace designrecord;
 
 unsigned int BattleManagerTreeWidget::recordIdOf(const QTreeWidgetItem* item)
 {
@@ -111,13 +110,13 @@ void BattleManagerTreeWidget::recursiveBattleTree(QTreeWidgetItem* parent, unsig
         const QString name = readText(*record, BATTLE_NODE_NAME);
         qCDebug(lcBaseView) << "battle tree: node" << id;
         const unsigned int sphere = registerNodeSphere(name);
-        writeId(*record, BATTLE_SPHERE, sphere);
+        writeNumber(*record, BATTLE_SPHERE, sphere);
         appendToManagerSphere(sphere, id);
 
         auto* item = new QTreeWidgetItem(QStringList(name));
         item->setData(0, RECORD_ID_ROLE, id);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        const unsigned int sceneId = readId(*record, BATTLE_RELATED_SCENE);
+        const unsigned int sceneId = readNumber(*record, BATTLE_RELATED_SCENE);
         if (sceneId != NONE)
             item->setData(0, RELATED_SCENE_ROLE, sceneId);
         else
@@ -142,8 +141,7 @@ void BattleManagerTreeWidget::battleSceneNameChanged(QTreeWidgetItem* pCurrent, 
     const QString text = pCurrent->text(nColumn);
     if (record == nullptr || (record->HaveProperty(BATTLE_NODE_NAME) && readText(*record, BATTLE_NODE_NAME) == text))
         return;
-    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    const RecordingOff quiet(engine);
+    const designrecord::RecordingPause quiet;
     writeText(*record, BATTLE_NODE_NAME, text);
 }
 

@@ -3,8 +3,7 @@
 
 #include "baseviewlog.h"
 #include "createbattlescenedialog.h"
-#include "recordingoff.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -28,7 +27,7 @@
 namespace ns_zarn {
 
 using namespace design;
-using namespace scenerecord;
+using namespace designrecord;
 
 namespace {
 
@@ -44,12 +43,12 @@ unsigned int projectRootId()
 IObject* gameSettingRecord()
 {
     const IObject* projectRoot = findRecord(projectRootId());
-    const IObject* database = projectRoot != nullptr ? findRecord(readId(*projectRoot, ROOT_DATABASE)) : nullptr;
+    const IObject* database = projectRoot != nullptr ? findRecord(readNumber(*projectRoot, ROOT_DATABASE)) : nullptr;
     if (database == nullptr || !database->HaveProperty(DATABASE_GAME_SETTING)) {
         qCDebug(lcBaseView) << "battle tree: the project has no game-setting record";
         return nullptr;
     }
-    return findRecord(readId(*database, DATABASE_GAME_SETTING));
+    return findRecord(readNumber(*database, DATABASE_GAME_SETTING));
 }
 
 // The id an object-reference element or property names; NONE when it names none.
@@ -110,15 +109,15 @@ unsigned int BattleManagerTreeWidget::createNodeRecord(const QString& name, unsi
                                                        unsigned int sphere)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    const RecordingOff quiet(engine);
+    const designrecord::RecordingPause quiet;
     IObject& record = engine->CreateIObject(BATTLE_NODE, true, static_cast<ENUM_OBJECT_PARTY>(1));
     const unsigned int id = record.GetId();
     writeText(record, BATTLE_NODE_NAME, name);
-    writeId(record, BATTLE_NODE_PARENT, parentId);
-    writeId(record, BATTLE_NODE_OWN_ID, id);
+    writeNumber(record, BATTLE_NODE_PARENT, parentId);
+    writeNumber(record, BATTLE_NODE_OWN_ID, id);
     if (sceneId != NONE)
-        writeId(record, BATTLE_RELATED_SCENE, sceneId);
-    writeId(record, BATTLE_SPHERE, sphere);
+        writeNumber(record, BATTLE_RELATED_SCENE, sceneId);
+    writeNumber(record, BATTLE_SPHERE, sphere);
     if (IObject* scene = sceneId != NONE ? findRecord(sceneId) : nullptr) {
         if (!scene->HaveProperty(SCENE_BATTLES))
             scene->AddProperty(SCENE_BATTLES, std::vector<unsigned int>());
@@ -229,8 +228,8 @@ void BattleManagerTreeWidget::testBattle(QAction* pCurAction)
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     {
         // The choice of the test battle is no edit of the designer's.
-        const RecordingOff quiet(engine);
-        writeId(*gameSetting, gamedata::GAME_SETTING_TEST_BATTLE, settingId);
+        const designrecord::RecordingPause quiet;
+        writeNumber(*gameSetting, gamedata::GAME_SETTING_TEST_BATTLE, settingId);
     }
     engine->Save();
     // The player reads the exported settings: it starts only after the export ended.
@@ -244,7 +243,7 @@ void BattleManagerTreeWidget::setGameDataBeforeRunTest()
     IObject* gameSetting = gameSettingRecord();
     if (gameSetting == nullptr)
         return;
-    const RecordingOff quiet(VeltaneObjectEngine::GetSingletonPtr());
+    const designrecord::RecordingPause quiet;
     gameSetting->SetProperty(gamedata::GAME_SETTING_TEST_BATTLE, 0);
 }
 
@@ -324,7 +323,7 @@ void BattleManagerTreeWidget::destroySubtree(QTreeWidgetItem* item)
             leaveOpenBattle();
     }
     if (IObject* record = findRecord(id)) {
-        const unsigned int sphere = readId(*record, BATTLE_SPHERE);
+        const unsigned int sphere = readNumber(*record, BATTLE_SPHERE);
         if (sphere != NONE)
             VeltaneDataLogSystem::GetSingletonPtr()->Clear(sphere);
         DataSphereManager::getInstance()->removeSphereObject(m_nBattleManagerSphere, id);
@@ -345,7 +344,7 @@ void BattleManagerTreeWidget::deleteBattleManagerItem()
     engine->BuildSearchIndex(gamedata::BATTLE_SETTING_BATTLE);
     {
         // Deleting is not undoable: none of its changes may join a later undo package.
-        const RecordingOff quiet(engine);
+        const designrecord::RecordingPause quiet;
         destroySubtree(item);
     }
     m_nCurrentNodeID = NONE;
@@ -367,7 +366,7 @@ void BattleManagerTreeWidget::deleteBattleScene(unsigned int nSceneID)
         const unsigned int id = recordIdOf(*it);
         deleteBattleSetting(id);
         if (IObject* record = findRecord(id)) {
-            const unsigned int sphere = readId(*record, BATTLE_SPHERE);
+            const unsigned int sphere = readNumber(*record, BATTLE_SPHERE);
             if (sphere != NONE)
                 VeltaneDataLogSystem::GetSingletonPtr()->Clear(sphere);
             engine->DestoryIObject(id);

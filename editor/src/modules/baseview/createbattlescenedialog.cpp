@@ -4,7 +4,7 @@
 #include "ui_createbattlescenedialog.h"
 
 #include "baseviewlog.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -19,7 +19,7 @@
 namespace ns_zarn {
 
 using namespace design;
-using namespace scenerecord;
+using namespace designrecord;
 
 CreateBattleSceneDialog::CreateBattleSceneDialog(QWidget* parent)
     : QDialog(parent), m_Form(std::make_unique<Ui::CreateBattleSceneDialog>())
@@ -42,7 +42,8 @@ void CreateBattleSceneDialog::initSceneComboBoxData()
         return;
     }
     std::vector<unsigned int> groups;
-    VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_NODE_PARENT, readId(*projectRoot, ROOT_SCENE_TREE), groups);
+    VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_NODE_PARENT, readNumber(*projectRoot, ROOT_SCENE_TREE),
+                                                   groups);
     for (unsigned int id : groups) {
         const IObject* group = findRecord(id);
         if (group != nullptr && group->HaveProperty(SCENE_NODE_NAME) &&
@@ -61,7 +62,8 @@ void CreateBattleSceneDialog::recursiveSceneObjectID(unsigned int nParentID)
         // A record without a name is no scene the designer could pick.
         if (scene == nullptr || !scene->HaveProperty(SCENE_NODE_NAME))
             continue;
-        const unsigned int ownId = scene->HaveProperty(SCENE_OWN_ID) ? readId(*scene, SCENE_OWN_ID) : scene->GetId();
+        const unsigned int ownId =
+            scene->HaveProperty(SCENE_OWN_ID) ? readNumber(*scene, SCENE_OWN_ID) : scene->GetId();
         m_Form->pSceneComboBox->addItem(readText(*scene, SCENE_NODE_NAME));
         m_Form->pSceneComboBox->setItemData(m_Form->pSceneComboBox->count() - 1, ownId, SCENE_ID_ROLE);
         recursiveSceneObjectID(id);

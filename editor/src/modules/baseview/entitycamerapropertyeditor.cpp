@@ -10,7 +10,7 @@
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 #include "ui_entitycamerapropertyeditor.h"
 
 #include <functional>
@@ -78,7 +78,7 @@ void EntityCameraPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
     m_nObjectId = nObjectId;
     GraphicsRoot* root = entitykind::graphicsRoot();
     auto* camera = root != nullptr ? dynamic_cast<CameraObject*>(root->GetGraphicsObject(nEntityId)) : nullptr;
-    IObject* record = scenerecord::findRecord(nObjectId);
+    IObject* record = designrecord::findRecord(nObjectId);
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     if (camera == nullptr || record == nullptr || engine == nullptr)
         return;
@@ -86,7 +86,7 @@ void EntityCameraPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
     const bool recording = engine->IsDataRecording();
     engine->DisableDataRecording();
 
-    m_Form->pEntityNameEdit->setText(scenerecord::readText(*record, design::ENTITY_NAME));
+    m_Form->pEntityNameEdit->setText(designrecord::readText(*record, design::ENTITY_NAME));
     showVector(root->GetObjectPosition(nEntityId), *m_Form->pXPos, *m_Form->pYPos, *m_Form->pZPos);
     showVector(root->GetObjectRotation(nEntityId), *m_Form->pXRotation, *m_Form->pYRotation, *m_Form->pZRotation);
 
@@ -174,7 +174,7 @@ void EntityCameraPropertyEditor::on_pPerspecitivityCheckBox_stateChanged(int nPe
 
 void EntityCameraPropertyEditor::on_pGameRotateCheckBox_clicked(bool bRotate)
 {
-    IObject* record = scenerecord::findRecord(m_nObjectId);
+    IObject* record = designrecord::findRecord(m_nObjectId);
     if (m_bUpdating || record == nullptr)
         return;
     // Its own undo package, so undoing the next edit does not take the flag along.

@@ -5,7 +5,7 @@
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 #include "utilsmodule/editorengine.h"
 
 #include <QTreeWidgetItem>
@@ -72,8 +72,8 @@ QTreeWidgetItem* makeItem(const QString& name, unsigned int entityId, unsigned i
 QTreeWidgetItem* makeListItem(const QString& name, unsigned int entityId, unsigned int objectId)
 {
     QTreeWidgetItem* item = makeItem(name, entityId, objectId);
-    if (const IObject* object = scenerecord::findRecord(objectId))
-        item->setText(1, scenerecord::readText(*object, design::ENTITY_GROUP));
+    if (const IObject* object = designrecord::findRecord(objectId))
+        item->setText(1, designrecord::readText(*object, design::ENTITY_GROUP));
     return item;
 }
 

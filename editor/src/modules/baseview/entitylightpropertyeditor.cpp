@@ -7,7 +7,7 @@
 #include "IObject.h"
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 #include "ui_entitylightpropertyeditor.h"
 
 #include <array>
@@ -80,11 +80,11 @@ void EntityLightPropertyEditor::updateEntityProperty(unsigned int nEntityId, uns
     m_nEntityId = nEntityId;
     GraphicsRoot* root = entitykind::graphicsRoot();
     auto* light = root != nullptr ? dynamic_cast<GraphicsLightObject*>(root->GetGraphicsObject(nEntityId)) : nullptr;
-    const IObject* record = scenerecord::findRecord(nObjectId);
+    const IObject* record = designrecord::findRecord(nObjectId);
     if (light == nullptr || record == nullptr)
         return;
     Updating updating(*this);
-    m_Form->pEntityNameEdit->setText(scenerecord::readText(*record, design::ENTITY_NAME));
+    m_Form->pEntityNameEdit->setText(designrecord::readText(*record, design::ENTITY_NAME));
     if (record->HaveProperty(design::LIGHT_INTENSITY))
         m_Form->pIntensity->setValue((*record)[design::LIGHT_INTENSITY].AsReal());
     const float intensity = static_cast<float>(m_Form->pIntensity->value());

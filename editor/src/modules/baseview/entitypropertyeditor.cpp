@@ -7,7 +7,7 @@
 #include "abstractentitypropertyeditor.h"
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 #include "ui_entitypropertyeditor.h"
 
 namespace ns_zarn {
@@ -47,7 +47,7 @@ void EntityPropertyEditor::showSelectedEntityProperty(const QList<quint32>& nEnt
 {
     // An entity whose object or record is gone is shown as no entity: its page must
     // not keep another entity's values while edits go to this one.
-    if (nEntityIdList.size() != 1 || nObjectId == NO_RECORD || scenerecord::findRecord(nObjectId) == nullptr ||
+    if (nEntityIdList.size() != 1 || nObjectId == NO_RECORD || designrecord::findRecord(nObjectId) == nullptr ||
         !updateCurrentWidget(nEntityIdList.first())) {
         clearEntitySelected();
         return;

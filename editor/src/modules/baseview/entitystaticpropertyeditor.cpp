@@ -6,7 +6,7 @@
 #include "IObject.h"
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 #include "ui_entitystaticpropertyeditor.h"
 
 namespace ns_zarn {
@@ -57,13 +57,13 @@ void EntityStaticPropertyEditor::clearContent()
 void EntityStaticPropertyEditor::updateEntityProperty(unsigned int nEntityId, unsigned int nObjectId)
 {
     m_nEntityId = nEntityId;
-    const IObject* record = scenerecord::findRecord(nObjectId);
+    const IObject* record = designrecord::findRecord(nObjectId);
     GraphicsRoot* root = entitykind::graphicsRoot();
     if (record == nullptr || root == nullptr)
         return;
     {
         Updating updating(*this);
-        m_Form->pNameLineEdit->setText(scenerecord::readText(*record, design::ENTITY_NAME));
+        m_Form->pNameLineEdit->setText(designrecord::readText(*record, design::ENTITY_NAME));
         m_Form->pShadowCheckBox->setChecked(root->GetBakeLightMap(nEntityId));
         m_Form->pSurroundCheckBox->setChecked(root->GetRuntimePhysics(nEntityId));
         showVector(root->GetObjectPosition(nEntityId), *m_Form->pPos_XSpinBox, *m_Form->pPos_YSpinBox,

@@ -7,7 +7,7 @@
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QAction>
@@ -180,11 +180,11 @@ void SceneEntityManagerTreeWidget::setCurrentEntityGroupText(QTreeWidgetItem* it
 {
     if (column != 1)
         return;
-    IObject* object = scenerecord::findRecord(objectIdOf(item));
+    IObject* object = designrecord::findRecord(objectIdOf(item));
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     history->BeginRecord();
     if (object != nullptr)
-        scenerecord::writeText(*object, design::ENTITY_GROUP, item->text(1));
+        designrecord::writeText(*object, design::ENTITY_GROUP, item->text(1));
     history->EndRecord(DataSphereManager::getInstance()->currentEditSphere(), std::string());
 }
 

@@ -2,7 +2,7 @@
 #include "scenemanagertreewidget.h"
 
 #include "scenemanagertreewidgetprivate.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -25,7 +25,7 @@
 namespace ns_zarn {
 
 using namespace design;
-using namespace scenerecord;
+using namespace designrecord;
 
 namespace {
 
@@ -128,10 +128,10 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
     databaseRootId = NONE;
     unsigned int startSettingId = NONE;
     if (const IObject* projectRoot = findRecord(projectRootId)) {
-        databaseRootId = readId(*projectRoot, ROOT_DATABASE);
+        databaseRootId = readNumber(*projectRoot, ROOT_DATABASE);
         if (const IObject* database = findRecord(databaseRootId)) {
-            if (const IObject* gameSetting = findRecord(readId(*database, DATABASE_GAME_SETTING)))
-                startSettingId = readId(*gameSetting, gamedata::GAME_SETTING_START_SCENE);
+            if (const IObject* gameSetting = findRecord(readNumber(*database, DATABASE_GAME_SETTING)))
+                startSettingId = readNumber(*gameSetting, gamedata::GAME_SETTING_START_SCENE);
         }
     } else {
         qDebug() << "scene tree: the project root" << projectRootId << "names no record";
@@ -161,7 +161,7 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
         item->setData(0, Qt::ToolTipRole, readText(*scene, SCENE_EDITOR_TYPE));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setText(0, name);
-        if (startSettingId != NONE && readId(*scene, SCENE_GAME_DATA) == startSettingId)
+        if (startSettingId != NONE && readNumber(*scene, SCENE_GAME_DATA) == startSettingId)
             item->setForeground(0, Qt::red);
         if (lastOpenSceneId != NONE && lastOpenSceneId == id)
             lastOpenItem = item;
@@ -336,7 +336,7 @@ void SceneManagerTreeWidget::sceneManagerItemSelectChaned(QTreeWidgetItem* curre
     const IObject* scene = findRecord(id);
     if (scene == nullptr)
         return;
-    DataSphereManager::getInstance()->setCurrentEditSphere(readId(*scene, SCENE_SPHERE));
+    DataSphereManager::getInstance()->setCurrentEditSphere(readNumber(*scene, SCENE_SPHERE));
     if (!scene->HaveProperty(SCENE_AMBIENT) || !scene->HaveProperty(SCENE_EDITOR_TYPE))
         return;
     const Vector3 light = (*scene)[SCENE_AMBIENT].AsVector3();

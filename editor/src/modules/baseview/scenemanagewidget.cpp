@@ -6,7 +6,7 @@
 #include "baseviewlog.h"
 #include "battlemanagertreewidget.h"
 #include "scenemanagertreewidget.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -23,7 +23,7 @@
 namespace ns_zarn {
 
 using namespace design;
-using namespace scenerecord;
+using namespace designrecord;
 
 namespace {
 
@@ -40,7 +40,7 @@ unsigned int sceneRootId()
         qCDebug(lcBaseView) << "scene dock: the project has no root record";
         return NONE;
     }
-    return readId(*projectRoot, ROOT_SCENE_TREE);
+    return readNumber(*projectRoot, ROOT_SCENE_TREE);
 }
 
 unsigned int createTabRecord(const char* name, unsigned int sceneRoot)
@@ -48,8 +48,8 @@ unsigned int createTabRecord(const char* name, unsigned int sceneRoot)
     IObject& record =
         VeltaneObjectEngine::GetSingletonPtr()->CreateIObject(SCENE_NODE, true, static_cast<ENUM_OBJECT_PARTY>(1));
     writeText(record, SCENE_NODE_NAME, QString::fromLatin1(name));
-    writeId(record, SCENE_NODE_PARENT, sceneRoot);
-    writeId(record, SCENE_OWN_ID, record.GetId());
+    writeNumber(record, SCENE_NODE_PARENT, sceneRoot);
+    writeNumber(record, SCENE_OWN_ID, record.GetId());
     return record.GetId();
 }
 

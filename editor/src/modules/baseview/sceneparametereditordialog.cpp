@@ -4,7 +4,7 @@
 
 #include "ui_sceneparametereditordialog.h"
 
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 
 #include "Color.h"
 #include "Compositor.h"
@@ -26,7 +26,7 @@
 namespace ns_zarn {
 
 using namespace design;
-using namespace scenerecord;
+using namespace designrecord;
 
 namespace {
 
@@ -87,8 +87,8 @@ void SceneParameterEditorDialog::loadMaterials()
         }
     };
     if (editorType == INDOOR_SCENE_MODE && scene != nullptr) {
-        wallMaterial = readId(*scene, INDOOR_WALL_MATERIAL);
-        floorMaterial = readId(*scene, INDOOR_FLOOR_MATERIAL);
+        wallMaterial = readNumber(*scene, INDOOR_WALL_MATERIAL);
+        floorMaterial = readNumber(*scene, INDOOR_FLOOR_MATERIAL);
         load(wallMaterial, ui->pWallShadowCheckBox, ui->pWallLightNumSpinBox);
         load(floorMaterial, ui->pFloorShadowCheckBox, ui->pFloorLightNumSpinBox);
     } else if (editorType == OUTDOOR_SCENE_MODE && scene != nullptr && sceneShown) {
@@ -197,8 +197,8 @@ bool SceneParameterEditorDialog::saveMaterials()
     };
     const IObject* scene = findRecord(sceneObjectId);
     if (editorType == INDOOR_SCENE_MODE && scene != nullptr) {
-        wallMaterial = readId(*scene, INDOOR_WALL_MATERIAL);
-        floorMaterial = readId(*scene, INDOOR_FLOOR_MATERIAL);
+        wallMaterial = readNumber(*scene, INDOOR_WALL_MATERIAL);
+        floorMaterial = readNumber(*scene, INDOOR_FLOOR_MATERIAL);
         if (Material* wall = materialOf(wallMaterial)) {
             wall->SetShadow(ui->pWallShadowCheckBox->isChecked());
             wall->SetLightNumber(ui->pWallLightNumSpinBox->value());

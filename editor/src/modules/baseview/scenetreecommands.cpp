@@ -5,7 +5,7 @@
 #include "newsceneeditordialog.h"
 #include "scenemanagertreewidgetprivate.h"
 #include "sceneparametereditordialog.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -27,7 +27,7 @@
 namespace ns_zarn {
 
 using namespace design;
-using namespace scenerecord;
+using namespace designrecord;
 
 namespace {
 
@@ -298,7 +298,7 @@ void SceneManagerTreeWidget::rightMenuEditSceneTriggered()
             scene->SetProperty(SCENE_TEMPLATE_INDEX,
                                static_cast<unsigned int>(qMax(0, ROOM_STYLES.indexOf(templateName))));
         }
-        const unsigned int templateIndex = readId(*scene, SCENE_TEMPLATE_INDEX);
+        const unsigned int templateIndex = readNumber(*scene, SCENE_TEMPLATE_INDEX);
         dialog.setWindowTitle(QStringLiteral("Edit Indoor Scene Editor"));
         dialog.setSceneTemplate(templateIndex == NONE ? 0u : templateIndex);
         // The edit announces the scene's own light, not the first preset.
@@ -317,7 +317,7 @@ void SceneManagerTreeWidget::rightMenuEditSceneTriggered()
         dialog.setSceneTemplate(templateName);
         dialog.setSceneTexture(readText(*scene, OUTDOOR_BASE_TEXTURE));
         if (scene->HaveProperty(OUTDOOR_TERRAIN_PRECISION))
-            dialog.setTerrian(static_cast<int>(readId(*scene, OUTDOOR_TERRAIN_PRECISION)));
+            dialog.setTerrian(static_cast<int>(readNumber(*scene, OUTDOOR_TERRAIN_PRECISION)));
         dialog.initSceneParamStruct();
         connect(&dialog, &IndoorSceneEditorDialog::updateOutdoorScene, this,
                 &SceneManagerTreeWidget::updateOutdoorScene);
@@ -356,13 +356,13 @@ void SceneManagerTreeWidgetPrivate::destroySceneRecords(unsigned int sceneId)
     const IObject* scene = findRecord(sceneId);
     if (scene == nullptr)
         return;
-    const unsigned int sphere = readId(*scene, SCENE_SPHERE);
+    const unsigned int sphere = readNumber(*scene, SCENE_SPHERE);
     if (sphere != NONE)
         VeltaneDataLogSystem::GetSingletonPtr()->Clear(sphere);
     Q_EMIT q->deleteSelectedRelatedScene(sceneId);
-    if (const IObject* setting = findRecord(readId(*scene, SCENE_GAME_DATA))) {
+    if (const IObject* setting = findRecord(readNumber(*scene, SCENE_GAME_DATA))) {
         const unsigned int settingId = setting->GetId();
-        const unsigned int pageId = readId(*setting, gamedata::GAME_DATA_PAGE);
+        const unsigned int pageId = readNumber(*setting, gamedata::GAME_DATA_PAGE);
         std::vector<unsigned int> doomed = arrayIds(*setting, gamedata::RECORD_ENTRIES);
         const std::vector<unsigned int> triggers = arrayIds(*setting, gamedata::GAME_DATA_TRIGGERS);
         for (unsigned int trigger : triggers) {
@@ -373,7 +373,7 @@ void SceneManagerTreeWidgetPrivate::destroySceneRecords(unsigned int sceneId)
         }
         for (unsigned int entry : doomed) {
             if (const IObject* record = findRecord(entry))
-                q->deleteScript(readId(*record, gamedata::ENTRY_SCRIPT));
+                q->deleteScript(readNumber(*record, gamedata::ENTRY_SCRIPT));
         }
         doomed.insert(doomed.end(), triggers.begin(), triggers.end());
         doomed.push_back(pageId);
@@ -513,10 +513,10 @@ void SceneManagerTreeWidget::setAsStartSceneActionTriggered()
     const IObject* scene = d->targetItem != nullptr ? findRecord(itemSceneId(d->targetItem)) : nullptr;
     if (database == nullptr || scene == nullptr || !scene->HaveProperty(SCENE_GAME_DATA))
         return;
-    IObject* gameSetting = findRecord(readId(*database, DATABASE_GAME_SETTING));
+    IObject* gameSetting = findRecord(readNumber(*database, DATABASE_GAME_SETTING));
     if (gameSetting == nullptr)
         return;
-    writeId(*gameSetting, gamedata::GAME_SETTING_START_SCENE, readId(*scene, SCENE_GAME_DATA));
+    writeNumber(*gameSetting, gamedata::GAME_SETTING_START_SCENE, readNumber(*scene, SCENE_GAME_DATA));
     engine().Save();
     for (QTreeWidgetItemIterator it(this); *it != nullptr; ++it)
         (*it)->setForeground(0, Qt::black);

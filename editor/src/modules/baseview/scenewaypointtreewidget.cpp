@@ -4,7 +4,7 @@
 #include "DesignRecordIds.h"
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
-#include "scenerecordaccess.h"
+#include "resourcemanager/designrecords.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QAction>
@@ -150,8 +150,8 @@ void SceneWayPointTreeWidget::loadWayPoints(unsigned int wPtsId, const QList<uns
     }
     if (group == nullptr) {
         // A group record without a name (or without a record) still shows as a group.
-        const IObject* record = scenerecord::findRecord(wPtsId);
-        const QString groupName = record != nullptr ? scenerecord::readText(*record, design::ENTITY_NAME) : QString();
+        const IObject* record = designrecord::findRecord(wPtsId);
+        const QString groupName = record != nullptr ? designrecord::readText(*record, design::ENTITY_NAME) : QString();
         group = makeNamedGroup(wPtsId, groupName.isEmpty() ? tr("Way Points Group") : groupName);
     }
     appendWayPoints(group, entityId, objectId, name);

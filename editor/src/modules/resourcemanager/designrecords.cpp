@@ -70,6 +70,11 @@ void writeNumber(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int va
     }
 }
 
+void writeText(IObject& record, ENUM_OBJECT_PROPERTY property, const QString& text)
+{
+    record.SetProperty(property, text.toStdString());
+}
+
 std::vector<unsigned int> childRecords(unsigned int parentId)
 {
     std::vector<unsigned int> ids;

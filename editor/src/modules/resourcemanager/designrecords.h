@@ -23,6 +23,7 @@ unsigned int readNumber(unsigned int id, ENUM_OBJECT_PROPERTY property);
 QString readText(const IObject& record, ENUM_OBJECT_PROPERTY property);
 // Writes a number in the property's declared type (unsigned, int or text).
 void writeNumber(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int value);
+void writeText(IObject& record, ENUM_OBJECT_PROPERTY property, const QString& text);
 // The records whose parent link (5201) is the id, in the engine's order.
 std::vector<unsigned int> childRecords(unsigned int parentId);
 // The resource root group: property 12 of the project root record named by the project settings.
