@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -390,6 +391,19 @@ TEST_F(PropertyFrame, TheDockFollowsTheSceneKindAndFloatsTheFrame)
     EXPECT_EQ(m_Dock->floatingView()->scene(), m_Dock->embeddedView()->scene());
     m_Dock->floatingView()->close();
     EXPECT_TRUE(m_Dock->embeddedView()->isVisible());
+}
+
+TEST_F(PropertyFrame, TheFrameTakesTheWidthOfTheDocksViewButNotBelowWhatItsFieldsNeed)
+{
+    QGraphicsView* view = m_Dock->embeddedView();
+    const int needed = m_Dock->propertyFrame()->minimumSizeHint().width();
+    for (const int dockWidth : {needed / 2, needed + 40, needed + 300}) {
+        m_Dock->resize(dockWidth, m_Dock->height());
+        processEvents();
+        EXPECT_EQ(m_Dock->propertyFrame()->width(), qMax(view->viewport()->width(), needed)) << dockWidth;
+    }
+    // Wide enough, the fields show whole: nothing to scroll sideways.
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(PropertyFrame, Screenshots)

@@ -6,6 +6,8 @@
 #include "messagehandler/messagehandler.h"
 #include "ui_edittoolresource.h"
 
+#include <QEvent>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
@@ -28,8 +30,10 @@ EditToolResource::EditToolResource(QWidget* parent)
     connect(bus, &MessageHandler::showEntityPropertyEditor, this, &EditToolResource::showEntityPropertyEditor);
     // The scene's proxy widget owns the frame from here on.
     m_pScene = new QGraphicsScene(this);
-    m_pScene->addWidget(m_pPropertyFrame);
+    m_pFrameProxy = m_pScene->addWidget(m_pPropertyFrame);
     m_Form->pGraphicsView->setScene(m_pScene);
+    // The frame takes the width of the dock's view, so that its fields show whole.
+    m_Form->pGraphicsView->viewport()->installEventFilter(this);
     m_Form->pGraphicsView->ensureVisible(FIRST_PIXEL, MARGIN, MARGIN);
     m_pFloatingView->setScene(m_pScene);
 }
@@ -38,6 +42,15 @@ EditToolResource::~EditToolResource()
 {
     // The floating view goes before the scene it shows.
     m_pFloatingView.reset();
+}
+
+bool EditToolResource::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_Form->pGraphicsView->viewport() && event->type() == QEvent::Resize) {
+        const int width = qMax(m_Form->pGraphicsView->viewport()->width(), m_pPropertyFrame->minimumSizeHint().width());
+        m_pFrameProxy->resize(width, m_pFrameProxy->size().height());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QGraphicsView* EditToolResource::embeddedView() const

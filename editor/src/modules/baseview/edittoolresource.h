@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QGraphicsView;
 
@@ -34,6 +35,9 @@ public:
     QGraphicsView* embeddedView() const;
     int toolPage() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public Q_SLOTS:
     void changeWorldEditorType(WORLD_EDITOR_TYPE editorType, quint32 nSceneId);
     void showEntityPropertyEditor(quint32 nEntityID, const QPoint& pos);
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<QGraphicsView> m_pFloatingView;
     EntityPropertyEditor* m_pPropertyFrame;
     QGraphicsScene* m_pScene = nullptr;
+    QGraphicsProxyWidget* m_pFrameProxy = nullptr;
 };
 
 } // namespace ns_zarn
