@@ -60,11 +60,9 @@ GamePlayer::GamePlayer(const PlayerArguments& arguments, IFrameClock& clock)
 
 GamePlayer::~GamePlayer()
 {
-    // The engine lives until the process ends: the audio player's music may still
-    // be fading on the work queue's threads, and the graphics root (shut down by
-    // then) keeps its plug-ins loaded. Only the window and the player objects go
-    // with the player.
-    (void)m_AudioPlayer.release();
+    // The engine lives until the process ends: the graphics root (shut down by
+    // then) keeps its plug-ins loaded. Only the window, the player objects and the
+    // audio player (stopped by then) go with the player.
     (void)m_GraphicsRoot.release();
     (void)m_ThreadManager.release();
     (void)m_ResourceManager.release();
@@ -261,6 +259,10 @@ void GamePlayer::Shutdown()
     m_Keyboard = nullptr;
     Log("Shut-down: the message center");
     m_MessageCenter->Uninitialize();
+    // Music plays on libVLC's threads, which must not outlive the process's exit:
+    // the libraries they call into are torn down by then.
+    Log("Shut-down: the audio player");
+    m_AudioPlayer->Uninitialize();
     Log("Shut-down: the script host");
     m_RunScope.reset();
     m_Scripts->Close();

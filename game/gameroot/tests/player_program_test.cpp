@@ -107,6 +107,7 @@ const std::vector<std::string> SHUT_DOWN_ORDER = {
     "Shut-down: the canvas",
     "Shut-down: the mouse and the keyboard",
     "Shut-down: the message center",
+    "Shut-down: the audio player",
     "Shut-down: the script host",
     "Shut-down: the object engine",
     "Shut-down: the graphics root",

@@ -102,6 +102,10 @@ void SceneManagerTreeWidgetPrivate::forgetItemsUnder(QTreeWidgetItem* item)
 
 void SceneManagerTreeWidgetPrivate::clearItems()
 {
+    // The view keeps every expanded item as a persistent index, and a removal checks
+    // each of them for lying under the removed rows, walking up its parents: over a
+    // deep tree that is quadratic. Collapsed first, there is nothing to check.
+    q->collapseAll();
     const QList<QTreeWidgetItem*> children = rootItem->takeChildren();
     for (QTreeWidgetItem* child : children) {
         forgetItemsUnder(child);
