@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Decodes the bytes, refusing pictures larger than the edge limit before decoding
-// them, and writes the picture as PNG; empty with the reason when it cannot.
+// them, and answers them as PNG (written again unless they are PNG already); empty
+// with the reason when it cannot.
 std::vector<uint8_t> AsPng(const QByteArray& bytes, const char* formatHint, std::string& why)
 {
     QBuffer source;
@@ -44,6 +45,9 @@ std::vector<uint8_t> AsPng(const QByteArray& bytes, const char* formatHint, std:
         why = "the image codec refuses the texture: " + reader.errorString().toStdString();
         return {};
     }
+    // A PNG that decodes whole is kept as it is.
+    if (reader.format() == "png")
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
     QBuffer target;
     target.open(QIODevice::WriteOnly);
     if (!picture.save(&target, "PNG")) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QString>
 
@@ -24,6 +25,18 @@ const uint32_t NONE = 0xFFFFFFFF;
 std::string AsText(const std::vector<uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
+}
+
+// The checker board as a BMP file, which the convertor stores as PNG.
+std::vector<uint8_t> CheckerBmp(int width, int height)
+{
+    const std::vector<uint8_t> png = test::CheckerPng(width, height);
+    QImage picture;
+    picture.loadFromData(png.data(), int(png.size()), "PNG");
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    picture.save(&file, "BMP");
+    return std::vector<uint8_t>(file.data().begin(), file.data().end());
 }
 
 // The model file lies two folders down, in "models/crate", so that names can try to
@@ -74,6 +87,7 @@ TEST_F(FbxTextures, EmbeddedAndNeighbouringTexturesBecomeTextureResourcesNamedBy
     };
     const Case cases[] = {
         {"embedded", FbxFixture(crate).WithEmbeddedTexture(test::CheckerPng(64, 32))},
+        {"embedded BMP", FbxFixture(crate).WithEmbeddedTexture(CheckerBmp(64, 32))},
         {"file in a subfolder", FbxFixture(crate).WithTextureFile("maps/Wood Grain.PNG")},
         {"file named the Windows way", FbxFixture(crate).WithTextureFile("maps\\Wood Grain.PNG")},
     };
