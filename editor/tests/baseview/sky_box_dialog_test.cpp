@@ -148,5 +148,16 @@ TEST_F(SkyBoxDialog, CancelForgetsTheNameAndThePictures)
     EXPECT_EQ(face(0)->materialImagePath(), "");
 }
 
+TEST_F(SkyBoxDialog, ScreenshotOfAnEdit)
+{
+    const QStringList faces = {"outdoorterrain_4.png", "outdoorterrain_3.png", "water_001.png",
+                               "outdoorterrain_0.png", "outdoorterrain_2.png", "outdoorterrain_9.png"};
+    m_Dialog->setModeAndModeValue(SkyBoxSettingsDialog::EDIT, "Dawn", faces, "Model");
+    const QImage picture = screenshot(*m_Dialog, "skybox-settings-dialog-edit");
+    // The top face's picture shows on its button.
+    EXPECT_FALSE(face(2)->icon().isNull());
+    EXPECT_FALSE(picture.isNull());
+}
+
 } // namespace
 } // namespace ns_zarn::test

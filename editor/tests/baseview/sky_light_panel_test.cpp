@@ -421,5 +421,16 @@ TEST_F(SkyLightPanel, WithoutAProjectNothingIsReadOrStored)
     EXPECT_TRUE(element(OUTER_ARRAY, 0, "createStatus").toBool());
 }
 
+TEST_F(SkyLightPanel, Screenshot)
+{
+    storeOuter(0, "Dawn", FACES_A, false);
+    storeInner(0, "Clouds", FACES_A);
+    m_Panel->setSkyBoxUiValue("Dawn", 800.0f, true, -0.04f, 0.02f, "Clouds");
+    m_Panel->resize(340, 430);
+    const QImage picture = screenshot(*m_Panel, "sky-light-panel");
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(child<QLabel>("pCurOuterSkyBoxLb")->text(), "Dawn");
+}
+
 } // namespace
 } // namespace ns_zarn::test

@@ -14,11 +14,13 @@
 
 #include <QDir>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSettings>
 #include <QString>
+#include <QWidget>
 
 #include <ostream>
 
@@ -81,6 +83,17 @@ protected:
     }
 
     QString programFolder() const { return QString::fromStdString(m_ProgramFolder.Path()); }
+
+    // The widget drawn off screen and saved as build/screenshots/<name>.png.
+    static QImage screenshot(QWidget& widget, const QString& name)
+    {
+        widget.show();
+        QCoreApplication::processEvents();
+        const QImage picture = widget.grab().toImage();
+        QDir().mkpath(QStringLiteral(EDITOR_SCREENSHOT_DIR));
+        picture.save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/") + name + ".png");
+        return picture;
+    }
 
     TestFolder m_ProgramFolder;
     TestFolder m_Project;
