@@ -3,7 +3,7 @@
 
 #include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
-#include "projectmanager/projectmanager.h"
+#include "openprojectsettings.h"
 #include "projectmanager/settingsarray.h"
 #include "skyboxsettingsdialog.h"
 #include "ui_outdoorlightskyboxwidget.h"
@@ -33,11 +33,6 @@ constexpr int FACE_COUNT = 6;
 constexpr int FIRST_OUTER_CUSTOM = 4;
 constexpr int FIRST_INNER_CUSTOM = 1;
 constexpr int DEFAULT_HEIGHT = 500;
-
-QSettings* projectSettings()
-{
-    return ProjectManager::getInstance(nullptr)->projectSettings();
-}
 
 // The six faces as the world editor takes them: UTF-8, living for one emission.
 std::array<std::string, FACE_COUNT> utf8Faces(const QStringList& faces)
@@ -127,7 +122,7 @@ void OutdoorLightSkyBoxWidget::readConfiguration()
         return;
     // Without a project there is nothing to read; the first reading after it opens
     // fills the lists.
-    if (projectSettings() == nullptr)
+    if (openProjectSettings() == nullptr)
         return;
     readSkyBoxArray(m_Form->pOuterSkyBoxComboBox, true);
     readSkyBoxArray(m_Form->pInnerSkyBoxComboBox, false);
@@ -136,7 +131,7 @@ void OutdoorLightSkyBoxWidget::readConfiguration()
 
 void OutdoorLightSkyBoxWidget::readSkyBoxArray(QComboBox* comboBox, bool outer)
 {
-    QSettings& settings = *projectSettings();
+    QSettings& settings = *openProjectSettings();
     const int count = settings.beginReadArray(QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName()));
     for (int k = 0; k < count; ++k) {
         settings.setArrayIndex(k);
@@ -440,7 +435,7 @@ SkyBoxSettingsDialog& OutdoorLightSkyBoxWidget::settingsDialog()
 
 void OutdoorLightSkyBoxWidget::storeSkyBoxElement(QComboBox* comboBox, int index, const QVariantMap& values)
 {
-    QSettings* settings = projectSettings();
+    QSettings* settings = openProjectSettings();
     if (settings == nullptr)
         return;
     const int firstCustom = comboBox == m_Form->pOuterSkyBoxComboBox ? FIRST_OUTER_CUSTOM : FIRST_INNER_CUSTOM;
