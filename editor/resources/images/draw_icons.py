@@ -546,6 +546,58 @@ ICONS = [
 TITLE_BUTTONS = [title_min, title_min_pressed, title_max, title_restore, title_close, title_close_pressed]
 
 
+# The indoor tool panel: the wall blueprint and the three environment light presets.
+
+
+def createwall(c):
+    wall(c, (182, 104, 78), LIGHT)
+    c.stroke([(8, 29), (26, 29)], 1.6, BLUE)
+    c.stroke([(8, 27), (8, 31)], 1.6, BLUE)
+    c.stroke([(26, 27), (26, 31)], 1.6, BLUE)
+
+
+def light_preset(c, colour):
+    c.circle(16, 16, 12, colour)
+    c.ring(16, 16, 12, 1.6, INK)
+    c.circle(12, 12, 3.5, WHITE, 0.6)
+
+
+def envlight1(c):
+    light_preset(c, (255, 255, 255))
+
+
+def envlight2(c):
+    light_preset(c, (0, 255, 64))
+
+
+def envlight3(c):
+    light_preset(c, (68, 199, 157))
+
+
+# The sky and light panel: adding and editing a custom sky box.
+
+
+def sky_cube(c):
+    c.polygon([(4, 10), (16, 4), (28, 10), (16, 16)], SKY)
+    c.polygon([(4, 10), (16, 16), (16, 29), (4, 23)], BLUE)
+    c.polygon([(16, 16), (28, 10), (28, 23), (16, 29)], (90, 150, 225))
+    c.circle(20, 9, 2.2, WHITE, 0.9)
+
+
+def addskybox(c):
+    sky_cube(c)
+    plus(c, 24, 24, 7)
+
+
+def editskybox(c):
+    sky_cube(c)
+    c.stroke([(14, 29), (28, 15)], 3.6, ORANGE)
+    c.polygon([(12.5, 30.5), (13, 26.5), (16.5, 30)], INK)
+
+
+ICONS += [createwall, envlight1, envlight2, envlight3, addskybox, editskybox]
+
+
 def write(name, canvas):
     with open(os.path.join(HERE, name), "wb") as out:
         out.write(canvas.png())
