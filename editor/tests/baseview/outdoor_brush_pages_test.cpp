@@ -1,6 +1,6 @@
 // The brush selector and the terrain sculpt page: presses and what they send, the rows
 // each sculpt action shows, the align-height sequence and the silent load.
-#include "EditorTestEnvironment.h"
+#include "PanelSettingsProject.h"
 #include "baseview/outdoorpenshapestylewidget.h"
 #include "baseview/outdoorpullmountainwidget.h"
 #include "messagehandler/messagehandler.h"
@@ -240,6 +240,48 @@ TEST_F(SculptPage, ALoadedBrushShowsWithoutBeingSent)
     EXPECT_TRUE(speeds.isEmpty());
     EXPECT_TRUE(heights.isEmpty());
     EXPECT_TRUE(info().isEmpty());
+}
+
+class SculptBrushSettings : public test::PanelSettingsProject {
+protected:
+    void TearDown() override
+    {
+        m_Page.reset();
+        PanelSettingsProject::TearDown();
+        MessageHandler::destroyInstance();
+    }
+    QSlider& slider(const char* name) { return *m_Page->findChild<QSlider*>(name); }
+
+    std::unique_ptr<OutdoorPullMountainWidget> m_Page = std::make_unique<OutdoorPullMountainWidget>();
+    MessageHandler* m_Bus = MessageHandler::getInstance();
+};
+
+TEST_F(SculptBrushSettings, SizeAndSpeedAreKeptAndReloadSilently)
+{
+    slider("pSizeSlider").setValue(25);
+    slider("pSpeedSlider").setValue(40);
+    EXPECT_EQ(settings()->value("Project/Outdoor/Moutain/Brush/Size").toInt(), 25);
+    EXPECT_EQ(settings()->value("Project/Outdoor/Moutain/Brush/Speed").toInt(), 40);
+
+    settings()->setValue("Project/Outdoor/Moutain/Brush/Speed", 12.7);
+    closeProject();
+    slider("pSizeSlider").setValue(60);
+    slider("pSpeedSlider").setValue(60);
+    QSignalSpy sizes(m_Bus, &MessageHandler::outdoorMountainActionSizeValueChanged);
+    QSignalSpy speeds(m_Bus, &MessageHandler::outdoorMountainActionSpeedValueChanged);
+    openProject();
+    EXPECT_EQ(slider("pSizeSlider").value(), 25);
+    EXPECT_EQ(slider("pSpeedSlider").value(), 12);
+    EXPECT_TRUE(sizes.isEmpty());
+    EXPECT_TRUE(speeds.isEmpty());
+    EXPECT_DOUBLE_EQ(settings()->value("Project/Outdoor/Moutain/Brush/Speed").toDouble(), 12.7);
+
+    // Without a project the moves are sent but not kept.
+    closeProject();
+    slider("pSizeSlider").setValue(70);
+    EXPECT_EQ(sizes.size(), 1);
+    openProject();
+    EXPECT_EQ(settings()->value("Project/Outdoor/Moutain/Brush/Size").toInt(), 25);
 }
 
 } // namespace

@@ -1,19 +1,15 @@
 // The terrain paint page and the outdoor tool panel around it: default and loaded layer
 // slots, the spare swap, rows without a slot, the brush without a project, and the
 // panel's page switching and enabling.
-#include "EditorTestEnvironment.h"
 #include "MessageCapture.h"
+#include "PanelSettingsProject.h"
 #include "baseview/outdooreditorwidget.h"
 #include "baseview/outdoormaterialeditwidget.h"
 #include "messagehandler/messagehandler.h"
-#include "projectmanager/projectmanager.h"
 #include "resourcemanager/materialedittoolbutton.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -21,7 +17,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,34 +25,17 @@
 namespace ns_zarn {
 namespace {
 
-// The twelve spare pictures beside the test program, "Model/outdoorterrain_<n>.png",
-// each of its own colour; written once, by renaming, as test processes run side by side.
-void stageModelPictures()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + "/Model/";
-    QDir().mkpath(folder);
-    for (int n = 0; n < 12; ++n) {
-        const QString path = folder + QString("outdoorterrain_%1.png").arg(n);
-        if (QFile::exists(path))
-            continue;
-        QImage picture(8, 8, QImage::Format_RGB32);
-        picture.fill(QColor::fromHsv(n * 30, 200, 200));
-        const QString partial = path + QString(".%1.part").arg(QCoreApplication::applicationPid());
-        picture.save(partial, "PNG");
-        QFile::rename(partial, path);
-    }
-}
-
-class PaintPage : public ::testing::Test {
+class PaintPage : public test::PanelSettingsProject {
 protected:
     void SetUp() override
     {
-        stageModelPictures();
+        PanelSettingsProject::SetUp();
         m_Page = std::make_unique<OutdoorMaterialEditWidget>();
     }
     void TearDown() override
     {
         m_Page.reset();
+        PanelSettingsProject::TearDown();
         MessageHandler::destroyInstance();
     }
     template <typename T>
@@ -142,13 +120,7 @@ TEST_F(PaintPage, ASparePressedWithASlotCheckedReplacesTheSlotsTexture)
 
 TEST_F(PaintPage, LayersAreShownFromTheModelFolderOrTheTextureLibrary)
 {
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    QDir().mkpath("texture/png");
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    picture.save("texture/png/rock.png");
+    writePicture("texture/png/rock.png", Qt::blue);
 
     Q_EMIT m_Bus->outdoorLoadedMaterialTexture(true);
     Q_EMIT m_Bus->outdoorLoadedMaterialTextureList("rock.png", 0);
@@ -169,7 +141,6 @@ TEST_F(PaintPage, LayersAreShownFromTheModelFolderOrTheTextureLibrary)
     m_Page->clearInfoLabel();
     Q_EMIT m_Bus->outdoorUpdateMaterialTextureList("rock.png", 0);
     EXPECT_TRUE(info().isEmpty());
-    QDir::setCurrent(previous);
 }
 
 TEST_F(PaintPage, RowsWithoutASlotAreLeftOutWithADebugLine)
@@ -189,8 +160,8 @@ TEST_F(PaintPage, RowsWithoutASlotAreLeftOutWithADebugLine)
 
 TEST_F(PaintPage, WithoutAProjectTheBrushShowsItsDefaultsAndStoresNothing)
 {
-    ASSERT_EQ(ProjectManager::getInstance(nullptr)->projectSettings(), nullptr);
     field<QSlider>("pSizeSlider").setValue(20);
+    closeProject();
     QSignalSpy sizes(m_Bus, &MessageHandler::outdoorMaterialPenSizeValueChanged);
     QSignalSpy speeds(m_Bus, &MessageHandler::outdoorMaterialPenSpeedValueChanged);
     Q_EMIT m_Bus->openProjectComplete();
@@ -203,6 +174,53 @@ TEST_F(PaintPage, WithoutAProjectTheBrushShowsItsDefaultsAndStoresNothing)
     EXPECT_EQ(sizes.takeFirst(), QList<QVariant>{37});
     EXPECT_EQ(field<QSlider>("pSizeSlider").value(), 37);
     EXPECT_EQ(info(), "Material Brush Size: 37");
+    openProject();
+    EXPECT_EQ(settings()->value("Project/Outdoor/Terrain/Material/Brush/Size").toInt(), 20);
+}
+
+TEST_F(PaintPage, TheBrushIsKeptInTheProjectAndLoadsSilentlyWithinItsRange)
+{
+    QSignalSpy sizes(m_Bus, &MessageHandler::outdoorMaterialPenSizeValueChanged);
+    field<QSpinBox>("pSizeSpinBox").setValue(37);
+    field<QSlider>("pSpeedSlider").setValue(12);
+    EXPECT_EQ(settings()->value("Project/Outdoor/Terrain/Material/Brush/Size").toInt(), 37);
+    EXPECT_EQ(settings()->value("Project/Outdoor/Terrain/Material/Brush/Speed").toInt(), 12);
+    sizes.clear();
+
+    settings()->setValue("Project/Outdoor/Terrain/Material/Brush/Size", 250);
+    closeProject();
+    field<QSlider>("pSizeSlider").setValue(50);
+    field<QSlider>("pSpeedSlider").setValue(50);
+    sizes.clear();
+    openProject();
+    EXPECT_EQ(field<QSlider>("pSizeSlider").value(), 100);
+    EXPECT_EQ(field<QSpinBox>("pSizeSpinBox").value(), 100);
+    EXPECT_EQ(field<QSlider>("pSpeedSlider").value(), 12);
+    EXPECT_TRUE(sizes.isEmpty());
+    EXPECT_EQ(settings()->value("Project/Outdoor/Terrain/Material/Brush/Size").toInt(), 250) << "nothing written back";
+}
+
+TEST_F(PaintPage, ASparesOwnPictureIsStoredWhenAppliedAndNamesTheSpareFromThenOn)
+{
+    writePicture("texture/png/123.png", Qt::green);
+    Q_EMIT m_Bus->outdoorLoadedMaterialTexture(false);
+    press(slotButton(0));
+    spare(8).setMaterialImagePath(programFolder() + "/texture/png/123.png");
+    QSignalSpy changed(m_Bus, &MessageHandler::outdoorMaterialChoiceChanged);
+    press(spare(8));
+    EXPECT_EQ(changed.takeFirst(), (QList<QVariant>{"outdoorterrain_1.png", "123.png"}));
+    EXPECT_EQ(settings()->value("Project/UiSetting/Outdoor_Terrain/Material/MATERIAL_PHOTO_8").toString(),
+              programFolder() + "/texture/png/123.png");
+    EXPECT_EQ(slotButton(0).icon().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::green));
+
+    // Reopened, a new page knows spare 8 by that picture: a layer of that name disables it.
+    closeProject();
+    m_Page = std::make_unique<OutdoorMaterialEditWidget>();
+    openProject();
+    Q_EMIT m_Bus->outdoorLoadedMaterialTexture(true);
+    EXPECT_EQ(spare(8).icon().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::green));
+    Q_EMIT m_Bus->outdoorLoadedMaterialTextureList("123.png", 0);
+    EXPECT_EQ(disabledSpares(), QList<int>{8});
 }
 
 TEST_F(PaintPage, ActionsAndBrushChoicesAreNamedAndSentEachTime)

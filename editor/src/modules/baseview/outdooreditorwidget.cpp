@@ -54,6 +54,7 @@ void OutdoorEditorWidget::clearInfoLabels()
     m_Form->page->clearInfoLabel();
     m_Form->page_2->clearInfoLabel();
     m_Form->page_3->clearInfoLabel();
+    m_Form->page_4->clearInfoLabel();
 }
 
 } // namespace ns_zarn

@@ -1,13 +1,13 @@
 // Picture folders of the outdoor pages.
 #include "outdoorpictures.h"
 
-#include <QCoreApplication>
+#include "utilsmodule/programfolder.h"
 
 namespace ns_zarn {
 
 QString modelFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Model/");
+    return ProgramFolder::path() + QStringLiteral("/Model/");
 }
 
 QString libraryTexturePath(const QString& sName)

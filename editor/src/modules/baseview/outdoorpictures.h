@@ -5,7 +5,7 @@
 
 namespace ns_zarn {
 
-// "<program folder>/Model/".
+// "<program folder>/Model/" (ProgramFolder).
 QString modelFolder();
 // "texture/<suffix>/<name>", relative to the working folder (a png is looked for in texture/png).
 QString libraryTexturePath(const QString& sName);
