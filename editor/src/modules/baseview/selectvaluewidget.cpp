@@ -2,6 +2,7 @@
 #include "selectvaluewidget.h"
 
 #include "baseviewlog.h"
+#include "resourcemanager/materialmanagerdialog.h"
 #include "utilsmodule/userdialogs.h"
 #include "valueselectlabel.h"
 
@@ -101,6 +102,13 @@ void SelectValueWidget::valueSelectWidgetVisible()
         // A cancelled dialog answers an invalid colour: the row keeps its colour.
         if (chosen.isValid())
             m_color = chosen;
+    } else if (m_nValueType == MATERIAL_IMAGE) {
+        MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
+        library->changeMaterialType(MaterialManagerDialog::NormalMapping);
+        if (UserDialogs::current().execDialog(*library) != QDialog::Accepted)
+            return;
+        m_sImageName = library->selectMaterialIamgeName();
+        showPicture(library->selImageAbsolutePathName());
     }
 }
 

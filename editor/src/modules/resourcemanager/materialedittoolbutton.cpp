@@ -1,7 +1,10 @@
 // The texture button: its picture path, its icon and the right-click menu that changes the picture.
 #include "materialedittoolbutton.h"
 
-#include <QDebug>
+#include "materialmanagerdialog.h"
+#include "utilsmodule/userdialogs.h"
+
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -9,6 +12,10 @@
 namespace ns_zarn {
 
 namespace {
+static_assert(int(MaterialEditToolButton::None) == int(MaterialManagerDialog::None) &&
+                  int(MaterialEditToolButton::Lensflare) == int(MaterialManagerDialog::Lensflare),
+              "the button passes its type to the library as it is");
+
 QString beforeLastSlash(const QString& path)
 {
     const int slash = path.lastIndexOf('/');
@@ -23,6 +30,8 @@ QString afterLastSlash(const QString& path)
 MaterialEditToolButton::MaterialEditToolButton(QWidget* parent) : QToolButton(parent)
 {
     installEventFilter(this);
+    connect(MaterialManagerDialog::getInstance(), &MaterialManagerDialog::refreshSameNameTextureUi, this,
+            &MaterialEditToolButton::refreshIcon);
 }
 
 void MaterialEditToolButton::setMaterialType(MaterialType type)
@@ -47,8 +56,17 @@ void MaterialEditToolButton::setMaterialImagePath(const QString& path)
 
 void MaterialEditToolButton::changeMaterialImage()
 {
-    // The texture library is not part of the editor yet: nothing can be chosen.
-    qWarning() << "texture library not available; the picture of" << objectName() << "stays" << m_ImagePath;
+    QWidget* activeWindow = QApplication::activeWindow();
+    MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
+    library->changeMaterialType(static_cast<MaterialManagerDialog::MaterialType>(m_MaterialType));
+    const int result = UserDialogs::current().execDialog(*library);
+    // The library's window may leave no window active behind it.
+    if (QApplication::activeWindow() == nullptr && activeWindow != nullptr)
+        activeWindow->activateWindow();
+    if (result != QDialog::Accepted)
+        return;
+    m_ImagePath = library->selImageAbsolutePathName();
+    showImage();
 }
 
 void MaterialEditToolButton::refreshIcon(quint8 nMaterialType, const QStringList& nameList)
@@ -64,7 +82,7 @@ bool MaterialEditToolButton::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         QMenu menu(this);
         menu.addAction(tr("Change Material Texture"), this, &MaterialEditToolButton::changeMaterialImage);
-        menu.exec(mapToGlobal(QPoint(0, 0)));
+        UserDialogs::current().runMenu(menu, mapToGlobal(QPoint(0, 0)));
         return true;
     }
     return QToolButton::eventFilter(watched, event);
