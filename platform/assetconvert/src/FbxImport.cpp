@@ -1,6 +1,7 @@
 // Assimp's import of FBX bytes, restricted to its FBX reader and to the bytes.
 #include "FbxImport.h"
 
+#include "FbxEmbeddedContent.h"
 #include "FbxNodeTree.h"
 
 #include <assimp/BaseImporter.h>
@@ -42,10 +43,14 @@ const aiScene* ImportFbx(Assimp::Importer& importer, const uint8_t* data, size_t
     // Assimp would recurse without end through a model hierarchy with a loop.
     if (!CheckFbxNodeTree(data, size, error))
         return nullptr;
+    // Assimp writes past its buffer for a base64 string padded inside.
+    if (!CheckFbxEmbeddedContent(data, size, error))
+        return nullptr;
     KeepOnlyTheFbxReader(importer);
-    // Points and lines are dropped; textures, cameras and lights are not read.
+    // Points and lines are dropped; cameras and lights are not read. Textures are:
+    // the names materials give and the images the file embeds (no file is opened).
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
-    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_READ_TEXTURES, false);
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_READ_TEXTURES, true);
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_READ_CAMERAS, false);
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_READ_LIGHTS, false);
     // Normals made where a file has none keep edges sharper than this hard.

@@ -20,7 +20,9 @@ unsigned FbxImportSteps();
 // The scene assimp makes of the bytes (owned by the importer, which must be fresh),
 // or null with assimp's reason in error. Only the FBX reader is asked, and it sees
 // the bytes alone: no other file is opened, whatever the bytes name. A file whose
-// model hierarchy assimp cannot build safely (see CheckFbxNodeTree) never reaches it.
+// model hierarchy assimp cannot build safely (see CheckFbxNodeTree), or whose
+// embedded files assimp cannot decode safely (see CheckFbxEmbeddedContent), never
+// reaches it.
 const aiScene* ImportFbx(Assimp::Importer& importer, const uint8_t* data, size_t size, std::string& error);
 
 } // namespace ns_zarn

@@ -60,17 +60,21 @@ struct ModelAnimation {
     std::vector<ModelTrack> tracks;
 };
 
-// The colours of the model's material, channels from 0 to 1.
+// The colours of the model's material, channels from 0 to 1, and its texture.
 struct ModelMaterial {
     float diffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+    // Lit by the scene's ambient light; the diffuse colour when the file gives none.
+    float ambient[4] = {0.8f, 0.8f, 0.8f, 1.0f};
     bool hasSpecular = false;
     float specular[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     float shininess = 0.0f;
+    // The diffuse texture written as PNG; empty when there is none the convertor takes.
+    std::vector<uint8_t> texturePng;
 };
 
 // A node of the file that carries meshes, in the file's scene space: its meshes as
 // sub-meshes, the skeleton they are skinned to (empty when none) with its
-// animations, and the material of its first mesh.
+// animations, and the material of its first mesh, which all its meshes show.
 struct FbxModel {
     std::string name;
     std::vector<ModelSubMesh> subMeshes;

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace ns_zarn {
@@ -46,7 +47,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
 }
 } // namespace
 
-bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error)
+bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error,
+                   const std::string& textureFolder)
 {
     models.clear();
     if (size == 0) {
@@ -64,7 +66,7 @@ bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& mode
         FbxModel model;
         std::unordered_map<std::string, uint16_t> boneHandles;
         if (!ReadModelSkeleton(*scene, nodes, node, model, boneHandles, error) ||
-            !ReadModelGeometry(*scene, node, boneHandles, model, error)) {
+            !ReadModelGeometry(*scene, node, boneHandles, textureFolder, model, error)) {
             models.clear();
             return false;
         }
@@ -85,7 +87,9 @@ bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& mode
 bool ReadFbxFile(const std::string& path, std::vector<FbxModel>& models, std::string& error)
 {
     std::vector<uint8_t> bytes;
-    return ReadWholeFile(path, bytes, error) && ReadFbxModels(bytes.data(), bytes.size(), models, error);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return ReadWholeFile(path, bytes, error) &&
+           ReadFbxModels(bytes.data(), bytes.size(), models, error, folder.empty() ? "." : folder);
 }
 
 } // namespace ns_zarn

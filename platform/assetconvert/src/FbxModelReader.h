@@ -17,9 +17,12 @@ inline constexpr size_t FBX_FILE_LIMIT = size_t(1) << 30;
 // (parents before children), named after its node. False, with the reason in
 // error, when the bytes are no FBX scene assimp reads, hold no triangles, or give a
 // model that cannot be written (see ReadModelSkeleton, ReadModelGeometry).
-bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error);
-// The same for a file; also false when it cannot be read, is empty or is larger
-// than FBX_FILE_LIMIT.
+// Textures the file names are taken from the texture folder only; without one,
+// only the textures embedded in the bytes are taken.
+bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error,
+                   const std::string& textureFolder = std::string());
+// The same for a file, whose folder is the texture folder; also false when it
+// cannot be read, is empty or is larger than FBX_FILE_LIMIT.
 bool ReadFbxFile(const std::string& path, std::vector<FbxModel>& models, std::string& error);
 
 } // namespace ns_zarn

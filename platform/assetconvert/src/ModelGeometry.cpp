@@ -1,6 +1,8 @@
 // Sub-meshes, bounds and material colours of a model.
 #include "ModelGeometry.h"
 
+#include "AssetConvertLog.h"
+#include "ModelTextures.h"
 #include "SceneNodes.h"
 
 #include <assimp/material.h>
@@ -28,17 +30,32 @@ bool ReadColour(const aiMaterial& material, const char* key, unsigned type, unsi
     return true;
 }
 
-ModelMaterial ReadMaterial(const aiMaterial& source)
+bool IsBlack(const float colour[4])
+{
+    return colour[0] + colour[1] + colour[2] <= 0.0f;
+}
+
+ModelMaterial ReadMaterial(const aiScene& scene, const aiMaterial& source, const std::string& textureFolder)
 {
     ModelMaterial material;
     ReadColour(source, AI_MATKEY_COLOR_DIFFUSE, material.diffuse);
     float opacity = 1.0f;
     if (source.Get(AI_MATKEY_OPACITY, opacity) == AI_SUCCESS)
         material.diffuse[3] = Channel(opacity);
+    // Files often give a black ambient colour they do not mean: the model would
+    // show black wherever the lights do not reach it.
+    if (!ReadColour(source, AI_MATKEY_COLOR_AMBIENT, material.ambient) || IsBlack(material.ambient))
+        std::copy(material.diffuse, material.diffuse + 4, material.ambient);
+    material.ambient[3] = material.diffuse[3];
+    std::string why;
+    material.texturePng = ReadModelTexture(scene, source, textureFolder, why);
+    if (!why.empty())
+        VELTANE_LOG_WARNING(ASSET_CONVERT_LOGGER, "The texture of material [%s] is skipped: %s",
+                            source.GetName().C_Str(), why.c_str());
     float shininess = 0.0f;
     if (ReadColour(source, AI_MATKEY_COLOR_SPECULAR, material.specular) &&
         source.Get(AI_MATKEY_SHININESS, shininess) == AI_SUCCESS && std::isfinite(shininess) && shininess > 0.0f) {
-        material.hasSpecular = material.specular[0] + material.specular[1] + material.specular[2] > 0.0f;
+        material.hasSpecular = !IsBlack(material.specular);
         material.shininess = std::min(shininess, 128.0f);
     }
     return material;
@@ -104,8 +121,8 @@ void MeasureBounds(FbxModel& model)
 } // namespace
 
 bool ReadModelGeometry(const aiScene& scene, const SceneNode& modelNode,
-                       const std::unordered_map<std::string, uint16_t>& boneHandles, FbxModel& model,
-                       std::string& error)
+                       const std::unordered_map<std::string, uint16_t>& boneHandles, const std::string& textureFolder,
+                       FbxModel& model, std::string& error)
 {
     const aiMatrix3x3 normals = aiMatrix3x3(modelNode.global).Inverse().Transpose();
     const aiNode& node = *modelNode.node;
@@ -114,7 +131,7 @@ bool ReadModelGeometry(const aiScene& scene, const SceneNode& modelNode,
         if (mesh.mPrimitiveTypes != aiPrimitiveType_TRIANGLE || mesh.mNumFaces == 0)
             continue;
         if (model.subMeshes.empty() && mesh.mMaterialIndex < scene.mNumMaterials)
-            model.material = ReadMaterial(*scene.mMaterials[mesh.mMaterialIndex]);
+            model.material = ReadMaterial(scene, *scene.mMaterials[mesh.mMaterialIndex], textureFolder);
         model.subMeshes.emplace_back();
         if (!ReadSubMesh(mesh, modelNode.global, normals, boneHandles, model.subMeshes.back())) {
             error = "a vertex lies at no finite place";

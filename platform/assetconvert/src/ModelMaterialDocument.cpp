@@ -18,16 +18,21 @@ Json::Value Colour(bool enabled, const float rgba[4])
 }
 } // namespace
 
-Json::Value ModelMaterialDocument(const ModelMaterial& material)
+Json::Value ModelMaterialDocument(const ModelMaterial& material, const std::string& texture)
 {
     Json::Value document(Json::objectValue);
     document["diffuse"] = Colour(true, material.diffuse);
-    document["ambient"] = Colour(true, material.diffuse);
+    document["ambient"] = Colour(true, material.ambient);
     document["specular"] = Colour(material.hasSpecular, material.specular);
     document["specular"]["shininess"] = material.shininess;
     if (material.diffuse[3] < 1.0f) {
         document["blending"] = ALPHA_BLENDING;
         document["depthWrite"] = false;
+    }
+    if (!texture.empty()) {
+        Json::Value unit(Json::objectValue);
+        unit["name"] = texture;
+        document["textures"].append(unit);
     }
     return document;
 }

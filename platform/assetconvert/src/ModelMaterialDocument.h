@@ -5,11 +5,13 @@
 
 #include <json/value.h>
 
+#include <string>
+
 namespace ns_zarn {
 
-// The model's colours as a material document: its diffuse colour, lit and in the
-// shade alike (the ambient colours model files give are rarely meant), its
-// specular colour when it has one, and alpha blending when it is see-through.
-Json::Value ModelMaterialDocument(const ModelMaterial& material);
+// The model's colours as a material document: its diffuse and ambient colours, its
+// specular colour when it has one, alpha blending when it is see-through, and the
+// texture resource of that name when the name is not empty.
+Json::Value ModelMaterialDocument(const ModelMaterial& material, const std::string& texture);
 
 } // namespace ns_zarn

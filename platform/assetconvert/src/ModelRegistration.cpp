@@ -8,6 +8,7 @@
 #include "ModelMaterialDocument.h"
 #include "OgreModelFiles.h"
 #include "PlaceholderPhoto.h"
+#include "Resource.h"
 #include "ResourceChanges.h"
 #include "ResourceManager.h"
 
@@ -46,8 +47,15 @@ bool RegisterModel(ResourceChanges& changes, const FbxModel& model, const std::s
         if (!Made(made.skeleton, "skeleton", name))
             return false;
     }
+    std::string texture;
+    if (!model.material.texturePng.empty()) {
+        made.texture = changes.AddFileResource(RESOURCE_TYPE_TEXTURE_PNG, "png", model.material.texturePng);
+        if (!Made(made.texture, "texture", name))
+            return false;
+        texture = changes.Resources().GetResource(made.texture)->GetName();
+    }
     auto* material = new JsonResource(RESOURCE_TYPE_MATERIAL);
-    material->GetDocument() = ModelMaterialDocument(model.material);
+    material->GetDocument() = ModelMaterialDocument(model.material, texture);
     made.material = changes.AddResource(RESOURCE_TYPE_MATERIAL, name, material);
     made.modelGroup = changes.AddGroup(MODEL_GROUP, name);
     made.photoGroup = changes.AddGroup(PHOTO_GROUP, name);

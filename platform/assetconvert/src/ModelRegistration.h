@@ -23,11 +23,14 @@ struct RegisteredModel {
     uint32_t mesh = NO_ID;
     uint32_t skeleton = NO_ID;
     uint32_t material = NO_ID;
+    // The material's texture ("texture/png"), when the model has one.
+    uint32_t texture = NO_ID;
 };
 
 // Adds the model's resources and groups, all named after it, through the changes
 // (their files are written when the changes are stored). The photo is a
-// placeholder until a thumbnail is taken. False (logged) when the resource
+// placeholder until a thumbnail is taken; the texture is a resource of its own,
+// named by its id, that the material shows. False (logged) when the resource
 // manager refuses one of them.
 bool RegisterModel(ResourceChanges& changes, const FbxModel& model, const std::string& name, RegisteredModel& made);
 

@@ -5,6 +5,8 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 
+#include <QTemporaryFile>
+
 namespace ns_zarn {
 
 ResourceChanges::~ResourceChanges()
@@ -17,6 +19,8 @@ ResourceChanges::~ResourceChanges()
         delete m_Resources.RemoveResourceEntity(*id);
         m_Resources.DestoryResource(*id);
     }
+    for (auto id = m_FileResourceIds.rbegin(); id != m_FileResourceIds.rend(); ++id)
+        m_Resources.DestoryResource(*id);
     for (auto id = m_GroupIds.rbegin(); id != m_GroupIds.rend(); ++id)
         m_Resources.DestoryGroup(*id);
 }
@@ -30,6 +34,27 @@ uint32_t ResourceChanges::AddResource(const char* typeName, const std::string& n
     }
     m_ResourceIds.push_back(id);
     delete m_Resources.SetResourceEntity(id, entity);
+    return id;
+}
+
+uint32_t ResourceChanges::AddFileResource(const char* typeName, const std::string& suffix,
+                                          const std::vector<uint8_t>& bytes)
+{
+    // The resource manager files a resource by copying a file.
+    QTemporaryFile source;
+    if (!source.open() ||
+        source.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !source.flush()) {
+        VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "No temporary file holds a new %s resource", typeName);
+        return m_Resources.InvalidResourceId();
+    }
+    const uint32_t id =
+        m_Resources.CreateResourceByCopyFile(source.fileName().toStdString(), typeName, std::string(), false);
+    if (id == m_Resources.InvalidResourceId())
+        return id;
+    m_FileResourceIds.push_back(id);
+    if (Resource* resource = m_Resources.GetResource(id))
+        resource->SetName(std::to_string(id) + "." + suffix);
     return id;
 }
 

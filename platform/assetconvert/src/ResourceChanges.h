@@ -29,6 +29,10 @@ public:
     // (deleted when the resource cannot be made); the invalid id when it cannot be
     // made (an unknown type). Its file is written by Store.
     uint32_t AddResource(const char* typeName, const std::string& name, ResourceEntity* entity);
+    // A new permanent resource of the type whose file holds the bytes, named by its
+    // id and the suffix ("12.png"), never by anything of the source; the invalid id
+    // when it cannot be made or its file cannot be written.
+    uint32_t AddFileResource(const char* typeName, const std::string& suffix, const std::vector<uint8_t>& bytes);
     // A new group; the invalid group id when none can be made.
     uint32_t AddGroup(ENUM_RESOURCE_GROUP_TYPE groupType, const std::string& name);
     // Makes a resource a member of a group.
@@ -44,6 +48,8 @@ public:
 private:
     ResourceManager& m_Resources;
     std::vector<uint32_t> m_ResourceIds;
+    // Resources whose files are written already.
+    std::vector<uint32_t> m_FileResourceIds;
     std::vector<uint32_t> m_GroupIds;
     bool m_Kept = false;
 };

@@ -110,6 +110,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     connect(bus, &MessageHandler::confirmImportCharacter, this, &ResourceMaterialWidget::importCharacter);
 
     m_pUi->pMatEditContainer->hide();
+    buildMaterialTable();
 
     auto* importMenu = new QMenu(this);
     m_pImportCharacterAction = importMenu->addAction(tr("Import Character"));
@@ -537,7 +538,9 @@ void ResourceMaterialWidget::resourceItemSelectChanged(unsigned int nResID, unsi
         hideMaterialPanel();
         button->setText(tr("Edit"));
     } else if (nType == MESH_RESOURCE) {
-        if (!m_bPropertiesShown)
+        if (m_bPropertiesShown)
+            getMaterialInfomationByResID(nResID, MESH_RESOURCE);
+        else
             button->setText(tr("Properties <<"));
     } else if (nType == AUDIO_RESOURCE) {
         hideMaterialPanel();
@@ -559,6 +562,7 @@ void ResourceMaterialWidget::on_pPropertyBtn_clicked()
             m_pUi->pMatEditContainer->hide();
             m_pUi->pPropertyBtn->setText(tr("Properties >>"));
         } else {
+            getMaterialInfomationByResID(m_nCurrentResID, type);
             m_pUi->pMatEditContainer->show();
             m_pUi->pPropertyBtn->setText(tr("Properties <<"));
             const int quarter = width() / 4;

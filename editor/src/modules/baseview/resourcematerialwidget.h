@@ -9,8 +9,10 @@
 #include <memory>
 
 class QAction;
+class QColor;
 class QLineEdit;
 class QMenu;
+class QTableWidgetItem;
 
 namespace Ui {
 class ResourceMaterialWidget;
@@ -18,8 +20,10 @@ class ResourceMaterialWidget;
 
 namespace ns_zarn {
 
+class Material;
 class MediaPlayer;
 class ResourceEditView;
+class SelectValueWidget;
 
 // Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
 // the user tabs, each backed by a tab record below the project's resource root. Imports
@@ -38,6 +42,10 @@ public:
     // one converted file, then the end of the job.
     Q_INVOKABLE void fbxResourceConvertComplete(const QList<quint32>& resIDList);
     Q_INVOKABLE void allFbxResourceConvertComplete();
+
+    // Material property editor: rows set directly, for callers outside the table.
+    void setItemChecked(QTableWidgetItem* pItem, bool bChecked);
+    void setItemLightValue(int nRow, bool bChecked, const QColor& color);
 
 private Q_SLOTS:
     void addParticleResource(const QString& sParticleName, unsigned int nParticleResourceID);
@@ -60,8 +68,17 @@ private Q_SLOTS:
     void readResource();
     void on_pPropertyBtn_clicked();
     void playAudio(unsigned int nAudioResID);
+    // Material property editor (resourcematerialeditor.cpp).
+    void getMaterialInfomationByMaterialID(unsigned int nMaterialID);
+    void getMaterialInfomationByResID(unsigned int nResGroupID, unsigned int nType);
+    void on_pSaveBtn_clicked();
 
 private:
+    // Material property editor: the ten rows, and reading the held material into them.
+    void buildMaterialTable();
+    void readMaterialIntoRows();
+    void showMaterialToolTip(QWidget* anchor, const QString& text);
+
     ResourceEditView* currentView() const;
     ResourceEditView* viewAt(int index) const;
     static bool isFixedTab(const ResourceEditView* view);
@@ -99,6 +116,15 @@ private:
     unsigned int m_nCurrentResObjectID = 0xFFFFFFFFu;
     bool m_bPropertiesShown = false;
     bool m_bProjectOpen = false;
+    // Material property editor.
+    SelectValueWidget* m_pAmbientWidget = nullptr;
+    SelectValueWidget* m_pDiffuseWidget = nullptr;
+    SelectValueWidget* m_pSpecularWidget = nullptr;
+    SelectValueWidget* m_pCartoonWidget = nullptr;
+    SelectValueWidget* m_pNormalMapWidget = nullptr;
+    Material* m_pMaterial = nullptr;
+    unsigned int m_nModelGroupID = 0xFFFFFFFFu;
+    unsigned int m_nMaterialID = 0xFFFFFFFFu;
 };
 
 } // namespace ns_zarn

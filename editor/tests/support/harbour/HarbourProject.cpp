@@ -37,6 +37,7 @@ HarbourProject::HarbourProject()
     CopyFolder(SourceTemplateFolder(), folder + "/json");
     CopyFolder(stagedProgramFolder() + "/ui/editor", folder + "/ui/editor");
     CopyFolder(stagedProgramFolder() + "/script", folder + "/script");
+    CopyFolder(stagedProgramFolder() + "/Model", folder + "/Model");
     QDir(folder).mkpath("mesh");
     ProgramFolder::setPath(folder);
 }

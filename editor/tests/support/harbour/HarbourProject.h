@@ -24,7 +24,7 @@ namespace ns_zarn::test {
 
 // The program folder holds the sample's resource root (script, materials, pictures,
 // sounds, the character, and the meshes the sample mesh tool writes once OGRE runs),
-// the editor's project template, and the database editor's pages and script
+// the editor's project template, the Model pictures, and the database editor's pages and script
 // resources as the build stages them. SetUp builds the editor engine and opens a copy
 // of samples/harbour; TearDown destroys the engine. Needs an X display.
 class HarbourProject : public ::testing::Test {

@@ -14,16 +14,19 @@
 namespace ns_zarn::test {
 
 namespace {
-const char* const TYPES[] = {"mesh", "skeleton", "material", "photo", "character"};
+const char* const TYPES[] = {"mesh", "skeleton", "material", "photo", "character", "texture/png"};
 // The groups a snapshot lists: by group type (model, photo, unclassified).
 const uint16_t GROUP_TYPES[] = {0, 1, 4};
 
-std::string Script(bool withSkeletons)
+std::string Script(ConvertRoot::Missing missing)
 {
+    const char* left = missing == ConvertRoot::Missing::SKELETON_TYPE  ? "skeleton"
+                       : missing == ConvertRoot::Missing::TEXTURE_TYPE ? "texture/png"
+                                                                       : "";
     std::string types;
     int id = 5;
     for (const char* type : TYPES) {
-        if (withSkeletons || std::string(type) != "skeleton")
+        if (std::string(type) != left)
             types += std::string(", \"") + type + "\" : " + std::to_string(id);
         ++id;
     }
@@ -34,14 +37,14 @@ std::string Script(bool withSkeletons)
   "Group" : { "1" : { "id" : 1, "name" : "temporary", "type" : 2 } },
   "ResourceFileSystem" : {
     "permanent" : { "mesh" : "mesh", "skeleton" : "mesh", "material" : "material", "photo" : "photo",
-                    "character" : "character" },
+                    "character" : "character", "texture/png" : "texture/png" },
     "temp" : { "material" : "temp/material", "photo" : "temp/photo" } } })";
 }
 } // namespace
 
 ConvertRoot::ConvertRoot(Missing missing)
 {
-    WriteWholeFile(m_Folder / "ResourceScript.script", Script(missing != Missing::SKELETON_TYPE));
+    WriteWholeFile(m_Folder / "ResourceScript.script", Script(missing));
     m_Plugins.emplace_back(new MaterialResourcePlugin());
     m_Plugins.emplace_back(new MeshResourcePlugin());
     if (missing != Missing::SKELETON_SERIALIZER)

@@ -17,12 +17,12 @@ namespace ns_zarn::test {
 
 // A resource root whose script declares the model, photo and unclassified group
 // types and the resource types of the graphics library, with the graphics
-// library's plug-ins installed. Skeletons can be left out, so that a conversion
-// fails half way: without their type no skeleton resource can be made, without
-// their serializer none can be written.
+// library's plug-ins installed. Skeletons or textures can be left out, so that a
+// conversion fails half way: without their type no such resource can be made,
+// without the skeletons' serializer none can be written.
 class ConvertRoot {
 public:
-    enum class Missing { NOTHING, SKELETON_TYPE, SKELETON_SERIALIZER };
+    enum class Missing { NOTHING, SKELETON_TYPE, SKELETON_SERIALIZER, TEXTURE_TYPE };
 
     explicit ConvertRoot(Missing missing = Missing::NOTHING);
     ~ConvertRoot();

@@ -1,8 +1,15 @@
 // FBX test files made by assimp's exporter from scenes built in code.
 #include "FbxFixture.h"
 
+#include "TestFolder.h"
+
 #include <assimp/Exporter.hpp>
 #include <assimp/scene.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include <cstring>
 
 #include <cmath>
 #include <memory>
@@ -61,6 +68,15 @@ aiAnimation* NewWave()
     animation->mChannels = new aiNodeAnim* [1] { channel };
     return animation;
 }
+// Assimp's text writer pads the base64 text of an embedded file whose size is a
+// multiple of three with "====" where none belongs (its reader overruns on it).
+bool RepairBase64Padding(const std::string& path)
+{
+    std::string text = ReadWholeFile(path);
+    for (size_t at = text.find("====\""); at != std::string::npos; at = text.find("====\"", at))
+        text.erase(at, 4);
+    return WriteWholeFile(path, text);
+}
 } // namespace
 
 void FbxFixture::AddBoxGeometry(Model& model, float edge, float x, float y, float z, int bone)
@@ -70,10 +86,14 @@ void FbxFixture::AddBoxGeometry(Model& model, float edge, float x, float y, floa
                                  {-h, -h, h},  {h, -h, h},  {h, h, h},  {-h, h, h}};
     // Counter-clockwise seen from outside.
     const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
+    const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const auto& face : faces) {
         const auto first = static_cast<unsigned>(model.vertices.size());
-        for (int corner : face)
-            model.vertices.push_back({corners[corner][0] + x, corners[corner][1] + y, corners[corner][2] + z, bone});
+        for (int i = 0; i < 4; ++i) {
+            const int corner = face[i];
+            model.vertices.push_back(
+                {corners[corner][0] + x, corners[corner][1] + y, corners[corner][2] + z, bone, uvs[i][0], uvs[i][1]});
+        }
         for (unsigned index : {0u, 1u, 2u, 0u, 2u, 3u})
             model.triangles.push_back(first + index);
     }
@@ -81,7 +101,7 @@ void FbxFixture::AddBoxGeometry(Model& model, float edge, float x, float y, floa
 
 FbxFixture& FbxFixture::AddBox(const std::string& node, float edge, Colour colour, float x, float y, float z)
 {
-    Model model{node, {}, {}, colour, false};
+    Model model{node, {}, {}, colour, false, {}, {}};
     AddBoxGeometry(model, edge, x, y, z, -1);
     m_Models.push_back(std::move(model));
     return *this;
@@ -89,7 +109,7 @@ FbxFixture& FbxFixture::AddBox(const std::string& node, float edge, Colour colou
 
 FbxFixture& FbxFixture::AddPuppet(const std::string& node)
 {
-    Model model{node, {}, {}, {0.2f, 0.4f, 0.9f}, true};
+    Model model{node, {}, {}, {0.2f, 0.4f, 0.9f}, true, {}, {}};
     AddBoxGeometry(model, 1.0f, 0.0f, 0.5f, 0.0f, 0);
     AddBoxGeometry(model, 1.0f, 0.0f, 1.5f, 0.0f, 1);
     m_Models.push_back(std::move(model));
@@ -98,11 +118,11 @@ FbxFixture& FbxFixture::AddPuppet(const std::string& node)
 
 FbxFixture& FbxFixture::AddSheet(const std::string& node, unsigned triangles)
 {
-    Model model{node, {}, {}, {0.5f, 0.5f, 0.5f}, false};
+    Model model{node, {}, {}, {0.5f, 0.5f, 0.5f}, false, {}, {}};
     const auto cells = std::max(1u, static_cast<unsigned>(std::lround(std::sqrt(triangles / 2.0))));
     for (unsigned row = 0; row <= cells; ++row)
         for (unsigned column = 0; column <= cells; ++column)
-            model.vertices.push_back({float(column), 0.0f, float(row), -1});
+            model.vertices.push_back({float(column), 0.0f, float(row), -1, float(column) / cells, float(row) / cells});
     for (unsigned row = 0; row < cells; ++row)
         for (unsigned column = 0; column < cells; ++column) {
             const unsigned corner = row * (cells + 1) + column;
@@ -116,7 +136,19 @@ FbxFixture& FbxFixture::AddSheet(const std::string& node, unsigned triangles)
 
 FbxFixture& FbxFixture::AddEmptyNode(const std::string& node)
 {
-    m_Models.push_back(Model{node, {}, {}, {0, 0, 0}, false});
+    m_Models.push_back(Model{node, {}, {}, {0, 0, 0}, false, {}, {}});
+    return *this;
+}
+
+FbxFixture& FbxFixture::WithTextureFile(const std::string& name)
+{
+    m_Models.back().textureFile = name;
+    return *this;
+}
+
+FbxFixture& FbxFixture::WithEmbeddedTexture(const std::vector<uint8_t>& imageFile)
+{
+    m_Models.back().embeddedTexture = imageFile;
     return *this;
 }
 
@@ -127,6 +159,7 @@ bool FbxFixture::Write(const std::string& path, bool binary) const
     std::vector<aiNode*> children;
     std::vector<aiMesh*> meshes;
     std::vector<aiMaterial*> materials;
+    std::vector<aiTexture*> textures;
     for (const Model& model : m_Models) {
         aiNode* node = NewNode(model.node, scene->mRootNode);
         children.push_back(node);
@@ -137,8 +170,12 @@ bool FbxFixture::Write(const std::string& path, bool binary) const
         mesh->mMaterialIndex = static_cast<unsigned>(materials.size());
         mesh->mNumVertices = static_cast<unsigned>(model.vertices.size());
         mesh->mVertices = new aiVector3D[mesh->mNumVertices];
-        for (unsigned i = 0; i < mesh->mNumVertices; ++i)
+        mesh->mTextureCoords[0] = new aiVector3D[mesh->mNumVertices];
+        mesh->mNumUVComponents[0] = 2;
+        for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
             mesh->mVertices[i] = aiVector3D(model.vertices[i].x, model.vertices[i].y, model.vertices[i].z);
+            mesh->mTextureCoords[0][i] = aiVector3D(model.vertices[i].u, model.vertices[i].v, 0.0f);
+        }
         mesh->mNumFaces = static_cast<unsigned>(model.triangles.size() / 3);
         mesh->mFaces = new aiFace[mesh->mNumFaces];
         for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
@@ -151,6 +188,23 @@ bool FbxFixture::Write(const std::string& path, bool binary) const
         material->AddProperty(&materialName, AI_MATKEY_NAME);
         const aiColor3D colour(model.colour.r, model.colour.g, model.colour.b);
         material->AddProperty(&colour, 1, AI_MATKEY_COLOR_DIFFUSE);
+        const aiColor3D ambient(model.colour.r * 0.5f, model.colour.g * 0.5f, model.colour.b * 0.5f);
+        material->AddProperty(&ambient, 1, AI_MATKEY_COLOR_AMBIENT);
+        if (!model.embeddedTexture.empty()) {
+            auto* texture = new aiTexture();
+            texture->mWidth = static_cast<unsigned>(model.embeddedTexture.size());
+            texture->mHeight = 0; // an image file, not texels
+            std::strcpy(texture->achFormatHint, "png");
+            texture->pcData = reinterpret_cast<aiTexel*>(new char[model.embeddedTexture.size()]);
+            std::memcpy(texture->pcData, model.embeddedTexture.data(), model.embeddedTexture.size());
+            texture->mFilename = aiString(model.node + ".png");
+            const aiString reference("*" + std::to_string(textures.size()));
+            material->AddProperty(&reference, AI_MATKEY_TEXTURE_DIFFUSE(0));
+            textures.push_back(texture);
+        } else if (!model.textureFile.empty()) {
+            const aiString reference(model.textureFile);
+            material->AddProperty(&reference, AI_MATKEY_TEXTURE_DIFFUSE(0));
+        }
         materials.push_back(material);
         node->mNumMeshes = 1;
         node->mMeshes = new unsigned[1]{static_cast<unsigned>(meshes.size())};
@@ -189,8 +243,14 @@ bool FbxFixture::Write(const std::string& path, bool binary) const
         materials.push_back(new aiMaterial());
     scene->mNumMaterials = static_cast<unsigned>(materials.size());
     scene->mMaterials = CopyArray(materials);
+    if (!textures.empty()) {
+        scene->mNumTextures = static_cast<unsigned>(textures.size());
+        scene->mTextures = CopyArray(textures);
+    }
     Assimp::Exporter exporter;
-    return exporter.Export(scene.get(), binary ? "fbx" : "fbxa", path) == AI_SUCCESS;
+    if (exporter.Export(scene.get(), binary ? "fbx" : "fbxa", path) != AI_SUCCESS)
+        return false;
+    return textures.empty() || binary || RepairBase64Padding(path);
 }
 
 bool WriteBoxFbx(const std::string& path)
@@ -210,6 +270,19 @@ bool WriteThreeModelsFbx(const std::string& path)
         .AddBox("Second", 1.0f, {0, 0, 1}, 2.0f)
         .AddPuppet("Third")
         .Write(path);
+}
+
+std::vector<uint8_t> CheckerPng(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y,
+                             ((x * 8 / width) + (y * 8 / height)) % 2 == 0 ? qRgb(220, 30, 30) : qRgb(255, 255, 255));
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    picture.save(&file, "PNG");
+    return std::vector<uint8_t>(file.data().begin(), file.data().end());
 }
 
 std::string WithFirstModelItsOwnParent(const std::string& asciiFbx)

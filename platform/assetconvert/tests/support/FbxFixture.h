@@ -1,6 +1,7 @@
 // Test helper: FBX files put together in code and written by assimp's exporter.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ public:
         float r, g, b;
     };
 
-    // A box of that edge centred on (x, y, z), with a material of that colour.
+    // A box of that edge centred on (x, y, z), with a material of that colour (its
+    // ambient colour half as bright). Every model's material is made so.
     FbxFixture& AddBox(const std::string& node, float edge, Colour colour, float x = 0, float y = 0, float z = 0);
     // Two unit boxes stacked from y = 0 to 2, skinned to the bones "Root" (at the
     // origin, the lower box) and "Arm" (a child one unit above, the upper box),
@@ -26,6 +28,10 @@ public:
     FbxFixture& AddSheet(const std::string& node, unsigned triangles);
     // A node that carries no mesh.
     FbxFixture& AddEmptyNode(const std::string& node);
+    // The material of the model added last shows the texture file of that name
+    // (as the file gives it), or an image file embedded in the FBX file.
+    FbxFixture& WithTextureFile(const std::string& name);
+    FbxFixture& WithEmbeddedTexture(const std::vector<uint8_t>& imageFile);
 
     // As ASCII FBX, or in assimp's binary form, which its own reader refuses.
     bool Write(const std::string& path, bool binary = false) const;
@@ -34,6 +40,7 @@ private:
     struct Vertex {
         float x, y, z;
         int bone; // -1 for none, else 0 (Root) or 1 (Arm)
+        float u = 0.0f, v = 0.0f;
     };
     struct Model {
         std::string node;
@@ -41,6 +48,8 @@ private:
         std::vector<unsigned> triangles;
         Colour colour;
         bool puppet;
+        std::string textureFile;
+        std::vector<uint8_t> embeddedTexture;
     };
     static void AddBoxGeometry(Model& model, float edge, float x, float y, float z, int bone);
 
@@ -54,6 +63,9 @@ private:
 bool WriteBoxFbx(const std::string& path);
 bool WritePuppetFbx(const std::string& path);
 bool WriteThreeModelsFbx(const std::string& path);
+
+// A PNG file of a checker board of that size: 8 by 8 squares of red and white.
+std::vector<uint8_t> CheckerPng(int width, int height);
 
 // The ASCII FBX file with one more connection, which makes its first model its own
 // parent (empty when it has no model or no connections).

@@ -126,6 +126,51 @@ TEST_F(Materials, SavedMaterialsLoadBackAndTheirFilesAreNamedById)
     EXPECT_FALSE(m_Root.SaveResource(m_Materials.Create("Zarn/Own")->GetIndex())) << "own materials have no resource";
 }
 
+// The ten settings the material editor shows, each away from its default, survive
+// a dump of the resource and a load from its file.
+TEST_F(Materials, TheEditorsTenSettingsRoundTripThroughTheResourceFile)
+{
+    Material& made = *m_Materials.Create("round trip");
+    made.SetAmbient(true, Color(0.1f, 0.2f, 0.3f, 0.4f));
+    made.SetDiffuse(true, Color(0.5f, 0.6f, 0.7f, 0.8f));
+    made.SetSpecular(true, Color(0.9f, 0.8f, 0.7f, 1.0f), 12.5f);
+    made.SetLightAttenuation(true);
+    made.SetLightNumber(2);
+    made.SetToonShading(true, 0.75f);
+    made.SetShadow(true);
+    made.SetAlphaTest(true);
+    made.SetNormalMap(true, "7.tga", false);
+    made.SetBlending(true);
+    made.SetDepthWrite(false);
+    const uint32_t index = made.GetIndex();
+    ASSERT_TRUE(m_Resources->Manager().DumpResource(index, false, 1));
+
+    m_Materials.CleanAllResources();
+    m_Resources->Manager().UnloadResource(index);
+    Material* loaded = m_Materials.GetMaterial(index);
+    ASSERT_NE(loaded, nullptr);
+    Color colour;
+    float value = 0.0f;
+    std::string normalMap;
+    EXPECT_TRUE(loaded->GetAmbient(colour));
+    EXPECT_EQ(colour, Color(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_TRUE(loaded->GetDiffuse(colour));
+    EXPECT_EQ(colour, Color(0.5f, 0.6f, 0.7f, 0.8f));
+    EXPECT_TRUE(loaded->GetSpecular(colour, value));
+    EXPECT_EQ(colour, Color(0.9f, 0.8f, 0.7f, 1.0f));
+    EXPECT_EQ(value, 12.5f);
+    EXPECT_TRUE(loaded->GetLightAttenuation());
+    EXPECT_EQ(loaded->GetLightNumber(), 2);
+    EXPECT_TRUE(loaded->GetToonShading(value));
+    EXPECT_EQ(value, 0.75f);
+    EXPECT_TRUE(loaded->GetShadow());
+    EXPECT_TRUE(loaded->GetAlphaTest());
+    EXPECT_TRUE(loaded->GetNormalMap(normalMap));
+    EXPECT_EQ(normalMap, "7.tga");
+    EXPECT_TRUE(loaded->GetBlendingBoolean());
+    EXPECT_FALSE(loaded->GetDepthWrite());
+}
+
 TEST_F(Materials, ABoundMaterialColoursTheObjectAndRebindingShowsItsChanges)
 {
     m_Root.AddLight(0, 10, 10, VISIABLE_MASK_ALL, 0, Color::WHITE, Color::WHITE);

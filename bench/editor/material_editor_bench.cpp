@@ -1,0 +1,45 @@
+// Saving the material property editor (ten rows written, the material dumped and shown
+// again) against showing the material again alone (Material::Reload).
+#include "BenchProject.h"
+#include "Material.h"
+#include "MaterialManager.h"
+#include "baseview/resourcematerialwidget.h"
+#include "messagehandler/messagehandler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QPushButton>
+
+namespace {
+
+using namespace ns_zarn;
+
+// A material resource of the open bench project.
+Material& BenchMaterial()
+{
+    return *MaterialManager::GetSingleton().Create("bench material");
+}
+
+void MaterialSave_Ours(benchmark::State& state)
+{
+    bench::OpenProject project;
+    Material& material = BenchMaterial();
+    ResourceMaterialWidget panel;
+    Q_EMIT MessageHandler::getInstance()->resourceMaterialIDChanged(material.GetIndex());
+    QPushButton* save = panel.findChild<QPushButton*>("pSaveBtn");
+    for (auto _ : state)
+        save->click();
+}
+
+void MaterialSave_Baseline(benchmark::State& state)
+{
+    bench::OpenProject project;
+    Material& material = BenchMaterial();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(material.Reload());
+}
+
+} // namespace
+
+BENCHMARK(MaterialSave_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MaterialSave_Baseline)->Unit(benchmark::kMicrosecond);

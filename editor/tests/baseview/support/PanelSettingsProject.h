@@ -1,0 +1,104 @@
+// A project open with nothing but its settings file, and a program folder with the Model pictures: what the tool
+// panels that keep project settings need, without object documents or the graphics library.
+#pragma once
+
+#include "EditorTestEnvironment.h"
+#include "TestFolder.h"
+#include "VeltaneObjectEngine.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "projectmanager/projectsettings.h"
+#include "utilsmodule/programfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QColor>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+#include <QString>
+#include <QWidget>
+
+#include <ostream>
+
+// Readable failures of text comparisons.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace ns_zarn::test {
+
+// The program folder holds "Model" with the built-in pictures; the working folder is
+// the program folder, so that "texture/<suffix>/<name>" reads below it. The object
+// engine stays uninitialised: opening and closing the project need only its presence.
+class PanelSettingsProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearUserSettings();
+        m_OldWorkingFolder = QDir::currentPath();
+        const QString program = programFolder();
+        QDir(program).mkpath(QStringLiteral("Model"));
+        const QDir pictures(QStringLiteral(LUMORA_MODEL_PICTURES_FOLDER));
+        for (const QString& name : pictures.entryList({"*.png", "*.jpg"}, QDir::Files))
+            QFile::copy(pictures.filePath(name), program + "/Model/" + name);
+        ProgramFolder::setPath(program);
+        QDir::setCurrent(program);
+        openProject();
+    }
+    void TearDown() override
+    {
+        if (settings() != nullptr)
+            ProjectManager::getInstance(nullptr)->closeProject();
+        ProjectManager::destroyInstance();
+        ProgramFolder::setPath(QString());
+        QDir::setCurrent(m_OldWorkingFolder);
+    }
+
+    // Opens the project "Panels" (again, after closeProject).
+    void openProject()
+    {
+        const QString file = QString::fromStdString(m_Project / "Panels.qelproj");
+        if (!QFile::exists(file)) {
+            ProjectSettings prepared(file, nullptr);
+            prepared.setValue(QStringLiteral("Project/Manager/RootNodeID"), 1u);
+        }
+        ASSERT_TRUE(ProjectManager::getInstance(nullptr)->openProject(file));
+    }
+    void closeProject() { ProjectManager::getInstance(nullptr)->closeProject(); }
+    static QSettings* settings() { return ProjectManager::getInstance(nullptr)->projectSettings(); }
+
+    // A picture of the test's own under the program folder (relative path).
+    void writePicture(const QString& relativePath, const QColor& colour) const
+    {
+        const QString path = programFolder() + "/" + relativePath;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(path));
+    }
+
+    QString programFolder() const { return QString::fromStdString(m_ProgramFolder.Path()); }
+
+    // The widget drawn off screen and saved as build/screenshots/<name>.png.
+    static QImage screenshot(QWidget& widget, const QString& name)
+    {
+        widget.show();
+        QCoreApplication::processEvents();
+        const QImage picture = widget.grab().toImage();
+        QDir().mkpath(QStringLiteral(EDITOR_SCREENSHOT_DIR));
+        picture.save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/") + name + ".png");
+        return picture;
+    }
+
+    TestFolder m_ProgramFolder;
+    TestFolder m_Project;
+    VeltaneObjectEngine m_Engine;
+    QString m_OldWorkingFolder;
+};
+
+} // namespace ns_zarn::test
