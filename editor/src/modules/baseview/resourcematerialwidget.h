@@ -20,6 +20,7 @@ namespace ns_zarn {
 
 class MediaPlayer;
 class ResourceEditView;
+class RoleImportEditor;
 
 // Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
 // the user tabs, each backed by a tab record below the project's resource root. Imports
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void readResource();
     void on_pPropertyBtn_clicked();
     void playAudio(unsigned int nAudioResID);
+    void onCharacterImport();
+    void editResource(unsigned int nResObjID);
 
 private:
     ResourceEditView* currentView() const;
@@ -92,6 +95,9 @@ private:
     QAction* m_pImportEffectAction = nullptr;
     QMenu* m_pGameUIResourceMenu = nullptr;
     std::unique_ptr<MediaPlayer> m_pMediaPlayer;
+    // The character import dialog, made on first use (a child of the panel).
+    RoleImportEditor* roleImportEditor();
+    RoleImportEditor* m_pRoleImportEditor = nullptr;
     QPointer<ResourceEditView> m_pImportTargetView;
     QHash<int, unsigned int> m_tabRecordIDs;
     int m_nCurrentResType = 12;
