@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace ns_zarn::test {
 namespace {
@@ -400,6 +401,9 @@ TEST_F(CharacterImport, FromThePanelIntoTheBrowserBackIntoTheDialogAndIntoTheSce
     setField(clipRow(1), "pFrameHighValueEdit", "3");
     processEvents(); // the preview takes its final size first
     graphics().FitToWindow(m_Dialog->characterObjectId(), m_Dialog->preview()->renderWindowId());
+    QWheelEvent zoomOut(QPointF(10, 10), m_Dialog->preview()->mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -240),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_Dialog->preview(), &zoomOut);
     m_Dialog->preview()->update();
     processEvents();
     screenshot(*m_Dialog, "character-import");
