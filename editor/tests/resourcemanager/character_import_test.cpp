@@ -170,8 +170,14 @@ TEST_F(CharacterImport, ANameIsAcceptedOnceAndConfirmAnnouncesThatName)
     EXPECT_EQ(confirmed.at(0).at(0).toString(), "Sailor");
     EXPECT_EQ(confirmed.at(0).at(1).toUInt(), resourcesNamed("Sailor").front());
     EXPECT_EQ(child<QPushButton>("pConfirmImportBtn")->text(), "Save");
+    const QString photoFile = QString::fromStdString(
+        ResourceManager::GetSingletonPtr()->GetResource(confirmed.at(0).at(2).toUInt())->GetFileAbsolutePath());
+    QImage photo;
+    EXPECT_TRUE(photo.load(photoFile, "PNG")) << photoFile.toStdString();
+    const QStringList photosBefore = QFileInfo(photoFile).dir().entryList(QDir::Files);
     child<QPushButton>("pConfirmImportBtn")->click();
     EXPECT_EQ(confirmed.count(), 1) << "a second confirm only saves";
+    EXPECT_EQ(QFileInfo(photoFile).dir().entryList(QDir::Files), photosBefore) << "and leaves no stray photo";
 }
 
 TEST_F(CharacterImport, ImportedPartsFillTheComponentAndItsClipsGiveRows)

@@ -635,9 +635,9 @@ void RoleImportEditor::on_pConfirmImportBtn_clicked()
         Q_EMIT MessageHandler::getInstance()->confirmImportCharacter(m_sCharacterName, resource, photo);
         m_eMode = EditCharacter;
         ui->pConfirmImportBtn->setText(tr("Save"));
-    } else {
-        ui->pRolePreview->getCurrentPictureID();
     }
+    // A save takes no new picture: its photo would be referenced by nothing and stay
+    // behind as a stray resource and file with every save.
     m_pAnimationManager->applyChanges();
 }
 
