@@ -110,33 +110,38 @@ void BuildLargeCharacter(RoleImportEditor& dialog)
         add->click();
 }
 
+// The project and the dialog with its large character, made before the timing starts.
+struct LargeCharacter {
+    LargeCharacter() : project(&files)
+    {
+        files.m_Files = QStringList{QString::fromStdString(WritePart(folder))};
+        BuildLargeCharacter(dialog);
+    }
+    bool complete() const { return dialog.animationManager()->settingsWidgetCount() == CLIPS; }
+
+    PartDialog files;
+    OpenProject project;
+    test::TestFolder folder;
+    RoleImportEditor dialog{nullptr};
+};
+
 void CharacterConfirm_Ours(benchmark::State& state)
 {
-    PartDialog files;
-    OpenProject project(&files);
-    test::TestFolder folder;
-    files.m_Files = QStringList{QString::fromStdString(WritePart(folder))};
-    RoleImportEditor dialog(nullptr);
-    BuildLargeCharacter(dialog);
-    auto* confirm = dialog.findChild<QPushButton*>(QStringLiteral("pConfirmImportBtn"));
+    LargeCharacter large;
+    auto* confirm = large.dialog.findChild<QPushButton*>(QStringLiteral("pConfirmImportBtn"));
     for (auto _ : state)
         confirm->click();
-    if (dialog.animationManager()->settingsWidgetCount() != CLIPS)
+    if (!large.complete())
         state.SkipWithError("the character lacks its clips");
 }
 BENCHMARK(CharacterConfirm_Ours)->Unit(benchmark::kMillisecond);
 
 void CharacterConfirm_Baseline(benchmark::State& state)
 {
-    PartDialog files;
-    OpenProject project(&files);
-    test::TestFolder folder;
-    files.m_Files = QStringList{QString::fromStdString(WritePart(folder))};
-    RoleImportEditor dialog(nullptr);
-    BuildLargeCharacter(dialog);
-    Character* character = dialog.character();
-    if (dialog.animationManager()->settingsWidgetCount() != CLIPS)
+    LargeCharacter large;
+    if (!large.complete())
         state.SkipWithError("the character lacks its clips");
+    Character* character = large.dialog.character();
     for (auto _ : state)
         if (!character->SaveResource())
             state.SkipWithError("the save failed");
