@@ -148,7 +148,7 @@ TEST_F(ResourcePanel, TheImportMenuOffersWhatTheCurrentTabTakes)
         EXPECT_EQ(importEntry("Import Resource")->isEnabled(), row.resourceAndAudio);
         EXPECT_EQ(importEntry("Import Audio")->isEnabled(), row.resourceAndAudio);
         EXPECT_EQ(importEntry("Import Game UI Resource")->isEnabled(), row.gameUi);
-        EXPECT_FALSE(importEntry("Import Character")->isEnabled()) << "waits for the character editor";
+        EXPECT_EQ(importEntry("Import Character")->isEnabled(), row.tab != 0);
         EXPECT_FALSE(importEntry("Import Particle System")->isEnabled());
         EXPECT_FALSE(importEntry("Import Effect System")->isEnabled());
     }

@@ -16,6 +16,7 @@
 #include "resourcemanager/resourceitem.h"
 #include "resourcemanager/resourcemodel.h"
 #include "resourcemanager/designrecords.h"
+#include "roleimporteditor.h"
 #include "ui_resourcematerialwidget.h"
 #include "utilsmodule/editorengine.h"
 #include "utilsmodule/userdialogs.h"
@@ -114,6 +115,8 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
 
     auto* importMenu = new QMenu(this);
     m_pImportCharacterAction = importMenu->addAction(tr("Import Character"));
+    connect(m_pImportCharacterAction, &QAction::triggered, this, &ResourceMaterialWidget::onCharacterImport);
+    connect(bus, &MessageHandler::editResource, this, &ResourceMaterialWidget::editResource);
     m_pImportResourceAction = importMenu->addAction(tr("Import Resource"));
     connect(m_pImportResourceAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportResource);
     m_pImportAudioAction = importMenu->addAction(tr("Import Audio"));
@@ -256,6 +259,8 @@ void ResourceMaterialWidget::reset()
     resetResourceTab();
     setImportEnabled(false);
     m_pUi->pPropertyBtn->setEnabled(false);
+    if (m_pRoleImportEditor != nullptr)
+        m_pRoleImportEditor->reset();
 }
 
 void ResourceMaterialWidget::addNewResourceTab()
@@ -363,8 +368,8 @@ void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
     const bool gameUi = view != nullptr && view->objectName() == QLatin1String(GAME_UI_TAB_NAME);
     const bool open = m_bProjectOpen && view != nullptr;
     if (m_pImportResourceAction != nullptr) {
-        // Character, particle and effect imports wait for their dialogs.
-        m_pImportCharacterAction->setEnabled(false);
+        // Particle and effect imports wait for their dialogs.
+        m_pImportCharacterAction->setEnabled(open && index != 0);
         m_pImportParticleAction->setEnabled(false);
         m_pImportEffectAction->setEnabled(false);
         m_pImportResourceAction->setEnabled(open && index != 0 && !gameUi);
@@ -589,6 +594,38 @@ void ResourceMaterialWidget::playAudio(unsigned int nAudioResID)
     m_pMediaPlayer->playMedia(QString::fromStdString(audio->GetFileAbsolutePath()));
     m_pMediaPlayer->setWindowTitle(audioTitle(audio->GetName()));
     m_pMediaPlayer->show();
+}
+
+RoleImportEditor* ResourceMaterialWidget::roleImportEditor()
+{
+    if (m_pRoleImportEditor == nullptr)
+        m_pRoleImportEditor = new RoleImportEditor(this);
+    return m_pRoleImportEditor;
+}
+
+void ResourceMaterialWidget::onCharacterImport()
+{
+    m_pImportTargetView = currentView();
+    if (m_pImportTargetView == nullptr)
+        return;
+    roleImportEditor()->setMode(RoleImportEditor::CreateCharacter);
+    m_pRoleImportEditor->showRoleImportEditor(NONE);
+}
+
+void ResourceMaterialWidget::editResource(unsigned int nResObjID)
+{
+    if (nResObjID == NONE)
+        return;
+    const IObject* record = designrecord::findRecord(nResObjID);
+    if (record == nullptr)
+        return;
+    qCDebug(lcBaseView) << "edit resource" << nResObjID;
+    const unsigned int kind = designrecord::readNumber(*record, design::RESOURCE_NODE_KIND);
+    qCDebug(lcBaseView) << "edit resource type is" << kind;
+    if (kind == CHARACTER_RESOURCE) {
+        roleImportEditor()->setMode(RoleImportEditor::EditCharacter);
+        m_pRoleImportEditor->showRoleImportEditor(nResObjID);
+    }
 }
 
 } // namespace ns_zarn

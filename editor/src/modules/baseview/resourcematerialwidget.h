@@ -24,6 +24,7 @@ class Material;
 class MediaPlayer;
 class ResourceEditView;
 class SelectValueWidget;
+class RoleImportEditor;
 
 // Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
 // the user tabs, each backed by a tab record below the project's resource root. Imports
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void getMaterialInfomationByMaterialID(unsigned int nMaterialID);
     void getMaterialInfomationByResID(unsigned int nResGroupID, unsigned int nType);
     void on_pSaveBtn_clicked();
+    void onCharacterImport();
+    void editResource(unsigned int nResObjID);
 
 private:
     // Material property editor: the ten rows, and reading the held material into them.
@@ -109,6 +112,9 @@ private:
     QAction* m_pImportEffectAction = nullptr;
     QMenu* m_pGameUIResourceMenu = nullptr;
     std::unique_ptr<MediaPlayer> m_pMediaPlayer;
+    // The character import dialog, made on first use (a child of the panel).
+    RoleImportEditor* roleImportEditor();
+    RoleImportEditor* m_pRoleImportEditor = nullptr;
     QPointer<ResourceEditView> m_pImportTargetView;
     QHash<int, unsigned int> m_tabRecordIDs;
     int m_nCurrentResType = 12;

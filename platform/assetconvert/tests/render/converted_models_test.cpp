@@ -1,6 +1,6 @@
 // Converted models in the graphics library: the box renders in its colour and its
 // photo is a real thumbnail, OGRE reads the written mesh and skeleton back, the
-// puppet's animation is a character clip, and a conversion on a pool thread has
+// puppet's animations are character clips, and a conversion on a pool thread has
 // its thumbnails taken on the thread of the GL context.
 #include "Character.h"
 #include "ConvertManager.h"
@@ -144,30 +144,43 @@ TEST_F(ConvertedModels, OgreReadsTheWrittenMeshAndSkeletonBack)
     Ogre::SkeletonManager::getSingleton().remove(skeleton);
 }
 
-TEST_F(ConvertedModels, ThePuppetsAnimationIsAClipOfACharacterMadeFromIt)
+TEST_F(ConvertedModels, ThePuppetsAnimationsAreClipsOfACharacterMadeFromIt)
 {
-    ASSERT_TRUE(WritePuppetFbx(m_Files / "puppet.fbx"));
-    const uint32_t photoGroup = ConvertOne("puppet.fbx");
-    const uint32_t modelGroup = ModelGroup(photoGroup);
-    const uint32_t resource = m_Root.CreateCharacterResource("hero");
-    auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 0x281, 0)));
-    ASSERT_NE(character, nullptr);
-    CharacterResourceData::Component::Part* part =
-        character->GetResourceData().CreateComponent("body")->CreatePart(Manager().GetGroupName(photoGroup));
-    part->mesh = Manager().GetMeshFromModelGroup(modelGroup);
-    part->material = Manager().GetMaterialFromModelGroup(modelGroup);
-    part->skeleton = Manager().GetSkeletonFromModelGroup(modelGroup);
-    part->photoGroup = photoGroup;
-    ASSERT_TRUE(character->GetResourceData().GetComponent("body")->UsePart("Puppet"));
-    ASSERT_TRUE(character->GetResourceData().SetMainComponent("body"));
-    ASSERT_TRUE(character->Refresh());
+    const struct {
+        bool (*write)(const std::string&);
+        std::vector<std::string> clips;
+        std::vector<uint32_t> keyframes;
+    } puppets[] = {{WritePuppetFbx, {"Wave"}, {5}},
+                   // A skeleton keeps its animations by name.
+                   {WriteTwoClipPuppetFbx, {"Bow", "Wave"}, {3, 5}}};
+    for (const auto& puppet : puppets) {
+        ASSERT_TRUE(puppet.write(m_Files / "puppet.fbx"));
+        const uint32_t photoGroup = ConvertOne("puppet.fbx");
+        const uint32_t modelGroup = ModelGroup(photoGroup);
+        const uint32_t resource = m_Root.CreateCharacterResource("hero" + std::to_string(puppet.clips.size()));
+        auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 0x281, 0)));
+        ASSERT_NE(character, nullptr);
+        const std::string partName = Manager().GetGroupName(photoGroup);
+        CharacterResourceData::Component::Part* part =
+            character->GetResourceData().CreateComponent("body")->CreatePart(partName);
+        part->mesh = Manager().GetMeshFromModelGroup(modelGroup);
+        part->material = Manager().GetMaterialFromModelGroup(modelGroup);
+        part->skeleton = Manager().GetSkeletonFromModelGroup(modelGroup);
+        part->photoGroup = photoGroup;
+        ASSERT_TRUE(character->GetResourceData().GetComponent("body")->UsePart(partName));
+        ASSERT_TRUE(character->GetResourceData().SetMainComponent("body"));
+        ASSERT_TRUE(character->Refresh());
 
-    EXPECT_EQ(character->GetAllClips(), std::vector<std::string>{"Wave"});
-    EXPECT_EQ(character->GetNumKeyframes("Wave"), 5u);
-    uint32_t low = 9, high = 9;
-    ASSERT_TRUE(character->GetStartEndKeyframe("Wave", low, high));
-    EXPECT_EQ(low, 0u);
-    EXPECT_EQ(high, 4u);
+        EXPECT_EQ(character->GetAllClips(), puppet.clips);
+        EXPECT_EQ(character->GetMainClipName(), puppet.clips.front());
+        for (size_t c = 0; c < puppet.clips.size(); ++c) {
+            EXPECT_EQ(character->GetNumKeyframes(puppet.clips[c]), puppet.keyframes[c]) << puppet.clips[c];
+            uint32_t low = 9, high = 9;
+            ASSERT_TRUE(character->GetStartEndKeyframe(puppet.clips[c], low, high));
+            EXPECT_EQ(low, 0u);
+            EXPECT_EQ(high, puppet.keyframes[c] - 1) << puppet.clips[c];
+        }
+    }
 }
 
 TEST_F(ConvertedModels, OnAPoolThreadTheThumbnailIsTakenOnTheGlThread)

@@ -41,18 +41,18 @@ void SetChildren(aiNode* parent, const std::vector<aiNode*>& children)
     parent->mChildren = CopyArray(children);
 }
 
-// The animation "Wave" of the bone "Arm". Key times are written in seconds with one
-// tick a second: assimp's ASCII FBX writer takes ticks for seconds.
-aiAnimation* NewWave()
+// An animation of the bone "Arm" turning about z through the given angles, one key
+// frame every quarter second. Key times are written in seconds with one tick a
+// second: assimp's ASCII FBX writer takes ticks for seconds.
+aiAnimation* NewArmAnimation(const char* name, const std::vector<float>& degrees)
 {
     auto* animation = new aiAnimation();
-    animation->mName = aiString("Wave");
+    animation->mName = aiString(name);
     animation->mTicksPerSecond = 1.0;
-    animation->mDuration = 1.0;
+    const auto keys = static_cast<unsigned>(degrees.size());
+    animation->mDuration = 0.25 * (keys - 1);
     auto* channel = new aiNodeAnim();
     channel->mNodeName = aiString("Arm");
-    const float degrees[] = {0.0f, 60.0f, 0.0f, -60.0f, 0.0f};
-    const unsigned keys = 5;
     channel->mNumPositionKeys = channel->mNumRotationKeys = channel->mNumScalingKeys = keys;
     channel->mPositionKeys = new aiVectorKey[keys];
     channel->mRotationKeys = new aiQuatKey[keys];
@@ -101,15 +101,15 @@ void FbxFixture::AddBoxGeometry(Model& model, float edge, float x, float y, floa
 
 FbxFixture& FbxFixture::AddBox(const std::string& node, float edge, Colour colour, float x, float y, float z)
 {
-    Model model{node, {}, {}, colour, false, {}, {}};
+    Model model{node, {}, {}, colour, false, false, {}, {}};
     AddBoxGeometry(model, edge, x, y, z, -1);
     m_Models.push_back(std::move(model));
     return *this;
 }
 
-FbxFixture& FbxFixture::AddPuppet(const std::string& node)
+FbxFixture& FbxFixture::AddPuppet(const std::string& node, bool secondClip)
 {
-    Model model{node, {}, {}, {0.2f, 0.4f, 0.9f}, true, {}, {}};
+    Model model{node, {}, {}, {0.2f, 0.4f, 0.9f}, true, secondClip, {}, {}};
     AddBoxGeometry(model, 1.0f, 0.0f, 0.5f, 0.0f, 0);
     AddBoxGeometry(model, 1.0f, 0.0f, 1.5f, 0.0f, 1);
     m_Models.push_back(std::move(model));
@@ -118,7 +118,7 @@ FbxFixture& FbxFixture::AddPuppet(const std::string& node)
 
 FbxFixture& FbxFixture::AddSheet(const std::string& node, unsigned triangles)
 {
-    Model model{node, {}, {}, {0.5f, 0.5f, 0.5f}, false, {}, {}};
+    Model model{node, {}, {}, {0.5f, 0.5f, 0.5f}, false, false, {}, {}};
     const auto cells = std::max(1u, static_cast<unsigned>(std::lround(std::sqrt(triangles / 2.0))));
     for (unsigned row = 0; row <= cells; ++row)
         for (unsigned column = 0; column <= cells; ++column)
@@ -136,7 +136,7 @@ FbxFixture& FbxFixture::AddSheet(const std::string& node, unsigned triangles)
 
 FbxFixture& FbxFixture::AddEmptyNode(const std::string& node)
 {
-    m_Models.push_back(Model{node, {}, {}, {0, 0, 0}, false, {}, {}});
+    m_Models.push_back(Model{node, {}, {}, {0, 0, 0}, false, false, {}, {}});
     return *this;
 }
 
@@ -232,8 +232,11 @@ bool FbxFixture::Write(const std::string& path, bool binary) const
                 aiMatrix4x4::Translation(aiVector3D(0.0f, -1.0f, 0.0f), bone->mOffsetMatrix);
             mesh->mBones[b] = bone;
         }
-        scene->mNumAnimations = 1;
-        scene->mAnimations = new aiAnimation* [1] { NewWave() };
+        std::vector<aiAnimation*> animations{NewArmAnimation("Wave", {0.0f, 60.0f, 0.0f, -60.0f, 0.0f})};
+        if (model.secondClip)
+            animations.push_back(NewArmAnimation("Bow", {0.0f, 30.0f, 60.0f}));
+        scene->mNumAnimations = static_cast<unsigned>(animations.size());
+        scene->mAnimations = CopyArray(animations);
     }
     SetChildren(scene->mRootNode, children);
     scene->mNumMeshes = static_cast<unsigned>(meshes.size());
@@ -261,6 +264,11 @@ bool WriteBoxFbx(const std::string& path)
 bool WritePuppetFbx(const std::string& path)
 {
     return FbxFixture().AddPuppet("Puppet").Write(path);
+}
+
+bool WriteTwoClipPuppetFbx(const std::string& path)
+{
+    return FbxFixture().AddPuppet("Puppet", true).Write(path);
 }
 
 bool WriteThreeModelsFbx(const std::string& path)

@@ -22,8 +22,9 @@ public:
     // Two unit boxes stacked from y = 0 to 2, skinned to the bones "Root" (at the
     // origin, the lower box) and "Arm" (a child one unit above, the upper box),
     // with the animation "Wave": 1 second, 5 key frames turning the arm about z.
-    // One puppet a file: the bones and the animation are the scene's.
-    FbxFixture& AddPuppet(const std::string& node);
+    // With the second clip, also "Bow": half a second, 3 key frames. One puppet a
+    // file: the bones and the animations are the scene's.
+    FbxFixture& AddPuppet(const std::string& node, bool secondClip = false);
     // A flat square sheet in the plane y = 0 of about that many triangles.
     FbxFixture& AddSheet(const std::string& node, unsigned triangles);
     // A node that carries no mesh.
@@ -48,6 +49,7 @@ private:
         std::vector<unsigned> triangles;
         Colour colour;
         bool puppet;
+        bool secondClip;
         std::string textureFile;
         std::vector<uint8_t> embeddedTexture;
     };
@@ -63,6 +65,8 @@ private:
 bool WriteBoxFbx(const std::string& path);
 bool WritePuppetFbx(const std::string& path);
 bool WriteThreeModelsFbx(const std::string& path);
+// The puppet "Puppet" with the two clips "Wave" and "Bow".
+bool WriteTwoClipPuppetFbx(const std::string& path);
 
 // A PNG file of a checker board of that size: 8 by 8 squares of red and white.
 std::vector<uint8_t> CheckerPng(int width, int height);
