@@ -69,13 +69,7 @@ QUuid EffectSystemPreviewWidget::editorUuid() const
 
 void EffectSystemPreviewWidget::initEditor()
 {
-    GraphicsRoot* root = graphicsRoot();
-    const unsigned int window =
-        root->CreateRenderWindow(QString::number(winId()).toStdString(), VISIABLE_MASK_ALL, true, true);
-    setRenderWindowId(window);
-    root->InitialiseResource();
-    root->SetWindowBackground(Color(0.1f, 0.2f, 0.3f, 1.0f), window);
-    root->SetOverlayEnable(false, window);
+    initPreviewWindow();
 }
 
 void EffectSystemPreviewWidget::connectMessage()
