@@ -9,6 +9,7 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "baseviewlog.h"
+#include "effectsystemdialog.h"
 #include "mediaplayer.h"
 #include "messagehandler/messagehandler.h"
 #include "resourceconvertthread.h"
@@ -108,6 +109,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     connect(bus, &MessageHandler::playAudio, this, &ResourceMaterialWidget::playAudio);
     connect(bus, &MessageHandler::addParticleResourceComplete, this, &ResourceMaterialWidget::addParticleResource);
     connect(bus, &MessageHandler::confirmImportCharacter, this, &ResourceMaterialWidget::importCharacter);
+    connect(bus, &MessageHandler::editResource, this, &ResourceMaterialWidget::editResource);
 
     m_pUi->pMatEditContainer->hide();
 
@@ -119,6 +121,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     connect(m_pImportAudioAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportAudio);
     m_pImportParticleAction = importMenu->addAction(tr("Import Particle System"));
     m_pImportEffectAction = importMenu->addAction(tr("Import Effect System"));
+    connect(m_pImportEffectAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportEffectSystem);
     m_pGameUIResourceMenu = new QMenu(tr("Import Game UI Resource"), importMenu);
     const QList<QPair<QString, QVariant>> prefixes = {{tr("Actor"), QStringLiteral("actor@")},
                                                       {tr("Item"), QStringLiteral("item@")},
@@ -362,10 +365,10 @@ void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
     const bool gameUi = view != nullptr && view->objectName() == QLatin1String(GAME_UI_TAB_NAME);
     const bool open = m_bProjectOpen && view != nullptr;
     if (m_pImportResourceAction != nullptr) {
-        // Character, particle and effect imports wait for their dialogs.
+        // Character and particle imports wait for their dialogs.
         m_pImportCharacterAction->setEnabled(false);
         m_pImportParticleAction->setEnabled(false);
-        m_pImportEffectAction->setEnabled(false);
+        m_pImportEffectAction->setEnabled(open && index == 0);
         m_pImportResourceAction->setEnabled(open && index != 0 && !gameUi);
         m_pImportAudioAction->setEnabled(open && index != 0 && !gameUi);
     }
@@ -511,8 +514,56 @@ void ResourceMaterialWidget::add2DEffectResource(const QString& sName, unsigned 
     qCDebug(lcBaseView) << "import 2DEffect system resource id and name:" << nResourceID << sName;
     if (nType > 2)
         return;
-    if (ResourceEditView* view = importTarget())
+    ResourceEditView* view = importTarget();
+    if (view == nullptr)
+        return;
+    const int nodeId =
         view->importNewResource(sName, nResourceID, static_cast<ENUM_RESOURCE_TYPE>(CYLINDER_EFFECT_RESOURCE + nType));
+    if (m_pEffectDialog != nullptr)
+        m_pEffectDialog->setEffectObjectID(static_cast<unsigned int>(nodeId));
+}
+
+EffectSystemDialog* ResourceMaterialWidget::effectDialog()
+{
+    if (m_pEffectDialog == nullptr) {
+        m_pEffectDialog = new EffectSystemDialog(this);
+        connect(MessageHandler::getInstance(), &MessageHandler::add2DEffectResourceComplete, this,
+                &ResourceMaterialWidget::add2DEffectResource);
+    }
+    return m_pEffectDialog;
+}
+
+void ResourceMaterialWidget::onImportEffectSystem()
+{
+    m_pImportTargetView = currentView();
+    if (currentView() == nullptr || !m_bProjectOpen)
+        return;
+    EffectSystemDialog* dialog = effectDialog();
+    dialog->setCreateNewEffect(true);
+    dialog->show();
+}
+
+void ResourceMaterialWidget::editResource(unsigned int nResObjID)
+{
+    const IObject* record = designrecord::findRecord(nResObjID);
+    if (record == nullptr)
+        return;
+    const unsigned int kind = designrecord::readNumber(*record, RESOURCE_NODE_KIND);
+    qCDebug(lcBaseView) << "edit resource type is" << kind;
+    switch (kind) {
+    case CYLINDER_EFFECT_RESOURCE:
+    case BOARD_EFFECT_RESOURCE:
+    case BILLBOARD_EFFECT_RESOURCE: {
+        EffectSystemDialog* dialog = effectDialog();
+        dialog->setCreateNewEffect(false);
+        dialog->setCurrentEffectSystem(designrecord::readText(*record, RESOURCE_NODE_NAME),
+                                       designrecord::readNumber(*record, RESOURCE_ID), nResObjID, kind);
+        dialog->show();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void ResourceMaterialWidget::resourceItemSelectChanged(unsigned int nResID, unsigned int nType,

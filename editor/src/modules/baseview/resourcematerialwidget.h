@@ -18,6 +18,7 @@ class ResourceMaterialWidget;
 
 namespace ns_zarn {
 
+class EffectSystemDialog;
 class MediaPlayer;
 class ResourceEditView;
 
@@ -42,6 +43,7 @@ public:
 private Q_SLOTS:
     void addParticleResource(const QString& sParticleName, unsigned int nParticleResourceID);
     void onImportGameUIResource();
+    void onImportEffectSystem();
     void add2DEffectResource(const QString& sName, unsigned int nResourceID, unsigned int nType = 0);
     void onImportResource();
     void onImportAudio();
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void readTabAndResource();
     void reset();
     void readResource();
+    void editResource(unsigned int nResObjID);
     void on_pPropertyBtn_clicked();
     void playAudio(unsigned int nAudioResID);
 
@@ -79,6 +82,8 @@ private:
     // The view the results of the running import go to; null once it is gone.
     ResourceEditView* importTarget() const;
     void setImportEnabled(bool projectOpen);
+    // The 2D effect dialog, made with its bus connection on first use.
+    EffectSystemDialog* effectDialog();
 
     std::unique_ptr<Ui::ResourceMaterialWidget> m_pUi;
     QAction* m_pClearSearchAction = nullptr;
@@ -92,6 +97,7 @@ private:
     QAction* m_pImportEffectAction = nullptr;
     QMenu* m_pGameUIResourceMenu = nullptr;
     std::unique_ptr<MediaPlayer> m_pMediaPlayer;
+    EffectSystemDialog* m_pEffectDialog = nullptr;
     QPointer<ResourceEditView> m_pImportTargetView;
     QHash<int, unsigned int> m_tabRecordIDs;
     int m_nCurrentResType = 12;
