@@ -50,6 +50,18 @@ void AbstractEditor::setRenderWindowId(unsigned int id)
     qCDebug(lcWorldEditor) << "the render WindowId is" << id;
 }
 
+void AbstractEditor::initPreviewWindow()
+{
+    static const Color background(0.1f, 0.2f, 0.3f, 1.0f);
+    GraphicsRoot* root = graphicsRoot();
+    const unsigned int window =
+        root->CreateRenderWindow(QString::number(winId()).toStdString(), VISIABLE_MASK_ALL, true, true);
+    setRenderWindowId(window);
+    root->InitialiseResource();
+    root->SetWindowBackground(background, window);
+    root->SetOverlayEnable(false, window);
+}
+
 void AbstractEditor::update()
 {
     m_pPrivate->m_bRedrawAsked = true;

@@ -35,6 +35,9 @@ public:
 
 protected:
     void setRenderWindowId(unsigned int id);
+    // The set-up the preview views share: a render window of their own that shows
+    // every object, over a dark blue background without overlays.
+    void initPreviewWindow();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -19,7 +19,6 @@ namespace ns_zarn {
 namespace {
 constexpr int TURNING_INTERVAL_MS = 200;
 constexpr uint32_t PHOTO_GROUP_TYPE = 12;
-const Color PREVIEW_BACKGROUND(0.1f, 0.2f, 0.3f, 1.0f);
 } // namespace
 
 struct PreviewEntityWidgetPrivate {
@@ -51,13 +50,7 @@ QUuid PreviewEntityWidget::editorUuid() const
 
 void PreviewEntityWidget::initEditor()
 {
-    GraphicsRoot* root = graphicsRoot();
-    const unsigned int window =
-        root->CreateRenderWindow(QString::number(winId()).toStdString(), VISIABLE_MASK_ALL, true, true);
-    setRenderWindowId(window);
-    root->InitialiseResource();
-    root->SetWindowBackground(PREVIEW_BACKGROUND, window);
-    root->SetOverlayEnable(false, window);
+    initPreviewWindow();
 }
 
 unsigned int PreviewEntityWidget::shownObject() const
