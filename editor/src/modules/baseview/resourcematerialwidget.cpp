@@ -9,8 +9,10 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "baseviewlog.h"
+#include "createparticlesystemwizarddialg.h"
 #include "mediaplayer.h"
 #include "messagehandler/messagehandler.h"
+#include "particlesystemeditdialog.h"
 #include "resourceconvertthread.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
@@ -108,6 +110,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     connect(bus, &MessageHandler::playAudio, this, &ResourceMaterialWidget::playAudio);
     connect(bus, &MessageHandler::addParticleResourceComplete, this, &ResourceMaterialWidget::addParticleResource);
     connect(bus, &MessageHandler::confirmImportCharacter, this, &ResourceMaterialWidget::importCharacter);
+    connect(bus, &MessageHandler::editResource, this, &ResourceMaterialWidget::editResource);
 
     m_pUi->pMatEditContainer->hide();
 
@@ -118,6 +121,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     m_pImportAudioAction = importMenu->addAction(tr("Import Audio"));
     connect(m_pImportAudioAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportAudio);
     m_pImportParticleAction = importMenu->addAction(tr("Import Particle System"));
+    connect(m_pImportParticleAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportParticleSystem);
     m_pImportEffectAction = importMenu->addAction(tr("Import Effect System"));
     m_pGameUIResourceMenu = new QMenu(tr("Import Game UI Resource"), importMenu);
     const QList<QPair<QString, QVariant>> prefixes = {{tr("Actor"), QStringLiteral("actor@")},
@@ -362,9 +366,9 @@ void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
     const bool gameUi = view != nullptr && view->objectName() == QLatin1String(GAME_UI_TAB_NAME);
     const bool open = m_bProjectOpen && view != nullptr;
     if (m_pImportResourceAction != nullptr) {
-        // Character, particle and effect imports wait for their dialogs.
+        // Character and effect imports wait for their dialogs.
         m_pImportCharacterAction->setEnabled(false);
-        m_pImportParticleAction->setEnabled(false);
+        m_pImportParticleAction->setEnabled(open && index == 0);
         m_pImportEffectAction->setEnabled(false);
         m_pImportResourceAction->setEnabled(open && index != 0 && !gameUi);
         m_pImportAudioAction->setEnabled(open && index != 0 && !gameUi);
@@ -504,6 +508,45 @@ void ResourceMaterialWidget::addParticleResource(const QString& sParticleName, u
     qCDebug(lcBaseView) << "import particle system resource id and name:" << nParticleResourceID << sParticleName;
     if (ResourceEditView* view = importTarget())
         view->importNewResource(sParticleName, nParticleResourceID, PARTICLE_SYSTEM_RESOURCE);
+}
+
+void ResourceMaterialWidget::onImportParticleSystem()
+{
+    m_pImportTargetView = currentView();
+    if (m_pImportTargetView == nullptr)
+        return;
+    if (m_pParticleWizard == nullptr) {
+        m_pParticleWizard = new CreateParticleSystemWizardDialg(this);
+        connect(m_pParticleWizard, &CreateParticleSystemWizardDialg::createParticleSystemComplete, this,
+                &ResourceMaterialWidget::showParticleSystemEditDialog);
+    }
+    UserDialogs::current().execDialog(*m_pParticleWizard);
+}
+
+void ResourceMaterialWidget::showParticleSystemEditDialog(const QString& sParticleName,
+                                                          unsigned int nParticleSystemResID)
+{
+    if (m_pParticleEditDialog == nullptr)
+        m_pParticleEditDialog = new ParticleSystemEditDialog(this);
+    m_pParticleEditDialog->setCurrentParticleSystem(sParticleName, nParticleSystemResID);
+    UserDialogs::current().execDialog(*m_pParticleEditDialog);
+}
+
+void ResourceMaterialWidget::editResource(unsigned int nResObjID)
+{
+    const IObject* record = nResObjID == NONE ? nullptr : designrecord::findRecord(nResObjID);
+    if (record == nullptr)
+        return;
+    const unsigned int kind = designrecord::readNumber(*record, RESOURCE_NODE_KIND);
+    qCDebug(lcBaseView) << "edit resource type is" << kind;
+    switch (kind) {
+    case PARTICLE_SYSTEM_RESOURCE:
+        showParticleSystemEditDialog(designrecord::readText(*record, RESOURCE_NODE_NAME),
+                                     designrecord::readNumber(*record, RESOURCE_ID));
+        break;
+    default:
+        break;
+    }
 }
 
 void ResourceMaterialWidget::add2DEffectResource(const QString& sName, unsigned int nResourceID, unsigned int nType)

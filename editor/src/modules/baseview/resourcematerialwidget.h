@@ -18,7 +18,9 @@ class ResourceMaterialWidget;
 
 namespace ns_zarn {
 
+class CreateParticleSystemWizardDialg;
 class MediaPlayer;
+class ParticleSystemEditDialog;
 class ResourceEditView;
 
 // Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
@@ -60,6 +62,10 @@ private Q_SLOTS:
     void readResource();
     void on_pPropertyBtn_clicked();
     void playAudio(unsigned int nAudioResID);
+    void onImportParticleSystem();
+    void showParticleSystemEditDialog(const QString& sParticleName, unsigned int nParticleSystemResID);
+    // Opens the editor of a tree record by its node kind.
+    void editResource(unsigned int nResObjID);
 
 private:
     ResourceEditView* currentView() const;
@@ -92,6 +98,9 @@ private:
     QAction* m_pImportEffectAction = nullptr;
     QMenu* m_pGameUIResourceMenu = nullptr;
     std::unique_ptr<MediaPlayer> m_pMediaPlayer;
+    // Made on first use, children of the panel.
+    CreateParticleSystemWizardDialg* m_pParticleWizard = nullptr;
+    ParticleSystemEditDialog* m_pParticleEditDialog = nullptr;
     QPointer<ResourceEditView> m_pImportTargetView;
     QHash<int, unsigned int> m_tabRecordIDs;
     int m_nCurrentResType = 12;
