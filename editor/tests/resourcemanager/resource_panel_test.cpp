@@ -10,6 +10,7 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
+#include "resourcemanager/designrecords.h"
 #include "resourcemanager/resourcemodel.h"
 
 #include <QApplication>
@@ -141,17 +142,52 @@ TEST_F(ResourcePanel, TheImportMenuOffersWhatTheCurrentTabTakes)
         int tab;
         bool resourceAndAudio;
         bool gameUi;
+        bool particle;
     };
-    for (const Row& row : {Row{0, false, false}, Row{1, false, true}, Row{2, true, false}, Row{3, true, false}}) {
+    for (const Row& row : {Row{0, false, false, true}, Row{1, false, true, false}, Row{2, true, false, false},
+                           Row{3, true, false, false}}) {
         SCOPED_TRACE(row.tab);
         tabs().setCurrentIndex(row.tab);
         EXPECT_EQ(importEntry("Import Resource")->isEnabled(), row.resourceAndAudio);
         EXPECT_EQ(importEntry("Import Audio")->isEnabled(), row.resourceAndAudio);
         EXPECT_EQ(importEntry("Import Game UI Resource")->isEnabled(), row.gameUi);
         EXPECT_FALSE(importEntry("Import Character")->isEnabled()) << "waits for the character editor";
-        EXPECT_FALSE(importEntry("Import Particle System")->isEnabled());
+        EXPECT_EQ(importEntry("Import Particle System")->isEnabled(), row.particle);
         EXPECT_FALSE(importEntry("Import Effect System")->isEnabled());
     }
+}
+
+TEST_F(ResourcePanel, ANewParticleSystemIsFiledIntoTheEffectTabAndEditedAgainFromIt)
+{
+    tabs().setCurrentIndex(0);
+    QStringList shown;
+    m_Dialogs.answerDialog([&](QDialog& wizard) {
+        shown << wizard.objectName();
+        wizard.findChild<QLineEdit*>("pParticleSystemNameLineEdit")->setText(QStringLiteral("Sparks"));
+        wizard.findChild<QPushButton*>("pConfirmBtn")->click();
+        return int(wizard.result());
+    });
+    m_Dialogs.answerDialog([&](QDialog& editor) {
+        shown << editor.objectName() + QLatin1Char(' ') + editor.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    importEntry("Import Particle System")->trigger();
+    EXPECT_EQ(shown, (QStringList{"CreateParticleSystemWizardDialg", "ParticleSystemEditDialog Sparks"}));
+
+    const QAbstractItemModel* model = view(0).model();
+    const QModelIndexList filed = model->match(model->index(0, 0), ResourceModel::NAME_ROLE, QStringLiteral("Sparks"),
+                                               1, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(filed.size(), 1);
+    const unsigned int record = filed.first().data(ResourceModel::RECORD_ID_ROLE).toUInt();
+    EXPECT_EQ(designrecord::readNumber(record, RESOURCE_NODE_KIND), unsigned(PARTICLE_SYSTEM_RESOURCE));
+
+    shown.clear();
+    m_Dialogs.answerDialog([&](QDialog& editor) {
+        shown << editor.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    Q_EMIT MessageHandler::getInstance()->editResource(record);
+    EXPECT_EQ(shown, QStringList{"Sparks"});
 }
 
 TEST_F(ResourcePanel, WithoutAProjectNothingReachesTheRecords)
