@@ -5,6 +5,8 @@
 #include "DesignRecordIds.h"
 #include "MaterialManager.h"
 #include "ParticleSystem.h"
+
+#include <OGRE/OgreParticleSystem.h>
 #include "ResourceManager.h"
 #include "baseview/particleparameteremitterwidget.h"
 #include "baseview/particlesystemeditdialog.h"
@@ -184,6 +186,9 @@ TEST_F(ParticleDialog, LoadingFillsThePagesAndSendsNothing)
     EXPECT_EQ(control<QSpinBox>("pQuotaSpinBox")->value(), 200);
     EXPECT_EQ(spin("pParticleWidthSpinBox")->text(), QStringLiteral("0.30"));
     EXPECT_EQ(tabTexts(), (QStringList{"Basic", "Affector", "default"}));
+    EXPECT_EQ(combo("pBillboardTypeComboBox")->currentIndex(), 0) << "the renderer's \"point\"";
+    EXPECT_EQ(combo("pBillboardOriginComboBox")->currentText(), QStringLiteral("center"));
+    EXPECT_EQ(spin("pCommonUpVector_Y")->value(), 1);
     QComboBox* current = combo("pCurParticleAffectorComboBox");
     ASSERT_EQ(current->count(), 1);
     EXPECT_EQ(current->itemText(0), QStringLiteral("ColourFader"));
@@ -356,6 +361,54 @@ TEST(ParticleValueTexts, MissingOrUnreadablePartsReadAsZero)
         EXPECT_EQ(y.value(), row.y) << row.text;
         EXPECT_EQ(z.value(), row.z) << row.text;
     }
+}
+
+// A soft white puff, filed as the texture the default material "Smoke" shows.
+void fileSmokeTexture(const QString& folder)
+{
+    QImage puff(64, 64, QImage::Format_ARGB32);
+    puff.fill(Qt::transparent);
+    QPainter painter(&puff);
+    QRadialGradient gradient(32, 32, 32);
+    gradient.setColorAt(0, QColor(255, 255, 255, 220));
+    gradient.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.fillRect(puff.rect(), gradient);
+    painter.end();
+    const QString file = folder + QStringLiteral("/smoke.png");
+    ASSERT_TRUE(puff.save(file, "PNG"));
+    ASSERT_NE(ResourceManager::GetSingletonPtr()->CreateResourceByCopyFile(file.toStdString(), "texture/png",
+                                                                           "smoke.png", false),
+              design::NONE);
+}
+
+TEST_F(ParticleDialog, ShowsTheLiveSmokeBesideItsPages)
+{
+    QTemporaryDir folder;
+    fileSmokeTexture(folder.path());
+    m_Dialog->resize(1110, 699);
+    m_Dialog->show();
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Embers"), m_Template);
+    QComboBox* material = combo("pMaterialComboBox");
+    material->setCurrentIndex(material->findData(QStringLiteral("Smoke"), ParticleSystemEditDialog::MATERIAL_ROLE));
+    control<QSpinBox>("pQuotaSpinBox")->setValue(400);
+    spin("pParticleWidthSpinBox")->setValue(1.2);
+    spin("pParticleHeightSpinBox")->setValue(1.2);
+    tabs()->setCurrentIndex(0);
+    auto* system = dynamic_cast<ParticleSystem*>(graphics().GetGraphicsObject(preview()->particleEntityID()));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->GetParticleSystemParameter("material"), "Ps/Material//Smoke");
+    // Two seconds of smoke without waiting for them.
+    system->GetOgreSystem()->fastForward(2.0f, 0.05f);
+    preview()->update();
+    processEvents();
+    const QImage shot = screenshot(*m_Dialog, QStringLiteral("particle-editor"));
+    const QImage view = preview()->grab().toImage();
+    int bright = 0;
+    for (int y = 0; y < view.height(); y += 4)
+        for (int x = 0; x < view.width(); x += 4)
+            bright += qGray(view.pixel(x, y)) > 120 ? 1 : 0;
+    EXPECT_GT(bright, 20) << "smoke shows over the dark background";
+    EXPECT_FALSE(shot.isNull());
 }
 
 // The spin boxes write and read "." decimals whatever the user's locale; under a

@@ -11,6 +11,7 @@
 #include "ResourceManager.h"
 
 #include <OGRE/OgreParticleAffector.h>
+#include <OGRE/OgreParticleSystemRenderer.h>
 #include <OGRE/OgreParticleEmitter.h>
 #include <OGRE/OgreParticleSystem.h>
 #include <OGRE/OgreSceneManager.h>
@@ -214,7 +215,12 @@ bool ParticleSystem::SetAffectorParameter(uint32_t id, const std::string& name, 
 
 std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) const
 {
-    return m_System->getParameter(name);
+    // The renderer's attributes are read through the system too, as they are set.
+    std::string value = m_System->getParameter(name);
+    if (value.empty())
+        if (const Ogre::ParticleSystemRenderer* renderer = m_System->getRenderer())
+            value = renderer->getParameter(name);
+    return value;
 }
 
 bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, std::string& value) const
@@ -286,7 +292,7 @@ bool ParticleSystem::SaveResource()
         return false;
     }
     Json::Value document(Json::objectValue);
-    document[SYSTEM] = ReadParameters(*m_System);
+    document[SYSTEM] = ReadSystemParameters(*m_System);
     document[EMITTERS] = Json::Value(Json::arrayValue);
     for (Part& part : m_Emitters) {
         part.original = PartDocument(part.emitter->getType(), ReadParameters(*part.emitter));
