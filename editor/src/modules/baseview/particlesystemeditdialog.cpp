@@ -164,9 +164,10 @@ void ParticleSystemEditDialog::clearLoadedSystem()
     ui.pCurParticleAffectorComboBox->clear();
     ui.pAffectorTypeStackedWidget->setCurrentWidget(ui.pBlank);
     for (int tab = ui.pParameterTabWidget->count() - 1; tab >= FIRST_EMITTER_TAB; --tab) {
-        QWidget* page = ui.pParameterTabWidget->widget(tab);
+        auto* page = static_cast<ParticleParameterEmitterWidget*>(ui.pParameterTabWidget->widget(tab));
         ui.pParameterTabWidget->removeTab(tab);
-        delete page;
+        page->hide();
+        m_lstSparePages.append(page);
     }
     // A material outside the six got an item of its own at the last load.
     if (ui.pMaterialComboBox->itemData(0, MATERIAL_ROLE).toString() != DEFAULT_MATERIAL)
@@ -238,7 +239,8 @@ void ParticleSystemEditDialog::loadEmitterPages()
 
 void ParticleSystemEditDialog::appendEmitterPage(unsigned int emitterID, const QString& type, const QString& name)
 {
-    auto* page = new ParticleParameterEmitterWidget(nullptr);
+    ParticleParameterEmitterWidget* page =
+        m_lstSparePages.isEmpty() ? new ParticleParameterEmitterWidget(nullptr) : m_lstSparePages.takeLast();
     page->setCurrentEmitterType(type);
     page->setCurrentEmitterName(name);
     m_pUi->pParameterTabWidget->addTab(page, name);

@@ -157,6 +157,9 @@ private:
     unsigned int m_nCurrentParticleResID;
     QMap<QString, AffectorLoader> m_affectorLoaderMap;
     bool m_bLoadParticleStatus = false;
+    // Emitter pages of the previous system, hidden and kept for the next load: a
+    // page is a large form, and every value of a reused one is filled anew.
+    QList<ParticleParameterEmitterWidget*> m_lstSparePages;
 };
 
 // Value texts of particle parameters: numbers joined by single blanks, read back with

@@ -22,6 +22,16 @@ namespace ns_zarn {
 
 namespace {
 const char* const SYSTEM = "system";
+
+// Looked up among the attribute definitions, without reading every value.
+bool HasParameter(const Ogre::StringInterface& object, const std::string& name)
+{
+    for (const Ogre::ParameterDef& definition : object.getParameters())
+        if (definition.name == name)
+            return true;
+    return false;
+}
+
 const char* const EMITTERS = "emitters";
 const char* const AFFECTORS = "affectors";
 const char* const TYPE = "type";
@@ -226,7 +236,7 @@ std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) 
 bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, std::string& value) const
 {
     const Part* part = FindEmitter(id);
-    if (part == nullptr || !ReadParameters(*part->emitter).isMember(name))
+    if (part == nullptr || !HasParameter(*part->emitter, name))
         return false;
     value = part->emitter->getParameter(name);
     return true;
@@ -235,7 +245,7 @@ bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, s
 bool ParticleSystem::GetAffectorParameter(uint32_t id, const std::string& name, std::string& value) const
 {
     const Part* part = FindAffector(id);
-    if (part == nullptr || !ReadParameters(*part->affector).isMember(name))
+    if (part == nullptr || !HasParameter(*part->affector, name))
         return false;
     value = part->affector->getParameter(name);
     return true;
