@@ -619,5 +619,137 @@ def battlescene(c):
 ICONS += [commonscene, battlescene]
 
 
+# The outdoor tool panel: its four page buttons, the paint actions, the sculpt actions,
+# the brush shapes and styles, and adding and removing water.
+
+
+def hills(c, colour=GREEN):
+    c.polygon([(2, 27), (11, 12), (17, 20), (21, 15), (30, 27)], colour)
+
+
+def waves(c, y, colour=BLUE, width=2.2):
+    c.stroke([(3, y), (8, y - 3), (13, y), (18, y - 3), (23, y), (28, y - 3)], width, colour)
+
+
+def minus(c, cx, cy, size, colour=RED):
+    c.circle(cx, cy, size, WHITE)
+    c.circle(cx, cy, size - 1.2, colour)
+    arm = size * 0.55
+    c.stroke([(cx - arm, cy), (cx + arm, cy)], 2.2, WHITE)
+
+
+def material(c):
+    for i, colour in enumerate((BROWN, GREEN, SKY, YELLOW)):
+        c.rect(4 + (i % 2) * 12, 4 + (i // 2) * 12, 11, 11, colour, 1.5)
+    c.frame(3, 3, 26, 26, 1.5, INK, 2)
+
+
+def mountain(c):
+    hills(c)
+    c.polygon([(11, 12), (13.5, 16), (8.6, 16)], WHITE)
+    c.frame(2, 3, 28, 25, 1.5, INK, 2)
+
+
+def water(c):
+    c.rect(3, 5, 26, 22, SKY, 3)
+    for y in (12, 18, 24):
+        waves(c, y, WHITE, 1.8)
+
+
+def skylight(c):
+    c.rect(3, 3, 26, 26, SKY, 3)
+    c.circle(16, 15, 5, YELLOW)
+    for angle in range(0, 360, 45):
+        a = math.radians(angle)
+        c.stroke([(16 + 7.5 * math.cos(a), 15 + 7.5 * math.sin(a)), (16 + 10 * math.cos(a), 15 + 10 * math.sin(a))], 1.6, YELLOW)
+
+
+def material_add(c):
+    c.rect(3, 3, 20, 20, BROWN, 2)
+    c.rect(6, 6, 14, 14, GREEN, 1.5)
+    plus(c, 23, 23, 7)
+
+
+def material_delete(c):
+    c.rect(3, 3, 20, 20, BROWN, 2)
+    c.rect(6, 6, 14, 14, GREEN, 1.5)
+    minus(c, 23, 23, 7)
+
+
+def hill_raise(c):
+    hills(c)
+    c.stroke([(24, 12), (24, 3)], 2.4, INK)
+    c.arrow_head((24, 2), (0, -1), 6, INK)
+
+
+def hill_down(c):
+    hills(c)
+    c.stroke([(24, 2), (24, 10)], 2.4, INK)
+    c.arrow_head((24, 12), (0, 1), 6, INK)
+
+
+def hill_flat(c):
+    c.polygon([(2, 27), (2, 20), (30, 20), (30, 27)], GREEN)
+    c.stroke([(4, 12), (28, 12)], 2.2, INK)
+    c.stroke([(4, 7), (28, 7)], 1.2, GREY)
+
+
+def hill_algin(c):
+    hills(c)
+    c.stroke([(2, 17), (30, 17)], 2.0, RED)
+
+
+def hill_dig(c):
+    c.polygon([(2, 16), (10, 16), (13, 24), (19, 24), (22, 16), (30, 16), (30, 28), (2, 28)], BROWN)
+    c.stroke([(16, 4), (16, 14)], 2.4, INK)
+    c.arrow_head((16, 16), (0, 1), 6, INK)
+
+
+def hill_wave(c):
+    c.polygon([(2, 28), (2, 18), (8, 12), (14, 18), (20, 12), (26, 18), (30, 15), (30, 28)], GREEN)
+
+
+def outdoorCircle(c):
+    c.ring(16, 16, 11, 3, INK)
+
+
+def outdoorSquare(c):
+    c.frame(5, 5, 22, 22, 3, INK)
+
+
+def outdoorDiamond(c):
+    c.polygon([(16, 3), (29, 16), (16, 29), (3, 16)], INK)
+    c.polygon([(16, 7.5), (24.5, 16), (16, 24.5), (7.5, 16)], WHITE)
+
+
+def outdoorSolid(c):
+    c.circle(16, 16, 11, INK)
+
+
+def outdoorHollow(c):
+    for r, alpha in ((11, 0.25), (8, 0.5), (5, 0.8)):
+        c.circle(16, 16, r, INK, alpha)
+
+
+def water_add(c):
+    c.rect(3, 5, 20, 18, SKY, 2)
+    waves(c, 12, WHITE, 1.6)
+    waves(c, 18, WHITE, 1.6)
+    plus(c, 23, 23, 7)
+
+
+def water_remove(c):
+    c.rect(3, 5, 20, 18, SKY, 2)
+    waves(c, 12, WHITE, 1.6)
+    waves(c, 18, WHITE, 1.6)
+    minus(c, 23, 23, 7)
+
+
+ICONS += [
+    material, mountain, water, skylight, material_add, material_delete, hill_raise, hill_down, hill_flat, hill_algin,
+    hill_dig, hill_wave, outdoorCircle, outdoorSquare, outdoorDiamond, outdoorSolid, outdoorHollow, water_add, water_remove,
+]
+
+
 if __name__ == "__main__":
     main()

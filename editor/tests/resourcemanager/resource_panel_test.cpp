@@ -11,6 +11,7 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
+#include "resourcemanager/designrecords.h"
 #include "resourcemanager/resourcemodel.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ TEST_F(ResourcePanel, TheImportMenuOffersWhatTheCurrentTabTakes)
         int tab;
         bool resourceAndAudio;
         bool gameUi;
-        bool effect;
+        bool particleAndEffect;
     };
     for (const Row& row : {Row{0, false, false, true}, Row{1, false, true, false}, Row{2, true, false, false},
                            Row{3, true, false, false}}) {
@@ -154,9 +155,42 @@ TEST_F(ResourcePanel, TheImportMenuOffersWhatTheCurrentTabTakes)
         EXPECT_EQ(importEntry("Import Audio")->isEnabled(), row.resourceAndAudio);
         EXPECT_EQ(importEntry("Import Game UI Resource")->isEnabled(), row.gameUi);
         EXPECT_FALSE(importEntry("Import Character")->isEnabled()) << "waits for the character editor";
-        EXPECT_FALSE(importEntry("Import Particle System")->isEnabled());
-        EXPECT_EQ(importEntry("Import Effect System")->isEnabled(), row.effect);
+        EXPECT_EQ(importEntry("Import Particle System")->isEnabled(), row.particleAndEffect);
+        EXPECT_EQ(importEntry("Import Effect System")->isEnabled(), row.particleAndEffect);
     }
+}
+
+TEST_F(ResourcePanel, ANewParticleSystemIsFiledIntoTheEffectTabAndEditedAgainFromIt)
+{
+    tabs().setCurrentIndex(0);
+    QStringList shown;
+    m_Dialogs.answerDialog([&](QDialog& wizard) {
+        shown << wizard.objectName();
+        wizard.findChild<QLineEdit*>("pParticleSystemNameLineEdit")->setText(QStringLiteral("Sparks"));
+        wizard.findChild<QPushButton*>("pConfirmBtn")->click();
+        return int(wizard.result());
+    });
+    m_Dialogs.answerDialog([&](QDialog& editor) {
+        shown << editor.objectName() + QLatin1Char(' ') + editor.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    importEntry("Import Particle System")->trigger();
+    EXPECT_EQ(shown, (QStringList{"CreateParticleSystemWizardDialg", "ParticleSystemEditDialog Sparks"}));
+
+    const QAbstractItemModel* model = view(0).model();
+    const QModelIndexList filed = model->match(model->index(0, 0), ResourceModel::NAME_ROLE, QStringLiteral("Sparks"),
+                                               1, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(filed.size(), 1);
+    const unsigned int record = filed.first().data(ResourceModel::RECORD_ID_ROLE).toUInt();
+    EXPECT_EQ(designrecord::readNumber(record, RESOURCE_NODE_KIND), unsigned(PARTICLE_SYSTEM_RESOURCE));
+
+    shown.clear();
+    m_Dialogs.answerDialog([&](QDialog& editor) {
+        shown << editor.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    Q_EMIT MessageHandler::getInstance()->editResource(record);
+    EXPECT_EQ(shown, QStringList{"Sparks"});
 }
 
 TEST_F(ResourcePanel, WithoutAProjectNothingReachesTheRecords)

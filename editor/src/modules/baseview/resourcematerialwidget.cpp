@@ -9,9 +9,11 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "baseviewlog.h"
+#include "createparticlesystemwizarddialg.h"
 #include "effectsystemdialog.h"
 #include "mediaplayer.h"
 #include "messagehandler/messagehandler.h"
+#include "particlesystemeditdialog.h"
 #include "resourceconvertthread.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
@@ -120,6 +122,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     m_pImportAudioAction = importMenu->addAction(tr("Import Audio"));
     connect(m_pImportAudioAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportAudio);
     m_pImportParticleAction = importMenu->addAction(tr("Import Particle System"));
+    connect(m_pImportParticleAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportParticleSystem);
     m_pImportEffectAction = importMenu->addAction(tr("Import Effect System"));
     connect(m_pImportEffectAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportEffectSystem);
     m_pGameUIResourceMenu = new QMenu(tr("Import Game UI Resource"), importMenu);
@@ -365,9 +368,9 @@ void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
     const bool gameUi = view != nullptr && view->objectName() == QLatin1String(GAME_UI_TAB_NAME);
     const bool open = m_bProjectOpen && view != nullptr;
     if (m_pImportResourceAction != nullptr) {
-        // Character and particle imports wait for their dialogs.
+        // The character import waits for its dialog.
         m_pImportCharacterAction->setEnabled(false);
-        m_pImportParticleAction->setEnabled(false);
+        m_pImportParticleAction->setEnabled(open && index == 0);
         m_pImportEffectAction->setEnabled(open && index == 0);
         m_pImportResourceAction->setEnabled(open && index != 0 && !gameUi);
         m_pImportAudioAction->setEnabled(open && index != 0 && !gameUi);
@@ -509,6 +512,55 @@ void ResourceMaterialWidget::addParticleResource(const QString& sParticleName, u
         view->importNewResource(sParticleName, nParticleResourceID, PARTICLE_SYSTEM_RESOURCE);
 }
 
+void ResourceMaterialWidget::onImportParticleSystem()
+{
+    m_pImportTargetView = currentView();
+    if (m_pImportTargetView == nullptr)
+        return;
+    if (m_pParticleWizard == nullptr) {
+        m_pParticleWizard = new CreateParticleSystemWizardDialg(this);
+        connect(m_pParticleWizard, &CreateParticleSystemWizardDialg::createParticleSystemComplete, this,
+                &ResourceMaterialWidget::showParticleSystemEditDialog);
+    }
+    UserDialogs::current().execDialog(*m_pParticleWizard);
+}
+
+void ResourceMaterialWidget::showParticleSystemEditDialog(const QString& sParticleName,
+                                                          unsigned int nParticleSystemResID)
+{
+    if (m_pParticleEditDialog == nullptr)
+        m_pParticleEditDialog = new ParticleSystemEditDialog(this);
+    m_pParticleEditDialog->setCurrentParticleSystem(sParticleName, nParticleSystemResID);
+    UserDialogs::current().execDialog(*m_pParticleEditDialog);
+}
+
+void ResourceMaterialWidget::editResource(unsigned int nResObjID)
+{
+    const IObject* record = nResObjID == NONE ? nullptr : designrecord::findRecord(nResObjID);
+    if (record == nullptr)
+        return;
+    const unsigned int kind = designrecord::readNumber(*record, RESOURCE_NODE_KIND);
+    qCDebug(lcBaseView) << "edit resource type is" << kind;
+    switch (kind) {
+    case PARTICLE_SYSTEM_RESOURCE:
+        showParticleSystemEditDialog(designrecord::readText(*record, RESOURCE_NODE_NAME),
+                                     designrecord::readNumber(*record, RESOURCE_ID));
+        break;
+    case CYLINDER_EFFECT_RESOURCE:
+    case BOARD_EFFECT_RESOURCE:
+    case BILLBOARD_EFFECT_RESOURCE: {
+        EffectSystemDialog* dialog = effectDialog();
+        dialog->setCreateNewEffect(false);
+        dialog->setCurrentEffectSystem(designrecord::readText(*record, RESOURCE_NODE_NAME),
+                                       designrecord::readNumber(*record, RESOURCE_ID), nResObjID, kind);
+        dialog->show();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void ResourceMaterialWidget::add2DEffectResource(const QString& sName, unsigned int nResourceID, unsigned int nType)
 {
     qCDebug(lcBaseView) << "import 2DEffect system resource id and name:" << nResourceID << sName;
@@ -541,29 +593,6 @@ void ResourceMaterialWidget::onImportEffectSystem()
     EffectSystemDialog* dialog = effectDialog();
     dialog->setCreateNewEffect(true);
     dialog->show();
-}
-
-void ResourceMaterialWidget::editResource(unsigned int nResObjID)
-{
-    const IObject* record = designrecord::findRecord(nResObjID);
-    if (record == nullptr)
-        return;
-    const unsigned int kind = designrecord::readNumber(*record, RESOURCE_NODE_KIND);
-    qCDebug(lcBaseView) << "edit resource type is" << kind;
-    switch (kind) {
-    case CYLINDER_EFFECT_RESOURCE:
-    case BOARD_EFFECT_RESOURCE:
-    case BILLBOARD_EFFECT_RESOURCE: {
-        EffectSystemDialog* dialog = effectDialog();
-        dialog->setCreateNewEffect(false);
-        dialog->setCurrentEffectSystem(designrecord::readText(*record, RESOURCE_NODE_NAME),
-                                       designrecord::readNumber(*record, RESOURCE_ID), nResObjID, kind);
-        dialog->show();
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 void ResourceMaterialWidget::resourceItemSelectChanged(unsigned int nResID, unsigned int nType,

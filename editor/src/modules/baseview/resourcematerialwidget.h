@@ -18,8 +18,10 @@ class ResourceMaterialWidget;
 
 namespace ns_zarn {
 
+class CreateParticleSystemWizardDialg;
 class EffectSystemDialog;
 class MediaPlayer;
+class ParticleSystemEditDialog;
 class ResourceEditView;
 
 // Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
@@ -60,9 +62,12 @@ private Q_SLOTS:
     void readTabAndResource();
     void reset();
     void readResource();
-    void editResource(unsigned int nResObjID);
     void on_pPropertyBtn_clicked();
     void playAudio(unsigned int nAudioResID);
+    void onImportParticleSystem();
+    void showParticleSystemEditDialog(const QString& sParticleName, unsigned int nParticleSystemResID);
+    // Opens the editor of a tree record by its node kind.
+    void editResource(unsigned int nResObjID);
 
 private:
     ResourceEditView* currentView() const;
@@ -97,6 +102,9 @@ private:
     QAction* m_pImportEffectAction = nullptr;
     QMenu* m_pGameUIResourceMenu = nullptr;
     std::unique_ptr<MediaPlayer> m_pMediaPlayer;
+    // Made on first use, children of the panel.
+    CreateParticleSystemWizardDialg* m_pParticleWizard = nullptr;
+    ParticleSystemEditDialog* m_pParticleEditDialog = nullptr;
     EffectSystemDialog* m_pEffectDialog = nullptr;
     QPointer<ResourceEditView> m_pImportTargetView;
     QHash<int, unsigned int> m_tabRecordIDs;

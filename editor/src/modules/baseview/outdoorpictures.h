@@ -1,0 +1,15 @@
+// Where the outdoor pages find their pictures: the program's "Model/" folder and the texture library's folders.
+#pragma once
+
+#include <QString>
+
+namespace ns_zarn {
+
+// "<program folder>/Model/".
+QString modelFolder();
+// "texture/<suffix>/<name>", relative to the working folder (a png is looked for in texture/png).
+QString libraryTexturePath(const QString& sName);
+// The part of a path after its last "/".
+QString fileNameOf(const QString& sPath);
+
+} // namespace ns_zarn
