@@ -2,7 +2,11 @@
 // objects directly (1,000 and 10,000); and how three operations grow with N ("Growth":
 // ours is 10,000 entities, the baseline 1,000): undo plus redo of one package that
 // deleted N entities, selecting all N entities and deleting them in one package, and
-// one step of a band selection over them. Debug lines are switched off.
+// one step of a band selection over them. And the particle editor: loading a
+// template of three emitters and five affectors into the edit dialog (with every
+// bus round trip of its pages) against adding that template's particle system
+// alone, and one parameter edit plus one preview frame against one preview frame.
+// Debug lines are switched off.
 #include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
@@ -10,7 +14,10 @@
 #include "SampleMeshes.h"
 #include "StringHelper.h"
 #include "VeltaneDataLogSystem.h"
+#include "ParticleSystem.h"
 #include "VeltaneObjectEngine.h"
+#include "baseview/particlesystemeditdialog.h"
+#include "messagehandler/messagehandler.h"
 #include "app/singleinstancecreator.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
@@ -18,6 +25,7 @@
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/abstractimpliment.h"
 #include "worldeditor/generalimpliment.h"
+#include "worldeditor/particlesystempreviewwidget.h"
 #include "worldeditor/worldeditor.h"
 #include "worldeditor/worldeditorfactory.h"
 
@@ -358,5 +366,120 @@ void BandStepGrowth_Baseline(benchmark::State& state)
     BandStep(state, 1000);
 }
 BENCHMARK(BandStepGrowth_Baseline)->Unit(benchmark::kMicrosecond);
+
+// The particle edit dialog on the editor's project, with two templates alike of three
+// emitters and five affectors, so that each load is of another template.
+class ParticleEditing {
+public:
+    static ParticleEditing* Get()
+    {
+        Editor* editor = Editor::Get();
+        if (editor == nullptr)
+            return nullptr;
+        // Kept to the end of the process: the dialog's view must not outlive the
+        // graphics root the editor shuts down at exit.
+        static ParticleEditing* editing = new ParticleEditing(editor->Graphics());
+        return editing;
+    }
+
+    GraphicsRoot& Graphics() const { return m_Root; }
+    ParticleSystemEditDialog& Dialog() { return m_Dialog; }
+    ParticleSystemPreviewWidget& Preview() const
+    {
+        return *m_Dialog.findChild<ParticleSystemPreviewWidget*>(QStringLiteral("pParticleSyPreview"));
+    }
+    unsigned int Template(int which) const { return m_Templates[which & 1]; }
+
+private:
+    explicit ParticleEditing(GraphicsRoot& root) : m_Root(root), m_Dialog(nullptr)
+    {
+        m_Templates[0] = BusyTemplate("Busy A");
+        m_Templates[1] = BusyTemplate("Busy B");
+        m_Dialog.show();
+    }
+    unsigned int BusyTemplate(const std::string& name) const
+    {
+        const unsigned int id = m_Root.CreateParticleSystemTemplateResource(name);
+        const unsigned int object = m_Root.AddParticleSystem(id, VISIABLE_MASK_PARTICLE_SCENE, 0);
+        auto* system = dynamic_cast<ParticleSystem*>(m_Root.GetGraphicsObject(object));
+        system->AddEmitter("wide", "Box");
+        system->AddEmitter("ring", "Ring");
+        for (const char* type : {"Scaler", "Rotator", "LinearForce", "DirectionRandomiser"})
+            system->AddAffector(type);
+        system->SaveResource();
+        m_Root.RemoveObject(object);
+        return id;
+    }
+
+    GraphicsRoot& m_Root;
+    ParticleSystemEditDialog m_Dialog;
+    unsigned int m_Templates[2] = {};
+};
+
+void ParticleDialogLoad_Ours(benchmark::State& state)
+{
+    ParticleEditing* editing = ParticleEditing::Get();
+    if (editing == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    int which = 0;
+    for (auto _ : state)
+        editing->Dialog().setCurrentParticleSystem(QStringLiteral("Busy"), editing->Template(++which));
+    if (editing->Preview().getCurrentParticleEmitterIDList().size() != 3)
+        state.SkipWithError("the template did not load");
+}
+BENCHMARK(ParticleDialogLoad_Ours)->Unit(benchmark::kMicrosecond);
+
+void ParticleDialogLoad_Baseline(benchmark::State& state)
+{
+    ParticleEditing* editing = ParticleEditing::Get();
+    if (editing == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    GraphicsRoot& root = editing->Graphics();
+    const unsigned int window = editing->Preview().renderWindowId();
+    for (auto _ : state) {
+        const unsigned int object =
+            root.AddParticleSystem(editing->Template(0), VISIABLE_MASK_PARTICLE_PREVIEW, window);
+        state.PauseTiming();
+        root.RemoveObject(object);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ParticleDialogLoad_Baseline)->Unit(benchmark::kMicrosecond);
+
+void ParticleEditFrame(benchmark::State& state, bool edit)
+{
+    ParticleEditing* editing = ParticleEditing::Get();
+    if (editing == nullptr) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    editing->Dialog().setCurrentParticleSystem(QStringLiteral("Busy"), editing->Template(0));
+    const unsigned int window = editing->Preview().renderWindowId();
+    GraphicsRoot& root = editing->Graphics();
+    MessageHandler* bus = MessageHandler::getInstance();
+    const QString widths[2] = {QStringLiteral("0.30"), QStringLiteral("0.40")};
+    int step = 0;
+    for (auto _ : state) {
+        if (edit)
+            Q_EMIT bus->setParticleBasicParameter(QStringLiteral("particle_width"), widths[++step & 1]);
+        root.RenderOneFrame(window);
+    }
+}
+
+void ParticleEditFrame_Ours(benchmark::State& state)
+{
+    ParticleEditFrame(state, true);
+}
+BENCHMARK(ParticleEditFrame_Ours)->Unit(benchmark::kMicrosecond);
+
+void ParticleEditFrame_Baseline(benchmark::State& state)
+{
+    ParticleEditFrame(state, false);
+}
+BENCHMARK(ParticleEditFrame_Baseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace

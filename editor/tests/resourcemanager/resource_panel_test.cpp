@@ -5,14 +5,18 @@
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "TestFolder.h"
+#include "baseview/effectsystemdialog.h"
 #include "baseview/mediaplayer.h"
 #include "baseview/resourcematerialwidget.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
+#include "resourcemanager/designrecords.h"
 #include "resourcemanager/resourcemodel.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStackedWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -141,17 +145,52 @@ TEST_F(ResourcePanel, TheImportMenuOffersWhatTheCurrentTabTakes)
         int tab;
         bool resourceAndAudio;
         bool gameUi;
+        bool particleAndEffect;
     };
-    for (const Row& row : {Row{0, false, false}, Row{1, false, true}, Row{2, true, false}, Row{3, true, false}}) {
+    for (const Row& row : {Row{0, false, false, true}, Row{1, false, true, false}, Row{2, true, false, false},
+                           Row{3, true, false, false}}) {
         SCOPED_TRACE(row.tab);
         tabs().setCurrentIndex(row.tab);
         EXPECT_EQ(importEntry("Import Resource")->isEnabled(), row.resourceAndAudio);
         EXPECT_EQ(importEntry("Import Audio")->isEnabled(), row.resourceAndAudio);
         EXPECT_EQ(importEntry("Import Game UI Resource")->isEnabled(), row.gameUi);
         EXPECT_EQ(importEntry("Import Character")->isEnabled(), row.tab != 0);
-        EXPECT_FALSE(importEntry("Import Particle System")->isEnabled());
-        EXPECT_FALSE(importEntry("Import Effect System")->isEnabled());
+        EXPECT_EQ(importEntry("Import Particle System")->isEnabled(), row.particleAndEffect);
+        EXPECT_EQ(importEntry("Import Effect System")->isEnabled(), row.particleAndEffect);
     }
+}
+
+TEST_F(ResourcePanel, ANewParticleSystemIsFiledIntoTheEffectTabAndEditedAgainFromIt)
+{
+    tabs().setCurrentIndex(0);
+    QStringList shown;
+    m_Dialogs.answerDialog([&](QDialog& wizard) {
+        shown << wizard.objectName();
+        wizard.findChild<QLineEdit*>("pParticleSystemNameLineEdit")->setText(QStringLiteral("Sparks"));
+        wizard.findChild<QPushButton*>("pConfirmBtn")->click();
+        return int(wizard.result());
+    });
+    m_Dialogs.answerDialog([&](QDialog& editor) {
+        shown << editor.objectName() + QLatin1Char(' ') + editor.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    importEntry("Import Particle System")->trigger();
+    EXPECT_EQ(shown, (QStringList{"CreateParticleSystemWizardDialg", "ParticleSystemEditDialog Sparks"}));
+
+    const QAbstractItemModel* model = view(0).model();
+    const QModelIndexList filed = model->match(model->index(0, 0), ResourceModel::NAME_ROLE, QStringLiteral("Sparks"),
+                                               1, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(filed.size(), 1);
+    const unsigned int record = filed.first().data(ResourceModel::RECORD_ID_ROLE).toUInt();
+    EXPECT_EQ(designrecord::readNumber(record, RESOURCE_NODE_KIND), unsigned(PARTICLE_SYSTEM_RESOURCE));
+
+    shown.clear();
+    m_Dialogs.answerDialog([&](QDialog& editor) {
+        shown << editor.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    Q_EMIT MessageHandler::getInstance()->editResource(record);
+    EXPECT_EQ(shown, QStringList{"Sparks"});
 }
 
 TEST_F(ResourcePanel, WithoutAProjectNothingReachesTheRecords)
@@ -244,6 +283,37 @@ TEST_F(ResourcePanel, ThePropertyButtonFollowsTheChosenKind)
     EXPECT_TRUE(m_Panel->findChild<QWidget*>("pMatEditContainer")->isVisibleTo(m_Panel.get()));
     button->click();
     EXPECT_EQ(button->text(), "Properties >>");
+}
+
+TEST_F(ResourcePanel, ANewEffectIsFiledAtItsFirstSaveAndItsNodeOpensTheEditorAgain)
+{
+    tabs().setCurrentIndex(0);
+    importEntry("Import Effect System")->trigger();
+    auto* dialog = m_Panel->findChild<EffectSystemDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->findChild<QLineEdit*>("pNameLineEdit")->setText("Spark");
+    dialog->findChild<QComboBox*>("pTypeComboBox")->setCurrentIndex(1);
+    dialog->findChild<QPushButton*>("pCreateBtn")->click();
+    dialog->findChild<QPushButton*>("pAddTextureBtn")->click(); // the library cancelled
+    dialog->findChild<QPushButton*>("pSaveBtn")->click();
+
+    const unsigned int node = dialog->effectObjectId();
+    ASSERT_NE(node, NONE);
+    EXPECT_TRUE(childNames(view(0)).contains("Spark"));
+    EXPECT_EQ(object(node)[RESOURCE_NODE_KIND].AsInt32(), 9) << "the board's node kind";
+    EXPECT_EQ(object(node)[RESOURCE_ID].AsUint32(), dialog->effectResourceId());
+    // The dialog wrote the node's numbers after its announcement: the id had arrived by then.
+    EXPECT_TRUE(object(node).HaveProperty(PROPERTY(EFFECT_OFFSET_U + 5)));
+
+    dialog->close();
+    Q_EMIT MessageHandler::getInstance()->editResource(node);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("pNameLineEdit")->text(), "Spark");
+    EXPECT_FALSE(dialog->findChild<QPushButton*>("pCreateBtn")->isEnabled());
+    EXPECT_EQ(dialog->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
+    EXPECT_NE(dialog->effectSystemId(), NONE) << "the preview shows the stored effect";
+    EXPECT_EQ(m_Panel->findChildren<EffectSystemDialog*>().size(), 1) << "one dialog, reused";
 }
 
 } // namespace

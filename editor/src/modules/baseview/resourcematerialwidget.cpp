@@ -9,8 +9,11 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "baseviewlog.h"
+#include "createparticlesystemwizarddialg.h"
+#include "effectsystemdialog.h"
 #include "mediaplayer.h"
 #include "messagehandler/messagehandler.h"
+#include "particlesystemeditdialog.h"
 #include "resourceconvertthread.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
@@ -109,6 +112,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     connect(bus, &MessageHandler::playAudio, this, &ResourceMaterialWidget::playAudio);
     connect(bus, &MessageHandler::addParticleResourceComplete, this, &ResourceMaterialWidget::addParticleResource);
     connect(bus, &MessageHandler::confirmImportCharacter, this, &ResourceMaterialWidget::importCharacter);
+    connect(bus, &MessageHandler::editResource, this, &ResourceMaterialWidget::editResource);
 
     m_pUi->pMatEditContainer->hide();
     buildMaterialTable();
@@ -116,13 +120,14 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     auto* importMenu = new QMenu(this);
     m_pImportCharacterAction = importMenu->addAction(tr("Import Character"));
     connect(m_pImportCharacterAction, &QAction::triggered, this, &ResourceMaterialWidget::onCharacterImport);
-    connect(bus, &MessageHandler::editResource, this, &ResourceMaterialWidget::editResource);
     m_pImportResourceAction = importMenu->addAction(tr("Import Resource"));
     connect(m_pImportResourceAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportResource);
     m_pImportAudioAction = importMenu->addAction(tr("Import Audio"));
     connect(m_pImportAudioAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportAudio);
     m_pImportParticleAction = importMenu->addAction(tr("Import Particle System"));
+    connect(m_pImportParticleAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportParticleSystem);
     m_pImportEffectAction = importMenu->addAction(tr("Import Effect System"));
+    connect(m_pImportEffectAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportEffectSystem);
     m_pGameUIResourceMenu = new QMenu(tr("Import Game UI Resource"), importMenu);
     const QList<QPair<QString, QVariant>> prefixes = {{tr("Actor"), QStringLiteral("actor@")},
                                                       {tr("Item"), QStringLiteral("item@")},
@@ -368,10 +373,9 @@ void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
     const bool gameUi = view != nullptr && view->objectName() == QLatin1String(GAME_UI_TAB_NAME);
     const bool open = m_bProjectOpen && view != nullptr;
     if (m_pImportResourceAction != nullptr) {
-        // Particle and effect imports wait for their dialogs.
         m_pImportCharacterAction->setEnabled(open && index != 0);
-        m_pImportParticleAction->setEnabled(false);
-        m_pImportEffectAction->setEnabled(false);
+        m_pImportParticleAction->setEnabled(open && index == 0);
+        m_pImportEffectAction->setEnabled(open && index == 0);
         m_pImportResourceAction->setEnabled(open && index != 0 && !gameUi);
         m_pImportAudioAction->setEnabled(open && index != 0 && !gameUi);
     }
@@ -512,13 +516,91 @@ void ResourceMaterialWidget::addParticleResource(const QString& sParticleName, u
         view->importNewResource(sParticleName, nParticleResourceID, PARTICLE_SYSTEM_RESOURCE);
 }
 
+void ResourceMaterialWidget::onImportParticleSystem()
+{
+    m_pImportTargetView = currentView();
+    if (m_pImportTargetView == nullptr)
+        return;
+    if (m_pParticleWizard == nullptr) {
+        m_pParticleWizard = new CreateParticleSystemWizardDialg(this);
+        connect(m_pParticleWizard, &CreateParticleSystemWizardDialg::createParticleSystemComplete, this,
+                &ResourceMaterialWidget::showParticleSystemEditDialog);
+    }
+    UserDialogs::current().execDialog(*m_pParticleWizard);
+}
+
+void ResourceMaterialWidget::showParticleSystemEditDialog(const QString& sParticleName,
+                                                          unsigned int nParticleSystemResID)
+{
+    if (m_pParticleEditDialog == nullptr)
+        m_pParticleEditDialog = new ParticleSystemEditDialog(this);
+    m_pParticleEditDialog->setCurrentParticleSystem(sParticleName, nParticleSystemResID);
+    UserDialogs::current().execDialog(*m_pParticleEditDialog);
+}
+
+void ResourceMaterialWidget::editResource(unsigned int nResObjID)
+{
+    const IObject* record = nResObjID == NONE ? nullptr : designrecord::findRecord(nResObjID);
+    if (record == nullptr)
+        return;
+    const unsigned int kind = designrecord::readNumber(*record, RESOURCE_NODE_KIND);
+    qCDebug(lcBaseView) << "edit resource type is" << kind;
+    switch (kind) {
+    case PARTICLE_SYSTEM_RESOURCE:
+        showParticleSystemEditDialog(designrecord::readText(*record, RESOURCE_NODE_NAME),
+                                     designrecord::readNumber(*record, RESOURCE_ID));
+        break;
+    case CYLINDER_EFFECT_RESOURCE:
+    case BOARD_EFFECT_RESOURCE:
+    case BILLBOARD_EFFECT_RESOURCE: {
+        EffectSystemDialog* dialog = effectDialog();
+        dialog->setCreateNewEffect(false);
+        dialog->setCurrentEffectSystem(designrecord::readText(*record, RESOURCE_NODE_NAME),
+                                       designrecord::readNumber(*record, RESOURCE_ID), nResObjID, kind);
+        dialog->show();
+        break;
+    }
+    case CHARACTER_RESOURCE:
+        roleImportEditor()->setMode(RoleImportEditor::EditCharacter);
+        m_pRoleImportEditor->showRoleImportEditor(nResObjID);
+        break;
+    default:
+        break;
+    }
+}
+
 void ResourceMaterialWidget::add2DEffectResource(const QString& sName, unsigned int nResourceID, unsigned int nType)
 {
     qCDebug(lcBaseView) << "import 2DEffect system resource id and name:" << nResourceID << sName;
     if (nType > 2)
         return;
-    if (ResourceEditView* view = importTarget())
+    ResourceEditView* view = importTarget();
+    if (view == nullptr)
+        return;
+    const int nodeId =
         view->importNewResource(sName, nResourceID, static_cast<ENUM_RESOURCE_TYPE>(CYLINDER_EFFECT_RESOURCE + nType));
+    if (m_pEffectDialog != nullptr)
+        m_pEffectDialog->setEffectObjectID(static_cast<unsigned int>(nodeId));
+}
+
+EffectSystemDialog* ResourceMaterialWidget::effectDialog()
+{
+    if (m_pEffectDialog == nullptr) {
+        m_pEffectDialog = new EffectSystemDialog(this);
+        connect(MessageHandler::getInstance(), &MessageHandler::add2DEffectResourceComplete, this,
+                &ResourceMaterialWidget::add2DEffectResource);
+    }
+    return m_pEffectDialog;
+}
+
+void ResourceMaterialWidget::onImportEffectSystem()
+{
+    m_pImportTargetView = currentView();
+    if (currentView() == nullptr || !m_bProjectOpen)
+        return;
+    EffectSystemDialog* dialog = effectDialog();
+    dialog->setCreateNewEffect(true);
+    dialog->show();
 }
 
 void ResourceMaterialWidget::resourceItemSelectChanged(unsigned int nResID, unsigned int nType,
@@ -610,22 +692,6 @@ void ResourceMaterialWidget::onCharacterImport()
         return;
     roleImportEditor()->setMode(RoleImportEditor::CreateCharacter);
     m_pRoleImportEditor->showRoleImportEditor(NONE);
-}
-
-void ResourceMaterialWidget::editResource(unsigned int nResObjID)
-{
-    if (nResObjID == NONE)
-        return;
-    const IObject* record = designrecord::findRecord(nResObjID);
-    if (record == nullptr)
-        return;
-    qCDebug(lcBaseView) << "edit resource" << nResObjID;
-    const unsigned int kind = designrecord::readNumber(*record, design::RESOURCE_NODE_KIND);
-    qCDebug(lcBaseView) << "edit resource type is" << kind;
-    if (kind == CHARACTER_RESOURCE) {
-        roleImportEditor()->setMode(RoleImportEditor::EditCharacter);
-        m_pRoleImportEditor->showRoleImportEditor(nResObjID);
-    }
 }
 
 } // namespace ns_zarn

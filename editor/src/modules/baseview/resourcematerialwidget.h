@@ -20,11 +20,14 @@ class ResourceMaterialWidget;
 
 namespace ns_zarn {
 
+class CreateParticleSystemWizardDialg;
+class EffectSystemDialog;
 class Material;
 class MediaPlayer;
+class ParticleSystemEditDialog;
 class ResourceEditView;
-class SelectValueWidget;
 class RoleImportEditor;
+class SelectValueWidget;
 
 // Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
 // the user tabs, each backed by a tab record below the project's resource root. Imports
@@ -51,6 +54,7 @@ public:
 private Q_SLOTS:
     void addParticleResource(const QString& sParticleName, unsigned int nParticleResourceID);
     void onImportGameUIResource();
+    void onImportEffectSystem();
     void add2DEffectResource(const QString& sName, unsigned int nResourceID, unsigned int nType = 0);
     void onImportResource();
     void onImportAudio();
@@ -74,6 +78,9 @@ private Q_SLOTS:
     void getMaterialInfomationByResID(unsigned int nResGroupID, unsigned int nType);
     void on_pSaveBtn_clicked();
     void onCharacterImport();
+    void onImportParticleSystem();
+    void showParticleSystemEditDialog(const QString& sParticleName, unsigned int nParticleSystemResID);
+    // Opens the editor of a tree record by its node kind.
     void editResource(unsigned int nResObjID);
 
 private:
@@ -99,6 +106,8 @@ private:
     // The view the results of the running import go to; null once it is gone.
     ResourceEditView* importTarget() const;
     void setImportEnabled(bool projectOpen);
+    // The 2D effect dialog, made with its bus connection on first use.
+    EffectSystemDialog* effectDialog();
 
     std::unique_ptr<Ui::ResourceMaterialWidget> m_pUi;
     QAction* m_pClearSearchAction = nullptr;
@@ -115,6 +124,10 @@ private:
     // The character import dialog, made on first use (a child of the panel).
     RoleImportEditor* roleImportEditor();
     RoleImportEditor* m_pRoleImportEditor = nullptr;
+    // Made on first use, children of the panel.
+    CreateParticleSystemWizardDialg* m_pParticleWizard = nullptr;
+    ParticleSystemEditDialog* m_pParticleEditDialog = nullptr;
+    EffectSystemDialog* m_pEffectDialog = nullptr;
     QPointer<ResourceEditView> m_pImportTargetView;
     QHash<int, unsigned int> m_tabRecordIDs;
     int m_nCurrentResType = 12;

@@ -68,11 +68,27 @@ bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, c
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle system: no material %s", value.c_str());
         return false;
     }
-    // The renderer's attributes are set through the system too.
-    Ogre::ParameterList definitions = system.getParameters();
-    if (const Ogre::ParticleSystemRenderer* renderer = system.getRenderer())
-        definitions.insert(definitions.end(), renderer->getParameters().begin(), renderer->getParameters().end());
-    return SetChecked(system, definitions, name, value);
+    // The renderer's attributes (billboard type, common direction, ...) are set
+    // through the system too.
+    Ogre::ParticleSystemRenderer* renderer = system.getRenderer();
+    if (renderer != nullptr) {
+        const Ogre::ParameterList& definitions = renderer->getParameters();
+        for (const Ogre::ParameterDef& definition : definitions)
+            if (definition.name == name)
+                return SetChecked(*renderer, definitions, name, value);
+    }
+    return SetChecked(system, system.getParameters(), name, value);
+}
+
+Json::Value ReadSystemParameters(const Ogre::ParticleSystem& system)
+{
+    Json::Value parameters = ReadParameters(system);
+    if (const Ogre::ParticleSystemRenderer* renderer = system.getRenderer()) {
+        const Json::Value rendering = ReadParameters(*renderer);
+        for (const std::string& name : rendering.getMemberNames())
+            parameters[name] = rendering[name];
+    }
+    return parameters;
 }
 
 } // namespace ns_zarn

@@ -25,5 +25,7 @@ bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameter
 // does. A "material" must be a material of the library (shown in OGRE first) or of
 // OGRE; others are refused (logged).
 bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value);
+// The attributes of a particle system and of its renderer, as one JSON object.
+Json::Value ReadSystemParameters(const Ogre::ParticleSystem& system);
 
 } // namespace ns_zarn

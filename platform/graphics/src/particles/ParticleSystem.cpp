@@ -11,6 +11,7 @@
 #include "ResourceManager.h"
 
 #include <OGRE/OgreParticleAffector.h>
+#include <OGRE/OgreParticleSystemRenderer.h>
 #include <OGRE/OgreParticleEmitter.h>
 #include <OGRE/OgreParticleSystem.h>
 #include <OGRE/OgreSceneManager.h>
@@ -21,6 +22,16 @@ namespace ns_zarn {
 
 namespace {
 const char* const SYSTEM = "system";
+
+// Looked up among the attribute definitions, without reading every value.
+bool HasParameter(const Ogre::StringInterface& object, const std::string& name)
+{
+    for (const Ogre::ParameterDef& definition : object.getParameters())
+        if (definition.name == name)
+            return true;
+    return false;
+}
+
 const char* const EMITTERS = "emitters";
 const char* const AFFECTORS = "affectors";
 const char* const TYPE = "type";
@@ -214,13 +225,18 @@ bool ParticleSystem::SetAffectorParameter(uint32_t id, const std::string& name, 
 
 std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) const
 {
-    return m_System->getParameter(name);
+    // The renderer's attributes are read through the system too, as they are set.
+    std::string value = m_System->getParameter(name);
+    if (value.empty())
+        if (const Ogre::ParticleSystemRenderer* renderer = m_System->getRenderer())
+            value = renderer->getParameter(name);
+    return value;
 }
 
 bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, std::string& value) const
 {
     const Part* part = FindEmitter(id);
-    if (part == nullptr || !ReadParameters(*part->emitter).isMember(name))
+    if (part == nullptr || !HasParameter(*part->emitter, name))
         return false;
     value = part->emitter->getParameter(name);
     return true;
@@ -229,7 +245,7 @@ bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, s
 bool ParticleSystem::GetAffectorParameter(uint32_t id, const std::string& name, std::string& value) const
 {
     const Part* part = FindAffector(id);
-    if (part == nullptr || !ReadParameters(*part->affector).isMember(name))
+    if (part == nullptr || !HasParameter(*part->affector, name))
         return false;
     value = part->affector->getParameter(name);
     return true;
@@ -286,7 +302,7 @@ bool ParticleSystem::SaveResource()
         return false;
     }
     Json::Value document(Json::objectValue);
-    document[SYSTEM] = ReadParameters(*m_System);
+    document[SYSTEM] = ReadSystemParameters(*m_System);
     document[EMITTERS] = Json::Value(Json::arrayValue);
     for (Part& part : m_Emitters) {
         part.original = PartDocument(part.emitter->getType(), ReadParameters(*part.emitter));

@@ -79,6 +79,12 @@ TEST_F(Particles, ParametersAreSetReadAndRestored)
     EXPECT_EQ(system->GetParticleSystemParameter("quota"), "50");
     EXPECT_FALSE(system->SetParticleSystemParameter("no_such_attribute", "1"));
     EXPECT_EQ(system->GetParticleSystemParameter("no_such_attribute"), "");
+    // The renderer's attributes read back as they are set.
+    EXPECT_EQ(system->GetParticleSystemParameter("billboard_type"), "point");
+    EXPECT_TRUE(system->SetParticleSystemParameter("billboard_type", "oriented_self"));
+    EXPECT_EQ(system->GetParticleSystemParameter("billboard_type"), "oriented_self");
+    EXPECT_TRUE(system->SetParticleSystemParameter("common_up_vector", "0 0 1"));
+    EXPECT_EQ(system->GetParticleSystemParameter("common_up_vector"), "0 0 1");
     EXPECT_FALSE(system->SetParticleSystemParameter("material", "no such material"));
     Material* smoke = MaterialManager::GetSingleton().Create("Ps/Material//Smoke");
     smoke->SetVertexLighting(true);
