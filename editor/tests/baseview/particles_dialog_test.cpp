@@ -25,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace ns_zarn::test {
 namespace {
@@ -343,6 +344,26 @@ TEST_F(ParticleDialog, EditsAreSentAsParticleScriptTexts)
     click("pSaveBtn");
     ASSERT_EQ(saved.count(), 1);
     EXPECT_EQ(saved.at(0).at(0).toUInt(), m_Template);
+}
+
+TEST_F(ParticleDialog, AColourImageIsPickedFromTheParticleColourTextures)
+{
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Embers"), m_Template);
+    QComboBox* types = combo("pAffectorComboBox");
+    types->setCurrentIndex(types->findText(QStringLiteral("ColourImage")));
+    click("pAddAffectorBtn");
+    EXPECT_EQ(pages()->currentWidget()->objectName(), QStringLiteral("ColourImage"));
+
+    QSignalSpy sent(bus(), &MessageHandler::setParticleAffectorParameter);
+    QString title;
+    m_Dialogs.answerDialog([&](QDialog& library) {
+        title = library.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    control<QToolButton>("pColourImageBtn")->click();
+    EXPECT_FALSE(title.isEmpty()) << "the texture library was shown";
+    EXPECT_EQ(sent.count(), 0) << "a cancelled library sends nothing";
+    EXPECT_TRUE(control<QToolButton>("pColourImageBtn")->icon().isNull());
 }
 
 TEST(ParticleValueTexts, MissingOrUnreadablePartsReadAsZero)

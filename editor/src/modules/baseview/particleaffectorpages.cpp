@@ -1,16 +1,27 @@
 // The particle edit dialog's nine affector pages: each page's loader from the preview and its sending slots.
 #include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
+#include "resourcemanager/materialmanagerdialog.h"
 #include "particlesystemeditdialog.h"
 #include "ui_particlesystemeditdialog.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/userdialogs.h"
 #include "worldeditor/particlesystempreviewwidget.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QPixmap>
 
 namespace ns_zarn {
 
 using namespace particletext;
+
+namespace {
+// Texture paths are relative to the resource root, the program folder.
+QString resourceRootPath(const QString& relative)
+{
+    return QDir(ProgramFolder::path()).filePath(relative);
+}
+} // namespace
 
 void ParticleSystemEditDialog::fillAffectorLoaders()
 {
@@ -113,7 +124,7 @@ void ParticleSystemEditDialog::loadScalerData(const QString& type)
 }
 
 // The image is looked for in the texture library's folder of its file kind:
-// "texture/<suffix>/" below the working folder.
+// "texture/<suffix>/" below the resource root.
 void ParticleSystemEditDialog::loadColourImage(const QString& type)
 {
     QToolButton* button = m_pUi->pColourImageBtn;
@@ -121,16 +132,25 @@ void ParticleSystemEditDialog::loadColourImage(const QString& type)
     const QString image = affectorParameter(type, "image");
     const int dot = image.lastIndexOf(QLatin1Char('.'));
     const QString suffix = dot >= 0 ? image.mid(dot + 1) : QString();
-    const QPixmap picture(QStringLiteral("texture/%1/").arg(suffix) + image);
+    const QPixmap picture(resourceRootPath(QStringLiteral("texture/%1/").arg(suffix) + image));
     if (!picture.isNull())
         button->setIcon(QIcon(picture));
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourImage";
 }
 
+// Picked from the texture library's particle colour section; the affector takes the
+// file name, the button shows the picture.
 void ParticleSystemEditDialog::on_pColourImageBtn_clicked()
 {
-    // Picked from the texture library, which is not part of the editor yet.
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::on_pColourImageBtn_clicked: no texture library";
+    MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
+    library->changeMaterialType(MaterialManagerDialog::ParticleColor);
+    if (UserDialogs::current().execDialog(*library) != QDialog::Accepted)
+        return;
+    const QString fileName = library->selectMaterialIamgeName();
+    const QPixmap picture(resourceRootPath(library->selImageAbsolutePathName()));
+    m_pUi->pColourImageBtn->setIcon(QIcon(picture.scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    Q_EMIT MessageHandler::getInstance()->setParticleAffectorParameter(QStringLiteral("ColourImage"),
+                                                                       QStringLiteral("image"), fileName);
 }
 
 void ParticleSystemEditDialog::sendAffector(const char* type, const char* name, const QString& value)

@@ -166,48 +166,55 @@ void ParticleSystemPreviewWidget::addParticleSystemPreview(unsigned int nParticl
     startTimerUpdatePreview();
 }
 
-void ParticleSystemPreviewWidget::addEmitterComplete(const QString& sEmitterName, const QString& sEmitterType)
+ParticleSystem* ParticleSystemPreviewWidget::retakeShownSystem()
 {
     ParticleSystemPreviewWidgetPrivate& d = *m_pPrivate;
     if (d.m_nParticleObjectID == design::NONE)
-        return;
+        return nullptr;
     d.m_pParticleSystem = dynamic_cast<ParticleSystem*>(graphicsRoot()->GetGraphicsObject(d.m_nParticleObjectID));
-    if (d.m_pParticleSystem == nullptr)
-        return;
-    d.m_mapEmitters.insert(sEmitterName,
-                           d.m_pParticleSystem->AddEmitter(sEmitterName.toStdString(), sEmitterType.toStdString()));
+    return d.m_pParticleSystem;
+}
+
+void ParticleSystemPreviewWidget::addEmitterComplete(const QString& sEmitterName, const QString& sEmitterType)
+{
+    if (ParticleSystem* system = retakeShownSystem())
+        m_pPrivate->m_mapEmitters.insert(sEmitterName,
+                                         system->AddEmitter(sEmitterName.toStdString(), sEmitterType.toStdString()));
 }
 
 void ParticleSystemPreviewWidget::addAffectorComplete(const QString& sAffectorType)
 {
-    ParticleSystemPreviewWidgetPrivate& d = *m_pPrivate;
-    if (d.m_nParticleObjectID == design::NONE)
+    ParticleSystem* system = retakeShownSystem();
+    if (system == nullptr)
         return;
-    d.m_pParticleSystem = dynamic_cast<ParticleSystem*>(graphicsRoot()->GetGraphicsObject(d.m_nParticleObjectID));
-    if (d.m_pParticleSystem == nullptr)
-        return;
-    const unsigned int id = d.m_pParticleSystem->AddAffector(sAffectorType.toStdString());
-    d.m_mapAffectors.insert(sAffectorType, id);
+    const unsigned int id = system->AddAffector(sAffectorType.toStdString());
+    m_pPrivate->m_mapAffectors.insert(sAffectorType, id);
     Q_EMIT MessageHandler::getInstance()->setCurrentAffectorSystemID(sAffectorType, id);
 }
 
 // A name the table lacks acts on nothing: id 0 could be a real part of the system.
+bool ParticleSystemPreviewWidget::takeShownPart(QMap<QString, unsigned int>& table, const QString& sName,
+                                                unsigned int& nId)
+{
+    const ParticleSystemPreviewWidgetPrivate& d = *m_pPrivate;
+    if (d.m_nParticleObjectID == design::NONE || d.m_pParticleSystem == nullptr || !table.contains(sName))
+        return false;
+    nId = table.take(sName);
+    return true;
+}
+
 void ParticleSystemPreviewWidget::removeEmitterComplete(const QString& sEmitterName)
 {
-    ParticleSystemPreviewWidgetPrivate& d = *m_pPrivate;
-    if (d.m_nParticleObjectID == design::NONE || d.m_pParticleSystem == nullptr ||
-        !d.m_mapEmitters.contains(sEmitterName))
-        return;
-    d.m_pParticleSystem->RemoveEmitter(d.m_mapEmitters.take(sEmitterName));
+    unsigned int id = 0;
+    if (takeShownPart(m_pPrivate->m_mapEmitters, sEmitterName, id))
+        m_pPrivate->m_pParticleSystem->RemoveEmitter(id);
 }
 
 void ParticleSystemPreviewWidget::removeAffectorComplete(const QString& sAffectorType)
 {
-    ParticleSystemPreviewWidgetPrivate& d = *m_pPrivate;
-    if (d.m_nParticleObjectID == design::NONE || d.m_pParticleSystem == nullptr ||
-        !d.m_mapAffectors.contains(sAffectorType))
-        return;
-    d.m_pParticleSystem->RemoveAffector(d.m_mapAffectors.take(sAffectorType));
+    unsigned int id = 0;
+    if (takeShownPart(m_pPrivate->m_mapAffectors, sAffectorType, id))
+        m_pPrivate->m_pParticleSystem->RemoveAffector(id);
 }
 
 void ParticleSystemPreviewWidget::restoreParticleBasicParameter()

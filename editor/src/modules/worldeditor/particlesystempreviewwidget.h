@@ -4,12 +4,14 @@
 #include "abstracteditor.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <memory>
 
 namespace ns_zarn {
 
+class ParticleSystem;
 struct ParticleSystemPreviewWidgetPrivate;
 
 // Shows one particle template of the graphics library and applies every edit of the
@@ -77,6 +79,11 @@ protected:
 
 private:
     void connectMessage();
+    // The shown object taken again as a particle system; null when none is shown.
+    ParticleSystem* retakeShownSystem();
+    // Takes the id of the name out of the table while a system is shown; false when
+    // nothing is shown or the table lacks the name.
+    bool takeShownPart(QMap<QString, unsigned int>& table, const QString& sName, unsigned int& nId);
     // The material of that name, made with the settings of the default material it
     // stands for when the project has none; reloaded otherwise.
     void prepareMaterial(const QString& sMaterialName, const QString& sValue, bool bMayCreate);
