@@ -1,16 +1,23 @@
 // The program Lumora itself: it starts on its own resource root, shows its main window
 // maximised, quits when the window is closed and builds and tears down the engine in
-// order, as its debug lines and the libraries' logs show.
+// order, as its debug lines and the libraries' logs show; driven by X keys, a new
+// project is made and saved.
 #include "EditorTestEnvironment.h"
 #include "ProgramFolderStage.h"
 #include "ProgramRun.h"
+#include "RecordingPrograms.h"
 #include "TestFolder.h"
+#include "X11WindowControl.h"
 #include "X11WindowWatch.h"
+#include "utilsmodule/gameprograms.h"
+
+#include <X11/keysym.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -44,6 +51,19 @@ protected:
 
     QString path(const QString& name) const { return QString::fromStdString(m_Folder.Path()) + "/" + name; }
 
+    // The program on the display, with settings of its own.
+    test::ProgramLaunch launch() const
+    {
+        test::ProgramLaunch launch;
+        launch.program = path("Lumora");
+        launch.workingFolder = path("");
+        launch.environment = QStringList{"XDG_CONFIG_HOME=" + path("config"), "XDG_DATA_HOME=" + path("data")};
+        launch.outputFile = path("stdout.txt");
+        launch.errorFile = path("stderr.txt");
+        launch.onDisplay = true;
+        return launch;
+    }
+
     std::string log(const char* logger) const
     {
         return test::ReadWholeFile(m_Folder / (std::string("Log/") + logger + ".log"));
@@ -54,14 +74,7 @@ protected:
 
 TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
 {
-    test::ProgramLaunch launch;
-    launch.program = path("Lumora");
-    launch.workingFolder = path("");
-    launch.environment = QStringList{"XDG_CONFIG_HOME=" + path("config"), "XDG_DATA_HOME=" + path("data")};
-    launch.outputFile = path("stdout.txt");
-    launch.errorFile = path("stderr.txt");
-    launch.onDisplay = true;
-    test::ProgramRun lumora(launch);
+    test::ProgramRun lumora(launch());
     ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
 
     const unsigned long window = lumora.WaitForWindow(60000);
@@ -114,6 +127,43 @@ TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
     ASSERT_NE(stopped, std::string::npos) << threads;
     EXPECT_LT(started, stopped);
     EXPECT_NE(log("ResourceManager").find("Resource root [" + m_Folder.Path() + "]"), std::string::npos);
+}
+
+// As a designer does it with the keyboard: Ctrl+N, the new project's path typed into
+// the file dialog, Ctrl+S. The real settings extractor runs on the project's settings
+// document and succeeds (its recording wrapper notes a run only then).
+TEST_F(LumoraProgram, ANewProjectMadeFromTheKeyboardSavesItsSettings)
+{
+    const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SETTINGS_EXTRACTOR_PROGRAM), path(extractor + ".real")));
+    test::InstallRecordingProgram(path(""), extractor, "\"$here/" + extractor + ".real\" \"$@\" || exit $?");
+    ASSERT_TRUE(QDir().mkpath(path("projects")));
+    const QString project = path("projects/Fresh");
+
+    test::ProgramRun lumora(launch());
+    ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
+    const unsigned long window = lumora.WaitForWindow(60000);
+    ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+
+    ASSERT_TRUE(test::FocusX11Window(window));
+    ASSERT_TRUE(test::PressX11Key(window, XK_n, test::X11_CONTROL));
+    const unsigned long dialog = lumora.WaitForWindow(30000, window);
+    ASSERT_NE(dialog, 0u) << "no file dialog for the new project";
+    ASSERT_TRUE(test::FocusX11Window(dialog));
+    ASSERT_TRUE(test::TypeX11Text(dialog, project));
+    ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));
+    // The dialog's end leaves the focus nowhere: the designer clicks the window.
+    ASSERT_TRUE(lumora.Watch().waitForWindowGone(dialog, 30000));
+    ASSERT_TRUE(test::FocusX11Window(window));
+    ASSERT_TRUE(test::PressX11Key(window, XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(test::WaitForRecord(path(""), extractor)) << test::ReadWholeFile(path("stderr.txt").toStdString());
+    const QStringList extracted = test::ReadRecord(path(""), extractor);
+    ASSERT_EQ(extracted.size(), 4);
+    EXPECT_EQ(QFileInfo(extracted[1]).canonicalFilePath(), QFileInfo(project + "/json/2.json").canonicalFilePath());
+    EXPECT_TRUE(QFileInfo::exists(extracted[2])) << "the export was written";
+
+    ASSERT_TRUE(lumora.Watch().requestClose(window));
+    ASSERT_TRUE(lumora.WaitForExit(60000));
 }
 
 } // namespace

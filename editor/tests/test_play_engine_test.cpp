@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "MessageCapture.h"
 #include "RecordingPrograms.h"
+#include "SampleMeshes.h"
 #include "VeltaneObjectEngine.h"
 #include "utilsmodule/gameprograms.h"
 #include "messagehandler/messagehandler.h"
@@ -306,12 +307,17 @@ TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
 
 // The project template and the Harbour sample as they are shipped, with the real
 // settings extractor and a recording player: both save without a word and start the
-// game player.
+// game player. The editor runs on the sample's resource root with the meshes the
+// sample mesh tool writes, so the sample's scene shows whole.
 class ShippedProjects : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
+        QFile::remove(m_Stage.path() + "/ResourceScript.script");
+        ASSERT_TRUE(test::CopyFolder(HARBOUR_SAMPLE_FOLDER "/resources", m_Stage.path()));
         MainWindowFixture::SetUp();
+        // The meshes are written through OGRE, which the bootstrap has started.
+        ASSERT_TRUE(samples::WriteSampleMeshes((m_Stage.path() + "/mesh").toStdString()));
         ASSERT_TRUE(QFile::copy(SETTINGS_EXTRACTOR_PROGRAM, m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR));
         test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PLAYER);
     }

@@ -43,9 +43,10 @@ public:
 
     // False when the program did not start, or when a run on the display found none.
     bool Started() const { return m_Started; }
-    // A viewable top-level window of the program, already shown or mapped within the
-    // limit; 0 for none (or when the run is not on the display).
-    unsigned long WaitForWindow(int limitMilliseconds);
+    // A viewable top-level window of the program other than besides (0: any), already
+    // shown or mapped within the limit; 0 for none (or when the run is not on the
+    // display).
+    unsigned long WaitForWindow(int limitMilliseconds, unsigned long besides = 0);
     // The watch of the display: titles, states and close requests of windows. Only
     // for a run on the display.
     X11WindowWatch& Watch() { return *m_Watch; }

@@ -1,8 +1,9 @@
 // A window of the X display seen and used from outside: its picture, read back
-// from the server, and mouse clicks sent to it.
+// from the server, and mouse clicks and keys sent to it.
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 namespace ns_zarn::test {
 
@@ -12,7 +13,19 @@ QImage GrabX11Window(unsigned long window);
 // A press and release of the left button at the window's pixel (x, y), sent to the
 // window as the server sends them. False when the display cannot be reached.
 bool ClickX11Window(unsigned long window, int x, int y);
-// A press or a release of the key of an X key symbol (XK_w, ...), sent to the window.
-bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press);
+// Gives the window the keyboard focus, as a window manager does when it is chosen
+// (a display without one leaves the focus where it is, and a toolkit takes key
+// shortcuts only in its active window).
+bool FocusX11Window(unsigned long window);
+// The modifier keys held with a key, as X's state bits.
+enum X11Modifiers : unsigned int { X11_NO_MODIFIER = 0, X11_SHIFT = 1u << 0, X11_CONTROL = 1u << 2 };
+// A press or a release of the key of an X key symbol (XK_w, ...), sent to the window,
+// with the modifiers held.
+bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press, unsigned int modifiers = X11_NO_MODIFIER);
+// A press and release of the key with the modifiers held (Ctrl+S: XK_s, X11_CONTROL).
+bool PressX11Key(unsigned long window, unsigned long keySymbol, unsigned int modifiers = X11_NO_MODIFIER);
+// Each character of a Latin-1 text as its key, with Shift where the keyboard needs it.
+// (A toolkit sends keys to its focused window, so window may be any of the program's.)
+bool TypeX11Text(unsigned long window, const QString& text);
 
 } // namespace ns_zarn::test

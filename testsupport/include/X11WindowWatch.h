@@ -23,10 +23,12 @@ public:
     X11WindowWatch& operator=(const X11WindowWatch&) = delete;
 
     bool isConnected() const { return m_Display != nullptr; }
-    // A viewable window of the process: one already shown, or else the first mapped
-    // within the time-out (a bound against a hung program, not a measurement); 0 for
-    // none.
-    unsigned long waitForMappedWindow(int64_t processId, int timeoutMilliseconds);
+    // A viewable window of the process other than besides (0: any): one already shown,
+    // or else the first mapped within the time-out (a bound against a hung program,
+    // not a measurement); 0 for none.
+    unsigned long waitForMappedWindow(int64_t processId, int timeoutMilliseconds, unsigned long besides = 0);
+    // True once the window is unmapped or destroyed, waiting up to the time-out.
+    bool waitForWindowGone(unsigned long window, int timeoutMilliseconds);
     // The window's title (_NET_WM_NAME).
     QString title(unsigned long window);
     // Whether the window asked to be maximised in both directions (_NET_WM_STATE).

@@ -71,11 +71,11 @@ ProgramRun::~ProgramRun()
     }
 }
 
-unsigned long ProgramRun::WaitForWindow(int limitMilliseconds)
+unsigned long ProgramRun::WaitForWindow(int limitMilliseconds, unsigned long besides)
 {
     if (!m_Started || !m_Watch)
         return 0;
-    return m_Watch->waitForMappedWindow(m_Process.processId(), limitMilliseconds);
+    return m_Watch->waitForMappedWindow(m_Process.processId(), limitMilliseconds, besides);
 }
 
 bool ProgramRun::WaitForExit(int limitMilliseconds)

@@ -1,4 +1,4 @@
-// Reads a window's picture from the X server and clicks into it.
+// Reads a window's picture from the X server, and clicks and types into it.
 #include "X11WindowControl.h"
 
 #include "X11Connect.h"
@@ -62,23 +62,77 @@ bool ClickX11Window(unsigned long window, int x, int y)
     return true;
 }
 
-bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press)
+namespace {
+
+void SendKey(Display* display, Window window, unsigned int keyCode, bool press, unsigned int modifiers)
 {
-    Display* display = ConnectToX11Display();
-    if (display == nullptr)
-        return false;
     XEvent event{};
     event.xkey.type = press ? KeyPress : KeyRelease;
     event.xkey.display = display;
     event.xkey.window = window;
     event.xkey.root = DefaultRootWindow(display);
-    event.xkey.keycode = XKeysymToKeycode(display, keySymbol);
+    event.xkey.keycode = keyCode;
+    event.xkey.state = modifiers;
     event.xkey.same_screen = True;
     event.xkey.time = CurrentTime;
     XSendEvent(display, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+}
+
+} // namespace
+
+bool FocusX11Window(unsigned long window)
+{
+    Display* display = ConnectToX11Display();
+    if (display == nullptr)
+        return false;
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}
+
+bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press, unsigned int modifiers)
+{
+    Display* display = ConnectToX11Display();
+    if (display == nullptr)
+        return false;
+    SendKey(display, window, XKeysymToKeycode(display, keySymbol), press, modifiers);
     XFlush(display);
     XCloseDisplay(display);
     return true;
+}
+
+bool PressX11Key(unsigned long window, unsigned long keySymbol, unsigned int modifiers)
+{
+    return KeyX11Window(window, keySymbol, true, modifiers) && KeyX11Window(window, keySymbol, false, modifiers);
+}
+
+bool TypeX11Text(unsigned long window, const QString& text)
+{
+    Display* display = ConnectToX11Display();
+    if (display == nullptr)
+        return false;
+    bool typed = true;
+    for (const QChar character : text) {
+        // X's key symbols of the Latin-1 characters are their codes.
+        const KeySym symbol = character.unicode();
+        const KeyCode code = XKeysymToKeycode(display, symbol);
+        if (character.unicode() > 0xFF || code == 0) {
+            typed = false;
+            break;
+        }
+        // The symbol a key gives without Shift is its first one.
+        int perCode = 0;
+        KeySym* symbols = XGetKeyboardMapping(display, code, 1, &perCode);
+        const unsigned int modifiers = symbols != nullptr && symbols[0] != symbol ? X11_SHIFT : X11_NO_MODIFIER;
+        if (symbols != nullptr)
+            XFree(symbols);
+        SendKey(display, window, code, true, modifiers);
+        SendKey(display, window, code, false, modifiers);
+    }
+    XFlush(display);
+    XCloseDisplay(display);
+    return typed;
 }
 
 } // namespace ns_zarn::test

@@ -59,8 +59,9 @@ bool isViewableWindowOf(Display* connection, Window window, int64_t processId)
            XGetWindowAttributes(connection, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
-// A viewable top-level window of the process that is already on the display; 0 for none.
-Window shownWindowOf(Display* connection, int64_t processId)
+// A viewable top-level window of the process other than besides that is already on
+// the display; 0 for none.
+Window shownWindowOf(Display* connection, int64_t processId, Window besides)
 {
     Window root = 0;
     Window parent = 0;
@@ -69,7 +70,7 @@ Window shownWindowOf(Display* connection, int64_t processId)
     Window found = 0;
     if (XQueryTree(connection, DefaultRootWindow(connection), &root, &parent, &children, &count) != 0) {
         for (unsigned int i = 0; i < count && found == 0; ++i) {
-            if (isViewableWindowOf(connection, children[i], processId))
+            if (children[i] != besides && isViewableWindowOf(connection, children[i], processId))
                 found = children[i];
         }
         XFree(children);
@@ -103,23 +104,19 @@ X11WindowWatch::~X11WindowWatch()
         XCloseDisplay(display(m_Display));
 }
 
-unsigned long X11WindowWatch::waitForMappedWindow(int64_t processId, int timeoutMilliseconds)
+namespace {
+
+// Hands the display's events to found until it answers a window (not 0) or the
+// deadline passes; 0 then.
+template <typename FOUND>
+Window waitForEvent(Display* connection, int timeoutMilliseconds, FOUND&& found)
 {
-    Display* connection = display(m_Display);
-    // The root's children are watched since the constructor, so a window mapped after
-    // this look comes as an event.
-    if (const Window shown = shownWindowOf(connection, processId))
-        return shown;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
     while (std::chrono::steady_clock::now() < deadline) {
         while (XPending(connection) > 0) {
             XEvent event;
             XNextEvent(connection, &event);
-            if (event.type != MapNotify)
-                continue;
-            const Window window = event.xmap.window;
-            const std::vector<unsigned long> pid = longProperty(connection, window, "_NET_WM_PID", XA_CARDINAL);
-            if (!pid.empty() && static_cast<int64_t>(pid.front()) == processId)
+            if (const Window window = found(event))
                 return window;
         }
         // Sleeps in select until the server sends the next event.
@@ -134,6 +131,36 @@ unsigned long X11WindowWatch::waitForMappedWindow(int64_t processId, int timeout
         select(ConnectionNumber(connection) + 1, &readable, nullptr, nullptr, &wait);
     }
     return 0;
+}
+
+} // namespace
+
+unsigned long X11WindowWatch::waitForMappedWindow(int64_t processId, int timeoutMilliseconds, unsigned long besides)
+{
+    Display* connection = display(m_Display);
+    // The root's children are watched since the constructor, so a window mapped after
+    // this look comes as an event.
+    if (const Window shown = shownWindowOf(connection, processId, besides))
+        return shown;
+    return waitForEvent(connection, timeoutMilliseconds, [&](const XEvent& event) -> Window {
+        if (event.type != MapNotify || event.xmap.window == besides)
+            return 0;
+        const std::vector<unsigned long> pid = longProperty(connection, event.xmap.window, "_NET_WM_PID", XA_CARDINAL);
+        return !pid.empty() && static_cast<int64_t>(pid.front()) == processId ? event.xmap.window : 0;
+    });
+}
+
+bool X11WindowWatch::waitForWindowGone(unsigned long window, int timeoutMilliseconds)
+{
+    Display* connection = display(m_Display);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(connection, window, &attributes) == 0 || attributes.map_state != IsViewable)
+        return true;
+    return waitForEvent(connection, timeoutMilliseconds, [&](const XEvent& event) -> Window {
+               const bool gone = (event.type == UnmapNotify && event.xunmap.window == window) ||
+                                 (event.type == DestroyNotify && event.xdestroywindow.window == window);
+               return gone ? window : 0;
+           }) != 0;
 }
 
 QString X11WindowWatch::title(unsigned long window)

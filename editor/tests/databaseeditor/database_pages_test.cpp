@@ -25,13 +25,19 @@ constexpr unsigned int ROPE = 200044;
 
 class DatabasePages : public test::HarbourDatabaseFixture {
 protected:
-    // The centre of the first element the selector finds, in the view's coordinates.
+    // The centre of the first element the selector finds, in the view's coordinates,
+    // scrolled to the middle of the view first as a user would: on a small screen the
+    // window is smaller than the page, and the status bar covers the view's foot.
     QPoint centreOf(DataBaseEditor& window, const QString& selector)
     {
-        const QVariantList centre = evaluate(window, "(function () { var e = document.querySelector(\"" + selector +
-                                                         "\"); if (!e) return []; var r = e.getBoundingClientRect();"
-                                                         " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-                                        .toList();
+        const QVariantList centre =
+            evaluate(window, "(function () { var e = document.querySelector(\"" + selector +
+                                 "\"); if (!e) return []; e.scrollIntoViewIfNeeded(false);"
+                                 " var r = e.getBoundingClientRect();"
+                                 " window.scrollBy(0, r.top + r.height / 2 - window.innerHeight / 2);"
+                                 " r = e.getBoundingClientRect();"
+                                 " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                .toList();
         EXPECT_EQ(centre.size(), 2) << "nothing matches " << selector.toStdString();
         return centre.size() == 2 ? QPoint(centre[0].toInt(), centre[1].toInt()) : QPoint();
     }

@@ -9,7 +9,9 @@
 #include "databaseeditor/databaseeditorlog.h"
 #include "projectmanager/projectmanager.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QScreen>
 #include <QJsonObject>
 #include <QSettings>
 #include <QStringList>
@@ -98,7 +100,11 @@ TEST_F(DatabaseWindow, APageFindsItsVariablesBeforeItsOwnScriptsRun)
     for (const char* script : {"metaData", "dict", "kit", "pages", "bridge"})
         EXPECT_EQ(page[script].toString(), "object") << script;
     EXPECT_EQ(window->windowTitle(), "DataBase Editor");
-    EXPECT_EQ(window->size(), QSize(1400, 800));
+    // As large as wanted where the screen has room, and never beyond the screen.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->size(), QSize(1400, 800).boundedTo(available.size()));
+    EXPECT_TRUE(available.contains(window->frameGeometry().topLeft()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
 }
 
 TEST_F(DatabaseWindow, AReloadWritesEverythingAgainWithTheNewIds)

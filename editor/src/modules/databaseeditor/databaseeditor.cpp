@@ -10,6 +10,7 @@
 #include "databaseeditorlog.h"
 #include "ui_databaseeditor.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -50,7 +51,8 @@ DataBaseEditor::DataBaseEditor(QWidget* parent) : QWidget(parent, Qt::WindowFlag
 {
     m_Form->setupUi(this);
     setWindowTitle(QObject::tr("DataBase Editor"));
-    resize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    // Inside the screen, and smaller than it is wanted where the screen is small.
+    placeOnPrimaryScreen(*this, QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
     QWebPage* page = m_Form->pWebView->page();
     page->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
     page->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
@@ -97,7 +99,7 @@ void DataBaseEditor::addQtObjectToJavaScript()
         for (const QString& script : kindScripts)
             callJavaScriptFunction(script);
         m_Form->frame->setVisible(true);
-        resize(WINDOW_WIDTH, WINDOW_HEIGHT);
+        placeOnPrimaryScreen(*this, QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
     }
     addTypeVariant();
     const QString language = QSettings().value(LANGUAGE_KEY, DEFAULT_LANGUAGE).toString();

@@ -34,11 +34,17 @@ public:
         return value;
     }
 
-    // The position just after the next line end from at; the end of the file when there is none.
+    // The position just after the next line end from at; past the end of the file
+    // when there is none. A zero byte ends no line here: OGRE reads a line as a C
+    // string, so it would read past the line end after a zero and on into the
+    // chunks (a version line padded with zeros reads as the whole file).
     size_t AfterLine(size_t at) const
     {
-        const auto end = std::find(m_Bytes.begin() + static_cast<std::ptrdiff_t>(at), m_Bytes.end(), uint8_t('\n'));
-        return end == m_Bytes.end() ? m_Bytes.size() + 1 : static_cast<size_t>(end - m_Bytes.begin()) + 1;
+        const auto begin = m_Bytes.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto end = std::find_if(begin, m_Bytes.end(), [](uint8_t byte) { return byte == '\n' || byte == 0; });
+        if (end == m_Bytes.end() || *end == 0)
+            return m_Bytes.size() + 1;
+        return static_cast<size_t>(end - m_Bytes.begin()) + 1;
     }
 
     float Float(size_t at) const
@@ -109,6 +115,8 @@ class SkeletonWalk {
 public:
     SkeletonWalk(const ChunkReader& reader, size_t size) : m_Reader(reader), m_Size(size) {}
 
+    // OGRE makes no entity of a skeleton without bones (it throws half-way through
+    // making it and leaks what it made), so such a skeleton is refused too.
     bool Accepts(size_t at)
     {
         m_At = at;
@@ -118,7 +126,7 @@ public:
             if (!ReadChunk(id, length) || !ReadTopLevel(id, length))
                 return false;
         }
-        return true;
+        return !m_Bones.empty();
     }
 
 private:

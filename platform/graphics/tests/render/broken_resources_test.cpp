@@ -169,6 +169,30 @@ TEST_F(BrokenResources, WholeFilesWithValuesOgreCannotTakeAreRefused)
              bytes.insert(at + 10, swapped);
              return true;
          }},
+        {"a skeleton without bones", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [](std::string& bytes) {
+             // The header alone: OGRE reads it, then throws making an entity of it.
+             bytes.resize(bytes.find('\n') + 1);
+             return true;
+         }},
+        {"a version line padded with zeros", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [](std::string& bytes) {
+             // OGRE reads the line as a C string, so it reads on past the line end to
+             // the next line end that comes before a zero, taking in the bones.
+             const size_t end = bytes.find('\n');
+             if (end == std::string::npos)
+                 return false;
+             bytes.insert(end, std::string(4, '\0'));
+             return true;
+         }},
+        {"a bone name with a zero in it", RESOURCE_TYPE_SKELETON, "mesh/character.skeleton",
+         [](std::string& bytes) {
+             const size_t at = bytes.find("Root\n");
+             if (at == std::string::npos)
+                 return false;
+             bytes[at + 2] = '\0';
+             return true;
+         }},
         {"a parent link the reader finds after the last animation's tracks", RESOURCE_TYPE_SKELETON,
          "mesh/character.skeleton",
          [&](std::string& bytes) {
