@@ -11,6 +11,7 @@
 #include "utilsmodule/userdialogs.h"
 
 #include <QColor>
+#include <QStandardItemModel>
 #include <QVariant>
 
 #include <array>
@@ -41,6 +42,16 @@ std::array<std::string, FACE_COUNT> utf8Faces(const QStringList& faces)
     for (int i = 0; i < FACE_COUNT; ++i)
         result[i] = faces.value(i).toStdString();
     return result;
+}
+
+// A custom entry: shown as its name, which is also the name the world editor knows.
+QStandardItem* skyBoxEntry(const QString& name, const QStringList& faces, const QString& folder)
+{
+    auto* entry = new QStandardItem(name);
+    entry->setData(name, OutdoorLightSkyBoxWidget::SkyBoxNameRole);
+    entry->setData(faces, OutdoorLightSkyBoxWidget::SkyBoxFacesRole);
+    entry->setData(folder, OutdoorLightSkyBoxWidget::SkyBoxFolderRole);
+    return entry;
 }
 
 // The speed a direction list and a speed slider stand for: slider × sign / 100.
@@ -133,21 +144,22 @@ void OutdoorLightSkyBoxWidget::readSkyBoxArray(QComboBox* comboBox, bool outer)
 {
     QSettings& settings = *openProjectSettings();
     const int count = settings.beginReadArray(QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName()));
+    QList<QStandardItem*> entries;
+    entries.reserve(count);
     for (int k = 0; k < count; ++k) {
         settings.setArrayIndex(k);
         const QString name = settings.value(KEY_NAME).toString();
         const QStringList faces = settings.value(KEY_FACES).toStringList();
-        comboBox->addItem(name);
-        const int index = comboBox->count() - 1;
-        comboBox->setItemData(index, name, SkyBoxNameRole);
-        comboBox->setItemData(index, faces, SkyBoxFacesRole);
-        comboBox->setItemData(index, settings.value(KEY_FOLDER, DEFAULT_FOLDER).toString(), SkyBoxFolderRole);
+        QStandardItem* entry = skyBoxEntry(name, faces, settings.value(KEY_FOLDER, DEFAULT_FOLDER).toString());
         if (outer)
-            comboBox->setItemData(index, settings.value(KEY_PENDING, true).toBool(), SkyBoxPendingRole);
+            entry->setData(settings.value(KEY_PENDING, true).toBool(), SkyBoxPendingRole);
         else
             qCDebug(lcBaseView) << "the read mat list and text is:" << name << faces;
+        entries.append(entry);
     }
     settings.endArray();
+    // All rows at once: a list told of each row and each role apart is many times slower.
+    static_cast<QStandardItemModel*>(comboBox->model())->invisibleRootItem()->appendRows(entries);
 }
 
 void OutdoorLightSkyBoxWidget::setSkyBoxUiValue(const QString& sSkyBoxName, float fSkyHeight, bool bEanbleRotate,
@@ -451,11 +463,8 @@ bool OutdoorLightSkyBoxWidget::addSkyBoxToComboBox(QComboBox* comboBox)
         return false;
     QString name, top, bottom, left, right, front, back, folder;
     dialog.getSkyBoxSettings(name, top, bottom, left, right, front, back, folder);
-    comboBox->addItem(name);
-    const int index = comboBox->count() - 1;
-    comboBox->setItemData(index, name, SkyBoxNameRole);
-    comboBox->setItemData(index, QStringList{right, left, top, bottom, front, back}, SkyBoxFacesRole);
-    comboBox->setItemData(index, folder, SkyBoxFolderRole);
+    static_cast<QStandardItemModel*>(comboBox->model())
+        ->appendRow(skyBoxEntry(name, {right, left, top, bottom, front, back}, folder));
     return true;
 }
 
