@@ -143,7 +143,7 @@ void OutdoorLightSkyBoxWidget::readConfiguration()
 void OutdoorLightSkyBoxWidget::readSkyBoxArray(QComboBox* comboBox, bool outer)
 {
     QSettings& settings = *openProjectSettings();
-    const int count = settings.beginReadArray(QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName()));
+    const int count = settings.beginReadArray(settingsArray(comboBox));
     QList<QStandardItem*> entries;
     entries.reserve(count);
     for (int k = 0; k < count; ++k) {
@@ -445,14 +445,31 @@ SkyBoxSettingsDialog& OutdoorLightSkyBoxWidget::settingsDialog()
     return *m_pSettingsDialog;
 }
 
+QString OutdoorLightSkyBoxWidget::settingsArray(const QComboBox* comboBox)
+{
+    return QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName());
+}
+
 void OutdoorLightSkyBoxWidget::storeSkyBoxElement(QComboBox* comboBox, int index, const QVariantMap& values)
 {
     QSettings* settings = openProjectSettings();
     if (settings == nullptr)
         return;
     const int firstCustom = comboBox == m_Form->pOuterSkyBoxComboBox ? FIRST_OUTER_CUSTOM : FIRST_INNER_CUSTOM;
-    writeSettingsArrayElement(*settings, QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName()),
-                              index - firstCustom, values);
+    writeSettingsArrayElement(*settings, settingsArray(comboBox), index - firstCustom, values);
+}
+
+void OutdoorLightSkyBoxWidget::appendSkyBoxElement(QComboBox* comboBox, QVariantMap values)
+{
+    QSettings* settings = openProjectSettings();
+    if (settings == nullptr)
+        return;
+    const int last = comboBox->count() - 1;
+    values.insert(KEY_NAME, comboBox->itemText(last));
+    values.insert(KEY_FACES, comboBox->itemData(last, SkyBoxFacesRole));
+    values.insert(KEY_FOLDER, comboBox->itemData(last, SkyBoxFolderRole));
+    const QString array = settingsArray(comboBox);
+    writeSettingsArrayElement(*settings, array, settingsArraySize(*settings, array), values);
 }
 
 bool OutdoorLightSkyBoxWidget::addSkyBoxToComboBox(QComboBox* comboBox)
@@ -494,13 +511,9 @@ void OutdoorLightSkyBoxWidget::on_pAddOuterSkeyBoxBtn_clicked()
     m_pTargetList = outerList;
     if (!addSkyBoxToComboBox(outerList))
         return;
-    const int index = outerList->count() - 1;
-    outerList->setItemData(index, true, SkyBoxPendingRole);
-    storeSkyBoxElement(outerList, index,
-                       {{KEY_NAME, outerList->itemText(index)},
-                        {KEY_FACES, outerList->itemData(index, SkyBoxFacesRole)},
-                        {KEY_FOLDER, outerList->itemData(index, SkyBoxFolderRole)},
-                        {KEY_PENDING, true}});
+    // The world editor learns of it when it is first selected.
+    outerList->setItemData(outerList->count() - 1, true, SkyBoxPendingRole);
+    appendSkyBoxElement(outerList, {{KEY_PENDING, true}});
 }
 
 void OutdoorLightSkyBoxWidget::on_pAddInnerSkyBoxBtn_clicked()
@@ -509,11 +522,7 @@ void OutdoorLightSkyBoxWidget::on_pAddInnerSkyBoxBtn_clicked()
     m_pTargetList = innerList;
     if (!addSkyBoxToComboBox(innerList))
         return;
-    const int index = innerList->count() - 1;
-    storeSkyBoxElement(innerList, index,
-                       {{KEY_NAME, innerList->itemText(index)},
-                        {KEY_FACES, innerList->itemData(index, SkyBoxFacesRole)},
-                        {KEY_FOLDER, innerList->itemData(index, SkyBoxFolderRole)}});
+    appendSkyBoxElement(innerList, {});
 }
 
 void OutdoorLightSkyBoxWidget::on_pEditOuterSkyBoxBtn_clicked()
