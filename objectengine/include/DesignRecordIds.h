@@ -31,6 +31,9 @@ constexpr ENUM_OBJECT_CLASS PROJECT_ROOT = CLASS(10006);
 constexpr ENUM_OBJECT_PROPERTY ROOT_SCENE_TREE = PROPERTY(11);
 constexpr ENUM_OBJECT_PROPERTY ROOT_RESOURCE_TREE = PROPERTY(12);
 constexpr ENUM_OBJECT_PROPERTY ROOT_DATABASE = PROPERTY(13);
+// The texture library's root (a material node); its children are the roots of the
+// texture types, whose children are the imported textures.
+constexpr ENUM_OBJECT_PROPERTY ROOT_MATERIAL_LIBRARY = PROPERTY(15);
 // The database root's game-setting record (whose own properties belong to the game data).
 constexpr ENUM_OBJECT_PROPERTY DATABASE_GAME_SETTING = PROPERTY(5402);
 

@@ -19,6 +19,7 @@
 #include "redoundomanager/redoundolister.h"
 #include "redoundomanager/sequencerecordcommandmanager.h"
 #include "redoundomanager/worldeditorobjectlistener.h"
+#include "resourcemanager/materialmanagerdialog.h"
 #include "utilsmodule/audioconvertor.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/uiresourceconvertor.h"
@@ -119,13 +120,16 @@ void SingleInstanceCreator::createProjectSingleInstance()
     MessageHandler::getInstance();
     ProjectManager::getInstance(nullptr);
     DataSphereManager::getInstance();
-    // The material library dialog joins here when the resource panels have it.
+    // Its bus connections must exist before any project opens.
+    MaterialManagerDialog::getInstance();
     m_SeqRecordCmdManager = std::make_unique<SequenceRecordCommandManager>();
 }
 
 SingleInstanceCreator::~SingleInstanceCreator()
 {
-    // The editor singletons go first, while every engine object still exists.
+    // The editor singletons go first, while every engine object still exists; the
+    // texture library before the bus it listens to.
+    MaterialManagerDialog::destroyInstance();
     MessageHandler::destroyInstance();
     ProjectManager::destroyInstance();
     DataSphereManager::destroyInstance();

@@ -1,0 +1,351 @@
+// The texture library dialog: reading, importing, overwriting, deleting and picking textures.
+#include "materialmanagerdialog.h"
+
+#include "DesignRecordIds.h"
+#include "Resource.h"
+#include "VeltaneFileSystem.h"
+#include "ResourceManager.h"
+#include "imagematerialdisplaydelegate.h"
+#include "imagematerialitem.h"
+#include "imagematerialmodel.h"
+#include "materiallibraryrecords.h"
+#include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
+#include "resourcemanagerlog.h"
+#include "singletontemplate.h"
+#include "ui_materialmanagerdialog.h"
+#include "utilsmodule/userdialogs.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSettings>
+
+namespace ns_zarn {
+namespace {
+
+// The outdoor sky panel's sky boxes: each entry lists the six face textures of one box.
+const char* const SKY_BOX_ARRAY = "Project/Outdoor/SkyBox/Material/OuterSkyBoxComboBox";
+const char* const SKY_BOX_FACES = "skyboxMatrial";
+
+// The name the graphics library reloads after a sky box face is overwritten: the joined
+// faces of the first sky box that uses it, else the face itself.
+QString skyBoxRefreshName(const QString& fileName)
+{
+    QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings();
+    if (settings == nullptr)
+        return fileName;
+    QString refreshName = fileName;
+    const int count = settings->beginReadArray(SKY_BOX_ARRAY);
+    for (int i = 0; i < count; ++i) {
+        settings->setArrayIndex(i);
+        const QStringList faces = settings->value(SKY_BOX_FACES).toStringList();
+        if (faces.contains(fileName)) {
+            refreshName = faces.join(QString());
+            break;
+        }
+    }
+    settings->endArray();
+    return refreshName;
+}
+
+} // namespace
+
+MaterialManagerDialog* MaterialManagerDialog::getInstance()
+{
+    SingletonTemplate<MaterialManagerDialog>::initInstance();
+    return SingletonTemplate<MaterialManagerDialog>::instance();
+}
+
+void MaterialManagerDialog::destroyInstance()
+{
+    SingletonTemplate<MaterialManagerDialog>::destroyInstance();
+}
+
+MaterialManagerDialog::MaterialManagerDialog()
+    : m_Form(std::make_unique<Ui::MaterialManagerDialog>()), m_pImageModel(std::make_unique<ImageMaterialModel>())
+{
+    m_Form->setupUi(this);
+    QListView* view = m_Form->pMaterialView;
+    view->setFlow(QListView::LeftToRight);
+    view->setViewMode(QListView::IconMode);
+    view->setResizeMode(QListView::Adjust);
+    view->setModel(m_pImageModel.get());
+    auto* delegate = new ImageMaterialDisplayDelegate(this);
+    delegate->setDisplayShape(ImageMaterialDisplayDelegate::Rectangle);
+    view->setItemDelegate(delegate);
+    view->viewport()->installEventFilter(this);
+
+    MessageHandler* bus = MessageHandler::getInstance();
+    connect(bus, &MessageHandler::createNewProjectComplete, this, &MaterialManagerDialog::createMaterialRootNodes);
+    connect(bus, &MessageHandler::openProjectComplete, this, &MaterialManagerDialog::readRootNodeIDSearchTable);
+    connect(bus, &MessageHandler::closeProject, this, &MaterialManagerDialog::reset);
+}
+
+MaterialManagerDialog::~MaterialManagerDialog() = default;
+
+QString MaterialManagerDialog::materialTypeTitle(MaterialType type)
+{
+    switch (type) {
+    case Floor:
+        return tr("Floor Material Texture Edit");
+    case Wall:
+        return tr("Wall Material Texture Edit");
+    case OutdoorTerrian:
+        return tr("OutdoorTerrian Material Texture Edit");
+    case Water:
+        return tr("Water Material Texture Edit");
+    case TwoDimensionalEffect:
+        return tr("2D Effect Material Texture Edit");
+    case NormalMapping:
+        return tr("NormalMapping Material Texture Edit");
+    case SkyBox:
+        return tr("SkyBox Material Texture Edit");
+    case ParticleColor:
+        return tr("ParticleColor Edit");
+    case ParticleMaterial:
+        return tr("Particle Material Edit");
+    case Lensflare:
+        return tr("Lensflare Edit");
+    case None:
+        break;
+    }
+    return QString();
+}
+
+QString MaterialManagerDialog::lastImportKey(MaterialType type)
+{
+    switch (type) {
+    case Floor:
+        return QStringLiteral("Project/Path/LastImportFloorMaterialPath");
+    case Wall:
+        return QStringLiteral("Project/Path/LastImportWallMaterialPath");
+    case OutdoorTerrian:
+        return QStringLiteral("Project/Path/LastImportTerrainMaterialPath");
+    case Water:
+        return QStringLiteral("Project/Path/LastImportWaterMaterialPath");
+    case TwoDimensionalEffect:
+        return QStringLiteral("Project/Path/LastTwoDEffectMaterialPath");
+    case NormalMapping:
+        return QStringLiteral("Project/Path/LastNormalMappingMaterialPath");
+    case SkyBox:
+        return QStringLiteral("Project/Path/LastImportSkyBoxMaterialPath");
+    case ParticleColor:
+        return QStringLiteral("Project/Path/LastImportParticleColorPath");
+    case ParticleMaterial:
+        return QStringLiteral("Project/Path/LastImportParticleMaterialPath");
+    case Lensflare:
+        return QStringLiteral("Project/Path/LastImportLensFlareMaterialPath");
+    case None:
+        break;
+    }
+    return QString();
+}
+
+void MaterialManagerDialog::createMaterialRootNodes()
+{
+    m_hashRootNodeIds = materiallibrary::createLibrary();
+}
+
+void MaterialManagerDialog::readRootNodeIDSearchTable()
+{
+    const QHash<unsigned int, unsigned int> roots = materiallibrary::readTypeRoots();
+    for (auto root = roots.begin(); root != roots.end(); ++root)
+        m_hashRootNodeIds.insert(root.key(), root.value());
+}
+
+void MaterialManagerDialog::reset()
+{
+    m_hashRootNodeIds.clear();
+    m_eCurrentMaterialType = None;
+    m_lstOverwriteNames.clear();
+}
+
+void MaterialManagerDialog::changeMaterialType(MaterialType type)
+{
+    m_lstOverwriteNames.clear();
+    if (type == m_eCurrentMaterialType)
+        return;
+    m_pImageModel->clear();
+    m_eCurrentMaterialType = type;
+    readMaterialByType(type);
+    setWindowTitle(materialTypeTitle(type));
+}
+
+void MaterialManagerDialog::readMaterialByType(MaterialType type)
+{
+    const auto root = m_hashRootNodeIds.constFind(type);
+    if (root == m_hashRootNodeIds.constEnd())
+        return;
+    QList<ImageMaterialItem*> rows;
+    for (const materiallibrary::ImageRecord& image : materiallibrary::readImages(root.value())) {
+        auto* row = new ImageMaterialItem();
+        row->setImagePath(image.imagePath);
+        row->setText(image.name, 0);
+        row->setObjectId(image.objectId);
+        row->setResourceId(image.resourceId);
+        rows.append(row);
+    }
+    if (!rows.isEmpty())
+        m_pImageModel->appenItems(rows);
+}
+
+void MaterialManagerDialog::on_pAddMaterialBtn_clicked()
+{
+    UserDialogs& dialogs = UserDialogs::current();
+    // Without a type root the records would hang under no parent, where nobody lists them.
+    if (!m_hashRootNodeIds.contains(m_eCurrentMaterialType)) {
+        dialogs.warning(this, tr("Warning"),
+                        tr("This project has no texture library for this material type, so nothing can be imported."));
+        return;
+    }
+    const QString key = lastImportKey(m_eCurrentMaterialType);
+    QSettings userSettings;
+    const QString folder = userSettings.value(key, QStringLiteral("./")).toString();
+    const QStringList files =
+        dialogs.getOpenFileNames(this, tr("Select Material Texture"), folder, QStringLiteral("*.png *.jpg *.tga"));
+    for (const QString& file : files)
+        addMaterialByType(m_eCurrentMaterialType, file);
+    if (!files.isEmpty())
+        userSettings.setValue(key, QFileInfo(files.first()).path());
+}
+
+void MaterialManagerDialog::addMaterialByType(MaterialType type, const QString& filePath)
+{
+    const QString fileName = QFileInfo(filePath).fileName();
+    bool sameNameExists = false;
+    bool overwritten = false;
+    for (int row = 0; row < m_pImageModel->rowCount() && !overwritten; ++row) {
+        const ImageMaterialItem* shown = m_pImageModel->item(row);
+        if (shown->text(0) != fileName)
+            continue;
+        sameNameExists = true;
+        const QMessageBox::StandardButton answer = UserDialogs::current().question(
+            this, tr("Exist the same name material texture"),
+            tr("There material that name is %1 material texture is exist,be sure to overwrite the previous?")
+                .arg(fileName));
+        if (answer != QMessageBox::Yes && answer != QMessageBox::Ok)
+            continue;
+        if (!overwriteMaterial(type, shown->resourceId(), filePath))
+            return;
+        overwritten = true;
+    }
+    if (!sameNameExists)
+        importMaterial(type, filePath);
+    if (!m_lstOverwriteNames.isEmpty())
+        Q_EMIT refreshSameNameTextureUi(static_cast<quint8>(m_eCurrentMaterialType), m_lstOverwriteNames);
+}
+
+bool MaterialManagerDialog::overwriteMaterial(MaterialType type, unsigned int resourceId, const QString& filePath)
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    Resource* stored = resources->GetResource(resourceId);
+    if (stored == nullptr) {
+        UserDialogs::current().warning(this, tr("Warning"), tr("The texture to overwrite is no longer stored."));
+        return false;
+    }
+    const QString storedPath = QString::fromStdString(stored->GetFileAbsolutePath());
+    const QFileInfo chosen(filePath);
+    // Copying a file over itself would truncate it: the stored texture is only refreshed.
+    const bool sameFile = chosen.canonicalFilePath() == QFileInfo(storedPath).canonicalFilePath();
+    if (!sameFile && !resources->GetFileSystem()->VeltaneCopyFile(chosen.absoluteFilePath().toStdString(),
+                                                                  storedPath.toStdString(), true)) {
+        UserDialogs::current().warning(this, tr("Warning"),
+                                       tr("The texture %1 could not be overwritten.").arg(chosen.fileName()));
+        return false;
+    }
+    const QString fileName = QString::fromStdString(stored->GetFileName());
+    m_lstOverwriteNames.append(fileName);
+    const QString refreshName = type == SkyBox ? skyBoxRefreshName(fileName) : fileName;
+    qCDebug(lcResourceManager) << "the need refresh material image name is:" << refreshName;
+    Q_EMIT MessageHandler::getInstance()->refreshRuntimeTexture(refreshName);
+    return true;
+}
+
+void MaterialManagerDialog::importMaterial(MaterialType type, const QString& filePath)
+{
+    const auto root = m_hashRootNodeIds.constFind(type);
+    if (root == m_hashRootNodeIds.constEnd()) {
+        qCDebug(lcResourceManager) << "no texture root for type" << type << ": " << filePath << "not imported";
+        return;
+    }
+    const QFileInfo file(filePath);
+    // The resource store files every type in lower case ("texture/png/123.png"): the
+    // suffix of GRASS.PNG is taken as png so that the image path names the stored file.
+    const QString suffix = file.suffix().toLower();
+    const QString typeName = QStringLiteral("texture/%1").arg(suffix);
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    const unsigned int resourceId = resources->CreateResourceByCopyFile(
+        file.absoluteFilePath().toStdString(), typeName.toStdString(), file.fileName().toStdString(), false);
+    if (resourceId == design::NONE) {
+        qCDebug(lcResourceManager) << "the texture" << filePath << "could not be stored as" << typeName;
+        return;
+    }
+    const QString resourceName = QStringLiteral("%2.%3").arg(resourceId).arg(suffix);
+    resources->GetResource(resourceId)->SetName(resourceName.toStdString());
+    const QString imagePath = QStringLiteral("%1/%2").arg(typeName, resourceName);
+    const unsigned int recordId =
+        materiallibrary::addImage(root.value(), type, {design::NONE, imagePath, file.fileName(), resourceId});
+    m_pImageModel->appendItem(recordId, imagePath, file.fileName(), resourceId);
+}
+
+void MaterialManagerDialog::on_pDelMaterialBtn_clicked()
+{
+    const int row = selectedRow();
+    const ImageMaterialItem* shown = m_pImageModel->item(row);
+    if (shown == nullptr)
+        return;
+    materiallibrary::removeImage(shown->objectId());
+    m_pImageModel->removeItem(row);
+}
+
+int MaterialManagerDialog::selectedRow() const
+{
+    const QModelIndexList selected = m_Form->pMaterialView->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+QString MaterialManagerDialog::selImageAbsolutePathName() const
+{
+    const ImageMaterialItem* shown = m_pImageModel->item(selectedRow());
+    return shown == nullptr ? QString() : shown->imagePath();
+}
+
+QString MaterialManagerDialog::selectMaterialIamgeName() const
+{
+    const QString path = selImageAbsolutePathName();
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+void MaterialManagerDialog::showImageToolTip(const QPoint& globalPos)
+{
+    const QString path = selImageAbsolutePathName();
+    const QImage image(path);
+    UserDialogs::current().showToolTip(globalPos,
+                                       tr("The image path is:%1 \n depth:%2 \n width:%3 \n height:%4")
+                                           .arg(path)
+                                           .arg(image.depth())
+                                           .arg(image.width())
+                                           .arg(image.height()),
+                                       this);
+}
+
+bool MaterialManagerDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_Form->pMaterialView->viewport())
+        return QDialog::eventFilter(watched, event);
+    if (selectedRow() < 0)
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        accept();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::RightButton)
+            showImageToolTip(press->globalPos());
+    }
+    return false;
+}
+
+} // namespace ns_zarn
