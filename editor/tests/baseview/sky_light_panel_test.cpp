@@ -85,26 +85,8 @@ private:
 const QStringList FACES_A = {"a_rt.png", "a_lf.png", "a_up.png", "a_dn.png", "a_ft.png", "a_bk.png"};
 const QStringList FACES_B = {"b_rt.png", "b_lf.png", "b_up.png", "b_dn.png", "b_ft.png", "b_bk.png"};
 
-class SkyLightPanel : public PanelSettingsProject {
+class SkyLightPanel : public PanelOnSettingsProject<OutdoorLightSkyBoxWidget> {
 protected:
-    void SetUp() override
-    {
-        PanelSettingsProject::SetUp();
-        m_Panel = std::make_unique<OutdoorLightSkyBoxWidget>();
-    }
-    void TearDown() override
-    {
-        m_Panel.reset();
-        PanelSettingsProject::TearDown();
-    }
-
-    template <typename T>
-    T* child(const char* name) const
-    {
-        T* found = m_Panel->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     QComboBox* outerList() const { return child<QComboBox>("OuterSkyBoxComboBox"); }
     QComboBox* innerList() const { return child<QComboBox>("InnerSkyBoxComboBox"); }
     QStringList names(QComboBox* list) const
@@ -158,7 +140,6 @@ protected:
     void readProject() { Q_EMIT MessageHandler::getInstance()->openProjectComplete(); }
 
     ScriptedDialogs m_Dialogs;
-    std::unique_ptr<OutdoorLightSkyBoxWidget> m_Panel;
 };
 
 TEST_F(SkyLightPanel, ChoosingNoneSendsOnlyTheRemovalAndDisablesEverythingTheSkyCarries)

@@ -11,6 +11,7 @@
 #include "utilsmodule/userdialogs.h"
 
 #include <QColor>
+#include <QStandardItemModel>
 #include <QVariant>
 
 #include <array>
@@ -41,6 +42,16 @@ std::array<std::string, FACE_COUNT> utf8Faces(const QStringList& faces)
     for (int i = 0; i < FACE_COUNT; ++i)
         result[i] = faces.value(i).toStdString();
     return result;
+}
+
+// A custom entry: shown as its name, which is also the name the world editor knows.
+QStandardItem* skyBoxEntry(const QString& name, const QStringList& faces, const QString& folder)
+{
+    auto* entry = new QStandardItem(name);
+    entry->setData(name, OutdoorLightSkyBoxWidget::SkyBoxNameRole);
+    entry->setData(faces, OutdoorLightSkyBoxWidget::SkyBoxFacesRole);
+    entry->setData(folder, OutdoorLightSkyBoxWidget::SkyBoxFolderRole);
+    return entry;
 }
 
 // The speed a direction list and a speed slider stand for: slider × sign / 100.
@@ -132,22 +143,23 @@ void OutdoorLightSkyBoxWidget::readConfiguration()
 void OutdoorLightSkyBoxWidget::readSkyBoxArray(QComboBox* comboBox, bool outer)
 {
     QSettings& settings = *openProjectSettings();
-    const int count = settings.beginReadArray(QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName()));
+    const int count = settings.beginReadArray(settingsArray(comboBox));
+    QList<QStandardItem*> entries;
+    entries.reserve(count);
     for (int k = 0; k < count; ++k) {
         settings.setArrayIndex(k);
         const QString name = settings.value(KEY_NAME).toString();
         const QStringList faces = settings.value(KEY_FACES).toStringList();
-        comboBox->addItem(name);
-        const int index = comboBox->count() - 1;
-        comboBox->setItemData(index, name, SkyBoxNameRole);
-        comboBox->setItemData(index, faces, SkyBoxFacesRole);
-        comboBox->setItemData(index, settings.value(KEY_FOLDER, DEFAULT_FOLDER).toString(), SkyBoxFolderRole);
+        QStandardItem* entry = skyBoxEntry(name, faces, settings.value(KEY_FOLDER, DEFAULT_FOLDER).toString());
         if (outer)
-            comboBox->setItemData(index, settings.value(KEY_PENDING, true).toBool(), SkyBoxPendingRole);
+            entry->setData(settings.value(KEY_PENDING, true).toBool(), SkyBoxPendingRole);
         else
             qCDebug(lcBaseView) << "the read mat list and text is:" << name << faces;
+        entries.append(entry);
     }
     settings.endArray();
+    // All rows at once: a list told of each row and each role apart is many times slower.
+    static_cast<QStandardItemModel*>(comboBox->model())->invisibleRootItem()->appendRows(entries);
 }
 
 void OutdoorLightSkyBoxWidget::setSkyBoxUiValue(const QString& sSkyBoxName, float fSkyHeight, bool bEanbleRotate,
@@ -433,14 +445,31 @@ SkyBoxSettingsDialog& OutdoorLightSkyBoxWidget::settingsDialog()
     return *m_pSettingsDialog;
 }
 
+QString OutdoorLightSkyBoxWidget::settingsArray(const QComboBox* comboBox)
+{
+    return QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName());
+}
+
 void OutdoorLightSkyBoxWidget::storeSkyBoxElement(QComboBox* comboBox, int index, const QVariantMap& values)
 {
     QSettings* settings = openProjectSettings();
     if (settings == nullptr)
         return;
     const int firstCustom = comboBox == m_Form->pOuterSkyBoxComboBox ? FIRST_OUTER_CUSTOM : FIRST_INNER_CUSTOM;
-    writeSettingsArrayElement(*settings, QStringLiteral("%1/%2").arg(SETTINGS_ROOT, comboBox->objectName()),
-                              index - firstCustom, values);
+    writeSettingsArrayElement(*settings, settingsArray(comboBox), index - firstCustom, values);
+}
+
+void OutdoorLightSkyBoxWidget::appendSkyBoxElement(QComboBox* comboBox, QVariantMap values)
+{
+    QSettings* settings = openProjectSettings();
+    if (settings == nullptr)
+        return;
+    const int last = comboBox->count() - 1;
+    values.insert(KEY_NAME, comboBox->itemText(last));
+    values.insert(KEY_FACES, comboBox->itemData(last, SkyBoxFacesRole));
+    values.insert(KEY_FOLDER, comboBox->itemData(last, SkyBoxFolderRole));
+    const QString array = settingsArray(comboBox);
+    writeSettingsArrayElement(*settings, array, settingsArraySize(*settings, array), values);
 }
 
 bool OutdoorLightSkyBoxWidget::addSkyBoxToComboBox(QComboBox* comboBox)
@@ -451,11 +480,8 @@ bool OutdoorLightSkyBoxWidget::addSkyBoxToComboBox(QComboBox* comboBox)
         return false;
     QString name, top, bottom, left, right, front, back, folder;
     dialog.getSkyBoxSettings(name, top, bottom, left, right, front, back, folder);
-    comboBox->addItem(name);
-    const int index = comboBox->count() - 1;
-    comboBox->setItemData(index, name, SkyBoxNameRole);
-    comboBox->setItemData(index, QStringList{right, left, top, bottom, front, back}, SkyBoxFacesRole);
-    comboBox->setItemData(index, folder, SkyBoxFolderRole);
+    static_cast<QStandardItemModel*>(comboBox->model())
+        ->appendRow(skyBoxEntry(name, {right, left, top, bottom, front, back}, folder));
     return true;
 }
 
@@ -485,13 +511,9 @@ void OutdoorLightSkyBoxWidget::on_pAddOuterSkeyBoxBtn_clicked()
     m_pTargetList = outerList;
     if (!addSkyBoxToComboBox(outerList))
         return;
-    const int index = outerList->count() - 1;
-    outerList->setItemData(index, true, SkyBoxPendingRole);
-    storeSkyBoxElement(outerList, index,
-                       {{KEY_NAME, outerList->itemText(index)},
-                        {KEY_FACES, outerList->itemData(index, SkyBoxFacesRole)},
-                        {KEY_FOLDER, outerList->itemData(index, SkyBoxFolderRole)},
-                        {KEY_PENDING, true}});
+    // The world editor learns of it when it is first selected.
+    outerList->setItemData(outerList->count() - 1, true, SkyBoxPendingRole);
+    appendSkyBoxElement(outerList, {{KEY_PENDING, true}});
 }
 
 void OutdoorLightSkyBoxWidget::on_pAddInnerSkyBoxBtn_clicked()
@@ -500,11 +522,7 @@ void OutdoorLightSkyBoxWidget::on_pAddInnerSkyBoxBtn_clicked()
     m_pTargetList = innerList;
     if (!addSkyBoxToComboBox(innerList))
         return;
-    const int index = innerList->count() - 1;
-    storeSkyBoxElement(innerList, index,
-                       {{KEY_NAME, innerList->itemText(index)},
-                        {KEY_FACES, innerList->itemData(index, SkyBoxFacesRole)},
-                        {KEY_FOLDER, innerList->itemData(index, SkyBoxFolderRole)}});
+    appendSkyBoxElement(innerList, {});
 }
 
 void OutdoorLightSkyBoxWidget::on_pEditOuterSkyBoxBtn_clicked()

@@ -83,9 +83,14 @@ private:
     SkyBoxSettingsDialog& settingsDialog();
 
     void readSkyBoxArray(QComboBox* comboBox, bool outer);
-    // Writes the keys into the combo entry's element of its settings array; nothing
-    // without an open project.
+    // The settings array of a list: its prefix ends in the list's object name.
+    static QString settingsArray(const QComboBox* comboBox);
+    // Writes the keys into the element of the combo entry at index; nothing without an
+    // open project.
     void storeSkyBoxElement(QComboBox* comboBox, int index, const QVariantMap& values);
+    // Writes the list's last entry (name, faces, folder) and the further keys as a new
+    // element at the array's end; nothing without an open project.
+    void appendSkyBoxElement(QComboBox* comboBox, QVariantMap values);
     // Hands the current inner entry to the world editor (or removes the inner sky box).
     void selectInnerSkyBox();
 

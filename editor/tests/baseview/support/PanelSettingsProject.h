@@ -22,6 +22,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 #include <ostream>
 
 // Readable failures of text comparisons.
@@ -99,6 +101,34 @@ protected:
     TestFolder m_Project;
     VeltaneObjectEngine m_Engine;
     QString m_OldWorkingFolder;
+};
+
+// The fixture with one panel of the class built on it (after the project opened) and
+// gone before the project closes.
+template <typename PANEL>
+class PanelOnSettingsProject : public PanelSettingsProject {
+protected:
+    void SetUp() override
+    {
+        PanelSettingsProject::SetUp();
+        m_Panel = std::make_unique<PANEL>();
+    }
+    void TearDown() override
+    {
+        m_Panel.reset();
+        PanelSettingsProject::TearDown();
+    }
+
+    // A control of the panel's form by its object name.
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* found = m_Panel->template findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    std::unique_ptr<PANEL> m_Panel;
 };
 
 } // namespace ns_zarn::test

@@ -1091,6 +1091,296 @@
     </message>
 </context>
 <context>
+    <name>IndoorEditorAction</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Blueprint  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Wall &amp; Floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to choose a floor texture of the material library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to choose a wall texture of the material library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Floor Setting </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Texture Size：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Between 0 And 1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Wall Setting </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Environment Light  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::IndoorEditorAction</name>
+    <message>
+        <source>Indoor Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Environment Light: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Wall Material: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Floor Material: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Wall Title Size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Wall Height: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Floor Size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Indoor Environment RGB:(%1,%2,%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Draw Wall Dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorLightSkyBoxWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SkyBox Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer SkyBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky_day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky_dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky_night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add SkyBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit SkyBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AntiClockWise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClockWise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner SkyBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  环境光  </source>
+        <translation>  Environment Light  </translation>
+    </message>
+    <message>
+        <source> 红：</source>
+        <translation> Red:</translation>
+    </message>
+    <message>
+        <source> 绿：</source>
+        <translation> Green:</translation>
+    </message>
+    <message>
+        <source> 蓝：</source>
+        <translation> Blue:</translation>
+    </message>
+    <message>
+        <source>  LensFlare  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::OutdoorLightSkyBoxWidget</name>
+    <message>
+        <source>NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky_day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky_dusk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky_night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AntiClockWise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ClockWise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SkyBoxSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SkyBox Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Texture Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SkyBoxSettingsDialog</name>
+    <message>
+        <source>The skybox name is can not empty, please input the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name is defined already, please change another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The skybox image must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditToolResource</name>
     <message>
         <source>Indoor Tools</source>

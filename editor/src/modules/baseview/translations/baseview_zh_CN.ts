@@ -1091,6 +1091,296 @@
     </message>
 </context>
 <context>
+    <name>IndoorEditorAction</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>  Blueprint  </source>
+        <translation>  蓝图  </translation>
+    </message>
+    <message>
+        <source>Create Wall &amp; Floor</source>
+        <translation>创建墙和地板</translation>
+    </message>
+    <message>
+        <source>Click to choose a floor texture of the material library</source>
+        <translation>点击从材质库选择地板纹理</translation>
+    </message>
+    <message>
+        <source>Click to choose a wall texture of the material library</source>
+        <translation>点击从材质库选择墙面纹理</translation>
+    </message>
+    <message>
+        <source>  Floor Setting </source>
+        <translation>  地板设置 </translation>
+    </message>
+    <message>
+        <source>Material Texture Size：</source>
+        <translation>材质纹理大小：</translation>
+    </message>
+    <message>
+        <source>Number Between 0 And 1000.</source>
+        <translation>0 到 1000 之间的数字。</translation>
+    </message>
+    <message>
+        <source>  Wall Setting </source>
+        <translation>  墙面设置 </translation>
+    </message>
+    <message>
+        <source>Height：</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>  Environment Light  </source>
+        <translation>  环境光  </translation>
+    </message>
+    <message>
+        <source> Red:</source>
+        <translation> 红：</translation>
+    </message>
+    <message>
+        <source> Green:</source>
+        <translation> 绿：</translation>
+    </message>
+    <message>
+        <source> Blue:</source>
+        <translation> 蓝：</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::IndoorEditorAction</name>
+    <message>
+        <source>Indoor Editor</source>
+        <translation>室内编辑器</translation>
+    </message>
+    <message>
+        <source>Set Environment Light: %1</source>
+        <translation>设置环境光：%1</translation>
+    </message>
+    <message>
+        <source>Set Wall Material: %1</source>
+        <translation>设置墙面材质：%1</translation>
+    </message>
+    <message>
+        <source>Set Floor Material: %1</source>
+        <translation>设置地板材质：%1</translation>
+    </message>
+    <message>
+        <source>Set Wall Title Size: %1</source>
+        <translation>设置墙面纹理大小：%1</translation>
+    </message>
+    <message>
+        <source>Set Wall Height: %1</source>
+        <translation>设置墙高：%1</translation>
+    </message>
+    <message>
+        <source>Set Floor Size: %1</source>
+        <translation>设置地板大小：%1</translation>
+    </message>
+    <message>
+        <source>Set Indoor Environment RGB:(%1,%2,%3)</source>
+        <translation>设置室内环境光 RGB：(%1,%2,%3)</translation>
+    </message>
+    <message>
+        <source>Show Draw Wall Dialog.</source>
+        <translation>显示画墙对话框。</translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorLightSkyBoxWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>SkyBox Settings</source>
+        <translation>天空盒设置</translation>
+    </message>
+    <message>
+        <source>Outer SkyBox</source>
+        <translation>外层天空盒</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Sky_day</source>
+        <translation>白天</translation>
+    </message>
+    <message>
+        <source>Sky_dusk</source>
+        <translation>黄昏</translation>
+    </message>
+    <message>
+        <source>Sky_night</source>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>Add SkyBox</source>
+        <translation>添加天空盒</translation>
+    </message>
+    <message>
+        <source>Edit SkyBox</source>
+        <translation>编辑天空盒</translation>
+    </message>
+    <message>
+        <source>Height：</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>方向：</translation>
+    </message>
+    <message>
+        <source>AntiClockWise</source>
+        <translation>逆时针</translation>
+    </message>
+    <message>
+        <source>ClockWise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Inner SkyBox</source>
+        <translation>内层天空盒</translation>
+    </message>
+    <message>
+        <source>Light Settings</source>
+        <translation>光照设置</translation>
+    </message>
+    <message>
+        <source>  环境光  </source>
+        <translation>  环境光  </translation>
+    </message>
+    <message>
+        <source> 红：</source>
+        <translation> 红：</translation>
+    </message>
+    <message>
+        <source> 绿：</source>
+        <translation> 绿：</translation>
+    </message>
+    <message>
+        <source> 蓝：</source>
+        <translation> 蓝：</translation>
+    </message>
+    <message>
+        <source>  LensFlare  </source>
+        <translation>  镜头光晕  </translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::OutdoorLightSkyBoxWidget</name>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Sky_day</source>
+        <translation>白天</translation>
+    </message>
+    <message>
+        <source>Sky_dusk</source>
+        <translation>黄昏</translation>
+    </message>
+    <message>
+        <source>Sky_night</source>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>AntiClockWise</source>
+        <translation>逆时针</translation>
+    </message>
+    <message>
+        <source>ClockWise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>SkyBoxSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>SkyBox Name:</source>
+        <translation>天空盒名称：</translation>
+    </message>
+    <message>
+        <source>Material Texture Settings</source>
+        <translation>材质纹理设置</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SkyBoxSettingsDialog</name>
+    <message>
+        <source>The skybox name is can not empty, please input the name.</source>
+        <translation>天空盒名称不能为空，请输入名称。</translation>
+    </message>
+    <message>
+        <source>Redefined</source>
+        <translation>重复定义</translation>
+    </message>
+    <message>
+        <source>This name is defined already, please change another.</source>
+        <translation>此名称已定义，请换一个。</translation>
+    </message>
+    <message>
+        <source>The skybox image must not be empty.</source>
+        <translation>天空盒图片不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>EditToolResource</name>
     <message>
         <source>Indoor Tools</source>
