@@ -451,6 +451,7 @@ void ResourceMaterialWidget::fbxResourceConvertComplete(const QList<quint32>& re
 
 void ResourceMaterialWidget::allFbxResourceConvertComplete()
 {
+    qCDebug(lcBaseView) << "allFbxResourceConvertComplete";
     setRendering(true);
 }
 
