@@ -64,6 +64,18 @@ road_click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Chooses the file in the file dialog of that title once it shows. No window manager
+# gives the dialog the keyboard; its file name field has the focus inside it, and a
+# whole path there chooses that file.
+road_choose_file() {
+  local dialog
+  dialog=$(road_window "^$1\$")
+  [ -n "$dialog" ] || { road_fail "no file dialog \"$1\" showed"; return 1; }
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+
 road_start_editor() {
   (cd "$ROAD_FOLDER" && XDG_CONFIG_HOME="$ROAD_FOLDER/settings" QT_QPA_PLATFORM=xcb \
     exec ./Lumora >"$ROAD_FOLDER/lumora.out" 2>&1) &
@@ -78,14 +90,7 @@ road_open_harbour() {
   # "File(F)" at the menu bar's left end; "Open Project" is the menu's second entry.
   road_click "$ROAD_MAIN_WINDOW" 28 35
   xdotool key Down Down Return
-  local dialog
-  dialog=$(road_window '^New Game Project$')
-  [ -n "$dialog" ] || { road_fail "File -> Open Project showed no file dialog"; return 1; }
-  # No window manager gives the dialog the keyboard; its file name field has the focus
-  # inside it, and a whole path there opens that file.
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 20 "$ROAD_PROJECT"
-  xdotool key Return
+  road_choose_file 'New Game Project' "$ROAD_PROJECT" || return 1
   road_wait_for_lines "Open project sucessed!" 1 || { road_fail "the Harbour project did not open"; return 1; }
 }
 
@@ -122,12 +127,7 @@ road_import_crate() {
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_DEFAULT_TAB[@]}"
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_BUTTON[@]}"
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_RESOURCE_ENTRY[@]}"
-  local dialog
-  dialog=$(road_window '^Open Material Document$')
-  [ -n "$dialog" ] || { road_fail "Import -> Import Resource showed no file dialog"; return 1; }
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 20 "$ROAD_MODEL"
-  xdotool key Return
+  road_choose_file 'Open Material Document' "$ROAD_MODEL" || return 1
   road_wait_for_lines "allFbxResourceConvertComplete" 1 || { road_fail "the model was not converted"; return 1; }
   # A press on the row and moves with the button held start the drag; the release over
   # the view places the model.
