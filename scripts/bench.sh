@@ -18,7 +18,7 @@ fi
 # Programs that draw need an X display; without one they get a virtual one.
 display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 fi
 for program in "${programs[@]}"; do
   out=$(mktemp)

@@ -41,7 +41,7 @@ if [ "${1:-}" = "game" ]; then
   mkdir -p build/screenshots
   echo "== VeltaneGameRootWindowed $game 0 under Xvfb, closed after 5 s"
   # The player's window goes to the X display, not to the headless platform of the tests.
-  (cd "$game" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ../bin/GameWindowShot 5 \
+  (cd "$game" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ../bin/GameWindowShot 5 \
     ../screenshots/run-game.png ./VeltaneGameRootWindowed "$PWD" 0)
   exit $?
 fi
@@ -54,7 +54,7 @@ if [ "${1:-}" = "testplayer" ]; then
   fi
   mkdir -p build/screenshots
   echo "== VeltaneGameTest in $demo under Xvfb, closed after 6 s"
-  (cd "$demo" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ../bin/GameWindowShot 6 \
+  (cd "$demo" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ../bin/GameWindowShot 6 \
     ../screenshots/test-player-demo.png ./VeltaneGameTest)
   exit $?
 fi
@@ -73,5 +73,5 @@ fi
 # the editor shown through xcb and driven with X input events.
 source scripts/editor-road.sh
 road_stage
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'source scripts/editor-road.sh && road_run'
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c 'source scripts/editor-road.sh && road_run'
 echo "run.sh: screenshot of the editor in $ROAD_SCREENSHOT"

@@ -4,6 +4,7 @@
 #include "X11WindowWatch.h"
 
 #include <QProcessEnvironment>
+#include <QtDebug>
 
 namespace ns_zarn::test {
 
@@ -44,8 +45,10 @@ ProgramRun::ProgramRun(const ProgramLaunch& launch)
     if (launch.onDisplay) {
         // Watching before the start: the program's first window cannot come unseen.
         m_Watch = std::make_unique<X11WindowWatch>();
-        if (!m_Watch->isConnected())
+        if (!m_Watch->isConnected()) {
+            qWarning() << "Cannot start" << launch.program << "on the X display: no connection to it";
             return;
+        }
     }
     m_Process.setProgram(launch.program);
     m_Process.setArguments(launch.arguments);
@@ -56,6 +59,8 @@ ProgramRun::ProgramRun(const ProgramLaunch& launch)
     RouteOutput(m_Process, launch);
     m_Process.start();
     m_Started = m_Process.waitForStarted();
+    if (!m_Started)
+        qWarning() << "Cannot start" << launch.program << ":" << m_Process.errorString();
 }
 
 ProgramRun::~ProgramRun()

@@ -1,6 +1,8 @@
 // Reads a window's picture from the X server and clicks into it.
 #include "X11WindowControl.h"
 
+#include "X11Connect.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -8,7 +10,7 @@ namespace ns_zarn::test {
 
 QImage GrabX11Window(unsigned long window)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = ConnectToX11Display();
     if (display == nullptr)
         return QImage();
     QImage picture;
@@ -32,7 +34,7 @@ QImage GrabX11Window(unsigned long window)
 
 bool ClickX11Window(unsigned long window, int x, int y)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = ConnectToX11Display();
     if (display == nullptr)
         return false;
     Window child = 0;
@@ -62,7 +64,7 @@ bool ClickX11Window(unsigned long window, int x, int y)
 
 bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = ConnectToX11Display();
     if (display == nullptr)
         return false;
     XEvent event{};

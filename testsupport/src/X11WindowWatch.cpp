@@ -1,6 +1,8 @@
 // Watching the X display for a program's windows: Xlib calls, kept apart from Qt's headers.
 #include "X11WindowWatch.h"
 
+#include "X11Connect.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -87,7 +89,7 @@ void SkipErrorsOfVanishedWindows()
 X11WindowWatch::X11WindowWatch()
 {
     SkipErrorsOfVanishedWindows();
-    Display* connection = XOpenDisplay(nullptr);
+    Display* connection = ConnectToX11Display();
     if (connection == nullptr)
         return;
     XSelectInput(connection, DefaultRootWindow(connection), SubstructureNotifyMask);
