@@ -462,6 +462,8 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     if (convertor == nullptr)
         return;
     ConvertParam param;
+    // The object documents are written once for the whole batch, not once per file.
+    designrecord::SaveBatch batch;
     for (const QString& file : files) {
         if (!convertor->Convert(file.toStdString(), param, prefix)) {
             qCDebug(lcBaseView) << "conversion failed:" << file;
