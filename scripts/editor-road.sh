@@ -13,14 +13,20 @@
 #                       file dialog and waits until the project is open
 #   road_choose_harbour chooses the Lighthouse and then the Harbour scene in the
 #                       scene tree with the mouse and lets the world editor draw it
+#   road_import_crate   imports the generated model $ROAD_MODEL through the resource
+#                       panel (Resource Material -> "Default" tab -> Import -> Import
+#                       Resource), waits for its conversion and drags its row into the
+#                       world editor's view, where it stands as a new entity
 #   road_screenshot     saves the whole screen as $ROAD_SCREENSHOT
 
 ROAD_FOLDER="$PWD/build/run-editor"
 ROAD_PROJECT="$ROAD_FOLDER/Harbour/Harbour.qelproj"
+# The model the road imports: "Crate", a red box, written by SampleFbxWriter.
+ROAD_MODEL="$ROAD_FOLDER/crate.fbx"
 ROAD_SCREENSHOT="${ROAD_SCREENSHOT:-$PWD/build/screenshots/run-editor.png}"
 # A bound against a hung editor, in seconds, for each wait below.
 ROAD_WAIT=60
-ROAD_STEPS=(road_start_editor road_open_harbour road_choose_harbour)
+ROAD_STEPS=(road_start_editor road_open_harbour road_choose_harbour road_import_crate)
 
 road_fail() {
   echo "road: $*" >&2
@@ -34,6 +40,7 @@ road_stage() {
   cp -a samples/harbour/resources/. "$ROAD_FOLDER/"
   mkdir -p "$ROAD_FOLDER/mesh"
   build/bin/SampleMeshGenerator "$ROAD_FOLDER/mesh" >/dev/null
+  build/bin/SampleFbxWriter "$ROAD_MODEL"
   mkdir -p "$ROAD_FOLDER/Harbour"
   cp -a samples/harbour/json samples/harbour/Harbour.qelproj "$ROAD_FOLDER/Harbour/"
   # The editor's own settings start empty, away from the user's, with English texts.
@@ -57,6 +64,18 @@ road_click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Chooses the file in the file dialog of that title once it shows. No window manager
+# gives the dialog the keyboard; its file name field has the focus inside it, and a
+# whole path there chooses that file.
+road_choose_file() {
+  local dialog
+  dialog=$(road_window "^$1\$")
+  [ -n "$dialog" ] || { road_fail "no file dialog \"$1\" showed"; return 1; }
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+
 road_start_editor() {
   (cd "$ROAD_FOLDER" && XDG_CONFIG_HOME="$ROAD_FOLDER/settings" QT_QPA_PLATFORM=xcb \
     exec ./Lumora >"$ROAD_FOLDER/lumora.out" 2>&1) &
@@ -71,14 +90,7 @@ road_open_harbour() {
   # "File(F)" at the menu bar's left end; "Open Project" is the menu's second entry.
   road_click "$ROAD_MAIN_WINDOW" 28 35
   xdotool key Down Down Return
-  local dialog
-  dialog=$(road_window '^New Game Project$')
-  [ -n "$dialog" ] || { road_fail "File -> Open Project showed no file dialog"; return 1; }
-  # No window manager gives the dialog the keyboard; its file name field has the focus
-  # inside it, and a whole path there opens that file.
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 20 "$ROAD_PROJECT"
-  xdotool key Return
+  road_choose_file 'New Game Project' "$ROAD_PROJECT" || return 1
   road_wait_for_lines "Open project sucessed!" 1 || { road_fail "the Harbour project did not open"; return 1; }
 }
 
@@ -96,6 +108,40 @@ road_choose_harbour() {
   road_wait_for_lines "load scene begin 100001" 2 || { road_fail "choosing Harbour loaded nothing"; return 1; }
   # Drawing the scene takes a moment more; nothing outside tells when it is done.
   sleep 2
+}
+
+# Pixels of the resource panel in the main window's right dock: its dock tab, the
+# "Default" resource tab (half hidden behind the tab bar's arrows), the Import button,
+# the menu's "Import Resource" entry, and the row the imported model gets below the
+# sample's character (under the group "Static Resource"); and the point on the
+# ground of the view where the model is dropped.
+ROAD_RESOURCE_DOCK_TAB=(1111 104)
+ROAD_DEFAULT_TAB=(1184 138)
+ROAD_IMPORT_BUTTON=(1057 541)
+ROAD_IMPORT_RESOURCE_ENTRY=(1098 590)
+ROAD_IMPORTED_ROW=(1036 352)
+ROAD_DROP_POINT=(420 780)
+
+road_import_crate() {
+  road_click "$ROAD_MAIN_WINDOW" "${ROAD_RESOURCE_DOCK_TAB[@]}"
+  road_click "$ROAD_MAIN_WINDOW" "${ROAD_DEFAULT_TAB[@]}"
+  road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_BUTTON[@]}"
+  road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_RESOURCE_ENTRY[@]}"
+  road_choose_file 'Open Material Document' "$ROAD_MODEL" || return 1
+  road_wait_for_lines "allFbxResourceConvertComplete" 1 || { road_fail "the model was not converted"; return 1; }
+  # A press on the row and moves with the button held start the drag; the release over
+  # the view places the model.
+  xdotool mousemove --window "$ROAD_MAIN_WINDOW" "${ROAD_IMPORTED_ROW[@]}" mousedown 1
+  local step x y
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    x=$((ROAD_IMPORTED_ROW[0] + (ROAD_DROP_POINT[0] - ROAD_IMPORTED_ROW[0]) * step / 10))
+    y=$((ROAD_IMPORTED_ROW[1] + (ROAD_DROP_POINT[1] - ROAD_IMPORTED_ROW[1]) * step / 10))
+    xdotool mousemove --window "$ROAD_MAIN_WINDOW" "$x" "$y"
+  done
+  xdotool mouseup 1
+  road_wait_for_lines "addEntityToObjectBase" 1 || { road_fail "dropping the model placed nothing"; return 1; }
+  # Drawing the new entity takes a moment; nothing outside tells when it is done.
+  sleep 1
 }
 
 road_screenshot() {

@@ -3,7 +3,8 @@
 # (build/bin, where its resource root and the programs it starts live). With a
 # display the editor opens in a window and runs until it is closed. Without one it
 # walks the road of scripts/editor-road.sh under Xvfb as a person would (opens the
-# Harbour sample through File -> Open Project, chooses its Harbour scene), saves the
+# Harbour sample through File -> Open Project, chooses its Harbour scene, imports a
+# generated FBX model through the resource panel and drags it into the scene), saves the
 # screen to build/screenshots/run-editor.png and closes the editor.
 #   scripts/run.sh game   runs the game player on the sample game (build/samplegame)
 #                         instead: in a window when there is a display; without one
@@ -21,13 +22,14 @@ bash scripts/deps.sh
 source scripts/env.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 # Only what runs is built: the editor with its resource root, the programs it starts
-# (the settings extractor, the packer, the game player) and the mesh tool its road
-# stages the sample's meshes with; or the sample game with both builds of the player;
-# or the test player's demo; each with the window tool. scripts/test.sh builds the rest.
+# (the settings extractor, the packer, the game player) and the mesh and FBX tools its
+# road stages the sample's meshes and the model it imports with; or the sample game
+# with both builds of the player; or the test player's demo; each with the window tool.
+# scripts/test.sh builds the rest.
 case "${1:-}" in
   game) cmake --build build -j "$JOBS" --target SampleGame GameWindowShot ;;
   testplayer) cmake --build build -j "$JOBS" --target SampleTest GameWindowShot ;;
-  *) cmake --build build -j "$JOBS" --target Lumora VeltaneGameRoot SampleMeshGenerator ;;
+  *) cmake --build build -j "$JOBS" --target Lumora VeltaneGameRoot SampleMeshGenerator SampleFbxWriter ;;
 esac
 
 if [ "${1:-}" = "game" ]; then

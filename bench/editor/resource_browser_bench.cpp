@@ -7,6 +7,7 @@
 #include "VeltaneObjectEngine.h"
 #include "baseview/resourcematerialwidget.h"
 #include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
 #include "resourcemanager/resourcemodel.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTabWidget>
+#include <QSettings>
 #include <QToolButton>
 
 #include <vector>
@@ -54,10 +56,28 @@ QStringList WriteSounds(const test::TestFolder& folder)
     return files;
 }
 
+// The template project has no resource tree: a root linked from the project root and
+// the record of the panel's "Default" tab (named "Placeable") below it, not recorded.
+void AddDefaultTab()
+{
+    VeltaneObjectEngine& engine = OpenProject::engine();
+    engine.DisableDataRecording();
+    IObject& root = engine.CreateIObject(design::RESOURCE_NODE, true, OBJECT_PARTY_WORLD_EDITOR);
+    root.SetProperty(design::RESOURCE_NODE_NAME, std::string("Resources"));
+    const unsigned int projectRoot =
+        ProjectManager::getInstance(nullptr)->projectSettings()->value(design::PROJECT_ROOT_KEY).toUInt();
+    engine.GetIObject(projectRoot).SetProperty(design::ROOT_RESOURCE_TREE, root.GetId());
+    IObject& tab = engine.CreateIObject(design::RESOURCE_NODE, true, OBJECT_PARTY_WORLD_EDITOR);
+    tab.SetProperty(design::RESOURCE_NODE_NAME, std::string("Placeable"));
+    tab.SetProperty(design::RESOURCE_NODE_PARENT, root.GetId());
+    engine.EnableDataRecording();
+}
+
 void SoundImport_Ours(benchmark::State& state)
 {
     SoundDialog dialog;
     OpenProject project(&dialog);
+    AddDefaultTab();
     test::TestFolder sounds;
     dialog.m_Files = WriteSounds(sounds);
     ResourceMaterialWidget panel;

@@ -4,6 +4,7 @@
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
+#include "TestFolder.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
@@ -234,6 +235,37 @@ TEST_F(ResourceBrowsing, RowsAreFortyPixelsTallerAndAnInvalidRowIsPaintedRed)
     delegate.paint(&painter, option, QModelIndex());
     painter.end();
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+}
+
+TEST_F(ResourceBrowsing, ASelectedRowStillShowsItsIconAndName)
+{
+    m_View->readResource(SOUND_TAB);
+    const QModelIndex bell = indexOf(BELL);
+    TestFolder pictures;
+    QImage icon(16, 16, QImage::Format_RGB32);
+    icon.fill(Qt::darkGreen);
+    const QString iconPath = QString::fromStdString(pictures / "bell.png");
+    ASSERT_TRUE(icon.save(iconPath));
+    model().setData(bell, iconPath, Qt::DecorationRole);
+
+    ResourceItemDelegate delegate(ResourceItemDelegate::ICON_AND_NAME);
+    QStyleOptionViewItem option;
+    option.initFrom(viewport());
+    option.rect = QRect(0, 0, 200, 40);
+    option.state |= QStyle::State_Selected;
+    option.showDecorationSelected = true;
+    QImage row(200, 40, QImage::Format_RGB32);
+    row.fill(Qt::white);
+    QPainter painter(&row);
+    delegate.paint(&painter, option, bell);
+    painter.end();
+    EXPECT_EQ(row.pixelColor(20, 20), QColor(Qt::darkGreen)) << "the icon";
+    bool nameDrawn = false;
+    const QColor highlight = row.pixelColor(195, 2);
+    for (int x = 42; x < 120 && !nameDrawn; ++x)
+        for (int y = 10; y < 30 && !nameDrawn; ++y)
+            nameDrawn = row.pixelColor(x, y) != highlight;
+    EXPECT_TRUE(nameDrawn) << "the name";
 }
 
 } // namespace

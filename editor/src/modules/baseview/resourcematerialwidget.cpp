@@ -461,6 +461,7 @@ void ResourceMaterialWidget::fbxResourceConvertComplete(const QList<quint32>& re
 
 void ResourceMaterialWidget::allFbxResourceConvertComplete()
 {
+    qCDebug(lcBaseView) << "allFbxResourceConvertComplete";
     setRendering(true);
 }
 
@@ -471,6 +472,8 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     if (convertor == nullptr)
         return;
     ConvertParam param;
+    // The object documents are written once for the whole batch, not once per file.
+    designrecord::SaveBatch batch;
     for (const QString& file : files) {
         if (!convertor->Convert(file.toStdString(), param, prefix)) {
             qCDebug(lcBaseView) << "conversion failed:" << file;

@@ -18,6 +18,10 @@ VeltaneObjectEngine* runningEngine()
     return engine != nullptr && engine->IsInitialized() ? engine : nullptr;
 }
 
+// GUI thread only, as the object engine is.
+int g_SaveBatchDepth = 0;
+bool g_SaveWaiting = false;
+
 } // namespace
 
 IObject* findRecord(unsigned int id)
@@ -95,11 +99,28 @@ unsigned int resourceRootId()
 
 bool saveRecords()
 {
+    if (g_SaveBatchDepth > 0) {
+        g_SaveWaiting = true;
+        return true;
+    }
     VeltaneObjectEngine* engine = runningEngine();
     if (engine != nullptr && engine->Save())
         return true;
     qDebug() << Q_FUNC_INFO << "the object documents could not be saved";
     return false;
+}
+
+SaveBatch::SaveBatch()
+{
+    ++g_SaveBatchDepth;
+}
+
+SaveBatch::~SaveBatch()
+{
+    if (--g_SaveBatchDepth > 0 || !g_SaveWaiting)
+        return;
+    g_SaveWaiting = false;
+    saveRecords();
 }
 
 RecordingPause::RecordingPause()

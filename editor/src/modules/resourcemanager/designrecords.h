@@ -28,8 +28,19 @@ void writeText(IObject& record, ENUM_OBJECT_PROPERTY property, const QString& te
 std::vector<unsigned int> childRecords(unsigned int parentId);
 // The resource root group: property 12 of the project root record named by the project settings.
 unsigned int resourceRootId();
-// Writes the object documents; false (and a debug line) when it fails.
+// Writes the object documents; false (and a debug line) when it fails. While a
+// SaveBatch lives the write waits for the batch's end and true is returned.
 bool saveRecords();
+
+// Gathers the saves of a batch of filings (an import of many files) into one write
+// of the object documents at its end, when any was asked for. Batches may nest.
+class SaveBatch {
+public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+};
 
 // Switches the undo recording off for its lifetime and back on after.
 class RecordingPause {

@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QSettings>
 
+#include <iterator>
+
 namespace ns_zarn {
 namespace {
 
@@ -84,62 +86,35 @@ MaterialManagerDialog::MaterialManagerDialog()
 
 MaterialManagerDialog::~MaterialManagerDialog() = default;
 
+const MaterialManagerDialog::TypeText* MaterialManagerDialog::typeText(MaterialType type)
+{
+    // Indexed by type value.
+    static const TypeText texts[] = {
+        {QT_TR_NOOP("Floor Material Texture Edit"), "Project/Path/LastImportFloorMaterialPath"},
+        {QT_TR_NOOP("Wall Material Texture Edit"), "Project/Path/LastImportWallMaterialPath"},
+        {QT_TR_NOOP("OutdoorTerrian Material Texture Edit"), "Project/Path/LastImportTerrainMaterialPath"},
+        {QT_TR_NOOP("Water Material Texture Edit"), "Project/Path/LastImportWaterMaterialPath"},
+        {QT_TR_NOOP("2D Effect Material Texture Edit"), "Project/Path/LastTwoDEffectMaterialPath"},
+        {QT_TR_NOOP("NormalMapping Material Texture Edit"), "Project/Path/LastNormalMappingMaterialPath"},
+        {QT_TR_NOOP("SkyBox Material Texture Edit"), "Project/Path/LastImportSkyBoxMaterialPath"},
+        {QT_TR_NOOP("ParticleColor Edit"), "Project/Path/LastImportParticleColorPath"},
+        {QT_TR_NOOP("Particle Material Edit"), "Project/Path/LastImportParticleMaterialPath"},
+        {QT_TR_NOOP("Lensflare Edit"), "Project/Path/LastImportLensFlareMaterialPath"},
+    };
+    const auto value = static_cast<unsigned int>(type);
+    return value < std::size(texts) ? &texts[value] : nullptr;
+}
+
 QString MaterialManagerDialog::materialTypeTitle(MaterialType type)
 {
-    switch (type) {
-    case Floor:
-        return tr("Floor Material Texture Edit");
-    case Wall:
-        return tr("Wall Material Texture Edit");
-    case OutdoorTerrian:
-        return tr("OutdoorTerrian Material Texture Edit");
-    case Water:
-        return tr("Water Material Texture Edit");
-    case TwoDimensionalEffect:
-        return tr("2D Effect Material Texture Edit");
-    case NormalMapping:
-        return tr("NormalMapping Material Texture Edit");
-    case SkyBox:
-        return tr("SkyBox Material Texture Edit");
-    case ParticleColor:
-        return tr("ParticleColor Edit");
-    case ParticleMaterial:
-        return tr("Particle Material Edit");
-    case Lensflare:
-        return tr("Lensflare Edit");
-    case None:
-        break;
-    }
-    return QString();
+    const TypeText* text = typeText(type);
+    return text == nullptr ? QString() : tr(text->title);
 }
 
 QString MaterialManagerDialog::lastImportKey(MaterialType type)
 {
-    switch (type) {
-    case Floor:
-        return QStringLiteral("Project/Path/LastImportFloorMaterialPath");
-    case Wall:
-        return QStringLiteral("Project/Path/LastImportWallMaterialPath");
-    case OutdoorTerrian:
-        return QStringLiteral("Project/Path/LastImportTerrainMaterialPath");
-    case Water:
-        return QStringLiteral("Project/Path/LastImportWaterMaterialPath");
-    case TwoDimensionalEffect:
-        return QStringLiteral("Project/Path/LastTwoDEffectMaterialPath");
-    case NormalMapping:
-        return QStringLiteral("Project/Path/LastNormalMappingMaterialPath");
-    case SkyBox:
-        return QStringLiteral("Project/Path/LastImportSkyBoxMaterialPath");
-    case ParticleColor:
-        return QStringLiteral("Project/Path/LastImportParticleColorPath");
-    case ParticleMaterial:
-        return QStringLiteral("Project/Path/LastImportParticleMaterialPath");
-    case Lensflare:
-        return QStringLiteral("Project/Path/LastImportLensFlareMaterialPath");
-    case None:
-        break;
-    }
-    return QString();
+    const TypeText* text = typeText(type);
+    return text == nullptr ? QString() : QString::fromLatin1(text->lastImportKey);
 }
 
 void MaterialManagerDialog::createMaterialRootNodes()

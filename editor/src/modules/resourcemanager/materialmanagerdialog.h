@@ -87,6 +87,13 @@ private:
     friend class SingletonTemplate<MaterialManagerDialog>;
     MaterialManagerDialog();
 
+    struct TypeText {
+        const char* title;
+        const char* lastImportKey;
+    };
+    // Null for None and values outside 0..9.
+    static const TypeText* typeText(MaterialType type);
+
     // Connected to the bus.
     void createMaterialRootNodes();
     void readRootNodeIDSearchTable();

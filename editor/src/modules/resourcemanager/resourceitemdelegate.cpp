@@ -27,6 +27,9 @@ void ResourceItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->fillRect(area, Qt::red);
         return;
     }
+    // The style paints the row's background, selection and focus first: painted after
+    // them, the icon and the name stay visible on a selected row.
+    QStyledItemDelegate::paint(painter, option, index);
     const QString name = index.data(ResourceModel::NAME_ROLE).toString();
     const QPixmap& pixmap = icon(index.data(ResourceModel::ICON_ROLE).toString());
     const int h = area.height();
@@ -40,7 +43,6 @@ void ResourceItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     } else if (!pixmap.isNull()) {
         painter->drawPixmap(QRect(area.x() + 1, area.y() + 4, h - 4, h - 4), pixmap);
     }
-    QStyledItemDelegate::paint(painter, option, index);
 }
 
 QSize ResourceItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

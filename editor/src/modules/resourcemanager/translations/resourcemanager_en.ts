@@ -81,4 +81,85 @@ and clear all the undo redo operation, continue?</translation>
         <translation>outdoor editor current terrian material</translation>
     </message>
 </context>
+<context>
+    <name>ns_zarn::MaterialManagerDialog</name>
+    <message>
+        <source>Floor Material Texture Edit</source>
+        <translation>Floor Material Texture Edit</translation>
+    </message>
+    <message>
+        <source>Wall Material Texture Edit</source>
+        <translation>Wall Material Texture Edit</translation>
+    </message>
+    <message>
+        <source>OutdoorTerrian Material Texture Edit</source>
+        <translation>OutdoorTerrian Material Texture Edit</translation>
+    </message>
+    <message>
+        <source>Water Material Texture Edit</source>
+        <translation>Water Material Texture Edit</translation>
+    </message>
+    <message>
+        <source>2D Effect Material Texture Edit</source>
+        <translation>2D Effect Material Texture Edit</translation>
+    </message>
+    <message>
+        <source>NormalMapping Material Texture Edit</source>
+        <translation>NormalMapping Material Texture Edit</translation>
+    </message>
+    <message>
+        <source>SkyBox Material Texture Edit</source>
+        <translation>SkyBox Material Texture Edit</translation>
+    </message>
+    <message>
+        <source>ParticleColor Edit</source>
+        <translation>ParticleColor Edit</translation>
+    </message>
+    <message>
+        <source>Particle Material Edit</source>
+        <translation>Particle Material Edit</translation>
+    </message>
+    <message>
+        <source>Lensflare Edit</source>
+        <translation>Lensflare Edit</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>This project has no texture library for this material type, so nothing can be imported.</source>
+        <translation>This project has no texture library for this material type, so nothing can be imported.</translation>
+    </message>
+    <message>
+        <source>Select Material Texture</source>
+        <translation>Select Material Texture</translation>
+    </message>
+    <message>
+        <source>Exist the same name material texture</source>
+        <translation>Exist the same name material texture</translation>
+    </message>
+    <message>
+        <source>There material that name is %1 material texture is exist,be sure to overwrite the previous?</source>
+        <translation>There material that name is %1 material texture is exist,be sure to overwrite the previous?</translation>
+    </message>
+    <message>
+        <source>The texture to overwrite is no longer stored.</source>
+        <translation>The texture to overwrite is no longer stored.</translation>
+    </message>
+    <message>
+        <source>The texture %1 could not be overwritten.</source>
+        <translation>The texture %1 could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>The image path is:%1 
+ depth:%2 
+ width:%3 
+ height:%4</source>
+        <translation>The image path is:%1 
+ depth:%2 
+ width:%3 
+ height:%4</translation>
+    </message>
+</context>
 </TS>

@@ -81,4 +81,85 @@ and clear all the undo redo operation, continue?</source>
         <translation>室外编辑器当前地形材质</translation>
     </message>
 </context>
+<context>
+    <name>ns_zarn::MaterialManagerDialog</name>
+    <message>
+        <source>Floor Material Texture Edit</source>
+        <translation>地面材质贴图编辑</translation>
+    </message>
+    <message>
+        <source>Wall Material Texture Edit</source>
+        <translation>墙面材质贴图编辑</translation>
+    </message>
+    <message>
+        <source>OutdoorTerrian Material Texture Edit</source>
+        <translation>室外地形材质贴图编辑</translation>
+    </message>
+    <message>
+        <source>Water Material Texture Edit</source>
+        <translation>水面材质贴图编辑</translation>
+    </message>
+    <message>
+        <source>2D Effect Material Texture Edit</source>
+        <translation>2D特效材质贴图编辑</translation>
+    </message>
+    <message>
+        <source>NormalMapping Material Texture Edit</source>
+        <translation>法线贴图编辑</translation>
+    </message>
+    <message>
+        <source>SkyBox Material Texture Edit</source>
+        <translation>天空盒材质贴图编辑</translation>
+    </message>
+    <message>
+        <source>ParticleColor Edit</source>
+        <translation>粒子颜色编辑</translation>
+    </message>
+    <message>
+        <source>Particle Material Edit</source>
+        <translation>粒子材质编辑</translation>
+    </message>
+    <message>
+        <source>Lensflare Edit</source>
+        <translation>镜头光晕编辑</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>This project has no texture library for this material type, so nothing can be imported.</source>
+        <translation>此工程没有该材质类型的贴图库，无法导入。</translation>
+    </message>
+    <message>
+        <source>Select Material Texture</source>
+        <translation>选择材质贴图</translation>
+    </message>
+    <message>
+        <source>Exist the same name material texture</source>
+        <translation>存在同名材质贴图</translation>
+    </message>
+    <message>
+        <source>There material that name is %1 material texture is exist,be sure to overwrite the previous?</source>
+        <translation>名为%1的材质贴图已存在，确定覆盖原有贴图吗？</translation>
+    </message>
+    <message>
+        <source>The texture to overwrite is no longer stored.</source>
+        <translation>要覆盖的贴图已不在资源库中。</translation>
+    </message>
+    <message>
+        <source>The texture %1 could not be overwritten.</source>
+        <translation>贴图%1无法覆盖。</translation>
+    </message>
+    <message>
+        <source>The image path is:%1 
+ depth:%2 
+ width:%3 
+ height:%4</source>
+        <translation>图片路径：%1 
+ 位深：%2 
+ 宽：%3 
+ 高：%4</translation>
+    </message>
+</context>
 </TS>
