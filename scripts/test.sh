@@ -21,12 +21,14 @@ configure_and_build() { # <folder> <target> <cmake options...>
   cmake --build "$folder" -j "$JOBS" --target "$target"
 }
 
-failures=()   # one line per failed stage, repeated at the end where a log's tail shows it
+failures=()      # one line per failed stage, repeated at the end where a log's tail shows it
+failed_output=() # what the failed tests said, also repeated at the end
 
 run_tests() { # <folder> <ctest options...>
   local folder=$1; shift
   if ! (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$JOBS" "$@"); then
     failures+=("tests in $folder: $(tr '\n' ' ' <"$folder/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)")
+    failed_output+=("$(bash scripts/failed-output.sh "$folder")")
     return 1
   fi
 }
@@ -55,6 +57,7 @@ configure_and_build build-tsan concurrency_tests -DVELTANE_ENGINE_ONLY=ON -DVELT
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests build-tsan -L concurrency || status=1
 
 if [ "$status" -ne 0 ]; then
+  [ ${#failed_output[@]} -eq 0 ] || printf '%s\n' "${failed_output[@]}"
   printf 'failed: %s\n' "${failures[@]}"
   echo "test.sh: FAILED"
 else

@@ -111,8 +111,9 @@ protected:
     {
         m_Player->Watch().requestClose(window);
         EXPECT_TRUE(m_Player->WaitForExit(RUN_TIME_LIMIT_MS));
-        EXPECT_EQ(m_Player->ExitCode(), 0) << "0 from a normal exit";
-        return ReadWholeFile(m_Game / "player.out");
+        const std::string output = ReadWholeFile(m_Game / "player.out");
+        EXPECT_EQ(m_Player->ExitCode(), 0) << "0 from a normal exit; the player said:\n" << output;
+        return output;
     }
 
     TestFolder m_Game;
