@@ -270,7 +270,7 @@ TEST_F(MainWindow, IsAFramelessWindowWithItsThreeAreasAndItsTitleBar)
         EXPECT_FALSE(panel->isEnabled());
     }
     pending.sort();
-    EXPECT_EQ(pending, QStringList({"Indoor Tools", "Material Properties", "Outdoor Tools"}));
+    EXPECT_EQ(pending, QStringList({"Indoor Tools", "Material Properties"}));
     auto* tabs = widget<QTabWidget>("dockWidgetContents_2");
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "Edit Tool");
