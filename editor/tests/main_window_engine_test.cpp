@@ -6,7 +6,6 @@
 #include "ProgramFolderStage.h"
 #include "VeltaneThreadManager.h"
 #include "app/veltanesandboxtitlebar.h"
-#include "baseview/pendingpanel.h"
 #include "baseview/styleddockwidget.h"
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
@@ -263,14 +262,6 @@ TEST_F(MainWindow, IsAFramelessWindowWithItsThreeAreasAndItsTitleBar)
     EXPECT_EQ(widget<StyledDockWidget>("pEditToolResWidget")->widget()->objectName(), "dockWidgetContents_2");
     EXPECT_EQ(widget<VeltaneSandBoxTitleBar>("pTitleBar")->height(), 23);
 
-    // Panels still to come show their names, and nothing to use.
-    QStringList pending;
-    for (PendingPanel* panel : m_Window->findChildren<PendingPanel*>()) {
-        pending.append(panel->text());
-        EXPECT_FALSE(panel->isEnabled());
-    }
-    pending.sort();
-    EXPECT_EQ(pending, QStringList({"Material Properties", "Sky and Light"}));
     auto* tabs = widget<QTabWidget>("dockWidgetContents_2");
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "Edit Tool");

@@ -284,5 +284,17 @@ TEST_F(SculptBrushSettings, SizeAndSpeedAreKeptAndReloadSilently)
     EXPECT_EQ(settings()->value("Project/Outdoor/Moutain/Brush/Size").toInt(), 25);
 }
 
+TEST_F(SculptBrushSettings, ScreenshotOfTheAlignAction)
+{
+    auto* align = m_Page->findChild<QToolButton*>("pUniteBtn");
+    QTest::mousePress(align, Qt::LeftButton);
+    QTest::mouseRelease(align, Qt::LeftButton);
+    slider("pAlignHeightSlider").setValue(-20);
+    m_Page->resize(320, 260);
+    EXPECT_FALSE(screenshot(*m_Page, "outdoor-sculpt-align").isNull());
+    EXPECT_TRUE(m_Page->findChild<QSpinBox*>("pAlignHeightSpinBox")->isVisible());
+    EXPECT_FALSE(slider("pSpeedSlider").isVisible());
+}
+
 } // namespace
 } // namespace ns_zarn

@@ -244,6 +244,24 @@ TEST_F(PaintPage, ActionsAndBrushChoicesAreNamedAndSentEachTime)
     EXPECT_EQ(styles.takeFirst(), QList<QVariant>{1});
 }
 
+TEST_F(PaintPage, Screenshot)
+{
+    Q_EMIT m_Bus->outdoorLoadedMaterialTexture(false);
+    press(slotButton(2));
+    press(spare(5));
+    m_Page->resize(320, 470);
+    const QImage shot = screenshot(*m_Page, "outdoor-paint");
+    ASSERT_FALSE(shot.isNull());
+    // The slot shows the spare's picture where it sits on the page.
+    const QPoint centre = slotButton(2).mapTo(m_Page.get(), slotButton(2).rect().center());
+    const QColor shown = shot.pixelColor(centre);
+    const QColor picture = spare(5).icon().pixmap(8, 8).toImage().pixelColor(4, 4);
+    EXPECT_LE(qAbs(shown.red() - picture.red()) + qAbs(shown.green() - picture.green()) +
+                  qAbs(shown.blue() - picture.blue()),
+              12)
+        << shown.name().toStdString() << " " << picture.name().toStdString();
+}
+
 class OutdoorPanel : public ::testing::Test {
 protected:
     void TearDown() override

@@ -1,6 +1,6 @@
 // The water page: the two water states, the values each control sends, the height made
 // of two controls, the silent reset and load with their scales, and the textures.
-#include "EditorTestEnvironment.h"
+#include "PanelSettingsProject.h"
 #include "baseview/outdoorwatersettingswidget.h"
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
@@ -288,6 +288,21 @@ TEST_F(WaterPage, ALoadedTextureShowsOnTheTextureButton)
     water.texture = "missing.png";
     Q_EMIT m_Bus->outdoorLoadedWaterParam(QVariant::fromValue(water));
     EXPECT_TRUE(custom.icon().isNull());
+}
+
+class WaterPageOnAProgramFolder : public test::PanelSettingsProject {};
+
+TEST_F(WaterPageOnAProgramFolder, PresetPicturesComeFromTheModelFolder)
+{
+    OutdoorWaterSettingsWidget page;
+    auto* preset = page.findChild<QToolButton*>("pWaterMat2Btn");
+    EXPECT_FALSE(preset->icon().isNull());
+    EXPECT_FALSE(page.findChild<QToolButton*>("pAddWaterBtn")->icon().isNull());
+    QTest::mouseClick(page.findChild<QToolButton*>("pDefaultWaterBtn"), Qt::LeftButton);
+    page.findChild<QSlider*>("pBlueSlider")->setValue(220);
+    page.resize(320, 500);
+    EXPECT_FALSE(screenshot(page, "outdoor-water").isNull());
+    MessageHandler::destroyInstance();
 }
 
 } // namespace

@@ -167,13 +167,6 @@
     </message>
 </context>
 <context>
-    <name>ns_zarn::PendingPanel</name>
-    <message>
-        <source>This panel is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MediaPlayer</name>
     <message>
         <source>MediaPlayer</source>
@@ -1392,6 +1385,391 @@
     </message>
     <message>
         <source>Entity Property Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorEditorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment LightSkyBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::OutdoorEditorWidget</name>
+    <message>
+        <source>Outdoor Eidtor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorMaterialEditWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作：</source>
+        <translation>Action:</translation>
+    </message>
+    <message>
+        <source>Add Material Texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Material Texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>喷头设置：</source>
+        <translation>Brush:</translation>
+    </message>
+    <message>
+        <source>尺寸：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>材质纹理选择区：</source>
+        <translation>Textures:</translation>
+    </message>
+    <message>
+        <source>Selected Material Texture： </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare Material Texture：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::OutdoorMaterialEditWidget</name>
+    <message>
+        <source>Update Terrain: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Current Action: Add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Current Action: Remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Current Selected: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Current Brush: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Brush Size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Brush Speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorPullMountainWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  动作  </source>
+        <translation>  Action  </translation>
+    </message>
+    <message>
+        <source>Mountain Rise Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountain Reduce Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountain Smooth Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountain Align Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountain Dig Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountain Wave Action </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  动作参数  </source>
+        <translation>  Parameters  </translation>
+    </message>
+    <message>
+        <source>尺寸：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>挖地高度：</source>
+        <translation>Dig depth:</translation>
+    </message>
+    <message>
+        <source>-10</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::OutdoorPullMountainWidget</name>
+    <message>
+        <source>Select Pull Mountain Operate: Rise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Pull Mountain Operate: Reduce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Pull Mountain Operate: Smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Pull Mountain Operate: Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Pull Mountain Operate: Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Dig Depth :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Align Height :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush Speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush Size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorPenShapeStyleWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  喷头形状选择区: </source>
+        <translation>  Brush shape: </translation>
+    </message>
+    <message>
+        <source>Brush Shape is Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush Shape is Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush Shape is Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  喷头风格选择区: </source>
+        <translation>  Brush style: </translation>
+    </message>
+    <message>
+        <source>Brush Style is Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实心</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Brush Style is Paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空心</source>
+        <translation>Hollow</translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorWaterSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水面材质纹理：</source>
+        <translation>Water texture:</translation>
+    </message>
+    <message>
+        <source>高度    ：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>水面反射：</source>
+        <translation>Reflection:</translation>
+    </message>
+    <message>
+        <source>透明度：</source>
+        <translation>Transparency:</translation>
+    </message>
+    <message>
+        <source>UV旋转：</source>
+        <translation>UV rotation:</translation>
+    </message>
+    <message>
+        <source>流动速度：</source>
+        <translation>Flow speed:</translation>
+    </message>
+    <message>
+        <source>  流动方向： </source>
+        <translation>  Flow direction: </translation>
+    </message>
+    <message>
+        <source>U：  </source>
+        <translation>U:</translation>
+    </message>
+    <message>
+        <source>V：  </source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>  颜色选择区： </source>
+        <translation>  Colour: </translation>
+    </message>
+    <message>
+        <source>红：</source>
+        <translation>Red:</translation>
+    </message>
+    <message>
+        <source>绿：</source>
+        <translation>Green:</translation>
+    </message>
+    <message>
+        <source>蓝： </source>
+        <translation>Blue:</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::OutdoorWaterSettingsWidget</name>
+    <message>
+        <source>Create Default Water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Color &lt;RGB&gt;: &lt;%1,%2,%3&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Direction: (%1,%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Water Texture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Current UVRotate: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Current Transparency: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Current FlowSpeed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Current Height: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutdoorBrush</name>
+    <message>
+        <source>Current Brush Shape: Ring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Brush Shape: Square.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Brush Shape: Diamond.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Brush Style: Solid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Brush Style: Paint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::MaterialEditToolButton</name>
+    <message>
+        <source>Change Material Texture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
