@@ -126,6 +126,18 @@ TEST_F(Projects, CreatingMakesTheFilesTheTemplateCopyAndTheRootId)
     EXPECT_EQ(ProjectSettings(folder + "/Harbour.qelproj", nullptr).value(ROOT_KEY).toUInt(), 200001u);
 }
 
+// A designer brings models and sounds into a new project at once: its root links the
+// resource groups the resource panel's fixed tabs show.
+TEST_F(Projects, ANewProjectHasTheResourceGroupsToImportInto)
+{
+    m_Dialogs.answerFileDialog(folderOf("Fresh"));
+    ASSERT_TRUE(manager().createNewProject());
+    const unsigned int resources = engine().GetIObject(200001)[static_cast<ENUM_OBJECT_PROPERTY>(12)].AsUint32();
+    ASSERT_TRUE(engine().HaveObject(resources));
+    for (const char* group : {"Placeable", "GameUIResource", "Effect", "Sound"})
+        EXPECT_EQ(ChildrenNamed(resources, group).size(), 1u) << group;
+}
+
 TEST_F(Projects, CreatingWhereTheFolderExistsFailsAndTouchesNothing)
 {
     ASSERT_TRUE(QDir().mkpath(folderOf("Taken")));
