@@ -22,10 +22,11 @@ list_files() {
 }
 
 mapfile -t files < <(list_files "$@" | grep -E '\.(cpp|h)$' | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+# One clang-format per file, on every core: one after another they take minutes.
 bad=()
-for f in "${files[@]}"; do
-  clang-format --style=file "$f" | cmp -s - "$f" || bad+=("$f")
-done
+[ "${#files[@]}" -eq 0 ] || mapfile -t bad < <(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 16 -P "$(nproc)" sh -c 'for f; do clang-format --style=file "$f" | cmp -s - "$f" || echo "$f"; done' sh |
+  sort)
 if [ "${#bad[@]}" -gt 0 ]; then
   printf 'format-check: not formatted (run clang-format -i on them):\n' >&2
   printf '  %s\n' "${bad[@]}" >&2
