@@ -49,6 +49,14 @@ function(veltane_add_tests name)
   set_tests_properties(${name}.WholeProgram PROPERTIES LABELS "${joined_labels}" TIMEOUT 600 ${ARG_PROPERTIES})
 endfunction()
 
+# veltane_tests_on_own_display(<name>): each test of the program (and the listing of
+# its cases) runs on an X server of its own (scripts/own-x-display.sh): for programs
+# that read their windows' pixels back or type into them, which other tests' windows
+# on a shared display would cover.
+function(veltane_tests_on_own_display name)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "bash;${CMAKE_SOURCE_DIR}/scripts/own-x-display.sh")
+endfunction()
+
 # veltane_add_program_test(<name> COMMAND ... [LABELS ...]): a test that runs a program.
 function(veltane_add_program_test name)
   cmake_parse_arguments(ARG "" "" "COMMAND;LABELS" ${ARGN})

@@ -99,9 +99,9 @@ protected:
 
     // Waits, within the bound, until the condition holds of the save document.
     template <typename Condition>
-    bool WaitForSave(Condition condition)
+    bool WaitForSave(Condition condition, std::chrono::seconds limit = PAGE_TIME_LIMIT)
     {
-        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!condition() && std::chrono::steady_clock::now() < deadline)
             m_Player->WaitForExit(100);
         return condition();
@@ -129,10 +129,19 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
     QDir().mkpath(SCREENSHOT_FOLDER);
     page.save(QString(SCREENSHOT_FOLDER) + "/sample-game-start.png");
 
+    // The walk starts: its first save document counts one walk. On a loaded machine
+    // the first click can come before the page takes input: like a player, the test
+    // clicks again while the page still offers its button.
     const QPoint button = CentreOf(page, BUTTON);
-    ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
-    // The walk starts: its first save document counts one walk.
-    EXPECT_TRUE(WaitForSave([&] { return PathExists(m_Game / "json/5.json"); }));
+    const auto saved = [&] { return PathExists(m_Game / "json/5.json"); };
+    bool started = false;
+    for (int click = 0; click < 6 && !started; ++click) {
+        if (click > 0 && CentreOf(GrabX11Window(window), BUTTON).x() < 0)
+            break;
+        ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
+        started = WaitForSave(saved, std::chrono::seconds(10));
+    }
+    EXPECT_TRUE(started || WaitForSave(saved));
     const std::string save = ReadWholeFile(m_Game / "json/5.json");
     EXPECT_NE(save.find("\"2\" : 1"), std::string::npos) << save;
 
