@@ -886,6 +886,10 @@
 <context>
     <name>ResourceManageWidget</name>
     <message>
+        <source>资源管理器</source>
+        <translation>Resource Manager</translation>
+    </message>
+    <message>
         <source>Static</source>
         <translation type="unfinished"></translation>
     </message>
