@@ -7,7 +7,7 @@ include(GoogleTest)
 option(VELTANE_UNITY_TESTS "Compile each test program's files in batches (unity build)" OFF)
 set(VELTANE_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per translation unit when VELTANE_UNITY_TESTS is on")
 
-# veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir])
+# veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir] [OWN_X_DISPLAY])
 # One GoogleTest program; every test case becomes its own CTest test (its own process),
 # and "<name>.WholeProgram" runs all cases once more in one process, in an order
 # shuffled afresh each run (the seed is printed first: rerun an order with
@@ -15,9 +15,17 @@ set(VELTANE_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per translation unit whe
 # only after its neighbours (process-wide state they leave) fails.
 # Label "engine" marks tests that the sanitizer build runs again; "concurrency" the
 # ones the ThreadSanitizer build runs (ctest -L takes a regular expression).
+# OWN_X_DISPLAY: each test of the program (and the listing of its cases) runs on an X
+# server of its own (scripts/own-x-display.sh), for programs that read their windows'
+# pixels back or type into them, which other tests' windows on a shared display would
+# cover.
 function(veltane_add_tests name)
-  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;LIBS;LABELS;INCLUDES;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_X_DISPLAY" "OUTPUT_DIR" "SOURCES;LIBS;LABELS;INCLUDES;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_OWN_X_DISPLAY)
+    # Read by add_test and, when it is called, by gtest_discover_tests.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "bash;${CMAKE_SOURCE_DIR}/scripts/own-x-display.sh")
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
   veltane_target_warnings(${name})
@@ -47,14 +55,6 @@ function(veltane_add_tests name)
   add_test(NAME ${name}.WholeProgram COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
            WORKING_DIRECTORY ${ARG_OUTPUT_DIR})
   set_tests_properties(${name}.WholeProgram PROPERTIES LABELS "${joined_labels}" TIMEOUT 600 ${ARG_PROPERTIES})
-endfunction()
-
-# veltane_tests_on_own_display(<name>): each test of the program (and the listing of
-# its cases) runs on an X server of its own (scripts/own-x-display.sh): for programs
-# that read their windows' pixels back or type into them, which other tests' windows
-# on a shared display would cover.
-function(veltane_tests_on_own_display name)
-  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "bash;${CMAKE_SOURCE_DIR}/scripts/own-x-display.sh")
 endfunction()
 
 # veltane_add_program_test(<name> COMMAND ... [LABELS ...]): a test that runs a program.

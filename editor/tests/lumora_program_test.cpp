@@ -166,5 +166,47 @@ TEST_F(LumoraProgram, ANewProjectMadeFromTheKeyboardSavesItsSettings)
     ASSERT_TRUE(lumora.WaitForExit(60000));
 }
 
+// The sample opened from the keyboard (Ctrl+O, its project file typed into the file
+// dialog) shows its last scene, and Ctrl+R plays it: Test Play saves, the settings
+// extractor runs, and the game player starts on the project's folder.
+TEST_F(LumoraProgram, TheSampleOpenedFromTheKeyboardStartsTestPlay)
+{
+    const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SETTINGS_EXTRACTOR_PROGRAM), path(extractor + ".real")));
+    test::InstallRecordingProgram(path(""), extractor, "\"$here/" + extractor + ".real\" \"$@\" || exit $?");
+    test::InstallRecordingProgram(path(""), GamePrograms::GAME_PLAYER);
+    const QString harbour = path("projects/Harbour");
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
+
+    test::ProgramRun lumora(launch());
+    ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
+    const unsigned long window = lumora.WaitForWindow(60000);
+    ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+
+    ASSERT_TRUE(test::FocusX11Window(window));
+    ASSERT_TRUE(test::PressX11Key(window, XK_o, test::X11_CONTROL));
+    const unsigned long dialog = lumora.WaitForWindow(30000, window);
+    ASSERT_NE(dialog, 0u) << "no file dialog for the project to open";
+    ASSERT_TRUE(test::FocusX11Window(dialog));
+    ASSERT_TRUE(test::TypeX11Text(dialog, harbour + "/Harbour.qelproj"));
+    ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));
+    ASSERT_TRUE(lumora.Watch().waitForWindowGone(dialog, 30000));
+    ASSERT_TRUE(test::FocusX11Window(window));
+    ASSERT_TRUE(test::PressX11Key(window, XK_r, test::X11_CONTROL));
+
+    ASSERT_TRUE(test::WaitForRecord(path(""), GamePrograms::GAME_PLAYER))
+        << test::ReadWholeFile(path("stderr.txt").toStdString());
+    const QStringList played = test::ReadRecord(path(""), GamePrograms::GAME_PLAYER);
+    ASSERT_EQ(played.size(), 3) << played.join(' ').toStdString();
+    EXPECT_EQ(QFileInfo(played[1]).canonicalFilePath(), QFileInfo(harbour).canonicalFilePath());
+    EXPECT_EQ(played[2], "0") << "windowed, as the sample's game setting says";
+    const QStringList extracted = test::ReadRecord(path(""), extractor);
+    ASSERT_EQ(extracted.size(), 4) << "Test Play exports the settings first";
+    EXPECT_EQ(QFileInfo(extracted[1]).canonicalFilePath(), QFileInfo(harbour + "/json/2.json").canonicalFilePath());
+
+    ASSERT_TRUE(lumora.Watch().requestClose(window));
+    ASSERT_TRUE(lumora.WaitForExit(60000));
+}
+
 } // namespace
 } // namespace ns_zarn
