@@ -1,8 +1,6 @@
 // Reads a window's picture from the X server, and clicks and types into it.
 #include "X11WindowControl.h"
 
-#include "X11Connect.h"
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -10,7 +8,7 @@ namespace ns_zarn::test {
 
 QImage GrabX11Window(unsigned long window)
 {
-    Display* display = ConnectToX11Display();
+    Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return QImage();
     QImage picture;
@@ -34,7 +32,7 @@ QImage GrabX11Window(unsigned long window)
 
 bool ClickX11Window(unsigned long window, int x, int y)
 {
-    Display* display = ConnectToX11Display();
+    Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return false;
     Window child = 0;
@@ -82,7 +80,7 @@ void SendKey(Display* display, Window window, unsigned int keyCode, bool press, 
 
 bool FocusX11Window(unsigned long window)
 {
-    Display* display = ConnectToX11Display();
+    Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return false;
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
@@ -93,7 +91,7 @@ bool FocusX11Window(unsigned long window)
 
 bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press, unsigned int modifiers)
 {
-    Display* display = ConnectToX11Display();
+    Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return false;
     SendKey(display, window, XKeysymToKeycode(display, keySymbol), press, modifiers);
@@ -109,7 +107,7 @@ bool PressX11Key(unsigned long window, unsigned long keySymbol, unsigned int mod
 
 bool TypeX11Text(unsigned long window, const QString& text)
 {
-    Display* display = ConnectToX11Display();
+    Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return false;
     bool typed = true;

@@ -1,8 +1,6 @@
 // Watching the X display for a program's windows: Xlib calls, kept apart from Qt's headers.
 #include "X11WindowWatch.h"
 
-#include "X11Connect.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -90,7 +88,7 @@ void SkipErrorsOfVanishedWindows()
 X11WindowWatch::X11WindowWatch()
 {
     SkipErrorsOfVanishedWindows();
-    Display* connection = ConnectToX11Display();
+    Display* connection = XOpenDisplay(nullptr);
     if (connection == nullptr)
         return;
     XSelectInput(connection, DefaultRootWindow(connection), SubstructureNotifyMask);

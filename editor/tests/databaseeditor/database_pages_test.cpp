@@ -27,14 +27,17 @@ class DatabasePages : public test::HarbourDatabaseFixture {
 protected:
     // The centre of the first element the selector finds, in the view's coordinates,
     // scrolled to the middle of the view first as a user would: on a small screen the
-    // window is smaller than the page, and the status bar covers the view's foot.
+    // window is smaller than the page, and the status bar covers the view's foot. The
+    // page moves sideways only when the element's centre lies past the view's right edge,
+    // so that the lists on the left stay in sight.
     QPoint centreOf(DataBaseEditor& window, const QString& selector)
     {
         const QVariantList centre =
             evaluate(window, "(function () { var e = document.querySelector(\"" + selector +
-                                 "\"); if (!e) return []; e.scrollIntoViewIfNeeded(false);"
+                                 "\"); if (!e) return [];"
                                  " var r = e.getBoundingClientRect();"
-                                 " window.scrollBy(0, r.top + r.height / 2 - window.innerHeight / 2);"
+                                 " window.scrollBy(Math.max(0, r.left + r.width / 2 - (window.innerWidth - 24)),"
+                                 "                 r.top + r.height / 2 - window.innerHeight / 2);"
                                  " r = e.getBoundingClientRect();"
                                  " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
                 .toList();
