@@ -292,6 +292,8 @@ TEST_F(WallCanvas, AfterAChangeTheCanvasLooksAsIfDrawnAfresh)
              m_Canvas.initWallPolygon(designWidth, designHeight, Poly({{20, 20}, {300, 40}, {150, 350}}),
                                       CreateWallWidget::DRAW_ANY);
          }},
+        {"the canvas resized, its corners now other scene points",
+         [&] { m_Canvas.resize(m_Canvas.width() + 40, m_Canvas.height() - 20); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -47,12 +47,27 @@ public:
     QPixmap picture;
     bool pictureStale = true;
     // Corner marks drawn once and stamped at every corner: the dotted circle, and
-    // each label text seen (a change moves few corners, so most labels are found
-    // again). Made for one font and pixel ratio.
+    // the label of each corner place seen (a change moves few corners, so most
+    // labels are found again). Made for one font, pixel ratio and scale.
     QPixmap handleMark;
-    QHash<QString, QPixmap> labelMarks;
+    QHash<quint64, QPixmap> labelMarks;
     QFont marksFont;
     qreal marksRatio = 0.0;
+
+    // The widget and design sizes the labels were made for.
+    QSize labelledWidget;
+    QSize labelledDesign;
+
+    // Labels already drawn name other scene points once the scale changes.
+    void rescale(int deviceWidth, int deviceHeight)
+    {
+        transform.resetScale(deviceWidth, deviceHeight, designWidth, designHeight);
+        const QSize widget(deviceWidth, deviceHeight), design(designWidth, designHeight);
+        if (widget != labelledWidget || design != labelledDesign)
+            labelMarks.clear();
+        labelledWidget = widget;
+        labelledDesign = design;
+    }
 
     QRect handleAround(const QPoint& point) const
     {
@@ -188,9 +203,9 @@ void CreateWallWidget::reset()
 void CreateWallWidget::initWallPolygon(unsigned int designWidth, unsigned int designHeight, QPolygon outline,
                                        DRAW_TYPE mode)
 {
-    d->transform.resetScale(width(), height(), designWidth, designHeight);
     d->designWidth = int(designWidth);
     d->designHeight = int(designHeight);
+    d->rescale(width(), height());
     d->outline = outline;
     if (!d->outline.isEmpty())
         d->outline.append(d->outline.first());
@@ -207,9 +222,9 @@ void CreateWallWidget::initRoundWall(unsigned int designWidth, unsigned int desi
                                      float radius)
 {
     d->mode = DRAW_ROUND;
-    d->transform.resetScale(width(), height(), designWidth, designHeight);
     d->designWidth = int(designWidth);
     d->designHeight = int(designHeight);
+    d->rescale(width(), height());
     d->centreX = centreX;
     d->centreY = centreY;
     d->radius = radius;
@@ -402,7 +417,7 @@ void CreateWallWidget::enterEvent(QEvent* event)
 
 void CreateWallWidget::resizeEvent(QResizeEvent* event)
 {
-    d->transform.resetScale(event->size().width(), event->size().height(), d->designWidth, d->designHeight);
+    d->rescale(event->size().width(), event->size().height());
     d->pictureStale = true;
     QWidget::resizeEvent(event);
 }
@@ -415,8 +430,11 @@ void CreateWallWidget::redraw()
 
 void CreateWallWidget::paintEvent(QPaintEvent*)
 {
-    if (d->pictureStale || d->picture.size() != size() * devicePixelRatioF()) {
-        d->picture = QPixmap(size() * devicePixelRatioF());
+    const QSize pixels = size() * devicePixelRatioF();
+    if (d->pictureStale || d->picture.size() != pixels) {
+        // Painted over whole, so the picture of the same size is kept and its memory reused.
+        if (d->picture.size() != pixels)
+            d->picture = QPixmap(pixels);
         d->picture.setDevicePixelRatio(devicePixelRatioF());
         QPainter painter(&d->picture);
         paintDrawing(painter);
@@ -452,9 +470,13 @@ void CreateWallWidget::paintDrawing(QPainter& painter)
         pen.setWidth(2);
         painter.setPen(pen);
         // Edge by edge: one wide path of hundreds of corners takes the stroker many
-        // times longer than its edges drawn one at a time.
+        // times longer than its edges drawn one at a time. Corners lie on whole
+        // pixels, so the edges are drawn crisp without antialiasing, which costs
+        // more than all else on the canvas together.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         for (int i = 0; i + 1 < d->outline.size(); ++i)
             painter.drawLine(d->outline[i], d->outline[i + 1]);
+        painter.setRenderHint(QPainter::Antialiasing, true);
         labelled = true;
         break;
     }
@@ -469,12 +491,10 @@ void CreateWallWidget::paintDrawing(QPainter& painter)
     for (int i = 0; i < corners; ++i) {
         const QPoint& point = d->outline[i];
         painter.drawPixmap(point.x() - markOffset, point.y() - markOffset, d->handleMark);
-        double x = 0.0, y = 0.0;
-        d->transform.devicePtToDisplayPt(x, y, point.x(), point.y());
-        const QString label = QStringLiteral("(%1, %2)").arg(QString::number(x, 'f', 1), QString::number(y, 'f', 1));
-        const QPixmap& mark = labelMark(label, metrics);
+        const QPixmap& mark = labelMark(point, metrics);
+        const int labelWidth = qRound(mark.width() / d->marksRatio);
         // Above and left of the corner, kept inside the canvas so a corner at its edge stays readable.
-        const int left = qBound(0, point.x() - 10, qMax(0, width() - metrics.horizontalAdvance(label)));
+        const int left = qBound(0, point.x() - 10, qMax(0, width() - labelWidth));
         const int baseline = qMax(metrics.ascent(), point.y() - 10);
         painter.drawPixmap(left, baseline - metrics.ascent(), mark);
     }
@@ -498,24 +518,31 @@ void CreateWallWidget::prepareCornerMarks(const QPainter& painter)
     mark.drawEllipse(QPoint(side / 2, side / 2), d->handleRadius, d->handleRadius);
 }
 
-const QPixmap& CreateWallWidget::labelMark(const QString& label, const QFontMetrics& metrics)
+const QPixmap& CreateWallWidget::labelMark(const QPoint& corner, const QFontMetrics& metrics)
 {
     // Labels of corners long gone are let go now and then.
     constexpr int MAX_LABELS = 4096;
-    const auto found = d->labelMarks.constFind(label);
+    const quint64 key = quint64(quint32(corner.x())) << 32 | quint32(corner.y());
+    const auto found = d->labelMarks.constFind(key);
     if (found != d->labelMarks.constEnd())
         return *found;
     if (d->labelMarks.size() >= MAX_LABELS)
         d->labelMarks.clear();
+    double x = 0.0, y = 0.0;
+    d->transform.devicePtToDisplayPt(x, y, corner.x(), corner.y());
+    const QString label = QStringLiteral("(%1, %2)").arg(QString::number(x, 'f', 1), QString::number(y, 'f', 1));
     QPixmap mark(QSize(metrics.horizontalAdvance(label), metrics.height()) * d->marksRatio);
     mark.setDevicePixelRatio(d->marksRatio);
     mark.fill(Qt::transparent);
-    QPainter text(&mark);
-    text.setRenderHint(QPainter::Antialiasing);
-    text.setFont(d->marksFont);
-    text.setPen(Qt::red);
-    text.drawText(0, metrics.ascent(), label);
-    return *d->labelMarks.insert(label, mark);
+    {
+        // The painter ends before the mark is stored: a pixmap being painted is copied whole.
+        QPainter text(&mark);
+        text.setRenderHint(QPainter::Antialiasing);
+        text.setFont(d->marksFont);
+        text.setPen(Qt::red);
+        text.drawText(0, metrics.ascent(), label);
+    }
+    return *d->labelMarks.insert(key, mark);
 }
 
 } // namespace ns_zarn

@@ -71,9 +71,9 @@ private:
     void redraw();
     void paintDrawing(QPainter& painter);
     // The corner marks for the painter's font and pixel ratio, made anew when either
-    // changed; a label's picture, made the first time it is seen.
+    // changed; the picture of a corner's label, made the first time it is seen.
     void prepareCornerMarks(const QPainter& painter);
-    const QPixmap& labelMark(const QString& label, const QFontMetrics& metrics);
+    const QPixmap& labelMark(const QPoint& corner, const QFontMetrics& metrics);
 
     std::unique_ptr<CreateWallWidgetPrivate> d;
 };
