@@ -42,7 +42,7 @@ std::vector<uint32_t> PagePaint()
     return paint;
 }
 
-// One paint of the whole page into the dynamic texture: lock, copy row by row, unlock.
+// One paint of the whole page into the dynamic texture, in the texture's byte order.
 void PagePaint_Ours(benchmark::State& state)
 {
     if (StartedRoot() == nullptr) {

@@ -13,9 +13,4 @@ namespace ns_zarn::testplayer {
 void CopyPaintRows(const void* paint, int paintWidth, int paintHeight, void* target, size_t targetWidth,
                    size_t targetHeight, size_t targetPitchBytes);
 
-// Copies pixels of the page's byte order (blue, green, red, alpha) into the order
-// red, green, blue, alpha: the order the card keeps the page's texture in, which
-// then takes the pixels without converting them.
-void CopyAsRgba(const uint32_t* bgra, size_t count, uint32_t* rgba);
-
 } // namespace ns_zarn::testplayer

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace ns_zarn::testplayer {
 
@@ -27,7 +26,9 @@ struct TestRect {
 enum ENUM_PAINT_ELEMENT : int32_t { PET_VIEW = 0, PET_POPUP = 1 };
 
 // What a browser asks of the view it paints: its rectangle, and the paints, 4-byte
-// pixels (blue, green, red, alpha) with rows top to bottom without gaps.
+// pixels (red, green, blue, alpha; premultiplied) with rows top to bottom without
+// gaps: the order in which the graphics card keeps the view's texture, which then
+// takes a paint as it is.
 class ITestRenderHandler {
 public:
     virtual bool GetViewRect(TestRect& rect) = 0;
@@ -62,15 +63,16 @@ public:
     // before is released.
     void CreateBrowser();
     // The view's size and the paint target: the texture "texture" (no mipmaps,
-    // A8R8G8B8, dynamic write-only), the material "material" showing it, and the
+    // A8B8G8R8: the paints' byte order, dynamic write-only), the material "material" showing it, and the
     // full-size panel "Overlay/Picture" on the shown overlay "Overlay". False
     // (logged) without OGRE's managers.
     bool CreateOverlay(int width, int height);
 
     // 0, 0, width, height (all 0 before CreateOverlay).
     bool GetViewRect(TestRect& rect) override;
-    // A paint of the view goes into the texture, clipped to it, row by row with
-    // the texture's own pitch; popups and paints before the texture are dropped.
+    // A paint of the view goes into the texture: one copy when it has the texture's
+    // size, else clipped to it, row by row with the texture's own pitch; popups and
+    // paints before the texture are dropped.
     void OnPaint(ENUM_PAINT_ELEMENT type, const void* buffer, int width, int height) override;
 
     TestBrowser* GetBrowser() const { return m_Browser.get(); }
@@ -84,7 +86,6 @@ private:
     int32_t m_Width = 0;
     int32_t m_Height = 0;
     Ogre::TexturePtr m_Texture;
-    std::vector<uint32_t> m_Upload; // a paint on its way to the texture
     std::unique_ptr<TestCEFApp> m_App;
     TestInputFlags& m_Flags;
     TestScriptInfoQueue& m_Infos;

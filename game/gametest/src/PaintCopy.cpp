@@ -32,13 +32,4 @@ void CopyPaintRows(const void* paint, int paintWidth, int paintHeight, void* tar
     }
 }
 
-void CopyAsRgba(const uint32_t* bgra, size_t count, uint32_t* rgba)
-{
-    // Byte 0 (blue) and byte 2 (red) change places; green and alpha stay.
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t pixel = bgra[i];
-        rgba[i] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-    }
-}
-
 } // namespace ns_zarn::testplayer

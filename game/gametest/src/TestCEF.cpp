@@ -127,7 +127,7 @@ bool TestCEF::CreateOverlay(int width, int height)
             textures->remove(TEXTURE, Group());
         m_Texture =
             textures->createManual(TEXTURE, Group(), Ogre::TEX_TYPE_2D, static_cast<Ogre::uint>(width),
-                                   static_cast<Ogre::uint>(height), 0, Ogre::PF_A8R8G8B8, Ogre::TU_DYNAMIC_WRITE_ONLY);
+                                   static_cast<Ogre::uint>(height), 0, Ogre::PF_A8B8G8R8, Ogre::TU_DYNAMIC_WRITE_ONLY);
         MakeMaterial();
         MakePanel(width, height);
     } catch (const Ogre::Exception& failure) {
@@ -150,13 +150,10 @@ void TestCEF::OnPaint(ENUM_PAINT_ELEMENT type, const void* buffer, int width, in
         return;
     Ogre::HardwarePixelBufferSharedPtr pixels = m_Texture->getBuffer(0, 0);
     if (static_cast<size_t>(width) == pixels->getWidth() && static_cast<size_t>(height) == pixels->getHeight()) {
-        // A paint of the texture's size goes to the card in the byte order the card
-        // keeps the texture in: it takes the pixels as they are, where a paint in
-        // the page's own order would be converted pixel by pixel on the way.
-        m_Upload.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-        CopyAsRgba(static_cast<const uint32_t*>(buffer), m_Upload.size(), m_Upload.data());
+        // A paint of the texture's size and byte order goes to the card in one copy;
+        // a lock would copy it twice (into the lock's memory, then to the card).
         pixels->blitFromMemory(Ogre::PixelBox(static_cast<Ogre::uint32>(width), static_cast<Ogre::uint32>(height), 1,
-                                              Ogre::PF_A8B8G8R8, m_Upload.data()));
+                                              Ogre::PF_A8B8G8R8, const_cast<void*>(buffer)));
         return;
     }
     pixels->lock(Ogre::HardwareBuffer::HBL_DISCARD);

@@ -137,7 +137,8 @@ TestWebBrowser::TestWebBrowser(std::shared_ptr<TestBrowserClient> client, TestCE
     : m_Client(std::move(client)), m_App(app), m_View(new RenderView(m_Client->GetRenderHandler())),
       m_Page(new GameUIWebPage())
 {
-    m_Render = std::make_unique<GameUIWebRender>(*m_Page, *m_View);
+    // The page paints in the byte order of the texture the paints go to.
+    m_Render = std::make_unique<GameUIWebRender>(*m_Page, *m_View, QImage::Format_RGBA8888_Premultiplied);
     m_Input = std::make_unique<GameUIInputTranslator>(*m_Page);
     WatchFrame(m_Page->mainFrame());
     QObject::connect(m_Page.get(), &QWebPage::frameCreated, [this](QWebFrame* frame) { WatchFrame(frame); });

@@ -21,14 +21,15 @@
 namespace ns_zarn::testplayer::test {
 namespace {
 
-using Bgra = std::array<uint8_t, 4>;
+// A pixel's bytes: red, green, blue, alpha.
+using Rgba = std::array<uint8_t, 4>;
 
 // Blue at half its strength and half covering, premultiplied.
-void ExpectHalfBlue(const Bgra& pixel)
+void ExpectHalfBlue(const Rgba& pixel)
 {
-    EXPECT_NEAR(pixel[0], 128, 1);
+    EXPECT_EQ(pixel[0], 0);
     EXPECT_EQ(pixel[1], 0);
-    EXPECT_EQ(pixel[2], 0);
+    EXPECT_NEAR(pixel[2], 128, 1);
     EXPECT_NEAR(pixel[3], 128, 1);
 }
 
@@ -48,7 +49,7 @@ public:
         frameHeight = height;
         types.push_back(type);
     }
-    Bgra Pixel(int x, int y) const
+    Rgba Pixel(int x, int y) const
     {
         const size_t at = (static_cast<size_t>(y) * frameWidth + x) * 4;
         return {frame.at(at), frame.at(at + 1), frame.at(at + 2), frame.at(at + 3)};
@@ -288,10 +289,11 @@ TEST_F(BrowserTest, PaintsComeAtTheViewsSizeOnceItHasOne)
     EXPECT_EQ(m_View.frameWidth, 160);
     EXPECT_EQ(m_View.frameHeight, 120);
     ExpectHalfBlue(m_View.Pixel(5, 5));
-    EXPECT_EQ(m_View.Pixel(100, 100), (Bgra{0, 0, 0, 0}));
+    EXPECT_EQ(m_View.Pixel(100, 100), (Rgba{0, 0, 0, 0}));
     // The paragraph's background, right of its text.
-    const Bgra halfRed = m_View.Pixel(120, 35);
-    EXPECT_NEAR(halfRed[2], 128, 1);
+    const Rgba halfRed = m_View.Pixel(120, 35);
+    EXPECT_NEAR(halfRed[0], 128, 1);
+    EXPECT_EQ(halfRed[2], 0);
     EXPECT_NEAR(halfRed[3], 128, 1);
 
     // A change paints again what it covers as it was painted first.

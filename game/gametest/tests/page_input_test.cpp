@@ -264,16 +264,5 @@ TEST(PaintCopy, APaintFillsTheTextureClippedToItAndClearsWhatItDoesNotCover)
     }
 }
 
-TEST(PaintCopy, RedAndBlueChangePlacesGreenAndAlphaStay)
-{
-    // Pixels as numbers: 0xAARRGGBB in the page's order, 0xAABBGGRR on the way out.
-    const std::vector<uint32_t> page = {0xFF0000FFu, 0x80FF0000u, 0x0000FF00u, 0x12345678u, 0x00000000u};
-    const std::vector<uint32_t> expected = {0xFFFF0000u, 0x800000FFu, 0x0000FF00u, 0x12785634u, 0x00000000u};
-    std::vector<uint32_t> out(page.size() + 1, 0xDEADBEEFu);
-    CopyAsRgba(page.data(), page.size(), out.data());
-    EXPECT_EQ(std::vector<uint32_t>(out.begin(), out.end() - 1), expected);
-    EXPECT_EQ(out.back(), 0xDEADBEEFu) << "nothing is written past the count";
-}
-
 } // namespace
 } // namespace ns_zarn::testplayer::test

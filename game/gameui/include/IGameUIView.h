@@ -12,9 +12,9 @@ public:
     virtual void GetViewRect(VeltaneRect& rect) = 0;
     virtual unsigned int GetWidth() = 0;
     virtual unsigned int GetHeight() = 0;
-    // One painted frame: GetWidth() x GetHeight() pixels of 4 bytes, BGRA with
-    // premultiplied alpha (transparent where the page paints nothing), rows top to
-    // bottom without gaps. Valid during the call only.
+    // One painted frame: GetWidth() x GetHeight() pixels of 4 bytes, BGRA (or the
+    // byte order the host's render was made for) with premultiplied alpha (transparent where the page paints nothing),
+    // rows top to bottom without gaps. Valid during the call only.
     virtual bool UpdateCanvas(const void* pixels) = 0;
     // Adopts the rectangle before the page is told of the new size.
     virtual void Resize(const VeltaneRect& rect) = 0;

@@ -13,7 +13,8 @@
 
 namespace ns_zarn {
 
-GameUIWebRender::GameUIWebRender(QWebPage& page, IGameUIView& view) : m_Page(page), m_View(view)
+GameUIWebRender::GameUIWebRender(QWebPage& page, IGameUIView& view, QImage::Format canvasFormat)
+    : m_Page(page), m_View(view), m_CanvasFormat(canvasFormat)
 {
     const auto invalidate = [this](const QRect& rect) { m_Dirty += rect; };
     QObject::connect(&page, &QWebPage::repaintRequested, &m_PageSignals, invalidate);
@@ -28,7 +29,7 @@ void GameUIWebRender::LayOut()
     const QSize size(std::max(rect.width, 0), std::max(rect.height, 0));
     m_Page.setViewportSize(size);
     if (m_Canvas.size() != size) {
-        m_Canvas = size.isEmpty() ? QImage() : QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_Canvas = size.isEmpty() ? QImage() : QImage(size, m_CanvasFormat);
         if (m_Canvas.isNull() && !size.isEmpty())
             VELTANE_LOG_ERROR(GAME_UI_LOGGER, "No memory for a canvas of %dx%d: the page is not painted", size.width(),
                               size.height());

@@ -14,11 +14,14 @@ class IGameUIView;
 // Lays the page out at the view's rectangle and paints what the page changed
 // into a canvas of that size, which goes to the view whole after each paint. A
 // canvas whose size is not the view's current size never reaches the view: the
-// view reads its own width x height x 4 bytes.
+// view reads its own width x height x 4 bytes, in the canvas's byte order.
 class GameUIWebRender {
 public:
-    // Neither is owned; the page outlives the render.
-    GameUIWebRender(QWebPage& page, IGameUIView& view);
+    // Neither is owned; the page outlives the render. The page paints straight into
+    // pixels of the given format (4 bytes each, premultiplied alpha), so a view that
+    // keeps its pixels in another byte order gets them without a conversion.
+    GameUIWebRender(QWebPage& page, IGameUIView& view,
+                    QImage::Format canvasFormat = QImage::Format_ARGB32_Premultiplied);
     GameUIWebRender(const GameUIWebRender&) = delete;
     GameUIWebRender& operator=(const GameUIWebRender&) = delete;
 
@@ -33,6 +36,7 @@ private:
 
     QWebPage& m_Page;
     IGameUIView& m_View;
+    const QImage::Format m_CanvasFormat;
     QImage m_Canvas;
     QRegion m_Dirty;
     bool m_DropReported = false;

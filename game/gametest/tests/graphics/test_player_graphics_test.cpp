@@ -238,7 +238,7 @@ TEST_F(TestPlayerGraphics, ThePageIsPaintedIntoAnOverlayOverTheFrame)
     Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName(TestCEF::TEXTURE, Ogre::RGN_DEFAULT);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getWidth(), static_cast<uint32_t>(WIDTH));
-    EXPECT_EQ(texture->getFormat(), Ogre::PF_A8R8G8B8);
+    EXPECT_EQ(texture->getFormat(), Ogre::PF_A8B8G8R8) << "the paints' byte order";
     EXPECT_EQ(texture->getNumMipmaps(), 0u);
     EXPECT_EQ(texture->getUsage(), Ogre::TU_DYNAMIC_WRITE_ONLY);
     Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(TestCEF::MATERIAL);
@@ -253,11 +253,12 @@ TEST_F(TestPlayerGraphics, ThePageIsPaintedIntoAnOverlayOverTheFrame)
     EXPECT_TRUE(overlays.getByName(TestCEF::OVERLAY)->isVisible());
 
     // The left half opaque red, the right half uncovered; then paints that do not
-    // fit (a smaller and a larger one, a popup) go in clipped or not at all.
+    // fit (a smaller and a larger one, a popup) go in clipped or not at all. Pixels
+    // as numbers are 0xAABBGGRR: the bytes red, green, blue, alpha.
     std::vector<uint32_t> paint(WIDTH * HEIGHT, 0);
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH / 2; ++x)
-            paint[y * WIDTH + x] = 0xFFFF0000u;
+            paint[y * WIDTH + x] = 0xFF0000FFu;
     view.OnPaint(PET_VIEW, paint.data(), WIDTH, HEIGHT);
     std::vector<uint32_t> popup(40 * 30, 0xFF00FF00u);
     view.OnPaint(PET_POPUP, popup.data(), 40, 30);
@@ -268,9 +269,9 @@ TEST_F(TestPlayerGraphics, ThePageIsPaintedIntoAnOverlayOverTheFrame)
     const QColor scene = PixelAt(frame, WIDTH - 20, 20);
     EXPECT_FALSE(Near(scene, 255, 0, 0, 60)) << "the scene shows where the page paints nothing";
 
-    std::vector<uint32_t> small(20 * 10, 0xFF0000FFu);
+    std::vector<uint32_t> small(20 * 10, 0xFFFF0000u);
     view.OnPaint(PET_VIEW, small.data(), 20, 10);
-    std::vector<uint32_t> large(2 * WIDTH * 2 * HEIGHT, 0xFF0000FFu);
+    std::vector<uint32_t> large(2 * WIDTH * 2 * HEIGHT, 0xFFFF0000u);
     view.OnPaint(PET_VIEW, large.data(), 2 * WIDTH, 2 * HEIGHT);
     m_Root.RenderOneFrame();
     frame = m_Root.GetFrameImage(m_Window);
