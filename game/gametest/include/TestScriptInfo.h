@@ -6,7 +6,6 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace ns_zarn::testplayer {
 
@@ -24,11 +23,12 @@ struct TestScriptInfo {
 
 // First in, first out, under one lock: the collision listener (on whatever thread
 // reports a trigger) and the page's forwarded calls push, "__getInfo" drains on the
-// frame-loop thread. A drain takes every record pushed before it, in order, once.
+// frame-loop thread. A drain takes every record pushed before it, in order, once,
+// handing the queue's storage over whole rather than moving each record.
 class TestScriptInfoQueue {
 public:
     void Push(TestScriptInfo info);
-    std::vector<TestScriptInfo> Drain();
+    std::deque<TestScriptInfo> Drain();
 
 private:
     std::mutex m_Lock;

@@ -11,12 +11,11 @@ void TestScriptInfoQueue::Push(TestScriptInfo info)
     m_Infos.push_back(std::move(info));
 }
 
-std::vector<TestScriptInfo> TestScriptInfoQueue::Drain()
+std::deque<TestScriptInfo> TestScriptInfoQueue::Drain()
 {
     std::lock_guard<std::mutex> lock(m_Lock);
-    std::vector<TestScriptInfo> drained(std::make_move_iterator(m_Infos.begin()),
-                                        std::make_move_iterator(m_Infos.end()));
-    m_Infos.clear();
+    std::deque<TestScriptInfo> drained;
+    drained.swap(m_Infos);
     return drained;
 }
 

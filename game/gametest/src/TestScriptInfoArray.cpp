@@ -4,6 +4,10 @@
 #include "TestPlayerLog.h"
 #include "VeltaneJSDataAdapter.h"
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace ns_zarn::testplayer {
 
 namespace {
@@ -11,13 +15,18 @@ namespace {
 constexpr int FIELDS = 5;
 
 // Objects made by one object literal share one layout and are made several times
-// quicker than objects given their members from here one by one, so the records
-// pass as one flat array of fields to this function, compiled once per context.
-constexpr char RECORDS_FROM_FIELDS[] = "(function (fields) {"
+// quicker than objects given their members from here one by one. So the records
+// pass to this function, compiled once per context, as numbers in one typed array
+// (written here straight into its memory, with no script value per number): per
+// record the module's, type's and message's places in the table of texts, the id
+// and the callback. It reads no global, so a script that renamed them changes nothing.
+constexpr char RECORDS_FROM_FIELDS[] = "(function (texts, fields) {"
                                        "  var infos = [];"
+                                       "  infos.length = fields.length / 5;"
                                        "  for (var i = 0, f = 0; f < fields.length; ++i, f += 5)"
-                                       "    infos[i] = { module : fields[f], id : fields[f + 1], type : fields[f + 2],"
-                                       "                 msg : fields[f + 3], callback : fields[f + 4] };"
+                                       "    infos[i] = { module : texts[fields[f]], id : fields[f + 1],"
+                                       "                 type : texts[fields[f + 2]], msg : texts[fields[f + 3]],"
+                                       "                 callback : fields[f + 4] };"
                                        "  return infos;"
                                        "})";
 
@@ -43,49 +52,70 @@ v8::MaybeLocal<v8::Function> RecordMaker(v8::Isolate* isolate, v8::Local<v8::Con
     return maker.As<v8::Function>();
 }
 
-// The script text of a field; a text equal to the one before it (records from one
-// sender mostly repeat their module and type) reuses that one's string.
-class FieldTexts {
+// The table of the records' texts. A text equal to the one before it in its field
+// (records from one sender mostly repeat their module and type) takes that one's
+// place, so it is converted once.
+class TextTable {
 public:
-    v8::Local<v8::String> Get(const std::string& text)
+    class Field {
+    public:
+        int32_t Place(TextTable& table, const std::string& text)
+        {
+            if (m_Last == nullptr || *m_Last != text) {
+                m_Place = static_cast<int32_t>(table.m_Texts.size());
+                table.m_Texts.push_back(ScriptText(text));
+            }
+            m_Last = &text;
+            return m_Place;
+        }
+
+    private:
+        const std::string* m_Last = nullptr;
+        int32_t m_Place = 0;
+    };
+
+    v8::Local<v8::Array> ToArray(v8::Isolate* isolate)
     {
-        if (m_Last == nullptr || *m_Last != text)
-            m_String = ScriptText(text);
-        m_Last = &text;
-        return m_String;
+        return v8::Array::New(isolate, m_Texts.data(), m_Texts.size());
     }
 
 private:
-    const std::string* m_Last = nullptr;
-    v8::Local<v8::String> m_String;
+    std::vector<v8::Local<v8::Value>> m_Texts;
 };
+
+v8::Local<v8::Array> Failed(v8::Isolate* isolate)
+{
+    VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "__getInfo: the record objects cannot be made");
+    return v8::Array::New(isolate);
+}
 
 } // namespace
 
-v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::vector<TestScriptInfo>& infos)
+v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::deque<TestScriptInfo>& infos)
 {
     const v8::Local<v8::Context> context = isolate->GetCurrentContext();
     v8::Local<v8::Function> maker;
-    if (!RecordMaker(isolate, context).ToLocal(&maker)) {
-        VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "__getInfo: the record objects cannot be made");
-        return v8::Array::New(isolate);
-    }
-    FieldTexts modules, types, messages;
-    std::vector<v8::Local<v8::Value>> fields;
-    fields.reserve(infos.size() * FIELDS);
+    if (!RecordMaker(isolate, context).ToLocal(&maker))
+        return Failed(isolate);
+    const size_t count = infos.size() * FIELDS;
+    std::shared_ptr<v8::BackingStore> memory = v8::ArrayBuffer::NewBackingStore(isolate, count * sizeof(int32_t));
+    if (count > 0 && memory->Data() == nullptr)
+        return Failed(isolate);
+    auto* fields = static_cast<int32_t*>(memory->Data());
+    TextTable texts;
+    TextTable::Field modules, types, messages;
     for (const TestScriptInfo& info : infos) {
-        fields.push_back(modules.Get(info.module));
-        fields.push_back(v8::Integer::New(isolate, info.id));
-        fields.push_back(types.Get(info.type));
-        fields.push_back(messages.Get(info.msg));
-        fields.push_back(v8::Integer::New(isolate, info.callback));
+        *fields++ = modules.Place(texts, info.module);
+        *fields++ = info.id;
+        *fields++ = types.Place(texts, info.type);
+        *fields++ = messages.Place(texts, info.msg);
+        *fields++ = info.callback;
     }
-    v8::Local<v8::Value> argument = v8::Array::New(isolate, fields.data(), fields.size());
+    v8::Local<v8::Value> arguments[] = {
+        texts.ToArray(isolate), v8::Int32Array::New(v8::ArrayBuffer::New(isolate, std::move(memory)), 0, count)};
     v8::Local<v8::Value> records;
-    if (!maker->Call(context, v8::Undefined(isolate), 1, &argument).ToLocal(&records) || !records->IsArray()) {
-        VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "__getInfo: the record objects cannot be made");
-        return v8::Array::New(isolate);
-    }
+    if (!maker->Call(context, v8::Undefined(isolate), 2, arguments).ToLocal(&records) || !records->IsArray())
+        return Failed(isolate);
     return records.As<v8::Array>();
 }
 

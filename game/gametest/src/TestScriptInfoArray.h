@@ -5,12 +5,12 @@
 
 #include <v8.h>
 
-#include <vector>
+#include <deque>
 
 namespace ns_zarn::testplayer {
 
 // {module, id, type, msg, callback} per record, in the records' order, made in the
 // isolate's current context; an empty array when the objects cannot be made (logged).
-v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::vector<TestScriptInfo>& infos);
+v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::deque<TestScriptInfo>& infos);
 
 } // namespace ns_zarn::testplayer

@@ -248,7 +248,7 @@ TEST(ForwardedCalls, SendInfoQueuesANotificationFromTheUserInterface)
     TestBrowserClient client(view, flags, infos);
     client.OnProcessMessageReceived({"__sendInfo", Arguments(R"([3, "click", "", "the text", 1, "more"])")});
     client.OnProcessMessageReceived({"__sendInfo", Arguments(R"([2.5, 7, "x"])")});
-    const std::vector<TestScriptInfo> queued = infos.Drain();
+    const std::deque<TestScriptInfo> queued = infos.Drain();
     ASSERT_EQ(queued.size(), 2u);
     EXPECT_EQ(queued[0].module, "ui");
     EXPECT_EQ(queued[0].id, 3);

@@ -29,7 +29,7 @@ TEST_F(TriggerListenerTest, EnteringAndLeavingAreWrittenAndQueuedStayingIsNot)
     m_Listener.OnLeave(nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "enter Trigger " + id + "\nexit Trigger " + id + "\n");
 
-    const std::vector<TestScriptInfo> queued = m_Infos.Drain();
+    const std::deque<TestScriptInfo> queued = m_Infos.Drain();
     ASSERT_EQ(queued.size(), 2u);
     const std::string words[] = {"triggerEnter", "triggerExit"};
     for (size_t i = 0; i < queued.size(); ++i) {

@@ -216,7 +216,7 @@ TEST_F(TestPlayerGraphics, ABodyEnteringATriggerIsReportedWithTheTriggersObject)
     Play(0.1f);
     const std::string id = std::to_string(gate.GetId());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "enter Trigger " + id + "\n");
-    const std::vector<TestScriptInfo> queued = m_Infos.Drain();
+    const std::deque<TestScriptInfo> queued = m_Infos.Drain();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].id, static_cast<int32_t>(trigger));
     EXPECT_EQ(queued[0].msg, "{id:" + id + ",type:\"triggerEnter\"}");
