@@ -1,6 +1,8 @@
 // Bringing OGRE's terrain up to date after a height edit: vertex blocks, normals and detail errors of the edit.
 #include "TerrainHeightUpdate.h"
 
+#include "TerrainDetailErrors.h"
+
 #include <OGRE/OgreHardwareVertexBuffer.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneNode.h>
@@ -9,7 +11,9 @@
 #include <OGRE/Terrain/OgreTerrain.h>
 #include <OGRE/Terrain/OgreTerrainQuadTreeNode.h>
 
+#include <limits>
 #include <thread>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -82,6 +86,51 @@ void UpdateVertices(Node& node, const Ogre::Rect& rect)
     NodeInternals::MarkMoved(node);
 }
 
+Ogre::Rect ToOgreRect(const GridRect& rect)
+{
+    return Ogre::Rect(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+}
+
+// The errors of the levels of detail around the changed points, told to the
+// terrain's tree, whose nodes keep the largest error of each of their levels to
+// choose a level by. OGRE's own calculation tells the tree of each point apart,
+// walking it from the root every time; here the errors are gathered per leaf of the
+// tree first and the tree told once per leaf and level. Points on a leaf's border,
+// which two leaves share, are told apart.
+void UpdateDetailErrors(Ogre::Terrain* terrain, const GridRect& changed)
+{
+    Node* root = terrain->getQuadTree();
+    const Node* leaf = root;
+    while (!leaf->isLeaf())
+        leaf = leaf->getChild(0);
+    const int leafStep = int(NodeInternals::Bounds(*leaf).width()) - 1;
+    const int leavesAcross = (int(terrain->getSize()) - 1) / leafStep;
+    const int levels = terrain->getNumLodLevels();
+    const float none = -std::numeric_limits<float>::infinity();
+    std::vector<float> worst(size_t(levels) * size_t(leavesAcross) * size_t(leavesAcross), none);
+
+    root->preDeltaCalculation(ToOgreRect(changed));
+    const GridView heights{terrain->getHeightData(), terrain->getSize()};
+    const GridRect reached = ForEachDetailError(heights, changed, levels, [&](int x, int y, int level, float error) {
+        if (x % leafStep == 0 || y % leafStep == 0) {
+            root->notifyDelta(Ogre::uint16(x), Ogre::uint16(y), Ogre::uint16(level), error);
+            return;
+        }
+        float& cell =
+            worst[(size_t(level) * leavesAcross + size_t(y / leafStep)) * leavesAcross + size_t(x / leafStep)];
+        cell = std::max(cell, error);
+    });
+    for (int level = 0; level < levels; ++level)
+        for (int row = 0; row < leavesAcross; ++row)
+            for (int column = 0; column < leavesAcross; ++column) {
+                const float error = worst[(size_t(level) * leavesAcross + size_t(row)) * leavesAcross + size_t(column)];
+                if (error != none)
+                    root->notifyDelta(Ogre::uint16(column * leafStep + 1), Ogre::uint16(row * leafStep + 1),
+                                      Ogre::uint16(level), error);
+            }
+    root->postDeltaCalculation(ToOgreRect(changed));
+    root->finaliseDeltaValues(ToOgreRect(reached));
+}
 } // namespace
 
 void FinishTerrainBackgroundUpdate(Ogre::Terrain* terrain)
@@ -99,15 +148,13 @@ void UpdateTerrainHeights(Ogre::Terrain* terrain, const GridRect& changed)
     if (clipped.IsEmpty())
         return;
     FinishTerrainBackgroundUpdate(terrain);
-    const Ogre::Rect rect(clipped.left, clipped.top, clipped.right + 1, clipped.bottom + 1);
+    const Ogre::Rect rect = ToOgreRect(clipped);
     UpdateVertices(*terrain->getQuadTree(), rect);
     // Normals of the changed points and their neighbours.
     Ogre::Rect normalsRect;
     Ogre::PixelBox* normals = terrain->calculateNormals(rect, normalsRect);
     terrain->finaliseNormals(normalsRect, normals);
-    // The height errors of each level of detail around the changed points.
-    const Ogre::Rect deltasRect = terrain->calculateHeightDeltas(rect);
-    terrain->getQuadTree()->finaliseDeltaValues(deltasRect);
+    UpdateDetailErrors(terrain, clipped);
 }
 
 } // namespace ns_zarn

@@ -7,6 +7,11 @@
 
 #include <QDir>
 
+#include <OGRE/Terrain/OgreTerrain.h>
+#include <OGRE/Terrain/OgreTerrainQuadTreeNode.h>
+
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -308,6 +313,41 @@ TEST_F(Terrains, StrokesUndoAndRedoDrawAsTheSameHeightsMadeAfresh)
     QDir().mkpath(VELTANE_SCREENSHOT_DIR);
     sculpted.save(QString(VELTANE_SCREENSHOT_DIR) + "/terrain-stroke-updated.png");
     afresh.save(QString(VELTANE_SCREENSHOT_DIR) + "/terrain-stroke-afresh.png");
+}
+
+// The largest error of each level of detail of each node of the terrain's tree, the
+// root's first.
+void CollectDetailErrors(Ogre::TerrainQuadTreeNode* node, std::vector<float>& errors)
+{
+    for (Ogre::uint16 level = 0; level < node->getLodCount(); ++level)
+        errors.push_back(node->getLodLevel(level)->maxHeightDelta);
+    if (!node->isLeaf())
+        for (unsigned short child = 0; child < 4; ++child)
+            CollectDetailErrors(node->getChild(child), errors);
+}
+
+// The level of detail the renderer draws each part of the terrain at follows the
+// errors a stroke leaves in the terrain's tree: they are those OGRE's own
+// calculation gives for the same heights.
+TEST_F(Terrains, AStrokeLeavesTheDetailErrorsOfOgresOwnCalculation)
+{
+    ASSERT_TRUE(m_Root.ResizeTerrain(513, 512.0f));
+    m_Root.SetCameraTranform(m_Editor, Vector3(0.0f, 1500.0f, 0.0f), Vector3(0.0f, -1.0f, -0.001f));
+    m_Root.SetTerrainBushSize(2000); // the whole terrain, so that every node is worked out afresh
+    m_Root.SetTerrainBushStyle(1);
+    m_Root.SetTerrainBushSpeed(0.05f);
+    ASSERT_TRUE(m_Root.UpdateTerrainHeight(6, WIDTH / 2 + 7, HEIGHT / 2 + 3, m_Editor)); // rings up and down
+    Ogre::Terrain* terrain = Terrain()->GetOgreTerrain();
+    std::vector<float> ours, theirs;
+    CollectDetailErrors(terrain->getQuadTree(), ours);
+
+    const Ogre::Rect whole(0, 0, terrain->getSize(), terrain->getSize());
+    terrain->getQuadTree()->finaliseDeltaValues(terrain->calculateHeightDeltas(whole));
+    CollectDetailErrors(terrain->getQuadTree(), theirs);
+    ASSERT_EQ(ours.size(), theirs.size());
+    EXPECT_GT(*std::max_element(theirs.begin(), theirs.end()), 0.1f) << "the rings have errors to find";
+    for (size_t i = 0; i < ours.size(); ++i)
+        EXPECT_NEAR(ours[i], theirs[i], 1e-3f + 1e-3f * std::fabs(theirs[i])) << "node level " << i;
 }
 
 TEST_F(Terrains, SavingAndLoadingKeepHeightsLayersBlendMapsTunnelAndWaters)
