@@ -34,10 +34,7 @@ GridRect ForEachDetailError(const GridView& grid, const GridRect& rect, int leve
         const int top = std::max(0, changed.top - step) / step * step;
         const int right = std::min(size - 1 - step, changed.right / step * step);
         const int bottom = std::min(size - 1 - step, changed.bottom / step * step);
-        reached.left = std::min(reached.left, left);
-        reached.top = std::min(reached.top, top);
-        reached.right = std::max(reached.right, right + step);
-        reached.bottom = std::max(reached.bottom, bottom + step);
+        reached.Merge({left, top, right + step, bottom + step});
         const float toShare = 1.0f / float(step);
         for (int j = top; j <= bottom; j += step) {
             const bool turned = (j / step) % 2 != 0;

@@ -39,16 +39,8 @@ GridRect ForEachWeighted(const GridView& grid, const BrushStamp& brush, Change&&
     for (int y = reach.top; y <= reach.bottom; ++y)
         for (int x = reach.left; x <= reach.right; ++x) {
             const float weight = BrushWeight(brush, float(x), float(y));
-            if (weight <= 0.0f || !change(x, y, weight))
-                continue;
-            if (changed.IsEmpty()) {
-                changed = {x, y, x, y};
-                continue;
-            }
-            changed.left = std::min(changed.left, x);
-            changed.right = std::max(changed.right, x);
-            changed.top = std::min(changed.top, y);
-            changed.bottom = std::max(changed.bottom, y);
+            if (weight > 0.0f && change(x, y, weight))
+                changed.Merge({x, y, x, y});
         }
     return changed;
 }

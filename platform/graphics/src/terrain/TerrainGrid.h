@@ -1,6 +1,7 @@
 // Brush edits on square grids of floats: the terrain's heights and its blend weights.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -33,6 +34,20 @@ struct GridRect {
     int right = -1;
     int bottom = -1;
     bool IsEmpty() const { return right < left || bottom < top; }
+    // Grows to hold the points of other too.
+    void Merge(const GridRect& other)
+    {
+        if (other.IsEmpty())
+            return;
+        if (IsEmpty()) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
 };
 
 // How strongly the brush works at a grid point: 0 outside its shape (a circle for

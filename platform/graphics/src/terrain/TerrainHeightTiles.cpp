@@ -7,21 +7,6 @@
 
 namespace ns_zarn {
 
-namespace {
-// Grows rect to hold the points of row y from first to last.
-void MergeRow(GridRect& rect, int y, int first, int last)
-{
-    if (rect.IsEmpty()) {
-        rect = {first, y, last, y};
-        return;
-    }
-    rect.left = std::min(rect.left, first);
-    rect.right = std::max(rect.right, last);
-    rect.top = std::min(rect.top, y);
-    rect.bottom = std::max(rect.bottom, y);
-}
-} // namespace
-
 void TerrainHeightTiles::Reset(uint32_t size)
 {
     m_Size = size;
@@ -94,7 +79,7 @@ bool TerrainHeightTiles::Restore(const Copy& copy, float* heights, GridRect& cha
             while (std::memcmp(row + last, stored + last, sizeof(float)) == 0)
                 --last;
             std::memcpy(row + first, stored + first, size_t(last - first + 1) * sizeof(float));
-            MergeRow(changed, y, rect.left + first, rect.left + last);
+            changed.Merge({rect.left + first, y, rect.left + last, y});
         }
         m_Known[tile] = copy[tile];
         m_Changed[tile] = false;
