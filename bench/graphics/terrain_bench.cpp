@@ -92,7 +92,9 @@ private:
     unsigned short m_Precision = 0;
 };
 
-// A raise and a lower by turns, so the terrain keeps its shape.
+// One raise of the ground in the middle of the view. The heights from before it are
+// put back untimed, so that every step meets the same flat ground and the baseline
+// draws the same scene.
 void SculptStep_Ours(benchmark::State& state)
 {
     TerrainScene* scene = TerrainScene::Get(513);
@@ -100,12 +102,15 @@ void SculptStep_Ours(benchmark::State& state)
         state.SkipWithError("no X display");
         return;
     }
-    float speed = 0.003f;
+    const uint32_t flat = scene->root.SnapShotTerrainHeight();
+    scene->root.SetTerrainBushSpeed(0.003f);
     for (auto _ : state) {
-        scene->root.SetTerrainBushSpeed(speed);
         benchmark::DoNotOptimize(scene->root.UpdateTerrainHeight(0, WIDTH / 2, HEIGHT / 2, scene->window));
-        speed = -speed;
+        state.PauseTiming();
+        scene->root.RestoreTerrainHeight(flat);
+        state.ResumeTiming();
     }
+    scene->root.ReleaseTerrainSnapshot(flat);
 }
 BENCHMARK(SculptStep_Ours)->Unit(benchmark::kMillisecond);
 

@@ -79,50 +79,6 @@ TEST(TerrainGrid, ABrushAtTheEdgeIsClippedToTheGrid)
     EXPECT_TRUE(RaiseGrid(GridView{heights.data(), 9}, Stamp(40, 40, 3, BUSH_TYPE_RING, 0), 1.0f).IsEmpty());
 }
 
-struct DirtyRectCase {
-    const char* name;
-    uint32_t size, blockSide;
-    GridRect changed, expected;
-};
-
-// The renderer is handed the changed points clipped to the grid, widened to meet each
-// of its vertex blocks (blocks of blockSide points sharing their edges).
-TEST(TerrainGrid, TheRendererIsHandedARectangleWithinTheGridThatMeetsEveryBlock)
-{
-    const DirtyRectCase cases[] = {
-        {"one block: only clipped", 129, 129, {-20, 5, 30, 40}, {0, 5, 30, 40}},
-        {"one block: over the far corner", 129, 129, {100, 110, 150, 140}, {100, 110, 128, 128}},
-        {"middle of 4 x 4 blocks", 513, 129, {206, 206, 306, 306}, {128, 128, 384, 384}},
-        {"over the left edge", 513, 129, {-50, 200, 50, 300}, {0, 128, 384, 384}},
-        {"over the top edge", 513, 129, {200, -50, 300, 50}, {128, 0, 384, 384}},
-        {"over the right edge", 513, 129, {470, 200, 570, 300}, {128, 128, 512, 384}},
-        {"over the bottom edge", 513, 129, {200, 470, 300, 570}, {128, 128, 384, 512}},
-        {"larger than the terrain", 513, 129, {-1000, -1000, 1000, 1000}, {0, 0, 512, 512}},
-        {"2 x 2 blocks, in one corner", 257, 129, {3, 4, 10, 12}, {3, 4, 128, 128}},
-        {"nothing changed", 513, 129, GridRect(), GridRect()},
-        {"wholly off the grid", 513, 129, {600, 600, 700, 700}, GridRect()},
-    };
-    for (const DirtyRectCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const GridRect dirty = RendererDirtyRect(c.changed, c.size, c.blockSide);
-        EXPECT_EQ(dirty.left, c.expected.left);
-        EXPECT_EQ(dirty.top, c.expected.top);
-        EXPECT_EQ(dirty.right, c.expected.right);
-        EXPECT_EQ(dirty.bottom, c.expected.bottom);
-        if (dirty.IsEmpty())
-            continue;
-        EXPECT_GE(dirty.left, 0);
-        EXPECT_GE(dirty.top, 0);
-        EXPECT_LT(dirty.right, int(c.size));
-        EXPECT_LT(dirty.bottom, int(c.size));
-        const int step = int(c.blockSide) - 1;
-        for (int x = 0; x + step < int(c.size); x += step)
-            for (int y = 0; y + step < int(c.size); y += step)
-                EXPECT_TRUE(dirty.left <= x + step && dirty.right >= x && dirty.top <= y + step && dirty.bottom >= y)
-                    << "the block at " << x << ", " << y << " is missed";
-    }
-}
-
 TEST(TerrainGrid, SmoothingPullsAPeakTowardsItsNeighboursAndLeavesFlatGroundAlone)
 {
     std::vector<float> heights = Flat(9);

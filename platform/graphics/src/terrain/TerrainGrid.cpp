@@ -39,16 +39,8 @@ GridRect ForEachWeighted(const GridView& grid, const BrushStamp& brush, Change&&
     for (int y = reach.top; y <= reach.bottom; ++y)
         for (int x = reach.left; x <= reach.right; ++x) {
             const float weight = BrushWeight(brush, float(x), float(y));
-            if (weight <= 0.0f || !change(x, y, weight))
-                continue;
-            if (changed.IsEmpty()) {
-                changed = {x, y, x, y};
-                continue;
-            }
-            changed.left = std::min(changed.left, x);
-            changed.right = std::max(changed.right, x);
-            changed.top = std::min(changed.top, y);
-            changed.bottom = std::max(changed.bottom, y);
+            if (weight > 0.0f && change(x, y, weight))
+                changed.Merge({x, y, x, y});
         }
     return changed;
 }
@@ -86,21 +78,12 @@ GridRect BrushRect(const BrushStamp& brush, uint32_t size)
     return rect;
 }
 
-GridRect RendererDirtyRect(GridRect changed, uint32_t size, uint32_t blockSide)
+GridRect ClipToGrid(const GridRect& rect, uint32_t size)
 {
     const int last = int(size) - 1;
-    GridRect rect{std::max(0, changed.left), std::max(0, changed.top), std::min(last, changed.right),
-                  std::min(last, changed.bottom)};
-    if (rect.IsEmpty())
-        return GridRect();
-    // The first block ends at blockSide - 1, the last starts at size - blockSide.
-    const int firstEnd = std::clamp(int(blockSide) - 1, 0, last);
-    const int lastStart = std::clamp(int(size) - int(blockSide), 0, last);
-    rect.left = std::min(rect.left, firstEnd);
-    rect.top = std::min(rect.top, firstEnd);
-    rect.right = std::max(rect.right, lastStart);
-    rect.bottom = std::max(rect.bottom, lastStart);
-    return rect;
+    const GridRect clipped{std::max(0, rect.left), std::max(0, rect.top), std::min(last, rect.right),
+                           std::min(last, rect.bottom)};
+    return clipped.IsEmpty() ? GridRect() : clipped;
 }
 
 GridRect RaiseGrid(GridView grid, const BrushStamp& brush, float amount)

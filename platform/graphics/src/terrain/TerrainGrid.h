@@ -1,6 +1,7 @@
 // Brush edits on square grids of floats: the terrain's heights and its blend weights.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -33,6 +34,20 @@ struct GridRect {
     int right = -1;
     int bottom = -1;
     bool IsEmpty() const { return right < left || bottom < top; }
+    // Grows to hold the points of other too.
+    void Merge(const GridRect& other)
+    {
+        if (other.IsEmpty())
+            return;
+        if (IsEmpty()) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
 };
 
 // How strongly the brush works at a grid point: 0 outside its shape (a circle for
@@ -42,13 +57,8 @@ float BrushWeight(const BrushStamp& brush, float x, float y);
 // The grid points the brush can reach, clipped to the grid.
 GridRect BrushRect(const BrushStamp& brush, uint32_t size);
 
-// The rectangle of heights to hand to the terrain's renderer after an edit changed
-// the points of changed on a size x size grid. The renderer keeps the vertices in
-// square blocks of blockSide points that share their edges, and its update visits
-// every block and stops the process at one the rectangle misses: so changed is
-// clipped to the grid and widened until it shares a point with every block. Empty
-// when changed is.
-GridRect RendererDirtyRect(GridRect changed, uint32_t size, uint32_t blockSide);
+// The points of rect that lie on a size x size grid; empty when none do.
+GridRect ClipToGrid(const GridRect& rect, uint32_t size);
 
 // Raises each point by amount x weight (lowers for a negative amount).
 GridRect RaiseGrid(GridView grid, const BrushStamp& brush, float amount);

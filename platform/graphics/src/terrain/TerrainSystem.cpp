@@ -9,11 +9,11 @@
 #include "OgreTextureLoader.h"
 #include "SceneMaterials.h"
 #include "SimpleWater.h"
+#include "TerrainHeightUpdate.h"
 #include "TerrainShading.h"
 
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
-#include <OGRE/OgreWorkQueue.h>
 #include <OGRE/Terrain/OgreTerrain.h>
 #include <OGRE/Terrain/OgreTerrainGroup.h>
 #include <OGRE/Terrain/OgreTerrainLayerBlendMap.h>
@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 namespace ns_zarn {
 
@@ -64,53 +63,6 @@ std::vector<float> Resample(const std::vector<float>& heights, uint32_t from, ui
             resampled[size_t(y) * to + x] = near + (far - near) * fy;
         }
     return resampled;
-}
-
-// Waits for OGRE's worker to finish the terrain's normals and hands them over: a
-// synchronous update asked for while one runs is only queued behind it.
-void FinishDerivedData(Ogre::Terrain* terrain)
-{
-    Ogre::WorkQueue* queue = Ogre::Root::getSingleton().getWorkQueue();
-    while (terrain->isDerivedDataUpdateInProgress()) {
-        queue->processResponses();
-        std::this_thread::yield();
-    }
-}
-
-// Hands the changed heights to OGRE and waits for the terrain's geometry and normals.
-void UpdateChangedHeights(Ogre::Terrain* terrain, const GridRect& changed)
-{
-    // OGRE keeps a large terrain's vertices in blocks of at most this many points a side.
-    const uint32_t blockSide = std::min<uint32_t>(terrain->getSize(), Ogre::Terrain::TERRAIN_MAX_BATCH_SIZE);
-    const GridRect dirty = RendererDirtyRect(changed, terrain->getSize(), blockSide);
-    terrain->dirtyRect(Ogre::Rect(dirty.left, dirty.top, dirty.right + 1, dirty.bottom + 1));
-    terrain->update(true);
-    FinishDerivedData(terrain);
-}
-
-// Copies the stored heights over the terrain's where they differ; answers the
-// points that changed.
-GridRect CopyChangedHeights(const float* stored, float* heights, uint32_t size)
-{
-    GridRect changed;
-    for (uint32_t y = 0; y < size; ++y) {
-        const float* from = stored + size_t(y) * size;
-        float* to = heights + size_t(y) * size;
-        if (std::memcmp(from, to, size * sizeof(float)) == 0)
-            continue;
-        uint32_t first = 0, last = size - 1;
-        while (std::memcmp(from + first, to + first, sizeof(float)) == 0)
-            ++first;
-        while (std::memcmp(from + last, to + last, sizeof(float)) == 0)
-            --last;
-        std::memcpy(to + first, from + first, (last - first + 1) * sizeof(float));
-        if (changed.IsEmpty())
-            changed = {int(first), int(y), int(last), int(y)};
-        changed.left = std::min(changed.left, int(first));
-        changed.right = std::max(changed.right, int(last));
-        changed.bottom = int(y);
-    }
-    return changed;
 }
 
 std::vector<uint8_t> Compress(const std::vector<uint8_t>& bytes)
@@ -286,8 +238,9 @@ bool TerrainSystem::Build(const TerrainData& data)
             blend->update();
         }
         // Normals at once, not from OGRE's worker a frame later.
-        FinishDerivedData(terrain);
+        FinishTerrainBackgroundUpdate(terrain);
         m_Terrain.reset(new GraphicsTerrain(terrain, m_Scene, data.name));
+        m_HeightTiles.Reset(terrain->getSize());
         return true;
     });
     if (!built) {
@@ -338,6 +291,7 @@ void TerrainSystem::Clean()
     m_MaterialIndex = 0xFFFFFFFF;
     m_ResourceId = 0xFFFFFFFF;
     m_Snapshots.Clear();
+    m_HeightTiles.Reset(0);
     ++m_Generation;
 }
 
@@ -456,7 +410,8 @@ bool TerrainSystem::EditHeights(const Ogre::Ray& ray, const std::function<GridRe
                                   m_Brush.StampOn(size, terrain->getWorldSize(), point.x, point.y));
     if (changed.IsEmpty())
         return false;
-    UpdateChangedHeights(terrain, changed);
+    m_HeightTiles.MarkChanged(changed);
+    UpdateTerrainHeights(terrain, changed);
     m_Brush.Place(ground);
     RedrawBrush();
     return true;
@@ -588,56 +543,50 @@ uint32_t TerrainSystem::TakeSnapshot(TerrainSnapshots::Kind kind)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "There is no terrain to take a snapshot of");
         return GRAPHICS_NONE_ID;
     }
-    std::vector<uint8_t> bytes;
     switch (kind) {
-    case TerrainSnapshots::HEIGHT: {
-        const size_t count = size_t(OgreTerrain()->getSize()) * OgreTerrain()->getSize();
-        bytes.resize(count * sizeof(float));
-        std::memcpy(bytes.data(), OgreTerrain()->getHeightData(), bytes.size());
-        break;
-    }
+    case TerrainSnapshots::HEIGHT:
+        return m_Snapshots.TakeHeights(m_Generation, m_HeightTiles.Take(OgreTerrain()->getHeightData()));
     case TerrainSnapshots::BLEND:
-        bytes = Compress(BlendBytes(1, GetLayerCount() - 1));
-        break;
+        return m_Snapshots.Take(kind, m_Generation, Compress(BlendBytes(1, GetLayerCount() - 1)));
     case TerrainSnapshots::TUNNEL:
         if (!m_Definition.hasTunnel) {
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The terrain has no tunnel layer to take a snapshot of");
             return GRAPHICS_NONE_ID;
         }
-        bytes = Compress(BlendBytes(TunnelLayer(), TunnelLayer()));
-        break;
+        return m_Snapshots.Take(kind, m_Generation, Compress(BlendBytes(TunnelLayer(), TunnelLayer())));
     }
-    return m_Snapshots.Take(kind, m_Generation, std::move(bytes));
+    return GRAPHICS_NONE_ID;
 }
 
 bool TerrainSystem::Restore(TerrainSnapshots::Kind kind, uint32_t id)
 {
+    if (kind == TerrainSnapshots::HEIGHT)
+        return RestoreHeights(id);
     const std::vector<uint8_t>* bytes = m_Snapshots.Find(id, kind, m_Generation);
     if (bytes == nullptr || !HasTerrain()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Snapshot %u is not one of this terrain's of that kind", id);
         return false;
     }
-    Ogre::Terrain* terrain = OgreTerrain();
-    switch (kind) {
-    case TerrainSnapshots::HEIGHT: {
-        const size_t count = size_t(terrain->getSize()) * terrain->getSize();
-        if (bytes->size() != count * sizeof(float))
-            return false;
-        // Only the rows and columns that differ are copied back and made again.
-        const GridRect changed = CopyChangedHeights(reinterpret_cast<const float*>(bytes->data()),
-                                                    terrain->getHeightData(), terrain->getSize());
-        if (changed.IsEmpty())
-            return true;
-        UpdateChangedHeights(terrain, changed);
-        RedrawBrush();
-        return true;
-    }
-    case TerrainSnapshots::BLEND:
+    if (kind == TerrainSnapshots::BLEND)
         return PutBlendBytes(Uncompress(*bytes), 1, GetLayerCount() - 1);
-    case TerrainSnapshots::TUNNEL:
-        return m_Definition.hasTunnel && PutBlendBytes(Uncompress(*bytes), TunnelLayer(), TunnelLayer());
+    return m_Definition.hasTunnel && PutBlendBytes(Uncompress(*bytes), TunnelLayer(), TunnelLayer());
+}
+
+bool TerrainSystem::RestoreHeights(uint32_t id)
+{
+    const TerrainHeightTiles::Copy* heights = m_Snapshots.FindHeights(id, m_Generation);
+    Ogre::Terrain* terrain = OgreTerrain();
+    GridRect changed;
+    if (heights == nullptr || terrain == nullptr ||
+        !m_HeightTiles.Restore(*heights, terrain->getHeightData(), changed)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Snapshot %u is not one of this terrain's of heights", id);
+        return false;
     }
-    return false;
+    if (changed.IsEmpty())
+        return true;
+    UpdateTerrainHeights(terrain, changed);
+    RedrawBrush();
+    return true;
 }
 
 void TerrainSystem::PrepareWindow(bool preview, bool fog)

@@ -105,6 +105,8 @@ private:
     // The ray's ground point in terrain space (0..1 along both sides).
     bool TerrainPointOf(const Ogre::Ray& ray, Ogre::Vector3& ground, Ogre::Vector3& terrainPoint) const;
     bool EditHeights(const Ogre::Ray& ray, const std::function<GridRect(GridView, const BrushStamp&)>& edit);
+    // Puts a height snapshot back: only the points that differ are written and redrawn.
+    bool RestoreHeights(uint32_t id);
     bool EditBlendMap(uint32_t ogreLayer, const Ogre::Ray& ray, float amount);
     // OGRE's layer of a texture layer, and the tunnel's.
     uint32_t TunnelLayer() const;
@@ -123,6 +125,8 @@ private:
     bool m_Defined = false;
     TerrainBrush m_Brush;
     TerrainSnapshots m_Snapshots;
+    // The heights as the height snapshots share them; told of every height edit.
+    TerrainHeightTiles m_HeightTiles;
     uint32_t m_Generation = 0;
     uint32_t m_MaterialIndex = 0xFFFFFFFF;
     uint32_t m_ResourceId = 0xFFFFFFFF;

@@ -5,6 +5,13 @@
 #include "SimpleWater.h"
 #include "TerrainFixture.h"
 
+#include <QDir>
+
+#include <OGRE/Terrain/OgreTerrain.h>
+#include <OGRE/Terrain/OgreTerrainQuadTreeNode.h>
+
+#include <algorithm>
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -259,6 +266,88 @@ TEST_F(Terrains, StrokesOverTheEdgesOfALargeTerrainChangeItsHeights)
         EXPECT_EQ(Heights(), before);
         m_Root.ReleaseTerrainSnapshot(snapshot);
     }
+}
+
+// Share of the pixels of two frames that differ by more than a little in a channel.
+double ShareOfDifferentPixels(const QImage& a, const QImage& b)
+{
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
+            if (std::abs(p.red() - q.red()) > 8 || std::abs(p.green() - q.green()) > 8 ||
+                std::abs(p.blue() - q.blue()) > 8)
+                ++different;
+        }
+    return double(different) / double(a.width() * a.height());
+}
+
+// On a terrain of several vertex blocks the renderer is handed only what changed:
+// the frames after a stroke, its undo and its redo are the frames of the same
+// heights made afresh.
+TEST_F(Terrains, StrokesUndoAndRedoDrawAsTheSameHeightsMadeAfresh)
+{
+    ASSERT_TRUE(m_Root.ResizeTerrain(513, 512.0f));
+    m_Root.SetCameraTranform(m_Editor, Vector3(0.0f, 120.0f, 260.0f), Vector3(0.0f, -0.45f, -1.0f));
+    m_Root.SetTerrainBushSize(100);
+    m_Root.SetTerrainBushStyle(1);
+    m_Root.SetTerrainBushSpeed(0.3f);
+    const QImage flat = Frame(m_Editor);
+    const uint32_t before = m_Root.SnapShotTerrainHeight();
+    // In the middle, where four vertex blocks meet.
+    ASSERT_TRUE(m_Root.UpdateTerrainHeight(0, WIDTH / 2, HEIGHT / 2, m_Editor));
+    const uint32_t after = m_Root.SnapShotTerrainHeight();
+    const QImage sculpted = Frame(m_Editor);
+    ASSERT_GT(ShareOfDifferentPixels(flat, sculpted), 0.02) << "the hill shows";
+
+    ASSERT_TRUE(m_Root.RestoreTerrainHeight(before));
+    EXPECT_LT(ShareOfDifferentPixels(Frame(m_Editor), flat), 0.005) << "undone";
+    ASSERT_TRUE(m_Root.RestoreTerrainHeight(after));
+    EXPECT_LT(ShareOfDifferentPixels(Frame(m_Editor), sculpted), 0.005) << "redone";
+
+    const uint32_t stored = m_Root.SaveTerrain();
+    m_Root.CleanTerrain();
+    ASSERT_TRUE(m_Root.LoadTerrain(stored));
+    const QImage afresh = Frame(m_Editor);
+    EXPECT_LT(ShareOfDifferentPixels(afresh, sculpted), 0.005) << "made afresh";
+    QDir().mkpath(VELTANE_SCREENSHOT_DIR);
+    sculpted.save(QString(VELTANE_SCREENSHOT_DIR) + "/terrain-stroke-updated.png");
+    afresh.save(QString(VELTANE_SCREENSHOT_DIR) + "/terrain-stroke-afresh.png");
+}
+
+// The largest error of each level of detail of each node of the terrain's tree, the
+// root's first.
+void CollectDetailErrors(Ogre::TerrainQuadTreeNode* node, std::vector<float>& errors)
+{
+    for (Ogre::uint16 level = 0; level < node->getLodCount(); ++level)
+        errors.push_back(node->getLodLevel(level)->maxHeightDelta);
+    if (!node->isLeaf())
+        for (unsigned short child = 0; child < 4; ++child)
+            CollectDetailErrors(node->getChild(child), errors);
+}
+
+// The level of detail the renderer draws each part of the terrain at follows the
+// errors a stroke leaves in the terrain's tree: they are those OGRE's own
+// calculation gives for the same heights.
+TEST_F(Terrains, AStrokeLeavesTheDetailErrorsOfOgresOwnCalculation)
+{
+    ASSERT_TRUE(m_Root.ResizeTerrain(513, 512.0f));
+    m_Root.SetCameraTranform(m_Editor, Vector3(0.0f, 1500.0f, 0.0f), Vector3(0.0f, -1.0f, -0.001f));
+    m_Root.SetTerrainBushSize(2000); // the whole terrain, so that every node is worked out afresh
+    m_Root.SetTerrainBushStyle(1);
+    m_Root.SetTerrainBushSpeed(0.05f);
+    ASSERT_TRUE(m_Root.UpdateTerrainHeight(6, WIDTH / 2 + 7, HEIGHT / 2 + 3, m_Editor)); // rings up and down
+    Ogre::Terrain* terrain = Terrain()->GetOgreTerrain();
+    std::vector<float> ours, theirs;
+    CollectDetailErrors(terrain->getQuadTree(), ours);
+
+    const Ogre::Rect whole(0, 0, terrain->getSize(), terrain->getSize());
+    terrain->getQuadTree()->finaliseDeltaValues(terrain->calculateHeightDeltas(whole));
+    CollectDetailErrors(terrain->getQuadTree(), theirs);
+    ASSERT_EQ(ours.size(), theirs.size());
+    EXPECT_GT(*std::max_element(theirs.begin(), theirs.end()), 0.1f) << "the rings have errors to find";
+    for (size_t i = 0; i < ours.size(); ++i)
+        EXPECT_NEAR(ours[i], theirs[i], 1e-3f + 1e-3f * std::fabs(theirs[i])) << "node level " << i;
 }
 
 TEST_F(Terrains, SavingAndLoadingKeepHeightsLayersBlendMapsTunnelAndWaters)
