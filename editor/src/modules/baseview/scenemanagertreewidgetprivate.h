@@ -27,6 +27,8 @@ public:
     // Registers the manager sphere, reads the database root and builds the items.
     void setSceneRootNodeID(unsigned int sceneRootId);
     void recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId, unsigned int startSettingId);
+    // Marks every item expanded, leaving the view's layout for when it is needed.
+    void expandEveryItem();
     // Registers the scene's own sphere (data log and sphere manager) and remembers it.
     unsigned int registerSceneSphere(unsigned int sceneId, const QString& name);
     // Withdraws every sphere this tree registered (data log and sphere manager).
