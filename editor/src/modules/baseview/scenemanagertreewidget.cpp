@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 
+#include <algorithm>
 #include <vector>
 
 namespace ns_zarn {
@@ -157,6 +158,14 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
         qDebug() << "scene tree: the project root" << projectRootId << "names no record";
     }
     recursiveSceneTree(rootItem, sceneRootId, startSettingId);
+    // The records are written in id order, the order the object engine keeps them in:
+    // one after another they stay near in memory, where the tree's order jumps about.
+    std::sort(sphereWrites.begin(), sphereWrites.end());
+    for (const auto& [sceneId, sphere] : sphereWrites) {
+        if (IObject* scene = findRecord(sceneId))
+            scene->SetProperty(SCENE_SPHERE, sphere);
+    }
+    sphereWrites = {};
 }
 
 void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId,
@@ -178,7 +187,7 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
             continue;
         }
         const QString name = readText(*scene, SCENE_NODE_NAME);
-        scene->SetProperty(SCENE_SPHERE, registerSceneSphere(id, name));
+        sphereWrites.emplace_back(id, registerSceneSphere(id, name));
         DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, id);
 
         auto* item = new QTreeWidgetItem(0);

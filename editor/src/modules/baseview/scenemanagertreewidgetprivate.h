@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 class QAction;
 class QPoint;
 class QString;
@@ -81,6 +84,8 @@ public:
     QHash<unsigned int, unsigned int> sceneSpheres;
     // The scene the world editor was last told to show; NONE when none is shown.
     unsigned int shownSceneId = design::NONE;
+    // The (scene, sphere) pairs a build writes into the scene records once it is done.
+    std::vector<std::pair<unsigned int, unsigned int>> sphereWrites;
     // "Project/Scene/LastOpenEditSceneID", read once per build.
     unsigned int lastOpenSceneId = design::NONE;
 };
