@@ -17,6 +17,7 @@
 namespace ns_zarn::test {
 namespace {
 
+constexpr ENUM_OBJECT_PROPERTY PARENT = static_cast<ENUM_OBJECT_PROPERTY>(2001);
 constexpr ENUM_OBJECT_PROPERTY NAME = static_cast<ENUM_OBJECT_PROPERTY>(2002);
 constexpr ENUM_OBJECT_PROPERTY SPHERE = static_cast<ENUM_OBJECT_PROPERTY>(2010);
 constexpr unsigned int NONE = 0xFFFFFFFFu;
@@ -83,6 +84,60 @@ TEST_F(SceneTree, TheLastOpenSceneAndTheStartSceneAreFoundEvenWhenNested)
     EXPECT_EQ(bus.m_ShownScenes.last(), LIGHTHOUSE);
     EXPECT_EQ(item(LIGHTHOUSE)->foreground(0).color(), QColor(Qt::red));
     EXPECT_NE(item(SCENE)->foreground(0).color(), QColor(Qt::red));
+}
+
+// Nested scenes below the Lighthouse: Deck (Hold (Bilge (Keel)), Mast) and Lamp.
+TEST_F(SceneTree, NestedScenesKeepTheirOrderAndEveryItemIsExpandedAndShown)
+{
+    const auto addScene = [this](unsigned int parent, const std::string& name) {
+        IObject& scene = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(10002), true, OBJECT_PARTY_GAME);
+        scene.SetProperty(PARENT, parent);
+        scene.SetProperty(NAME, name);
+        return scene.GetId();
+    };
+    engine().DisableDataRecording();
+    const unsigned int deck = addScene(LIGHTHOUSE, "Deck");
+    addScene(LIGHTHOUSE, "Lamp");
+    const unsigned int hold = addScene(deck, "Hold");
+    addScene(deck, "Mast");
+    const unsigned int bilge = addScene(hold, "Bilge");
+    const unsigned int keel = addScene(bilge, "Keel");
+    engine().EnableDataRecording();
+
+    // Built while the tree is not shown, then again while it is (a rebuild).
+    m_TreeWindow->hide();
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        buildTree();
+        EXPECT_EQ(childTexts(item(LIGHTHOUSE)), (QStringList{"Deck", "Lamp"}));
+        EXPECT_EQ(childTexts(item(deck)), (QStringList{"Hold", "Mast"}));
+        EXPECT_EQ(childTexts(item(hold)), QStringList{"Bilge"});
+        EXPECT_EQ(childTexts(item(bilge)), QStringList{"Keel"});
+        EXPECT_EQ(childTexts(item(keel)), QStringList{});
+        EXPECT_EQ(item(keel)->parent()->parent()->parent()->parent(), item(LIGHTHOUSE));
+        // Every item is expanded, leaves too (a scene added below one shows at once).
+        QList<QTreeWidgetItem*> items{m_Tree->rootItem()};
+        for (int i = 0; i < items.size(); ++i) {
+            EXPECT_TRUE(items[i]->isExpanded()) << items[i]->text(0).toStdString();
+            for (int c = 0; c < items[i]->childCount(); ++c)
+                items << items[i]->child(c);
+        }
+        EXPECT_EQ(items.size(), 10);
+        EXPECT_EQ(m_Tree->currentItem(), item(SCENE));
+
+        // Shown, the rows stand one below the other in the tree's order.
+        m_TreeWindow->show();
+        m_TreeWindow->resize(240, 400);
+        processEvents();
+        int previousTop = -1;
+        for (QTreeWidgetItem* row = m_Tree->rootItem(); row != nullptr; row = m_Tree->itemBelow(row)) {
+            const QRect rect = m_Tree->visualItemRect(row);
+            EXPECT_GT(rect.top(), previousTop) << row->text(0).toStdString();
+            previousTop = rect.top();
+        }
+        EXPECT_TRUE(m_Tree->visualItemRect(item(keel)).isValid());
+        EXPECT_EQ(m_Tree->itemAt(m_Tree->visualItemRect(item(keel)).center()), item(keel));
+    }
 }
 
 TEST_F(SceneTree, ChoosingASceneSavesTheShownOneFirstThenAnnouncesItsLight)

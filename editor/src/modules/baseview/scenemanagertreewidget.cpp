@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 
+#include <algorithm>
 #include <vector>
 
 namespace ns_zarn {
@@ -115,6 +116,22 @@ void SceneManagerTreeWidgetPrivate::clearItems()
         q->m_pPreviousSelection = nullptr;
 }
 
+void SceneManagerTreeWidgetPrivate::expandEveryItem()
+{
+    // Laying the tree out adds every row to the row count of each of its ancestors,
+    // so nested scenes cost their depth each. Under a pending layout the view only
+    // records each item as expanded, and lays the tree out once, when it is next
+    // shown or asked where a row lies, rather than now whether or not it is seen.
+    q->scheduleDelayedItemsLayout();
+    QList<QTreeWidgetItem*> stack{rootItem};
+    while (!stack.isEmpty()) {
+        QTreeWidgetItem* item = stack.takeLast();
+        item->setExpanded(true);
+        for (int i = 0; i < item->childCount(); ++i)
+            stack.append(item->child(i));
+    }
+}
+
 void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
 {
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
@@ -141,11 +158,24 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
         qDebug() << "scene tree: the project root" << projectRootId << "names no record";
     }
     recursiveSceneTree(rootItem, sceneRootId, startSettingId);
+    // The records are written in id order, the order the object engine keeps them in:
+    // one after another they stay near in memory, where the tree's order jumps about.
+    std::sort(sphereWrites.begin(), sphereWrites.end());
+    for (const auto& [sceneId, sphere] : sphereWrites) {
+        if (IObject* scene = findRecord(sceneId))
+            scene->SetProperty(SCENE_SPHERE, sphere);
+    }
+    sphereWrites = {};
 }
 
 void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId,
                                                        unsigned int startSettingId)
 {
+    // An item joining a parent walks its whole subtree (and, in the view, every model
+    // row of it). Away from the view an item joins while it has no children yet, so a
+    // deep chain costs one step per scene; under an item in the view a subtree is
+    // built first and joins at once.
+    const bool parentInView = parent->treeWidget() != nullptr;
     std::vector<unsigned int> ids;
     VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_NODE_PARENT, parentId, ids);
     for (unsigned int id : ids) {
@@ -157,7 +187,7 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
             continue;
         }
         const QString name = readText(*scene, SCENE_NODE_NAME);
-        scene->SetProperty(SCENE_SPHERE, registerSceneSphere(id, name));
+        sphereWrites.emplace_back(id, registerSceneSphere(id, name));
         DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, id);
 
         auto* item = new QTreeWidgetItem(0);
@@ -169,10 +199,11 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
             item->setForeground(0, Qt::red);
         if (lastOpenSceneId != NONE && lastOpenSceneId == id)
             lastOpenItem = item;
-        // The subtree is built before it joins the view, which then takes it in at
-        // once instead of one item at a time at every depth.
+        if (!parentInView)
+            parent->addChild(item);
         recursiveSceneTree(item, id, startSettingId);
-        parent->addChild(item);
+        if (parentInView)
+            parent->addChild(item);
     }
 }
 
@@ -264,7 +295,7 @@ void SceneManagerTreeWidget::loadProjectComplete(unsigned int nSceneRootObjID)
     if (d->rootItem->childCount() == 0)
         return;
     Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
-    expandAll();
+    d->expandEveryItem();
     QTreeWidgetItem* current = d->lastOpenItem != nullptr ? d->lastOpenItem : d->rootItem->child(0);
     setCurrentItem(current);
     sceneManagerItemSelectChaned(current);

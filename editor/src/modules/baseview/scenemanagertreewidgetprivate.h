@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 class QAction;
 class QPoint;
 class QString;
@@ -27,6 +30,8 @@ public:
     // Registers the manager sphere, reads the database root and builds the items.
     void setSceneRootNodeID(unsigned int sceneRootId);
     void recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId, unsigned int startSettingId);
+    // Marks every item expanded, leaving the view's layout for when it is needed.
+    void expandEveryItem();
     // Registers the scene's own sphere (data log and sphere manager) and remembers it.
     unsigned int registerSceneSphere(unsigned int sceneId, const QString& name);
     // Withdraws every sphere this tree registered (data log and sphere manager).
@@ -79,6 +84,8 @@ public:
     QHash<unsigned int, unsigned int> sceneSpheres;
     // The scene the world editor was last told to show; NONE when none is shown.
     unsigned int shownSceneId = design::NONE;
+    // The (scene, sphere) pairs a build writes into the scene records once it is done.
+    std::vector<std::pair<unsigned int, unsigned int>> sphereWrites;
     // "Project/Scene/LastOpenEditSceneID", read once per build.
     unsigned int lastOpenSceneId = design::NONE;
 };
