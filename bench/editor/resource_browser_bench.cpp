@@ -139,6 +139,9 @@ void ResourceTabRead_Ours(benchmark::State& state)
     std::vector<unsigned int> records;
     const unsigned int tab = BigTab(records);
     ResourceEditView view;
+    // The first read of a project rewrites one icon and saves every document, once in
+    // the project's life; the loop measures the reads after it.
+    view.readResource(tab);
     for (auto _ : state) {
         view.clearModel();
         view.readResource(tab);

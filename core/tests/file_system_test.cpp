@@ -262,6 +262,28 @@ TEST_F(FileSystemTree, LookupsIgnoreCaseAndKeepTheStoredSpelling)
     EXPECT_FALSE(m_FileSystem.DeleteExistedFile("docs/README.txt"));
 }
 
+// Names with few letters are looked up under each of their spellings, longer ones by
+// reading the folder: both find what the other finds.
+TEST_F(FileSystemTree, ShortAndLongNamesAreFoundUnderAnySpelling)
+{
+    EXPECT_TRUE(WriteWholeFile(m_Folder / "docs/7.WAV", "sound"));
+    EXPECT_TRUE(WriteWholeFile(m_Folder / "docs/9.Audio", "sound"));
+    const struct {
+        const char* asked;
+        bool found;
+    } lookups[] = {{"7.wav", true},      {"7.wAv", true},     {"7.WAV", true},   {"8.wav", false},
+                   {"7.wa", false},      {"9.AUDIO", true},   {"9.audio", true}, {"readme.txt", true},
+                   {"README.TXT", true}, {"readme.tx", false}};
+    for (const auto& lookup : lookups)
+        EXPECT_EQ(m_FileSystem.IsFileExisted(lookup.asked, "docs", false), lookup.found) << lookup.asked;
+    // A copy onto another spelling of a stored file replaces it, adding no second file.
+    EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/x.txt", "docs/7.wav", true));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "docs/7.WAV"), "project/x.txt");
+    EXPECT_FALSE(PathExists(m_Folder / "docs/7.wav"));
+    EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/x.txt", "docs/8.wav", true));
+    EXPECT_TRUE(PathExists(m_Folder / "docs/8.wav"));
+}
+
 TEST_F(FileSystemTree, CreatingFilesAndFolders)
 {
     EXPECT_TRUE(m_FileSystem.CreateNewFile("project/x.txt"));

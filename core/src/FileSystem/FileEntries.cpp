@@ -3,7 +3,10 @@
 
 #include "StringHelper.h"
 
+#include <array>
+#include <cctype>
 #include <filesystem>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -56,6 +59,40 @@ bool ClearReadOnly(const std::string& path)
     return !error;
 }
 
+namespace {
+
+// Up to this many spellings of a name are looked up one by one; a name with more is
+// looked for by reading its folder.
+constexpr size_t MAX_PROBED_SPELLINGS = 32;
+
+// Every spelling that equals the name ignoring case, as the file system compares
+// names (StringHelper::Compare); false when there are more than MAX_PROBED_SPELLINGS.
+bool CaseSpellings(const std::string& name, std::vector<std::string>& spellings)
+{
+    std::array<unsigned char, 256> lowered{};
+    for (size_t c = 0; c < lowered.size(); ++c)
+        lowered[c] = static_cast<unsigned char>(std::tolower(static_cast<int>(c)));
+    spellings.assign(1, std::string());
+    std::vector<std::string> longer;
+    for (const char letter : name) {
+        longer.clear();
+        const unsigned char wanted = lowered[static_cast<unsigned char>(letter)];
+        for (size_t c = 0; c < lowered.size(); ++c) {
+            if (lowered[c] != wanted)
+                continue;
+            for (const std::string& head : spellings) {
+                if (longer.size() == MAX_PROBED_SPELLINGS)
+                    return false;
+                longer.push_back(head + static_cast<char>(c));
+            }
+        }
+        spellings.swap(longer);
+    }
+    return true;
+}
+
+} // namespace
+
 std::string StoredSpelling(const std::string& path)
 {
     const std::string name = LastComponent(path);
@@ -63,6 +100,15 @@ std::string StoredSpelling(const std::string& path)
         return path;
     const size_t separator = LastSeparator(path);
     const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+    // A name with few letters ("1042.audio", a resource's file) is looked up under each
+    // of its spellings: reading a folder of thousands of files for it would cost more.
+    std::vector<std::string> spellings;
+    if (CaseSpellings(name, spellings)) {
+        for (const std::string& spelling : spellings)
+            if (EntryExists(folder + spelling))
+                return folder + spelling;
+        return path;
+    }
     std::error_code error;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end; !error && it != end;
          it.increment(error)) {

@@ -5,25 +5,11 @@
 #include "IObject.h"
 #include "resourcemanager/designrecords.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace ns_zarn::test {
 namespace {
 
 class DesignRecordSaves : public HarbourProject {
 protected:
-    // Whether any object document of the project holds the text.
-    bool documentsHold(const QByteArray& text) const
-    {
-        const QDir documents(projectFolder() + "/json");
-        for (const QString& name : documents.entryList({"*.json"}, QDir::Files)) {
-            QFile file(documents.filePath(name));
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-                return true;
-        }
-        return false;
-    }
     void addNamedRecord(const std::string& name) const
     {
         engine()

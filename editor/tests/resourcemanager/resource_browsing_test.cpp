@@ -181,6 +181,38 @@ TEST_F(ResourceBrowsing, ModelsOfOneFileAreFiledAsStaticModelsWhateverKindIsPass
         << "filed into the tab's first group of its kind, \"Characters\"";
 }
 
+// Every row with children is open after each change of the tree, so every row shows.
+TEST_F(ResourceBrowsing, TheWholeTreeShowsAfterReadingFilingAndMoving)
+{
+    const auto expectAllShown = [this](const char* step) {
+        SCOPED_TRACE(step);
+        std::vector<QModelIndex> pending{QModelIndex()};
+        while (!pending.empty()) {
+            const QModelIndex parent = pending.back();
+            pending.pop_back();
+            for (int row = 0; row < model().rowCount(parent); ++row) {
+                const QModelIndex child = model().index(row, 0, parent);
+                const QString name = child.data(ResourceModel::NAME_ROLE).toString();
+                EXPECT_FALSE(m_View->visualRect(child).isEmpty()) << name.toStdString();
+                if (model().hasChildren(child)) {
+                    EXPECT_TRUE(m_View->isExpanded(child)) << name.toStdString();
+                    pending.push_back(child);
+                }
+            }
+        }
+    };
+    m_View->readResource(PLACEABLE_TAB);
+    expectAllShown("read");
+    const unsigned int crate = fileCrate();
+    const int horn = m_View->importNewResource("horn", BELL_SOUND, AUDIO_RESOURCE);
+    ASSERT_NE(model().getItem(static_cast<unsigned int>(horn)), nullptr);
+    expectAllShown("filed into an old and a new group");
+    ResourceItem* moved = model().getItem(crate);
+    model().dragDropItem(moved, model().getItem(static_cast<unsigned int>(horn)), moved->parentItem());
+    expectAllShown("moved below a leaf");
+    EXPECT_TRUE(m_View->isExpanded(indexOf(static_cast<unsigned int>(horn))));
+}
+
 TEST_F(ResourceBrowsing, PressingAModelAndMovingDragsATranslucentSquareThatReportsEveryMove)
 {
     m_View->readResource(PLACEABLE_TAB);

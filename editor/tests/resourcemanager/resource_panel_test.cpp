@@ -4,6 +4,7 @@
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
+#include "ResourceManager.h"
 #include "TestFolder.h"
 #include "baseview/effectsystemdialog.h"
 #include "baseview/mediaplayer.h"
@@ -18,6 +19,8 @@
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -227,6 +230,38 @@ TEST_F(ResourcePanel, AudioFilesThatConvertAreFiledInOrderAndTheOthersSkipped)
     EXPECT_EQ(m_Dialogs.m_DialogCaptions.last(), "Open Audio Files");
     EXPECT_EQ(childNames(view(3)), (QStringList{"bell.wav", "waves.wav", "horn", "gull"}));
     EXPECT_EQ(QSettings().value("Project/Path/LastImportAudioPath").toString(), folder);
+}
+
+// A file that fails in the middle of a batch loses nothing of the others: the script
+// on disk lists their resources and the documents on disk hold their records.
+TEST_F(ResourcePanel, AnAudioBatchLeavesEveryFiledSoundOnDiskAfterAFailedFile)
+{
+    TestFolder sounds;
+    const QString folder = QString::fromStdString(sounds.Path());
+    for (const char* name : {"/siren.wav", "/ship.wav"}) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF....WAVE");
+    }
+    tabs().setCurrentIndex(3); // "Sound"
+    m_Dialogs.answerFileDialogs({folder + "/siren.wav", folder + "/broken.mp3", folder + "/ship.wav"});
+    importEntry("Import Audio")->trigger();
+
+    QFile script(QString::fromStdString(ResourceManager::GetSingleton().GetRootFolder()) + "/ResourceScript.script");
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QJsonObject listed = QJsonDocument::fromJson(script.readAll()).object().value("Resource").toObject();
+    QStringList filed;
+    for (const ResourceItem* group : view(3).resourceModel()->rootItem()->childrenList()) {
+        for (const ResourceItem* sound : group->childrenList()) {
+            if (sound->itemName() != "siren" && sound->itemName() != "ship")
+                continue;
+            filed << sound->itemName();
+            EXPECT_TRUE(listed.contains(QString::number(sound->resourceGroupID()))) << sound->itemName().toStdString();
+        }
+    }
+    EXPECT_EQ(filed, (QStringList{"siren", "ship"}));
+    EXPECT_TRUE(documentsHold("\"siren\""));
+    EXPECT_TRUE(documentsHold("\"ship\""));
 }
 
 TEST_F(ResourcePanel, GamePicturesAreNamedWithThePrefixOfTheChosenEntry)

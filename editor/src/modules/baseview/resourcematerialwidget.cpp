@@ -474,15 +474,23 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     ConvertParam param;
     // The object documents are written once for the whole batch, not once per file.
     designrecord::SaveBatch batch;
+    bool converted = false;
     for (const QString& file : files) {
         if (!convertor->Convert(file.toStdString(), param, prefix)) {
             qCDebug(lcBaseView) << "conversion failed:" << file;
             continue;
         }
+        converted = true;
         if (ResourceEditView* view = currentView())
             view->importNewResource(QString::fromStdString(prefix) + QFileInfo(file).baseName(),
                                     convertor->lastResourceId, static_cast<ENUM_RESOURCE_TYPE>(kind));
     }
+    // The resource script lists the new resources before the records that name them
+    // are written (at the batch's end), so a stop in between leaves no record pointing
+    // at an unknown resource.
+    ResourceManager* resources = convertor->GetResourceManager();
+    if (converted && (resources == nullptr || !resources->Save()))
+        qCWarning(lcBaseView) << "the resource script could not be written after an import";
 }
 
 void ResourceMaterialWidget::onImportAudio()

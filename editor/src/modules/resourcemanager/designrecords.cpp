@@ -3,6 +3,8 @@
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
+#include "ObjectPropertyCollection.h"
+#include "ObjectPropertyCollectionManager.h"
 #include "VeltaneObjectEngine.h"
 #include "projectmanager/projectmanager.h"
 
@@ -87,6 +89,18 @@ std::vector<unsigned int> childRecords(unsigned int parentId)
     return ids;
 }
 
+void indexParentLinks()
+{
+    VeltaneObjectEngine* engine = runningEngine();
+    if (engine == nullptr)
+        return;
+    const ObjectPropertyCollectionManager* collections = engine->GetObjectPropertyCollectionManager();
+    const ObjectPropertyCollection* links =
+        collections != nullptr ? collections->GetPropertyCollection(design::RESOURCE_NODE_PARENT) : nullptr;
+    if (links == nullptr || !links->IsSearchIndexExisted())
+        engine->BuildSearchIndex(design::RESOURCE_NODE_PARENT);
+}
+
 unsigned int resourceRootId()
 {
     const QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings();
@@ -108,6 +122,23 @@ bool saveRecords()
         return true;
     qDebug() << Q_FUNC_INFO << "the object documents could not be saved";
     return false;
+}
+
+QString SharedTexts::text(const IObject& record, ENUM_OBJECT_PROPERTY property)
+{
+    if (!record.HaveProperty(property))
+        return QString();
+    m_Read.clear();
+    record[property].AsString(m_Read);
+    auto known = m_Texts.find(m_Read);
+    if (known == m_Texts.end())
+        known = m_Texts.emplace(m_Read, QString::fromStdString(m_Read)).first;
+    return known->second;
+}
+
+void SharedTexts::clear()
+{
+    m_Texts.clear();
 }
 
 SaveBatch::SaveBatch()

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ns_zarn {
@@ -26,11 +28,27 @@ void writeNumber(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int va
 void writeText(IObject& record, ENUM_OBJECT_PROPERTY property, const QString& text);
 // The records whose parent link (5201) is the id, in the engine's order.
 std::vector<unsigned int> childRecords(unsigned int parentId);
+// Makes the engine index the parent links, unless it does already (it keeps an index
+// up to date as records change).
+void indexParentLinks();
 // The resource root group: property 12 of the project root record named by the project settings.
 unsigned int resourceRootId();
 // Writes the object documents; false (and a debug line) when it fails. While a
 // SaveBatch lives the write waits for the batch's end and true is returned.
 bool saveRecords();
+
+// Reads texts that many records share (icon paths): each distinct text is converted
+// once and the copies handed out share its data.
+class SharedTexts {
+public:
+    // The text of a string property; empty when the record lacks it.
+    QString text(const IObject& record, ENUM_OBJECT_PROPERTY property);
+    void clear();
+
+private:
+    std::string m_Read;
+    std::unordered_map<std::string, QString> m_Texts;
+};
 
 // Gathers the saves of a batch of filings (an import of many files) into one write
 // of the object documents at its end, when any was asked for. Batches may nest.

@@ -24,13 +24,18 @@ namespace {
 const char* const UPDATE_ICONS_KEY = "Project/Update/ResourceImage";
 const char* const BASE_FILTER = "Base";
 
-// The one-time icon update: the first record read while the project setting allows
-// it gets the icon its kind and children call for.
+// Whether the one-time icon update is still due: the project setting, true until a
+// record was rewritten.
+bool iconUpdateDue()
+{
+    const QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings();
+    return settings != nullptr && settings->value(UPDATE_ICONS_KEY, true).toBool();
+}
+
+// The one-time icon update: the record gets the icon its kind and children call for,
+// and the project setting turns it off for good.
 void updateIconOnce(IObject& record)
 {
-    QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings();
-    if (settings == nullptr || !settings->value(UPDATE_ICONS_KEY, true).toBool())
-        return;
     const bool hasChildren = !designrecord::childRecords(record.GetId()).empty();
     const bool hasIcon = record.HaveProperty(RESOURCE_NODE_ICON);
     const QString icon = resourcekind::updatedIcon(designrecord::readNumber(record, RESOURCE_NODE_KIND), hasChildren,
@@ -40,7 +45,7 @@ void updateIconOnce(IObject& record)
         record.SetProperty(RESOURCE_NODE_ICON, icon.toStdString());
     }
     designrecord::saveRecords();
-    settings->setValue(UPDATE_ICONS_KEY, false);
+    ProjectManager::getInstance(nullptr)->projectSettings()->setValue(UPDATE_ICONS_KEY, false);
 }
 
 bool matches(const ResourceItem* item, const QString& text)
@@ -70,9 +75,12 @@ void ResourceModelPrivate::recursiveResourceTree(ResourceItem* parentItem, unsig
         auto* item = new ResourceItem;
         item->setItemName(designrecord::readText(*record, RESOURCE_NODE_NAME));
         item->setMeshName(designrecord::readText(*record, RESOURCE_NODE_MESH));
-        updateIconOnce(*record);
+        if (m_bIconUpdateDue) {
+            updateIconOnce(*record);
+            m_bIconUpdateDue = false;
+        }
         if (record->HaveProperty(RESOURCE_NODE_ICON))
-            item->setIcon(designrecord::readText(*record, RESOURCE_NODE_ICON));
+            item->setIcon(m_iconTexts.text(*record, RESOURCE_NODE_ICON));
         item->setGroupID(parentId);
         item->setSelfID(recordId);
         item->setResourceGroupID(designrecord::readNumber(*record, RESOURCE_ID));
@@ -200,10 +208,11 @@ void ResourceModel::readResourceItems(unsigned int tabRecordId)
     d->m_pRootItem->setGroupID(designrecord::resourceRootId());
     d->m_pRootItem->setSelfID(tabRecordId);
     d->m_pRootItem->setResourceGroupID(NONE);
-    if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-        engine != nullptr && engine->IsInitialized())
-        engine->BuildSearchIndex(RESOURCE_NODE_PARENT);
+    designrecord::indexParentLinks();
+    // The setting is read once: only the first record read while it holds is rewritten.
+    d->m_bIconUpdateDue = iconUpdateDue();
     d->recursiveResourceTree(d->m_pRootItem, tabRecordId);
+    d->m_iconTexts.clear();
     resetModel();
 }
 

@@ -1,6 +1,7 @@
 // The state of a resource model: its items, the material rows and the search maps.
 #pragma once
 
+#include "designrecords.h"
 #include "worldeditortype.h"
 
 #include <QModelIndex>
@@ -41,6 +42,10 @@ public:
     QString m_sDataFilterName;
     QMultiMap<QModelIndex, unsigned int> m_searchedRowMap;
     QMultiMap<QModelIndex, unsigned int> m_invisibleRowMap;
+    // While a tree is read: whether its first record still gets the one-time icon
+    // update, and the icon paths read so far.
+    bool m_bIconUpdateDue = false;
+    designrecord::SharedTexts m_iconTexts;
 };
 
 } // namespace ns_zarn

@@ -1,6 +1,10 @@
 // The table of resource-tree node kinds.
 #include "resourcenodekind.h"
 
+#include <QtGlobal>
+
+// The group names are translated where a group record is made, by the browser view.
+
 namespace ns_zarn::resourcekind {
 namespace {
 
@@ -30,19 +34,24 @@ FilingGroup filingGroupOf(unsigned int kind)
 {
     switch (kind) {
     case PARTICLE_SYSTEM_RESOURCE:
-        return {PARTICLE_SYSTEM_GROUP, "Particle System", groupIcon(PARTICLE_SYSTEM_GROUP)};
+        return {PARTICLE_SYSTEM_GROUP, QT_TRANSLATE_NOOP("ns_zarn::ResourceEditView", "Particle System"),
+                groupIcon(PARTICLE_SYSTEM_GROUP)};
     case CYLINDER_EFFECT_RESOURCE:
     case BOARD_EFFECT_RESOURCE:
     case BILLBOARD_EFFECT_RESOURCE:
-        return {TWO_DIMENSION_EFFECT_GROUP, "2DEffect", groupIcon(TWO_DIMENSION_EFFECT_GROUP)};
+        return {TWO_DIMENSION_EFFECT_GROUP, QT_TRANSLATE_NOOP("ns_zarn::ResourceEditView", "2DEffect"),
+                groupIcon(TWO_DIMENSION_EFFECT_GROUP)};
     case CHARACTER_RESOURCE:
-        return {DYNAMIC_RESOURCE_GROUP, "Dynamic Resource", groupIcon(DYNAMIC_RESOURCE_GROUP)};
+        return {DYNAMIC_RESOURCE_GROUP, QT_TRANSLATE_NOOP("ns_zarn::ResourceEditView", "Dynamic Resource"),
+                groupIcon(DYNAMIC_RESOURCE_GROUP)};
     case AUDIO_RESOURCE:
-        return {AUDIO_GROUP, "Audio", groupIcon(AUDIO_GROUP)};
+        return {AUDIO_GROUP, QT_TRANSLATE_NOOP("ns_zarn::ResourceEditView", "Audio"), groupIcon(AUDIO_GROUP)};
     case GAME_UI_RESOURCE:
-        return {GAME_UI_RESOURCE_GROUP, "Game UI Resource", groupIcon(GAME_UI_RESOURCE_GROUP)};
+        return {GAME_UI_RESOURCE_GROUP, QT_TRANSLATE_NOOP("ns_zarn::ResourceEditView", "Game UI Resource"),
+                groupIcon(GAME_UI_RESOURCE_GROUP)};
     default:
-        return {STATIC_RESOURCE_GROUP, "Static Resource", groupIcon(STATIC_RESOURCE_GROUP)};
+        return {STATIC_RESOURCE_GROUP, QT_TRANSLATE_NOOP("ns_zarn::ResourceEditView", "Static Resource"),
+                groupIcon(STATIC_RESOURCE_GROUP)};
     }
 }
 

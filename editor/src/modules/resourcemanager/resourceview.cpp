@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <stack>
+
 namespace ns_zarn {
 
 class ResourceViewPrivate {
@@ -41,7 +43,7 @@ ResourceView::ResourceView(QWidget* parent)
     setDefaultDropAction(Qt::MoveAction);
     header()->hide();
     setModel(m_pModel);
-    connect(m_pModel, &QAbstractItemModel::modelReset, this, &QTreeView::expandAll);
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, &ResourceView::expandGroups);
 }
 
 ResourceView::~ResourceView()
@@ -84,6 +86,26 @@ void ResourceView::execItemContextMenu(const QPoint& globalPos)
 void ResourceView::setItemMovedMode()
 {
     setDragDropMode(QAbstractItemView::InternalMove);
+}
+
+void ResourceView::expandGroups()
+{
+    // With a layout pending, expand only records the index.
+    scheduleDelayedItemsLayout();
+    std::stack<QModelIndex> pending;
+    pending.push(QModelIndex());
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.top();
+        pending.pop();
+        const int rows = m_pModel->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = m_pModel->index(row, 0, parent);
+            if (m_pModel->hasChildren(child)) {
+                expand(child);
+                pending.push(child);
+            }
+        }
+    }
 }
 
 void ResourceView::mousePressEvent(QMouseEvent* event)
@@ -131,7 +153,7 @@ void ResourceView::dropEvent(QDropEvent* event)
         event->setDropAction(Qt::MoveAction);
         event->accept();
     }
-    expandAll();
+    expandGroups();
     QTreeView::dropEvent(event);
 }
 

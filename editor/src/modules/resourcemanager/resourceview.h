@@ -32,6 +32,10 @@ Q_SIGNALS:
 public Q_SLOTS:
     virtual void execItemContextMenu(const QPoint& globalPos);
     virtual void setItemMovedMode();
+    // Expands every row that has children, so the whole tree shows. Unlike
+    // QTreeView::expandAll it records no leaf as expanded (one persistent index per
+    // row) and leaves the layout to the next paint, once for many model resets.
+    void expandGroups();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -74,6 +74,17 @@ void HarbourProject::processEvents()
     QCoreApplication::processEvents();
 }
 
+bool HarbourProject::documentsHold(const QByteArray& text) const
+{
+    const QDir documents(projectFolder() + "/json");
+    for (const QString& name : documents.entryList({"*.json"}, QDir::Files)) {
+        QFile file(documents.filePath(name));
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            return true;
+    }
+    return false;
+}
+
 QImage HarbourProject::screenshot(QWidget& widget, const QString& name)
 {
     processEvents();

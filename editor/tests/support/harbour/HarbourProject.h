@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -78,6 +79,8 @@ protected:
     VeltaneObjectEngine& engine() const;
     VeltaneDataLogSystem& history() const;
     IObject& object(unsigned int id) const;
+    // Whether any object document of the project on disk holds the text.
+    bool documentsHold(const QByteArray& text) const;
 
     TestFolder m_ProgramFolder;
     TestFolder m_ProjectParent;

@@ -1770,11 +1770,4 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
-<context>
-    <name>ns_zarn::MaterialEditToolButton</name>
-    <message>
-        <source>Change Material Texture</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
 </TS>

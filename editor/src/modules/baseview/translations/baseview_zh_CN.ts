@@ -1766,11 +1766,4 @@
         <translation>当前笔刷风格：空心。</translation>
     </message>
 </context>
-<context>
-    <name>ns_zarn::MaterialEditToolButton</name>
-    <message>
-        <source>Change Material Texture</source>
-        <translation>更换材质纹理</translation>
-    </message>
-</context>
 </TS>
