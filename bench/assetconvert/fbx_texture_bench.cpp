@@ -1,6 +1,6 @@
 // The conversion of an FBX file of 20 boxes that each embed a 256 x 256 texture, against
-// the same file with colours only: what taking the textures adds (decoding, writing them
-// again as PNG, filing them). No graphics root: the thumbnails are left out of both.
+// the same file with colours only: what taking the textures adds (checking the PNG files
+// and filing them). No graphics root: the thumbnails are left out of both.
 #include "ConvertManager.h"
 #include "ConvertRoot.h"
 #include "FbxConvertor.h"

@@ -1,14 +1,18 @@
 // graphics_seed_writer <corpus folder> <FBX seed folder>: writes the seed corpora of
 // the graphics readers' fuzz targets, each file made by our own code: the sample
 // meshes and skeleton, the mesh and skeleton files the FBX convertor writes for the
-// FBX seeds, and the material, particle-system template, character and 2D effect
+// FBX seeds, the material file it writes for the FBX seed that embeds a texture,
+// and the material, particle-system template, character and 2D effect
 // files the graphics library saves. Needs an X display (xvfb-run), as the targets do.
 #include "Character.h"
 #include "FbxModelReader.h"
 #include "GraphicsEffect.h"
 #include "GraphicsFuzzRoot.h"
+#include "GraphicsResourceTypes.h"
+#include "JsonResource.h"
 #include "Material.h"
 #include "MaterialManager.h"
+#include "ModelMaterialDocument.h"
 #include "OgreModelFiles.h"
 #include "ParticleSystem.h"
 #include "Resource.h"
@@ -85,6 +89,28 @@ void WriteMeshSeeds(SeedWriter& seeds, const fs::path& fbxSeeds)
                 seeds.Keep("skeleton_reader_fuzz", name + ".skeleton", WriteOgreSkeleton(model));
         }
     }
+}
+
+// The material file the FBX convertor writes for the model of the FBX seed that
+// embeds its texture: a texture unit naming a texture resource as the convertor
+// names them (by resource id), which the fuzz root does not hold.
+void WriteConvertedMaterialSeed(SeedWriter& seeds, GraphicsFuzzRoot& fuzz, const fs::path& fbxSeeds)
+{
+    const std::vector<uint8_t> bytes = ReadFile(fbxSeeds / "embedded-texture.fbx");
+    std::vector<FbxModel> models;
+    std::string error;
+    if (!ReadFbxModels(bytes.data(), bytes.size(), models, error) || models.empty() ||
+        models.front().material.texturePng.empty()) {
+        seeds.Keep("material_reader_fuzz", "embedded-texture.material", std::vector<uint8_t>());
+        return;
+    }
+    ResourceManager& resources = fuzz.Resources();
+    const uint32_t id = resources.CreateResource(RESOURCE_TYPE_MATERIAL, "embedded texture seed", false);
+    auto* document = new JsonResource(RESOURCE_TYPE_MATERIAL);
+    document->GetDocument() = ModelMaterialDocument(models.front().material, "2048.png");
+    delete resources.SetResourceEntity(id, document);
+    resources.DumpResource(id, false, 1);
+    seeds.Keep("material_reader_fuzz", "embedded-texture.material", id);
 }
 
 void WriteMaterialSeeds(SeedWriter& seeds, GraphicsFuzzRoot& fuzz)
@@ -174,6 +200,7 @@ int main(int argc, char** argv)
     SeedWriter seeds(argv[1], fuzz);
     WriteMeshSeeds(seeds, argv[2]);
     WriteMaterialSeeds(seeds, fuzz);
+    WriteConvertedMaterialSeed(seeds, fuzz, argv[2]);
     WriteParticleSeeds(seeds, fuzz.Root());
     WriteCharacterSeeds(seeds, fuzz.Root());
     WriteEffectSeeds(seeds, fuzz.Root());

@@ -6,6 +6,7 @@
 #include "VeltaneLock.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -92,6 +93,10 @@ public:
     uint32_t CreateResource(const std::string& typeName, const std::string& name, bool temp);
     uint32_t CreateResourceByCopyFile(const std::string& sourcePath, const std::string& typeName,
                                       const std::string& name, bool temp);
+    // A new resource of the type whose file (named by its handle) holds the bytes,
+    // written once where it belongs; the invalid id when it cannot be made or written.
+    uint32_t CreateResourceByBytes(const std::vector<uint8_t>& bytes, const std::string& typeName,
+                                   const std::string& name, bool temp);
     void DestoryResource(uint32_t handle);
     bool CreateGroup(uint32_t group, ENUM_RESOURCE_GROUP_TYPE groupType, const std::string& name);
     uint32_t CreateGroup(ENUM_RESOURCE_GROUP_TYPE groupType, const std::string& name);
@@ -149,6 +154,10 @@ private:
     std::string AbsolutePath(const std::string& path) const;
     void StoreResourceInfo(uint32_t handle);
     bool CopyResourceFile(const std::string& from, const std::string& to);
+    // A new resource with a file named by its handle, which fill writes (given its
+    // path below the root); the resource goes again when fill fails.
+    uint32_t CreateResourceWithFile(const std::string& typeName, const std::string& name, bool temp,
+                                    const std::function<bool(const std::string& relativePath)>& fill);
     bool IsRegisteredType(const std::string& typeName);
     void RemoveGroupWithScript(uint32_t group);
     uint32_t FirstOf(const std::vector<uint32_t>& ids) const;

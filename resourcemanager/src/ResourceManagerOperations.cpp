@@ -10,6 +10,7 @@
 #include "ResourceManagerNames.h"
 #include "ResourceSerializeManager.h"
 #include "StringHelper.h"
+#include "VeltaneDataStream.h"
 
 namespace ns_zarn {
 
@@ -175,30 +176,62 @@ bool ResourceManager::CopyResourceFile(const std::string& from, const std::strin
     return m_FileSystem->VeltaneCopyFile(from, to, true);
 }
 
-uint32_t ResourceManager::CreateResourceByCopyFile(const std::string& sourcePath, const std::string& typeName,
-                                                   const std::string& name, bool temp)
+uint32_t ResourceManager::CreateResourceWithFile(const std::string& typeName, const std::string& name, bool temp,
+                                                 const std::function<bool(const std::string& relativePath)>& fill)
 {
-    if (!m_FileSystem->IsFileExisted(sourcePath))
-        return INVALID_ID;
     const uint32_t handle = CreateResource(typeName, name, temp);
     if (handle == INVALID_ID)
         return INVALID_ID;
     Resource* resource = GetResource(handle);
     const std::string folder = GetFolderPathByResourceType(GetResourceTypeName(resource->GetResourceType()), temp);
     resource->AddFile(folder, true);
-    const std::string destination = m_RootFolder + "/" + resource->GetFileRelativePath();
 #ifdef VELTANE_RUNTIME_BUILD
-    VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "#####path: %s", destination.c_str());
+    VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "#####path: %s/%s", m_RootFolder.c_str(),
+                      resource->GetFileRelativePath().c_str());
 #endif
-    if (!CopyResourceFile(sourcePath, destination)) {
+    if (!fill(resource->GetFileRelativePath())) {
         DestoryResource(handle);
-        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "ResourceManager Copy file fail from [%s] to [%s]",
-                          sourcePath.c_str(), destination.c_str());
         return INVALID_ID;
     }
     if (!temp)
         StoreResourceInfo(handle);
     return handle;
+}
+
+uint32_t ResourceManager::CreateResourceByCopyFile(const std::string& sourcePath, const std::string& typeName,
+                                                   const std::string& name, bool temp)
+{
+    if (!m_FileSystem->IsFileExisted(sourcePath))
+        return INVALID_ID;
+    return CreateResourceWithFile(typeName, name, temp, [this, &sourcePath](const std::string& relativePath) {
+        const std::string destination = m_RootFolder + "/" + relativePath;
+        if (CopyResourceFile(sourcePath, destination))
+            return true;
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "ResourceManager Copy file fail from [%s] to [%s]",
+                          sourcePath.c_str(), destination.c_str());
+        return false;
+    });
+}
+
+uint32_t ResourceManager::CreateResourceByBytes(const std::vector<uint8_t>& bytes, const std::string& typeName,
+                                                const std::string& name, bool temp)
+{
+    return CreateResourceWithFile(typeName, name, temp, [this, &bytes](const std::string& relativePath) {
+        // Written as resource dumps write their files: straight to its place.
+        VeltaneDataStream* stream = m_FileSystem->CreateFileStream(relativePath, OPEN_TO_WRITE);
+        bool written = stream != nullptr && stream->Open();
+        if (written) {
+            written = stream->Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size();
+            written = stream->Flush() && written;
+            written = stream->Close() && written;
+        }
+        if (stream != nullptr)
+            m_FileSystem->DestoryFileStream(stream);
+        if (!written)
+            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "ResourceManager cannot write the file [%s]",
+                              relativePath.c_str());
+        return written;
+    });
 }
 
 void ResourceManager::DestoryResource(uint32_t handle)

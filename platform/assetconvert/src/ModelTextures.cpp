@@ -1,5 +1,7 @@
-// Texture images of a model: found, checked against the limits, decoded and written again as PNG.
+// Texture images of a model: found, checked against the limits and kept as PNG.
 #include "ModelTextures.h"
+
+#include "PngFile.h"
 
 #include <assimp/material.h>
 #include <assimp/scene.h>
@@ -19,9 +21,9 @@ namespace ns_zarn {
 namespace {
 namespace fs = std::filesystem;
 
-// Decodes the bytes, refusing pictures larger than the edge limit before decoding
-// them, and answers them as PNG (written again unless they are PNG already); empty
-// with the reason when it cannot.
+// The bytes as PNG, refusing pictures larger than the edge limit before decoding
+// them: a whole PNG file as it is (the bytes the user made, not decoded), other
+// formats decoded and written again as PNG. Empty with the reason when it cannot.
 std::vector<uint8_t> AsPng(const QByteArray& bytes, const char* formatHint, std::string& why)
 {
     QBuffer source;
@@ -40,14 +42,19 @@ std::vector<uint8_t> AsPng(const QByteArray& bytes, const char* formatHint, std:
         why = "the texture is larger than " + std::to_string(TEXTURE_EDGE_LIMIT) + " texels a side";
         return {};
     }
+    // Told by its bytes, whatever the file's name says.
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    if (HasPngSignature(data, size_t(bytes.size()))) {
+        if (IsWholePngFile(data, size_t(bytes.size())))
+            return std::vector<uint8_t>(data, data + bytes.size());
+        why = "the PNG texture is truncated or damaged";
+        return {};
+    }
     const QImage picture = reader.read();
     if (picture.isNull() || picture.size() != size) {
         why = "the image codec refuses the texture: " + reader.errorString().toStdString();
         return {};
     }
-    // A PNG that decodes whole is kept as it is.
-    if (reader.format() == "png")
-        return std::vector<uint8_t>(bytes.begin(), bytes.end());
     QBuffer target;
     target.open(QIODevice::WriteOnly);
     if (!picture.save(&target, "PNG")) {

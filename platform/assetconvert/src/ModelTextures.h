@@ -19,8 +19,10 @@ inline constexpr size_t TEXTURE_BYTE_LIMIT = size_t(64) << 20;
 // a file the material names relative to the FBX file's folder. The name comes from
 // the file and is not trusted: absolute names, names with "..", names that lead
 // out of the folder (through links too) and an empty folder give nothing. Textures
-// over the limits or that the image codec refuses give nothing either. Empty, with
-// the reason in why (empty when the material names no texture), when none is taken.
+// over the limits, PNG files truncated or damaged and pictures the image codec
+// refuses give nothing either. A whole PNG file is answered byte for byte. Empty,
+// with the reason in why (empty when the material names no texture), when none is
+// taken.
 std::vector<uint8_t> ReadModelTexture(const aiScene& scene, const aiMaterial& material, const std::string& folder,
                                       std::string& why);
 

@@ -5,8 +5,6 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 
-#include <QTemporaryFile>
-
 namespace ns_zarn {
 
 ResourceChanges::~ResourceChanges()
@@ -40,16 +38,7 @@ uint32_t ResourceChanges::AddResource(const char* typeName, const std::string& n
 uint32_t ResourceChanges::AddFileResource(const char* typeName, const std::string& suffix,
                                           const std::vector<uint8_t>& bytes)
 {
-    // The resource manager files a resource by copying a file.
-    QTemporaryFile source;
-    if (!source.open() ||
-        source.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !source.flush()) {
-        VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "No temporary file holds a new %s resource", typeName);
-        return m_Resources.InvalidResourceId();
-    }
-    const uint32_t id =
-        m_Resources.CreateResourceByCopyFile(source.fileName().toStdString(), typeName, std::string(), false);
+    const uint32_t id = m_Resources.CreateResourceByBytes(bytes, typeName, std::string(), false);
     if (id == m_Resources.InvalidResourceId())
         return id;
     m_FileResourceIds.push_back(id);

@@ -27,15 +27,16 @@ std::string AsText(const std::vector<uint8_t>& bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The checker board as a BMP file, which the convertor stores as PNG.
-std::vector<uint8_t> CheckerBmp(int width, int height)
+// The checker board in another image file format, or as PNG compressed otherwise
+// than the image codec would write it again.
+std::vector<uint8_t> Checker(int width, int height, const char* format, int quality = -1)
 {
     const std::vector<uint8_t> png = test::CheckerPng(width, height);
     QImage picture;
     picture.loadFromData(png.data(), int(png.size()), "PNG");
     QBuffer file;
     file.open(QIODevice::WriteOnly);
-    picture.save(&file, "BMP");
+    picture.save(&file, format, quality);
     return std::vector<uint8_t>(file.data().begin(), file.data().end());
 }
 
@@ -79,17 +80,23 @@ protected:
 
 TEST_F(FbxTextures, EmbeddedAndNeighbouringTexturesBecomeTextureResourcesNamedById)
 {
-    test::WriteWholeFile(ModelFolder() + "/maps/Wood Grain.PNG", AsText(test::CheckerPng(64, 32)));
+    // Uncompressed: written again, the bytes would differ.
+    const std::vector<uint8_t> png = Checker(64, 32, "PNG", 100);
+    ASSERT_NE(png, test::CheckerPng(64, 32));
+    test::WriteWholeFile(ModelFolder() + "/maps/Wood Grain.PNG", AsText(png));
+    QImage checker;
+    ASSERT_TRUE(checker.loadFromData(png.data(), int(png.size()), "PNG"));
     const FbxFixture crate = FbxFixture().AddBox("Crate", 1.0f, {0.2f, 0.6f, 0.4f});
     struct Case {
         const char* what;
         FbxFixture file;
+        bool keptAsItIs; // a PNG file is stored byte for byte
     };
     const Case cases[] = {
-        {"embedded", FbxFixture(crate).WithEmbeddedTexture(test::CheckerPng(64, 32))},
-        {"embedded BMP", FbxFixture(crate).WithEmbeddedTexture(CheckerBmp(64, 32))},
-        {"file in a subfolder", FbxFixture(crate).WithTextureFile("maps/Wood Grain.PNG")},
-        {"file named the Windows way", FbxFixture(crate).WithTextureFile("maps\\Wood Grain.PNG")},
+        {"embedded", FbxFixture(crate).WithEmbeddedTexture(png), true},
+        {"embedded BMP", FbxFixture(crate).WithEmbeddedTexture(Checker(64, 32, "BMP")), false},
+        {"file in a subfolder", FbxFixture(crate).WithTextureFile("maps/Wood Grain.PNG"), true},
+        {"file named the Windows way", FbxFixture(crate).WithTextureFile("maps\\Wood Grain.PNG"), true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Convert(c.file)) << c.what;
@@ -103,10 +110,14 @@ TEST_F(FbxTextures, EmbeddedAndNeighbouringTexturesBecomeTextureResourcesNamedBy
         EXPECT_EQ(Manager().GetResourceTypeName(Manager().GetResourceType(texture)), "texture/png");
         Resource* resource = Manager().GetResource(texture);
         EXPECT_EQ(resource->GetFileRelativePath(), "texture/png/" + name) << c.what;
+        const std::string filed = test::ReadWholeFile(resource->GetFileAbsolutePath());
+        if (c.keptAsItIs) {
+            EXPECT_TRUE(filed == AsText(png)) << c.what << ": the PNG file is stored byte for byte";
+        }
         QImage picture;
-        ASSERT_TRUE(picture.load(QString::fromStdString(resource->GetFileAbsolutePath()), "PNG")) << c.what;
-        EXPECT_EQ(picture.size(), QSize(64, 32)) << c.what;
-        EXPECT_EQ(picture.pixel(0, 0), qRgb(220, 30, 30)) << c.what;
+        ASSERT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(filed.data()), int(filed.size()), "PNG"))
+            << c.what;
+        EXPECT_EQ(picture.convertToFormat(checker.format()), checker) << c.what << ": the picture the user made";
         EXPECT_FLOAT_EQ(document["diffuse"]["colour"][1].asFloat(), 0.6f) << "the colours stay with the texture";
     }
     EXPECT_EQ(m_Root.FilesIn("texture/png").size(), std::size(cases));
@@ -117,6 +128,12 @@ TEST_F(FbxTextures, UntrustedOrUnreadableTexturesAreSkippedAndTheModelKept)
     test::WriteWholeFile(ModelFolder() + "/maps/huge.png", AsText(test::CheckerPng(8193, 2)));
     test::WriteWholeFile(ModelFolder() + "/maps/broken.png", std::string(200, '\x7f'));
     std::filesystem::create_symlink(m_Files / "evil.png", ModelFolder() + "/maps/link.png");
+    // Whole headers, so that only the rest of the file gives them away.
+    std::vector<uint8_t> truncated = test::CheckerPng(64, 32);
+    truncated.resize(truncated.size() - 20);
+    std::vector<uint8_t> damaged = test::CheckerPng(64, 32);
+    damaged[damaged.size() - 20] ^= 0x10;
+    test::WriteWholeFile(ModelFolder() + "/maps/damaged.png", AsText(damaged));
     const FbxFixture crate = FbxFixture().AddBox("Crate", 1.0f, {0.2f, 0.6f, 0.4f});
     struct Case {
         const char* what;
@@ -133,6 +150,8 @@ TEST_F(FbxTextures, UntrustedOrUnreadableTexturesAreSkippedAndTheModelKept)
         {"file the codec refuses", FbxFixture(crate).WithTextureFile("maps/broken.png")},
         {"oversized embedded", FbxFixture(crate).WithEmbeddedTexture(test::CheckerPng(2, 8193))},
         {"embedded garbage", FbxFixture(crate).WithEmbeddedTexture(std::vector<uint8_t>(301, 0x9c))},
+        {"embedded PNG cut short", FbxFixture(crate).WithEmbeddedTexture(truncated)},
+        {"damaged PNG file", FbxFixture(crate).WithTextureFile("maps/damaged.png")},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Convert(c.file)) << c.what << ": a texture skipped keeps the model";

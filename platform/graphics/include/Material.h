@@ -15,8 +15,10 @@ class Pass;
 // A material: its name, its index (the handle of its "material" resource, or one
 // of the library's own above 0x40000000) and its settings, kept in one default pass
 // and here. Getters return what the setters stored; Reload makes the settings show
-// in OGRE's material of the same name. Every change is written into the material's
-// resource at once, so that saving the resource saves the material as it is.
+// in OGRE's material of the same name. A change marks the material's resource
+// document out of date; the document is written again, once, before the resource
+// is saved and when the material is forgotten, so that saving the resource saves
+// the material as it is.
 //
 // Blending codes: -1 none, 0 alpha blending, 1 colour blending, 2 adding.
 // Vertex lighting takes the colours from the vertices (as particles are coloured)
@@ -89,6 +91,9 @@ public:
 
     // Called by the pass when it changes.
     void Changed();
+    // Writes the settings into the material's resource document when they changed
+    // since it was last written (and the resource is loaded).
+    void WriteChangesIntoResource();
 
 private:
     std::string m_Name;
@@ -109,6 +114,8 @@ private:
     bool m_FlipV = false;
     bool m_GbufferPosNormal = false;
     bool m_Loaded = false;
+    // The settings changed since they were last written into the resource document.
+    bool m_DocumentOutOfDate = false;
     uint32_t m_RetainCount = 0;
 };
 

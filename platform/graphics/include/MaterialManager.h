@@ -40,8 +40,11 @@ public:
     Material* GetMaterial(uint32_t index);
     Material* GetMaterial(const std::string& name) const;
     bool Exist(const std::string& name) const { return GetMaterial(name) != nullptr; }
-    // Forgets every material (their resources stay).
+    // Forgets every material (their resources stay, with the settings they had).
     void CleanAllResources();
+    // The material known for that resource, if any, writes its changed settings
+    // into the resource's document (before the resource is saved).
+    void WriteChangesIntoResource(uint32_t index);
 
 private:
     Material* Add(const std::string& name, uint32_t index);

@@ -17,13 +17,21 @@ Material::~Material() = default;
 
 void Material::Changed()
 {
-    if (m_Index >= MaterialManager::OWN_INDEX_BASE)
+    // An editor's save sets every setting in turn: the document is written once, later.
+    m_DocumentOutOfDate = m_Index < MaterialManager::OWN_INDEX_BASE;
+}
+
+void Material::WriteChangesIntoResource()
+{
+    if (!m_DocumentOutOfDate)
         return;
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     auto* settings =
         resources != nullptr ? dynamic_cast<JsonResource*>(resources->GetResourceEntity(m_Index)) : nullptr;
-    if (settings != nullptr)
-        WriteMaterialJson(*this, settings->GetDocument());
+    if (settings == nullptr)
+        return;
+    WriteMaterialJson(*this, settings->GetDocument());
+    m_DocumentOutOfDate = false;
 }
 
 void Material::ResetSettings()

@@ -90,7 +90,7 @@ Material* MaterialManager::GetMaterial(uint32_t index)
     if (settings == nullptr)
         return nullptr;
     Material* material = Add(resource->GetName(), index);
-    // A copy is read: every setter writes the material back into the document.
+    // A copy is read: the setters mark the document for writing again.
     const Json::Value document = settings->GetDocument();
     ReadMaterialJson(document, *material);
     return material;
@@ -108,7 +108,17 @@ Material* MaterialManager::GetMaterial(const std::string& name) const
 void MaterialManager::CleanAllResources()
 {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    for (auto& entry : m_Materials)
+        entry.second->WriteChangesIntoResource();
     m_Materials.clear();
+}
+
+void MaterialManager::WriteChangesIntoResource(uint32_t index)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    auto found = m_Materials.find(index);
+    if (found != m_Materials.end())
+        found->second->WriteChangesIntoResource();
 }
 
 } // namespace ns_zarn

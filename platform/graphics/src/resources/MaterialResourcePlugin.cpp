@@ -1,14 +1,13 @@
 // The plug-in of material resources.
 #include "MaterialResourcePlugin.h"
 
-#include "GraphicsResourceTypes.h"
-#include "JsonResourceSerializer.h"
+#include "MaterialResourceSerializer.h"
 
 namespace ns_zarn {
 
 MaterialResourcePlugin::MaterialResourcePlugin()
 {
-    AddSerializer(std::make_unique<JsonResourceSerializer>(std::vector<std::string>{RESOURCE_TYPE_MATERIAL}));
+    AddSerializer(std::make_unique<MaterialResourceSerializer>());
 }
 
 } // namespace ns_zarn

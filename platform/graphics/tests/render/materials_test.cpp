@@ -171,6 +171,38 @@ TEST_F(Materials, TheEditorsTenSettingsRoundTripThroughTheResourceFile)
     EXPECT_FALSE(loaded->GetDepthWrite());
 }
 
+// Settings are written into the resource once, when it is saved or the material
+// forgotten: a change after a save reaches the next save, and a forgotten material
+// comes back with the changes it was never saved with.
+TEST_F(Materials, ChangesReachEverySaveAndSurviveTheMaterialBeingForgotten)
+{
+    Material& made = *m_Materials.Create("changed twice");
+    const uint32_t index = made.GetIndex();
+    const auto reloaded = [this, index]() -> Material& {
+        m_Materials.CleanAllResources();
+        m_Resources->Manager().UnloadResource(index);
+        return *m_Materials.GetMaterial(index);
+    };
+    made.SetDiffuse(true, Color(0.1f, 0.2f, 0.3f, 1.0f));
+    ASSERT_TRUE(m_Resources->Manager().DumpResource(index, false, 1));
+    made.SetDiffuse(true, Color(0.4f, 0.5f, 0.6f, 1.0f));
+    made.SetLightNumber(1);
+    ASSERT_TRUE(m_Resources->Manager().DumpResource(index, false, 1));
+    Color colour;
+    Material& saved = reloaded();
+    EXPECT_TRUE(saved.GetDiffuse(colour));
+    EXPECT_EQ(colour, Color(0.4f, 0.5f, 0.6f, 1.0f)) << "the second save holds the second colour";
+    EXPECT_EQ(saved.GetLightNumber(), 1);
+
+    saved.SetAlphaTest(true);
+    m_Materials.CleanAllResources();
+    Material* forgotten = m_Materials.GetMaterial(index);
+    ASSERT_NE(forgotten, nullptr);
+    EXPECT_TRUE(forgotten->GetAlphaTest()) << "the resource kept the unsaved change";
+    ASSERT_TRUE(m_Resources->Manager().DumpResource(index, false, 1));
+    EXPECT_TRUE(reloaded().GetAlphaTest());
+}
+
 TEST_F(Materials, ABoundMaterialColoursTheObjectAndRebindingShowsItsChanges)
 {
     m_Root.AddLight(0, 10, 10, VISIABLE_MASK_ALL, 0, Color::WHITE, Color::WHITE);
