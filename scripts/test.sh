@@ -15,9 +15,21 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 
+# Each step's start is stamped with the time since the script began, so that a CI log
+# shows where the time went.
+stamp() { # <what>
+  local elapsed=$SECONDS
+  printf -- '-- %s (at %d min %02d s)\n' "$1" $((elapsed / 60)) $((elapsed % 60))
+}
+stamp "machine set up"
+
+# The test programs are compiled in batches of files (unity build): a fresh build
+# parses the outside headers they share once per batch, not once per file.
 configure_and_build() { # <folder> <target> <cmake options...>
   local folder=$1 target=$2; shift 2
-  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+  stamp "configure $folder"
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTANE_UNITY_TESTS=ON "$@" >/dev/null
+  stamp "build $folder"
   cmake --build "$folder" -j "$JOBS" --target "$target"
 }
 
@@ -29,6 +41,7 @@ failed_output=() # what the failed tests said, also repeated at the end
 # just as another's program ends would fail for nothing.
 run_tests() { # <folder> <ctest options...>
   local folder=$1; shift
+  stamp "tests in $folder"
   if ! (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j "$JOBS" "$@"); then
     failures+=("tests in $folder: $(tr '\n' ' ' <"$folder/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)")
     failed_output+=("$(bash scripts/failed-output.sh "$folder")")
@@ -59,6 +72,7 @@ echo "== concurrency tests with ThreadSanitizer (build-tsan/)"
 configure_and_build build-tsan concurrency_tests -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=thread
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests build-tsan -L concurrency || status=1
 
+stamp "done"
 if [ "$status" -ne 0 ]; then
   [ ${#failed_output[@]} -eq 0 ] || printf '%s\n' "${failed_output[@]}"
   printf 'failed: %s\n' "${failures[@]}"

@@ -1,6 +1,7 @@
 // Tests of the file streams and the line reading every stream shares.
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
+#include "StreamModes.h"
 #include "TestFolder.h"
 #include "VeltaneDataStream.h"
 #include "VeltaneFileStream.h"
@@ -14,14 +15,13 @@
 #include <vector>
 
 using namespace ns_zarn;
+using ns_zarn::test::READ_BINARY;
 using ns_zarn::test::ReadWholeFile;
 using ns_zarn::test::TestFolder;
+using ns_zarn::test::WRITE_BINARY;
 using ns_zarn::test::WriteWholeFile;
 
 namespace {
-
-constexpr uint8_t READ_BINARY = STREAM_MODE_IN | STREAM_MODE_BINARY;   // 33
-constexpr uint8_t WRITE_BINARY = STREAM_MODE_OUT | STREAM_MODE_BINARY; // 34
 
 // A stream over a string that keeps the base class's line reading.
 class MemoryStream : public VeltaneDataStream {

@@ -1,6 +1,7 @@
 // Tests of the file system: names, folders, copies and streams.
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
+#include "StreamModes.h"
 #include "TestFolder.h"
 
 #include <algorithm>
@@ -13,16 +14,15 @@
 
 using namespace ns_zarn;
 using ns_zarn::test::PathExists;
+using ns_zarn::test::READ_BINARY;
 using ns_zarn::test::ReadWholeFile;
 using ns_zarn::test::TestFolder;
+using ns_zarn::test::WRITE_BINARY;
 using ns_zarn::test::WriteWholeFile;
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-constexpr uint8_t READ_BINARY = STREAM_MODE_IN | STREAM_MODE_BINARY;
-constexpr uint8_t WRITE_BINARY = STREAM_MODE_OUT | STREAM_MODE_BINARY;
 
 Names Sorted(Names names)
 {

@@ -1,6 +1,7 @@
 // Tests of the shared preloaded streams.
 #include "DataStream/PreloadedStreamRegistry.h"
 #include "FileSystem.h"
+#include "StreamModes.h"
 #include "TestFolder.h"
 #include "VeltanePreloadedFileStream.h"
 
@@ -10,12 +11,11 @@
 #include <sys/stat.h>
 
 using namespace ns_zarn;
+using ns_zarn::test::READ_BINARY;
 using ns_zarn::test::TestFolder;
 using ns_zarn::test::WriteWholeFile;
 
 namespace {
-
-constexpr uint8_t READ_BINARY = STREAM_MODE_IN | STREAM_MODE_BINARY;
 
 PreloadedStreamRegistry& Registry()
 {

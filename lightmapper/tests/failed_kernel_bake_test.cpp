@@ -33,7 +33,6 @@ extern "C" CL_API_ENTRY cl_int CL_API_CALL clEnqueueNDRangeKernel(cl_command_que
 namespace ns_zarn::test {
 namespace {
 
-constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
 constexpr uint32_t SIZE = 16;
 
 class FailedKernelBake : public BakeFixture {

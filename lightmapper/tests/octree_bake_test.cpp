@@ -10,8 +10,6 @@
 namespace ns_zarn::test {
 namespace {
 
-constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
-
 class OctreeBake : public BakeFixture {
 protected:
     OctreeBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RTOCTREE, new LightMapMethodRTOctree()); }

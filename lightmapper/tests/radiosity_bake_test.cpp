@@ -10,8 +10,6 @@
 namespace ns_zarn::test {
 namespace {
 
-constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
-
 class RadiosityBake : public BakeFixture {
 protected:
     RadiosityBake() { m_Generator->AddMethod(LIGHTMAP_METHOD_RADIOSITY, new LightMapMethodRadiosity()); }

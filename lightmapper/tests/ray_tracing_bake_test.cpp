@@ -8,8 +8,6 @@ namespace ns_zarn::test {
 namespace {
 
 constexpr uint32_t SIZE = 64;
-constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
-
 enum TexelClass { SURELY_LIT, SURELY_SHADOWED, NEAR_AN_EDGE };
 
 // Under light travelling along (-1, 0, -1) the occluder's shadow on the floor is the

@@ -9,8 +9,6 @@ namespace {
 
 using ReadFunctionsTest = BindingFixture;
 
-const std::string O_424242 = "Object [id:424242] is not existed";
-
 } // namespace
 
 TEST_F(ReadFunctionsTest, ClassSettingAndExistence)

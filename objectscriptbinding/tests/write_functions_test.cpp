@@ -8,8 +8,6 @@ namespace {
 
 using WriteFunctionsTest = BindingFixture;
 
-const std::string O_424242 = "Object [id:424242] is not existed";
-
 } // namespace
 
 TEST_F(WriteFunctionsTest, SetPropertyConvertsByTheEnginesType)

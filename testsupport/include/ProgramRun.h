@@ -15,6 +15,10 @@ namespace ns_zarn::test {
 
 class X11WindowWatch;
 
+// How long a test waits for a program's window or end: a bound against a hung
+// program, not a measurement.
+inline constexpr int RUN_TIME_LIMIT_MS = 120000;
+
 // What to start and how.
 struct ProgramLaunch {
     QString program;

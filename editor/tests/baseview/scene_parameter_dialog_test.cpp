@@ -24,10 +24,6 @@
 namespace ns_zarn::test {
 namespace {
 
-ENUM_OBJECT_PROPERTY property(unsigned int id)
-{
-    return static_cast<ENUM_OBJECT_PROPERTY>(id);
-}
 // Two material resources of the sample: the crate's and the quay stone's.
 constexpr unsigned int WALL_MATERIAL = 1026;
 constexpr unsigned int FLOOR_MATERIAL = 1027;

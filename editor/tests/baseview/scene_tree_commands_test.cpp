@@ -16,11 +16,6 @@
 namespace ns_zarn::test {
 namespace {
 
-ENUM_OBJECT_PROPERTY property(unsigned int id)
-{
-    return static_cast<ENUM_OBJECT_PROPERTY>(id);
-}
-constexpr unsigned int NONE = 0xFFFFFFFFu;
 // Harbour's and the Lighthouse's related records: settings, pages, a scripted entry and its script, entities.
 const std::vector<unsigned int> HARBOUR_RECORDS{100001, 200030, 200031, 200032, 200034, 100002, 100003, 100008};
 const std::vector<unsigned int> COAST_RECORDS{100016, 100017, 200033, 200035, 100018, 100019};

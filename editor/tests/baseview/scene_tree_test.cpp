@@ -20,7 +20,6 @@ namespace {
 constexpr ENUM_OBJECT_PROPERTY PARENT = static_cast<ENUM_OBJECT_PROPERTY>(2001);
 constexpr ENUM_OBJECT_PROPERTY NAME = static_cast<ENUM_OBJECT_PROPERTY>(2002);
 constexpr ENUM_OBJECT_PROPERTY SPHERE = static_cast<ENUM_OBJECT_PROPERTY>(2010);
-constexpr unsigned int NONE = 0xFFFFFFFFu;
 
 using SceneTree = SceneTreeFixture;
 

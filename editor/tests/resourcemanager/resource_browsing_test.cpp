@@ -22,12 +22,6 @@ namespace {
 
 using namespace design;
 
-constexpr unsigned int PLACEABLE_TAB = 200012;
-constexpr unsigned int EFFECT_TAB = 200013;
-constexpr unsigned int SOUND_TAB = 200014;
-constexpr unsigned int KEEPER_NODE = 200019;
-constexpr unsigned int BELL = 200021;
-
 class ResourceBrowsing : public HarbourProject {
 protected:
     void SetUp() override

@@ -34,8 +34,6 @@ namespace {
 
 using namespace design;
 
-constexpr unsigned int SOUND_TAB = 200014;
-
 class ResourcePanel : public HarbourProject {
 protected:
     void SetUp() override

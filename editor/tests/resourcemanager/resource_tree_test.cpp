@@ -19,18 +19,6 @@ namespace {
 
 using namespace design;
 
-// The sample's resource tabs and records.
-constexpr unsigned int GAME_UI_TAB = 200011;
-constexpr unsigned int PLACEABLE_TAB = 200012;
-constexpr unsigned int SOUND_TAB = 200014;
-constexpr unsigned int IMAGES = 200015;
-constexpr unsigned int LOGO = 200016;
-constexpr unsigned int CHARACTERS = 200018;
-constexpr unsigned int KEEPER_NODE = 200019;
-constexpr unsigned int AUDIO = 200020;
-constexpr unsigned int BELL = 200021;
-constexpr unsigned int WAVES = 200022;
-
 class ResourceTree : public HarbourProject {
 protected:
     void SetUp() override

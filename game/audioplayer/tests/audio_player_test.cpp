@@ -11,7 +11,7 @@
 namespace ns_zarn {
 namespace {
 
-const testing::Environment* const OPENAL_DRIVER =
+const testing::Environment* const AUDIO_PLAYER_DRIVER =
     testing::AddGlobalTestEnvironment(new test::OpenAlEnvironment("null"));
 
 std::string WriteTone(const test::TestFolder& folder, const std::string& name)

@@ -14,10 +14,10 @@
 namespace ns_zarn {
 namespace {
 
-const testing::Environment* const OPENAL_DRIVER =
+const testing::Environment* const SOUND_MANAGER_DRIVER =
     testing::AddGlobalTestEnvironment(new test::OpenAlEnvironment("null"));
 
-const test::WavFormat MONO16{1, 1, 22050, 16};
+using test::MONO16;
 
 class SoundManagerTest : public testing::Test {
 protected:

@@ -17,10 +17,10 @@ namespace {
 using test::Chunk;
 using test::ChunkHeader;
 using test::FormatChunk;
+using test::MONO16;
 using test::RiffWave;
 using test::WavFormat;
 
-const WavFormat MONO16{1, 1, 22050, 16};
 const WavFormat STEREO8{1, 2, 11025, 8};
 const WavFormat MONO24{1, 1, 48000, 24};
 const std::string SAMPLES = "0123456789abcdefghijklmnopqrstuvwxyz";

@@ -2,6 +2,7 @@
 // configuration: each failure reaches standard error with the file, script or page
 // it is about and the reason.
 #include "FixtureGame.h"
+#include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
@@ -20,11 +21,8 @@ using namespace ns_zarn::test;
 
 namespace {
 
-// A bound against a hung program, not a measurement.
-constexpr int RUN_TIME_LIMIT_MS = 120000;
-
 // Ends the game at its 30th frame; before, each frame runs the text given.
-std::string MainScript(const std::string& firstFrame)
+std::string EndingMainScript(const std::string& firstFrame)
 {
     return "var frame = 0;\n"
            "function update() {\n"
@@ -87,7 +85,7 @@ protected:
 
 TEST_F(PlayerFailuresTest, EachFailureIsSaidOnStandardError)
 {
-    const std::map<uint32_t, std::string> plain = {{100003, MainScript("")}};
+    const std::map<uint32_t, std::string> plain = {{100003, EndingMainScript("")}};
     const Failure failures[] = {
         {"the resource script is missing",
          {},
@@ -95,17 +93,17 @@ TEST_F(PlayerFailuresTest, EachFailureIsSaidOnStandardError)
          {"ResourceScript.script] is missing"},
          {"Syntax error"}},
         {"a start-up script throws",
-         {{100003, MainScript("")}, {100049, "throw new Error('the start fails');"}},
+         {{100003, EndingMainScript("")}, {100049, "throw new Error('the start fails');"}},
          [](const std::filesystem::path&) {},
          {"Script resource 100049 failed at line 1: Error: the start fails"},
          {"could not be loaded"}},
         {"a start-up script's file is missing",
-         {{100003, MainScript("")}, {100049, "var started = true;"}},
+         {{100003, EndingMainScript("")}, {100049, "var started = true;"}},
          [](const std::filesystem::path& game) { std::filesystem::remove(game / "scripts/100049.js"); },
          {"Script resource 100049: its file", "scripts/100049.js is missing"},
          {}},
         {"a page named by a message has no file",
-         {{100003, MainScript("__sendInfo(0, 17, 'nowhere.html', 0, 0, 4, 2, 1);")}},
+         {{100003, EndingMainScript("__sendInfo(0, 17, 'nowhere.html', 0, 0, 4, 2, 1);")}},
          [](const std::filesystem::path&) {},
          {"ui/nowhere.html is missing"},
          {}},

@@ -19,12 +19,9 @@ using namespace ns_zarn::test;
 
 namespace {
 
-// A bound against a hung program, not a measurement.
-constexpr int RUN_TIME_LIMIT_MS = 120000;
-
 // The game counts its starts in the hero's counter, seen through the save document,
 // and saves it at its 30th frame; given an end frame it then ends the game.
-std::string MainScript(bool endsItself)
+std::string CountingMainScript(bool endsItself)
 {
     return std::string("var frame = 0;\n"
                        "var starts = (typeof SaveData !== 'undefined') ? SaveData['100001'].propertyData['2'] : 0;\n"
@@ -43,7 +40,7 @@ protected:
     // The game's folder holds the program, as a shipped game does.
     void MakeGame(bool endsItself)
     {
-        WriteFixtureGame(m_Game.Path(), {{100003, MainScript(endsItself)}});
+        WriteFixtureGame(m_Game.Path(), {{100003, CountingMainScript(endsItself)}});
         std::filesystem::copy_file(GAME_ROOT_PROGRAM, m_Game / "VeltaneGameRootWindowed");
     }
 

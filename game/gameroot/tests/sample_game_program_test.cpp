@@ -25,8 +25,7 @@ using namespace ns_zarn::test;
 
 namespace {
 
-// Bounds against a hung program, not measurements.
-constexpr int RUN_TIME_LIMIT_MS = 120000;
+// A bound against a page that never shows, not a measurement.
 constexpr auto PAGE_TIME_LIMIT = std::chrono::seconds(60);
 
 // The start button's colour.

@@ -24,6 +24,8 @@ class BakeFixture : public ::testing::Test {
 protected:
     using Vertex = LightMapGenerator::Vertex;
     using Triangle = LightMapGenerator::Triangle;
+    // The id a bake gives a map it could not make.
+    static constexpr uint32_t NOT_MADE = 0xFFFFFFFF;
 
     BakeFixture()
     {

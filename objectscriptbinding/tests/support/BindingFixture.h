@@ -22,6 +22,9 @@ constexpr unsigned int HERO = 100001, POTION = 100002, MAP = 100003, SWORD = 100
 constexpr unsigned int SCENE = 200001, SPAWN = 200002;
 constexpr unsigned int CLASS_HERO = 10001, CLASS_ITEM = 10002;
 
+// What the binding logs for an object the project does not have.
+inline const std::string O_424242 = "Object [id:424242] is not existed";
+
 // One expression, what "show" writes of its value, and the messages the binding
 // logs while it runs (none when empty).
 struct ScriptCase {

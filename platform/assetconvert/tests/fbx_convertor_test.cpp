@@ -17,8 +17,6 @@ namespace {
 
 using test::FbxFixture;
 
-const uint32_t NONE = 0xFFFFFFFF;
-
 class FbxConversion : public ::testing::Test {
 protected:
     explicit FbxConversion(test::ConvertRoot::Missing missing = test::ConvertRoot::Missing::NOTHING)
@@ -56,10 +54,10 @@ TEST_F(FbxConversion, TheBoxBecomesAPhotoGroupAroundAModelGroup)
     const uint32_t mesh = Manager().GetMeshFromModelGroup(modelGroup);
     const uint32_t material = Manager().GetMaterialFromModelGroup(modelGroup);
     const uint32_t photo = Manager().GetPhoto(photoGroup);
-    EXPECT_EQ(Manager().GetSkeletonFromModelGroup(modelGroup), NONE) << "a box has no bones";
-    ASSERT_NE(mesh, NONE);
-    ASSERT_NE(material, NONE);
-    ASSERT_NE(photo, NONE);
+    EXPECT_EQ(Manager().GetSkeletonFromModelGroup(modelGroup), ConvertManager::INVALID_ID) << "a box has no bones";
+    ASSERT_NE(mesh, ConvertManager::INVALID_ID);
+    ASSERT_NE(material, ConvertManager::INVALID_ID);
+    ASSERT_NE(photo, ConvertManager::INVALID_ID);
     EXPECT_EQ(TypeOf(photo), "photo");
     EXPECT_EQ(Manager().GetResource(mesh)->GetName(), "Crate");
     // Files are named by resource id.
@@ -101,7 +99,7 @@ TEST_F(FbxConversion, EveryModelOfAFileGetsItsPhotoGroupInOrder)
         EXPECT_EQ(Manager().GetGroupName(Manager().GetModelGroupOfPhotoGroup(groups[i])), names[i]);
     }
     const uint32_t skeleton = Manager().GetSkeletonFromModelGroup(Manager().GetModelGroupOfPhotoGroup(groups[2]));
-    ASSERT_NE(skeleton, NONE) << "the puppet has bones";
+    ASSERT_NE(skeleton, ConvertManager::INVALID_ID) << "the puppet has bones";
     EXPECT_EQ(TypeOf(skeleton), "skeleton");
     EXPECT_EQ(test::ReadWholeFile(Manager().GetResource(skeleton)->GetFileAbsolutePath()).substr(2, 18),
               "[Serializer_v1.80]");
@@ -147,17 +145,18 @@ TEST_F(FbxConversion, CharacterPartsJoinTheUnclassifiedGroup)
 {
     ASSERT_TRUE(test::WritePuppetFbx(m_Files / "puppet.fbx"));
     ASSERT_TRUE(Convert("puppet.fbx"));
-    EXPECT_EQ(Manager().GetUnclassifedGroupId(), NONE) << "a model is no part";
+    EXPECT_EQ(Manager().GetUnclassifedGroupId(), ConvertManager::INVALID_ID) << "a model is no part";
     ASSERT_TRUE(Convert("puppet.fbx", true));
     const uint32_t firstPart = m_Convert.GetPhotoGroupIdArray().at(0);
     ASSERT_TRUE(Convert("puppet.fbx", true));
     const uint32_t secondPart = m_Convert.GetPhotoGroupIdArray().at(0);
     const uint32_t parts = Manager().GetUnclassifedGroupId();
-    ASSERT_NE(parts, NONE);
+    ASSERT_NE(parts, ConvertManager::INVALID_ID);
     std::vector<uint32_t> children;
     Manager().GetChildGroupOfGroup(parts, false, children);
     EXPECT_EQ(children, (std::vector<uint32_t>{firstPart, secondPart}));
-    EXPECT_NE(Manager().GetModelGroupOfPhotoGroup(firstPart), NONE) << "the part keeps its model group";
+    EXPECT_NE(Manager().GetModelGroupOfPhotoGroup(firstPart), ConvertManager::INVALID_ID)
+        << "the part keeps its model group";
     EXPECT_NE(Manager().GetModelGroupOfPhotoGroup(firstPart), Manager().GetModelGroupOfPhotoGroup(secondPart));
 }
 
@@ -181,7 +180,7 @@ TEST_P(FbxConversionWithoutSkeletons, AFailureHalfWayTakesBackEveryModelOfTheFil
     EXPECT_TRUE(m_Root.FilesIn("mesh").empty());
     EXPECT_TRUE(m_Root.FilesIn("photo").empty());
     EXPECT_TRUE(m_Root.FilesIn("material").empty());
-    EXPECT_EQ(Manager().GetUnclassifedGroupId(), NONE) << "the parts group made for it went too";
+    EXPECT_EQ(Manager().GetUnclassifedGroupId(), ConvertManager::INVALID_ID) << "the parts group made for it went too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, FbxConversionWithoutSkeletons,

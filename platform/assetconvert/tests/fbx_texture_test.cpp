@@ -20,8 +20,6 @@ namespace {
 
 using test::FbxFixture;
 
-const uint32_t NONE = 0xFFFFFFFF;
-
 std::string AsText(const std::vector<uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
@@ -156,7 +154,7 @@ TEST_F(FbxTextures, UntrustedOrUnreadableTexturesAreSkippedAndTheModelKept)
     for (const Case& c : cases) {
         ASSERT_TRUE(Convert(c.file)) << c.what << ": a texture skipped keeps the model";
         const uint32_t material = MaterialOfLastModel();
-        ASSERT_NE(material, NONE) << c.what;
+        ASSERT_NE(material, ConvertManager::INVALID_ID) << c.what;
         const Json::Value document = MaterialDocument(material);
         EXPECT_EQ(document["textures"].size(), 0u) << c.what;
         EXPECT_FLOAT_EQ(document["diffuse"]["colour"][1].asFloat(), 0.6f) << c.what;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "HarbourFixture.h"
+#include "ObjectEngineTypes.h"
 #include "baseview/scenemanagertreewidget.h"
 
 #include <QStringList>
@@ -9,6 +10,12 @@
 #include <memory>
 
 namespace ns_zarn::test {
+
+// A record property by the number the sample's json files give it.
+inline ENUM_OBJECT_PROPERTY property(unsigned int id)
+{
+    return static_cast<ENUM_OBJECT_PROPERTY>(id);
+}
 
 // Writes down, in order, the names of the bus signals the scene panels send and the
 // world editor and tool panels answer.
@@ -39,6 +46,7 @@ public:
     static constexpr unsigned int HARBOUR_SETTING = 200030;
     static constexpr unsigned int LIGHTHOUSE_SETTING = 200033;
     static constexpr unsigned int DATABASE_ROOT = 200040;
+    static constexpr unsigned int NONE = 0xFFFFFFFFu;
 
 protected:
     void SetUp() override;

@@ -52,6 +52,18 @@ public:
     static constexpr unsigned int DATABASE_ROOT = 200040;
     static constexpr unsigned int ITEMS_TABLE = 200041;
     static constexpr unsigned int LANTERN = 200043;
+    // The records of the sample's resource tree: its tabs and the groups and leaves under them.
+    static constexpr unsigned int GAME_UI_TAB = 200011;
+    static constexpr unsigned int PLACEABLE_TAB = 200012;
+    static constexpr unsigned int EFFECT_TAB = 200013;
+    static constexpr unsigned int SOUND_TAB = 200014;
+    static constexpr unsigned int IMAGES = 200015;
+    static constexpr unsigned int LOGO = 200016;
+    static constexpr unsigned int CHARACTERS = 200018;
+    static constexpr unsigned int KEEPER_NODE = 200019;
+    static constexpr unsigned int AUDIO = 200020;
+    static constexpr unsigned int BELL = 200021;
+    static constexpr unsigned int WAVES = 200022;
     // Resources of the sample's resource root: the crate's photo group and model
     // group, the ground's model group, a picture, two sounds and a character.
     static constexpr unsigned int CRATE_PHOTO_GROUP = 1200;

@@ -14,6 +14,9 @@ struct WavFormat {
     uint16_t bitsPerSample = 16;
 };
 
+// Mono, 16 bits, 22050 Hz: the format of most tones the tests write.
+inline constexpr WavFormat MONO16{1, 1, 22050, 16};
+
 // A chunk: the id, its size as a 32-bit little-endian number, the body. A body of
 // odd size gets the RIFF pad byte unless padded is false.
 std::string Chunk(const std::string& id, const std::string& body, bool padded = true);
