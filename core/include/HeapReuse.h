@@ -8,7 +8,8 @@ namespace ns_zarn {
 // frees and makes large arrays again every frame then pays for page faults and
 // cross-core TLB flushes on every round. This keeps up to HEAP_TRIM_THRESHOLD of
 // free heap and serves blocks below HEAP_MAPPING_THRESHOLD from the heap. Called
-// once per process by the parts that make such arrays; later calls do nothing.
+// by the parts that make such blocks every frame (the object engine, the graphics
+// root); the first call sets the policy, later calls do nothing.
 void KeepFreedHeapForReuse();
 
 constexpr int HEAP_MAPPING_THRESHOLD = 8 * 1024 * 1024;
