@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
-// within the file, and the samples it hands out, copied or mapped, must be bytes of
+// within the file, and the samples it hands out in either form must be bytes of
 // the file.
 #include "TestFolder.h"
 #include "WavFileRecorder.h"

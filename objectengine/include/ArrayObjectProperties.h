@@ -3,6 +3,7 @@
 
 #include "ScalarObjectProperties.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ns_zarn {
@@ -117,12 +118,16 @@ private:
         if constexpr (ELEMENT::template ACCEPTS<T>) {
             if (index > m_Elements.size() || !values || count == 0)
                 return;
-            std::vector<ELEMENT> run;
-            run.reserve(count);
+            // Made in place at the end and turned into place: no second copy of the
+            // run, and nothing moves when the run goes at the end (the usual case).
+            const size_t oldSize = m_Elements.size();
+            const size_t needed = oldSize + count;
+            if (needed > m_Elements.capacity())
+                m_Elements.reserve(std::max(needed, 2 * m_Elements.capacity()));
             for (unsigned int i = 0; i < count; ++i)
-                run.emplace_back(static_cast<ElementArgument<T>>(values[i]));
-            m_Elements.insert(m_Elements.begin() + index, std::make_move_iterator(run.begin()),
-                              std::make_move_iterator(run.end()));
+                m_Elements.emplace_back(static_cast<ElementArgument<T>>(values[i]));
+            if (index < oldSize)
+                std::rotate(m_Elements.begin() + index, m_Elements.begin() + oldSize, m_Elements.end());
         } else {
             (void)index, (void)values, (void)count;
         }

@@ -43,14 +43,14 @@ protected:
     explicit VeltaneIntegerProperty(V value) : VeltaneScalarProperty<V, CODE>(value) {}
 };
 
-class IntObjectProperty : public VeltaneIntegerProperty<int, PROPERTY_TYPE_INT> {
+class IntObjectProperty final : public VeltaneIntegerProperty<int, PROPERTY_TYPE_INT> {
 public:
     IntObjectProperty() : VeltaneIntegerProperty(0) {}
     explicit IntObjectProperty(int value) : VeltaneIntegerProperty(value) {}
     bool IsInt32() const override { return true; }
 };
 
-class UintObjectProperty : public VeltaneIntegerProperty<unsigned int, PROPERTY_TYPE_UINT> {
+class UintObjectProperty final : public VeltaneIntegerProperty<unsigned int, PROPERTY_TYPE_UINT> {
 public:
     UintObjectProperty() : VeltaneIntegerProperty(0) {}
     explicit UintObjectProperty(unsigned int value) : VeltaneIntegerProperty(value) {}
@@ -68,20 +68,20 @@ protected:
     explicit VeltaneObjectReferenceProperty(unsigned int id) : VeltaneIntegerProperty<unsigned int, CODE>(id) {}
 };
 
-class ObjectObjectProperty : public VeltaneObjectReferenceProperty<PROPERTY_TYPE_OBJECT> {
+class ObjectObjectProperty final : public VeltaneObjectReferenceProperty<PROPERTY_TYPE_OBJECT> {
 public:
     ObjectObjectProperty() : VeltaneObjectReferenceProperty(NULL_OBJECT_ID) {}
     explicit ObjectObjectProperty(unsigned int id) : VeltaneObjectReferenceProperty(id) {}
 };
 
-class AnyObjectObjectProperty : public VeltaneObjectReferenceProperty<PROPERTY_TYPE_ANY_OBJECT> {
+class AnyObjectObjectProperty final : public VeltaneObjectReferenceProperty<PROPERTY_TYPE_ANY_OBJECT> {
 public:
     AnyObjectObjectProperty() : VeltaneObjectReferenceProperty(NULL_OBJECT_ID) {}
     explicit AnyObjectObjectProperty(unsigned int id) : VeltaneObjectReferenceProperty(id) {}
     bool IsAnyObject() const override { return true; }
 };
 
-class RealObjectProperty : public VeltaneScalarProperty<float, PROPERTY_TYPE_REAL> {
+class RealObjectProperty final : public VeltaneScalarProperty<float, PROPERTY_TYPE_REAL> {
 public:
     template <typename T>
     static constexpr bool ACCEPTS = std::is_same_v<T, float>;
@@ -94,7 +94,7 @@ public:
     void SetProperty(float value) override { m_Value = value; }
 };
 
-class BoolObjectProperty : public VeltaneScalarProperty<bool, PROPERTY_TYPE_BOOL> {
+class BoolObjectProperty final : public VeltaneScalarProperty<bool, PROPERTY_TYPE_BOOL> {
 public:
     template <typename T>
     static constexpr bool ACCEPTS = std::is_same_v<T, bool>;
@@ -107,7 +107,7 @@ public:
     void SetProperty(bool value) override { m_Value = value; }
 };
 
-class Vector2ObjectProperty : public VeltaneScalarProperty<Vector2, PROPERTY_TYPE_VECTOR2> {
+class Vector2ObjectProperty final : public VeltaneScalarProperty<Vector2, PROPERTY_TYPE_VECTOR2> {
 public:
     template <typename T>
     static constexpr bool ACCEPTS = std::is_same_v<T, Vector2>;
@@ -122,7 +122,7 @@ public:
     void SetProperty(const Vector2& value) override { m_Value = value; }
 };
 
-class Vector3ObjectProperty : public VeltaneScalarProperty<Vector3, PROPERTY_TYPE_VECTOR3> {
+class Vector3ObjectProperty final : public VeltaneScalarProperty<Vector3, PROPERTY_TYPE_VECTOR3> {
 public:
     template <typename T>
     static constexpr bool ACCEPTS = std::is_same_v<T, Vector3>;
@@ -137,7 +137,7 @@ public:
     void SetProperty(const Vector3& value) override { m_Value = value; }
 };
 
-class Vector4ObjectProperty : public VeltaneScalarProperty<Vector4, PROPERTY_TYPE_VECTOR4> {
+class Vector4ObjectProperty final : public VeltaneScalarProperty<Vector4, PROPERTY_TYPE_VECTOR4> {
 public:
     template <typename T>
     static constexpr bool ACCEPTS = std::is_same_v<T, Vector4>;
@@ -154,7 +154,7 @@ public:
 
 // Holds an interned string id and one reference to it in the engine's string
 // table (taken from the engine when the value is made).
-class StringObjectProperty : public VeltaneObjectProperty {
+class StringObjectProperty final : public VeltaneObjectProperty {
 public:
     template <typename T>
     static constexpr bool ACCEPTS = IsOneOf<T, std::string, unsigned int, int>;

@@ -1,6 +1,7 @@
 // VeltaneObjectEngine: start-up, shut-down and the facade's operations.
 #include "VeltaneObjectEngine.h"
 
+#include "HeapReuse.h"
 #include "ObjectEngineGameBuilder.h"
 #include "ObjectEngineWorldEditorBuilder.h"
 #include "ObjectPropertyCollection.h"
@@ -58,6 +59,8 @@ void VeltaneObjectEngine::Initialize(const std::string& projectFolder)
 
 void VeltaneObjectEngine::BuildParts()
 {
+    // Scripts replace whole arrays of objects every frame.
+    KeepFreedHeapForReuse();
     m_Initialized = true;
     m_HashMapFactory = std::make_unique<ObjectPropertyHashMapFactory>();
     m_StringHashMap = std::make_unique<VeltaneStringHashMap>();

@@ -138,6 +138,29 @@ TEST_F(PropertyValueTest, ArrayInsertEraseAndIterators)
 }
 
 // Out-of-range element operations change nothing.
+TEST_F(PropertyValueTest, RunsGoWhereTheyAreInsertedAndKeepTheirReferences)
+{
+    IntArrayProperty ints;
+    const int first[] = {1, 2, 3};
+    const int middle[] = {7, 8};
+    ints.Insert(ints.Begin(), first, 3);
+    ints.Insert(ints.IndexToIterator(1), middle, 2);
+    ints.Insert(ints.End(), middle, 1);
+    ints.Insert(ints.Begin(), middle + 1, 1);
+    EXPECT_EQ(TextForm(ints), "8,1,7,8,2,3,7,");
+
+    StringArrayProperty texts;
+    const std::string ends[] = {"a", "d"};
+    const std::string run[] = {"b", "c", "b"};
+    texts.Insert(texts.Begin(), ends, 2);
+    texts.Insert(texts.IndexToIterator(1), run, 3); // turned past the elements after it
+    EXPECT_EQ(TextForm(texts), "a,b,c,b,d,");
+    EXPECT_EQ(RefCount("a"), 1);
+    EXPECT_EQ(RefCount("b"), 2);
+    EXPECT_EQ(RefCount("c"), 1);
+    EXPECT_EQ(RefCount("d"), 1);
+}
+
 TEST_F(PropertyValueTest, ArrayOperationsOutOfRangeChangeNothing)
 {
     RealArrayProperty array;

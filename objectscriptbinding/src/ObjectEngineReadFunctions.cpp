@@ -165,7 +165,9 @@ Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
     v8::Local<v8::Function> makeObject;
     if (!object || !helpers.Find(context) || !helpers.Function(MAKE_OBJECT).ToLocal(&makeObject))
         return Undefined(args);
-    std::vector<double> image;
+    // Kept from call to call: an image is copied out before the next call can begin.
+    thread_local std::vector<double> image;
+    image.clear();
     AppendObjectImage(*object, image);
     const size_t bytes = image.size() * sizeof(double);
     v8::Local<v8::ArrayBuffer> buffer = helpers.Scratch(bytes);

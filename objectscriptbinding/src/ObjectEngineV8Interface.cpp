@@ -11,8 +11,9 @@ namespace {
 
 // Reading an argument may run script code (a getter, valueOf); a function called
 // from there could destroy the object the outer function holds. Such calls are
-// refused.
-thread_local bool g_FunctionRunning = false;
+// refused. The library is loaded with the program, so the flag can live in the
+// static thread-local block, read without a call on every script function call.
+thread_local bool g_FunctionRunning __attribute__((tls_model("initial-exec"))) = false;
 
 template <JsNativeCallback FUNCTION>
 VeltaneJSDataAdapter::Value Guarded(const JsArguments& args)

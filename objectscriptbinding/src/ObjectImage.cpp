@@ -113,7 +113,7 @@ void AppendValue(const VeltaneObjectProperty& value, std::vector<double>& image)
 
 void AppendObjectImage(const IObject& object, std::vector<double>& image)
 {
-    std::vector<ENUM_OBJECT_PROPERTY> ids;
+    thread_local std::vector<ENUM_OBJECT_PROPERTY> ids; // kept for its capacity
     object.GetAllProperties(ids);
     for (ENUM_OBJECT_PROPERTY id : ids) {
         image.push_back(id);

@@ -13,26 +13,18 @@ namespace ns_zarn {
 // "data" chunk header.
 inline constexpr uint32_t WAV_FILE_HEAD_SIZE = 44;
 
-// The samples of a WAV file as one run of bytes, valid while this object lives:
-// the file mapped into memory, or a copy where it cannot be mapped.
+// The samples of a WAV file as one run of bytes read from it, valid while this
+// object lives.
 class WavAudioData {
 public:
-    WavAudioData() = default;
-    ~WavAudioData();
-    WavAudioData(const WavAudioData&) = delete;
-    WavAudioData& operator=(const WavAudioData&) = delete;
-
-    const char* Data() const { return m_Data; }
+    const char* Data() const { return m_Copy.get(); }
     uint32_t Size() const { return m_Size; }
 
 private:
     friend class WavFileRecorder;
     void Reset();
 
-    void* m_Mapping = nullptr;
-    size_t m_MappingSize = 0;
     std::unique_ptr<char[]> m_Copy;
-    const char* m_Data = nullptr;
     uint32_t m_Size = 0;
 };
 
@@ -42,8 +34,7 @@ private:
 class WavFileRecorder : public VeltaneAudioFileRecorder {
 public:
     bool GetAudioDataBuffer(std::unique_ptr<char[]>& data) override;
-    // The samples without copying them out of the file first; false, with data
-    // empty, when the file has none.
+    // The samples in one run; false, with data empty, when the file has none.
     bool GetAudioData(WavAudioData& data);
 
     uint16_t GetAudioChannels() const { return m_Channels; }
@@ -57,9 +48,6 @@ private:
     bool GetFileHeadInfo();
     // The format fields from the first 16 bytes of a "fmt " chunk.
     void ReadFormatFields(const unsigned char* fields);
-    // Maps the open file and points data at size bytes from offset; false when the
-    // file cannot be mapped or is no longer that long.
-    bool MapAudioData(uint64_t offset, uint32_t size, WavAudioData& data) const;
 
     uint16_t m_Channels = 0;
     uint32_t m_SampleRate = 0;

@@ -5,11 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace ns_zarn {
 
 namespace {
@@ -36,19 +31,9 @@ bool IsChunk(const unsigned char* header, const char* id)
 
 } // namespace
 
-WavAudioData::~WavAudioData()
-{
-    Reset();
-}
-
 void WavAudioData::Reset()
 {
-    if (m_Mapping)
-        munmap(m_Mapping, m_MappingSize);
-    m_Mapping = nullptr;
-    m_MappingSize = 0;
     m_Copy.reset();
-    m_Data = nullptr;
     m_Size = 0;
 }
 
@@ -69,38 +54,12 @@ bool WavFileRecorder::GetAudioDataBuffer(std::unique_ptr<char[]>& data)
 
 bool WavFileRecorder::GetAudioData(WavAudioData& data)
 {
+    // Read, not mapped: setting up and tearing down a mapping of a whole sound costs
+    // far more than reading it into memory the heap has at hand.
     data.Reset();
-    if (!GetFileHeadInfo() || m_DataSize == 0)
-        return false;
-    const std::streamoff offset = m_Stream.tellg();
-    if (offset >= 0 && MapAudioData(static_cast<uint64_t>(offset), m_DataSize, data))
-        return true;
     if (!GetAudioDataBuffer(data.m_Copy))
         return false;
-    data.m_Data = data.m_Copy.get();
     data.m_Size = m_DataSize;
-    return true;
-}
-
-bool WavFileRecorder::MapAudioData(uint64_t offset, uint32_t size, WavAudioData& data) const
-{
-    // Sound files are not rewritten while the game plays them: a file cut short
-    // while it is mapped would fault on its missing pages.
-    const int file = ::open(m_Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return false;
-    struct stat status = {};
-    const uint64_t end = offset + size;
-    void* mapping = MAP_FAILED;
-    if (fstat(file, &status) == 0 && static_cast<uint64_t>(status.st_size) >= end)
-        mapping = mmap(nullptr, end, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
-    ::close(file);
-    if (mapping == MAP_FAILED)
-        return false;
-    data.m_Mapping = mapping;
-    data.m_MappingSize = end;
-    data.m_Data = static_cast<const char*>(mapping) + offset;
-    data.m_Size = size;
     return true;
 }
 

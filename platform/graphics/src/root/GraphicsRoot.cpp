@@ -9,6 +9,7 @@
 #include "GraphicsLog.h"
 #include "GraphicsObject.h"
 #include "GraphicsScene.h"
+#include "HeapReuse.h"
 #include "LightMapBakeJob.h"
 #include "MaterialManager.h"
 #include "ObjectRegistry.h"
@@ -67,6 +68,8 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     }
     m_DefaultWidth = std::max(width, 1);
     m_DefaultHeight = std::max(height, 1);
+    // Every frame the driver and the frame copies make and free blocks of megabytes.
+    KeepFreedHeapForReuse();
     if (!m_Ogre->Start(name))
         return false;
     for (const auto& adapter : m_FrameListeners)
