@@ -237,7 +237,9 @@ void ParticleSystemEditDialog::loadEmitterPages()
         const QString type = preview->getEmitterType(id), name = preview->getEmitterName(id);
         if (tab < tabs->count()) {
             fillEmitterPage(static_cast<ParticleParameterEmitterWidget*>(tabs->widget(tab)), id, type, name);
-            tabs->setTabText(tab, name);
+            // Each new text lays the tab bar out again.
+            if (tabs->tabText(tab) != name)
+                tabs->setTabText(tab, name);
         } else {
             appendEmitterPage(id, type, name);
         }
