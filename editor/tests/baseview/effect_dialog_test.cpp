@@ -83,6 +83,16 @@ protected:
         return dynamic_cast<GraphicsEffect*>(graphics().GetGraphicsObject(m_Dialog->effectSystemId()));
     }
     QString playText() const { return child<QPushButton>("pPalyBtn")->text(); }
+    // The project's texture library, with the picture imported for 2D effects.
+    MaterialManagerDialog* importEffectTexture(const QString& picture)
+    {
+        Q_EMIT MessageHandler::getInstance()->createNewProjectComplete();
+        MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
+        library->changeMaterialType(MaterialManagerDialog::TwoDimensionalEffect);
+        m_Dialogs.answerFileDialogs({picture});
+        library->findChild<QPushButton*>("pAddMaterialBtn")->click();
+        return library;
+    }
 
     std::unique_ptr<EffectSystemDialog> m_Dialog;
     QMetaObject::Connection m_Filing;
@@ -469,15 +479,10 @@ TEST_F(EffectDialogEditing, EachEditWritesItsNumberAtOnce)
 
 TEST_F(EffectDialog, ATextureFromTheLibraryPlaysOnABoardInThePreview)
 {
-    // The project's texture library, with one picture imported for 2D effects.
-    Q_EMIT MessageHandler::getInstance()->createNewProjectComplete();
-    MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
-    library->changeMaterialType(MaterialManagerDialog::TwoDimensionalEffect);
     TestFolder pictures;
     const QString bricks = QString::fromStdString(pictures.Path()) + "/bricks.png";
     ASSERT_TRUE(QFile::copy(programFolder() + "/texture/png/100040.png", bricks));
-    m_Dialogs.answerFileDialogs({bricks});
-    library->findChild<QPushButton*>("pAddMaterialBtn")->click();
+    MaterialManagerDialog* library = importEffectTexture(bricks);
 
     m_Dialog->show();
     create("Bricks", 1);
@@ -512,9 +517,6 @@ TEST_F(EffectDialog, ATextureFromTheLibraryPlaysOnABoardInThePreview)
 TEST_F(EffectDialog, TheTypedPixelsChooseThePartOfTheTextureThePreviewShows)
 {
     // A texture of 64 x 64 pixels: red on the left half, blue on the right.
-    Q_EMIT MessageHandler::getInstance()->createNewProjectComplete();
-    MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
-    library->changeMaterialType(MaterialManagerDialog::TwoDimensionalEffect);
     TestFolder pictures;
     const QString halves = QString::fromStdString(pictures.Path()) + "/halves.png";
     QImage picture(64, 64, QImage::Format_RGB32);
@@ -523,8 +525,7 @@ TEST_F(EffectDialog, TheTypedPixelsChooseThePartOfTheTextureThePreviewShows)
         for (int x = 0; x < 32; ++x)
             picture.setPixelColor(x, y, Qt::red);
     ASSERT_TRUE(picture.save(halves));
-    m_Dialogs.answerFileDialogs({halves});
-    library->findChild<QPushButton*>("pAddMaterialBtn")->click();
+    importEffectTexture(halves);
 
     m_Dialog->show();
     create("Halves", 1);

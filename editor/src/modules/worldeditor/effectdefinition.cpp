@@ -14,17 +14,18 @@ namespace {
 
 enum EffectNumber { OFFSET_U, OFFSET_V, EXTENT_U, EXTENT_V, FIRST_SIZE, SECOND_SIZE };
 
-// The texture's size in pixels; false when it has none.
-bool textureSize(const GraphicsEffect& effect, float& width, float& height)
+// Turns a pair of pixel counts of the effect's texture into texture coordinates;
+// false when the texture has no size.
+bool toTextureCoordinates(const GraphicsEffect& effect, float& u, float& v)
 {
-    uint32_t w = 0, h = 0;
-    effect.GetTexture(&w, &h);
-    width = float(w);
-    height = float(h);
-    if (w == 0 || h == 0) {
+    uint32_t width = 0, height = 0;
+    effect.GetTexture(&width, &height);
+    if (width == 0 || height == 0) {
         qCDebug(lcWorldEditor) << "effect" << effect.GetId() << "has no texture size to count pixels in";
         return false;
     }
+    u /= float(width);
+    v /= float(height);
     return true;
 }
 
@@ -77,20 +78,18 @@ uint32_t addDefinedEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t reso
 
 bool setEffectOffsetPixels(GraphicsEffect& effect, float x, float y)
 {
-    float width = 0.0f, height = 0.0f;
-    if (!textureSize(effect, width, height))
-        return false;
-    effect.SetTextureOffset(x / width, y / height);
-    return true;
+    const bool counted = toTextureCoordinates(effect, x, y);
+    if (counted)
+        effect.SetTextureOffset(x, y);
+    return counted;
 }
 
 bool setEffectExtentPixels(GraphicsEffect& effect, float width, float height)
 {
-    float textureWidth = 0.0f, textureHeight = 0.0f;
-    if (!textureSize(effect, textureWidth, textureHeight))
-        return false;
-    effect.SetTextureExtent(width / textureWidth, height / textureHeight);
-    return true;
+    const bool counted = toTextureCoordinates(effect, width, height);
+    if (counted)
+        effect.SetTextureExtent(width, height);
+    return counted;
 }
 
 } // namespace ns_zarn
