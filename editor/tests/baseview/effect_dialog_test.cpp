@@ -83,6 +83,16 @@ protected:
         return dynamic_cast<GraphicsEffect*>(graphics().GetGraphicsObject(m_Dialog->effectSystemId()));
     }
     QString playText() const { return child<QPushButton>("pPalyBtn")->text(); }
+    // The project's texture library, with the picture imported for 2D effects.
+    MaterialManagerDialog* importEffectTexture(const QString& picture)
+    {
+        Q_EMIT MessageHandler::getInstance()->createNewProjectComplete();
+        MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
+        library->changeMaterialType(MaterialManagerDialog::TwoDimensionalEffect);
+        m_Dialogs.answerFileDialogs({picture});
+        library->findChild<QPushButton*>("pAddMaterialBtn")->click();
+        return library;
+    }
 
     std::unique_ptr<EffectSystemDialog> m_Dialog;
     QMetaObject::Connection m_Filing;
@@ -435,7 +445,7 @@ TEST_F(EffectDialogEditing, LoadingShowsTheStoredEffectAndAppliesOnlyTheNumbersT
     float u = -1, v = -1;
     board->GetTextureOffset(u, v);
     EXPECT_FLOAT_EQ(u, 0.0f);
-    EXPECT_FLOAT_EQ(v, 12.0f);
+    EXPECT_FLOAT_EQ(v, 12.0f / 64.0f) << "the node's 12 pixels of the 64 x 64 texture";
 
     child<QPushButton>("pSaveBtn")->click();
     EXPECT_FALSE(object(m_Node).HaveProperty(number(4))) << "saving an edited effect writes no numbers";
@@ -469,15 +479,10 @@ TEST_F(EffectDialogEditing, EachEditWritesItsNumberAtOnce)
 
 TEST_F(EffectDialog, ATextureFromTheLibraryPlaysOnABoardInThePreview)
 {
-    // The project's texture library, with one picture imported for 2D effects.
-    Q_EMIT MessageHandler::getInstance()->createNewProjectComplete();
-    MaterialManagerDialog* library = MaterialManagerDialog::getInstance();
-    library->changeMaterialType(MaterialManagerDialog::TwoDimensionalEffect);
     TestFolder pictures;
     const QString bricks = QString::fromStdString(pictures.Path()) + "/bricks.png";
     ASSERT_TRUE(QFile::copy(programFolder() + "/texture/png/100040.png", bricks));
-    m_Dialogs.answerFileDialogs({bricks});
-    library->findChild<QPushButton*>("pAddMaterialBtn")->click();
+    MaterialManagerDialog* library = importEffectTexture(bricks);
 
     m_Dialog->show();
     create("Bricks", 1);
@@ -507,6 +512,49 @@ TEST_F(EffectDialog, ATextureFromTheLibraryPlaysOnABoardInThePreview)
             brick += colour.red() > colour.blue() + 40 ? 1 : 0;
         }
     EXPECT_GT(brick, view.width() * view.height() / 50) << "the brick texture shows on the board";
+}
+
+TEST_F(EffectDialog, TheTypedPixelsChooseThePartOfTheTextureThePreviewShows)
+{
+    // A texture of 64 x 64 pixels: red on the left half, blue on the right.
+    TestFolder pictures;
+    const QString halves = QString::fromStdString(pictures.Path()) + "/halves.png";
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    ASSERT_TRUE(picture.save(halves));
+    importEffectTexture(halves);
+
+    m_Dialog->show();
+    create("Halves", 1);
+    m_Dialogs.answerDialog(ChooseTexture("halves.png"));
+    skipTexture();
+    ASSERT_EQ(child<QLabel>("pResolutionWidthLabel")->text(), "64");
+    child<QDoubleSpinBox>("pWidthDSpinBox")->setValue(2.0);
+    child<QDoubleSpinBox>("pHeightBoardDSpinBox")->setValue(2.0);
+    // The left half: 32 of the 64 pixels across, all 64 down.
+    box("pExtentUSpinBox")->setValue(32);
+    box("pExtentVSpinBox")->setValue(64);
+    float u = -1, v = -1;
+    shownEffect()->GetTextureExtent(u, v);
+    EXPECT_FLOAT_EQ(u, 0.5f);
+    EXPECT_FLOAT_EQ(v, 1.0f);
+
+    auto* preview = child<EffectSystemPreviewWidget>("pPreview");
+    preview->update();
+    const QImage shot = screenshot(*m_Dialog, "effect-dialog-left-half");
+    const QImage view = shot.copy(QRect(preview->mapTo(m_Dialog.get(), QPoint(0, 0)), preview->size()));
+    int red = 0, blue = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const QColor colour = view.pixelColor(x, y);
+            red += colour.red() > 200 && colour.blue() < 60 ? 1 : 0;
+            blue += colour.blue() > 200 && colour.red() < 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, view.width() * view.height() / 50) << "the left half shows on the board";
+    EXPECT_EQ(blue, 0) << "nothing of the right half shows";
 }
 
 TEST_F(EffectDialog, SizeTextsKeepTheirPointUnderAGermanDisplay)

@@ -235,6 +235,43 @@ TEST_F(ParticleDialog, LoadingAnotherSystemClearsFirstAndDropsTheExtraMaterialIt
     EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{QStringLiteral("The count of emitter is not more than three!")});
 }
 
+TEST_F(ParticleDialog, PagesOfTheSystemShownBeforeShowTheNextSystemsValues)
+{
+    // One emitter of a rate of its own and no affector.
+    const unsigned int quiet = graphics().CreateParticleSystemTemplateResource("Quiet");
+    const unsigned int object = graphics().AddParticleSystem(quiet, VISIABLE_MASK_PARTICLE_SCENE, 0);
+    auto* system = dynamic_cast<ParticleSystem*>(graphics().GetGraphicsObject(object));
+    ASSERT_NE(system, nullptr);
+    for (const unsigned int affector : system->GetAllAffectorIds())
+        system->RemoveAffector(affector);
+    const std::vector<unsigned int> emitters = system->GetAllEmitterIds();
+    ASSERT_EQ(emitters.size(), 1u);
+    ASSERT_TRUE(system->SetEmitterParameter(emitters[0], "emission_rate", "77"));
+    ASSERT_TRUE(system->SaveResource());
+    graphics().RemoveObject(object);
+    const unsigned int crowded = templateWith("Crowded", {"b", "c"}, {});
+
+    const auto emissionRate = [this](int tab) {
+        return tabs()->widget(tab)->findChild<QDoubleSpinBox*>(QStringLiteral("pEmissionRate"))->value();
+    };
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Crowded"), crowded);
+    ASSERT_EQ(tabTexts(), (QStringList{"Basic", "Affector", "b", "c", "default"}));
+    const double crowdedRate = emissionRate(2);
+    EXPECT_NE(crowdedRate, 77.0);
+    EXPECT_EQ(pages()->currentWidget()->objectName(), QStringLiteral("ColourFader"));
+
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Quiet"), quiet);
+    EXPECT_EQ(tabTexts(), (QStringList{"Basic", "Affector", "default"})) << "the extra pages go";
+    EXPECT_EQ(emissionRate(2), 77.0);
+    EXPECT_EQ(combo("pCurParticleAffectorComboBox")->count(), 0);
+    EXPECT_EQ(pages()->currentWidget(), control<QWidget>("pBlank")) << "no affector page for a system without";
+
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Crowded"), crowded);
+    EXPECT_EQ(tabTexts(), (QStringList{"Basic", "Affector", "b", "c", "default"}));
+    EXPECT_EQ(emissionRate(2), crowdedRate) << "the page the quiet emitter used shows the next system's";
+    EXPECT_EQ(pages()->currentWidget()->objectName(), QStringLiteral("ColourFader"));
+}
+
 TEST_F(ParticleDialog, EmittersAreAddedUpToThreeWithUniqueNamesAndDeletedByName)
 {
     const unsigned int bare = templateWith("Bare", {}, {});

@@ -101,6 +101,7 @@ TEST_F(EffectPreview, ChangesReachTheShownEffectAndStopItsAnimation)
     auto* effect = Shown<BoardEffect>();
     ASSERT_NE(effect, nullptr);
     MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->set2DEffectTexture(WALL_TEXTURE);
     GraphicsAnimationController& animation = effect->GetAnimationController();
     struct Change {
         const char* what;
@@ -108,14 +109,15 @@ TEST_F(EffectPreview, ChangesReachTheShownEffectAndStopItsAnimation)
         std::function<void()> check;
     };
     const std::vector<Change> changes = {
-        {"offset", [&] { Q_EMIT bus->setEffectOffsetValue(0.25f, 0.5f); },
+        // Offsets and extents come in pixels of the 64 x 64 texture.
+        {"offset", [&] { Q_EMIT bus->setEffectOffsetValue(16.0f, 32.0f); },
          [&] {
              float u = 0, v = 0;
              effect->GetTextureOffset(u, v);
              EXPECT_FLOAT_EQ(u, 0.25f);
              EXPECT_FLOAT_EQ(v, 0.5f);
          }},
-        {"extent", [&] { Q_EMIT bus->setEffectExtentValue(0.5f, 0.75f); },
+        {"extent", [&] { Q_EMIT bus->setEffectExtentValue(32.0f, 48.0f); },
          [&] {
              float u = 0, v = 0;
              effect->GetTextureExtent(u, v);
@@ -147,6 +149,22 @@ TEST_F(EffectPreview, ChangesReachTheShownEffectAndStopItsAnimation)
         change.check();
         EXPECT_FALSE(animation.IsPlaying("Flash"));
     }
+}
+
+TEST_F(EffectPreview, PixelsWithoutATextureSizeLeaveTheRegionAsItIs)
+{
+    Show(OBJECT_TYPE_BOARD_EFFECT);
+    auto* effect = Shown<BoardEffect>();
+    ASSERT_NE(effect, nullptr);
+    Q_EMIT MessageHandler::getInstance()->setEffectOffsetValue(16.0f, 32.0f);
+    Q_EMIT MessageHandler::getInstance()->setEffectExtentValue(32.0f, 48.0f);
+    float u = -1, v = -1;
+    effect->GetTextureOffset(u, v);
+    EXPECT_FLOAT_EQ(u, 0.0f);
+    EXPECT_FLOAT_EQ(v, 0.0f);
+    effect->GetTextureExtent(u, v);
+    EXPECT_FLOAT_EQ(u, 1.0f) << "the whole texture, not 32 textures across";
+    EXPECT_FLOAT_EQ(v, 1.0f);
 }
 
 TEST_F(EffectPreview, ATextureChangeReportsTheTextureSizeOnce)

@@ -127,6 +127,30 @@ TEST_F(Placing, DropsThatPlaceNothing)
     }
 }
 
+TEST_F(Placing, ADefinitionsOffsetAndExtentArePixelsOfTheEffectsTexture)
+{
+    const unsigned int effect = graphics().Create2DEffect("strip");
+    ASSERT_NE(effect, design::NONE);
+    const unsigned int made = graphics().AddBillboardEffect(effect, false, 1, 1, 0, 0, 1, 1, 0x81, 0);
+    auto* saved = dynamic_cast<BillboardEffect*>(graphics().GetGraphicsObject(made));
+    ASSERT_NE(saved, nullptr);
+    saved->SetTexture("wall_small1.png");
+    ASSERT_TRUE(saved->SaveResource());
+    graphics().RemoveObject(made);
+    Definition(effect, "Strip", {{5210, "16"}, {5211, "0"}, {5212, "32"}, {5213, "64"}, {5214, "2"}, {5215, "2"}});
+    Drop(effect, 10, QPoint(150, 150));
+    auto* billboard = dynamic_cast<BillboardEffect*>(graphics().GetGraphicsObject(general().dragEntityId()));
+    ASSERT_NE(billboard, nullptr);
+    float u = -1.0f, v = -1.0f;
+    billboard->GetTextureOffset(u, v);
+    EXPECT_FLOAT_EQ(u, 0.25f) << "16 of the texture's 64 pixels";
+    EXPECT_FLOAT_EQ(v, 0.0f);
+    billboard->GetTextureExtent(u, v);
+    EXPECT_FLOAT_EQ(u, 0.5f);
+    EXPECT_FLOAT_EQ(v, 1.0f);
+    Release(QPoint(150, 150));
+}
+
 TEST_F(Placing, ABillboardIsMadeFromItsDefinitionsNumbers)
 {
     const unsigned int effect = graphics().Create2DEffect("glow");

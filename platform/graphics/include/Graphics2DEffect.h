@@ -19,13 +19,17 @@ protected:
     // Adds the shape's vertices and triangles, its texture coordinates spread over
     // the region.
     virtual void BuildShape(Ogre::ManualObject& shape, float u0, float v0, float u1, float v1) const = 0;
-    // Stores a size of the shape and builds the shape again; a size that is not
-    // positive is refused and logged under its name ("width", "radius", ...).
+    // Stores a size of the shape and builds the shape again when the size changed; a
+    // size that is not positive is refused and logged under its name ("width",
+    // "radius", ...).
     bool SetShapeSize(float& size, float value, const char* what);
 
 private:
+    void BuildShapeOverRegion();
+
     Ogre::ManualObject* m_Shape;
     float m_Region[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+    bool m_ShapeBuilt = false;
 };
 
 } // namespace ns_zarn

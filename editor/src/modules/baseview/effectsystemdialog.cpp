@@ -509,8 +509,8 @@ void EffectSystemDialog::loadEffectParameters()
     if (kindIndex >= 0)
         ui->pTypeComboBox->setCurrentIndex(kindIndex);
     GraphicsEffect* effect = kindIndex >= 0 ? previewEffect() : nullptr;
+    uint32_t width = 0, height = 0;
     if (effect != nullptr) {
-        uint32_t width = 0, height = 0;
         const QString texture = QString::fromStdString(effect->GetTexture(&width, &height));
         uint32_t pixX = 0, pixY = 0, divideX = 0, divideY = 0, pictures = 0;
         effect->GetSubImageSpecification(pixX, pixY, divideX, divideY, pictures);
@@ -552,11 +552,12 @@ void EffectSystemDialog::loadEffectParameters()
                 billboard->SetSize(value(FIRST_SIZE, billboard->GetWidth()),
                                    value(SECOND_SIZE, billboard->GetHeight()));
             }
+            // The node counts the offset and extent in pixels of the texture.
             float u = 0.0f, v = 0.0f;
             effect->GetTextureOffset(u, v);
-            effect->SetTextureOffset(value(OFFSET_U, u), value(OFFSET_V, v));
+            setEffectOffsetPixels(*effect, value(OFFSET_U, u * float(width)), value(OFFSET_V, v * float(height)));
             effect->GetTextureExtent(u, v);
-            effect->SetTextureExtent(value(EXTENT_U, u), value(EXTENT_V, v));
+            setEffectExtentPixels(*effect, value(EXTENT_U, u * float(width)), value(EXTENT_V, v * float(height)));
             effect->ApplyChange();
         }
     }

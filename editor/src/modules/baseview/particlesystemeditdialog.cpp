@@ -162,13 +162,9 @@ void ParticleSystemEditDialog::clearLoadedSystem()
     Q_EMIT MessageHandler::getInstance()->clearParticlePreviewWidget();
     ui.pAffectorComboBox->setCurrentIndex(0);
     ui.pCurParticleAffectorComboBox->clear();
-    ui.pAffectorTypeStackedWidget->setCurrentWidget(ui.pBlank);
-    for (int tab = ui.pParameterTabWidget->count() - 1; tab >= FIRST_EMITTER_TAB; --tab) {
-        auto* page = static_cast<ParticleParameterEmitterWidget*>(ui.pParameterTabWidget->widget(tab));
-        ui.pParameterTabWidget->removeTab(tab);
-        page->hide();
-        m_lstSparePages.append(page);
-    }
+    // The emitter tabs and the affector page stay for the next system: the load fills
+    // them again, and taking tabs out and putting them back costs more than all of
+    // the system's reads.
     // A material outside the six got an item of its own at the last load.
     if (ui.pMaterialComboBox->itemData(0, MATERIAL_ROLE).toString() != DEFAULT_MATERIAL)
         ui.pMaterialComboBox->removeItem(0);
@@ -226,24 +222,50 @@ void ParticleSystemEditDialog::fillAffectorList()
     for (const QString& type : types)
         if (const AffectorLoader loader = m_affectorLoaderMap.value(type, nullptr))
             (this->*loader)(type);
-    if (!types.isEmpty())
+    if (types.isEmpty())
+        ui.pAffectorTypeStackedWidget->setCurrentWidget(ui.pBlank);
+    else
         on_pCurParticleAffectorComboBox_currentIndexChanged(0);
 }
 
 void ParticleSystemEditDialog::loadEmitterPages()
 {
     ParticleSystemPreviewWidget* preview = m_pUi->pParticleSyPreview;
-    for (const unsigned int id : preview->getCurrentParticleEmitterIDList())
-        appendEmitterPage(id, preview->getEmitterType(id), preview->getEmitterName(id));
+    QTabWidget* tabs = m_pUi->pParameterTabWidget;
+    int tab = FIRST_EMITTER_TAB;
+    for (const unsigned int id : preview->getCurrentParticleEmitterIDList()) {
+        const QString type = preview->getEmitterType(id), name = preview->getEmitterName(id);
+        if (tab < tabs->count()) {
+            fillEmitterPage(static_cast<ParticleParameterEmitterWidget*>(tabs->widget(tab)), id, type, name);
+            // Each new text lays the tab bar out again.
+            if (tabs->tabText(tab) != name)
+                tabs->setTabText(tab, name);
+        } else {
+            appendEmitterPage(id, type, name);
+        }
+        ++tab;
+    }
+    for (int extra = tabs->count() - 1; extra >= tab; --extra) {
+        auto* page = static_cast<ParticleParameterEmitterWidget*>(tabs->widget(extra));
+        tabs->removeTab(extra);
+        page->hide();
+        m_lstSparePages.append(page);
+    }
 }
 
 void ParticleSystemEditDialog::appendEmitterPage(unsigned int emitterID, const QString& type, const QString& name)
 {
     ParticleParameterEmitterWidget* page =
         m_lstSparePages.isEmpty() ? new ParticleParameterEmitterWidget(nullptr) : m_lstSparePages.takeLast();
+    fillEmitterPage(page, emitterID, type, name);
+    m_pUi->pParameterTabWidget->addTab(page, name);
+}
+
+void ParticleSystemEditDialog::fillEmitterPage(ParticleParameterEmitterWidget* page, unsigned int emitterID,
+                                               const QString& type, const QString& name)
+{
     page->setCurrentEmitterType(type);
     page->setCurrentEmitterName(name);
-    m_pUi->pParameterTabWidget->addTab(page, name);
     loadEmitterData(emitterID, page);
 }
 

@@ -128,7 +128,10 @@ private:
     void loadEmitterData(unsigned int emitterID, ParticleParameterEmitterWidget* page);
     // A new emitter page appended to the tab widget and filled.
     void appendEmitterPage(unsigned int emitterID, const QString& type, const QString& name);
-    // Empties the pages, the affector list and the preview before another system loads.
+    void fillEmitterPage(ParticleParameterEmitterWidget* page, unsigned int emitterID, const QString& type,
+                         const QString& name);
+    // Empties the affector list and the preview before another system loads; the
+    // load fills the emitter pages again.
     void clearLoadedSystem();
     void fillAffectorList();
     void showAffectorPage(const QString& type);

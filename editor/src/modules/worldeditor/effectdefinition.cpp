@@ -4,9 +4,32 @@
 #include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
+#include "GraphicsEffect.h"
 #include "SceneEntityRecord.h"
+#include "worldeditorlog.h"
 
 namespace ns_zarn {
+
+namespace {
+
+enum EffectNumber { OFFSET_U, OFFSET_V, EXTENT_U, EXTENT_V, FIRST_SIZE, SECOND_SIZE };
+
+// Turns a pair of pixel counts of the effect's texture into texture coordinates;
+// false when the texture has no size.
+bool toTextureCoordinates(const GraphicsEffect& effect, float& u, float& v)
+{
+    uint32_t width = 0, height = 0;
+    effect.GetTexture(&width, &height);
+    if (width == 0 || height == 0) {
+        qCDebug(lcWorldEditor) << "effect" << effect.GetId() << "has no texture size to count pixels in";
+        return false;
+    }
+    u /= float(width);
+    v /= float(height);
+    return true;
+}
+
+} // namespace
 
 QStringList effectNumberTexts(const IObject& definition)
 {
@@ -14,14 +37,6 @@ QStringList effectNumberTexts(const IObject& definition)
     for (const std::string& text : design::ReadEffectNumberTexts(definition))
         texts.append(QString::fromStdString(text));
     return texts;
-}
-
-std::array<float, 6> effectAdderNumbers(const QStringList& texts)
-{
-    std::array<float, 6> numbers{};
-    for (int i = 0; i < design::EFFECT_NUMBER_COUNT && i < texts.size(); ++i)
-        numbers[(i + 2) % design::EFFECT_NUMBER_COUNT] = texts[i].toFloat();
-    return numbers;
 }
 
 uint32_t addEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId, const std::array<float, 6>& numbers,
@@ -38,6 +53,43 @@ uint32_t addEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId,
     default:
         return design::NONE;
     }
+}
+
+uint32_t addDefinedEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId, const QStringList& texts,
+                                uint32_t mask, uint32_t renderWindow)
+{
+    const auto number = [&](int which) { return texts.value(which).toFloat(); };
+    const auto held = [&](int first, int second) {
+        return !texts.value(first).isEmpty() && !texts.value(second).isEmpty();
+    };
+    // A size of 0 leaves the shape its own.
+    const std::array<float, 6> numbers = {number(FIRST_SIZE), number(SECOND_SIZE), 0.0f, 0.0f, 1.0f, 1.0f};
+    const uint32_t id = addEffectObject(root, kind, resourceId, numbers, mask, renderWindow);
+    auto* effect = dynamic_cast<GraphicsEffect*>(root.GetGraphicsObject(id));
+    if (effect == nullptr)
+        return id;
+    if (held(OFFSET_U, OFFSET_V))
+        setEffectOffsetPixels(*effect, number(OFFSET_U), number(OFFSET_V));
+    if (held(EXTENT_U, EXTENT_V))
+        setEffectExtentPixels(*effect, number(EXTENT_U), number(EXTENT_V));
+    effect->ApplyChange();
+    return id;
+}
+
+bool setEffectOffsetPixels(GraphicsEffect& effect, float x, float y)
+{
+    const bool counted = toTextureCoordinates(effect, x, y);
+    if (counted)
+        effect.SetTextureOffset(x, y);
+    return counted;
+}
+
+bool setEffectExtentPixels(GraphicsEffect& effect, float width, float height)
+{
+    const bool counted = toTextureCoordinates(effect, width, height);
+    if (counted)
+        effect.SetTextureExtent(width, height);
+    return counted;
 }
 
 } // namespace ns_zarn

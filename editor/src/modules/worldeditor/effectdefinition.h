@@ -8,6 +8,7 @@
 
 namespace ns_zarn {
 
+class GraphicsEffect;
 class GraphicsRoot;
 class IObject;
 
@@ -16,13 +17,22 @@ class IObject;
 // reads as an empty text.
 QStringList effectNumberTexts(const IObject& definition);
 
-// The six numbers in the order the effect adders take them: the two sizes (5214,
-// 5215), then 5210 to 5213. A text that is no number gives 0.
-std::array<float, 6> effectAdderNumbers(const QStringList& texts);
-
 // Adds the 2D effect of a kind (11 cylinder, 12 board, 13 billboard) from an effect
 // resource; all bits set for any other kind or when the library refuses it.
 uint32_t addEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId, const std::array<float, 6>& numbers,
                          uint32_t mask, uint32_t renderWindow);
+
+// Adds the 2D effect a definition describes (kind and resource as above, the six
+// texts of effectNumberTexts). A number the definition lacks leaves the shape's own
+// size, or the whole texture for the offset and extent.
+uint32_t addDefinedEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId, const QStringList& texts,
+                                uint32_t mask, uint32_t renderWindow);
+
+// The effect dialog and the definitions count a texture offset and extent in pixels
+// of the effect's texture, graphics effects in texture coordinates (0 to 1 across the
+// texture). These give an effect an offset or extent in pixels, shown after its
+// ApplyChange; false, the effect unchanged, while its texture has no size.
+bool setEffectOffsetPixels(GraphicsEffect& effect, float x, float y);
+bool setEffectExtentPixels(GraphicsEffect& effect, float width, float height);
 
 } // namespace ns_zarn

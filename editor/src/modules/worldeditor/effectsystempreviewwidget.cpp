@@ -161,15 +161,16 @@ void EffectSystemPreviewWidget::set2DEffectTextureComplete(const QString& sTextu
     update();
 }
 
+// Offsets and extents come in pixels of the texture, as the dialog shows them.
 void EffectSystemPreviewWidget::setEffectOffsetValueComplete(float fOffsetU, float fOffsetV)
 {
-    changeShownEffect([&](GraphicsEffect& shown) { shown.SetTextureOffset(fOffsetU, fOffsetV); });
+    changeShownEffect([&](GraphicsEffect& shown) { setEffectOffsetPixels(shown, fOffsetU, fOffsetV); });
     update();
 }
 
 void EffectSystemPreviewWidget::setEffectExtentValueComplete(float fExtentU, float fExtentV)
 {
-    changeShownEffect([&](GraphicsEffect& shown) { shown.SetTextureExtent(fExtentU, fExtentV); });
+    changeShownEffect([&](GraphicsEffect& shown) { setEffectExtentPixels(shown, fExtentU, fExtentV); });
     update();
 }
 

@@ -165,8 +165,8 @@ quint32 EntityPlacement::add2DEffect(quint32 resourceId, quint32 resourceType, b
         return EntityObjectMap::NONE;
     }
     const QStringList texts = effectNumberTexts(*definition);
-    const quint32 entityId = addEffectObject(*m_pGeneral->graphicsRoot(), effectKindOfDropType(resourceType),
-                                             resourceId, effectAdderNumbers(texts), VISIABLE_MASK_SCENE_MARKER, 0);
+    const quint32 entityId = addDefinedEffectObject(*m_pGeneral->graphicsRoot(), effectKindOfDropType(resourceType),
+                                                    resourceId, texts, VISIABLE_MASK_SCENE_MARKER, 0);
     m_nDragEntityID = entityId;
     if (!loading)
         m_lstEffectDropParams = QList<QString>{definitionName(*definition), QString::number(resourceType)} + texts;

@@ -150,9 +150,8 @@ bool PreviewEntityWidget::preview2DEffect(unsigned int objectId, unsigned int ty
         return false;
     const unsigned int resourceId =
         definition->HaveProperty(design::RESOURCE_ID) ? (*definition)[design::RESOURCE_ID].AsUint32() : design::NONE;
-    m_pPrivate->m_nShownObject =
-        addEffectObject(*root, type, resourceId, effectAdderNumbers(effectNumberTexts(*definition)),
-                        VISIABLE_MASK_SCENE_MARKER, renderWindowId());
+    m_pPrivate->m_nShownObject = addDefinedEffectObject(*root, type, resourceId, effectNumberTexts(*definition),
+                                                        VISIABLE_MASK_SCENE_MARKER, renderWindowId());
     if (m_pPrivate->m_nShownObject == design::NONE)
         return false;
     startTurning();

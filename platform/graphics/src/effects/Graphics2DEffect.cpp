@@ -26,17 +26,29 @@ bool Graphics2DEffect::SetShapeSize(float& size, float value, const char* what)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: %s %f is refused", GetId(), what, double(value));
         return false;
     }
+    if (size == value)
+        return true;
     size = value;
-    ShowRegion(m_Region[0], m_Region[1], m_Region[2], m_Region[3]);
+    BuildShapeOverRegion();
     return true;
 }
 
 void Graphics2DEffect::ShowRegion(float u0, float v0, float u1, float v1)
 {
+    // Editors apply every change, also one of a size alone that built the shape already.
+    if (m_ShapeBuilt && m_Region[0] == u0 && m_Region[1] == v0 && m_Region[2] == u1 && m_Region[3] == v1)
+        return;
     m_Region[0] = u0;
     m_Region[1] = v0;
     m_Region[2] = u1;
     m_Region[3] = v1;
+    BuildShapeOverRegion();
+}
+
+void Graphics2DEffect::BuildShapeOverRegion()
+{
+    const float u0 = m_Region[0], v0 = m_Region[1], u1 = m_Region[2], v1 = m_Region[3];
+    m_ShapeBuilt = true;
     m_Shape->clear();
     m_Shape->begin(GetMaterialName(), Ogre::RenderOperation::OT_TRIANGLE_LIST);
     BuildShape(*m_Shape, u0, v0, u1, v1);

@@ -152,5 +152,35 @@ TEST_F(Effects, TheRegionBetweenOffsetAndExtentIsWhatShows)
     EXPECT_LT(centre.red(), 50);
 }
 
+TEST_F(Effects, ABoardsSizeShowsAtOnceAndApplyingTheChangeKeepsIt)
+{
+    auto* effect = Get<BoardEffect>(m_Root.AddBoardShapeEffect(m_Effect, 8, 8, 0, 0, 1, 1, 0x81, m_Preview));
+    effect->SetPosition(Vector3(0, -4, 0));
+    effect->SetTexture("halves.png");
+    const auto shownPixels = [&] {
+        const QImage frame = Frame(m_Preview);
+        int shown = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                shown += QColor(frame.pixel(x, y)).value() > 100 ? 1 : 0;
+        return shown;
+    };
+    const int wide = shownPixels();
+    ASSERT_GT(wide, 0);
+    EXPECT_TRUE(effect->SetWidth(2.0f));
+    const int narrow = shownPixels();
+    EXPECT_LT(narrow, wide / 2);
+    EXPECT_GT(narrow, 0);
+    effect->ApplyChange();
+    EXPECT_EQ(shownPixels(), narrow) << "the shape keeps the size it was built with";
+    EXPECT_TRUE(effect->SetWidth(2.0f));
+    EXPECT_EQ(shownPixels(), narrow);
+    effect->SetTextureOffset(0.5f, 0.0f);
+    effect->ApplyChange();
+    EXPECT_EQ(shownPixels(), narrow) << "another region on the same shape";
+    EXPECT_TRUE(effect->SetWidth(8.0f));
+    EXPECT_EQ(shownPixels(), wide);
+}
+
 } // namespace
 } // namespace ns_zarn::test
