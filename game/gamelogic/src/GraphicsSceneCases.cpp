@@ -8,6 +8,7 @@
 #include "GameLogicProperties.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
+#include "GraphicsEffect.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsObject.h"
 #include "GraphicsRoot.h"
@@ -242,23 +243,36 @@ uint32_t GraphicsCases::AddShapeEffect(uint32_t objectType, uint32_t resource,
                                        const std::array<std::string, design::EFFECT_NUMBER_COUNT>& numberTexts,
                                        bool billboardFlag, uint32_t billboardMask)
 {
-    // The adders take the sizes (the last two texts) first, then offset and extent.
-    float numbers[design::EFFECT_NUMBER_COUNT];
-    for (int index = 0; index < design::EFFECT_NUMBER_COUNT; ++index)
-        numbers[(index + 2) % design::EFFECT_NUMBER_COUNT] = StringHelper::ConvertToFloat32(numberTexts[index]);
+    // The texts: texture offset and extent in pixels of the effect's texture, then the
+    // shape's two sizes. The effect is made showing its whole texture; the region is
+    // set once its texture's size is known. A missing text keeps the whole texture.
+    enum { OFFSET_X, OFFSET_Y, EXTENT_X, EXTENT_Y, FIRST_SIZE, SECOND_SIZE };
+    const auto number = [&](int index) { return StringHelper::ConvertToFloat32(numberTexts[index]); };
+    const auto held = [&](int first) { return !numberTexts[first].empty() && !numberTexts[first + 1].empty(); };
+    const float first = number(FIRST_SIZE), second = number(SECOND_SIZE);
+    uint32_t id = 0;
     switch (objectType) {
     case OBJECT_TYPE_CYLINDER_EFFECT:
-        return m_Root.AddCylinderShapeEffect(resource, numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
-                                             numbers[5], MASK_SHAPE_EFFECT, 0);
+        id = m_Root.AddCylinderShapeEffect(resource, first, second, 0, 0, 1, 1, MASK_SHAPE_EFFECT, 0);
+        break;
     case OBJECT_TYPE_BOARD_EFFECT:
-        return m_Root.AddBoardShapeEffect(resource, numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
-                                          numbers[5], MASK_SHAPE_EFFECT, 0);
+        id = m_Root.AddBoardShapeEffect(resource, first, second, 0, 0, 1, 1, MASK_SHAPE_EFFECT, 0);
+        break;
     case OBJECT_TYPE_BILLBOARD_EFFECT:
-        return m_Root.AddBillboardEffect(resource, billboardFlag, numbers[0], numbers[1], numbers[2], numbers[3],
-                                         numbers[4], numbers[5], billboardMask, 0);
+        id = m_Root.AddBillboardEffect(resource, billboardFlag, first, second, 0, 0, 1, 1, billboardMask, 0);
+        break;
     default:
         return 0;
     }
+    auto* effect = dynamic_cast<GraphicsEffect*>(Object(id));
+    if (effect == nullptr)
+        return id;
+    if (held(OFFSET_X))
+        effect->SetTextureOffsetInPixels(number(OFFSET_X), number(OFFSET_Y));
+    if (held(EXTENT_X))
+        effect->SetTextureExtentInPixels(number(EXTENT_X), number(EXTENT_Y));
+    effect->ApplyChange();
+    return id;
 }
 
 void GraphicsCases::StartEffectAnimation(uint32_t graphicsId)

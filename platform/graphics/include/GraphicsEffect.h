@@ -33,6 +33,11 @@ public:
     void GetTextureOffset(float& u, float& v) const;
     void SetTextureExtent(float u, float v);
     void GetTextureExtent(float& u, float& v) const;
+    // Offset and extent counted in pixels of the texture, as design records and the
+    // effect editor count them; false, the effect unchanged, while the texture has no
+    // size.
+    bool SetTextureOffsetInPixels(float x, float y);
+    bool SetTextureExtentInPixels(float width, float height);
     // Columns, rows and count from 1, the count at most columns times rows; other
     // layouts are refused. The pixel sizes are kept for the editor.
     bool SetSubImageSpecification(uint32_t pixelWidth, uint32_t pixelHeight, uint32_t columns, uint32_t rows,
@@ -71,6 +76,9 @@ protected:
     void CopySettingsTo(GraphicsEffect& copy) const;
 
 private:
+    // Divides a pair of pixel counts by the texture's size; false while it has none.
+    bool PixelsToTextureCoordinates(float& x, float& y) const;
+
     std::string m_Name;
     std::string m_MaterialName;
     std::string m_Texture;

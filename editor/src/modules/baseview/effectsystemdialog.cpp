@@ -555,9 +555,9 @@ void EffectSystemDialog::loadEffectParameters()
             // The node counts the offset and extent in pixels of the texture.
             float u = 0.0f, v = 0.0f;
             effect->GetTextureOffset(u, v);
-            setEffectOffsetPixels(*effect, value(OFFSET_U, u * float(width)), value(OFFSET_V, v * float(height)));
+            effect->SetTextureOffsetInPixels(value(OFFSET_U, u * float(width)), value(OFFSET_V, v * float(height)));
             effect->GetTextureExtent(u, v);
-            setEffectExtentPixels(*effect, value(EXTENT_U, u * float(width)), value(EXTENT_V, v * float(height)));
+            effect->SetTextureExtentInPixels(value(EXTENT_U, u * float(width)), value(EXTENT_V, v * float(height)));
             effect->ApplyChange();
         }
     }

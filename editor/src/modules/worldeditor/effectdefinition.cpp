@@ -14,21 +14,6 @@ namespace {
 
 enum EffectNumber { OFFSET_U, OFFSET_V, EXTENT_U, EXTENT_V, FIRST_SIZE, SECOND_SIZE };
 
-// Turns a pair of pixel counts of the effect's texture into texture coordinates;
-// false when the texture has no size.
-bool toTextureCoordinates(const GraphicsEffect& effect, float& u, float& v)
-{
-    uint32_t width = 0, height = 0;
-    effect.GetTexture(&width, &height);
-    if (width == 0 || height == 0) {
-        qCDebug(lcWorldEditor) << "effect" << effect.GetId() << "has no texture size to count pixels in";
-        return false;
-    }
-    u /= float(width);
-    v /= float(height);
-    return true;
-}
-
 } // namespace
 
 QStringList effectNumberTexts(const IObject& definition)
@@ -69,27 +54,11 @@ uint32_t addDefinedEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t reso
     if (effect == nullptr)
         return id;
     if (held(OFFSET_U, OFFSET_V))
-        setEffectOffsetPixels(*effect, number(OFFSET_U), number(OFFSET_V));
+        effect->SetTextureOffsetInPixels(number(OFFSET_U), number(OFFSET_V));
     if (held(EXTENT_U, EXTENT_V))
-        setEffectExtentPixels(*effect, number(EXTENT_U), number(EXTENT_V));
+        effect->SetTextureExtentInPixels(number(EXTENT_U), number(EXTENT_V));
     effect->ApplyChange();
     return id;
-}
-
-bool setEffectOffsetPixels(GraphicsEffect& effect, float x, float y)
-{
-    const bool counted = toTextureCoordinates(effect, x, y);
-    if (counted)
-        effect.SetTextureOffset(x, y);
-    return counted;
-}
-
-bool setEffectExtentPixels(GraphicsEffect& effect, float width, float height)
-{
-    const bool counted = toTextureCoordinates(effect, width, height);
-    if (counted)
-        effect.SetTextureExtent(width, height);
-    return counted;
 }
 
 } // namespace ns_zarn

@@ -8,7 +8,6 @@
 
 namespace ns_zarn {
 
-class GraphicsEffect;
 class GraphicsRoot;
 class IObject;
 
@@ -23,16 +22,10 @@ uint32_t addEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId,
                          uint32_t mask, uint32_t renderWindow);
 
 // Adds the 2D effect a definition describes (kind and resource as above, the six
-// texts of effectNumberTexts). A number the definition lacks leaves the shape's own
-// size, or the whole texture for the offset and extent.
+// texts of effectNumberTexts; offset and extent in pixels of the effect's texture).
+// A number the definition lacks leaves the shape's own size, or the whole texture for
+// the offset and extent.
 uint32_t addDefinedEffectObject(GraphicsRoot& root, uint32_t kind, uint32_t resourceId, const QStringList& texts,
                                 uint32_t mask, uint32_t renderWindow);
-
-// The effect dialog and the definitions count a texture offset and extent in pixels
-// of the effect's texture, graphics effects in texture coordinates (0 to 1 across the
-// texture). These give an effect an offset or extent in pixels, shown after its
-// ApplyChange; false, the effect unchanged, while its texture has no size.
-bool setEffectOffsetPixels(GraphicsEffect& effect, float x, float y);
-bool setEffectExtentPixels(GraphicsEffect& effect, float width, float height);
 
 } // namespace ns_zarn

@@ -164,13 +164,13 @@ void EffectSystemPreviewWidget::set2DEffectTextureComplete(const QString& sTextu
 // Offsets and extents come in pixels of the texture, as the dialog shows them.
 void EffectSystemPreviewWidget::setEffectOffsetValueComplete(float fOffsetU, float fOffsetV)
 {
-    changeShownEffect([&](GraphicsEffect& shown) { setEffectOffsetPixels(shown, fOffsetU, fOffsetV); });
+    changeShownEffect([&](GraphicsEffect& shown) { shown.SetTextureOffsetInPixels(fOffsetU, fOffsetV); });
     update();
 }
 
 void EffectSystemPreviewWidget::setEffectExtentValueComplete(float fExtentU, float fExtentV)
 {
-    changeShownEffect([&](GraphicsEffect& shown) { setEffectExtentPixels(shown, fExtentU, fExtentV); });
+    changeShownEffect([&](GraphicsEffect& shown) { shown.SetTextureExtentInPixels(fExtentU, fExtentV); });
     update();
 }
 

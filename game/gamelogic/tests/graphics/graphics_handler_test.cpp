@@ -279,6 +279,40 @@ TEST_F(GraphicsHandler, AnAttachedEffectIsReusedForItsTargetAndDesign)
     EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
 }
 
+TEST_F(GraphicsHandler, AnEffectsOffsetAndExtentArePixelsOfItsTexture)
+{
+    // An effect resource with the 64 x 32 picture; its design asks for the region of
+    // pixels (16, 8) to (48, 24).
+    const uint32_t resource = m_Root->Create2DEffect("window");
+    const uint32_t maker = m_Root->AddBoardShapeEffect(resource, 1, 1, 0, 0, 1, 1, 0x81, 0);
+    auto* made = dynamic_cast<GraphicsEffect*>(m_Root->GetGraphicsObject(maker));
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(made->SetTexture(PICTURE));
+    ASSERT_TRUE(made->SaveResource());
+    m_Root->RemoveObject(maker);
+    IObject& design = NewObject();
+    design.AddProperty(Prop(5205), resource);
+    design.AddProperty(Prop(5206), 9u);
+    const char* numbers[] = {"16", "8", "32", "16", "2", "1"};
+    for (uint32_t index = 0; index < 6; ++index)
+        design.AddProperty(Prop(5210 + index), numbers[index]);
+    IObject& descriptor = NewObject();
+    descriptor.AddProperty(Prop(200142), design.GetId());
+    descriptor.AddProperty(Prop(200148), AddBox(Vector3(0, 0, 0)));
+    Send(134, static_cast<int32_t>(descriptor.GetId()));
+
+    ASSERT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+    const GraphicsEffect* effect = dynamic_cast<GraphicsEffect*>(m_Logic->scene.attachedEffects.front().effect);
+    ASSERT_NE(effect, nullptr);
+    float u = 0, v = 0;
+    effect->GetTextureOffset(u, v);
+    EXPECT_FLOAT_EQ(u, 0.25f);
+    EXPECT_FLOAT_EQ(v, 0.25f);
+    effect->GetTextureExtent(u, v);
+    EXPECT_FLOAT_EQ(u, 0.5f);
+    EXPECT_FLOAT_EQ(v, 0.5f);
+}
+
 TEST_F(GraphicsHandler, ATriggerHearsABodyEnterOnceAndLeaveOnce)
 {
     IObject& world = NewObject();

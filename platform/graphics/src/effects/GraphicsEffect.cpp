@@ -154,6 +154,35 @@ void GraphicsEffect::GetTextureExtent(float& u, float& v) const
     v = m_Extent[1];
 }
 
+bool GraphicsEffect::PixelsToTextureCoordinates(float& x, float& y) const
+{
+    uint32_t width = 0, height = 0;
+    GetTextureSize(width, height);
+    if (width == 0 || height == 0) {
+        VELTANE_LOG_DEBUG(GRAPHICS_LOGGER, "Effect %u: its texture has no size to count pixels in", GetId());
+        return false;
+    }
+    x /= float(width);
+    y /= float(height);
+    return true;
+}
+
+bool GraphicsEffect::SetTextureOffsetInPixels(float x, float y)
+{
+    if (!PixelsToTextureCoordinates(x, y))
+        return false;
+    SetTextureOffset(x, y);
+    return true;
+}
+
+bool GraphicsEffect::SetTextureExtentInPixels(float width, float height)
+{
+    if (!PixelsToTextureCoordinates(width, height))
+        return false;
+    SetTextureExtent(width, height);
+    return true;
+}
+
 bool GraphicsEffect::SetSubImageSpecification(uint32_t pixelWidth, uint32_t pixelHeight, uint32_t columns,
                                               uint32_t rows, uint32_t count)
 {
