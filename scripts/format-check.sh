@@ -22,11 +22,17 @@ list_files() {
 }
 
 mapfile -t files < <(list_files "$@" | grep -E '\.(cpp|h)$' | while read -r f; do [ -f "$f" ] && echo "$f"; done)
-# One clang-format per file, on every core: one after another they take minutes.
-bad=()
-[ "${#files[@]}" -eq 0 ] || mapfile -t bad < <(printf '%s\0' "${files[@]}" |
-  xargs -0 -n 16 -P "$(nproc)" sh -c 'for f; do clang-format --style=file "$f" | cmp -s - "$f" || echo "$f"; done' sh |
-  sort)
+# Many files to one clang-format, on every core: its start-up costs far more than
+# checking a file (one process per file took about 8 minutes of CPU time for the tree).
+# --dry-run --Werror names each file that differs; any other error fails the check.
+report=""
+[ "${#files[@]}" -eq 0 ] || report=$(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 64 -P "$(nproc)" clang-format --style=file --dry-run --Werror 2>&1 >/dev/null || true)
+mapfile -t bad < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
+if [ "${#bad[@]}" -eq 0 ] && [ -n "$report" ]; then
+  printf 'format-check: clang-format failed:\n%s\n' "$report" >&2
+  exit 1
+fi
 if [ "${#bad[@]}" -gt 0 ]; then
   printf 'format-check: not formatted (run clang-format -i on them):\n' >&2
   printf '  %s\n' "${bad[@]}" >&2
