@@ -19,6 +19,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,17 @@ protected:
         return m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(OBJECT_CLASS), false, OBJECT_PARTY_GAME);
     }
     static ENUM_OBJECT_PROPERTY Prop(uint32_t id) { return static_cast<ENUM_OBJECT_PROPERTY>(id); }
+    // A board effect's design on an effect resource with its six number texts
+    // (offset, extent, sizes).
+    IObject& NewBoardEffectDesign(uint32_t resource, const std::array<const char*, 6>& numbers)
+    {
+        IObject& design = NewObject();
+        design.AddProperty(Prop(5205), resource);
+        design.AddProperty(Prop(5206), 9u);
+        for (uint32_t index = 0; index < numbers.size(); ++index)
+            design.AddProperty(Prop(5210 + index), numbers[index]);
+        return design;
+    }
     bool Exists(uint32_t objectId) { return m_Engine.GetIObjectPtr(objectId) != nullptr; }
 
     // Frames over the seconds, in steps of a sixtieth, with physics stepped before each.

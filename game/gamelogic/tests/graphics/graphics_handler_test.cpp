@@ -240,12 +240,7 @@ TEST_F(GraphicsHandler, AnAnimationRequestArmsItsListener)
 TEST_F(GraphicsHandler, AnAttachedEffectIsReusedForItsTargetAndDesign)
 {
     const uint32_t resource = m_Root->Create2DEffect("spark");
-    IObject& design = NewObject();
-    design.AddProperty(Prop(5205), resource);
-    design.AddProperty(Prop(5206), 9u);
-    const char* numbers[] = {"0", "0", "1", "1", "2", "not a number"};
-    for (uint32_t index = 0; index < 6; ++index)
-        design.AddProperty(Prop(5210 + index), numbers[index]);
+    IObject& design = NewBoardEffectDesign(resource, {"0", "0", "1", "1", "2", "not a number"});
     const uint32_t target = AddBox(Vector3(1, 2, 3));
     auto attach = [&](int32_t heightMode) {
         IObject& descriptor = NewObject();
@@ -290,12 +285,7 @@ TEST_F(GraphicsHandler, AnEffectsOffsetAndExtentArePixelsOfItsTexture)
     ASSERT_TRUE(made->SetTexture(PICTURE));
     ASSERT_TRUE(made->SaveResource());
     m_Root->RemoveObject(maker);
-    IObject& design = NewObject();
-    design.AddProperty(Prop(5205), resource);
-    design.AddProperty(Prop(5206), 9u);
-    const char* numbers[] = {"16", "8", "32", "16", "2", "1"};
-    for (uint32_t index = 0; index < 6; ++index)
-        design.AddProperty(Prop(5210 + index), numbers[index]);
+    const IObject& design = NewBoardEffectDesign(resource, {"16", "8", "32", "16", "2", "1"});
     IObject& descriptor = NewObject();
     descriptor.AddProperty(Prop(200142), design.GetId());
     descriptor.AddProperty(Prop(200148), AddBox(Vector3(0, 0, 0)));
