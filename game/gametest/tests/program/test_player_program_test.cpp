@@ -134,11 +134,14 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     EXPECT_NE(started.find("Hello! I'm a CONSOLE. The WINDOW is my baby.\n"), std::string::npos);
 
     // The button's click reaches the host scripts through "__getInfo".
-    // On a loaded machine the first click can come before the page takes input: like
-    // a designer, the test clicks again when nothing answers.
-    const QPoint button = CentreOf(picture, HELLO_BUTTON);
+    // The page takes the demo's hint once it has loaded, which moves its buttons down;
+    // on a loaded machine the first click can also come before the page takes input.
+    // Like a designer, the test looks for the button again and clicks again when
+    // nothing answers.
     bool answered = false;
     for (int click = 0; click < 6 && !answered; ++click) {
+        const QPoint button = CentreOf(GrabX11Window(window), HELLO_BUTTON);
+        ASSERT_GE(button.x(), 0);
         ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
         answered = player.WaitForOutput("demo: page says hello from the page", std::chrono::seconds(10));
     }
