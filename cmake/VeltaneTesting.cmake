@@ -72,8 +72,8 @@ function(veltane_add_tests name)
   endif()
   # Mesa's software GL draws in the calling thread instead of starting a thread per
   # core in every process: the tests' small frames gain nothing from them, and under
-  # ctest -j those threads outnumber the cores (a sixth less CPU time, a quarter less
-  # wall time for the rendering tests).
+  # ctest -j those threads outnumber the cores (the rendering tests took an eighth less
+  # CPU time and a fifth less wall time without them).
   set(single_thread_gl ENVIRONMENT_MODIFICATION LP_NUM_THREADS=set:0)
   if(VELTANE_TEST_CASES_ALONE AND NOT ARG_WHOLE_PROGRAM_ONLY)
     gtest_discover_tests(${name}
