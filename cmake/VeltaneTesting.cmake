@@ -1,12 +1,5 @@
 include(GoogleTest)
 
-# On, a fresh build compiles a test program in about a third of the time; it asks
-# that no two files of one test program define the same name in their anonymous
-# namespaces. Off by default, so that a change to one test file recompiles that file
-# alone and the compiler cache serves every checkout.
-option(VELTANE_UNITY_TESTS "Compile each test program's files in batches (unity build)" OFF)
-set(VELTANE_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per translation unit when VELTANE_UNITY_TESTS is on")
-
 # Off, every test program runs only whole ("<name>.WholeProgram"), its cases one after
 # another in one process. The sanitizer builds default to off: a process of theirs
 # costs about half a second to start and end, and the build without sanitizers already
@@ -48,7 +41,7 @@ function(veltane_add_tests name)
   if(VELTANE_UNITY_TESTS)
     # Several test files in one translation unit: the outside headers they share
     # (GoogleTest, Qt, OGRE) are parsed once per batch instead of once per file.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELTANE_UNITY_BATCH_SIZE})
+    veltane_unity_build(${name})
     # g++ takes the included test files for headers and warns of every test class
     # that derives from a fixture in an anonymous namespace.
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

@@ -30,12 +30,16 @@ stamp() { # <what>
 }
 stamp "machine set up"
 
-# The test programs are compiled in batches of files (unity build): a fresh build
-# parses the outside headers they share once per batch, not once per file.
+# The test programs and the libraries that allow it are compiled in batches of files
+# (unity build): a fresh build parses the outside headers they share once per batch,
+# not once per file. The debug information is line tables only (-g1): a backtrace or
+# a sanitizer's report still names file and line, at a fraction of full -g's compile
+# and link time; a build of your own keeps full -g for the debugger.
 configure_and_build() { # <folder> <target> <cmake options...>
   local folder=$1 target=$2; shift 2
   stamp "configure $folder"
-  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTANE_UNITY_TESTS=ON "$@" >/dev/null
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DVELTANE_UNITY_TESTS=ON -DVELTANE_UNITY_LIBRARIES=ON "$@" >/dev/null
   stamp "build $folder"
   cmake --build "$folder" -j "$JOBS" --target "$target"
 }

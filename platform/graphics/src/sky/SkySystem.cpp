@@ -1,6 +1,7 @@
 // The outer and inner sky boxes, their rotation and what the rest of the scene asks of them.
 #include "SkySystem.h"
 
+#include "Angles.h"
 #include "GraphicsLog.h"
 
 #include <OGRE/OgreRenderQueue.h>
@@ -11,7 +12,6 @@ namespace ns_zarn {
 
 namespace {
 const float INNER_SHARE = 0.9f;
-const float TWO_PI = 6.28318530718f;
 const size_t FRONT_FACE = 4;
 } // namespace
 

@@ -1,6 +1,7 @@
 // The terrain brush: settings, its stamp on a grid and its outline on the ground.
 #include "TerrainBrush.h"
 
+#include "Angles.h"
 #include "SceneMaterials.h"
 
 #include <OGRE/OgreManualObject.h>
@@ -16,7 +17,6 @@ namespace {
 // Points on the outline, and how high above the ground it floats.
 const int OUTLINE_POINTS = 64;
 const float OUTLINE_LIFT = 0.05f;
-const float TWO_PI = 6.28318530718f;
 
 // A point of the unit outline of a shape, for t from 0 to 1 around it.
 Ogre::Vector2 OutlinePoint(int shape, float t)

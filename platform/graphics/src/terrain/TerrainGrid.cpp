@@ -1,6 +1,8 @@
 // Brush edits on square grids of floats: weights, the reach of a brush and each edit.
 #include "TerrainGrid.h"
 
+#include "Angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,8 +10,6 @@
 namespace ns_zarn {
 
 namespace {
-const float TWO_PI = 6.28318530718f;
-
 float Clamp01(float value)
 {
     return std::min(1.0f, std::max(0.0f, value));
