@@ -4,9 +4,11 @@
 #include "ResourceManager.h"
 #include "SimpleWater.h"
 #include "TerrainFixture.h"
+#include "TerrainHeightUpdate.h"
 
 #include <QDir>
 
+#include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/Terrain/OgreTerrain.h>
 #include <OGRE/Terrain/OgreTerrainQuadTreeNode.h>
 
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <random>
 
 namespace ns_zarn::test {
 namespace {
@@ -348,6 +351,68 @@ TEST_F(Terrains, AStrokeLeavesTheDetailErrorsOfOgresOwnCalculation)
     EXPECT_GT(*std::max_element(theirs.begin(), theirs.end()), 0.1f) << "the rings have errors to find";
     for (size_t i = 0; i < ours.size(); ++i)
         EXPECT_NEAR(ours[i], theirs[i], 1e-3f + 1e-3f * std::fabs(theirs[i])) << "node level " << i;
+}
+
+// The terrain's normal map as the renderer holds it, read back.
+std::vector<uint8_t> NormalMap(Ogre::Terrain* terrain)
+{
+    const uint32_t size = terrain->getSize();
+    std::vector<uint8_t> bytes(size_t(size) * size * 3);
+    terrain->getTerrainNormalMap()->getBuffer()->blitToMemory(
+        Ogre::PixelBox(size, size, 1, Ogre::PF_BYTE_RGB, bytes.data()));
+    return bytes;
+}
+
+// OGRE's own normals of the whole terrain.
+std::vector<uint8_t> OgresOwnNormals(Ogre::Terrain* terrain)
+{
+    const long size = long(terrain->getSize());
+    Ogre::Rect whole;
+    Ogre::PixelBox* box = terrain->calculateNormals(Ogre::Rect(0, 0, size, size), whole);
+    const auto* data = static_cast<const uint8_t*>(box->data);
+    std::vector<uint8_t> bytes(data, data + size_t(size) * size_t(size) * 3);
+    OGRE_FREE(box->data, Ogre::MEMCATEGORY_GENERAL);
+    OGRE_DELETE box;
+    return bytes;
+}
+
+struct NormalsCase {
+    const char* name;
+    unsigned short precision;
+    float worldSize;
+    // The edits, in grid points (inclusive) from the terrain's left, top, right and bottom edges.
+    GridRect edits[3];
+};
+
+// After edits of rough ground, in the middle and along the edges, the normal map
+// holds the bytes OGRE's own calculation gives for the same heights, byte for byte,
+// everywhere on the terrain.
+TEST_F(Terrains, NormalsAfterAnEditAreThoseOfOgresOwnCalculation)
+{
+    const NormalsCase cases[] = {
+        {"one unit between points", PRECISION, SIDE, {{30, 40, 60, 50}, {0, 0, 4, 6}, {-1, -1, -1, -1}}},
+        {"2.7 units between points", 257, 691.2f, {{0, 100, 256, 120}, {250, 250, 256, 256}, {0, 0, 256, 256}}},
+    };
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> height(-4.0f, 4.0f);
+    for (const NormalsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_Root.ResizeTerrain(c.precision, c.worldSize));
+        Ogre::Terrain* terrain = Terrain()->GetOgreTerrain();
+        const int last = int(terrain->getSize()) - 1;
+        for (const GridRect& edit : c.edits) {
+            // -1 stands for the last point.
+            const GridRect rect{edit.left < 0 ? last : edit.left, edit.top < 0 ? last : edit.top,
+                                edit.right < 0 ? last : edit.right, edit.bottom < 0 ? last : edit.bottom};
+            for (int y = rect.top; y <= rect.bottom; ++y)
+                for (int x = rect.left; x <= rect.right; ++x)
+                    terrain->getHeightData()[size_t(y) * terrain->getSize() + size_t(x)] = height(random);
+            UpdateTerrainHeights(terrain, rect);
+            ASSERT_EQ(NormalMap(terrain), OgresOwnNormals(terrain))
+                << "after the edit of (" << rect.left << ", " << rect.top << ") - (" << rect.right << ", "
+                << rect.bottom << ")";
+        }
+    }
 }
 
 TEST_F(Terrains, SavingAndLoadingKeepHeightsLayersBlendMapsTunnelAndWaters)
