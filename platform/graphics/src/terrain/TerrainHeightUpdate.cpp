@@ -192,8 +192,29 @@ void UpdateDetailErrors(Ogre::Terrain* terrain, const GridRect& changed)
 
     root->preDeltaCalculation(ToOgreRect(changed));
     const GridView heights{terrain->getHeightData(), terrain->getSize()};
-    const GridRect reached = ForEachDetailError(
-        heights, changed, levels, [&](int x, int y, int level, float error) { errors.Add(x, y, level, error); });
+    // Points come a square's row at a time, so most follow one of the same leaf: their
+    // largest error is kept at hand until one of another leaf or a border point comes.
+    int runX = -1, runY = 0, runLevel = 0;
+    float runWorst = 0.0f;
+    const int mask = leafStep - 1;
+    const GridRect reached = ForEachDetailError(heights, changed, levels, [&](int x, int y, int level, float error) {
+        if ((x & mask) == 0 || (y & mask) == 0) {
+            errors.Add(x, y, level, error);
+            return;
+        }
+        if (level == runLevel && (x & ~mask) == (runX & ~mask) && (y & ~mask) == (runY & ~mask)) {
+            runWorst = std::max(runWorst, error);
+            return;
+        }
+        if (runX >= 0)
+            errors.Add(runX, runY, runLevel, runWorst);
+        runX = x;
+        runY = y;
+        runLevel = level;
+        runWorst = error;
+    });
+    if (runX >= 0)
+        errors.Add(runX, runY, runLevel, runWorst);
     errors.ForEach([root](int x, int y, int level, float error) {
         root->notifyDelta(Ogre::uint16(x), Ogre::uint16(y), Ogre::uint16(level), error);
     });
