@@ -226,7 +226,7 @@ void UpdateDetailErrors(Ogre::Terrain* terrain, const GridRect& changed)
 // share, into the terrain's normal map. OGRE's own calculation asks the terrain for
 // each of the nine points around every normal; here the heights are read straight
 // from the grid, with the points' places on the ground looked up once per row and
-// column.
+// column (the terrain is made lying in the x-z plane, its heights along y).
 void UpdateNormals(Ogre::Terrain* terrain, const GridRect& changed)
 {
     const uint32_t size = terrain->getSize();
