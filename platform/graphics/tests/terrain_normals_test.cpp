@@ -11,17 +11,17 @@
 namespace ns_zarn {
 namespace {
 
-constexpr uint32_t SIZE = 5;
+constexpr uint32_t GROUND_SIDE = 5;
 
-// A SIZE x SIZE grid of heights(x, y), one unit between points, its rows running
+// A GROUND_SIDE x GROUND_SIDE grid of heights(x, y), one unit between points, its rows running
 // towards negative z as the terrain's do.
 struct Ground {
     explicit Ground(const std::function<float(int x, int y)>& height)
     {
-        for (int y = 0; y < int(SIZE); ++y)
-            for (int x = 0; x < int(SIZE); ++x)
+        for (int y = 0; y < int(GROUND_SIDE); ++y)
+            for (int x = 0; x < int(GROUND_SIDE); ++x)
                 heights.push_back(height(x, y));
-        for (int i = 0; i < int(SIZE); ++i) {
+        for (int i = 0; i < int(GROUND_SIDE); ++i) {
             columnX.push_back(float(i));
             rowZ.push_back(-float(i));
         }
@@ -29,7 +29,8 @@ struct Ground {
     std::vector<uint8_t> Normals(const GridRect& rect)
     {
         std::vector<uint8_t> bytes(size_t(rect.right - rect.left + 1) * size_t(rect.bottom - rect.top + 1) * 3);
-        EncodeNormals(GridView{heights.data(), SIZE}, GridPlacement{columnX.data(), rowZ.data()}, rect, bytes.data());
+        EncodeNormals(GridView{heights.data(), GROUND_SIDE}, GridPlacement{columnX.data(), rowZ.data()}, rect,
+                      bytes.data());
         return bytes;
     }
     std::vector<float> heights, columnX, rowZ;
@@ -55,8 +56,8 @@ TEST(TerrainNormals, EveryPointOfAPlaneHasItsNormal)
     };
     for (const PlaneCase& c : cases) {
         Ground ground(c.height);
-        const std::vector<uint8_t> normals = ground.Normals({0, 0, SIZE - 1, SIZE - 1});
-        for (size_t point = 0; point < SIZE * SIZE; ++point)
+        const std::vector<uint8_t> normals = ground.Normals({0, 0, GROUND_SIDE - 1, GROUND_SIDE - 1});
+        for (size_t point = 0; point < GROUND_SIDE * GROUND_SIDE; ++point)
             for (size_t axis = 0; axis < 3; ++axis)
                 EXPECT_EQ(normals[point * 3 + axis], c.expected[axis]) << c.name << ", point " << point;
     }
@@ -67,14 +68,14 @@ TEST(TerrainNormals, EveryPointOfAPlaneHasItsNormal)
 TEST(TerrainNormals, APartIsWrittenBottomRowFirstWithTheWholeGridsNormals)
 {
     Ground ground([](int x, int y) { return float((x * 7 + y * 3) % 5) - 2.0f; });
-    const std::vector<uint8_t> whole = ground.Normals({0, 0, SIZE - 1, SIZE - 1});
+    const std::vector<uint8_t> whole = ground.Normals({0, 0, GROUND_SIDE - 1, GROUND_SIDE - 1});
     const GridRect part{1, 2, 3, 4};
     const std::vector<uint8_t> normals = ground.Normals(part);
     for (int y = part.top; y <= part.bottom; ++y)
         for (int x = part.left; x <= part.right; ++x)
             for (int axis = 0; axis < 3; ++axis) {
                 const size_t inPart = (size_t(part.bottom - y) * 3 + size_t(x - part.left)) * 3 + size_t(axis);
-                const size_t inWhole = (size_t(SIZE - 1 - y) * SIZE + size_t(x)) * 3 + size_t(axis);
+                const size_t inWhole = (size_t(GROUND_SIDE - 1 - y) * GROUND_SIDE + size_t(x)) * 3 + size_t(axis);
                 EXPECT_EQ(normals[inPart], whole[inWhole]) << "(" << x << ", " << y << ")";
             }
     const size_t rowBytes = 3 * 3;
