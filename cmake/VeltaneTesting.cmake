@@ -7,12 +7,28 @@ include(GoogleTest)
 option(VELTANE_UNITY_TESTS "Compile each test program's files in batches (unity build)" OFF)
 set(VELTANE_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per translation unit when VELTANE_UNITY_TESTS is on")
 
-# veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir] [OWN_X_DISPLAY])
+# Off, every test program runs only whole ("<name>.WholeProgram"), its cases one after
+# another in one process. The sanitizer builds default to off: a process of theirs
+# costs about half a second to start and end, and the build without sanitizers already
+# runs each case alone.
+if(VELTANE_SANITIZE)
+  set(each_case_alone_default OFF)
+else()
+  set(each_case_alone_default ON)
+endif()
+option(VELTANE_TEST_CASES_ALONE "Run each test case in a process of its own as well" ${each_case_alone_default})
+
+# veltane_add_tests(<name> SOURCES ... LIBS ... [LABELS ...] [INCLUDES ...] [OUTPUT_DIR dir] [OWN_X_DISPLAY]
+#                   [WHOLE_PROGRAM_ONLY])
 # One GoogleTest program; every test case becomes its own CTest test (its own process),
 # and "<name>.WholeProgram" runs all cases once more in one process, in an order
 # shuffled afresh each run (the seed is printed first: rerun an order with
 # --gtest_shuffle --gtest_random_seed=<seed>), so that a case that passes only alone or
 # only after its neighbours (process-wide state they leave) fails.
+# WHOLE_PROGRAM_ONLY: the program runs only whole, for programs whose fixtures start
+# the graphics root or Qt WebKit, which would cost seconds in every case's own process;
+# a failing case is named in the whole run's output (run one alone with
+# --gtest_filter=<Suite.Case>).
 # Label "engine" marks tests that the sanitizer build runs again; "concurrency" the
 # ones the ThreadSanitizer build runs (ctest -L takes a regular expression).
 # OWN_X_DISPLAY: each test of the program (and the listing of its cases) runs on an X
@@ -20,7 +36,7 @@ set(VELTANE_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per translation unit whe
 # pixels back or type into them, which other tests' windows on a shared display would
 # cover.
 function(veltane_add_tests name)
-  cmake_parse_arguments(ARG "OWN_X_DISPLAY" "OUTPUT_DIR" "SOURCES;LIBS;LABELS;INCLUDES;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_X_DISPLAY;WHOLE_PROGRAM_ONLY" "OUTPUT_DIR" "SOURCES;LIBS;LABELS;INCLUDES;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_OWN_X_DISPLAY)
     # Read by add_test and, when it is called, by gtest_discover_tests.
@@ -47,14 +63,29 @@ function(veltane_add_tests name)
   if("concurrency" IN_LIST ARG_LABELS)
     set_property(GLOBAL APPEND PROPERTY VELTANE_CONCURRENCY_TEST_PROGRAMS ${name})
   endif()
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${ARG_OUTPUT_DIR}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${joined_labels}" TIMEOUT 300 ${ARG_PROPERTIES})
+  # CTest starts the tests of highest COST first; without the times of an earlier run
+  # (a fresh build) these set the order, so that the longest runs do not start last.
+  if(ARG_OWN_X_DISPLAY)
+    set(case_cost 20) # each case starts a program and waits for its windows
+  else()
+    set(case_cost 0)
+  endif()
+  # Mesa's software GL draws in the calling thread instead of starting a thread per
+  # core in every process: the tests' small frames gain nothing from them, and under
+  # ctest -j those threads outnumber the cores (the rendering tests took an eighth less
+  # CPU time and a fifth less wall time without them).
+  set(single_thread_gl ENVIRONMENT_MODIFICATION LP_NUM_THREADS=set:0)
+  if(VELTANE_TEST_CASES_ALONE AND NOT ARG_WHOLE_PROGRAM_ONLY)
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${ARG_OUTPUT_DIR}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${joined_labels}" TIMEOUT 300 COST ${case_cost} ${single_thread_gl} ${ARG_PROPERTIES})
+  endif()
   add_test(NAME ${name}.WholeProgram COMMAND ${name} --gtest_shuffle --gtest_random_seed=0
            WORKING_DIRECTORY ${ARG_OUTPUT_DIR})
-  set_tests_properties(${name}.WholeProgram PROPERTIES LABELS "${joined_labels}" TIMEOUT 600 ${ARG_PROPERTIES})
+  set_tests_properties(${name}.WholeProgram PROPERTIES LABELS "${joined_labels}" TIMEOUT 600 COST 100
+                       ${single_thread_gl} ${ARG_PROPERTIES})
 endfunction()
 
 # veltane_add_program_test(<name> COMMAND ... [LABELS ...]): a test that runs a program.

@@ -6,20 +6,27 @@
 #      built by clang with the fuzz targets (build-asan/), tests labelled "engine" (the
 #      fuzz targets replay their seed corpora);
 #   3. the concurrency tests with ThreadSanitizer (build-tsan/), label "concurrency".
-# CTest runs each test case in a process of its own and, in addition, each test
-# program whole once ("<program>.WholeProgram", its cases shuffled with a printed
-# seed), in all three builds.
+# CTest runs each test program whole once ("<program>.WholeProgram", its cases
+# shuffled with a printed seed) in all three builds. In build/ it runs each test case in
+# a process of its own as well, except in the programs whose fixtures take seconds to
+# start (the graphics root, the editor engine, OpenCL, Qt WebKit: WHOLE_PROGRAM_ONLY in
+# cmake/VeltaneTesting.cmake).
 # Any failure or sanitizer report makes the script fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
 
-# Each step's start is stamped with the time since the script began, so that a CI log
-# shows where the time went.
+# Each step's start is stamped with the time since the script began and the CPU time
+# its commands have used so far (user + system), so that a CI log shows where the time
+# went.
+cpu_record=$(mktemp)
+trap 'rm -f "$cpu_record"' EXIT
 stamp() { # <what>
-  local elapsed=$SECONDS
-  printf -- '-- %s (at %d min %02d s)\n' "$1" $((elapsed / 60)) $((elapsed % 60))
+  local elapsed=$SECONDS cpu
+  times >"$cpu_record" # in this shell: its second line is what the finished commands used
+  cpu=$(awk 'NR == 2 { split($1, user, /[ms]/); split($2, sys, /[ms]/); printf "%d", user[1] * 60 + user[2] + sys[1] * 60 + sys[2] }' "$cpu_record")
+  printf -- '-- %s (at %d min %02d s; CPU so far %d min %02d s)\n' "$1" $((elapsed / 60)) $((elapsed % 60)) $((cpu / 60)) $((cpu % 60))
 }
 stamp "machine set up"
 
