@@ -2,8 +2,11 @@
 #include "TerrainHeightUpdate.h"
 
 #include "TerrainDetailErrors.h"
+#include "TerrainNormals.h"
 
 #include <OGRE/OgreHardwareVertexBuffer.h>
+#include <OGRE/OgreMemoryAllocatorConfig.h>
+#include <OGRE/OgrePixelFormat.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreVertexIndexData.h>
@@ -91,12 +94,85 @@ Ogre::Rect ToOgreRect(const GridRect& rect)
     return Ogre::Rect(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
 }
 
+// The largest error of each level of detail in each leaf of the terrain's tree, for
+// the leaves in a window of the grid. A point on a leaf's border belongs to every
+// leaf it borders (the tree's nodes hold their last row and column too).
+class LeafErrors {
+public:
+    // Leaves of leafStep + 1 points along a side (leafStep a power of two), for the
+    // points of window.
+    LeafErrors(int leafStep, int leavesAcross, int levels, const GridRect& window)
+        : m_Shift(Log2(leafStep)), m_Mask(leafStep - 1), m_Levels(levels),
+          m_FirstColumn(std::max(0, (window.left >> m_Shift) - 1)),
+          m_FirstRow(std::max(0, (window.top >> m_Shift) - 1)),
+          m_Columns(std::min(leavesAcross - 1, window.right >> m_Shift) - m_FirstColumn + 1),
+          m_Rows(std::min(leavesAcross - 1, window.bottom >> m_Shift) - m_FirstRow + 1),
+          m_Worst(size_t(levels) * size_t(m_Columns) * size_t(m_Rows), NONE)
+    {
+    }
+
+    void Add(int x, int y, int level, float error)
+    {
+        const int column = x >> m_Shift, row = y >> m_Shift;
+        const bool onColumnBorder = (x & m_Mask) == 0, onRowBorder = (y & m_Mask) == 0;
+        AddToLeaf(column, row, level, error);
+        if (onColumnBorder)
+            AddToLeaf(column - 1, row, level, error);
+        if (onRowBorder)
+            AddToLeaf(column, row - 1, level, error);
+        if (onColumnBorder && onRowBorder)
+            AddToLeaf(column - 1, row - 1, level, error);
+    }
+
+    // Calls tell(x, y, level, error) once per leaf and level with an error, (x, y)
+    // a point inside the leaf.
+    template <typename Tell>
+    void ForEach(Tell&& tell) const
+    {
+        const int leafStep = m_Mask + 1;
+        for (int level = 0; level < m_Levels; ++level)
+            for (int row = 0; row < m_Rows; ++row)
+                for (int column = 0; column < m_Columns; ++column) {
+                    const float error = m_Worst[Index(column, row, level)];
+                    if (error != NONE)
+                        tell((m_FirstColumn + column) * leafStep + 1, (m_FirstRow + row) * leafStep + 1, level, error);
+                }
+    }
+
+private:
+    static constexpr float NONE = -std::numeric_limits<float>::infinity();
+
+    static int Log2(int value)
+    {
+        int power = 0;
+        while ((1 << (power + 1)) <= value)
+            ++power;
+        return power;
+    }
+    size_t Index(int column, int row, int level) const
+    {
+        return (size_t(level) * size_t(m_Rows) + size_t(row)) * size_t(m_Columns) + size_t(column);
+    }
+    void AddToLeaf(int column, int row, int level, float error)
+    {
+        column -= m_FirstColumn;
+        row -= m_FirstRow;
+        if (column < 0 || column >= m_Columns || row < 0 || row >= m_Rows)
+            return;
+        float& worst = m_Worst[Index(column, row, level)];
+        worst = std::max(worst, error);
+    }
+
+    const int m_Shift, m_Mask, m_Levels;
+    const int m_FirstColumn, m_FirstRow, m_Columns, m_Rows;
+    std::vector<float> m_Worst;
+};
+
 // The errors of the levels of detail around the changed points, told to the
 // terrain's tree, whose nodes keep the largest error of each of their levels to
 // choose a level by. OGRE's own calculation tells the tree of each point apart,
 // walking it from the root every time; here the errors are gathered per leaf of the
-// tree first and the tree told once per leaf and level. Points on a leaf's border,
-// which two leaves share, are told apart.
+// tree first and the tree told once per leaf and level.
 void UpdateDetailErrors(Ogre::Terrain* terrain, const GridRect& changed)
 {
     Node* root = terrain->getQuadTree();
@@ -104,32 +180,77 @@ void UpdateDetailErrors(Ogre::Terrain* terrain, const GridRect& changed)
     while (!leaf->isLeaf())
         leaf = leaf->getChild(0);
     const int leafStep = int(NodeInternals::Bounds(*leaf).width()) - 1;
-    const int leavesAcross = (int(terrain->getSize()) - 1) / leafStep;
+    const int size = int(terrain->getSize());
     const int levels = terrain->getNumLodLevels();
-    const float none = -std::numeric_limits<float>::infinity();
-    std::vector<float> worst(size_t(levels) * size_t(leavesAcross) * size_t(leavesAcross), none);
+    // A level's errors reach at most two of its squares beyond the change, and its
+    // squares are at most 2^(levels - 1) points wide.
+    const int reach = 1 << levels;
+    LeafErrors errors(
+        leafStep, (size - 1) / leafStep, levels,
+        ClipToGrid({changed.left - reach, changed.top - reach, changed.right + reach, changed.bottom + reach},
+                   uint32_t(size)));
 
     root->preDeltaCalculation(ToOgreRect(changed));
     const GridView heights{terrain->getHeightData(), terrain->getSize()};
+    // Points come a square's row at a time, so most follow one of the same leaf: their
+    // largest error is kept at hand until one of another leaf or a border point comes.
+    int runX = -1, runY = 0, runLevel = 0;
+    float runWorst = 0.0f;
+    const int mask = leafStep - 1;
     const GridRect reached = ForEachDetailError(heights, changed, levels, [&](int x, int y, int level, float error) {
-        if (x % leafStep == 0 || y % leafStep == 0) {
-            root->notifyDelta(Ogre::uint16(x), Ogre::uint16(y), Ogre::uint16(level), error);
+        if ((x & mask) == 0 || (y & mask) == 0) {
+            errors.Add(x, y, level, error);
             return;
         }
-        float& cell =
-            worst[(size_t(level) * leavesAcross + size_t(y / leafStep)) * leavesAcross + size_t(x / leafStep)];
-        cell = std::max(cell, error);
+        if (level == runLevel && (x & ~mask) == (runX & ~mask) && (y & ~mask) == (runY & ~mask)) {
+            runWorst = std::max(runWorst, error);
+            return;
+        }
+        if (runX >= 0)
+            errors.Add(runX, runY, runLevel, runWorst);
+        runX = x;
+        runY = y;
+        runLevel = level;
+        runWorst = error;
     });
-    for (int level = 0; level < levels; ++level)
-        for (int row = 0; row < leavesAcross; ++row)
-            for (int column = 0; column < leavesAcross; ++column) {
-                const float error = worst[(size_t(level) * leavesAcross + size_t(row)) * leavesAcross + size_t(column)];
-                if (error != none)
-                    root->notifyDelta(Ogre::uint16(column * leafStep + 1), Ogre::uint16(row * leafStep + 1),
-                                      Ogre::uint16(level), error);
-            }
+    if (runX >= 0)
+        errors.Add(runX, runY, runLevel, runWorst);
+    errors.ForEach([root](int x, int y, int level, float error) {
+        root->notifyDelta(Ogre::uint16(x), Ogre::uint16(y), Ogre::uint16(level), error);
+    });
     root->postDeltaCalculation(ToOgreRect(changed));
     root->finaliseDeltaValues(ToOgreRect(reached));
+}
+
+// The normals of the changed points and of their neighbours, whose triangles they
+// share, into the terrain's normal map. OGRE's own calculation asks the terrain for
+// each of the nine points around every normal; here the heights are read straight
+// from the grid, with the points' places on the ground looked up once per row and
+// column (the terrain is made lying in the x-z plane, its heights along y).
+void UpdateNormals(Ogre::Terrain* terrain, const GridRect& changed)
+{
+    const uint32_t size = terrain->getSize();
+    const GridRect rect = ClipToGrid({changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1}, size);
+    std::vector<float> columnX(size), rowZ(size);
+    Ogre::Vector3 place;
+    for (int x = rect.left - 1; x <= rect.right + 1; ++x)
+        if (x >= 0 && x < int(size)) {
+            terrain->getPoint(x, 0, 0.0f, &place);
+            columnX[size_t(x)] = place.x;
+        }
+    for (int y = rect.top - 1; y <= rect.bottom + 1; ++y)
+        if (y >= 0 && y < int(size)) {
+            terrain->getPoint(0, y, 0.0f, &place);
+            rowZ[size_t(y)] = place.z;
+        }
+    const Ogre::Rect ogreRect = ToOgreRect(rect);
+    // The terrain frees the box and its bytes once it has copied them into the map.
+    auto* bytes =
+        static_cast<Ogre::uint8*>(OGRE_MALLOC(ogreRect.width() * ogreRect.height() * 3, Ogre::MEMCATEGORY_GENERAL));
+    EncodeNormals(GridView{terrain->getHeightData(), size}, GridPlacement{columnX.data(), rowZ.data()}, rect, bytes);
+    terrain->finaliseNormals(ogreRect,
+                             OGRE_NEW Ogre::PixelBox(Ogre::uint32(ogreRect.width()), Ogre::uint32(ogreRect.height()), 1,
+                                                     Ogre::PF_BYTE_RGB, bytes));
 }
 } // namespace
 
@@ -150,10 +271,7 @@ void UpdateTerrainHeights(Ogre::Terrain* terrain, const GridRect& changed)
     FinishTerrainBackgroundUpdate(terrain);
     const Ogre::Rect rect = ToOgreRect(clipped);
     UpdateVertices(*terrain->getQuadTree(), rect);
-    // Normals of the changed points and their neighbours.
-    Ogre::Rect normalsRect;
-    Ogre::PixelBox* normals = terrain->calculateNormals(rect, normalsRect);
-    terrain->finaliseNormals(normalsRect, normals);
+    UpdateNormals(terrain, clipped);
     UpdateDetailErrors(terrain, clipped);
 }
 

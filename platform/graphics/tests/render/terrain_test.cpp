@@ -4,9 +4,11 @@
 #include "ResourceManager.h"
 #include "SimpleWater.h"
 #include "TerrainFixture.h"
+#include "TerrainHeightUpdate.h"
 
 #include <QDir>
 
+#include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/Terrain/OgreTerrain.h>
 #include <OGRE/Terrain/OgreTerrainQuadTreeNode.h>
 
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <random>
 
 namespace ns_zarn::test {
 namespace {
@@ -326,6 +329,14 @@ void CollectDetailErrors(Ogre::TerrainQuadTreeNode* node, std::vector<float>& er
             CollectDetailErrors(node->getChild(child), errors);
 }
 
+// Ours as OGRE's, but for the last bits of the floats.
+void ExpectSameDetailErrors(const std::vector<float>& ours, const std::vector<float>& theirs)
+{
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (size_t i = 0; i < ours.size(); ++i)
+        EXPECT_NEAR(ours[i], theirs[i], 1e-3f + 1e-3f * std::fabs(theirs[i])) << "node level " << i;
+}
+
 // The level of detail the renderer draws each part of the terrain at follows the
 // errors a stroke leaves in the terrain's tree: they are those OGRE's own
 // calculation gives for the same heights.
@@ -344,10 +355,146 @@ TEST_F(Terrains, AStrokeLeavesTheDetailErrorsOfOgresOwnCalculation)
     const Ogre::Rect whole(0, 0, terrain->getSize(), terrain->getSize());
     terrain->getQuadTree()->finaliseDeltaValues(terrain->calculateHeightDeltas(whole));
     CollectDetailErrors(terrain->getQuadTree(), theirs);
-    ASSERT_EQ(ours.size(), theirs.size());
     EXPECT_GT(*std::max_element(theirs.begin(), theirs.end()), 0.1f) << "the rings have errors to find";
-    for (size_t i = 0; i < ours.size(); ++i)
-        EXPECT_NEAR(ours[i], theirs[i], 1e-3f + 1e-3f * std::fabs(theirs[i])) << "node level " << i;
+    ExpectSameDetailErrors(ours, theirs);
+}
+
+// Every height of the terrain drawn at random between -4 and 4.
+void Roughen(Ogre::Terrain* terrain, std::mt19937& random)
+{
+    std::uniform_real_distribution<float> height(-4.0f, 4.0f);
+    float* heights = terrain->getHeightData();
+    for (size_t i = 0; i < size_t(terrain->getSize()) * terrain->getSize(); ++i)
+        heights[i] = height(random);
+}
+
+// On rough ground the largest error of a node's level is as likely on the border it
+// shares with the next node as anywhere: the errors an edit of the whole terrain
+// leaves are still those of OGRE's own calculation.
+TEST_F(Terrains, AnEditOfRoughGroundLeavesTheDetailErrorsOfOgresOwnCalculation)
+{
+    std::mt19937 random(5);
+    for (const unsigned short precision : {PRECISION, (unsigned short)513}) {
+        SCOPED_TRACE(precision);
+        ASSERT_TRUE(m_Root.ResizeTerrain(precision, float(precision - 1)));
+        Ogre::Terrain* terrain = Terrain()->GetOgreTerrain();
+        Roughen(terrain, random);
+        const int last = int(terrain->getSize()) - 1;
+        UpdateTerrainHeights(terrain, {0, 0, last, last});
+        std::vector<float> ours, theirs;
+        CollectDetailErrors(terrain->getQuadTree(), ours);
+        const Ogre::Rect whole(0, 0, last + 1, last + 1);
+        terrain->getQuadTree()->finaliseDeltaValues(terrain->calculateHeightDeltas(whole));
+        CollectDetailErrors(terrain->getQuadTree(), theirs);
+        ExpectSameDetailErrors(ours, theirs);
+    }
+}
+
+struct DipCase {
+    const char* name;
+    // The dip's place in leaf widths (the points along a leaf of the terrain's tree, less one) and points.
+    int leavesX, pointsX, leavesY, pointsY;
+};
+
+// A dip in flat ground raises the errors of every node of the terrain's tree it
+// lies in (the coarser levels pass over it): on the border two leaves share it lies
+// in both.
+TEST_F(Terrains, ADipOnALeafsBorderRaisesTheErrorsOfEveryLeafItLiesIn)
+{
+    const DipCase cases[] = {
+        {"inside a leaf", 0, 5, 0, 7},
+        {"on the border of two leaves side by side", 1, 0, 0, 9},
+        {"on the border of two leaves one above the other", 0, 11, 1, 0},
+        {"next to the corner four leaves share", 1, 0, 1, 1},
+    };
+    Ogre::Terrain* terrain = Terrain()->GetOgreTerrain();
+    // The leaves of the last node above them lie a leaf's width apart.
+    const Ogre::TerrainQuadTreeNode* lastAbove = terrain->getQuadTree();
+    ASSERT_FALSE(lastAbove->isLeaf());
+    while (!lastAbove->getChild(0)->isLeaf())
+        lastAbove = lastAbove->getChild(0);
+    int leafWidth = 0;
+    for (unsigned short child = 1; child < 4; ++child)
+        leafWidth = std::max(leafWidth,
+                             int(lastAbove->getChild(child)->getXOffset()) - int(lastAbove->getChild(0)->getXOffset()));
+    ASSERT_LT(leafWidth, int(PRECISION) - 1) << "the terrain has more than one leaf";
+    for (const DipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MakeTerrain("7"));
+        terrain = Terrain()->GetOgreTerrain();
+        const int x = c.leavesX * leafWidth + c.pointsX, y = c.leavesY * leafWidth + c.pointsY;
+        terrain->getHeightData()[size_t(y) * PRECISION + size_t(x)] = -5.0f;
+        UpdateTerrainHeights(terrain, {x, y, x, y});
+        std::vector<float> ours, theirs;
+        CollectDetailErrors(terrain->getQuadTree(), ours);
+        const Ogre::Rect whole(0, 0, PRECISION, PRECISION);
+        terrain->getQuadTree()->finaliseDeltaValues(terrain->calculateHeightDeltas(whole));
+        CollectDetailErrors(terrain->getQuadTree(), theirs);
+        EXPECT_GE(*std::max_element(theirs.begin(), theirs.end()), 5.0f) << "the dip has errors to find";
+        ExpectSameDetailErrors(ours, theirs);
+    }
+}
+
+// The terrain's normal map as the renderer holds it, read back.
+std::vector<uint8_t> NormalMap(Ogre::Terrain* terrain)
+{
+    const uint32_t size = terrain->getSize();
+    std::vector<uint8_t> bytes(size_t(size) * size * 3);
+    terrain->getTerrainNormalMap()->getBuffer()->blitToMemory(
+        Ogre::PixelBox(size, size, 1, Ogre::PF_BYTE_RGB, bytes.data()));
+    return bytes;
+}
+
+// OGRE's own normals of the whole terrain.
+std::vector<uint8_t> OgresOwnNormals(Ogre::Terrain* terrain)
+{
+    const long size = long(terrain->getSize());
+    Ogre::Rect whole;
+    Ogre::PixelBox* box = terrain->calculateNormals(Ogre::Rect(0, 0, size, size), whole);
+    const auto* data = static_cast<const uint8_t*>(box->data);
+    std::vector<uint8_t> bytes(data, data + size_t(size) * size_t(size) * 3);
+    OGRE_FREE(box->data, Ogre::MEMCATEGORY_GENERAL);
+    OGRE_DELETE box;
+    return bytes;
+}
+
+struct NormalsCase {
+    const char* name;
+    unsigned short precision;
+    float worldSize;
+    // The edits, in grid points (inclusive) from the terrain's left, top, right and bottom edges.
+    GridRect edits[3];
+};
+
+// After edits of rough ground, in the middle and along the edges, the normal map
+// holds the bytes OGRE's own calculation gives for the same heights, byte for byte,
+// everywhere on the terrain.
+TEST_F(Terrains, NormalsAfterAnEditAreThoseOfOgresOwnCalculation)
+{
+    const NormalsCase cases[] = {
+        {"one unit between points", PRECISION, SIDE, {{30, 40, 60, 50}, {0, 0, 4, 6}, {-1, -1, -1, -1}}},
+        {"2.7 units between points", 257, 691.2f, {{0, 100, 256, 120}, {250, 250, 256, 256}, {0, 0, 256, 256}}},
+    };
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> height(-4.0f, 4.0f);
+    for (const NormalsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_Root.ResizeTerrain(c.precision, c.worldSize));
+        Ogre::Terrain* terrain = Terrain()->GetOgreTerrain();
+        const int last = int(terrain->getSize()) - 1;
+        for (const GridRect& edit : c.edits) {
+            // -1 stands for the last point.
+            const GridRect rect{edit.left < 0 ? last : edit.left, edit.top < 0 ? last : edit.top,
+                                edit.right < 0 ? last : edit.right, edit.bottom < 0 ? last : edit.bottom};
+            for (int y = rect.top; y <= rect.bottom; ++y)
+                for (int x = rect.left; x <= rect.right; ++x)
+                    terrain->getHeightData()[size_t(y) * terrain->getSize() + size_t(x)] = height(random);
+            UpdateTerrainHeights(terrain, rect);
+            ASSERT_EQ(NormalMap(terrain), OgresOwnNormals(terrain))
+                << "after the edit of (" << rect.left << ", " << rect.top << ") - (" << rect.right << ", "
+                << rect.bottom << ")";
+        }
+    }
 }
 
 TEST_F(Terrains, SavingAndLoadingKeepHeightsLayersBlendMapsTunnelAndWaters)
