@@ -40,11 +40,6 @@ std::string Lowered(std::string text)
     return text;
 }
 
-size_t LastSeparator(const std::string& path)
-{
-    return path.find_last_of("/\\");
-}
-
 // Starts the write-back of every file first, so that the syncs after it find most
 // of the work done together; a file removed since it was written has nothing to sync.
 bool SyncFiles(const std::vector<std::string>& files)
@@ -102,13 +97,10 @@ void DeferFileSync(const std::string& path)
 {
     t_Batch.files.push_back(path);
     t_Batch.folders.insert(FolderPart(path));
-    const size_t separator = LastSeparator(path);
-    const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-    const auto listing = t_Batch.listings.find(folder);
-    if (listing != t_Batch.listings.end()) {
-        const std::string name = path.substr(folder.size());
+    const std::string name = LastComponent(path);
+    const auto listing = t_Batch.listings.find(path.substr(0, path.size() - name.size()));
+    if (listing != t_Batch.listings.end())
         listing->second.emplace(Lowered(name), name);
-    }
 }
 
 ListedSpelling FindListedSpelling(const std::string& folder, const std::string& name, std::string& stored)
