@@ -34,7 +34,8 @@ struct WriteBatchState {
 
 thread_local WriteBatchState t_Batch;
 
-std::string Lowered(std::string text)
+// The key a name is listed under: names that differ only in case share it.
+std::string LowerCaseKey(std::string text)
 {
     StringHelper::ToLowerCase(text);
     return text;
@@ -100,7 +101,7 @@ void DeferFileSync(const std::string& path)
     const std::string name = LastComponent(path);
     const auto listing = t_Batch.listings.find(path.substr(0, path.size() - name.size()));
     if (listing != t_Batch.listings.end())
-        listing->second.emplace(Lowered(name), name);
+        listing->second.emplace(LowerCaseKey(name), name);
 }
 
 ListedSpelling FindListedSpelling(const std::string& folder, const std::string& name, std::string& stored)
@@ -114,13 +115,13 @@ ListedSpelling FindListedSpelling(const std::string& folder, const std::string& 
         for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end;
              !error && it != end; it.increment(error)) {
             std::string entry = it->path().filename().string();
-            names.emplace(Lowered(entry), std::move(entry));
+            names.emplace(LowerCaseKey(entry), std::move(entry));
         }
         if (error)
             return ListedSpelling::NOT_LISTED;
         listing = t_Batch.listings.emplace(folder, std::move(names)).first;
     }
-    const auto found = listing->second.find(Lowered(name));
+    const auto found = listing->second.find(LowerCaseKey(name));
     if (found == listing->second.end())
         return ListedSpelling::MISSING;
     stored = found->second;
