@@ -1,5 +1,6 @@
 // Checks that a file copy reaches the disk before it is published under its name.
 #include "FileSystem.h"
+#include "FileWriteBatch.h"
 #include "TestFolder.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ using ns_zarn::test::ReadWholeFile;
 using ns_zarn::test::TestFolder;
 using ns_zarn::test::WriteWholeFile;
 
-// This program supplies fsync and rename itself: while a test records, each call
+// This program supplies fsync, rename and renameat2 itself: while a test records, each call
 // is noted (with the path the descriptor names) before the real one runs.
 namespace {
 
@@ -61,7 +62,19 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return real(from, to);
 }
 
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
+{
+    Note(std::string("rename ") + from + " -> " + to);
+    static const auto real = Real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
 namespace {
+
+bool Holds(const std::vector<std::string>& calls, const std::string& call)
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
 
 class FileCopyDurability : public ::testing::Test {
 protected:
@@ -116,4 +129,48 @@ TEST_F(FileCopyDurability, CopyIsSyncedBeforeTheRenameThatPublishesIt)
         const std::vector<std::string> after(calls.begin() + static_cast<long>(renameAt) + 1, calls.end());
         EXPECT_NE(std::find(after.begin(), after.end(), "fsync " + m_Folder.Path()), after.end());
     }
+}
+
+// Inside a batch new files are synced at its end, each before the folder that names
+// them; a copy over an existing file is still synced before its rename.
+TEST_F(FileCopyDurability, ABatchSyncsItsNewFilesAndThenTheirFolderBeforeItEnds)
+{
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "source.txt", "a filed sound"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "old.txt", "old"));
+    FileWriteBatch outer;
+    std::vector<std::string> copying;
+    {
+        FileWriteBatch inner;
+        copying = Record([&] {
+            for (const char* target : {"first.txt", "second.txt", "old.txt"})
+                EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("source.txt", target, true)) << target;
+        });
+        // The inner batch is part of the outer one: its end syncs nothing.
+        EXPECT_TRUE(Record([&] { EXPECT_TRUE(inner.Finish()); }).empty());
+    }
+    for (const char* target : {"first.txt", "second.txt", "old.txt"})
+        EXPECT_EQ(ReadWholeFile(m_Folder / target), "a filed sound") << target;
+    EXPECT_FALSE(Holds(copying, "fsync " + (m_Folder / "first.txt")));
+    const std::string replacing = " -> " + (m_Folder / "old.txt");
+    // The last rename onto it is the one that replaced it (a first try that refuses to
+    // replace may come before).
+    const auto replaced = std::find_if(copying.rbegin(), copying.rend(), [&](const std::string& call) {
+                              return call.size() > replacing.size() &&
+                                     call.compare(call.size() - replacing.size(), replacing.size(), replacing) == 0;
+                          }).base();
+    ASSERT_NE(replaced, copying.begin());
+    const bool syncedBeforeReplacing = std::any_of(copying.begin(), replaced - 1, [&](const std::string& call) {
+        return call.rfind("fsync " + m_Folder.Path() + "/.old.txt.", 0) == 0;
+    });
+    EXPECT_TRUE(syncedBeforeReplacing) << "the copy over an existing file was not synced before its rename";
+
+    const std::vector<std::string> finishing = Record([&] { EXPECT_TRUE(outer.Finish()); });
+    const auto at = [&](const std::string& call) {
+        return std::find(finishing.begin(), finishing.end(), call) - finishing.begin();
+    };
+    const auto folder = at("fsync " + m_Folder.Path());
+    ASSERT_LT(static_cast<size_t>(folder), finishing.size()) << "the folder was not synced";
+    for (const char* target : {"first.txt", "second.txt"})
+        EXPECT_LT(at("fsync " + (m_Folder / target)), folder) << target;
+    EXPECT_TRUE(Record([&] { EXPECT_TRUE(outer.Finish()); }).empty()) << "a batch ends once";
 }

@@ -1,12 +1,14 @@
 // Tests of the file system: names, folders, copies and streams.
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
+#include "FileWriteBatch.h"
 #include "StreamModes.h"
 #include "TestFolder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -282,6 +284,40 @@ TEST_F(FileSystemTree, ShortAndLongNamesAreFoundUnderAnySpelling)
     EXPECT_FALSE(PathExists(m_Folder / "docs/7.wav"));
     EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/x.txt", "docs/8.wav", true));
     EXPECT_TRUE(PathExists(m_Folder / "docs/8.wav"));
+}
+
+// Inside a write batch copies find the stored spelling of a name as they do outside
+// it, the files the batch made included, and a name removed meanwhile is not taken
+// for stored; a failed copy leaves nothing behind in either.
+TEST_F(FileSystemTree, CopiesInsideAWriteBatchFindNamesAsOutsideIt)
+{
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched ? "batched" : "alone");
+        const std::string folder = batched ? "batched" : "alone";
+        ASSERT_TRUE(m_FileSystem.CreateFolder(folder));
+        ASSERT_TRUE(WriteWholeFile(m_Folder / (folder + "/7.WAV"), "stored"));
+        ASSERT_TRUE(WriteWholeFile(m_Folder / (folder + "/Gone.txt"), "stored"));
+        std::optional<FileWriteBatch> batch;
+        if (batched)
+            batch.emplace();
+        // The first look lists the folder in a batch; later copies answer from it.
+        EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/x.txt", folder + "/7.wav", true));
+        EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/x.txt", folder + "/new.txt", true));
+        EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/sub2/w.txt", folder + "/NEW.TXT", true));
+        EXPECT_TRUE(m_FileSystem.DeleteExistedFile(folder + "/Gone.txt"));
+        EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("project/x.txt", folder + "/gone.txt", true));
+        ASSERT_TRUE(WriteWholeFile(m_Folder / "project/large.bin", std::string(200000, 'L')));
+        {
+            FileSizeLimit limit(65536);
+            EXPECT_FALSE(m_FileSystem.VeltaneCopyFile("project/large.bin", folder + "/large.bin", true));
+        }
+        if (batch)
+            EXPECT_TRUE(batch->Finish());
+        EXPECT_EQ(ReadWholeFile(m_Folder / (folder + "/7.WAV")), "project/x.txt");
+        EXPECT_EQ(ReadWholeFile(m_Folder / (folder + "/new.txt")), "project/sub2/w.txt");
+        EXPECT_EQ(ReadWholeFile(m_Folder / (folder + "/gone.txt")), "project/x.txt");
+        EXPECT_EQ(AllEntries(m_Folder / folder), Sorted({"7.WAV", "gone.txt", "new.txt"}));
+    }
 }
 
 TEST_F(FileSystemTree, CreatingFilesAndFolders)

@@ -3,11 +3,13 @@
 
 #include "CoreLog.h"
 #include "FileSystem/FileEntries.h"
+#include "FileSystem/WriteBatchState.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -55,9 +57,24 @@ bool WriteAll(int descriptor, const char* bytes, size_t count)
     return true;
 }
 
-// Copies everything; the failing step's name in failure otherwise.
+// Copies everything; the failing step's name in failure otherwise. The kernel
+// copies when it can, else the bytes pass through a buffer.
 bool CopyAll(int from, int to, const char*& failure)
 {
+    for (;;) {
+        const ssize_t sent = ::sendfile(to, from, nullptr, 1 << 30);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent == 0)
+            return true;
+        if (sent > 0)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS) {
+            failure = "copy";
+            return false;
+        }
+        break;
+    }
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const ssize_t read = ::read(from, buffer.data(), buffer.size());
@@ -85,6 +102,45 @@ void SyncFolder(const std::string& folder)
         ::fsync(descriptor.Get());
 }
 
+// Inside a write batch a copy that creates a new file is published unsynced: the
+// batch syncs it before anything names it. True when the copy was handled here
+// (failure says whether it worked); false when the destination exists or the file
+// system cannot rename without replacing, and the copy is to replace it synced.
+bool PublishNewFile(FileDescriptor& out, const std::string& temporary, const std::string& destination,
+                    const char*& failure)
+{
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST || errno == EINVAL || errno == ENOSYS)
+            return false;
+        failure = "rename";
+        return true;
+    }
+    if (!out.Close()) {
+        // The name is out already: take it back rather than leave a file that may
+        // be incomplete.
+        failure = "close";
+        const int error = errno;
+        ::unlink(destination.c_str());
+        errno = error;
+    }
+    return true;
+}
+
+// Publishes the written temporary file under the destination's name: the bytes
+// reach the disk before the rename, so after a crash the destination is either the
+// old file or the whole copy. Null, or the failing step's name.
+const char* PublishSynced(FileDescriptor& out, const std::string& temporary, const std::string& destination)
+{
+    if (::fsync(out.Get()) != 0)
+        return "sync";
+    if (!out.Close())
+        return "close";
+    if (::rename(temporary.c_str(), destination.c_str()) != 0)
+        return "rename";
+    SyncFolder(FolderPart(destination));
+    return nullptr;
+}
+
 } // namespace
 
 bool CopyFileContents(const std::string& source, const std::string& destination)
@@ -105,21 +161,15 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
     }
     const char* failure = nullptr;
     if (CopyAll(in.Get(), out.Get(), failure)) {
-        // The bytes reach the disk before the rename publishes them: after a crash
-        // the destination is either the old file or the whole copy.
         if (::fchmod(out.Get(), sourceStatus.st_mode & 0777) != 0)
             failure = "chmod";
-        else if (::fsync(out.Get()) != 0)
-            failure = "sync";
-        else if (!out.Close())
-            failure = "close";
-        else if (::rename(temporary.c_str(), destination.c_str()) != 0)
-            failure = "rename";
+        else if (!WriteBatchOpen() || !PublishNewFile(out, temporary, destination, failure))
+            failure = PublishSynced(out, temporary, destination);
+        else if (!failure)
+            DeferFileSync(destination);
     }
-    if (!failure) {
-        SyncFolder(folder);
+    if (!failure)
         return true;
-    }
     const int error = errno;
     ::unlink(temporary.c_str());
     VELTANE_LOG_ERROR(CORE_LOGGER, "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,

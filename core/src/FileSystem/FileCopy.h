@@ -11,6 +11,8 @@ namespace ns_zarn {
 // On any failure (read, write, close, rename) the temporary file is removed, an
 // existing destination keeps its old content, and the result is false. The copy
 // takes the source's permission bits.
+// Inside a write batch (FileWriteBatch.h) a copy that creates a new file is renamed
+// into place unsynced and synced at the batch's end.
 bool CopyFileContents(const std::string& source, const std::string& destination);
 
 } // namespace ns_zarn

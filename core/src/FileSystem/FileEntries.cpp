@@ -1,6 +1,8 @@
 // How the file system's names and entries map onto this platform's disk.
 #include "FileSystem/FileEntries.h"
 
+#include "FileSystem/WriteBatchState.h"
+
 #include "StringHelper.h"
 
 #include <array>
@@ -100,6 +102,19 @@ std::string StoredSpelling(const std::string& path)
         return path;
     const size_t separator = LastSeparator(path);
     const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+    // A write batch answers from its listing of the folder; a name listed there but
+    // gone since is looked for again below.
+    std::string listed;
+    switch (FindListedSpelling(folder, name, listed)) {
+    case ListedSpelling::MISSING:
+        return path;
+    case ListedSpelling::FOUND:
+        if (EntryExists(folder + listed))
+            return folder + listed;
+        break;
+    case ListedSpelling::NOT_LISTED:
+        break;
+    }
     // A name with few letters ("1042.audio", a resource's file) is looked up under each
     // of its spellings: reading a folder of thousands of files for it would cost more.
     std::vector<std::string> spellings;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ns_zarn {
@@ -337,20 +338,27 @@ bool FileSystem::VeltaneCopyFile(const std::string& from, const std::string& to,
 {
     if (from.empty())
         return false;
+    // One status of each end answers every question asked of it: a copy is one of
+    // many in an import, and each look at the disk counts.
     const std::string source = StoredSpelling(JoinPath(from));
-    if (IsFolderPath(source) || !IsFolderPath(FolderPart(source)) || !EntryExists(source))
+    struct stat sourceStatus {};
+    if (::stat(source.c_str(), &sourceStatus) != 0 || S_ISDIR(sourceStatus.st_mode))
         return false;
     std::string destination = StoredSpelling(WithoutTrailingSeparators(JoinPath(to)));
     if (!IsFolderPath(FolderPart(destination)))
         return false;
     if (!overwrite && EntryExists(destination))
         return false;
-    if (IsFolderPath(destination))
+    struct stat target {};
+    bool targetExists = ::stat(destination.c_str(), &target) == 0;
+    if (targetExists && S_ISDIR(target.st_mode)) {
         destination = StoredSpelling(destination + "/" + LastComponent(source));
-    std::error_code error;
-    if (StringHelper::Compare(source, destination, false) || fs::equivalent(source, destination, error))
+        targetExists = ::stat(destination.c_str(), &target) == 0;
+    }
+    const bool sameFile = targetExists && target.st_dev == sourceStatus.st_dev && target.st_ino == sourceStatus.st_ino;
+    if (StringHelper::Compare(source, destination, false) || sameFile)
         return false;
-    if (IsReadOnlyEntry(destination)) {
+    if (targetExists && (target.st_mode & S_IWUSR) == 0) {
         VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: %s is read-only", destination.c_str());
         return false;
     }

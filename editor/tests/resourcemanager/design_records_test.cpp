@@ -40,5 +40,30 @@ TEST_F(DesignRecordSaves, ABatchWritesTheDocumentsOnceAtItsEnd)
     EXPECT_TRUE(documentsHold("alone"));
 }
 
+// A pause inside another keeps the recording off until the outer one ends, and a
+// pause while nothing records switches nothing on.
+TEST_F(DesignRecordSaves, PausesRestoreTheRecordingTheyFound)
+{
+    const bool recordedBefore = engine().IsDataRecording();
+    engine().EnableDataRecording();
+    {
+        designrecord::RecordingPause outer;
+        {
+            designrecord::RecordingPause inner;
+            EXPECT_FALSE(engine().IsDataRecording());
+        }
+        EXPECT_FALSE(engine().IsDataRecording());
+    }
+    EXPECT_TRUE(engine().IsDataRecording());
+
+    engine().DisableDataRecording();
+    {
+        designrecord::RecordingPause pause;
+    }
+    EXPECT_FALSE(engine().IsDataRecording());
+    if (recordedBefore)
+        engine().EnableDataRecording();
+}
+
 } // namespace
 } // namespace ns_zarn::test

@@ -3,6 +3,7 @@
 
 #include "ConvertManager.h"
 #include "DesignRecordIds.h"
+#include "FileWriteBatch.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "Resource.h"
@@ -472,9 +473,14 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     if (convertor == nullptr)
         return;
     ConvertParam param;
-    // The object documents are written once for the whole batch, not once per file.
+    // The object documents are written once for the whole batch, not once per file,
+    // and the undo recording is switched off once for it.
     designrecord::SaveBatch batch;
+    designrecord::RecordingPause pause;
     bool converted = false;
+    // The copied files reach the disk together at the files' batch end, before the
+    // resource script and the documents that name them are written.
+    FileWriteBatch copies;
     for (const QString& file : files) {
         if (!convertor->Convert(file.toStdString(), param, prefix)) {
             qCDebug(lcBaseView) << "conversion failed:" << file;
@@ -485,6 +491,8 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
             view->importNewResource(QString::fromStdString(prefix) + QFileInfo(file).baseName(),
                                     convertor->lastResourceId, static_cast<ENUM_RESOURCE_TYPE>(kind));
     }
+    if (!copies.Finish())
+        qCWarning(lcBaseView) << "the imported files could not be synced to the disk";
     // The resource script lists the new resources before the records that name them
     // are written (at the batch's end), so a stop in between leaves no record pointing
     // at an unknown resource.

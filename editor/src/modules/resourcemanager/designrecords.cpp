@@ -156,13 +156,15 @@ SaveBatch::~SaveBatch()
 
 RecordingPause::RecordingPause()
 {
-    if (VeltaneObjectEngine* engine = runningEngine())
+    VeltaneObjectEngine* engine = runningEngine();
+    m_bResume = engine != nullptr && engine->IsDataRecording();
+    if (m_bResume)
         engine->DisableDataRecording();
 }
 
 RecordingPause::~RecordingPause()
 {
-    if (VeltaneObjectEngine* engine = runningEngine())
+    if (VeltaneObjectEngine* engine = runningEngine(); engine != nullptr && m_bResume)
         engine->EnableDataRecording();
 }
 

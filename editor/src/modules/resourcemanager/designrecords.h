@@ -60,13 +60,17 @@ public:
     SaveBatch& operator=(const SaveBatch&) = delete;
 };
 
-// Switches the undo recording off for its lifetime and back on after.
+// Switches the undo recording off for its lifetime and back on after, when it was
+// on before: a pause inside another leaves it off. (Each switch visits every record.)
 class RecordingPause {
 public:
     RecordingPause();
     ~RecordingPause();
     RecordingPause(const RecordingPause&) = delete;
     RecordingPause& operator=(const RecordingPause&) = delete;
+
+private:
+    bool m_bResume = false;
 };
 
 } // namespace designrecord
