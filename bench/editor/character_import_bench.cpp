@@ -34,6 +34,10 @@ constexpr int CLIPS = 20;
 // holds: both sides import this many times, so that they are timed on projects of
 // the same size.
 constexpr int IMPORTS = 60;
+// The first imports of the process take several times as long as later ones on
+// either side, whichever side runs first: each side runs this often and counts with
+// its median, a run on a process that has imported before.
+constexpr int RUNS = 3;
 
 // Chooses the part file whenever the dialog asks for files.
 class PartDialog : public bench::OpenDialog {
@@ -101,7 +105,11 @@ void CharacterPartImport_Ours(benchmark::State& state)
     if (dialog.character() == nullptr || dialog.character()->GetResourceData().GetComponent("0") == nullptr)
         state.SkipWithError("no part was filed");
 }
-BENCHMARK(CharacterPartImport_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(IMPORTS);
+BENCHMARK(CharacterPartImport_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(IMPORTS)
+    ->Repetitions(RUNS);
 
 void CharacterPartImport_Baseline(benchmark::State& state)
 {
@@ -115,7 +123,11 @@ void CharacterPartImport_Baseline(benchmark::State& state)
         if (!convertor->Convert(file, param, std::string()))
             state.SkipWithError("the conversion failed");
 }
-BENCHMARK(CharacterPartImport_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(IMPORTS);
+BENCHMARK(CharacterPartImport_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(IMPORTS)
+    ->Repetitions(RUNS);
 
 // The dialog with a character of 3 components of 4 parts and 20 clip rows.
 void BuildLargeCharacter(RoleImportEditor& dialog)
