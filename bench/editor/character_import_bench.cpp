@@ -9,6 +9,7 @@
 #include "baseview/animationsettingswidget.h"
 #include "baseview/partimportsettingswidget.h"
 #include "baseview/roleimporteditor.h"
+#include "messagehandler/messagehandler.h"
 #include "utilsmodule/editorengine.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -27,6 +30,14 @@ using bench::OpenProject;
 constexpr int COMPONENTS = 3;
 constexpr int PARTS = 4;
 constexpr int CLIPS = 20;
+// Each import files new resources, and the next one costs more the more the project
+// holds: both sides import this many times, so that they are timed on projects of
+// the same size.
+constexpr int IMPORTS = 60;
+// The first imports of the process take several times as long as later ones on
+// either side, whichever side runs first: each side runs this often and counts with
+// its median, a run on a process that has imported before.
+constexpr int RUNS = 3;
 
 // Chooses the part file whenever the dialog asks for files.
 class PartDialog : public bench::OpenDialog {
@@ -56,11 +67,28 @@ void NameCharacter(RoleImportEditor& dialog, const char* name)
     Q_EMIT field->returnPressed();
 }
 
+// Clicks the row's import and waits until its job has run and its results are filed.
+// QThreadPool::waitForDone would also end the pool's threads, so that every import
+// paid for a new thread, which the editor, whose pool keeps its threads, never does.
 void ImportPart(RoleImportEditor& dialog)
 {
+    QSemaphore converted;
+    MessageHandler* bus = MessageHandler::getInstance();
+    const QMetaObject::Connection watch = QObject::connect(
+        bus, &MessageHandler::showProgress, bus,
+        [&converted](float share) {
+            if (share >= 1.0f)
+                converted.release();
+        },
+        Qt::DirectConnection);
     auto* row = qobject_cast<PartImportSettingsWidget*>(dialog.partManager()->settingsWidgetAt(0));
     row->findChild<QPushButton*>(QStringLiteral("pImportBtn"))->click();
-    QThreadPool::globalInstance()->waitForDone();
+    converted.acquire();
+    QObject::disconnect(watch);
+    // After its last progress the job only posts its closing call and ends.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    while (pool->activeThreadCount() > 0)
+        QThread::yieldCurrentThread();
     QCoreApplication::processEvents();
 }
 
@@ -77,7 +105,11 @@ void CharacterPartImport_Ours(benchmark::State& state)
     if (dialog.character() == nullptr || dialog.character()->GetResourceData().GetComponent("0") == nullptr)
         state.SkipWithError("no part was filed");
 }
-BENCHMARK(CharacterPartImport_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(CharacterPartImport_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(IMPORTS)
+    ->Repetitions(RUNS);
 
 void CharacterPartImport_Baseline(benchmark::State& state)
 {
@@ -91,7 +123,11 @@ void CharacterPartImport_Baseline(benchmark::State& state)
         if (!convertor->Convert(file, param, std::string()))
             state.SkipWithError("the conversion failed");
 }
-BENCHMARK(CharacterPartImport_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(CharacterPartImport_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(IMPORTS)
+    ->Repetitions(RUNS);
 
 // The dialog with a character of 3 components of 4 parts and 20 clip rows.
 void BuildLargeCharacter(RoleImportEditor& dialog)
