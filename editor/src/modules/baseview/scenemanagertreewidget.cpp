@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <vector>
@@ -105,8 +106,12 @@ void SceneManagerTreeWidgetPrivate::clearItems()
 {
     // The view keeps every expanded item as a persistent index, and a removal checks
     // each of them for lying under the removed rows, walking up its parents: over a
-    // deep tree that is quadratic. Collapsed first, there is nothing to check.
-    q->collapseAll();
+    // deep tree that is quadratic. Collapsed first, there is nothing to check. The
+    // view reports every collapsed item, looking each one up: nobody listens here.
+    {
+        const QSignalBlocker quiet(q);
+        q->collapseAll();
+    }
     const QList<QTreeWidgetItem*> children = rootItem->takeChildren();
     for (QTreeWidgetItem* child : children) {
         forgetItemsUnder(child);
@@ -122,7 +127,9 @@ void SceneManagerTreeWidgetPrivate::expandEveryItem()
     // so nested scenes cost their depth each. Under a pending layout the view only
     // records each item as expanded, and lays the tree out once, when it is next
     // shown or asked where a row lies, rather than now whether or not it is seen.
+    // Nobody listens to the per-item expanded reports either.
     q->scheduleDelayedItemsLayout();
+    const QSignalBlocker quiet(q);
     QList<QTreeWidgetItem*> stack{rootItem};
     while (!stack.isEmpty()) {
         QTreeWidgetItem* item = stack.takeLast();
