@@ -2,12 +2,17 @@
 #include "VeltaneSoundBuffer.h"
 
 #include "AudioPlayerLog.h"
+#include "HeapReuse.h"
 #include "WavFileRecorder.h"
 
 namespace ns_zarn {
 
 std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const std::string& path)
 {
+    // Each load reads the whole sound into a block that OpenAL copies and that is
+    // freed right after: without the policy, every load would fault in fresh pages
+    // for both copies.
+    KeepFreedHeapForReuse();
     WavFileRecorder reader;
     WavAudioData samples;
     if (!reader.Open(path) || !reader.GetAudioData(samples))

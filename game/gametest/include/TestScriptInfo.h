@@ -29,10 +29,14 @@ class TestScriptInfoQueue {
 public:
     void Push(TestScriptInfo info);
     std::deque<TestScriptInfo> Drain();
+    // Takes drained records back once read, so that the frame-loop thread does not
+    // spend its frame freeing them: each later Push frees one of them.
+    void Recycle(std::deque<TestScriptInfo> drained);
 
 private:
     std::mutex m_Lock;
     std::deque<TestScriptInfo> m_Infos;
+    std::deque<TestScriptInfo> m_Spent;
 };
 
 } // namespace ns_zarn::testplayer

@@ -4,6 +4,7 @@
 #include "TestPlayerLog.h"
 #include "VeltaneJSDataAdapter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,11 +20,12 @@ constexpr int FIELDS = 5;
 // pass to this function, compiled once per context, as numbers in one typed array
 // (written here straight into its memory, with no script value per number): per
 // record the module's, type's and message's places in the table of texts, the id
-// and the callback. It reads no global, so a script that renamed them changes nothing.
-constexpr char RECORDS_FROM_FIELDS[] = "(function (texts, fields) {"
+// and the callback. The array is kept for the next call and may be longer than the
+// records need. It reads no global, so a script that renamed them changes nothing.
+constexpr char RECORDS_FROM_FIELDS[] = "(function (texts, fields, count) {"
                                        "  var infos = [];"
-                                       "  infos.length = fields.length / 5;"
-                                       "  for (var i = 0, f = 0; f < fields.length; ++i, f += 5)"
+                                       "  infos.length = count;"
+                                       "  for (var i = 0, f = 0; i < count; ++i, f += 5)"
                                        "    infos[i] = { module : texts[fields[f]], id : fields[f + 1],"
                                        "                 type : texts[fields[f + 2]], msg : texts[fields[f + 3]],"
                                        "                 callback : fields[f + 4] };"
@@ -36,10 +38,15 @@ v8::Local<v8::String> ScriptText(const std::string& text)
     return VeltaneJSDataAdapter::ConvertString(text).As<v8::String>();
 }
 
+v8::Local<v8::Private> ContextKey(v8::Isolate* isolate, const char* name)
+{
+    return v8::Private::ForApi(isolate, ScriptText(name));
+}
+
 // The record maker of this context, kept on its global object under a private key.
 v8::MaybeLocal<v8::Function> RecordMaker(v8::Isolate* isolate, v8::Local<v8::Context> context)
 {
-    const v8::Local<v8::Private> key = v8::Private::ForApi(isolate, ScriptText("testplayer.scriptInfoRecords"));
+    const v8::Local<v8::Private> key = ContextKey(isolate, "testplayer.scriptInfoRecords");
     const v8::Local<v8::Object> global = context->Global();
     v8::Local<v8::Value> maker;
     if (global->GetPrivate(context, key).ToLocal(&maker) && maker->IsFunction())
@@ -50,6 +57,26 @@ v8::MaybeLocal<v8::Function> RecordMaker(v8::Isolate* isolate, v8::Local<v8::Con
         return {};
     global->SetPrivate(context, key, maker).Check();
     return maker.As<v8::Function>();
+}
+
+// The numbers' array of this context, at least count long: the one kept from an
+// earlier call while it is long enough, else a new one of twice that length (kept).
+v8::MaybeLocal<v8::Int32Array> FieldArray(v8::Isolate* isolate, v8::Local<v8::Context> context, size_t count)
+{
+    const v8::Local<v8::Private> key = ContextKey(isolate, "testplayer.scriptInfoFields");
+    const v8::Local<v8::Object> global = context->Global();
+    v8::Local<v8::Value> kept;
+    if (global->GetPrivate(context, key).ToLocal(&kept) && kept->IsInt32Array() &&
+        kept.As<v8::Int32Array>()->Length() >= count)
+        return kept.As<v8::Int32Array>();
+    const size_t length = std::max<size_t>(count * 2, 64);
+    std::unique_ptr<v8::BackingStore> memory = v8::ArrayBuffer::NewBackingStore(isolate, length * sizeof(int32_t));
+    if (memory->Data() == nullptr)
+        return {};
+    const v8::Local<v8::Int32Array> fields =
+        v8::Int32Array::New(v8::ArrayBuffer::New(isolate, std::move(memory)), 0, length);
+    global->SetPrivate(context, key, fields).Check();
+    return fields;
 }
 
 // The table of the records' texts. A text equal to the one before it in its field
@@ -97,11 +124,10 @@ v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::deque<Test
     v8::Local<v8::Function> maker;
     if (!RecordMaker(isolate, context).ToLocal(&maker))
         return Failed(isolate);
-    const size_t count = infos.size() * FIELDS;
-    std::shared_ptr<v8::BackingStore> memory = v8::ArrayBuffer::NewBackingStore(isolate, count * sizeof(int32_t));
-    if (count > 0 && memory->Data() == nullptr)
+    v8::Local<v8::Int32Array> fieldArray;
+    if (!FieldArray(isolate, context, infos.size() * FIELDS).ToLocal(&fieldArray))
         return Failed(isolate);
-    auto* fields = static_cast<int32_t*>(memory->Data());
+    auto* fields = static_cast<int32_t*>(fieldArray->Buffer()->Data());
     TextTable texts;
     TextTable::Field modules, types, messages;
     for (const TestScriptInfo& info : infos) {
@@ -111,10 +137,10 @@ v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::deque<Test
         *fields++ = messages.Place(texts, info.msg);
         *fields++ = info.callback;
     }
-    v8::Local<v8::Value> arguments[] = {
-        texts.ToArray(isolate), v8::Int32Array::New(v8::ArrayBuffer::New(isolate, std::move(memory)), 0, count)};
+    v8::Local<v8::Value> arguments[] = {texts.ToArray(isolate), fieldArray,
+                                        v8::Integer::NewFromUnsigned(isolate, static_cast<uint32_t>(infos.size()))};
     v8::Local<v8::Value> records;
-    if (!maker->Call(context, v8::Undefined(isolate), 2, arguments).ToLocal(&records) || !records->IsArray())
+    if (!maker->Call(context, v8::Undefined(isolate), 3, arguments).ToLocal(&records) || !records->IsArray())
         return Failed(isolate);
     return records.As<v8::Array>();
 }

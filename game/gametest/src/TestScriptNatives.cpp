@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <utility>
 
 namespace ns_zarn::testplayer {
 
@@ -88,7 +89,10 @@ Value GetInfo(const JsArguments& args)
     v8::Isolate* isolate = args.GetIsolate();
     if (g_Context == nullptr || g_Context->infos == nullptr)
         return v8::Array::New(isolate);
-    return ScriptInfoArray(isolate, g_Context->infos->Drain());
+    std::deque<TestScriptInfo> drained = g_Context->infos->Drain();
+    const v8::Local<v8::Array> records = ScriptInfoArray(isolate, drained);
+    g_Context->infos->Recycle(std::move(drained));
+    return records;
 }
 
 Value LoadUI(const JsArguments& args)

@@ -93,6 +93,36 @@ TEST_F(ScriptHostTest, GetInfoDrainsTheNotificationsInOrderOnce)
     EXPECT_EQ(Json("Array = null; Object = null; return __getInfo();"),
               R"([{"module":"ui","id":1,"type":"click","msg":"","callback":0}])");
     EXPECT_EQ(Json("return __getInfo();"), "[]");
+    // A batch longer than any before comes whole, and a short one after it alone.
+    std::string ids;
+    for (int id = 1; id <= 100; ++id) {
+        m_Infos.Push({"ui", id, "click", "", "", 0});
+        ids += (id > 1 ? "," : "") + std::to_string(id);
+    }
+    EXPECT_EQ(Json("return __getInfo().map(function (info) { return info.id; }).join();"), "\"" + ids + "\"");
+    m_Infos.Push({"ui", 7, "move", "", "", 0});
+    EXPECT_EQ(Json("return __getInfo();"), R"([{"module":"ui","id":7,"type":"move","msg":"","callback":0}])");
+}
+
+TEST(ScriptInfoQueue, RecycledRecordsNeverComeBackAndLaterOnesKeepTheirOrder)
+{
+    TestScriptInfoQueue infos;
+    const std::string text = "a message longer than a string keeps in place";
+    for (int id = 0; id < 3; ++id)
+        infos.Push({"ui", id, "old", "", text, 0});
+    infos.Recycle(infos.Drain());
+    for (int id = 10; id < 15; ++id)
+        infos.Push({"ui", id, "new", "", text, 0});
+    std::deque<TestScriptInfo> drained = infos.Drain();
+    ASSERT_EQ(drained.size(), 5u);
+    for (size_t i = 0; i < drained.size(); ++i) {
+        EXPECT_EQ(drained[i].id, static_cast<int32_t>(10 + i));
+        EXPECT_EQ(drained[i].type, "new");
+        EXPECT_EQ(drained[i].msg, text);
+    }
+    infos.Recycle(std::move(drained));
+    infos.Recycle({});
+    EXPECT_TRUE(infos.Drain().empty());
 }
 
 TEST_F(ScriptHostTest, TheUserInterfaceNativesWriteScriptIntoThePage)
