@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 namespace ns_zarn::test {
@@ -10,6 +11,10 @@ namespace ns_zarn::test {
 // The window's current contents (a null image when it cannot be read, for
 // example while it is not mapped). Connects to $DISPLAY for the call.
 QImage GrabX11Window(unsigned long window);
+// Where a colour shows in a window's picture, to click it: the centre of the pixels
+// within `tolerance` of the colour in each channel, or (-1, -1) when fewer than
+// `fewest` pixels match.
+QPoint CentreOfColour(const QImage& picture, QRgb colour, int tolerance = 0, int fewest = 1);
 // A press and release of the left button at the window's pixel (x, y), sent to the
 // window as the server sends them. False when the display cannot be reached.
 bool ClickX11Window(unsigned long window, int x, int y);

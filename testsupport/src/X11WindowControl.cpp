@@ -1,6 +1,9 @@
 // Reads a window's picture from the X server, and clicks and types into it.
 #include "X11WindowControl.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -28,6 +31,28 @@ QImage GrabX11Window(unsigned long window)
     }
     XCloseDisplay(display);
     return picture;
+}
+
+QPoint CentreOfColour(const QImage& picture, QRgb colour, int tolerance, int fewest)
+{
+    const auto near = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
+               std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
+               std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
+    };
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 count = 0;
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            if (near(picture.pixel(column, row))) {
+                x += column;
+                y += row;
+                ++count;
+            }
+        }
+    }
+    return count < std::max(fewest, 1) ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
 }
 
 bool ClickX11Window(unsigned long window, int x, int y)

@@ -31,24 +31,6 @@ constexpr auto PAGE_TIME_LIMIT = std::chrono::seconds(60);
 // The start button's colour.
 const QRgb BUTTON = qRgb(0xe0, 0x7a, 0x5f);
 
-// The centre of the pixels of a colour, or (-1, -1) when there are none.
-QPoint CentreOf(const QImage& picture, QRgb colour)
-{
-    qint64 x = 0;
-    qint64 y = 0;
-    qint64 count = 0;
-    for (int row = 0; row < picture.height(); ++row) {
-        for (int column = 0; column < picture.width(); ++column) {
-            if ((picture.pixel(column, row) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
-                x += column;
-                y += row;
-                ++count;
-            }
-        }
-    }
-    return count == 0 ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
-}
-
 class SampleGameTest : public ::testing::Test {
 protected:
     SampleGameTest()
@@ -85,7 +67,7 @@ protected:
     }
     QImage WaitForStartPage(unsigned long window)
     {
-        return WaitForPicture(window, [](const QImage& picture) { return CentreOf(picture, BUTTON).x() >= 0; });
+        return WaitForPicture(window, [](const QImage& picture) { return CentreOfColour(picture, BUTTON).x() >= 0; });
     }
 
     // The player's place in the save document's record, (0, 0, 0) before the first save.
@@ -130,12 +112,14 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
 
     // The walk starts: its first save document counts one walk. On a loaded machine
     // the first click can come before the page takes input: like a player, the test
-    // clicks again while the page still offers its button.
-    const QPoint button = CentreOf(page, BUTTON);
+    // clicks again, where the page shows its button now, while it still offers it.
+    QPoint button = CentreOfColour(page, BUTTON);
     const auto saved = [&] { return PathExists(m_Game / "json/5.json"); };
     bool started = false;
     for (int click = 0; click < 6 && !started; ++click) {
-        if (click > 0 && CentreOf(GrabX11Window(window), BUTTON).x() < 0)
+        if (click > 0)
+            button = CentreOfColour(GrabX11Window(window), BUTTON);
+        if (button.x() < 0)
             break;
         ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
         started = WaitForSave(saved, std::chrono::seconds(10));

@@ -21,6 +21,7 @@
 namespace ns_zarn::testplayer::test {
 namespace {
 
+using ns_zarn::test::CentreOfColour;
 using ns_zarn::test::ClickX11Window;
 using ns_zarn::test::GrabX11Window;
 using ns_zarn::test::KeyX11Window;
@@ -33,28 +34,11 @@ constexpr auto WAIT_LIMIT = std::chrono::seconds(60);
 // The page's "Say hello" button.
 const QRgb HELLO_BUTTON = qRgb(0xe0, 0x7a, 0x5f);
 
-bool Close(QRgb a, QRgb b, int tolerance)
+// The "Say hello" button in a picture of the window: its colour as the page paints
+// it, over more pixels than any stray edge.
+QPoint HelloButton(const QImage& picture)
 {
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// The centre of the pixels near a colour, or (-1, -1) when there are none.
-QPoint CentreOf(const QImage& picture, QRgb colour)
-{
-    qint64 x = 0;
-    qint64 y = 0;
-    qint64 count = 0;
-    for (int row = 0; row < picture.height(); ++row) {
-        for (int column = 0; column < picture.width(); ++column) {
-            if (Close(picture.pixel(column, row), colour, 4)) {
-                x += column;
-                y += row;
-                ++count;
-            }
-        }
-    }
-    return count < 50 ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
+    return CentreOfColour(picture, HELLO_BUTTON, 4, 50);
 }
 
 // The program started in a folder on the X display, its standard output in a file.
@@ -124,7 +108,7 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     QImage picture;
     ASSERT_TRUE(player.WaitFor([&] {
         picture = GrabX11Window(window);
-        return !picture.isNull() && CentreOf(picture, HELLO_BUTTON).x() >= 0 &&
+        return !picture.isNull() && HelloButton(picture).x() >= 0 &&
                qGreen(picture.pixel(picture.width() / 2, picture.height() * 7 / 8)) > 120;
     })) << player.Output();
     EXPECT_EQ(picture.size(), QSize(1024, 768));
@@ -140,7 +124,7 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     // nothing answers.
     bool answered = false;
     for (int click = 0; click < 6 && !answered; ++click) {
-        const QPoint button = CentreOf(GrabX11Window(window), HELLO_BUTTON);
+        const QPoint button = HelloButton(GrabX11Window(window));
         ASSERT_GE(button.x(), 0);
         ASSERT_TRUE(ClickX11Window(window, button.x(), button.y()));
         answered = player.WaitForOutput("demo: page says hello from the page", std::chrono::seconds(10));
