@@ -125,10 +125,7 @@ bool Material::SetLightNumber(int lights)
 
 bool Material::SetToonShading(bool enabled, float value)
 {
-    bool changed = false;
-    changed = StoreSetting(m_ToonEnabled, enabled) || changed;
-    changed = StoreSetting(m_Toon, value) || changed;
-    if (changed)
+    if (StoreSetting(m_ToonEnabled, enabled, m_Toon, value))
         Changed();
     return true;
 }
@@ -141,11 +138,7 @@ bool Material::GetToonShading(float& value) const
 
 bool Material::SetNormalMap(bool enabled, const std::string& texture, bool flip)
 {
-    bool changed = false;
-    changed = StoreSetting(m_NormalMapEnabled, enabled) || changed;
-    changed = StoreSetting(m_NormalMap, texture) || changed;
-    changed = StoreSetting(m_NormalMapFlip, flip) || changed;
-    if (changed)
+    if (StoreSetting(m_NormalMapEnabled, enabled, m_NormalMap, texture, m_NormalMapFlip, flip))
         Changed();
     return true;
 }

@@ -20,10 +20,7 @@ void Pass::Changed()
 
 bool Pass::SetAmbient(bool enabled, const Color& colour)
 {
-    bool changed = false;
-    changed = StoreSetting(m_AmbientEnabled, enabled) || changed;
-    changed = StoreSetting(m_Ambient, colour) || changed;
-    if (changed)
+    if (StoreSetting(m_AmbientEnabled, enabled, m_Ambient, colour))
         Changed();
     return true;
 }
@@ -36,10 +33,7 @@ bool Pass::GetAmbient(Color& colour) const
 
 bool Pass::SetDiffuse(bool enabled, const Color& colour)
 {
-    bool changed = false;
-    changed = StoreSetting(m_DiffuseEnabled, enabled) || changed;
-    changed = StoreSetting(m_Diffuse, colour) || changed;
-    if (changed)
+    if (StoreSetting(m_DiffuseEnabled, enabled, m_Diffuse, colour))
         Changed();
     return true;
 }
@@ -52,11 +46,7 @@ bool Pass::GetDiffuse(Color& colour) const
 
 bool Pass::SetSpecular(bool enabled, const Color& colour, float shininess)
 {
-    bool changed = false;
-    changed = StoreSetting(m_SpecularEnabled, enabled) || changed;
-    changed = StoreSetting(m_Specular, colour) || changed;
-    changed = StoreSetting(m_Shininess, shininess) || changed;
-    if (changed)
+    if (StoreSetting(m_SpecularEnabled, enabled, m_Specular, colour, m_Shininess, shininess))
         Changed();
     return true;
 }

@@ -1,5 +1,7 @@
-// StoreSetting: stores a material setting and tells whether it changed.
+// StoreSetting: stores material settings and tells whether they changed.
 #pragma once
+
+#include <utility>
 
 namespace ns_zarn {
 
@@ -13,6 +15,14 @@ bool StoreSetting(T& setting, const T& value)
         return false;
     setting = value;
     return true;
+}
+
+// Several settings and values in turn, each stored; true when any of them changed.
+template <typename T, typename... Rest>
+bool StoreSetting(T& setting, const T& value, Rest&&... rest)
+{
+    const bool changed = StoreSetting(setting, value);
+    return StoreSetting(std::forward<Rest>(rest)...) || changed;
 }
 
 } // namespace ns_zarn
