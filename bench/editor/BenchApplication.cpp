@@ -5,6 +5,7 @@
 #include "TestFolder.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include <cstdlib>
 
@@ -23,9 +24,10 @@ void EnsureEditorApplication()
     static test::TestFolder home;
     setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    // The editor writes its diagnostics to Qt's debug stream; they are not measured.
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
     test::EnsureQtApplication();
+    // The editor writes its diagnostics to Qt's debug stream; they are not measured.
+    // Set as rules of the program: Qt read its environment's rules before main ran.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QCoreApplication::setOrganizationName("ZARN");
     QCoreApplication::setApplicationName("VELTANE3D");
 }

@@ -41,5 +41,6 @@ void MaterialSave_Baseline(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(MaterialSave_Ours)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MaterialSave_Baseline)->Unit(benchmark::kMicrosecond);
+// Both take a few microseconds on a shared machine: the median of five runs is compared.
+BENCHMARK(MaterialSave_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(MaterialSave_Baseline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

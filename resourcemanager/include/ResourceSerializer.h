@@ -55,8 +55,9 @@ public:
     // caller attaches it to the resource.
     bool LoadResource(Resource* resource, ResourceEntity*& entity);
     bool UnloadResource(Resource* resource);
-    // Writes the resource's entity to its file. The resource manager script is
-    // written to its backup first and then moved over the script (safe save).
+    // Writes the resource's entity to its file, unless the serializer knows that the
+    // file holds the entity as it is already. The resource manager script is written
+    // to its backup first and then moved over the script (safe save).
     bool DumpResource(Resource* resource);
 
     void PrepareLoad(Resource* resource);
@@ -97,6 +98,12 @@ protected:
     virtual void PreDumpImpl() {}
     virtual void PostDumpImpl() {}
     virtual void DumpCompleteImpl(Resource* /*resource*/) {}
+    // Whether the file (the resource's relative path) holds the resource's entity as
+    // it is, so that a dump has nothing to write. Serializers that cannot tell answer
+    // false, and each dump writes.
+    virtual bool IsWrittenAlreadyImpl(Resource* /*resource*/, const std::string& /*file*/) { return false; }
+    // The resource's entity was just written whole to the file.
+    virtual void WrittenImpl(Resource* /*resource*/, const std::string& /*file*/) {}
 
 private:
     GuardedListenerSet<Listener> m_Listeners;

@@ -86,6 +86,10 @@ bool ResourceSerializer::DumpResource(Resource* resource)
         return false;
     PreDumpImpl();
     const std::string targetPath = resource->GetFileRelativePath();
+    if (IsWrittenAlreadyImpl(resource, targetPath)) {
+        PostDumpImpl();
+        return true;
+    }
     std::string writePath = targetPath;
     const bool safeSave = targetPath.find(RESOURCE_SCRIPT_FILE) != std::string::npos;
     if (safeSave)
@@ -107,6 +111,8 @@ bool ResourceSerializer::DumpResource(Resource* resource)
     // so that a failure at any point leaves the previous script in place.
     if (safeSave)
         dumped = ReplaceFileAtomically(AbsoluteOf(*fileSystem, writePath), AbsoluteOf(*fileSystem, targetPath));
+    if (dumped)
+        WrittenImpl(resource, targetPath);
     return dumped;
 }
 

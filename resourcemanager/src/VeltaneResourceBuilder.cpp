@@ -557,9 +557,16 @@ void VeltaneResourceBuilder::SetEntryField(const char* sectionKey, uint32_t id, 
 
 void VeltaneResourceBuilder::DumpComplete(Resource* resource)
 {
+    if (resource->IsTemp())
+        return;
+    {
+        // Most dumps save a resource the script holds already: they only look.
+        VeltaneReadGuard guard(m_Lock);
+        if (m_ScriptedResources.count(resource->GetId()) != 0)
+            return;
+    }
     VeltaneWriteGuard guard(m_Lock);
-    if (!resource->IsTemp())
-        AddResourceToScriptLocked(resource);
+    AddResourceToScriptLocked(resource);
 }
 
 void VeltaneResourceBuilder::AddChildGroupComplete(uint32_t groupId, uint32_t childId)

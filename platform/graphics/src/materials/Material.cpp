@@ -8,6 +8,7 @@
 #include "OgreMaterialBuilder.h"
 #include "Pass.h"
 #include "ResourceManager.h"
+#include "StoreSetting.h"
 
 namespace ns_zarn {
 
@@ -117,16 +118,15 @@ bool Material::SetLightNumber(int lights)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Material %s: %d lights are refused", m_Name.c_str(), lights);
         return false;
     }
-    m_LightNumber = lights;
-    Changed();
+    if (StoreSetting(m_LightNumber, lights))
+        Changed();
     return true;
 }
 
 bool Material::SetToonShading(bool enabled, float value)
 {
-    m_ToonEnabled = enabled;
-    m_Toon = value;
-    Changed();
+    if (StoreSetting(m_ToonEnabled, enabled, m_Toon, value))
+        Changed();
     return true;
 }
 
@@ -138,10 +138,8 @@ bool Material::GetToonShading(float& value) const
 
 bool Material::SetNormalMap(bool enabled, const std::string& texture, bool flip)
 {
-    m_NormalMapEnabled = enabled;
-    m_NormalMap = texture;
-    m_NormalMapFlip = flip;
-    Changed();
+    if (StoreSetting(m_NormalMapEnabled, enabled, m_NormalMap, texture, m_NormalMapFlip, flip))
+        Changed();
     return true;
 }
 
@@ -153,8 +151,8 @@ bool Material::GetNormalMap(std::string& texture) const
 
 bool Material::SetAlphaTest(bool on)
 {
-    m_AlphaTest = on;
-    Changed();
+    if (StoreSetting(m_AlphaTest, on))
+        Changed();
     return true;
 }
 
@@ -164,8 +162,8 @@ bool Material::SetBlending(int code)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Material %s: blending %d is refused", m_Name.c_str(), code);
         return false;
     }
-    m_Blending = code;
-    Changed();
+    if (StoreSetting(m_Blending, code))
+        Changed();
     return true;
 }
 
@@ -176,22 +174,22 @@ bool Material::SetBlending(bool on)
 
 bool Material::SetDepthWrite(bool on)
 {
-    m_DepthWrite = on;
-    Changed();
+    if (StoreSetting(m_DepthWrite, on))
+        Changed();
     return true;
 }
 
 bool Material::SetDepthCheck(bool on)
 {
-    m_DepthCheck = on;
-    Changed();
+    if (StoreSetting(m_DepthCheck, on))
+        Changed();
     return true;
 }
 
 bool Material::SetVertexLighting(bool on)
 {
-    m_VertexLighting = on;
-    Changed();
+    if (StoreSetting(m_VertexLighting, on))
+        Changed();
     return true;
 }
 

@@ -86,13 +86,11 @@ Material* MaterialManager::GetMaterial(uint32_t index)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Material resource %u does not load", index);
         return nullptr;
     }
-    auto* settings = dynamic_cast<JsonResource*>(resources->GetResourceEntity(index));
+    const auto* settings = dynamic_cast<const JsonResource*>(resources->GetResourceEntity(index));
     if (settings == nullptr)
         return nullptr;
     Material* material = Add(resource->GetName(), index);
-    // A copy is read: the setters mark the document for writing again.
-    const Json::Value document = settings->GetDocument();
-    ReadMaterialJson(document, *material);
+    ReadMaterialJson(settings->GetDocument(), *material);
     return material;
 }
 

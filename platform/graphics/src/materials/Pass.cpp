@@ -2,6 +2,7 @@
 #include "Pass.h"
 
 #include "Material.h"
+#include "StoreSetting.h"
 #include "TextureUnit.h"
 
 #include <algorithm>
@@ -19,9 +20,8 @@ void Pass::Changed()
 
 bool Pass::SetAmbient(bool enabled, const Color& colour)
 {
-    m_AmbientEnabled = enabled;
-    m_Ambient = colour;
-    Changed();
+    if (StoreSetting(m_AmbientEnabled, enabled, m_Ambient, colour))
+        Changed();
     return true;
 }
 
@@ -33,9 +33,8 @@ bool Pass::GetAmbient(Color& colour) const
 
 bool Pass::SetDiffuse(bool enabled, const Color& colour)
 {
-    m_DiffuseEnabled = enabled;
-    m_Diffuse = colour;
-    Changed();
+    if (StoreSetting(m_DiffuseEnabled, enabled, m_Diffuse, colour))
+        Changed();
     return true;
 }
 
@@ -47,10 +46,8 @@ bool Pass::GetDiffuse(Color& colour) const
 
 bool Pass::SetSpecular(bool enabled, const Color& colour, float shininess)
 {
-    m_SpecularEnabled = enabled;
-    m_Specular = colour;
-    m_Shininess = shininess;
-    Changed();
+    if (StoreSetting(m_SpecularEnabled, enabled, m_Specular, colour, m_Shininess, shininess))
+        Changed();
     return true;
 }
 
@@ -63,29 +60,29 @@ bool Pass::GetSpecular(Color& colour, float& shininess) const
 
 bool Pass::SetLightAttenuation(bool on)
 {
-    m_LightAttenuation = on;
-    Changed();
+    if (StoreSetting(m_LightAttenuation, on))
+        Changed();
     return true;
 }
 
 bool Pass::SetSpotLight(bool on)
 {
-    m_SpotLight = on;
-    Changed();
+    if (StoreSetting(m_SpotLight, on))
+        Changed();
     return true;
 }
 
 bool Pass::SetShadow(bool on)
 {
-    m_Shadow = on;
-    Changed();
+    if (StoreSetting(m_Shadow, on))
+        Changed();
     return true;
 }
 
 bool Pass::SetTexturecoordScale(bool on)
 {
-    m_TexturecoordScale = on;
-    Changed();
+    if (StoreSetting(m_TexturecoordScale, on))
+        Changed();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "JsonResource.h"
 #include "JsonStreamIO.h"
+#include "Resource.h"
 
 namespace ns_zarn {
 
@@ -22,8 +23,20 @@ bool JsonResourceSerializer::UnloadResourceImpl(const std::string&, ResourceEnti
 
 bool JsonResourceSerializer::DumpResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity* entity)
 {
-    auto* resource = dynamic_cast<JsonResource*>(entity);
+    const auto* resource = dynamic_cast<const JsonResource*>(entity);
     return resource != nullptr && JsonStreamIO::Write(stream, resource->GetDocument());
+}
+
+bool JsonResourceSerializer::IsWrittenAlreadyImpl(Resource* resource, const std::string& file)
+{
+    const auto* document = dynamic_cast<const JsonResource*>(resource->GetResourceEntity());
+    return document != nullptr && document->IsWrittenTo(file);
+}
+
+void JsonResourceSerializer::WrittenImpl(Resource* resource, const std::string& file)
+{
+    if (auto* document = dynamic_cast<JsonResource*>(resource->GetResourceEntity()))
+        document->SetWrittenTo(file);
 }
 
 } // namespace ns_zarn

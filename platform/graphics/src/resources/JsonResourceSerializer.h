@@ -18,6 +18,8 @@ protected:
     bool LoadResourceImpl(const std::string& typeName, VeltaneDataStream& stream, ResourceEntity*& entity) override;
     bool UnloadResourceImpl(const std::string& typeName, ResourceEntity* entity) override;
     bool DumpResourceImpl(const std::string& typeName, VeltaneDataStream& stream, ResourceEntity* entity) override;
+    bool IsWrittenAlreadyImpl(Resource* resource, const std::string& file) override;
+    void WrittenImpl(Resource* resource, const std::string& file) override;
 
 private:
     std::vector<std::string> m_TypeNames;

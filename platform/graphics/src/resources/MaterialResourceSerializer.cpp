@@ -3,7 +3,7 @@
 
 #include "GraphicsResourceTypes.h"
 #include "MaterialManager.h"
-#include "ResourceManager.h"
+#include "Resource.h"
 
 namespace ns_zarn {
 
@@ -12,12 +12,10 @@ MaterialResourceSerializer::MaterialResourceSerializer()
 {
 }
 
-bool MaterialResourceSerializer::DumpResourceImpl(const std::string& typeName, VeltaneDataStream& stream,
-                                                  ResourceEntity* entity)
+bool MaterialResourceSerializer::IsWrittenAlreadyImpl(Resource* resource, const std::string& file)
 {
-    if (ResourceManager* resources = ResourceManager::GetSingletonPtr())
-        MaterialManager::GetSingleton().WriteChangesIntoResource(resources->GetResourceByEntity(entity));
-    return JsonResourceSerializer::DumpResourceImpl(typeName, stream, entity);
+    MaterialManager::GetSingleton().WriteChangesIntoResource(resource->GetId());
+    return JsonResourceSerializer::IsWrittenAlreadyImpl(resource, file);
 }
 
 } // namespace ns_zarn

@@ -5,15 +5,16 @@
 
 namespace ns_zarn {
 
-// Reads and writes "material" resources as JsonResource documents. Before a file is
-// written, the material shown from the resource writes its changed settings into
-// the document (its setters only mark the document out of date).
+// Reads and writes "material" resources as JsonResource documents. Before a dump
+// looks at the document, the material shown from the resource writes its changed
+// settings into it (its setters only mark the document out of date); a material
+// that did not change leaves the document, and so the file, as they are.
 class MaterialResourceSerializer : public JsonResourceSerializer {
 public:
     MaterialResourceSerializer();
 
 protected:
-    bool DumpResourceImpl(const std::string& typeName, VeltaneDataStream& stream, ResourceEntity* entity) override;
+    bool IsWrittenAlreadyImpl(Resource* resource, const std::string& file) override;
 };
 
 } // namespace ns_zarn

@@ -1,10 +1,14 @@
 // Materials: settings read back, resources named by id, and what they show.
 #include "GraphicsRoot.h"
+#include "JsonResource.h"
 #include "Material.h"
 #include "MaterialManager.h"
 #include "Pass.h"
 #include "SceneFixture.h"
+#include "TestFolder.h"
 #include "TextureUnit.h"
+
+#include <functional>
 
 namespace ns_zarn::test {
 namespace {
@@ -201,6 +205,80 @@ TEST_F(Materials, ChangesReachEverySaveAndSurviveTheMaterialBeingForgotten)
     EXPECT_TRUE(forgotten->GetAlphaTest()) << "the resource kept the unsaved change";
     ASSERT_TRUE(m_Resources->Manager().DumpResource(index, false, 1));
     EXPECT_TRUE(reloaded().GetAlphaTest());
+}
+
+// A save writes the material's file only when the material or its document changed:
+// each kind of change below reaches the file, and setting what a material holds
+// already leaves the file alone.
+TEST_F(Materials, ASaveWritesTheFileExactlyWhenTheMaterialChanged)
+{
+    Material& material = *m_Materials.Create("saved when changed");
+    const uint32_t index = material.GetIndex();
+    Pass& pass = *material.GetDefaultPass();
+    ASSERT_NE(pass.SetTexture(true, "stone.png"), nullptr);
+    ASSERT_TRUE(m_Resources->Manager().DumpResource(index, false, 1));
+    const std::string file = m_Resources->Folder() / ("material/" + std::to_string(index) + ".material");
+    const std::string untouched = "left alone by the save";
+    // Marks the file, makes the change and saves: true when the save wrote the file.
+    const auto saveWrites = [&](const std::function<void()>& change) {
+        EXPECT_TRUE(WriteWholeFile(file, untouched));
+        change();
+        EXPECT_TRUE(m_Resources->Manager().DumpResource(index, false, 1));
+        return ReadWholeFile(file) != untouched;
+    };
+
+    const Color grey(0.25f, 0.25f, 0.25f, 1.0f);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool writes;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"ambient colour", [&] { material.SetAmbient(false, grey); }, true},
+        {"the same ambient again", [&] { material.SetAmbient(false, grey); }, false},
+        {"ambient flag alone", [&] { material.SetAmbient(true, grey); }, true},
+        {"specular shininess alone", [&] { material.SetSpecular(false, Color(0, 0, 0, 1), 8.0f); }, true},
+        {"the same specular again", [&] { material.SetSpecular(false, Color(0, 0, 0, 1), 8.0f); }, false},
+        {"toon value alone", [&] { material.SetToonShading(false, 0.5f); }, true},
+        {"normal map name", [&] { material.SetNormalMap(false, "7.tga", false); }, true},
+        {"light number", [&] { material.SetLightNumber(2); }, true},
+        {"the same light number", [&] { material.SetLightNumber(2); }, false},
+        {"blending", [&] { material.SetBlending(true); }, true},
+        {"depth writing", [&] { material.SetDepthWrite(false); }, true},
+        {"the same blending and depth writing",
+         [&] {
+             material.SetBlending(true);
+             material.SetDepthWrite(false);
+         },
+         false},
+        {"shadow, alpha test and attenuation",
+         [&] {
+             material.SetShadow(true);
+             material.SetAlphaTest(true);
+             material.SetLightAttenuation(true);
+         },
+         true},
+        {"spot light of the pass", [&] { pass.SetSpotLight(true); }, true},
+        {"texture addressing", [&] { pass.GetTextureUnit(0)->SetAddressingMode(2); }, true},
+        {"another texture", [&] { pass.SetTexture(true, "moss.png"); }, true},
+        // The pass above goes with the reset: no case after it uses it.
+        {"settings reset", [&] { material.ResetSettings(); }, true},
+        {"the document edited directly",
+         [&] {
+             auto& document = dynamic_cast<JsonResource&>(*m_Resources->Manager().GetResourceEntity(index));
+             document.GetDocument()["lightNumber"] = 3;
+         },
+         true},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(saveWrites(entry.make), entry.writes) << entry.change;
+
+    EXPECT_TRUE(saveWrites([&] { material.SetLightNumber(1); }));
+    m_Materials.CleanAllResources();
+    m_Resources->Manager().UnloadResource(index);
+    Material* loaded = m_Materials.GetMaterial(index);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetLightNumber(), 1) << "the last save holds the last change";
 }
 
 TEST_F(Materials, ABoundMaterialColoursTheObjectAndRebindingShowsItsChanges)
