@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The libraries that allow it are compiled in batches of files (unity build), as
+# scripts/test.sh compiles them: a fresh build parses the outside headers (Qt, OGRE)
+# once per batch instead of once per file.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTANE_UNITY_LIBRARIES=ON >/dev/null
 cmake --build build-bench -j "$JOBS" --target benchmarks
 
 programs=("$@")
@@ -20,9 +23,17 @@ display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 fi
+# Each benchmark runs for at least 0.1 s of measured time here rather than Google
+# Benchmark's 0.5 s: enough iterations for the ratios, in a fifth of the time. Those
+# whose goals need longer runs or medians say so themselves (MinTime, Iterations,
+# Repetitions), which this does not override. A program run alone gets the default.
+stamp() { printf -- '-- %s (at %d min %02d s)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)) >&2; }
+stamp "built"
 for program in "${programs[@]}"; do
+  stamp "$program"
   out=$(mktemp)
-  (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
+  (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_min_time=0.1 --benchmark_format=json \
+    --benchmark_out="$out" --benchmark_out_format=json >&2)
   python3 - "$out" <<'PY'
 import json, sys
 benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
@@ -39,3 +50,4 @@ for name, ours in sorted(runs.items()):
 PY
   rm -f "$out"
 done
+stamp "done"

@@ -77,6 +77,11 @@ void BattleTreeBuildGrowth_Baseline(benchmark::State& state)
 }
 BENCHMARK(BattleTreeBuildGrowth_Baseline)->Unit(benchmark::kMillisecond);
 
+// Every deletion is set up with 10,000 new battles, which takes many times longer than
+// the deletion, and each set-up leaves a larger project behind: both sides delete this
+// often, so that they are timed on projects of the same sizes.
+constexpr int RELATED_DELETES = 5;
+
 void RelatedBattlesDelete_Ours(benchmark::State& state)
 {
     OpenProject project;
@@ -95,7 +100,7 @@ void RelatedBattlesDelete_Ours(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(RelatedBattlesDelete_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(RelatedBattlesDelete_Ours)->Unit(benchmark::kMillisecond)->Iterations(RELATED_DELETES);
 
 void RelatedBattlesDelete_Baseline(benchmark::State& state)
 {
@@ -114,6 +119,6 @@ void RelatedBattlesDelete_Baseline(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(RelatedBattlesDelete_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(RelatedBattlesDelete_Baseline)->Unit(benchmark::kMillisecond)->Iterations(RELATED_DELETES);
 
 } // namespace
