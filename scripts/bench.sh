@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised (build-bench/), runs them, and prints for every
-# pair "<Name>_Ours" / "<Name>_Baseline" one line: RATIO <Name> <ours/baseline>
+# Builds the benchmarks optimised (build-bench/), runs the pairs "<Name>_Ours" /
+# "<Name>_Baseline", and prints for every pair one line: RATIO <Name> <ours/baseline>
 # (time per iteration, the median where a benchmark repeats; below 1 means ours is
 # faster).
 # Usage: scripts/bench.sh [benchmark program name ...]   (default: all)
@@ -23,17 +23,20 @@ display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 fi
-# Each benchmark runs for at least 0.1 s of measured time here rather than Google
-# Benchmark's 0.5 s: enough iterations for the ratios, in a fifth of the time. Those
-# whose goals need longer runs or medians say so themselves (MinTime, Iterations,
-# Repetitions), which this does not override. A program run alone gets the default.
+# Only the pairs run here; the benchmarks that stand alone (the light-map bake times,
+# the kd-tree build, frames without the copy and the like) run when a program is
+# started by hand. Each pair's benchmarks run for at least 0.1 s of measured time
+# rather than Google Benchmark's 0.5 s: enough iterations for the ratios, in a fifth
+# of the time. Those whose goals need longer runs or medians say so themselves
+# (MinTime, Iterations, Repetitions), which this does not override. A program run by
+# hand gets the default.
 stamp() { printf -- '-- %s (at %d min %02d s)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)) >&2; }
 stamp "built"
 for program in "${programs[@]}"; do
   stamp "$program"
   out=$(mktemp)
-  (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_min_time=0.1 --benchmark_format=json \
-    --benchmark_out="$out" --benchmark_out_format=json >&2)
+  (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_filter='_Ours|_Baseline' --benchmark_min_time=0.1 \
+    --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
   python3 - "$out" <<'PY'
 import json, sys
 benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
