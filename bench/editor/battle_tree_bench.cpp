@@ -78,9 +78,13 @@ void BattleTreeBuildGrowth_Baseline(benchmark::State& state)
 BENCHMARK(BattleTreeBuildGrowth_Baseline)->Unit(benchmark::kMillisecond);
 
 // Every deletion is set up with 10,000 new battles, which takes many times longer than
-// the deletion, and each set-up leaves a larger project behind: both sides delete this
-// often, so that they are timed on projects of the same sizes.
-constexpr int RELATED_DELETES = 5;
+// the deletion, and a second one in the same project would run among 20,000: each
+// run deletes once in a project of its own, and each side counts with the median of
+// five runs.
+void OneDeletionARun(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+}
 
 void RelatedBattlesDelete_Ours(benchmark::State& state)
 {
@@ -100,7 +104,7 @@ void RelatedBattlesDelete_Ours(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(RelatedBattlesDelete_Ours)->Unit(benchmark::kMillisecond)->Iterations(RELATED_DELETES);
+BENCHMARK(RelatedBattlesDelete_Ours)->Apply(OneDeletionARun);
 
 void RelatedBattlesDelete_Baseline(benchmark::State& state)
 {
@@ -119,6 +123,6 @@ void RelatedBattlesDelete_Baseline(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(RelatedBattlesDelete_Baseline)->Unit(benchmark::kMillisecond)->Iterations(RELATED_DELETES);
+BENCHMARK(RelatedBattlesDelete_Baseline)->Apply(OneDeletionARun);
 
 } // namespace
