@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace bench {
+namespace ns_zarn::bench {
 
 // Register both sides with UseManualTime() and the same Iterations(n). The "_Ours"
 // benchmark calls RunOurs, which times our step and the baseline step alternately and
@@ -58,4 +58,4 @@ private:
     std::vector<double> m_BaselineSeconds;
 };
 
-} // namespace bench
+} // namespace ns_zarn::bench
