@@ -48,7 +48,8 @@ private:
 
 // Both sides alternate in one run (see InterleavedPair): a frame's time drifts with
 // the machine's load far more than an edit costs.
-constexpr int EFFECT_EDIT_FRAMES = 1000;
+constexpr int EFFECT_EDIT_FRAMES = 500;
+constexpr int EDIT_FRAME_REPETITIONS = 5;
 bench::InterleavedPair effectEditFrames;
 
 void EffectEditFrame_Ours(benchmark::State& state)
@@ -70,7 +71,11 @@ void EffectEditFrame_Ours(benchmark::State& state)
         },
         [&] { benchmark::DoNotOptimize(board.renderFrame()); });
 }
-BENCHMARK(EffectEditFrame_Ours)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(EFFECT_EDIT_FRAMES);
+BENCHMARK(EffectEditFrame_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(EFFECT_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 void EffectEditFrame_Baseline(benchmark::State& state)
 {
@@ -82,6 +87,10 @@ void EffectEditFrame_Baseline(benchmark::State& state)
     }
     effectEditFrames.RunBaseline(state, [&] { benchmark::DoNotOptimize(board.renderFrame()); });
 }
-BENCHMARK(EffectEditFrame_Baseline)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(EFFECT_EDIT_FRAMES);
+BENCHMARK(EffectEditFrame_Baseline)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(EFFECT_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 } // namespace

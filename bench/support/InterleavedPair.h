@@ -6,30 +6,33 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace ns_zarn::bench {
 
-// Register both sides with UseManualTime() and the same Iterations(n). The "_Ours"
-// benchmark calls RunOurs, which times our step and the baseline step alternately and
-// reports ours; the "_Baseline" benchmark calls RunBaseline, which reports the baseline
-// steps timed in that run. Run without its partner (a filter), the baseline times its
-// own steps.
+// Register both sides with UseManualTime() and the same Iterations(n) and
+// Repetitions(r). Each repetition of the "_Ours" benchmark calls RunOurs, which times
+// our step and the baseline step alternately and reports ours; the repetitions of the
+// "_Baseline" benchmark call RunBaseline, which reports the baseline steps timed in
+// the matching repetition of ours. Run without its partner (a filter), the baseline
+// times its own steps. scripts/bench.sh compares the medians of the repetitions.
 class InterleavedPair {
 public:
     template <class Ours, class Baseline>
     void RunOurs(benchmark::State& state, Ours&& ours, Baseline&& baseline)
     {
-        m_BaselineSeconds.clear();
-        m_BaselineSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
+        std::vector<double>& baselineSeconds = m_BaselineRuns.emplace_back();
+        baselineSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
         bool oursFirst = true;
         for (auto _ : state) {
             // Each side goes first every other step: neither always follows the other.
             if (oursFirst) {
                 state.SetIterationTime(Seconds(ours));
-                m_BaselineSeconds.push_back(Seconds(baseline));
+                baselineSeconds.push_back(Seconds(baseline));
             } else {
-                m_BaselineSeconds.push_back(Seconds(baseline));
+                baselineSeconds.push_back(Seconds(baseline));
                 state.SetIterationTime(Seconds(ours));
             }
             oursFirst = !oursFirst;
@@ -39,11 +42,15 @@ public:
     template <class Baseline>
     void RunBaseline(benchmark::State& state, Baseline&& baseline)
     {
-        const bool timedWithOurs = m_BaselineSeconds.size() == static_cast<std::size_t>(state.max_iterations);
+        std::vector<double> timed;
+        if (!m_BaselineRuns.empty()) {
+            timed = std::move(m_BaselineRuns.front());
+            m_BaselineRuns.pop_front();
+        }
+        const bool timedWithOurs = timed.size() == static_cast<std::size_t>(state.max_iterations);
         std::size_t step = 0;
         for (auto _ : state)
-            state.SetIterationTime(timedWithOurs ? m_BaselineSeconds[step++] : Seconds(baseline));
-        m_BaselineSeconds.clear();
+            state.SetIterationTime(timedWithOurs ? timed[step++] : Seconds(baseline));
     }
 
 private:
@@ -55,7 +62,8 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    std::vector<double> m_BaselineSeconds;
+    // The baseline steps of each repetition of ours, oldest first.
+    std::deque<std::vector<double>> m_BaselineRuns;
 };
 
 } // namespace ns_zarn::bench

@@ -492,7 +492,8 @@ BENCHMARK(ParticleDialogLoad_Baseline)->Unit(benchmark::kMicrosecond);
 
 // Both sides alternate in one run (see InterleavedPair): a preview frame takes
 // milliseconds and its time drifts with the machine's load far more than an edit costs.
-constexpr int PARTICLE_EDIT_FRAMES = 1000;
+constexpr int PARTICLE_EDIT_FRAMES = 500;
+constexpr int EDIT_FRAME_REPETITIONS = 5;
 bench::InterleavedPair particleEditFrames;
 
 bool ShowBusyTemplate(ParticleEditing* editing, benchmark::State& state)
@@ -523,7 +524,11 @@ void ParticleEditFrame_Ours(benchmark::State& state)
         },
         [&] { root.RenderOneFrame(window); });
 }
-BENCHMARK(ParticleEditFrame_Ours)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(PARTICLE_EDIT_FRAMES);
+BENCHMARK(ParticleEditFrame_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(PARTICLE_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 void ParticleEditFrame_Baseline(benchmark::State& state)
 {
@@ -534,6 +539,10 @@ void ParticleEditFrame_Baseline(benchmark::State& state)
     GraphicsRoot& root = editing->Graphics();
     particleEditFrames.RunBaseline(state, [&] { root.RenderOneFrame(window); });
 }
-BENCHMARK(ParticleEditFrame_Baseline)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(PARTICLE_EDIT_FRAMES);
+BENCHMARK(ParticleEditFrame_Baseline)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(PARTICLE_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 } // namespace
