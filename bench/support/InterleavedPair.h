@@ -17,11 +17,18 @@ namespace ns_zarn::bench {
 // our step and the baseline step alternately and reports ours; the repetitions of the
 // "_Baseline" benchmark call RunBaseline, which reports the baseline steps timed in
 // the matching repetition of ours. Run without its partner (a filter), the baseline
-// times its own steps. scripts/bench.sh compares the medians of the repetitions.
+// times its own steps. scripts/bench.sh compares the medians of the repetitions. A
+// baseline step may come with an untimed clean-up that runs after it.
 class InterleavedPair {
 public:
     template <class Ours, class Baseline>
     void RunOurs(benchmark::State& state, Ours&& ours, Baseline&& baseline)
+    {
+        RunOurs(state, ours, baseline, [] {});
+    }
+
+    template <class Ours, class Baseline, class CleanUp>
+    void RunOurs(benchmark::State& state, Ours&& ours, Baseline&& baseline, CleanUp&& cleanUp)
     {
         std::vector<double>& baselineSeconds = m_BaselineRuns.emplace_back();
         baselineSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -31,8 +38,10 @@ public:
             if (oursFirst) {
                 state.SetIterationTime(Seconds(ours));
                 baselineSeconds.push_back(Seconds(baseline));
+                cleanUp();
             } else {
                 baselineSeconds.push_back(Seconds(baseline));
+                cleanUp();
                 state.SetIterationTime(Seconds(ours));
             }
             oursFirst = !oursFirst;
@@ -42,6 +51,12 @@ public:
     template <class Baseline>
     void RunBaseline(benchmark::State& state, Baseline&& baseline)
     {
+        RunBaseline(state, baseline, [] {});
+    }
+
+    template <class Baseline, class CleanUp>
+    void RunBaseline(benchmark::State& state, Baseline&& baseline, CleanUp&& cleanUp)
+    {
         std::vector<double> timed;
         if (!m_BaselineRuns.empty()) {
             timed = std::move(m_BaselineRuns.front());
@@ -49,8 +64,14 @@ public:
         }
         const bool timedWithOurs = timed.size() == static_cast<std::size_t>(state.max_iterations);
         std::size_t step = 0;
-        for (auto _ : state)
-            state.SetIterationTime(timedWithOurs ? timed[step++] : Seconds(baseline));
+        for (auto _ : state) {
+            if (timedWithOurs) {
+                state.SetIterationTime(timed[step++]);
+                continue;
+            }
+            state.SetIterationTime(Seconds(baseline));
+            cleanUp();
+        }
     }
 
 private:

@@ -456,6 +456,12 @@ private:
     unsigned int m_Templates[2] = {};
 };
 
+// The two sides alternate in one run (see InterleavedPair), as the machine's load
+// drifts between runs. The baseline's removal of what it added is not timed.
+constexpr int DIALOG_LOADS = 500;
+constexpr int DIALOG_LOAD_REPETITIONS = 5;
+ns_zarn::bench::InterleavedPair dialogLoads;
+
 void ParticleDialogLoad_Ours(benchmark::State& state)
 {
     ParticleEditing* editing = ParticleEditing::Get();
@@ -463,13 +469,22 @@ void ParticleDialogLoad_Ours(benchmark::State& state)
         state.SkipWithError("no X display");
         return;
     }
+    GraphicsRoot& root = editing->Graphics();
+    const unsigned int window = editing->Preview().renderWindowId();
+    unsigned int added = 0;
     int which = 0;
-    for (auto _ : state)
-        editing->Dialog().setCurrentParticleSystem(QStringLiteral("Busy"), editing->Template(++which));
+    dialogLoads.RunOurs(
+        state, [&] { editing->Dialog().setCurrentParticleSystem(QStringLiteral("Busy"), editing->Template(++which)); },
+        [&] { added = root.AddParticleSystem(editing->Template(0), VISIABLE_MASK_PARTICLE_PREVIEW, window); },
+        [&] { root.RemoveObject(added); });
     if (editing->Preview().getCurrentParticleEmitterIDList().size() != 3)
         state.SkipWithError("the template did not load");
 }
-BENCHMARK(ParticleDialogLoad_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticleDialogLoad_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(DIALOG_LOADS)
+    ->Repetitions(DIALOG_LOAD_REPETITIONS);
 
 void ParticleDialogLoad_Baseline(benchmark::State& state)
 {
@@ -480,21 +495,22 @@ void ParticleDialogLoad_Baseline(benchmark::State& state)
     }
     GraphicsRoot& root = editing->Graphics();
     const unsigned int window = editing->Preview().renderWindowId();
-    for (auto _ : state) {
-        const unsigned int object =
-            root.AddParticleSystem(editing->Template(0), VISIABLE_MASK_PARTICLE_PREVIEW, window);
-        state.PauseTiming();
-        root.RemoveObject(object);
-        state.ResumeTiming();
-    }
+    unsigned int added = 0;
+    dialogLoads.RunBaseline(
+        state, [&] { added = root.AddParticleSystem(editing->Template(0), VISIABLE_MASK_PARTICLE_PREVIEW, window); },
+        [&] { root.RemoveObject(added); });
 }
-BENCHMARK(ParticleDialogLoad_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticleDialogLoad_Baseline)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(DIALOG_LOADS)
+    ->Repetitions(DIALOG_LOAD_REPETITIONS);
 
 // Both sides alternate in one run (see InterleavedPair): a preview frame takes
 // milliseconds and its time drifts with the machine's load far more than an edit costs.
 constexpr int PARTICLE_EDIT_FRAMES = 500;
 constexpr int EDIT_FRAME_REPETITIONS = 5;
-bench::InterleavedPair particleEditFrames;
+ns_zarn::bench::InterleavedPair particleEditFrames;
 
 bool ShowBusyTemplate(ParticleEditing* editing, benchmark::State& state)
 {
