@@ -20,7 +20,7 @@ namespace {
 // Texture paths are relative to the resource root, the program folder.
 QString resourceRootPath(const QString& relative)
 {
-    return QDir(ProgramFolder::path()).filePath(relative);
+    return ProgramFolder::filePath(relative);
 }
 } // namespace
 

@@ -25,7 +25,7 @@ QIcon photoIcon(unsigned int photoGroupId)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     Resource* photo = resources->GetResource(resources->GetPhoto(photoGroupId));
-    return photo != nullptr ? QIcon(QString::fromStdString(photo->GetFileRelativePath())) : QIcon();
+    return photo != nullptr ? QIcon(QString::fromStdString(photo->GetFileAbsolutePath())) : QIcon();
 }
 } // namespace
 
