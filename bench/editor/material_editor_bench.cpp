@@ -17,56 +17,46 @@ namespace {
 
 using namespace ns_zarn;
 
-// A material resource of the open bench project.
-Material& BenchMaterial()
-{
-    return *MaterialManager::GetSingleton().Create("bench material");
-}
+// The shadow row's check box, the seventh row of the table.
+constexpr int SHADOW_ROW = 6;
+
+// The open bench project with a material resource of its own.
+struct BenchMaterial {
+    bench::OpenProject project;
+    Material& material = *MaterialManager::GetSingleton().Create("bench material");
+};
+
+// The material editor showing the bench material, with its save button.
+struct MaterialPanel : BenchMaterial {
+    MaterialPanel() { Q_EMIT MessageHandler::getInstance()->resourceMaterialIDChanged(material.GetIndex()); }
+    ResourceMaterialWidget panel;
+    QPushButton* save = panel.findChild<QPushButton*>("pSaveBtn");
+};
 
 void MaterialSave_Ours(benchmark::State& state)
 {
-    bench::OpenProject project;
-    Material& material = BenchMaterial();
-    ResourceMaterialWidget panel;
-    Q_EMIT MessageHandler::getInstance()->resourceMaterialIDChanged(material.GetIndex());
-    QPushButton* save = panel.findChild<QPushButton*>("pSaveBtn");
+    MaterialPanel editor;
     for (auto _ : state)
-        save->click();
+        editor.save->click();
 }
 
 void MaterialSave_Baseline(benchmark::State& state)
 {
-    bench::OpenProject project;
-    Material& material = BenchMaterial();
+    BenchMaterial bench;
     for (auto _ : state)
-        benchmark::DoNotOptimize(material.Reload());
+        benchmark::DoNotOptimize(bench.material.Reload());
 }
-
-// The shadow row's check box, the seventh row of the table.
-constexpr int SHADOW_ROW = 6;
 
 void MaterialSaveAfterEdit_Ours(benchmark::State& state)
 {
-    bench::OpenProject project;
-    Material& material = BenchMaterial();
-    ResourceMaterialWidget panel;
-    Q_EMIT MessageHandler::getInstance()->resourceMaterialIDChanged(material.GetIndex());
-    QPushButton* save = panel.findChild<QPushButton*>("pSaveBtn");
-    QTableWidgetItem* shadow = panel.findChild<QTableWidget*>("pMaterialInfoTabWidget")->item(SHADOW_ROW, 1);
+    MaterialPanel editor;
+    QTableWidgetItem* shadow = editor.panel.findChild<QTableWidget*>("pMaterialInfoTabWidget")->item(SHADOW_ROW, 1);
     for (auto _ : state) {
         shadow->setCheckState(shadow->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        save->click();
+        editor.save->click();
     }
-    if (material.GetShadow() != (shadow->checkState() == Qt::Checked))
+    if (editor.material.GetShadow() != (shadow->checkState() == Qt::Checked))
         state.SkipWithError("the edited row was not saved");
-}
-
-void MaterialSaveAfterEdit_Baseline(benchmark::State& state)
-{
-    bench::OpenProject project;
-    Material& material = BenchMaterial();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(material.Reload());
 }
 
 } // namespace
@@ -75,7 +65,9 @@ void MaterialSaveAfterEdit_Baseline(benchmark::State& state)
 BENCHMARK(MaterialSave_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(MaterialSave_Baseline)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(MaterialSaveAfterEdit_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(MaterialSaveAfterEdit_Baseline)
+// A save after an edit is weighed against the same reload alone.
+BENCHMARK(MaterialSave_Baseline)
+    ->Name("MaterialSaveAfterEdit_Baseline")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
