@@ -28,6 +28,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -213,6 +214,9 @@ TEST_F(CharacterImport, ImportedPartsFillTheComponentAndItsClipsGiveRows)
     EXPECT_EQ(componentRows(), (QStringList{"0:1", "1:1"}));
     EXPECT_TRUE(frames.isEmpty());
     EXPECT_EQ(m_Dialog->character()->GetResourceData().GetComponentNames(), (std::vector<std::string>{"0", "1"}));
+    // The next file dialog opens where the last import came from.
+    const QString lastImport = QFileInfo(QString::fromStdString(m_Files.Path()) + "/crate.fbx").absoluteFilePath();
+    EXPECT_EQ(QSettings().value("Project/Path/LastImportPartResourcePath").toString(), lastImport);
 }
 
 TEST_F(CharacterImport, ClipsAreAddedUnderFreeNamesPreviewedAndDeleted)
