@@ -4,7 +4,7 @@
 # by default, so that a change to one file recompiles that file alone and the compiler
 # cache serves every checkout. A target built so asks that no two of its files define
 # the same name in their anonymous namespaces.
-option(VELTANE_UNITY_TESTS "Compile each test program's files in batches (unity build)" OFF)
+option(VELTANE_UNITY_TESTS "Compile each test and benchmark program's files in batches (unity build)" OFF)
 option(VELTANE_UNITY_LIBRARIES "Compile the libraries that allow it in batches (unity build)" OFF)
 set(VELTANE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per translation unit of a unity build")
 

@@ -8,10 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
-# The libraries that allow it are compiled in batches of files (unity build), as
-# scripts/test.sh compiles them: a fresh build parses the outside headers (Qt, OGRE)
-# once per batch instead of once per file.
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTANE_UNITY_LIBRARIES=ON >/dev/null
+# The libraries that allow it and the benchmark programs are compiled in batches of
+# files (unity build), as scripts/test.sh compiles them: a fresh build parses the
+# outside headers (Qt, OGRE) once per batch instead of once per file.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTANE_UNITY_LIBRARIES=ON -DVELTANE_UNITY_TESTS=ON >/dev/null
 cmake --build build-bench -j "$JOBS" --target benchmarks
 
 programs=("$@")
