@@ -151,9 +151,7 @@ TEST_F(JsonFormatTest, ChangesAfterTheRecordsAreReplacedLandInTheNewRecords)
              (*m_Entity.GetEntityPtr())["100001"] = ParseJson(R"({ "id" : 100001, "propertyData" : { "9" : 1 } })");
          }},
         {"the document replaced",
-         [this] {
-             *m_Entity.GetEntityPtr() = ParseJson(R"({ "100001" : { "propertyData" : { "9" : 1 } } })");
-         }},
+         [this] { *m_Entity.GetEntityPtr() = ParseJson(R"({ "100001" : { "propertyData" : { "9" : 1 } } })"); }},
         {"the document cleared", [this] { m_Entity.GetEntityPtr()->clear(); }},
         {"the record removed and written again",
          [this] {
