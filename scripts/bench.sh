@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised (build-bench/), runs them, and prints for every
-# pair "<Name>_Ours" / "<Name>_Baseline" one line: RATIO <Name> <ours/baseline>
+# Builds the benchmarks optimised (build-bench/), runs the pairs "<Name>_Ours" /
+# "<Name>_Baseline", and prints for every pair one line: RATIO <Name> <ours/baseline>
 # (time per iteration, the median where a benchmark repeats; below 1 means ours is
 # faster).
 # Usage: scripts/bench.sh [benchmark program name ...]   (default: all)
@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The libraries that allow it are compiled in batches of files (unity build), as
+# scripts/test.sh compiles them: a fresh build parses the outside headers (Qt, OGRE)
+# once per batch instead of once per file.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTANE_UNITY_LIBRARIES=ON >/dev/null
 cmake --build build-bench -j "$JOBS" --target benchmarks
 
 programs=("$@")
@@ -20,15 +23,30 @@ display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   display=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 fi
+# Only the pairs run here; the benchmarks that stand alone (the light-map bake times,
+# the kd-tree build, frames without the copy and the like) run when a program is
+# started by hand. Each pair's benchmarks run for at least 0.1 s of measured time
+# rather than Google Benchmark's 0.5 s: enough iterations for the ratios, in a fifth
+# of the time. Those whose goals need longer runs or medians say so themselves
+# (MinTime, Iterations, Repetitions), which this does not override. A program run by
+# hand gets the default.
+stamp() { printf -- '-- %s (at %d min %02d s)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)) >&2; }
+stamp "built"
 for program in "${programs[@]}"; do
+  stamp "$program"
   out=$(mktemp)
-  (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
+  (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_filter='_Ours|_Baseline' --benchmark_min_time=0.1 \
+    --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
   python3 - "$out" <<'PY'
 import json, sys
 benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
-runs = {b["name"]: b["real_time"] for b in benchmarks if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
+# Times in nanoseconds: the two sides of a pair may report in different units.
+NANOSECONDS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+def time_of(b):
+    return b["real_time"] * NANOSECONDS[b.get("time_unit", "ns")]
+runs = {b["name"]: time_of(b) for b in benchmarks if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
 # A benchmark run several times counts with its median.
-runs.update({b["run_name"]: b["real_time"] for b in benchmarks if b.get("aggregate_name") == "median" and not b.get("error_occurred")})
+runs.update({b["run_name"]: time_of(b) for b in benchmarks if b.get("aggregate_name") == "median" and not b.get("error_occurred")})
 for name, ours in sorted(runs.items()):
     head, sep, tail = name.partition("_Ours")
     if not sep:
@@ -39,3 +57,4 @@ for name, ours in sorted(runs.items()):
 PY
   rm -f "$out"
 done
+stamp "done"

@@ -20,7 +20,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 source scripts/env.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# The options of scripts/test.sh's build/: the libraries compiled in batches and line
+# tables only (a fresh clone compiles 348 translation units instead of 713, each with
+# less debug information), and a later test.sh reuses this build.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DVELTANE_UNITY_TESTS=ON -DVELTANE_UNITY_LIBRARIES=ON >/dev/null
 # Only what runs is built: the editor with its resource root, the programs it starts
 # (the settings extractor, the packer, the game player) and the mesh and FBX tools its
 # road stages the sample's meshes and the model it imports with; or the sample game

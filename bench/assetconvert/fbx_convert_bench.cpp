@@ -1,7 +1,8 @@
 // The conversion of a generated FBX model (a sheet of 1,000 or 100,000 triangles)
 // into mesh, material and photo resources with a rendered thumbnail, against
 // assimp's import of the same file alone (read from disk, the same reader and
-// post-processing). Both handle a batch of files an iteration. The conversions run
+// post-processing). Both handle a batch of files an iteration (fewer of the large
+// sheet, whose one file takes seconds). The conversions run
 // as the editor's import job runs them: on a pool thread, while this thread, the
 // thread of the graphics root's GL context, runs its event loop and renders the
 // thumbnails handed to it; an iteration ends when the last thumbnail is stored.
@@ -34,7 +35,11 @@ namespace {
 
 const int SMALL = 1000;
 const int LARGE = 100000;
-const int BATCH = 8;
+// Files an iteration: enough small ones to time a batch, two large ones.
+int BatchOf(int triangles)
+{
+    return triangles == LARGE ? 2 : 8;
+}
 
 // Temporary folders in memory, where there is memory to put them in.
 void InMemoryTemporaryFolders()
@@ -85,15 +90,15 @@ struct Conversion {
     bool started = false;
 };
 
-// Converts the file BATCH times on a pool thread while this thread takes the
+// Converts the file batch times on a pool thread while this thread takes the
 // thumbnails; false when a conversion fails.
-bool ConvertBatch(ConvertManager& manager, const std::string& file)
+bool ConvertBatch(ConvertManager& manager, const std::string& file, int batch)
 {
     bool converted = true;
     QEventLoop loop;
     QThreadPool::globalInstance()->start(QRunnable::create([&] {
         ConvertParam param;
-        for (int i = 0; i < BATCH; ++i)
+        for (int i = 0; i < batch; ++i)
             converted = manager.Convert(file, param, "") && converted;
         // Delivered after the thumbnails handed over before it.
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
@@ -114,9 +119,10 @@ void FbxConvert_Ours(benchmark::State& state)
         return;
     }
     // The first thumbnail of a graphics root sets up its picture scene.
-    ConvertBatch(conversion.manager, SheetFile(SMALL));
+    ConvertBatch(conversion.manager, SheetFile(SMALL), BatchOf(SMALL));
+    const int batch = BatchOf(int(state.range(0)));
     for (auto _ : state)
-        if (!ConvertBatch(conversion.manager, file)) {
+        if (!ConvertBatch(conversion.manager, file, batch)) {
             state.SkipWithError("a conversion failed");
             return;
         }
@@ -125,8 +131,9 @@ void FbxConvert_Ours(benchmark::State& state)
 void FbxConvert_Baseline(benchmark::State& state)
 {
     const std::string& file = SheetFile(int(state.range(0)));
+    const int batch = BatchOf(int(state.range(0)));
     for (auto _ : state)
-        for (int i = 0; i < BATCH; ++i) {
+        for (int i = 0; i < batch; ++i) {
             const std::string bytes = test::ReadWholeFile(file);
             Assimp::Importer importer;
             std::string error;

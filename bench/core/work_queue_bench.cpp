@@ -149,5 +149,7 @@ void WorkQueueThroughput_Baseline(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(WorkQueueThroughput_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(WorkQueueThroughput_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A run takes tens of milliseconds and its time varies from run to run: half a second
+// of them for each side wherever the program is started.
+BENCHMARK(WorkQueueThroughput_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+BENCHMARK(WorkQueueThroughput_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);

@@ -77,6 +77,15 @@ void BattleTreeBuildGrowth_Baseline(benchmark::State& state)
 }
 BENCHMARK(BattleTreeBuildGrowth_Baseline)->Unit(benchmark::kMillisecond);
 
+// Every deletion is set up with 10,000 new battles, which takes many times longer than
+// the deletion, and a second one in the same project would run among 20,000: each
+// run deletes once in a project of its own, and each side counts with the median of
+// five runs.
+void OneDeletionARun(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 void RelatedBattlesDelete_Ours(benchmark::State& state)
 {
     OpenProject project;
@@ -95,7 +104,7 @@ void RelatedBattlesDelete_Ours(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(RelatedBattlesDelete_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(RelatedBattlesDelete_Ours)->Apply(OneDeletionARun);
 
 void RelatedBattlesDelete_Baseline(benchmark::State& state)
 {
@@ -114,6 +123,6 @@ void RelatedBattlesDelete_Baseline(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(RelatedBattlesDelete_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(RelatedBattlesDelete_Baseline)->Apply(OneDeletionARun);
 
 } // namespace

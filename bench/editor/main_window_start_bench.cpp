@@ -37,6 +37,9 @@ private:
     test::TestFolder m_Folder;
 };
 
+// Each start also pays for closing the editor again, untimed: both sides start this often.
+constexpr int EDITOR_STARTS = 10;
+
 void EditorStart_Ours(benchmark::State& state)
 {
     bench::EnsureEditorApplication();
@@ -55,7 +58,7 @@ void EditorStart_Ours(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EditorStart_Ours)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(EditorStart_Ours)->Unit(benchmark::kMillisecond)->Iterations(EDITOR_STARTS);
 
 void EditorStart_Baseline(benchmark::State& state)
 {
@@ -68,6 +71,6 @@ void EditorStart_Baseline(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EditorStart_Baseline)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(EditorStart_Baseline)->Unit(benchmark::kMillisecond)->Iterations(EDITOR_STARTS);
 
 } // namespace

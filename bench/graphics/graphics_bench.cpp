@@ -136,7 +136,9 @@ void RenderOneFrame_Ours(benchmark::State& state)
     if (scene->view->frames - before < static_cast<int>(state.iterations()))
         state.SkipWithError("the view was not painted");
 }
-BENCHMARK(RenderOneFrame_Ours)->Arg(100)->Arg(10000)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
+// A frame of 10,000 objects takes tens of milliseconds: half a second gives enough of
+// them for the ratio wherever the run is started.
+BENCHMARK(RenderOneFrame_Ours)->Arg(100)->Arg(10000)->MinWarmUpTime(1.0)->MinTime(0.5)->Unit(benchmark::kMillisecond);
 
 void RenderOneFrame_Baseline(benchmark::State& state)
 {
@@ -155,7 +157,12 @@ void RenderOneFrame_Baseline(benchmark::State& state)
     }
     target->setAutoUpdated(false);
 }
-BENCHMARK(RenderOneFrame_Baseline)->Arg(100)->Arg(10000)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderOneFrame_Baseline)
+    ->Arg(100)
+    ->Arg(10000)
+    ->MinWarmUpTime(1.0)
+    ->MinTime(0.5)
+    ->Unit(benchmark::kMillisecond);
 
 // OGRE's renderOneFrame alone: the frame is still being drawn when it returns.
 void RenderOneFrameWithoutCopy(benchmark::State& state)
