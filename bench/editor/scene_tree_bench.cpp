@@ -48,15 +48,19 @@ void SceneTreeBuildGrowth_Ours(benchmark::State& state)
 {
     BuildTree(state, static_cast<unsigned int>(state.range(0)));
 }
-// On a loaded machine one run of a build can stall for a while: each side counts
-// with the median of five runs.
-BENCHMARK(SceneTreeBuildGrowth_Ours)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void SceneTreeBuildGrowth_Baseline(benchmark::State& state)
 {
     BuildTree(state, static_cast<unsigned int>(state.range(0)) / (state.range(0) == 10000 ? 10 : 5));
 }
-BENCHMARK(SceneTreeBuildGrowth_Baseline)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// On a loaded machine one run of a build can stall for a while: each side counts
+// with the median of five runs. The two sides of a size run one after the other, so
+// that the load changes as little as it can between them.
+BENCHMARK(SceneTreeBuildGrowth_Ours)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(SceneTreeBuildGrowth_Baseline)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(SceneTreeBuildGrowth_Ours)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(SceneTreeBuildGrowth_Baseline)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // A scene with entities entities, not recorded; its id and the entities.
 unsigned int SceneWithEntities(const OpenProject& project, unsigned int entities, std::vector<unsigned int>& ids)

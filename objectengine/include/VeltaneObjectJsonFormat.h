@@ -1,10 +1,13 @@
 // VeltaneObjectJsonFormat: keeps an object-data document equal to the objects of one party.
 #pragma once
 
+#include "DirectIdTable.h"
 #include "IObject.h"
 #include "ObjectDocumentKeys.h"
 
 #include <json/value.h>
+
+#include <cstdint>
 
 namespace ns_zarn {
 
@@ -24,7 +27,8 @@ public:
     virtual ~VeltaneObjectJsonFormat() = default;
 
     VeltaneJsoncppEntity* GetEntity() const { return m_Entity; }
-    Json::Value* GetJsonValuePtr() const { return m_Document; }
+    // The document, to change it: counts as a change (see VeltaneJsoncppEntity).
+    Json::Value* GetJsonValuePtr() const;
 
     // Writes the record of an object that has none yet; an existing record stays.
     virtual void AddObject(IObject* object);
@@ -113,6 +117,9 @@ private:
     // The same as PropertyValue, but only when it holds an array or null.
     Json::Value* ArrayValue(IObject* object, ENUM_OBJECT_PROPERTY prop);
     Json::Value* Record(unsigned int id);
+    // The "propertyData" object the mirror found last for the object, unless the
+    // document may have changed since; null when there is none.
+    Json::Value* KnownPropertyData(unsigned int id);
 
     // Inserts one element when the array has the index.
     template <typename T>
@@ -129,6 +136,12 @@ private:
 
     VeltaneJsoncppEntity* m_Entity;
     Json::Value* m_Document;
+    // The "propertyData" object of each record written to, by object id: a write
+    // finds its property without looking up the record among all the others and
+    // its data among the record's members. Found under the entity's change count
+    // m_KnownChangeCount; the mirror's own removals drop their entries.
+    DirectIdTable<Json::Value, OBJECT_ID_CAPACITY> m_PropertyData;
+    uint64_t m_KnownChangeCount = 0;
 };
 
 } // namespace ns_zarn

@@ -1,6 +1,7 @@
 // Guarded conversions between JSON values and the object engine's value types.
 #include "ObjectJsonValue.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace ns_zarn::ObjectJson {
@@ -131,8 +132,7 @@ Json::Value ToJson(const Vector4& value)
 std::string IdName(unsigned int id)
 {
     char text[16];
-    std::snprintf(text, sizeof(text), "%u", id);
-    return text;
+    return std::string(text, std::to_chars(text, text + sizeof(text), id).ptr);
 }
 
 bool ParseIdName(const std::string& name, unsigned int& id)

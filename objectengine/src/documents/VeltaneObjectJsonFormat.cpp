@@ -46,8 +46,27 @@ void LogShape(const char* what, IObject* object, ENUM_OBJECT_PROPERTY prop)
 } // namespace
 
 VeltaneObjectJsonFormat::VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity)
-    : m_Entity(entity), m_Document(entity ? entity->GetEntityPtr() : nullptr)
+    : m_Entity(entity), m_Document(entity ? entity->GetEntityPtr() : nullptr),
+      m_KnownChangeCount(entity ? entity->GetChangeCount() : 0)
 {
+}
+
+Json::Value* VeltaneObjectJsonFormat::GetJsonValuePtr() const
+{
+    return m_Entity ? m_Entity->GetEntityPtr() : nullptr;
+}
+
+Json::Value* VeltaneObjectJsonFormat::KnownPropertyData(unsigned int id)
+{
+    // Code outside the mirror may have replaced records or the whole document,
+    // which frees what the table points at: then everything is looked up afresh.
+    const uint64_t changeCount = m_Entity ? m_Entity->GetChangeCount() : 0;
+    if (changeCount != m_KnownChangeCount) {
+        m_PropertyData.Clear();
+        m_KnownChangeCount = changeCount;
+        return nullptr;
+    }
+    return m_PropertyData.Get(id);
 }
 
 Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
@@ -62,11 +81,17 @@ Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
 
 Json::Value* VeltaneObjectJsonFormat::PropertyValue(IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
-    Json::Value* record = Record(object->GetId());
+    const unsigned int id = object->GetId();
+    Json::Value* known = KnownPropertyData(id);
+    if (known && known->isObject())
+        return &(*known)[ObjectJson::IdName(prop)];
+    Json::Value* record = Record(id);
     Json::Value* data = record ? GuardedJson::FindOrCreate(*record, PROPERTY_DATA) : nullptr;
     Json::Value* value = data ? GuardedJson::FindOrCreate(*data, ObjectJson::IdName(prop)) : nullptr;
     if (!value && record)
         LogShape("\"propertyData\" is not a JSON object", object, prop);
+    if (value)
+        m_PropertyData.Insert(id, data);
     return value;
 }
 
@@ -84,6 +109,7 @@ void VeltaneObjectJsonFormat::AddObject(IObject* object)
     Json::Value* record = object ? Record(object->GetId()) : nullptr;
     if (!record || !record->isNull())
         return;
+    m_PropertyData.Remove(object->GetId());
     (*record)[ID] = ObjectJson::ToJson(object->GetId());
     (*record)[NAME] = "WorldEditor";
     (*record)[CLASS] = ObjectJson::ToJson(static_cast<unsigned int>(object->GetClass()));
@@ -99,6 +125,7 @@ void VeltaneObjectJsonFormat::AddObject(IObject* object)
 
 void VeltaneObjectJsonFormat::RemoveObject(unsigned int id)
 {
+    m_PropertyData.Remove(id);
     if (m_Document && m_Document->isObject())
         m_Document->removeMember(ObjectJson::IdName(id));
 }

@@ -3,6 +3,8 @@
 #include "VeltaneJsoncppEntity.h"
 #include "VeltaneObjectJsonFormat.h"
 
+#include <functional>
+
 namespace ns_zarn::test {
 
 // The JSON mirror of an object, checked in memory after each change.
@@ -133,6 +135,45 @@ TEST_F(JsonFormatTest, DocumentOfTheWrongShapeIsLeftAloneWithoutThrowing)
     m_Format.AddObject(&hero);
     m_Format.RemoveObject(HERO);
     EXPECT_EQ(*m_Entity.GetEntityPtr(), ParseJson("[1]"));
+}
+
+// The mirror remembers where each record keeps its properties; whatever replaces
+// those records, later changes still land in the document as it is now.
+TEST_F(JsonFormatTest, ChangesAfterTheRecordsAreReplacedLandInTheNewRecords)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"the record replaced",
+         [this] {
+             (*m_Entity.GetEntityPtr())["100001"] = ParseJson(R"({ "id" : 100001, "propertyData" : { "9" : 1 } })");
+         }},
+        {"the document replaced",
+         [this] { *m_Entity.GetEntityPtr() = ParseJson(R"({ "100001" : { "propertyData" : { "9" : 1 } } })"); }},
+        {"the document cleared", [this] { m_Entity.GetEntityPtr()->clear(); }},
+        {"the record removed and written again",
+         [this] {
+             m_Format.RemoveObject(HERO);
+             m_Format.AddObject(&Object(HERO));
+         }},
+        {"the record taken away through the mirror's document",
+         [this] { m_Format.GetJsonValuePtr()->removeMember("100001"); }},
+    };
+    IObject& hero = Object(HERO);
+    Mirror(HERO);
+    int health = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero.SetProperty(Prop(P_HEALTH), ++health);
+        ASSERT_TRUE(JsonEq(Member(P_HEALTH), Json::Value(health)));
+        c.replace();
+        hero.SetProperty(Prop(P_HEALTH), ++health);
+        EXPECT_TRUE(JsonEq(Member(P_HEALTH), Json::Value(health)));
+        hero.SetProperty(Prop(P_SPEED), 2.5f);
+        EXPECT_TRUE(JsonEq(Member(P_SPEED), Json::Value(2.5)));
+    }
 }
 
 } // namespace ns_zarn::test

@@ -60,7 +60,7 @@ unsigned int SceneManagerTreeWidgetPrivate::registerSceneSphere(unsigned int sce
 {
     const unsigned int sphere = VeltaneDataLogSystem::GetSingletonPtr()->ResigsterSphere(name.toStdString());
     DataSphereManager::getInstance()->registerSphere(sphere, CONTENT_SPHERE);
-    sceneSpheres.insert(sceneId, sphere);
+    sceneSpheres.emplace_back(sceneId, sphere);
     return sphere;
 }
 
@@ -68,10 +68,10 @@ void SceneManagerTreeWidgetPrivate::withdrawSpheres()
 {
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     DataSphereManager* spheres = DataSphereManager::getInstance();
-    for (unsigned int sphere : qAsConst(sceneSpheres)) {
+    for (const auto& registered : sceneSpheres) {
         if (history != nullptr)
-            history->UnregisterSphere(sphere);
-        spheres->unRegisterSphere(sphere);
+            history->UnregisterSphere(registered.second);
+        spheres->unRegisterSphere(registered.second);
     }
     sceneSpheres.clear();
     if (sceneManagerSphere != NONE) {
@@ -167,12 +167,11 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
     recursiveSceneTree(rootItem, sceneRootId, startSettingId);
     // The records are written in id order, the order the object engine keeps them in:
     // one after another they stay near in memory, where the tree's order jumps about.
-    std::sort(sphereWrites.begin(), sphereWrites.end());
-    for (const auto& [sceneId, sphere] : sphereWrites) {
+    std::sort(sceneSpheres.begin(), sceneSpheres.end());
+    for (const auto& [sceneId, sphere] : sceneSpheres) {
         if (IObject* scene = findRecord(sceneId))
             scene->SetProperty(SCENE_SPHERE, sphere);
     }
-    sphereWrites = {};
 }
 
 void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId,
@@ -194,7 +193,7 @@ void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, 
             continue;
         }
         const QString name = readText(*scene, SCENE_NODE_NAME);
-        sphereWrites.emplace_back(id, registerSceneSphere(id, name));
+        registerSceneSphere(id, name);
         DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, id);
 
         auto* item = new QTreeWidgetItem(0);
@@ -424,8 +423,10 @@ void SceneManagerTreeWidget::deleteSceneByUndoRedoOperation(unsigned int sceneId
         delete item;
     }
     // Only the destroyed scene's own sphere goes (never the manager sphere).
-    if (d->sceneSpheres.contains(sceneId))
-        DataSphereManager::getInstance()->unRegisterSphere(d->sceneSpheres.value(sceneId));
+    const auto own = std::find_if(d->sceneSpheres.rbegin(), d->sceneSpheres.rend(),
+                                  [sceneId](const auto& pair) { return pair.first == sceneId; });
+    if (own != d->sceneSpheres.rend())
+        DataSphereManager::getInstance()->unRegisterSphere(own->second);
     if (d->rootItem->childCount() == 0)
         Q_EMIT MessageHandler::getInstance()->clearedScene();
 }

@@ -5,7 +5,6 @@
 
 #include "DesignRecordIds.h"
 
-#include <QHash>
 #include <QPointer>
 
 #include <utility>
@@ -80,12 +79,12 @@ public:
     unsigned int databaseRootId = design::NONE;
     DataBaseEditor* sceneSettingPage = nullptr;
 
-    // The own sphere of every scene this tree registered, by scene id.
-    QHash<unsigned int, unsigned int> sceneSpheres;
+    // The (scene, own sphere) pairs this tree registered: a build's in scene-id order,
+    // later ones after them. A list keeps its room from one build to the next, where a
+    // hash frees every entry and allocates it again.
+    std::vector<std::pair<unsigned int, unsigned int>> sceneSpheres;
     // The scene the world editor was last told to show; NONE when none is shown.
     unsigned int shownSceneId = design::NONE;
-    // The (scene, sphere) pairs a build writes into the scene records once it is done.
-    std::vector<std::pair<unsigned int, unsigned int>> sphereWrites;
     // "Project/Scene/LastOpenEditSceneID", read once per build.
     unsigned int lastOpenSceneId = design::NONE;
 };

@@ -6,6 +6,23 @@
 
 namespace ns_zarn {
 
+namespace {
+
+// Qt shrinks a hash as its entries leave, down to its reservation only. Reserving
+// twice the size whenever a hash outgrows its last reservation keeps its largest
+// table: a tree that withdraws and registers thousands of spheres on every rebuild
+// would otherwise shrink and regrow both hashes each time.
+template <typename Hash>
+void keepLargestCapacity(Hash& hash, int& reserved)
+{
+    if (hash.size() <= reserved)
+        return;
+    reserved = 2 * hash.size();
+    hash.reserve(reserved);
+}
+
+} // namespace
+
 DataSphereManager* DataSphereManager::getInstance()
 {
     SingletonTemplate<DataSphereManager>::initInstance();
@@ -20,6 +37,7 @@ void DataSphereManager::destroyInstance()
 void DataSphereManager::registerSphere(unsigned int sphere, DataSphereType kind)
 {
     m_Kinds.insert(sphere, kind);
+    keepLargestCapacity(m_Kinds, m_KindsReserved);
 }
 
 void DataSphereManager::unRegisterSphere(unsigned int sphere)
@@ -30,6 +48,7 @@ void DataSphereManager::unRegisterSphere(unsigned int sphere)
 void DataSphereManager::appendSphereObject(unsigned int sphere, unsigned int object)
 {
     m_SphereObjects.insert(sphere, object);
+    keepLargestCapacity(m_SphereObjects, m_SphereObjectsReserved);
 }
 
 void DataSphereManager::removeSphereObject(unsigned int sphere, unsigned int object)

@@ -77,6 +77,9 @@ private:
 
     QHash<unsigned int, DataSphereType> m_Kinds;
     QMultiHash<unsigned int, unsigned int> m_SphereObjects;
+    // The sizes the two hashes are reserved for; they never shrink below them.
+    int m_KindsReserved = 0;
+    int m_SphereObjectsReserved = 0;
     QVector<unsigned int> m_Operations;
     unsigned int m_CurrentEditSphere = NO_SPHERE;
     unsigned int m_PendingSphere = NO_SPHERE;
