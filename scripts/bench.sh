@@ -40,9 +40,13 @@ for program in "${programs[@]}"; do
   python3 - "$out" <<'PY'
 import json, sys
 benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
-runs = {b["name"]: b["real_time"] for b in benchmarks if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
+# Times in nanoseconds: the two sides of a pair may report in different units.
+NANOSECONDS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+def time_of(b):
+    return b["real_time"] * NANOSECONDS[b.get("time_unit", "ns")]
+runs = {b["name"]: time_of(b) for b in benchmarks if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
 # A benchmark run several times counts with its median.
-runs.update({b["run_name"]: b["real_time"] for b in benchmarks if b.get("aggregate_name") == "median" and not b.get("error_occurred")})
+runs.update({b["run_name"]: time_of(b) for b in benchmarks if b.get("aggregate_name") == "median" and not b.get("error_occurred")})
 for name, ours in sorted(runs.items()):
     head, sep, tail = name.partition("_Ours")
     if not sep:

@@ -24,7 +24,6 @@ public:
     // Answers the editor's dialogs with the dialog given, or with an OpenDialog of its own.
     explicit OpenProject(OpenDialog* dialog = nullptr) : m_pDialog(dialog != nullptr ? dialog : &m_Dialog)
     {
-        bench::EnsureEditorApplication();
         const QString program = QString::fromStdString(m_Program.Path());
         QFile::copy(LUMORA_SOURCE_RESOURCE_SCRIPT, program + "/ResourceScript.script");
         QDir().mkpath(program + "/json");
@@ -67,6 +66,12 @@ public:
     unsigned int m_CommonScene = 0;
 
 private:
+    // Made before the folders: the application chooses where scratch folders go (in
+    // memory), and the first project of a process was made on the disk before it, where
+    // its synced saves cost several times as much.
+    struct Application {
+        Application() { EnsureEditorApplication(); }
+    } m_Application;
     test::TestFolder m_Program;
     test::TestFolder m_Project;
     OpenDialog m_Dialog;

@@ -9,7 +9,6 @@
 #include "baseview/animationsettingswidget.h"
 #include "baseview/partimportsettingswidget.h"
 #include "baseview/roleimporteditor.h"
-#include "messagehandler/messagehandler.h"
 #include "utilsmodule/editorengine.h"
 
 #include <benchmark/benchmark.h>
@@ -17,9 +16,9 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -67,29 +66,42 @@ void NameCharacter(RoleImportEditor& dialog, const char* name)
     Q_EMIT field->returnPressed();
 }
 
-// Clicks the row's import and waits until its job has run and its results are filed.
-// QThreadPool::waitForDone would also end the pool's threads, so that every import
-// paid for a new thread, which the editor, whose pool keeps its threads, never does.
+// Ends an event loop while the last of the calls a conversion job queues onto the GUI
+// thread (one per converted file and a closing one) is being delivered.
+class JobCallWatch : public QObject {
+public:
+    JobCallWatch(QEventLoop& loop, int calls) : m_Loop(loop), m_CallsLeft(calls)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~JobCallWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (target == QCoreApplication::instance() && event->type() == QEvent::MetaCall && --m_CallsLeft == 0)
+            m_Loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_Loop;
+    int m_CallsLeft;
+};
+
+// Clicks the row's import and runs the event loop, as the editor does, until the job's
+// results are filed. Waiting on the job's progress instead kept the GUI thread busy
+// (the job reports 1 twice for one file, so the wait let through at once and the
+// thread then polled the pool for its whole conversion), which took a core from the
+// conversion on a loaded machine. QThreadPool::waitForDone would end the pool's
+// threads, so that every import paid for a new thread, which the editor never does.
 void ImportPart(RoleImportEditor& dialog)
 {
-    QSemaphore converted;
-    MessageHandler* bus = MessageHandler::getInstance();
-    const QMetaObject::Connection watch = QObject::connect(
-        bus, &MessageHandler::showProgress, bus,
-        [&converted](float share) {
-            if (share >= 1.0f)
-                converted.release();
-        },
-        Qt::DirectConnection);
+    QEventLoop loop;
+    const JobCallWatch watch(loop, 2);
+    // Ends a wait for a job that queued fewer calls; the caller sees nothing filed.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     auto* row = qobject_cast<PartImportSettingsWidget*>(dialog.partManager()->settingsWidgetAt(0));
     row->findChild<QPushButton*>(QStringLiteral("pImportBtn"))->click();
-    converted.acquire();
-    QObject::disconnect(watch);
-    // After its last progress the job only posts its closing call and ends.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    while (pool->activeThreadCount() > 0)
-        QThread::yieldCurrentThread();
-    QCoreApplication::processEvents();
+    loop.exec();
 }
 
 void CharacterPartImport_Ours(benchmark::State& state)

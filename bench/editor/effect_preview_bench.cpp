@@ -1,7 +1,8 @@
 // One size edit in the 2D effect dialog (sent over the bus, applied by the preview) plus one
-// preview frame, against the preview frame alone.
+// preview frame, against the preview frame alone, the two timed in turn in one run.
 #include "BenchProject.h"
 #include "GraphicsRoot.h"
+#include "InterleavedPair.h"
 #include "baseview/effectsystemdialog.h"
 #include "worldeditor/effectsystempreviewwidget.h"
 
@@ -45,6 +46,12 @@ private:
     EffectSystemPreviewWidget* m_pPreview = nullptr;
 };
 
+// Both sides alternate in one run (see InterleavedPair): a frame's time drifts with
+// the machine's load far more than an edit costs.
+constexpr int EFFECT_EDIT_FRAMES = 500;
+constexpr int EDIT_FRAME_REPETITIONS = 5;
+bench::InterleavedPair effectEditFrames;
+
 void EffectEditFrame_Ours(benchmark::State& state)
 {
     OpenProject project;
@@ -55,13 +62,20 @@ void EffectEditFrame_Ours(benchmark::State& state)
     }
     QDoubleSpinBox* width = board.width();
     double next = 2.0;
-    for (auto _ : state) {
-        width->setValue(next);
-        next = next == 2.0 ? 1.0 : 2.0;
-        benchmark::DoNotOptimize(board.renderFrame());
-    }
+    effectEditFrames.RunOurs(
+        state,
+        [&] {
+            width->setValue(next);
+            next = next == 2.0 ? 1.0 : 2.0;
+            benchmark::DoNotOptimize(board.renderFrame());
+        },
+        [&] { benchmark::DoNotOptimize(board.renderFrame()); });
 }
-BENCHMARK(EffectEditFrame_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EffectEditFrame_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(EFFECT_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 void EffectEditFrame_Baseline(benchmark::State& state)
 {
@@ -71,9 +85,12 @@ void EffectEditFrame_Baseline(benchmark::State& state)
         state.SkipWithError("no effect shown");
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(board.renderFrame());
+    effectEditFrames.RunBaseline(state, [&] { benchmark::DoNotOptimize(board.renderFrame()); });
 }
-BENCHMARK(EffectEditFrame_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EffectEditFrame_Baseline)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(EFFECT_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 } // namespace

@@ -5,11 +5,13 @@
 // one step of a band selection over them. And the particle editor: loading a
 // template of three emitters and five affectors into the edit dialog (with every
 // bus round trip of its pages) against adding that template's particle system
-// alone, and one parameter edit plus one preview frame against one preview frame.
+// alone, and one parameter edit plus one preview frame against one preview frame
+// (the two timed in turn in one run).
 // Debug lines are switched off.
 #include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
+#include "InterleavedPair.h"
 #include "QtApplication.h"
 #include "SampleMeshes.h"
 #include "StringHelper.h"
@@ -367,8 +369,10 @@ void BandStepGrowth_Baseline(benchmark::State& state)
 }
 BENCHMARK(BandStepGrowth_Baseline)->Unit(benchmark::kMicrosecond);
 
-// The particle edit dialog on the editor's project, with two templates alike of three
-// emitters and five affectors, so that each load is of another template.
+// The particle edit dialog on the editor's project, with two templates of three emitters
+// and five affectors, so that each load is of another template. The second differs from
+// the first in most values the dialog shows, as two effects do; positions, durations
+// and repeat delays keep their defaults in both, as they mostly do.
 class ParticleEditing {
 public:
     static ParticleEditing* Get()
@@ -393,11 +397,11 @@ public:
 private:
     explicit ParticleEditing(GraphicsRoot& root) : m_Root(root), m_Dialog(nullptr)
     {
-        m_Templates[0] = BusyTemplate("Busy A");
-        m_Templates[1] = BusyTemplate("Busy B");
+        m_Templates[0] = BusyTemplate("Busy A", false);
+        m_Templates[1] = BusyTemplate("Busy B", true);
         m_Dialog.show();
     }
-    unsigned int BusyTemplate(const std::string& name) const
+    unsigned int BusyTemplate(const std::string& name, bool changed) const
     {
         const unsigned int id = m_Root.CreateParticleSystemTemplateResource(name);
         const unsigned int object = m_Root.AddParticleSystem(id, VISIABLE_MASK_PARTICLE_SCENE, 0);
@@ -406,15 +410,57 @@ private:
         system->AddEmitter("ring", "Ring");
         for (const char* type : {"Scaler", "Rotator", "LinearForce", "DirectionRandomiser"})
             system->AddAffector(type);
+        if (changed)
+            Change(*system);
         system->SaveResource();
         m_Root.RemoveObject(object);
         return id;
+    }
+    static void Change(ParticleSystem& system)
+    {
+        for (const auto& [name, value] : {std::pair{"quota", "300"},
+                                          {"particle_width", "0.5"},
+                                          {"particle_height", "0.6"},
+                                          {"iteration_interval", "0.1"}})
+            system.SetParticleSystemParameter(name, value);
+        // Attributes an emitter or affector type lacks are refused and left out.
+        for (const uint32_t emitter : system.GetAllEmitterIds())
+            for (const auto& [name, value] : {std::pair{"angle", "25"},
+                                              {"colour", "0.9 0.6 0.2 1"},
+                                              {"colour_range_start", "0.8 0.5 0.1 1"},
+                                              {"colour_range_end", "1 0.7 0.3 0.5"},
+                                              {"direction", "0 0.8 0.6"},
+                                              {"emission_rate", "55"},
+                                              {"velocity", "3"},
+                                              {"time_to_live", "4"},
+                                              {"width", "20"},
+                                              {"height", "30"},
+                                              {"depth", "40"},
+                                              {"inner_width", "0.3"},
+                                              {"inner_height", "0.4"}})
+                system.SetEmitterParameter(emitter, name, value);
+        for (const uint32_t affector : system.GetAllAffectorIds())
+            for (const auto& [name, value] : {std::pair{"red", "-0.1"},
+                                              {"green", "-0.2"},
+                                              {"rate", "-0.2"},
+                                              {"rotation_speed_range_start", "10"},
+                                              {"rotation_range_end", "90"},
+                                              {"force_vector", "0 -50 0"},
+                                              {"randomness", "3"},
+                                              {"scope", "0.5"}})
+                system.SetAffectorParameter(affector, name, value);
     }
 
     GraphicsRoot& m_Root;
     ParticleSystemEditDialog m_Dialog;
     unsigned int m_Templates[2] = {};
 };
+
+// The two sides alternate in one run (see InterleavedPair), as the machine's load
+// drifts between runs. The baseline's removal of what it added is not timed.
+constexpr int DIALOG_LOADS = 500;
+constexpr int DIALOG_LOAD_REPETITIONS = 5;
+ns_zarn::bench::InterleavedPair dialogLoads;
 
 void ParticleDialogLoad_Ours(benchmark::State& state)
 {
@@ -423,13 +469,22 @@ void ParticleDialogLoad_Ours(benchmark::State& state)
         state.SkipWithError("no X display");
         return;
     }
+    GraphicsRoot& root = editing->Graphics();
+    const unsigned int window = editing->Preview().renderWindowId();
+    unsigned int added = 0;
     int which = 0;
-    for (auto _ : state)
-        editing->Dialog().setCurrentParticleSystem(QStringLiteral("Busy"), editing->Template(++which));
+    dialogLoads.RunOurs(
+        state, [&] { editing->Dialog().setCurrentParticleSystem(QStringLiteral("Busy"), editing->Template(++which)); },
+        [&] { added = root.AddParticleSystem(editing->Template(0), VISIABLE_MASK_PARTICLE_PREVIEW, window); },
+        [&] { root.RemoveObject(added); });
     if (editing->Preview().getCurrentParticleEmitterIDList().size() != 3)
         state.SkipWithError("the template did not load");
 }
-BENCHMARK(ParticleDialogLoad_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticleDialogLoad_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(DIALOG_LOADS)
+    ->Repetitions(DIALOG_LOAD_REPETITIONS);
 
 void ParticleDialogLoad_Baseline(benchmark::State& state)
 {
@@ -440,46 +495,70 @@ void ParticleDialogLoad_Baseline(benchmark::State& state)
     }
     GraphicsRoot& root = editing->Graphics();
     const unsigned int window = editing->Preview().renderWindowId();
-    for (auto _ : state) {
-        const unsigned int object =
-            root.AddParticleSystem(editing->Template(0), VISIABLE_MASK_PARTICLE_PREVIEW, window);
-        state.PauseTiming();
-        root.RemoveObject(object);
-        state.ResumeTiming();
-    }
+    unsigned int added = 0;
+    dialogLoads.RunBaseline(
+        state, [&] { added = root.AddParticleSystem(editing->Template(0), VISIABLE_MASK_PARTICLE_PREVIEW, window); },
+        [&] { root.RemoveObject(added); });
 }
-BENCHMARK(ParticleDialogLoad_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticleDialogLoad_Baseline)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(DIALOG_LOADS)
+    ->Repetitions(DIALOG_LOAD_REPETITIONS);
 
-void ParticleEditFrame(benchmark::State& state, bool edit)
+// Both sides alternate in one run (see InterleavedPair): a preview frame takes
+// milliseconds and its time drifts with the machine's load far more than an edit costs.
+constexpr int PARTICLE_EDIT_FRAMES = 500;
+constexpr int EDIT_FRAME_REPETITIONS = 5;
+ns_zarn::bench::InterleavedPair particleEditFrames;
+
+bool ShowBusyTemplate(ParticleEditing* editing, benchmark::State& state)
 {
-    ParticleEditing* editing = ParticleEditing::Get();
     if (editing == nullptr) {
         state.SkipWithError("no X display");
-        return;
+        return false;
     }
     editing->Dialog().setCurrentParticleSystem(QStringLiteral("Busy"), editing->Template(0));
+    return true;
+}
+
+void ParticleEditFrame_Ours(benchmark::State& state)
+{
+    ParticleEditing* editing = ParticleEditing::Get();
+    if (!ShowBusyTemplate(editing, state))
+        return;
     const unsigned int window = editing->Preview().renderWindowId();
     GraphicsRoot& root = editing->Graphics();
     MessageHandler* bus = MessageHandler::getInstance();
     const QString widths[2] = {QStringLiteral("0.30"), QStringLiteral("0.40")};
     int step = 0;
-    for (auto _ : state) {
-        if (edit)
+    particleEditFrames.RunOurs(
+        state,
+        [&] {
             Q_EMIT bus->setParticleBasicParameter(QStringLiteral("particle_width"), widths[++step & 1]);
-        root.RenderOneFrame(window);
-    }
+            root.RenderOneFrame(window);
+        },
+        [&] { root.RenderOneFrame(window); });
 }
-
-void ParticleEditFrame_Ours(benchmark::State& state)
-{
-    ParticleEditFrame(state, true);
-}
-BENCHMARK(ParticleEditFrame_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticleEditFrame_Ours)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(PARTICLE_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 void ParticleEditFrame_Baseline(benchmark::State& state)
 {
-    ParticleEditFrame(state, false);
+    ParticleEditing* editing = ParticleEditing::Get();
+    if (!ShowBusyTemplate(editing, state))
+        return;
+    const unsigned int window = editing->Preview().renderWindowId();
+    GraphicsRoot& root = editing->Graphics();
+    particleEditFrames.RunBaseline(state, [&] { root.RenderOneFrame(window); });
 }
-BENCHMARK(ParticleEditFrame_Baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParticleEditFrame_Baseline)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(PARTICLE_EDIT_FRAMES)
+    ->Repetitions(EDIT_FRAME_REPETITIONS);
 
 } // namespace

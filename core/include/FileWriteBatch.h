@@ -5,8 +5,8 @@ namespace ns_zarn {
 
 // While a batch lives on a thread, the file system's safe copies on that thread
 // that create a new file (nothing stood under the destination's name) publish it
-// without waiting for the disk; the batch's end syncs every such file and then
-// their folders, once each. Until then a crash may leave such a file incomplete,
+// without waiting for the disk; the batch's end syncs the file system of their
+// folders once (the files' bytes and the entries that name them). Until then a crash may leave such a file incomplete,
 // so nothing should name the files before Finish returned true. Copies over an
 // existing file stay synced before they replace it.
 // A batch also reads each folder it looks names up in once and keeps that listing

@@ -97,13 +97,13 @@ struct LinkedSlotPolicy {
 
     static void ResetSlots(PageType* page)
     {
-        Slot* slots = page->Slots();
+        Slot* pageSlots = page->Slots();
         const uint16_t count = page->slotsPerPage;
         for (uint32_t i = 0; i < count; ++i) {
-            slots[i].next = i + 1 < count ? static_cast<uint16_t>(i + 1) : NO_SLOT;
-            slots[i].prev = i > 0 ? static_cast<uint16_t>(i - 1) : NO_SLOT;
+            pageSlots[i].next = i + 1 < count ? static_cast<uint16_t>(i + 1) : NO_SLOT;
+            pageSlots[i].prev = i > 0 ? static_cast<uint16_t>(i - 1) : NO_SLOT;
         }
-        page->freeHead = slots;
+        page->freeHead = pageSlots;
         page->bumpIndex = 0;
     }
 
@@ -117,13 +117,13 @@ struct LinkedSlotPolicy {
 
     static void Unlink(PageType* page, Slot* slot)
     {
-        Slot* slots = page->Slots();
+        Slot* pageSlots = page->Slots();
         if (slot->prev != NO_SLOT)
-            slots[slot->prev].next = slot->next;
+            pageSlots[slot->prev].next = slot->next;
         else
-            page->freeHead = slot->next == NO_SLOT ? nullptr : &slots[slot->next];
+            page->freeHead = slot->next == NO_SLOT ? nullptr : &pageSlots[slot->next];
         if (slot->next != NO_SLOT)
-            slots[slot->next].prev = slot->prev;
+            pageSlots[slot->next].prev = slot->prev;
         slot->next = NO_SLOT;
         slot->prev = NO_SLOT;
     }
@@ -399,10 +399,10 @@ private:
         page->freeCount = m_SlotsPerPage;
         page->slotsPerPage = m_SlotsPerPage;
         page->level = level;
-        Slot* slots = page->Slots();
+        Slot* pageSlots = page->Slots();
         for (uint32_t i = 0; i < m_SlotsPerPage; ++i) {
-            slots[i].state = SLOT_FREE;
-            slots[i].payload = nullptr;
+            pageSlots[i].state = SLOT_FREE;
+            pageSlots[i].payload = nullptr;
         }
         SlotPolicy::ResetSlots(page);
     }

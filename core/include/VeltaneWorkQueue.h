@@ -140,6 +140,11 @@ public:
         Response& operator=(const Response&) = delete;
         ~Response();
 
+        // Workers make responses and the pumping thread frees them, by the hundred
+        // thousand: their memory goes back to the workers in batches.
+        static void* operator new(size_t size);
+        static void operator delete(void* memory, size_t size);
+
         const Request* GetRequest() const { return m_Request; }
         bool Succeeded() const { return m_Succeeded; }
         const std::string& GetMessages() const { return m_Messages; }

@@ -1,6 +1,8 @@
 // VeltaneWorkQueue: requests, responses and the handler holders every queue shares.
 #include "VeltaneWorkQueue.h"
 
+#include "ResponseBlocks.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -126,6 +128,18 @@ VeltaneWorkQueue::Response::Response(const Request* request, bool succeeded, con
 VeltaneWorkQueue::Response::Response(const Request* request, bool succeeded, Any&& data, const std::string& messages)
     : m_Request(request), m_Succeeded(succeeded), m_Messages(messages), m_Data(std::move(data))
 {
+}
+
+void* VeltaneWorkQueue::Response::operator new(size_t size)
+{
+    void* block = TakeResponseBlock(size);
+    return block ? block : ::operator new(size);
+}
+
+void VeltaneWorkQueue::Response::operator delete(void* memory, size_t size)
+{
+    if (memory && !KeepResponseBlock(memory, size))
+        ::operator delete(memory);
 }
 
 VeltaneWorkQueue::Response::~Response()

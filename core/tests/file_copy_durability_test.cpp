@@ -18,7 +18,7 @@ using ns_zarn::test::ReadWholeFile;
 using ns_zarn::test::TestFolder;
 using ns_zarn::test::WriteWholeFile;
 
-// This program supplies fsync, rename and renameat2 itself: while a test records, each call
+// This program supplies fsync, syncfs, rename and renameat2 itself: while a test records, each call
 // is noted (with the path the descriptor names) before the real one runs.
 namespace {
 
@@ -52,6 +52,13 @@ extern "C" int fsync(int descriptor)
 {
     Note("fsync " + PathOfDescriptor(descriptor));
     static const auto real = Real<int (*)(int)>("fsync");
+    return real(descriptor);
+}
+
+extern "C" int syncfs(int descriptor) noexcept
+{
+    Note("syncfs " + PathOfDescriptor(descriptor));
+    static const auto real = Real<int (*)(int)>("syncfs");
     return real(descriptor);
 }
 
@@ -164,13 +171,8 @@ TEST_F(FileCopyDurability, ABatchSyncsItsNewFilesAndThenTheirFolderBeforeItEnds)
     });
     EXPECT_TRUE(syncedBeforeReplacing) << "the copy over an existing file was not synced before its rename";
 
+    // One sync of the folder's file system writes both new files and their entries.
     const std::vector<std::string> finishing = Record([&] { EXPECT_TRUE(outer.Finish()); });
-    const auto at = [&](const std::string& call) {
-        return std::find(finishing.begin(), finishing.end(), call) - finishing.begin();
-    };
-    const auto folder = at("fsync " + m_Folder.Path());
-    ASSERT_LT(static_cast<size_t>(folder), finishing.size()) << "the folder was not synced";
-    for (const char* target : {"first.txt", "second.txt"})
-        EXPECT_LT(at("fsync " + (m_Folder / target)), folder) << target;
+    EXPECT_EQ(finishing, std::vector<std::string>{"syncfs " + m_Folder.Path()});
     EXPECT_TRUE(Record([&] { EXPECT_TRUE(outer.Finish()); }).empty()) << "a batch ends once";
 }

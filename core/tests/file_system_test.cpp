@@ -200,6 +200,17 @@ TEST_F(FileSystemTree, StreamModesAndReadOnlyFiles)
     ASSERT_NE(stream, nullptr);
     EXPECT_FALSE(IsReadOnly(m_Folder / "new.txt"));
     m_FileSystem.DestoryFileStream(stream);
+
+    // So is one asked for under another spelling, and the stored file is the one written.
+    ASSERT_EQ(chmod((m_Folder / "new.txt").c_str(), 0444), 0);
+    stream = m_FileSystem.CreateFileStream("NEW.txt", WRITE_BINARY);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(IsReadOnly(m_Folder / "new.txt"));
+    ASSERT_TRUE(stream->Open());
+    EXPECT_EQ(stream->Write("de", 2), 2u);
+    m_FileSystem.DestoryFileStream(stream);
+    EXPECT_EQ(ReadWholeFile(m_Folder / "new.txt"), "de");
+    EXPECT_FALSE(PathExists(m_Folder / "NEW.txt"));
 }
 
 TEST_F(FileSystemTree, ListingsAreDepthFirstAndLeaveHiddenEntriesOut)

@@ -3,6 +3,7 @@
 #include "VeltaneWorkQueue.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,6 +121,47 @@ TEST(RequestMemory, AThreadReusesTheRequestMemoryItFreedAndReturnsItWhenItEnds)
     std::thread([&made] {
         for (Request* request : made)
             delete request;
+    }).join();
+    EXPECT_EQ(Tracked::live, 0);
+}
+
+TEST(ResponseMemory, ResponsesFreedOnOneThreadServeTheResponsesAnotherThreadMakes)
+{
+    // As in a running queue: a worker makes the responses, this thread frees them,
+    // and a later worker makes its responses from that memory, each one whole.
+    constexpr int COUNT = 1000;
+    std::vector<Response*> made(COUNT);
+    std::thread([&made] {
+        for (int i = 0; i < COUNT; ++i)
+            made[i] = new Response(new Request(i, i, 0, 0, Any(), 0, WORK_PRIORITY_LOW), true, Any(Tracked(i)));
+    }).join();
+    const std::set<const void*> freed(made.begin(), made.end());
+    for (Response* response : made)
+        delete response;
+    EXPECT_EQ(Tracked::live, 0);
+
+    int reused = 0;
+    std::vector<Response*> again(COUNT / 2);
+    std::thread([&again] {
+        for (size_t i = 0; i < again.size(); ++i)
+            again[i] = new Response(new Request(1, 1, 0, 0, Any(), 0, WORK_PRIORITY_LOW), false, Any(Tracked(2)),
+                                    "answer " + std::to_string(i));
+    }).join();
+    for (size_t i = 0; i < again.size(); ++i) {
+        reused += freed.count(again[i]) ? 1 : 0;
+        EXPECT_FALSE(again[i]->Succeeded());
+        EXPECT_EQ(again[i]->GetMessages(), "answer " + std::to_string(i));
+        EXPECT_EQ(again[i]->GetData().Get<Tracked>().value, 2);
+    }
+    // Memory travels in whole batches; blocks this thread freed before the test may
+    // fill part of the first one.
+    EXPECT_GE(reused, COUNT / 4);
+    EXPECT_EQ(Tracked::live, static_cast<int>(again.size()));
+    // Freed on a thread that then ends: what it kept goes back with it (the leak
+    // checker of the sanitizer build sees it).
+    std::thread([&again] {
+        for (Response* response : again)
+            delete response;
     }).join();
     EXPECT_EQ(Tracked::live, 0);
 }

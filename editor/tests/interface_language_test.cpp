@@ -2,6 +2,7 @@
 #include "EditorTestEnvironment.h"
 #include "TestFolder.h"
 #include "app/interfacelanguage.h"
+#include "utilsmodule/programfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,27 +22,33 @@ TEST(InterfaceLanguage, OnlyTheTwoKnownSettingsHaveAFile)
         EXPECT_TRUE(translationFileOf(other).isEmpty()) << other;
 }
 
-// Runs in a working folder with the built translations below "Lang", or without them.
+// Runs with the built translations below "Lang" of the program folder, or without
+// them, from a working folder of its own that holds none.
 class SelectedTranslation : public ::testing::Test {
 protected:
     void SetUp() override
     {
         test::ClearUserSettings();
+        ProgramFolder::setPath(QString::fromStdString(m_Program.Path()));
         m_Previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(m_Working.Path()));
     }
     void TearDown() override
     {
         QDir::setCurrent(m_Previous);
+        ProgramFolder::setPath(QString());
         test::ClearUserSettings();
     }
     void ProvideTranslations()
     {
-        QDir().mkdir("Lang");
+        const QDir program(QString::fromStdString(m_Program.Path()));
+        program.mkdir("Lang");
         for (const char* name : {"VeltaneSandBox_zh_CN.qm", "VeltaneSandBox_en.qm"})
-            QFile::copy(QStringLiteral(LUMORA_TRANSLATION_FOLDER) + "/" + name, QString("Lang/") + name);
+            QFile::copy(QStringLiteral(LUMORA_TRANSLATION_FOLDER) + "/" + name,
+                        program.filePath(QString("Lang/") + name));
     }
 
+    test::TestFolder m_Program;
     test::TestFolder m_Working;
     QString m_Previous;
 };
@@ -65,7 +72,7 @@ TEST_F(SelectedTranslation, AnUnknownSettingLoadsNothingAndStaysStored)
     EXPECT_EQ(QSettings().value("VeltaneSandBox/Lang/SelectLang").toString(), "EN");
 }
 
-TEST_F(SelectedTranslation, AWorkingFolderWithoutTranslationsLeavesTheSourceTexts)
+TEST_F(SelectedTranslation, AProgramFolderWithoutTranslationsLeavesTheSourceTexts)
 {
     QTranslator translator;
     loadSelectedTranslation(translator);

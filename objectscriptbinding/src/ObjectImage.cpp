@@ -15,14 +15,14 @@ namespace {
 
 enum Kind { NUMBER, BOOLEAN, OBJECT_ID, VECTOR, NUMBERS, OBJECT_IDS, BOOLEANS, VECTORS, NO_VALUE };
 
-double Signed(unsigned int value)
+double SignedNumber(unsigned int value)
 {
     return static_cast<int32_t>(value);
 }
 
 double ObjectId(unsigned int id)
 {
-    return id == NULL_OBJECT_ID ? std::numeric_limits<double>::quiet_NaN() : Signed(id);
+    return id == NULL_OBJECT_ID ? std::numeric_limits<double>::quiet_NaN() : SignedNumber(id);
 }
 
 template <typename VECTOR>
@@ -73,7 +73,7 @@ double NumberOf(const VeltaneObjectProperty& value)
     else if constexpr (std::is_same_v<T, bool>)
         return value.AsBool() ? 1 : 0;
     else
-        return Signed(value.AsUint32());
+        return SignedNumber(value.AsUint32());
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>

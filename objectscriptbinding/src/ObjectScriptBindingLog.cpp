@@ -7,7 +7,7 @@ namespace ns_zarn {
 
 namespace {
 
-int Signed(unsigned int value)
+int SignedId(unsigned int value)
 {
     return static_cast<int>(value);
 }
@@ -16,42 +16,42 @@ int Signed(unsigned int value)
 
 void LogObjectMissing(unsigned int objectId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Object [id:%d] is not existed", Signed(objectId));
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Object [id:%d] is not existed", SignedId(objectId));
 }
 
 void LogObjectLacksProperty(unsigned int propertyId, unsigned int objectId)
 {
     VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [%d] of Object [id:%d] is not existed",
-                      Signed(propertyId), Signed(objectId));
+                      SignedId(propertyId), SignedId(objectId));
 }
 
 void LogObjectPropertyNotInEngine(unsigned int propertyId, unsigned int objectId)
 {
     VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [%d] of Object [id:%d] is not existed in engine system",
-                      Signed(propertyId), Signed(objectId));
+                      SignedId(propertyId), SignedId(objectId));
 }
 
 void LogPropertyNotInEngineForWriting(unsigned int propertyId)
 {
     VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property[id:%d] is not existed in engine system",
-                      Signed(propertyId));
+                      SignedId(propertyId));
 }
 
 void LogPropertyNotInEngine(unsigned int propertyId)
 {
     VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [id:%d] is not existed in engine system",
-                      Signed(propertyId));
+                      SignedId(propertyId));
 }
 
 void LogPropertyNotArray(unsigned int propertyId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [id:%d] is not array", Signed(propertyId));
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [id:%d] is not array", SignedId(propertyId));
 }
 
 void LogIndexOutOfRange(unsigned int index, unsigned int propertyId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "index [%d] is out of the range of array [%d]", Signed(index),
-                      Signed(propertyId));
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "index [%d] is out of the range of array [%d]", SignedId(index),
+                      SignedId(propertyId));
 }
 
 void LogDescriptionNotObject()

@@ -3,6 +3,8 @@
 
 #include <json/value.h>
 
+#include <string>
+
 namespace ns_zarn {
 
 class VeltaneDataStream;
@@ -20,6 +22,10 @@ bool Parse(VeltaneDataStream& stream, Json::Value& document);
 // messages in errors, for the caller to log. Never throws.
 bool ParseText(const std::string& text, Json::Value& document, std::string& errors);
 
+// The document's text in the styled layout the engine's files are written in: three
+// spaces a level, one member or element a line, an array of scalars on one line
+// while it is short, comments kept.
+std::string StyledText(const Json::Value& document);
 // Writes the document in the styled layout: open, write all, flush, close. True
 // only when every step succeeded.
 bool Write(VeltaneDataStream& stream, const Json::Value& document);

@@ -7,9 +7,8 @@
 #include <exception>
 #include <filesystem>
 #include <json/reader.h>
-#include <json/writer.h>
 
-// Json::Reader and Json::StyledWriter are the formats the files are written in.
+// Json::Reader reads the files (with comments).
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace ns_zarn::JsonStreamIO {
@@ -53,8 +52,7 @@ bool Write(VeltaneDataStream& stream, const Json::Value& document)
 {
     std::string text;
     try {
-        Json::StyledWriter writer;
-        text = writer.write(document);
+        text = StyledText(document);
     } catch (const std::exception&) {
         return false;
     }

@@ -134,6 +134,17 @@ std::string StoredSpelling(const std::string& path)
     return path;
 }
 
+std::string WritableStoredSpelling(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!error && fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) != fs::perms::none)
+        return path;
+    const std::string stored = StoredSpelling(path);
+    ClearReadOnly(stored);
+    return stored;
+}
+
 std::string FolderPart(const std::string& path)
 {
     const size_t separator = LastSeparator(path);

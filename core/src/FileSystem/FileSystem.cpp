@@ -86,9 +86,8 @@ VeltaneDataStream* FileSystem::CreateFileStream(const std::string& path, uint8_t
 {
     if (path.empty())
         return nullptr;
-    const std::string joined = StoredSpelling(JoinPath(path));
-    if (openMode & STREAM_MODE_OUT)
-        ClearReadOnly(joined);
+    const std::string joined =
+        (openMode & STREAM_MODE_OUT) ? WritableStoredSpelling(JoinPath(path)) : StoredSpelling(JoinPath(path));
     if (RefusesMode(joined, openMode))
         return nullptr;
     auto* stream = new VeltaneFileStream(joined, openMode);

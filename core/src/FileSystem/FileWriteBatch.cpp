@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <set>
 #include <unistd.h>
 #include <unordered_map>
-#include <vector>
 
 namespace ns_zarn {
 
@@ -21,12 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// At most this many files are held open at once while the batch's end syncs them.
-constexpr size_t SYNC_CHUNK = 128;
-
 struct WriteBatchState {
     int depth = 0;
-    std::vector<std::string> files;
     std::set<std::string> folders;
     // Per folder (as FindListedSpelling names it): lowered name -> stored name.
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings;
@@ -41,48 +37,31 @@ std::string LowerCaseKey(std::string text)
     return text;
 }
 
-// Starts the write-back of every file first, so that the syncs after it find most
-// of the work done together; a file removed since it was written has nothing to sync.
-bool SyncFiles(const std::vector<std::string>& files)
+// One sync of each file system the batch wrote to: it writes every file's bytes and
+// then commits the folder entries that name them, in one go instead of one file at a
+// time (each such sync waits for the disk). A folder removed since has nothing to sync.
+bool SyncFileSystems(const std::set<std::string>& folders)
 {
     bool synced = true;
-    for (size_t first = 0; first < files.size(); first += SYNC_CHUNK) {
-        std::vector<std::pair<int, const std::string*>> open;
-        for (size_t i = first; i < files.size() && i < first + SYNC_CHUNK; ++i) {
-            const int descriptor = ::open(files[i].c_str(), O_RDONLY | O_CLOEXEC);
-            if (descriptor >= 0) {
-                ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-                open.emplace_back(descriptor, &files[i]);
-            } else if (errno != ENOENT) {
-                VELTANE_LOG_ERROR(CORE_LOGGER, "Write batch: can not open %s to sync it: %s", files[i].c_str(),
-                                  std::strerror(errno));
-                synced = false;
-            }
-        }
-        for (const auto& [descriptor, path] : open) {
-            if (::fsync(descriptor) != 0) {
-                VELTANE_LOG_ERROR(CORE_LOGGER, "Write batch: sync of %s failed: %s", path->c_str(),
-                                  std::strerror(errno));
-                synced = false;
-            }
-            ::close(descriptor);
-        }
-    }
-    return synced;
-}
-
-bool SyncFolders(const std::set<std::string>& folders)
-{
-    bool synced = true;
+    std::set<dev_t> done;
     for (const std::string& folder : folders) {
         const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0 || ::fsync(descriptor) != 0) {
-            VELTANE_LOG_ERROR(CORE_LOGGER, "Write batch: sync of the folder %s failed: %s", folder.c_str(),
+        if (descriptor < 0) {
+            if (errno != ENOENT) {
+                VELTANE_LOG_ERROR(CORE_LOGGER, "Write batch: can not open the folder %s to sync it: %s", folder.c_str(),
+                                  std::strerror(errno));
+                synced = false;
+            }
+            continue;
+        }
+        struct stat status {};
+        const bool known = ::fstat(descriptor, &status) == 0;
+        if ((!known || done.insert(status.st_dev).second) && ::syncfs(descriptor) != 0) {
+            VELTANE_LOG_ERROR(CORE_LOGGER, "Write batch: sync of the files below %s failed: %s", folder.c_str(),
                               std::strerror(errno));
             synced = false;
         }
-        if (descriptor >= 0)
-            ::close(descriptor);
+        ::close(descriptor);
     }
     return synced;
 }
@@ -96,7 +75,6 @@ bool WriteBatchOpen()
 
 void DeferFileSync(const std::string& path)
 {
-    t_Batch.files.push_back(path);
     t_Batch.folders.insert(FolderPart(path));
     const std::string name = LastComponent(path);
     const auto listing = t_Batch.listings.find(path.substr(0, path.size() - name.size()));
@@ -147,9 +125,7 @@ bool FileWriteBatch::Finish()
         return m_Synced;
     WriteBatchState finished;
     std::swap(finished, t_Batch);
-    // The files' bytes first, then the folders that name them.
-    m_Synced = SyncFiles(finished.files);
-    m_Synced = SyncFolders(finished.folders) && m_Synced;
+    m_Synced = SyncFileSystems(finished.folders);
     return m_Synced;
 }
 

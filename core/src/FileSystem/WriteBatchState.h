@@ -7,8 +7,8 @@ namespace ns_zarn {
 
 // Whether a write batch is open on this thread.
 bool WriteBatchOpen();
-// Notes a new file the batch is to sync at its end (and its folder), and adds it to
-// the folder's listing.
+// Notes a new file the batch is to make durable at its end (through its folder),
+// and adds it to the folder's listing.
 void DeferFileSync(const std::string& path);
 
 // What the batch's listing of a folder says of a name.

@@ -1,21 +1,31 @@
-// The one QApplication of a test program, made on first use and kept to the end of the process.
+// The one QApplication of a test program: made on first use, ended after the last test.
 #include "QtApplication.h"
 
 #include <QApplication>
 
 namespace ns_zarn::test {
 
+namespace {
+QApplication* g_Application = nullptr;
+} // namespace
+
 QApplication& EnsureQtApplication()
 {
-    static QApplication* application = [] {
+    if (g_Application == nullptr) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "veltane-tests";
         static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *application;
+        g_Application = new QApplication(argc, argv);
+    }
+    return *g_Application;
+}
+
+void EndQtApplication()
+{
+    delete g_Application;
+    g_Application = nullptr;
 }
 
 } // namespace ns_zarn::test

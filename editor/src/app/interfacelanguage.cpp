@@ -1,6 +1,8 @@
 // Choosing and loading the interface translation.
 #include "interfacelanguage.h"
 
+#include "utilsmodule/programfolder.h"
+
 #include <QSettings>
 #include <QTranslator>
 
@@ -21,7 +23,7 @@ void loadSelectedTranslation(QTranslator& translator)
         QSettings().value(QStringLiteral("VeltaneSandBox/Lang/SelectLang"), QStringLiteral("zh_CN")).toString();
     const QString file = translationFileOf(language);
     if (!file.isEmpty())
-        translator.load(file, QString(), QString(), QString());
+        translator.load(ProgramFolder::filePath(file), QString(), QString(), QString());
 }
 
 } // namespace ns_zarn

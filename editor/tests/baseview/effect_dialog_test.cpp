@@ -209,9 +209,11 @@ TEST_F(EffectDialog, AnEffectNameNeverBecomesAFilePath)
     ASSERT_NE(m_Dialog->effectResourceId(), NONE);
     Resource* resource = ResourceManager::GetSingletonPtr()->GetResource(m_Dialog->effectResourceId());
     ASSERT_NE(resource, nullptr);
-    const QString file = QDir::cleanPath(QString::fromStdString(resource->GetFileAbsolutePath()));
-    EXPECT_TRUE(file.startsWith(QDir::cleanPath(programFolder()) + "/")) << file.toStdString();
-    EXPECT_FALSE(file.contains("a/")) << file.toStdString();
+    const std::string file = resource->GetFileAbsolutePath();
+    const QString inside = belowProgramFolder(file);
+    ASSERT_FALSE(inside.isEmpty()) << file;
+    EXPECT_FALSE(inside.contains("..")) << file;
+    EXPECT_FALSE(inside.contains("a/")) << file;
 }
 
 TEST_F(EffectDialog, ValuesBeyondTheTextureAreRefusedWithTheRangeThatFits)

@@ -5,6 +5,7 @@
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/materialedittoolbutton.h"
+#include "utilsmodule/programfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -267,20 +268,20 @@ TEST_F(WaterPage, PresetsSendTheirNamesAndTheTextureButtonNeedsAPicture)
 
 TEST_F(WaterPage, ALoadedTextureShowsOnTheTextureButton)
 {
+    // The texture library lies below the program folder, whatever the working folder.
     QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    ASSERT_TRUE(QDir().mkpath("texture/png"));
+    ProgramFolder::setPath(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("texture/png"));
     QImage picture(10, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save("texture/png/lake.png"));
+    ASSERT_TRUE(picture.save(folder.path() + "/texture/png/lake.png"));
 
     auto& custom = field<QToolButton>("pAddWaterBtn");
     LoadedWaterParam water;
     water.texture = "lake.png";
     Q_EMIT m_Bus->outdoorLoadedWaterParam(QVariant::fromValue(water));
     const QList<QSize> sizes = custom.icon().availableSizes();
-    QDir::setCurrent(previous);
+    ProgramFolder::setPath(QString());
     ASSERT_EQ(sizes.size(), 1);
     EXPECT_EQ(sizes.first(), QSize(44, 44));
     EXPECT_EQ(custom.icon().pixmap(44, 44).toImage().pixelColor(20, 20), QColor(Qt::red));

@@ -162,11 +162,12 @@ TEST_F(ParticleWizard, ANameNeverBecomesAFileName)
     confirm();
     const unsigned int id = particleNamed(QStringLiteral("a/../b"));
     ASSERT_NE(id, design::NONE);
-    const QString file =
-        QString::fromStdString(ResourceManager::GetSingletonPtr()->GetResource(id)->GetFileAbsolutePath());
-    EXPECT_FALSE(file.contains(QStringLiteral(".."))) << file.toStdString();
-    EXPECT_FALSE(file.contains(QStringLiteral("a/"))) << file.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(file));
+    const std::string file = ResourceManager::GetSingletonPtr()->GetResource(id)->GetFileAbsolutePath();
+    const QString inside = belowProgramFolder(file);
+    ASSERT_FALSE(inside.isEmpty()) << file;
+    EXPECT_FALSE(inside.contains(QStringLiteral(".."))) << file;
+    EXPECT_FALSE(inside.contains(QStringLiteral("a/"))) << file;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
 }
 
 TEST_F(ParticleWizard, CancelResetsTheWizard)

@@ -68,7 +68,7 @@ TEST_F(DatabasePreviews, ACharacterShowsInThePreviewWithItsNameAndPath)
     EXPECT_TRUE(rows().isEmpty());
 }
 
-TEST_F(DatabasePreviews, AGameUIPictureLoadsFromItsFolderBelowTheWorkingFolder)
+TEST_F(DatabasePreviews, AGameUIPictureLoadsFromItsFolderBelowTheProgramFolder)
 {
     EXPECT_TRUE(m_Window->__previewGameUIResource(LOGO_PICTURE, "4097.png"));
     EXPECT_EQ(shownPage(), 1);

@@ -19,13 +19,16 @@
 #include "resourcemanager/resourceitem.h"
 #include "resourcemanager/resourceitemdraggingdialog.h"
 #include "resourcemanager/resourcemodel.h"
+#include "utilsmodule/programfolder.h"
 #include "worldeditor/charactereditor.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -40,17 +43,10 @@ constexpr unsigned int NONE = 0xFFFFFFFFu;
 
 class CharacterImport : public HarbourFixture {
 protected:
-    void SetUp() override
-    {
-        HarbourFixture::SetUp();
-        m_WorkingBefore = QDir::currentPath();
-        // Thumbnails and photos are read relative to the program folder, the editor's working folder.
-        QDir::setCurrent(programFolder());
-    }
+    void SetUp() override { HarbourFixture::SetUp(); }
     void TearDown() override
     {
         m_Owned.reset();
-        QDir::setCurrent(m_WorkingBefore);
         HarbourFixture::TearDown();
     }
 
@@ -122,13 +118,17 @@ protected:
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
+    // The picture a component row shows for one of its parts.
+    static QPixmap partIcon(PartImportSettingsWidget* row, int part)
+    {
+        return row->findChild<QComboBox*>("pFbxDisplayList")->itemIcon(part).pixmap(32, 32);
+    }
     std::vector<uint32_t> resourcesNamed(const char* name) const
     {
         return ResourceManager::GetSingletonPtr()->GetResourceByName(name);
     }
 
     TestFolder m_Files;
-    QString m_WorkingBefore;
     std::unique_ptr<RoleImportEditor> m_Owned;
     RoleImportEditor* m_Dialog = nullptr;
 };
@@ -197,6 +197,7 @@ TEST_F(CharacterImport, ImportedPartsFillTheComponentAndItsClipsGiveRows)
     EXPECT_EQ(body->GetUsedPart()->name, "Puppet");
     EXPECT_NE(body->GetUsedPart()->skeleton, NONE);
     EXPECT_NE(body->GetUsedPart()->photoGroup, NONE);
+    EXPECT_FALSE(partIcon(componentRow(0), 0).isNull()) << "the part's photo";
     EXPECT_EQ(clipRows(), (QStringList{"Bow 0-2 of 2", "Wave 0-4 of 4"}));
     EXPECT_EQ(child<QLineEdit>("pShowFrameCountEdit")->text(), "3");
     ASSERT_FALSE(frames.isEmpty());
@@ -213,6 +214,9 @@ TEST_F(CharacterImport, ImportedPartsFillTheComponentAndItsClipsGiveRows)
     EXPECT_EQ(componentRows(), (QStringList{"0:1", "1:1"}));
     EXPECT_TRUE(frames.isEmpty());
     EXPECT_EQ(m_Dialog->character()->GetResourceData().GetComponentNames(), (std::vector<std::string>{"0", "1"}));
+    // The next file dialog opens where the last import came from.
+    const QString lastImport = QFileInfo(QString::fromStdString(m_Files.Path()) + "/crate.fbx").absoluteFilePath();
+    EXPECT_EQ(QSettings().value("Project/Path/LastImportPartResourcePath").toString(), lastImport);
 }
 
 TEST_F(CharacterImport, ClipsAreAddedUnderFreeNamesPreviewedAndDeleted)
@@ -433,7 +437,7 @@ TEST_F(CharacterImport, FromThePanelIntoTheBrowserBackIntoTheDialogAndIntoTheSce
     EXPECT_EQ(row->itemName(), "Sailor");
     EXPECT_EQ(row->iconPathName(), QStringLiteral("photo/%1.photo").arg(photo));
     QImage picture;
-    EXPECT_TRUE(picture.load(row->iconPathName(), "PNG")) << row->iconPathName().toStdString();
+    EXPECT_TRUE(picture.load(ProgramFolder::filePath(row->iconPathName()), "PNG")) << row->iconPathName().toStdString();
 
     // Editing the node opens the dialog in edit mode with the same rows and ranges.
     const unsigned int node = row->selfID();
@@ -466,6 +470,7 @@ TEST_F(CharacterImport, FromThePanelIntoTheBrowserBackIntoTheDialogAndIntoTheSce
     QCoreApplication::sendEvent(browser->viewport(), &firstMove);
     ResourceItemDraggingDialog* square = browser->draggingDialog();
     ASSERT_NE(square, nullptr);
+    EXPECT_FALSE(square->pixmap().isNull()) << "the square shows the character's picture";
     const QPoint dropPixel(160, 150);
     QMouseEvent moveIn(QEvent::MouseMove, QPointF(5, 5), m_View->mapToGlobal(dropPixel), Qt::NoButton, Qt::LeftButton,
                        Qt::NoModifier);

@@ -207,6 +207,19 @@ TEST_F(ResourceBrowsing, TheWholeTreeShowsAfterReadingFilingAndMoving)
     EXPECT_TRUE(m_View->isExpanded(indexOf(static_cast<unsigned int>(horn))));
 }
 
+TEST_F(ResourceBrowsing, FilingKeepsTheRowTheDesignerChose)
+{
+    m_View->readResource(PLACEABLE_TAB);
+    const unsigned int crate = fileCrate();
+    ASSERT_NE(crate, NONE);
+    m_View->setCurrentIndex(indexOf(crate));
+    // A sound into a new group, a model beside the chosen one.
+    ASSERT_NE(m_View->importNewResource("horn", BELL_SOUND, AUDIO_RESOURCE), static_cast<int>(NONE));
+    m_View->importNewResource(QList<unsigned int>{CRATE_PHOTO_GROUP}, MESH_RESOURCE);
+    EXPECT_EQ(m_View->currentIndex().data(ResourceModel::RECORD_ID_ROLE).toUInt(), crate);
+    EXPECT_TRUE(m_View->selectionModel()->isSelected(indexOf(crate)));
+}
+
 TEST_F(ResourceBrowsing, PressingAModelAndMovingDragsATranslucentSquareThatReportsEveryMove)
 {
     m_View->readResource(PLACEABLE_TAB);

@@ -26,6 +26,9 @@ public:
         QCoreApplication::setOrganizationName(QStringLiteral("ZARN"));
         QCoreApplication::setApplicationName(QStringLiteral("VELTANE3D"));
     }
+    // The editor's main ends its application before returning; so do the tests, so
+    // that Qt's own threads are stopped before the static objects go.
+    void TearDown() override { EndQtApplication(); }
 
 private:
     TestFolder m_Home;

@@ -1,5 +1,5 @@
 // The process every editor test runs in: the test program's QApplication
-// (QtApplication.h: off screen, kept to the end of the process) named like the editor,
+// (QtApplication.h: off screen, ended after the last test) named like the editor,
 // with user settings and data in a temporary folder of the process's own.
 #pragma once
 

@@ -46,7 +46,7 @@ enum : uint32_t {
     PROPERTY_CHARACTER_LIST = 200139,
     PROPERTY_TEXTS = 200140,
     PROPERTY_TEXT_COLOURS = 200141,
-    PROPERTY_TARGET = 200142,
+    PROPERTY_CHARACTER_TARGET = 200142,
     PROPERTY_PLACEMENT = 200176,
     PROPERTY_SPAWN_TAG = 200032,
     PROPERTY_STATES = 200030,
@@ -315,7 +315,7 @@ void GraphicsCases::ShowTexts(const GAME_MSG& message)
 {
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
-    GraphicsObject* character = descriptor ? Object(Uint(*descriptor, PROPERTY_TARGET)) : nullptr;
+    GraphicsObject* character = descriptor ? Object(Uint(*descriptor, PROPERTY_CHARACTER_TARGET)) : nullptr;
     const auto caption =
         character ? m_Logic.scene.captionTable.find(character->GetId()) : m_Logic.scene.captionTable.end();
     auto* board = caption != m_Logic.scene.captionTable.end()

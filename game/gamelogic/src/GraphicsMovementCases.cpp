@@ -19,7 +19,7 @@ using namespace graphics_cases;
 namespace {
 
 enum : uint32_t {
-    PROPERTY_TARGET = 200142,
+    PROPERTY_MOVEMENT_TARGET = 200142,
     PROPERTY_ANIMATION = 200136,
     PROPERTY_LOOP_MODE = 200145,
     PROPERTY_WAY_POINT_GROUP = 200188,
@@ -51,7 +51,7 @@ void GraphicsCases::PlayAnimation(const GAME_MSG& message)
 {
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
-    const uint32_t target = descriptor ? Uint(*descriptor, PROPERTY_TARGET) : 0;
+    const uint32_t target = descriptor ? Uint(*descriptor, PROPERTY_MOVEMENT_TARGET) : 0;
     GraphicsObject* object = Object(target);
     GraphicsAnimationController* animations = object ? object->FindAnimationController() : nullptr;
     if (!animations) {
@@ -156,7 +156,7 @@ void GraphicsCases::MoveObject(const GAME_MSG& message)
 {
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
-    const uint32_t target = descriptor ? Uint(*descriptor, PROPERTY_TARGET) : 0;
+    const uint32_t target = descriptor ? Uint(*descriptor, PROPERTY_MOVEMENT_TARGET) : 0;
     GraphicsObject* object = Object(target);
     if (!object) {
         DestroyDescriptor(descriptorId);
@@ -197,7 +197,7 @@ void GraphicsCases::MoveCamera(const GAME_MSG& message)
 {
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
-    const uint32_t cameraObject = descriptor ? Uint(*descriptor, PROPERTY_TARGET) : 0;
+    const uint32_t cameraObject = descriptor ? Uint(*descriptor, PROPERTY_MOVEMENT_TARGET) : 0;
     const auto entry = m_Logic.scene.objectGraphicsTable.find(cameraObject);
     if (!descriptor || entry == m_Logic.scene.objectGraphicsTable.end()) {
         DestroyDescriptor(descriptorId);
@@ -233,8 +233,8 @@ void GraphicsCases::PlaceObject(const GAME_MSG& message)
     const uint32_t descriptorId = static_cast<uint32_t>(message.objId);
     const IObject* descriptor = FindObject(descriptorId);
     uint32_t target = 0;
-    if (descriptor && Has(*descriptor, PROPERTY_TARGET))
-        target = Uint(*descriptor, PROPERTY_TARGET);
+    if (descriptor && Has(*descriptor, PROPERTY_MOVEMENT_TARGET))
+        target = Uint(*descriptor, PROPERTY_MOVEMENT_TARGET);
     else
         target = TableEntry(static_cast<uint32_t>(StringHelper::ConvertToInt32(message.info)));
     GraphicsObject* object = descriptor ? Object(target) : nullptr;

@@ -22,7 +22,7 @@ enum : uint32_t {
     PROPERTY_TRIGGER_OBJECT = 200066,
     PROPERTY_CONNECTED_COPY = 200190,
     PROPERTY_EFFECT_DESIGN = 200142,
-    PROPERTY_TARGET = 200148,
+    PROPERTY_EFFECT_TARGET = 200148,
     PROPERTY_POSITION_GIVEN = 200151,
     PROPERTY_ORIENTATION_GIVEN = 200152,
     PROPERTY_HEIGHT_OFFSET = 200149,
@@ -88,8 +88,8 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
     if (!descriptor)
         return;
     const uint32_t designId = Uint(*descriptor, PROPERTY_EFFECT_DESIGN);
-    const bool targetGiven = Has(*descriptor, PROPERTY_TARGET);
-    const uint32_t targetId = targetGiven ? Uint(*descriptor, PROPERTY_TARGET) : 0;
+    const bool targetGiven = Has(*descriptor, PROPERTY_EFFECT_TARGET);
+    const uint32_t targetId = targetGiven ? Uint(*descriptor, PROPERTY_EFFECT_TARGET) : 0;
     GraphicsObject* target = Object(targetId);
     const bool placed = Has(*descriptor, PROPERTY_POSITION_GIVEN) && Has(*descriptor, PROPERTY_ORIENTATION_GIVEN);
     if (!target && !placed) {

@@ -32,6 +32,8 @@ public:
     // An entity without a kind stands this much higher than its stored place.
     static constexpr float RAISE_WITHOUT_KIND = 10.0f;
     static constexpr int HDR_EFFECT = 5;
+    // The priority the test player loads every resource at.
+    static constexpr uint8_t LOAD_PRIORITY = 1;
 
     TestScene(ITestGraphics& graphics, ResourceManager& resources, VeltaneObjectEngine& objects,
               TestPhysicsSwitch& physics);

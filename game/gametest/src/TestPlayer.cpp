@@ -61,7 +61,6 @@ const char* const RESOURCE_PATHS[] = {
     "./Demo/SkyBox",
 };
 const char* const HERO_GROUPS[] = {"Hero_model_0", "Hero_model_1", "Hero_model_2", "Hero_model_3", "Hero_model_4"};
-constexpr uint8_t LOAD_PRIORITY = 1;
 
 void Log(const char* text)
 {
@@ -201,7 +200,7 @@ void TestPlayer::LoadDemoCharacter()
     for (const char* name : HERO_GROUPS) {
         const std::vector<uint32_t> groups = m_Resources->GetGroupByName(name);
         if (!groups.empty())
-            m_Resources->LoadResourceByGroup(groups.front(), true, false, LOAD_PRIORITY);
+            m_Resources->LoadResourceByGroup(groups.front(), true, false, TestScene::LOAD_PRIORITY);
     }
 }
 

@@ -17,7 +17,6 @@ namespace ns_zarn::testplayer {
 
 namespace {
 
-constexpr uint8_t LOAD_PRIORITY = 1;
 // Where "__loadScene" puts camera 0 before its gaming camera takes over.
 const Vector3 CAMERA_ZERO_PLACE(0.0f, 1.0f, 4.0f);
 

@@ -1,13 +1,13 @@
 // Base64 strings of a text FBX file's embedded contents, checked before assimp decodes them.
 #include "FbxEmbeddedContent.h"
 
-#include <cstring>
+#include "FbxFormat.h"
+
 #include <string_view>
 
 namespace ns_zarn {
 
 namespace {
-const char BINARY_MAGIC[] = "Kaydara FBX Binary";
 const std::string_view CONTENT_KEY = "Content:";
 
 bool IsBase64Letter(char c)
@@ -39,7 +39,7 @@ bool IsSeparator(char c)
 bool CheckFbxEmbeddedContent(const uint8_t* data, size_t size, std::string& error)
 {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    if (file.compare(0, sizeof(BINARY_MAGIC) - 1, BINARY_MAGIC) == 0)
+    if (IsBinaryFbx(data, size))
         return true;
     for (size_t key = file.find(CONTENT_KEY); key != std::string_view::npos; key = file.find(CONTENT_KEY, key + 1)) {
         // The content is one or more quoted strings, separated by commas.

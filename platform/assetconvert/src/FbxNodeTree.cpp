@@ -2,8 +2,9 @@
 // them, and measured before assimp builds its node tree from it.
 #include "FbxNodeTree.h"
 
+#include "FbxFormat.h"
+
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,7 +15,6 @@ namespace ns_zarn {
 
 namespace {
 
-const char BINARY_MAGIC[] = "Kaydara FBX Binary";
 constexpr size_t BINARY_HEADER_BYTES = 27;
 constexpr size_t BINARY_VERSION_AT = 23;
 // From this version on, the numbers that open a binary record are 64 bits wide.
@@ -282,8 +282,7 @@ bool MeasureTree(const ModelLinks& graph, std::string& error)
 bool CheckFbxNodeTree(const uint8_t* data, size_t size, std::string& error)
 {
     ModelLinks graph;
-    const size_t magicLength = sizeof(BINARY_MAGIC) - 1;
-    if (size >= magicLength && std::memcmp(data, BINARY_MAGIC, magicLength) == 0) {
+    if (IsBinaryFbx(data, size)) {
         if (size < BINARY_HEADER_BYTES)
             return true;
         if (!BinaryReader(data, size, graph).Read(error))

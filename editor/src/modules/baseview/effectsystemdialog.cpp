@@ -75,13 +75,12 @@ QString thumbnailPathOf(const QString& textureName)
         }
     }
     const QString suffix = QFileInfo(textureName).suffix().toLower();
-    return QDir(ProgramFolder::path()).filePath(QStringLiteral("texture/%1/%2").arg(suffix, textureName));
+    return ProgramFolder::filePath(QStringLiteral("texture/%1/%2").arg(suffix, textureName));
 }
 
 QPixmap thumbnail(const QString& path)
 {
-    const QString file = QFileInfo(path).isRelative() ? QDir(ProgramFolder::path()).filePath(path) : path;
-    return QPixmap(file).scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return QPixmap(ProgramFolder::filePath(path)).scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ constexpr int PREVIEW_SIZE = 44;
 
 QString modelFolder()
 {
-    return ProgramFolder::path() + QStringLiteral("/Model/");
+    return ProgramFolder::filePath(QStringLiteral("Model/"));
 }
 
 QPixmap previewOf(const QString& path)
@@ -243,7 +243,8 @@ void IndoorEditorAction::showStoredTexture(QLabel* preview, const QString& name,
     }
     const bool builtIn = std::find(mappingTable.cbegin(), mappingTable.cend(), QVariant(name)) != mappingTable.cend();
     const QString path =
-        builtIn ? modelFolder() + name : QStringLiteral("texture/%1/%2").arg(QFileInfo(name).suffix(), name);
+        builtIn ? modelFolder() + name
+                : ProgramFolder::filePath(QStringLiteral("texture/%1/%2").arg(QFileInfo(name).suffix(), name));
     preview->setPixmap(previewOf(path));
 }
 

@@ -8,6 +8,7 @@
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/userdialogs.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QDebug>
 #include <QIcon>
@@ -68,8 +69,8 @@ IndoorSceneEditorDialog::IndoorSceneEditorDialog(WORLD_EDITOR_TYPE type, QWidget
         ui->templateCombo->addItems({tr("NONE"), tr("Morning"), tr("Afternoon"), tr("Night")});
         isFillingTemplates = false;
         for (const TerrainTexture& texture : TERRAIN_TEXTURES)
-            ui->textureCombo->addItem(QIcon(QStringLiteral("Model/") + texture.file), tr(texture.caption),
-                                      QString::fromLatin1(texture.file));
+            ui->textureCombo->addItem(QIcon(ProgramFolder::filePath(QStringLiteral("Model/") + texture.file)),
+                                      tr(texture.caption), QString::fromLatin1(texture.file));
         resize(220, 200);
     } else if (editorType == INDOOR_SCENE_MODE) {
         ui->sizeLineEdit->setText(QStringLiteral("50"));

@@ -7,6 +7,7 @@
 #include "outdoorbrushtexts.h"
 #include "outdoorpictures.h"
 #include "ui_outdoormaterialeditwidget.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QButtonGroup>
 #include <QPixmap>
@@ -115,7 +116,7 @@ void OutdoorMaterialEditWidget::setMaterialTerrainDefaultShow(bool bLoadTerrain)
         const int spare = DEFAULT_SPARE_OF_SLOT[slot];
         const QString path = spareStoredPath(spare);
         QAbstractButton* slotButton = m_pSlotGroup->button(slot);
-        slotButton->setIcon(iconOf(QPixmap(path)));
+        slotButton->setIcon(iconOf(QPixmap(ProgramFolder::filePath(path))));
         slotButton->setToolTip(fileNameOf(path));
         m_pSpareGroup->button(spare)->setEnabled(false);
     }
@@ -158,7 +159,7 @@ void OutdoorMaterialEditWidget::updateMaterialListItem(const QString& sItem, int
 void OutdoorMaterialEditWidget::setProjectSettingTerrainMaterialInfo()
 {
     for (int spare = 0; spare < SPARE_COUNT; ++spare)
-        m_pSpareGroup->button(spare)->setIcon(iconOf(QPixmap(spareStoredPath(spare))));
+        m_pSpareGroup->button(spare)->setIcon(iconOf(QPixmap(ProgramFolder::filePath(spareStoredPath(spare)))));
 }
 
 void OutdoorMaterialEditWidget::materialActionButtonSelected(int nButton)
@@ -192,7 +193,7 @@ void OutdoorMaterialEditWidget::setCurrentBrushTexture(int nBtnID)
         path = spareStoredPath(nBtnID);
     const QString newName = fileNameOf(path);
 
-    slotButton->setIcon(iconOf(QPixmap(path)));
+    slotButton->setIcon(iconOf(QPixmap(ProgramFolder::filePath(path))));
     slotButton->setToolTip(newName);
     m_Form->pInfoLabel->setText(tr("Material Current Selected: %1.").arg(newName));
     Q_EMIT MessageHandler::getInstance()->outdoorMaterialChoiceChanged(oldName, newName);

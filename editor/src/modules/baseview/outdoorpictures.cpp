@@ -7,12 +7,12 @@ namespace ns_zarn {
 
 QString modelFolder()
 {
-    return ProgramFolder::path() + QStringLiteral("/Model/");
+    return ProgramFolder::filePath(QStringLiteral("Model/"));
 }
 
 QString libraryTexturePath(const QString& sName)
 {
-    return QStringLiteral("texture/%1/").arg(sName.mid(sName.lastIndexOf('.') + 1)) + sName;
+    return ProgramFolder::filePath(QStringLiteral("texture/%1/").arg(sName.mid(sName.lastIndexOf('.') + 1)) + sName);
 }
 
 QString fileNameOf(const QString& sPath)

@@ -7,7 +7,7 @@ namespace ns_zarn {
 
 // "<program folder>/Model/" (ProgramFolder).
 QString modelFolder();
-// "texture/<suffix>/<name>", relative to the working folder (a png is looked for in texture/png).
+// "<program folder>/texture/<suffix>/<name>" (a png is looked for in texture/png).
 QString libraryTexturePath(const QString& sName);
 // The part of a path after its last "/".
 QString fileNameOf(const QString& sPath);

@@ -182,7 +182,7 @@ void OutdoorWaterSettingsWidget::setWaterMaterial(int nId)
     const QString name = m_PresetTextures.value(nId);
     m_Form->pInfoLabel->setText(tr("Select Water Texture: %1").arg(name));
     Q_EMIT MessageHandler::getInstance()->outdoorWaterTextureChanged(name);
-    m_Form->pAddWaterBtn->setIcon(QIcon(QPixmap(QStringLiteral("Model/") + name)));
+    m_Form->pAddWaterBtn->setIcon(QIcon(QPixmap(modelFolder() + name)));
 }
 
 void OutdoorWaterSettingsWidget::on_pUVRotateSlider_valueChanged(int value)

@@ -3,6 +3,7 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/materialmanagerdialog.h"
 #include "particlesystemeditdialog.h"
+#include "spinboxvalue.h"
 #include "ui_particlesystemeditdialog.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/userdialogs.h"
@@ -19,7 +20,7 @@ namespace {
 // Texture paths are relative to the resource root, the program folder.
 QString resourceRootPath(const QString& relative)
 {
-    return QDir(ProgramFolder::path()).filePath(relative);
+    return ProgramFolder::filePath(relative);
 }
 } // namespace
 
@@ -47,10 +48,10 @@ QString ParticleSystemEditDialog::affectorParameter(const QString& type, const c
 void ParticleSystemEditDialog::loadColourFaderData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    ui.pColor_Alpha->setValue(affectorParameter(type, "alpha").toDouble());
-    ui.pColor_R->setValue(affectorParameter(type, "red").toDouble());
-    ui.pColor_G->setValue(affectorParameter(type, "green").toDouble());
-    ui.pColor_B->setValue(affectorParameter(type, "blue").toDouble());
+    showSpinValue(*ui.pColor_Alpha, affectorParameter(type, "alpha").toDouble());
+    showSpinValue(*ui.pColor_R, affectorParameter(type, "red").toDouble());
+    showSpinValue(*ui.pColor_G, affectorParameter(type, "green").toDouble());
+    showSpinValue(*ui.pColor_B, affectorParameter(type, "blue").toDouble());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourFaderData";
 }
 
@@ -62,7 +63,7 @@ void ParticleSystemEditDialog::loadColourFader2Data(const QString& type)
         {"green2", ui.pColor_G2},     {"blue1", ui.pColor_B1},      {"blue2", ui.pColor_B2},
         {"alpha1", ui.pColor_Alpha1}, {"alpha2", ui.pColor_Alpha2}, {"state_change", ui.pStateChange}};
     for (const auto& field : fields)
-        field.second->setValue(affectorParameter(type, field.first).toDouble());
+        showSpinValue(*field.second, affectorParameter(type, field.first).toDouble());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourFader2Data";
 }
 
@@ -71,7 +72,7 @@ void ParticleSystemEditDialog::loadColourInterpolatorData(const QString& type)
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
     QDoubleSpinBox* const times[] = {ui.pTime0, ui.pTime1, ui.pTime2, ui.pTime3, ui.pTime4, ui.pTime5};
     for (int stop = 0; stop < 6; ++stop)
-        times[stop]->setValue(affectorParameter(type, QStringLiteral("time%1").arg(stop).toLatin1()).toDouble());
+        showSpinValue(*times[stop], affectorParameter(type, QStringLiteral("time%1").arg(stop).toLatin1()).toDouble());
     showFields(affectorParameter(type, "colour0"), {ui.pColour0_R, ui.pColour0_G, ui.pColour0_B, ui.pColour0_Alpha});
     showFields(affectorParameter(type, "colour1"), {ui.pColour1_R, ui.pColour1_G, ui.pColour1_B, ui.pColour1_Alpha});
     showFields(affectorParameter(type, "colour2"), {ui.pColour2_R, ui.pColour2_G, ui.pColour2_B, ui.pColour2_Alpha});
@@ -86,15 +87,15 @@ void ParticleSystemEditDialog::loadDeflectionPlaneData(const QString& type)
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
     showFields(affectorParameter(type, "plane_point"), {ui.pPlanePoint_X, ui.pPlanePoint_Y, ui.pPlanePoint_Z});
     showFields(affectorParameter(type, "plane_normal"), {ui.pPlaneNormal_X, ui.pPlaneNormal_Y, ui.pPlaneNormal_Z});
-    ui.pBounceSpinBox->setValue(affectorParameter(type, "bounce").toDouble());
+    showSpinValue(*ui.pBounceSpinBox, affectorParameter(type, "bounce").toDouble());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadDeflectionPlaneData";
 }
 
 void ParticleSystemEditDialog::loadDirectionData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    ui.pRandomness->setValue(affectorParameter(type, "randomness").toDouble());
-    ui.pScope->setValue(affectorParameter(type, "scope").toDouble());
+    showSpinValue(*ui.pRandomness, affectorParameter(type, "randomness").toDouble());
+    showSpinValue(*ui.pScope, affectorParameter(type, "scope").toDouble());
     ui.pKeepVelocityComboBox->setCurrentText(affectorParameter(type, "keep_velocity"));
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadDirectionData";
 }
@@ -110,16 +111,16 @@ void ParticleSystemEditDialog::loadLinearForceData(const QString& type)
 void ParticleSystemEditDialog::loadRotatorData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    ui.pRotateSpeedRangeStart->setValue(affectorParameter(type, "rotation_speed_range_start").toDouble());
-    ui.pRotateSpeedRangeEnd->setValue(affectorParameter(type, "rotation_speed_range_end").toDouble());
-    ui.pRotateRangeStart->setValue(affectorParameter(type, "rotation_range_start").toDouble());
-    ui.pRotateRangeEnd->setValue(affectorParameter(type, "rotation_range_end").toDouble());
+    showSpinValue(*ui.pRotateSpeedRangeStart, affectorParameter(type, "rotation_speed_range_start").toDouble());
+    showSpinValue(*ui.pRotateSpeedRangeEnd, affectorParameter(type, "rotation_speed_range_end").toDouble());
+    showSpinValue(*ui.pRotateRangeStart, affectorParameter(type, "rotation_range_start").toDouble());
+    showSpinValue(*ui.pRotateRangeEnd, affectorParameter(type, "rotation_range_end").toDouble());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadRotatorData";
 }
 
 void ParticleSystemEditDialog::loadScalerData(const QString& type)
 {
-    m_pUi->pRateSpinBox->setValue(affectorParameter(type, "rate").toDouble());
+    showSpinValue(*m_pUi->pRateSpinBox, affectorParameter(type, "rate").toDouble());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadScalerData";
 }
 

@@ -3,6 +3,7 @@
 
 #include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
+#include "spinboxvalue.h"
 #include "ui_particleparameteremitterwidget.h"
 
 #include <QLocale>
@@ -94,78 +95,78 @@ void ParticleParameterEmitterWidget::setEmitterWidgetEnabledByType(const QString
 
 void ParticleParameterEmitterWidget::setAngleValue(float angle)
 {
-    m_Form->pAngleSpinBox->setValue(angle);
+    showSpinValue(*m_Form->pAngleSpinBox, angle);
 }
 
 void ParticleParameterEmitterWidget::setEmissionRate(float rate)
 {
-    m_Form->pEmissionRate->setValue(rate);
+    showSpinValue(*m_Form->pEmissionRate, rate);
 }
 
 void ParticleParameterEmitterWidget::setDirectionValue(float x, float y, float z)
 {
-    m_Form->pDirection_X->setValue(x);
-    m_Form->pDirection_Y->setValue(y);
-    m_Form->pDirection_Z->setValue(z);
+    showSpinValue(*m_Form->pDirection_X, x);
+    showSpinValue(*m_Form->pDirection_Y, y);
+    showSpinValue(*m_Form->pDirection_Z, z);
 }
 
 void ParticleParameterEmitterWidget::setPositionValue(float x, float y, float z)
 {
-    m_Form->pPosition_X->setValue(x);
-    m_Form->pPosition_Y->setValue(y);
-    m_Form->pPosition_Z->setValue(z);
+    showSpinValue(*m_Form->pPosition_X, x);
+    showSpinValue(*m_Form->pPosition_Y, y);
+    showSpinValue(*m_Form->pPosition_Z, z);
 }
 
 void ParticleParameterEmitterWidget::setVelocityValue(float value, float minimum, float maximum)
 {
-    m_Form->pVelocity->setValue(value);
-    m_Form->pVelocityMin->setValue(minimum);
-    m_Form->pVelocityMax->setValue(maximum);
+    showSpinValue(*m_Form->pVelocity, value);
+    showSpinValue(*m_Form->pVelocityMin, minimum);
+    showSpinValue(*m_Form->pVelocityMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setTimeToLiveValue(float value, float minimum, float maximum)
 {
-    m_Form->pTimeToLive->setValue(value);
-    m_Form->pTimeToLiveMin->setValue(minimum);
-    m_Form->pTimeToLiveMax->setValue(maximum);
+    showSpinValue(*m_Form->pTimeToLive, value);
+    showSpinValue(*m_Form->pTimeToLiveMin, minimum);
+    showSpinValue(*m_Form->pTimeToLiveMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setDurationValue(float value, float minimum, float maximum)
 {
-    m_Form->pDuration->setValue(value);
-    m_Form->pDurationMin->setValue(minimum);
-    m_Form->pDurationMax->setValue(maximum);
+    showSpinValue(*m_Form->pDuration, value);
+    showSpinValue(*m_Form->pDurationMin, minimum);
+    showSpinValue(*m_Form->pDurationMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setRepeatDelayValue(float value, float minimum, float maximum)
 {
-    m_Form->pRepeatDelay->setValue(value);
-    m_Form->pRepeatDelayMin->setValue(minimum);
-    m_Form->pRepeatDelayMax->setValue(maximum);
+    showSpinValue(*m_Form->pRepeatDelay, value);
+    showSpinValue(*m_Form->pRepeatDelayMin, minimum);
+    showSpinValue(*m_Form->pRepeatDelayMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setColourValue(float red, float green, float blue, float alpha)
 {
-    m_Form->pColor_R->setValue(red);
-    m_Form->pColor_G->setValue(green);
-    m_Form->pColor_B->setValue(blue);
-    m_Form->pColor_Alpha->setValue(alpha);
+    showSpinValue(*m_Form->pColor_R, red);
+    showSpinValue(*m_Form->pColor_G, green);
+    showSpinValue(*m_Form->pColor_B, blue);
+    showSpinValue(*m_Form->pColor_Alpha, alpha);
 }
 
 void ParticleParameterEmitterWidget::setColourStartRangeValue(float red, float green, float blue, float alpha)
 {
-    m_Form->pColorRangeStart_R->setValue(red);
-    m_Form->pColorRangeStart_G->setValue(green);
-    m_Form->pColorRangeStart_B->setValue(blue);
-    m_Form->pColorRangeStart_Alpha->setValue(alpha);
+    showSpinValue(*m_Form->pColorRangeStart_R, red);
+    showSpinValue(*m_Form->pColorRangeStart_G, green);
+    showSpinValue(*m_Form->pColorRangeStart_B, blue);
+    showSpinValue(*m_Form->pColorRangeStart_Alpha, alpha);
 }
 
 void ParticleParameterEmitterWidget::setColourEndRangeValue(float red, float green, float blue, float alpha)
 {
-    m_Form->pColorRangeEnd_R->setValue(red);
-    m_Form->pColorRangeEnd_G->setValue(green);
-    m_Form->pColorRangeEnd_B->setValue(blue);
-    m_Form->pColorRangeEnd_Alpha->setValue(alpha);
+    showSpinValue(*m_Form->pColorRangeEnd_R, red);
+    showSpinValue(*m_Form->pColorRangeEnd_G, green);
+    showSpinValue(*m_Form->pColorRangeEnd_B, blue);
+    showSpinValue(*m_Form->pColorRangeEnd_Alpha, alpha);
 }
 
 void ParticleParameterEmitterWidget::setShapeAndSize(float width, float height, float depth, float innerWidth,
@@ -173,15 +174,15 @@ void ParticleParameterEmitterWidget::setShapeAndSize(float width, float height, 
 {
     if (m_EmitterType.isEmpty() || m_EmitterType == QLatin1String("Point"))
         return;
-    m_Form->pWidth->setValue(width);
-    m_Form->pHeight->setValue(height);
-    m_Form->pDepth->setValue(depth);
+    showSpinValue(*m_Form->pWidth, width);
+    showSpinValue(*m_Form->pHeight, height);
+    showSpinValue(*m_Form->pDepth, depth);
     if (m_EmitterType == QLatin1String("Ring") || m_EmitterType == QLatin1String("HollowEllipsoid")) {
-        m_Form->pInnerWidth->setValue(innerWidth);
-        m_Form->pInnerHeight->setValue(innerHeight);
+        showSpinValue(*m_Form->pInnerWidth, innerWidth);
+        showSpinValue(*m_Form->pInnerHeight, innerHeight);
     }
     if (m_EmitterType == QLatin1String("HollowEllipsoid"))
-        m_Form->pInnerDepth->setValue(innerDepth);
+        showSpinValue(*m_Form->pInnerDepth, innerDepth);
 }
 
 void ParticleParameterEmitterWidget::sendParameter(const char* parameter, const QString& text)

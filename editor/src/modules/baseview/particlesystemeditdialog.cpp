@@ -4,6 +4,7 @@
 #include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
 #include "particleparameteremitterwidget.h"
+#include "spinboxvalue.h"
 #include "resourcemanager/materialedittoolbutton.h"
 #include "ui_particlesystemeditdialog.h"
 #include "utilsmodule/userdialogs.h"
@@ -55,7 +56,7 @@ void showFields(const QString& text, std::initializer_list<QDoubleSpinBox*> fiel
     const QStringList parts = text.split(QLatin1Char(' '));
     int index = 0;
     for (QDoubleSpinBox* field : fields)
-        field->setValue(partAt(parts, index++));
+        showSpinValue(*field, partAt(parts, index++));
 }
 
 void selectByData(QComboBox& combo, int role, const QString& value)
@@ -192,8 +193,8 @@ void ParticleSystemEditDialog::loadBasicParameterData()
         ui.pMaterialComboBox->setCurrentIndex(0);
         ui.pMaterialComboBox->setItemData(0, material, MATERIAL_ROLE);
     }
-    ui.pParticleWidthSpinBox->setValue(basicParameter("particle_width").toDouble());
-    ui.pParticleHeightSpinBox->setValue(basicParameter("particle_height").toDouble());
+    showSpinValue(*ui.pParticleWidthSpinBox, basicParameter("particle_width").toDouble());
+    showSpinValue(*ui.pParticleHeightSpinBox, basicParameter("particle_height").toDouble());
     ui.pCullEachComboBox->setCurrentText(basicParameter("cull_each"));
     selectByData(*ui.pBillboardTypeComboBox, BILLBOARD_TYPE_ROLE, basicParameter("billboard_type"));
     selectByData(*ui.pBillboardOriginComboBox, BILLBOARD_ORIGIN_ROLE, basicParameter("billboard_origin"));
@@ -204,8 +205,8 @@ void ParticleSystemEditDialog::loadBasicParameterData()
     ui.pLocalSpaceComboBox->setCurrentText(basicParameter("local_space"));
     ui.pPointRenderComboBox->setCurrentText(basicParameter("point_rendering"));
     ui.pAccurateFaceComboBox->setCurrentText(basicParameter("accurate_facing"));
-    ui.pIterationIntervalSpinBox->setValue(basicParameter("iteration_interval").toDouble());
-    ui.pNonvisibleUpdateSpinBox->setValue(basicParameter("nonvisible_update_timeout").toDouble());
+    showSpinValue(*ui.pIterationIntervalSpinBox, basicParameter("iteration_interval").toDouble());
+    showSpinValue(*ui.pNonvisibleUpdateSpinBox, basicParameter("nonvisible_update_timeout").toDouble());
 }
 
 void ParticleSystemEditDialog::fillAffectorList()

@@ -25,7 +25,7 @@ QIcon photoIcon(unsigned int photoGroupId)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     Resource* photo = resources->GetResource(resources->GetPhoto(photoGroupId));
-    return photo != nullptr ? QIcon(QString::fromStdString(photo->GetFileRelativePath())) : QIcon();
+    return photo != nullptr ? QIcon(QString::fromStdString(photo->GetFileAbsolutePath())) : QIcon();
 }
 } // namespace
 
@@ -193,7 +193,11 @@ void PartImportSettingsWidget::on_pImportBtn_clicked()
         QStringLiteral("*.fbx"));
     if (files.isEmpty())
         return;
-    settings.setValue(LAST_FOLDER_KEY, QFileInfo(files.first()).absoluteFilePath());
+    // Setting a value writes the settings file again, even an unchanged one; a designer
+    // mostly imports from the folder of the previous import.
+    const QString lastFolder = QFileInfo(files.first()).absoluteFilePath();
+    if (settings.value(LAST_FOLDER_KEY).toString() != lastFolder)
+        settings.setValue(LAST_FOLDER_KEY, lastFolder);
     m_bQuiet = true;
     m_bSelectFirstPart = m_bSelectFirstPart || partCount() == 0;
     if (m_pImportReceiver == nullptr)

@@ -533,7 +533,7 @@ void RoleImportEditor::addPartToPartComboBox(const QString& componentName, PartI
     int count = 0;
     for (const auto& [partName, part] : component->GetAllParts()) {
         Resource* photo = resources->GetResource(resources->GetPhoto(part.photoGroup));
-        const QString photoFile = photo != nullptr ? QString::fromStdString(photo->GetFileRelativePath()) : QString();
+        const QString photoFile = photo != nullptr ? QString::fromStdString(photo->GetFileAbsolutePath()) : QString();
         row->addPart(photoFile, QString::fromStdString(partName), part.photoGroup, true);
         if (used != nullptr && used->name == partName)
             row->setPartSelectIndex(count);

@@ -5,6 +5,7 @@
 #include "resourcemanager/materialmanagerdialog.h"
 #include "utilsmodule/userdialogs.h"
 #include "valueselectlabel.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -82,7 +83,7 @@ void SelectValueWidget::setMaterialImage(const QString& name)
     m_sImageName = name;
     if (name.isEmpty())
         return;
-    showPicture(QStringLiteral("texture/%1/").arg(QFileInfo(name).suffix()) + name);
+    showPicture(ProgramFolder::filePath(QStringLiteral("texture/%1/").arg(QFileInfo(name).suffix()) + name));
 }
 
 void SelectValueWidget::showPicture(const QString& path)

@@ -4,6 +4,7 @@
 #include "baseviewlog.h"
 #include "ui_skyboxsettingsdialog.h"
 #include "utilsmodule/userdialogs.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QIcon>
 
@@ -59,7 +60,7 @@ void SkyBoxSettingsDialog::setModeAndModeValue(SkyBoxSettingsMode mode, const QS
         const QString path = QStringLiteral("%1/%2").arg(folder, faces.value(i));
         MaterialEditToolButton* button = m_Form.get()->*FACES[i].button;
         button->setMaterialImagePath(path);
-        button->setIcon(QIcon(path));
+        button->setIcon(QIcon(ProgramFolder::filePath(path)));
         qCDebug(lcBaseView) << FACES[i].logText << path;
     }
 }

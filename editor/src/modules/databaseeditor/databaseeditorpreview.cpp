@@ -11,6 +11,7 @@
 #include "databaseeditorlog.h"
 #include "ui_databaseeditor.h"
 #include "worldeditor/previewentitywidget.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QFileInfo>
 #include <QHideEvent>
@@ -125,7 +126,7 @@ bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, 
     ResourceManager& resources = ResourceManager::GetSingleton();
     Resource* photo = resources.GetResource(resources.GetPhoto(part->photoGroup));
     const QPixmap picture =
-        photo != nullptr ? QPixmap(QString::fromStdString(photo->GetFileRelativePath())) : QPixmap();
+        photo != nullptr ? QPixmap(QString::fromStdString(photo->GetFileAbsolutePath())) : QPixmap();
     if (picture.isNull()) {
         qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no picture of part" << sBodyName;
         return false;
@@ -143,7 +144,7 @@ bool DataBaseEditor::__previewGameUIResource(const QVariant&, const QString& sRe
         return false;
     }
     const QString path = "ui/" + suffixOf(sResName) + "/" + sResName;
-    const QPixmap picture(path);
+    const QPixmap picture(ProgramFolder::filePath(path));
     if (picture.isNull())
         return false;
     showPicture(picture);

@@ -2,6 +2,7 @@
 #include "imagematerialdisplaydelegate.h"
 
 #include "resourcemanagerlog.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -44,10 +45,11 @@ QString ImageMaterialDisplayDelegate::elidedName(const QString& name, const QFon
 
 const QPixmap& ImageMaterialDisplayDelegate::picture(const QString& path) const
 {
-    const QString key = path + '@' + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
+    const QString file = ProgramFolder::filePath(path);
+    const QString key = file + '@' + QString::number(QFileInfo(file).lastModified().toMSecsSinceEpoch());
     auto found = m_Pictures.find(key);
     if (found == m_Pictures.end())
-        found = m_Pictures.insert(key, QPixmap(path));
+        found = m_Pictures.insert(key, QPixmap(file));
     return found.value();
 }
 

@@ -126,6 +126,11 @@ ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, uns
     for (const unsigned int recordId : designrecord::childRecords(tabRecordId)) {
         if (designrecord::readNumber(recordId, RESOURCE_NODE_KIND) != static_cast<unsigned int>(filing.kind))
             continue;
+        // A group of the tab is a top row unless it was moved; the whole tree is
+        // searched only then.
+        for (ResourceItem* top : model->rootItem()->childrenList())
+            if (top->selfID() == recordId)
+                return top;
         if (ResourceItem* found = model->getItem(recordId))
             return found;
         auto* item = new ResourceItem;
@@ -133,7 +138,7 @@ ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, uns
         item->setSelfID(recordId);
         item->setItemName(name);
         item->setIcon(QString::fromLatin1(filing.icon));
-        model->rootItem()->addChild(item);
+        model->appendItem(item, nullptr);
         return item;
     }
     IObject& record =
@@ -149,7 +154,7 @@ ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, uns
     item->setSelfID(record.GetId());
     item->setItemName(name);
     item->setIcon(QString::fromLatin1(filing.icon));
-    model->rootItem()->addChild(item);
+    model->appendItem(item, nullptr);
     return item;
 }
 
@@ -173,7 +178,7 @@ ResourceItem* ResourceEditView::fileRecord(ResourceItem* group, const QString& n
     item->setItemName(name);
     item->setResourceGroupID(resourceId);
     item->setIcon(icon);
-    group->addChild(item);
+    resourceModel()->appendItem(item, group);
     return item;
 }
 
@@ -193,7 +198,7 @@ int ResourceEditView::importNewResource(const QString& name, unsigned int resour
         icon = resourcekind::resourceIcon(kind);
     const ResourceItem* item = fileRecord(group, name, resourceId, kind, icon);
     designrecord::saveRecords();
-    resourceModel()->resetModel();
+    showFiledRows(group);
     return static_cast<int>(item->selfID());
 }
 
@@ -209,7 +214,15 @@ void ResourceEditView::importNewResource(const QList<unsigned int>& photoGroupId
         fileRecord(group, name, photoGroup, MESH_RESOURCE, relativeFilePath(resources->GetPhoto(photoGroup)));
     }
     designrecord::saveRecords();
-    resourceModel()->resetModel();
+    showFiledRows(group);
+}
+
+void ResourceEditView::showFiledRows(ResourceItem* group)
+{
+    // The rows went in one by one; the group and the groups above it open as a rebuilt
+    // tree would show them.
+    for (QModelIndex index = resourceModel()->indexOf(group); index.isValid(); index = index.parent())
+        expand(index);
 }
 
 void ResourceEditView::searchItem(const QString& text)

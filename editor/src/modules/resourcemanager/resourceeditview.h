@@ -63,6 +63,8 @@ private:
     // A new record below the group with the values of a filed resource, and its row.
     ResourceItem* fileRecord(ResourceItem* group, const QString& name, unsigned int resourceId, unsigned int kind,
                              const QString& icon);
+    // Opens the group that rows were filed into.
+    void showFiledRows(ResourceItem* group);
     void startDragging(const QModelIndex& index, const QPoint& globalPos);
     // The node kind of the record of a row.
     static unsigned int nodeKind(const QModelIndex& index);

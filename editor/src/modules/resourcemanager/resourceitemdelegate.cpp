@@ -2,6 +2,7 @@
 #include "resourceitemdelegate.h"
 
 #include "resourcemodel.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ const QPixmap& ResourceItemDelegate::icon(const QString& path) const
 {
     auto found = m_Icons.find(path);
     if (found == m_Icons.end())
-        found = m_Icons.insert(path, QPixmap(path));
+        found = m_Icons.insert(path, QPixmap(ProgramFolder::filePath(path)));
     return found.value();
 }
 

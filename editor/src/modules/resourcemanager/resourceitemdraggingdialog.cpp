@@ -2,6 +2,7 @@
 #include "resourceitemdraggingdialog.h"
 
 #include "messagehandler/messagehandler.h"
+#include "utilsmodule/programfolder.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +17,7 @@ ResourceItemDraggingDialog::ResourceItemDraggingDialog(QWidget* parent) : QDialo
 
 void ResourceItemDraggingDialog::loadPixmap(const QString& path)
 {
-    m_Pixmap = QPixmap(path);
+    m_Pixmap = QPixmap(ProgramFolder::filePath(path));
     update();
 }
 

@@ -389,6 +389,16 @@ void ResourceModel::addItem(ResourceItem* item, const QModelIndex& parent)
     resetModel();
 }
 
+void ResourceModel::appendItem(ResourceItem* item, ResourceItem* parent)
+{
+    if (parent == nullptr)
+        parent = d->m_pRootItem;
+    const int row = parent->childCount();
+    beginInsertRows(indexOf(parent), row, row);
+    parent->addChild(item);
+    endInsertRows();
+}
+
 ResourceItem* ResourceModel::takeItem(const QModelIndex& index)
 {
     if (!index.isValid())

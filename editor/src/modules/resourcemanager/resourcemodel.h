@@ -54,6 +54,9 @@ public:
     const QString& dataFilterName() const;
     void resetModel();
     void addItem(ResourceItem* item, const QModelIndex& parent);
+    // Appends the item below the parent (the root for null) as one inserted row, so a
+    // view keeps its rows instead of rebuilding them all.
+    void appendItem(ResourceItem* item, ResourceItem* parent);
     // Removes the row and destroys its record; the caller owns the item returned.
     ResourceItem* takeItem(const QModelIndex& index);
     // Removes and deletes the row, leaving its record.

@@ -2,6 +2,7 @@
 #include "programfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace ns_zarn {
 
@@ -15,6 +16,14 @@ QString ProgramFolder::path()
 void ProgramFolder::setPath(const QString& folder)
 {
     s_Override = folder;
+}
+
+QString ProgramFolder::filePath(const QString& relativePath)
+{
+    if (relativePath.isEmpty())
+        return relativePath;
+    // QDir keeps an absolute path or a resource path as it is.
+    return QDir(path()).filePath(relativePath);
 }
 
 } // namespace ns_zarn

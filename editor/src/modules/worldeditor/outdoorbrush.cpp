@@ -24,7 +24,6 @@ enum SculptAction { RISE_ACTION = 0, REDUCE_ACTION = 1, SMOOTH_ACTION = 2, ALIGN
 constexpr int REMOVE_PAINT = 1;
 constexpr float PAINT_SPEED_SCALE = 0.15f;
 constexpr float SCULPT_SPEED_SCALE = 0.003f;
-constexpr float LAYER_WORLD_SIZE = 3.0f;
 constexpr int REPEAT_MS = 700;
 
 bool isShape(int shape)

@@ -29,7 +29,6 @@ const char* const DEFAULT_LAYERS[] = {"outdoorterrain_7.png", "outdoorterrain_3.
                                       "outdoorterrain_10.png"};
 const char* const TUNNEL_TEXTURE = "shiqiang.png";
 const QString FIRST_PAINT_TEXTURE = QStringLiteral("outdoorterrain_1.png");
-constexpr float LAYER_WORLD_SIZE = 3.0f;
 constexpr uint32_t BLEND_MAP_SIZE = 1024;
 constexpr float NEW_SKY_HEIGHT = 500.0f;
 constexpr int HDR_EFFECT = 5;

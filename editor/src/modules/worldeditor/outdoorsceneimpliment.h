@@ -122,6 +122,9 @@ public:
     QTimer* repeatTimer() const { return m_pRepeatTimer; }
 
 private:
+    // The world size one tile of a terrain layer's texture covers.
+    static constexpr float LAYER_WORLD_SIZE = 3.0f;
+
     GraphicsRoot* root() const;
     void repaint() const;
     // Edits the current scene's record with the object engine's data recording off;

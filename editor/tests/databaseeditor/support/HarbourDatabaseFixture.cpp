@@ -1,7 +1,6 @@
 // The Harbour sample open in the whole editor engine, for the database editor tests.
 #include "HarbourDatabaseFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QWebFrame>
@@ -12,23 +11,6 @@ namespace ns_zarn::test {
 namespace {
 constexpr int LOAD_TIMEOUT_MS = 30000;
 } // namespace
-
-void HarbourDatabaseFixture::SetUp()
-{
-    HarbourProject::SetUp();
-    if (HasFatalFailure())
-        return;
-    // Pictures are looked up below the working folder, which is the program's.
-    m_WorkingFolder = QDir::currentPath();
-    QDir::setCurrent(programFolder());
-}
-
-void HarbourDatabaseFixture::TearDown()
-{
-    HarbourProject::TearDown();
-    if (!m_WorkingFolder.isEmpty())
-        QDir::setCurrent(m_WorkingFolder);
-}
 
 std::unique_ptr<DataBaseEditor> HarbourDatabaseFixture::openWindow(ENUM_DATABASE_EDITOR_TYPE kind, unsigned int sceneId,
                                                                    unsigned int objectId, unsigned int battleId)

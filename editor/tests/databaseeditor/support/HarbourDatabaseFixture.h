@@ -13,14 +13,9 @@ class QWebView;
 
 namespace ns_zarn::test {
 
-// The Harbour project (HarbourProject) for the database editor's windows; the program
-// folder is the working folder while a test runs, as the pages find their pictures
-// below it.
+// The Harbour project (HarbourProject) for the database editor's windows.
 class HarbourDatabaseFixture : public HarbourProject {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A shown window of the kind with the ids, its page loaded.
     std::unique_ptr<DataBaseEditor> openWindow(ENUM_DATABASE_EDITOR_TYPE kind, unsigned int sceneId = 0,
                                                unsigned int objectId = 0, unsigned int battleId = 0);
@@ -32,8 +27,6 @@ protected:
     static QVariant evaluate(DataBaseEditor& window, const QString& script);
     // Replaces a staged page of the program folder by the test's own text.
     void writePage(const QString& fileName, const QString& html) const;
-
-    QString m_WorkingFolder;
 };
 
 } // namespace ns_zarn::test

@@ -49,6 +49,8 @@ HarbourProject::~HarbourProject()
 
 void HarbourProject::SetUp()
 {
+    m_WorkingBefore = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(m_WorkingFolder.Path()));
     ClearUserSettings();
     SingleInstanceCreator::creatorInstance();
     ASSERT_TRUE(graphics().IsInitialised()) << "OGRE did not start: is there an X display?";
@@ -66,12 +68,20 @@ void HarbourProject::TearDown()
 {
     processEvents();
     SingleInstanceCreator::destroyInstance();
+    QDir::setCurrent(m_WorkingBefore);
 }
 
 void HarbourProject::processEvents()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+QString HarbourProject::belowProgramFolder(const std::string& file) const
+{
+    const QString folder = programFolder() + QLatin1Char('/');
+    const QString path = QString::fromStdString(file);
+    return path.startsWith(folder) ? path.mid(folder.size()) : QString();
 }
 
 bool HarbourProject::documentsHold(const QByteArray& text) const

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 namespace ns_zarn {
@@ -27,7 +29,10 @@ namespace ns_zarn::test {
 // sounds, the character, and the meshes the sample mesh tool writes once OGRE runs),
 // the editor's project template, the Model pictures, and the database editor's pages and script
 // resources as the build stages them. SetUp builds the editor engine and opens a copy
-// of samples/harbour; TearDown destroys the engine. Needs an X display.
+// of samples/harbour; TearDown destroys the engine. The editor may be started from any
+// folder: while a test runs, the working folder is an empty one of its own, so that a
+// file read relative to the working folder instead of the program folder is missing.
+// Needs an X display.
 class HarbourProject : public ::testing::Test {
 public:
     // Records of the sample (samples/harbour/json).
@@ -87,6 +92,10 @@ protected:
 
     QString programFolder() const { return QString::fromStdString(m_ProgramFolder.Path()); }
     QString projectFolder() const { return QString::fromStdString(m_ProjectParent / "Harbour"); }
+    // The part of a file's path below the program folder; empty for a file elsewhere.
+    // Checks of what a resource's file is named look at this part alone: the temporary
+    // program folder's own name is random and may hold any text.
+    QString belowProgramFolder(const std::string& file) const;
     GraphicsRoot& graphics() const;
     VeltaneObjectEngine& engine() const;
     VeltaneDataLogSystem& history() const;
@@ -96,6 +105,8 @@ protected:
 
     TestFolder m_ProgramFolder;
     TestFolder m_ProjectParent;
+    TestFolder m_WorkingFolder;
+    QString m_WorkingBefore;
     ScriptedDialogs m_Dialogs;
 };
 

@@ -9,14 +9,33 @@
 namespace ns_zarn {
 
 namespace {
-Json::Value ColourValue(bool enabled, const Color& colour)
+// The member under key, made a value of the type when it is something else. A save
+// writes into the members the document already has: rebuilding the document would
+// allocate every member again.
+Json::Value& Member(Json::Value& parent, const char* key, Json::ValueType type)
 {
-    Json::Value value(Json::objectValue);
+    Json::Value& member = parent[key];
+    if (member.type() != type)
+        member = Json::Value(type);
+    return member;
+}
+
+// An array of exactly count elements.
+Json::Value& ArrayMember(Json::Value& parent, const char* key, Json::ArrayIndex count)
+{
+    Json::Value& array = Member(parent, key, Json::arrayValue);
+    array.resize(count);
+    return array;
+}
+
+void WriteColour(Json::Value& document, const char* key, bool enabled, const Color& colour)
+{
+    Json::Value& value = Member(document, key, Json::objectValue);
     value["enabled"] = enabled;
-    Json::Value& rgba = value["colour"] = Json::Value(Json::arrayValue);
-    for (float channel : {colour.r, colour.g, colour.b, colour.a})
-        rgba.append(channel);
-    return value;
+    Json::Value& rgba = ArrayMember(value, "colour", 4);
+    Json::ArrayIndex channel = 0;
+    for (float level : {colour.r, colour.g, colour.b, colour.a})
+        rgba[channel++] = level;
 }
 
 // The enabled flag and colour of a member; false when it is not there whole.
@@ -34,12 +53,13 @@ bool ReadColour(const Json::Value& document, const char* key, bool& enabled, Col
 void WriteMaterialJson(const Material& material, Json::Value& document)
 {
     const Pass& pass = *material.GetDefaultPass();
-    document = Json::Value(Json::objectValue);
+    if (!document.isObject())
+        document = Json::Value(Json::objectValue);
     Color colour;
     float shininess = 0.0f;
-    document["ambient"] = ColourValue(pass.GetAmbient(colour), colour);
-    document["diffuse"] = ColourValue(pass.GetDiffuse(colour), colour);
-    document["specular"] = ColourValue(pass.GetSpecular(colour, shininess), colour);
+    WriteColour(document, "ambient", pass.GetAmbient(colour), colour);
+    WriteColour(document, "diffuse", pass.GetDiffuse(colour), colour);
+    WriteColour(document, "specular", pass.GetSpecular(colour, shininess), colour);
     document["specular"]["shininess"] = shininess;
     float toon = 0.0f;
     document["toonEnabled"] = material.GetToonShading(toon);
@@ -57,15 +77,17 @@ void WriteMaterialJson(const Material& material, Json::Value& document)
     document["depthWrite"] = material.GetDepthWrite();
     document["depthCheck"] = material.GetDepthCheck();
     document["vertexLighting"] = material.GetVertexLighting();
-    Json::Value& textures = document["textures"] = Json::Value(Json::arrayValue);
+    Json::Value& textures = ArrayMember(document, "textures", pass.GetTextureUnitCount());
     for (unsigned i = 0; i < pass.GetTextureUnitCount(); ++i) {
         const TextureUnit& unit = *pass.GetTextureUnit(i);
-        Json::Value entry(Json::objectValue);
+        Json::Value& entry = textures[i];
+        if (!entry.isObject())
+            entry = Json::Value(Json::objectValue);
         entry["name"] = unit.GetTextureName();
-        entry["scale"].append(unit.GetTexturecoordScale().x);
-        entry["scale"].append(unit.GetTexturecoordScale().y);
+        Json::Value& scale = ArrayMember(entry, "scale", 2);
+        scale[0] = unit.GetTexturecoordScale().x;
+        scale[1] = unit.GetTexturecoordScale().y;
         entry["addressing"] = unit.GetAddressingMode();
-        textures.append(entry);
     }
 }
 

@@ -17,6 +17,8 @@
 #include <OGRE/OgreSceneManager.h>
 
 #include <algorithm>
+#include <charconv>
+#include <utility>
 
 namespace ns_zarn {
 
@@ -30,6 +32,90 @@ bool HasParameter(const Ogre::StringInterface& object, const std::string& name)
         if (definition.name == name)
             return true;
     return false;
+}
+
+// One lookup for the usual read: an attribute with a value is known. Only an empty
+// text needs the definitions to tell an empty attribute from an unknown one.
+bool ReadParameter(const Ogre::StringInterface& object, const std::string& name, std::string& value)
+{
+    std::string text = object.getParameter(name);
+    if (text.empty() && !HasParameter(object, name))
+        return false;
+    value = std::move(text);
+    return true;
+}
+
+// Numbers as OGRE's attribute commands write them (a stream's default six significant
+// digits), without the string stream they make for every value.
+void AppendReal(std::string& text, Ogre::Real value)
+{
+    char digits[32];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::general, 6);
+    if (!text.empty())
+        text += ' ';
+    text.append(digits, end.ptr);
+}
+
+std::string RealText(Ogre::Real value)
+{
+    std::string text;
+    AppendReal(text, value);
+    return text;
+}
+
+std::string VectorText(const Ogre::Vector3& value)
+{
+    std::string text;
+    for (int axis = 0; axis < 3; ++axis)
+        AppendReal(text, value[axis]);
+    return text;
+}
+
+std::string ColourText(const Ogre::ColourValue& value)
+{
+    std::string text;
+    for (const Ogre::Real part : {value.r, value.g, value.b, value.a})
+        AppendReal(text, part);
+    return text;
+}
+
+// The emitter attributes the particle editor reads on every load, read through the
+// emitter's own getters. Any other attribute goes through OGRE's string interface.
+using Emitter = Ogre::ParticleEmitter;
+const struct {
+    const char* name;
+    std::string (*read)(const Emitter&);
+} FAST_EMITTER_READS[] = {
+    {"angle", [](const Emitter& e) { return RealText(e.getAngle().valueAngleUnits()); }},
+    {"colour", [](const Emitter& e) { return ColourText(e.getColour()); }},
+    {"colour_range_start", [](const Emitter& e) { return ColourText(e.getColourRangeStart()); }},
+    {"colour_range_end", [](const Emitter& e) { return ColourText(e.getColourRangeEnd()); }},
+    {"direction", [](const Emitter& e) { return VectorText(e.getDirection()); }},
+    {"emission_rate", [](const Emitter& e) { return RealText(e.getEmissionRate()); }},
+    {"position", [](const Emitter& e) { return VectorText(e.getPosition()); }},
+    {"velocity", [](const Emitter& e) { return RealText(e.getParticleVelocity()); }},
+    {"velocity_min", [](const Emitter& e) { return RealText(e.getMinParticleVelocity()); }},
+    {"velocity_max", [](const Emitter& e) { return RealText(e.getMaxParticleVelocity()); }},
+    {"time_to_live", [](const Emitter& e) { return RealText(e.getTimeToLive()); }},
+    {"time_to_live_min", [](const Emitter& e) { return RealText(e.getMinTimeToLive()); }},
+    {"time_to_live_max", [](const Emitter& e) { return RealText(e.getMaxTimeToLive()); }},
+    {"duration", [](const Emitter& e) { return RealText(e.getDuration()); }},
+    {"duration_min", [](const Emitter& e) { return RealText(e.getMinDuration()); }},
+    {"duration_max", [](const Emitter& e) { return RealText(e.getMaxDuration()); }},
+    {"repeat_delay", [](const Emitter& e) { return RealText(e.getRepeatDelay()); }},
+    {"repeat_delay_min", [](const Emitter& e) { return RealText(e.getMinRepeatDelay()); }},
+    {"repeat_delay_max", [](const Emitter& e) { return RealText(e.getMaxRepeatDelay()); }},
+};
+
+bool ReadEmitterParameter(const Emitter& emitter, const std::string& name, std::string& value)
+{
+    for (const auto& read : FAST_EMITTER_READS)
+        if (name == read.name) {
+            value = read.read(emitter);
+            return true;
+        }
+    return ReadParameter(emitter, name, value);
 }
 
 const char* const EMITTERS = "emitters";
@@ -236,19 +322,13 @@ std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) 
 bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, std::string& value) const
 {
     const Part* part = FindEmitter(id);
-    if (part == nullptr || !HasParameter(*part->emitter, name))
-        return false;
-    value = part->emitter->getParameter(name);
-    return true;
+    return part != nullptr && ReadEmitterParameter(*part->emitter, name, value);
 }
 
 bool ParticleSystem::GetAffectorParameter(uint32_t id, const std::string& name, std::string& value) const
 {
     const Part* part = FindAffector(id);
-    if (part == nullptr || !HasParameter(*part->affector, name))
-        return false;
-    value = part->affector->getParameter(name);
-    return true;
+    return part != nullptr && ReadParameter(*part->affector, name, value);
 }
 
 bool ParticleSystem::RestoreParticleSystemParameter()

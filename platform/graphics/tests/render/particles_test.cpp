@@ -6,6 +6,7 @@
 #include "ParticleSystem.h"
 #include "SceneFixture.h"
 
+#include <OGRE/OgreParticleEmitter.h>
 #include <OGRE/OgreParticleSystem.h>
 
 namespace ns_zarn::test {
@@ -120,6 +121,37 @@ TEST_F(Particles, ParametersAreSetReadAndRestored)
 
     system->setEmitting(false);
     EXPECT_FALSE(system->getEmitting());
+}
+
+// Emitter values are read without OGRE's string interface; they must read exactly
+// as its attribute commands write them, whatever the number.
+TEST_F(Particles, EmitterValuesReadAsOgreWritesThem)
+{
+    ParticleSystem* system = Add();
+    ASSERT_NE(system, nullptr);
+    const uint32_t box = system->AddEmitter("box", "Box");
+    const uint32_t ring = system->AddEmitter("ring", "Ring");
+    const char* const values[] = {"0", "-0.5", "0.333333333", "1234567", "1e-07", "12.5", "359.99", "100000"};
+    const char* const reals[] = {
+        "angle",        "emission_rate",    "velocity",         "velocity_min",    "velocity_max",
+        "time_to_live", "time_to_live_min", "time_to_live_max", "duration",        "duration_min",
+        "duration_max", "repeat_delay",     "repeat_delay_min", "repeat_delay_max"};
+    const char* const groups[] = {"colour", "colour_range_start", "colour_range_end", "direction", "position"};
+    unsigned short index = 0;
+    for (const uint32_t emitter : {1u, box, ring}) {
+        const Ogre::ParticleEmitter* raw = system->GetOgreSystem()->getEmitter(index++);
+        ASSERT_NE(raw, nullptr);
+        for (const char* value : values) {
+            const std::string group = std::string(value) + " 0.1 " + value + " 0.75";
+            for (const char* name : reals)
+                system->SetEmitterParameter(emitter, name, value);
+            for (const char* name : groups)
+                system->SetEmitterParameter(emitter, name, group);
+            for (const Ogre::ParameterDef& attribute : raw->getParameters())
+                EXPECT_EQ(Emitter(*system, emitter, attribute.name.c_str()), raw->getParameter(attribute.name))
+                    << raw->getType() << " " << attribute.name << " after " << value;
+        }
+    }
 }
 
 TEST_F(Particles, ASavedTemplateIsTakenUpByTheOtherSystems)

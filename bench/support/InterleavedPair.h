@@ -1,0 +1,90 @@
+// A benchmark pair whose two sides are timed in one run, step by step in turn, so that
+// a change of the machine's load between two runs cannot tilt the pair's ratio.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <utility>
+#include <vector>
+
+namespace ns_zarn::bench {
+
+// Register both sides with UseManualTime() and the same Iterations(n) and
+// Repetitions(r). Each repetition of the "_Ours" benchmark calls RunOurs, which times
+// our step and the baseline step alternately and reports ours; the repetitions of the
+// "_Baseline" benchmark call RunBaseline, which reports the baseline steps timed in
+// the matching repetition of ours. Run without its partner (a filter), the baseline
+// times its own steps. scripts/bench.sh compares the medians of the repetitions. A
+// baseline step may come with an untimed clean-up that runs after it.
+class InterleavedPair {
+public:
+    template <class Ours, class Baseline>
+    void RunOurs(benchmark::State& state, Ours&& ours, Baseline&& baseline)
+    {
+        RunOurs(state, ours, baseline, [] {});
+    }
+
+    template <class Ours, class Baseline, class CleanUp>
+    void RunOurs(benchmark::State& state, Ours&& ours, Baseline&& baseline, CleanUp&& cleanUp)
+    {
+        std::vector<double>& baselineSeconds = m_BaselineRuns.emplace_back();
+        baselineSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
+        bool oursFirst = true;
+        for (auto _ : state) {
+            // Each side goes first every other step: neither always follows the other.
+            if (oursFirst) {
+                state.SetIterationTime(Seconds(ours));
+                baselineSeconds.push_back(Seconds(baseline));
+                cleanUp();
+            } else {
+                baselineSeconds.push_back(Seconds(baseline));
+                cleanUp();
+                state.SetIterationTime(Seconds(ours));
+            }
+            oursFirst = !oursFirst;
+        }
+    }
+
+    template <class Baseline>
+    void RunBaseline(benchmark::State& state, Baseline&& baseline)
+    {
+        RunBaseline(state, baseline, [] {});
+    }
+
+    template <class Baseline, class CleanUp>
+    void RunBaseline(benchmark::State& state, Baseline&& baseline, CleanUp&& cleanUp)
+    {
+        std::vector<double> timed;
+        if (!m_BaselineRuns.empty()) {
+            timed = std::move(m_BaselineRuns.front());
+            m_BaselineRuns.pop_front();
+        }
+        const bool timedWithOurs = timed.size() == static_cast<std::size_t>(state.max_iterations);
+        std::size_t step = 0;
+        for (auto _ : state) {
+            if (timedWithOurs) {
+                state.SetIterationTime(timed[step++]);
+                continue;
+            }
+            state.SetIterationTime(Seconds(baseline));
+            cleanUp();
+        }
+    }
+
+private:
+    template <class Step>
+    static double Seconds(Step& step)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // The baseline steps of each repetition of ours, oldest first.
+    std::deque<std::vector<double>> m_BaselineRuns;
+};
+
+} // namespace ns_zarn::bench
