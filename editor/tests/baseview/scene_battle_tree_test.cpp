@@ -282,6 +282,40 @@ TEST_F(BattleTree, DeletingASceneDeletesItsBattlesAndTheirSettings)
     EXPECT_TRUE(exists(beacon));
 }
 
+// What the tree shows outlives a scene's deletion: a folder the designer folded stays
+// folded, the others open, the current battle current. A battle put into a folder
+// built empty opens it.
+TEST_F(BattleTree, DeletingASceneKeepsFoldingAndCurrentOfWhatRemains)
+{
+    const unsigned int open = addNode("Sieges", BATTLE_TAB, 0);
+    const unsigned int folded = addNode("Raids", BATTLE_TAB, 0);
+    const unsigned int empty = addNode("Later", BATTLE_TAB, 0);
+    const unsigned int gate = addNode("Gate", open, LIGHTHOUSE_SCENE);
+    const unsigned int cliff = addNode("Cliff", folded, LIGHTHOUSE_SCENE);
+    const unsigned int quay = addNode("Quay", open, HARBOUR_SCENE);
+    const unsigned int dock = addNode("Dock", folded, HARBOUR_SCENE);
+    buildTrees();
+    item(folded)->setExpanded(false);
+    press(item(gate), Qt::LeftButton);
+    ASSERT_EQ(tree()->currentItem(), item(gate));
+
+    Q_EMIT m_Dock->sceneTree()->deleteSelectedRelatedScene(HARBOUR_SCENE);
+    for (unsigned int gone : {quay, dock, PIER_AMBUSH}) {
+        EXPECT_EQ(item(gone), nullptr) << gone;
+        EXPECT_FALSE(exists(gone)) << gone;
+    }
+    ASSERT_NE(item(cliff), nullptr);
+    EXPECT_TRUE(tree()->rootItem()->isExpanded());
+    EXPECT_TRUE(item(open)->isExpanded());
+    EXPECT_FALSE(item(folded)->isExpanded());
+    EXPECT_EQ(tree()->currentItem(), item(gate));
+    EXPECT_EQ(tree()->selectedItems(), QList<QTreeWidgetItem*>({item(gate)}));
+
+    createBattle(item(empty), "Beacon", "Lighthouse");
+    EXPECT_EQ(item(empty)->childCount(), 1);
+    EXPECT_TRUE(item(empty)->isExpanded());
+}
+
 TEST_F(BattleTree, ANewProjectGetsTwoTabRecordsAndBuildsBothTrees)
 {
     const unsigned int sceneRoot = object(PROJECT_ROOT)[P(11)].AsUint32();

@@ -96,7 +96,15 @@ void BattleManagerTreeWidget::loadBattleManagerTree(unsigned int nTabObjID)
     // Every node asks for its children: an index keeps the build linear in the nodes.
     VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(BATTLE_NODE_PARENT);
     recursiveBattleTree(m_pRootItem, nTabObjID);
-    expandAll();
+    expandBranches();
+}
+
+void BattleManagerTreeWidget::expandBranches()
+{
+    for (QTreeWidgetItemIterator it(m_pRootItem); *it != nullptr; ++it) {
+        if ((*it)->childCount() > 0)
+            (*it)->setExpanded(true);
+    }
 }
 
 void BattleManagerTreeWidget::recursiveBattleTree(QTreeWidgetItem* parent, unsigned int nParentID)

@@ -150,7 +150,7 @@ void BattleManagerTreeWidget::createBattleSceneItem(const QString& battleName, u
         // The new item is shown as current without opening the battle a second time.
         const QSignalBlocker quiet(this);
         parentItem->addChild(item);
-        expandAll();
+        expandBranches();
         setCurrentItem(item);
     }
     appendToManagerSphere(sphere, id);
@@ -177,7 +177,7 @@ void BattleManagerTreeWidget::newBattleClassify()
         const QSignalBlocker quiet(this);
         parentItem->addChild(item);
     }
-    expandAll();
+    expandBranches();
     appendToManagerSphere(sphere, id);
 }
 

@@ -16,6 +16,7 @@
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreSkeletonManager.h>
 #include <OGRE/OgreSkeletonSerializer.h>
+#include <OGRE/OgreVertexIndexData.h>
 
 namespace ns_zarn {
 
