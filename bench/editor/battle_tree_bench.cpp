@@ -69,13 +69,13 @@ void BattleTreeBuildGrowth_Ours(benchmark::State& state)
 {
     BuildTree(state, 10000);
 }
-BENCHMARK(BattleTreeBuildGrowth_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleTreeBuildGrowth_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BattleTreeBuildGrowth_Baseline(benchmark::State& state)
 {
     BuildTree(state, 1000);
 }
-BENCHMARK(BattleTreeBuildGrowth_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleTreeBuildGrowth_Baseline)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Every deletion is set up with 10,000 new battles, which takes many times longer than
 // the deletion, and a second one in the same project would run among 20,000: each

@@ -75,13 +75,13 @@ void EntityListFillGrowth_Ours(benchmark::State& state)
 {
     Fill(state, 10000);
 }
-BENCHMARK(EntityListFillGrowth_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(EntityListFillGrowth_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void EntityListFillGrowth_Baseline(benchmark::State& state)
 {
     Fill(state, 1000);
 }
-BENCHMARK(EntityListFillGrowth_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(EntityListFillGrowth_Baseline)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 constexpr int SELECTED = SCENE_LIGHTS;
 

@@ -284,13 +284,13 @@ void UndoRedoDeletionGrowth_Ours(benchmark::State& state)
 {
     UndoRedoDeletion(state, 10000);
 }
-BENCHMARK(UndoRedoDeletionGrowth_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedoDeletionGrowth_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void UndoRedoDeletionGrowth_Baseline(benchmark::State& state)
 {
     UndoRedoDeletion(state, 1000);
 }
-BENCHMARK(UndoRedoDeletionGrowth_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedoDeletionGrowth_Baseline)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Select all and Delete, timed together; undo brings the entities back between runs.
 void SelectAllAndDelete(benchmark::State& state, int crates)
@@ -322,13 +322,13 @@ void SelectAllDeleteGrowth_Ours(benchmark::State& state)
 {
     SelectAllAndDelete(state, 10000);
 }
-BENCHMARK(SelectAllDeleteGrowth_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectAllDeleteGrowth_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void SelectAllDeleteGrowth_Baseline(benchmark::State& state)
 {
     SelectAllAndDelete(state, 1000);
 }
-BENCHMARK(SelectAllDeleteGrowth_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectAllDeleteGrowth_Baseline)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // One move of a left drag that draws the band: the view's handling with the library's
 // MultiSelectionMoving over every entity.
