@@ -7,6 +7,8 @@
 #include "TextEntity.h"
 #include "VeltaneJsoncppEntity.h"
 
+#include <functional>
+
 namespace ns_zarn::test {
 namespace {
 
@@ -128,6 +130,62 @@ TEST_F(CodecTest, EntitiesCanBeHandedInAndOut)
     EXPECT_EQ(taken.get(), other);
     EXPECT_FALSE(m_Manager->IsLoaded(1025));
     EXPECT_EQ(m_Manager->RemoveResourceEntity(1025), nullptr);
+}
+
+// A text entity that tells when it is freed.
+class WatchedText : public TextEntity {
+public:
+    explicit WatchedText(bool& freed) : m_Freed(freed) {}
+    ~WatchedText() override { m_Freed = true; }
+
+private:
+    bool& m_Freed;
+};
+
+// An entity handed to the manager is its to free, as a loaded one is, until it is
+// handed out again.
+TEST_F(CodecTest, HandedInEntitiesAreFreedByTheManager)
+{
+    struct Handing {
+        const char* what;
+        std::function<void(ResourceManager&, ResourceEntity*)> hand;
+        bool managerFrees;
+    };
+    const Handing cases[] = {
+        {"left on a resource of the script",
+         [](ResourceManager& manager, ResourceEntity* entity) { manager.SetResourceEntity(1025, entity); }, true},
+        {"left on a resource made since",
+         [](ResourceManager& manager, ResourceEntity* entity) {
+             manager.SetResourceEntity(manager.CreateResource("text", "new", false), entity);
+         },
+         true},
+        {"given to a handle without a resource",
+         [](ResourceManager& manager, ResourceEntity* entity) { manager.SetResourceEntity(4242, entity); }, true},
+        {"on a resource then destroyed",
+         [](ResourceManager& manager, ResourceEntity* entity) {
+             const uint32_t handle = manager.CreateResource("text", "brief", false);
+             manager.SetResourceEntity(handle, entity);
+             manager.DestoryResource(handle);
+         },
+         true},
+        {"handed out again",
+         [](ResourceManager& manager, ResourceEntity* entity) {
+             manager.SetResourceEntity(1025, entity);
+             manager.RemoveResourceEntity(1025);
+         },
+         false},
+    };
+    for (const Handing& test : cases) {
+        SCOPED_TRACE(test.what);
+        Start();
+        bool freed = false;
+        auto* entity = new WatchedText(freed);
+        test.hand(*m_Manager, entity);
+        m_Manager->Uninitilize(true);
+        EXPECT_EQ(freed, test.managerFrees);
+        if (!freed)
+            delete entity;
+    }
 }
 
 TEST_F(CodecTest, LoadAndUnloadByGroup)

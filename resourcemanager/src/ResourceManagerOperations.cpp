@@ -5,6 +5,7 @@
 #include "ResourceBuilder.h"
 #include "ResourceCollection.h"
 #include "ResourceDataManager.h"
+#include "ResourceEntityPool.h"
 #include "ResourceFileSystem.h"
 #include "ResourceManagerLog.h"
 #include "ResourceManagerNames.h"
@@ -126,14 +127,20 @@ bool ResourceManager::IsLoaded(uint32_t handle)
 ResourceEntity* ResourceManager::SetResourceEntity(uint32_t handle, ResourceEntity* entity)
 {
     Resource* resource = GetResource(handle);
-    if (resource == nullptr)
+    if (resource == nullptr) {
+        // The entity was handed over all the same: nothing else would free it.
+        delete entity;
         return nullptr;
+    }
     ResourceEntity* former = nullptr;
     if (resource->HaveEntity()) {
         former = resource->GetResourceEntity();
         resource->RemoveEntity();
     }
     resource->AddEntity(entity);
+    // An entity handed in is the manager's as a loaded one is: it goes with the
+    // resource's unloading, at the latest when the manager shuts down.
+    m_EntityPool->LoadComplete(resource);
     return former;
 }
 
@@ -144,6 +151,7 @@ ResourceEntity* ResourceManager::RemoveResourceEntity(uint32_t handle)
         return nullptr;
     ResourceEntity* entity = resource->GetResourceEntity();
     resource->RemoveEntity();
+    m_EntityPool->UnloadComplete(resource);
     return entity;
 }
 

@@ -160,10 +160,11 @@ Ogre::SkeletonPtr OgreResourceLoader::GetSkeleton(uint32_t skeletonResource)
     const bool read = ImportWhole(*binary, OgreFileKind::SKELETON, skeletonResource, [&](Ogre::DataStreamPtr stream) {
         Ogre::SkeletonSerializer().importSkeleton(stream, skeleton.get());
     });
+    // Only a loaded skeleton frees its bones and tracks when it goes, read whole or
+    // not, and OGRE loads a manual one only when a mesh asks for it. Loading it
+    // reads nothing more.
+    skeleton->load();
     if (!read) {
-        // Only a loaded skeleton frees its bones when it goes; loading a manual
-        // skeleton reads nothing more.
-        skeleton->load();
         skeletons.remove(skeleton);
         return Ogre::SkeletonPtr();
     }

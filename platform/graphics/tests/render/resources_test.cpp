@@ -4,6 +4,8 @@
 #include "JsonResource.h"
 #include "SceneFixture.h"
 
+#include <OGRE/OgreSkeleton.h>
+#include <OGRE/OgreSkeletonManager.h>
 #include <QImage>
 
 namespace ns_zarn::test {
@@ -54,6 +56,19 @@ TEST_F(Resources, LoadingReadiesMeshesSkeletonsAndMaterials)
     EXPECT_FALSE(Manager().HaveResource(SampleResourceRoot::GROUND_MESH));
     EXPECT_FALSE(PathExists(m_Resources->Folder() / "mesh/ground.mesh"));
     EXPECT_FALSE(m_Root.DeleteResource(SampleResourceRoot::GROUND_MESH));
+}
+
+// OGRE frees a skeleton's bones and tracks only when the skeleton was loaded, and
+// loads one made by hand only when a mesh asks for it: a skeleton read alone would
+// keep them for good.
+TEST_F(Resources, ASkeletonReadAloneIsLoaded)
+{
+    ASSERT_TRUE(m_Root.LoadResource(SampleResourceRoot::CHARACTER_SKELETON));
+    const Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().getByName(
+        "zarn/skeleton/" + std::to_string(SampleResourceRoot::CHARACTER_SKELETON), Ogre::RGN_DEFAULT);
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->isLoaded());
+    EXPECT_GT(skeleton->getNumBones(), 0);
 }
 
 TEST_F(Resources, APictureOfAMeshBecomesItsPhotoAndLoadsAsAPng)
