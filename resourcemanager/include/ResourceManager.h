@@ -86,7 +86,10 @@ public:
     // Entities.
     ResourceEntity* GetResourceEntity(uint32_t handle);
     bool IsLoaded(uint32_t handle);
+    // Takes the entity over (freed with the resource's unloading, or at once when no
+    // resource has the handle) and returns the former one, which is the caller's.
     ResourceEntity* SetResourceEntity(uint32_t handle, ResourceEntity* entity);
+    // Hands the entity back to the caller, who frees it.
     ResourceEntity* RemoveResourceEntity(uint32_t handle);
 
     // Creation and destruction.
