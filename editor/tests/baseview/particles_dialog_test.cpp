@@ -272,6 +272,29 @@ TEST_F(ParticleDialog, PagesOfTheSystemShownBeforeShowTheNextSystemsValues)
     EXPECT_EQ(pages()->currentWidget()->objectName(), QStringLiteral("ColourFader"));
 }
 
+TEST_F(ParticleDialog, EveryBoxLaysItsNumbersOutWithoutTheShaper)
+{
+    // The tab widget's style sheet gives each widget under it its parent's whole font
+    // when polished: the strategy has to reach the form's boxes and those of pages
+    // added later, shown or not, and leave their texts as they were.
+    const unsigned int crowded = templateWith("Crowded", {"b", "c"}, {});
+    m_Dialog->show();
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Crowded"), crowded);
+    for (int tab = 0; tab < tabs()->count(); ++tab)
+        tabs()->setCurrentIndex(tab);
+    int onPages = 0;
+    for (const QAbstractSpinBox* box : m_Dialog->findChildren<QAbstractSpinBox*>()) {
+        const QLineEdit* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->font().styleStrategy() & QFont::PreferNoShaping) << box->objectName().toStdString();
+        onPages += isOnEmitterPage(box) ? 1 : 0;
+    }
+    EXPECT_GT(onPages, 0);
+    EXPECT_EQ(spin("pParticleWidthSpinBox")->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(tabs()->widget(2)->findChild<QDoubleSpinBox*>(QStringLiteral("pColor_Alpha"))->text(),
+              QStringLiteral("1.00"));
+}
+
 TEST_F(ParticleDialog, EmittersAreAddedUpToThreeWithUniqueNamesAndDeletedByName)
 {
     const unsigned int bare = templateWith("Bare", {}, {});

@@ -74,6 +74,7 @@ ParticleSystemEditDialog::ParticleSystemEditDialog(QWidget* parent)
     // the preview takes the texts as particle-script values.
     setLocale(QLocale::c());
     m_pUi->setupUi(this);
+    layOutTextUnshaped(*this);
     m_pUi->pTextureAddBtn->setMaterialType(MaterialEditToolButton::ParticleMaterial);
     m_bLoadParticleStatus = false;
     fillAffectorLoaders();
@@ -256,10 +257,13 @@ void ParticleSystemEditDialog::loadEmitterPages()
 
 void ParticleSystemEditDialog::appendEmitterPage(unsigned int emitterID, const QString& type, const QString& name)
 {
+    const bool made = m_lstSparePages.isEmpty();
     ParticleParameterEmitterWidget* page =
-        m_lstSparePages.isEmpty() ? new ParticleParameterEmitterWidget(nullptr) : m_lstSparePages.takeLast();
-    fillEmitterPage(page, emitterID, type, name);
+        made ? new ParticleParameterEmitterWidget(nullptr) : m_lstSparePages.takeLast();
     m_pUi->pParameterTabWidget->addTab(page, name);
+    if (made)
+        layOutTextUnshaped(*page);
+    fillEmitterPage(page, emitterID, type, name);
 }
 
 void ParticleSystemEditDialog::fillEmitterPage(ParticleParameterEmitterWidget* page, unsigned int emitterID,

@@ -1,4 +1,4 @@
-// Showing a number in a spin box only when the box would show something else.
+// Showing numbers in spin boxes cheaply: set only when the shown value changes, laid out without shaping.
 #include "spinboxvalue.h"
 
 #include <QDoubleSpinBox>
@@ -16,6 +16,22 @@ void showSpinValue(QDoubleSpinBox& box, double value)
     if (std::abs(value - box.value()) < quarterStep)
         return;
     box.setValue(value);
+}
+
+void layOutTextUnshaped(QWidget& form)
+{
+    // A widget under a style sheet takes its whole font from its parent when polished,
+    // and a font set on it later does not reach its children. So the form is
+    // polished first and every widget in it gets the strategy; a widget polished
+    // later under one of them takes it from its parent.
+    form.ensurePolished();
+    QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    widgets.prepend(&form);
+    for (QWidget* widget : widgets) {
+        QFont font = widget->font();
+        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+        widget->setFont(font);
+    }
 }
 
 } // namespace ns_zarn
