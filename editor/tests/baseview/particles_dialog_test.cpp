@@ -235,6 +235,35 @@ TEST_F(ParticleDialog, LoadingAnotherSystemClearsFirstAndDropsTheExtraMaterialIt
     EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{QStringLiteral("The count of emitter is not more than three!")});
 }
 
+TEST_F(ParticleDialog, TheNextSystemOfTheSameAffectorsAndMaterialShowsItsValuesFromItsFirstAffector)
+{
+    const auto scaled = [this](const std::string& name, const char* rate) {
+        const unsigned int id = graphics().CreateParticleSystemTemplateResource(name);
+        const unsigned int object = graphics().AddParticleSystem(id, VISIABLE_MASK_PARTICLE_SCENE, 0);
+        auto* system = dynamic_cast<ParticleSystem*>(graphics().GetGraphicsObject(object));
+        const uint32_t scaler = system->AddAffector("Scaler");
+        EXPECT_TRUE(system->SetAffectorParameter(scaler, "rate", rate));
+        EXPECT_TRUE(system->SaveResource());
+        graphics().RemoveObject(object);
+        return id;
+    };
+    const unsigned int slow = scaled("Slow", "0.25"), fast = scaled("Fast", "0.75");
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Slow"), slow);
+    QComboBox* current = combo("pCurParticleAffectorComboBox");
+    ASSERT_EQ(current->count(), 2);
+    current->setCurrentIndex(1);
+    const QString first = current->itemData(0, ParticleSystemEditDialog::AFFECTOR_TYPE_ROLE).toString();
+
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Fast"), fast);
+    ASSERT_EQ(current->count(), 2);
+    EXPECT_EQ(current->currentIndex(), 0);
+    EXPECT_EQ(pages()->currentWidget()->objectName(), first);
+    EXPECT_DOUBLE_EQ(spin("pRateSpinBox")->value(), 0.75);
+    QComboBox* material = combo("pMaterialComboBox");
+    EXPECT_EQ(material->count(), 7) << "the library's own material keeps its one item";
+    EXPECT_EQ(material->currentIndex(), 0);
+}
+
 TEST_F(ParticleDialog, PagesOfTheSystemShownBeforeShowTheNextSystemsValues)
 {
     // One emitter of a rate of its own and no affector.
