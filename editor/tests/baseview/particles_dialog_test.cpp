@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -301,7 +302,7 @@ TEST_F(ParticleDialog, PagesOfTheSystemShownBeforeShowTheNextSystemsValues)
     EXPECT_EQ(pages()->currentWidget()->objectName(), QStringLiteral("ColourFader"));
 }
 
-TEST_F(ParticleDialog, EveryBoxLaysItsNumbersOutWithoutTheShaper)
+TEST_F(ParticleDialog, EveryBoxAndNoCaptionLaysItsTextOutWithoutTheShaper)
 {
     // The tab widget's style sheet gives each widget under it its parent's whole font
     // when polished: the strategy has to reach the form's boxes and those of pages
@@ -319,6 +320,8 @@ TEST_F(ParticleDialog, EveryBoxLaysItsNumbersOutWithoutTheShaper)
         onPages += isOnEmitterPage(box) ? 1 : 0;
     }
     EXPECT_GT(onPages, 0);
+    for (const QLabel* label : m_Dialog->findChildren<QLabel*>())
+        EXPECT_FALSE(label->font().styleStrategy() & QFont::PreferNoShaping) << label->objectName().toStdString();
     EXPECT_EQ(spin("pParticleWidthSpinBox")->text(), QStringLiteral("0.30"));
     EXPECT_EQ(tabs()->widget(2)->findChild<QDoubleSpinBox*>(QStringLiteral("pColor_Alpha"))->text(),
               QStringLiteral("1.00"));

@@ -98,7 +98,7 @@ EffectSystemDialog::EffectSystemDialog(QWidget* parent)
     // whatever the display language.
     for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
         box->setLocale(QLocale::c());
-    layOutTextUnshaped(*this);
+    layOutNumbersUnshaped(*this);
 
     connect(this, &EffectSystemDialog::aboutTobeClosed, this, &EffectSystemDialog::closeOnNotSaveNewEffect);
     connect(ui->pPreview, &EffectSystemPreviewWidget::set2DEffectTextureResolution, this,

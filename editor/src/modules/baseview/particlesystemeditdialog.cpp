@@ -74,7 +74,7 @@ ParticleSystemEditDialog::ParticleSystemEditDialog(QWidget* parent)
     // the preview takes the texts as particle-script values.
     setLocale(QLocale::c());
     m_pUi->setupUi(this);
-    layOutTextUnshaped(*this);
+    layOutNumbersUnshaped(*this);
     m_pUi->pTextureAddBtn->setMaterialType(MaterialEditToolButton::ParticleMaterial);
     m_bLoadParticleStatus = false;
     fillAffectorLoaders();
@@ -276,7 +276,7 @@ void ParticleSystemEditDialog::appendEmitterPage(unsigned int emitterID, const Q
         made ? new ParticleParameterEmitterWidget(nullptr) : m_lstSparePages.takeLast();
     m_pUi->pParameterTabWidget->addTab(page, name);
     if (made)
-        layOutTextUnshaped(*page);
+        layOutNumbersUnshaped(*page);
     fillEmitterPage(page, emitterID, type, name);
 }
 

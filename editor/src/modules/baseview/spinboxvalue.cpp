@@ -1,6 +1,7 @@
 // Showing numbers in spin boxes cheaply: set only when the shown value changes, laid out without shaping.
 #include "spinboxvalue.h"
 
+#include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 
 #include <cmath>
@@ -18,19 +19,20 @@ void showSpinValue(QDoubleSpinBox& box, double value)
     box.setValue(value);
 }
 
-void layOutTextUnshaped(QWidget& form)
+void layOutNumbersUnshaped(QWidget& form)
 {
     // A widget under a style sheet takes its whole font from its parent when polished,
-    // and a font set on it later does not reach its children. So the form is
-    // polished first and every widget in it gets the strategy; a widget polished
-    // later under one of them takes it from its parent.
+    // so the form is polished first; each box and the line edit inside it then get the
+    // strategy themselves. Labels and name fields keep their kerning and ligatures.
     form.ensurePolished();
-    QList<QWidget*> widgets = form.findChildren<QWidget*>();
-    widgets.prepend(&form);
-    for (QWidget* widget : widgets) {
-        QFont font = widget->font();
-        font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-        widget->setFont(font);
+    for (QAbstractSpinBox* box : form.findChildren<QAbstractSpinBox*>()) {
+        QList<QWidget*> widgets = box->findChildren<QWidget*>();
+        widgets.prepend(box);
+        for (QWidget* widget : widgets) {
+            QFont font = widget->font();
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+            widget->setFont(font);
+        }
     }
 }
 

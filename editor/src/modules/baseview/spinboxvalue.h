@@ -12,12 +12,11 @@ namespace ns_zarn {
 // keeps its value emits nothing either way.
 void showSpinValue(QDoubleSpinBox& box, double value);
 
-// Lets the form and every widget in it lay text out without the font shaper (scripts
+// Lets every spin box of the form lay its text out without the font shaper (scripts
 // that need shaping keep it). Each new value of a spin box lays its text out again,
-// hidden boxes included, and a form load sets dozens of them; digits, signs and
-// points need neither ligatures nor reordering, and the glyphs and their advances stay
-// the font's own. Call once the widgets are in place; widgets added under the form
-// later inherit it.
-void layOutTextUnshaped(QWidget& form);
+// hidden boxes included, and a form load sets dozens of them; digits, signs and points
+// need neither ligatures nor reordering, and the glyphs and their advances stay the
+// font's own. Call once the widgets are in place, and again for boxes added later.
+void layOutNumbersUnshaped(QWidget& form);
 
 } // namespace ns_zarn
