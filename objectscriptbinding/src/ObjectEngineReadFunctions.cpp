@@ -10,6 +10,7 @@
 #include "VisitPropertyType.h"
 
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 namespace ns_zarn {
@@ -168,17 +169,17 @@ Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
     // Kept from call to call: an image is copied out before the next call can begin.
     thread_local std::vector<double> image;
     image.clear();
-    AppendObjectImage(*object, image);
+    const unsigned int largestKey = AppendObjectImage(*object, image);
     const size_t bytes = image.size() * sizeof(double);
     v8::Local<v8::ArrayBuffer> buffer = helpers.Scratch(bytes);
     if (bytes > 0)
-        std::memcpy(buffer->GetBackingStore()->Data(), image.data(), bytes);
+        std::memcpy(buffer->Data(), image.data(), bytes);
     v8::Local<v8::Value> arguments[] = {
         v8::Float64Array::New(buffer, 0, image.size()), v8::Number::New(isolate, static_cast<double>(image.size())),
-        Adapter::ConvertUint32(object->GetId()), Adapter::ConvertUint32(object->GetSetting()),
-        Adapter::ConvertUint32(object->GetClass())};
+        Adapter::ConvertUint32(object->GetId()),        Adapter::ConvertUint32(object->GetSetting()),
+        Adapter::ConvertUint32(object->GetClass()),     v8::Number::New(isolate, largestKey)};
     v8::Local<v8::Value> made;
-    if (!makeObject->Call(context, v8::Undefined(isolate), 5, arguments).ToLocal(&made))
+    if (!makeObject->Call(context, v8::Undefined(isolate), std::size(arguments), arguments).ToLocal(&made))
         return Undefined(args);
     return made;
 }

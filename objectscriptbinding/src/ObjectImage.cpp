@@ -5,6 +5,7 @@
 #include "VectorComponents.h"
 #include "VisitPropertyType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -111,14 +112,17 @@ void AppendValue(const VeltaneObjectProperty& value, std::vector<double>& image)
 
 } // namespace
 
-void AppendObjectImage(const IObject& object, std::vector<double>& image)
+unsigned int AppendObjectImage(const IObject& object, std::vector<double>& image)
 {
-    thread_local std::vector<ENUM_OBJECT_PROPERTY> ids; // kept for its capacity
-    object.GetAllProperties(ids);
-    for (ENUM_OBJECT_PROPERTY id : ids) {
-        image.push_back(id);
-        AppendValue(object[id], image);
+    thread_local std::vector<ObjectPropertyValue> properties; // kept for its capacity
+    object.GetAllPropertyValues(properties);
+    unsigned int largest = 0;
+    for (const ObjectPropertyValue& property : properties) {
+        image.push_back(property.property);
+        AppendValue(*property.value, image);
+        largest = std::max<unsigned int>(largest, property.property);
     }
+    return largest;
 }
 
 } // namespace ns_zarn

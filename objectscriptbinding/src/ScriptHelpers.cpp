@@ -3,7 +3,6 @@
 #include "ScriptHelpers.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ns_zarn {
 
@@ -32,25 +31,32 @@ const char* const HELPERS_SOURCE = R"((function () {
     return k === 2 ? [d[p], d[p + 1]] : k === 3 ? [d[p], d[p + 1], d[p + 2]] : [d[p], d[p + 1], d[p + 2], d[p + 3]];
   }
   function id(x) { return x !== x ? null : x; }
+  // One maker per kind of array, so each store site sees one kind of element.
+  function numbers(d, p, n) { var a = []; for (var i = 0; i < n; ++i) a.push(d[p + i]); return a; }
+  function ids(d, p, n) { var a = []; for (var i = 0; i < n; ++i) a.push(id(d[p + i])); return a; }
+  function booleans(d, p, n) { var a = []; for (var i = 0; i < n; ++i) a.push(d[p + i] !== 0); return a; }
+  function vectors(d, p, n, k) { var a = []; for (var i = 0; i < n; ++i, p += k) a.push(vector(d, p, k)); return a; }
 
-  function makeObject(d, n, objectId, setting, objectClass) {
+  // Property ids are element keys, which a script always sees in ascending order:
+  // storing the largest first sizes the object's elements once instead of growing
+  // them key by key, and the store it overwrites later changes nothing visible.
+  function makeObject(d, n, objectId, setting, objectClass, largestKey) {
     var properties = {};
+    if (n > 0) properties[largestKey] = undefined;
     for (var p = 0; p < n;) {
-      var key = d[p], kind = d[p + 1], value, count, i, k;
+      var key = d[p], kind = d[p + 1], value, count, k;
       p += 2;
-      if (kind === 0) { value = d[p++]; }
-      else if (kind === 1) { value = d[p++] !== 0; }
-      else if (kind === 2) { value = id(d[p++]); }
-      else if (kind === 3) { k = d[p]; value = vector(d, p + 1, k); p += 1 + k; }
-      else if (kind === 4 || kind === 5 || kind === 6) {
-        count = d[p++];
-        value = [];
-        for (i = 0; i < count; ++i, ++p) value[i] = kind === 4 ? d[p] : kind === 5 ? id(d[p]) : d[p] !== 0;
-      } else if (kind === 7) {
-        count = d[p]; k = d[p + 1]; p += 2;
-        value = [];
-        for (i = 0; i < count; ++i, p += k) value[i] = vector(d, p, k);
-      } else { value = undefined; }
+      switch (kind) {
+      case 0: value = d[p++]; break;
+      case 1: value = d[p++] !== 0; break;
+      case 2: value = id(d[p++]); break;
+      case 3: k = d[p]; value = vector(d, p + 1, k); p += 1 + k; break;
+      case 4: count = d[p]; value = numbers(d, p + 1, count); p += 1 + count; break;
+      case 5: count = d[p]; value = ids(d, p + 1, count); p += 1 + count; break;
+      case 6: count = d[p]; value = booleans(d, p + 1, count); p += 1 + count; break;
+      case 7: count = d[p]; k = d[p + 1]; value = vectors(d, p + 2, count, k); p += 2 + count * k; break;
+      default: value = undefined;
+      }
       properties[key] = value;
     }
     return {0: objectId, 1: setting, 2: objectClass, 3: properties};
@@ -101,11 +107,8 @@ v8::Local<v8::ArrayBuffer> ScriptHelpers::Scratch(size_t bytes) const
     v8::Local<v8::ArrayBuffer> old;
     if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsArrayBuffer())
         old = slot.As<v8::ArrayBuffer>();
-    if (!old.IsEmpty() && old->ByteLength() >= bytes) {
-        if (bytes > 0)
-            std::memset(old->GetBackingStore()->Data(), 0, bytes);
+    if (!old.IsEmpty() && old->ByteLength() >= bytes)
         return old;
-    }
     const size_t grown = old.IsEmpty() ? 0 : 2 * old->ByteLength();
     v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(m_Context->GetIsolate(), std::max(bytes, grown));
     // The slot is the array's own, so storing into it runs nothing of the script.
