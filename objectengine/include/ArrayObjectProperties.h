@@ -22,6 +22,9 @@ public:
     bool IsArray() const override { return true; }
     bool IsNull() const override { return m_Elements.empty(); }
     unsigned int Size() const override { return static_cast<unsigned int>(m_Elements.size()); }
+    // The elements themselves, for readers of a whole array: their classes are
+    // final, so reading an element through its own class needs no virtual call.
+    const std::vector<ELEMENT>& Elements() const { return m_Elements; }
     void Reserve(unsigned int count) override { m_Elements.reserve(count); }
 
     const VeltaneObjectProperty& operator[](unsigned int index) const override
@@ -152,5 +155,58 @@ class AnyObjectArrayProperty : public VeltaneArrayProperty<AnyObjectObjectProper
 class Vector2ArrayProperty : public VeltaneArrayProperty<Vector2ObjectProperty, PROPERTY_TYPE_VECTOR2_ARRAY> {};
 class Vector3ArrayProperty : public VeltaneArrayProperty<Vector3ObjectProperty, PROPERTY_TYPE_VECTOR3_ARRAY> {};
 class Vector4ArrayProperty : public VeltaneArrayProperty<Vector4ObjectProperty, PROPERTY_TYPE_VECTOR4_ARRAY> {};
+
+// The element class of each array type code.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+struct ArrayElementClass;
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_INT_ARRAY> {
+    using Type = IntObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_UINT_ARRAY> {
+    using Type = UintObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_REAL_ARRAY> {
+    using Type = RealObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_STRING_ARRAY> {
+    using Type = StringObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_BOOL_ARRAY> {
+    using Type = BoolObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_OBJECT_ARRAY> {
+    using Type = ObjectObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_ANY_OBJECT_ARRAY> {
+    using Type = AnyObjectObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_VECTOR2_ARRAY> {
+    using Type = Vector2ObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_VECTOR3_ARRAY> {
+    using Type = Vector3ObjectProperty;
+};
+template <>
+struct ArrayElementClass<PROPERTY_TYPE_VECTOR4_ARRAY> {
+    using Type = Vector4ObjectProperty;
+};
+
+// The elements of a value of the array type CODE; null for a value of another
+// type. Only the array classes above answer an array type code.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+const std::vector<typename ArrayElementClass<CODE>::Type>* ArrayElementsOf(const VeltaneObjectProperty& value)
+{
+    using Array = VeltaneArrayProperty<typename ArrayElementClass<CODE>::Type, CODE>;
+    return value.GetPropertyType() == CODE ? &static_cast<const Array&>(value).Elements() : nullptr;
+}
 
 } // namespace ns_zarn
