@@ -215,10 +215,11 @@ Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args)
     const IObject* object = LookUpObject(id);
     // A property the object lacks reads as the engine's empty value, which is no array.
     const VeltaneObjectProperty& value = object ? (*object)[property] : VeltaneObjectProperty::EmptyValue();
+    // Made in the call's isolate: this runs on every size a script loop asks for.
     if (value.IsArray())
-        return Adapter::ConvertUint32(value.Size());
+        return ScriptUint32(args.GetIsolate(), value.Size());
     if (EngineDefines(property))
-        return Adapter::ConvertUint32(0);
+        return ScriptUint32(args.GetIsolate(), 0);
     if (!object)
         LogObjectMissing(id);
     else if (!object->HaveProperty(property))

@@ -3,15 +3,18 @@
 
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
+#include "VeltaneObjectManager.h"
 
 namespace ns_zarn {
 
 // The object with the id, or null when the process has no engine or the engine no
 // such object; the caller logs.
+// Inline down to the id table: every script function call looks its object up.
 inline IObject* LookUpObject(unsigned int objectId)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    return engine ? engine->GetIObjectPtr(objectId) : nullptr;
+    VeltaneObjectManager* objects = engine ? engine->GetObjectManager() : nullptr;
+    return objects ? objects->GetIObject(objectId) : nullptr;
 }
 
 // True when the engine's metadata defines the property id.
