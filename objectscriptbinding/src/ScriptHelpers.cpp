@@ -32,10 +32,52 @@ const char* const HELPERS_SOURCE = R"((function () {
   }
   function id(x) { return x !== x ? null : x; }
   // One maker per kind of array, so each store site sees one kind of element.
-  function numbers(d, p, n) { var a = []; for (var i = 0; i < n; ++i) a.push(d[p + i]); return a; }
-  function ids(d, p, n) { var a = []; for (var i = 0; i < n; ++i) a.push(id(d[p + i])); return a; }
-  function booleans(d, p, n) { var a = []; for (var i = 0; i < n; ++i) a.push(d[p + i] !== 0); return a; }
-  function vectors(d, p, n, k) { var a = []; for (var i = 0; i < n; ++i, p += k) a.push(vector(d, p, k)); return a; }
+  // Arrays of up to four elements are made at their size at once; longer ones
+  // element by element (no Array or push: the script may have replaced them).
+  function numbers(d, p, n) {
+    switch (n) {
+    case 1: return [d[p]];
+    case 2: return [d[p], d[p + 1]];
+    case 3: return [d[p], d[p + 1], d[p + 2]];
+    case 4: return [d[p], d[p + 1], d[p + 2], d[p + 3]];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i) a[i] = d[p + i];
+    return a;
+  }
+  function ids(d, p, n) {
+    switch (n) {
+    case 1: return [id(d[p])];
+    case 2: return [id(d[p]), id(d[p + 1])];
+    case 3: return [id(d[p]), id(d[p + 1]), id(d[p + 2])];
+    case 4: return [id(d[p]), id(d[p + 1]), id(d[p + 2]), id(d[p + 3])];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i) a[i] = id(d[p + i]);
+    return a;
+  }
+  function booleans(d, p, n) {
+    switch (n) {
+    case 1: return [d[p] !== 0];
+    case 2: return [d[p] !== 0, d[p + 1] !== 0];
+    case 3: return [d[p] !== 0, d[p + 1] !== 0, d[p + 2] !== 0];
+    case 4: return [d[p] !== 0, d[p + 1] !== 0, d[p + 2] !== 0, d[p + 3] !== 0];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i) a[i] = d[p + i] !== 0;
+    return a;
+  }
+  function vectors(d, p, n, k) {
+    switch (n) {
+    case 1: return [vector(d, p, k)];
+    case 2: return [vector(d, p, k), vector(d, p + k, k)];
+    case 3: return [vector(d, p, k), vector(d, p + k, k), vector(d, p + 2 * k, k)];
+    case 4: return [vector(d, p, k), vector(d, p + k, k), vector(d, p + 2 * k, k), vector(d, p + 3 * k, k)];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i, p += k) a[i] = vector(d, p, k);
+    return a;
+  }
 
   // Property ids are element keys, which a script always sees in ascending order:
   // storing the largest first sizes the object's elements once instead of growing
@@ -44,7 +86,7 @@ const char* const HELPERS_SOURCE = R"((function () {
     var properties = {};
     if (n > 0) properties[largestKey] = undefined;
     for (var p = 0; p < n;) {
-      var key = d[p], kind = d[p + 1], value, count, k;
+      var key = d[p] >>> 0, kind = d[p + 1], value, count, k;
       p += 2;
       switch (kind) {
       case 0: value = d[p++]; break;
