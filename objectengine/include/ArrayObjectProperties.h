@@ -4,6 +4,7 @@
 #include "ScalarObjectProperties.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace ns_zarn {
@@ -156,56 +157,42 @@ class Vector2ArrayProperty : public VeltaneArrayProperty<Vector2ObjectProperty, 
 class Vector3ArrayProperty : public VeltaneArrayProperty<Vector3ObjectProperty, PROPERTY_TYPE_VECTOR3_ARRAY> {};
 class Vector4ArrayProperty : public VeltaneArrayProperty<Vector4ObjectProperty, PROPERTY_TYPE_VECTOR4_ARRAY> {};
 
-// The element class of each array type code.
+// The array class of each array type code, as a null pointer of it.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-struct ArrayElementClass;
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_INT_ARRAY> {
-    using Type = IntObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_UINT_ARRAY> {
-    using Type = UintObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_REAL_ARRAY> {
-    using Type = RealObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_STRING_ARRAY> {
-    using Type = StringObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_BOOL_ARRAY> {
-    using Type = BoolObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_OBJECT_ARRAY> {
-    using Type = ObjectObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_ANY_OBJECT_ARRAY> {
-    using Type = AnyObjectObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_VECTOR2_ARRAY> {
-    using Type = Vector2ObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_VECTOR3_ARRAY> {
-    using Type = Vector3ObjectProperty;
-};
-template <>
-struct ArrayElementClass<PROPERTY_TYPE_VECTOR4_ARRAY> {
-    using Type = Vector4ObjectProperty;
-};
+auto ArrayClassPointer()
+{
+    if constexpr (CODE == PROPERTY_TYPE_INT_ARRAY)
+        return static_cast<IntArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_UINT_ARRAY)
+        return static_cast<UintArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_REAL_ARRAY)
+        return static_cast<RealArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_STRING_ARRAY)
+        return static_cast<StringArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_BOOL_ARRAY)
+        return static_cast<BoolArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_OBJECT_ARRAY)
+        return static_cast<ObjectArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_ANY_OBJECT_ARRAY)
+        return static_cast<AnyObjectArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_VECTOR2_ARRAY)
+        return static_cast<Vector2ArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_VECTOR3_ARRAY)
+        return static_cast<Vector3ArrayProperty*>(nullptr);
+    else
+        return static_cast<Vector4ArrayProperty*>(nullptr);
+}
+
+// The element class of an array type code.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+using ArrayElementClass = typename std::remove_pointer_t<decltype(ArrayClassPointer<CODE>())>::ElementType;
 
 // The elements of a value of the array type CODE; null for a value of another
 // type. Only the array classes above answer an array type code.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-const std::vector<typename ArrayElementClass<CODE>::Type>* ArrayElementsOf(const VeltaneObjectProperty& value)
+const std::vector<ArrayElementClass<CODE>>* ArrayElementsOf(const VeltaneObjectProperty& value)
 {
-    using Array = VeltaneArrayProperty<typename ArrayElementClass<CODE>::Type, CODE>;
+    using Array = VeltaneArrayProperty<ArrayElementClass<CODE>, CODE>;
     return value.GetPropertyType() == CODE ? &static_cast<const Array&>(value).Elements() : nullptr;
 }
 
