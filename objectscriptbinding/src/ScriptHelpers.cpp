@@ -123,8 +123,10 @@ v8::MaybeLocal<v8::Array> MakeHelpers(v8::Local<v8::Context> context)
 bool ScriptHelpers::Find(v8::Local<v8::Context> context)
 {
     v8::Isolate* isolate = context->GetIsolate();
+    // An internalized name is found in the string table, not made and hashed anew.
     v8::Local<v8::Private> key =
-        v8::Private::ForApi(isolate, v8::String::NewFromUtf8Literal(isolate, "ObjectEngineJsInterface helpers"));
+        v8::Private::ForApi(isolate, v8::String::NewFromUtf8Literal(isolate, "ObjectEngineJsInterface helpers",
+                                                                    v8::NewStringType::kInternalized));
     v8::Local<v8::Object> global = context->Global();
     v8::Local<v8::Value> kept;
     m_Context = context;
