@@ -170,14 +170,15 @@ Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
     thread_local std::vector<double> image;
     image.clear();
     const unsigned int largestKey = AppendObjectImage(*object, image);
-    const size_t bytes = image.size() * sizeof(double);
-    v8::Local<v8::ArrayBuffer> buffer = helpers.Scratch(bytes);
-    if (bytes > 0)
-        std::memcpy(buffer->Data(), image.data(), bytes);
-    v8::Local<v8::Value> arguments[] = {
-        v8::Float64Array::New(buffer, 0, image.size()), v8::Number::New(isolate, static_cast<double>(image.size())),
-        Adapter::ConvertUint32(object->GetId()),        Adapter::ConvertUint32(object->GetSetting()),
-        Adapter::ConvertUint32(object->GetClass()),     v8::Number::New(isolate, largestKey)};
+    v8::Local<v8::Float64Array> numbers = helpers.Scratch(image.size());
+    if (!image.empty())
+        std::memcpy(numbers->Buffer()->Data(), image.data(), image.size() * sizeof(double));
+    v8::Local<v8::Value> arguments[] = {numbers,
+                                        v8::Number::New(isolate, static_cast<double>(image.size())),
+                                        Adapter::ConvertUint32(object->GetId()),
+                                        Adapter::ConvertUint32(object->GetSetting()),
+                                        Adapter::ConvertUint32(object->GetClass()),
+                                        v8::Number::New(isolate, largestKey)};
     v8::Local<v8::Value> made;
     if (!makeObject->Call(context, v8::Undefined(isolate), std::size(arguments), arguments).ToLocal(&made))
         return Undefined(args);

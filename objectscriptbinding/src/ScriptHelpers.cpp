@@ -145,20 +145,22 @@ v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const
     return function.As<v8::Function>();
 }
 
-v8::Local<v8::ArrayBuffer> ScriptHelpers::Scratch(size_t bytes) const
+v8::Local<v8::Float64Array> ScriptHelpers::Scratch(size_t count) const
 {
     v8::Local<v8::Value> slot;
-    v8::Local<v8::ArrayBuffer> old;
-    if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsArrayBuffer())
-        old = slot.As<v8::ArrayBuffer>();
-    if (!old.IsEmpty() && old->ByteLength() >= bytes)
+    v8::Local<v8::Float64Array> old;
+    if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsFloat64Array())
+        old = slot.As<v8::Float64Array>();
+    if (!old.IsEmpty() && old->Length() >= count)
         return old;
-    const size_t grown = old.IsEmpty() ? 0 : 2 * old->ByteLength();
-    v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(m_Context->GetIsolate(), std::max(bytes, grown));
+    const size_t grown = old.IsEmpty() ? 0 : 2 * old->Length();
+    const size_t length = std::max(count, grown);
+    v8::Local<v8::Float64Array> array =
+        v8::Float64Array::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * sizeof(double)), 0, length);
     // The slot is the array's own, so storing into it runs nothing of the script.
-    const bool stored = m_Helpers->Set(m_Context, SCRATCH_SLOT, buffer).FromMaybe(false);
+    const bool stored = m_Helpers->Set(m_Context, SCRATCH_SLOT, array).FromMaybe(false);
     (void)stored;
-    return buffer;
+    return array;
 }
 
 } // namespace ns_zarn
