@@ -670,13 +670,13 @@ IObject::iterator VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, const iterator
 
 const VeltaneObjectProperty& VeltaneObject::operator[](ENUM_OBJECT_PROPERTY prop) const
 {
-    const VeltaneObjectProperty* value = HeldValue(prop);
+    const VeltaneObjectProperty* value = Engine().GetObjectPropertyCollectionManager()->GetValue(prop, m_Id);
     return value ? *value : VeltaneObjectProperty::EmptyValue();
 }
 
 bool VeltaneObject::HaveProperty(ENUM_OBJECT_PROPERTY prop) const
 {
-    return HeldValue(prop) != nullptr;
+    return Engine().GetObjectPropertyCollectionManager()->GetValue(prop, m_Id) != nullptr;
 }
 
 void VeltaneObject::GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const

@@ -215,7 +215,8 @@ Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args)
     const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
     const IObject* object = LookUpObject(id);
     // A property the object lacks reads as the engine's empty value, which is no array.
-    const VeltaneObjectProperty& value = object ? (*object)[property] : VeltaneObjectProperty::EmptyValue();
+    const VeltaneObjectProperty* held = object ? LookUpValue(id, property) : nullptr;
+    const VeltaneObjectProperty& value = held ? *held : VeltaneObjectProperty::EmptyValue();
     // Made in the call's isolate: this runs on every size a script loop asks for.
     if (value.IsArray())
         return ScriptUint32(args.GetIsolate(), value.Size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "IObject.h"
+#include "ObjectPropertyCollectionManager.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
@@ -18,6 +19,17 @@ inline IObject* LookUpObject(unsigned int objectId)
 }
 
 // True when the engine's metadata defines the property id.
+// The value the engine holds for the object's property, or null: the read behind
+// VeltaneObject::operator[] (every engine object keeps its values in the property
+// columns). Made beside the object's look-up instead of through the object, the
+// two look-ups overlap.
+inline const VeltaneObjectProperty* LookUpValue(unsigned int objectId, unsigned int propertyId)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    const ObjectPropertyCollectionManager* columns = engine ? engine->GetObjectPropertyCollectionManager() : nullptr;
+    return columns ? columns->GetValue(propertyId, objectId) : nullptr;
+}
+
 inline bool EngineDefines(unsigned int propertyId)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
