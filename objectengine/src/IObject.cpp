@@ -1,5 +1,4 @@
-// IObject: reading all properties at once, listener registration, undo and redo marks, the party of an object, and the
-// null object.
+// IObject: whole-object reads, listeners, undo and redo marks, the party of an object, and the null object.
 #include "IObject.h"
 
 #include "PropertyValueAccess.h"
