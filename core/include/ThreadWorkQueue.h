@@ -292,6 +292,11 @@ private:
     // whole list to the priority queues under the mutex. An adding thread takes the
     // mutex only to wake a sleeping worker.
     alignas(CACHE_LINE) std::atomic<Request*> m_Intake{nullptr};
+    // Both changed under m_QueueMutex, only as workers fall asleep and wake; an adding
+    // thread reads them without it, for every request, so they keep off the mutex's
+    // busy cache line.
+    alignas(CACHE_LINE) std::atomic<uint32_t> m_SleepingWorkers{0};
+    std::atomic<uint32_t> m_PendingWakes{0}; // sleepers woken and not yet up
 
     // Met by working threads, the thread that pumps responses and the control calls
     // (abort, suspend, resume). One mutex guards the request queues, the processing
@@ -300,9 +305,6 @@ private:
     // round of it.
     alignas(CACHE_LINE) QueueMutex m_QueueMutex;
     std::condition_variable_any m_QueueCondition;
-    // Both changed under m_QueueMutex; an adding thread reads them without it.
-    std::atomic<uint32_t> m_SleepingWorkers{0};
-    std::atomic<uint32_t> m_PendingWakes{0};              // sleepers woken and not yet up
     std::vector<Request*> m_IntakeOrder;                  // MoveIntakeToQueues' scratch; guarded by m_QueueMutex
     std::deque<ProcessingSlot> m_Processing;              // one per running worker; guarded by m_QueueMutex
     std::deque<Response*> m_Responses;                    // guarded by m_QueueMutex
