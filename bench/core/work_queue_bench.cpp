@@ -1,4 +1,5 @@
 // Benchmarks of the thread work queue against a plain locked queue.
+#include "InterleavedPair.h"
 #include "ThreadWorkQueue.h"
 
 #include <benchmark/benchmark.h>
@@ -30,27 +31,6 @@ public:
 
     int delivered = 0; // on the pumping thread only
 };
-
-void WorkQueueThroughput_Ours(benchmark::State& state)
-{
-    ThreadWorkQueue queue(WORKERS);
-    TrivialHandler handler;
-    queue.AddRequestHandler(&handler);
-    queue.AddResponseHandler(&handler);
-    queue.Startup();
-    const Any payload;
-    for (auto _ : state) {
-        handler.delivered = 0;
-        for (int i = 0; i < REQUEST_COUNT; ++i)
-            queue.AddRequest("bench", 0, payload, 0, WORK_PRIORITY_NORMAL, false);
-        while (handler.delivered < REQUEST_COUNT) {
-            queue.ProcessResponses(0);
-            std::this_thread::yield();
-        }
-    }
-    queue.ShutDown();
-    state.SetItemsProcessed(state.iterations() * REQUEST_COUNT);
-}
 
 // The baseline: a plain queue of heap requests behind one mutex and condition
 // variable, two worker threads, and a response list drained by the caller.
@@ -132,24 +112,68 @@ private:
     std::vector<std::thread> m_Workers;
 };
 
+// Adds REQUEST_COUNT requests and pumps until every response is delivered.
+void RunThroughOurs(ThreadWorkQueue& queue, TrivialHandler& handler)
+{
+    const Any payload;
+    handler.delivered = 0;
+    for (int i = 0; i < REQUEST_COUNT; ++i)
+        queue.AddRequest("bench", 0, payload, 0, WORK_PRIORITY_NORMAL, false);
+    while (handler.delivered < REQUEST_COUNT) {
+        queue.ProcessResponses(0);
+        std::this_thread::yield();
+    }
+}
+
+void RunThroughBaseline(PlainQueue& queue)
+{
+    for (int i = 0; i < REQUEST_COUNT; ++i)
+        queue.Add(static_cast<uint32_t>(i));
+    int delivered = 0;
+    while (delivered < REQUEST_COUNT) {
+        delivered += queue.Drain();
+        std::this_thread::yield();
+    }
+}
+
+// Both sides alternate in one run (see InterleavedPair): a run takes tens of
+// milliseconds, and the load of a shared machine drifts more than that between two
+// benchmarks run one after the other. Each side's queue keeps its workers for the
+// whole run; the workers of the side not being timed sleep.
+constexpr int THROUGHPUT_STEPS = 6;
+constexpr int THROUGHPUT_REPETITIONS = 5;
+bench::InterleavedPair throughputRuns;
+
+void WorkQueueThroughput_Ours(benchmark::State& state)
+{
+    ThreadWorkQueue queue(WORKERS);
+    TrivialHandler handler;
+    queue.AddRequestHandler(&handler);
+    queue.AddResponseHandler(&handler);
+    queue.Startup();
+    PlainQueue baseline;
+    throughputRuns.RunOurs(
+        state, [&] { RunThroughOurs(queue, handler); }, [&] { RunThroughBaseline(baseline); });
+    queue.ShutDown();
+    state.SetItemsProcessed(state.iterations() * REQUEST_COUNT);
+}
+
 void WorkQueueThroughput_Baseline(benchmark::State& state)
 {
     PlainQueue queue;
-    for (auto _ : state) {
-        for (int i = 0; i < REQUEST_COUNT; ++i)
-            queue.Add(static_cast<uint32_t>(i));
-        int delivered = 0;
-        while (delivered < REQUEST_COUNT) {
-            delivered += queue.Drain();
-            std::this_thread::yield();
-        }
-    }
+    throughputRuns.RunBaseline(state, [&] { RunThroughBaseline(queue); });
     state.SetItemsProcessed(state.iterations() * REQUEST_COUNT);
 }
 
 } // namespace
 
-// A run takes tens of milliseconds and its time varies from run to run: half a second
-// of them for each side wherever the program is started.
-BENCHMARK(WorkQueueThroughput_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
-BENCHMARK(WorkQueueThroughput_Baseline)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+BENCHMARK(WorkQueueThroughput_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(THROUGHPUT_STEPS)
+    ->Repetitions(THROUGHPUT_REPETITIONS);
+BENCHMARK(WorkQueueThroughput_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(THROUGHPUT_STEPS)
+    ->Repetitions(THROUGHPUT_REPETITIONS);

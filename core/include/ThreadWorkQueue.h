@@ -182,6 +182,13 @@ protected:
         std::chrono::steady_clock::time_point batchStart;
     };
 
+    // Puts a new request into the intake list; false (the request deleted) once
+    // shut-down has begun.
+    bool Enqueue(Request* request);
+    // Under m_QueueMutex: moves the intake list's requests to the priority queues, in
+    // the order they were added. Everything that reads or changes the queues does this
+    // first.
+    void MoveIntakeToQueues();
     // Queues a retry of a failed request under the same id; false (nothing
     // queued) once shut-down has begun.
     bool AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
@@ -278,14 +285,27 @@ private:
     std::atomic<uint16_t> m_ChannelCounter{0};
     std::atomic<uint32_t> m_RequestCounter{0};
 
-    // Met by adding and working threads and the thread that pumps responses. One
-    // mutex guards the request queues, the processing list (the requests workers have
-    // taken and not finished) and the response list: a worker hands over the responses
-    // of one batch and takes the next batch in one round of it.
+    // New requests wait in a list of their own, newest first, linked through the
+    // requests: adding one is a single compare-and-swap, so a thread that adds
+    // requests never meets the workers on the queue mutex (which made each add cost
+    // ten times as much whenever the workers kept pace with it). The workers move the
+    // whole list to the priority queues under the mutex. An adding thread takes the
+    // mutex only to wake a sleeping worker.
+    alignas(CACHE_LINE) std::atomic<Request*> m_Intake{nullptr};
+    // Both changed under m_QueueMutex, only as workers fall asleep and wake; an adding
+    // thread reads them without it, for every request, so they keep off the mutex's
+    // busy cache line.
+    alignas(CACHE_LINE) std::atomic<uint32_t> m_SleepingWorkers{0};
+    std::atomic<uint32_t> m_PendingWakes{0}; // sleepers woken and not yet up
+
+    // Met by working threads, the thread that pumps responses and the control calls
+    // (abort, suspend, resume). One mutex guards the request queues, the processing
+    // list (the requests workers have taken and not finished) and the response list: a
+    // worker hands over the responses of one batch and takes the next batch in one
+    // round of it.
     alignas(CACHE_LINE) QueueMutex m_QueueMutex;
     std::condition_variable_any m_QueueCondition;
-    uint32_t m_SleepingWorkers = 0;                       // guarded by m_QueueMutex
-    uint32_t m_PendingWakes = 0;                          // sleepers woken and not yet up; guarded by m_QueueMutex
+    std::vector<Request*> m_IntakeOrder;                  // MoveIntakeToQueues' scratch; guarded by m_QueueMutex
     std::deque<ProcessingSlot> m_Processing;              // one per running worker; guarded by m_QueueMutex
     std::deque<Response*> m_Responses;                    // guarded by m_QueueMutex
     std::deque<Request*> m_RequestQueues[PRIORITY_COUNT]; // guarded by m_QueueMutex

@@ -117,8 +117,13 @@ public:
         void SuspendRequest() const;
 
     private:
+        friend class ThreadWorkQueue;
+
         void SetState(ENUM_REQUEST_STATE state) const;
 
+        // The request added before this one, while both wait in a ThreadWorkQueue's
+        // intake list.
+        Request* m_AddedBefore = nullptr;
         uint32_t m_Id;
         uint32_t m_Uid;
         uint16_t m_Channel;

@@ -89,6 +89,7 @@ ThreadWorkQueue::~ThreadWorkQueue()
 
 void ThreadWorkQueue::DeleteEverything()
 {
+    MoveIntakeToQueues();
     for (auto& queue : m_RequestQueues) {
         for (Request* request : queue)
             delete request;
@@ -292,39 +293,57 @@ uint32_t ThreadWorkQueue::AddRequest(const std::string& channel, uint16_t type, 
         ProcessRequestAndResponse(request, true);
         return id;
     }
-    bool wake = false;
-    {
-        QueueGuard lock(m_QueueMutex);
-        // A shut-down that began meanwhile has already emptied the queues.
-        if (m_ShuttingDown.load()) {
-            delete request;
-            return 0;
-        }
-        m_RequestQueues[priority].push_back(request);
-        wake = ClaimSleeper();
-    }
-    if (wake)
-        NotifyWorker();
-    return id;
+    return Enqueue(request) ? id : 0;
 }
 
 bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, const Any& data, uint8_t retryCount,
                                  ENUM_WORK_PRIORITY priority)
 {
-    Request* request = new Request(id, ++m_RequestCounter, channel, type, data, retryCount, priority);
-    bool wake = false;
-    {
+    return Enqueue(new Request(id, ++m_RequestCounter, channel, type, data, retryCount, priority));
+}
+
+bool ThreadWorkQueue::Enqueue(Request* request)
+{
+    Request* newest = m_Intake.load(std::memory_order_relaxed);
+    do {
+        request->m_AddedBefore = newest;
+    } while (!m_Intake.compare_exchange_weak(newest, request));
+    if (m_ShuttingDown.load()) {
+        // A shut-down that began meanwhile may have emptied the queues before this
+        // request arrived: take it back unless the shut-down already deleted it.
         QueueGuard lock(m_QueueMutex);
-        if (m_ShuttingDown.load()) {
+        MoveIntakeToQueues();
+        if (!TakeMatching(
+                 m_RequestQueues[request->GetPriority()],
+                 [request](const Request* queued) { return queued == request; }, true)
+                 .empty())
             delete request;
-            return false;
-        }
-        m_RequestQueues[priority].push_back(request);
-        wake = ClaimSleeper();
+        return false;
     }
-    if (wake)
-        NotifyWorker();
+    // A sleeping worker counts itself before its last look at the intake, and the
+    // list changed before this looks at the count: either it sees this request or
+    // this sees it asleep.
+    if (m_SleepingWorkers.load() > m_PendingWakes.load()) {
+        bool wake = false;
+        {
+            QueueGuard lock(m_QueueMutex);
+            wake = ClaimSleeper();
+        }
+        if (wake)
+            NotifyWorker();
+    }
     return true;
+}
+
+void ThreadWorkQueue::MoveIntakeToQueues()
+{
+    if (!m_Intake.load(std::memory_order_relaxed))
+        return;
+    m_IntakeOrder.clear();
+    for (Request* request = m_Intake.exchange(nullptr); request; request = request->m_AddedBefore)
+        m_IntakeOrder.push_back(request);
+    for (auto request = m_IntakeOrder.rbegin(); request != m_IntakeOrder.rend(); ++request)
+        m_RequestQueues[(*request)->GetPriority()].push_back(*request);
 }
 
 VeltaneWorkQueue::Response* ThreadWorkQueue::ProcessRequest(Request* request, RequestHandlerCache* cache)
@@ -379,6 +398,7 @@ void ThreadWorkQueue::HandOver(Finished* finished, size_t count, ProcessingSlot*
             // the last word. Once shut-down has begun a failure is final and delivered.
             const bool aborted = item.request->GetState() == REQUEST_STATE_ABORTED;
             if (item.retry && !aborted && !m_ShuttingDown.load()) {
+                MoveIntakeToQueues();
                 m_RequestQueues[item.retry->GetPriority()].push_back(item.retry);
                 wake = ClaimSleeper() || wake;
                 item.retried = true;
@@ -441,6 +461,7 @@ void ThreadWorkQueue::TakeBatch(WorkerContext* context)
     context->nextIndex = 0;
     if (m_ShuttingDown.load() || context->worker->IsSuspended())
         return;
+    MoveIntakeToQueues();
     size_t queued = 0;
     for (const auto& queue : m_RequestQueues)
         queued += queue.size();
@@ -516,15 +537,16 @@ void ThreadWorkQueue::WaitForRequest()
     // No spinning first: on a busy machine the cores an idle worker would spin on
     // are better left to the threads that add and deliver.
     std::unique_lock<QueueMutex> lock(m_QueueMutex);
+    // Counted before the last look at the intake list (see Enqueue).
+    m_SleepingWorkers.fetch_add(1);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
         VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
                          static_cast<unsigned long>(GetCurrentThreadIntegerId()));
-        ++m_SleepingWorkers;
         m_QueueCondition.wait(lock);
-        --m_SleepingWorkers;
-        if (m_PendingWakes > 0)
-            --m_PendingWakes;
+        if (m_PendingWakes.load() > 0)
+            m_PendingWakes.fetch_sub(1);
     }
+    m_SleepingWorkers.fetch_sub(1);
 }
 
 void ThreadWorkQueue::ThreadMain(WorkerThread* worker)
@@ -571,14 +593,16 @@ void ThreadWorkQueue::ReleaseProcessingSlot(ProcessingSlot* slot)
 
 bool ThreadWorkQueue::ClaimSleeper()
 {
-    if (m_SleepingWorkers <= m_PendingWakes)
+    if (m_SleepingWorkers.load() <= m_PendingWakes.load())
         return false;
-    ++m_PendingWakes;
+    m_PendingWakes.fetch_add(1);
     return true;
 }
 
 bool ThreadWorkQueue::RequestQueueEmpty() const
 {
+    if (m_Intake.load())
+        return false;
     for (const auto& queue : m_RequestQueues) {
         if (!queue.empty())
             return false;
@@ -703,6 +727,7 @@ size_t ThreadWorkQueue::MarkProcessingAborted(const RequestMatch& match, bool fi
 
 std::vector<VeltaneWorkQueue::Request*> ThreadWorkQueue::TakeQueuedMatching(const RequestMatch& match, bool firstOnly)
 {
+    MoveIntakeToQueues();
     std::vector<Request*> taken;
     for (int priority = 0; priority < PRIORITY_COUNT && !(firstOnly && !taken.empty()); ++priority) {
         std::vector<Request*> found = TakeMatching(m_RequestQueues[priority], match, firstOnly);
@@ -812,6 +837,7 @@ std::vector<uint32_t> ThreadWorkQueue::SuspendMatching(const RequestMatch& match
     std::vector<uint32_t> ids;
     QueueGuard lock(m_QueueMutex);
     VeltaneLockGuard guard(m_SuspendedLock);
+    MoveIntakeToQueues();
     for (int priority = 0; priority < PRIORITY_COUNT; ++priority) {
         for (Request* request : TakeMatching(m_RequestQueues[priority], match, firstOnly)) {
             VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Suspend Request id:[%u] before handle request", request->GetId());
@@ -849,6 +875,7 @@ size_t ThreadWorkQueue::ResumeMatching(const RequestMatch& match, bool firstOnly
     {
         QueueGuard lock(m_QueueMutex);
         VeltaneLockGuard guard(m_SuspendedLock);
+        MoveIntakeToQueues();
         for (Request* request : TakeMatching(m_Suspended, match, firstOnly)) {
             m_RequestQueues[request->GetPriority()].push_back(request);
             if (firstOnly)

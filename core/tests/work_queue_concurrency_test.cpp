@@ -186,6 +186,54 @@ TEST_F(WorkQueueTest, RefusesWorkUntilStartedAndNumbersRequestsFromOne)
     EXPECT_EQ(Add(3), 0u);
 }
 
+TEST_F(WorkQueueTest, EachRequestAddedAsTheWorkersFallAsleepIsServed)
+{
+    // Each request is added a little later after the worker took up the one before,
+    // from none to a few microseconds, so that the adds sweep the moment the worker
+    // goes back to sleep: a wake-up lost in that moment leaves the request waiting
+    // for good.
+    Start(1);
+    constexpr int ROUNDS = 3000;
+    for (int i = 0; i < ROUNDS; ++i) {
+        Add(i);
+        const auto deadline = std::chrono::steady_clock::now() + GENEROUS_WAIT;
+        while (handler.entered.Count() <= i)
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "request " << i << " was never served";
+        for (volatile int pause = (i % 100) * 20; pause > 0; pause = pause - 1) {}
+    }
+    ASSERT_TRUE(DeliverResponses(ROUNDS));
+}
+
+TEST_F(WorkQueueTest, RequestsFromManyAddingThreadsAreAllServedEachThreadsInItsOrder)
+{
+    // One worker serves what four threads add at once: nothing is lost or served
+    // twice, and each thread's requests are served in the order it added them.
+    Start(1);
+    constexpr int THREADS = 4;
+    constexpr int PER_THREAD = 3000;
+    std::vector<std::thread> adders;
+    for (int t = 0; t < THREADS; ++t) {
+        adders.emplace_back([this, t] {
+            for (int i = 0; i < PER_THREAD; ++i)
+                Add(t * PER_THREAD + i);
+        });
+    }
+    const bool delivered = DeliverResponses(THREADS * PER_THREAD);
+    for (std::thread& adder : adders)
+        adder.join();
+    ASSERT_TRUE(delivered);
+    std::vector<int> next(THREADS);
+    for (int t = 0; t < THREADS; ++t)
+        next[t] = t * PER_THREAD;
+    for (int value : handler.Handled()) {
+        const int t = value / PER_THREAD;
+        ASSERT_EQ(value, next[t]) << "thread " << t << " out of order";
+        ++next[t];
+    }
+    for (int t = 0; t < THREADS; ++t)
+        EXPECT_EQ(next[t], (t + 1) * PER_THREAD);
+}
+
 TEST_F(WorkQueueTest, HigherPriorityIsServedFirst)
 {
     Start(1);

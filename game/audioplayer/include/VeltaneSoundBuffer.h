@@ -8,6 +8,8 @@
 
 namespace ns_zarn {
 
+class WavFileRecorder;
+
 // The sample layouts OpenAL plays; any other combination of width and channels has
 // no format, which OpenAL refuses.
 enum ENUM_BUFFER_FORMAT : ALenum {
@@ -42,6 +44,12 @@ public:
 
 private:
     static ENUM_BUFFER_FORMAT GetBufferFormat(short bits, short channels);
+    // The size of the whole sample frames in size bytes.
+    static unsigned WholeFrames(unsigned size, short bits, short channels);
+    // Fills the buffer with the reader's samples read straight into OpenAL's own
+    // storage, where OpenAL offers it; false when it does not, or the read fell short,
+    // and the caller takes the plain way.
+    bool ReadInPlace(WavFileRecorder& reader);
 
     ALuint m_Buffer = 0;
 };

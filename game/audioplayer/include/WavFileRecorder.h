@@ -36,6 +36,12 @@ public:
     bool GetAudioDataBuffer(std::unique_ptr<char[]>& data) override;
     // The samples in one run; false, with data empty, when the file has none.
     bool GetAudioData(WavAudioData& data);
+    // Walks the chunks from the start; true when the file has samples, with the format
+    // fields and the data size set and the file at the first sample byte.
+    bool FindAudioData();
+    // Reads up to size sample bytes from where FindAudioData left the file into
+    // destination, straight from the file; the count read.
+    uint32_t ReadAudioData(char* destination, uint32_t size);
 
     uint16_t GetAudioChannels() const { return m_Channels; }
     uint16_t GetAudioBitsPerSample() const { return m_BitsPerSample; }

@@ -7,22 +7,83 @@
 
 namespace ns_zarn {
 
+namespace {
+
+// OpenAL Soft can hand out a buffer's own storage for writing (the map-buffer
+// extension; "AL_SOFTX_map_buffer" while it was experimental, 1.19, with the same
+// entry points and flags): the samples are then read from the file straight into
+// OpenAL's memory, one copy of the sound instead of two (the read into our memory,
+// then OpenAL's copy of it).
+using BufferStorageFunction = void(AL_APIENTRY*)(ALuint buffer, ALenum format, const ALvoid* data, ALsizei size,
+                                                 ALsizei frequency, ALuint flags);
+using MapBufferFunction = void*(AL_APIENTRY*)(ALuint buffer, ALsizei offset, ALsizei length, ALuint access);
+using UnmapBufferFunction = void(AL_APIENTRY*)(ALuint buffer);
+constexpr ALuint MAP_WRITE_BIT = 0x00000002;
+
+struct BufferMapping {
+    BufferStorageFunction storage = nullptr;
+    MapBufferFunction map = nullptr;
+    UnmapBufferFunction unmap = nullptr;
+};
+
+// The current context's mapping functions, or false when its OpenAL offers none.
+bool FindBufferMapping(BufferMapping* mapping)
+{
+    if (!alIsExtensionPresent("AL_SOFT_map_buffer") && !alIsExtensionPresent("AL_SOFTX_map_buffer"))
+        return false;
+    mapping->storage = reinterpret_cast<BufferStorageFunction>(alGetProcAddress("alBufferStorageSOFT"));
+    mapping->map = reinterpret_cast<MapBufferFunction>(alGetProcAddress("alMapBufferSOFT"));
+    mapping->unmap = reinterpret_cast<UnmapBufferFunction>(alGetProcAddress("alUnmapBufferSOFT"));
+    return mapping->storage && mapping->map && mapping->unmap;
+}
+
+} // namespace
+
 std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const std::string& path)
 {
-    // Each load reads the whole sound into a block that OpenAL copies and that is
-    // freed right after: without the policy, every load would fault in fresh pages
-    // for both copies.
+    // A load that reads the sound into a block of ours, which OpenAL copies and that
+    // is freed right after: without the policy, every such load would fault in fresh
+    // pages for both copies.
     KeepFreedHeapForReuse();
     WavFileRecorder reader;
-    WavAudioData samples;
-    if (!reader.Open(path) || !reader.GetAudioData(samples))
+    if (!reader.Open(path) || !reader.FindAudioData())
         return nullptr;
     auto buffer = std::make_unique<VeltaneSoundBuffer>();
     buffer->GenerateBuffer();
+    if (buffer->ReadInPlace(reader))
+        return buffer;
+    WavAudioData samples;
+    if (!reader.GetAudioData(samples))
+        return nullptr;
     buffer->SetBuffer(samples.Data(), static_cast<short>(reader.GetAudioBitsPerSample()),
                       static_cast<short>(reader.GetAudioChannels()), samples.Size(), reader.GetAudioSampleRate());
     reader.Close();
     return buffer;
+}
+
+bool VeltaneSoundBuffer::ReadInPlace(WavFileRecorder& reader)
+{
+    const short bits = static_cast<short>(reader.GetAudioBitsPerSample());
+    const short channels = static_cast<short>(reader.GetAudioChannels());
+    const ENUM_BUFFER_FORMAT format = GetBufferFormat(bits, channels);
+    const uint32_t size = WholeFrames(reader.GetAudioDataSize(), bits, channels);
+    BufferMapping mapping;
+    // A format OpenAL lacks and a sound shorter than a frame go the plain way, which
+    // reports or keeps them as before.
+    if (format == BUFFER_FORMAT_NONE || size == 0 || !FindBufferMapping(&mapping))
+        return false;
+    mapping.storage(m_Buffer, format, nullptr, static_cast<ALsizei>(size),
+                    static_cast<ALsizei>(reader.GetAudioSampleRate()), MAP_WRITE_BIT);
+    char* storage = static_cast<char*>(mapping.map(m_Buffer, 0, static_cast<ALsizei>(size), MAP_WRITE_BIT));
+    if (!storage) {
+        alGetError(); // the refusal of this attempt, not the caller's error
+        return false;
+    }
+    const uint32_t read = reader.ReadAudioData(storage, size);
+    mapping.unmap(m_Buffer);
+    // A file that shrank since its size was taken goes the plain way, which keeps
+    // what is left of it.
+    return read == size;
 }
 
 VeltaneSoundBuffer::~VeltaneSoundBuffer()
@@ -52,9 +113,15 @@ void VeltaneSoundBuffer::SetBuffer(const char* data, short bits, short channels,
                           bits, channels);
         return;
     }
+    alBufferData(m_Buffer, format, data, static_cast<ALsizei>(WholeFrames(size, bits, channels)),
+                 static_cast<ALsizei>(frequency));
+}
+
+unsigned VeltaneSoundBuffer::WholeFrames(unsigned size, short bits, short channels)
+{
     // OpenAL refuses a trailing part of a frame, and with it the whole sound.
     const unsigned frame = static_cast<unsigned>(bits / 8 * channels);
-    alBufferData(m_Buffer, format, data, static_cast<ALsizei>(size / frame * frame), static_cast<ALsizei>(frequency));
+    return frame == 0 ? 0 : size / frame * frame;
 }
 
 ENUM_BUFFER_FORMAT VeltaneSoundBuffer::GetBufferFormat(short bits, short channels)

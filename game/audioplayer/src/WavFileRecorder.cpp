@@ -40,16 +40,25 @@ void WavAudioData::Reset()
 bool WavFileRecorder::GetAudioDataBuffer(std::unique_ptr<char[]>& data)
 {
     data.reset();
-    if (!GetFileHeadInfo() || m_DataSize == 0)
+    if (!FindAudioData())
         return false;
     data.reset(new (std::nothrow) char[m_DataSize]);
-    if (data)
-        m_Stream.read(data.get(), m_DataSize);
     // The file may have shrunk since its size was taken: keep what was read.
-    m_DataSize = data ? static_cast<uint32_t>(m_Stream.gcount()) : 0;
+    m_DataSize = data ? ReadAudioData(data.get(), m_DataSize) : 0;
     if (m_DataSize == 0)
         data.reset();
     return m_DataSize > 0;
+}
+
+bool WavFileRecorder::FindAudioData()
+{
+    return GetFileHeadInfo() && m_DataSize > 0;
+}
+
+uint32_t WavFileRecorder::ReadAudioData(char* destination, uint32_t size)
+{
+    m_Stream.read(destination, size);
+    return static_cast<uint32_t>(m_Stream.gcount());
 }
 
 bool WavFileRecorder::GetAudioData(WavAudioData& data)
