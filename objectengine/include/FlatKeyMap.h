@@ -74,8 +74,10 @@ public:
     // search index built afresh), the map neither frees nor grows on the way.
     void Clear()
     {
-        for (Slot& slot : m_Slots)
-            slot = Slot();
+        for (Slot& slot : m_Slots) {
+            slot.state = EMPTY;
+            slot.value = VALUE();
+        }
         m_Size = 0;
         m_Used = 0;
     }
