@@ -70,9 +70,14 @@ public:
         --m_Size;
     }
 
+    // Forgets every key but keeps the slots: filled again to its former size (a
+    // search index built afresh), the map neither frees nor grows on the way.
     void Clear()
     {
-        m_Slots.clear();
+        for (Slot& slot : m_Slots) {
+            slot.state = EMPTY;
+            slot.value = VALUE();
+        }
         m_Size = 0;
         m_Used = 0;
     }

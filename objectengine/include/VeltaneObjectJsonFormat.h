@@ -8,6 +8,8 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <deque>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -117,9 +119,18 @@ private:
     // The same as PropertyValue, but only when it holds an array or null.
     Json::Value* ArrayValue(IObject* object, ENUM_OBJECT_PROPERTY prop);
     Json::Value* Record(unsigned int id);
-    // The "propertyData" object the mirror found last for the object, unless the
-    // document may have changed since; null when there is none.
-    Json::Value* KnownPropertyData(unsigned int id);
+    // Where the mirror found the record's properties, and the member it wrote last.
+    struct KnownRecord {
+        Json::Value* data = nullptr;
+        ENUM_OBJECT_PROPERTY lastProperty{};
+        Json::Value* lastMember = nullptr;
+    };
+    // What the mirror found last for the object, unless the document may have
+    // changed since; null when there is none.
+    KnownRecord* KnownRecordOf(unsigned int id);
+    void Remember(unsigned int id, Json::Value* data, ENUM_OBJECT_PROPERTY prop, Json::Value* member);
+    void Forget(unsigned int id);
+    void ForgetAll();
 
     // Inserts one element when the array has the index.
     template <typename T>
@@ -138,9 +149,15 @@ private:
     Json::Value* m_Document;
     // The "propertyData" object of each record written to, by object id: a write
     // finds its property without looking up the record among all the others and
-    // its data among the record's members. Found under the entity's change count
+    // its data among the record's members; writing the member written last (a
+    // scene's undo scope at every build of the scene tree, a position while it is
+    // dragged) needs no lookup among the record's members either, whose many
+    // small nodes are rarely in the cache. Found under the entity's change count
     // m_KnownChangeCount; the mirror's own removals drop their entries.
-    DirectIdTable<Json::Value, OBJECT_ID_CAPACITY> m_PropertyData;
+    DirectIdTable<KnownRecord, OBJECT_ID_CAPACITY> m_Known;
+    // The entries of m_Known (a deque keeps them in place as it grows) and those free.
+    std::deque<KnownRecord> m_KnownStore;
+    std::vector<KnownRecord*> m_FreeKnown;
     uint64_t m_KnownChangeCount = 0;
 };
 

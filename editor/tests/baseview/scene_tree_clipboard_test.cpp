@@ -48,6 +48,7 @@ TEST_F(SceneTreeClipboard, PastingACopyMakesADuplicateThatOwnsTheListedEntities)
     const Row rows[] = {
         {"Lighthouse at the top", LIGHTHOUSE, 0, LIGHTHOUSE_ENTITIES},
         {"Harbour below Coast", SCENE, COAST, HARBOUR_ENTITIES},
+        {"Harbour below the Lighthouse, a leaf", SCENE, LIGHTHOUSE, HARBOUR_ENTITIES},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -66,6 +67,7 @@ TEST_F(SceneTreeClipboard, PastingACopyMakesADuplicateThatOwnsTheListedEntities)
 
         ASSERT_EQ(parent->childCount(), before + 1);
         QTreeWidgetItem* pasted = parent->child(before);
+        EXPECT_TRUE(parent->isExpanded()) << "the pasted scene shows";
         const unsigned int duplicate = sceneOf(pasted);
         EXPECT_NE(duplicate, row.copied);
         EXPECT_EQ(pasted->text(0), item(row.copied)->text(0));

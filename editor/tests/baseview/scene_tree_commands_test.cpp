@@ -87,6 +87,8 @@ TEST_F(SceneTreeCommands, NewScenesGoWhereTheirMenuWasOpenedWithTheirRecordsAndS
         ASSERT_EQ(parent->childCount(), before + 1);
         QTreeWidgetItem* made = parent->child(before);
         EXPECT_EQ(made->text(0), row.what);
+        EXPECT_TRUE(parent->isExpanded()) << "the new scene shows, below a leaf too";
+        EXPECT_EQ(m_Tree->currentItem(), made);
         EXPECT_EQ(made->data(0, Qt::ToolTipRole).toString(), row.outdoor ? "OUTDOOR" : "INDOOR");
         const unsigned int id = made->data(0, SceneManagerTreeWidget::SCENE_ID_ROLE).toUInt();
         IObject& scene = object(id);

@@ -86,7 +86,7 @@ TEST_F(SceneTree, TheLastOpenSceneAndTheStartSceneAreFoundEvenWhenNested)
 }
 
 // Nested scenes below the Lighthouse: Deck (Hold (Bilge (Keel)), Mast) and Lamp.
-TEST_F(SceneTree, NestedScenesKeepTheirOrderAndEveryItemIsExpandedAndShown)
+TEST_F(SceneTree, NestedScenesKeepTheirOrderAndEveryItemWithChildrenIsOpenAndShown)
 {
     const auto addScene = [this](unsigned int parent, const std::string& name) {
         IObject& scene = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(10002), true, OBJECT_PARTY_GAME);
@@ -114,10 +114,10 @@ TEST_F(SceneTree, NestedScenesKeepTheirOrderAndEveryItemIsExpandedAndShown)
         EXPECT_EQ(childTexts(item(bilge)), QStringList{"Keel"});
         EXPECT_EQ(childTexts(item(keel)), QStringList{});
         EXPECT_EQ(item(keel)->parent()->parent()->parent()->parent(), item(LIGHTHOUSE));
-        // Every item is expanded, leaves too (a scene added below one shows at once).
+        // Every item that has children is open, so every scene shows.
         QList<QTreeWidgetItem*> items{m_Tree->rootItem()};
         for (int i = 0; i < items.size(); ++i) {
-            EXPECT_TRUE(items[i]->isExpanded()) << items[i]->text(0).toStdString();
+            EXPECT_TRUE(items[i]->isExpanded() || items[i]->childCount() == 0) << items[i]->text(0).toStdString();
             for (int c = 0; c < items[i]->childCount(); ++c)
                 items << items[i]->child(c);
         }

@@ -56,17 +56,46 @@ Json::Value* VeltaneObjectJsonFormat::GetJsonValuePtr() const
     return m_Entity ? m_Entity->GetEntityPtr() : nullptr;
 }
 
-Json::Value* VeltaneObjectJsonFormat::KnownPropertyData(unsigned int id)
+VeltaneObjectJsonFormat::KnownRecord* VeltaneObjectJsonFormat::KnownRecordOf(unsigned int id)
 {
     // Code outside the mirror may have replaced records or the whole document,
     // which frees what the table points at: then everything is looked up afresh.
     const uint64_t changeCount = m_Entity ? m_Entity->GetChangeCount() : 0;
     if (changeCount != m_KnownChangeCount) {
-        m_PropertyData.Clear();
+        ForgetAll();
         m_KnownChangeCount = changeCount;
         return nullptr;
     }
-    return m_PropertyData.Get(id);
+    return m_Known.Get(id);
+}
+
+void VeltaneObjectJsonFormat::Remember(unsigned int id, Json::Value* data, ENUM_OBJECT_PROPERTY prop,
+                                       Json::Value* member)
+{
+    KnownRecord* known = m_Known.Get(id);
+    if (!known) {
+        if (m_FreeKnown.empty()) {
+            known = &m_KnownStore.emplace_back();
+        } else {
+            known = m_FreeKnown.back();
+            m_FreeKnown.pop_back();
+        }
+        m_Known.Insert(id, known);
+    }
+    *known = KnownRecord{data, prop, member};
+}
+
+void VeltaneObjectJsonFormat::Forget(unsigned int id)
+{
+    if (KnownRecord* known = m_Known.Remove(id))
+        m_FreeKnown.push_back(known);
+}
+
+void VeltaneObjectJsonFormat::ForgetAll()
+{
+    m_Known.Clear();
+    m_KnownStore.clear();
+    m_FreeKnown.clear();
 }
 
 Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
@@ -82,16 +111,24 @@ Json::Value* VeltaneObjectJsonFormat::Record(unsigned int id)
 Json::Value* VeltaneObjectJsonFormat::PropertyValue(IObject* object, ENUM_OBJECT_PROPERTY prop)
 {
     const unsigned int id = object->GetId();
-    Json::Value* known = KnownPropertyData(id);
-    if (known && known->isObject())
-        return &(*known)[ObjectJson::IdName(prop)];
+    if (KnownRecord* known = KnownRecordOf(id)) {
+        // A member stays where it is until it is removed, which the mirror itself
+        // does (and then forgets it); the record's other members may come and go.
+        if (known->lastMember && known->lastProperty == prop)
+            return known->lastMember;
+        if (known->data->isObject()) {
+            known->lastProperty = prop;
+            known->lastMember = &(*known->data)[ObjectJson::IdName(prop)];
+            return known->lastMember;
+        }
+    }
     Json::Value* record = Record(id);
     Json::Value* data = record ? GuardedJson::FindOrCreate(*record, PROPERTY_DATA) : nullptr;
     Json::Value* value = data ? GuardedJson::FindOrCreate(*data, ObjectJson::IdName(prop)) : nullptr;
     if (!value && record)
         LogShape("\"propertyData\" is not a JSON object", object, prop);
     if (value)
-        m_PropertyData.Insert(id, data);
+        Remember(id, data, prop, value);
     return value;
 }
 
@@ -109,7 +146,7 @@ void VeltaneObjectJsonFormat::AddObject(IObject* object)
     Json::Value* record = object ? Record(object->GetId()) : nullptr;
     if (!record || !record->isNull())
         return;
-    m_PropertyData.Remove(object->GetId());
+    Forget(object->GetId());
     (*record)[ID] = ObjectJson::ToJson(object->GetId());
     (*record)[NAME] = "WorldEditor";
     (*record)[CLASS] = ObjectJson::ToJson(static_cast<unsigned int>(object->GetClass()));
@@ -125,7 +162,7 @@ void VeltaneObjectJsonFormat::AddObject(IObject* object)
 
 void VeltaneObjectJsonFormat::RemoveObject(unsigned int id)
 {
-    m_PropertyData.Remove(id);
+    Forget(id);
     if (m_Document && m_Document->isObject())
         m_Document->removeMember(ObjectJson::IdName(id));
 }
@@ -151,8 +188,11 @@ void VeltaneObjectJsonFormat::DeletePropertyComplete(IObject* object, ENUM_OBJEC
     Json::Value* record =
         m_Document ? GuardedJson::FindExisting(*m_Document, ObjectJson::IdName(object->GetId())) : nullptr;
     Json::Value* data = record ? GuardedJson::FindExisting(*record, PROPERTY_DATA) : nullptr;
-    if (data && data->isObject())
+    if (data && data->isObject()) {
+        if (KnownRecord* known = m_Known.Get(object->GetId()); known && known->lastProperty == prop)
+            known->lastMember = nullptr;
         data->removeMember(ObjectJson::IdName(prop));
+    }
 }
 
 void VeltaneObjectJsonFormat::ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,

@@ -137,8 +137,9 @@ TEST_F(JsonFormatTest, DocumentOfTheWrongShapeIsLeftAloneWithoutThrowing)
     EXPECT_EQ(*m_Entity.GetEntityPtr(), ParseJson("[1]"));
 }
 
-// The mirror remembers where each record keeps its properties; whatever replaces
-// those records, later changes still land in the document as it is now.
+// The mirror remembers where each record keeps its properties and the member it
+// wrote last; whatever replaces those records or that member, later changes still
+// land in the document as it is now.
 TEST_F(JsonFormatTest, ChangesAfterTheRecordsAreReplacedLandInTheNewRecords)
 {
     struct Case {
@@ -160,6 +161,13 @@ TEST_F(JsonFormatTest, ChangesAfterTheRecordsAreReplacedLandInTheNewRecords)
          }},
         {"the record taken away through the mirror's document",
          [this] { m_Format.GetJsonValuePtr()->removeMember("100001"); }},
+        // Written first without a look at the document between, which makes the mirror
+        // look everything up afresh.
+        {"the member written last removed with its property",
+         [this] {
+             Object(HERO).SetProperty(Prop(P_HEALTH), 1);
+             Object(HERO).DeleteProperty(Prop(P_HEALTH));
+         }},
     };
     IObject& hero = Object(HERO);
     Mirror(HERO);

@@ -11,6 +11,7 @@
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QMouseEvent>
@@ -96,15 +97,7 @@ void BattleManagerTreeWidget::loadBattleManagerTree(unsigned int nTabObjID)
     // Every node asks for its children: an index keeps the build linear in the nodes.
     VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(BATTLE_NODE_PARENT);
     recursiveBattleTree(m_pRootItem, nTabObjID);
-    expandBranches();
-}
-
-void BattleManagerTreeWidget::expandBranches()
-{
-    for (QTreeWidgetItemIterator it(m_pRootItem); *it != nullptr; ++it) {
-        if ((*it)->childCount() > 0)
-            (*it)->setExpanded(true);
-    }
+    expandBranches(m_pRootItem);
 }
 
 void BattleManagerTreeWidget::recursiveBattleTree(QTreeWidgetItem* parent, unsigned int nParentID)

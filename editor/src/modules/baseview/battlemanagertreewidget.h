@@ -77,10 +77,6 @@ private:
     void initBattleWidget();
     void initTopRightMenu();
     void recursiveBattleTree(QTreeWidgetItem* parent, unsigned int nParentID);
-    // Expands every item that has children. QTreeView::expandAll marks each leaf expanded
-    // as well, and the view walks all those marks for every row removed: deleting a
-    // scene's battles would cost their number times the size of the tree.
-    void expandBranches();
     void deleteScript(unsigned int nId);
     // Registers a node's own sphere and lists the node in the battle manager's sphere.
     unsigned int registerNodeSphere(const QString& name);

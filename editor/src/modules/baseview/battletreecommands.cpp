@@ -14,6 +14,7 @@
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "utilsmodule/gameprograms.h"
+#include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/worldeditorgamedataids.h"
 
@@ -150,7 +151,7 @@ void BattleManagerTreeWidget::createBattleSceneItem(const QString& battleName, u
         // The new item is shown as current without opening the battle a second time.
         const QSignalBlocker quiet(this);
         parentItem->addChild(item);
-        expandBranches();
+        expandBranches(m_pRootItem);
         setCurrentItem(item);
     }
     appendToManagerSphere(sphere, id);
@@ -177,7 +178,7 @@ void BattleManagerTreeWidget::newBattleClassify()
         const QSignalBlocker quiet(this);
         parentItem->addChild(item);
     }
-    expandBranches();
+    expandBranches(m_pRootItem);
     appendToManagerSphere(sphere, id);
 }
 

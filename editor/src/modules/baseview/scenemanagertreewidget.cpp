@@ -12,6 +12,7 @@
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/worldeditorgamedataids.h"
 
@@ -121,7 +122,7 @@ void SceneManagerTreeWidgetPrivate::clearItems()
         q->m_pPreviousSelection = nullptr;
 }
 
-void SceneManagerTreeWidgetPrivate::expandEveryItem()
+void SceneManagerTreeWidgetPrivate::expandBranches()
 {
     // Laying the tree out adds every row to the row count of each of its ancestors,
     // so nested scenes cost their depth each. Under a pending layout the view only
@@ -130,13 +131,7 @@ void SceneManagerTreeWidgetPrivate::expandEveryItem()
     // Nobody listens to the per-item expanded reports either.
     q->scheduleDelayedItemsLayout();
     const QSignalBlocker quiet(q);
-    QList<QTreeWidgetItem*> stack{rootItem};
-    while (!stack.isEmpty()) {
-        QTreeWidgetItem* item = stack.takeLast();
-        item->setExpanded(true);
-        for (int i = 0; i < item->childCount(); ++i)
-            stack.append(item->child(i));
-    }
+    ns_zarn::expandBranches(rootItem);
 }
 
 void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
@@ -301,7 +296,7 @@ void SceneManagerTreeWidget::loadProjectComplete(unsigned int nSceneRootObjID)
     if (d->rootItem->childCount() == 0)
         return;
     Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
-    d->expandEveryItem();
+    d->expandBranches();
     QTreeWidgetItem* current = d->lastOpenItem != nullptr ? d->lastOpenItem : d->rootItem->child(0);
     setCurrentItem(current);
     sceneManagerItemSelectChaned(current);

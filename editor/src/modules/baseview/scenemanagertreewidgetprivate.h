@@ -29,8 +29,8 @@ public:
     // Registers the manager sphere, reads the database root and builds the items.
     void setSceneRootNodeID(unsigned int sceneRootId);
     void recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId, unsigned int startSettingId);
-    // Marks every item expanded, leaving the view's layout for when it is needed.
-    void expandEveryItem();
+    // Expands every item that has children, leaving the view's layout for when it is needed.
+    void expandBranches();
     // Registers the scene's own sphere (data log and sphere manager) and remembers it.
     unsigned int registerSceneSphere(unsigned int sceneId, const QString& name);
     // Withdraws every sphere this tree registered (data log and sphere manager).

@@ -15,6 +15,7 @@
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/worldeditorgamedataids.h"
 
@@ -225,6 +226,7 @@ void SceneManagerTreeWidgetPrivate::addNewSceneItem(const QString& name, unsigne
         item->setData(0, SceneManagerTreeWidget::SCENE_ID_ROLE, sceneId);
         item->setData(0, Qt::ToolTipRole, toolTip);
         parent->addChild(item);
+        showFirstChild(item);
         newItem = item;
         q->setCurrentItem(item, 0);
     }
@@ -484,6 +486,7 @@ void SceneManagerTreeWidget::pasteActionTriggered()
     history->BeginRecord();
     QTreeWidgetItem* under = currentItem() == d->rootItem ? d->rootItem : d->targetItem;
     under->addChild(pasted);
+    showFirstChild(pasted);
     const unsigned int targetId = static_cast<unsigned int>(under->data(0, SCENE_ID_ROLE).toInt());
     if (m_nClipboardOperation == 1) {
         scene->SetProperty(SCENE_NODE_PARENT, targetId);
