@@ -4,6 +4,7 @@
 #include "ScalarObjectProperties.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace ns_zarn {
@@ -22,6 +23,9 @@ public:
     bool IsArray() const override { return true; }
     bool IsNull() const override { return m_Elements.empty(); }
     unsigned int Size() const override { return static_cast<unsigned int>(m_Elements.size()); }
+    // The elements themselves, for readers of a whole array: their classes are
+    // final, so reading an element through its own class needs no virtual call.
+    const std::vector<ELEMENT>& Elements() const { return m_Elements; }
     void Reserve(unsigned int count) override { m_Elements.reserve(count); }
 
     const VeltaneObjectProperty& operator[](unsigned int index) const override
@@ -152,5 +156,44 @@ class AnyObjectArrayProperty : public VeltaneArrayProperty<AnyObjectObjectProper
 class Vector2ArrayProperty : public VeltaneArrayProperty<Vector2ObjectProperty, PROPERTY_TYPE_VECTOR2_ARRAY> {};
 class Vector3ArrayProperty : public VeltaneArrayProperty<Vector3ObjectProperty, PROPERTY_TYPE_VECTOR3_ARRAY> {};
 class Vector4ArrayProperty : public VeltaneArrayProperty<Vector4ObjectProperty, PROPERTY_TYPE_VECTOR4_ARRAY> {};
+
+// The array class of each array type code, as a null pointer of it.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+auto ArrayClassPointer()
+{
+    if constexpr (CODE == PROPERTY_TYPE_INT_ARRAY)
+        return static_cast<IntArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_UINT_ARRAY)
+        return static_cast<UintArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_REAL_ARRAY)
+        return static_cast<RealArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_STRING_ARRAY)
+        return static_cast<StringArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_BOOL_ARRAY)
+        return static_cast<BoolArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_OBJECT_ARRAY)
+        return static_cast<ObjectArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_ANY_OBJECT_ARRAY)
+        return static_cast<AnyObjectArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_VECTOR2_ARRAY)
+        return static_cast<Vector2ArrayProperty*>(nullptr);
+    else if constexpr (CODE == PROPERTY_TYPE_VECTOR3_ARRAY)
+        return static_cast<Vector3ArrayProperty*>(nullptr);
+    else
+        return static_cast<Vector4ArrayProperty*>(nullptr);
+}
+
+// The element class of an array type code.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+using ArrayElementClass = typename std::remove_pointer_t<decltype(ArrayClassPointer<CODE>())>::ElementType;
+
+// The elements of a value of the array type CODE; null for a value of another
+// type. Only the array classes above answer an array type code.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+const std::vector<ArrayElementClass<CODE>>* ArrayElementsOf(const VeltaneObjectProperty& value)
+{
+    using Array = VeltaneArrayProperty<ArrayElementClass<CODE>, CODE>;
+    return value.GetPropertyType() == CODE ? &static_cast<const Array&>(value).Elements() : nullptr;
+}
 
 } // namespace ns_zarn

@@ -108,6 +108,12 @@ protected:
     ~EngineDataListener() = default;
 };
 
+// One property of an object with the value the object holds for it.
+struct ObjectPropertyValue {
+    ENUM_OBJECT_PROPERTY property;
+    const VeltaneObjectProperty* value;
+};
+
 // One engine object: an id, a class, a setting and typed properties. The typed
 // members that take a text, a std::vector or an iterator forward to the member
 // that takes a std::string, a run or an index; every other typed member does
@@ -361,6 +367,10 @@ public:
     virtual bool HaveProperty(unsigned int prop) const { return HaveProperty(static_cast<ENUM_OBJECT_PROPERTY>(prop)); }
     virtual bool HaveProperty(ENUM_OBJECT_PROPERTY prop) const = 0;
     virtual void GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const = 0;
+    // Every property with its value (as operator[] gives it), in the order of
+    // GetAllProperties: for readers of a whole object, one call instead of a
+    // lookup per property.
+    virtual void GetAllPropertyValues(std::vector<ObjectPropertyValue>& values) const;
     virtual void ClearArray(ENUM_OBJECT_PROPERTY) {}
     virtual IObject* Clone() const = 0;
 

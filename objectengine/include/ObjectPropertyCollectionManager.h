@@ -38,6 +38,13 @@ public:
     }
     // The same collection as the storage every kind shares.
     ObjectPropertyColumn* GetPropertyColumn(unsigned int propertyId) const { return m_Collections.Get(propertyId); }
+    // The value objectId holds for propertyId, or null: where an engine object's
+    // property reads end.
+    VeltaneObjectProperty* GetValue(unsigned int propertyId, unsigned int objectId) const
+    {
+        const ObjectPropertyColumn* column = GetPropertyColumn(propertyId);
+        return column ? column->GetProperty(objectId) : nullptr;
+    }
     void GetAllPropertyCollection(std::vector<unsigned int>& ids) const;
     // The property ids of the object-reference collections (kind 3), in no
     // particular order.

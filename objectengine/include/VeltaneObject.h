@@ -112,6 +112,7 @@ public:
     const VeltaneObjectProperty& operator[](ENUM_OBJECT_PROPERTY prop) const override;
     bool HaveProperty(ENUM_OBJECT_PROPERTY prop) const override;
     void GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const override;
+    void GetAllPropertyValues(std::vector<ObjectPropertyValue>& values) const override;
     void ClearArray(ENUM_OBJECT_PROPERTY prop) override;
     IObject* Clone() const override;
 

@@ -39,7 +39,11 @@ public:
     static unsigned int IndexToObjectId(unsigned int index, ENUM_OBJECT_PARTY party);
 
     bool IsObjectExisted(unsigned int id) const;
-    IObject* GetIObject(unsigned int id) const;
+    IObject* GetIObject(unsigned int id) const
+    {
+        // Ids of block 0 are class ids: their default objects are no party's objects.
+        return id >= OBJECT_PARTY_ID_GAP ? m_ObjectsById.Get(id) : nullptr;
+    }
     bool IsDefaultObject(unsigned int id) const;
     IObject* CreateDefaultObject(unsigned int classId);
     void DestoryDefaultObject(unsigned int classId);

@@ -1,4 +1,4 @@
-// IObject: listener registration, undo and redo marks, the party of an object, and the null object.
+// IObject: whole-object reads, listeners, undo and redo marks, the party of an object, and the null object.
 #include "IObject.h"
 
 #include "PropertyValueAccess.h"
@@ -11,6 +11,16 @@ namespace ns_zarn {
 ENUM_OBJECT_PARTY IObject::GetParty() const
 {
     return (GetId() / 100000u) % 2 == 1 ? OBJECT_PARTY_GAME : OBJECT_PARTY_WORLD_EDITOR;
+}
+
+void IObject::GetAllPropertyValues(std::vector<ObjectPropertyValue>& values) const
+{
+    std::vector<ENUM_OBJECT_PROPERTY> properties;
+    GetAllProperties(properties);
+    values.clear();
+    values.reserve(properties.size());
+    for (ENUM_OBJECT_PROPERTY property : properties)
+        values.push_back({property, &(*this)[property]});
 }
 
 void IObject::RemoveListener(ObjectListener* listener)

@@ -670,18 +670,39 @@ IObject::iterator VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, const iterator
 
 const VeltaneObjectProperty& VeltaneObject::operator[](ENUM_OBJECT_PROPERTY prop) const
 {
-    const VeltaneObjectProperty* value = HeldValue(prop);
+    const VeltaneObjectProperty* value = Engine().GetObjectPropertyCollectionManager()->GetValue(prop, m_Id);
     return value ? *value : VeltaneObjectProperty::EmptyValue();
 }
 
 bool VeltaneObject::HaveProperty(ENUM_OBJECT_PROPERTY prop) const
 {
-    return HeldValue(prop) != nullptr;
+    return Engine().GetObjectPropertyCollectionManager()->GetValue(prop, m_Id) != nullptr;
 }
 
 void VeltaneObject::GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properties) const
 {
     properties = m_PropertyIds;
+}
+
+void VeltaneObject::GetAllPropertyValues(std::vector<ObjectPropertyValue>& values) const
+{
+    // Every column first, then every value: the lookups of one pass do not wait
+    // for each other, so their memory reads overlap instead of following in turn.
+    const ObjectPropertyCollectionManager& collections = *Engine().GetObjectPropertyCollectionManager();
+    const size_t count = m_PropertyIds.size();
+    thread_local std::vector<const ObjectPropertyColumn*> columns; // kept for its capacity
+    columns.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        columns[i] = collections.GetPropertyColumn(m_PropertyIds[i]);
+        __builtin_prefetch(columns[i]);
+    }
+    values.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const VeltaneObjectProperty* value = columns[i] ? columns[i]->GetProperty(m_Id) : nullptr;
+        if (value)
+            __builtin_prefetch(value);
+        values[i] = {m_PropertyIds[i], value ? value : &VeltaneObjectProperty::EmptyValue()};
+    }
 }
 
 void VeltaneObject::ClearArray(ENUM_OBJECT_PROPERTY prop)

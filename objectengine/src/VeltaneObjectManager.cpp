@@ -40,12 +40,6 @@ bool VeltaneObjectManager::IsObjectExisted(unsigned int id) const
     return GetIObject(id) != nullptr;
 }
 
-IObject* VeltaneObjectManager::GetIObject(unsigned int id) const
-{
-    // Ids of block 0 are class ids: their default objects are no party's objects.
-    return id >= OBJECT_PARTY_ID_GAP ? m_ObjectsById.Get(id) : nullptr;
-}
-
 bool VeltaneObjectManager::IsDefaultObject(unsigned int id) const
 {
     return m_DefaultObjects.GetCapacity() > id && m_DefaultObjects.Get(id) != nullptr;

@@ -54,6 +54,35 @@ TEST_F(ObjectCloneTest, CloneCopiesValuesAndOwnedObjects)
 
 using ObjectEngineFacadeTest = ObjectFixture;
 
+// The whole-object read gives what GetAllProperties and operator[] give one by one,
+// after the values were deleted, added again and replaced by a cleared array.
+TEST_F(ObjectEngineFacadeTest, AllPropertyValuesMatchTheReadsOneByOne)
+{
+    IObject& object = NewGameObject();
+    object.AddProperty(Prop(P_STRING), "s");
+    object.AddProperty(Prop(P_INT_ARRAY), std::vector<int>{1, 2});
+    object.AddProperty(Prop(P_INT), 42);
+    object.AddProperty(Prop(P_REAL), 2.5f);
+    object.DeleteProperty(Prop(P_STRING));
+    object.AddProperty(Prop(P_STRING), "again");
+    object.ClearArray(Prop(P_INT_ARRAY));
+
+    std::vector<ENUM_OBJECT_PROPERTY> properties;
+    object.GetAllProperties(properties);
+    std::vector<ObjectPropertyValue> values;
+    object.GetAllPropertyValues(values);
+    ASSERT_EQ(values.size(), properties.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(values[i].property, properties[i]) << i;
+        EXPECT_EQ(values[i].value, &object[properties[i]]) << i;
+    }
+    EXPECT_EQ(values.back().value->AsString(), "again");
+
+    // The null object has nothing to give; a reused vector is emptied.
+    VeltaneNullObject::Instance().GetAllPropertyValues(values);
+    EXPECT_TRUE(values.empty());
+}
+
 // References to objects that do not exist are the shared, inert null object.
 TEST_F(ObjectEngineFacadeTest, MissingObjectsAreTheNullObject)
 {

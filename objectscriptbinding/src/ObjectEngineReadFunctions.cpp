@@ -10,6 +10,7 @@
 #include "VisitPropertyType.h"
 
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 namespace ns_zarn {
@@ -168,17 +169,18 @@ Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
     // Kept from call to call: an image is copied out before the next call can begin.
     thread_local std::vector<double> image;
     image.clear();
-    AppendObjectImage(*object, image);
-    const size_t bytes = image.size() * sizeof(double);
-    v8::Local<v8::ArrayBuffer> buffer = helpers.Scratch(bytes);
-    if (bytes > 0)
-        std::memcpy(buffer->GetBackingStore()->Data(), image.data(), bytes);
-    v8::Local<v8::Value> arguments[] = {
-        v8::Float64Array::New(buffer, 0, image.size()), v8::Number::New(isolate, static_cast<double>(image.size())),
-        Adapter::ConvertUint32(object->GetId()), Adapter::ConvertUint32(object->GetSetting()),
-        Adapter::ConvertUint32(object->GetClass())};
+    const unsigned int largestKey = AppendObjectImage(*object, image);
+    v8::Local<v8::Float64Array> numbers = helpers.Scratch(image.size());
+    if (!image.empty())
+        std::memcpy(numbers->Buffer()->Data(), image.data(), image.size() * sizeof(double));
+    v8::Local<v8::Value> arguments[] = {numbers,
+                                        v8::Number::New(isolate, static_cast<double>(image.size())),
+                                        Adapter::ConvertUint32(object->GetId()),
+                                        Adapter::ConvertUint32(object->GetSetting()),
+                                        Adapter::ConvertUint32(object->GetClass()),
+                                        v8::Number::New(isolate, largestKey)};
     v8::Local<v8::Value> made;
-    if (!makeObject->Call(context, v8::Undefined(isolate), 5, arguments).ToLocal(&made))
+    if (!makeObject->Call(context, v8::Undefined(isolate), std::size(arguments), arguments).ToLocal(&made))
         return Undefined(args);
     return made;
 }
@@ -213,11 +215,13 @@ Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args)
     const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
     const IObject* object = LookUpObject(id);
     // A property the object lacks reads as the engine's empty value, which is no array.
-    const VeltaneObjectProperty& value = object ? (*object)[property] : VeltaneObjectProperty::EmptyValue();
+    const VeltaneObjectProperty* held = object ? LookUpValue(id, property) : nullptr;
+    const VeltaneObjectProperty& value = held ? *held : VeltaneObjectProperty::EmptyValue();
+    // Made in the call's isolate: this runs on every size a script loop asks for.
     if (value.IsArray())
-        return Adapter::ConvertUint32(value.Size());
+        return ScriptUint32(args.GetIsolate(), value.Size());
     if (EngineDefines(property))
-        return Adapter::ConvertUint32(0);
+        return ScriptUint32(args.GetIsolate(), 0);
     if (!object)
         LogObjectMissing(id);
     else if (!object->HaveProperty(property))

@@ -1,10 +1,11 @@
 // The number image of an object's properties, by the type of each value.
 #include "ObjectImage.h"
 
-#include "PropertyValueAccess.h"
+#include "ArrayObjectProperties.h"
 #include "VectorComponents.h"
 #include "VisitPropertyType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -39,28 +40,23 @@ void AppendVector(const VECTOR& vector, std::vector<double>& image)
     AppendComponents(vector, image);
 }
 
-// count, then read(element) for each element.
-template <typename READ>
-void AppendElements(const VeltaneObjectProperty& array, std::vector<double>& image, READ&& read)
+// A vector read through the value's own class.
+template <typename VECTOR, typename VALUE>
+VECTOR VectorOf(const VALUE& value)
 {
-    image.push_back(array.Size());
-    for (auto it = array.Begin(); it != array.End(); ++it)
-        image.push_back(read(*it));
+    if constexpr (std::is_same_v<VECTOR, Vector2>)
+        return value.AsVector2();
+    else if constexpr (std::is_same_v<VECTOR, Vector3>)
+        return value.AsVector3();
+    else
+        return value.AsVector4();
 }
 
-template <typename VECTOR, typename READ>
-void AppendVectors(const VeltaneObjectProperty& array, std::vector<double>& image, READ&& read)
-{
-    image.push_back(array.Size());
-    image.push_back(VectorComponents<VECTOR>::COUNT);
-    for (auto it = array.Begin(); it != array.End(); ++it)
-        AppendComponents(read(*it), image);
-}
-
-// One value of the single type CODE (or one element of an array of it) as a number:
-// texts give their string ids, unsigned values the signed number of the same bits.
-template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-double NumberOf(const VeltaneObjectProperty& value)
+// One value of the single type CODE (or one element of an array of it) as a number,
+// read through the value's own class: texts give their string ids, unsigned values
+// the signed number of the same bits.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename VALUE>
+double NumberOf(const VALUE& value)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
@@ -76,6 +72,25 @@ double NumberOf(const VeltaneObjectProperty& value)
         return SignedNumber(value.AsUint32());
 }
 
+// The elements of an array of type CODE: count (and the components per vector),
+// then each element's number or components.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void AppendElements(const VeltaneObjectProperty& array, std::vector<double>& image)
+{
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    const auto& elements = *ArrayElementsOf<CODE>(array); // the visit gave the type
+    image.push_back(elements.size());
+    if constexpr (Type::IS_VECTOR) {
+        image.push_back(VectorComponents<T>::COUNT);
+        for (const auto& element : elements)
+            AppendComponents(VectorOf<T>(element), image);
+    } else {
+        for (const auto& element : elements)
+            image.push_back(NumberOf<Type::SINGLE>(element));
+    }
+}
+
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void AppendTyped(const VeltaneObjectProperty& value, std::vector<double>& image)
 {
@@ -84,15 +99,15 @@ void AppendTyped(const VeltaneObjectProperty& value, std::vector<double>& image)
     if constexpr (Type::IS_VECTOR) {
         image.push_back(Type::IS_ARRAY ? VECTORS : VECTOR);
         if constexpr (Type::IS_ARRAY)
-            AppendVectors<T>(value, image, [](const VeltaneObjectProperty& e) { return ReadPropertyValue<T>(e); });
+            AppendElements<CODE>(value, image);
         else
-            AppendVector(ReadPropertyValue<T>(value), image);
+            AppendVector(VectorOf<T>(value), image);
     } else {
         const Kind single = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
         const Kind array = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;
         image.push_back(Type::IS_ARRAY ? array : single);
         if constexpr (Type::IS_ARRAY)
-            AppendElements(value, image, [](const VeltaneObjectProperty& e) { return NumberOf<Type::SINGLE>(e); });
+            AppendElements<CODE>(value, image);
         else
             image.push_back(NumberOf<CODE>(value));
     }
@@ -111,14 +126,17 @@ void AppendValue(const VeltaneObjectProperty& value, std::vector<double>& image)
 
 } // namespace
 
-void AppendObjectImage(const IObject& object, std::vector<double>& image)
+unsigned int AppendObjectImage(const IObject& object, std::vector<double>& image)
 {
-    thread_local std::vector<ENUM_OBJECT_PROPERTY> ids; // kept for its capacity
-    object.GetAllProperties(ids);
-    for (ENUM_OBJECT_PROPERTY id : ids) {
-        image.push_back(id);
-        AppendValue(object[id], image);
+    thread_local std::vector<ObjectPropertyValue> properties; // kept for its capacity
+    object.GetAllPropertyValues(properties);
+    unsigned int largest = 0;
+    for (const ObjectPropertyValue& property : properties) {
+        image.push_back(property.property);
+        AppendValue(*property.value, image);
+        largest = std::max<unsigned int>(largest, property.property);
     }
+    return largest;
 }
 
 } // namespace ns_zarn

@@ -16,6 +16,7 @@ namespace ns_zarn {
 //   4 numbers, 5 object ids, 6 booleans: count, then count values;
 //   7 vectors: count, k, then count * k components;
 //   8 no value the script can read (undefined).
-void AppendObjectImage(const IObject& object, std::vector<double>& image);
+// Returns the largest property id (0 for an object without properties).
+unsigned int AppendObjectImage(const IObject& object, std::vector<double>& image);
 
 } // namespace ns_zarn

@@ -3,7 +3,6 @@
 #include "ScriptHelpers.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ns_zarn {
 
@@ -32,25 +31,74 @@ const char* const HELPERS_SOURCE = R"((function () {
     return k === 2 ? [d[p], d[p + 1]] : k === 3 ? [d[p], d[p + 1], d[p + 2]] : [d[p], d[p + 1], d[p + 2], d[p + 3]];
   }
   function id(x) { return x !== x ? null : x; }
+  // One maker per kind of array, so each store site sees one kind of element.
+  // Arrays of up to four elements are made at their size at once; longer ones
+  // element by element (no Array or push: the script may have replaced them).
+  function numbers(d, p, n) {
+    switch (n) {
+    case 1: return [d[p]];
+    case 2: return [d[p], d[p + 1]];
+    case 3: return [d[p], d[p + 1], d[p + 2]];
+    case 4: return [d[p], d[p + 1], d[p + 2], d[p + 3]];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i) a[i] = d[p + i];
+    return a;
+  }
+  function ids(d, p, n) {
+    switch (n) {
+    case 1: return [id(d[p])];
+    case 2: return [id(d[p]), id(d[p + 1])];
+    case 3: return [id(d[p]), id(d[p + 1]), id(d[p + 2])];
+    case 4: return [id(d[p]), id(d[p + 1]), id(d[p + 2]), id(d[p + 3])];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i) a[i] = id(d[p + i]);
+    return a;
+  }
+  function booleans(d, p, n) {
+    switch (n) {
+    case 1: return [d[p] !== 0];
+    case 2: return [d[p] !== 0, d[p + 1] !== 0];
+    case 3: return [d[p] !== 0, d[p + 1] !== 0, d[p + 2] !== 0];
+    case 4: return [d[p] !== 0, d[p + 1] !== 0, d[p + 2] !== 0, d[p + 3] !== 0];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i) a[i] = d[p + i] !== 0;
+    return a;
+  }
+  function vectors(d, p, n, k) {
+    switch (n) {
+    case 1: return [vector(d, p, k)];
+    case 2: return [vector(d, p, k), vector(d, p + k, k)];
+    case 3: return [vector(d, p, k), vector(d, p + k, k), vector(d, p + 2 * k, k)];
+    case 4: return [vector(d, p, k), vector(d, p + k, k), vector(d, p + 2 * k, k), vector(d, p + 3 * k, k)];
+    }
+    var a = [];
+    for (var i = 0; i < n; ++i, p += k) a[i] = vector(d, p, k);
+    return a;
+  }
 
-  function makeObject(d, n, objectId, setting, objectClass) {
+  // Property ids are element keys, which a script always sees in ascending order:
+  // storing the largest first sizes the object's elements once instead of growing
+  // them key by key, and the store it overwrites later changes nothing visible.
+  function makeObject(d, n, objectId, setting, objectClass, largestKey) {
     var properties = {};
+    if (n > 0) properties[largestKey] = undefined;
     for (var p = 0; p < n;) {
-      var key = d[p], kind = d[p + 1], value, count, i, k;
+      var key = d[p] >>> 0, kind = d[p + 1], value, count, k;
       p += 2;
-      if (kind === 0) { value = d[p++]; }
-      else if (kind === 1) { value = d[p++] !== 0; }
-      else if (kind === 2) { value = id(d[p++]); }
-      else if (kind === 3) { k = d[p]; value = vector(d, p + 1, k); p += 1 + k; }
-      else if (kind === 4 || kind === 5 || kind === 6) {
-        count = d[p++];
-        value = [];
-        for (i = 0; i < count; ++i, ++p) value[i] = kind === 4 ? d[p] : kind === 5 ? id(d[p]) : d[p] !== 0;
-      } else if (kind === 7) {
-        count = d[p]; k = d[p + 1]; p += 2;
-        value = [];
-        for (i = 0; i < count; ++i, p += k) value[i] = vector(d, p, k);
-      } else { value = undefined; }
+      switch (kind) {
+      case 0: value = d[p++]; break;
+      case 1: value = d[p++] !== 0; break;
+      case 2: value = id(d[p++]); break;
+      case 3: k = d[p]; value = vector(d, p + 1, k); p += 1 + k; break;
+      case 4: count = d[p]; value = numbers(d, p + 1, count); p += 1 + count; break;
+      case 5: count = d[p]; value = ids(d, p + 1, count); p += 1 + count; break;
+      case 6: count = d[p]; value = booleans(d, p + 1, count); p += 1 + count; break;
+      case 7: count = d[p]; k = d[p + 1]; value = vectors(d, p + 2, count, k); p += 2 + count * k; break;
+      default: value = undefined;
+      }
       properties[key] = value;
     }
     return {0: objectId, 1: setting, 2: objectClass, 3: properties};
@@ -75,8 +123,10 @@ v8::MaybeLocal<v8::Array> MakeHelpers(v8::Local<v8::Context> context)
 bool ScriptHelpers::Find(v8::Local<v8::Context> context)
 {
     v8::Isolate* isolate = context->GetIsolate();
+    // An internalized name is found in the string table, not made and hashed anew.
     v8::Local<v8::Private> key =
-        v8::Private::ForApi(isolate, v8::String::NewFromUtf8Literal(isolate, "ObjectEngineJsInterface helpers"));
+        v8::Private::ForApi(isolate, v8::String::NewFromUtf8Literal(isolate, "ObjectEngineJsInterface helpers",
+                                                                    v8::NewStringType::kInternalized));
     v8::Local<v8::Object> global = context->Global();
     v8::Local<v8::Value> kept;
     m_Context = context;
@@ -95,23 +145,22 @@ v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const
     return function.As<v8::Function>();
 }
 
-v8::Local<v8::ArrayBuffer> ScriptHelpers::Scratch(size_t bytes) const
+v8::Local<v8::Float64Array> ScriptHelpers::Scratch(size_t count) const
 {
     v8::Local<v8::Value> slot;
-    v8::Local<v8::ArrayBuffer> old;
-    if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsArrayBuffer())
-        old = slot.As<v8::ArrayBuffer>();
-    if (!old.IsEmpty() && old->ByteLength() >= bytes) {
-        if (bytes > 0)
-            std::memset(old->GetBackingStore()->Data(), 0, bytes);
+    v8::Local<v8::Float64Array> old;
+    if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsFloat64Array())
+        old = slot.As<v8::Float64Array>();
+    if (!old.IsEmpty() && old->Length() >= count)
         return old;
-    }
-    const size_t grown = old.IsEmpty() ? 0 : 2 * old->ByteLength();
-    v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(m_Context->GetIsolate(), std::max(bytes, grown));
+    const size_t grown = old.IsEmpty() ? 0 : 2 * old->Length();
+    const size_t length = std::max(count, grown);
+    v8::Local<v8::Float64Array> array =
+        v8::Float64Array::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * sizeof(double)), 0, length);
     // The slot is the array's own, so storing into it runs nothing of the script.
-    const bool stored = m_Helpers->Set(m_Context, SCRATCH_SLOT, buffer).FromMaybe(false);
+    const bool stored = m_Helpers->Set(m_Context, SCRATCH_SLOT, array).FromMaybe(false);
     (void)stored;
-    return buffer;
+    return array;
 }
 
 } // namespace ns_zarn

@@ -19,8 +19,8 @@ enum ScriptHelper {
     READ_BOOLEANS,
     // k components of each element: its elements 0 to k-1 when it is an object, else NaN
     READ_VECTORS,
-    // (image, length, id, setting, class): the object "__getObject" gives, from the
-    // number image of its properties (ObjectImage.h)
+    // (image, length, id, setting, class, largest property id): the object
+    // "__getObject" gives, from the number image of its properties (ObjectImage.h)
     MAKE_OBJECT,
 };
 
@@ -31,9 +31,10 @@ public:
     // False when they cannot be made in the context.
     bool Find(v8::Local<v8::Context> context);
     v8::MaybeLocal<v8::Function> Function(ScriptHelper helper) const;
-    // A buffer of at least the bytes, all zero, kept in the context for the next
-    // call: for data a helper reads completely before it returns.
-    v8::Local<v8::ArrayBuffer> Scratch(size_t bytes) const;
+    // Numbers for at least count values, kept in the context for the next call,
+    // with what earlier calls left in them: for data a helper reads completely
+    // before it returns.
+    v8::Local<v8::Float64Array> Scratch(size_t count) const;
 
 private:
     v8::Local<v8::Context> m_Context;

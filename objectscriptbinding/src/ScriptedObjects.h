@@ -2,19 +2,34 @@
 #pragma once
 
 #include "IObject.h"
+#include "ObjectPropertyCollectionManager.h"
 #include "VeltaneObjectEngine.h"
+#include "VeltaneObjectManager.h"
 
 namespace ns_zarn {
 
 // The object with the id, or null when the process has no engine or the engine no
 // such object; the caller logs.
+// Inline down to the id table: every script function call looks its object up.
 inline IObject* LookUpObject(unsigned int objectId)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    return engine ? engine->GetIObjectPtr(objectId) : nullptr;
+    VeltaneObjectManager* objects = engine ? engine->GetObjectManager() : nullptr;
+    return objects ? objects->GetIObject(objectId) : nullptr;
 }
 
 // True when the engine's metadata defines the property id.
+// The value the engine holds for the object's property, or null: the read behind
+// VeltaneObject::operator[] (every engine object keeps its values in the property
+// columns). Made beside the object's look-up instead of through the object, the
+// two look-ups overlap.
+inline const VeltaneObjectProperty* LookUpValue(unsigned int objectId, unsigned int propertyId)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    const ObjectPropertyCollectionManager* columns = engine ? engine->GetObjectPropertyCollectionManager() : nullptr;
+    return columns ? columns->GetValue(propertyId, objectId) : nullptr;
+}
+
 inline bool EngineDefines(unsigned int propertyId)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();

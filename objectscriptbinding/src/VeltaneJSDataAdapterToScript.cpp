@@ -2,6 +2,7 @@
 #include "VeltaneJSDataAdapter.h"
 
 #include "ObjectEngineTypes.h"
+#include "ScriptArguments.h"
 #include "VectorComponents.h"
 #include "VeltaneObjectProperty.h"
 
@@ -24,7 +25,7 @@ Value Int32(v8::Isolate* isolate, int value)
 
 Value Uint32(v8::Isolate* isolate, unsigned int value)
 {
-    return v8::Integer::New(isolate, static_cast<int32_t>(value));
+    return ScriptUint32(isolate, value);
 }
 
 Value Real(v8::Isolate* isolate, float value)

@@ -152,3 +152,46 @@ TEST_F(ReadFunctionsTest, WholeObjectsHoldWhatEachPropertyReads)
     }
     EXPECT_TRUE(NewMessages().empty());
 }
+
+// Arrays of every kind and of each length around the sizes the whole-object read
+// makes at once read the same whole as one by one, also after the script replaced
+// Array and its push.
+TEST_F(ReadFunctionsTest, WholeObjectsHoldArraysOfEveryLength)
+{
+    m_Script.Run("function element(property, i) {\n"
+                 "  switch (property) {\n"
+                 "  case 6: return 'word ' + i;\n"
+                 "  case 7: case 21: return i % 2 ? null : 100002;\n"
+                 "  case 16: return i % 3 === 0;\n"
+                 "  case 10: return [i, 2.5];\n"
+                 "  case 17: return [i, -i, 0.25];\n"
+                 "  case 18: return [i, 0.5, -i, 1];\n"
+                 "  default: return i * 3 - 1.5;\n"
+                 "  }\n"
+                 "}\n"
+                 "function mismatches(id, property) {\n"
+                 "  var found = [];\n"
+                 "  for (var length = 0; length <= 7; ++length) {\n"
+                 "    var values = [];\n"
+                 "    for (var i = 0; i < length; ++i) values[i] = element(property, i);\n"
+                 "    __setProperty(id, property, values);\n"
+                 "    var whole = show(__getObject(id)[3][property]), one = show(__getProperty(id, property));\n"
+                 "    if (whole !== one || __getSize(id, property) !== length) found.push(length + ': ' + whole);\n"
+                 "  }\n"
+                 "  return found;\n"
+                 "}");
+    const std::vector<std::pair<unsigned int, unsigned int>> arrays = {
+        {HERO, 6}, {HERO, 7}, {HERO, 14}, {HERO, 15}, {HERO, 16}, {HERO, 18}, {SCENE, 21}, {SPAWN, 10}, {SPAWN, 17},
+    };
+    // "show" itself needs Array.isArray.
+    for (const char* replaced : {"", "var kept = Array; Array = function () { throw 1; }; Array.isArray = kept.isArray;"
+                                     "Array.prototype.push = Array;"}) {
+        m_Script.Run(replaced);
+        for (const auto& [object, property] : arrays)
+            EXPECT_EQ(Show("mismatches(" + std::to_string(object) + ", " + std::to_string(property) + ")"), "[]")
+                << object << " " << property << " " << replaced;
+    }
+    EXPECT_EQ(Show("__getProperty(100001, 18)"), "[[0,0.5,0,1],[1,0.5,-1,1],[2,0.5,-2,1],[3,0.5,-3,1],[4,0.5,-4,1],"
+                                                 "[5,0.5,-5,1],[6,0.5,-6,1]]");
+    EXPECT_TRUE(NewMessages().empty());
+}

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -235,6 +236,35 @@ TEST_F(ParticleDialog, LoadingAnotherSystemClearsFirstAndDropsTheExtraMaterialIt
     EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{QStringLiteral("The count of emitter is not more than three!")});
 }
 
+TEST_F(ParticleDialog, TheNextSystemOfTheSameAffectorsAndMaterialShowsItsValuesFromItsFirstAffector)
+{
+    const auto scaled = [this](const std::string& name, const char* rate) {
+        const unsigned int id = graphics().CreateParticleSystemTemplateResource(name);
+        const unsigned int object = graphics().AddParticleSystem(id, VISIABLE_MASK_PARTICLE_SCENE, 0);
+        auto* system = dynamic_cast<ParticleSystem*>(graphics().GetGraphicsObject(object));
+        const uint32_t scaler = system->AddAffector("Scaler");
+        EXPECT_TRUE(system->SetAffectorParameter(scaler, "rate", rate));
+        EXPECT_TRUE(system->SaveResource());
+        graphics().RemoveObject(object);
+        return id;
+    };
+    const unsigned int slow = scaled("Slow", "0.25"), fast = scaled("Fast", "0.75");
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Slow"), slow);
+    QComboBox* current = combo("pCurParticleAffectorComboBox");
+    ASSERT_EQ(current->count(), 2);
+    current->setCurrentIndex(1);
+    const QString first = current->itemData(0, ParticleSystemEditDialog::AFFECTOR_TYPE_ROLE).toString();
+
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Fast"), fast);
+    ASSERT_EQ(current->count(), 2);
+    EXPECT_EQ(current->currentIndex(), 0);
+    EXPECT_EQ(pages()->currentWidget()->objectName(), first);
+    EXPECT_DOUBLE_EQ(spin("pRateSpinBox")->value(), 0.75);
+    QComboBox* material = combo("pMaterialComboBox");
+    EXPECT_EQ(material->count(), 7) << "the library's own material keeps its one item";
+    EXPECT_EQ(material->currentIndex(), 0);
+}
+
 TEST_F(ParticleDialog, PagesOfTheSystemShownBeforeShowTheNextSystemsValues)
 {
     // One emitter of a rate of its own and no affector.
@@ -270,6 +300,31 @@ TEST_F(ParticleDialog, PagesOfTheSystemShownBeforeShowTheNextSystemsValues)
     EXPECT_EQ(tabTexts(), (QStringList{"Basic", "Affector", "b", "c", "default"}));
     EXPECT_EQ(emissionRate(2), crowdedRate) << "the page the quiet emitter used shows the next system's";
     EXPECT_EQ(pages()->currentWidget()->objectName(), QStringLiteral("ColourFader"));
+}
+
+TEST_F(ParticleDialog, EveryBoxAndNoCaptionLaysItsTextOutWithoutTheShaper)
+{
+    // The tab widget's style sheet gives each widget under it its parent's whole font
+    // when polished: the strategy has to reach the form's boxes and those of pages
+    // added later, shown or not, and leave their texts as they were.
+    const unsigned int crowded = templateWith("Crowded", {"b", "c"}, {});
+    m_Dialog->show();
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Crowded"), crowded);
+    for (int tab = 0; tab < tabs()->count(); ++tab)
+        tabs()->setCurrentIndex(tab);
+    int onPages = 0;
+    for (const QAbstractSpinBox* box : m_Dialog->findChildren<QAbstractSpinBox*>()) {
+        const QLineEdit* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->font().styleStrategy() & QFont::PreferNoShaping) << box->objectName().toStdString();
+        onPages += isOnEmitterPage(box) ? 1 : 0;
+    }
+    EXPECT_GT(onPages, 0);
+    for (const QLabel* label : m_Dialog->findChildren<QLabel*>())
+        EXPECT_FALSE(label->font().styleStrategy() & QFont::PreferNoShaping) << label->objectName().toStdString();
+    EXPECT_EQ(spin("pParticleWidthSpinBox")->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(tabs()->widget(2)->findChild<QDoubleSpinBox*>(QStringLiteral("pColor_Alpha"))->text(),
+              QStringLiteral("1.00"));
 }
 
 TEST_F(ParticleDialog, EmittersAreAddedUpToThreeWithUniqueNamesAndDeletedByName)

@@ -13,6 +13,7 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
 #include "resourcemanager/materialmanagerdialog.h"
+#include "spinboxvalue.h"
 #include "ui_effectsystemdialog.h"
 #include "utilsmodule/editorengine.h"
 #include "utilsmodule/programfolder.h"
@@ -97,6 +98,7 @@ EffectSystemDialog::EffectSystemDialog(QWidget* parent)
     // whatever the display language.
     for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
         box->setLocale(QLocale::c());
+    layOutNumbersUnshaped(*this);
 
     connect(this, &EffectSystemDialog::aboutTobeClosed, this, &EffectSystemDialog::closeOnNotSaveNewEffect);
     connect(ui->pPreview, &EffectSystemPreviewWidget::set2DEffectTextureResolution, this,

@@ -74,6 +74,7 @@ ParticleSystemEditDialog::ParticleSystemEditDialog(QWidget* parent)
     // the preview takes the texts as particle-script values.
     setLocale(QLocale::c());
     m_pUi->setupUi(this);
+    layOutNumbersUnshaped(*this);
     m_pUi->pTextureAddBtn->setMaterialType(MaterialEditToolButton::ParticleMaterial);
     m_bLoadParticleStatus = false;
     fillAffectorLoaders();
@@ -162,13 +163,10 @@ void ParticleSystemEditDialog::clearLoadedSystem()
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
     Q_EMIT MessageHandler::getInstance()->clearParticlePreviewWidget();
     ui.pAffectorComboBox->setCurrentIndex(0);
-    ui.pCurParticleAffectorComboBox->clear();
-    // The emitter tabs and the affector page stay for the next system: the load fills
-    // them again, and taking tabs out and putting them back costs more than all of
-    // the system's reads.
-    // A material outside the six got an item of its own at the last load.
-    if (ui.pMaterialComboBox->itemData(0, MATERIAL_ROLE).toString() != DEFAULT_MATERIAL)
-        ui.pMaterialComboBox->removeItem(0);
+    // The emitter tabs, the affector list and page and a material item of the last
+    // system's own stay for the next system: the load fills them again, and taking
+    // tabs or items out and putting the same back costs more than all of the
+    // system's reads.
 }
 
 QString ParticleSystemEditDialog::basicParameter(const char* name) const
@@ -184,8 +182,16 @@ void ParticleSystemEditDialog::loadBasicParameterData()
     ui.pQuotaSpinBox->setValue(static_cast<int>(basicParameter("quota").toUInt(nullptr, 10)));
 
     const QString material = basicParameter("material").split(QStringLiteral("//")).last();
-    const int materialIndex =
-        ui.pMaterialComboBox->findData(material, MATERIAL_ROLE, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const auto findMaterial = [&] {
+        return ui.pMaterialComboBox->findData(material, MATERIAL_ROLE, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    };
+    // A material outside the six has an item of its own at the top, kept for a
+    // system of the same material only.
+    int materialIndex = findMaterial();
+    if (materialIndex != 0 && ui.pMaterialComboBox->itemData(0, MATERIAL_ROLE).toString() != DEFAULT_MATERIAL) {
+        ui.pMaterialComboBox->removeItem(0);
+        materialIndex = findMaterial();
+    }
     if (materialIndex >= 0) {
         ui.pMaterialComboBox->setCurrentIndex(materialIndex);
     } else {
@@ -213,20 +219,29 @@ void ParticleSystemEditDialog::fillAffectorList()
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
     const QList<QString> types = ui.pParticleSyPreview->currentParticleAffectorNames();
-    ui.pCurParticleAffectorComboBox->clear();
-    for (int i = 0; i < types.size(); ++i) {
-        const int known =
-            ui.pAffectorComboBox->findData(types.at(i), AFFECTOR_TYPE_ROLE, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ui.pCurParticleAffectorComboBox->addItem(known >= 0 ? ui.pAffectorComboBox->itemText(known) : QString());
-        ui.pCurParticleAffectorComboBox->setItemData(i, types.at(i), AFFECTOR_TYPE_ROLE);
+    QComboBox* list = ui.pCurParticleAffectorComboBox;
+    // The list of the last system stays when this one has the same types in order.
+    bool same = list->count() == types.size();
+    for (int i = 0; same && i < types.size(); ++i)
+        same = list->itemData(i, AFFECTOR_TYPE_ROLE).toString() == types.at(i);
+    if (!same) {
+        list->clear();
+        for (int i = 0; i < types.size(); ++i) {
+            const int known = ui.pAffectorComboBox->findData(types.at(i), AFFECTOR_TYPE_ROLE,
+                                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
+            list->addItem(known >= 0 ? ui.pAffectorComboBox->itemText(known) : QString());
+            list->setItemData(i, types.at(i), AFFECTOR_TYPE_ROLE);
+        }
     }
     for (const QString& type : types)
         if (const AffectorLoader loader = m_affectorLoaderMap.value(type, nullptr))
             (this->*loader)(type);
-    if (types.isEmpty())
+    if (types.isEmpty()) {
         ui.pAffectorTypeStackedWidget->setCurrentWidget(ui.pBlank);
-    else
+    } else {
+        list->setCurrentIndex(0);
         on_pCurParticleAffectorComboBox_currentIndexChanged(0);
+    }
 }
 
 void ParticleSystemEditDialog::loadEmitterPages()
@@ -256,10 +271,13 @@ void ParticleSystemEditDialog::loadEmitterPages()
 
 void ParticleSystemEditDialog::appendEmitterPage(unsigned int emitterID, const QString& type, const QString& name)
 {
+    const bool made = m_lstSparePages.isEmpty();
     ParticleParameterEmitterWidget* page =
-        m_lstSparePages.isEmpty() ? new ParticleParameterEmitterWidget(nullptr) : m_lstSparePages.takeLast();
-    fillEmitterPage(page, emitterID, type, name);
+        made ? new ParticleParameterEmitterWidget(nullptr) : m_lstSparePages.takeLast();
     m_pUi->pParameterTabWidget->addTab(page, name);
+    if (made)
+        layOutNumbersUnshaped(*page);
+    fillEmitterPage(page, emitterID, type, name);
 }
 
 void ParticleSystemEditDialog::fillEmitterPage(ParticleParameterEmitterWidget* page, unsigned int emitterID,

@@ -130,8 +130,8 @@ private:
     void appendEmitterPage(unsigned int emitterID, const QString& type, const QString& name);
     void fillEmitterPage(ParticleParameterEmitterWidget* page, unsigned int emitterID, const QString& type,
                          const QString& name);
-    // Empties the affector list and the preview before another system loads; the
-    // load fills the emitter pages again.
+    // Empties the preview before another system loads; the load fills the pages and
+    // lists again.
     void clearLoadedSystem();
     void fillAffectorList();
     void showAffectorPage(const QString& type);

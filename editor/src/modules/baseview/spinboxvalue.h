@@ -1,7 +1,8 @@
-// Showing a number in a spin box only when the box would show something else.
+// Showing numbers in spin boxes cheaply: set only when the shown value changes, laid out without shaping.
 #pragma once
 
 class QDoubleSpinBox;
+class QWidget;
 
 namespace ns_zarn {
 
@@ -10,5 +11,12 @@ namespace ns_zarn {
 // filling a form sets dozens of boxes, most of them to what they show. A box that
 // keeps its value emits nothing either way.
 void showSpinValue(QDoubleSpinBox& box, double value);
+
+// Lets every spin box of the form lay its text out without the font shaper (scripts
+// that need shaping keep it). Each new value of a spin box lays its text out again,
+// hidden boxes included, and a form load sets dozens of them; digits, signs and points
+// need neither ligatures nor reordering, and the glyphs and their advances stay the
+// font's own. Call once the widgets are in place, and again for boxes added later.
+void layOutNumbersUnshaped(QWidget& form);
 
 } // namespace ns_zarn

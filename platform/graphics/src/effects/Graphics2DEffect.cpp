@@ -49,8 +49,14 @@ void Graphics2DEffect::BuildShapeOverRegion()
 {
     const float u0 = m_Region[0], v0 = m_Region[1], u1 = m_Region[2], v1 = m_Region[3];
     m_ShapeBuilt = true;
-    m_Shape->clear();
-    m_Shape->begin(GetMaterialName(), Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    // Editors rebuild the shape on every edit: the built section keeps its vertex and
+    // index buffers (OGRE grows them when a shape needs more) instead of new ones.
+    if (m_Shape->getNumSections() == 0) {
+        m_Shape->begin(GetMaterialName(), Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    } else {
+        m_Shape->setMaterialName(0, GetMaterialName());
+        m_Shape->beginUpdate(0);
+    }
     BuildShape(*m_Shape, u0, v0, u1, v1);
     m_Shape->end();
     BoundsChanged();
