@@ -316,6 +316,71 @@ TEST_F(BattleTree, DeletingASceneKeepsFoldingAndCurrentOfWhatRemains)
     EXPECT_TRUE(item(empty)->isExpanded());
 }
 
+// The tree keeps the battles of each scene at hand for a scene's deletion: whatever
+// put a battle where it is (a build, a rebuild after its record moved, a creation),
+// and whatever took one away before (a folder's deletion), the deletion finds them
+// all, under a battle as well, and only them.
+TEST_F(BattleTree, DeletingASceneFindsItsBattlesWhereverTheyWerePut)
+{
+    const unsigned int whole = addNode("Harbour only", BATTLE_TAB, 0);
+    const unsigned int mixed = addNode("Mixed", BATTLE_TAB, 0);
+    const unsigned int gone = addNode("Gone", BATTLE_TAB, 0);
+    const unsigned int quay = addNode("Quay", whole, HARBOUR_SCENE);
+    const unsigned int inner = addNode("Inner", quay, HARBOUR_SCENE);
+    const unsigned int cliff = addNode("Cliff", mixed, LIGHTHOUSE_SCENE);
+    const unsigned int jetty = addNode("Jetty", mixed, HARBOUR_SCENE);
+    const unsigned int moved = addNode("Moved", mixed, HARBOUR_SCENE);
+    const unsigned int deletedBefore = addNode("Deleted before", gone, HARBOUR_SCENE);
+    buildTrees();
+    object(moved).SetProperty(P(40002), whole);
+    buildTrees();
+    ASSERT_EQ(item(moved)->parent(), item(whole));
+    createBattle(item(mixed), "Beacon", "Lighthouse");
+    const unsigned int beacon = tree()->currentNodeID();
+    createBattle(item(mixed), "Wharf", "Harbour");
+    const unsigned int wharf = tree()->currentNodeID();
+    choose(item(gone), {"Delete"});
+    ASSERT_EQ(item(deletedBefore), nullptr);
+
+    Q_EMIT m_Dock->sceneTree()->deleteSelectedRelatedScene(HARBOUR_SCENE);
+    for (unsigned int battle : {PIER_AMBUSH, quay, inner, jetty, moved, wharf}) {
+        EXPECT_EQ(item(battle), nullptr) << battle;
+        EXPECT_FALSE(exists(battle)) << battle;
+    }
+    for (unsigned int kept : {whole, mixed, cliff, beacon}) {
+        EXPECT_NE(item(kept), nullptr) << kept;
+        EXPECT_TRUE(exists(kept)) << kept;
+    }
+    EXPECT_EQ(item(whole)->childCount(), 0);
+    EXPECT_EQ(item(mixed)->childCount(), 2);
+    EXPECT_EQ(tree()->rootItem()->childCount(), 2);
+    // Nothing of the scene is left to find a second time.
+    Q_EMIT m_Dock->sceneTree()->deleteSelectedRelatedScene(HARBOUR_SCENE);
+    EXPECT_EQ(item(mixed)->childCount(), 2);
+}
+
+// Each build registers a sphere per node and one for the manager; the history holds
+// 1024 spheres at a time, so a tree that kept those of earlier builds would run out.
+TEST_F(BattleTree, RebuildingAndClosingWithdrawTheSpheresOfTheLastBuild)
+{
+    addNode("Sieges", BATTLE_TAB, 0);
+    for (int build = 0; build < 600; ++build) {
+        engine().DisableDataRecording();
+        tree()->loadBattleManagerTree(BATTLE_TAB);
+        engine().EnableDataRecording();
+    }
+    EXPECT_NE(tree()->battleManagerSphere(), NONE);
+    const unsigned int sphere = object(PIER_AMBUSH)[P(40005)].AsUint32();
+    ASSERT_NE(sphere, NONE);
+    EXPECT_EQ(history().GetSphereName(sphere), "Pier Ambush");
+
+    const unsigned int manager = tree()->battleManagerSphere();
+    Q_EMIT MessageHandler::getInstance()->closeProject();
+    EXPECT_EQ(tree()->rootItem()->childCount(), 0);
+    EXPECT_EQ(tree()->battleManagerSphere(), NONE);
+    EXPECT_TRUE(DataSphereManager::getInstance()->sphereObjects(manager).isEmpty());
+}
+
 TEST_F(BattleTree, ANewProjectGetsTwoTabRecordsAndBuildsBothTrees)
 {
     const unsigned int sceneRoot = object(PROJECT_ROOT)[P(11)].AsUint32();

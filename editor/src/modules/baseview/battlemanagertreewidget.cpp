@@ -16,6 +16,7 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace ns_zarn {
@@ -96,7 +97,14 @@ void BattleManagerTreeWidget::loadBattleManagerTree(unsigned int nTabObjID)
     m_pRootItem->setData(0, RECORD_ID_ROLE, nTabObjID);
     // Every node asks for its children: an index keeps the build linear in the nodes.
     VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(BATTLE_NODE_PARENT);
-    recursiveBattleTree(m_pRootItem, nTabObjID);
+    // The tree is built away from the view and joins it in one insertion.
+    QTreeWidgetItem built;
+    recursiveBattleTree(&built, nTabObjID);
+    writeNodeSpheres();
+    m_pRootItem->addChildren(built.takeChildren());
+    // Under a pending layout the view only records each item as expanded, and lays the
+    // tree out once, when it is next shown or asked where a row lies.
+    scheduleDelayedItemsLayout();
     expandBranches(m_pRootItem);
 }
 
@@ -105,21 +113,19 @@ void BattleManagerTreeWidget::recursiveBattleTree(QTreeWidgetItem* parent, unsig
     std::vector<unsigned int> ids;
     VeltaneObjectEngine::GetSingletonPtr()->Search(BATTLE_NODE_PARENT, nParentID, ids);
     for (unsigned int id : ids) {
-        IObject* record = findRecord(id);
+        const IObject* record = findRecord(id);
         if (record == nullptr)
             continue;
         const QString name = readText(*record, BATTLE_NODE_NAME);
         qCDebug(lcBaseView) << "battle tree: node" << id;
-        const unsigned int sphere = registerNodeSphere(name);
-        writeNumber(*record, BATTLE_SPHERE, sphere);
-        appendToManagerSphere(sphere, id);
+        m_lstNodeSpheres.emplace_back(id, registerNodeSphere(name));
 
         auto* item = new QTreeWidgetItem(QStringList(name));
         item->setData(0, RECORD_ID_ROLE, id);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         const unsigned int sceneId = readNumber(*record, BATTLE_RELATED_SCENE);
         if (sceneId != NONE)
-            item->setData(0, RELATED_SCENE_ROLE, sceneId);
+            indexBattle(item, sceneId);
         else
             item->setData(0, CLASSIFY_ROLE, QStringLiteral("CLASSIFY"));
         parent->addChild(item);
@@ -127,10 +133,61 @@ void BattleManagerTreeWidget::recursiveBattleTree(QTreeWidgetItem* parent, unsig
     }
 }
 
+void BattleManagerTreeWidget::writeNodeSpheres()
+{
+    std::vector<std::pair<unsigned int, unsigned int>> byId = m_lstNodeSpheres;
+    std::sort(byId.begin(), byId.end());
+    for (const auto& [id, sphere] : byId) {
+        if (IObject* record = findRecord(id))
+            writeNumber(*record, BATTLE_SPHERE, sphere);
+        appendToManagerSphere(sphere, id);
+    }
+}
+
+void BattleManagerTreeWidget::withdrawSpheres()
+{
+    VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    DataSphereManager* spheres = DataSphereManager::getInstance();
+    for (const auto& registered : m_lstNodeSpheres) {
+        history->UnregisterSphere(registered.second);
+        spheres->unRegisterSphere(registered.second);
+    }
+    m_lstNodeSpheres.clear();
+    if (m_nBattleManagerSphere != NONE) {
+        spheres->clearSphereObjects(m_nBattleManagerSphere);
+        history->UnregisterSphere(m_nBattleManagerSphere);
+        spheres->unRegisterSphere(m_nBattleManagerSphere);
+    }
+    m_nBattleManagerSphere = NONE;
+}
+
+void BattleManagerTreeWidget::indexBattle(QTreeWidgetItem* item, unsigned int sceneId)
+{
+    item->setData(0, RELATED_SCENE_ROLE, sceneId);
+    m_hashSceneBattles[sceneId].append(item);
+}
+
+void BattleManagerTreeWidget::forgetBattlesUnder(QTreeWidgetItem* item)
+{
+    const QVariant scene = item->data(0, RELATED_SCENE_ROLE);
+    if (scene.isValid()) {
+        const auto found = m_hashSceneBattles.find(scene.toUInt());
+        if (found != m_hashSceneBattles.end()) {
+            found->removeOne(item);
+            if (found->isEmpty())
+                m_hashSceneBattles.erase(found);
+        }
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        forgetBattlesUnder(item->child(i));
+}
+
 void BattleManagerTreeWidget::clearBattle()
 {
     const QList<QTreeWidgetItem*> children = m_pRootItem->takeChildren();
     qDeleteAll(children);
+    m_hashSceneBattles.clear();
+    withdrawSpheres();
 }
 
 void BattleManagerTreeWidget::battleSceneNameChanged(QTreeWidgetItem* pCurrent, int nColumn)

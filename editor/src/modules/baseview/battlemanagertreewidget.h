@@ -1,7 +1,12 @@
 // The tree of the project's battle scenes and their folders, with the commands of its context menu.
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QTreeWidget>
+
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -76,7 +81,19 @@ private Q_SLOTS:
 private:
     void initBattleWidget();
     void initTopRightMenu();
+    // Builds the items of the nodes under nParentID beneath parent, which is not in the
+    // view yet: items joining a detached parent raise no model or view notification.
     void recursiveBattleTree(QTreeWidgetItem* parent, unsigned int nParentID);
+    // Writes each built node's sphere into its record, in id order: records made one
+    // after another lie near in memory, where the tree's order jumps between them.
+    void writeNodeSpheres();
+    // Unregisters every sphere the tree registered, so that rebuilds do not pile them up.
+    void withdrawSpheres();
+    // Keeps the index from scene to battle items up to date.
+    void indexBattle(QTreeWidgetItem* item, unsigned int sceneId);
+    void forgetBattlesUnder(QTreeWidgetItem* item);
+    // Deletes items of the tree with what lies under them; one may lie inside another.
+    void deleteItems(const std::vector<QTreeWidgetItem*>& items);
     void deleteScript(unsigned int nId);
     // Registers a node's own sphere and lists the node in the battle manager's sphere.
     unsigned int registerNodeSphere(const QString& name);
@@ -107,6 +124,11 @@ private:
     unsigned int m_nCurrentRelatedSceneID;
     // The battle the world editor shows; all bits set when none is open.
     unsigned int m_nOpenBattleID;
+    // The spheres registered for nodes since the last rebuild, with their node ids.
+    std::vector<std::pair<unsigned int, unsigned int>> m_lstNodeSpheres;
+    // The battle items of each related scene: deleting a scene's battles finds them
+    // without a walk over the whole tree.
+    QHash<unsigned int, QList<QTreeWidgetItem*>> m_hashSceneBattles;
 };
 
 } // namespace ns_zarn

@@ -119,6 +119,7 @@ unsigned int BattleManagerTreeWidget::createNodeRecord(const QString& name, unsi
     if (sceneId != NONE)
         writeNumber(record, BATTLE_RELATED_SCENE, sceneId);
     writeNumber(record, BATTLE_SPHERE, sphere);
+    m_lstNodeSpheres.emplace_back(id, sphere);
     if (IObject* scene = sceneId != NONE ? findRecord(sceneId) : nullptr) {
         if (!scene->HaveProperty(SCENE_BATTLES))
             scene->AddProperty(SCENE_BATTLES, std::vector<unsigned int>());
@@ -145,7 +146,7 @@ void BattleManagerTreeWidget::createBattleSceneItem(const QString& battleName, u
 
     auto* item = new QTreeWidgetItem(QStringList(battleName));
     item->setData(0, RECORD_ID_ROLE, id);
-    item->setData(0, RELATED_SCENE_ROLE, sceneObjID);
+    indexBattle(item, sceneObjID);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     {
         // The new item is shown as current without opening the battle a second time.
@@ -332,6 +333,7 @@ void BattleManagerTreeWidget::destroySubtree(QTreeWidgetItem* item)
     }
     if (recordIdOf(item) == m_nCurrentNodeID)
         m_nCurrentNodeID = NONE;
+    forgetBattlesUnder(item);
     delete item;
 }
 
@@ -354,17 +356,13 @@ void BattleManagerTreeWidget::deleteBattleManagerItem()
 
 void BattleManagerTreeWidget::deleteBattleScene(unsigned int nSceneID)
 {
-    std::vector<QTreeWidgetItem*> doomed;
-    for (QTreeWidgetItemIterator it(m_pRootItem); *it != nullptr; ++it) {
-        const QVariant scene = (*it)->data(0, RELATED_SCENE_ROLE);
-        if (scene.isValid() && scene.toUInt() == nSceneID)
-            doomed.push_back(*it);
-    }
+    const QList<QTreeWidgetItem*> battles = m_hashSceneBattles.take(nSceneID);
+    std::vector<QTreeWidgetItem*> doomed(battles.begin(), battles.end());
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     // Every battle asks for its settings: an index keeps the deletion linear in the battles.
     engine->BuildSearchIndex(gamedata::BATTLE_SETTING_BATTLE);
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-        const unsigned int id = recordIdOf(*it);
+    for (QTreeWidgetItem* battle : doomed) {
+        const unsigned int id = recordIdOf(battle);
         deleteBattleSetting(id);
         if (IObject* record = findRecord(id)) {
             const unsigned int sphere = readNumber(*record, BATTLE_SPHERE);
@@ -376,7 +374,37 @@ void BattleManagerTreeWidget::deleteBattleScene(unsigned int nSceneID)
             resetParameters();
         if (id == m_nCurrentNodeID)
             m_nCurrentNodeID = NONE;
-        delete *it;
+    }
+    deleteItems(doomed);
+}
+
+void BattleManagerTreeWidget::deleteItems(const std::vector<QTreeWidgetItem*>& items)
+{
+    // Qt removes rows one at a time, checking the view's persistent indexes each time:
+    // a parent losing every child loses them in one removal. Deeper parents go first,
+    // so an item inside another doomed item's subtree is gone before that item.
+    const auto depth = [](const QTreeWidgetItem* item) {
+        int levels = 0;
+        for (; item != nullptr; item = item->parent())
+            ++levels;
+        return levels;
+    };
+    QHash<QTreeWidgetItem*, std::vector<QTreeWidgetItem*>> byParent;
+    for (QTreeWidgetItem* item : items)
+        byParent[item->parent()].push_back(item);
+    std::vector<std::pair<int, QTreeWidgetItem*>> parents;
+    for (auto it = byParent.cbegin(); it != byParent.cend(); ++it)
+        parents.emplace_back(depth(it.key()), it.key());
+    std::sort(parents.begin(), parents.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& entry : parents) {
+        QTreeWidgetItem* parent = entry.second;
+        const std::vector<QTreeWidgetItem*>& children = byParent[parent];
+        for (QTreeWidgetItem* child : children)
+            forgetBattlesUnder(child);
+        if (parent != nullptr && static_cast<int>(children.size()) == parent->childCount())
+            qDeleteAll(parent->takeChildren());
+        else
+            qDeleteAll(children);
     }
 }
 

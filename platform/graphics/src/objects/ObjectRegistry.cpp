@@ -27,13 +27,42 @@ GraphicsObject* ObjectRegistry::Add(std::unique_ptr<GraphicsObject> object)
     if (added->GetType() != OBJECT_TYPE_AXIS)
         m_Bounds.Add(*added);
     m_Objects[added->GetId()] = std::move(object);
+    IndexId(added->GetId(), added);
     return added;
+}
+
+void ObjectRegistry::IndexId(uint32_t id, GraphicsObject* object)
+{
+    const size_t page = id >> PAGE_BITS;
+    if (page >= m_IdPages.size())
+        m_IdPages.resize(page + 1);
+    if (!m_IdPages[page])
+        m_IdPages[page] = std::make_unique<IdPage>();
+    GraphicsObject*& slot = m_IdPages[page]->slots[id & ((1u << PAGE_BITS) - 1)];
+    if (slot == nullptr)
+        ++m_IdPages[page]->used;
+    slot = object;
+}
+
+void ObjectRegistry::ForgetId(uint32_t id)
+{
+    const size_t page = id >> PAGE_BITS;
+    if (page >= m_IdPages.size() || !m_IdPages[page])
+        return;
+    GraphicsObject*& slot = m_IdPages[page]->slots[id & ((1u << PAGE_BITS) - 1)];
+    if (slot == nullptr)
+        return;
+    slot = nullptr;
+    if (--m_IdPages[page]->used == 0)
+        m_IdPages[page].reset();
 }
 
 GraphicsObject* ObjectRegistry::Find(uint32_t id) const
 {
-    auto found = m_Objects.find(id);
-    return found == m_Objects.end() ? nullptr : found->second.get();
+    const size_t page = id >> PAGE_BITS;
+    if (page >= m_IdPages.size() || !m_IdPages[page])
+        return nullptr;
+    return m_IdPages[page]->slots[id & ((1u << PAGE_BITS) - 1)];
 }
 
 bool ObjectRegistry::Remove(uint32_t id)
@@ -45,6 +74,7 @@ bool ObjectRegistry::Remove(uint32_t id)
     m_Moving.erase(std::remove(m_Moving.begin(), m_Moving.end(), found->second.get()), m_Moving.end());
     if (found->second->IsInBoundsTable())
         m_Bounds.Remove(found->second->GetBoundsSlot());
+    ForgetId(id);
     m_Objects.erase(found);
     return true;
 }
@@ -65,6 +95,7 @@ void ObjectRegistry::Clear()
     m_Owned.clear();
     m_Moving.clear();
     m_Bounds.Clear();
+    m_IdPages.clear();
     m_Objects.clear();
     m_UnownedHidden = false;
 }

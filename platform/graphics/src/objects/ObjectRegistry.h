@@ -4,6 +4,7 @@
 #include "GraphicsTypes.h"
 #include "ObjectBoundsTable.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -60,7 +61,19 @@ public:
     }
 
 private:
+    // The objects by id again, in pages of slots: ids are handed out in order, so a
+    // look-up reads one page pointer and one slot lying beside those of the objects
+    // made with it, where the map's walk visits nodes scattered over the heap.
+    static constexpr uint32_t PAGE_BITS = 10;
+    struct IdPage {
+        std::array<GraphicsObject*, size_t(1) << PAGE_BITS> slots{};
+        uint32_t used = 0;
+    };
+    void IndexId(uint32_t id, GraphicsObject* object);
+    void ForgetId(uint32_t id);
+
     std::map<uint32_t, std::unique_ptr<GraphicsObject>> m_Objects;
+    std::vector<std::unique_ptr<IdPage>> m_IdPages;
     ObjectBoundsTable m_Bounds;
     std::vector<GraphicsObject*> m_Owned;
     std::vector<GraphicsObject*> m_Moving;

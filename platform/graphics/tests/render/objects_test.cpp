@@ -8,6 +8,8 @@
 
 #include <OGRE/OgreLight.h>
 
+#include <vector>
+
 namespace ns_zarn::test {
 namespace {
 
@@ -60,6 +62,34 @@ TEST_F(Objects, UnknownIdsAreHarmless)
     EXPECT_TRUE(m_Root.CopyObjects({unknown}, 1).empty());
     EXPECT_FALSE(m_Root.RemoveAirWall(unknown));
     ExpectNear(m_Root.AddAirWall(unknown, 1, 1, m_Editor), Vector3(0, 0, 0));
+}
+
+// Thousands of objects, some removed one by one (a whole run of ids among them) and
+// more added after: each id finds its own object until it is removed, none after.
+TEST_F(Objects, IdsFindTheirObjectsThroughRemovalsAmongThousands)
+{
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < 2100; ++i)
+        ids.push_back(m_Root.AddLight(0, 0, 0, VISIABLE_MASK_ALL, 0, Color::WHITE, Color::WHITE));
+    const auto removed = [](uint32_t id) { return (id >= 1000 && id < 2060) || id % 7 == 0; };
+    for (uint32_t id : ids) {
+        if (removed(id))
+            ASSERT_TRUE(m_Root.RemoveObject(id)) << id;
+    }
+    for (int i = 0; i < 10; ++i)
+        ids.push_back(m_Root.AddEntityByGroup(SampleResourceRoot::BOX_GROUP, VISIABLE_MASK_SCENE_ENTITY, 0));
+    for (uint32_t id : ids) {
+        const GraphicsObject* object = m_Root.GetGraphicsObject(id);
+        if (removed(id) && id <= 2100) {
+            EXPECT_EQ(object, nullptr) << id;
+            continue;
+        }
+        ASSERT_NE(object, nullptr) << id;
+        EXPECT_EQ(object->GetId(), id);
+        EXPECT_EQ(object->GetType(), id <= 2100 ? OBJECT_TYPE_LIGHT : OBJECT_TYPE_MESH) << id;
+    }
+    for (uint32_t unknown : {0u, ids.back() + 1, 1u << 20, GRAPHICS_NONE_ID})
+        EXPECT_EQ(m_Root.GetGraphicsObject(unknown), nullptr) << unknown;
 }
 
 TEST_F(Objects, TransformsAndSwitchesReadBack)
