@@ -65,8 +65,9 @@ TEST_F(BattleTree, HarbourBuildsRolesSpheresAndLeavesTheTabRecordUnnamed)
         EXPECT_TRUE(node->flags() & Qt::ItemIsEditable);
         EXPECT_EQ(node->data(0, BattleManagerTreeWidget::CLASSIFY_ROLE).toString(), row.folder ? "CLASSIFY" : "");
         EXPECT_EQ(node->data(0, BattleManagerTreeWidget::RELATED_SCENE_ROLE).isValid(), !row.folder);
-        if (!row.folder)
+        if (!row.folder) {
             EXPECT_EQ(node->data(0, BattleManagerTreeWidget::RELATED_SCENE_ROLE).toUInt(), row.scene);
+        }
         // Each node has a sphere of its own, and the manager sphere lists it.
         const unsigned int sphere = object(row.id)[P(40005)].AsUint32();
         EXPECT_NE(sphere, NONE);
