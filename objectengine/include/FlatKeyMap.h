@@ -70,14 +70,9 @@ public:
         --m_Size;
     }
 
-    // Forgets every key but keeps the slots: filled again to its former size (a
-    // search index built afresh), the map neither frees nor grows on the way.
     void Clear()
     {
-        for (Slot& slot : m_Slots) {
-            slot.state = EMPTY;
-            slot.value = VALUE();
-        }
+        m_Slots.clear();
         m_Size = 0;
         m_Used = 0;
     }

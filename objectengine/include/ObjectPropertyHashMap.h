@@ -62,7 +62,6 @@ public:
     virtual void SearchProperty(int, std::vector<unsigned int>&) const {}
     virtual void SearchProperty(unsigned int, std::vector<unsigned int>&) const {}
 
-    // Forgets every value, keeping the room the index has grown to.
     virtual void Clear() {}
 };
 

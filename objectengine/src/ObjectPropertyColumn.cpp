@@ -99,19 +99,12 @@ bool ObjectPropertyColumn::CreateIndexForSearch()
     ObjectPropertyHashMapFactory* factory = engine ? engine->GetPropertyHashMapFactory() : nullptr;
     if (kind < 0 || !factory)
         return false;
-    if (m_Index && m_Index->GetHashMapType() == kind) {
-        // Built again (the scene tree does so at each build): the same values fill
-        // the room the last index grew to, where a new one would grow step by step
-        // into memory just freed by the old one.
-        m_Index->Clear();
-    } else {
-        ObjectPropertyHashMap* index = factory->CreatePropertyHashMap(
-            static_cast<ObjectPropertyHashMapFactory::ENUM_PROPERTY_HASH_MAP_TYPE>(kind));
-        if (!index)
-            return false;
-        DismissIndexForSearch();
-        m_Index = index;
-    }
+    ObjectPropertyHashMap* index =
+        factory->CreatePropertyHashMap(static_cast<ObjectPropertyHashMapFactory::ENUM_PROPERTY_HASH_MAP_TYPE>(kind));
+    if (!index)
+        return false;
+    DismissIndexForSearch();
+    m_Index = index;
     for (unsigned int objectId : m_ObjectIds)
         IndexValue(objectId, *m_Values.Get(objectId), true);
     return true;

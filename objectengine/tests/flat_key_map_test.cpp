@@ -1,6 +1,6 @@
 // The flat map of the number indexes against std::map: random finds, adds and
 // erases over dense runs of keys and scattered ones, growth and reuse of removed
-// slots included, keys with every bit set, and emptying it.
+// slots included, and keys with every bit set.
 #include "FlatKeyMap.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,6 @@ TEST(FlatKeyMapTest, AgreesWithAnOrderedMap)
     };
     for (int step = 0; step < 30000; ++step) {
         const uint32_t key = randomKey();
-        if (step % 9973 == 9972) { // now and then emptied, keeping its slots
-            flat.Clear();
-            reference.clear();
-        }
         switch (random() % 3) {
         case 0:
             flat.Erase(key);

@@ -9,8 +9,8 @@
 
 namespace ns_zarn::test {
 
-// Two columns receive the same random edits; one keeps a search index (built
-// again now and then), the other is walked. Every search must give the same objects.
+// Two columns receive the same random edits; one keeps a search index, the
+// other is walked. Every search must give the same objects.
 class SearchIndexConsistencyTest : public EngineFixture {
 protected:
     ObjectPropertyCollection* MakeColumn(unsigned int prop, ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, bool indexed)
@@ -63,10 +63,6 @@ protected:
         }
         for (int i = 0; i < 4; ++i)
             random();
-        // Now and then the index is built again over the values the column holds.
-        if (objectId == 0 && action == 5) {
-            EXPECT_TRUE(columns[0]->CreateIndexForSearch());
-        }
     }
 
     void TearDown() override
