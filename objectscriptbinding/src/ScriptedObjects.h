@@ -18,7 +18,6 @@ inline IObject* LookUpObject(unsigned int objectId)
     return objects ? objects->GetIObject(objectId) : nullptr;
 }
 
-// True when the engine's metadata defines the property id.
 // The value the engine holds for the object's property, or null: the read behind
 // VeltaneObject::operator[] (every engine object keeps its values in the property
 // columns). Made beside the object's look-up instead of through the object, the
@@ -30,6 +29,7 @@ inline const VeltaneObjectProperty* LookUpValue(unsigned int objectId, unsigned 
     return columns ? columns->GetValue(propertyId, objectId) : nullptr;
 }
 
+// True when the engine's metadata defines the property id.
 inline bool EngineDefines(unsigned int propertyId)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
