@@ -90,6 +90,14 @@ public:
     bool IsShuttingDown() override { return m_ShuttingDown.load(); }
     uint32_t GetWorkerThreadCount() override { return m_WorkerCount; }
 
+    // Where an adding thread is when it calls the intake hook: past AddRequest's
+    // look at the shut-down flag, or with its request in the intake list (before it
+    // wakes a worker).
+    enum class IntakeStep { Checked, Pushed };
+    // Lets a test act between the steps of an add. Set it before requests are added
+    // and only in tests: every add calls it.
+    void SetIntakeHook(std::function<void(IntakeStep)> hook) { m_IntakeHook = std::move(hook); }
+
 private:
     // The queue mutex. The threads that meet on it hold it for a few instructions at
     // a time, so a thread that finds it taken tries again for a short while before it
@@ -182,8 +190,8 @@ protected:
         std::chrono::steady_clock::time_point batchStart;
     };
 
-    // Puts a new request into the intake list; false (the request deleted) once
-    // shut-down has begun.
+    // Puts a new request into the intake list; false (the request deleted, never run)
+    // once shut-down has begun.
     bool Enqueue(Request* request);
     // Under m_QueueMutex: moves the intake list's requests to the priority queues, in
     // the order they were added. Everything that reads or changes the queues does this
@@ -284,6 +292,7 @@ private:
     VeltaneRWLock m_ChannelLock;
     std::atomic<uint16_t> m_ChannelCounter{0};
     std::atomic<uint32_t> m_RequestCounter{0};
+    std::function<void(IntakeStep)> m_IntakeHook;
 
     // New requests wait in a list of their own, newest first, linked through the
     // requests: adding one is a single compare-and-swap, so a thread that adds
@@ -291,7 +300,11 @@ private:
     // ten times as much whenever the workers kept pace with it). The workers move the
     // whole list to the priority queues under the mutex. An adding thread takes the
     // mutex only to wake a sleeping worker.
-    alignas(CACHE_LINE) std::atomic<Request*> m_Intake{nullptr};
+    // The list's lowest bit, set with the shut-down flag and cleared at start-up, closes
+    // it: an add either lands before the close, and the shut-down finds it, or finds
+    // the list closed and is refused, so no request that a refused add named runs.
+    static constexpr uintptr_t INTAKE_CLOSED = 1;
+    alignas(CACHE_LINE) std::atomic<uintptr_t> m_Intake{INTAKE_CLOSED};
     // Both changed under m_QueueMutex, only as workers fall asleep and wake; an adding
     // thread reads them without it, for every request, so they keep off the mutex's
     // busy cache line.

@@ -110,6 +110,7 @@ void ThreadWorkQueue::Startup()
     {
         QueueGuard lock(m_QueueMutex);
         m_ShuttingDown.store(false);
+        m_Intake.fetch_and(~INTAKE_CLOSED);
     }
     VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread Pool startup");
     ThreadStartup();
@@ -129,8 +130,10 @@ void ThreadWorkQueue::ShutDown()
 {
     {
         // Set and woken under the mutex: a worker tests the flag under it before
-        // it waits, so none sleeps through the shut-down.
+        // it waits, so none sleeps through the shut-down. The intake closes first:
+        // whoever sees the flag set finds it closed.
         QueueGuard lock(m_QueueMutex);
+        m_Intake.fetch_or(INTAKE_CLOSED);
         m_ShuttingDown.store(true);
         m_QueueCondition.notify_all();
     }
@@ -304,22 +307,18 @@ bool ThreadWorkQueue::AddRequest(uint32_t id, uint16_t channel, uint16_t type, c
 
 bool ThreadWorkQueue::Enqueue(Request* request)
 {
-    Request* newest = m_Intake.load(std::memory_order_relaxed);
+    if (m_IntakeHook)
+        m_IntakeHook(IntakeStep::Checked);
+    uintptr_t newest = m_Intake.load(std::memory_order_relaxed);
     do {
-        request->m_AddedBefore = newest;
-    } while (!m_Intake.compare_exchange_weak(newest, request));
-    if (m_ShuttingDown.load()) {
-        // A shut-down that began meanwhile may have emptied the queues before this
-        // request arrived: take it back unless the shut-down already deleted it.
-        QueueGuard lock(m_QueueMutex);
-        MoveIntakeToQueues();
-        if (!TakeMatching(
-                 m_RequestQueues[request->GetPriority()],
-                 [request](const Request* queued) { return queued == request; }, true)
-                 .empty())
+        if (newest & INTAKE_CLOSED) {
             delete request;
-        return false;
-    }
+            return false;
+        }
+        request->m_AddedBefore = reinterpret_cast<Request*>(newest);
+    } while (!m_Intake.compare_exchange_weak(newest, reinterpret_cast<uintptr_t>(request)));
+    if (m_IntakeHook)
+        m_IntakeHook(IntakeStep::Pushed);
     // A sleeping worker counts itself before its last look at the intake, and the
     // list changed before this looks at the count: either it sees this request or
     // this sees it asleep.
@@ -337,10 +336,12 @@ bool ThreadWorkQueue::Enqueue(Request* request)
 
 void ThreadWorkQueue::MoveIntakeToQueues()
 {
-    if (!m_Intake.load(std::memory_order_relaxed))
+    if ((m_Intake.load(std::memory_order_relaxed) & ~INTAKE_CLOSED) == 0)
         return;
     m_IntakeOrder.clear();
-    for (Request* request = m_Intake.exchange(nullptr); request; request = request->m_AddedBefore)
+    // Keeps the list closed or open as it was.
+    for (auto request = reinterpret_cast<Request*>(m_Intake.fetch_and(INTAKE_CLOSED) & ~INTAKE_CLOSED); request;
+         request = request->m_AddedBefore)
         m_IntakeOrder.push_back(request);
     for (auto request = m_IntakeOrder.rbegin(); request != m_IntakeOrder.rend(); ++request)
         m_RequestQueues[(*request)->GetPriority()].push_back(*request);
@@ -601,7 +602,7 @@ bool ThreadWorkQueue::ClaimSleeper()
 
 bool ThreadWorkQueue::RequestQueueEmpty() const
 {
-    if (m_Intake.load())
+    if (m_Intake.load() & ~INTAKE_CLOSED)
         return false;
     for (const auto& queue : m_RequestQueues) {
         if (!queue.empty())

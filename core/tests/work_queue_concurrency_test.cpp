@@ -467,6 +467,50 @@ TEST_F(WorkQueueTest, ShutDownWithWorkEverywhereJoinsWorkersAndLeaksNothing)
     // TearDown checks that every payload was freed.
 }
 
+TEST_F(WorkQueueTest, AnAddMeetingTheShutDownIsEitherRefusedAndNeverRunOrAcceptedWithItsId)
+{
+    // One worker is busy with a blocking request when a second is added; shut-down
+    // begins while the add is at `step`. With Pushed the worker is first let through
+    // to the new request, which is running when shut-down begins.
+    using Step = ThreadWorkQueue::IntakeStep;
+    const struct {
+        Step step;
+        bool accepted;
+    } cases[] = {{Step::Checked, false}, {Step::Pushed, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step == Step::Checked ? "shut-down before the push" : "shut-down after the push");
+        RecordingHandler blocking{{"work"}};
+        queue = new ThreadWorkQueue(1);
+        queue->AddRequestHandler(&blocking);
+        queue->Startup();
+        ASSERT_NE(queue->AddRequest("work", TYPE_BLOCK, Any(Tracked(1)), 0, WORK_PRIORITY_NORMAL, false), 0u);
+        ASSERT_TRUE(blocking.entered.WaitFor(1));
+        std::future<void> shutDown;
+        queue->SetIntakeHook([&](Step step) {
+            if (step != c.step || shutDown.valid())
+                return;
+            blocking.release.Raise(); // the first request ends
+            if (step == Step::Pushed) {
+                ASSERT_TRUE(blocking.entered.WaitFor(2)); // and the worker took the new one
+            }
+            shutDown = std::async(std::launch::async, [&] { queue->ShutDown(); });
+            while (!queue->IsShuttingDown())
+                std::this_thread::yield();
+        });
+        const uint32_t id = queue->AddRequest("work", TYPE_BLOCK, Any(Tracked(2)), 0, WORK_PRIORITY_NORMAL, false);
+        blocking.release.Raise();
+        ASSERT_TRUE(shutDown.valid());
+        ASSERT_EQ(shutDown.wait_for(GENEROUS_WAIT), std::future_status::ready);
+        const std::vector<int> handled = blocking.Handled();
+        const bool ran = std::count(handled.begin(), handled.end(), 2) == 1;
+        EXPECT_EQ(ran, c.accepted);
+        EXPECT_EQ(id != 0, c.accepted);
+        delete queue;
+        queue = nullptr;
+        EXPECT_EQ(Tracked::live, 0); // a refused request is freed
+    }
+}
+
 TEST_F(WorkQueueTest, RetryIsNotQueuedOnceShutDownHasBegun)
 {
     Start(2);
