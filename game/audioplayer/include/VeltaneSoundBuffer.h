@@ -29,8 +29,14 @@ public:
     VeltaneSoundBuffer(const VeltaneSoundBuffer&) = delete;
     VeltaneSoundBuffer& operator=(const VeltaneSoundBuffer&) = delete;
 
+    // How the samples reach OpenAL: read straight into its own storage where the
+    // runtime offers that, or always read into a block of ours that OpenAL copies (the
+    // way of runtimes without it; tests take it to compare the two).
+    enum class SampleTransfer { MapWhereOffered, CopyAlways };
+
     // A new buffer holding the samples of a WAV file; null when the file has none.
-    static std::unique_ptr<VeltaneSoundBuffer> CreateFromWavFile(const std::string& path);
+    static std::unique_ptr<VeltaneSoundBuffer>
+    CreateFromWavFile(const std::string& path, SampleTransfer transfer = SampleTransfer::MapWhereOffered);
 
     void GenerateBuffer();
     void Deletebuffer();

@@ -39,7 +39,8 @@ bool FindBufferMapping(BufferMapping* mapping)
 
 } // namespace
 
-std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const std::string& path)
+std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const std::string& path,
+                                                                          SampleTransfer transfer)
 {
     // A load that reads the sound into a block of ours, which OpenAL copies and that
     // is freed right after: without the policy, every such load would fault in fresh
@@ -50,7 +51,7 @@ std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const 
         return nullptr;
     auto buffer = std::make_unique<VeltaneSoundBuffer>();
     buffer->GenerateBuffer();
-    if (buffer->ReadInPlace(reader))
+    if (transfer == SampleTransfer::MapWhereOffered && buffer->ReadInPlace(reader))
         return buffer;
     WavAudioData samples;
     if (!reader.GetAudioData(samples))
