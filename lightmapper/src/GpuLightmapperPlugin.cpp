@@ -4,6 +4,7 @@
 #include "LightMapMethodRTOctree.h"
 #include "LightMapMethodRadiosity.h"
 #include "LightMapMethodRayTracing.h"
+#include "OpenCLUtil.h"
 
 // The graphics library's entry points of the plug-in: the generator owns the three
 // methods once they are added.
@@ -23,9 +24,12 @@ extern "C" void LoadGPUModule()
 extern "C" void UnloadGPUModule()
 {
     ns_zarn::LightMapGenerator* generator = ns_zarn::LightMapGenerator::GetSingletonPtr();
-    if (generator == nullptr)
-        return;
-    generator->RemoveMethod(ns_zarn::LIGHTMAP_METHOD_RADIOSITY);
-    generator->RemoveMethod(ns_zarn::LIGHTMAP_METHOD_RAYTRACING);
-    generator->RemoveMethod(ns_zarn::LIGHTMAP_METHOD_RTOCTREE);
+    if (generator != nullptr) {
+        generator->RemoveMethod(ns_zarn::LIGHTMAP_METHOD_RADIOSITY);
+        generator->RemoveMethod(ns_zarn::LIGHTMAP_METHOD_RAYTRACING);
+        generator->RemoveMethod(ns_zarn::LIGHTMAP_METHOD_RTOCTREE);
+    }
+    // The methods that used the OpenCL device are gone; the device goes with the
+    // plug-in's memory, which holds the only pointer to it.
+    ns_zarn::OpenCLUtil::ReleaseSingleton();
 }

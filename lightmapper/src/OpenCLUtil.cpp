@@ -4,6 +4,7 @@
 #include "GraphicsLog.h"
 #include "LaunchSizes.h"
 
+#include <mutex>
 #include <vector>
 
 namespace ns_zarn {
@@ -65,10 +66,27 @@ cl_mem_flags FlagsOf(OpenCLUtil::MemoryFlag flag)
 }
 } // namespace
 
+namespace {
+std::mutex g_InstanceLock;
+OpenCLUtil* g_Instance = nullptr; // guarded by g_InstanceLock
+} // namespace
+
 OpenCLUtil* OpenCLUtil::GetSingletonPtr()
 {
-    static OpenCLUtil* instance = new OpenCLUtil();
-    return instance;
+    std::lock_guard<std::mutex> lock(g_InstanceLock);
+    if (g_Instance == nullptr)
+        g_Instance = new OpenCLUtil();
+    return g_Instance;
+}
+
+void OpenCLUtil::ReleaseSingleton()
+{
+    std::lock_guard<std::mutex> lock(g_InstanceLock);
+    if (g_Instance == nullptr)
+        return;
+    g_Instance->Destroy();
+    delete g_Instance;
+    g_Instance = nullptr;
 }
 
 bool OpenCLUtil::Init()

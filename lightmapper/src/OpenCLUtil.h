@@ -20,7 +20,12 @@ class OpenCLUtil {
 public:
     enum MemoryFlag { MEMORY_DEFAULT = 0, MEMORY_READ_ONLY = 1, MEMORY_WRITE_ONLY = 2, MEMORY_READ_WRITE = 3 };
 
+    // The utility, made on first use.
     static OpenCLUtil* GetSingletonPtr();
+    // Closes and deletes the utility; the next GetSingletonPtr makes a new one. The
+    // plug-in calls it as it is unloaded: the pointer to the utility lives in the
+    // plug-in's memory, so a utility left behind would be lost with its device.
+    static void ReleaseSingleton();
 
     // Opens a device of the first platform, a GPU when there is one, else any kind.
     // A job open before is closed first; a failed Init leaves the utility closed.

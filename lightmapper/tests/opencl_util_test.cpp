@@ -192,5 +192,17 @@ TEST(OpenCLUtilClosed, RefusesWorkBeforeInit)
     EXPECT_EQ(util->GetMaxAllocationSize(), 0u);
 }
 
+TEST(OpenCLUtilRelease, ReleaseClosesTheDeviceAndTheNextUseMakesAFreshUtility)
+{
+    ASSERT_TRUE(OpenCLUtil::GetSingletonPtr()->Init()) << "no OpenCL device";
+    OpenCLUtil::ReleaseSingleton();
+    OpenCLUtil::ReleaseSingleton(); // nothing left to release
+    OpenCLUtil* fresh = OpenCLUtil::GetSingletonPtr();
+    EXPECT_FALSE(fresh->IsOpen());
+    EXPECT_EQ(OpenCLUtil::GetSingletonPtr(), fresh);
+    EXPECT_TRUE(fresh->Init());
+    fresh->Destroy();
+}
+
 } // namespace
 } // namespace ns_zarn
