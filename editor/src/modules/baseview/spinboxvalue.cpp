@@ -27,7 +27,7 @@ void setQuietly(QAbstractSpinBox& box, Setter set)
     edit->setValidator(nullptr);
     // Qt moves the cursor to the end of the new text and back to where it was, and
     // each move is announced; a cursor at the end of a text as long stays put.
-    if (!box.hasFocus())
+    if (edit->cursorPosition() < edit->text().size() && !box.hasFocus())
         edit->end(false);
     set();
     edit->setValidator(validator);
