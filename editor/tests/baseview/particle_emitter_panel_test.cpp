@@ -1,6 +1,7 @@
 // The emitter parameter panel: what each edit sends on the bus, the Value, Min and Max
-// groups that follow each other, the loading flag, the size fields of each emitter
-// type, and the decimal point whatever the locale.
+// groups that follow each other, the loading flag (and the fields it filled taking edits
+// as before), the size fields of each emitter type, and the decimal point whatever the
+// locale.
 #include "EditorTestEnvironment.h"
 #include "baseview/particleparameteremitterwidget.h"
 #include "messagehandler/messagehandler.h"
@@ -119,6 +120,22 @@ TEST_F(EmitterPanel, WhileLoadingTheSettersSendAndCopyNothing)
     EXPECT_EQ(field("pColor_Alpha").text(), "0.40");
     QTest::keyClick(&field("pAngleSpinBox"), Qt::Key_Down);
     EXPECT_EQ(sent(), "angle=179.00");
+}
+
+TEST_F(EmitterPanel, FieldsFilledWhileLoadingStillRefuseLettersAndSendWhatIsTyped)
+{
+    m_Panel->setLoadParticleStatus(true);
+    m_Panel->setAngleValue(30);
+    m_Panel->setColourValue(0.1f, 0.2f, 0.3f, 0.4f);
+    m_Panel->setLoadParticleStatus(false);
+    QDoubleSpinBox& angle = field("pAngleSpinBox");
+    angle.selectAll();
+    QTest::keyClicks(&angle, "x");
+    EXPECT_EQ(angle.text(), "30.00") << "a letter is refused";
+    angle.selectAll();
+    QTest::keyClicks(&angle, "45");
+    QTest::keyClick(&field("pColor_G"), Qt::Key_Up);
+    EXPECT_EQ(sent(), "angle=4 | angle=45 | colour=0.10 0.21 0.30 0.40");
 }
 
 TEST_F(EmitterPanel, TheEmitterTypeDecidesWhichSizeFieldsAreUsed)

@@ -48,10 +48,10 @@ QString ParticleSystemEditDialog::affectorParameter(const QString& type, const c
 void ParticleSystemEditDialog::loadColourFaderData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    showSpinValue(*ui.pColor_Alpha, affectorParameter(type, "alpha").toDouble());
-    showSpinValue(*ui.pColor_R, affectorParameter(type, "red").toDouble());
-    showSpinValue(*ui.pColor_G, affectorParameter(type, "green").toDouble());
-    showSpinValue(*ui.pColor_B, affectorParameter(type, "blue").toDouble());
+    showSpinValue(*ui.pColor_Alpha, affectorParameter(type, "alpha").toDouble(), boxChange());
+    showSpinValue(*ui.pColor_R, affectorParameter(type, "red").toDouble(), boxChange());
+    showSpinValue(*ui.pColor_G, affectorParameter(type, "green").toDouble(), boxChange());
+    showSpinValue(*ui.pColor_B, affectorParameter(type, "blue").toDouble(), boxChange());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourFaderData";
 }
 
@@ -63,7 +63,7 @@ void ParticleSystemEditDialog::loadColourFader2Data(const QString& type)
         {"green2", ui.pColor_G2},     {"blue1", ui.pColor_B1},      {"blue2", ui.pColor_B2},
         {"alpha1", ui.pColor_Alpha1}, {"alpha2", ui.pColor_Alpha2}, {"state_change", ui.pStateChange}};
     for (const auto& field : fields)
-        showSpinValue(*field.second, affectorParameter(type, field.first).toDouble());
+        showSpinValue(*field.second, affectorParameter(type, field.first).toDouble(), boxChange());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourFader2Data";
 }
 
@@ -72,30 +72,39 @@ void ParticleSystemEditDialog::loadColourInterpolatorData(const QString& type)
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
     QDoubleSpinBox* const times[] = {ui.pTime0, ui.pTime1, ui.pTime2, ui.pTime3, ui.pTime4, ui.pTime5};
     for (int stop = 0; stop < 6; ++stop)
-        showSpinValue(*times[stop], affectorParameter(type, QStringLiteral("time%1").arg(stop).toLatin1()).toDouble());
-    showFields(affectorParameter(type, "colour0"), {ui.pColour0_R, ui.pColour0_G, ui.pColour0_B, ui.pColour0_Alpha});
-    showFields(affectorParameter(type, "colour1"), {ui.pColour1_R, ui.pColour1_G, ui.pColour1_B, ui.pColour1_Alpha});
-    showFields(affectorParameter(type, "colour2"), {ui.pColour2_R, ui.pColour2_G, ui.pColour2_B, ui.pColour2_Alpha});
-    showFields(affectorParameter(type, "colour3"), {ui.pColour3_R, ui.pColour3_G, ui.pColour3_B, ui.pColour3_Alpha});
-    showFields(affectorParameter(type, "colour4"), {ui.pColour4_R, ui.pColour4_G, ui.pColour4_B, ui.pColour4_Alpha});
-    showFields(affectorParameter(type, "colour5"), {ui.pColour5_R, ui.pColour5_G, ui.pColour5_B, ui.pColour5_Alpha});
+        showSpinValue(*times[stop], affectorParameter(type, QStringLiteral("time%1").arg(stop).toLatin1()).toDouble(),
+                      boxChange());
+    showFields(affectorParameter(type, "colour0"), {ui.pColour0_R, ui.pColour0_G, ui.pColour0_B, ui.pColour0_Alpha},
+               boxChange());
+    showFields(affectorParameter(type, "colour1"), {ui.pColour1_R, ui.pColour1_G, ui.pColour1_B, ui.pColour1_Alpha},
+               boxChange());
+    showFields(affectorParameter(type, "colour2"), {ui.pColour2_R, ui.pColour2_G, ui.pColour2_B, ui.pColour2_Alpha},
+               boxChange());
+    showFields(affectorParameter(type, "colour3"), {ui.pColour3_R, ui.pColour3_G, ui.pColour3_B, ui.pColour3_Alpha},
+               boxChange());
+    showFields(affectorParameter(type, "colour4"), {ui.pColour4_R, ui.pColour4_G, ui.pColour4_B, ui.pColour4_Alpha},
+               boxChange());
+    showFields(affectorParameter(type, "colour5"), {ui.pColour5_R, ui.pColour5_G, ui.pColour5_B, ui.pColour5_Alpha},
+               boxChange());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourInterpolatorData";
 }
 
 void ParticleSystemEditDialog::loadDeflectionPlaneData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    showFields(affectorParameter(type, "plane_point"), {ui.pPlanePoint_X, ui.pPlanePoint_Y, ui.pPlanePoint_Z});
-    showFields(affectorParameter(type, "plane_normal"), {ui.pPlaneNormal_X, ui.pPlaneNormal_Y, ui.pPlaneNormal_Z});
-    showSpinValue(*ui.pBounceSpinBox, affectorParameter(type, "bounce").toDouble());
+    showFields(affectorParameter(type, "plane_point"), {ui.pPlanePoint_X, ui.pPlanePoint_Y, ui.pPlanePoint_Z},
+               boxChange());
+    showFields(affectorParameter(type, "plane_normal"), {ui.pPlaneNormal_X, ui.pPlaneNormal_Y, ui.pPlaneNormal_Z},
+               boxChange());
+    showSpinValue(*ui.pBounceSpinBox, affectorParameter(type, "bounce").toDouble(), boxChange());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadDeflectionPlaneData";
 }
 
 void ParticleSystemEditDialog::loadDirectionData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    showSpinValue(*ui.pRandomness, affectorParameter(type, "randomness").toDouble());
-    showSpinValue(*ui.pScope, affectorParameter(type, "scope").toDouble());
+    showSpinValue(*ui.pRandomness, affectorParameter(type, "randomness").toDouble(), boxChange());
+    showSpinValue(*ui.pScope, affectorParameter(type, "scope").toDouble(), boxChange());
     ui.pKeepVelocityComboBox->setCurrentText(affectorParameter(type, "keep_velocity"));
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadDirectionData";
 }
@@ -103,7 +112,8 @@ void ParticleSystemEditDialog::loadDirectionData(const QString& type)
 void ParticleSystemEditDialog::loadLinearForceData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    showFields(affectorParameter(type, "force_vector"), {ui.pForceVector_X, ui.pForceVector_Y, ui.pForceVector_Z});
+    showFields(affectorParameter(type, "force_vector"), {ui.pForceVector_X, ui.pForceVector_Y, ui.pForceVector_Z},
+               boxChange());
     ui.pForceApplicationComboBox->setCurrentText(affectorParameter(type, "force_application"));
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadLinearForceData";
 }
@@ -111,16 +121,18 @@ void ParticleSystemEditDialog::loadLinearForceData(const QString& type)
 void ParticleSystemEditDialog::loadRotatorData(const QString& type)
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    showSpinValue(*ui.pRotateSpeedRangeStart, affectorParameter(type, "rotation_speed_range_start").toDouble());
-    showSpinValue(*ui.pRotateSpeedRangeEnd, affectorParameter(type, "rotation_speed_range_end").toDouble());
-    showSpinValue(*ui.pRotateRangeStart, affectorParameter(type, "rotation_range_start").toDouble());
-    showSpinValue(*ui.pRotateRangeEnd, affectorParameter(type, "rotation_range_end").toDouble());
+    showSpinValue(*ui.pRotateSpeedRangeStart, affectorParameter(type, "rotation_speed_range_start").toDouble(),
+                  boxChange());
+    showSpinValue(*ui.pRotateSpeedRangeEnd, affectorParameter(type, "rotation_speed_range_end").toDouble(),
+                  boxChange());
+    showSpinValue(*ui.pRotateRangeStart, affectorParameter(type, "rotation_range_start").toDouble(), boxChange());
+    showSpinValue(*ui.pRotateRangeEnd, affectorParameter(type, "rotation_range_end").toDouble(), boxChange());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadRotatorData";
 }
 
 void ParticleSystemEditDialog::loadScalerData(const QString& type)
 {
-    showSpinValue(*m_pUi->pRateSpinBox, affectorParameter(type, "rate").toDouble());
+    showSpinValue(*m_pUi->pRateSpinBox, affectorParameter(type, "rate").toDouble(), boxChange());
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadScalerData";
 }
 

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 namespace ns_zarn {
 
 namespace {
@@ -93,96 +95,114 @@ void ParticleParameterEmitterWidget::setEmitterWidgetEnabledByType(const QString
     }
 }
 
+void ParticleParameterEmitterWidget::showField(QDoubleSpinBox& field, float value)
+{
+    showSpinValue(field, value, m_Loading ? SpinChange::Quiet : SpinChange::Signalled);
+}
+
 void ParticleParameterEmitterWidget::setAngleValue(float angle)
 {
-    showSpinValue(*m_Form->pAngleSpinBox, angle);
+    showField(*m_Form->pAngleSpinBox, angle);
 }
 
 void ParticleParameterEmitterWidget::setEmissionRate(float rate)
 {
-    showSpinValue(*m_Form->pEmissionRate, rate);
+    showField(*m_Form->pEmissionRate, rate);
 }
 
 void ParticleParameterEmitterWidget::setDirectionValue(float x, float y, float z)
 {
-    showSpinValue(*m_Form->pDirection_X, x);
-    showSpinValue(*m_Form->pDirection_Y, y);
-    showSpinValue(*m_Form->pDirection_Z, z);
+    showField(*m_Form->pDirection_X, x);
+    showField(*m_Form->pDirection_Y, y);
+    showField(*m_Form->pDirection_Z, z);
 }
 
 void ParticleParameterEmitterWidget::setPositionValue(float x, float y, float z)
 {
-    showSpinValue(*m_Form->pPosition_X, x);
-    showSpinValue(*m_Form->pPosition_Y, y);
-    showSpinValue(*m_Form->pPosition_Z, z);
+    showField(*m_Form->pPosition_X, x);
+    showField(*m_Form->pPosition_Y, y);
+    showField(*m_Form->pPosition_Z, z);
 }
 
 void ParticleParameterEmitterWidget::setVelocityValue(float value, float minimum, float maximum)
 {
-    showSpinValue(*m_Form->pVelocity, value);
-    showSpinValue(*m_Form->pVelocityMin, minimum);
-    showSpinValue(*m_Form->pVelocityMax, maximum);
+    showField(*m_Form->pVelocity, value);
+    showField(*m_Form->pVelocityMin, minimum);
+    showField(*m_Form->pVelocityMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setTimeToLiveValue(float value, float minimum, float maximum)
 {
-    showSpinValue(*m_Form->pTimeToLive, value);
-    showSpinValue(*m_Form->pTimeToLiveMin, minimum);
-    showSpinValue(*m_Form->pTimeToLiveMax, maximum);
+    showField(*m_Form->pTimeToLive, value);
+    showField(*m_Form->pTimeToLiveMin, minimum);
+    showField(*m_Form->pTimeToLiveMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setDurationValue(float value, float minimum, float maximum)
 {
-    showSpinValue(*m_Form->pDuration, value);
-    showSpinValue(*m_Form->pDurationMin, minimum);
-    showSpinValue(*m_Form->pDurationMax, maximum);
+    showField(*m_Form->pDuration, value);
+    showField(*m_Form->pDurationMin, minimum);
+    showField(*m_Form->pDurationMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setRepeatDelayValue(float value, float minimum, float maximum)
 {
-    showSpinValue(*m_Form->pRepeatDelay, value);
-    showSpinValue(*m_Form->pRepeatDelayMin, minimum);
-    showSpinValue(*m_Form->pRepeatDelayMax, maximum);
+    showField(*m_Form->pRepeatDelay, value);
+    showField(*m_Form->pRepeatDelayMin, minimum);
+    showField(*m_Form->pRepeatDelayMax, maximum);
 }
 
 void ParticleParameterEmitterWidget::setColourValue(float red, float green, float blue, float alpha)
 {
-    showSpinValue(*m_Form->pColor_R, red);
-    showSpinValue(*m_Form->pColor_G, green);
-    showSpinValue(*m_Form->pColor_B, blue);
-    showSpinValue(*m_Form->pColor_Alpha, alpha);
+    showField(*m_Form->pColor_R, red);
+    showField(*m_Form->pColor_G, green);
+    showField(*m_Form->pColor_B, blue);
+    showField(*m_Form->pColor_Alpha, alpha);
 }
 
 void ParticleParameterEmitterWidget::setColourStartRangeValue(float red, float green, float blue, float alpha)
 {
-    showSpinValue(*m_Form->pColorRangeStart_R, red);
-    showSpinValue(*m_Form->pColorRangeStart_G, green);
-    showSpinValue(*m_Form->pColorRangeStart_B, blue);
-    showSpinValue(*m_Form->pColorRangeStart_Alpha, alpha);
+    showField(*m_Form->pColorRangeStart_R, red);
+    showField(*m_Form->pColorRangeStart_G, green);
+    showField(*m_Form->pColorRangeStart_B, blue);
+    showField(*m_Form->pColorRangeStart_Alpha, alpha);
 }
 
 void ParticleParameterEmitterWidget::setColourEndRangeValue(float red, float green, float blue, float alpha)
 {
-    showSpinValue(*m_Form->pColorRangeEnd_R, red);
-    showSpinValue(*m_Form->pColorRangeEnd_G, green);
-    showSpinValue(*m_Form->pColorRangeEnd_B, blue);
-    showSpinValue(*m_Form->pColorRangeEnd_Alpha, alpha);
+    showField(*m_Form->pColorRangeEnd_R, red);
+    showField(*m_Form->pColorRangeEnd_G, green);
+    showField(*m_Form->pColorRangeEnd_B, blue);
+    showField(*m_Form->pColorRangeEnd_Alpha, alpha);
+}
+
+bool ParticleParameterEmitterWidget::showsSize(SizeField field) const
+{
+    if (m_EmitterType.isEmpty() || m_EmitterType == QLatin1String("Point"))
+        return false;
+    switch (field) {
+    case SizeField::Width:
+    case SizeField::Height:
+    case SizeField::Depth:
+        return true;
+    case SizeField::InnerWidth:
+    case SizeField::InnerHeight:
+        return m_EmitterType == QLatin1String("Ring") || m_EmitterType == QLatin1String("HollowEllipsoid");
+    case SizeField::InnerDepth:
+        return m_EmitterType == QLatin1String("HollowEllipsoid");
+    }
+    return false;
 }
 
 void ParticleParameterEmitterWidget::setShapeAndSize(float width, float height, float depth, float innerWidth,
                                                      float innerHeight, float innerDepth)
 {
-    if (m_EmitterType.isEmpty() || m_EmitterType == QLatin1String("Point"))
-        return;
-    showSpinValue(*m_Form->pWidth, width);
-    showSpinValue(*m_Form->pHeight, height);
-    showSpinValue(*m_Form->pDepth, depth);
-    if (m_EmitterType == QLatin1String("Ring") || m_EmitterType == QLatin1String("HollowEllipsoid")) {
-        showSpinValue(*m_Form->pInnerWidth, innerWidth);
-        showSpinValue(*m_Form->pInnerHeight, innerHeight);
-    }
-    if (m_EmitterType == QLatin1String("HollowEllipsoid"))
-        showSpinValue(*m_Form->pInnerDepth, innerDepth);
+    const std::pair<QDoubleSpinBox*, float> fields[] = {
+        {m_Form->pWidth, width},           {m_Form->pHeight, height},           {m_Form->pDepth, depth},
+        {m_Form->pInnerWidth, innerWidth}, {m_Form->pInnerHeight, innerHeight}, {m_Form->pInnerDepth, innerDepth}};
+    for (int field = 0; field < SIZE_FIELDS; ++field)
+        if (showsSize(SizeField(field)))
+            showField(*fields[field].first, fields[field].second);
 }
 
 void ParticleParameterEmitterWidget::sendParameter(const char* parameter, const QString& text)

@@ -49,9 +49,14 @@ public:
     void setColourValue(float red, float green, float blue, float alpha);
     void setColourStartRangeValue(float red, float green, float blue, float alpha);
     void setColourEndRangeValue(float red, float green, float blue, float alpha);
-    // The outer sizes for every known type but "Point" (and for unknown types); the
-    // inner sizes the type uses ("Ring": width and height, "HollowEllipsoid": all).
-    // Nothing before a type is set or for "Point".
+    // The size fields in the order of setShapeAndSize's numbers.
+    enum class SizeField { Width, Height, Depth, InnerWidth, InnerHeight, InnerDepth };
+    static constexpr int SIZE_FIELDS = 6;
+    // Whether the type shows the size: the outer sizes for every known type but
+    // "Point" (and for unknown types), the inner sizes the type uses ("Ring": width
+    // and height, "HollowEllipsoid": all). None before a type is set or for "Point".
+    bool showsSize(SizeField field) const;
+    // Sets the sizes the type shows and ignores the others.
     void setShapeAndSize(float width, float height, float depth, float innerWidth, float innerHeight, float innerDepth);
 
 private Q_SLOTS:
@@ -85,6 +90,8 @@ private Q_SLOTS:
 private:
     // The enabling table of the size fields; unknown types change nothing.
     void setEmitterWidgetEnabledByType(const QString& type);
+    // Shows the number in the field; a loading panel's fields tell nobody.
+    void showField(QDoubleSpinBox& field, float value);
     // Sends the parameter unless the panel is loading.
     void sendParameter(const char* parameter, const QString& text);
     // Sends the joined display texts of the fields unless the panel is loading.

@@ -51,12 +51,12 @@ double partAt(const QStringList& parts, int index)
     return index < parts.size() ? parts.at(index).toDouble() : 0.0;
 }
 
-void showFields(const QString& text, std::initializer_list<QDoubleSpinBox*> fields)
+void showFields(const QString& text, std::initializer_list<QDoubleSpinBox*> fields, SpinChange change)
 {
     const QStringList parts = text.split(QLatin1Char(' '));
     int index = 0;
     for (QDoubleSpinBox* field : fields)
-        showSpinValue(*field, partAt(parts, index++));
+        showSpinValue(*field, partAt(parts, index++), change);
 }
 
 void selectByData(QComboBox& combo, int role, const QString& value)
@@ -179,7 +179,7 @@ QString ParticleSystemEditDialog::basicParameter(const char* name) const
 void ParticleSystemEditDialog::loadBasicParameterData()
 {
     Ui::ParticleSystemEditDialog& ui = *m_pUi;
-    ui.pQuotaSpinBox->setValue(static_cast<int>(basicParameter("quota").toUInt(nullptr, 10)));
+    showSpinValue(*ui.pQuotaSpinBox, static_cast<int>(basicParameter("quota").toUInt(nullptr, 10)), boxChange());
 
     const QString material = basicParameter("material").split(QStringLiteral("//")).last();
     const auto findMaterial = [&] {
@@ -199,20 +199,22 @@ void ParticleSystemEditDialog::loadBasicParameterData()
         ui.pMaterialComboBox->setCurrentIndex(0);
         ui.pMaterialComboBox->setItemData(0, material, MATERIAL_ROLE);
     }
-    showSpinValue(*ui.pParticleWidthSpinBox, basicParameter("particle_width").toDouble());
-    showSpinValue(*ui.pParticleHeightSpinBox, basicParameter("particle_height").toDouble());
+    showSpinValue(*ui.pParticleWidthSpinBox, basicParameter("particle_width").toDouble(), boxChange());
+    showSpinValue(*ui.pParticleHeightSpinBox, basicParameter("particle_height").toDouble(), boxChange());
     ui.pCullEachComboBox->setCurrentText(basicParameter("cull_each"));
     selectByData(*ui.pBillboardTypeComboBox, BILLBOARD_TYPE_ROLE, basicParameter("billboard_type"));
     selectByData(*ui.pBillboardOriginComboBox, BILLBOARD_ORIGIN_ROLE, basicParameter("billboard_origin"));
     selectByData(*ui.pBillBoardRotateComboBox, BILLBOARD_ROTATION_ROLE, basicParameter("billboard_rotation_type"));
-    showFields(basicParameter("common_direction"), {ui.pCommonDirect_X, ui.pCommonDirect_Y, ui.pCommonDirect_Z});
-    showFields(basicParameter("common_up_vector"), {ui.pCommonUpVector_X, ui.pCommonUpVector_Y, ui.pCommonUpVector_Z});
+    showFields(basicParameter("common_direction"), {ui.pCommonDirect_X, ui.pCommonDirect_Y, ui.pCommonDirect_Z},
+               boxChange());
+    showFields(basicParameter("common_up_vector"), {ui.pCommonUpVector_X, ui.pCommonUpVector_Y, ui.pCommonUpVector_Z},
+               boxChange());
     ui.pSortedComboBox->setCurrentText(basicParameter("sorted"));
     ui.pLocalSpaceComboBox->setCurrentText(basicParameter("local_space"));
     ui.pPointRenderComboBox->setCurrentText(basicParameter("point_rendering"));
     ui.pAccurateFaceComboBox->setCurrentText(basicParameter("accurate_facing"));
-    showSpinValue(*ui.pIterationIntervalSpinBox, basicParameter("iteration_interval").toDouble());
-    showSpinValue(*ui.pNonvisibleUpdateSpinBox, basicParameter("nonvisible_update_timeout").toDouble());
+    showSpinValue(*ui.pIterationIntervalSpinBox, basicParameter("iteration_interval").toDouble(), boxChange());
+    showSpinValue(*ui.pNonvisibleUpdateSpinBox, basicParameter("nonvisible_update_timeout").toDouble(), boxChange());
 }
 
 void ParticleSystemEditDialog::fillAffectorList()
@@ -327,9 +329,13 @@ void ParticleSystemEditDialog::loadEmitterData(unsigned int emitterID, ParticleP
     range("time_to_live", "time_to_live_min", "time_to_live_max", &ParticleParameterEmitterWidget::setTimeToLiveValue);
     range("duration", "duration_min", "duration_max", &ParticleParameterEmitterWidget::setDurationValue);
     range("repeat_delay", "repeat_delay_min", "repeat_delay_max", &ParticleParameterEmitterWidget::setRepeatDelayValue);
-    float size[6];
-    const char* sizeNames[6] = {"width", "height", "depth", "inner_width", "inner_height", "inner_depth"};
-    for (int i = 0; i < 6; ++i) {
+    // Only the sizes the type shows are read: the others are no attributes of the
+    // type, and a failed read costs a search of all its attributes.
+    float size[ParticleParameterEmitterWidget::SIZE_FIELDS] = {};
+    const char* const sizeNames[] = {"width", "height", "depth", "inner_width", "inner_height", "inner_depth"};
+    for (int i = 0; i < ParticleParameterEmitterWidget::SIZE_FIELDS; ++i) {
+        if (!page->showsSize(ParticleParameterEmitterWidget::SizeField(i)))
+            continue;
         text.clear();
         preview->getEmitterParameter(emitterID, QString::fromLatin1(sizeNames[i]), text);
         size[i] = text.isEmpty() ? 0.0f : static_cast<float>(text.toDouble());
@@ -439,6 +445,11 @@ void ParticleSystemEditDialog::on_pSaveBtn_clicked()
 void ParticleSystemEditDialog::on_pTextureAddBtn_clicked()
 {
     Q_EMIT MessageHandler::getInstance()->setTexture(m_pUi->pTextureAddBtn->materialImageName());
+}
+
+SpinChange ParticleSystemEditDialog::boxChange() const
+{
+    return m_bLoadParticleStatus ? SpinChange::Quiet : SpinChange::Signalled;
 }
 
 void ParticleSystemEditDialog::sendBasic(const char* name, const QString& value)

@@ -1,6 +1,8 @@
 // The particle system edit dialog: basic parameters, emitters and affectors of one particle template, edited live.
 #pragma once
 
+#include "spinboxvalue.h"
+
 #include <QDialog>
 #include <QMap>
 #include <QString>
@@ -151,6 +153,8 @@ private:
     // Reading from the preview.
     QString basicParameter(const char* name) const;
     QString affectorParameter(const QString& type, const char* name) const;
+    // Boxes filled while a system loads send nothing, not even to the dialog's slots.
+    SpinChange boxChange() const;
     // Bus sends, dropped while a system loads.
     void sendBasic(const char* name, const QString& value);
     void sendAffector(const char* type, const char* name, const QString& value);
@@ -169,7 +173,8 @@ private:
 // "." as the decimal separator; a missing or unreadable part reads as 0.
 namespace particletext {
 QString joinFields(std::initializer_list<const QDoubleSpinBox*> fields);
-void showFields(const QString& text, std::initializer_list<QDoubleSpinBox*> fields);
+void showFields(const QString& text, std::initializer_list<QDoubleSpinBox*> fields,
+                SpinChange change = SpinChange::Signalled);
 double partAt(const QStringList& parts, int index);
 // Selects the item whose data under the role equals the value; none (-1) when no item does.
 void selectByData(QComboBox& combo, int role, const QString& value);

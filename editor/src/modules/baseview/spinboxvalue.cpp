@@ -3,12 +3,38 @@
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <cmath>
 
 namespace ns_zarn {
 
-void showSpinValue(QDoubleSpinBox& box, double value)
+namespace {
+// Runs the setter with the box telling nobody, for a form being filled.
+template <typename Setter>
+void setQuietly(QAbstractSpinBox& box, Setter set)
+{
+    const QSignalBlocker quiet(&box);
+    QLineEdit* edit = box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (edit == nullptr) {
+        set();
+        return;
+    }
+    // The box's validator would only read back the text the box itself writes.
+    const QValidator* validator = edit->validator();
+    edit->setValidator(nullptr);
+    // Qt moves the cursor to the end of the new text and back to where it was, and
+    // each move is announced; a cursor at the end of a text as long stays put.
+    if (edit->cursorPosition() < edit->text().size() && !box.hasFocus())
+        edit->end(false);
+    set();
+    edit->setValidator(validator);
+}
+} // namespace
+
+void showSpinValue(QDoubleSpinBox& box, double value, SpinChange change)
 {
     // The box holds its value rounded to its decimals. A value within a quarter step
     // of it rounds to it again (no other step is that near, and no tie is), so
@@ -16,7 +42,20 @@ void showSpinValue(QDoubleSpinBox& box, double value)
     const double quarterStep = 0.25 * std::pow(10.0, -box.decimals());
     if (std::abs(value - box.value()) < quarterStep)
         return;
-    box.setValue(value);
+    if (change == SpinChange::Quiet)
+        setQuietly(box, [&] { box.setValue(value); });
+    else
+        box.setValue(value);
+}
+
+void showSpinValue(QSpinBox& box, int value, SpinChange change)
+{
+    if (value == box.value())
+        return;
+    if (change == SpinChange::Quiet)
+        setQuietly(box, [&] { box.setValue(value); });
+    else
+        box.setValue(value);
 }
 
 void layOutNumbersUnshaped(QWidget& form)

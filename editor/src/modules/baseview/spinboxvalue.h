@@ -2,15 +2,27 @@
 #pragma once
 
 class QDoubleSpinBox;
+class QSpinBox;
 class QWidget;
 
 namespace ns_zarn {
 
-// Sets the box to the value unless it already holds the value at its decimals. Qt's
+// How a box set by showSpinValue tells of its new value.
+enum class SpinChange {
+    // valueChanged and textChanged go out as for an edit of the user's.
+    Signalled,
+    // Nothing goes out: the form is being filled from what it edits, and its slots
+    // would drop the change.
+    Quiet,
+};
+
+// Sets the box to the value unless it already holds the value (at its decimals). Qt's
 // setValue formats the number twice and repaints even when nothing changes, and
 // filling a form sets dozens of boxes, most of them to what they show. A box that
-// keeps its value emits nothing either way.
-void showSpinValue(QDoubleSpinBox& box, double value);
+// keeps its value emits nothing either way. A quiet change also spares the box's line
+// edit the checks and cursor moves that only serve the user's typing.
+void showSpinValue(QDoubleSpinBox& box, double value, SpinChange change = SpinChange::Signalled);
+void showSpinValue(QSpinBox& box, int value, SpinChange change = SpinChange::Signalled);
 
 // Lets every spin box of the form lay its text out without the font shaper (scripts
 // that need shaping keep it). Each new value of a spin box lays its text out again,

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <utility>
 
 namespace ns_zarn {
@@ -83,8 +84,9 @@ std::string ColourText(const Ogre::ColourValue& value)
 // The emitter attributes the particle editor reads on every load, read through the
 // emitter's own getters. Any other attribute goes through OGRE's string interface.
 using Emitter = Ogre::ParticleEmitter;
+// The names are views so that most mismatches end at their lengths.
 const struct {
-    const char* name;
+    std::string_view name;
     std::string (*read)(const Emitter&);
 } FAST_EMITTER_READS[] = {
     {"angle", [](const Emitter& e) { return RealText(e.getAngle().valueAngleUnits()); }},
