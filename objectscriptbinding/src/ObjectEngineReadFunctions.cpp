@@ -167,14 +167,14 @@ Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
     if (!object || !helpers.Find(context) || !helpers.Function(MAKE_OBJECT).ToLocal(&makeObject))
         return Undefined(args);
     // Kept from call to call: an image is copied out before the next call can begin.
-    thread_local std::vector<double> image;
-    image.clear();
+    thread_local ImageNumbers image;
+    image.Clear();
     const unsigned int largestKey = AppendObjectImage(*object, image);
-    v8::Local<v8::Float64Array> numbers = helpers.Scratch(image.size());
-    if (!image.empty())
-        std::memcpy(numbers->Buffer()->Data(), image.data(), image.size() * sizeof(double));
+    v8::Local<v8::Float64Array> numbers = helpers.Scratch(image.Size());
+    if (image.Size() > 0)
+        std::memcpy(numbers->Buffer()->Data(), image.Data(), image.Size() * sizeof(double));
     v8::Local<v8::Value> arguments[] = {numbers,
-                                        v8::Number::New(isolate, static_cast<double>(image.size())),
+                                        v8::Number::New(isolate, static_cast<double>(image.Size())),
                                         Adapter::ConvertUint32(object->GetId()),
                                         Adapter::ConvertUint32(object->GetSetting()),
                                         Adapter::ConvertUint32(object->GetClass()),

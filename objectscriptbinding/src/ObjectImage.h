@@ -4,9 +4,34 @@
 
 #include "IObject.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace ns_zarn {
+
+// The numbers of an image, written in place: room is made once per property
+// rather than checked per number, and kept from image to image.
+class ImageNumbers {
+public:
+    // Room for count more numbers at the end, to be written by the caller.
+    double* Room(size_t count)
+    {
+        if (m_Size + count > m_Storage.size())
+            Grow(m_Size + count);
+        double* room = m_Storage.data() + m_Size;
+        m_Size += count;
+        return room;
+    }
+    const double* Data() const { return m_Storage.data(); }
+    size_t Size() const { return m_Size; }
+    void Clear() { m_Size = 0; }
+
+private:
+    void Grow(size_t size);
+
+    std::vector<double> m_Storage; // its size is the room made so far
+    size_t m_Size = 0;
+};
 
 // Appends, for each property of the object in the object's own order, the property
 // id, a kind and the values as a script reads them (ids and settings as signed
@@ -17,6 +42,6 @@ namespace ns_zarn {
 //   7 vectors: count, k, then count * k components;
 //   8 no value the script can read (undefined).
 // Returns the largest property id (0 for an object without properties).
-unsigned int AppendObjectImage(const IObject& object, std::vector<double>& image);
+unsigned int AppendObjectImage(const IObject& object, ImageNumbers& image);
 
 } // namespace ns_zarn
