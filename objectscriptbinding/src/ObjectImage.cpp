@@ -69,31 +69,33 @@ double NumberOf(const VALUE& value)
 // An array of type CODE after its id: kind, count (and the components per vector),
 // then each element's number or components, written in room made for all of them.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-void AppendElements(const VeltaneObjectProperty& array, Kind kind, ImageNumbers& image)
+void AppendElements(const VeltaneObjectProperty& array, Kind kind, ObjectImage& image)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
     const auto& elements = *ArrayElementsOf<CODE>(array); // the visit gave the type
-    const size_t count = elements.size();
+    const auto count = static_cast<uint32_t>(elements.size());
     if constexpr (Type::IS_VECTOR) {
         constexpr unsigned int k = VectorComponents<T>::COUNT;
-        double* out = image.Room(3 + count * k);
-        *out++ = kind;
-        *out++ = static_cast<double>(count);
-        *out++ = k;
+        uint32_t* structure = image.structure.Room(3);
+        structure[0] = kind;
+        structure[1] = count;
+        structure[2] = k;
+        double* out = image.values.Room(size_t{count} * k);
         for (const auto& element : elements)
             out = WriteComponents(VectorOf<T>(element), out);
     } else {
-        double* out = image.Room(2 + count);
-        *out++ = kind;
-        *out++ = static_cast<double>(count);
+        uint32_t* structure = image.structure.Room(2);
+        structure[0] = kind;
+        structure[1] = count;
+        double* out = image.values.Room(count);
         for (const auto& element : elements)
             *out++ = NumberOf<Type::SINGLE>(element);
     }
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-void AppendTyped(const VeltaneObjectProperty& value, ImageNumbers& image)
+void AppendTyped(const VeltaneObjectProperty& value, ObjectImage& image)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
@@ -102,46 +104,40 @@ void AppendTyped(const VeltaneObjectProperty& value, ImageNumbers& image)
         if constexpr (Type::IS_ARRAY) {
             AppendElements<CODE>(value, VECTORS, image);
         } else {
-            double* out = image.Room(2 + k);
-            *out++ = VECTOR;
-            *out++ = k;
-            WriteComponents(VectorOf<T>(value), out);
+            uint32_t* structure = image.structure.Room(2);
+            structure[0] = VECTOR;
+            structure[1] = k;
+            WriteComponents(VectorOf<T>(value), image.values.Room(k));
         }
     } else if constexpr (Type::IS_ARRAY) {
         const Kind kind = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;
         AppendElements<CODE>(value, kind, image);
     } else {
-        double* out = image.Room(2);
-        out[0] = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
-        out[1] = NumberOf<CODE>(value);
+        *image.structure.Room(1) = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
+        *image.values.Room(1) = NumberOf<CODE>(value);
     }
 }
 
-void AppendValue(const VeltaneObjectProperty& value, ImageNumbers& image)
+void AppendValue(const VeltaneObjectProperty& value, ObjectImage& image)
 {
     VisitPropertyType(value.GetPropertyType(), [&](auto tag) {
         using Type = decltype(tag);
         if constexpr (IsPropertyTypeTag<Type>)
             AppendTyped<Type::CODE>(value, image);
         else
-            *image.Room(1) = NO_VALUE;
+            *image.structure.Room(1) = NO_VALUE;
     });
 }
 
 } // namespace
 
-void ImageNumbers::Grow(size_t size)
-{
-    m_Storage.resize(std::max(2 * m_Storage.size(), size));
-}
-
-unsigned int AppendObjectImage(const IObject& object, ImageNumbers& image)
+unsigned int AppendObjectImage(const IObject& object, ObjectImage& image)
 {
     thread_local std::vector<ObjectPropertyValue> properties; // kept for its capacity
     object.GetAllPropertyValues(properties);
     unsigned int largest = 0;
     for (const ObjectPropertyValue& property : properties) {
-        *image.Room(1) = property.property;
+        *image.structure.Room(1) = property.property;
         AppendValue(*property.value, image);
         largest = std::max<unsigned int>(largest, property.property);
     }

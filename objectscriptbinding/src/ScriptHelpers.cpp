@@ -3,13 +3,24 @@
 #include "ScriptHelpers.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace ns_zarn {
 
 namespace {
 
-// The element of the helpers' array that keeps the scratch buffer.
+// The elements of the helpers' array that keep the scratch buffers.
 constexpr uint32_t SCRATCH_SLOT = MAKE_OBJECT + 1;
+constexpr uint32_t STRUCTURE_SCRATCH_SLOT = MAKE_OBJECT + 2;
+
+template <typename ARRAY>
+bool IsArrayOf(v8::Local<v8::Value> value)
+{
+    if constexpr (std::is_same_v<ARRAY, v8::Float64Array>)
+        return value->IsFloat64Array();
+    else
+        return value->IsUint32Array();
+}
 
 const char* const HELPERS_SOURCE = R"((function () {
   return [
@@ -24,6 +35,7 @@ const char* const HELPERS_SOURCE = R"((function () {
       }
     },
     makeObject,
+    null,
     null
   ];
 
@@ -82,21 +94,23 @@ const char* const HELPERS_SOURCE = R"((function () {
   // Property ids are element keys, which a script always sees in ascending order:
   // storing the largest first sizes the object's elements once instead of growing
   // them key by key, and the store it overwrites later changes nothing visible.
-  function makeObject(d, n, objectId, setting, objectClass, largestKey) {
+  // The structure s (ids, kinds, counts) is read apart from the values d, as
+  // integers that need no conversion.
+  function makeObject(s, n, d, objectId, setting, objectClass, largestKey) {
     var properties = {};
     if (n > 0) properties[largestKey] = undefined;
-    for (var p = 0; p < n;) {
-      var key = d[p] >>> 0, kind = d[p + 1], value, count, k;
-      p += 2;
+    for (var i = 0, p = 0; i < n;) {
+      var key = s[i], kind = s[i + 1], value, count, k;
+      i += 2;
       switch (kind) {
       case 0: value = d[p++]; break;
       case 1: value = d[p++] !== 0; break;
       case 2: value = id(d[p++]); break;
-      case 3: k = d[p]; value = vector(d, p + 1, k); p += 1 + k; break;
-      case 4: count = d[p]; value = numbers(d, p + 1, count); p += 1 + count; break;
-      case 5: count = d[p]; value = ids(d, p + 1, count); p += 1 + count; break;
-      case 6: count = d[p]; value = booleans(d, p + 1, count); p += 1 + count; break;
-      case 7: count = d[p]; k = d[p + 1]; value = vectors(d, p + 2, count, k); p += 2 + count * k; break;
+      case 3: k = s[i++]; value = vector(d, p, k); p += k; break;
+      case 4: count = s[i++]; value = numbers(d, p, count); p += count; break;
+      case 5: count = s[i++]; value = ids(d, p, count); p += count; break;
+      case 6: count = s[i++]; value = booleans(d, p, count); p += count; break;
+      case 7: count = s[i]; k = s[i + 1]; i += 2; value = vectors(d, p, count, k); p += count * k; break;
       default: value = undefined;
       }
       properties[key] = value;
@@ -145,22 +159,34 @@ v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const
     return function.As<v8::Function>();
 }
 
-v8::Local<v8::Float64Array> ScriptHelpers::Scratch(size_t count) const
+template <typename ARRAY>
+v8::Local<ARRAY> ScriptHelpers::ScratchIn(uint32_t slot, size_t count) const
 {
-    v8::Local<v8::Value> slot;
-    v8::Local<v8::Float64Array> old;
-    if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsFloat64Array())
-        old = slot.As<v8::Float64Array>();
+    constexpr size_t ELEMENT_SIZE = std::is_same_v<ARRAY, v8::Float64Array> ? sizeof(double) : sizeof(uint32_t);
+    v8::Local<v8::Value> kept;
+    v8::Local<ARRAY> old;
+    if (m_Helpers->Get(m_Context, slot).ToLocal(&kept) && IsArrayOf<ARRAY>(kept))
+        old = kept.As<ARRAY>();
     if (!old.IsEmpty() && old->Length() >= count)
         return old;
     const size_t grown = old.IsEmpty() ? 0 : 2 * old->Length();
     const size_t length = std::max(count, grown);
-    v8::Local<v8::Float64Array> array =
-        v8::Float64Array::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * sizeof(double)), 0, length);
+    v8::Local<ARRAY> array =
+        ARRAY::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * ELEMENT_SIZE), 0, length);
     // The slot is the array's own, so storing into it runs nothing of the script.
-    const bool stored = m_Helpers->Set(m_Context, SCRATCH_SLOT, array).FromMaybe(false);
+    const bool stored = m_Helpers->Set(m_Context, slot, array).FromMaybe(false);
     (void)stored;
     return array;
+}
+
+v8::Local<v8::Float64Array> ScriptHelpers::Scratch(size_t count) const
+{
+    return ScratchIn<v8::Float64Array>(SCRATCH_SLOT, count);
+}
+
+v8::Local<v8::Uint32Array> ScriptHelpers::StructureScratch(size_t count) const
+{
+    return ScratchIn<v8::Uint32Array>(STRUCTURE_SCRATCH_SLOT, count);
 }
 
 } // namespace ns_zarn
