@@ -9,9 +9,12 @@ namespace ns_zarn {
 
 namespace {
 
-// The elements of the helpers' array that keep the scratch buffers.
-constexpr uint32_t SCRATCH_SLOT = MAKE_OBJECT + 1;
-constexpr uint32_t STRUCTURE_SCRATCH_SLOT = MAKE_OBJECT + 2;
+// The internal fields of the helpers' holder: the functions by ScriptHelper, then
+// the scratch buffers. Internal fields are read without a property look-up.
+constexpr int FUNCTION_COUNT = MAKE_OBJECT + 1;
+constexpr int SCRATCH_SLOT = FUNCTION_COUNT;
+constexpr int STRUCTURE_SCRATCH_SLOT = FUNCTION_COUNT + 1;
+constexpr int SLOT_COUNT = FUNCTION_COUNT + 2;
 
 template <typename ARRAY>
 bool IsArrayOf(v8::Local<v8::Value> value)
@@ -34,9 +37,7 @@ const char* const HELPERS_SOURCE = R"((function () {
         for (var j = 0; j < k; ++j) t[o + j] = isObject ? e[j] : 0 / 0;
       }
     },
-    makeObject,
-    null,
-    null
+    makeObject
   ];
 
   function vector(d, p, k) {
@@ -119,17 +120,26 @@ const char* const HELPERS_SOURCE = R"((function () {
   }
 })())";
 
-v8::MaybeLocal<v8::Array> MakeHelpers(v8::Local<v8::Context> context)
+v8::MaybeLocal<v8::Object> MakeHelpers(v8::Local<v8::Context> context)
 {
     v8::Isolate* isolate = context->GetIsolate();
     v8::Local<v8::String> source;
     v8::Local<v8::Script> script;
-    v8::Local<v8::Value> helpers;
+    v8::Local<v8::Value> functions;
+    v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
+    shape->SetInternalFieldCount(SLOT_COUNT);
+    v8::Local<v8::Object> holder;
     if (!v8::String::NewFromUtf8(isolate, HELPERS_SOURCE).ToLocal(&source) ||
-        !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&helpers) ||
-        !helpers->IsArray())
-        return v8::MaybeLocal<v8::Array>();
-    return helpers.As<v8::Array>();
+        !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&functions) ||
+        !functions->IsArray() || !shape->NewInstance(context).ToLocal(&holder))
+        return v8::MaybeLocal<v8::Object>();
+    for (int i = 0; i < FUNCTION_COUNT; ++i) {
+        v8::Local<v8::Value> function;
+        if (!functions.As<v8::Array>()->Get(context, i).ToLocal(&function))
+            return v8::MaybeLocal<v8::Object>();
+        holder->SetInternalField(i, function);
+    }
+    return holder;
 }
 
 } // namespace
@@ -144,8 +154,9 @@ bool ScriptHelpers::Find(v8::Local<v8::Context> context)
     v8::Local<v8::Object> global = context->Global();
     v8::Local<v8::Value> kept;
     m_Context = context;
-    if (global->GetPrivate(context, key).ToLocal(&kept) && kept->IsArray()) {
-        m_Helpers = kept.As<v8::Array>();
+    if (global->GetPrivate(context, key).ToLocal(&kept) && kept->IsObject() &&
+        kept.As<v8::Object>()->InternalFieldCount() == SLOT_COUNT) {
+        m_Helpers = kept.As<v8::Object>();
         return true;
     }
     return MakeHelpers(context).ToLocal(&m_Helpers) && global->SetPrivate(context, key, m_Helpers).FromMaybe(false);
@@ -153,19 +164,19 @@ bool ScriptHelpers::Find(v8::Local<v8::Context> context)
 
 v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const
 {
-    v8::Local<v8::Value> function;
-    if (!m_Helpers->Get(m_Context, helper).ToLocal(&function) || !function->IsFunction())
+    v8::Local<v8::Value> function = m_Helpers->GetInternalField(helper);
+    if (!function->IsFunction())
         return v8::MaybeLocal<v8::Function>();
     return function.As<v8::Function>();
 }
 
 template <typename ARRAY>
-v8::Local<ARRAY> ScriptHelpers::ScratchIn(uint32_t slot, size_t count) const
+v8::Local<ARRAY> ScriptHelpers::ScratchIn(int slot, size_t count) const
 {
     constexpr size_t ELEMENT_SIZE = std::is_same_v<ARRAY, v8::Float64Array> ? sizeof(double) : sizeof(uint32_t);
-    v8::Local<v8::Value> kept;
+    v8::Local<v8::Value> kept = m_Helpers->GetInternalField(slot);
     v8::Local<ARRAY> old;
-    if (m_Helpers->Get(m_Context, slot).ToLocal(&kept) && IsArrayOf<ARRAY>(kept))
+    if (IsArrayOf<ARRAY>(kept))
         old = kept.As<ARRAY>();
     if (!old.IsEmpty() && old->Length() >= count)
         return old;
@@ -173,9 +184,7 @@ v8::Local<ARRAY> ScriptHelpers::ScratchIn(uint32_t slot, size_t count) const
     const size_t length = std::max(count, grown);
     v8::Local<ARRAY> array =
         ARRAY::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * ELEMENT_SIZE), 0, length);
-    // The slot is the array's own, so storing into it runs nothing of the script.
-    const bool stored = m_Helpers->Set(m_Context, slot, array).FromMaybe(false);
-    (void)stored;
+    m_Helpers->SetInternalField(slot, array);
     return array;
 }
 

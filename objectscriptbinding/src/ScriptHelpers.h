@@ -24,8 +24,8 @@ enum ScriptHelper {
     MAKE_OBJECT,
 };
 
-// The helpers of one script context, made on their first use there and kept under
-// a private key of the context's global object.
+// The helpers of one script context, made on their first use there and kept in the
+// internal fields of an object under a private key of the context's global object.
 class ScriptHelpers {
 public:
     // False when they cannot be made in the context.
@@ -40,10 +40,10 @@ public:
 
 private:
     template <typename ARRAY>
-    v8::Local<ARRAY> ScratchIn(uint32_t slot, size_t count) const;
+    v8::Local<ARRAY> ScratchIn(int slot, size_t count) const;
 
     v8::Local<v8::Context> m_Context;
-    v8::Local<v8::Array> m_Helpers;
+    v8::Local<v8::Object> m_Helpers;
 };
 
 } // namespace ns_zarn
