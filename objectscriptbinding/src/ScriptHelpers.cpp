@@ -2,6 +2,8 @@
 // global of the script, so a script that replaces a built-in cannot change them.
 #include "ScriptHelpers.h"
 
+#include "VeltaneJsInterface.h"
+
 #include <algorithm>
 #include <type_traits>
 
@@ -146,20 +148,21 @@ v8::MaybeLocal<v8::Object> MakeHelpers(v8::Local<v8::Context> context)
 
 bool ScriptHelpers::Find(v8::Local<v8::Context> context)
 {
-    v8::Isolate* isolate = context->GetIsolate();
-    // An internalized name is found in the string table, not made and hashed anew.
-    v8::Local<v8::Private> key =
-        v8::Private::ForApi(isolate, v8::String::NewFromUtf8Literal(isolate, "ObjectEngineJsInterface helpers",
-                                                                    v8::NewStringType::kInternalized));
-    v8::Local<v8::Object> global = context->Global();
-    v8::Local<v8::Value> kept;
+    constexpr int SLOT = JS_CONTEXT_SLOT_OBJECT_ENGINE_HELPERS;
     m_Context = context;
-    if (global->GetPrivate(context, key).ToLocal(&kept) && kept->IsObject() &&
-        kept.As<v8::Object>()->InternalFieldCount() == SLOT_COUNT) {
-        m_Helpers = kept.As<v8::Object>();
-        return true;
+    // A slot of the context's own is read without a look-up; one past the
+    // context's slots must not be read at all.
+    if (context->GetNumberOfEmbedderDataFields() > SLOT) {
+        v8::Local<v8::Value> kept = context->GetEmbedderData(SLOT);
+        if (kept->IsObject() && kept.As<v8::Object>()->InternalFieldCount() == SLOT_COUNT) {
+            m_Helpers = kept.As<v8::Object>();
+            return true;
+        }
     }
-    return MakeHelpers(context).ToLocal(&m_Helpers) && global->SetPrivate(context, key, m_Helpers).FromMaybe(false);
+    if (!MakeHelpers(context).ToLocal(&m_Helpers))
+        return false;
+    context->SetEmbedderData(SLOT, m_Helpers);
+    return true;
 }
 
 v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const

@@ -25,7 +25,8 @@ enum ScriptHelper {
 };
 
 // The helpers of one script context, made on their first use there and kept in the
-// internal fields of an object under a private key of the context's global object.
+// internal fields of an object in the context's embedder data, where no script sees
+// them.
 class ScriptHelpers {
 public:
     // False when they cannot be made in the context.
