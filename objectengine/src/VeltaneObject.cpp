@@ -690,18 +690,21 @@ void VeltaneObject::GetAllPropertyValues(std::vector<ObjectPropertyValue>& value
     // for each other, so their memory reads overlap instead of following in turn.
     const ObjectPropertyCollectionManager& collections = *Engine().GetObjectPropertyCollectionManager();
     const size_t count = m_PropertyIds.size();
-    thread_local std::vector<const ObjectPropertyColumn*> columns; // kept for its capacity
-    columns.resize(count);
+    thread_local std::vector<const ObjectPropertyColumn*> kept; // kept for its capacity
+    kept.resize(count);
+    // Through a plain pointer: in a shared library each use of a thread-local is a call.
+    const ObjectPropertyColumn** columns = kept.data();
     for (size_t i = 0; i < count; ++i) {
         columns[i] = collections.GetPropertyColumn(m_PropertyIds[i]);
         __builtin_prefetch(columns[i]);
     }
     values.resize(count);
+    const VeltaneObjectProperty* empty = &VeltaneObjectProperty::EmptyValue();
     for (size_t i = 0; i < count; ++i) {
         const VeltaneObjectProperty* value = columns[i] ? columns[i]->GetProperty(m_Id) : nullptr;
         if (value)
             __builtin_prefetch(value);
-        values[i] = {m_PropertyIds[i], value ? value : &VeltaneObjectProperty::EmptyValue()};
+        values[i] = {m_PropertyIds[i], value ? value : empty};
     }
 }
 

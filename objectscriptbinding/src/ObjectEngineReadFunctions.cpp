@@ -155,7 +155,7 @@ Value ObjectEngineV8Interface::GetSetting(const JsArguments& args)
     return object ? Adapter::ConvertUint32(object->GetSetting()) : Undefined(args);
 }
 
-// The object is made by a script helper from the number image of its properties:
+// The object is made by a script helper from the image of its properties:
 // one V8 call instead of one per property and element.
 Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
 {
@@ -167,14 +167,20 @@ Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
     if (!object || !helpers.Find(context) || !helpers.Function(MAKE_OBJECT).ToLocal(&makeObject))
         return Undefined(args);
     // Kept from call to call: an image is copied out before the next call can begin.
-    thread_local std::vector<double> image;
-    image.clear();
+    thread_local ObjectImage image;
+    image.structure.Clear();
+    image.values.Clear();
     const unsigned int largestKey = AppendObjectImage(*object, image);
-    v8::Local<v8::Float64Array> numbers = helpers.Scratch(image.size());
-    if (!image.empty())
-        std::memcpy(numbers->Buffer()->Data(), image.data(), image.size() * sizeof(double));
-    v8::Local<v8::Value> arguments[] = {numbers,
-                                        v8::Number::New(isolate, static_cast<double>(image.size())),
+    const size_t structureSize = image.structure.Size(), valueCount = image.values.Size();
+    v8::Local<v8::Uint32Array> structure = helpers.StructureScratch(structureSize);
+    v8::Local<v8::Float64Array> values = helpers.Scratch(valueCount);
+    if (structureSize > 0)
+        std::memcpy(structure->Buffer()->Data(), image.structure.Data(), structureSize * sizeof(uint32_t));
+    if (valueCount > 0)
+        std::memcpy(values->Buffer()->Data(), image.values.Data(), valueCount * sizeof(double));
+    v8::Local<v8::Value> arguments[] = {structure,
+                                        v8::Number::New(isolate, static_cast<double>(structureSize)),
+                                        values,
                                         Adapter::ConvertUint32(object->GetId()),
                                         Adapter::ConvertUint32(object->GetSetting()),
                                         Adapter::ConvertUint32(object->GetClass()),

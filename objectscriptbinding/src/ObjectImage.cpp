@@ -27,17 +27,11 @@ double ObjectId(unsigned int id)
 }
 
 template <typename VECTOR>
-void AppendComponents(const VECTOR& vector, std::vector<double>& image)
+double* WriteComponents(const VECTOR& vector, double* out)
 {
     for (float component : VectorComponents<VECTOR>::Of(vector))
-        image.push_back(component);
-}
-
-template <typename VECTOR>
-void AppendVector(const VECTOR& vector, std::vector<double>& image)
-{
-    image.push_back(VectorComponents<VECTOR>::COUNT);
-    AppendComponents(vector, image);
+        *out++ = component;
+    return out;
 }
 
 // A vector read through the value's own class.
@@ -72,67 +66,78 @@ double NumberOf(const VALUE& value)
         return SignedNumber(value.AsUint32());
 }
 
-// The elements of an array of type CODE: count (and the components per vector),
-// then each element's number or components.
+// An array of type CODE after its id: kind, count (and the components per vector),
+// then each element's number or components, written in room made for all of them.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-void AppendElements(const VeltaneObjectProperty& array, std::vector<double>& image)
+void AppendElements(const VeltaneObjectProperty& array, Kind kind, ObjectImage& image)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
     const auto& elements = *ArrayElementsOf<CODE>(array); // the visit gave the type
-    image.push_back(elements.size());
+    const auto count = static_cast<uint32_t>(elements.size());
     if constexpr (Type::IS_VECTOR) {
-        image.push_back(VectorComponents<T>::COUNT);
+        constexpr unsigned int k = VectorComponents<T>::COUNT;
+        uint32_t* structure = image.structure.Room(3);
+        structure[0] = kind;
+        structure[1] = count;
+        structure[2] = k;
+        double* out = image.values.Room(size_t{count} * k);
         for (const auto& element : elements)
-            AppendComponents(VectorOf<T>(element), image);
+            out = WriteComponents(VectorOf<T>(element), out);
     } else {
+        uint32_t* structure = image.structure.Room(2);
+        structure[0] = kind;
+        structure[1] = count;
+        double* out = image.values.Room(count);
         for (const auto& element : elements)
-            image.push_back(NumberOf<Type::SINGLE>(element));
+            *out++ = NumberOf<Type::SINGLE>(element);
     }
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-void AppendTyped(const VeltaneObjectProperty& value, std::vector<double>& image)
+void AppendTyped(const VeltaneObjectProperty& value, ObjectImage& image)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
     if constexpr (Type::IS_VECTOR) {
-        image.push_back(Type::IS_ARRAY ? VECTORS : VECTOR);
-        if constexpr (Type::IS_ARRAY)
-            AppendElements<CODE>(value, image);
-        else
-            AppendVector(VectorOf<T>(value), image);
+        constexpr unsigned int k = VectorComponents<T>::COUNT;
+        if constexpr (Type::IS_ARRAY) {
+            AppendElements<CODE>(value, VECTORS, image);
+        } else {
+            uint32_t* structure = image.structure.Room(2);
+            structure[0] = VECTOR;
+            structure[1] = k;
+            WriteComponents(VectorOf<T>(value), image.values.Room(k));
+        }
+    } else if constexpr (Type::IS_ARRAY) {
+        const Kind kind = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;
+        AppendElements<CODE>(value, kind, image);
     } else {
-        const Kind single = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
-        const Kind array = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;
-        image.push_back(Type::IS_ARRAY ? array : single);
-        if constexpr (Type::IS_ARRAY)
-            AppendElements<CODE>(value, image);
-        else
-            image.push_back(NumberOf<CODE>(value));
+        *image.structure.Room(1) = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
+        *image.values.Room(1) = NumberOf<CODE>(value);
     }
 }
 
-void AppendValue(const VeltaneObjectProperty& value, std::vector<double>& image)
+void AppendValue(const VeltaneObjectProperty& value, ObjectImage& image)
 {
     VisitPropertyType(value.GetPropertyType(), [&](auto tag) {
         using Type = decltype(tag);
         if constexpr (IsPropertyTypeTag<Type>)
             AppendTyped<Type::CODE>(value, image);
         else
-            image.push_back(NO_VALUE);
+            *image.structure.Room(1) = NO_VALUE;
     });
 }
 
 } // namespace
 
-unsigned int AppendObjectImage(const IObject& object, std::vector<double>& image)
+unsigned int AppendObjectImage(const IObject& object, ObjectImage& image)
 {
     thread_local std::vector<ObjectPropertyValue> properties; // kept for its capacity
     object.GetAllPropertyValues(properties);
     unsigned int largest = 0;
     for (const ObjectPropertyValue& property : properties) {
-        image.push_back(property.property);
+        *image.structure.Room(1) = property.property;
         AppendValue(*property.value, image);
         largest = std::max<unsigned int>(largest, property.property);
     }

@@ -1,22 +1,56 @@
-// An object's properties as one run of numbers, which the script helper MAKE_OBJECT
+// An object's properties as runs of numbers, which the script helper MAKE_OBJECT
 // turns into the object "__getObject" gives.
 #pragma once
 
 #include "IObject.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace ns_zarn {
 
-// Appends, for each property of the object in the object's own order, the property
-// id, a kind and the values as a script reads them (ids and settings as signed
-// 32-bit numbers, string values as their ids, the null object id as NaN):
+// A run of numbers written in place: room is made once per property rather than
+// checked per number, and kept from image to image.
+template <typename T>
+class ImageRun {
+public:
+    // Room for count more numbers at the end, to be written by the caller.
+    T* Room(size_t count)
+    {
+        if (m_Size + count > m_Storage.size())
+            m_Storage.resize(std::max(2 * m_Storage.size(), m_Size + count));
+        T* room = m_Storage.data() + m_Size;
+        m_Size += count;
+        return room;
+    }
+    const T* Data() const { return m_Storage.data(); }
+    size_t Size() const { return m_Size; }
+    void Clear() { m_Size = 0; }
+
+private:
+    std::vector<T> m_Storage; // its size is the room made so far
+    size_t m_Size = 0;
+};
+
+// The image of an object's properties in two runs: the structure (integers, read by
+// a script without conversion) and the values.
+struct ObjectImage {
+    ImageRun<uint32_t> structure;
+    ImageRun<double> values;
+};
+
+// Appends, for each property of the object in the object's own order, to the
+// structure the property id, a kind and its counts, and to the values what the
+// script reads (ids and settings as signed 32-bit numbers, string values as their
+// ids, the null object id as NaN):
 //   0 number, 1 boolean (0 or 1), 2 object id: one value;
-//   3 vector: k, then k components;
-//   4 numbers, 5 object ids, 6 booleans: count, then count values;
-//   7 vectors: count, k, then count * k components;
+//   3 vector: structure k, then k values;
+//   4 numbers, 5 object ids, 6 booleans: structure count, then count values;
+//   7 vectors: structure count and k, then count * k values;
 //   8 no value the script can read (undefined).
 // Returns the largest property id (0 for an object without properties).
-unsigned int AppendObjectImage(const IObject& object, std::vector<double>& image);
+unsigned int AppendObjectImage(const IObject& object, ObjectImage& image);
 
 } // namespace ns_zarn

@@ -2,14 +2,30 @@
 // global of the script, so a script that replaces a built-in cannot change them.
 #include "ScriptHelpers.h"
 
+#include "VeltaneJsInterface.h"
+
 #include <algorithm>
+#include <type_traits>
 
 namespace ns_zarn {
 
 namespace {
 
-// The element of the helpers' array that keeps the scratch buffer.
-constexpr uint32_t SCRATCH_SLOT = MAKE_OBJECT + 1;
+// The internal fields of the helpers' holder: the functions by ScriptHelper, then
+// the scratch buffers. Internal fields are read without a property look-up.
+constexpr int FUNCTION_COUNT = MAKE_OBJECT + 1;
+constexpr int SCRATCH_SLOT = FUNCTION_COUNT;
+constexpr int STRUCTURE_SCRATCH_SLOT = FUNCTION_COUNT + 1;
+constexpr int SLOT_COUNT = FUNCTION_COUNT + 2;
+
+template <typename ARRAY>
+bool IsArrayOf(v8::Local<v8::Value> value)
+{
+    if constexpr (std::is_same_v<ARRAY, v8::Float64Array>)
+        return value->IsFloat64Array();
+    else
+        return value->IsUint32Array();
+}
 
 const char* const HELPERS_SOURCE = R"((function () {
   return [
@@ -23,8 +39,7 @@ const char* const HELPERS_SOURCE = R"((function () {
         for (var j = 0; j < k; ++j) t[o + j] = isObject ? e[j] : 0 / 0;
       }
     },
-    makeObject,
-    null
+    makeObject
   ];
 
   function vector(d, p, k) {
@@ -82,21 +97,23 @@ const char* const HELPERS_SOURCE = R"((function () {
   // Property ids are element keys, which a script always sees in ascending order:
   // storing the largest first sizes the object's elements once instead of growing
   // them key by key, and the store it overwrites later changes nothing visible.
-  function makeObject(d, n, objectId, setting, objectClass, largestKey) {
+  // The structure s (ids, kinds, counts) is read apart from the values d, as
+  // integers that need no conversion.
+  function makeObject(s, n, d, objectId, setting, objectClass, largestKey) {
     var properties = {};
     if (n > 0) properties[largestKey] = undefined;
-    for (var p = 0; p < n;) {
-      var key = d[p] >>> 0, kind = d[p + 1], value, count, k;
-      p += 2;
+    for (var i = 0, p = 0; i < n;) {
+      var key = s[i], kind = s[i + 1], value, count, k;
+      i += 2;
       switch (kind) {
       case 0: value = d[p++]; break;
       case 1: value = d[p++] !== 0; break;
       case 2: value = id(d[p++]); break;
-      case 3: k = d[p]; value = vector(d, p + 1, k); p += 1 + k; break;
-      case 4: count = d[p]; value = numbers(d, p + 1, count); p += 1 + count; break;
-      case 5: count = d[p]; value = ids(d, p + 1, count); p += 1 + count; break;
-      case 6: count = d[p]; value = booleans(d, p + 1, count); p += 1 + count; break;
-      case 7: count = d[p]; k = d[p + 1]; value = vectors(d, p + 2, count, k); p += 2 + count * k; break;
+      case 3: k = s[i++]; value = vector(d, p, k); p += k; break;
+      case 4: count = s[i++]; value = numbers(d, p, count); p += count; break;
+      case 5: count = s[i++]; value = ids(d, p, count); p += count; break;
+      case 6: count = s[i++]; value = booleans(d, p, count); p += count; break;
+      case 7: count = s[i]; k = s[i + 1]; i += 2; value = vectors(d, p, count, k); p += count * k; break;
       default: value = undefined;
       }
       properties[key] = value;
@@ -105,62 +122,83 @@ const char* const HELPERS_SOURCE = R"((function () {
   }
 })())";
 
-v8::MaybeLocal<v8::Array> MakeHelpers(v8::Local<v8::Context> context)
+v8::MaybeLocal<v8::Object> MakeHelpers(v8::Local<v8::Context> context)
 {
     v8::Isolate* isolate = context->GetIsolate();
     v8::Local<v8::String> source;
     v8::Local<v8::Script> script;
-    v8::Local<v8::Value> helpers;
+    v8::Local<v8::Value> functions;
+    v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
+    shape->SetInternalFieldCount(SLOT_COUNT);
+    v8::Local<v8::Object> holder;
     if (!v8::String::NewFromUtf8(isolate, HELPERS_SOURCE).ToLocal(&source) ||
-        !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&helpers) ||
-        !helpers->IsArray())
-        return v8::MaybeLocal<v8::Array>();
-    return helpers.As<v8::Array>();
+        !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&functions) ||
+        !functions->IsArray() || !shape->NewInstance(context).ToLocal(&holder))
+        return v8::MaybeLocal<v8::Object>();
+    for (int i = 0; i < FUNCTION_COUNT; ++i) {
+        v8::Local<v8::Value> function;
+        if (!functions.As<v8::Array>()->Get(context, i).ToLocal(&function))
+            return v8::MaybeLocal<v8::Object>();
+        holder->SetInternalField(i, function);
+    }
+    return holder;
 }
 
 } // namespace
 
 bool ScriptHelpers::Find(v8::Local<v8::Context> context)
 {
-    v8::Isolate* isolate = context->GetIsolate();
-    // An internalized name is found in the string table, not made and hashed anew.
-    v8::Local<v8::Private> key =
-        v8::Private::ForApi(isolate, v8::String::NewFromUtf8Literal(isolate, "ObjectEngineJsInterface helpers",
-                                                                    v8::NewStringType::kInternalized));
-    v8::Local<v8::Object> global = context->Global();
-    v8::Local<v8::Value> kept;
+    constexpr int SLOT = JS_CONTEXT_SLOT_OBJECT_ENGINE_HELPERS;
     m_Context = context;
-    if (global->GetPrivate(context, key).ToLocal(&kept) && kept->IsArray()) {
-        m_Helpers = kept.As<v8::Array>();
-        return true;
+    // A slot of the context's own is read without a look-up; one past the
+    // context's slots must not be read at all.
+    if (context->GetNumberOfEmbedderDataFields() > SLOT) {
+        v8::Local<v8::Value> kept = context->GetEmbedderData(SLOT);
+        if (kept->IsObject() && kept.As<v8::Object>()->InternalFieldCount() == SLOT_COUNT) {
+            m_Helpers = kept.As<v8::Object>();
+            return true;
+        }
     }
-    return MakeHelpers(context).ToLocal(&m_Helpers) && global->SetPrivate(context, key, m_Helpers).FromMaybe(false);
+    if (!MakeHelpers(context).ToLocal(&m_Helpers))
+        return false;
+    context->SetEmbedderData(SLOT, m_Helpers);
+    return true;
 }
 
 v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const
 {
-    v8::Local<v8::Value> function;
-    if (!m_Helpers->Get(m_Context, helper).ToLocal(&function) || !function->IsFunction())
+    v8::Local<v8::Value> function = m_Helpers->GetInternalField(helper);
+    if (!function->IsFunction())
         return v8::MaybeLocal<v8::Function>();
     return function.As<v8::Function>();
 }
 
-v8::Local<v8::Float64Array> ScriptHelpers::Scratch(size_t count) const
+template <typename ARRAY>
+v8::Local<ARRAY> ScriptHelpers::ScratchIn(int slot, size_t count) const
 {
-    v8::Local<v8::Value> slot;
-    v8::Local<v8::Float64Array> old;
-    if (m_Helpers->Get(m_Context, SCRATCH_SLOT).ToLocal(&slot) && slot->IsFloat64Array())
-        old = slot.As<v8::Float64Array>();
+    constexpr size_t ELEMENT_SIZE = std::is_same_v<ARRAY, v8::Float64Array> ? sizeof(double) : sizeof(uint32_t);
+    v8::Local<v8::Value> kept = m_Helpers->GetInternalField(slot);
+    v8::Local<ARRAY> old;
+    if (IsArrayOf<ARRAY>(kept))
+        old = kept.As<ARRAY>();
     if (!old.IsEmpty() && old->Length() >= count)
         return old;
     const size_t grown = old.IsEmpty() ? 0 : 2 * old->Length();
     const size_t length = std::max(count, grown);
-    v8::Local<v8::Float64Array> array =
-        v8::Float64Array::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * sizeof(double)), 0, length);
-    // The slot is the array's own, so storing into it runs nothing of the script.
-    const bool stored = m_Helpers->Set(m_Context, SCRATCH_SLOT, array).FromMaybe(false);
-    (void)stored;
+    v8::Local<ARRAY> array =
+        ARRAY::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * ELEMENT_SIZE), 0, length);
+    m_Helpers->SetInternalField(slot, array);
     return array;
+}
+
+v8::Local<v8::Float64Array> ScriptHelpers::Scratch(size_t count) const
+{
+    return ScratchIn<v8::Float64Array>(SCRATCH_SLOT, count);
+}
+
+v8::Local<v8::Uint32Array> ScriptHelpers::StructureScratch(size_t count) const
+{
+    return ScratchIn<v8::Uint32Array>(STRUCTURE_SCRATCH_SLOT, count);
 }
 
 } // namespace ns_zarn

@@ -19,13 +19,14 @@ enum ScriptHelper {
     READ_BOOLEANS,
     // k components of each element: its elements 0 to k-1 when it is an object, else NaN
     READ_VECTORS,
-    // (image, length, id, setting, class, largest property id): the object
-    // "__getObject" gives, from the number image of its properties (ObjectImage.h)
+    // (structure, its length, values, id, setting, class, largest property id): the
+    // object "__getObject" gives, from the image of its properties (ObjectImage.h)
     MAKE_OBJECT,
 };
 
-// The helpers of one script context, made on their first use there and kept under
-// a private key of the context's global object.
+// The helpers of one script context, made on their first use there and kept in the
+// internal fields of an object in the context's embedder data, where no script sees
+// them.
 class ScriptHelpers {
 public:
     // False when they cannot be made in the context.
@@ -35,10 +36,15 @@ public:
     // with what earlier calls left in them: for data a helper reads completely
     // before it returns.
     v8::Local<v8::Float64Array> Scratch(size_t count) const;
+    // The same in 32-bit unsigned integers, kept apart.
+    v8::Local<v8::Uint32Array> StructureScratch(size_t count) const;
 
 private:
+    template <typename ARRAY>
+    v8::Local<ARRAY> ScratchIn(int slot, size_t count) const;
+
     v8::Local<v8::Context> m_Context;
-    v8::Local<v8::Array> m_Helpers;
+    v8::Local<v8::Object> m_Helpers;
 };
 
 } // namespace ns_zarn

@@ -113,6 +113,34 @@ TEST_F(ReadFunctionsTest, WholeObjects)
     });
 }
 
+// Objects are made from buffers the binding reuses: one read before others, larger
+// and smaller, keeps its own values.
+TEST_F(ReadFunctionsTest, WholeObjectsKeepTheirValuesAfterLaterReads)
+{
+    m_Script.Run("var first = __getObject(200002), shown = JSON.stringify(first);"
+                 "for (var id of [100001, 100002, 100003, 100004, 100005, 200001, 200002]) __getObject(id);");
+    EXPECT_EQ(Show("JSON.stringify(first) === shown && shown === JSON.stringify(__getObject(200002))"), "true");
+}
+
+// The binding's helpers belong to one context: a context made after the first is
+// closed makes its own and reads the same objects.
+TEST_F(ReadFunctionsTest, WholeObjectsReadTheSameInANewContext)
+{
+    VeltaneJsInterface& host = m_Script.Host();
+    v8::HandleScope scope(host.GetIsolate());
+    const auto text = [&](const std::string& expression) {
+        const v8::String::Utf8Value value(host.GetIsolate(), host.RunScript(expression));
+        return std::string(*value, value.length());
+    };
+    const std::string object = "JSON.stringify(__getObject(200002))";
+    const std::string before = text(object);
+    ASSERT_NE(before.find("\"0\":200002"), std::string::npos) << before;
+    host.Close();
+    host.CreateContext();
+    EXPECT_EQ(text(object), before);
+    EXPECT_EQ(text(object), before); // the second read finds the helpers the first made
+}
+
 TEST_F(ReadFunctionsTest, FindValueGivesTheIndicesOfMatchingElements)
 {
     m_Script.Run("__setProperty(200001, 21, [100003, null, 100003]);");

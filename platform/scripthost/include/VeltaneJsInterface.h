@@ -20,6 +20,13 @@ using JsArguments = v8::FunctionCallbackInfo<v8::Value>;
 // the script.
 using JsNativeCallback = v8::Local<v8::Value> (*)(const JsArguments& args);
 
+// The embedder data slots (v8::Context::SetEmbedderData) of the host's contexts, for
+// libraries that keep state per context; V8's debugger has slot 0.
+enum JsContextSlot : int {
+    // The object engine binding's script helpers.
+    JS_CONTEXT_SLOT_OBJECT_ENGINE_HELPERS = 1,
+};
+
 // Order of use: register every native, create the context once, run scripts
 // (globals made by one run stay visible to the next), close. Everything runs on
 // the thread that created the factory's isolate. Results are handles in the
