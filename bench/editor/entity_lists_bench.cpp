@@ -2,6 +2,7 @@
 // entities against selecting the same items straight through the selection model.
 #include "BenchApplication.h"
 #include "GraphicsRoot.h"
+#include "InterleavedPair.h"
 #include "baseview/resourcemanagewidget.h"
 #include "baseview/sceneentitymanagerstackedwidget.h"
 #include "baseview/sceneentitymanagertreewidget.h"
@@ -59,29 +60,38 @@ public:
 
 constexpr int SCENE_LIGHTS = 10000;
 
-// Both runs place from the same scene, so the graphics library's look-ups cost the same.
-void Fill(benchmark::State& state, int count)
-{
-    LightScene scene(SCENE_LIGHTS);
-    for (auto _ : state) {
-        scene.place(count);
-        state.PauseTiming();
-        scene.lightList().clearEntityItems();
-        state.ResumeTiming();
-    }
-}
+// Both sides place from the same scene, so the graphics library's look-ups cost the
+// same, and alternate in one run (see InterleavedPair): a fill's time swings with the
+// machine's load, for seconds at a time, far more than the growth the pair measures.
+constexpr int FILLS = 72;
+constexpr int FILL_REPETITIONS = 5;
+bench::InterleavedPair fills;
 
 void EntityListFillGrowth_Ours(benchmark::State& state)
 {
-    Fill(state, 10000);
+    LightScene scene(SCENE_LIGHTS);
+    const auto clear = [&] { scene.lightList().clearEntityItems(); };
+    fills.RunOurs(
+        state, [&] { scene.place(10000); }, clear, [&] { scene.place(1000); }, clear);
 }
-BENCHMARK(EntityListFillGrowth_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(EntityListFillGrowth_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(FILLS)
+    ->Repetitions(FILL_REPETITIONS);
 
 void EntityListFillGrowth_Baseline(benchmark::State& state)
 {
-    Fill(state, 1000);
+    // Timed with ours, the baseline only reports; run alone it fills its own scene.
+    LightScene scene(SCENE_LIGHTS);
+    fills.RunBaseline(
+        state, [&] { scene.place(1000); }, [&] { scene.lightList().clearEntityItems(); });
 }
-BENCHMARK(EntityListFillGrowth_Baseline)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(EntityListFillGrowth_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(FILLS)
+    ->Repetitions(FILL_REPETITIONS);
 
 constexpr int SELECTED = SCENE_LIGHTS;
 

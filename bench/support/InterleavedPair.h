@@ -18,7 +18,7 @@ namespace ns_zarn::bench {
 // "_Baseline" benchmark call RunBaseline, which reports the baseline steps timed in
 // the matching repetition of ours. Run without its partner (a filter), the baseline
 // times its own steps. scripts/bench.sh compares the medians of the repetitions. A
-// baseline step may come with an untimed clean-up that runs after it.
+// baseline step may come with an untimed clean-up that runs after it, and so may ours.
 class InterleavedPair {
 public:
     template <class Ours, class Baseline>
@@ -30,6 +30,14 @@ public:
     template <class Ours, class Baseline, class CleanUp>
     void RunOurs(benchmark::State& state, Ours&& ours, Baseline&& baseline, CleanUp&& cleanUp)
     {
+        RunOurs(
+            state, ours, [] {}, baseline, cleanUp);
+    }
+
+    template <class Ours, class OursCleanUp, class Baseline, class CleanUp>
+    void RunOurs(benchmark::State& state, Ours&& ours, OursCleanUp&& oursCleanUp, Baseline&& baseline,
+                 CleanUp&& cleanUp)
+    {
         std::vector<double>& baselineSeconds = m_BaselineRuns.emplace_back();
         baselineSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
         bool oursFirst = true;
@@ -37,12 +45,14 @@ public:
             // Each side goes first every other step: neither always follows the other.
             if (oursFirst) {
                 state.SetIterationTime(Seconds(ours));
+                oursCleanUp();
                 baselineSeconds.push_back(Seconds(baseline));
                 cleanUp();
             } else {
                 baselineSeconds.push_back(Seconds(baseline));
                 cleanUp();
                 state.SetIterationTime(Seconds(ours));
+                oursCleanUp();
             }
             oursFirst = !oursFirst;
         }

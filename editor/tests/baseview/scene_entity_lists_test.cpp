@@ -241,6 +241,34 @@ TEST_F(EntityPanel, TheBattleListFillsSelectsAndEmptiesOnACloseProject)
 namespace ns_zarn::test {
 namespace {
 
+// An entity listed twice answers its earlier item until that one is removed, and an
+// emptied list finds nothing it held before but what is added again.
+TEST_F(EntityPanel, AnEntityListedTwiceAnswersItsEarlierItemFirst)
+{
+    SceneEntityManagerTreeWidget entities;
+    entities.addEntityItem(entitykind::makeItem("Earlier", 7, 0));
+    entities.addEntityItem(entitykind::makeItem("Other", 8, 0));
+    entities.addEntityItem(entitykind::makeItem("Later", 7, 0));
+    ASSERT_NE(entities.itemOfEntity(7), nullptr);
+    EXPECT_EQ(entities.itemOfEntity(7)->text(0), "Earlier");
+    EXPECT_TRUE(entities.findAndSelectEntityItem(7));
+    EXPECT_EQ(selectedNames(entities), QStringList{"Earlier"});
+
+    EXPECT_TRUE(entities.findAndRemoveEntityItem(7));
+    ASSERT_NE(entities.itemOfEntity(7), nullptr);
+    EXPECT_EQ(entities.itemOfEntity(7)->text(0), "Later");
+    EXPECT_TRUE(entities.findAndRemoveEntityItem(7));
+    EXPECT_FALSE(entities.findAndRemoveEntityItem(7));
+    EXPECT_EQ(names(entities), QStringList{"Other"});
+
+    entities.clearEntityItems();
+    EXPECT_EQ(entities.itemOfEntity(8), nullptr);
+    EXPECT_FALSE(entities.findAndSelectEntityItem(8));
+    entities.addEntityItem(entitykind::makeItem("Again", 8, 0));
+    ASSERT_NE(entities.itemOfEntity(8), nullptr);
+    EXPECT_EQ(entities.itemOfEntity(8)->text(0), "Again");
+}
+
 TEST_F(EntityPanel, Screenshots)
 {
     const QImage panel = screenshot(*m_Panel, "entity-panel-harbour");

@@ -201,6 +201,9 @@ public:
     void CleanScene();
     // Null for an unknown id.
     GraphicsObject* GetGraphicsObject(uint32_t id) const;
+    // The ENUM_OBJECT_TYPE of an object, -1 for an unknown id. Cheaper than asking the
+    // object when many are asked in turn: the object itself is not read.
+    int GetObjectType(uint32_t id) const;
 
     // Transforms. Setters answer false for an unknown id; getters answer zero values
     // (the identity orientation, scale 0).

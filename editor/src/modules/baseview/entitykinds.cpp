@@ -2,7 +2,6 @@
 #include "entitykinds.h"
 
 #include "DesignRecordIds.h"
-#include "GraphicsObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "resourcemanager/designrecords.h"
@@ -50,9 +49,8 @@ GraphicsRoot* graphicsRoot()
 
 int typeOfEntity(unsigned int entityId)
 {
-    GraphicsRoot* root = graphicsRoot();
-    const GraphicsObject* object = root != nullptr ? root->GetGraphicsObject(entityId) : nullptr;
-    return object != nullptr ? object->GetType() : -1;
+    const GraphicsRoot* root = graphicsRoot();
+    return root != nullptr ? root->GetObjectType(entityId) : -1;
 }
 
 Kind ofEntity(unsigned int entityId)

@@ -42,23 +42,22 @@ SceneEntityManagerTreeWidget::~SceneEntityManagerTreeWidget() = default;
 
 void SceneEntityManagerTreeWidget::addEntityItem(QTreeWidgetItem* item)
 {
-    m_hashItems[entityIdOf(item)].append(item);
+    m_hashItems.insert(entityIdOf(item), item);
     addTopLevelItem(item);
 }
 
 QTreeWidgetItem* SceneEntityManagerTreeWidget::itemOfEntity(unsigned int entityId) const
 {
-    const auto found = m_hashItems.constFind(entityId);
-    return found == m_hashItems.constEnd() || found->isEmpty() ? nullptr : found->first();
+    // The entity's first item is the last of its entries.
+    QTreeWidgetItem* first = nullptr;
+    for (auto it = m_hashItems.constFind(entityId); it != m_hashItems.constEnd() && it.key() == entityId; ++it)
+        first = it.value();
+    return first;
 }
 
 void SceneEntityManagerTreeWidget::discardItem(QTreeWidgetItem* item)
 {
-    const unsigned int entityId = entityIdOf(item);
-    QList<QTreeWidgetItem*>& items = m_hashItems[entityId];
-    items.removeOne(item);
-    if (items.isEmpty())
-        m_hashItems.remove(entityId);
+    m_hashItems.remove(entityIdOf(item), item);
     delete takeTopLevelItem(indexOfTopLevelItem(item));
 }
 
@@ -101,7 +100,11 @@ QList<unsigned int> SceneEntityManagerTreeWidget::selectEntityItems(const QList<
 
 void SceneEntityManagerTreeWidget::clearEntityItems()
 {
+    // A list is mostly filled again with as many entities (a scene reloaded): the index
+    // keeps its room, so that refilling it does not rehash every entry again and again.
+    const int filled = m_hashItems.size();
     m_hashItems.clear();
+    m_hashItems.reserve(filled);
     clear();
 }
 

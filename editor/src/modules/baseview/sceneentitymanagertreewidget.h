@@ -56,7 +56,8 @@ private:
     QMenu* m_pMenu;
     QAction* m_pDeleteAction;
     QAction* m_pPropertyAction;
-    QHash<unsigned int, QList<QTreeWidgetItem*>> m_hashItems;
+    // One entry per item: the entity's later items come before its earlier ones.
+    QMultiHash<unsigned int, QTreeWidgetItem*> m_hashItems;
 };
 
 } // namespace ns_zarn

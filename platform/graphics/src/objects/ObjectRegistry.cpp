@@ -38,10 +38,12 @@ void ObjectRegistry::IndexId(uint32_t id, GraphicsObject* object)
         m_IdPages.resize(page + 1);
     if (!m_IdPages[page])
         m_IdPages[page] = std::make_unique<IdPage>();
-    GraphicsObject*& slot = m_IdPages[page]->slots[id & ((1u << PAGE_BITS) - 1)];
+    const size_t index = id & ((1u << PAGE_BITS) - 1);
+    GraphicsObject*& slot = m_IdPages[page]->slots[index];
     if (slot == nullptr)
         ++m_IdPages[page]->used;
     slot = object;
+    m_IdPages[page]->types[index] = static_cast<uint8_t>(object->GetType());
 }
 
 void ObjectRegistry::ForgetId(uint32_t id)
@@ -49,10 +51,12 @@ void ObjectRegistry::ForgetId(uint32_t id)
     const size_t page = id >> PAGE_BITS;
     if (page >= m_IdPages.size() || !m_IdPages[page])
         return;
-    GraphicsObject*& slot = m_IdPages[page]->slots[id & ((1u << PAGE_BITS) - 1)];
+    const size_t index = id & ((1u << PAGE_BITS) - 1);
+    GraphicsObject*& slot = m_IdPages[page]->slots[index];
     if (slot == nullptr)
         return;
     slot = nullptr;
+    m_IdPages[page]->types[index] = NO_TYPE;
     if (--m_IdPages[page]->used == 0)
         m_IdPages[page].reset();
 }
@@ -63,6 +67,15 @@ GraphicsObject* ObjectRegistry::Find(uint32_t id) const
     if (page >= m_IdPages.size() || !m_IdPages[page])
         return nullptr;
     return m_IdPages[page]->slots[id & ((1u << PAGE_BITS) - 1)];
+}
+
+int ObjectRegistry::FindType(uint32_t id) const
+{
+    const size_t page = id >> PAGE_BITS;
+    if (page >= m_IdPages.size() || !m_IdPages[page])
+        return -1;
+    const uint8_t type = m_IdPages[page]->types[id & ((1u << PAGE_BITS) - 1)];
+    return type == NO_TYPE ? -1 : type;
 }
 
 bool ObjectRegistry::Remove(uint32_t id)

@@ -30,6 +30,8 @@ public:
     GraphicsObject* Add(std::unique_ptr<GraphicsObject> object);
     // Null for an unknown id.
     GraphicsObject* Find(uint32_t id) const;
+    // The object's type, -1 for an unknown id; reads the id pages only, not the object.
+    int FindType(uint32_t id) const;
     template <typename T>
     T* FindAs(uint32_t id) const
     {
@@ -63,10 +65,15 @@ public:
 private:
     // The objects by id again, in pages of slots: ids are handed out in order, so a
     // look-up reads one page pointer and one slot lying beside those of the objects
-    // made with it, where the map's walk visits nodes scattered over the heap.
+    // made with it, where the map's walk visits nodes scattered over the heap. The
+    // types lie in the page as well: asking for the kinds of thousands of objects then
+    // reads a few pages instead of one cache line of every object.
     static constexpr uint32_t PAGE_BITS = 10;
+    static constexpr uint8_t NO_TYPE = 0xFF;
     struct IdPage {
+        IdPage() { types.fill(NO_TYPE); }
         std::array<GraphicsObject*, size_t(1) << PAGE_BITS> slots{};
+        std::array<uint8_t, size_t(1) << PAGE_BITS> types;
         uint32_t used = 0;
     };
     void IndexId(uint32_t id, GraphicsObject* object);

@@ -308,4 +308,9 @@ GraphicsObject* GraphicsRoot::GetGraphicsObject(uint32_t id) const
     return HasScene() ? m_Objects->Find(id) : nullptr;
 }
 
+int GraphicsRoot::GetObjectType(uint32_t id) const
+{
+    return HasScene() ? m_Objects->FindType(id) : -1;
+}
+
 } // namespace ns_zarn

@@ -65,7 +65,8 @@ TEST_F(Objects, UnknownIdsAreHarmless)
 }
 
 // Thousands of objects, some removed one by one (a whole run of ids among them) and
-// more added after: each id finds its own object until it is removed, none after.
+// more added after: each id finds its own object and type until it is removed, none
+// after.
 TEST_F(Objects, IdsFindTheirObjectsThroughRemovalsAmongThousands)
 {
     std::vector<uint32_t> ids;
@@ -82,14 +83,18 @@ TEST_F(Objects, IdsFindTheirObjectsThroughRemovalsAmongThousands)
         const GraphicsObject* object = m_Root.GetGraphicsObject(id);
         if (removed(id) && id <= 2100) {
             EXPECT_EQ(object, nullptr) << id;
+            EXPECT_EQ(m_Root.GetObjectType(id), -1) << id;
             continue;
         }
         ASSERT_NE(object, nullptr) << id;
         EXPECT_EQ(object->GetId(), id);
         EXPECT_EQ(object->GetType(), id <= 2100 ? OBJECT_TYPE_LIGHT : OBJECT_TYPE_MESH) << id;
+        EXPECT_EQ(m_Root.GetObjectType(id), object->GetType()) << id;
     }
-    for (uint32_t unknown : {0u, ids.back() + 1, 1u << 20, GRAPHICS_NONE_ID})
+    for (uint32_t unknown : {0u, ids.back() + 1, 1u << 20, GRAPHICS_NONE_ID}) {
         EXPECT_EQ(m_Root.GetGraphicsObject(unknown), nullptr) << unknown;
+        EXPECT_EQ(m_Root.GetObjectType(unknown), -1) << unknown;
+    }
 }
 
 TEST_F(Objects, TransformsAndSwitchesReadBack)
