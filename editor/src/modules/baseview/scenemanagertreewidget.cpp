@@ -10,6 +10,8 @@
 #include "ObjectPropertyCollectionManager.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
+#include "VeltaneObjectProperty.h"
+#include "VeltaneStringHashMap.h"
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
@@ -55,6 +57,17 @@ void startReading(unsigned int id, std::initializer_list<ENUM_OBJECT_PROPERTY> p
     const ObjectPropertyCollectionManager* columns = engine->GetObjectPropertyCollectionManager();
     for (ENUM_OBJECT_PROPERTY property : properties)
         __builtin_prefetch(columns->GetValue(property, id));
+}
+
+// The text of a record's string value lies apart from the value, in the engine's
+// string table: its read is started once the value itself has arrived, some
+// records after startReading.
+void startReadingText(unsigned int id, ENUM_OBJECT_PROPERTY property)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    const VeltaneObjectProperty* value = engine->GetObjectPropertyCollectionManager()->GetValue(property, id);
+    if (value != nullptr && value->IsString())
+        __builtin_prefetch(&engine->GetStringHashMap()->GetString(value->AsUint32()));
 }
 
 unsigned int itemSceneId(const QTreeWidgetItem* item)
@@ -247,6 +260,8 @@ void SceneManagerTreeWidgetPrivate::buildSceneItems(unsigned int sceneRootId, un
     bool toolTipRead = false;
     for (size_t i = 0; i < sceneOrder.size(); ++i) {
         readAhead(i + READ_AHEAD);
+        if (i + READ_AHEAD / 2 < sceneOrder.size())
+            startReadingText(sceneOrder[i + READ_AHEAD / 2].id, SCENE_NODE_NAME);
         const SceneEntry& entry = sceneOrder[i];
         const bool top = entry.parent == SceneEntry::TOP;
         QTreeWidgetItem* parent = top ? rootItem : items[static_cast<size_t>(entry.parent)];
