@@ -31,6 +31,19 @@ QStringList childTexts(const QTreeWidgetItem* item)
     return texts;
 }
 
+// A scene record under the parent; without a name property when name is null.
+unsigned int addScene(unsigned int parent, const char* name)
+{
+    IObject& scene = VeltaneObjectEngine::GetSingleton().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(10002), true,
+                                                                       OBJECT_PARTY_GAME);
+    scene.SetProperty(PARENT, parent);
+    if (name != nullptr)
+        scene.SetProperty(NAME, std::string(name));
+    else
+        scene.DeleteProperty(NAME);
+    return scene.GetId();
+}
+
 TEST_F(SceneTree, HarbourBuildsItsShapeRolesSpheresAndChoosesTheFirstScene)
 {
     BusRecorder bus;
@@ -88,12 +101,6 @@ TEST_F(SceneTree, TheLastOpenSceneAndTheStartSceneAreFoundEvenWhenNested)
 // Nested scenes below the Lighthouse: Deck (Hold (Bilge (Keel)), Mast) and Lamp.
 TEST_F(SceneTree, NestedScenesKeepTheirOrderAndEveryItemWithChildrenIsOpenAndShown)
 {
-    const auto addScene = [this](unsigned int parent, const std::string& name) {
-        IObject& scene = engine().CreateIObject(static_cast<ENUM_OBJECT_CLASS>(10002), true, OBJECT_PARTY_GAME);
-        scene.SetProperty(PARENT, parent);
-        scene.SetProperty(NAME, name);
-        return scene.GetId();
-    };
     engine().DisableDataRecording();
     const unsigned int deck = addScene(LIGHTHOUSE, "Deck");
     addScene(LIGHTHOUSE, "Lamp");
@@ -137,6 +144,30 @@ TEST_F(SceneTree, NestedScenesKeepTheirOrderAndEveryItemWithChildrenIsOpenAndSho
         EXPECT_TRUE(m_Tree->visualItemRect(item(keel)).isValid());
         EXPECT_EQ(m_Tree->itemAt(m_Tree->visualItemRect(item(keel)).center()), item(keel));
     }
+}
+
+// A record without a name is left out with everything below it, and gets no sphere;
+// the scenes after it still show, each under its own parent.
+TEST_F(SceneTree, ARecordWithoutANameIsLeftOutWithItsSubtreeButNotItsLaterSiblings)
+{
+    engine().DisableDataRecording();
+    const unsigned int nameless = addScene(LIGHTHOUSE, nullptr);
+    const unsigned int hidden = addScene(nameless, "Hidden");
+    const unsigned int deck = addScene(LIGHTHOUSE, "Deck");
+    const unsigned int hold = addScene(deck, "Hold");
+    addScene(LIGHTHOUSE, "Lamp");
+    engine().EnableDataRecording();
+
+    buildTree();
+    EXPECT_EQ(childTexts(item(LIGHTHOUSE)), (QStringList{"Deck", "Lamp"}));
+    EXPECT_EQ(childTexts(item(deck)), QStringList{"Hold"});
+    EXPECT_EQ(item(hold)->parent(), item(deck));
+    EXPECT_EQ(item(nameless), nullptr);
+    EXPECT_EQ(item(hidden), nullptr);
+    const QList<unsigned int> managed = DataSphereManager::getInstance()->sphereObjects(m_Tree->sceneManagerSphere());
+    EXPECT_FALSE(managed.contains(nameless));
+    EXPECT_FALSE(managed.contains(hidden));
+    EXPECT_TRUE(managed.contains(hold));
 }
 
 TEST_F(SceneTree, ChoosingASceneSavesTheShownOneFirstThenAnnouncesItsLight)

@@ -6,8 +6,12 @@
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
+#include "ObjectPropertyCollection.h"
+#include "ObjectPropertyCollectionManager.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
+#include "VeltaneObjectProperty.h"
+#include "VeltaneStringHashMap.h"
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
@@ -23,6 +27,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace ns_zarn {
@@ -36,6 +42,32 @@ QSettings* projectSettings()
 {
     ProjectManager* projects = ProjectManager::getInstance(nullptr);
     return projects != nullptr ? projects->projectSettings() : nullptr;
+}
+
+// How many records ahead a loop over scattered scene records starts reading.
+constexpr size_t READ_AHEAD = 8;
+
+// Starts reading a scene record and its values of the properties given, for a loop
+// over many records that reaches it a few records later: the records lie scattered
+// in memory, and a loop that waits for each in turn spends most of its time waiting.
+void startReading(unsigned int id, std::initializer_list<ENUM_OBJECT_PROPERTY> properties)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    __builtin_prefetch(engine->GetIObjectPtr(id));
+    const ObjectPropertyCollectionManager* columns = engine->GetObjectPropertyCollectionManager();
+    for (ENUM_OBJECT_PROPERTY property : properties)
+        __builtin_prefetch(columns->GetValue(property, id));
+}
+
+// The text of a record's string value lies apart from the value, in the engine's
+// string table: its read is started once the value itself has arrived, some
+// records after startReading.
+void startReadingText(unsigned int id, ENUM_OBJECT_PROPERTY property)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    const VeltaneObjectProperty* value = engine->GetObjectPropertyCollectionManager()->GetValue(property, id);
+    if (value != nullptr && value->IsString())
+        __builtin_prefetch(&engine->GetStringHashMap()->GetString(value->AsUint32()));
 }
 
 unsigned int itemSceneId(const QTreeWidgetItem* item)
@@ -57,9 +89,9 @@ bool SceneManagerTreeWidgetPrivate::hasProject() const
     return rootItem->data(0, SceneManagerTreeWidget::SCENE_ID_ROLE).isValid() && findRecord(itemSceneId(rootItem));
 }
 
-unsigned int SceneManagerTreeWidgetPrivate::registerSceneSphere(unsigned int sceneId, const QString& name)
+unsigned int SceneManagerTreeWidgetPrivate::registerSceneSphere(unsigned int sceneId, const std::string& name)
 {
-    const unsigned int sphere = VeltaneDataLogSystem::GetSingletonPtr()->ResigsterSphere(name.toStdString());
+    const unsigned int sphere = VeltaneDataLogSystem::GetSingletonPtr()->ResigsterSphere(name);
     DataSphereManager::getInstance()->registerSphere(sphere, CONTENT_SPHERE);
     sceneSpheres.emplace_back(sceneId, sphere);
     return sphere;
@@ -138,7 +170,13 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
 {
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     // Every scene asks for its children: an index keeps the build linear in the scenes.
-    VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(SCENE_NODE_PARENT);
+    // Once built it follows every change of the parent links (keeping each parent's
+    // children in id order, as a fresh one has them), so it is built only when missing.
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    const ObjectPropertyCollection* parents =
+        engine->GetObjectPropertyCollectionManager()->GetPropertyCollection(SCENE_NODE_PARENT);
+    if (parents == nullptr || !parents->IsSearchIndexExisted())
+        engine->BuildSearchIndex(SCENE_NODE_PARENT);
     sceneManagerSphere = history->ResigsterSphere("SceneManager Sphere");
     DataSphereManager::getInstance()->registerSphere(sceneManagerSphere, TREE_SPHERE);
 
@@ -159,53 +197,117 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
     } else {
         qDebug() << "scene tree: the project root" << projectRootId << "names no record";
     }
-    recursiveSceneTree(rootItem, sceneRootId, startSettingId);
+    collectScenes(sceneRootId);
+    buildSceneItems(sceneRootId, startSettingId);
     // The records are written in id order, the order the object engine keeps them in:
     // one after another they stay near in memory, where the tree's order jumps about.
     std::sort(sceneSpheres.begin(), sceneSpheres.end());
-    for (const auto& [sceneId, sphere] : sceneSpheres) {
+    for (size_t i = 0; i < sceneSpheres.size(); ++i) {
+        if (i + READ_AHEAD < sceneSpheres.size())
+            startReading(sceneSpheres[i + READ_AHEAD].first, {SCENE_SPHERE});
+        const auto& [sceneId, sphere] = sceneSpheres[i];
         if (IObject* scene = findRecord(sceneId))
             scene->SetProperty(SCENE_SPHERE, sphere);
     }
 }
 
-void SceneManagerTreeWidgetPrivate::recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId,
-                                                       unsigned int startSettingId)
+void SceneManagerTreeWidgetPrivate::collectScenes(unsigned int sceneRootId)
 {
-    // An item joining a parent walks its whole subtree (and, in the view, every model
-    // row of it). Away from the view an item joins while it has no children yet, so a
-    // deep chain costs one step per scene; under an item in the view a subtree is
-    // built first and joins at once.
-    const bool parentInView = parent->treeWidget() != nullptr;
-    std::vector<unsigned int> ids;
-    VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_NODE_PARENT, parentId, ids);
-    for (unsigned int id : ids) {
-        IObject* scene = findRecord(id);
+    // Only the parent index is read here: the walk does not wait on the scene
+    // records, which the item build then reads in order, a few scenes ahead.
+    const VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    sceneOrder.clear();
+    std::vector<unsigned int> children;
+    std::vector<SceneEntry> pending;
+    const auto pushChildren = [&](unsigned int parentId, int parentEntry) {
+        children.clear();
+        engine->Search(SCENE_NODE_PARENT, parentId, children);
+        // Taken from the back: the first child is visited first.
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back(SceneEntry{*child, parentEntry});
+    };
+    pushChildren(sceneRootId, SceneEntry::TOP);
+    while (!pending.empty()) {
+        const SceneEntry entry = pending.back();
+        pending.pop_back();
+        sceneOrder.push_back(entry);
+        pushChildren(entry.id, static_cast<int>(sceneOrder.size()) - 1);
+    }
+}
+
+void SceneManagerTreeWidgetPrivate::buildSceneItems(unsigned int sceneRootId, unsigned int startSettingId)
+{
+    // Items are built away from the view: one joins its parent while it has no
+    // children yet, so a deep chain costs one step per scene. A top-level item
+    // joins the root item, which is in the view, once its subtree is complete.
+    const auto readAhead = [this](size_t index) {
+        if (index < sceneOrder.size())
+            startReading(sceneOrder[index].id, {SCENE_NODE_NAME, SCENE_EDITOR_TYPE});
+    };
+    for (size_t i = 0; i < READ_AHEAD; ++i)
+        readAhead(i);
+
+    // Allocated afresh on purpose: this large block is the build's first, and taking
+    // it has the heap merge the small blocks the old items left before the new items
+    // are placed, which then lie together. Kept from build to build (in sceneOrder),
+    // it made the 10k-scene build twice as slow, scattering the items.
+    std::vector<QTreeWidgetItem*> items(sceneOrder.size(), nullptr);
+    std::vector<QTreeWidgetItem*> topItems;
+    std::string name;
+    // Most scenes share a few tool tips: equal ones share one string.
+    std::string toolTipText;
+    QString toolTip;
+    bool toolTipRead = false;
+    for (size_t i = 0; i < sceneOrder.size(); ++i) {
+        readAhead(i + READ_AHEAD);
+        if (i + READ_AHEAD / 2 < sceneOrder.size())
+            startReadingText(sceneOrder[i + READ_AHEAD / 2].id, SCENE_NODE_NAME);
+        const SceneEntry& entry = sceneOrder[i];
+        const bool top = entry.parent == SceneEntry::TOP;
+        QTreeWidgetItem* parent = top ? rootItem : items[static_cast<size_t>(entry.parent)];
+        // Below a record that is not shown nothing is.
+        if (parent == nullptr)
+            continue;
+        const IObject* scene = findRecord(entry.id);
         // A record without a name is not shown (nor are its children); its later
         // siblings still are.
         if (scene == nullptr || !scene->HaveProperty(SCENE_NODE_NAME)) {
-            qDebug() << "scene tree: record" << id << "under" << parentId << "has no name and is not shown";
+            qDebug() << "scene tree: record" << entry.id << "under"
+                     << (top ? sceneRootId : sceneOrder[static_cast<size_t>(entry.parent)].id)
+                     << "has no name and is not shown";
             continue;
         }
-        const QString name = readText(*scene, SCENE_NODE_NAME);
-        registerSceneSphere(id, name);
-        DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, id);
+        name.clear();
+        (*scene)[SCENE_NODE_NAME].AsString(name);
+        registerSceneSphere(entry.id, name);
+        DataSphereManager::getInstance()->appendSphereObject(sceneManagerSphere, entry.id);
+
+        std::string text;
+        if (scene->HaveProperty(SCENE_EDITOR_TYPE))
+            (*scene)[SCENE_EDITOR_TYPE].AsString(text);
+        if (!toolTipRead || text != toolTipText) {
+            toolTip = QString::fromStdString(text);
+            toolTipText.swap(text);
+            toolTipRead = true;
+        }
 
         auto* item = new QTreeWidgetItem(0);
-        item->setData(0, SceneManagerTreeWidget::SCENE_ID_ROLE, id);
-        item->setData(0, Qt::ToolTipRole, readText(*scene, SCENE_EDITOR_TYPE));
+        item->setData(0, SceneManagerTreeWidget::SCENE_ID_ROLE, entry.id);
+        item->setData(0, Qt::ToolTipRole, toolTip);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setText(0, name);
+        item->setText(0, QString::fromStdString(name));
         if (startSettingId != NONE && readNumber(*scene, SCENE_GAME_DATA) == startSettingId)
             item->setForeground(0, Qt::red);
-        if (lastOpenSceneId != NONE && lastOpenSceneId == id)
+        if (lastOpenSceneId != NONE && lastOpenSceneId == entry.id)
             lastOpenItem = item;
-        if (!parentInView)
-            parent->addChild(item);
-        recursiveSceneTree(item, id, startSettingId);
-        if (parentInView)
+        items[i] = item;
+        if (top)
+            topItems.push_back(item);
+        else
             parent->addChild(item);
     }
+    for (QTreeWidgetItem* item : topItems)
+        rootItem->addChild(item);
 }
 
 SceneManagerTreeWidget::SceneManagerTreeWidget(QWidget* parent)

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,11 +29,14 @@ public:
 
     // Registers the manager sphere, reads the database root and builds the items.
     void setSceneRootNodeID(unsigned int sceneRootId);
-    void recursiveSceneTree(QTreeWidgetItem* parent, unsigned int parentId, unsigned int startSettingId);
+    // Lists the scenes below the root record in the tree's order (sceneOrder).
+    void collectScenes(unsigned int sceneRootId);
+    // Builds the items of sceneOrder under the root item, registering each scene's sphere.
+    void buildSceneItems(unsigned int sceneRootId, unsigned int startSettingId);
     // Expands every item that has children, leaving the view's layout for when it is needed.
     void expandBranches();
     // Registers the scene's own sphere (data log and sphere manager) and remembers it.
-    unsigned int registerSceneSphere(unsigned int sceneId, const QString& name);
+    unsigned int registerSceneSphere(unsigned int sceneId, const std::string& name);
     // Withdraws every sphere this tree registered (data log and sphere manager).
     void withdrawSpheres();
     // Takes every scene item off the root item and forgets remembered items.
@@ -83,6 +87,16 @@ public:
     // later ones after them. A list keeps its room from one build to the next, where a
     // hash frees every entry and allocates it again.
     std::vector<std::pair<unsigned int, unsigned int>> sceneSpheres;
+    // A scene below the root record: its id and the index of its parent's entry
+    // (TOP for the root record's children).
+    struct SceneEntry {
+        static constexpr int TOP = -1;
+        unsigned int id;
+        int parent;
+    };
+    // The scenes of the last build, each after its parent and its earlier siblings'
+    // subtrees; kept with its room from one build to the next.
+    std::vector<SceneEntry> sceneOrder;
     // The scene the world editor was last told to show; NONE when none is shown.
     unsigned int shownSceneId = design::NONE;
     // "Project/Scene/LastOpenEditSceneID", read once per build.

@@ -187,7 +187,7 @@ unsigned int SceneManagerTreeWidgetPrivate::createSceneRecords(const QString& na
 
     IObject& scene = engine().CreateIObject(SCENE_NODE, true, OBJECT_PARTY_GAME);
     const unsigned int sceneId = scene.GetId();
-    scene.SetProperty(SCENE_SPHERE, registerSceneSphere(sceneId, name));
+    scene.SetProperty(SCENE_SPHERE, registerSceneSphere(sceneId, name.toStdString()));
     scene.SetProperty(SCENE_NODE_PARENT, parentId);
     writeText(scene, SCENE_NODE_NAME, name);
     writeText(scene, SCENE_EDITOR_TYPE, outdoor ? OUTDOOR_EDITOR : INDOOR_EDITOR);
