@@ -2,6 +2,7 @@
 // 10,000), and deleting a scene of 10,000 entities against destroying the same records
 // in one undo package.
 #include "BenchProject.h"
+#include "InterleavedPair.h"
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "TestFolder.h"
@@ -20,6 +21,8 @@
 #include <QMouseEvent>
 #include <QFile>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,39 +31,102 @@ using namespace ns_zarn;
 
 using bench::OpenProject;
 
-// count scenes, ten top-level chains of nested scenes.
-void BuildTree(benchmark::State& state, unsigned int count)
+// Ten chains of nested scenes, count in all, below a scene of their own; its id.
+unsigned int AddChains(const OpenProject& project, unsigned int count, const std::string& name)
 {
-    OpenProject project;
-    OpenProject::engine().DisableDataRecording();
-    std::vector<unsigned int> chains(10, project.m_CommonScene);
+    const unsigned int top = project.addScene(project.m_CommonScene, name);
+    std::vector<unsigned int> chains(10, top);
     for (unsigned int i = 0; i < count; ++i)
-        chains[i % 10] = project.addScene(chains[i % 10], "scene " + std::to_string(i));
-    SceneManagerTreeWidget tree;
-    for (auto _ : state)
-        tree.loadProjectComplete(project.m_CommonScene);
-    if (tree.rootItem()->childCount() != 10)
-        state.SkipWithError("the tree was not built");
-    OpenProject::engine().EnableDataRecording();
+        chains[i % 10] = project.addScene(chains[i % 10], name + " " + std::to_string(i));
+    return top;
 }
+
+// Both trees of a pair, built from one project: the larger set of chains and the set
+// a tenth (or a fifth) of its size, each with a tree of its own.
+class TreePair {
+public:
+    TreePair(unsigned int larger, unsigned int smaller)
+    {
+        OpenProject::engine().DisableDataRecording();
+        m_LargerTop = AddChains(m_Project, larger, "large");
+        m_SmallerTop = AddChains(m_Project, smaller, "small");
+        OpenProject::engine().EnableDataRecording();
+    }
+    void BuildLarger() { m_Larger.loadProjectComplete(m_LargerTop); }
+    void BuildSmaller() { m_Smaller.loadProjectComplete(m_SmallerTop); }
+    bool Built() const { return m_Larger.rootItem()->childCount() == 10 && m_Smaller.rootItem()->childCount() == 10; }
+
+private:
+    OpenProject m_Project;
+    unsigned int m_LargerTop = 0;
+    unsigned int m_SmallerTop = 0;
+    SceneManagerTreeWidget m_Larger;
+    SceneManagerTreeWidget m_Smaller;
+};
+
+unsigned int SmallerSize(unsigned int larger)
+{
+    return larger / (larger == 10000 ? 10 : 5);
+}
+
+// A build's time swings between two levels for seconds at a time, on both sides of
+// the pair alike (a 10k build 15 or 21 ms, a 1k build 1.3 or 1.9 ms): the two sides
+// alternate in one run (see InterleavedPair) over one project, so that both meet the
+// same states of the machine. Each side builds its own tree again and again, as a
+// designer reopening the project does.
+bench::InterleavedPair treeBuilds;
 
 void SceneTreeBuildGrowth_Ours(benchmark::State& state)
 {
-    BuildTree(state, static_cast<unsigned int>(state.range(0)));
+    const auto larger = static_cast<unsigned int>(state.range(0));
+    TreePair trees(larger, SmallerSize(larger));
+    const auto buildLarger = [&] { trees.BuildLarger(); };
+    const auto buildSmaller = [&] { trees.BuildSmaller(); };
+    treeBuilds.RunOursWarm(
+        state, buildLarger, buildLarger, [] {}, buildSmaller, buildSmaller, [] {});
+    if (!trees.Built())
+        state.SkipWithError("the trees were not built");
 }
 
 void SceneTreeBuildGrowth_Baseline(benchmark::State& state)
 {
-    BuildTree(state, static_cast<unsigned int>(state.range(0)) / (state.range(0) == 10000 ? 10 : 5));
+    // Timed with ours, the baseline only reports; run alone it builds its own trees.
+    std::optional<TreePair> trees;
+    const auto larger = static_cast<unsigned int>(state.range(0));
+    treeBuilds.RunBaselineWarm(
+        state,
+        [&] {
+            if (!trees)
+                trees.emplace(larger, SmallerSize(larger));
+            trees->BuildSmaller();
+        },
+        [&] { trees->BuildSmaller(); }, [] {});
 }
 
-// On a loaded machine one run of a build can stall for a while: each side counts
-// with the median of five runs. The two sides of a size run one after the other, so
-// that the load changes as little as it can between them.
-BENCHMARK(SceneTreeBuildGrowth_Ours)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(SceneTreeBuildGrowth_Baseline)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(SceneTreeBuildGrowth_Ours)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(SceneTreeBuildGrowth_Baseline)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(SceneTreeBuildGrowth_Ours)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(5);
+BENCHMARK(SceneTreeBuildGrowth_Baseline)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(5);
+BENCHMARK(SceneTreeBuildGrowth_Ours)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Repetitions(5);
+BENCHMARK(SceneTreeBuildGrowth_Baseline)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Repetitions(5);
 
 // A scene with entities entities, not recorded; its id and the entities.
 unsigned int SceneWithEntities(const OpenProject& project, unsigned int entities, std::vector<unsigned int>& ids)

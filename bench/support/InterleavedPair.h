@@ -38,21 +38,37 @@ public:
     void RunOurs(benchmark::State& state, Ours&& ours, OursCleanUp&& oursCleanUp, Baseline&& baseline,
                  CleanUp&& cleanUp)
     {
+        RunOursWarm(
+            state, [] {}, ours, oursCleanUp, [] {}, baseline, cleanUp);
+    }
+
+    // The same, each side's step coming right after an untimed warm-up of its own, as
+    // when a side runs alone again and again: neither meets the caches the other left.
+    template <class OursWarmUp, class Ours, class OursCleanUp, class BaselineWarmUp, class Baseline, class CleanUp>
+    void RunOursWarm(benchmark::State& state, OursWarmUp&& oursWarmUp, Ours&& ours, OursCleanUp&& oursCleanUp,
+                     BaselineWarmUp&& baselineWarmUp, Baseline&& baseline, CleanUp&& cleanUp)
+    {
         std::vector<double>& baselineSeconds = m_BaselineRuns.emplace_back();
         baselineSeconds.reserve(static_cast<std::size_t>(state.max_iterations));
+        const auto runOurs = [&] {
+            oursWarmUp();
+            state.SetIterationTime(Seconds(ours));
+            oursCleanUp();
+        };
+        const auto runBaseline = [&] {
+            baselineWarmUp();
+            baselineSeconds.push_back(Seconds(baseline));
+            cleanUp();
+        };
         bool oursFirst = true;
         for (auto _ : state) {
             // Each side goes first every other step: neither always follows the other.
             if (oursFirst) {
-                state.SetIterationTime(Seconds(ours));
-                oursCleanUp();
-                baselineSeconds.push_back(Seconds(baseline));
-                cleanUp();
+                runOurs();
+                runBaseline();
             } else {
-                baselineSeconds.push_back(Seconds(baseline));
-                cleanUp();
-                state.SetIterationTime(Seconds(ours));
-                oursCleanUp();
+                runBaseline();
+                runOurs();
             }
             oursFirst = !oursFirst;
         }
@@ -67,6 +83,14 @@ public:
     template <class Baseline, class CleanUp>
     void RunBaseline(benchmark::State& state, Baseline&& baseline, CleanUp&& cleanUp)
     {
+        RunBaselineWarm(
+            state, [] {}, baseline, cleanUp);
+    }
+
+    // The partner of RunOursWarm: run alone, each step comes after its warm-up.
+    template <class WarmUp, class Baseline, class CleanUp>
+    void RunBaselineWarm(benchmark::State& state, WarmUp&& warmUp, Baseline&& baseline, CleanUp&& cleanUp)
+    {
         std::vector<double> timed;
         if (!m_BaselineRuns.empty()) {
             timed = std::move(m_BaselineRuns.front());
@@ -79,6 +103,7 @@ public:
                 state.SetIterationTime(timed[step++]);
                 continue;
             }
+            warmUp();
             state.SetIterationTime(Seconds(baseline));
             cleanUp();
         }
