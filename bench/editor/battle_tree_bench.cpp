@@ -1,6 +1,7 @@
 // Building the battle tree over 10,000 battles in 100 folders against 1,000, and deleting the 100 battles of one
 // scene among 10,000 against searching them and destroying their records.
 #include "BenchProject.h"
+#include "InterleavedPair.h"
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -52,30 +54,74 @@ Battles MakeBattles(const OpenProject& project, unsigned int count, unsigned int
     return made;
 }
 
-void BuildTree(benchmark::State& state, unsigned int count)
-{
-    OpenProject project;
-    const Battles battles = MakeBattles(project, count, 100);
-    BattleManagerTreeWidget tree;
-    OpenProject::engine().DisableDataRecording();
-    for (auto _ : state)
+// Both trees of the pair, built from one project: 10,000 battles and 1,000, each in
+// 100 folders of a "Battle Scene" record of their own, each with a tree of its own.
+class TreePair {
+public:
+    TreePair() : m_Larger(MakeBattles(m_Project, 10000, 100)), m_Smaller(MakeBattles(m_Project, 1000, 100)) {}
+    void BuildLarger() { Build(m_LargerTree, m_Larger); }
+    void BuildSmaller() { Build(m_SmallerTree, m_Smaller); }
+    bool Built() const
+    {
+        return m_LargerTree.rootItem()->childCount() == 100 && m_SmallerTree.rootItem()->childCount() == 100;
+    }
+
+private:
+    static void Build(BattleManagerTreeWidget& tree, const Battles& battles)
+    {
+        OpenProject::engine().DisableDataRecording();
         tree.loadBattleManagerTree(battles.tab);
-    OpenProject::engine().EnableDataRecording();
-    if (tree.rootItem()->childCount() != 100)
-        state.SkipWithError("the tree was not built");
-}
+        OpenProject::engine().EnableDataRecording();
+    }
+
+    OpenProject m_Project;
+    Battles m_Larger;
+    Battles m_Smaller;
+    BattleManagerTreeWidget m_LargerTree;
+    BattleManagerTreeWidget m_SmallerTree;
+};
+
+// A build's time swings between two levels for seconds at a time, on both sides
+// alike: the sides alternate in one run (see InterleavedPair) over one project, each
+// after a warm-up build of its own, so that both meet the same states of the machine.
+constexpr int TREE_BUILDS = 20;
+constexpr int TREE_BUILD_REPETITIONS = 5;
+bench::InterleavedPair treeBuilds;
 
 void BattleTreeBuildGrowth_Ours(benchmark::State& state)
 {
-    BuildTree(state, 10000);
+    TreePair trees;
+    const auto buildLarger = [&] { trees.BuildLarger(); };
+    const auto buildSmaller = [&] { trees.BuildSmaller(); };
+    treeBuilds.RunOursWarm(
+        state, buildLarger, buildLarger, [] {}, buildSmaller, buildSmaller, [] {});
+    if (!trees.Built())
+        state.SkipWithError("the trees were not built");
 }
-BENCHMARK(BattleTreeBuildGrowth_Ours)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BattleTreeBuildGrowth_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(TREE_BUILDS)
+    ->Repetitions(TREE_BUILD_REPETITIONS);
 
 void BattleTreeBuildGrowth_Baseline(benchmark::State& state)
 {
-    BuildTree(state, 1000);
+    // Timed with ours, the baseline only reports; run alone it builds its own trees.
+    std::optional<TreePair> trees;
+    treeBuilds.RunBaselineWarm(
+        state,
+        [&] {
+            if (!trees)
+                trees.emplace();
+            trees->BuildSmaller();
+        },
+        [&] { trees->BuildSmaller(); }, [] {});
 }
-BENCHMARK(BattleTreeBuildGrowth_Baseline)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BattleTreeBuildGrowth_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(TREE_BUILDS)
+    ->Repetitions(TREE_BUILD_REPETITIONS);
 
 // Every deletion is set up with 10,000 new battles, which takes many times longer than
 // the deletion, and a second one in the same project would run among 20,000: each

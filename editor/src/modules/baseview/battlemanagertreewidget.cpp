@@ -11,6 +11,7 @@
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/searchindex.h"
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -96,7 +97,7 @@ void BattleManagerTreeWidget::loadBattleManagerTree(unsigned int nTabObjID)
     DataSphereManager::getInstance()->registerSphere(m_nBattleManagerSphere, TREE_SPHERE);
     m_pRootItem->setData(0, RECORD_ID_ROLE, nTabObjID);
     // Every node asks for its children: an index keeps the build linear in the nodes.
-    VeltaneObjectEngine::GetSingletonPtr()->BuildSearchIndex(BATTLE_NODE_PARENT);
+    ensureSearchIndex(*VeltaneObjectEngine::GetSingletonPtr(), BATTLE_NODE_PARENT);
     // The tree is built away from the view and joins it in one insertion.
     QTreeWidgetItem built;
     recursiveBattleTree(&built, nTabObjID);

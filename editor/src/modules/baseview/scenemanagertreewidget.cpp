@@ -6,7 +6,6 @@
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
-#include "ObjectPropertyCollection.h"
 #include "ObjectPropertyCollectionManager.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
@@ -16,6 +15,7 @@
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/searchindex.h"
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/worldeditorgamedataids.h"
@@ -170,13 +170,7 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
 {
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     // Every scene asks for its children: an index keeps the build linear in the scenes.
-    // Once built it follows every change of the parent links (keeping each parent's
-    // children in id order, as a fresh one has them), so it is built only when missing.
-    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    const ObjectPropertyCollection* parents =
-        engine->GetObjectPropertyCollectionManager()->GetPropertyCollection(SCENE_NODE_PARENT);
-    if (parents == nullptr || !parents->IsSearchIndexExisted())
-        engine->BuildSearchIndex(SCENE_NODE_PARENT);
+    ensureSearchIndex(*VeltaneObjectEngine::GetSingletonPtr(), SCENE_NODE_PARENT);
     sceneManagerSphere = history->ResigsterSphere("SceneManager Sphere");
     DataSphereManager::getInstance()->registerSphere(sceneManagerSphere, TREE_SPHERE);
 

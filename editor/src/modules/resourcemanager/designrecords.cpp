@@ -3,10 +3,9 @@
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
-#include "ObjectPropertyCollection.h"
-#include "ObjectPropertyCollectionManager.h"
 #include "VeltaneObjectEngine.h"
 #include "projectmanager/projectmanager.h"
+#include "utilsmodule/searchindex.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -94,11 +93,7 @@ void indexParentLinks()
     VeltaneObjectEngine* engine = runningEngine();
     if (engine == nullptr)
         return;
-    const ObjectPropertyCollectionManager* collections = engine->GetObjectPropertyCollectionManager();
-    const ObjectPropertyCollection* links =
-        collections != nullptr ? collections->GetPropertyCollection(design::RESOURCE_NODE_PARENT) : nullptr;
-    if (links == nullptr || !links->IsSearchIndexExisted())
-        engine->BuildSearchIndex(design::RESOURCE_NODE_PARENT);
+    ensureSearchIndex(*engine, design::RESOURCE_NODE_PARENT);
 }
 
 unsigned int resourceRootId()
