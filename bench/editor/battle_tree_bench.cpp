@@ -1,7 +1,7 @@
 // Building the battle tree over 10,000 battles in 100 folders against 1,000, and deleting the 100 battles of one
 // scene among 10,000 against searching them and destroying their records.
 #include "BenchProject.h"
-#include "InterleavedPair.h"
+#include "TreeBuildPair.h"
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <vector>
 
 namespace {
@@ -81,9 +80,6 @@ private:
     BattleManagerTreeWidget m_SmallerTree;
 };
 
-// A build's time swings between two levels for seconds at a time, on both sides
-// alike: the sides alternate in one run (see InterleavedPair) over one project, each
-// after a warm-up build of its own, so that both meet the same states of the machine.
 constexpr int TREE_BUILDS = 20;
 constexpr int TREE_BUILD_REPETITIONS = 5;
 bench::InterleavedPair treeBuilds;
@@ -91,12 +87,7 @@ bench::InterleavedPair treeBuilds;
 void BattleTreeBuildGrowth_Ours(benchmark::State& state)
 {
     TreePair trees;
-    const auto buildLarger = [&] { trees.BuildLarger(); };
-    const auto buildSmaller = [&] { trees.BuildSmaller(); };
-    treeBuilds.RunOursWarm(
-        state, buildLarger, buildLarger, [] {}, buildSmaller, buildSmaller, [] {});
-    if (!trees.Built())
-        state.SkipWithError("the trees were not built");
+    bench::RunLargerBuilds(state, treeBuilds, trees);
 }
 BENCHMARK(BattleTreeBuildGrowth_Ours)
     ->Unit(benchmark::kMillisecond)
@@ -106,16 +97,7 @@ BENCHMARK(BattleTreeBuildGrowth_Ours)
 
 void BattleTreeBuildGrowth_Baseline(benchmark::State& state)
 {
-    // Timed with ours, the baseline only reports; run alone it builds its own trees.
-    std::optional<TreePair> trees;
-    treeBuilds.RunBaselineWarm(
-        state,
-        [&] {
-            if (!trees)
-                trees.emplace();
-            trees->BuildSmaller();
-        },
-        [&] { trees->BuildSmaller(); }, [] {});
+    bench::RunSmallerBuilds<TreePair>(state, treeBuilds);
 }
 BENCHMARK(BattleTreeBuildGrowth_Baseline)
     ->Unit(benchmark::kMillisecond)

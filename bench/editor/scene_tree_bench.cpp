@@ -2,10 +2,10 @@
 // 10,000), and deleting a scene of 10,000 entities against destroying the same records
 // in one undo package.
 #include "BenchProject.h"
-#include "InterleavedPair.h"
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "TestFolder.h"
+#include "TreeBuildPair.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "app/singleinstancecreator.h"
@@ -21,7 +21,6 @@
 #include <QMouseEvent>
 #include <QFile>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,38 +68,19 @@ unsigned int SmallerSize(unsigned int larger)
     return larger / (larger == 10000 ? 10 : 5);
 }
 
-// A build's time swings between two levels for seconds at a time, on both sides of
-// the pair alike (a 10k build 15 or 21 ms, a 1k build 1.3 or 1.9 ms): the two sides
-// alternate in one run (see InterleavedPair) over one project, so that both meet the
-// same states of the machine. Each side builds its own tree again and again, as a
-// designer reopening the project does.
 bench::InterleavedPair treeBuilds;
 
 void SceneTreeBuildGrowth_Ours(benchmark::State& state)
 {
     const auto larger = static_cast<unsigned int>(state.range(0));
     TreePair trees(larger, SmallerSize(larger));
-    const auto buildLarger = [&] { trees.BuildLarger(); };
-    const auto buildSmaller = [&] { trees.BuildSmaller(); };
-    treeBuilds.RunOursWarm(
-        state, buildLarger, buildLarger, [] {}, buildSmaller, buildSmaller, [] {});
-    if (!trees.Built())
-        state.SkipWithError("the trees were not built");
+    bench::RunLargerBuilds(state, treeBuilds, trees);
 }
 
 void SceneTreeBuildGrowth_Baseline(benchmark::State& state)
 {
-    // Timed with ours, the baseline only reports; run alone it builds its own trees.
-    std::optional<TreePair> trees;
     const auto larger = static_cast<unsigned int>(state.range(0));
-    treeBuilds.RunBaselineWarm(
-        state,
-        [&] {
-            if (!trees)
-                trees.emplace(larger, SmallerSize(larger));
-            trees->BuildSmaller();
-        },
-        [&] { trees->BuildSmaller(); }, [] {});
+    bench::RunSmallerBuilds<TreePair>(state, treeBuilds, larger, SmallerSize(larger));
 }
 
 BENCHMARK(SceneTreeBuildGrowth_Ours)

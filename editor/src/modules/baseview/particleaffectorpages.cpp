@@ -74,18 +74,17 @@ void ParticleSystemEditDialog::loadColourInterpolatorData(const QString& type)
     for (int stop = 0; stop < 6; ++stop)
         showSpinValue(*times[stop], affectorParameter(type, QStringLiteral("time%1").arg(stop).toLatin1()).toDouble(),
                       boxChange());
-    showFields(affectorParameter(type, "colour0"), {ui.pColour0_R, ui.pColour0_G, ui.pColour0_B, ui.pColour0_Alpha},
-               boxChange());
-    showFields(affectorParameter(type, "colour1"), {ui.pColour1_R, ui.pColour1_G, ui.pColour1_B, ui.pColour1_Alpha},
-               boxChange());
-    showFields(affectorParameter(type, "colour2"), {ui.pColour2_R, ui.pColour2_G, ui.pColour2_B, ui.pColour2_Alpha},
-               boxChange());
-    showFields(affectorParameter(type, "colour3"), {ui.pColour3_R, ui.pColour3_G, ui.pColour3_B, ui.pColour3_Alpha},
-               boxChange());
-    showFields(affectorParameter(type, "colour4"), {ui.pColour4_R, ui.pColour4_G, ui.pColour4_B, ui.pColour4_Alpha},
-               boxChange());
-    showFields(affectorParameter(type, "colour5"), {ui.pColour5_R, ui.pColour5_G, ui.pColour5_B, ui.pColour5_Alpha},
-               boxChange());
+    QDoubleSpinBox* const colours[][4] = {{ui.pColour0_R, ui.pColour0_G, ui.pColour0_B, ui.pColour0_Alpha},
+                                          {ui.pColour1_R, ui.pColour1_G, ui.pColour1_B, ui.pColour1_Alpha},
+                                          {ui.pColour2_R, ui.pColour2_G, ui.pColour2_B, ui.pColour2_Alpha},
+                                          {ui.pColour3_R, ui.pColour3_G, ui.pColour3_B, ui.pColour3_Alpha},
+                                          {ui.pColour4_R, ui.pColour4_G, ui.pColour4_B, ui.pColour4_Alpha},
+                                          {ui.pColour5_R, ui.pColour5_G, ui.pColour5_B, ui.pColour5_Alpha}};
+    for (int stop = 0; stop < 6; ++stop) {
+        QDoubleSpinBox* const* colour = colours[stop];
+        showFields(affectorParameter(type, QStringLiteral("colour%1").arg(stop).toLatin1()),
+                   {colour[0], colour[1], colour[2], colour[3]}, boxChange());
+    }
     qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourInterpolatorData";
 }
 
