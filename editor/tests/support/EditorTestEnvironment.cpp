@@ -54,6 +54,11 @@ QString SourceTemplateFolder()
     return QStringLiteral(LUMORA_SOURCE_TEMPLATE_FOLDER);
 }
 
+QString SourceModelPictures()
+{
+    return QStringLiteral(LUMORA_SOURCE_MODEL_PICTURES);
+}
+
 QString SampleProjectFolder()
 {
     return QStringLiteral(LUMORA_SAMPLE_PROJECT_FOLDER);

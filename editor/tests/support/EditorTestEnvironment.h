@@ -14,6 +14,8 @@ void ClearUserSettings();
 // Folders of the repository and the build the tests read from.
 QString SourceResourceScript();
 QString SourceTemplateFolder();
+// The built-in wall, floor, terrain and water pictures of the folder "Model".
+QString SourceModelPictures();
 QString SampleProjectFolder();
 
 } // namespace ns_zarn::test

@@ -23,10 +23,23 @@ bool CopyFolder(const QString& source, const QString& target)
     return true;
 }
 
+bool CopyModelPictures(const QString& programFolder)
+{
+    const QString target = programFolder + "/Model/";
+    QDir().mkpath(target);
+    const QDir pictures(SourceModelPictures());
+    for (const QString& name : pictures.entryList({"*.png", "*.jpg"}, QDir::Files)) {
+        if (!QFile::copy(pictures.filePath(name), target + name))
+            return false;
+    }
+    return true;
+}
+
 ProgramFolderStage::ProgramFolderStage()
 {
     QFile::copy(SourceResourceScript(), path() + "/ResourceScript.script");
     CopyFolder(SourceTemplateFolder(), templateFolder());
+    CopyModelPictures(path());
     ProgramFolder::setPath(path());
 }
 

@@ -7,9 +7,9 @@
 
 namespace ns_zarn::test {
 
-// Copies the editor's resource manager script and the project template folder "json"
-// from the repository into a fresh folder, which stands in for the program folder
-// while the object lives.
+// Copies the editor's resource manager script, the project template folder "json" and
+// the built-in pictures of "Model" from the repository into a fresh folder, which
+// stands in for the program folder while the object lives.
 class ProgramFolderStage {
 public:
     ProgramFolderStage();
@@ -26,5 +26,9 @@ private:
 
 // Copies a folder's files and sub-folders into another (made when missing).
 bool CopyFolder(const QString& source, const QString& target);
+
+// Copies the built-in pictures into the folder "Model" of the program folder, as the
+// editor's build stages them.
+bool CopyModelPictures(const QString& programFolder);
 
 } // namespace ns_zarn::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EditorTestEnvironment.h"
+#include "ProgramFolderStage.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
@@ -44,10 +45,7 @@ protected:
         ClearUserSettings();
         m_OldWorkingFolder = QDir::currentPath();
         const QString program = programFolder();
-        QDir(program).mkpath(QStringLiteral("Model"));
-        const QDir pictures(QStringLiteral(LUMORA_MODEL_PICTURES_FOLDER));
-        for (const QString& name : pictures.entryList({"*.png", "*.jpg"}, QDir::Files))
-            QFile::copy(pictures.filePath(name), program + "/Model/" + name);
+        CopyModelPictures(program);
         ProgramFolder::setPath(program);
         QDir::setCurrent(program);
         openProject();
