@@ -302,6 +302,44 @@ TEST_F(ParticleDialog, PagesOfTheSystemShownBeforeShowTheNextSystemsValues)
     EXPECT_EQ(pages()->currentWidget()->objectName(), QStringLiteral("ColourFader"));
 }
 
+// Boxes on pages out of sight in the shown dialog show the loaded values only when
+// their page comes up; an edit of one field of a vector or colour sends the loaded
+// values of the others all the same.
+TEST_F(ParticleDialog, AnEditBesideFieldsLoadedOutOfSightSendsTheirLoadedValues)
+{
+    const unsigned int forced = graphics().CreateParticleSystemTemplateResource("Forced");
+    const unsigned int object = graphics().AddParticleSystem(forced, VISIABLE_MASK_PARTICLE_SCENE, 0);
+    auto* system = dynamic_cast<ParticleSystem*>(graphics().GetGraphicsObject(object));
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(system->SetAffectorParameter(system->AddAffector("LinearForce"), "force_vector", "1 2 3"));
+    EXPECT_TRUE(system->SetEmitterParameter(system->GetAllEmitterIds().front(), "direction", "0.6 0 0.8"));
+    EXPECT_TRUE(system->SaveResource());
+    graphics().RemoveObject(object);
+    m_Dialog->show();
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Embers"), m_Template);
+    m_Dialog->setCurrentParticleSystem(QStringLiteral("Forced"), forced);
+    QDoubleSpinBox* forceY = spin("pForceVector_Y");
+    ASSERT_FALSE(forceY->isVisible()) << "behind the colour fader's page";
+    ASSERT_NE(tabs()->currentIndex(), 2);
+    EXPECT_EQ(forceY->value(), 2.0);
+
+    QSignalSpy affector(bus(), &MessageHandler::setParticleAffectorParameter);
+    spin("pForceVector_X")->setValue(5);
+    ASSERT_EQ(affector.count(), 1);
+    EXPECT_EQ(affector.at(0).at(2).toString(), QStringLiteral("5.00 2.00 3.00"));
+
+    QSignalSpy emitter(bus(), &MessageHandler::setParticleEmitterParameter);
+    tabs()->widget(2)->findChild<QDoubleSpinBox*>(QStringLiteral("pDirection_Y"))->setValue(0.5);
+    ASSERT_EQ(emitter.count(), 1);
+    EXPECT_EQ(emitter.at(0).at(1).toString(), QStringLiteral("direction"));
+    EXPECT_EQ(emitter.at(0).at(2).toString(), QStringLiteral("0.60 0.50 0.80"));
+
+    tabs()->setCurrentIndex(1);
+    combo("pCurParticleAffectorComboBox")->setCurrentIndex(1);
+    ASSERT_TRUE(forceY->isVisible());
+    EXPECT_EQ(forceY->text(), QStringLiteral("2.00")) << "in sight";
+}
+
 TEST_F(ParticleDialog, EveryBoxAndNoCaptionLaysItsTextOutWithoutTheShaper)
 {
     // The tab widget's style sheet gives each widget under it its parent's whole font

@@ -219,7 +219,7 @@ void ParticleParameterEmitterWidget::sendFields(const char* parameter, std::init
         return;
     QStringList texts;
     for (QDoubleSpinBox* field : fields)
-        texts.append(field->text());
+        texts.append(shownText(*field));
     sendParameter(parameter, texts.join(QLatin1Char(' ')));
 }
 

@@ -32,7 +32,7 @@ QString vectorWithChange(const QString& changed, int changedIndex, std::initiali
     QStringList parts;
     int index = 0;
     for (const QDoubleSpinBox* field : fields)
-        parts.append(index++ == changedIndex ? changed : field->text());
+        parts.append(index++ == changedIndex ? changed : shownText(*field));
     return parts.join(QLatin1Char(' '));
 }
 } // namespace
@@ -42,7 +42,7 @@ QString joinFields(std::initializer_list<const QDoubleSpinBox*> fields)
 {
     QStringList parts;
     for (const QDoubleSpinBox* field : fields)
-        parts.append(field->text());
+        parts.append(shownText(*field));
     return parts.join(QLatin1Char(' '));
 }
 

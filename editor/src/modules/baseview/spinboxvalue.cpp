@@ -1,6 +1,8 @@
 // Showing numbers in spin boxes cheaply: set only when the shown value changes, laid out without shaping.
 #include "spinboxvalue.h"
 
+#include "deferredtextspinbox.h"
+
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -42,10 +44,21 @@ void showSpinValue(QDoubleSpinBox& box, double value, SpinChange change)
     const double quarterStep = 0.25 * std::pow(10.0, -box.decimals());
     if (std::abs(value - box.value()) < quarterStep)
         return;
-    if (change == SpinChange::Quiet)
-        setQuietly(box, [&] { box.setValue(value); });
-    else
+    if (change == SpinChange::Signalled) {
         box.setValue(value);
+        return;
+    }
+    auto* deferred = qobject_cast<DeferredTextSpinBox*>(&box);
+    if (deferred != nullptr && deferred->outOfSight())
+        deferred->setValueUnseen(value);
+    else
+        setQuietly(box, [&] { box.setValue(value); });
+}
+
+QString shownText(const QDoubleSpinBox& box)
+{
+    const auto* deferred = qobject_cast<const DeferredTextSpinBox*>(&box);
+    return deferred != nullptr ? deferred->valueText() : box.text();
 }
 
 void showSpinValue(QSpinBox& box, int value, SpinChange change)

@@ -3,6 +3,7 @@
 
 class QDoubleSpinBox;
 class QSpinBox;
+class QString;
 class QWidget;
 
 namespace ns_zarn {
@@ -20,9 +21,14 @@ enum class SpinChange {
 // setValue formats the number twice and repaints even when nothing changes, and
 // filling a form sets dozens of boxes, most of them to what they show. A box that
 // keeps its value emits nothing either way. A quiet change also spares the box's line
-// edit the checks and cursor moves that only serve the user's typing.
+// edit the checks and cursor moves that only serve the user's typing, and leaves the
+// text of a DeferredTextSpinBox out of sight for its show event.
 void showSpinValue(QDoubleSpinBox& box, double value, SpinChange change = SpinChange::Signalled);
 void showSpinValue(QSpinBox& box, int value, SpinChange change = SpinChange::Signalled);
+
+// The box's text for its value, also while a DeferredTextSpinBox out of sight still
+// shows an earlier one: read instead of text() where boxes may be out of sight.
+QString shownText(const QDoubleSpinBox& box);
 
 // Lets every spin box of the form lay its text out without the font shaper (scripts
 // that need shaping keep it). Each new value of a spin box lays its text out again,
