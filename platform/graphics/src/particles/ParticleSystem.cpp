@@ -10,6 +10,7 @@
 #include "ParticleParameters.h"
 #include "ResourceManager.h"
 
+#include <OGRE/OgreBillboardParticleRenderer.h>
 #include <OGRE/OgreParticleAffector.h>
 #include <OGRE/OgreParticleSystemRenderer.h>
 #include <OGRE/OgreParticleEmitter.h>
@@ -118,6 +119,78 @@ bool ReadEmitterParameter(const Emitter& emitter, const std::string& name, std::
             return true;
         }
     return ReadParameter(emitter, name, value);
+}
+
+// The system and billboard attributes the particle editor reads on every load, read
+// through their own getters as OGRE's attribute commands write them. Any other
+// attribute, or a renderer of another kind, goes through OGRE's string interface.
+using System = Ogre::ParticleSystem;
+using Billboards = Ogre::BillboardParticleRenderer;
+
+std::string TruthText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+const struct {
+    std::string_view name;
+    std::string (*read)(const System&);
+} FAST_SYSTEM_READS[] = {
+    {"quota", [](const System& s) { return std::to_string(s.getParticleQuota()); }},
+    {"material", [](const System& s) { return s.getMaterialName(); }},
+    {"particle_width", [](const System& s) { return RealText(s.getDefaultWidth()); }},
+    {"particle_height", [](const System& s) { return RealText(s.getDefaultHeight()); }},
+    {"cull_each", [](const System& s) { return TruthText(s.getCullIndividually()); }},
+    {"sorted", [](const System& s) { return TruthText(s.getSortingEnabled()); }},
+    {"local_space", [](const System& s) { return TruthText(s.getKeepParticlesInLocalSpace()); }},
+    {"iteration_interval", [](const System& s) { return RealText(s.getIterationInterval()); }},
+    {"nonvisible_update_timeout", [](const System& s) { return RealText(s.getNonVisibleUpdateTimeout()); }},
+};
+
+// OGRE's names of the billboard types, origins and rotation types, in enum order.
+const char* const BILLBOARD_TYPES[] = {"point", "oriented_common", "oriented_self", "perpendicular_common",
+                                       "perpendicular_self"};
+const char* const BILLBOARD_ORIGINS[] = {"top_left",     "top_center",  "top_right",     "center_left", "center",
+                                         "center_right", "bottom_left", "bottom_center", "bottom_right"};
+const char* const BILLBOARD_ROTATIONS[] = {"vertex", "texcoord"};
+
+template <size_t N>
+std::string NameOf(const char* const (&names)[N], int value)
+{
+    return value >= 0 && value < static_cast<int>(N) ? names[value] : "";
+}
+
+const struct {
+    std::string_view name;
+    std::string (*read)(const Billboards&);
+} FAST_BILLBOARD_READS[] = {
+    {"billboard_type", [](const Billboards& b) { return NameOf(BILLBOARD_TYPES, b.getBillboardType()); }},
+    {"billboard_origin", [](const Billboards& b) { return NameOf(BILLBOARD_ORIGINS, b.getBillboardOrigin()); }},
+    {"billboard_rotation_type",
+     [](const Billboards& b) { return NameOf(BILLBOARD_ROTATIONS, b.getBillboardRotationType()); }},
+    {"common_direction", [](const Billboards& b) { return VectorText(b.getCommonDirection()); }},
+    {"common_up_vector", [](const Billboards& b) { return VectorText(b.getCommonUpVector()); }},
+    {"point_rendering", [](const Billboards& b) { return TruthText(b.isPointRenderingEnabled()); }},
+    {"accurate_facing", [](const Billboards& b) { return TruthText(b.getUseAccurateFacing()); }},
+};
+
+// False for an attribute neither table reads.
+bool ReadFastSystemParameter(const System& system, const std::string& name, std::string& value)
+{
+    for (const auto& read : FAST_SYSTEM_READS)
+        if (name == read.name) {
+            value = read.read(system);
+            return true;
+        }
+    const auto* billboards = dynamic_cast<const Billboards*>(system.getRenderer());
+    if (billboards == nullptr)
+        return false;
+    for (const auto& read : FAST_BILLBOARD_READS)
+        if (name == read.name) {
+            value = read.read(*billboards);
+            return true;
+        }
+    return false;
 }
 
 const char* const EMITTERS = "emitters";
@@ -313,8 +386,11 @@ bool ParticleSystem::SetAffectorParameter(uint32_t id, const std::string& name, 
 
 std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) const
 {
+    std::string value;
+    if (ReadFastSystemParameter(*m_System, name, value))
+        return value;
     // The renderer's attributes are read through the system too, as they are set.
-    std::string value = m_System->getParameter(name);
+    value = m_System->getParameter(name);
     if (value.empty())
         if (const Ogre::ParticleSystemRenderer* renderer = m_System->getRenderer())
             value = renderer->getParameter(name);

@@ -8,6 +8,9 @@
 
 #include <OGRE/OgreParticleEmitter.h>
 #include <OGRE/OgreParticleSystem.h>
+#include <OGRE/OgreParticleSystemRenderer.h>
+
+#include <vector>
 
 namespace ns_zarn::test {
 namespace {
@@ -151,6 +154,42 @@ TEST_F(Particles, EmitterValuesReadAsOgreWritesThem)
                 EXPECT_EQ(Emitter(*system, emitter, attribute.name.c_str()), raw->getParameter(attribute.name))
                     << raw->getType() << " " << attribute.name << " after " << value;
         }
+    }
+}
+
+TEST_F(Particles, SystemAndRendererValuesReadAsOgreWritesThem)
+{
+    ParticleSystem* system = Add();
+    ASSERT_NE(system, nullptr);
+    Ogre::ParticleSystem* raw = system->GetOgreSystem();
+    ASSERT_NE(raw->getRenderer(), nullptr);
+    // Each round sets every attribute to the next value of its list (wrapping), until
+    // the longest list (the origins) has had all of its values.
+    const struct {
+        std::vector<const char*> names;
+        std::vector<const char*> values;
+    } attributes[] = {
+        {{"particle_width", "particle_height", "iteration_interval", "nonvisible_update_timeout"},
+         {"0", "0.333333333", "1234567", "1e-07", "12.5", "2"}},
+        {{"quota"}, {"1", "250", "4096"}},
+        {{"cull_each", "sorted", "local_space", "point_rendering", "accurate_facing"}, {"true", "false"}},
+        {{"billboard_type"},
+         {"point", "oriented_common", "oriented_self", "perpendicular_common", "perpendicular_self"}},
+        {{"billboard_origin"},
+         {"top_left", "top_center", "top_right", "center_left", "center", "center_right", "bottom_left",
+          "bottom_center", "bottom_right"}},
+        {{"billboard_rotation_type"}, {"texcoord", "vertex"}},
+        {{"common_direction", "common_up_vector"}, {"0 1 0", "0.333333333 -0.5 1e-07", "-2 0 1234567"}},
+    };
+    for (size_t round = 0; round < 9; ++round) {
+        for (const auto& attribute : attributes)
+            for (const char* name : attribute.names)
+                system->SetParticleSystemParameter(name, attribute.values[round % attribute.values.size()]);
+        for (const Ogre::StringInterface* object : {static_cast<const Ogre::StringInterface*>(raw),
+                                                    static_cast<const Ogre::StringInterface*>(raw->getRenderer())})
+            for (const Ogre::ParameterDef& definition : object->getParameters())
+                EXPECT_EQ(system->GetParticleSystemParameter(definition.name), object->getParameter(definition.name))
+                    << definition.name << " in round " << round;
     }
 }
 
