@@ -57,6 +57,9 @@ public:
     // False for an unknown id or attribute.
     bool GetEmitterParameter(uint32_t id, const std::string& name, std::string& value) const;
     bool GetAffectorParameter(uint32_t id, const std::string& name, std::string& value) const;
+    // The first count numbers of an emitter attribute's value (a colour has four, a
+    // vector three), as its text reads; missing ones are 0, all are 0 when false.
+    bool GetEmitterNumbers(uint32_t id, const std::string& name, float* numbers, int count) const;
 
     // Back to the template's values; an emitter or affector the template does not
     // have gets the values of a new one of its type.

@@ -293,23 +293,21 @@ void ParticleSystemEditDialog::fillEmitterPage(ParticleParameterEmitterWidget* p
 void ParticleSystemEditDialog::loadEmitterData(unsigned int emitterID, ParticleParameterEmitterWidget* page)
 {
     ParticleSystemPreviewWidget* preview = m_pUi->pParticleSyPreview;
-    QString text;
-    const auto parts = [&](const char* name) {
-        preview->getEmitterParameter(emitterID, QString::fromLatin1(name), text);
-        return text.split(QLatin1Char(' '));
-    };
     const auto number = [&](const char* name) {
-        preview->getEmitterParameter(emitterID, QString::fromLatin1(name), text);
-        return static_cast<float>(text.toDouble());
+        float value = 0.0f;
+        preview->getEmitterNumbers(emitterID, name, &value, 1);
+        return value;
     };
     const auto colour = [&](const char* name,
                             void (ParticleParameterEmitterWidget::*setter)(float, float, float, float)) {
-        const QStringList c = parts(name);
-        (page->*setter)(float(partAt(c, 0)), float(partAt(c, 1)), float(partAt(c, 2)), float(partAt(c, 3)));
+        float c[4];
+        preview->getEmitterNumbers(emitterID, name, c, 4);
+        (page->*setter)(c[0], c[1], c[2], c[3]);
     };
     const auto vector = [&](const char* name, void (ParticleParameterEmitterWidget::*setter)(float, float, float)) {
-        const QStringList v = parts(name);
-        (page->*setter)(float(partAt(v, 0)), float(partAt(v, 1)), float(partAt(v, 2)));
+        float v[3];
+        preview->getEmitterNumbers(emitterID, name, v, 3);
+        (page->*setter)(v[0], v[1], v[2]);
     };
     const auto range = [&](const char* value, const char* minimum, const char* maximum,
                            void (ParticleParameterEmitterWidget::*setter)(float, float, float)) {
@@ -333,13 +331,9 @@ void ParticleSystemEditDialog::loadEmitterData(unsigned int emitterID, ParticleP
     // type, and a failed read costs a search of all its attributes.
     float size[ParticleParameterEmitterWidget::SIZE_FIELDS] = {};
     const char* const sizeNames[] = {"width", "height", "depth", "inner_width", "inner_height", "inner_depth"};
-    for (int i = 0; i < ParticleParameterEmitterWidget::SIZE_FIELDS; ++i) {
-        if (!page->showsSize(ParticleParameterEmitterWidget::SizeField(i)))
-            continue;
-        text.clear();
-        preview->getEmitterParameter(emitterID, QString::fromLatin1(sizeNames[i]), text);
-        size[i] = text.isEmpty() ? 0.0f : static_cast<float>(text.toDouble());
-    }
+    for (int i = 0; i < ParticleParameterEmitterWidget::SIZE_FIELDS; ++i)
+        if (page->showsSize(ParticleParameterEmitterWidget::SizeField(i)))
+            size[i] = number(sizeNames[i]);
     page->setShapeAndSize(size[0], size[1], size[2], size[3], size[4], size[5]);
     page->setLoadParticleStatus(false);
 }

@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace ns_zarn {
@@ -422,6 +423,14 @@ void ParticleSystemPreviewWidget::getEmitterParameter(unsigned int nId, const QS
     sValue = m_pPrivate->m_pParticleSystem->GetEmitterParameter(nId, sProperty.toStdString(), value)
                  ? QString::fromStdString(value)
                  : QString();
+}
+
+void ParticleSystemPreviewWidget::getEmitterNumbers(unsigned int nId, const char* sProperty, float* pNumbers,
+                                                    int nCount) const
+{
+    if (m_pPrivate->m_pParticleSystem == nullptr ||
+        !m_pPrivate->m_pParticleSystem->GetEmitterNumbers(nId, sProperty, pNumbers, nCount))
+        std::fill(pNumbers, pNumbers + nCount, 0.0f);
 }
 
 void ParticleSystemPreviewWidget::getAffectorParameter(const QString& sType, const QString& sProperty,

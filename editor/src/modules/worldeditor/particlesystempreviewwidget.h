@@ -66,6 +66,9 @@ public:
     QString getEmitterType(unsigned int nId) const;
     // Leave the value untouched while nothing is shown; a failed read clears it.
     void getEmitterParameter(unsigned int nId, const QString& sProperty, QString& sValue) const;
+    // The first nCount numbers of the value (as its text reads); missing ones are 0,
+    // all are 0 when the read fails or nothing is shown.
+    void getEmitterNumbers(unsigned int nId, const char* sProperty, float* pNumbers, int nCount) const;
     void getAffectorParameter(const QString& sType, const QString& sProperty, QString& sValue) const;
     void getParticleSystemParameter(const QString& sProperty, QString& sValue) const;
     // The shown graphics object, all bits set when none.

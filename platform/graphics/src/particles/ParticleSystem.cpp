@@ -59,6 +59,18 @@ void AppendReal(std::string& text, Ogre::Real value)
     text.append(digits, end.ptr);
 }
 
+// The number as its text reads back: a value read as a number is the one its text
+// gives, six significant digits.
+float AsWritten(Ogre::Real value)
+{
+    char digits[32];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::general, 6);
+    double read = 0.0;
+    std::from_chars(digits, end.ptr, read);
+    return static_cast<float>(read);
+}
+
 std::string RealText(Ogre::Real value)
 {
     std::string text;
@@ -74,12 +86,25 @@ std::string VectorText(const Ogre::Vector3& value)
     return text;
 }
 
-std::string ColourText(const Ogre::ColourValue& value)
+// The numbers of an attribute: one, a vector's three or a colour's four.
+struct Numbers {
+    Ogre::Real values[4];
+    int count;
+};
+
+Numbers One(Ogre::Real value)
 {
-    std::string text;
-    for (const Ogre::Real part : {value.r, value.g, value.b, value.a})
-        AppendReal(text, part);
-    return text;
+    return {{value}, 1};
+}
+
+Numbers VectorNumbers(const Ogre::Vector3& value)
+{
+    return {{value.x, value.y, value.z}, 3};
+}
+
+Numbers ColourNumbers(const Ogre::ColourValue& value)
+{
+    return {{value.r, value.g, value.b, value.a}, 4};
 }
 
 // The emitter attributes the particle editor reads on every load, read through the
@@ -88,37 +113,63 @@ using Emitter = Ogre::ParticleEmitter;
 // The names are views so that most mismatches end at their lengths.
 const struct {
     std::string_view name;
-    std::string (*read)(const Emitter&);
+    Numbers (*read)(const Emitter&);
 } FAST_EMITTER_READS[] = {
-    {"angle", [](const Emitter& e) { return RealText(e.getAngle().valueAngleUnits()); }},
-    {"colour", [](const Emitter& e) { return ColourText(e.getColour()); }},
-    {"colour_range_start", [](const Emitter& e) { return ColourText(e.getColourRangeStart()); }},
-    {"colour_range_end", [](const Emitter& e) { return ColourText(e.getColourRangeEnd()); }},
-    {"direction", [](const Emitter& e) { return VectorText(e.getDirection()); }},
-    {"emission_rate", [](const Emitter& e) { return RealText(e.getEmissionRate()); }},
-    {"position", [](const Emitter& e) { return VectorText(e.getPosition()); }},
-    {"velocity", [](const Emitter& e) { return RealText(e.getParticleVelocity()); }},
-    {"velocity_min", [](const Emitter& e) { return RealText(e.getMinParticleVelocity()); }},
-    {"velocity_max", [](const Emitter& e) { return RealText(e.getMaxParticleVelocity()); }},
-    {"time_to_live", [](const Emitter& e) { return RealText(e.getTimeToLive()); }},
-    {"time_to_live_min", [](const Emitter& e) { return RealText(e.getMinTimeToLive()); }},
-    {"time_to_live_max", [](const Emitter& e) { return RealText(e.getMaxTimeToLive()); }},
-    {"duration", [](const Emitter& e) { return RealText(e.getDuration()); }},
-    {"duration_min", [](const Emitter& e) { return RealText(e.getMinDuration()); }},
-    {"duration_max", [](const Emitter& e) { return RealText(e.getMaxDuration()); }},
-    {"repeat_delay", [](const Emitter& e) { return RealText(e.getRepeatDelay()); }},
-    {"repeat_delay_min", [](const Emitter& e) { return RealText(e.getMinRepeatDelay()); }},
-    {"repeat_delay_max", [](const Emitter& e) { return RealText(e.getMaxRepeatDelay()); }},
+    {"angle", [](const Emitter& e) { return One(e.getAngle().valueAngleUnits()); }},
+    {"colour", [](const Emitter& e) { return ColourNumbers(e.getColour()); }},
+    {"colour_range_start", [](const Emitter& e) { return ColourNumbers(e.getColourRangeStart()); }},
+    {"colour_range_end", [](const Emitter& e) { return ColourNumbers(e.getColourRangeEnd()); }},
+    {"direction", [](const Emitter& e) { return VectorNumbers(e.getDirection()); }},
+    {"emission_rate", [](const Emitter& e) { return One(e.getEmissionRate()); }},
+    {"position", [](const Emitter& e) { return VectorNumbers(e.getPosition()); }},
+    {"velocity", [](const Emitter& e) { return One(e.getParticleVelocity()); }},
+    {"velocity_min", [](const Emitter& e) { return One(e.getMinParticleVelocity()); }},
+    {"velocity_max", [](const Emitter& e) { return One(e.getMaxParticleVelocity()); }},
+    {"time_to_live", [](const Emitter& e) { return One(e.getTimeToLive()); }},
+    {"time_to_live_min", [](const Emitter& e) { return One(e.getMinTimeToLive()); }},
+    {"time_to_live_max", [](const Emitter& e) { return One(e.getMaxTimeToLive()); }},
+    {"duration", [](const Emitter& e) { return One(e.getDuration()); }},
+    {"duration_min", [](const Emitter& e) { return One(e.getMinDuration()); }},
+    {"duration_max", [](const Emitter& e) { return One(e.getMaxDuration()); }},
+    {"repeat_delay", [](const Emitter& e) { return One(e.getRepeatDelay()); }},
+    {"repeat_delay_min", [](const Emitter& e) { return One(e.getMinRepeatDelay()); }},
+    {"repeat_delay_max", [](const Emitter& e) { return One(e.getMaxRepeatDelay()); }},
 };
+
+// Null for an attribute the table does not read.
+Numbers (*FastEmitterRead(std::string_view name))(const Emitter&)
+{
+    for (const auto& read : FAST_EMITTER_READS)
+        if (name == read.name)
+            return read.read;
+    return nullptr;
+}
 
 bool ReadEmitterParameter(const Emitter& emitter, const std::string& name, std::string& value)
 {
-    for (const auto& read : FAST_EMITTER_READS)
-        if (name == read.name) {
-            value = read.read(emitter);
-            return true;
-        }
+    if (const auto read = FastEmitterRead(name)) {
+        const Numbers numbers = read(emitter);
+        value.clear();
+        for (int i = 0; i < numbers.count; ++i)
+            AppendReal(value, numbers.values[i]);
+        return true;
+    }
     return ReadParameter(emitter, name, value);
+}
+
+// The first numbers of a text of words split at single blanks, each read in the C
+// locale; a missing or unreadable word reads as 0.
+void ReadNumbers(std::string_view text, float* numbers, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        double number = 0.0;
+        if (std::from_chars(word.data(), word.data() + word.size(), number).ec != std::errc())
+            number = 0.0;
+        numbers[i] = static_cast<float>(number);
+        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    }
 }
 
 // The system and billboard attributes the particle editor reads on every load, read
@@ -401,6 +452,25 @@ bool ParticleSystem::GetEmitterParameter(uint32_t id, const std::string& name, s
 {
     const Part* part = FindEmitter(id);
     return part != nullptr && ReadEmitterParameter(*part->emitter, name, value);
+}
+
+bool ParticleSystem::GetEmitterNumbers(uint32_t id, const std::string& name, float* numbers, int count) const
+{
+    std::fill(numbers, numbers + count, 0.0f);
+    const Part* part = FindEmitter(id);
+    if (part == nullptr)
+        return false;
+    if (const auto read = FastEmitterRead(name)) {
+        const Numbers fast = read(*part->emitter);
+        for (int i = 0; i < std::min(count, fast.count); ++i)
+            numbers[i] = AsWritten(fast.values[i]);
+        return true;
+    }
+    std::string text;
+    if (!ReadParameter(*part->emitter, name, text))
+        return false;
+    ReadNumbers(text, numbers, count);
+    return true;
 }
 
 bool ParticleSystem::GetAffectorParameter(uint32_t id, const std::string& name, std::string& value) const

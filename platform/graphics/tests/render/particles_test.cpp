@@ -10,6 +10,8 @@
 #include <OGRE/OgreParticleSystem.h>
 #include <OGRE/OgreParticleSystemRenderer.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <vector>
 
 namespace ns_zarn::test {
@@ -150,11 +152,27 @@ TEST_F(Particles, EmitterValuesReadAsOgreWritesThem)
                 system->SetEmitterParameter(emitter, name, value);
             for (const char* name : groups)
                 system->SetEmitterParameter(emitter, name, group);
-            for (const Ogre::ParameterDef& attribute : raw->getParameters())
-                EXPECT_EQ(Emitter(*system, emitter, attribute.name.c_str()), raw->getParameter(attribute.name))
+            for (const Ogre::ParameterDef& attribute : raw->getParameters()) {
+                const std::string text = raw->getParameter(attribute.name);
+                EXPECT_EQ(Emitter(*system, emitter, attribute.name.c_str()), text)
                     << raw->getType() << " " << attribute.name << " after " << value;
+                // As numbers: the words of the text, missing ones 0.
+                std::istringstream words(text);
+                std::vector<float> expected(4, 0.0f), numbers(4, -1.0f);
+                for (float& number : expected) {
+                    std::string word;
+                    words >> word;
+                    number = static_cast<float>(std::strtod(word.c_str(), nullptr));
+                }
+                EXPECT_TRUE(system->GetEmitterNumbers(emitter, attribute.name, numbers.data(), 4));
+                EXPECT_EQ(numbers, expected) << raw->getType() << " " << attribute.name << " after " << value;
+            }
         }
     }
+    float numbers[2] = {-1.0f, -1.0f};
+    EXPECT_FALSE(system->GetEmitterNumbers(box, "no_such_attribute", numbers, 2));
+    EXPECT_FALSE(system->GetEmitterNumbers(4711, "angle", numbers, 2));
+    EXPECT_EQ(numbers[0] + numbers[1], 0.0f) << "a failed read gives zeros";
 }
 
 TEST_F(Particles, SystemAndRendererValuesReadAsOgreWritesThem)
