@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace ns_zarn::test {
 namespace {
@@ -76,6 +77,11 @@ TEST_F(ParticlePreview, ShowsATemplateWithItsEmitterAndAffectorTables)
     EXPECT_EQ(value, QStringLiteral("200"));
     m_Preview->getEmitterParameter(emitter, QStringLiteral("no_such_attribute"), value);
     EXPECT_TRUE(value.isEmpty()) << "a failed read clears the value";
+    float colour[5] = {-1, -1, -1, -1, -1};
+    m_Preview->getEmitterNumbers(emitter, "colour", colour, 5);
+    EXPECT_EQ(std::vector<float>(colour, colour + 5), (std::vector<float>{1.0f, 0.7f, 0.3f, 1.0f, 0.0f}));
+    m_Preview->getEmitterNumbers(emitter, "no_such_attribute", colour, 2);
+    EXPECT_EQ(colour[0] + colour[1], 0.0f) << "a failed read gives zeros";
     EXPECT_TRUE(m_Preview->isRepainting());
 
     // Unknown names and ids.
@@ -99,6 +105,9 @@ TEST_F(ParticlePreview, ClearingForgetsTheSystemAndKeepsTheTemplateForTheNextLoa
     QString untouched = QStringLiteral("kept");
     m_Preview->getParticleSystemParameter(QStringLiteral("quota"), untouched);
     EXPECT_EQ(untouched, QStringLiteral("kept")) << "nothing shown leaves the value alone";
+    float angle = -1.0f;
+    m_Preview->getEmitterNumbers(1, "angle", &angle, 1);
+    EXPECT_EQ(angle, 0.0f) << "numbers of nothing shown are zeros";
     Q_EMIT bus()->setParticleBasicParameter(QStringLiteral("quota"), QStringLiteral("7"));
     EXPECT_TRUE(m_Dialogs.m_ToolTips.isEmpty()) << "edits without a system are dropped silently";
 
