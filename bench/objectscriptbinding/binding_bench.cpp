@@ -3,6 +3,7 @@
 // of 100 properties against building the same object in script, and setting and
 // reading 10,000-element arrays against copying such an array in script.
 #include "IObject.h"
+#include "InterleavedPair.h"
 #include "ObjectEngineV8Interface.h"
 #include "ObjectPropertyFactory.h"
 #include "VeltaneJsInterface.h"
@@ -232,13 +233,28 @@ void NativeCall_Baseline(benchmark::State& state)
 {
     RunScriptLoop(state, "callEmpty", CALLS);
 }
+// Both sides alternate in one run (see InterleavedPair): the machine swings between
+// a fast and a slow state from run to run, which moves both sides alike.
+constexpr int OBJECT_STEPS = 2000;
+constexpr int OBJECT_REPETITIONS = 5;
+bench::InterleavedPair objectReads;
+
 void GetObject100_Ours(benchmark::State& state)
 {
-    RunScriptLoop(state, "getObjects", OBJECTS);
+    BindingWorld& world = World();
+    if (!world.Call("getObjects", OBJECTS) || !world.Call("buildObjects", OBJECTS)) { // also warm up
+        state.SkipWithError("the benchmark script failed");
+        return;
+    }
+    objectReads.RunOurs(
+        state, [&] { world.Call("getObjects", OBJECTS); }, [&] { world.Call("buildObjects", OBJECTS); });
+    state.SetItemsProcessed(state.iterations() * OBJECTS);
 }
 void GetObject100_Baseline(benchmark::State& state)
 {
-    RunScriptLoop(state, "buildObjects", OBJECTS);
+    BindingWorld& world = World();
+    objectReads.RunBaseline(state, [&] { world.Call("buildObjects", OBJECTS); });
+    state.SetItemsProcessed(state.iterations() * OBJECTS);
 }
 void GetObject100Literal(benchmark::State& state)
 {
@@ -269,8 +285,8 @@ void SliceArray10000(benchmark::State& state)
 
 BENCHMARK(NativeCall_Ours);
 BENCHMARK(NativeCall_Baseline);
-BENCHMARK(GetObject100_Ours);
-BENCHMARK(GetObject100_Baseline);
+BENCHMARK(GetObject100_Ours)->UseManualTime()->Iterations(OBJECT_STEPS)->Repetitions(OBJECT_REPETITIONS);
+BENCHMARK(GetObject100_Baseline)->UseManualTime()->Iterations(OBJECT_STEPS)->Repetitions(OBJECT_REPETITIONS);
 BENCHMARK(GetObject100Literal);
 BENCHMARK(SetArray10000_Ours);
 BENCHMARK(SetArray10000_Baseline);
