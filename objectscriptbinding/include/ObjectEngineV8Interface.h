@@ -35,7 +35,11 @@ public:
     static Value GetArrayProperty(const JsArguments& args);
     static Value GetArrayPropertyString(const JsArguments& args);
     static Value GetClass(const JsArguments& args);
-    static Value GetObject(const JsArguments& args);
+    // Writes the object's image for the script function "__getObject" is, which
+    // MakeGetObject makes from it in each context.
+    static Value GetObjectImage(const JsArguments& args);
+    static v8::MaybeLocal<v8::Function> MakeGetObject(v8::Local<v8::Context> context,
+                                                      v8::Local<v8::Function> getObjectImage);
     static Value GetProperty(const JsArguments& args);
     static Value GetPropertyString(const JsArguments& args);
     static Value GetSetting(const JsArguments& args);

@@ -10,7 +10,7 @@
 #include "VisitPropertyType.h"
 
 #include <cstring>
-#include <iterator>
+#include <cstdint>
 #include <type_traits>
 
 namespace ns_zarn {
@@ -19,6 +19,9 @@ namespace {
 
 using Adapter = VeltaneJSDataAdapter;
 using Value = Adapter::Value;
+
+// The values an object's image begins with: id, setting, class, largest property id.
+constexpr size_t OBJECT_HEAD_SIZE = 4;
 
 // One value of the single type CODE (or one element of an array of it) as a script
 // value; a text gives its string id.
@@ -155,40 +158,47 @@ Value ObjectEngineV8Interface::GetSetting(const JsArguments& args)
     return object ? Adapter::ConvertUint32(object->GetSetting()) : Undefined(args);
 }
 
-// The object is made by a script helper from the image of its properties:
-// one V8 call instead of one per property and element.
-Value ObjectEngineV8Interface::GetObject(const JsArguments& args)
+// "__getObject" is a script function made from this native (see MAKE_OBJECT_READER):
+// the native writes the object's image, the script makes the object from it in
+// compiled script, with no call from C++ into script.
+Value ObjectEngineV8Interface::GetObjectImage(const JsArguments& args)
 {
     const IObject* object = FindObject(UintArgument(args, 0));
-    v8::Isolate* isolate = args.GetIsolate();
-    v8::Local<v8::Context> context = isolate->GetCurrentContext();
     ScriptHelpers helpers;
-    v8::Local<v8::Function> makeObject;
-    if (!object || !helpers.Find(context) || !helpers.Function(MAKE_OBJECT).ToLocal(&makeObject))
+    if (!object || !helpers.Find(args.GetIsolate()->GetCurrentContext()))
         return Undefined(args);
     // Kept from call to call: an image is copied out before the next call can begin.
     thread_local ObjectImage image;
     image.structure.Clear();
     image.values.Clear();
+    double* head = image.values.Room(OBJECT_HEAD_SIZE);
+    head[0] = static_cast<int32_t>(object->GetId());
+    head[1] = static_cast<int32_t>(object->GetSetting());
+    head[2] = static_cast<int32_t>(object->GetClass());
     const unsigned int largestKey = AppendObjectImage(*object, image);
     const size_t structureSize = image.structure.Size(), valueCount = image.values.Size();
     v8::Local<v8::Uint32Array> structure = helpers.StructureScratch(structureSize);
     v8::Local<v8::Float64Array> values = helpers.Scratch(valueCount);
     if (structureSize > 0)
         std::memcpy(structure->Buffer()->Data(), image.structure.Data(), structureSize * sizeof(uint32_t));
-    if (valueCount > 0)
-        std::memcpy(values->Buffer()->Data(), image.values.Data(), valueCount * sizeof(double));
-    v8::Local<v8::Value> arguments[] = {structure,
-                                        v8::Number::New(isolate, static_cast<double>(structureSize)),
-                                        values,
-                                        Adapter::ConvertUint32(object->GetId()),
-                                        Adapter::ConvertUint32(object->GetSetting()),
-                                        Adapter::ConvertUint32(object->GetClass()),
-                                        v8::Number::New(isolate, largestKey)};
+    auto* out = static_cast<double*>(values->Buffer()->Data());
+    std::memcpy(out, image.values.Data(), valueCount * sizeof(double));
+    out[3] = largestKey;
+    return v8::Number::New(args.GetIsolate(), static_cast<double>(structureSize));
+}
+
+v8::MaybeLocal<v8::Function> ObjectEngineV8Interface::MakeGetObject(v8::Local<v8::Context> context,
+                                                                    v8::Local<v8::Function> getObjectImage)
+{
+    ScriptHelpers helpers;
+    v8::Local<v8::Function> reader;
+    v8::Local<v8::Value> argument = getObjectImage;
     v8::Local<v8::Value> made;
-    if (!makeObject->Call(context, v8::Undefined(isolate), std::size(arguments), arguments).ToLocal(&made))
-        return Undefined(args);
-    return made;
+    if (!helpers.Find(context) || !helpers.Function(MAKE_OBJECT_READER).ToLocal(&reader) ||
+        !reader->Call(context, v8::Undefined(context->GetIsolate()), 1, &argument).ToLocal(&made) ||
+        !made->IsFunction())
+        return v8::MaybeLocal<v8::Function>();
+    return made.As<v8::Function>();
 }
 
 Value ObjectEngineV8Interface::GetProperty(const JsArguments& args)

@@ -31,6 +31,7 @@ VeltaneJSDataAdapter::Value Guarded(const JsArguments& args)
 struct ScriptFunction {
     const char* name;
     JsNativeCallback callback;
+    JsFunctionMaker maker = nullptr; // null: the native is the script function
 };
 
 using Binding = ObjectEngineV8Interface;
@@ -45,7 +46,7 @@ const ScriptFunction SCRIPT_FUNCTIONS[] = {
     {"__getArrayProperty", Guarded<Binding::GetArrayProperty>},
     {"__getArrayPropertyString", Guarded<Binding::GetArrayPropertyString>},
     {"__getClass", Guarded<Binding::GetClass>},
-    {"__getObject", Guarded<Binding::GetObject>},
+    {"__getObject", Guarded<Binding::GetObjectImage>, Binding::MakeGetObject},
     {"__getProperty", Guarded<Binding::GetProperty>},
     {"__getPropertyString", Guarded<Binding::GetPropertyString>},
     {"__getSetting", Guarded<Binding::GetSetting>},
@@ -71,7 +72,7 @@ void ObjectEngineV8Interface::RegisterObjectEngineInterface()
     if (!m_Host)
         return;
     for (const ScriptFunction& function : SCRIPT_FUNCTIONS)
-        m_Host->RegisterFunction(function.name, function.callback);
+        m_Host->RegisterFunction(function.name, function.callback, function.maker);
 }
 
 } // namespace ns_zarn

@@ -11,12 +11,19 @@ namespace ns_zarn {
 
 namespace {
 
-// The internal fields of the helpers' holder: the functions by ScriptHelper, then
-// the scratch buffers. Internal fields are read without a property look-up.
-constexpr int FUNCTION_COUNT = MAKE_OBJECT + 1;
-constexpr int SCRATCH_SLOT = FUNCTION_COUNT;
-constexpr int STRUCTURE_SCRATCH_SLOT = FUNCTION_COUNT + 1;
-constexpr int SLOT_COUNT = FUNCTION_COUNT + 2;
+// The internal fields of the helpers' holder: the functions by ScriptHelper, the
+// object the object reader finds the scratch arrays in, then the scratch arrays.
+// Internal fields are read without a property look-up.
+constexpr int FUNCTION_COUNT = MAKE_OBJECT_READER + 1;
+constexpr int SCRATCH_HOLDER_SLOT = FUNCTION_COUNT;
+constexpr int SCRATCH_SLOT = FUNCTION_COUNT + 1;
+constexpr int STRUCTURE_SCRATCH_SLOT = FUNCTION_COUNT + 2;
+constexpr int SLOT_COUNT = FUNCTION_COUNT + 3;
+// The scratch holder's property of each scratch array.
+const char* ScratchKey(int slot)
+{
+    return slot == SCRATCH_SLOT ? "d" : "s";
+}
 
 template <typename ARRAY>
 bool IsArrayOf(v8::Local<v8::Value> value)
@@ -28,6 +35,9 @@ bool IsArrayOf(v8::Local<v8::Value> value)
 }
 
 const char* const HELPERS_SOURCE = R"((function () {
+  // The arrays the C++ side writes the object reader's image into; it replaces one
+  // that is too small.
+  var scratch = {s: null, d: null};
   return [
     function (a, t, n) { for (var i = 0; i < n; ++i) t[i] = a[i]; },
     function (a, t, n) { for (var i = 0; i < n; ++i) { var e = a[i]; t[i] = e === null ? -1 : e; } },
@@ -39,7 +49,8 @@ const char* const HELPERS_SOURCE = R"((function () {
         for (var j = 0; j < k; ++j) t[o + j] = isObject ? e[j] : 0 / 0;
       }
     },
-    makeObject
+    objectReader,
+    scratch
   ];
 
   function vector(d, p, k) {
@@ -99,10 +110,10 @@ const char* const HELPERS_SOURCE = R"((function () {
   // them key by key, and the store it overwrites later changes nothing visible.
   // The structure s (ids, kinds, counts) is read apart from the values d, as
   // integers that need no conversion.
-  function makeObject(s, n, d, objectId, setting, objectClass, largestKey) {
+  function makeObject(s, n, d) {
     var properties = {};
-    if (n > 0) properties[largestKey] = undefined;
-    for (var i = 0, p = 0; i < n;) {
+    if (n > 0) properties[d[3]] = undefined;
+    for (var i = 0, p = 4; i < n;) {
       var key = s[i], kind = s[i + 1], value, count, k;
       i += 2;
       switch (kind) {
@@ -118,7 +129,14 @@ const char* const HELPERS_SOURCE = R"((function () {
       }
       properties[key] = value;
     }
-    return {0: objectId, 1: setting, 2: objectClass, 3: properties};
+    return {0: d[0], 1: d[1], 2: d[2], 3: properties};
+  }
+
+  function objectReader(fill) {
+    return function (id) {
+      var n = fill(id);
+      return n === undefined ? undefined : makeObject(scratch.s, n, scratch.d);
+    };
   }
 })())";
 
@@ -135,11 +153,11 @@ v8::MaybeLocal<v8::Object> MakeHelpers(v8::Local<v8::Context> context)
         !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&functions) ||
         !functions->IsArray() || !shape->NewInstance(context).ToLocal(&holder))
         return v8::MaybeLocal<v8::Object>();
-    for (int i = 0; i < FUNCTION_COUNT; ++i) {
-        v8::Local<v8::Value> function;
-        if (!functions.As<v8::Array>()->Get(context, i).ToLocal(&function))
+    for (int i = 0; i <= SCRATCH_HOLDER_SLOT; ++i) {
+        v8::Local<v8::Value> made;
+        if (!functions.As<v8::Array>()->Get(context, i).ToLocal(&made))
             return v8::MaybeLocal<v8::Object>();
-        holder->SetInternalField(i, function);
+        holder->SetInternalField(i, made);
     }
     return holder;
 }
@@ -188,6 +206,10 @@ v8::Local<ARRAY> ScriptHelpers::ScratchIn(int slot, size_t count) const
     v8::Local<ARRAY> array =
         ARRAY::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * ELEMENT_SIZE), 0, length);
     m_Helpers->SetInternalField(slot, array);
+    v8::Local<v8::Value> holder = m_Helpers->GetInternalField(SCRATCH_HOLDER_SLOT);
+    v8::Local<v8::String> key;
+    if (holder->IsObject() && v8::String::NewFromUtf8(m_Context->GetIsolate(), ScratchKey(slot)).ToLocal(&key))
+        holder.As<v8::Object>()->CreateDataProperty(m_Context, key, array).FromMaybe(false);
     return array;
 }
 

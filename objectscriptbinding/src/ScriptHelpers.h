@@ -19,9 +19,12 @@ enum ScriptHelper {
     READ_BOOLEANS,
     // k components of each element: its elements 0 to k-1 when it is an object, else NaN
     READ_VECTORS,
-    // (structure, its length, values, id, setting, class, largest property id): the
-    // object "__getObject" gives, from the image of its properties (ObjectImage.h)
-    MAKE_OBJECT,
+    // (fill): the function "__getObject" is. It calls fill with the object id, which
+    // writes the object's image (ObjectImage.h) into the scratch arrays and returns
+    // the structure's length (undefined when there is no such object), and makes the
+    // object from them. The values begin with the object's id, setting and class (as
+    // signed 32-bit numbers) and its largest property id, then the image's values.
+    MAKE_OBJECT_READER,
 };
 
 // The helpers of one script context, made on their first use there and kept in the
@@ -34,7 +37,7 @@ public:
     v8::MaybeLocal<v8::Function> Function(ScriptHelper helper) const;
     // Numbers for at least count values, kept in the context for the next call,
     // with what earlier calls left in them: for data a helper reads completely
-    // before it returns.
+    // before it returns. The object reader reads the latest of each.
     v8::Local<v8::Float64Array> Scratch(size_t count) const;
     // The same in 32-bit unsigned integers, kept apart.
     v8::Local<v8::Uint32Array> StructureScratch(size_t count) const;

@@ -113,6 +113,32 @@ TEST_F(ReadFunctionsTest, WholeObjects)
     });
 }
 
+// "__getObject" is made in script around its native: it keeps the native's guard
+// against nested calls and its containment of throwing arguments, and it uses no
+// global a script may replace.
+TEST_F(ReadFunctionsTest, WholeObjectsKeepTheGuardsOfANative)
+{
+    const std::string nested =
+        "An object engine function was called while another one read its arguments; call ignored";
+    ExpectCases({
+        {"__getObject({valueOf: function () { return __getObject(200002) === undefined ? 200002 : 1; }})[0]",
+         "200002",
+         {nested}},
+        {"[__getObject({valueOf: function () { throw new Error('no id'); }}), 'after']",
+         "[undefined,\"after\"]",
+         {"Object [id:0] is not existed"}},
+        {"(function () {\n"
+         "  var kept = [Array, Float64Array, Uint32Array];\n"
+         "  Array = Float64Array = Uint32Array = undefined;\n"
+         "  var read = __getObject(200002)[3][10];\n"
+         "  Array = kept[0], Float64Array = kept[1], Uint32Array = kept[2];\n"
+         "  return read;\n"
+         "})()",
+         "[[0,0],[1,2.5]]",
+         {}},
+    });
+}
+
 // Objects are made from buffers the binding reuses: one read before others, larger
 // and smaller, keeps its own values.
 TEST_F(ReadFunctionsTest, WholeObjectsKeepTheirValuesAfterLaterReads)

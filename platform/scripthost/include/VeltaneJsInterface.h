@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace ns_zarn {
@@ -19,6 +18,12 @@ using JsArguments = v8::FunctionCallbackInfo<v8::Value>;
 // try-catch, so an exception raised while it converts its arguments never reaches
 // the script.
 using JsNativeCallback = v8::Local<v8::Value> (*)(const JsArguments& args);
+// Makes, in a context no script has run in yet, the script function a native is
+// installed as, from the native's own function (which keeps the host's adapter); an
+// empty result installs nothing. A library uses it where a script wrapper around its
+// native is faster than the native alone.
+using JsFunctionMaker = v8::MaybeLocal<v8::Function> (*)(v8::Local<v8::Context> context,
+                                                         v8::Local<v8::Function> native);
 
 // The embedder data slots (v8::Context::SetEmbedderData) of the host's contexts, for
 // libraries that keep state per context; V8's debugger has slot 0.
@@ -37,6 +42,9 @@ public:
 
     // A native registered after CreateContext is added to the live context at once.
     virtual void RegisterFunction(const std::string& name, JsNativeCallback callback);
+    // The same, the global being the function maker makes from the native in each
+    // context the host creates (or in the live one at once).
+    virtual void RegisterFunction(const std::string& name, JsNativeCallback callback, JsFunctionMaker maker);
     virtual void CreateContext();
     // Runs the text of a "text" resource of the resource manager with prefix placed
     // before it; the resource is loaded for the run when it was not loaded. An id
@@ -58,12 +66,18 @@ private:
     friend class VeltaneJsInterfaceFactory;
     explicit VeltaneJsInterface(v8::Isolate* isolate);
 
-    void InstallNative(v8::Local<v8::Context> context, const std::string& name, JsNativeCallback callback) const;
+    struct Native {
+        std::string name;
+        JsNativeCallback callback;
+        JsFunctionMaker maker; // null: the native itself is the global
+    };
+
+    void InstallNative(v8::Local<v8::Context> context, const Native& native) const;
     v8::Local<v8::Value> Run(const std::string& text, const std::string& origin);
 
     v8::Isolate* m_Isolate; // owned by the factory
     v8::Global<v8::Context> m_Context;
-    std::vector<std::pair<std::string, JsNativeCallback>> m_Natives;
+    std::vector<Native> m_Natives;
 };
 
 } // namespace ns_zarn

@@ -64,28 +64,35 @@ VeltaneJsInterface::~VeltaneJsInterface()
 
 void VeltaneJsInterface::RegisterFunction(const std::string& name, JsNativeCallback callback)
 {
+    RegisterFunction(name, callback, nullptr);
+}
+
+void VeltaneJsInterface::RegisterFunction(const std::string& name, JsNativeCallback callback, JsFunctionMaker maker)
+{
     if (!callback) {
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Native function %s has no callback", name.c_str());
         return;
     }
-    m_Natives.emplace_back(name, callback);
+    m_Natives.push_back({name, callback, maker});
     if (m_Context.IsEmpty())
         return;
     v8::Isolate::Scope inIsolate(m_Isolate);
     v8::HandleScope scope(m_Isolate);
-    InstallNative(m_Context.Get(m_Isolate), name, callback);
+    v8::Local<v8::Context> context = m_Context.Get(m_Isolate);
+    v8::Context::Scope inside(context);
+    InstallNative(context, m_Natives.back());
 }
 
-void VeltaneJsInterface::InstallNative(v8::Local<v8::Context> context, const std::string& name,
-                                       JsNativeCallback callback) const
+void VeltaneJsInterface::InstallNative(v8::Local<v8::Context> context, const Native& native) const
 {
-    v8::Local<v8::External> data = v8::External::New(m_Isolate, reinterpret_cast<void*>(callback));
+    v8::Local<v8::External> data = v8::External::New(m_Isolate, reinterpret_cast<void*>(native.callback));
     v8::Local<v8::Function> function;
     v8::Local<v8::String> key;
-    if (!v8::FunctionTemplate::New(m_Isolate, CallNative, data)->GetFunction(context).ToLocal(&function) ||
-        !NewString(m_Isolate, name, v8::NewStringType::kInternalized, key) ||
+    const bool made = v8::FunctionTemplate::New(m_Isolate, CallNative, data)->GetFunction(context).ToLocal(&function) &&
+                      (!native.maker || native.maker(context, function).ToLocal(&function));
+    if (!made || !NewString(m_Isolate, native.name, v8::NewStringType::kInternalized, key) ||
         !context->Global()->Set(context, key, function).FromMaybe(false))
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Native function %s could not be installed", name.c_str());
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Native function %s could not be installed", native.name.c_str());
 }
 
 void VeltaneJsInterface::CreateContext()
@@ -102,8 +109,8 @@ void VeltaneJsInterface::CreateContext()
         return;
     }
     v8::Context::Scope inside(context);
-    for (const auto& [name, callback] : m_Natives)
-        InstallNative(context, name, callback);
+    for (const Native& native : m_Natives)
+        InstallNative(context, native);
     m_Context.Reset(m_Isolate, context);
 }
 

@@ -25,6 +25,32 @@ v8::Local<v8::Value> Nothing(const JsArguments&)
     return v8::Local<v8::Value>();
 }
 
+// Makes the global a script function around the native, compiled in the fresh
+// context: it multiplies the native's result by ten and names a missing one.
+v8::MaybeLocal<v8::Function> TimesTen(v8::Local<v8::Context> context, v8::Local<v8::Function> native)
+{
+    v8::Isolate* isolate = context->GetIsolate();
+    const char* const source =
+        "(function (native) {\n"
+        "  return function (a, b) { var r = native(a, b); return r === undefined ? 'none' : r * 10; };\n"
+        "})";
+    v8::Local<v8::Value> maker;
+    v8::Local<v8::Value> made;
+    v8::Local<v8::Value> argument = native;
+    if (!v8::Script::Compile(context, v8::String::NewFromUtf8(isolate, source).ToLocalChecked())
+             .ToLocalChecked()
+             ->Run(context)
+             .ToLocal(&maker) ||
+        !maker.As<v8::Function>()->Call(context, v8::Undefined(isolate), 1, &argument).ToLocal(&made))
+        return v8::MaybeLocal<v8::Function>();
+    return made.As<v8::Function>();
+}
+
+v8::MaybeLocal<v8::Function> MakesNothing(v8::Local<v8::Context>, v8::Local<v8::Function>)
+{
+    return v8::MaybeLocal<v8::Function>();
+}
+
 class ScriptHostTest : public ::testing::Test {
 protected:
     std::string Log() const { return m_Log.Text("VeltaneJsInterface"); }
@@ -47,6 +73,42 @@ TEST_F(ScriptHostTest, NativesBecomeGlobalFunctionsBeforeAndAfterTheContextIsMad
     EXPECT_EQ(script.Show("__nothing(1)"), "undefined");
     EXPECT_EQ(script.Show("__late(40, 2)"), "42");
     EXPECT_EQ(Log(), "");
+}
+
+// A native may be installed as a script function made from it in each context: made
+// before and after the context, made again in a new context, and still calling the
+// native through the host's adapter, which keeps a throwing argument from the script.
+TEST_F(ScriptHostTest, NativesWrappedInScriptFunctionsMadeInEachContext)
+{
+    ScriptTestHost script([](VeltaneJsInterface& host) {
+        host.RegisterFunction("__sumTimesTen", Sum, TimesTen);
+        host.RegisterFunction("__nothingTimesTen", Nothing, TimesTen);
+        host.RegisterFunction("__unmade", Sum, MakesNothing);
+    });
+    script.Host().RegisterFunction("__lateTimesTen", Sum, TimesTen);
+    EXPECT_NE(Log().find("Native function __unmade could not be installed"), std::string::npos) << Log();
+
+    struct Case {
+        const char* expression;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"__sumTimesTen(1, 2.5)", "35"},
+        {"__nothingTimesTen(1)", "\"none\""},
+        {"__lateTimesTen(4, 0.2)", "42"},
+        {"typeof __unmade", "\"undefined\""},
+        {"[__sumTimesTen(1, {valueOf: function () { throw new Error('no number'); }}), 'after']",
+         "[\"none\",\"after\"]"},
+    };
+    for (int context = 0; context < 2; ++context) {
+        for (const Case& c : cases)
+            EXPECT_EQ(script.Show(c.expression), c.shown) << c.expression << " in context " << context;
+        script.Host().Close();
+        script.Host().CreateContext();
+        script.Run("function show(v) { return JSON.stringify(v) === undefined ? String(v) : JSON.stringify(v); }");
+    }
+    EXPECT_NE(Log().find("A native function's argument raised an exception: Error: no number"), std::string::npos)
+        << Log();
 }
 
 TEST_F(ScriptHostTest, GlobalsOfOneRunStayVisibleToTheNext)
