@@ -16,6 +16,50 @@ namespace {
 
 enum Kind { NUMBER, BOOLEAN, OBJECT_ID, VECTOR, NUMBERS, OBJECT_IDS, BOOLEANS, VECTORS, NO_VALUE };
 
+// Writes an image through cursors held here rather than in the image, so they stay
+// in registers across the calls into the values: the structure has room for the
+// most a property writes (id, kind and two counts) made once, the values are checked
+// per write.
+class ImageWriter {
+public:
+    static constexpr size_t MOST_STRUCTURE = 4;
+
+    ImageWriter(ObjectImage& image, size_t properties)
+        : m_Image(image), m_Structure(image.structure.Reserve(MOST_STRUCTURE * properties))
+    {
+        m_Values = image.values.Reserve(MOST_STRUCTURE * properties);
+        m_ValuesEnd = m_Values + image.values.Spare();
+    }
+    uint32_t* Structure(size_t count)
+    {
+        uint32_t* at = m_Structure;
+        m_Structure += count;
+        return at;
+    }
+    double* Values(size_t count)
+    {
+        if (count > static_cast<size_t>(m_ValuesEnd - m_Values)) {
+            m_Image.values.Keep(m_Values);
+            m_Values = m_Image.values.Reserve(count);
+            m_ValuesEnd = m_Values + m_Image.values.Spare();
+        }
+        double* at = m_Values;
+        m_Values += count;
+        return at;
+    }
+    void Finish()
+    {
+        m_Image.structure.Keep(m_Structure);
+        m_Image.values.Keep(m_Values);
+    }
+
+private:
+    ObjectImage& m_Image;
+    uint32_t* m_Structure;
+    double* m_Values;
+    double* m_ValuesEnd;
+};
+
 double SignedNumber(unsigned int value)
 {
     return static_cast<int32_t>(value);
@@ -69,33 +113,34 @@ double NumberOf(const VALUE& value)
 // An array of type CODE after its id: kind, count (and the components per vector),
 // then each element's number or components, written in room made for all of them.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-void AppendElements(const VeltaneObjectProperty& array, Kind kind, ObjectImage& image)
+void AppendElements(const VeltaneObjectProperty& array, Kind kind, ImageWriter& image)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
-    const auto& elements = *ArrayElementsOf<CODE>(array); // the visit gave the type
+    // The visit read the type: only the array class of CODE answers it.
+    const auto& elements = static_cast<const VeltaneArrayProperty<ArrayElementClass<CODE>, CODE>&>(array).Elements();
     const auto count = static_cast<uint32_t>(elements.size());
     if constexpr (Type::IS_VECTOR) {
         constexpr unsigned int k = VectorComponents<T>::COUNT;
-        uint32_t* structure = image.structure.Room(3);
+        uint32_t* structure = image.Structure(3);
         structure[0] = kind;
         structure[1] = count;
         structure[2] = k;
-        double* out = image.values.Room(size_t{count} * k);
+        double* out = image.Values(size_t{count} * k);
         for (const auto& element : elements)
             out = WriteComponents(VectorOf<T>(element), out);
     } else {
-        uint32_t* structure = image.structure.Room(2);
+        uint32_t* structure = image.Structure(2);
         structure[0] = kind;
         structure[1] = count;
-        double* out = image.values.Room(count);
+        double* out = image.Values(count);
         for (const auto& element : elements)
             *out++ = NumberOf<Type::SINGLE>(element);
     }
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-void AppendTyped(const VeltaneObjectProperty& value, ObjectImage& image)
+void AppendTyped(const VeltaneObjectProperty& value, ImageWriter& image)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
@@ -104,28 +149,28 @@ void AppendTyped(const VeltaneObjectProperty& value, ObjectImage& image)
         if constexpr (Type::IS_ARRAY) {
             AppendElements<CODE>(value, VECTORS, image);
         } else {
-            uint32_t* structure = image.structure.Room(2);
+            uint32_t* structure = image.Structure(2);
             structure[0] = VECTOR;
             structure[1] = k;
-            WriteComponents(VectorOf<T>(value), image.values.Room(k));
+            WriteComponents(VectorOf<T>(value), image.Values(k));
         }
     } else if constexpr (Type::IS_ARRAY) {
         const Kind kind = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;
         AppendElements<CODE>(value, kind, image);
     } else {
-        *image.structure.Room(1) = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
-        *image.values.Room(1) = NumberOf<CODE>(value);
+        *image.Structure(1) = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
+        *image.Values(1) = NumberOf<CODE>(value);
     }
 }
 
-void AppendValue(const VeltaneObjectProperty& value, ObjectImage& image)
+void AppendValue(const VeltaneObjectProperty& value, ImageWriter& image)
 {
     VisitPropertyType(value.GetPropertyType(), [&](auto tag) {
         using Type = decltype(tag);
         if constexpr (IsPropertyTypeTag<Type>)
             AppendTyped<Type::CODE>(value, image);
         else
-            *image.structure.Room(1) = NO_VALUE;
+            *image.Structure(1) = NO_VALUE;
     });
 }
 
@@ -135,12 +180,14 @@ unsigned int AppendObjectImage(const IObject& object, ObjectImage& image)
 {
     thread_local std::vector<ObjectPropertyValue> properties; // kept for its capacity
     object.GetAllPropertyValues(properties);
+    ImageWriter writer(image, properties.size());
     unsigned int largest = 0;
     for (const ObjectPropertyValue& property : properties) {
-        *image.structure.Room(1) = property.property;
-        AppendValue(*property.value, image);
+        *writer.Structure(1) = property.property;
+        AppendValue(*property.value, writer);
         largest = std::max<unsigned int>(largest, property.property);
     }
+    writer.Finish();
     return largest;
 }
 

@@ -25,6 +25,17 @@ public:
         m_Size += count;
         return room;
     }
+    // Room for up to count more numbers, which stay outside the run until Keep.
+    T* Reserve(size_t count)
+    {
+        if (m_Size + count > m_Storage.size())
+            m_Storage.resize(std::max(2 * m_Storage.size(), m_Size + count));
+        return m_Storage.data() + m_Size;
+    }
+    // The room made after the run.
+    size_t Spare() const { return m_Storage.size() - m_Size; }
+    // Keeps the numbers written in reserved room up to end.
+    void Keep(const T* end) { m_Size = static_cast<size_t>(end - m_Storage.data()); }
     const T* Data() const { return m_Storage.data(); }
     size_t Size() const { return m_Size; }
     void Clear() { m_Size = 0; }
