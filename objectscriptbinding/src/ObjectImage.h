@@ -1,5 +1,5 @@
-// An object's properties as runs of numbers, which the script helper MAKE_OBJECT
-// turns into the object "__getObject" gives.
+// An object's properties as runs of numbers, which the binding's object reader
+// (MAKE_OBJECT_READER) turns into the object "__getObject" gives.
 #pragma once
 
 #include "IObject.h"
