@@ -19,9 +19,7 @@ public:
     // Room for count more numbers at the end, to be written by the caller.
     T* Room(size_t count)
     {
-        if (m_Size + count > m_Storage.size())
-            m_Storage.resize(std::max(2 * m_Storage.size(), m_Size + count));
-        T* room = m_Storage.data() + m_Size;
+        T* room = Reserve(count);
         m_Size += count;
         return room;
     }

@@ -47,27 +47,32 @@ bool ReadParameter(const Ogre::StringInterface& object, const std::string& name,
     return true;
 }
 
-// Numbers as OGRE's attribute commands write them (a stream's default six significant
-// digits), without the string stream they make for every value.
+// A number as OGRE's attribute commands write it (a stream's default six significant
+// digits), without the string stream they make for every value: the digits and their
+// end, in room of REAL_DIGITS.
+constexpr size_t REAL_DIGITS = 32;
+char* WriteReal(char* digits, Ogre::Real value)
+{
+    return std::to_chars(digits, digits + REAL_DIGITS, static_cast<double>(value), std::chars_format::general, 6).ptr;
+}
+
 void AppendReal(std::string& text, Ogre::Real value)
 {
-    char digits[32];
-    const std::to_chars_result end =
-        std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::general, 6);
+    char digits[REAL_DIGITS];
+    const char* end = WriteReal(digits, value);
     if (!text.empty())
         text += ' ';
-    text.append(digits, end.ptr);
+    text.append(digits, static_cast<size_t>(end - digits));
 }
 
 // The number as its text reads back: a value read as a number is the one its text
-// gives, six significant digits.
+// gives.
 float AsWritten(Ogre::Real value)
 {
-    char digits[32];
-    const std::to_chars_result end =
-        std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::general, 6);
+    char digits[REAL_DIGITS];
+    const char* end = WriteReal(digits, value);
     double read = 0.0;
-    std::from_chars(digits, end.ptr, read);
+    std::from_chars(digits, end, read);
     return static_cast<float>(read);
 }
 
