@@ -31,13 +31,15 @@ class IndoorToolPanel : public PanelOnSettingsProject<IndoorEditorAction> {
 protected:
     void SetUp() override
     {
+        // The library keeps the section it shows and listens to the bus it was made
+        // with, which an earlier test may have replaced: each test starts with a new one.
+        MaterialManagerDialog::destroyInstance();
         PanelOnSettingsProject::SetUp();
         QObject::connect(MessageHandler::getInstance(), &MessageHandler::signalEnvironmentLightButtonGroupClicked,
                          m_Panel.get(), [this](QVariant* colour) { m_Lights << colour->value<QColor>(); });
     }
     void TearDown() override
     {
-        // The library keeps the section it shows; each test starts with a new one.
         MaterialManagerDialog::destroyInstance();
         PanelOnSettingsProject::TearDown();
     }
