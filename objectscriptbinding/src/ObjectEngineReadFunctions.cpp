@@ -2,6 +2,7 @@
 // sizes, whole objects, and the search for a value in an id array.
 #include "ObjectEngineV8Interface.h"
 
+#include "ImageShapes.h"
 #include "ObjectImage.h"
 #include "ObjectScriptBindingLog.h"
 #include "ScriptArguments.h"
@@ -177,10 +178,16 @@ Value ObjectEngineV8Interface::GetObjectImage(const JsArguments& args)
     head[2] = static_cast<int32_t>(object->GetClass());
     const unsigned int largestKey = AppendObjectImage(*object, image);
     const size_t structureSize = image.structure.Size(), valueCount = image.values.Size();
-    v8::Local<v8::Uint32Array> structure = helpers.StructureScratch(structureSize);
+    // An isolate runs on the thread that made it, so a thread's shape numbers mean
+    // the same in each of its contexts.
+    thread_local ImageShapes shapes;
+    const ImageShapes::Sighting shape = shapes.See(image.structure.Data(), structureSize);
+    v8::Local<v8::Uint32Array> structure = helpers.StructureScratch(structureSize + 1);
     v8::Local<v8::Float64Array> values = helpers.Scratch(valueCount);
+    auto* structureOut = static_cast<uint32_t*>(structure->Buffer()->Data());
     if (structureSize > 0)
-        std::memcpy(structure->Buffer()->Data(), image.structure.Data(), structureSize * sizeof(uint32_t));
+        std::memcpy(structureOut, image.structure.Data(), structureSize * sizeof(uint32_t));
+    structureOut[structureSize] = shape.often ? shape.number : ImageShapes::NONE;
     auto* out = static_cast<double*>(values->Buffer()->Data());
     std::memcpy(out, image.values.Data(), valueCount * sizeof(double));
     out[3] = largestKey;

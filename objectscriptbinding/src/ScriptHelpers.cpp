@@ -34,10 +34,17 @@ bool IsArrayOf(v8::Local<v8::Value> value)
         return value->IsUint32Array();
 }
 
-const char* const HELPERS_SOURCE = R"((function () {
+// A function called with compile (source), which compiles source as a script of the
+// context and gives its value: the makers of object shapes are compiled through it,
+// out of reach of whatever a script did to its globals.
+const char* const HELPERS_SOURCE = R"((function (compile) {
   // The arrays the C++ side writes the object reader's image into; it replaces one
   // that is too small.
   var scratch = {s: null, d: null};
+  // The makers of often read shapes by shape number (null: none could be made). An
+  // own look-up: no prototype a script could change is asked.
+  var shapeMakers = {__proto__: null};
+  var NO_SHAPE = 4294967295, LONG_ARRAY = 8;
   return [
     function (a, t, n) { for (var i = 0; i < n; ++i) t[i] = a[i]; },
     function (a, t, n) { for (var i = 0; i < n; ++i) { var e = a[i]; t[i] = e === null ? -1 : e; } },
@@ -132,25 +139,104 @@ const char* const HELPERS_SOURCE = R"((function () {
     return {0: d[0], 1: d[1], 2: d[2], 3: properties};
   }
 
+  // The text of elements count of the values from offset p on, each written by
+  // element (offset), step values apart.
+  function listSource(element, p, count, step) {
+    var text = '[';
+    for (var i = 0; i < count; ++i, p += step) text += (i === 0 ? '' : ', ') + element(p);
+    return text + ']';
+  }
+  function numberSource(p) { return 'd[' + p + ']'; }
+  function idSource(p) { return 'id(d[' + p + '])'; }
+  function booleanSource(p) { return 'd[' + p + '] !== 0'; }
+  function vectorSource(k) {
+    return function (p) { return listSource(numberSource, p, k, 1); };
+  }
+  // The source of a function (d) that makes the object of the structure s (n words)
+  // from its values d alone: every offset is known when the shape is, so the object
+  // is one literal, which V8 makes at its full size at once. Short arrays are
+  // written out; longer ones are made by the makers above.
+  function shapeSource(s, n) {
+    var properties = '';
+    for (var i = 0, p = 4; i < n;) {
+      var key = s[i], kind = s[i + 1], value, count, k;
+      i += 2;
+      switch (kind) {
+      case 0: value = numberSource(p++); break;
+      case 1: value = booleanSource(p++); break;
+      case 2: value = idSource(p++); break;
+      case 3: k = s[i++]; value = listSource(numberSource, p, k, 1); p += k; break;
+      case 4: case 5: case 6:
+        count = s[i++];
+        value = count > LONG_ARRAY ? ['numbers', 'ids', 'booleans'][kind - 4] + '(d, ' + p + ', ' + count + ')' :
+                listSource([numberSource, idSource, booleanSource][kind - 4], p, count, 1);
+        p += count;
+        break;
+      case 7:
+        count = s[i]; k = s[i + 1]; i += 2;
+        value = count > LONG_ARRAY ? 'vectors(d, ' + p + ', ' + count + ', ' + k + ')' :
+                listSource(vectorSource(k), p, count, k);
+        p += count * k;
+        break;
+      default: value = 'void 0';
+      }
+      properties += (properties === '' ? '' : ',\n') + key + ': ' + value;
+    }
+    return '(function (numbers, ids, booleans, vectors, id) {\nreturn function (d) {\n' +
+           'return {0: d[0], 1: d[1], 2: d[2], 3: {' + properties + '}};\n};\n})';
+  }
+  function shapeMaker(s, n) {
+    try {
+      return compile(shapeSource(s, n))(numbers, ids, booleans, vectors, id);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // The fill writes after the structure the number of its shape when the shape is
+  // read often (NO_SHAPE when not); such a shape gets a maker of its own.
   function objectReader(fill) {
     return function (id) {
       var n = fill(id);
-      return n === undefined ? undefined : makeObject(scratch.s, n, scratch.d);
+      if (n === undefined) return undefined;
+      var s = scratch.s, d = scratch.d, shape = s[n];
+      if (shape !== NO_SHAPE) {
+        var maker = shapeMakers[shape];
+        if (maker === undefined) maker = shapeMakers[shape] = shapeMaker(s, n);
+        if (maker !== null) return maker(d);
+      }
+      return makeObject(s, n, d);
     };
   }
-})())";
+}))";
+
+// Compiles the one string argument as a script of the current context and gives the
+// script's value; a syntax error is thrown to the caller.
+void CompileSource(const v8::FunctionCallbackInfo<v8::Value>& info)
+{
+    v8::Local<v8::Context> context = info.GetIsolate()->GetCurrentContext();
+    v8::Local<v8::Script> script;
+    v8::Local<v8::Value> value;
+    if (info.Length() == 1 && info[0]->IsString() &&
+        v8::Script::Compile(context, info[0].As<v8::String>()).ToLocal(&script) && script->Run(context).ToLocal(&value))
+        info.GetReturnValue().Set(value);
+}
 
 v8::MaybeLocal<v8::Object> MakeHelpers(v8::Local<v8::Context> context)
 {
     v8::Isolate* isolate = context->GetIsolate();
     v8::Local<v8::String> source;
     v8::Local<v8::Script> script;
+    v8::Local<v8::Value> outer;
+    v8::Local<v8::Value> compile;
     v8::Local<v8::Value> functions;
     v8::Local<v8::ObjectTemplate> shape = v8::ObjectTemplate::New(isolate);
     shape->SetInternalFieldCount(SLOT_COUNT);
     v8::Local<v8::Object> holder;
     if (!v8::String::NewFromUtf8(isolate, HELPERS_SOURCE).ToLocal(&source) ||
-        !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&functions) ||
+        !v8::Script::Compile(context, source).ToLocal(&script) || !script->Run(context).ToLocal(&outer) ||
+        !outer->IsFunction() || !v8::Function::New(context, CompileSource).ToLocal(&compile) ||
+        !outer.As<v8::Function>()->Call(context, v8::Undefined(isolate), 1, &compile).ToLocal(&functions) ||
         !functions->IsArray() || !shape->NewInstance(context).ToLocal(&holder))
         return v8::MaybeLocal<v8::Object>();
     for (int i = 0; i <= SCRATCH_HOLDER_SLOT; ++i) {

@@ -24,6 +24,9 @@ enum ScriptHelper {
     // the structure's length (undefined when there is no such object), and makes the
     // object from them. The values begin with the object's id, setting and class (as
     // signed 32-bit numbers) and its largest property id, then the image's values.
+    // The structure is followed by the number of its shape (ImageShapes) when that
+    // shape is read often, else by ImageShapes::NONE: an object of such a shape is
+    // made by a function written for the shape, once per context.
     MAKE_OBJECT_READER,
 };
 

@@ -1,5 +1,6 @@
 // The script functions that read objects, against the sample project.
 #include "BindingFixture.h"
+#include "ImageShapes.h"
 #include "ObjectPropertyFactory.h"
 
 using namespace ns_zarn;
@@ -207,12 +208,46 @@ TEST_F(ReadFunctionsTest, WholeObjectsHoldWhatEachPropertyReads)
     EXPECT_TRUE(NewMessages().empty());
 }
 
-// Arrays of every kind and of each length around the sizes the whole-object read
-// makes at once read the same whole as one by one, also after the script replaced
-// Array and its push.
+// An object whose shape is read often is made by a function of that shape's own:
+// it reads as at first, shows values changed since, gives a fresh object each time,
+// and reads right again once its shape changes.
+TEST_F(ReadFunctionsTest, ObjectsReadOftenReadAsAtFirst)
+{
+    m_Script.Run("var READS = " + std::to_string(ImageShapes::OFTEN + 1) +
+                 ";\n"
+                 "function readsDiffer(id) {\n"
+                 "  var first = show(__getObject(id));\n"
+                 "  for (var i = 0; i < READS; ++i)\n"
+                 "    if (show(__getObject(id)) !== first) return i;\n"
+                 "  return -1;\n"
+                 "}");
+    std::vector<unsigned int> ids;
+    m_Engine.GetAllObjects(ids);
+    for (unsigned int id : ids)
+        EXPECT_EQ(Show("readsDiffer(" + std::to_string(id) + ")"), "-1") << id;
+    ExpectCases({
+        {"__setProperty(100001, 2, 77), __getObject(100001)[3][2]", "77", {}},
+        {"(function () {\n"
+         "  var read = __getObject(100001);\n"
+         "  read[3][2] = -7, read[3][14][0] = -7, read[0] = -7;\n"
+         "  return show(__getObject(100001)).indexOf(-7);\n"
+         "})()",
+         "-1",
+         {}},
+        {"__setProperty(100001, 14, [9]), __getObject(100001)[3][14]", "[9]", {}},
+        {"readsDiffer(100001)", "-1", {}},
+        {"__getObject(100001)[3][14]", "[9]", {}},
+    });
+}
+
+// Arrays of every kind and of each length around the sizes the whole-object reads
+// write out read the same whole as one by one, at first and once their object's
+// shape is read often, also after the script replaced Array and its push.
 TEST_F(ReadFunctionsTest, WholeObjectsHoldArraysOfEveryLength)
 {
-    m_Script.Run("function element(property, i) {\n"
+    m_Script.Run("var READS = " + std::to_string(ImageShapes::OFTEN + 1) +
+                 ";\n"
+                 "function element(property, i) {\n"
                  "  switch (property) {\n"
                  "  case 6: return 'word ' + i;\n"
                  "  case 7: case 21: return i % 2 ? null : 100002;\n"
@@ -225,12 +260,16 @@ TEST_F(ReadFunctionsTest, WholeObjectsHoldArraysOfEveryLength)
                  "}\n"
                  "function mismatches(id, property) {\n"
                  "  var found = [];\n"
-                 "  for (var length = 0; length <= 7; ++length) {\n"
+                 "  for (var length = 0; length <= 10; ++length) {\n"
                  "    var values = [];\n"
                  "    for (var i = 0; i < length; ++i) values[i] = element(property, i);\n"
                  "    __setProperty(id, property, values);\n"
-                 "    var whole = show(__getObject(id)[3][property]), one = show(__getProperty(id, property));\n"
-                 "    if (whole !== one || __getSize(id, property) !== length) found.push(length + ': ' + whole);\n"
+                 "    var one = show(__getProperty(id, property));\n"
+                 "    for (var read = 0; read < READS; ++read) {\n"
+                 "      var whole = show(__getObject(id)[3][property]);\n"
+                 "      if (whole !== one) found.push(length + ' read ' + read + ': ' + whole);\n"
+                 "    }\n"
+                 "    if (__getSize(id, property) !== length) found.push(length + ': size');\n"
                  "  }\n"
                  "  return found;\n"
                  "}");
@@ -246,6 +285,6 @@ TEST_F(ReadFunctionsTest, WholeObjectsHoldArraysOfEveryLength)
                 << object << " " << property << " " << replaced;
     }
     EXPECT_EQ(Show("__getProperty(100001, 18)"), "[[0,0.5,0,1],[1,0.5,-1,1],[2,0.5,-2,1],[3,0.5,-3,1],[4,0.5,-4,1],"
-                                                 "[5,0.5,-5,1],[6,0.5,-6,1]]");
+                                                 "[5,0.5,-5,1],[6,0.5,-6,1],[7,0.5,-7,1],[8,0.5,-8,1],[9,0.5,-9,1]]");
     EXPECT_TRUE(NewMessages().empty());
 }
