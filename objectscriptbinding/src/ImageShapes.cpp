@@ -36,14 +36,25 @@ uint64_t HashOf(const uint32_t* words, size_t size)
 
 } // namespace
 
-bool ImageShapes::Holds(const Shape& shape, uint64_t hash, const uint32_t* structure, size_t size) const
+bool ImageShapes::HasWords(const Shape& shape, const uint32_t* structure, size_t size) const
 {
-    return shape.hash == hash && shape.size == size &&
+    return shape.size == size &&
            (size == 0 || std::memcmp(m_Words.data() + shape.begin, structure, size * sizeof(uint32_t)) == 0);
+}
+
+ImageShapes::Sighting ImageShapes::Count(uint32_t number)
+{
+    Shape& shape = m_Shapes[number];
+    if (shape.seen < OFTEN)
+        ++shape.seen;
+    m_Last = number;
+    return {number, shape.seen >= OFTEN};
 }
 
 ImageShapes::Sighting ImageShapes::See(const uint32_t* structure, size_t size)
 {
+    if (m_Last != NONE && HasWords(m_Shapes[m_Last], structure, size))
+        return Count(m_Last);
     const uint64_t hash = HashOf(structure, size);
     for (size_t slot = hash & (SLOT_COUNT - 1);; slot = (slot + 1) & (SLOT_COUNT - 1)) {
         const uint32_t number = m_Slots[slot];
@@ -51,16 +62,12 @@ ImageShapes::Sighting ImageShapes::See(const uint32_t* structure, size_t size)
             if (m_Shapes.size() >= MOST)
                 return {NONE, false};
             m_Slots[slot] = static_cast<uint32_t>(m_Shapes.size());
-            m_Shapes.push_back({hash, m_Words.size(), size, 1});
+            m_Shapes.push_back({hash, m_Words.size(), size, 0});
             m_Words.insert(m_Words.end(), structure, structure + size);
-            return {m_Slots[slot], OFTEN <= 1};
+            return Count(m_Slots[slot]);
         }
-        Shape& shape = m_Shapes[number];
-        if (Holds(shape, hash, structure, size)) {
-            if (shape.seen < OFTEN)
-                ++shape.seen;
-            return {number, shape.seen >= OFTEN};
-        }
+        if (m_Shapes[number].hash == hash && HasWords(m_Shapes[number], structure, size))
+            return Count(number);
     }
 }
 

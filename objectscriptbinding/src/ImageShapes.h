@@ -36,11 +36,14 @@ private:
     };
     static constexpr size_t SLOT_COUNT = 2 * MOST; // a power of two: a half-empty table
 
-    bool Holds(const Shape& shape, uint64_t hash, const uint32_t* structure, size_t size) const;
+    bool HasWords(const Shape& shape, const uint32_t* structure, size_t size) const;
+    Sighting Count(uint32_t number);
 
     std::vector<Shape> m_Shapes;   // by number
     std::vector<uint32_t> m_Words; // every numbered structure, one after another
     std::vector<uint32_t> m_Slots = std::vector<uint32_t>(SLOT_COUNT, NONE); // shape numbers by hash
+    // Tried first, without a hash: a loop over objects of one class sees one shape.
+    uint32_t m_Last = NONE;
 };
 
 } // namespace ns_zarn
