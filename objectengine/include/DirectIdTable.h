@@ -35,6 +35,15 @@ public:
         return page ? page->slots[id & (PAGE_SLOTS - 1)] : nullptr;
     }
 
+    // Starts loading the page entry Get (id) reads first. A caller looking up many
+    // ids at once calls it for each before the lookups, which then wait for one
+    // load each instead of two in turn.
+    void Prefetch(uint32_t id) const
+    {
+        if (id < CAPACITY)
+            __builtin_prefetch(&m_Pages[id >> PAGE_BITS]);
+    }
+
     // Stores a value at id; false (nothing changes) when value is null, id is at
     // or above CAPACITY, or id holds a value already.
     bool Insert(uint32_t id, T* value)

@@ -123,6 +123,8 @@ public:
     void Insert(unsigned int objectId, unsigned int index, VeltaneObjectProperty* element) override;
     unsigned int Erase(unsigned int objectId, unsigned int index) override;
     VeltaneObjectProperty* GetProperty(unsigned int objectId) const final { return m_Values.Get(objectId); }
+    // Starts loading what GetProperty (objectId) reads first (see DirectIdTable::Prefetch).
+    void PrefetchProperty(unsigned int objectId) const { m_Values.Prefetch(objectId); }
     bool CreateIndexForSearch() override;
     void DismissIndexForSearch() override;
     bool IsSearchIndexExisted() const override { return m_Index != nullptr; }

@@ -686,25 +686,31 @@ void VeltaneObject::GetAllProperties(std::vector<ENUM_OBJECT_PROPERTY>& properti
 
 void VeltaneObject::GetAllPropertyValues(std::vector<ObjectPropertyValue>& values) const
 {
-    // Every column first, then every value: the lookups of one pass do not wait
-    // for each other, so their memory reads overlap instead of following in turn.
+    // In batches, every column of a batch first and then every value: the loads of
+    // one pass do not wait for each other, so they overlap instead of following in
+    // turn, and each column's lookup starts loading where its value's lookup reads.
     const ObjectPropertyCollectionManager& collections = *Engine().GetObjectPropertyCollectionManager();
     const size_t count = m_PropertyIds.size();
-    thread_local std::vector<const ObjectPropertyColumn*> kept; // kept for its capacity
-    kept.resize(count);
-    // Through a plain pointer: in a shared library each use of a thread-local is a call.
-    const ObjectPropertyColumn** columns = kept.data();
-    for (size_t i = 0; i < count; ++i) {
-        columns[i] = collections.GetPropertyColumn(m_PropertyIds[i]);
-        __builtin_prefetch(columns[i]);
-    }
     values.resize(count);
     const VeltaneObjectProperty* empty = &VeltaneObjectProperty::EmptyValue();
-    for (size_t i = 0; i < count; ++i) {
-        const VeltaneObjectProperty* value = columns[i] ? columns[i]->GetProperty(m_Id) : nullptr;
-        if (value)
-            __builtin_prefetch(value);
-        values[i] = {m_PropertyIds[i], value ? value : empty};
+    const unsigned int self = m_Id; // not read again after each write of a value
+    constexpr size_t BATCH = 128;
+    const ObjectPropertyColumn* columns[BATCH];
+    for (size_t first = 0; first < count; first += BATCH) {
+        const size_t batch = std::min(BATCH, count - first);
+        const ENUM_OBJECT_PROPERTY* ids = m_PropertyIds.data() + first;
+        for (size_t i = 0; i < batch; ++i) {
+            columns[i] = collections.GetPropertyColumn(ids[i]);
+            if (columns[i])
+                columns[i]->PrefetchProperty(self);
+        }
+        ObjectPropertyValue* out = values.data() + first;
+        for (size_t i = 0; i < batch; ++i) {
+            const VeltaneObjectProperty* value = columns[i] ? columns[i]->GetProperty(self) : nullptr;
+            if (value)
+                __builtin_prefetch(value);
+            out[i] = {ids[i], value ? value : empty};
+        }
     }
 }
 

@@ -83,6 +83,43 @@ TEST_F(ObjectEngineFacadeTest, AllPropertyValuesMatchTheReadsOneByOne)
     EXPECT_TRUE(values.empty());
 }
 
+// Objects with more properties than the whole-object read looks up at once keep
+// every value in the object's own order, and a property whose collection is gone
+// reads as the empty value wherever it falls.
+TEST_F(ObjectEngineFacadeTest, AllPropertyValuesOfWideObjectsKeepTheirOrder)
+{
+    constexpr unsigned int FIRST = 1000;
+    for (unsigned int count : {127u, 128u, 129u, 300u}) {
+        SCOPED_TRACE(count);
+        IObject& object = NewGameObject();
+        for (unsigned int i = count; i-- > 0;) {
+            const unsigned int id = FIRST + i;
+            Define(id, i % 2 ? PROPERTY_TYPE_REAL : PROPERTY_TYPE_INT);
+            if (i % 2)
+                object.AddProperty(Prop(id), static_cast<float>(i) + 0.5f);
+            else
+                object.AddProperty(Prop(id), static_cast<int>(i));
+        }
+        const unsigned int gone = FIRST + count / 2;
+        ObjectPropertyCollectionManager& collections = *m_Engine.GetObjectPropertyCollectionManager();
+        collections.DestoryPropertyCollection(collections.GetPropertyCollection(gone));
+
+        std::vector<ObjectPropertyValue> values;
+        object.GetAllPropertyValues(values);
+        ASSERT_EQ(values.size(), count);
+        for (unsigned int k = 0; k < count; ++k) {
+            const unsigned int i = count - 1 - k;
+            ASSERT_EQ(values[k].property, Prop(FIRST + i)) << k;
+            if (FIRST + i == gone)
+                EXPECT_EQ(values[k].value, &VeltaneObjectProperty::EmptyValue()) << k;
+            else if (i % 2)
+                EXPECT_EQ(values[k].value->AsReal(), static_cast<float>(i) + 0.5f) << k;
+            else
+                EXPECT_EQ(values[k].value->AsInt32(), static_cast<int>(i)) << k;
+        }
+    }
+}
+
 // References to objects that do not exist are the shared, inert null object.
 TEST_F(ObjectEngineFacadeTest, MissingObjectsAreTheNullObject)
 {

@@ -110,6 +110,18 @@ double NumberOf(const VALUE& value)
         return SignedNumber(value.AsUint32());
 }
 
+// A single value of type CODE as its own class, read without virtual calls: that
+// class is the element class of the array of CODE, and only it answers CODE, except
+// for AnyObject, which the placeholder value answers too: that one stays virtual.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+decltype(auto) SingleOf(const VeltaneObjectProperty& value)
+{
+    if constexpr (CODE == PROPERTY_TYPE_ANY_OBJECT)
+        return value;
+    else
+        return static_cast<const ArrayElementClass<static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(CODE + 1)>&>(value);
+}
+
 // An array of type CODE after its id: kind, count (and the components per vector),
 // then each element's number or components, written in room made for all of them.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
@@ -152,14 +164,14 @@ void AppendTyped(const VeltaneObjectProperty& value, ImageWriter& image)
             uint32_t* structure = image.Structure(2);
             structure[0] = VECTOR;
             structure[1] = k;
-            WriteComponents(VectorOf<T>(value), image.Values(k));
+            WriteComponents(VectorOf<T>(SingleOf<CODE>(value)), image.Values(k));
         }
     } else if constexpr (Type::IS_ARRAY) {
         const Kind kind = Type::HOLDS_OBJECT_IDS ? OBJECT_IDS : std::is_same_v<T, bool> ? BOOLEANS : NUMBERS;
         AppendElements<CODE>(value, kind, image);
     } else {
         *image.Structure(1) = Type::HOLDS_OBJECT_IDS ? OBJECT_ID : std::is_same_v<T, bool> ? BOOLEAN : NUMBER;
-        *image.Values(1) = NumberOf<CODE>(value);
+        *image.Values(1) = NumberOf<CODE>(SingleOf<CODE>(value));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "BindingFixture.h"
 #include "ImageShapes.h"
 #include "ObjectPropertyFactory.h"
+#include "ScalarObjectProperties.h"
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -238,6 +239,35 @@ TEST_F(ReadFunctionsTest, ObjectsReadOftenReadAsAtFirst)
         {"readsDiffer(100001)", "-1", {}},
         {"__getObject(100001)[3][14]", "[9]", {}},
     });
+}
+
+// A value is read through its own class, whatever its property's type says: the
+// placeholder, which answers the any-object code without being an any-object value,
+// is asked for its number once per read (it counts up), and an integer held by a
+// property of real numbers stays an integer.
+TEST_F(ReadFunctionsTest, WholeObjectsReadEachValueThroughItsOwnClass)
+{
+    constexpr unsigned int ANY = 901, REAL = 902;
+    ObjectPropertyFactory& factory = *m_Engine.GetObjectPropertyFactory();
+    factory.InsertProperyMetaData(ANY, {PROPERTY_TYPE_ANY_OBJECT});
+    factory.InsertProperyMetaData(REAL, {PROPERTY_TYPE_REAL});
+    VeltaneDummyProperty placeholder;
+    const IntObjectProperty minusFive(-5);
+    VeltaneObjectProperty* integer = factory.CreateProperty(&minusFive);
+    ASSERT_NE(integer, nullptr);
+    Object(HERO).AddProperty(Prop(ANY), &placeholder);
+    Object(HERO).AddProperty(Prop(REAL), integer);
+    ASSERT_EQ(&Object(HERO)[Prop(ANY)], &placeholder);
+    ASSERT_EQ(&Object(HERO)[Prop(REAL)], integer);
+
+    VeltaneDummyProperty::DUMMY_VALUE = 40;
+    ExpectCases({
+        {"__getObject(100001)[3][901]", "40", {}},
+        {"__getObject(100001)[3][901]", "41", {}},
+        {"__getObject(100001)[3][902]", "-5", {}},
+    });
+    EXPECT_EQ(VeltaneDummyProperty::DUMMY_VALUE, 43u);
+    Object(HERO).DeleteProperty(Prop(ANY)); // the placeholder is this test's own
 }
 
 // Arrays of every kind and of each length around the sizes the whole-object reads
