@@ -169,7 +169,7 @@ Value ObjectEngineV8Interface::GetObjectImage(const JsArguments& args)
     if (!object || !helpers.Find(args.GetIsolate()->GetCurrentContext()))
         return Undefined(args);
     // Kept from call to call: an image is copied out before the next call can begin.
-    thread_local ObjectImage image;
+    thread_local ObjectImage image __attribute__((tls_model("initial-exec")));
     image.structure.Clear();
     image.values.Clear();
     double* head = image.values.Room(OBJECT_HEAD_SIZE);
@@ -180,17 +180,15 @@ Value ObjectEngineV8Interface::GetObjectImage(const JsArguments& args)
     const size_t structureSize = image.structure.Size(), valueCount = image.values.Size();
     // An isolate runs on the thread that made it, so a thread's shape numbers mean
     // the same in each of its contexts.
-    thread_local ImageShapes shapes;
+    thread_local ImageShapes shapes __attribute__((tls_model("initial-exec")));
     const ImageShapes::Sighting shape = shapes.See(image.structure.Data(), structureSize);
-    v8::Local<v8::Uint32Array> structure = helpers.StructureScratch(structureSize + 1);
-    v8::Local<v8::Float64Array> values = helpers.Scratch(valueCount);
-    auto* structureOut = static_cast<uint32_t*>(structure->Buffer()->Data());
+    uint32_t* structure = helpers.StructureScratch(structureSize + 1);
     if (structureSize > 0)
-        std::memcpy(structureOut, image.structure.Data(), structureSize * sizeof(uint32_t));
-    structureOut[structureSize] = shape.often ? shape.number : ImageShapes::NONE;
-    auto* out = static_cast<double*>(values->Buffer()->Data());
-    std::memcpy(out, image.values.Data(), valueCount * sizeof(double));
-    out[3] = largestKey;
+        std::memcpy(structure, image.structure.Data(), structureSize * sizeof(uint32_t));
+    structure[structureSize] = shape.often ? shape.number : ImageShapes::NONE;
+    double* values = helpers.Scratch(valueCount);
+    std::memcpy(values, image.values.Data(), valueCount * sizeof(double));
+    values[3] = largestKey;
     return v8::Number::New(args.GetIsolate(), static_cast<double>(structureSize));
 }
 

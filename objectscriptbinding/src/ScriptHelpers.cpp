@@ -16,23 +16,10 @@ namespace {
 // Internal fields are read without a property look-up.
 constexpr int FUNCTION_COUNT = MAKE_OBJECT_READER + 1;
 constexpr int SCRATCH_HOLDER_SLOT = FUNCTION_COUNT;
-constexpr int SCRATCH_SLOT = FUNCTION_COUNT + 1;
-constexpr int STRUCTURE_SCRATCH_SLOT = FUNCTION_COUNT + 2;
-constexpr int SLOT_COUNT = FUNCTION_COUNT + 3;
-// The scratch holder's property of each scratch array.
-const char* ScratchKey(int slot)
-{
-    return slot == SCRATCH_SLOT ? "d" : "s";
-}
-
-template <typename ARRAY>
-bool IsArrayOf(v8::Local<v8::Value> value)
-{
-    if constexpr (std::is_same_v<ARRAY, v8::Float64Array>)
-        return value->IsFloat64Array();
-    else
-        return value->IsUint32Array();
-}
+constexpr ScriptHelpers::ScratchSlots VALUE_SCRATCH = {FUNCTION_COUNT + 1, FUNCTION_COUNT + 2, FUNCTION_COUNT + 3, "d"};
+constexpr ScriptHelpers::ScratchSlots STRUCTURE_SCRATCH = {FUNCTION_COUNT + 4, FUNCTION_COUNT + 5, FUNCTION_COUNT + 6,
+                                                           "s"};
+constexpr int SLOT_COUNT = FUNCTION_COUNT + 7;
 
 // A function called with compile (source), which compiles source as a script of the
 // context and gives its value: the makers of object shapes are compiled through it,
@@ -245,6 +232,10 @@ v8::MaybeLocal<v8::Object> MakeHelpers(v8::Local<v8::Context> context)
             return v8::MaybeLocal<v8::Object>();
         holder->SetInternalField(i, made);
     }
+    for (const ScriptHelpers::ScratchSlots& scratch : {VALUE_SCRATCH, STRUCTURE_SCRATCH}) {
+        holder->SetAlignedPointerInInternalField(scratch.data, nullptr);
+        holder->SetAlignedPointerInInternalField(scratch.end, nullptr);
+    }
     return holder;
 }
 
@@ -277,36 +268,36 @@ v8::MaybeLocal<v8::Function> ScriptHelpers::Function(ScriptHelper helper) const
     return function.As<v8::Function>();
 }
 
-template <typename ARRAY>
-v8::Local<ARRAY> ScriptHelpers::ScratchIn(int slot, size_t count) const
+template <typename ARRAY, typename T>
+T* ScriptHelpers::ScratchIn(const ScratchSlots& slots, size_t count) const
 {
-    constexpr size_t ELEMENT_SIZE = std::is_same_v<ARRAY, v8::Float64Array> ? sizeof(double) : sizeof(uint32_t);
-    v8::Local<v8::Value> kept = m_Helpers->GetInternalField(slot);
-    v8::Local<ARRAY> old;
-    if (IsArrayOf<ARRAY>(kept))
-        old = kept.As<ARRAY>();
-    if (!old.IsEmpty() && old->Length() >= count)
-        return old;
-    const size_t grown = old.IsEmpty() ? 0 : 2 * old->Length();
-    const size_t length = std::max(count, grown);
-    v8::Local<ARRAY> array =
-        ARRAY::New(v8::ArrayBuffer::New(m_Context->GetIsolate(), length * ELEMENT_SIZE), 0, length);
-    m_Helpers->SetInternalField(slot, array);
+    T* data = static_cast<T*>(m_Helpers->GetAlignedPointerFromInternalField(slots.data));
+    T* end = static_cast<T*>(m_Helpers->GetAlignedPointerFromInternalField(slots.end));
+    const size_t kept = static_cast<size_t>(end - data);
+    if (data && kept >= count)
+        return data;
+    const size_t length = std::max(count, 2 * kept);
+    v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(m_Context->GetIsolate(), length * sizeof(T));
+    v8::Local<ARRAY> array = ARRAY::New(buffer, 0, length);
+    data = static_cast<T*>(buffer->Data());
+    m_Helpers->SetInternalField(slots.array, array);
+    m_Helpers->SetAlignedPointerInInternalField(slots.data, data);
+    m_Helpers->SetAlignedPointerInInternalField(slots.end, data + length);
     v8::Local<v8::Value> holder = m_Helpers->GetInternalField(SCRATCH_HOLDER_SLOT);
     v8::Local<v8::String> key;
-    if (holder->IsObject() && v8::String::NewFromUtf8(m_Context->GetIsolate(), ScratchKey(slot)).ToLocal(&key))
+    if (holder->IsObject() && v8::String::NewFromUtf8(m_Context->GetIsolate(), slots.key).ToLocal(&key))
         holder.As<v8::Object>()->CreateDataProperty(m_Context, key, array).FromMaybe(false);
-    return array;
+    return data;
 }
 
-v8::Local<v8::Float64Array> ScriptHelpers::Scratch(size_t count) const
+double* ScriptHelpers::Scratch(size_t count) const
 {
-    return ScratchIn<v8::Float64Array>(SCRATCH_SLOT, count);
+    return ScratchIn<v8::Float64Array, double>(VALUE_SCRATCH, count);
 }
 
-v8::Local<v8::Uint32Array> ScriptHelpers::StructureScratch(size_t count) const
+uint32_t* ScriptHelpers::StructureScratch(size_t count) const
 {
-    return ScratchIn<v8::Uint32Array>(STRUCTURE_SCRATCH_SLOT, count);
+    return ScratchIn<v8::Uint32Array, uint32_t>(STRUCTURE_SCRATCH, count);
 }
 
 } // namespace ns_zarn

@@ -5,6 +5,9 @@
 
 #include <v8.h>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace ns_zarn {
 
 // Each helper takes (array, typed array, element count[, components]) and stores
@@ -38,16 +41,26 @@ public:
     // False when they cannot be made in the context.
     bool Find(v8::Local<v8::Context> context);
     v8::MaybeLocal<v8::Function> Function(ScriptHelper helper) const;
-    // Numbers for at least count values, kept in the context for the next call,
-    // with what earlier calls left in them: for data a helper reads completely
-    // before it returns. The object reader reads the latest of each.
-    v8::Local<v8::Float64Array> Scratch(size_t count) const;
+    // Room for at least count numbers in the scratch the object reader reads, kept
+    // in the context for the next call with what earlier calls left in it. The room
+    // lasts until the next call asks for more.
+    double* Scratch(size_t count) const;
     // The same in 32-bit unsigned integers, kept apart.
-    v8::Local<v8::Uint32Array> StructureScratch(size_t count) const;
+    uint32_t* StructureScratch(size_t count) const;
+
+    // The slots of a scratch array in the holder's internal fields.
+    struct ScratchSlots {
+        int array; // the array itself, kept alive here
+        // Its first and past-the-end elements as aligned pointers, read without a
+        // call into V8: its memory is outside V8's heap and does not move.
+        int data;
+        int end;
+        const char* key; // its property on the object reader's scratch holder
+    };
 
 private:
-    template <typename ARRAY>
-    v8::Local<ARRAY> ScratchIn(int slot, size_t count) const;
+    template <typename ARRAY, typename T>
+    T* ScratchIn(const ScratchSlots& slots, size_t count) const;
 
     v8::Local<v8::Context> m_Context;
     v8::Local<v8::Object> m_Helpers;
