@@ -53,6 +53,8 @@ ImageShapes::Sighting ImageShapes::Count(uint32_t number)
 
 ImageShapes::Sighting ImageShapes::See(const uint32_t* structure, size_t size)
 {
+    if (size > MOST_WORDS)
+        return {NONE, false};
     if (m_Last != NONE && HasWords(m_Shapes[m_Last], structure, size))
         return Count(m_Last);
     const uint64_t hash = HashOf(structure, size);

@@ -16,6 +16,9 @@ public:
     // Shapes beyond this many keep NONE, so a thread that sees ever new shapes (an
     // array growing element by element) does not keep them all.
     static constexpr uint32_t MOST = 512;
+    // Longer structures (objects of some seven hundred properties and more) keep
+    // NONE too: the table and the functions written for shapes stay small.
+    static constexpr size_t MOST_WORDS = 2048;
     // How often a shape is seen before it counts as often seen.
     static constexpr uint32_t OFTEN = 8;
 

@@ -1,5 +1,6 @@
 // The numbering of image shapes: equal structures share a number, any other word,
-// length or order gets a new one, and a full table numbers nothing new.
+// length or order gets a new one, and neither a full table nor a structure beyond
+// the longest numbered gets a number.
 #include "ImageShapes.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,19 @@ TEST(ImageShapes, AShapeIsOftenSeenFromItsOftenthSighting)
     for (uint32_t sighting = 1; sighting <= ImageShapes::OFTEN + 2; ++sighting)
         EXPECT_EQ(See(shapes, structure).often, sighting >= ImageShapes::OFTEN) << sighting;
     EXPECT_FALSE(See(shapes, {7, 3, 3}).often); // counted apart
+}
+
+TEST(ImageShapes, OnlyStructuresUpToTheLongestNumberedGetANumber)
+{
+    ImageShapes shapes;
+    const std::vector<uint32_t> longest(ImageShapes::MOST_WORDS, 4);
+    std::vector<uint32_t> longer(ImageShapes::MOST_WORDS + 1, 4);
+    EXPECT_EQ(See(shapes, longest).number, 0u);
+    for (uint32_t sighting = 1; sighting <= ImageShapes::OFTEN; ++sighting) {
+        const ImageShapes::Sighting seen = See(shapes, longer);
+        EXPECT_EQ(seen.number, ImageShapes::NONE);
+        EXPECT_FALSE(seen.often);
+    }
 }
 
 TEST(ImageShapes, AFullTableKeepsItsShapesAndNumbersNoNewOne)
