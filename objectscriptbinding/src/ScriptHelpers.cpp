@@ -5,7 +5,6 @@
 #include "VeltaneJsInterface.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace ns_zarn {
 
