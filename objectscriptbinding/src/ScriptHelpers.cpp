@@ -98,29 +98,54 @@ const char* const HELPERS_SOURCE = R"((function (compile) {
     return a;
   }
 
+  // The structure s (ids, kinds and counts, n words) read property by property, as
+  // integers that need no conversion: at.key, at.kind, at.p (the offset of its first
+  // value in the values), at.count (its elements, 1 for a single value, 0 for none)
+  // and at.k (each element's components, 1 for a number). False after the last.
+  function structureReader() { return {i: 0, p: 4, key: 0, kind: 0, count: 0, k: 1}; }
+  function nextProperty(s, n, at) {
+    at.p += at.count * at.k;
+    if (at.i >= n) return false;
+    var kind = s[at.i + 1];
+    at.key = s[at.i];
+    at.kind = kind;
+    at.count = 1;
+    at.k = 1;
+    at.i += 2;
+    if (kind === 3) {
+      at.k = s[at.i++];
+    } else if (kind === 4 || kind === 5 || kind === 6) {
+      at.count = s[at.i++];
+    } else if (kind === 7) {
+      at.count = s[at.i];
+      at.k = s[at.i + 1];
+      at.i += 2;
+    } else if (kind === 8) {
+      at.count = 0;
+    }
+    return true;
+  }
+
   // Property ids are element keys, which a script always sees in ascending order:
   // storing the largest first sizes the object's elements once instead of growing
   // them key by key, and the store it overwrites later changes nothing visible.
-  // The structure s (ids, kinds, counts) is read apart from the values d, as
-  // integers that need no conversion.
   function makeObject(s, n, d) {
     var properties = {};
     if (n > 0) properties[d[3]] = undefined;
-    for (var i = 0, p = 4; i < n;) {
-      var key = s[i], kind = s[i + 1], value, count, k;
-      i += 2;
-      switch (kind) {
-      case 0: value = d[p++]; break;
-      case 1: value = d[p++] !== 0; break;
-      case 2: value = id(d[p++]); break;
-      case 3: k = s[i++]; value = vector(d, p, k); p += k; break;
-      case 4: count = s[i++]; value = numbers(d, p, count); p += count; break;
-      case 5: count = s[i++]; value = ids(d, p, count); p += count; break;
-      case 6: count = s[i++]; value = booleans(d, p, count); p += count; break;
-      case 7: count = s[i]; k = s[i + 1]; i += 2; value = vectors(d, p, count, k); p += count * k; break;
+    for (var at = structureReader(); nextProperty(s, n, at);) {
+      var p = at.p, value;
+      switch (at.kind) {
+      case 0: value = d[p]; break;
+      case 1: value = d[p] !== 0; break;
+      case 2: value = id(d[p]); break;
+      case 3: value = vector(d, p, at.k); break;
+      case 4: value = numbers(d, p, at.count); break;
+      case 5: value = ids(d, p, at.count); break;
+      case 6: value = booleans(d, p, at.count); break;
+      case 7: value = vectors(d, p, at.count, at.k); break;
       default: value = undefined;
       }
-      properties[key] = value;
+      properties[at.key] = value;
     }
     return {0: d[0], 1: d[1], 2: d[2], 3: properties};
   }
@@ -144,29 +169,24 @@ const char* const HELPERS_SOURCE = R"((function (compile) {
   // written out; longer ones are made by the makers above.
   function shapeSource(s, n) {
     var properties = '';
-    for (var i = 0, p = 4; i < n;) {
-      var key = s[i], kind = s[i + 1], value, count, k;
-      i += 2;
-      switch (kind) {
-      case 0: value = numberSource(p++); break;
-      case 1: value = booleanSource(p++); break;
-      case 2: value = idSource(p++); break;
-      case 3: k = s[i++]; value = listSource(numberSource, p, k, 1); p += k; break;
+    for (var at = structureReader(); nextProperty(s, n, at);) {
+      var p = at.p, count = at.count, k = at.k, value;
+      switch (at.kind) {
+      case 0: value = numberSource(p); break;
+      case 1: value = booleanSource(p); break;
+      case 2: value = idSource(p); break;
+      case 3: value = listSource(numberSource, p, k, 1); break;
       case 4: case 5: case 6:
-        count = s[i++];
-        value = count > LONG_ARRAY ? ['numbers', 'ids', 'booleans'][kind - 4] + '(d, ' + p + ', ' + count + ')' :
-                listSource([numberSource, idSource, booleanSource][kind - 4], p, count, 1);
-        p += count;
+        value = count > LONG_ARRAY ? ['numbers', 'ids', 'booleans'][at.kind - 4] + '(d, ' + p + ', ' + count + ')' :
+                listSource([numberSource, idSource, booleanSource][at.kind - 4], p, count, 1);
         break;
       case 7:
-        count = s[i]; k = s[i + 1]; i += 2;
         value = count > LONG_ARRAY ? 'vectors(d, ' + p + ', ' + count + ', ' + k + ')' :
                 listSource(vectorSource(k), p, count, k);
-        p += count * k;
         break;
       default: value = 'void 0';
       }
-      properties += (properties === '' ? '' : ',\n') + key + ': ' + value;
+      properties += (properties === '' ? '' : ',\n') + at.key + ': ' + value;
     }
     return '(function (numbers, ids, booleans, vectors, id) {\nreturn function (d) {\n' +
            'return {0: d[0], 1: d[1], 2: d[2], 3: {' + properties + '}};\n};\n})';
@@ -182,8 +202,8 @@ const char* const HELPERS_SOURCE = R"((function (compile) {
   // The fill writes after the structure the number of its shape when the shape is
   // read often (NO_SHAPE when not); such a shape gets a maker of its own.
   function objectReader(fill) {
-    return function (id) {
-      var n = fill(id);
+    return function (objectId) {
+      var n = fill(objectId);
       if (n === undefined) return undefined;
       var s = scratch.s, d = scratch.d, shape = s[n];
       if (shape !== NO_SHAPE) {
