@@ -81,7 +81,7 @@ TEST_F(ParticlePreview, ShowsATemplateWithItsEmitterAndAffectorTables)
     m_Preview->getEmitterNumbers(emitter, "colour", colour, 5);
     EXPECT_EQ(std::vector<float>(colour, colour + 5), (std::vector<float>{1.0f, 0.7f, 0.3f, 1.0f, 0.0f}));
     m_Preview->getEmitterNumbers(emitter, "no_such_attribute", colour, 2);
-    EXPECT_EQ(colour[0] + colour[1], 0.0f) << "a failed read gives zeros";
+    EXPECT_EQ(std::vector<float>(colour, colour + 2), std::vector<float>(2, 0.0f)) << "a failed read gives zeros";
     EXPECT_TRUE(m_Preview->isRepainting());
 
     // Unknown names and ids.

@@ -35,6 +35,12 @@ QString vectorWithChange(const QString& changed, int changedIndex, std::initiali
         parts.append(index++ == changedIndex ? changed : shownText(*field));
     return parts.join(QLatin1Char(' '));
 }
+
+// Part index of a text split at blanks as a number; a missing or unreadable part is 0.
+double partAt(const QStringList& parts, int index)
+{
+    return index < parts.size() ? parts.at(index).toDouble() : 0.0;
+}
 } // namespace
 
 namespace particletext {
@@ -44,11 +50,6 @@ QString joinFields(std::initializer_list<const QDoubleSpinBox*> fields)
     for (const QDoubleSpinBox* field : fields)
         parts.append(shownText(*field));
     return parts.join(QLatin1Char(' '));
-}
-
-double partAt(const QStringList& parts, int index)
-{
-    return index < parts.size() ? parts.at(index).toDouble() : 0.0;
 }
 
 void showFields(const QString& text, std::initializer_list<QDoubleSpinBox*> fields, SpinChange change)

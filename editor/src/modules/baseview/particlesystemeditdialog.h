@@ -175,7 +175,6 @@ namespace particletext {
 QString joinFields(std::initializer_list<const QDoubleSpinBox*> fields);
 void showFields(const QString& text, std::initializer_list<QDoubleSpinBox*> fields,
                 SpinChange change = SpinChange::Signalled);
-double partAt(const QStringList& parts, int index);
 // Selects the item whose data under the role equals the value; none (-1) when no item does.
 void selectByData(QComboBox& combo, int role, const QString& value);
 } // namespace particletext

@@ -45,7 +45,7 @@ protected:
         ClearUserSettings();
         m_OldWorkingFolder = QDir::currentPath();
         const QString program = programFolder();
-        CopyModelPictures(program);
+        ASSERT_TRUE(CopyModelPictures(program));
         ProgramFolder::setPath(program);
         QDir::setCurrent(program);
         openProject();

@@ -172,7 +172,7 @@ TEST_F(Particles, EmitterValuesReadAsOgreWritesThem)
     float numbers[2] = {-1.0f, -1.0f};
     EXPECT_FALSE(system->GetEmitterNumbers(box, "no_such_attribute", numbers, 2));
     EXPECT_FALSE(system->GetEmitterNumbers(4711, "angle", numbers, 2));
-    EXPECT_EQ(numbers[0] + numbers[1], 0.0f) << "a failed read gives zeros";
+    EXPECT_EQ(std::vector<float>(numbers, numbers + 2), std::vector<float>(2, 0.0f)) << "a failed read gives zeros";
 }
 
 TEST_F(Particles, SystemAndRendererValuesReadAsOgreWritesThem)
