@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace ns_zarn {
 
+class FormerValueForms;
 class VeltaneJsoncppEntity;
 
 // Keeps one object-data document equal to the objects of one party: every
@@ -20,13 +22,15 @@ class VeltaneJsoncppEntity;
 // object's record, during undo and redo too. Creations and destructions come
 // through AddObject and RemoveObject. Parts of the document that do not have
 // the shape the change needs (a record that is no JSON object, an array
-// property held as a number) are left alone and logged.
+// property held as a number) are left alone and logged. A real-valued property
+// written back with the value it had (by undo, or a record made again) takes the
+// text the document had for it, not the mirror's own ("60", not "60.0").
 class VeltaneObjectJsonFormat : public EngineDataListener, public ObjectDocumentKeys {
 public:
     explicit VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity);
     VeltaneObjectJsonFormat(const VeltaneObjectJsonFormat&) = delete;
     VeltaneObjectJsonFormat& operator=(const VeltaneObjectJsonFormat&) = delete;
-    virtual ~VeltaneObjectJsonFormat() = default;
+    virtual ~VeltaneObjectJsonFormat();
 
     VeltaneJsoncppEntity* GetEntity() const { return m_Entity; }
     // The document, to change it: counts as a change (see VeltaneJsoncppEntity).
@@ -140,6 +144,10 @@ private:
                         unsigned int count, bool nullIds);
     template <typename T>
     void ChangeValue(IObject* object, ENUM_OBJECT_PROPERTY prop, const T& value);
+    // Runs change on a property's member; a real-valued member's form before the
+    // change is kept, and the form kept for it is given back when it reads the same.
+    template <typename CHANGE>
+    void Rewrite(IObject* object, ENUM_OBJECT_PROPERTY prop, Json::Value& member, CHANGE&& change);
     template <typename T>
     void ChangeElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index, const T& value);
     void PropertyEraseElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index);
@@ -159,6 +167,8 @@ private:
     std::deque<KnownRecord> m_KnownStore;
     std::vector<KnownRecord*> m_FreeKnown;
     uint64_t m_KnownChangeCount = 0;
+    // The forms of real-valued properties the mirror has replaced or removed.
+    std::unique_ptr<FormerValueForms> m_FormerForms;
 };
 
 } // namespace ns_zarn

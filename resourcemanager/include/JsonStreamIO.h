@@ -24,7 +24,8 @@ bool ParseText(const std::string& text, Json::Value& document, std::string& erro
 
 // The document's text in the styled layout the engine's files are written in: three
 // spaces a level, one member or element a line, an array of scalars on one line
-// while it is short, comments kept.
+// while it is short, comments kept. Real numbers take the shortest text that reads
+// back as the same number, so that numbers read from a file are written as they were.
 std::string StyledText(const Json::Value& document);
 // Writes the document in the styled layout: open, write all, flush, close. True
 // only when every step succeeded.

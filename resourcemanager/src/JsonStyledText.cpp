@@ -3,6 +3,8 @@
 
 #include <json/writer.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -39,6 +41,23 @@ std::string QuotedText(const Json::Value& value)
     return text;
 }
 
+// A real number in the shortest text that reads back as the same number, so that a
+// document read and written again keeps its numbers as they were written ("0.9", where
+// JsonCpp writes 17 digits, "0.90000000000000002"). A whole number keeps its ".0": it
+// reads back as a real, not as an integer. Infinities and NaN are written as JsonCpp
+// writes them.
+std::string RealText(double value)
+{
+    if (!std::isfinite(value))
+        return Json::valueToString(value);
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof(text), value).ptr;
+    std::string written(static_cast<const char*>(text), end);
+    if (written.find_first_of(".e") == std::string::npos)
+        written += ".0";
+    return written;
+}
+
 // The text of a value that needs no line of its own: a scalar or an empty container.
 std::string ScalarText(const Json::Value& value)
 {
@@ -50,7 +69,7 @@ std::string ScalarText(const Json::Value& value)
     case Json::uintValue:
         return Json::valueToString(value.asLargestUInt());
     case Json::realValue:
-        return Json::valueToString(value.asDouble());
+        return RealText(value.asDouble());
     case Json::stringValue:
         return QuotedText(value);
     case Json::booleanValue:

@@ -53,7 +53,8 @@ TEST(JsonStyledText, TextsReadFromFilesAreLaidOutAsBefore)
         Numbers(9, "1234567"),
         R"({"names": ["Harbour \"quay\"", "back\\slash", "tab\there", "new\nline", "a/b"]})",
         R"({"unicode": "caf\u00e9 \u6e2f\u53e3 \ud83d\ude00", "control": "\u0001\u001f"})",
-        R"({"reals": [0.1, 1e300, -2.5e-7, 3.0, 1.0000000000000002], "big": [18446744073709551615, -9223372036854775808]})",
+        // Reals that JsonCpp's 17 digits write in their shortest text too (see below for the others).
+        R"({"reals": [0.5, 0.0009765625, -2.5, 3.0, 1.2676506002282294e+30], "big": [18446744073709551615, -9223372036854775808]})",
         // Comments before, after and on the line of members and elements.
         "// the project\n{\n   // first\n   \"a\" : 1, // one\n   \"b\" : [ 1, // in\n 2 ]\n   /* after */\n}\n",
         "{ \"list\" : [\n  // lead\n  1,\n  2 ] }",
@@ -79,6 +80,46 @@ TEST(JsonStyledText, BuiltValuesAreLaidOutAsBefore)
     for (int i = 0; i < 30; ++i)
         document["many"][std::to_string(i)] = i * 0.5;
     EXPECT_EQ(JsonStreamIO::StyledText(document), Reference(document));
+}
+
+// JsonCpp writes 17 significant digits, which turns the 0.9 of a file into
+// 0.90000000000000002 at the next save; the documents keep the text they were read with.
+TEST(JsonStyledText, RealsTakeTheShortestTextThatReadsBackTheSameNumber)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.9, "0.9"},
+        {0.02, "0.02"},
+        {0.1, "0.1"},
+        {60.0, "60.0"},
+        {-3.0, "-3.0"},
+        {0.0, "0.0"},
+        {1e300, "1e+300"},
+        {-2.5e-7, "-2.5e-07"},
+        {1.0000000000000002, "1.0000000000000002"},
+        {static_cast<double>(0.02f), "0.019999999552965164"},
+        {1e21, "1e+21"},
+    };
+    for (const auto& row : cases) {
+        const std::string text = JsonStreamIO::StyledText(Json::Value(row.value));
+        EXPECT_EQ(text, std::string(row.text) + "\n") << row.text;
+        const Json::Value read = Parsed(text);
+        EXPECT_TRUE(read.isDouble() && read.type() == Json::realValue) << text << " reads back as a real";
+        EXPECT_EQ(read.asDouble(), row.value) << text;
+    }
+}
+
+TEST(JsonStyledText, ADocumentReadAndWrittenKeepsItsNumbers)
+{
+    const std::string text = "{\n"
+                             "   \"attenuation\" : [ 60, 1, 0.02, 0 ],\n"
+                             "   \"colour\" : [ 1, 0.9, 0.7 ],\n"
+                             "   \"direction\" : [ -0.68, -0.44, -0.68 ],\n"
+                             "   \"scale\" : 1.0\n"
+                             "}\n";
+    EXPECT_EQ(JsonStreamIO::StyledText(Parsed(text)), text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ObjectJsonValue.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace ns_zarn::ObjectJson {
@@ -28,7 +29,7 @@ Json::Value Components(const VECTOR& value, unsigned int count)
 {
     Json::Value array(Json::arrayValue);
     for (unsigned int i = 0; i < count; ++i)
-        array.append(static_cast<double>(value[i]));
+        array.append(ToJson(value[i]));
     return array;
 }
 
@@ -101,7 +102,15 @@ Json::Value ToJson(int value)
 
 Json::Value ToJson(float value)
 {
-    return Json::Value(static_cast<double>(value));
+    // The double of the float's shortest decimal text: 0.02f is written as 0.02, not as
+    // the 0.019999999552965164 it widens to. Either reads back as the same float.
+    if (!std::isfinite(value))
+        return Json::Value(static_cast<double>(value));
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof(text), value).ptr;
+    double shortest = 0.0;
+    std::from_chars(text, end, shortest);
+    return Json::Value(shortest);
 }
 
 Json::Value ToJson(bool value)

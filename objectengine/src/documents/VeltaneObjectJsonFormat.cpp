@@ -2,6 +2,7 @@
 #include "VeltaneObjectJsonFormat.h"
 
 #include "DocumentValueTypes.h"
+#include "FormerValueForms.h"
 #include "GuardedJson.h"
 #include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
@@ -47,8 +48,23 @@ void LogShape(const char* what, IObject* object, ENUM_OBJECT_PROPERTY prop)
 
 VeltaneObjectJsonFormat::VeltaneObjectJsonFormat(VeltaneJsoncppEntity* entity)
     : m_Entity(entity), m_Document(entity ? entity->GetEntityPtr() : nullptr),
-      m_KnownChangeCount(entity ? entity->GetChangeCount() : 0)
+      m_KnownChangeCount(entity ? entity->GetChangeCount() : 0), m_FormerForms(std::make_unique<FormerValueForms>())
 {
+}
+
+VeltaneObjectJsonFormat::~VeltaneObjectJsonFormat() = default;
+
+template <typename CHANGE>
+void VeltaneObjectJsonFormat::Rewrite(IObject* object, ENUM_OBJECT_PROPERTY prop, Json::Value& member, CHANGE&& change)
+{
+    if (!FormerValueForms::Holds(DeclaredType(prop))) {
+        change();
+        return;
+    }
+    const unsigned int id = object->GetId();
+    m_FormerForms->Keep(id, prop, member);
+    change();
+    m_FormerForms->Restore(id, prop, member);
 }
 
 Json::Value* VeltaneObjectJsonFormat::GetJsonValuePtr() const
@@ -157,14 +173,28 @@ void VeltaneObjectJsonFormat::AddObject(IObject* object)
     for (ENUM_OBJECT_PROPERTY prop : properties) {
         Json::Value& value = data[ObjectJson::IdName(prop)] = Json::Value();
         ParseVeltaneObjectProperty(&(*object)[prop], value);
+        if (FormerValueForms::Holds(DeclaredType(prop)))
+            m_FormerForms->Restore(object->GetId(), prop, value);
     }
 }
 
 void VeltaneObjectJsonFormat::RemoveObject(unsigned int id)
 {
     Forget(id);
-    if (m_Document && m_Document->isObject())
-        m_Document->removeMember(ObjectJson::IdName(id));
+    if (!m_Document || !m_Document->isObject())
+        return;
+    const std::string name = ObjectJson::IdName(id);
+    Json::Value* record = GuardedJson::FindExisting(*m_Document, name);
+    Json::Value* data = record ? GuardedJson::FindExisting(*record, PROPERTY_DATA) : nullptr;
+    if (data && data->isObject()) {
+        for (auto member = data->begin(); member != data->end(); ++member) {
+            unsigned int prop = 0;
+            if (ObjectJson::ParseIdName(member.name(), prop) &&
+                FormerValueForms::Holds(DeclaredType(static_cast<ENUM_OBJECT_PROPERTY>(prop))))
+                m_FormerForms->Keep(id, prop, std::move(*member));
+        }
+    }
+    m_Document->removeMember(name);
 }
 
 void VeltaneObjectJsonFormat::SettingChangedComplete(IObject* object, unsigned int, unsigned int newSetting)
@@ -177,8 +207,10 @@ void VeltaneObjectJsonFormat::AddPropertyComplete(IObject* object, ENUM_OBJECT_P
                                                   const VeltaneObjectProperty* property)
 {
     if (Json::Value* value = PropertyValue(object, prop)) {
-        *value = Json::Value();
-        ParseVeltaneObjectProperty(property, *value);
+        Rewrite(object, prop, *value, [&] {
+            *value = Json::Value();
+            ParseVeltaneObjectProperty(property, *value);
+        });
     }
 }
 
@@ -191,7 +223,11 @@ void VeltaneObjectJsonFormat::DeletePropertyComplete(IObject* object, ENUM_OBJEC
     if (data && data->isObject()) {
         if (KnownRecord* known = m_Known.Get(object->GetId()); known && known->lastProperty == prop)
             known->lastMember = nullptr;
-        data->removeMember(ObjectJson::IdName(prop));
+        const std::string name = ObjectJson::IdName(prop);
+        if (FormerValueForms::Holds(DeclaredType(prop)))
+            if (Json::Value* removed = GuardedJson::FindExisting(*data, name))
+                m_FormerForms->Keep(object->GetId(), prop, std::move(*removed));
+        data->removeMember(name);
     }
 }
 
@@ -199,7 +235,7 @@ void VeltaneObjectJsonFormat::ClearArrayComplete(IObject* object, ENUM_OBJECT_PR
                                                  const VeltaneObjectProperty*)
 {
     if (Json::Value* value = PropertyValue(object, prop))
-        *value = Json::Value();
+        Rewrite(object, prop, *value, [&] { *value = Json::Value(); });
 }
 
 template <typename T>
@@ -211,13 +247,15 @@ void VeltaneObjectJsonFormat::InsertElements(IObject* object, ENUM_OBJECT_PROPER
     Json::Value* value = ArrayValue(object, prop);
     if (!value)
         return;
-    if (value->isNull())
-        *value = Json::Value(Json::arrayValue);
-    const unsigned int oldSize = value->size();
-    for (unsigned int i = oldSize; i-- > index;)
-        (*value)[i + count] = (*value)[i];
-    for (unsigned int i = 0; i < count; ++i)
-        (*value)[index + i] = ToDocument(elements[i], nullIds);
+    Rewrite(object, prop, *value, [&] {
+        if (value->isNull())
+            *value = Json::Value(Json::arrayValue);
+        const unsigned int oldSize = value->size();
+        for (unsigned int i = oldSize; i-- > index;)
+            (*value)[i + count] = (*value)[i];
+        for (unsigned int i = 0; i < count; ++i)
+            (*value)[index + i] = ToDocument(elements[i], nullIds);
+    });
 }
 
 template <typename T>
@@ -233,7 +271,7 @@ template <typename T>
 void VeltaneObjectJsonFormat::ChangeValue(IObject* object, ENUM_OBJECT_PROPERTY prop, const T& value)
 {
     if (Json::Value* member = PropertyValue(object, prop))
-        *member = ToDocument(value, IsSingleObjectType(DeclaredType(prop)));
+        Rewrite(object, prop, *member, [&] { *member = ToDocument(value, IsSingleObjectType(DeclaredType(prop))); });
 }
 
 template <typename T>
@@ -249,7 +287,9 @@ void VeltaneObjectJsonFormat::ChangeElement(IObject* object, ENUM_OBJECT_PROPERT
     }
     // Only the int member writes the null id as null; the unsigned one keeps the
     // number, which reads back as the null id all the same.
-    (*array)[index] = ToDocument(value, std::is_same_v<T, int> && IsObjectArrayType(DeclaredType(prop)));
+    Rewrite(object, prop, *array, [&] {
+        (*array)[index] = ToDocument(value, std::is_same_v<T, int> && IsObjectArrayType(DeclaredType(prop)));
+    });
 }
 
 void VeltaneObjectJsonFormat::RemoveValueFromJsonArray(Json::Value& array, unsigned int index)
@@ -265,7 +305,7 @@ void VeltaneObjectJsonFormat::RemoveValueFromJsonArray(Json::Value& array, unsig
 void VeltaneObjectJsonFormat::PropertyEraseElement(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index)
 {
     if (Json::Value* array = ArrayValue(object, prop))
-        RemoveValueFromJsonArray(*array, index);
+        Rewrite(object, prop, *array, [&] { RemoveValueFromJsonArray(*array, index); });
 }
 
 void VeltaneObjectJsonFormat::InsertComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
