@@ -30,9 +30,9 @@ TEST_F(MessageHandlerBus, CarriesTheWholeCatalogueAsSignalsOnly)
         EXPECT_EQ(method.methodType(), QMetaMethod::Signal) << method.methodSignature().constData();
         names.insert(method.name());
     }
-    EXPECT_EQ(names.size(), 210);
+    EXPECT_EQ(names.size(), 211);
     // One further signature per trailing argument that has a default.
-    EXPECT_EQ(meta->methodCount() - meta->methodOffset(), 243);
+    EXPECT_EQ(meta->methodCount() - meta->methodOffset(), 244);
 }
 
 TEST_F(MessageHandlerBus, EveryArgumentTypeIsAKnownMetaType)

@@ -92,6 +92,34 @@ TEST_F(UndoListeners, ValueChangesReachTheViewsExceptIntegers)
     EXPECT_FALSE(byProperty.contains(HEALTH));
 }
 
+// A switch undone reaches the views too, and each package is announced once, after
+// what it changed, with the sphere it belongs to: the property pages then read the
+// records as they are.
+TEST_F(UndoListeners, SwitchesReachTheViewsAndEachPackageIsAnnouncedAfterItsChanges)
+{
+    const auto visible = static_cast<ENUM_OBJECT_PROPERTY>(4);
+    unsigned int hero = 0;
+    Record([&] { hero = CreateHero(); });
+    Record([&] { m_Engine.GetIObject(hero).SetProperty(visible, false); });
+    QStringList order;
+    QObject::connect(bus(), &MessageHandler::entityObjectValueChanged, [&] { order << "changed"; });
+    QObject::connect(bus(), &MessageHandler::redoUndoPackageComplete, [&] { order << "package"; });
+    QSignalSpy changed(bus(), &MessageHandler::entityObjectValueChanged);
+    QSignalSpy complete(bus(), &MessageHandler::redoUndoPackageComplete);
+
+    m_History.Undo(m_Sphere, 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(1).value<ENUM_OBJECT_PROPERTY>(), visible);
+    EXPECT_EQ(changed.at(0).at(3), QVariant(true));
+    ASSERT_EQ(complete.count(), 1);
+    EXPECT_EQ(complete.at(0).at(0).toUInt(), m_Sphere);
+    EXPECT_EQ(order, (QStringList{"changed", "package"}));
+
+    m_History.Undo(m_Sphere, 1);
+    m_History.Redo(m_Sphere, 2);
+    EXPECT_EQ(complete.count(), 4) << "one announcement a package, each way";
+}
+
 TEST_F(UndoListeners, EditsOutsideUndoAndRedoReportNothing)
 {
     QSignalSpy created(bus(), &MessageHandler::entityCreateByRedoUndoOperation);

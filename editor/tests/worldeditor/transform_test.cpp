@@ -82,7 +82,7 @@ TEST_F(Transform, WhatEachKindKeepsOfItsTransform)
     general().writeRotationToObjectSystem({trigger});
     EXPECT_EQ(object(TRIGGER)[design::ENTITY_ORIENTATION].AsVector4().y, triggerTurn.y)
         << "a trigger's rotation is not stored";
-    EXPECT_EQ(undoPackages(), before + 1) << "only the runtime-physics flag's own package";
+    EXPECT_EQ(undoPackages(), before + 1) << "one package, of the runtime-physics switch alone";
     EXPECT_FALSE(object(TRIGGER)[design::ENTITY_RUNTIME_PHYSICS].AsBool());
 
     auto* shape = dynamic_cast<CollisionTrigger*>(graphics().GetGraphicsObject(trigger));

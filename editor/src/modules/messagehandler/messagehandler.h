@@ -438,7 +438,7 @@ Q_SIGNALS:
     // Asks the effect preview to clear.
     void clear2DEffectPreviewWidget();
 
-    // Undo/redo back-channel (13)
+    // Undo/redo back-channel (14)
     // Asks the world editor to reset its refresh parameters for a sphere whose undo list became empty.
     void resetEditorUIRefreshParameters(unsigned int nCurSphereID);
     // Announces that the current undo sphere changed: undo/redo actions are re-evaluated.
@@ -469,6 +469,9 @@ Q_SIGNALS:
     // Announces that undo/redo inserted into an array property (sphere, object id, property).
     void insertArrayCompleteByRedoUndoOperation(unsigned int nSphereID, unsigned int nObjectID,
                                                 ENUM_OBJECT_PROPERTY object_property);
+    // Announces that undo/redo applied one whole package of the sphere, after the signals above:
+    // the property pages show the records as they now are.
+    void redoUndoPackageComplete(unsigned int nSphereID);
 
     // Declared, neither emitted nor received by any module (12)
     void closeProjectComplete();

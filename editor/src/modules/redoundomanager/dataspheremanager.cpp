@@ -1,6 +1,7 @@
 // The registry of undo scopes and the undo back-channel to the views.
 #include "dataspheremanager.h"
 
+#include "VeltaneDataLogSystem.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanagerlog.h"
 
@@ -130,6 +131,16 @@ void DataSphereManager::operationComplete()
     m_CreateOperation = false;
     m_DeleteOperation = false;
 
+    reportObjects(sphere, created, deleted);
+    // Whatever else the package changed, the views now show the records as they are.
+    const VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
+    Q_EMIT MessageHandler::getInstance()->redoUndoPackageComplete(
+        history != nullptr ? history->GetUndoingOrRedoingSphere() : NO_SPHERE);
+}
+
+void DataSphereManager::reportObjects(unsigned int sphere, const QList<unsigned int>& created,
+                                      const QList<unsigned int>& deleted) const
+{
     const auto kind = m_Kinds.constFind(sphere);
     if (kind == m_Kinds.constEnd())
         return;

@@ -68,10 +68,15 @@ public:
     // (entityDeleteByRedoUndoOperation), then the re-created ones
     // (entityCreateByRedoUndoOperation); for a tree sphere the first destroyed and
     // the first re-created scene. Every call forgets the package's objects and
-    // flags, whether it reported or not (a sphere without a kind reports nothing).
+    // flags, whether it reported or not (a sphere without a kind reports nothing),
+    // and then announces the package with the sphere undone or redone
+    // (redoUndoPackageComplete), so that the views read the records again.
     void operationComplete();
 
 private:
+    void reportObjects(unsigned int sphere, const QList<unsigned int>& created,
+                       const QList<unsigned int>& deleted) const;
+
     friend class SingletonTemplate<DataSphereManager>;
     DataSphereManager() = default;
 

@@ -69,6 +69,12 @@ void WorldEditorObjectListener::ValueChangedComplete(IObject* object, ENUM_OBJEC
     reportValueChange(object, property, QVariant(oldValue), QVariant(newValue));
 }
 
+void WorldEditorObjectListener::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY property, bool oldValue,
+                                                     bool newValue)
+{
+    reportValueChange(object, property, QVariant(oldValue), QVariant(newValue));
+}
+
 void WorldEditorObjectListener::CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY)
 {
     if (!isUndoingOrRedoing())

@@ -10,7 +10,8 @@ namespace ns_zarn {
 // Acts only while the object engine undoes or redoes: reports re-created and
 // destroyed objects, float, Vector3 and Vector4 value changes and array edits of
 // the package being run to the sphere manager, under the sphere the undo history is
-// running. Integer changes reach no view.
+// running; and bool changes, for the switches the view shows. Integer changes reach
+// no view.
 class WorldEditorObjectListener final : public EngineDataListener {
 public:
     using EngineDataListener::InsertArrayComplete;
@@ -27,6 +28,7 @@ public:
     void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY property, const Vector3& oldValue,
                               const Vector3& newValue) override;
     void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY property, float oldValue, float newValue) override;
+    void ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY property, bool oldValue, bool newValue) override;
     void CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party) override;
     void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party) override;
 

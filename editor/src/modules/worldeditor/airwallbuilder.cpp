@@ -35,6 +35,12 @@ QString AirWallBuilder::sequenceName()
     return QStringLiteral("AirWall");
 }
 
+quint32 AirWallBuilder::recordSphere() const
+{
+    const SequenceRecordCommandManager* sequences = m_bBuildingAirWall ? sequenceManager() : nullptr;
+    return sequences != nullptr ? sequences->currentRecordSphereID() : EntityObjectMap::NONE;
+}
+
 void AirWallBuilder::reset()
 {
     m_bBuildingAirWall = false;

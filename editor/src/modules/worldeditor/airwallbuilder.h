@@ -24,6 +24,9 @@ public:
     static QString sequenceName();
 
     bool isBuilding() const { return m_bBuildingAirWall; }
+    // The sphere the wall under construction records its corners in, all bits set
+    // while none is built.
+    quint32 recordSphere() const;
     // The graphics id of the wall under construction, all bits set for none.
     quint32 wallId() const { return m_nAirWallID; }
     const QList<Vector3>& points() const { return m_lstAirWallPoints; }

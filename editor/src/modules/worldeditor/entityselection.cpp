@@ -155,6 +155,16 @@ void EntitySelection::announce() const
         Q_EMIT bus->entitySelectedInSceneEditor(m_lstSelectedEntities, objectId);
 }
 
+void EntitySelection::announceChange() const
+{
+    const quint32 selected = single();
+    if (selected == EntityObjectMap::NONE)
+        return;
+    const quint32 objectId = m_pGeneral->entityMap().objectOf(selected);
+    if (objectId != EntityObjectMap::NONE && objectById(objectId) != nullptr)
+        Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(m_lstSelectedEntities, objectId);
+}
+
 bool EntitySelection::drop()
 {
     if (m_lstSelectedEntities.isEmpty())

@@ -59,6 +59,9 @@ public:
     void reshowAxis(quint32 entityId);
     // Tells the panels the selection (the object id when exactly one is selected).
     void announce() const;
+    // Tells the property pages that the one selected entity's record changed; nothing
+    // unless exactly one entity with a record is selected.
+    void announceChange() const;
 
 private:
     // Empties the selection and hides the gizmo; false when nothing was selected.

@@ -214,23 +214,23 @@ void TransformDrag::writeBack(const QList<quint32>& entityIds, TransformWrite wh
 {
     GraphicsRoot* root = m_pGeneral->graphicsRoot();
     const bool battle = m_pGeneral->isBattleEditing();
+    const QList<quint32>& selected = m_pGeneral->selection().entities();
+    // The property pages hear of the change: of a scale whatever the selection, of a
+    // move or turn of one entity.
+    const bool announce = !battle && !entityIds.isEmpty() && (what == TransformWrite::SCALE || selected.size() == 1);
+    IObject* first = announce ? m_pGeneral->entityObject(entityIds.front()) : nullptr;
+    // One edit, one undo package: the runtime-physics switch a first transformed
+    // entity is given goes with its transform, so that one Ctrl+Z undoes both.
     recordEdit(m_pGeneral->editSphere(), [&] {
         for (quint32 entityId : entityIds) {
             if (IObject* object = m_pGeneral->entityObject(entityId))
                 writeTransform(*root, what, entityId, *object, battle);
         }
+        if (first != nullptr && !first->HaveProperty(design::ENTITY_RUNTIME_PHYSICS))
+            first->SetProperty(design::ENTITY_RUNTIME_PHYSICS, false);
     });
-    if (battle || entityIds.isEmpty())
-        return;
-    const QList<quint32>& selected = m_pGeneral->selection().entities();
-    if (what != TransformWrite::SCALE && selected.size() != 1)
-        return;
-    IObject* first = m_pGeneral->entityObject(entityIds.front());
     if (first == nullptr)
         return;
-    if (!first->HaveProperty(design::ENTITY_RUNTIME_PHYSICS))
-        recordEdit(AbstractImpliment::currentSphereID(),
-                   [&] { first->SetProperty(design::ENTITY_RUNTIME_PHYSICS, false); });
     const quint32 firstSelected = selected.isEmpty() ? entityIds.front() : selected.front();
     Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(
         selected, m_pGeneral->entityObjects().objectOf(firstSelected));

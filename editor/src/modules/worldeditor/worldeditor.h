@@ -85,6 +85,12 @@ public:
                                             const QVariant& oldValue, const QVariant& newValue);
     void sequenceDatarecordUndoComplete(unsigned int nRecordCommandID, const QString& sRecordName, QVariant variant);
     void sequecenDatarecordRedoComplete(unsigned int nRecordCommandID, const QString& sRecordName, QVariant variant);
+    // After a whole package of the view's sphere: the property pages show the
+    // selected entity as its record now is.
+    void redoUndoPackageComplete(unsigned int nSphereID);
+    // Another sphere made current while the view has the focus: Ctrl+Z and Ctrl+Y
+    // stay on the view's.
+    void undoRedoSphereIDChanged(unsigned int nSphereID);
 
     // Entities and the view.
     void setBuildAirWllStatus(bool bBuild);
@@ -164,6 +170,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -185,6 +192,9 @@ private:
     bool outdoorBrushRelease(const QMouseEvent& event);
     // Whether the undo step of a sphere concerns the scene shown; writes why not.
     bool undoStepShown(unsigned int sphere, const char* what) const;
+    // Makes the sphere the view records in current (the air wall's sequence while one
+    // is built, the battle's, the scene's); nothing without a scene.
+    void claimUndoSphere();
 
     // The one selected entity, all bits set unless exactly one is selected.
     unsigned int singleSelectedEntity() const;

@@ -266,6 +266,12 @@ void WorldEditor::releaseSelection(const QPoint& position)
     general->selectEntity(position);
 }
 
+void WorldEditor::focusInEvent(QFocusEvent* event)
+{
+    AbstractEditor::focusInEvent(event);
+    claimUndoSphere();
+}
+
 void WorldEditor::focusOutEvent(QFocusEvent* event)
 {
     m_pGeneralImpliment->resetKeyAndMouseState();

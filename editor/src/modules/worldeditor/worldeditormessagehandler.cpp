@@ -70,6 +70,8 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
             &WorldEditor::clearArrayCompleteByRedoUndoOperation);
     connect(bus, &MessageHandler::insertArrayCompleteByRedoUndoOperation, editor,
             &WorldEditor::insertArrayCompleteByRedoUndoOperation);
+    connect(bus, &MessageHandler::redoUndoPackageComplete, editor, &WorldEditor::redoUndoPackageComplete);
+    connect(bus, &MessageHandler::undoRedoSphereIDChanged, editor, &WorldEditor::undoRedoSphereIDChanged);
     connect(bus, &MessageHandler::rebindEditorMaterial, editor, &WorldEditor::rebindMaterial);
     connect(bus, &MessageHandler::copyEntity, editor, &WorldEditor::copyEntity);
     connect(bus, &MessageHandler::pasteEntity, editor, &WorldEditor::pasteEntity);

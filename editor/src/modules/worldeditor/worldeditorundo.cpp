@@ -2,18 +2,46 @@
 #include "worldeditor.h"
 
 #include "DesignRecordIds.h"
+#include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "Vector3.h"
 #include "Vector4.h"
 #include "airwallbuilder.h"
+#include "entityselection.h"
 #include "generalimpliment.h"
 #include "indoorsceneimpliment.h"
 #include "messagehandler/busmetatypes.h"
+#include "redoundomanager/dataspheremanager.h"
 #include "worldeditorlog.h"
 
 #include <cmath>
 
 namespace ns_zarn {
+
+namespace {
+
+// A light's stored value written back by undo or redo, shown on its graphics light;
+// other properties change nothing.
+void showLightValue(GraphicsLightObject& light, ENUM_OBJECT_PROPERTY property, const QVariant& value)
+{
+    if (property == design::LIGHT_ATTENUATION && value.canConvert<Vector4>()) {
+        light.SetAttenuation(value.value<Vector4>());
+    } else if ((property == design::LIGHT_DIFFUSE || property == design::LIGHT_SPECULAR) &&
+               value.canConvert<Vector3>()) {
+        // The record keeps the colour without its alpha, which stays as the light has it.
+        const Vector3 rgb = value.value<Vector3>();
+        const bool diffuse = property == design::LIGHT_DIFFUSE;
+        const float alpha = (diffuse ? light.GetDiffuseColor() : light.GetSpecularColor()).a;
+        if (diffuse)
+            light.SetDiffuseColor(Color(rgb.x, rgb.y, rgb.z, alpha));
+        else
+            light.SetSpecularColor(Color(rgb.x, rgb.y, rgb.z, alpha));
+    } else if (property == design::LIGHT_SPOT && value.canConvert<Vector3>()) {
+        light.SetSpotlightParam(value.value<Vector3>());
+    }
+}
+
+} // namespace
 
 bool WorldEditor::undoStepShown(unsigned int sphere, const char* what) const
 {
@@ -32,6 +60,29 @@ bool WorldEditor::undoStepShown(unsigned int sphere, const char* what) const
 void WorldEditor::resetEditorUIRefreshParameters(unsigned int)
 {
     m_pGeneralImpliment->resetEditorUIRefreshParameters();
+}
+
+void WorldEditor::claimUndoSphere()
+{
+    if (AbstractImpliment::currentSceneObject() == nullptr)
+        return;
+    const unsigned int wall = m_pGeneralImpliment->airWalls().recordSphere();
+    const unsigned int sphere = wall != design::NONE ? wall : m_pGeneralImpliment->editSphere();
+    DataSphereManager* spheres = DataSphereManager::getInstance();
+    if (sphere != design::NONE && spheres->currentEditSphere() != sphere)
+        spheres->setCurrentEditSphere(sphere);
+}
+
+void WorldEditor::undoRedoSphereIDChanged(unsigned int)
+{
+    if (hasFocus())
+        claimUndoSphere();
+}
+
+void WorldEditor::redoUndoPackageComplete(unsigned int nSphereID)
+{
+    if (AbstractImpliment::currentSceneObject() != nullptr && nSphereID == m_pGeneralImpliment->editSphere())
+        m_pGeneralImpliment->selection().announceChange();
 }
 
 void WorldEditor::addEntityByRedoUndoOperation(unsigned int nSphereID, const QList<unsigned int>& objectIds)
@@ -86,10 +137,14 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
     } else if (property == design::ENTITY_ORIENTATION && newValue.canConvert<Vector4>()) {
         root->SetObjectOritention(entityId, newValue.value<Vector4>());
         general->reshowSelectionAxis(entityId);
-    } else if (property == design::POSITION && newValue.canConvert<Vector3>()) {
+    } else if ((property == design::POSITION || property == design::LIGHT_POSITION) && newValue.canConvert<Vector3>()) {
         const Vector3 position = newValue.value<Vector3>();
         root->SetObjectPosition(entityId, position.x, position.y, position.z);
         general->reshowSelectionAxis(entityId);
+    } else if (property == design::ENTITY_BAKE_LIGHT_MAP) {
+        root->SetBakeLightMap(newValue.toBool(), entityId);
+    } else if (property == design::ENTITY_RUNTIME_PHYSICS) {
+        root->SetRuntimePhysics(newValue.toBool(), entityId);
     } else if (property == design::INDOOR_FLOOR_TILE) {
         resetFloorTitle(newValue.toFloat(), false);
     } else if (property == design::INDOOR_WALL_TILE) {
@@ -98,6 +153,8 @@ void WorldEditor::entityObjectValueChangedByRedoUndo(unsigned int nObjectID, ENU
                IndoorSceneImpliment::isBuildableSize(newValue.toFloat(), "wall height")) {
         m_pIndoorSceneImpliment->wallHeight = newValue.toFloat();
         m_pIndoorSceneImpliment->buildWallAndFloor(false, true);
+    } else if (auto* light = dynamic_cast<GraphicsLightObject*>(root->GetGraphicsObject(entityId))) {
+        showLightValue(*light, property, newValue);
     }
     update();
     qCDebug(lcWorldEditor) << "entityObjectValueChangedByRedoUndo" << nObjectID << newValue;
