@@ -11,6 +11,7 @@
 #include "baseview/entitypropertyeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/gameprograms.h"
 #include "worldeditor/abstractimpliment.h"
 #include "worldeditor/generalimpliment.h"
 #include "worldeditor/worldeditor.h"
@@ -42,11 +43,13 @@ protected:
         MainWindowFixture::SetUp();
         // The meshes are written through OGRE, which the bootstrap has started.
         ASSERT_TRUE(samples::WriteSampleMeshes((m_Stage.path() + "/mesh").toStdString()));
+        ASSERT_TRUE(QFile::copy(SETTINGS_EXTRACTOR_PROGRAM, m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR));
         const QString folder = QString::fromStdString(m_Projects / "Harbour");
         ASSERT_TRUE(CopyFolder(HARBOUR_SAMPLE_FOLDER, folder));
         m_Window->resize(1280, 800);
         m_Window->show();
         QApplication::setActiveWindow(m_Window.get());
+        m_GameDocument = folder + "/json/3.json";
         m_Dialogs.answerFileDialog(folder + "/Harbour.qelproj");
         action("actionOpen")->trigger();
         processEvents();
@@ -118,8 +121,17 @@ protected:
         return picture;
     }
 
+    // Save as the designer saves (Ctrl+S): the scene's game document as written.
+    QByteArray save()
+    {
+        action("actionSave")->trigger();
+        QFile document(m_GameDocument);
+        return document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray();
+    }
+
     TestFolder m_Projects;
     WorldEditor* m_View = nullptr;
+    QString m_GameDocument;
 };
 
 TEST_F(UndoRoad, APositionTypedIntoThePageIsOneUndoAndThePageFollowsUndoAndRedo)
@@ -179,6 +191,25 @@ TEST_F(UndoRoad, ThePageFollowsUndoneSwitchesAndLightValues)
     EXPECT_DOUBLE_EQ(range->value(), rangeBefore) << "the light and its page show the undone range";
     pressRedo();
     EXPECT_DOUBLE_EQ(range->value(), 75.0);
+}
+
+// Ctrl+A, Delete, Ctrl+Z and Save write the scene's records as a Save without the
+// edit writes them, byte for byte: the lamp's attenuation stays [ 60, 1, 0.02, 0 ],
+// not [ 60.0, 1.0, 0.019999999552965164, 0.0 ].
+TEST_F(UndoRoad, DeletingEverythingUndoneAndSavedKeepsTheDocumentsText)
+{
+    const QByteArray unedited = save();
+    ASSERT_TRUE(unedited.contains(R"("2553" : [ 60, 1, 0.02, 0 ])")) << unedited.constData();
+    ASSERT_TRUE(unedited.contains(R"("2556" : [ 1, 0.9, 0.7 ])"));
+    const size_t entities = object(HARBOUR_SCENE)[design::SCENE_ENTITIES].Size();
+
+    action("actionSelect_All_Resource")->trigger();
+    action("actionDelete")->trigger();
+    ASSERT_FALSE(VeltaneObjectEngine::GetSingleton().HaveObject(100004)) << "the lamp is deleted";
+    ASSERT_NE(save(), unedited);
+    pressUndo();
+    EXPECT_EQ(object(HARBOUR_SCENE)[design::SCENE_ENTITIES].Size(), entities);
+    EXPECT_EQ(save(), unedited);
 }
 
 // Right after the project opens Ctrl+Z acts on the scene shown. A panel may then make
