@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ns_zarn::test {
 namespace {
 
@@ -113,6 +115,35 @@ protected:
         return *MaterialManager::GetSingleton().GetMaterial(material)->GetDefaultPass();
     }
 
+    // The view's frame read back: the rectangle of its pixels that show something
+    // other than the window's black background.
+    QRect shownRect(const QString& name) const
+    {
+        const QImage frame = screenshot(name);
+        QRect shown;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.pixelColor(x, y) != QColor(Qt::black))
+                    shown |= QRect(x, y, 1, 1);
+        return shown;
+    }
+    // The room whole in the view (no edge of the view cuts it) and no speck in it.
+    static ::testing::AssertionResult showsTheWholeRoom(const QRect& shown)
+    {
+        if (shown.left() > 0 && shown.top() > 0 && shown.right() < VIEW_WIDTH - 1 && shown.bottom() < VIEW_HEIGHT - 1 &&
+            shown.width() > VIEW_WIDTH / 3)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the room shows in (" << shown.left() << ", " << shown.top() << ") - ("
+                                             << shown.right() << ", " << shown.bottom() << ")";
+    }
+    // Whether the middle of the view shows the room: its floor or one of its walls.
+    bool roomInTheMiddle() const
+    {
+        const unsigned int picked = graphics().PickObject(VIEW_WIDTH / 2, VIEW_HEIGHT / 2, m_View->renderWindowId());
+        const std::vector<unsigned int>& walls = indoor().wallIds();
+        return picked == indoor().floorId() || std::find(walls.begin(), walls.end(), picked) != walls.end();
+    }
+
     unsigned int m_IndoorSphere = 0;
 };
 
@@ -155,6 +186,60 @@ TEST_F(IndoorScene, CreatingASceneBuildsFloorAndWallsWithTiledMaterialsAndNoUndo
     graphics().SetCameraTranform(m_View->renderWindowId(), Vector3(42, 16, 46), Vector3(-20, -16, -24));
     m_View->update();
     screenshot("indoor-scene");
+}
+
+// The design's corners lie 10 to 40 units from the origin, where the view's camera
+// looks from its starting pose: the new room is framed, not left out of sight.
+TEST_F(IndoorScene, ANewRoomIsFramedInTheView)
+{
+    graphics().ResetCamera(m_View->renderWindowId());
+    answerLShape();
+    createScene();
+    ASSERT_NE(indoor().floorId(), NONE);
+    EXPECT_TRUE(roomInTheMiddle());
+    EXPECT_TRUE(showsTheWholeRoom(shownRect("indoor-new-room-framed")));
+
+    // A design redrawn elsewhere is framed again.
+    graphics().ResetCamera(m_View->renderWindowId());
+    answerDesign([](CreateWallDialog& dialog, int width, int height) {
+        dialog.initWallParamters(SCENE_SIZE, SCENE_SIZE,
+                                 QPolygon(QRect(width * 3 / 5, height / 10, width / 4, height / 4)),
+                                 CreateWallDialog::RECTANGLE);
+    });
+    Q_EMIT MessageHandler::getInstance()->showBlueprintEditor();
+    processEvents();
+    EXPECT_TRUE(roomInTheMiddle());
+    EXPECT_TRUE(showsTheWholeRoom(shownRect("indoor-redrawn-room-framed")));
+}
+
+// A scene chosen with a stored view that misses its room (saved before the room was
+// built) shows the room; a stored view that shows the room is kept as it was.
+TEST_F(IndoorScene, ChoosingASceneShowsItsRoomUnlessItsStoredViewDoes)
+{
+    answerLShape();
+    const unsigned int id = createScene();
+    const auto storeView = [&](const Vector3& position, const Vector3& direction) {
+        engine().DisableDataRecording();
+        scene().SetProperty(SCENE_CAMERA_POSITION, position);
+        scene().SetProperty(SCENE_CAMERA_DIRECTION, direction);
+        engine().EnableDataRecording();
+    };
+    const auto choose = [&] {
+        loadHarbour();
+        Q_EMIT MessageHandler::getInstance()->signalSceneManagerCurrentItemSceneID(id);
+        processEvents();
+    };
+
+    storeView(Vector3(0, 8, 16), Vector3(0, -8, -16)); // at the origin, away from the room
+    choose();
+    EXPECT_TRUE(roomInTheMiddle());
+    EXPECT_TRUE(showsTheWholeRoom(shownRect("indoor-chosen-room-framed")));
+
+    const Vector3 overTheRoom(25, 30, 60);
+    storeView(overTheRoom, Vector3(0, -30, -35));
+    choose();
+    EXPECT_TRUE(NearlyEqual(graphics().GetCameraPosition(m_View->renderWindowId()), overTheRoom))
+        << "the stored view shows the room: it stays";
 }
 
 TEST_F(IndoorScene, ACancelledDesignWritesNothingAndOpensNoUndoPackage)

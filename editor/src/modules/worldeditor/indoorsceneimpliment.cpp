@@ -15,6 +15,7 @@
 #include "VeltaneObjectEngine.h"
 #include "createwalldialog.h"
 #include "objectaccess.h"
+#include "roomframing.h"
 #include "sceneenvironment.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor.h"
@@ -447,13 +448,23 @@ void IndoorSceneImpliment::showCreateIndoorEditorWall(bool bSceneCreate)
     initDialogWithStoredDesign(baselineRadius, baselineOutline);
     if (UserDialogs::current().execDialog(*m_pCreateWallDialog) != QDialog::Accepted)
         return;
+    bool built = false;
     {
         SceneWrites writes(!bSceneCreate);
-        if (storeAcceptedDesign(baselineRadius, baselineOutline))
+        built = storeAcceptedDesign(baselineRadius, baselineOutline);
+        if (built)
             buildWallAndFloor(bSceneCreate, false);
     }
     m_pCreateWallDialog->hide();
+    if (built)
+        frameRoom(false);
     m_pView->update();
+}
+
+void IndoorSceneImpliment::frameRoom(bool onlyWhenUnseen)
+{
+    if (m_nFloorId != NONE)
+        frameObject(*m_pView->graphicsRoot(), m_pView->renderWindowId(), m_nFloorId, onlyWhenUnseen);
 }
 
 void IndoorSceneImpliment::loadFogAndDepthOfField()

@@ -60,8 +60,12 @@ public:
     void saveTileSize(bool wall, bool bSceneCreate);
     void saveWallHeight(bool bSceneCreate);
     // Shows the wall design dialog with the stored design; an accepted design is
-    // stored and built (unless it equals the stored one).
+    // stored and built (unless it equals the stored one), and the view turned to it.
     void showCreateIndoorEditorWall(bool bSceneCreate);
+    // Turns the view's camera to the room so that it fills the view (a room drawn
+    // anywhere on the design stands away from the origin the camera starts at); with
+    // onlyWhenUnseen, a camera that shows the room already stays as it is.
+    void frameRoom(bool onlyWhenUnseen);
     // The scene's stored fog and depth of field.
     void loadFogAndDepthOfField();
 

@@ -70,6 +70,8 @@ void WorldEditor::loadScene(unsigned int sceneId)
         indoor->getWallConfigFromObjectSystem();
         qCDebug(lcWorldEditor) << "read indoor editor wall config end";
         indoor->buildWallAndFloor(false, true);
+        // A view stored looking past the room (saved before the room was built) shows it.
+        indoor->frameRoom(true);
         indoor->loadFogAndDepthOfField();
         qCDebug(lcWorldEditor) << "build walland floor end";
     }
