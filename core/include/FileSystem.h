@@ -66,6 +66,10 @@ public:
     bool VeltaneCopyFile(const std::string& from, const std::string& to, bool overwrite) override;
     // Copies a folder's files and sub-folders into to, replacing existing files.
     void VeltaneCopyFolder(const std::string& from, const std::string& to) override;
+    // Removes what copies to path left beside it when they were killed before the
+    // end (their temporary files); a copy that is still running keeps its own. The
+    // number of files removed.
+    size_t RemoveStaleCopies(const std::string& path);
     // All bits set for a file that cannot be read.
     uint64_t GetFileSize(const std::string& path) override;
     uint64_t GetFolderSize(const std::string& folder, bool recursive) override;

@@ -25,6 +25,8 @@ namespace {
 std::mutex g_CallsMutex;
 bool g_Recording = false;
 std::vector<std::string> g_Calls;
+// Runs before each rename while set: a look at the disk in the middle of a copy.
+std::function<void()> g_BeforeRename;
 
 void Note(const std::string& call)
 {
@@ -65,6 +67,8 @@ extern "C" int syncfs(int descriptor) noexcept
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     Note(std::string("rename ") + from + " -> " + to);
+    if (g_BeforeRename)
+        g_BeforeRename();
     static const auto real = Real<int (*)(const char*, const char*)>("rename");
     return real(from, to);
 }
@@ -72,6 +76,8 @@ extern "C" int rename(const char* from, const char* to) noexcept
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
 {
     Note(std::string("rename ") + from + " -> " + to);
+    if (g_BeforeRename)
+        g_BeforeRename();
     static const auto real = Real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
     return real(fromFolder, from, toFolder, to, flags);
 }
@@ -175,4 +181,19 @@ TEST_F(FileCopyDurability, ABatchSyncsItsNewFilesAndThenTheirFolderBeforeItEnds)
     const std::vector<std::string> finishing = Record([&] { EXPECT_TRUE(outer.Finish()); });
     EXPECT_EQ(finishing, std::vector<std::string>{"syncfs " + m_Folder.Path()});
     EXPECT_TRUE(Record([&] { EXPECT_TRUE(outer.Finish()); }).empty()) << "a batch ends once";
+}
+
+// Opening the project while another program saves it: the copy being written is not
+// taken for one a killed program left.
+TEST_F(FileCopyDurability, ARunningCopyKeepsItsTemporaryFileFromTheStaleCleanUp)
+{
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "source.txt", "the new text"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "target.txt", "old"));
+    size_t removedMidway = 0;
+    g_BeforeRename = [&] { removedMidway += m_FileSystem.RemoveStaleCopies("target.txt"); };
+    const bool copied = m_FileSystem.VeltaneCopyFile("source.txt", "target.txt", true);
+    g_BeforeRename = nullptr;
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(removedMidway, 0u);
+    EXPECT_EQ(ReadWholeFile(m_Folder / "target.txt"), "the new text");
 }

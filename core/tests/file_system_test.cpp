@@ -6,10 +6,12 @@
 #include "TestFolder.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -460,6 +462,40 @@ TEST_F(FileSystemTree, FailedCopyLeavesNoPartialDestination)
         EXPECT_FALSE(m_FileSystem.VeltaneCopyFile("/proc/self/mem", "project/sub2/mem.bin", true));
         EXPECT_EQ(AllEntries(m_Folder / "project/sub2"), Names{"w.txt"});
     }
+}
+
+// What a killed copy leaves beside its destination goes; a running copy's own file,
+// other names' files, look-alikes and other folders stay.
+TEST_F(FileSystemTree, StaleCopiesOfOneDestinationGoAndARunningCopyKeepsItsOwn)
+{
+    const Names left = {".x.txt.Ab12Cd", ".x.txt.ZZZZZZ"};
+    const Names kept = {".x.txt.Qq77Rr",  ".y.txt.Ab12Cd", ".x.txt.Ab12C!",
+                        ".x.txt.Ab12Cde", "x.txt.Ab12Cd",  ".x.txt.tmp"};
+    for (const std::string& name : left)
+        ASSERT_TRUE(WriteWholeFile(m_Folder / ("project/" + name), "half a copy"));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(WriteWholeFile(m_Folder / ("project/" + name), "not a stale copy"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/sub/.x.txt.Ab12Cd", "another folder"));
+    std::filesystem::create_directory(m_Folder / "project/.x.txt.Dir123");
+    std::filesystem::create_symlink(m_Folder / "project/x.txt", m_Folder / "project/.x.txt.Link12");
+    // A copy that is still running holds a lock on its file.
+    const int running = open((m_Folder / "project/.x.txt.Qq77Rr").c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopies("project/X.TXT"), left.size());
+    close(running);
+
+    const Names entries = AllEntries(m_Folder / "project");
+    for (const std::string& name : left)
+        EXPECT_EQ(IndexOf(entries, name), entries.size()) << name;
+    for (const std::string& name : kept)
+        EXPECT_LT(IndexOf(entries, name), entries.size()) << name;
+    for (const char* name : {".x.txt.Dir123", ".x.txt.Link12", "x.txt"})
+        EXPECT_LT(IndexOf(entries, name), entries.size()) << name;
+    EXPECT_TRUE(PathExists(m_Folder / "project/sub/.x.txt.Ab12Cd"));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/x.txt"), "project/x.txt");
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopies("missing/x.txt"), 0u);
 }
 
 TEST_F(FileSystemTree, CopyFolderAndSizes)

@@ -5,10 +5,13 @@
 #include "FileSystem/FileEntries.h"
 #include "FileSystem/WriteBatchState.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +20,33 @@
 namespace ns_zarn {
 
 namespace {
+
+// The temporary file of a copy is "." + the destination's name + "." + six letters
+// or digits (mkostemp's pattern), beside the destination.
+constexpr size_t TEMPORARY_SUFFIX_LENGTH = 6;
+
+std::string TemporaryPrefix(const std::string& destination)
+{
+    return "." + LastComponent(destination) + ".";
+}
+
+std::string TemporaryPattern(const std::string& destination)
+{
+    const std::string folder = FolderPart(destination);
+    return (folder.empty() ? std::string() : folder + "/") + TemporaryPrefix(destination) +
+           std::string(TEMPORARY_SUFFIX_LENGTH, 'X');
+}
+
+bool IsTemporaryName(const char* name, const std::string& prefix)
+{
+    const size_t length = std::strlen(name);
+    if (length != prefix.size() + TEMPORARY_SUFFIX_LENGTH || prefix.compare(0, prefix.size(), name, prefix.size()) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < length; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
 
 // A file descriptor closed when it goes out of scope unless closed (and checked)
 // before.
@@ -148,17 +178,24 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
     FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat sourceStatus {};
     if (in.Get() < 0 || ::fstat(in.Get(), &sourceStatus) != 0) {
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not read %s: %s", source.c_str(), std::strerror(errno));
+        const int error = errno;
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not read %s: %s", source.c_str(), std::strerror(error));
+        errno = error;
         return false;
     }
-    const std::string folder = FolderPart(destination);
-    std::string temporary =
-        (folder.empty() ? std::string() : folder + "/") + "." + LastComponent(destination) + ".XXXXXX";
+    std::string temporary = TemporaryPattern(destination);
     FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
     if (out.Get() < 0) {
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not write beside %s: %s", destination.c_str(), std::strerror(errno));
+        const int error = errno;
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not write beside %s: %s", destination.c_str(), std::strerror(error));
+        errno = error;
         return false;
     }
+    // Held until the file has its name (a second descriptor keeps it past the close
+    // before the rename), so that RemoveStaleCopyTemporaries leaves it alone. A file
+    // system without locks copies all the same.
+    ::flock(out.Get(), LOCK_EX | LOCK_NB);
+    const FileDescriptor lockHolder(::dup(out.Get()));
     const char* failure = nullptr;
     if (CopyAll(in.Get(), out.Get(), failure)) {
         if (::fchmod(out.Get(), sourceStatus.st_mode & 0777) != 0)
@@ -174,7 +211,35 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
     ::unlink(temporary.c_str());
     VELTANE_LOG_ERROR(CORE_LOGGER, "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,
                       std::strerror(error));
+    errno = error;
     return false;
+}
+
+size_t RemoveStaleCopyTemporaries(const std::string& destination)
+{
+    const std::string folder = FolderPart(destination);
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr)
+        return 0;
+    const std::string prefix = TemporaryPrefix(destination);
+    size_t removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!IsTemporaryName(entry->d_name, prefix))
+            continue;
+        FileDescriptor file(::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat status {};
+        // A copy that still runs holds its lock; a killed one's lock went with it.
+        if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (::unlinkat(::dirfd(listing), entry->d_name, 0) == 0) {
+            ++removed;
+            VELTANE_LOG_INFO(CORE_LOGGER, "Removed %s/%s, left by a copy that did not finish",
+                             folder.empty() ? "." : folder.c_str(), entry->d_name);
+        }
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 } // namespace ns_zarn

@@ -364,6 +364,13 @@ bool FileSystem::VeltaneCopyFile(const std::string& from, const std::string& to,
     return CopyFileContents(source, destination);
 }
 
+size_t FileSystem::RemoveStaleCopies(const std::string& path)
+{
+    if (path.empty())
+        return 0;
+    return RemoveStaleCopyTemporaries(StoredSpelling(WithoutTrailingSeparators(JoinPath(path))));
+}
+
 void FileSystem::VeltaneCopyFolder(const std::string& from, const std::string& to)
 {
     const std::string source = WithoutTrailingSeparators(JoinPath(from));
