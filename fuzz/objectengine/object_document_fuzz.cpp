@@ -87,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         engine.DestoryIObject(ids.back());
     }
     engine.CreateIObject(static_cast<ns_zarn::ENUM_OBJECT_CLASS>(10001), true, ns_zarn::OBJECT_PARTY_GAME);
-    engine.Save();
+    // A save that fails says which document it did not write.
+    if (!engine.Save() && engine.GetUnsavedDocuments().empty())
+        __builtin_trap();
     engine.Uninitialize();
     return 0;
 }

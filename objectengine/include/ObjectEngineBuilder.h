@@ -1,7 +1,10 @@
 // ObjectEngineBuilder: builds the object world from a project's documents.
 #pragma once
 
+#include "ObjectDocumentProblem.h"
+
 #include <string>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -25,8 +28,13 @@ public:
     virtual void DestoryPropertyInfo(ObjectPropertyInfo*) {}
     virtual void Uninitialize() {}
     // False when a document that should have been written was not (each reason
-    // is logged); true when everything was written or there is nothing to write.
-    virtual bool Save() { return true; }
+    // is logged and kept for GetSaveProblems); true when everything was written or
+    // there is nothing to write.
+    [[nodiscard]] virtual bool Save() { return true; }
+    // The documents Initialize could not load: they take no part in the session.
+    virtual std::vector<ObjectDocumentProblem> GetLoadProblems() const { return {}; }
+    // The documents the last Save did not write.
+    virtual std::vector<ObjectDocumentProblem> GetSaveProblems() const { return {}; }
 };
 
 } // namespace ns_zarn

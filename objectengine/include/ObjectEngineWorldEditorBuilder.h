@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -28,8 +29,10 @@ class VeltaneObjectJsonFormat;
 // Documents are only ever replaced whole and only by a complete new text: Save
 // writes a backup beside the document and copies it over the document only when
 // the backup was written completely. A document that exists but could not be
-// read or parsed is never saved in the session, so that a damaged file is not
-// replaced by the little that was read from it.
+// read or taken whole (see DocumentFiles::Load) builds no objects and is never
+// saved in the session, so that a damaged file is not replaced by the little that
+// was read from it. Opening a project also removes the temporary files that a
+// killed save of its documents left beside them.
 //
 // The runtime build saves only the game objects whose setting is 2, under the
 // game document's name with the character before its last "." replaced by "5".
@@ -47,7 +50,9 @@ public:
     ObjectPropertyInfo* CreateObjectPropertyInfo() override;
     void DestoryPropertyInfo(ObjectPropertyInfo* info) override;
     void Uninitialize() override;
-    bool Save() override;
+    [[nodiscard]] bool Save() override;
+    std::vector<ObjectDocumentProblem> GetLoadProblems() const override { return m_LoadProblems; }
+    std::vector<ObjectDocumentProblem> GetSaveProblems() const override { return m_SaveProblems; }
 
     void CreateObjectComplete(IObject* object, ENUM_OBJECT_PARTY party) override;
     void DestoryObjectComplete(unsigned int id, ENUM_OBJECT_PARTY party) override;
@@ -69,9 +74,14 @@ private:
         bool saveable = true;              // false once it failed to load
     };
 
-    // Path mode: reads the named file into entity; false when the file exists
-    // but cannot be read or parsed (a missing file is an empty document).
+    // Path mode: reads the named file into entity; false, with the problem noted,
+    // when the file exists but cannot be taken whole (a missing file is an empty
+    // document).
     bool LoadResource(const std::string& name, VeltaneJsoncppEntity* entity);
+    // Path mode: a document's file as the engine reaches it, for messages.
+    std::string DocumentPath(const std::string& name) const;
+    // Path mode: removes what killed saves of the documents left beside them.
+    void RemoveStaleSaves();
     // Path mode: writes entity's document to name through a backup file.
     bool DumpResource(const std::string& name, VeltaneJsoncppEntity* entity);
     // Resource mode: loads the documents the root document names by resource id
@@ -88,6 +98,8 @@ private:
     void FillObject(Json::Value* document, ENUM_OBJECT_PARTY party);
     void ParseMetaData();
     bool SaveDocument(OBJECT_DOCUMENT& document);
+    // Path mode: writes a document's text to name; false with the problem noted.
+    bool WriteDocument(const std::string& name, const Json::Value& document);
     bool SaveGameDocumentRuntime();
     void ReleaseDocument(OBJECT_DOCUMENT& document);
     OBJECT_DOCUMENT* DocumentOf(ENUM_OBJECT_PARTY party);
@@ -107,6 +119,8 @@ private:
     std::string m_JsonFolder;
     std::string m_MetaDataName;
     bool m_PathMode = false;
+    std::vector<ObjectDocumentProblem> m_LoadProblems;
+    std::vector<ObjectDocumentProblem> m_SaveProblems;
 };
 
 } // namespace ns_zarn

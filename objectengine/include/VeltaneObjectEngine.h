@@ -2,6 +2,7 @@
 #pragma once
 
 #include "IObject.h"
+#include "ObjectDocumentProblem.h"
 #include "Singleton.h"
 
 #include <memory>
@@ -37,7 +38,15 @@ public:
     bool IsInitialized() const { return m_Initialized; }
     // Writes the documents back (the builder's Save); false when a document that
     // should have been written was not, or the engine is not initialised.
-    bool Save();
+    // GetUnsavedDocuments then names what was not written.
+    [[nodiscard]] bool Save();
+    // The documents Initialize could not load (unreadable, not valid JSON, not UTF-8
+    // text, a key twice in one object): none of their objects were built, and they
+    // are left as they are on disk; a Save does not write them.
+    std::vector<ObjectDocumentProblem> GetUnloadedDocuments() const;
+    // The documents the last Save did not write, each with the reason; empty after a
+    // complete Save.
+    std::vector<ObjectDocumentProblem> GetUnsavedDocuments() const;
 
     IObject& GetIObject(unsigned int id);
     IObject* GetIObjectPtr(unsigned int id);

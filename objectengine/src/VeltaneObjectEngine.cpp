@@ -90,6 +90,16 @@ bool VeltaneObjectEngine::Save()
     return m_Initialized && m_Builder && m_Builder->Save();
 }
 
+std::vector<ObjectDocumentProblem> VeltaneObjectEngine::GetUnloadedDocuments() const
+{
+    return m_Initialized && m_Builder ? m_Builder->GetLoadProblems() : std::vector<ObjectDocumentProblem>();
+}
+
+std::vector<ObjectDocumentProblem> VeltaneObjectEngine::GetUnsavedDocuments() const
+{
+    return m_Initialized && m_Builder ? m_Builder->GetSaveProblems() : std::vector<ObjectDocumentProblem>();
+}
+
 void VeltaneObjectEngine::Uninitialize()
 {
     if (!m_Initialized)

@@ -1,14 +1,17 @@
 // The file side of path mode: document names, reading documents and replacing them safely.
 #include "DocumentFiles.h"
 
+#include "DocumentText.h"
 #include "FileSystem.h"
 #include "JsonStreamIO.h"
 #include "ObjectEngineLog.h"
-#include "ObjectJsonValue.h"
 #include "StringHelper.h"
 #include "VeltaneDataStream.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 
 namespace ns_zarn::DocumentFiles {
@@ -27,13 +30,45 @@ std::string LowerNormal(const std::string& folder, const std::string& name)
     return normal;
 }
 
-bool WriteDocument(FileSystem& files, const std::string& path, const Json::Value& document)
+// The system's word for the error, or the fallback when it gave none.
+std::string SystemReason(int error, const char* fallback)
 {
+    return error != 0 ? std::strerror(error) : fallback;
+}
+
+// Writes text to path whole; false with the reason otherwise (opened tells whether
+// the file was opened, and so emptied). Each step's error is taken at once, before
+// anything else can change errno.
+bool WriteText(FileSystem& files, const std::string& path, const std::string& text, bool& opened, std::string& reason)
+{
+    opened = false;
     VeltaneDataStream* stream = files.CreateFileStream(path, WRITE_MODE);
-    if (!stream)
+    if (!stream) {
+        reason = "it cannot be created";
         return false;
-    const bool written = JsonStreamIO::Write(*stream, document);
+    }
+    errno = 0;
+    int error = 0;
+    opened = stream->Open();
+    bool written = opened;
+    if (!written)
+        error = errno;
+    if (written && stream->Write(text.data(), static_cast<uint32_t>(text.size())) != text.size()) {
+        error = errno;
+        written = false;
+    }
+    if (written && !stream->Flush()) {
+        error = errno;
+        written = false;
+    }
+    errno = 0;
+    if (!stream->Close() && written) {
+        error = errno;
+        written = false;
+    }
     files.DestoryFileStream(stream);
+    if (!written)
+        reason = SystemReason(error, "it could not be written");
     return written;
 }
 
@@ -71,8 +106,10 @@ std::string RuntimeSaveName(const std::string& name)
     return renamed;
 }
 
-LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document)
+LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document,
+                 std::string& problem)
 {
+    document = Json::Value();
     if (!files.IsFileExisted(name)) {
         // Something that is there under the name but is no file (a folder) is
         // not a missing document: a save must not write over or into it.
@@ -80,39 +117,51 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
         const std::filesystem::path path = std::filesystem::path(folder) / StringHelper::ReplaceAll(name, "\\", "/");
         if (!std::filesystem::exists(path, error))
             return LOAD_RESULT::MISSING;
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not a file", name.c_str());
-        return LOAD_RESULT::DAMAGED;
-    }
-    VeltaneDataStream* stream = files.CreateFileStream(name, READ_MODE);
-    if (!stream || !stream->Open()) {
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] exists but cannot be read", name.c_str());
+        problem = "it is not a file";
+    } else if (VeltaneDataStream* stream = files.CreateFileStream(name, READ_MODE); !stream || !stream->Open()) {
+        problem = "it exists but cannot be read";
         if (stream)
             files.DestoryFileStream(stream);
-        return LOAD_RESULT::DAMAGED;
+    } else {
+        std::string text;
+        stream->GetAsString(text);
+        stream->Close();
+        files.DestoryFileStream(stream);
+        if (DocumentText::Parse(text, document, problem))
+            return LOAD_RESULT::LOADED;
     }
-    std::string text;
-    stream->GetAsString(text);
-    stream->Close();
-    files.DestoryFileStream(stream);
-    std::string errors;
-    if (JsonStreamIO::ParseText(text, document, errors))
-        return LOAD_RESULT::LOADED;
-    VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not valid JSON: %s", name.c_str(), errors.c_str());
+    VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not loaded: %s", name.c_str(), problem.c_str());
     return LOAD_RESULT::DAMAGED;
 }
 
-bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document)
+bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document, std::string& problem)
 {
     const std::string backup =
         name.find(".json") != std::string::npos ? StringHelper::ReplaceAll(name, ".json", ".backup") : name + ".backup";
-    if (!WriteDocument(files, backup, document)) {
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be written; [%s] keeps its old content",
-                          backup.c_str(), name.c_str());
+    std::string text;
+    try {
+        text = JsonStreamIO::StyledText(document);
+    } catch (const std::exception& error) {
+        problem = std::string("its text could not be made: ") + error.what();
         return false;
     }
+    std::string reason;
+    bool opened = false;
+    if (!WriteText(files, backup, text, opened, reason)) {
+        // What was written of it is no backup of anything.
+        if (opened)
+            files.DeleteExistedFile(backup);
+        problem = "its backup " + backup + " could not be written: " + reason;
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be written (%s); [%s] keeps its old content",
+                          backup.c_str(), reason.c_str(), name.c_str());
+        return false;
+    }
+    errno = 0;
     if (!files.VeltaneCopyFile(backup, name, true)) {
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be copied over [%s]", backup.c_str(),
-                          name.c_str());
+        reason = SystemReason(errno, "the copy was refused");
+        problem = "it could not be replaced by its backup " + backup + ": " + reason;
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be copied over [%s]: %s", backup.c_str(),
+                          name.c_str(), reason.c_str());
         return false;
     }
     return true;

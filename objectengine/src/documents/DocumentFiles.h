@@ -26,15 +26,19 @@ bool IsSameFile(const std::string& folder, const std::string& first, const std::
 std::string RuntimeSaveName(const std::string& name);
 
 enum class LOAD_RESULT { LOADED, MISSING, DAMAGED };
-// Reads and parses a document (a name relative to folder, or absolute); a parse
-// failure logs the reader's messages and leaves what the reader produced in
-// document. Anything under the name that cannot be read is DAMAGED.
-LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document);
+// Reads and parses a document (a name relative to folder, or absolute). Anything
+// under the name that cannot be taken whole (unreadable, not valid JSON, not UTF-8
+// text, a key twice in one object) is DAMAGED: the reason is logged and given in
+// problem, and document is left null, as nothing of it is used.
+LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document,
+                 std::string& problem);
 
 // Writes the styled text of document to a backup beside name ("x.json" ->
 // "x.backup", another name + ".backup") and copies the backup over name only
-// when it was written completely. False, with name untouched, otherwise.
-bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document);
+// when it was written completely. False, with name untouched, no partial backup
+// left and the reason in problem, otherwise.
+[[nodiscard]] bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document,
+                                     std::string& problem);
 
 } // namespace DocumentFiles
 } // namespace ns_zarn

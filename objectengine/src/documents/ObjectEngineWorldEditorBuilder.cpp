@@ -29,6 +29,12 @@ Json::Value* DocumentOfEntity(VeltaneJsoncppEntity* entity)
     return entity ? entity->GetEntityPtr() : nullptr;
 }
 
+// A resource-mode document, for messages.
+std::string ResourceName(uint32_t resourceId)
+{
+    return "resource " + std::to_string(resourceId);
+}
+
 } // namespace
 
 ObjectEngineWorldEditorBuilder::ObjectEngineWorldEditorBuilder() : m_MetaData(std::make_unique<ObjectMetaData>()) {}
@@ -90,14 +96,34 @@ void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder
                           m_JsonFolder.c_str());
     ParseRoot02(m_RootEntity);
     ParseMetaData();
+    RemoveStaleSaves();
     m_Initialized = true;
     m_PathMode = true;
 }
 
 bool ObjectEngineWorldEditorBuilder::LoadResource(const std::string& name, VeltaneJsoncppEntity* entity)
 {
-    return DocumentFiles::Load(*m_FileSystem, m_JsonFolder, name, *entity->GetEntityPtr()) !=
-           DocumentFiles::LOAD_RESULT::DAMAGED;
+    std::string problem;
+    if (DocumentFiles::Load(*m_FileSystem, m_JsonFolder, name, *entity->GetEntityPtr(), problem) !=
+        DocumentFiles::LOAD_RESULT::DAMAGED)
+        return true;
+    m_LoadProblems.push_back({DocumentPath(name), problem});
+    return false;
+}
+
+std::string ObjectEngineWorldEditorBuilder::DocumentPath(const std::string& name) const
+{
+    return !name.empty() && name[0] == '/' ? name : m_JsonFolder + "/" + name;
+}
+
+void ObjectEngineWorldEditorBuilder::RemoveStaleSaves()
+{
+    // The documents this build or the other one writes: the two object documents
+    // and the game's save document.
+    for (const std::string& name :
+         {m_WorldEditDocument.name, m_GameDocument.name, DocumentFiles::RuntimeSaveName(m_GameDocument.name)})
+        if (!name.empty())
+            m_FileSystem->RemoveStaleCopies(name);
 }
 
 bool ObjectEngineWorldEditorBuilder::DocumentName(const std::string& member, std::string& name) const
@@ -122,7 +148,9 @@ void ObjectEngineWorldEditorBuilder::LoadDocument(const std::string& member, OBJ
     document.entity = new VeltaneJsoncppEntity();
     document.saveable = LoadResource(document.name, document.entity);
     if (!document.saveable)
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load and will not be saved in this session",
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
+                          "Document [%s] failed to load: none of its objects are built and it will not be saved in "
+                          "this session",
                           document.name.c_str());
     document.format = new VeltaneObjectJsonFormat(document.entity);
 }
@@ -139,7 +167,16 @@ void ObjectEngineWorldEditorBuilder::ParseRoot02(VeltaneJsoncppEntity*)
 
 bool ObjectEngineWorldEditorBuilder::DumpResource(const std::string& name, VeltaneJsoncppEntity* entity)
 {
-    return DocumentFiles::SaveThroughBackup(*m_FileSystem, name, *entity->GetEntityPtr());
+    return WriteDocument(name, *entity->GetEntityPtr());
+}
+
+bool ObjectEngineWorldEditorBuilder::WriteDocument(const std::string& name, const Json::Value& document)
+{
+    std::string problem;
+    if (DocumentFiles::SaveThroughBackup(*m_FileSystem, name, document, problem))
+        return true;
+    m_SaveProblems.push_back({DocumentPath(name), problem});
+    return false;
 }
 
 // ---- resource mode --------------------------------------------------------------
@@ -170,6 +207,8 @@ void ObjectEngineWorldEditorBuilder::ParseRoot(VeltaneJsoncppEntity*)
                                     std::make_pair(&GAME_OBJECT_DATA, &m_GameDocument)}) {
         document->entity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, *member,
                                                          document->resourceId, document->saveable);
+        if (!document->saveable)
+            m_LoadProblems.push_back({ResourceName(document->resourceId), "the resource could not be loaded"});
         if (document->entity)
             document->format = new VeltaneObjectJsonFormat(document->entity);
     }
@@ -241,21 +280,29 @@ void ObjectEngineWorldEditorBuilder::DestoryObjectComplete(unsigned int id, ENUM
 
 bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
 {
+    const std::string shownName = m_PathMode ? DocumentPath(document.name) : ResourceName(document.resourceId);
     if (!document.saveable) {
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load in this session and is not saved",
-                          m_PathMode ? document.name.c_str() : std::to_string(document.resourceId).c_str());
+                          shownName.c_str());
+        m_SaveProblems.push_back(
+            {shownName, "it could not be loaded when the project was opened, so it is left as it is on disk; changes "
+                        "to its objects cannot be saved"});
         return false;
     }
     if (!document.format)
         return true;
     if (m_PathMode)
         return DumpResource(document.name, document.entity);
-    return m_ResourceManager->DumpResource(m_ResourceManager->GetResourceByEntity(document.entity), false,
-                                           DocumentResources::SYNCHRONOUS_PRIORITY);
+    if (m_ResourceManager->DumpResource(m_ResourceManager->GetResourceByEntity(document.entity), false,
+                                        DocumentResources::SYNCHRONOUS_PRIORITY))
+        return true;
+    m_SaveProblems.push_back({shownName, "the resource could not be written"});
+    return false;
 }
 
 bool ObjectEngineWorldEditorBuilder::Save()
 {
+    m_SaveProblems.clear();
     if (!m_Initialized)
         return false;
 #ifdef VELTANE_RUNTIME_BUILD
@@ -280,12 +327,14 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
                           "Document [%s] failed to load in this session; no save is written from it",
                           m_GameDocument.name.c_str());
+        m_SaveProblems.push_back({DocumentPath(m_GameDocument.name), "it could not be loaded, so no save is made"});
         return false;
     }
     const std::string saveName = DocumentFiles::RuntimeSaveName(m_GameDocument.name);
     if (saveName.empty()) {
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "No save name can be made from [%s]; nothing is saved",
                           m_GameDocument.name.c_str());
+        m_SaveProblems.push_back({DocumentPath(m_GameDocument.name), "no save name can be made from its name"});
         return false;
     }
     for (const std::string* other : {&m_GameDocument.name, &m_WorldEditDocument.name, &m_MetaDataName}) {
@@ -294,6 +343,7 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
             DocumentFiles::IsSameFile(m_JsonFolder, saveName, ROOT_NAME)) {
             VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Save name [%s] names a document of the project; nothing is saved",
                               saveName.c_str());
+            m_SaveProblems.push_back({DocumentPath(saveName), "it is a document of the project, not a save"});
             return false;
         }
     }
@@ -308,7 +358,7 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
                 saved.removeMember(name);
         }
     }
-    return DocumentFiles::SaveThroughBackup(*m_FileSystem, saveName, saved);
+    return WriteDocument(saveName, saved);
 }
 
 // ---- shut-down ------------------------------------------------------------------------
@@ -343,6 +393,8 @@ void ObjectEngineWorldEditorBuilder::Uninitialize()
 {
     if (!m_Initialized)
         return;
+    m_LoadProblems.clear();
+    m_SaveProblems.clear();
     if (VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr())
         if (engine->GetObjectManager())
             engine->GetObjectManager()->RemoveListener(this);
