@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         ns_zarn::ResourceManager manager;
         manager.Initilize(root);
-        manager.Save();
+        // A script that could not be taken is not written over: a refused save is
+        // an answer here, only crashes and sanitizer reports are faults.
+        static_cast<void>(manager.Save());
         manager.Uninitilize(true);
     }
     std::remove(script.c_str());

@@ -50,7 +50,11 @@ uint32_t SaveLightMap(LightMapGenerator* generator, uint32_t mapIndex, unsigned 
     delete manager->SetResourceEntity(id, image);
     const bool written = manager->DumpResource(id, false, 1);
     manager->UnloadResource(id);
-    manager->Save();
+    if (!manager->Save())
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                          "The resource script was not written: light map %s is only listed once a "
+                          "later save of the script succeeds",
+                          name.c_str());
     if (!written) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Light map %s could not be written", name.c_str());
         return INVALID_ID;

@@ -81,6 +81,8 @@ TEST_F(ScriptSaveTest, ShortWriteOfTheBackupLeavesTheScriptUnchanged)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "Save must report the failed write";
     EXPECT_EQ(Script(), before);
+    // Nor does a cut backup stay, for a later restore to take.
+    EXPECT_FALSE(PathExists(m_Root / SCRIPT_BACKUP));
 }
 
 TEST_F(ScriptSaveTest, UnreadableScriptIsMovedAsideNotOverwritten)

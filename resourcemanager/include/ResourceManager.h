@@ -79,8 +79,9 @@ public:
     void UnloadResourceByGroup(uint32_t group, bool recursive);
     bool DumpResource(uint32_t handle, bool async, uint8_t priority);
     void DumpResourceByGroup(uint32_t group, bool storeGroup, bool recursive, bool async, uint8_t priority);
-    // Saves the resource manager script; false when it could not be written.
-    bool Save();
+    // Saves the resource manager script; false when it could not be written (the
+    // script on disk then keeps its previous content).
+    [[nodiscard]] bool Save();
     void StoreGroup(uint32_t group);
 
     // Entities.

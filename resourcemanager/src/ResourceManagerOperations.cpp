@@ -253,7 +253,10 @@ void ResourceManager::DestoryResource(uint32_t handle)
     if (resource->HaveFile()) {
         m_FileSystem->DeleteExistedFile(resource->GetFileRelativePath());
         m_Builder->RemoveResourceFromScript(handle);
-        Save();
+        if (!Save())
+            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                              "The script on disk still lists destroyed resource [%u] until a later save succeeds",
+                              handle);
     }
 #endif
     m_Collection->DestoryResource(handle);
@@ -273,7 +276,9 @@ void ResourceManager::RemoveGroupWithScript(uint32_t group)
 {
 #ifndef VELTANE_RUNTIME_BUILD
     m_Builder->RemoveGroupFromScript(group);
-    Save();
+    if (!Save())
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                          "The script on disk still lists removed group [%u] until a later save succeeds", group);
 #endif
     m_GroupManager->DeleteGroup(group);
 }

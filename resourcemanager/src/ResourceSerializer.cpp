@@ -104,6 +104,9 @@ bool ResourceSerializer::DumpResource(Resource* resource)
     if (!dumped) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource Serializer dump resource [id:%d] fail",
                           static_cast<int>(resource->GetId()));
+        // A cut backup is no backup: restoring the script from it would lose the script.
+        if (safeSave)
+            fileSystem->DeleteExistedFile(writePath);
         return false;
     }
     PostDumpImpl();

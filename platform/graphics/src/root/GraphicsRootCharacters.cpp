@@ -28,7 +28,11 @@ uint32_t GraphicsRoot::CreateCharacterResource(const std::string& name)
         resources->DestoryResource(id);
         return GRAPHICS_NONE_ID;
     }
-    resources->Save();
+    if (!resources->Save())
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                          "The resource script was not written: the character %s is on disk but only "
+                          "listed once a later save of the script succeeds",
+                          name.c_str());
     return id;
 }
 

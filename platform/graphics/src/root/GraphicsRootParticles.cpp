@@ -88,7 +88,11 @@ uint32_t GraphicsRoot::CreateParticleSystemTemplateResource(const std::string& n
         resources->DestoryResource(id);
         return GRAPHICS_NONE_ID;
     }
-    resources->Save();
+    if (!resources->Save())
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                          "The resource script was not written: the particle-system template %s is on disk but only "
+                          "listed once a later save of the script succeeds",
+                          name.c_str());
     return id;
 }
 

@@ -140,8 +140,11 @@ uint32_t GraphicsRoot::StorePicture(const QImage& picture, uint32_t photo, const
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Picture %u could not be written", photo);
         return GRAPHICS_NONE_ID;
     }
-    if (newFile)
-        resources->Save();
+    if (newFile && !resources->Save())
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                          "The resource script was not written: picture %u is on disk but only "
+                          "listed once a later save of the script succeeds",
+                          photo);
     return photo;
 }
 

@@ -82,7 +82,11 @@ uint32_t GraphicsRoot::SaveTerrain()
             resources->DestoryResource(id);
         return GRAPHICS_NONE_ID;
     }
-    resources->Save();
+    if (!resources->Save())
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                          "The resource script was not written: terrain %u is on disk but only "
+                          "listed once a later save of the script succeeds",
+                          id);
     m_Terrain->SetResourceId(id);
     return id;
 }
