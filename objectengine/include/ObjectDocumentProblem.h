@@ -12,6 +12,10 @@ struct ObjectDocumentProblem {
     // "resource <id>".
     std::string document;
     std::string reason;
+    // Of a document not written: whether edits of the session are not on disk
+    // because of it. False only for a document that could not be loaded and whose
+    // objects nobody changed: leaving it as it is loses nothing.
+    bool changesLost = true;
 };
 
 } // namespace ns_zarn

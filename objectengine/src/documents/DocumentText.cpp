@@ -3,6 +3,7 @@
 
 #include <json/reader.h>
 
+#include <cctype>
 #include <exception>
 #include <memory>
 #include <sstream>
@@ -97,8 +98,10 @@ std::string ParseProblem(const std::string& messages)
         key = key.substr(0, QUOTED_KEY_LIMIT) + "...";
     const size_t where = messages.find("Line ");
     const size_t whereEnd = messages.find('\n', where);
-    const std::string position =
-        where < duplicate ? messages.substr(where, whereEnd - where) : std::string("an unknown place");
+    std::string position = where < duplicate ? messages.substr(where, whereEnd - where) : "an unknown place";
+    // "Line 9, Column 4" reads "line 9, column 4" inside the sentence.
+    for (char& c : position)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return "the key \"" + key + "\" appears twice in one object (the second at " + position +
            "); only one of the two could be kept";
 }

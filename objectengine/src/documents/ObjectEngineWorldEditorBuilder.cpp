@@ -284,9 +284,15 @@ bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
     if (!document.saveable) {
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load in this session and is not saved",
                           shownName.c_str());
-        m_SaveProblems.push_back(
-            {shownName, "it could not be loaded when the project was opened, so it is left as it is on disk; changes "
-                        "to its objects cannot be saved"});
+        // It started empty: whatever it holds now was made in the session.
+        const Json::Value* mirror = DocumentOfEntity(document.entity);
+        const bool changed = mirror != nullptr && !mirror->empty();
+        m_SaveProblems.push_back({shownName,
+                                  changed ? "it could not be loaded when the project was opened, so it is left as it "
+                                            "is on disk, and the objects made or changed in it since are not saved"
+                                          : "it could not be loaded when the project was opened and is left as it is "
+                                            "on disk",
+                                  changed});
         return false;
     }
     if (!document.format)

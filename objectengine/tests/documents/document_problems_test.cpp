@@ -77,7 +77,7 @@ TEST_F(DocumentProblemsTest, ADocumentThatCannotBeTakenWholeIsRefusedNamedAndLef
         {"invalid UTF-8", GameDocumentNaming("Ar\xFF\xFE\xC3ia"), {"not UTF-8", "line 7, column 19"}},
         {"a record twice",
          game.substr(0, game.rfind('}')) + R"(, "100001" : { "id" : 100001, "class" : 10001 } })",
-         {"\"100001\"", "twice", "Line "}},
+         {"\"100001\"", "twice", "line 67, column 3"}},
         {"a cut text", game.substr(0, game.size() / 2), {"not valid JSON"}},
     };
     for (const CASE& c : cases) {
@@ -103,9 +103,23 @@ TEST_F(DocumentProblemsTest, ADocumentThatCannotBeTakenWholeIsRefusedNamedAndLef
         EXPECT_EQ(ReadJsonFile("3.json"), c.text);
         EXPECT_FALSE(PathExists(JsonFile("3.backup")));
 #ifndef VELTANE_RUNTIME_BUILD
-        // The other document is written all the same.
+        // Nothing of it changed, so leaving it loses nothing; the other document is
+        // written all the same.
+        EXPECT_FALSE(skipped->changesLost);
         EXPECT_EQ(unsaved.size(), 1u);
         EXPECT_TRUE(JsonEq(JsonDocument("1.json")["200001"]["propertyData"]["1"], Json::Value("renamed harbour")));
+
+        // An object made in its party is what the skipped save loses.
+        m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ITEM), true, OBJECT_PARTY_GAME);
+        EXPECT_FALSE(m_Engine.Save());
+        const std::vector<ObjectDocumentProblem> losing = m_Engine.GetUnsavedDocuments();
+        ASSERT_EQ(losing.size(), 1u);
+        EXPECT_TRUE(losing[0].changesLost);
+        EXPECT_NE(losing[0].reason.find("not saved"), std::string::npos) << losing[0].reason;
+        EXPECT_EQ(ReadJsonFile("3.json"), c.text);
+#else
+        // No save of the game can be made from it.
+        EXPECT_TRUE(skipped->changesLost);
 #endif
     }
 }
