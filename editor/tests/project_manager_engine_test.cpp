@@ -2,6 +2,7 @@
 // backup or made anew, the older layout's particle group, closing and saving.
 #include "BootstrapFixture.h"
 #include "IObject.h"
+#include "MessageBoxScreenshot.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
@@ -12,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QMessageBox>
 #include <QSignalSpy>
 
 #include <string>
@@ -74,19 +73,6 @@ protected:
             if (engine().GetIObject(id).GetClass() == cls)
                 ofClass.push_back(id);
         return ofClass;
-    }
-
-    // The message box the designer gets for the message ("<title>: <text>"), drawn.
-    static void SaveWarningScreenshot(const QString& message, const char* name)
-    {
-        const int colon = message.indexOf(": ");
-        QMessageBox box(QMessageBox::Warning, message.left(colon), message.mid(colon + 2));
-        box.show();
-        QCoreApplication::processEvents();
-        const QImage picture = box.grab().toImage();
-        EXPECT_FALSE(picture.isNull());
-        QDir().mkpath(EDITOR_SCREENSHOT_DIR);
-        EXPECT_TRUE(picture.save(QString(EDITOR_SCREENSHOT_DIR "/") + name, "PNG"));
     }
 
     test::TestFolder m_Parent;
@@ -288,7 +274,7 @@ TEST_F(Projects, AnUnreadableProjectFileIsKeptAsideAndTheRootIsRecovered)
         EXPECT_TRUE(message.contains(file + ".unreadable")) << message.toStdString();
         EXPECT_TRUE(message.contains(c.told)) << message.toStdString();
         if (!c.keepBackup && c.keepRootRecord)
-            SaveWarningScreenshot(message, "damaged-project-warning.png");
+            test::SaveMessageBoxScreenshot(message, "damaged-project-warning.png");
         manager().closeProject();
         EXPECT_EQ(ProjectSettings(file, nullptr).value(ROOT_KEY).toUInt(), roots.front());
     }
@@ -350,10 +336,13 @@ TEST_F(Projects, ADocumentThatFailsToLoadIsNamedAndLeftAsItIs)
         << m_Dialogs.m_Messages.first().toStdString();
     EXPECT_FALSE(m_Dialogs.m_Messages.first().contains("3.json")) << m_Dialogs.m_Messages.first().toStdString();
 
-    manager().saveProject();
+    // Leaving it as it is loses nothing: the save says nothing more about it.
+    EXPECT_TRUE(manager().saveProject());
     EXPECT_EQ(test::ReadWholeFile(document), broken);
-    manager().closeProject();
+    EXPECT_TRUE(manager().closeProject());
     EXPECT_EQ(test::ReadWholeFile(document), broken);
+    EXPECT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
 }
 
 TEST_F(Projects, WithoutAnyRootIdARootRecordIsMadeAndTheOlderKeysGo)
@@ -455,7 +444,7 @@ TEST_F(Projects, SavingAnnouncesItselfAndWritesTheDocuments)
     QSignalSpy saving(m_Bus, &MessageHandler::saveProject);
     engine().GetIObject(200001).SetProperty(static_cast<ENUM_OBJECT_PROPERTY>(11), 77u);
 
-    manager().saveProject();
+    EXPECT_TRUE(manager().saveProject());
 
     EXPECT_EQ(saving.count(), 1);
     EXPECT_NE(test::ReadWholeFile((folderOf("Saved") + "/json/1.json").toStdString()).find("77"), std::string::npos);

@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "MessageCapture.h"
 #include "RecordingPrograms.h"
-#include "SampleMeshes.h"
+#include "ShippedProjectFixture.h"
 #include "VeltaneObjectEngine.h"
 #include "utilsmodule/gameprograms.h"
 #include "messagehandler/messagehandler.h"
@@ -305,57 +305,8 @@ TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
                            "1", "1"}));
 }
 
-// The project template and the Harbour sample as they are shipped, with the real
-// settings extractor and a recording player: both save without a word and start the
-// game player. The editor runs on the sample's resource root with the meshes the
-// sample mesh tool writes, so the sample's scene shows whole.
-class ShippedProjects : public test::MainWindowFixture {
-protected:
-    void SetUp() override
-    {
-        QFile::remove(m_Stage.path() + "/ResourceScript.script");
-        ASSERT_TRUE(test::CopyFolder(HARBOUR_SAMPLE_FOLDER "/resources", m_Stage.path()));
-        MainWindowFixture::SetUp();
-        // The meshes are written through OGRE, which the bootstrap has started.
-        ASSERT_TRUE(samples::WriteSampleMeshes((m_Stage.path() + "/mesh").toStdString()));
-        ASSERT_TRUE(QFile::copy(SETTINGS_EXTRACTOR_PROGRAM, m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR));
-        test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PLAYER);
-    }
-
-public:
-    // The two ways a designer gets a project; each answers the project's folder.
-    QString OpenNewProject()
-    {
-        m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "Fresh"));
-        action("actionNew")->trigger();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
-    }
-
-    QString OpenHarbourCopy()
-    {
-        const QString folder = QString::fromStdString(m_Projects / "Harbour");
-        if (!test::CopyFolder(HARBOUR_SAMPLE_FOLDER, folder))
-            return QString();
-        m_Dialogs.answerFileDialog(folder + "/Harbour.qelproj");
-        action("actionOpen")->trigger();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
-    }
-
-protected:
-    // The main window as the designer sees it after the Save (no message box over it).
-    void SaveScreenshot(const char* name)
-    {
-        m_Window->resize(1280, 800);
-        m_Window->show();
-        processEvents();
-        const QImage picture = m_Window->grab().toImage();
-        EXPECT_FALSE(picture.isNull());
-        QDir().mkpath(EDITOR_SCREENSHOT_DIR);
-        EXPECT_TRUE(picture.save(QString(EDITOR_SCREENSHOT_DIR "/") + name, "PNG"));
-    }
-
-    test::TestFolder m_Projects;
-};
+// Both shipped projects save without a word and start the game player.
+using ShippedProjects = test::ShippedProjectFixture;
 
 TEST_F(ShippedProjects, SaveExportsTheSettingsAndTestPlayStartsThePlayer)
 {

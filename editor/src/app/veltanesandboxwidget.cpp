@@ -1,13 +1,12 @@
 // The main window: construction, the key filter, geometry, the progress window and closing.
 #include "veltanesandboxwidget.h"
 
-#include "ResourceManager.h"
-#include "VeltaneObjectEngine.h"
 #include "applog.h"
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "projectcreationswitch.h"
 #include "projectmanager/projectmanager.h"
+#include "projectmanager/projectsaving.h"
 #include "ui_veltanesandboxwidget.h"
 #include "undoactionswatch.h"
 #include "utilsmodule/lumoraresources.h"
@@ -174,9 +173,12 @@ void VeltaneSandBoxWidget::resizeEvent(QResizeEvent* event)
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)
 {
-    if (ProjectManager::getInstance(nullptr)->isProjectOpend()) {
-        ResourceManager::GetSingletonPtr()->Save();
-        VeltaneObjectEngine::GetSingletonPtr()->Save();
+    // What cannot be written is named, and the window stays unless the designer
+    // chooses to drop it.
+    if (ProjectManager::getInstance(nullptr)->isProjectOpend() &&
+        !ProjectSaving::saveBeforeLeaving(tr("Quit without saving them?"))) {
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

@@ -100,7 +100,8 @@ private:
     void initStateMachine();
     // The shared database editor window, made on first use.
     DataBaseEditor& dataBaseEditor();
-    // Saves the project, then exports its settings; false when the export failed.
+    // Saves the project, then exports its settings; false when the save or the export
+    // failed (the designer has been told which).
     bool saveAndExportSettings();
     // Checks one language action, unchecks the other and stores the choice.
     void chooseLanguage(const QString& language);

@@ -63,7 +63,9 @@ void VeltaneSandBoxWidget::connectActions()
 
 void VeltaneSandBoxWidget::on_actionQuit_triggered()
 {
-    close();
+    // The designer kept the editor open rather than lose what could not be saved.
+    if (!close())
+        return;
     // Ends the event loop even while another top-level window is open.
     auto* quitTimer = new QTimer(qApp);
     quitTimer->setObjectName(QStringLiteral("lumoraQuitTimer"));

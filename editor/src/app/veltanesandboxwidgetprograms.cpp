@@ -13,8 +13,9 @@ namespace ns_zarn {
 bool VeltaneSandBoxWidget::saveAndExportSettings()
 {
     ProjectManager* projects = ProjectManager::getInstance(nullptr);
-    projects->saveProject();
-    return GamePrograms::exportSettings(projects->gameProjectRootPath());
+    // The settings are exported from the saved documents: after a failed save they
+    // would be the old ones.
+    return projects->saveProject() && GamePrograms::exportSettings(projects->gameProjectRootPath());
 }
 
 void VeltaneSandBoxWidget::on_actionSave_triggered()

@@ -82,7 +82,7 @@ TEST_F(DatabasePages, TheDatabasePageEditsARowWithMouseAndKeyboardAndTheProjectK
     EXPECT_EQ(object(ROPE)[PRICE].AsInt32(), 25) << "the typed price reached the object engine";
     screenshot(*window, "databaseeditor_database");
 
-    ProjectManager::getInstance(nullptr)->saveProject();
+    ASSERT_TRUE(ProjectManager::getInstance(nullptr)->saveProject());
     EXPECT_EQ(savedProperties("1.json", ROPE).value("100060").toInt(), 25);
 }
 

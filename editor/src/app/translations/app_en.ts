@@ -274,5 +274,9 @@
         <source>Select Game Packer Directory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quit without saving them?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -295,5 +295,9 @@ The project itself was saved.</source>
         <source>Select Game Packer Directory</source>
         <translation>选择游戏打包目录</translation>
     </message>
+    <message>
+        <source>Quit without saving them?</source>
+        <translation>不保存它们就退出吗？</translation>
+    </message>
 </context>
 </TS>

@@ -227,13 +227,15 @@ void BattleManagerTreeWidget::testBattle(QAction* pCurAction)
     IObject* gameSetting = gameSettingRecord();
     if (!ok || gameSetting == nullptr)
         return;
-    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     {
         // The choice of the test battle is no edit of the designer's.
         const designrecord::RecordingPause quiet;
         writeNumber(*gameSetting, gamedata::GAME_SETTING_TEST_BATTLE, settingId);
     }
-    engine->Save();
+    // The settings are exported from the saved documents (the designer has been
+    // told what could not be written).
+    if (!saveRecords())
+        return;
     // The player reads the exported settings: it starts only after the export ended.
     const QString gameRoot = ProjectManager::getInstance(nullptr)->gameProjectRootPath();
     if (GamePrograms::exportSettings(gameRoot))
@@ -351,7 +353,7 @@ void BattleManagerTreeWidget::deleteBattleManagerItem()
         destroySubtree(item);
     }
     m_nCurrentNodeID = NONE;
-    engine->Save();
+    saveChange("the deletion of the battle scene");
 }
 
 void BattleManagerTreeWidget::deleteBattleScene(unsigned int nSceneID)

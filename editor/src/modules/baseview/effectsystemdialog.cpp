@@ -481,7 +481,7 @@ void EffectSystemDialog::on_pSaveBtn_clicked()
                         {SECOND_SIZE, sizeBox(kindIndex, false)->text()}},
                        true);
     }
-    designrecord::saveRecords();
+    designrecord::saveChange("the 2D effect's settings");
 }
 
 void EffectSystemDialog::setCurrentEffectSystem(const QString& name, unsigned int nResourceID, unsigned int nObjectID,

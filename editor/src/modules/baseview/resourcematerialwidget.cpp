@@ -15,6 +15,7 @@
 #include "mediaplayer.h"
 #include "messagehandler/messagehandler.h"
 #include "particlesystemeditdialog.h"
+#include "projectmanager/projectsaving.h"
 #include "resourceconvertthread.h"
 #include "resourcemanager/resourceeditview.h"
 #include "resourcemanager/resourceitem.h"
@@ -291,7 +292,7 @@ void ResourceMaterialWidget::addNewResourceTab()
         record.SetProperty(RESOURCE_NODE_ICON, std::string());
         designrecord::writeNumber(record, RESOURCE_ID, NONE);
         recordId = record.GetId();
-        designrecord::saveRecords();
+        designrecord::saveChange("the new resource tab");
     }
     qCDebug(lcBaseView) << "add new resource tab tabindex and tabobject id is:" << index << recordId;
     view->readResource(recordId);
@@ -332,7 +333,7 @@ void ResourceMaterialWidget::onSetTabTextComplete()
     if (IObject* record = designrecord::findRecord(m_tabRecordIDs.value(m_nRenamingTabIndex, NONE))) {
         designrecord::RecordingPause pause;
         record->SetProperty(RESOURCE_NODE_NAME, text.toStdString());
-        designrecord::saveRecords();
+        designrecord::saveChange("the resource tab's new name");
     }
     m_pTabNameEdit->clear();
     m_pTabNameEdit->hide();
@@ -353,7 +354,7 @@ void ResourceMaterialWidget::deleteResourceTab()
     if (designrecord::findRecord(m_tabRecordIDs.value(index, NONE)) != nullptr) {
         designrecord::RecordingPause pause;
         VeltaneObjectEngine::GetSingletonPtr()->DestoryIObject(m_tabRecordIDs.value(index));
-        designrecord::saveRecords();
+        designrecord::saveChange("the removal of the resource tab");
     }
     QHash<int, unsigned int> rekeyed;
     for (auto entry = m_tabRecordIDs.cbegin(); entry != m_tabRecordIDs.cend(); ++entry)
@@ -496,8 +497,9 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     // The resource script lists the new resources before the records that name them
     // are written (at the batch's end), so a stop in between leaves no record pointing
     // at an unknown resource.
-    ResourceManager* resources = convertor->GetResourceManager();
-    if (converted && (resources == nullptr || !resources->Save()))
+    // A failed write has been named to the designer; the resources stay listed in
+    // memory for a later save.
+    if (converted && !ProjectSaving::saveResourceScript())
         qCWarning(lcBaseView) << "the resource script could not be written after an import";
 }
 

@@ -105,7 +105,7 @@ void SceneManageWidget::createSceneAndBattleTabObject()
     engine->DisableDataRecording();
     m_Form->pSceneManageTree->loadProjectComplete(createTabRecord(COMMON_SCENE_NAME, sceneRoot));
     m_Form->pBattleManageTree->loadBattleManagerTree(createTabRecord(BATTLE_SCENE_NAME, sceneRoot));
-    engine->Save();
+    designrecord::saveChange("the scene and battle tabs");
     engine->EnableDataRecording();
 }
 

@@ -251,7 +251,7 @@ void SceneManagerTreeWidget::createNewIndoorSceneNode(const QString& sSceneName,
     Q_EMIT bus->wallHeightReset(3.0f, true);
     Q_EMIT bus->wallTitleSizeReset(4.0f, true);
     engine().EnableDataRecording();
-    engine().Save();
+    saveChange("the new indoor scene");
 }
 
 void SceneManagerTreeWidget::createNewOutdoorSceneNode(const QString& sSceneName, unsigned int sSceneTemplateIndex,
@@ -272,7 +272,7 @@ void SceneManagerTreeWidget::createNewOutdoorSceneNode(const QString& sSceneName
         Q_EMIT bus->editorToolStatusDisabled(true);
     }
     engine().EnableDataRecording();
-    engine().Save();
+    saveChange("the new outdoor scene");
 }
 
 void SceneManagerTreeWidget::rightMenuEditSceneTriggered()
@@ -444,7 +444,7 @@ void SceneManagerTreeWidget::deleteActionTriggered()
     if (d->rootItem->childCount() == 0)
         Q_EMIT bus->clearedScene();
     history->EndRecord(d->sceneManagerSphere, "");
-    engine().Save();
+    saveChange("the deletion of the scene");
 }
 
 void SceneManagerTreeWidget::cutActionTriggered()
@@ -507,7 +507,7 @@ void SceneManagerTreeWidget::pasteActionTriggered()
     }
     history->EndRecord(d->sceneManagerSphere, "");
     if (m_nClipboardOperation == 0)
-        engine().Save();
+        saveChange("the pasted scene");
 }
 
 void SceneManagerTreeWidget::setAsStartSceneActionTriggered()
@@ -520,7 +520,7 @@ void SceneManagerTreeWidget::setAsStartSceneActionTriggered()
     if (gameSetting == nullptr)
         return;
     writeNumber(*gameSetting, gamedata::GAME_SETTING_START_SCENE, readNumber(*scene, SCENE_GAME_DATA));
-    engine().Save();
+    saveChange("the start scene");
     for (QTreeWidgetItemIterator it(this); *it != nullptr; ++it)
         (*it)->setForeground(0, Qt::black);
     d->targetItem->setForeground(0, Qt::red);

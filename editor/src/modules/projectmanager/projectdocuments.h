@@ -11,8 +11,11 @@ namespace ns_zarn {
 QString projectDocumentFolder(const QString& projectFolder);
 bool hasProjectDocuments(const QString& projectFolder);
 
-// The documents of the project that would not load: the root document and each one
-// it names, when missing or not well-formed JSON. Each entry is "<path> (<cause>)".
-QStringList unreadableProjectDocuments(const QString& projectFolder);
+// The documents the object engine could not load for the open project (unreadable,
+// not valid JSON, not UTF-8 text, a key twice in one object): none of their objects
+// are in the editor and saving leaves them as they are. A document that does not
+// exist is none of them: it starts empty and the next save makes it. Each entry is
+// "<path>: <why>".
+QStringList unloadedProjectDocuments();
 
 } // namespace ns_zarn

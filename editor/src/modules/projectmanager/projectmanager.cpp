@@ -1,12 +1,12 @@
 // Creating, opening, closing and saving projects.
 #include "projectmanager.h"
 
-#include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "projectdocuments.h"
 #include "projectmanagerlog.h"
 #include "projectmanagerprivate.h"
+#include "projectsaving.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
@@ -77,8 +77,8 @@ void ProjectManager::destroyInstance()
 
 bool ProjectManager::createNewProject()
 {
-    if (isProjectOpend())
-        closeProject();
+    if (isProjectOpend() && !closeProject())
+        return false;
     const QString projectFolder =
         UserDialogs::current().getSaveFileName(nullptr, tr("New Game Project"), lastProjectFolder(), QString());
     if (projectFolder.isEmpty())
@@ -141,7 +141,7 @@ bool ProjectManager::openProject()
     rememberProjectFolder(projectFolder);
     m_Private->prepareProjectResource(projectFolder, true);
     m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
-    const QStringList unreadable = unreadableProjectDocuments(projectFolder);
+    const QStringList unreadable = unloadedProjectDocuments();
     const bool opened = openProject(projectFile);
     // Saving writes only the documents that loaded, so these stay as they are on disk.
     if (!unreadable.isEmpty())
@@ -181,9 +181,8 @@ bool ProjectManager::openProject(const QString& projectFile)
 
 bool ProjectManager::closeProject()
 {
-    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    if (engine->IsInitialized())
-        engine->Save();
+    if (!ProjectSaving::saveBeforeLeaving(tr("Close the project without them?")))
+        return false;
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->unInitializeResource();
     qCDebug(lcProjectManager) << "ProjectManager::closeProject";
@@ -193,11 +192,10 @@ bool ProjectManager::closeProject()
     return true;
 }
 
-void ProjectManager::saveProject()
+bool ProjectManager::saveProject()
 {
     Q_EMIT MessageHandler::getInstance()->saveProject();
-    VeltaneObjectEngine::GetSingletonPtr()->Save();
-    ResourceManager::GetSingletonPtr()->Save();
+    return ProjectSaving::saveEverything();
 }
 
 bool ProjectManager::isProjectOpend() const

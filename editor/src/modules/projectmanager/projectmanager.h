@@ -37,11 +37,14 @@ public:
     bool openProject();
     // Opens the project file of a prepared folder.
     bool openProject(const QString& projectFile);
-    // Saves the object documents and forgets the settings; always true.
+    // Saves the project and forgets the settings. When something could not be
+    // written the designer is asked first whether to close all the same; false, with
+    // the project still open, when they chose not to.
     bool closeProject();
     // Announces saveProject, then writes the object documents and the resource
-    // manager script.
-    void saveProject();
+    // manager script; false, with the designer told which files were not written,
+    // when any was not.
+    [[nodiscard]] bool saveProject();
 
     bool isProjectOpend() const;
     // The open project's settings (XML format) and their backup (INI), null when no

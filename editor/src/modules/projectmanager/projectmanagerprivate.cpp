@@ -1,10 +1,10 @@
 // Project files and the project's "json" folder.
 #include "projectmanagerprivate.h"
 
-#include "ResourceManager.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager.h"
 #include "projectmanagerlog.h"
+#include "projectsaving.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -50,7 +50,10 @@ void ProjectManagerPrivate::deleteProjectSettings()
 
 bool ProjectManagerPrivate::prepareProjectResource(const QString& projectFolder, bool refresh)
 {
-    ResourceManager::GetSingletonPtr()->Save();
+    // The designer has been told what was not written; the script stays in memory
+    // for a later save, and the project opens all the same.
+    if (!ProjectSaving::saveResourceScript())
+        qCWarning(lcProjectManager) << "the resource script is written at a later save";
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->updateStatusBar(refresh ? ProjectManager::tr("Loading project...")
                                         : ProjectManager::tr("Configurating project..."));

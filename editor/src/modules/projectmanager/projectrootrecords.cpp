@@ -6,6 +6,7 @@
 #include "VeltaneObjectProperty.h"
 #include "projectmanagerlog.h"
 #include "projectmanagerprivate.h"
+#include "projectsaving.h"
 
 #include <string>
 #include <vector>
@@ -86,7 +87,10 @@ ProjectManagerPrivate::RootOrigin ProjectManagerPrivate::createRootNode(bool loo
             root.SetProperty(design::ROOT_DATABASE, m_ProjectSettings->value(KEY_DATABASE_ROOT_NODE_ID, 0).toUInt());
         }
         engine->EnableDataRecording();
-        engine->Save();
+        // The designer has been told what was not written; the record stays in the
+        // editor for a later save.
+        if (!ProjectSaving::saveDocuments())
+            qCWarning(lcProjectManager) << "the new root record is written at a later save";
     }
     for (QSettings* settings : {static_cast<QSettings*>(m_ProjectSettings.get()), m_BackupSettings.get()})
         for (const char* key : OLDER_ROOT_KEYS)

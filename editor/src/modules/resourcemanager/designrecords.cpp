@@ -5,9 +5,10 @@
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "projectmanager/projectmanager.h"
+#include "projectmanager/projectsaving.h"
+#include "resourcemanagerlog.h"
 #include "utilsmodule/searchindex.h"
 
-#include <QDebug>
 #include <QSettings>
 
 namespace ns_zarn::designrecord {
@@ -112,11 +113,17 @@ bool saveRecords()
         g_SaveWaiting = true;
         return true;
     }
-    VeltaneObjectEngine* engine = runningEngine();
-    if (engine != nullptr && engine->Save())
-        return true;
-    qDebug() << Q_FUNC_INFO << "the object documents could not be saved";
-    return false;
+    if (runningEngine() == nullptr) {
+        qCDebug(lcResourceManager) << Q_FUNC_INFO << "no project is open: nothing is saved";
+        return false;
+    }
+    return ProjectSaving::saveDocuments();
+}
+
+void saveChange(const char* change)
+{
+    if (!saveRecords())
+        qCWarning(lcResourceManager) << change << "is kept in the editor for a later save";
 }
 
 QString SharedTexts::text(const IObject& record, ENUM_OBJECT_PROPERTY property)
@@ -146,7 +153,7 @@ SaveBatch::~SaveBatch()
     if (--g_SaveBatchDepth > 0 || !g_SaveWaiting)
         return;
     g_SaveWaiting = false;
-    saveRecords();
+    saveChange("the batch of filings");
 }
 
 RecordingPause::RecordingPause()

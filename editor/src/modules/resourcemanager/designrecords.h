@@ -33,9 +33,14 @@ std::vector<unsigned int> childRecords(unsigned int parentId);
 void indexParentLinks();
 // The resource root group: property 12 of the project root record named by the project settings.
 unsigned int resourceRootId();
-// Writes the object documents; false (and a debug line) when it fails. While a
+// Writes the object documents; false when the engine is not running or a document
+// could not be written (the designer is then told which files and why). While a
 // SaveBatch lives the write waits for the batch's end and true is returned.
-bool saveRecords();
+[[nodiscard]] bool saveRecords();
+// saveRecords after a change that stays in the editor whatever the write gives: a
+// failure has been told to the designer and is logged with the change ("the new
+// tab"), which a later save writes.
+void saveChange(const char* change);
 
 // Reads texts that many records share (icon paths): each distinct text is converted
 // once and the copies handed out share its data.

@@ -74,6 +74,8 @@ QList<ImageRecord> readImages(unsigned int typeRootId)
 {
     QList<ImageRecord> images;
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    // The records that name no resource go with one write at the end.
+    designrecord::SaveBatch removals;
     for (unsigned int id : designrecord::childRecords(typeRootId)) {
         const IObject* record = designrecord::findRecord(id);
         if (record == nullptr)
@@ -89,7 +91,7 @@ QList<ImageRecord> readImages(unsigned int typeRootId)
             designrecord::RecordingPause pause;
             VeltaneObjectEngine::GetSingletonPtr()->DestoryIObject(id);
         }
-        designrecord::saveRecords();
+        designrecord::saveChange("the removal of texture records without a resource");
     }
     return images;
 }

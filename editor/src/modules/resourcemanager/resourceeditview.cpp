@@ -148,7 +148,7 @@ ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, uns
     record.SetProperty(RESOURCE_NODE_ICON, std::string(filing.icon));
     designrecord::writeNumber(record, RESOURCE_ID, NONE);
     designrecord::writeNumber(record, RESOURCE_NODE_KIND, filing.kind);
-    designrecord::saveRecords();
+    designrecord::saveChange("the new resource group");
     auto* item = new ResourceItem;
     item->setGroupID(tabRecordId);
     item->setSelfID(record.GetId());
@@ -197,7 +197,7 @@ int ResourceEditView::importNewResource(const QString& name, unsigned int resour
     else
         icon = resourcekind::resourceIcon(kind);
     const ResourceItem* item = fileRecord(group, name, resourceId, kind, icon);
-    designrecord::saveRecords();
+    designrecord::saveChange("the filed resource");
     showFiledRows(group);
     return static_cast<int>(item->selfID());
 }
@@ -213,7 +213,7 @@ void ResourceEditView::importNewResource(const QList<unsigned int>& photoGroupId
         const QString name = QString::fromStdString(resources->GetGroupName(photoGroup));
         fileRecord(group, name, photoGroup, MESH_RESOURCE, relativeFilePath(resources->GetPhoto(photoGroup)));
     }
-    designrecord::saveRecords();
+    designrecord::saveChange("the imported models");
     showFiledRows(group);
 }
 

@@ -44,7 +44,7 @@ void updateIconOnce(IObject& record)
         designrecord::RecordingPause pause;
         record.SetProperty(RESOURCE_NODE_ICON, icon.toStdString());
     }
-    designrecord::saveRecords();
+    designrecord::saveChange("the resource icons' update");
     ProjectManager::getInstance(nullptr)->projectSettings()->setValue(UPDATE_ICONS_KEY, false);
 }
 
@@ -289,7 +289,7 @@ void ResourceModel::deleteItemAndResource(const QModelIndex& index)
         if (designrecord::findRecord(item->selfID()) != nullptr)
             engine->DestoryIObject(item->selfID());
     }
-    designrecord::saveRecords();
+    designrecord::saveChange("the removal of the resource row");
     endRemoveRows();
     d->releaseItem(item);
     delete item;
@@ -411,7 +411,7 @@ ResourceItem* ResourceModel::takeItem(const QModelIndex& index)
         if (designrecord::findRecord(item->selfID()) != nullptr)
             VeltaneObjectEngine::GetSingletonPtr()->DestoryIObject(item->selfID());
     }
-    designrecord::saveRecords();
+    designrecord::saveChange("the removal of the moved resource row");
     endRemoveRows();
     d->releaseItem(item);
     return item;

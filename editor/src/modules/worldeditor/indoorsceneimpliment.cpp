@@ -14,6 +14,7 @@
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "createwalldialog.h"
+#include "projectmanager/projectsaving.h"
 #include "objectaccess.h"
 #include "roomframing.h"
 #include "sceneenvironment.h"
@@ -221,10 +222,13 @@ void IndoorSceneImpliment::applyMaterialTexture(unsigned int& materialId, const 
     pass->SetTexturecoordScale(true);
     material->Reload();
     m_pView->graphicsRoot()->RebindMaterial(materialId);
-    if (ResourceManager* resources = ResourceManager::GetSingletonPtr()) {
-        resources->DumpResource(materialId, false, 1);
-        resources->Save();
-    }
+    // The designer is told when the script could not be written; the material
+    // stays in the editor for a later save.
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    if (resources != nullptr && !resources->DumpResource(materialId, false, 1))
+        qCWarning(lcWorldEditor) << "the indoor material" << materialId << "could not be written";
+    if (resources != nullptr && !ProjectSaving::saveResourceScript())
+        qCWarning(lcWorldEditor) << "the indoor material" << materialId << "is listed at a later save";
 }
 
 void IndoorSceneImpliment::createWallAndFloorMaterialByTemplate(const QString& wallTexture, const QString& floorTexture,

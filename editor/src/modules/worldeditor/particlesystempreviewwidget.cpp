@@ -10,6 +10,7 @@
 #include "ResourceManager.h"
 #include "TextureUnit.h"
 #include "messagehandler/messagehandler.h"
+#include "projectmanager/projectsaving.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditorlog.h"
 
@@ -304,7 +305,9 @@ void ParticleSystemPreviewWidget::prepareMaterial(const QString& sMaterialName, 
                      sMaterialName.startsWith(MATERIAL_PREFIX) ? sMaterialName.mid(MATERIAL_PREFIX.size()) : sValue);
     material->Reload();
     graphicsRoot()->SaveResource(material->GetIndex());
-    resources->Save();
+    // The designer is told when the script could not be written.
+    if (!ProjectSaving::saveResourceScript())
+        qCWarning(lcWorldEditor) << "particle material" << sMaterialName << "is listed at a later save";
 }
 
 void ParticleSystemPreviewWidget::setTexture(const QString& sTexture)

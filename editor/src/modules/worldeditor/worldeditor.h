@@ -60,6 +60,11 @@ public:
     // New extents and template textures of the indoor scene, then a rebuild.
     void updateIndoorSceneConfig(unsigned int nSceneLength, unsigned int nSceneWidth, const QStringList& sSceneTemplate,
                                  const QVariant& sSceneEnvironment);
+    // Stores the current scene (its camera, an outdoor scene's terrain) in its records
+    // and remembers it as the last one edited; the project's save writes the
+    // documents right after.
+    void prepareProjectSave();
+    // The same, then writes the documents.
     void save();
     void resetEditor();
 
@@ -180,6 +185,8 @@ protected:
     bool shiftKeyPressed() const;
 
 private:
+    // prepareProjectSave's work; false when no scene is being edited.
+    bool storeCurrentScene();
     // Refuses a drop while something else owns the mouse; true when refused.
     bool refuseDrop(const QString& reason);
     // A right drag's camera step, chosen by the keys held.

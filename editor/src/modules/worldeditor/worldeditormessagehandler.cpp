@@ -106,7 +106,7 @@ void WorldEditorMessageHandler::connectWorldEditorMessages()
     connect(bus, &MessageHandler::createIndoorSceneComplete, editor, &WorldEditor::createIndoorSceneComplete);
     connect(bus, &MessageHandler::updateIndoorSceneParamComplete, editor, &WorldEditor::updateIndoorSceneConfig);
     connect(bus, &MessageHandler::signalSceneManagerCurrentItemSceneID, editor, &WorldEditor::loadScene);
-    connect(bus, &MessageHandler::saveProject, editor, &WorldEditor::save);
+    connect(bus, &MessageHandler::saveProject, editor, &WorldEditor::prepareProjectSave);
     connect(bus, &MessageHandler::closeProject, editor, &WorldEditor::resetEditor);
     connect(bus, &MessageHandler::enableCollision, editor, &WorldEditor::enableCollision);
     connect(bus, &MessageHandler::enableShadowing, editor, &WorldEditor::enableShadowing);

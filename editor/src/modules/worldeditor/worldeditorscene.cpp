@@ -10,6 +10,7 @@
 #include "messagehandler/messagehandler.h"
 #include "outdoorsceneimpliment.h"
 #include "projectmanager/projectmanager.h"
+#include "projectmanager/projectsaving.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "worldeditorlog.h"
 
@@ -142,18 +143,30 @@ void WorldEditor::createOutdoorSceneComplete(unsigned int nSceneID, unsigned sho
     setCurrentEditSphere(AbstractImpliment::currentSphereID());
 }
 
-void WorldEditor::save()
+bool WorldEditor::storeCurrentScene()
 {
     const unsigned int sceneId = AbstractImpliment::currentSceneID();
     if (sceneId == design::NONE)
-        return;
+        return false;
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     m_pGeneralImpliment->save();
     if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE && !m_pGeneralImpliment->isBattleEditing())
         qCDebug(lcWorldEditor) << "Save Project Terrain ID :" << graphicsRoot()->SaveTerrain();
-    objectEngine()->Save();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
         settings->setValue(design::LAST_OPEN_SCENE_KEY, sceneId);
+    return true;
+}
+
+void WorldEditor::prepareProjectSave()
+{
+    storeCurrentScene();
+}
+
+void WorldEditor::save()
+{
+    // A failed write has been named to the designer; the scene stays in the editor.
+    if (storeCurrentScene() && !ProjectSaving::saveDocuments())
+        qCWarning(lcWorldEditor) << "the current scene is written at a later save";
 }
 
 void WorldEditor::loadParameters()

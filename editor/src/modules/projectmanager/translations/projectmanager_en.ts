@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>the project's documents could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the resource script could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project was not saved completely. These files could not be written:
+
+%1
+
+They keep what they held before; your changes are still in the editor. Make room on the disk or make the folder writable, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be saved. These files could not be written:
+
+%1
+
+The changes that are not in them are lost if you go on.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ns_zarn::ProjectManager</name>
     <message>
         <source>New Game Project</source>
@@ -31,6 +67,10 @@
     <message>
         <source>Copy script file failed, creating project failed!
  Please edit project properties and ensure no special character exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the project without them?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

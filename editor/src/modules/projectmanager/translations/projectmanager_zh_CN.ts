@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ProjectSaving</name>
+    <message>
+        <source>the project's documents could not be written</source>
+        <translation>工程的文档无法写入</translation>
+    </message>
+    <message>
+        <source>the resource script could not be written</source>
+        <translation>资源脚本无法写入</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The project was not saved completely. These files could not be written:
+
+%1
+
+They keep what they held before; your changes are still in the editor. Make room on the disk or make the folder writable, then save again.</source>
+        <translation>工程未能完整保存。以下文件无法写入：
+
+%1
+
+它们保持原有内容；你的修改仍在编辑器中。请腾出磁盘空间或使文件夹可写，然后再次保存。</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>未保存的修改</translation>
+    </message>
+    <message>
+        <source>The project could not be saved. These files could not be written:
+
+%1
+
+The changes that are not in them are lost if you go on.
+%2</source>
+        <translation>工程无法保存。以下文件无法写入：
+
+%1
+
+继续的话，未写入其中的修改将会丢失。
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ns_zarn::ProjectManager</name>
     <message>
         <source>New Game Project</source>
@@ -73,11 +118,15 @@
     </message>
     <message>
         <source>missing</source>
-        <translation>不存在</translation>
+        <translation type="vanished">不存在</translation>
     </message>
     <message>
         <source>%1 at character %2</source>
-        <translation>%1（第 %2 个字符处）</translation>
+        <translation type="vanished">%1（第 %2 个字符处）</translation>
+    </message>
+    <message>
+        <source>Close the project without them?</source>
+        <translation>不保存它们就关闭工程吗？</translation>
     </message>
 </context>
 </TS>

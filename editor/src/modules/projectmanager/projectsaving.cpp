@@ -1,0 +1,102 @@
+// Writing the project's object documents and resource script, and telling the designer what was not written.
+#include "projectsaving.h"
+
+#include "Resource.h"
+#include "ResourceManager.h"
+#include "VeltaneObjectEngine.h"
+#include "projectmanagerlog.h"
+#include "utilsmodule/userdialogs.h"
+
+#include <QDir>
+
+namespace ns_zarn {
+
+namespace {
+
+QString fileLine(const std::string& file, const QString& reason)
+{
+    return QDir::toNativeSeparators(QString::fromStdString(file)) + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
+QStringList ProjectSaving::writeDocuments()
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    if (engine == nullptr || !engine->IsInitialized() || engine->Save())
+        return {};
+    const std::vector<ObjectDocumentProblem> problems = engine->GetUnsavedDocuments();
+    if (problems.empty())
+        return {tr("the project's documents could not be written")};
+    QStringList unwritten;
+    // A document that could not be loaded, and of which nothing changed, stays as it
+    // is on disk and loses nothing: the designer heard of it when it was opened.
+    for (const ObjectDocumentProblem& problem : problems)
+        if (problem.changesLost)
+            unwritten << fileLine(problem.document, QString::fromStdString(problem.reason));
+    return unwritten;
+}
+
+QStringList ProjectSaving::writeResourceScript()
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    if (resources == nullptr || !resources->IsInitilized() || resources->Save())
+        return {};
+    Resource* script = resources->GetResource(resources->GetResourceScriptId());
+    const std::string file = script != nullptr ? script->GetFileAbsolutePath() : resources->GetRootFolder();
+    return {fileLine(file, tr("the resource script could not be written"))};
+}
+
+QString ProjectSaving::unwrittenList(const QStringList& unwritten)
+{
+    return unwritten.join(QLatin1Char('\n'));
+}
+
+void ProjectSaving::report(const QStringList& unwritten)
+{
+    qCWarning(lcProjectManager) << "not saved:" << unwritten;
+    UserDialogs::current().warning(
+        nullptr, tr("Error"),
+        tr("The project was not saved completely. These files could not be written:\n\n%1\n\n"
+           "They keep what they held before; your changes are still in the editor. Make "
+           "room on the disk or make the folder writable, then save again.")
+            .arg(unwrittenList(unwritten)));
+}
+
+bool ProjectSaving::saveDocuments()
+{
+    const QStringList unwritten = writeDocuments();
+    if (!unwritten.isEmpty())
+        report(unwritten);
+    return unwritten.isEmpty();
+}
+
+bool ProjectSaving::saveResourceScript()
+{
+    const QStringList unwritten = writeResourceScript();
+    if (!unwritten.isEmpty())
+        report(unwritten);
+    return unwritten.isEmpty();
+}
+
+bool ProjectSaving::saveEverything()
+{
+    const QStringList unwritten = writeDocuments() + writeResourceScript();
+    if (!unwritten.isEmpty())
+        report(unwritten);
+    return unwritten.isEmpty();
+}
+
+bool ProjectSaving::saveBeforeLeaving(const QString& question)
+{
+    const QStringList unwritten = writeDocuments() + writeResourceScript();
+    if (unwritten.isEmpty())
+        return true;
+    qCWarning(lcProjectManager) << "not saved before leaving the project:" << unwritten;
+    return UserDialogs::current().question(nullptr, tr("Unsaved changes"),
+                                           tr("The project could not be saved. These files could not be written:\n\n"
+                                              "%1\n\nThe changes that are not in them are lost if you go on.\n%2")
+                                               .arg(unwrittenList(unwritten), question)) == QMessageBox::Yes;
+}
+
+} // namespace ns_zarn

@@ -1,0 +1,41 @@
+// Writing the project's data where the designer is told what could not be written.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+namespace ns_zarn {
+
+// Writes the object documents and the resource manager script. A write that fails
+// changes nothing on disk (the files keep their previous content) and nothing in the
+// editor (the changes stay there for a later save); the designer is told which
+// files were not written and why, in an error message through UserDialogs, and the
+// result is false. GUI thread only.
+class ProjectSaving {
+    Q_DECLARE_TR_FUNCTIONS(ProjectSaving)
+
+public:
+    // The object documents. True when there is no open engine, as nothing is to be
+    // written then, and when the only documents not written are ones that could not
+    // be loaded and of which nothing changed (they are left as they are on disk).
+    [[nodiscard]] static bool saveDocuments();
+    // The resource manager script.
+    [[nodiscard]] static bool saveResourceScript();
+    // Both, with one message for everything that was not written.
+    [[nodiscard]] static bool saveEverything();
+    // Both, before the project is left (closing it, quitting). When something was
+    // not written the designer is asked, with the files named, whether to leave
+    // all the same (question: what happens on Yes, "Quit without saving them?").
+    // True to go on: everything was written, or the designer chose to drop it.
+    [[nodiscard]] static bool saveBeforeLeaving(const QString& question);
+
+private:
+    // Each write gives the files it did not write, one line each: "<file>: <why>".
+    static QStringList writeDocuments();
+    static QStringList writeResourceScript();
+    static QString unwrittenList(const QStringList& unwritten);
+    static void report(const QStringList& unwritten);
+};
+
+} // namespace ns_zarn
