@@ -8,6 +8,7 @@
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/boundedtext.h"
 
 #include <QDir>
 #include <QMenu>
@@ -255,6 +256,32 @@ TEST_F(SceneTree, ARenameIsOnePackageAndOtherItemChangesRecordNothing)
 
     history().Undo(m_Tree->sceneManagerSphere(), 1);
     EXPECT_EQ(object(COAST)[NAME].AsString(), "Coast");
+}
+
+// Qt lays an item's text out whole on every paint and size hint: a name of megabytes
+// is shown cut, while the record, an item change that is no rename and a save keep
+// it whole.
+TEST_F(SceneTree, AHugeNameIsShownCutAndKeptWholeInTheRecordAndTheSavedDocument)
+{
+    const std::string huge = "Coast" + std::string(5000000, 'x');
+    object(COAST).SetProperty(NAME, huge);
+    buildTree();
+    const QString shown = item(COAST)->text(0);
+    EXPECT_EQ(shown.size(), BOUNDED_TEXT_LENGTH + 1);
+    EXPECT_TRUE(shown.startsWith("Coastxxx"));
+    EXPECT_EQ(shown.back(), QChar(0x2026));
+
+    item(COAST)->setForeground(0, Qt::blue);
+    EXPECT_EQ(object(COAST)[NAME].AsString(), huge);
+    EXPECT_EQ(managerUndoPackages(), 0u);
+
+    ASSERT_TRUE(VeltaneObjectEngine::GetSingleton().Save());
+    const std::string saved = ReadWholeFile((projectFolder() + "/json/3.json").toStdString());
+    EXPECT_NE(saved.find("\"" + huge + "\""), std::string::npos) << "the name is saved whole";
+
+    // A rename is a rename all the same.
+    item(COAST)->setText(0, "Cliffs");
+    EXPECT_EQ(object(COAST)[NAME].AsString(), "Cliffs");
 }
 
 TEST_F(SceneTree, RebuildingAndClosingWithdrawTheSpheresOfTheLastBuild)

@@ -117,7 +117,7 @@ void BattleManagerTreeWidget::recursiveBattleTree(QTreeWidgetItem* parent, unsig
         const IObject* record = findRecord(id);
         if (record == nullptr)
             continue;
-        const QString name = readText(*record, BATTLE_NODE_NAME);
+        const QString name = readShownText(*record, BATTLE_NODE_NAME);
         qCDebug(lcBaseView) << "battle tree: node" << id;
         m_lstNodeSpheres.emplace_back(id, registerNodeSphere(name));
 
@@ -198,7 +198,7 @@ void BattleManagerTreeWidget::battleSceneNameChanged(QTreeWidgetItem* pCurrent, 
         return;
     IObject* record = findRecord(pCurrent->data(nColumn, RECORD_ID_ROLE).toUInt());
     const QString text = pCurrent->text(nColumn);
-    if (record == nullptr || (record->HaveProperty(BATTLE_NODE_NAME) && readText(*record, BATTLE_NODE_NAME) == text))
+    if (record == nullptr || showsText(*record, BATTLE_NODE_NAME, text))
         return;
     const designrecord::RecordingPause quiet;
     writeText(*record, BATTLE_NODE_NAME, text);

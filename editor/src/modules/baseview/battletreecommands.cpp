@@ -211,8 +211,8 @@ void BattleManagerTreeWidget::getBattleSettingsList()
     }
     for (unsigned int settingId : settings) {
         const IObject* setting = findRecord(settingId);
-        QAction* action =
-            m_pTestMenu->addAction(setting != nullptr ? readText(*setting, gamedata::BATTLE_SETTING_NAME) : QString());
+        QAction* action = m_pTestMenu->addAction(
+            setting != nullptr ? readShownText(*setting, gamedata::BATTLE_SETTING_NAME) : QString());
         action->setObjectName(QString::number(settingId));
         m_pTestActionGroup->addAction(action);
     }

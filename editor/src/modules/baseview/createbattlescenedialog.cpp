@@ -64,7 +64,7 @@ void CreateBattleSceneDialog::recursiveSceneObjectID(unsigned int nParentID)
             continue;
         const unsigned int ownId =
             scene->HaveProperty(SCENE_OWN_ID) ? readNumber(*scene, SCENE_OWN_ID) : scene->GetId();
-        m_Form->pSceneComboBox->addItem(readText(*scene, SCENE_NODE_NAME));
+        m_Form->pSceneComboBox->addItem(readShownText(*scene, SCENE_NODE_NAME));
         m_Form->pSceneComboBox->setItemData(m_Form->pSceneComboBox->count() - 1, ownId, SCENE_ID_ROLE);
         recursiveSceneObjectID(id);
     }

@@ -15,6 +15,7 @@
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/boundedtext.h"
 #include "utilsmodule/searchindex.h"
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
@@ -289,7 +290,7 @@ void SceneManagerTreeWidgetPrivate::buildSceneItems(unsigned int sceneRootId, un
         item->setData(0, SceneManagerTreeWidget::SCENE_ID_ROLE, entry.id);
         item->setData(0, Qt::ToolTipRole, toolTip);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setText(0, QString::fromStdString(name));
+        item->setText(0, boundedText(name));
         if (startSettingId != NONE && readNumber(*scene, SCENE_GAME_DATA) == startSettingId)
             item->setForeground(0, Qt::red);
         if (lastOpenSceneId != NONE && lastOpenSceneId == entry.id)
@@ -498,7 +499,7 @@ void SceneManagerTreeWidget::sceneNameChanged(QTreeWidgetItem* item, int /*colum
     if (item == nullptr || item == d->rootItem)
         return;
     IObject* scene = findRecord(itemSceneId(item));
-    if (scene == nullptr || readText(*scene, SCENE_NODE_NAME) == item->text(0))
+    if (scene == nullptr || showsText(*scene, SCENE_NODE_NAME, item->text(0)))
         return;
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     history->BeginRecord();

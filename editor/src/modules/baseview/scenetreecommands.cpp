@@ -15,6 +15,7 @@
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/boundedtext.h"
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/worldeditorgamedataids.h"
@@ -219,7 +220,7 @@ void SceneManagerTreeWidgetPrivate::addNewSceneItem(const QString& name, unsigne
     QTreeWidgetItem* parent = newSceneMode == 2 ? targetItem : newSceneMode == 1 ? rootItem : nullptr;
     if (parent != nullptr) {
         auto* item = new QTreeWidgetItem(0);
-        item->setText(0, name);
+        item->setText(0, boundedText(name));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         if (newSceneMode == 2)
             item->setIcon(0, targetItem->icon(0));

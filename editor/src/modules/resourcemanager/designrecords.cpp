@@ -7,6 +7,7 @@
 #include "projectmanager/projectmanager.h"
 #include "projectmanager/projectsaving.h"
 #include "resourcemanagerlog.h"
+#include "utilsmodule/boundedtext.h"
 #include "utilsmodule/searchindex.h"
 
 #include <QSettings>
@@ -58,6 +59,16 @@ unsigned int readNumber(unsigned int id, ENUM_OBJECT_PROPERTY property)
 QString readText(const IObject& record, ENUM_OBJECT_PROPERTY property)
 {
     return record.HaveProperty(property) ? QString::fromStdString(record[property].AsString()) : QString();
+}
+
+QString readShownText(const IObject& record, ENUM_OBJECT_PROPERTY property)
+{
+    return record.HaveProperty(property) ? boundedText(record[property].AsString()) : QString();
+}
+
+bool showsText(const IObject& record, ENUM_OBJECT_PROPERTY property, const QString& shown)
+{
+    return record.HaveProperty(property) && shown == readShownText(record, property);
 }
 
 void writeNumber(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int value)

@@ -23,6 +23,12 @@ unsigned int readNumber(const IObject& record, ENUM_OBJECT_PROPERTY property);
 unsigned int readNumber(unsigned int id, ENUM_OBJECT_PROPERTY property);
 // The text of a string property; empty when the record lacks it.
 QString readText(const IObject& record, ENUM_OBJECT_PROPERTY property);
+// The text as an item or a label shows it: cut to the shown length (boundedText), the
+// value itself untouched. Empty when the record lacks it.
+QString readShownText(const IObject& record, ENUM_OBJECT_PROPERTY property);
+// Whether a shown text stands for the property's value: an item that shows a cut
+// name and is reported changed has not been renamed.
+bool showsText(const IObject& record, ENUM_OBJECT_PROPERTY property, const QString& shown);
 // Writes a number in the property's declared type (unsigned, int or text).
 void writeNumber(IObject& record, ENUM_OBJECT_PROPERTY property, unsigned int value);
 void writeText(IObject& record, ENUM_OBJECT_PROPERTY property, const QString& text);
