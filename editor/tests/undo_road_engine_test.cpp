@@ -3,15 +3,13 @@
 #include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "MainWindowFixture.h"
-#include "SampleMeshes.h"
+#include "ShippedProjectFixture.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "baseview/edittoolresource.h"
 #include "baseview/entitypropertyeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
-#include "utilsmodule/gameprograms.h"
 #include "worldeditor/abstractimpliment.h"
 #include "worldeditor/generalimpliment.h"
 #include "worldeditor/worldeditor.h"
@@ -34,24 +32,17 @@ constexpr unsigned int MODEL_RESOURCE = 12;
 
 // The main window on the Harbour sample, opened as a designer opens it (File, Open
 // Project), on the sample's resource root with the meshes the sample mesh tool writes.
-class UndoRoad : public MainWindowFixture {
+class UndoRoad : public ShippedProjectFixture {
 protected:
     void SetUp() override
     {
-        QFile::remove(m_Stage.path() + "/ResourceScript.script");
-        ASSERT_TRUE(CopyFolder(HARBOUR_SAMPLE_FOLDER "/resources", m_Stage.path()));
-        MainWindowFixture::SetUp();
-        // The meshes are written through OGRE, which the bootstrap has started.
-        ASSERT_TRUE(samples::WriteSampleMeshes((m_Stage.path() + "/mesh").toStdString()));
-        ASSERT_TRUE(QFile::copy(SETTINGS_EXTRACTOR_PROGRAM, m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR));
-        const QString folder = QString::fromStdString(m_Projects / "Harbour");
-        ASSERT_TRUE(CopyFolder(HARBOUR_SAMPLE_FOLDER, folder));
+        ShippedProjectFixture::SetUp();
         m_Window->resize(1280, 800);
         m_Window->show();
         QApplication::setActiveWindow(m_Window.get());
+        const QString folder = OpenHarbourCopy();
+        ASSERT_FALSE(folder.isEmpty());
         m_GameDocument = folder + "/json/3.json";
-        m_Dialogs.answerFileDialog(folder + "/Harbour.qelproj");
-        action("actionOpen")->trigger();
         processEvents();
         m_View = m_Window->findChild<WorldEditor*>();
         ASSERT_NE(m_View, nullptr);
@@ -129,7 +120,6 @@ protected:
         return document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray();
     }
 
-    TestFolder m_Projects;
     WorldEditor* m_View = nullptr;
     QString m_GameDocument;
 };
