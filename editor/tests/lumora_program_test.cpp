@@ -66,7 +66,7 @@ protected:
 
     std::string log(const char* logger) const
     {
-        return test::ReadWholeFile(m_Folder / (std::string("Log/") + logger + ".log"));
+        return test::ReadWholeFile(m_Folder / (std::string("Log/Lumora/") + logger + ".log"));
     }
 
     test::TestFolder m_Folder;

@@ -158,6 +158,25 @@ TEST_F(PlayerProgramTest, ClosingTheWindowEndsTheGame)
         << output;
 }
 
+// Test play starts the player from the editor's folder, where both read one
+// "Log/LogConfig.json": each program logs into a folder of its own name, so the
+// player's start begins none of the editor's files anew.
+TEST_F(PlayerProgramTest, LogsIntoItsOwnFolderBesideTheEditorsFiles)
+{
+    MakeGame(true);
+    const std::filesystem::path editorLog = m_Game / "Log/Lumora/logs/VeltaneGameRoot.log";
+    std::filesystem::create_directories(editorLog.parent_path());
+    ASSERT_TRUE(WriteWholeFile(editorLog, "an editor line\n"));
+    int exitCode = -1;
+    const std::string output = Run({QString::fromStdString(m_Game.Path())}, exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_EQ(ReadWholeFile(editorLog), "an editor line\n");
+    EXPECT_NE(
+        ReadWholeFile(m_Game / "Log/VeltaneGameRootWindowed/logs/VeltaneGameRoot.log").find("[VeltaneGameRoot : INFO]"),
+        std::string::npos);
+    EXPECT_FALSE(PathExists(m_Game / "Log/logs/VeltaneGameRoot.log"));
+}
+
 TEST_F(PlayerProgramTest, OverlongDataRootEndsThePlayerAtOnce)
 {
     MakeGame(true);
