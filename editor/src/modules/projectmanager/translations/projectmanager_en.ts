@@ -14,7 +14,8 @@
     <message>
         <source>Project name settings error, creating project failed!
  Please edit project properties and ensure no special character exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>The project could not be created: its name could not be written into its settings.
+Please choose a name without special characters.</translation>
     </message>
     <message>
         <source>Loading project...</source>
@@ -22,16 +23,22 @@
     </message>
     <message>
         <source>Configurating project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuring project...</translation>
     </message>
     <message>
         <source>Copy script file failed: the project keeps its own 0.json and opens with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>The script file could not be copied: the project keeps its own 0.json and opens with it.</translation>
     </message>
     <message>
         <source>Copy script file failed, creating project failed!
  Please edit project properties and ensure no special character exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>The project could not be created: its script files could not be copied.
+Please choose a name without special characters.</translation>
+    </message>
+    <message>
+        <source>New Game Project</source>
+        <comment>the caption of the dialog that opens a project</comment>
+        <translation>Open Game Project</translation>
     </message>
 </context>
 </TS>

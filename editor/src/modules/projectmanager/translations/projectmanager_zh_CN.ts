@@ -79,5 +79,10 @@
         <source>%1 at character %2</source>
         <translation>%1（第 %2 个字符处）</translation>
     </message>
+    <message>
+        <source>New Game Project</source>
+        <comment>the caption of the dialog that opens a project</comment>
+        <translation>打开游戏工程</translation>
+    </message>
 </context>
 </TS>
