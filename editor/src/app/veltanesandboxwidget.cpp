@@ -11,6 +11,7 @@
 #include "ui_veltanesandboxwidget.h"
 #include "undoactionswatch.h"
 #include "utilsmodule/lumoraresources.h"
+#include "workspacesplit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 
 namespace ns_zarn {
 
@@ -76,6 +78,7 @@ VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
 
     installEventFilter(this);
     m_Form->pSceneResManageWidget->installEventFilter(this);
+    m_Form->pWorkSpaceSplitter->installEventFilter(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/lumora.ico")));
     m_Form->actionNew->setEnabled(ProjectCreationSwitch::canCreate());
 }
@@ -89,6 +92,11 @@ VeltaneSandBoxWidget::~VeltaneSandBoxWidget()
 
 bool VeltaneSandBoxWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_Form->pWorkSpaceSplitter) {
+        if (event->type() == QEvent::Resize)
+            splitWorkspace();
+        return false;
+    }
     MessageHandler* bus = MessageHandler::getInstance();
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -166,10 +174,17 @@ void VeltaneSandBoxWidget::paintEvent(QPaintEvent*)
 
 void VeltaneSandBoxWidget::resizeEvent(QResizeEvent* event)
 {
-    const int eighth = event->size().width() / 8;
-    m_Form->pWorkSpaceSplitter->setSizes({eighth, 5 * eighth, 2 * eighth});
+    // The split follows when the layout hands the splitter its new size (splitWorkspace).
     qCDebug(lcApp) << "the resizeEvent is" << event->size();
     QWidget::resizeEvent(event);
+}
+
+void VeltaneSandBoxWidget::splitWorkspace()
+{
+    QSplitter* splitter = m_Form->pWorkSpaceSplitter;
+    const int space = splitter->width() - 2 * splitter->handleWidth();
+    splitter->setSizes(
+        workspaceSplit(width(), space, m_Form->widget2->sizeHint().width(), m_Form->widget1->sizeHint().width()));
 }
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)
