@@ -78,6 +78,8 @@ void EditToolResource::splitToolsAndProperties()
                       2 * m_Form->pEditorMenuStackedWidget->frameWidth();
     QSplitter* splitter = m_Form->pToolSplitter;
     const int space = splitter->height() - splitter->handleWidth();
+    if (space <= 0)
+        return;
     const int toolHeight = qMin(tools, space - space / PROPERTY_VIEW_SHARE);
     splitter->setSizes({toolHeight, space - toolHeight});
 }
