@@ -1,7 +1,10 @@
 // The runtime build's outdoor scene: a stored terrain loads as the editor stored it,
 // and the sky and the look show in the game's window.
+#include "Character.h"
+#include "CharacterController.h"
 #include "GraphicsTerrain.h"
 #include "Resource.h"
+#include "TrackingGameCamera.h"
 #include "SampleResourceRoot.h"
 #include "RenderFixture.h"
 
@@ -78,6 +81,69 @@ TEST_F(RuntimeOutdoor, TheSkyAndTheLookShowInTheGamesWindow)
         << "the HDR tone mapping changes the sky's colour";
     m_Root.DisableSkyBox();
     EXPECT_FALSE(m_Root.IsSkyBoxShown());
+}
+
+TEST_F(RuntimeOutdoor, ATrackingCameraComesNearerWhereTheGroundRisesBetweenItAndItsTarget)
+{
+    // The ramp rises a quarter metre a metre along x: 8 m high at x = 0.
+    ASSERT_TRUE(m_Root.LoadTerrain(StoreRamp()));
+    auto* camera = dynamic_cast<TrackingGameCamera*>(m_Root.GetGraphicsObject(m_Root.AddGameCamera(1)));
+    ASSERT_NE(camera, nullptr);
+    GraphicsObject* target =
+        m_Root.GetGraphicsObject(m_Root.AddLight(0, 8, 0, 0xFFFFFFFF, 0, Color::WHITE, Color::WHITE));
+    ASSERT_NE(target, nullptr);
+    const float pivotHeight = 8.0f + TrackingGameCamera::HEIGHT;
+    struct Case {
+        const char* name;
+        float yaw;       // the camera's turn about y: its back (+z) points along x, uphill or down
+        float expectedX; // where it stands
+    };
+    // Uphill the line 1.5 m above the target runs 1 m above the ground for 2 m only.
+    for (const Case& c : {Case{"downhill behind", -1.5707963f, -TrackingGameCamera::DISTANCE},
+                          Case{"uphill behind", 1.5707963f, 2.0f}}) {
+        SCOPED_TRACE(c.name);
+        camera->SetOrientation(Quaternion(Radian(c.yaw), Vector3::UNIT_Y));
+        camera->SetTargetObject(target);
+        EXPECT_NEAR(camera->GetPosition().x, c.expectedX, 0.01f);
+        EXPECT_NEAR(camera->GetPosition().y, pivotHeight, 0.01f);
+        EXPECT_NEAR(camera->GetPosition().z, 0.0f, 0.01f);
+    }
+    // Without a terrain nothing is in the way.
+    m_Root.CleanTerrain();
+    camera->SetTargetObject(target);
+    EXPECT_NEAR(camera->GetPosition().x, TrackingGameCamera::DISTANCE, 0.01f);
+}
+
+TEST_F(RuntimeOutdoor, ACharacterStandsOnTheTerrainAndFallsToTheFloorWithoutIt)
+{
+    ASSERT_TRUE(m_Root.LoadTerrain(StoreRamp()));
+    const uint32_t resource = m_Root.CreateCharacterResource("walker");
+    auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 1)));
+    ASSERT_NE(character, nullptr);
+    ASSERT_TRUE(SampleResourceRoot::DressInSampleBody(character->GetResourceData()));
+    character->Refresh();
+    // Dropped from 4 m above the ramp where it is 8 m high (the floor of the world
+    // lies at 0).
+    character->SetPosition(Vector3(0.0f, 12.0f, 0.0f));
+    ASSERT_TRUE(m_Root.MakeAsCharacter(character));
+    const auto fall = [&] {
+        for (int frame = 0; frame < 120; ++frame) {
+            m_Root.StepPhysics(1.0f / 60.0f);
+            m_Root.RenderOneFrame();
+        }
+    };
+    fall();
+    EXPECT_NEAR(character->GetPosition().y, 8.0f, 0.2f) << "on the ramp";
+    EXPECT_FALSE(character->GetCharacterController()->IsInAir());
+    // A ramp rising towards -z: 10.5 m high at z = -10.
+    ASSERT_TRUE(m_Root.LoadTerrain(m_Resources->StoreRampTerrain("sky.png", {3.0f}, 0, true)));
+    character->SetPosition(Vector3(0.0f, 14.0f, -10.0f));
+    fall();
+    EXPECT_NEAR(character->GetPosition().y, 10.5f, 0.2f) << "on the other ramp";
+    // The terrain gone, its ground goes with it.
+    m_Root.CleanTerrain();
+    fall();
+    EXPECT_NEAR(character->GetPosition().y, 0.0f, 0.2f) << "on the floor";
 }
 
 } // namespace

@@ -43,10 +43,11 @@ public:
     static bool DressInSampleBody(CharacterResourceData& data);
 
     // A terrain resource as the editor stores one, written and unloaded: "ramp",
-    // 33 x 33 heights over 64 units rising by 0.5 a column, one layer of the
-    // texture per scale (blend maps fully on), and the number of waters of that
-    // texture. Answers the resource.
-    uint32_t StoreRampTerrain(const std::string& texture, const std::vector<float>& layerScales, size_t waters);
+    // 33 x 33 heights over 64 units rising by 0.5 a column (towards +x), or with
+    // byRow a row (towards -z), one layer of the texture per scale (blend maps fully
+    // on), and the number of waters of that texture. Answers the resource.
+    uint32_t StoreRampTerrain(const std::string& texture, const std::vector<float>& layerScales, size_t waters,
+                              bool byRow = false);
 
     ResourceManager& Manager() { return m_Manager; }
     const TestFolder& Folder() const { return m_Folder; }
