@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -200,9 +202,9 @@ protected:
     }
 
     // Saves as the main window's Save does (with the settings export), then starts
-    // the player as Test Play does and answers its window's picture once the page
-    // shows (the colour's centre found); the picture is saved under the name.
-    QImage PlayAndGrab(const QString& gameRoot, QRgb pageColour, const QString& name)
+    // the player as Test Play does. Answers its window (0 when none shows), and in
+    // shown its picture once the page shows (the colour found), saved under the name.
+    unsigned long StartPlayer(const QString& gameRoot, QRgb pageColour, const QString& name, QImage& shown)
     {
         action("actionSave")->trigger();
         processEvents();
@@ -212,7 +214,7 @@ protected:
         const std::optional<ProgramStart> start = GamePrograms::gamePlayerStart(gameRoot, rootId);
         if (!start) {
             ADD_FAILURE() << "Test Play starts no player";
-            return QImage();
+            return 0;
         }
         test::ProgramLaunch launch;
         launch.program = start->program;
@@ -225,28 +227,56 @@ protected:
         const unsigned long window = m_Player->WaitForWindow(test::RUN_TIME_LIMIT_MS);
         if (window == 0) {
             ADD_FAILURE() << "no player window: " << PlayerOutput();
-            return QImage();
+            return 0;
         }
-        QImage shown;
-        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
-        while (shown.isNull() && std::chrono::steady_clock::now() < deadline) {
-            const QImage picture = test::GrabX11Window(window);
-            if (!picture.isNull() && test::CentreOfColour(picture, pageColour, 6, 40).x() >= 0)
-                shown = picture;
-            else
-                m_Player->WaitForExit(200); // a short wait while the player runs
-        }
+        shown = WaitForPicture(window, [pageColour](const QImage& picture) {
+            return test::CentreOfColour(picture, pageColour, 6, 40).x() >= 0;
+        });
         if (!shown.isNull()) {
             // The frames after the page's first show the scene as built.
             m_Player->WaitForExit(1000);
-            shown = test::GrabX11Window(window);
-            QDir().mkpath(EDITOR_SCREENSHOT_DIR);
-            EXPECT_TRUE(shown.save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/") + name, "PNG"));
+            shown = Grab(window, name);
         }
-        m_Player->Watch().requestClose(window);
+        EXPECT_FALSE(shown.isNull()) << "the page never showed: " << PlayerOutput();
+        return window;
+    }
+
+    // The window's picture once shows(picture) holds of it; null when it never does
+    // within the bound.
+    QImage WaitForPicture(unsigned long window, const std::function<bool(const QImage&)>& shows)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const QImage picture = test::GrabX11Window(window);
+            if (!picture.isNull() && shows(picture))
+                return picture;
+            m_Player->WaitForExit(200); // a short wait while the player runs
+        }
+        return QImage();
+    }
+
+    static QImage Grab(unsigned long window, const QString& name)
+    {
+        const QImage picture = test::GrabX11Window(window);
+        QDir().mkpath(EDITOR_SCREENSHOT_DIR);
+        EXPECT_TRUE(picture.save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/") + name, "PNG"));
+        return picture;
+    }
+
+    void ClosePlayer(unsigned long window)
+    {
+        if (window != 0)
+            m_Player->Watch().requestClose(window);
         EXPECT_TRUE(m_Player->WaitForExit(test::RUN_TIME_LIMIT_MS));
         EXPECT_EQ(m_Player->ExitCode(), 0) << PlayerOutput();
-        EXPECT_FALSE(shown.isNull()) << "the page never showed: " << PlayerOutput();
+    }
+
+    QImage PlayAndGrab(const QString& gameRoot, QRgb pageColour, const QString& name)
+    {
+        QImage shown;
+        const unsigned long window = StartPlayer(gameRoot, pageColour, name, shown);
+        if (m_Player != nullptr)
+            ClosePlayer(window);
         return shown;
     }
 
@@ -304,15 +334,17 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
     EXPECT_EQ(kinds.count(0), 1u) << "the crate";
     EXPECT_EQ(kinds.count(10), 1u) << "the start point";
 
-    const QImage picture = PlayAndGrab(gameRoot, PLAY_BUTTON, "test-play-new-outdoor-scene.png");
+    QImage picture;
+    const unsigned long window = StartPlayer(gameRoot, PLAY_BUTTON, "test-play-new-outdoor-scene.png", picture);
     ASSERT_FALSE(picture.isNull());
     EXPECT_NE(GameLog().find("The game starts in scene Meadow"), std::string::npos) << GameLog();
     EXPECT_EQ(PlayerOutput().find("Missing game scripts"), std::string::npos) << PlayerOutput();
     // Below the page: the player's coat in the middle, the crate, and the terrain,
     // textured: many shades of the base texture's warm colour, not one plain colour.
     const QRect below(0, picture.height() / 3, picture.width(), picture.height() * 2 / 3);
+    const int crateBefore = Count(picture, below, IsCrate);
     EXPECT_GT(Count(picture, below, IsCoat), 200) << "the player";
-    EXPECT_GT(Count(picture, below, IsCrate), 200) << "the crate";
+    EXPECT_GT(crateBefore, 200) << "the crate";
     const QRect ground(0, picture.height() * 7 / 8, picture.width() / 4, picture.height() / 8);
     std::set<QRgb> shades;
     for (int y = ground.top(); y <= ground.bottom(); ++y)
@@ -322,6 +354,24 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
     EXPECT_GT(Count(picture, ground, [](QRgb pixel) { return qRed(pixel) > qBlue(pixel) + 30; }),
               ground.width() * ground.height() / 2)
         << "the warm stone of the base texture";
+
+    // Play, then W: the player walks on, away from the crate behind it, with the
+    // camera following; the start page has gone.
+    const QPoint button = test::CentreOfColour(picture, PLAY_BUTTON, 6, 40);
+    ASSERT_TRUE(test::ClickX11Window(window, button.x(), button.y()));
+    EXPECT_FALSE(
+        WaitForPicture(window,
+                       [](const QImage& shown) { return test::CentreOfColour(shown, PLAY_BUTTON, 6, 40).x() < 0; })
+            .isNull())
+        << "the start page went";
+    ASSERT_TRUE(test::KeyX11Window(window, XK_w, true));
+    const QImage walked = WaitForPicture(window, [&](const QImage& shown) {
+        return Count(shown, below, IsCrate) < crateBefore / 2 && Count(shown, below, IsCoat) > 200;
+    });
+    test::KeyX11Window(window, XK_w, false);
+    Grab(window, "test-play-new-outdoor-scene-walk.png");
+    EXPECT_FALSE(walked.isNull()) << "the player walked away from the crate, seen from behind";
+    ClosePlayer(window);
 }
 
 TEST_F(TestPlayGame, TheHarbourSamplePlaysItsStartSceneChosenInTheSceneTree)
