@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,20 @@ protected:
     {
         fs::copy(kHarbour / "resources", Editor(), fs::copy_options::recursive);
         fs::create_directories(Editor() / "mesh");
-        // The script texts that the editor's build stages beside the program.
-        fs::create_directories(Editor() / "script" / "text");
-        for (const char* text : {"metadata.js", "dictionary.js", "editorkit.js", "editorpages.js"})
-            ASSERT_TRUE(Write(Editor() / "script" / "text" / text, std::string("// ") + text));
         const ProgramResult meshes = RunProgram(SAMPLE_MESH_GENERATOR_PROGRAM, {(Editor() / "mesh").string()});
         ASSERT_EQ(meshes.exitStatus, 0) << meshes.console;
+        // The files the script names that the editor's build stages beside the program
+        // (its scripts, the game's character, the settings script), as stand-ins.
+        const std::string script = Read(Editor() / "ResourceScript.script");
+        const std::regex pathEntry("\"path\" : \"([^\"]+)\"");
+        for (auto it = std::sregex_iterator(script.begin(), script.end(), pathEntry); it != std::sregex_iterator();
+             ++it) {
+            const fs::path file = Editor() / (*it)[1].str();
+            if (fs::exists(file))
+                continue;
+            fs::create_directories(file.parent_path());
+            ASSERT_TRUE(Write(file, "// " + (*it)[1].str()));
+        }
         fs::create_directories(Json());
         fs::copy(kHarbour / "json", Json(), fs::copy_options::recursive);
         ASSERT_TRUE(Write(Destination() / "keep.txt", "the user's own file"));
