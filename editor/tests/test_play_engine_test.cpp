@@ -326,21 +326,10 @@ protected:
 
 public:
     // The two ways a designer gets a project; each answers the project's folder.
-    QString OpenNewProject()
-    {
-        m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "Fresh"));
-        action("actionNew")->trigger();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
-    }
-
+    QString OpenNewProject() { return newProject(m_Projects / "Fresh"); }
     QString OpenHarbourCopy()
     {
-        const QString folder = QString::fromStdString(m_Projects / "Harbour");
-        if (!test::CopyFolder(HARBOUR_SAMPLE_FOLDER, folder))
-            return QString();
-        m_Dialogs.answerFileDialog(folder + "/Harbour.qelproj");
-        action("actionOpen")->trigger();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+        return openProjectCopy(HARBOUR_SAMPLE_FOLDER, "Harbour.qelproj", m_Projects / "Harbour");
     }
 
 protected:

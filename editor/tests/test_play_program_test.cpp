@@ -120,25 +120,6 @@ protected:
         processEvents();
     }
 
-    QString NewProject(const QString& name)
-    {
-        m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / name.toStdString()));
-        action("actionNew")->trigger();
-        processEvents();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
-    }
-
-    QString OpenHarbourCopy()
-    {
-        const QString folder = QString::fromStdString(m_Projects / "Harbour");
-        if (!test::CopyFolder(HARBOUR_SAMPLE_FOLDER, folder))
-            return QString();
-        m_Dialogs.answerFileDialog(folder + "/Harbour.qelproj");
-        action("actionOpen")->trigger();
-        processEvents();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
-    }
-
     WorldEditor* View() const { return m_Window->findChild<WorldEditor*>(); }
     SceneManagerTreeWidget* SceneTree() const { return m_Window->findChild<SceneManagerTreeWidget*>(); }
     static VeltaneObjectEngine& Engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
@@ -292,7 +273,7 @@ protected:
 
 TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPlays)
 {
-    const QString gameRoot = NewProject("Meadow");
+    const QString gameRoot = newProject(m_Projects / "Meadow");
     ASSERT_FALSE(gameRoot.isEmpty());
     NewOutdoorScene("Meadow", "64");
     ASSERT_NE(View(), nullptr);
@@ -376,7 +357,7 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
 
 TEST_F(TestPlayGame, TheHarbourSamplePlaysItsStartSceneChosenInTheSceneTree)
 {
-    const QString gameRoot = OpenHarbourCopy();
+    const QString gameRoot = openProjectCopy(HARBOUR_SAMPLE_FOLDER, "Harbour.qelproj", m_Projects / "Harbour");
     ASSERT_FALSE(gameRoot.isEmpty());
     // Harbour becomes the start scene as the designer marks it in the scene tree.
     QTreeWidgetItem* harbour = nullptr;
@@ -402,7 +383,7 @@ TEST_F(TestPlayGame, TheHarbourSamplePlaysItsStartSceneChosenInTheSceneTree)
 
 TEST_F(TestPlayGame, ANewProjectWithoutAScenePlaysAPageThatSaysSo)
 {
-    const QString gameRoot = NewProject("Empty");
+    const QString gameRoot = newProject(m_Projects / "Empty");
     ASSERT_FALSE(gameRoot.isEmpty());
     const QImage picture = PlayAndGrab(gameRoot, NOTICE_PANEL, "test-play-no-scene.png");
     ASSERT_FALSE(picture.isNull());

@@ -6,6 +6,7 @@
 #include "GameScriptHost.h"
 #include "JsoncppResourcePlugin.h"
 #include "RecordingMessageHandler.h"
+#include "ScriptJson.h"
 #include "ResourceManager.h"
 #include "TestFolder.h"
 #include "TextResourcePlugin.h"
@@ -196,15 +197,7 @@ protected:
         return {-1, std::string(), 0};
     }
 
-    // Runs the statements and answers JSON.stringify of the value they return.
-    std::string Json(const std::string& script)
-    {
-        v8::Isolate* isolate = m_Scripts.Host()->GetIsolate();
-        v8::HandleScope scope(isolate);
-        v8::Local<v8::Value> value = m_Scripts.Host()->RunScript("JSON.stringify((function(){ " + script + " })())");
-        v8::String::Utf8Value text(isolate, value);
-        return *text != nullptr ? std::string(*text) : std::string("<none>");
-    }
+    std::string Json(const std::string& script) { return RunAsJson(*m_Scripts.Host(), script); }
     // A page's request, as a page sends it: the text the page is told in answer.
     std::string PageAnswer(const std::string& request)
     {

@@ -5,6 +5,7 @@
 #include "JsoncppResourcePlugin.h"
 #include "LogCapture.h"
 #include "RecordingMessageHandler.h"
+#include "ScriptJson.h"
 #include "ResourceManager.h"
 #include "TestFolder.h"
 #include "TextResourcePlugin.h"
@@ -69,15 +70,7 @@ protected:
         GameScriptHost::SetGameLogic(&m_Logic);
     }
 
-    // Runs the statements and answers JSON.stringify of the last expression's value.
-    std::string Json(const std::string& script)
-    {
-        v8::Isolate* isolate = m_Scripts.Host()->GetIsolate();
-        v8::HandleScope scope(isolate);
-        v8::Local<v8::Value> value = m_Scripts.Host()->RunScript("JSON.stringify((function(){ " + script + " })())");
-        v8::String::Utf8Value text(isolate, value);
-        return *text != nullptr ? std::string(*text) : std::string("<none>");
-    }
+    std::string Json(const std::string& script) { return RunAsJson(*m_Scripts.Host(), script); }
 
     TestFolder m_Game;
     VeltaneJsInterfaceFactory m_Factory;
