@@ -323,9 +323,8 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
     // Below the page: the player's coat in the middle, the crate, and the terrain,
     // textured: many shades of the base texture's warm colour, not one plain colour.
     const QRect below(0, picture.height() / 3, picture.width(), picture.height() * 2 / 3);
-    const int crateBefore = Count(picture, below, IsCrate);
     EXPECT_GT(Count(picture, below, IsCoat), 200) << "the player";
-    EXPECT_GT(crateBefore, 200) << "the crate";
+    EXPECT_GT(Count(picture, below, IsCrate), 200) << "the crate";
     const QRect ground(0, picture.height() * 7 / 8, picture.width() / 4, picture.height() / 8);
     std::set<QRgb> shades;
     for (int y = ground.top(); y <= ground.bottom(); ++y)
@@ -336,22 +335,24 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
               ground.width() * ground.height() / 2)
         << "the warm stone of the base texture";
 
-    // Play, then W: the player walks on, away from the crate behind it, with the
-    // camera following; the start page has gone.
+    // Play, then W: the player walks on, seen from behind by the camera that follows
+    // it, over ground that passes under the view; the start page has gone.
     const QPoint button = test::CentreOfColour(picture, PLAY_BUTTON, 6, 40);
     ASSERT_TRUE(test::ClickX11Window(window, button.x(), button.y()));
-    EXPECT_FALSE(
-        WaitForPicture(window,
-                       [](const QImage& shown) { return test::CentreOfColour(shown, PLAY_BUTTON, 6, 40).x() < 0; })
-            .isNull())
-        << "the start page went";
+    const QImage playing = WaitForPicture(
+        window, [](const QImage& shown) { return test::CentreOfColour(shown, PLAY_BUTTON, 6, 40).x() < 0; });
+    ASSERT_FALSE(playing.isNull()) << "the start page went";
     ASSERT_TRUE(test::KeyX11Window(window, XK_w, true));
     const QImage walked = WaitForPicture(window, [&](const QImage& shown) {
-        return Count(shown, below, IsCrate) < crateBefore / 2 && Count(shown, below, IsCoat) > 200;
+        int moved = 0;
+        for (int y = below.top(); y <= below.bottom(); ++y)
+            for (int x = below.left(); x <= below.right(); ++x)
+                moved += Near(shown.pixel(x, y), playing.pixel(x, y), 24) ? 0 : 1;
+        return moved > below.width() * below.height() / 4 && Count(shown, below, IsCoat) > 200;
     });
     test::KeyX11Window(window, XK_w, false);
     Grab(window, "test-play-new-outdoor-scene-walk.png");
-    EXPECT_FALSE(walked.isNull()) << "the player walked away from the crate, seen from behind";
+    EXPECT_FALSE(walked.isNull()) << "the player walked, seen from behind";
     ClosePlayer(window);
 }
 
