@@ -110,7 +110,7 @@ protected:
         ASSERT_TRUE(CopyOver(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), stage));
         ASSERT_TRUE(QFile::copy(GAME_PLAYER_PROGRAM, stage + "/" + GamePrograms::GAME_PLAYER));
         ASSERT_TRUE(QFile::copy(SETTINGS_EXTRACTOR_PROGRAM, stage + "/" + GamePrograms::SETTINGS_EXTRACTOR));
-        QDir().mkpath(stage + "/Log/logs");
+        QDir().mkpath(stage + "/Log");
         test::WriteWholeFile((stage + "/Log/LogConfig.json").toStdString(),
                              R"({ "VeltaneGameRoot" : "logs/VeltaneGameRoot.log", )"
                              R"("VeltaneGameLogic" : "logs/VeltaneGameLogic.log" })");
@@ -264,7 +264,9 @@ protected:
     std::string PlayerOutput() const { return test::ReadWholeFile((m_Stage.path() + "/player.out").toStdString()); }
     std::string GameLog() const
     {
-        return test::ReadWholeFile((m_Stage.path() + "/Log/logs/VeltaneGameLogic.log").toStdString());
+        // Each program logs below a folder of its own name.
+        return test::ReadWholeFile(
+            (m_Stage.path() + "/Log/" + GamePrograms::GAME_PLAYER + "/logs/VeltaneGameLogic.log").toStdString());
     }
 
     test::TestFolder m_Projects;
