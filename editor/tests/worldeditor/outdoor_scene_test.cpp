@@ -98,11 +98,12 @@ TEST_F(OutdoorScene, ANewSceneGetsAStoredTerrainWithItsLayersAndTheSkysDisplayNa
     ASSERT_TRUE(scene().HaveProperty(OUTDOOR_TERRAIN));
     EXPECT_NE(scene()[OUTDOOR_TERRAIN].AsUint32(), GRAPHICS_NONE_ID);
     EXPECT_EQ(graphics().GetTerrainLayerNumber(), 5u);
-    // The base texture is one of the default layers: the later index stays in the table.
-    const QMap<QString, unsigned int> expected{{"outdoorterrain_3.png", 2},
-                                               {"outdoorterrain_7.png", 1},
-                                               {"outdoorterrain_4.png", 3},
-                                               {"outdoorterrain_10.png", 4}};
+    // The base texture is one of the default layers: each layer keeps its own entry.
+    const QMap<unsigned int, QString> expected{{0, "outdoorterrain_3.png"},
+                                               {1, "outdoorterrain_7.png"},
+                                               {2, "outdoorterrain_3.png"},
+                                               {3, "outdoorterrain_4.png"},
+                                               {4, "outdoorterrain_10.png"}};
     EXPECT_EQ(outdoor().layerTable(), expected);
     // A preset's picture is stored under the preset's name.
     EXPECT_EQ(scene()[SCENE_TEMPLATE_NAME].AsString(), "Afternoon");
@@ -233,8 +234,8 @@ TEST_F(OutdoorScene, ReplacingALayersTextureIsOneUndoStepThatLeavesTheBaseTextur
 
     history().Undo(m_Sphere, 1);
     EXPECT_EQ(baseLayer(), "outdoorterrain_1.png");
-    EXPECT_EQ(outdoor().layerTable().value("outdoorterrain_1.png", 99), 0u);
-    EXPECT_FALSE(outdoor().layerTable().contains("sand.png"));
+    EXPECT_EQ(outdoor().layerTable().value(0), "outdoorterrain_1.png");
+    EXPECT_FALSE(outdoor().layerTable().values().contains("sand.png"));
     ASSERT_EQ(listed.count(), 1);
     EXPECT_EQ(listed.at(0), (QList<QVariant>{QString("outdoorterrain_1.png"), 0}));
     // The record keeps the newer base texture.

@@ -64,6 +64,11 @@ protected:
         fs::create_directories(Editor() / "script" / "text");
         for (const char* text : {"metadata.js", "dictionary.js", "editorkit.js", "editorpages.js"})
             ASSERT_TRUE(Write(Editor() / "script" / "text" / text, std::string("// ") + text));
+        // The built-in textures, which the build stages into the folder "Model".
+        fs::create_directories(Editor() / "Model");
+        for (const fs::directory_entry& picture : fs::directory_iterator(EDITOR_MODEL_PICTURES))
+            if (picture.path().extension() != ".py")
+                fs::copy_file(picture.path(), Editor() / "Model" / picture.path().filename());
         const ProgramResult meshes = RunProgram(SAMPLE_MESH_GENERATOR_PROGRAM, {(Editor() / "mesh").string()});
         ASSERT_EQ(meshes.exitStatus, 0) << meshes.console;
         fs::create_directories(Json());
