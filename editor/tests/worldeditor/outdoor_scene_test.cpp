@@ -12,6 +12,7 @@
 #include "DesignRecordIds.h"
 
 #include <QColor>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +23,15 @@ namespace ns_zarn::test {
 namespace {
 
 using namespace design;
+
+int DistinctColours(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    return colours.size();
+}
 
 class OutdoorScene : public HarbourFixture {
 protected:
@@ -180,7 +190,26 @@ TEST_F(OutdoorScene, AStrokeRaisesTheGroundAndUndoAndRedoPutItBack)
     const float raised = GroundUnderBrush();
     EXPECT_GT(raised, before + 0.01f);
     ASSERT_EQ(undoPackages(), 1u);
-    screenshot("worldeditor_outdoor_raised");
+    // The hill from its side, the brush hidden. The ground's texture is one plain
+    // colour: the shades across the hill are the light's alone.
+    const Vector3 top = graphics().GetTerrainBushPosition();
+    graphics().HideTerrainBush();
+    graphics().SetCameraTranform(m_View->renderWindowId(), top + Vector3(0, 12, 30), Vector3(0, -12, -30));
+    m_View->update();
+    const QImage hill = screenshot("worldeditor_outdoor_raised");
+    // Up the middle of the view, from the flat ground in front over the hill: the
+    // slope facing away from the light from above is darker than the flat ground, in
+    // many shades.
+    const int flat = qGreen(hill.pixel(VIEW_WIDTH / 2, VIEW_HEIGHT - 2));
+    QSet<int> shades;
+    int darkest = flat;
+    for (int y = VIEW_HEIGHT - 2; y > 0 && qGreen(hill.pixel(VIEW_WIDTH / 2, y)) > 0; --y) {
+        shades.insert(qGreen(hill.pixel(VIEW_WIDTH / 2, y)));
+        darkest = std::min(darkest, qGreen(hill.pixel(VIEW_WIDTH / 2, y)));
+    }
+    EXPECT_LT(darkest, flat * 19 / 20) << "the slope is shaded";
+    EXPECT_GE(shades.size(), 10) << "in many shades";
+    EXPECT_GT(DistinctColours(hill), 20);
     history().Undo(m_Sphere, 1);
     EXPECT_FLOAT_EQ(GroundUnderBrush(), before);
     history().Redo(m_Sphere, 1);
