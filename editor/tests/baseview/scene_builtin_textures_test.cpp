@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSlider>
 #include <QTest>
 
 #include <cstdlib>
@@ -133,16 +134,20 @@ TEST_F(BuiltInTextures, ANewOutdoorSceneShowsItsGrassAndAPaintStrokeShowsItsText
     EXPECT_GT(shown.green, shown.blue * 3 / 2);
     EXPECT_GT(distinctColours(grass), 100) << "a textured ground, not a plain colour";
 
-    // Painting "Land-1" (the earth of the second slot) across the middle.
+    // Painting "Land-1" (the earth of the second slot) across the middle with a
+    // small brush, to and fro.
     Q_EMIT MessageHandler::getInstance()->setCurrentOutdoorOperatinType(0);
+    paintPage.findChild<QSlider*>("pSizeSlider")->setValue(8);
     QTest::mouseClick(paintPage.findChild<QAbstractButton*>("pSelectedMatBtn1"), Qt::LeftButton);
     ASSERT_EQ(outdoor.currentPaintLayer(), 1u);
     graphics().SetCameraTranform(m_View->renderWindowId(), eye, down);
     const QPoint middle(VIEW_WIDTH / 2, VIEW_HEIGHT / 2);
-    leftDrag(middle - QPoint(40, 0), middle + QPoint(40, 0), 8);
+    leftDrag(middle - QPoint(40, 0), middle + QPoint(40, 0), 12);
+    leftDrag(middle + QPoint(40, 0), middle - QPoint(40, 0), 12);
     const QImage painted = frame(eye, down);
     screenshot(*m_View, "builtin_textures_painted");
-    EXPECT_GT(changedPixels(grass, painted), VIEW_WIDTH * VIEW_HEIGHT / 20) << "the stroke shows";
+    EXPECT_GT(changedPixels(grass, painted), VIEW_WIDTH * VIEW_HEIGHT / 40) << "the stroke shows";
+    EXPECT_LT(changedPixels(grass, painted), VIEW_WIDTH * VIEW_HEIGHT / 2) << "where the brush went";
     // Where it shows, the ground turned from grass to earth.
     const ChannelSums earth = sumsOf(painted, grass);
     EXPECT_GT(earth.red, earth.green) << "the earth picture, not a plain or missing texture";
