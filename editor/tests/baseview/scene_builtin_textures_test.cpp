@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSlider>
 #include <QTest>
 
@@ -43,15 +42,6 @@ int changedPixels(const QImage& before, const QImage& after)
         for (int x = 0; x < before.width(); ++x)
             changed += differ(before.pixel(x, y), after.pixel(x, y)) ? 1 : 0;
     return changed;
-}
-
-int distinctColours(const QImage& picture)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            colours.insert(picture.pixel(x, y));
-    return colours.size();
 }
 
 // The summed channels of the pixels where the pictures differ (or of every pixel when
@@ -132,7 +122,7 @@ TEST_F(BuiltInTextures, ANewOutdoorSceneShowsItsGrassAndAPaintStrokeShowsItsText
     const ChannelSums shown = sumsOf(grass);
     EXPECT_GT(shown.green, shown.red * 5 / 4) << "the terrain shows its grass";
     EXPECT_GT(shown.green, shown.blue * 3 / 2);
-    EXPECT_GT(distinctColours(grass), 100) << "a textured ground, not a plain colour";
+    EXPECT_GT(DistinctColours(grass), 100) << "a textured ground, not a plain colour";
 
     // Painting "Land-1" (the earth of the second slot) across the middle with a
     // small brush, to and fro.
@@ -187,7 +177,7 @@ TEST_F(BuiltInTextures, ANewRoomShowsTheTexturesOfItsStyle)
     const Vector3 eye(low.x + (high.x - low.x) * 0.9f, low.y + 6.0f, low.z + (high.z - low.z) * 0.9f);
     const QImage room = frame(eye, Vector3(low.x, low.y + 1.5f, low.z) - eye);
     screenshot(*m_View, "builtin_textures_room_style_1");
-    EXPECT_GT(distinctColours(room), 150) << "walls and floor show their pictures";
+    EXPECT_GT(DistinctColours(room), 150) << "walls and floor show their pictures";
     // Boards and plaster are warm: red over blue, nothing of a missing texture's
     // yellow and black.
     const ChannelSums shown = sumsOf(room);

@@ -24,15 +24,6 @@ namespace {
 
 using namespace design;
 
-int DistinctColours(const QImage& picture)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            colours.insert(picture.pixel(x, y));
-    return colours.size();
-}
-
 class OutdoorScene : public HarbourFixture {
 protected:
     static constexpr unsigned int SIDE = 64;
