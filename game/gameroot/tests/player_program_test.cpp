@@ -2,6 +2,7 @@
 // game ends itself or through its window's close box, shuts down in order, and
 // what it saved is read back by the next run.
 #include "FixtureGame.h"
+#include "PluginFailureLines.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowWatch.h"
@@ -37,11 +38,13 @@ std::string CountingMainScript(bool endsItself)
 
 class PlayerProgramTest : public ::testing::Test {
 protected:
-    // The game's folder holds the program, as a shipped game does.
-    void MakeGame(bool endsItself)
+    // The game's folder holds the program and the plug-in it loads, as a packed game does.
+    void MakeGame(bool endsItself, bool withPlugin = true)
     {
         WriteFixtureGame(m_Game.Path(), {{100003, CountingMainScript(endsItself)}});
         std::filesystem::copy_file(GAME_ROOT_PROGRAM, m_Game / "VeltaneGameRootWindowed");
+        if (withPlugin)
+            std::filesystem::copy_file(SHADER_PLUGIN, m_Game / std::filesystem::path(SHADER_PLUGIN).filename());
     }
 
     ProgramRun& Start(const QStringList& arguments)
@@ -119,6 +122,7 @@ TEST_F(PlayerProgramTest, GameThatEndsItselfShutsDownInOrderAndItsSaveIsReadBack
     const std::string first = Run({QString::fromStdString(m_Game.Path())}, exitCode);
     EXPECT_EQ(exitCode, 0) << first;
     EXPECT_EQ(MarkedLines(first, SHUT_DOWN_ORDER), SHUT_DOWN_ORDER) << first;
+    EXPECT_EQ(PluginFailureLines(first), "");
     // Nothing of the renderer is left for the exit handlers.
     EXPECT_EQ(first.find("still runs at exit"), std::string::npos) << first;
     EXPECT_NE(first.find("!////////////////////////////////////////!\n" + m_Game.Path() + "\n"), std::string::npos);
@@ -139,6 +143,20 @@ TEST_F(PlayerProgramTest, WithoutArgumentsTheProgramsFolderIsTheGame)
     EXPECT_EQ(output.rfind(m_Game.Path() + "\n!////////////////////////////////////////!\n" + m_Game.Path() + "\n", 0),
               0u)
         << output;
+    EXPECT_EQ(SavedStarts(), 1);
+}
+
+// A copied program without its plug-in says what it lacks, and still plays.
+TEST_F(PlayerProgramTest, AGameFolderWithoutThePlugInSaysSo)
+{
+    MakeGame(true, false);
+    int exitCode = -1;
+    const std::string output = Run({QString::fromStdString(m_Game.Path())}, exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_NE(output.find("The shader generator plug-in libShaderSynthRuntime.so is not beside the program"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(PluginFailureLines(output).find("No default shader writer"), std::string::npos) << output;
     EXPECT_EQ(SavedStarts(), 1);
 }
 

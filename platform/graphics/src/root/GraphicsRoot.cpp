@@ -89,11 +89,8 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     m_Flares->Start(m_Ogre->GetSceneManager());
     if (ShaderManager::GetSingletonPtr() == nullptr) {
         m_ShaderManager.reset(new ShaderManager());
-        const std::string plugin = FindPluginLibrary(ShaderManager::DEFAULT_PLUGIN);
-        if (plugin.empty())
-            VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The shader generator plug-in %s is not found",
-                                ShaderManager::DEFAULT_PLUGIN);
-        else
+        const std::string plugin = FindPluginLibrary(ShaderManager::DEFAULT_PLUGIN, ShaderManager::PLUGIN_KIND);
+        if (!plugin.empty())
             m_ShaderManager->LoadShaderPlugin(plugin);
     }
     RootExitGuard::Watch(*this);

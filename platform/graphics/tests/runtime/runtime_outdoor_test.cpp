@@ -1,14 +1,21 @@
-// The runtime build's outdoor scene: a stored terrain loads as the editor stored it,
-// and the sky and the look show in the game's window.
+// The runtime build's outdoor scene: a stored terrain loads as the editor stored it
+// and shows lit by the scene's light and ambient colour, and the sky and the look
+// show in the game's window.
 #include "Character.h"
 #include "CharacterController.h"
+#include "GraphicsLightObject.h"
 #include "GraphicsTerrain.h"
 #include "Resource.h"
 #include "TrackingGameCamera.h"
 #include "SampleResourceRoot.h"
 #include "RenderFixture.h"
 
+#include <QDir>
 #include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace ns_zarn::test {
 namespace {
@@ -63,6 +70,61 @@ TEST_F(RuntimeOutdoor, AStoredTerrainLoadsWithItsHeightsLayersAndWaters)
     EXPECT_EQ(terrain->GetBlendWeight(1, 4, 4), 1.0f);
     EXPECT_EQ(m_Root.GetTerrainLayerNumber(), 2u);
     EXPECT_EQ(terrain->GetSimpleWaters().size(), 1u);
+}
+
+// The green of each pixel of the ground across a row a quarter down the frame, left
+// to right (the black background beside the terrain left out).
+std::vector<int> GroundGreens(const QImage& frame)
+{
+    std::vector<int> greens;
+    for (int x = 0; x < frame.width(); ++x) {
+        const int green = QColor(frame.pixel(x, frame.height() / 4)).green();
+        if (green > 0)
+            greens.push_back(green);
+    }
+    return greens;
+}
+
+// A stored ridge in the game's window, seen from above: lit by the scene's light
+// through normals made from its heights, and by the scene's ambient colour.
+TEST_F(RuntimeOutdoor, AStoredRidgeIsShadedByTheScenesLightAndAmbientColour)
+{
+    // Flat but for a ridge across the middle, its slopes twice as steep as they are
+    // wide; the ground's picture is the plain colour of the fixture's sky.
+    ASSERT_TRUE(m_Root.LoadTerrain(m_Resources->StoreShapedTerrain("sky.png", [](uint32_t column, uint32_t) {
+        const int fromRidge = std::abs(int(column) - 16);
+        return fromRidge < 5 ? float(5 - fromRidge) * 4.0f : 0.0f;
+    })));
+    m_Root.SetAmbientColor(Color::WHITE);
+    const uint32_t sun = m_Root.AddLight(0, 50, 0, VISIABLE_MASK_ALL, 1, Color::WHITE, Color::WHITE);
+    ASSERT_TRUE(m_Root.SetCameraTranform(m_Window, Vector3(0, 70, 0.1f), Vector3(0, -1, -0.001f)));
+    const auto groundRow = [this] {
+        EXPECT_TRUE(m_Root.RenderOneFrame());
+        return GroundGreens(m_Root.GetFrameImage(m_Window));
+    };
+
+    // The light from straight above: the flat ground shows the picture's own
+    // colour, both slopes are darker.
+    const std::vector<int> above = groundRow();
+    ASSERT_FALSE(above.empty());
+    const int flat = above.front();
+    EXPECT_NEAR(flat, 140, 6);
+    EXPECT_LT(*std::min_element(above.begin(), above.end()), flat * 4 / 5) << "the slopes are shaded";
+
+    // A light from one side: the slope turned to it is far brighter than the other.
+    dynamic_cast<GraphicsLightObject*>(m_Root.GetGraphicsObject(sun))->SetDirection(Vector3(1, -1, 0));
+    const std::vector<int> slanted = groundRow();
+    ASSERT_FALSE(slanted.empty());
+    const auto [dark, bright] = std::minmax_element(slanted.begin(), slanted.end());
+    EXPECT_GT(*bright - *dark, 60) << "one slope lit, the other in the ambient light alone";
+
+    // A dark ambient colour darkens the ground the light does not reach.
+    m_Root.SetAmbientColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    const std::vector<int> night = groundRow();
+    ASSERT_FALSE(night.empty());
+    EXPECT_LT(*std::min_element(night.begin(), night.end()), *dark - 40);
+    QDir().mkpath(VELTANE_SCREENSHOT_DIR);
+    m_Root.GetFrameImage(m_Window).save(QString(VELTANE_SCREENSHOT_DIR) + "/runtime-ridge-shaded.png");
 }
 
 TEST_F(RuntimeOutdoor, TheSkyAndTheLookShowInTheGamesWindow)
