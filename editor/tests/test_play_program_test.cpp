@@ -323,7 +323,7 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
     EXPECT_NE(GameLog().find("The game starts in scene Meadow"), std::string::npos) << GameLog();
     EXPECT_EQ(PlayerOutput().find("Missing game scripts"), std::string::npos) << PlayerOutput();
     // Below the page: the player's coat in the middle, the crate, and the terrain,
-    // textured: many shades of the base texture's warm colour, not one plain colour.
+    // textured: many shades of the base texture's green grass, not one plain colour.
     const QRect below(0, picture.height() / 3, picture.width(), picture.height() * 2 / 3);
     EXPECT_GT(Count(picture, below, IsCoat), 200) << "the player";
     EXPECT_GT(Count(picture, below, IsCrate), 200) << "the crate";
@@ -333,9 +333,10 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
         for (int x = ground.left(); x <= ground.right(); ++x)
             shades.insert(picture.pixel(x, y));
     EXPECT_GT(shades.size(), 20u) << "a textured ground";
-    EXPECT_GT(Count(picture, ground, [](QRgb pixel) { return qRed(pixel) > qBlue(pixel) + 30; }),
+    EXPECT_GT(Count(picture, ground,
+                    [](QRgb pixel) { return qGreen(pixel) > qRed(pixel) + 10 && qGreen(pixel) > qBlue(pixel) + 10; }),
               ground.width() * ground.height() / 2)
-        << "the warm stone of the base texture";
+        << "the grass of the base texture";
 
     // Play, then W: the player walks on, seen from behind by the camera that follows
     // it, over ground that passes under the view; the start page has gone.

@@ -146,7 +146,7 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     EXPECT_NE(player.Output().find("Shut-down: done"), std::string::npos) << player.Output();
     // The staged demo carries the plug-in the player loads, as its graphics log tells.
     const std::string graphics =
-        ns_zarn::test::ReadWholeFile(std::string(SAMPLE_TEST_FOLDER) + "/Log/logs/Graphics.log");
+        ns_zarn::test::ReadWholeFile(std::string(SAMPLE_TEST_FOLDER) + "/Log/VeltaneGameTest/logs/Graphics.log");
     EXPECT_NE(graphics.find("The shader generator plug-in " + std::string(SAMPLE_TEST_FOLDER) +
                             "/libShaderSynthRuntime.so is loaded"),
               std::string::npos)
