@@ -81,6 +81,24 @@ function(veltane_add_tests name)
                        ${single_thread_gl} ${ARG_PROPERTIES})
 endfunction()
 
+# veltane_plugins_beside_test(<test program> <plug-in targets...>): copies the plug-ins
+# beside a test program that stands in for a program folder (the graphics library
+# loads its plug-ins from beside the program); renewed whenever a plug-in is rebuilt.
+function(veltane_plugins_beside_test name)
+  get_target_property(folder ${name} RUNTIME_OUTPUT_DIRECTORY)
+  set(copies)
+  foreach(plugin ${ARGN})
+    set(copy ${folder}/${CMAKE_SHARED_MODULE_PREFIX}${plugin}${CMAKE_SHARED_MODULE_SUFFIX})
+    add_custom_command(OUTPUT ${copy}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${plugin}> ${copy}
+      DEPENDS ${plugin}
+      COMMENT "Copying ${plugin} beside ${name}")
+    list(APPEND copies ${copy})
+  endforeach()
+  add_custom_target(${name}_plugins DEPENDS ${copies})
+  add_dependencies(${name} ${name}_plugins)
+endfunction()
+
 # veltane_add_program_test(<name> COMMAND ... [LABELS ...]): a test that runs a program.
 function(veltane_add_program_test name)
   cmake_parse_arguments(ARG "" "" "COMMAND;LABELS" ${ARGN})

@@ -14,7 +14,7 @@
 #   road_choose_harbour chooses the Lighthouse and then the Harbour scene in the
 #                       scene tree with the mouse and lets the world editor draw it
 #   road_import_crate   imports the generated model $ROAD_MODEL through the resource
-#                       panel (Resource Material -> "Default" tab -> Import -> Import
+#                       panel (Resources -> "Default" tab -> Import -> Import
 #                       Resource), waits for its conversion and drags its row into the
 #                       world editor's view, where it stands as a new entity
 #   road_screenshot     saves the whole screen as $ROAD_SCREENSHOT
@@ -87,10 +87,10 @@ road_start_editor() {
 }
 
 road_open_harbour() {
-  # "File(F)" at the menu bar's left end; "Open Project" is the menu's second entry.
+  # "File" at the menu bar's left end; "Open Project" is the menu's second entry.
   road_click "$ROAD_MAIN_WINDOW" 28 35
   xdotool key Down Down Return
-  road_choose_file 'New Game Project' "$ROAD_PROJECT" || return 1
+  road_choose_file 'Open Game Project' "$ROAD_PROJECT" || return 1
   road_wait_for_lines "Open project sucessed!" 1 || { road_fail "the Harbour project did not open"; return 1; }
 }
 
@@ -111,12 +111,12 @@ road_choose_harbour() {
 }
 
 # Pixels of the resource panel in the main window's right dock: its dock tab, the
-# "Default" resource tab (half hidden behind the tab bar's arrows), the Import button,
+# "Default" resource tab, the Import button,
 # the menu's "Import Resource" entry, and the row the imported model gets below the
 # sample's character (under the group "Static Resource"); and the point on the
 # ground of the view where the model is dropped.
-ROAD_RESOURCE_DOCK_TAB=(1111 104)
-ROAD_DEFAULT_TAB=(1184 138)
+ROAD_RESOURCE_DOCK_TAB=(1027 104)
+ROAD_DEFAULT_TAB=(1090 137)
 ROAD_IMPORT_BUTTON=(1057 541)
 ROAD_IMPORT_RESOURCE_ENTRY=(1098 590)
 ROAD_IMPORTED_ROW=(1036 352)
@@ -127,7 +127,7 @@ road_import_crate() {
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_DEFAULT_TAB[@]}"
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_BUTTON[@]}"
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_RESOURCE_ENTRY[@]}"
-  road_choose_file 'Open Material Document' "$ROAD_MODEL" || return 1
+  road_choose_file 'Import Models' "$ROAD_MODEL" || return 1
   road_wait_for_lines "allFbxResourceConvertComplete" 1 || { road_fail "the model was not converted"; return 1; }
   # A press on the row and moves with the button held start the drag; the release over
   # the view places the model.

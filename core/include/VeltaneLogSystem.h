@@ -15,7 +15,9 @@ namespace ns_zarn {
 class VeltaneLog;
 
 // Named loggers over log4cplus, configured once per process from
-// "Log/LogConfig.json" beside the program. Without that file logging stays off.
+// "Log/LogConfig.json" beside the program; the program's log files go into a folder
+// of the program's name beside the configuration ("Log/Lumora/..."). Without that
+// file logging stays off.
 //
 // Library code logs through the VELTANE_LOG_* macros below, which start the log
 // system on first use and do nothing while logging is off.
@@ -38,10 +40,12 @@ public:
     // Levels: 2 info, 3 warning, 4 error, 5 fatal error; others log nothing.
     void Log(int8_t level, const std::string& logger, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
-    // Reads a JSON configuration whose members map logger names to log files
-    // (relative to the configuration's folder). outputType: 0 console, 1 file,
-    // 2 both, other values no appender.
-    void Initialize(const std::string& configPath, uint8_t outputType, bool addToAppenderList);
+    // Reads a JSON configuration whose members map logger names to log files,
+    // relative to logFolder (the configuration's own folder when empty); missing
+    // folders of the files are made. outputType: 0 console, 1 file, 2 both, other
+    // values no appender.
+    void Initialize(const std::string& configPath, uint8_t outputType, bool addToAppenderList,
+                    const std::string& logFolder = std::string());
     void Uninitialize();
 
     bool HasLogger(const std::string& logger) const;

@@ -111,6 +111,19 @@ TEST_F(LogSystemTest, UnsafeMembersAreSkippedAndTheOthersKept)
     EXPECT_NE(ReadWholeFile(folder / "with space.log").find("kept"), std::string::npos);
 }
 
+// A program's own log folder takes the files in place of the configuration's folder;
+// the folders a file name asks for are made.
+TEST_F(LogSystemTest, FilesGoBelowTheGivenLogFolderWhoseFoldersAreMade)
+{
+    ASSERT_TRUE(WriteWholeFile(folder / "LogConfig.json", R"({ "VeltaneCore" : "logs/core.log" })"));
+    system = new VeltaneLogSystem();
+    system->Initialize(folder / "LogConfig.json", 1, false, folder / "Lumora");
+    EXPECT_EQ(system->GetLogFilePath("VeltaneCore"), folder / "Lumora/logs/core.log");
+    system->LogInfo("VeltaneCore", "in the program's folder");
+    EXPECT_NE(ReadWholeFile(folder / "Lumora/logs/core.log").find("in the program's folder"), std::string::npos);
+    EXPECT_FALSE(ns_zarn::test::PathExists(folder / "logs"));
+}
+
 TEST_F(LogSystemTest, NullAndBooleanValuesNameFiles)
 {
     Configure(R"({ "Flag" : true, "Nothing" : null })");

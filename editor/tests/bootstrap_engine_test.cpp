@@ -1,9 +1,12 @@
 // The engine bootstrap: the order it builds and tears down the engine in, project
-// openings, the response timer and the convertors it registers.
+// openings, the response timer, the convertors it registers and the graphics
+// plug-ins it loads.
 #include "BootstrapFixture.h"
 #include "ConvertManager.h"
 #include "GraphicsRoot.h"
+#include "LightMapGenerator.h"
 #include "ResourceManager.h"
+#include "ShaderManager.h"
 #include "TestFolder.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
@@ -16,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +145,21 @@ TEST_F(Bootstrap, GivesEveryPartItsCollaborators)
     EXPECT_FALSE(VeltaneObjectEngine::GetSingletonPtr()->IsInitialized());
     EXPECT_TRUE(VeltaneDataLogSystem::GetSingletonPtr()->IsInitialized());
     EXPECT_EQ(SingleInstanceCreator::creatorInstance(), m_Creator);
+}
+
+// The program folder carries the graphics library's plug-ins: the light-map bake finds
+// its GPU methods, and the shader generator writes for every language.
+TEST_F(Bootstrap, LoadsTheGraphicsPlugInsFromBesideTheProgram)
+{
+    const std::vector<ENUM_LIGHTMAP_METHOD> methods = LightMapGenerator::GetSingleton().GetMethodNumbers();
+    EXPECT_EQ(std::set<ENUM_LIGHTMAP_METHOD>(methods.begin(), methods.end()),
+              (std::set<ENUM_LIGHTMAP_METHOD>{LIGHTMAP_METHOD_RADIOSITY, LIGHTMAP_METHOD_RAYTRACING,
+                                              LIGHTMAP_METHOD_RTOCTREE}));
+    ShaderManager* shaders = ShaderManager::GetSingletonPtr();
+    ASSERT_NE(shaders, nullptr);
+    for (int language = 0; language < ShaderManager::SHADER_LANGUAGE_COUNT; ++language)
+        EXPECT_NE(shaders->GetShaderWriter(static_cast<ShaderManager::ENUM_SHADER_LANGUAGE>(language)), nullptr)
+            << "language " << language;
 }
 
 TEST_F(Bootstrap, RegistersTheEditorsConvertorsByExtension)

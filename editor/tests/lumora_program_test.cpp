@@ -1,8 +1,9 @@
-// The program Lumora itself: it starts on its own resource root, shows its main window
-// maximised, quits when the window is closed and builds and tears down the engine in
-// order, as its debug lines and the libraries' logs show; driven by X keys, a new
-// project is made and saved.
+// The program Lumora itself: it starts on its own resource root with the graphics
+// library's plug-ins beside it, shows its main window maximised, quits when the window
+// is closed and builds and tears down the engine in order, as its debug lines and the
+// libraries' logs show; driven by X keys, a new project is made and saved.
 #include "EditorTestEnvironment.h"
+#include "PluginFailureLines.h"
 #include "ProgramFolderStage.h"
 #include "ProgramRun.h"
 #include "RecordingPrograms.h"
@@ -34,19 +35,23 @@ QString withoutCategory(const QString& line)
     return QString(line).remove(category);
 }
 
-// A folder holding a copy of the program with its resource root and a log
-// configuration; the program runs from it with settings of its own.
+// A folder holding a copy of the program folder (the program, its plug-ins and its
+// resource root) and a log configuration; the program runs from it with settings of
+// its own.
 class LumoraProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const QString folder = path("");
         ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_PROGRAM), folder + "Lumora"));
+        for (const QString plugin : {QStringLiteral(SHADER_SYNTH_PLUGIN), QStringLiteral(GPU_LIGHTMAPPER_PLUGIN)})
+            ASSERT_TRUE(QFile::copy(plugin, folder + QFileInfo(plugin).fileName()));
         ASSERT_TRUE(QFile::copy(test::SourceResourceScript(), folder + "ResourceScript.script"));
         ASSERT_TRUE(test::CopyFolder(test::SourceTemplateFolder(), folder + "json"));
         QDir().mkpath(folder + "Log");
         test::WriteWholeFile(m_Folder / "Log/LogConfig.json",
-                             R"({ "ThreadQueue" : "ThreadQueue.log", "ResourceManager" : "ResourceManager.log" })");
+                             R"({ "ThreadQueue" : "ThreadQueue.log", "ResourceManager" : "ResourceManager.log",
+                                  "Graphics" : "Graphics.log" })");
     }
 
     QString path(const QString& name) const { return QString::fromStdString(m_Folder.Path()) + "/" + name; }
@@ -66,7 +71,7 @@ protected:
 
     std::string log(const char* logger) const
     {
-        return test::ReadWholeFile(m_Folder / (std::string("Log/") + logger + ".log"));
+        return test::ReadWholeFile(m_Folder / (std::string("Log/Lumora/") + logger + ".log"));
     }
 
     test::TestFolder m_Folder;
@@ -127,6 +132,14 @@ TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
     ASSERT_NE(stopped, std::string::npos) << threads;
     EXPECT_LT(started, stopped);
     EXPECT_NE(log("ResourceManager").find("Resource root [" + m_Folder.Path() + "]"), std::string::npos);
+    // The shader generator and the light-map methods come from beside the program.
+    const std::string graphics = log("Graphics");
+    for (const char* plugin :
+         {"shader generator plug-in %1/libShaderSynth.so", "GPU light-map plug-in %1/libGpuLightmapper.so"})
+        EXPECT_NE(graphics.find(QString(plugin).arg(path("").chopped(1)).toStdString() + " is loaded"),
+                  std::string::npos)
+            << graphics;
+    EXPECT_EQ(test::PluginFailureLines(graphics + test::ReadWholeFile(path("stderr.txt").toStdString())), "");
 }
 
 // As a designer does it with the keyboard: Ctrl+N, the new project's path typed into

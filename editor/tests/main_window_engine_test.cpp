@@ -35,6 +35,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -357,14 +358,35 @@ TEST_F(MainWindow, EachResizeSplitsTheAreasIntoOneFiveAndTwoEighths)
     EXPECT_NEAR(sizes[1], 675 * available / 1080.0, 1.0);
     EXPECT_NEAR(sizes[2], 270 * available / 1080.0, 1.0);
 
-    // A dragged handle is put back by the next resize.
+    // A dragged handle is put back by the next resize. At 1600 pixels the view keeps
+    // half of the window even when each side gets the width its panels want.
     splitter->setSizes({500, 300, 200});
     m_Window->resize(1600, 646);
     processEvents();
     const QList<int> after = splitter->sizes();
     const int width = after[0] + after[1] + after[2];
-    EXPECT_NEAR(after[0], 200 * width / 1600.0, 1.0);
-    EXPECT_NEAR(after[2], 400 * width / 1600.0, 1.0);
+    const int leftWanted = widget<QWidget>("widget2")->sizeHint().width();
+    const int rightWanted = widget<QWidget>("widget1")->sizeHint().width();
+    ASSERT_LE(leftWanted + rightWanted, 800) << "the panels want more than the rule may give at 1600";
+    EXPECT_NEAR(after[0], std::max(200.0 * width / 1600.0, double(leftWanted)), 1.0);
+    EXPECT_NEAR(after[2], std::max(400.0 * width / 1600.0, double(rightWanted)), 1.0);
+}
+
+TEST_F(MainWindow, AWindowTooNarrowForThePanelsKeepsTheEighthsOnSmallScreens)
+{
+    // The restored window of an 800 x 600 and of a 1024 x 768 screen.
+    auto* splitter = widget<QSplitter>("pWorkSpaceSplitter");
+    m_Window->show();
+    for (int window : {600, 768}) {
+        SCOPED_TRACE(window);
+        m_Window->resize(window, window * 3 / 4);
+        processEvents();
+        const QList<int> sizes = splitter->sizes();
+        EXPECT_LT(sizes[0], widget<QWidget>("widget2")->sizeHint().width());
+        EXPECT_LT(sizes[2], widget<QWidget>("widget1")->sizeHint().width());
+        EXPECT_GT(sizes[1], sizes[0] + sizes[2]) << "the world editor view keeps the most";
+        EXPECT_EQ(m_Window->width(), window) << "the panels' wishes do not widen the window";
+    }
 }
 
 TEST_F(MainWindow, GeometryFollowsThePrimaryScreen)

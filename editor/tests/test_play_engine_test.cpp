@@ -174,7 +174,9 @@ TEST_F(TestPlay, ThePlayerGetsTheGameRootAndTheScreenModeAfterTheExport)
         EXPECT_EQ(cleared.count(), 1);
         EXPECT_EQ(Record(GamePrograms::SETTINGS_EXTRACTOR), ExtractorRun());
         ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PLAYER));
-        EXPECT_EQ(Record(GamePrograms::GAME_PLAYER), (QStringList{QDir::currentPath(), m_GameRoot, c.flag}));
+        // The player runs in the editor's folder, not in the editor's working folder.
+        EXPECT_EQ(Record(GamePrograms::GAME_PLAYER),
+                  (QStringList{QFileInfo(m_Stage.path()).canonicalFilePath(), m_GameRoot, c.flag}));
         // The player found the finished export.
         QFile seen(m_Stage.path() + "/seen.js");
         ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
@@ -340,7 +342,7 @@ TEST_F(ShippedProjects, SaveExportsTheSettingsAndTestPlayStartsThePlayer)
         EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
         ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PLAYER));
         EXPECT_EQ(test::ReadRecord(m_Stage.path(), GamePrograms::GAME_PLAYER),
-                  (QStringList{QDir::currentPath(), gameRoot, "0"}));
+                  (QStringList{QFileInfo(m_Stage.path()).canonicalFilePath(), gameRoot, "0"}));
         QFile::remove(m_Stage.path() + "/" + GamePrograms::GAME_PLAYER + ".record");
     }
 }

@@ -1,5 +1,5 @@
 // Runs from a folder that holds "Log/LogConfig.json": the first log call configures
-// the loggers the file lists.
+// the loggers the file lists, whose files go below a folder of the program's name.
 #include "LogErrorEcho.h"
 #include "ProcessPaths.h"
 #include "TestFolder.h"
@@ -21,7 +21,8 @@ TEST(LogStartup, FirstCallConfiguresTheListedLoggers)
     VELTANE_LOG_INFO("VeltaneCore", "start-up %s", token.c_str());
     ASSERT_NE(VeltaneLogSystem::GetSingletonPtr(), nullptr);
     EXPECT_TRUE(VeltaneLogSystem::GetSingletonPtr()->HasLogger("ThreadQueue"));
-    std::string log = ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/logs/VeltaneCore.log");
+    std::string log =
+        ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/" + ExecutableName() + "/logs/VeltaneCore.log");
     EXPECT_NE(log.find("[VeltaneCore : INFO]  - start-up " + token), std::string::npos);
 }
 
@@ -52,7 +53,8 @@ TEST(LogStartupDeathTest, EchoedErrorsStillReachTheirLogFile)
             std::exit(0);
         },
         testing::ExitedWithCode(0), testing::HasSubstr("ThreadQueue: an echoed error\n"));
-    const std::string log = ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/ThreadQueue.log");
+    const std::string log =
+        ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/" + ExecutableName() + "/ThreadQueue.log");
     EXPECT_NE(log.find("[ThreadQueue : ERROR]  - an echoed error"), std::string::npos) << log;
 }
 

@@ -8,12 +8,14 @@
 - "outdoorterrain_0.png" to "outdoorterrain_11.png": the terrain textures offered for
   painting outdoor terrain;
 - "water.jpg" (the default water texture) and "water_001.png" to "water_003.png"
-  (the water presets).
+  (the water presets);
+- "shiqiang.png": the stone of the tunnel layer every new terrain gets.
 
 Each is 64 x 64 and seamless, so that it repeats across walls, floors, terrain and
 water. The pictures are written beside this script and staged into the program's
-"Model" folder by the build; they are committed, run the script again after changing
-it. Standard library only: PNG through draw_icons' Canvas, the one JPEG through the
+"Model" folder by the build, where the editor's resource manager script registers
+each as a texture resource under its own name; they are committed, run the script
+again after changing it. Standard library only: PNG through draw_icons' Canvas, the one JPEG through the
 small baseline encoder below.
 """
 
@@ -201,20 +203,32 @@ def terrain_cracked(c):
     c.stroke([(34, 40), (58, 46)], 1.2, (120, 96, 64))
 
 
+def paving(mortar, colours, rows):
+    return lambda c: bricks(c, mortar, colours, rows)
+
+
+# In the order of the captions the new-scene dialog gives them: "Brick-1" to "Brick-4"
+# (0 to 3), "Rock-1" to "Rock-3" (4 to 6), "Land-1" to "Land-3" (7 to 9), "Grass-1"
+# (10, the new scene's base) and "Grass-2" (11).
 TERRAINS = [
-    terrain((62, 112, 44), (104, 156, 70), 101),  # grass
-    terrain((96, 70, 46), (138, 104, 72), 102),  # earth
+    paving((150, 140, 126), [(168, 84, 62), (156, 76, 58), (178, 96, 70)], 8),  # red paving
+    paving((120, 120, 118), [(150, 150, 146), (134, 134, 130), (164, 162, 156)], 8),  # grey cobbles
+    paving((170, 150, 110), [(206, 176, 112), (196, 164, 100), (216, 188, 126)], 8),  # yellow paving
+    paving((60, 54, 50), [(104, 84, 70), (94, 76, 64), (116, 94, 78)], 4),  # dark bricks
     terrain((110, 110, 112), (160, 160, 162), 103, 4),  # rock
-    terrain((196, 176, 128), (226, 208, 162), 104),  # sand
-    terrain((214, 222, 232), (248, 250, 252), 105),  # snow
-    terrain((46, 84, 36), (78, 118, 54), 106, 4),  # moss
-    terrain((90, 78, 66), (118, 104, 90), 107),  # mud
-    terrain_pebbles,
-    terrain((130, 140, 80), (170, 168, 102), 108),  # dry grass
     terrain((70, 64, 62), (100, 92, 88), 109, 4),  # dark stone
+    terrain_pebbles,
+    terrain((96, 70, 46), (138, 104, 72), 102),  # earth
+    terrain((90, 78, 66), (118, 104, 90), 107),  # mud
     terrain_cracked,
-    terrain((150, 88, 60), (190, 122, 86), 110),  # clay
+    terrain((62, 112, 44), (104, 156, 70), 101),  # grass
+    terrain((46, 84, 36), (78, 118, 54), 106, 4),  # moss
 ]
+
+
+# The stone of a terrain's tunnel walls ("shiqiang", a stone wall).
+def tunnel_stone(c):
+    bricks(c, (70, 70, 74), [(124, 120, 114), (110, 106, 100), (136, 130, 122)], rows=4)
 
 
 # Water.
@@ -405,6 +419,7 @@ PICTURES = (
         [floor_boards, floor_checker, floor_flagstones, floor_carpet, floor_parquet])]
     + [("outdoorterrain_%d.png" % i, draw) for i, draw in enumerate(TERRAINS)]
     + [("water_%03d.png" % (i + 1), draw) for i, draw in enumerate(WATERS)]
+    + [("shiqiang.png", tunnel_stone)]
 )  # fmt: skip
 
 

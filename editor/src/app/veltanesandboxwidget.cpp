@@ -10,6 +10,7 @@
 #include "ui_veltanesandboxwidget.h"
 #include "undoactionswatch.h"
 #include "utilsmodule/lumoraresources.h"
+#include "workspacesplit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 
 namespace ns_zarn {
 
@@ -75,6 +77,7 @@ VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
 
     installEventFilter(this);
     m_Form->pSceneResManageWidget->installEventFilter(this);
+    m_Form->pWorkSpaceSplitter->installEventFilter(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/lumora.ico")));
     m_Form->actionNew->setEnabled(ProjectCreationSwitch::canCreate());
 }
@@ -88,6 +91,11 @@ VeltaneSandBoxWidget::~VeltaneSandBoxWidget()
 
 bool VeltaneSandBoxWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_Form->pWorkSpaceSplitter) {
+        if (event->type() == QEvent::Resize)
+            splitWorkspace();
+        return false;
+    }
     MessageHandler* bus = MessageHandler::getInstance();
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -165,10 +173,17 @@ void VeltaneSandBoxWidget::paintEvent(QPaintEvent*)
 
 void VeltaneSandBoxWidget::resizeEvent(QResizeEvent* event)
 {
-    const int eighth = event->size().width() / 8;
-    m_Form->pWorkSpaceSplitter->setSizes({eighth, 5 * eighth, 2 * eighth});
+    // The split follows when the layout hands the splitter its new size (splitWorkspace).
     qCDebug(lcApp) << "the resizeEvent is" << event->size();
     QWidget::resizeEvent(event);
+}
+
+void VeltaneSandBoxWidget::splitWorkspace()
+{
+    QSplitter* splitter = m_Form->pWorkSpaceSplitter;
+    const int space = splitter->width() - 2 * splitter->handleWidth();
+    splitter->setSizes(
+        workspaceSplit(width(), space, m_Form->widget2->sizeHint().width(), m_Form->widget1->sizeHint().width()));
 }
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)

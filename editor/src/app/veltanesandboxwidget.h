@@ -98,6 +98,9 @@ private:
     void connectActions();
     void setTitleProjectName(const QString& name);
     void initStateMachine();
+    // Shares the splitter's width between the three panel areas (workspaceSplit);
+    // runs whenever the splitter is resized, so each resize of the window resets it.
+    void splitWorkspace();
     // The shared database editor window, made on first use.
     DataBaseEditor& dataBaseEditor();
     // Saves the project, then exports its settings; false when the save or the export

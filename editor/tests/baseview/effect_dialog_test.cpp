@@ -483,7 +483,7 @@ TEST_F(EffectDialog, ATextureFromTheLibraryPlaysOnABoardInThePreview)
 {
     TestFolder pictures;
     const QString bricks = QString::fromStdString(pictures.Path()) + "/bricks.png";
-    ASSERT_TRUE(QFile::copy(programFolder() + "/texture/png/100040.png", bricks));
+    ASSERT_TRUE(QFile::copy(programFolder() + "/Model/wall_small1.png", bricks));
     MaterialManagerDialog* library = importEffectTexture(bricks);
 
     m_Dialog->show();

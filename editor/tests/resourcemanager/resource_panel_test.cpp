@@ -161,6 +161,32 @@ TEST_F(ResourcePanel, TheImportMenuOffersWhatTheCurrentTabTakes)
     }
 }
 
+// A grey entry's tool tip names the tab it files into; the menu shows tool tips.
+TEST_F(ResourcePanel, EachImportEntrySaysWhichTabItFilesInto)
+{
+    EXPECT_TRUE(m_Panel->findChild<QToolButton*>("pImportBtn")->menu()->toolTipsVisible());
+    struct Row {
+        const char* entry;
+        QStringList named;
+    };
+    for (int tab : {0, 1, 2}) {
+        tabs().setCurrentIndex(tab);
+        for (const Row& row :
+             {Row{"Import Particle System", {"\"Effect\""}}, Row{"Import Effect System", {"\"Effect\""}},
+              Row{"Import Character", {"\"Effect\""}}, Row{"Import Resource", {"\"Effect\"", "\"GameUIResource\""}},
+              Row{"Import Audio", {"\"Effect\"", "\"GameUIResource\""}},
+              Row{"Import Game UI Resource", {"\"GameUIResource\""}}}) {
+            SCOPED_TRACE(std::string(row.entry) + " on tab " + std::to_string(tab));
+            const QString tip = importEntry(row.entry)->toolTip();
+            for (const QString& name : row.named)
+                EXPECT_TRUE(tip.contains(name)) << tip.toStdString();
+        }
+    }
+    Q_EMIT MessageHandler::getInstance()->closeProject();
+    EXPECT_EQ(importEntry("Import Particle System")->toolTip(), "Open a project to import into it.");
+    EXPECT_EQ(importEntry("Import Resource")->toolTip(), "Open a project to import into it.");
+}
+
 TEST_F(ResourcePanel, ANewParticleSystemIsFiledIntoTheEffectTabAndEditedAgainFromIt)
 {
     tabs().setCurrentIndex(0);

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "BootstrapFixture.h"
+#include "ProgramFolderStage.h"
 #include "TestFolder.h"
 #include "app/veltanesandboxwidget.h"
+#include "projectmanager/projectmanager.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 
+#include <functional>
 #include <memory>
 
 namespace ns_zarn::test {
@@ -47,6 +50,32 @@ protected:
     }
 
     QAction* action(const char* name) const { return m_Window->findChild<QAction*>(name); }
+
+    // The two ways a designer gets a project, through the File menu: a new one in the
+    // folder, or a copy of a sample project put into the folder and opened by its
+    // project file. Each answers the project's game root (empty when none opened).
+    QString newProject(const std::string& folder)
+    {
+        m_Dialogs.answerFileDialog(QString::fromStdString(folder));
+        action("actionNew")->trigger();
+        processEvents();
+        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+    }
+    // A copy of sample in folder opened through File -> Open Project; prepare may change
+    // the copy's files before it opens.
+    QString openProjectCopy(const QString& sample, const QString& projectFile, const std::string& folder,
+                            const std::function<void(const QString& copy)>& prepare = nullptr)
+    {
+        const QString copy = QString::fromStdString(folder);
+        if (!CopyFolder(sample, copy))
+            return QString();
+        if (prepare)
+            prepare(copy);
+        m_Dialogs.answerFileDialog(copy + "/" + projectFile);
+        action("actionOpen")->trigger();
+        processEvents();
+        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+    }
 
     template <typename WIDGET>
     WIDGET* widget(const char* name) const

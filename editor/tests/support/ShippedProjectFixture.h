@@ -35,26 +35,14 @@ protected:
 
 public:
     // The two ways a designer gets a project; each answers the project's folder.
-    QString OpenNewProject()
-    {
-        m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "Fresh"));
-        action("actionNew")->trigger();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
-    }
+    QString OpenNewProject() { return newProject(m_Projects / "Fresh"); }
 
     QString OpenHarbourCopy() { return OpenHarbourCopy("Harbour", nullptr); }
     // A copy of the sample in the folder name opened through File -> Open Project;
     // prepare may change the copy's files before it opens.
     QString OpenHarbourCopy(const std::string& name, const std::function<void(const QString& folder)>& prepare)
     {
-        const QString folder = QString::fromStdString(m_Projects / name);
-        if (!CopyFolder(HARBOUR_SAMPLE_FOLDER, folder))
-            return QString();
-        if (prepare)
-            prepare(folder);
-        m_Dialogs.answerFileDialog(folder + "/Harbour.qelproj");
-        action("actionOpen")->trigger();
-        return ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+        return openProjectCopy(HARBOUR_SAMPLE_FOLDER, "Harbour.qelproj", m_Projects / name, prepare);
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include "DesignRecordIds.h"
 
 #include <QColor>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,11 +99,12 @@ TEST_F(OutdoorScene, ANewSceneGetsAStoredTerrainWithItsLayersAndTheSkysDisplayNa
     ASSERT_TRUE(scene().HaveProperty(OUTDOOR_TERRAIN));
     EXPECT_NE(scene()[OUTDOOR_TERRAIN].AsUint32(), GRAPHICS_NONE_ID);
     EXPECT_EQ(graphics().GetTerrainLayerNumber(), 5u);
-    // The base texture is one of the default layers: the later index stays in the table.
-    const QMap<QString, unsigned int> expected{{"outdoorterrain_3.png", 2},
-                                               {"outdoorterrain_7.png", 1},
-                                               {"outdoorterrain_4.png", 3},
-                                               {"outdoorterrain_10.png", 4}};
+    // The base texture is one of the default layers: each layer keeps its own entry.
+    const QMap<unsigned int, QString> expected{{0, "outdoorterrain_3.png"},
+                                               {1, "outdoorterrain_7.png"},
+                                               {2, "outdoorterrain_3.png"},
+                                               {3, "outdoorterrain_4.png"},
+                                               {4, "outdoorterrain_10.png"}};
     EXPECT_EQ(outdoor().layerTable(), expected);
     // A preset's picture is stored under the preset's name.
     EXPECT_EQ(scene()[SCENE_TEMPLATE_NAME].AsString(), "Afternoon");
@@ -179,7 +181,26 @@ TEST_F(OutdoorScene, AStrokeRaisesTheGroundAndUndoAndRedoPutItBack)
     const float raised = GroundUnderBrush();
     EXPECT_GT(raised, before + 0.01f);
     ASSERT_EQ(undoPackages(), 1u);
-    screenshot("worldeditor_outdoor_raised");
+    // The hill from its side, the brush hidden. The ground's texture is one plain
+    // colour: the shades across the hill are the light's alone.
+    const Vector3 top = graphics().GetTerrainBushPosition();
+    graphics().HideTerrainBush();
+    graphics().SetCameraTranform(m_View->renderWindowId(), top + Vector3(0, 12, 30), Vector3(0, -12, -30));
+    m_View->update();
+    const QImage hill = screenshot("worldeditor_outdoor_raised");
+    // Up the middle of the view, from the flat ground in front over the hill: the
+    // slope facing away from the light from above is darker than the flat ground, in
+    // many shades.
+    const int flat = qGreen(hill.pixel(VIEW_WIDTH / 2, VIEW_HEIGHT - 2));
+    QSet<int> shades;
+    int darkest = flat;
+    for (int y = VIEW_HEIGHT - 2; y > 0 && qGreen(hill.pixel(VIEW_WIDTH / 2, y)) > 0; --y) {
+        shades.insert(qGreen(hill.pixel(VIEW_WIDTH / 2, y)));
+        darkest = std::min(darkest, qGreen(hill.pixel(VIEW_WIDTH / 2, y)));
+    }
+    EXPECT_LT(darkest, flat * 19 / 20) << "the slope is shaded";
+    EXPECT_GE(shades.size(), 10) << "in many shades";
+    EXPECT_GT(DistinctColours(hill), 20);
     history().Undo(m_Sphere, 1);
     EXPECT_FLOAT_EQ(GroundUnderBrush(), before);
     history().Redo(m_Sphere, 1);
@@ -233,8 +254,8 @@ TEST_F(OutdoorScene, ReplacingALayersTextureIsOneUndoStepThatLeavesTheBaseTextur
 
     history().Undo(m_Sphere, 1);
     EXPECT_EQ(baseLayer(), "outdoorterrain_1.png");
-    EXPECT_EQ(outdoor().layerTable().value("outdoorterrain_1.png", 99), 0u);
-    EXPECT_FALSE(outdoor().layerTable().contains("sand.png"));
+    EXPECT_EQ(outdoor().layerTable().value(0), "outdoorterrain_1.png");
+    EXPECT_FALSE(outdoor().layerTable().values().contains("sand.png"));
     ASSERT_EQ(listed.count(), 1);
     EXPECT_EQ(listed.at(0), (QList<QVariant>{QString("outdoorterrain_1.png"), 0}));
     // The record keeps the newer base texture.

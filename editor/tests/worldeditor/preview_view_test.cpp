@@ -88,7 +88,7 @@ TEST_F(PreviewView, AViewRendersOnlyWhenAskedOrOnFocusAndResize)
     graphics().RemoveFrameListener(&counter);
 }
 
-TEST_F(PreviewView, TheChosenModelIsShownUntilAnotherIsChosen)
+TEST_F(PreviewView, TheChosenModelIsShownUntilAnotherRowIsChosen)
 {
     EXPECT_TRUE(m_Preview->editorUuid().isNull());
     MessageHandler* bus = MessageHandler::getInstance();
@@ -101,15 +101,24 @@ TEST_F(PreviewView, TheChosenModelIsShownUntilAnotherIsChosen)
 
     Q_EMIT bus->resourceItemSelectChanged(CRATE_PHOTO_GROUP, 12, 77);
     EXPECT_EQ(Shown(), crate) << "the model shown already stays";
-    for (const auto& ignored :
-         {std::make_pair(1201u, 11u), std::make_pair(CRATE_MODEL_GROUP, 12u), std::make_pair(design::NONE, 12u)}) {
+    for (const auto& ignored : {std::make_pair(CRATE_MODEL_GROUP, 12u), std::make_pair(design::NONE, 12u)}) {
         Q_EMIT bus->resourceItemSelectChanged(ignored.first, ignored.second, 0);
         EXPECT_EQ(Shown(), crate);
     }
     Q_EMIT bus->resourceItemSelectChanged(1201, 12, 0);
     EXPECT_NE(Shown(), crate);
     EXPECT_EQ(graphics().GetGraphicsObject(crate), nullptr);
-    EXPECT_EQ(graphics().GetGraphicsObject(Shown())->GetResourceId(), GROUND_MODEL_GROUP);
+    const unsigned int ground = Shown();
+    EXPECT_EQ(graphics().GetGraphicsObject(ground)->GetResourceId(), GROUND_MODEL_GROUP);
+
+    // A chosen row that holds no model (a particle system's, a character's) shows none.
+    for (const unsigned int kind : {7u, 11u}) {
+        Q_EMIT bus->resourceItemSelectChanged(1201, 12, 0);
+        ASSERT_NE(Shown(), design::NONE);
+        Q_EMIT bus->resourceItemSelectChanged(200099, kind, 200099);
+        EXPECT_EQ(Shown(), design::NONE) << kind;
+    }
+    EXPECT_EQ(graphics().GetGraphicsObject(ground), nullptr);
 
     m_Preview->clearPreview();
     EXPECT_EQ(Shown(), design::NONE);

@@ -25,6 +25,11 @@ struct GameDataScript {
 const std::vector<GameDataScript>& GameDataScripts();
 inline constexpr uint32_t GAME_STARTUP_SCRIPTS[] = {100049, 100029, 100050};
 
+// The ids of the scripts the player runs (the data scripts, then the start-up
+// scripts) that the game lacks, in that order: not declared in the resource manager
+// script, declared without its file, or declared as another type than "text".
+std::vector<uint32_t> MissingGameScripts();
+
 // The natives: "__getMsg" (drains the game logic's script queue into an array
 // of {module, id, type, info, callback, objId}), "__sendInfo" (queues a message
 // with a priority), "__acknowledge" (has the message center handle a message
@@ -44,9 +49,11 @@ public:
     // the data scripts for the data root: "SaveData = " with the save document
     // "<data root>/json/5.json" (only when it has content), the design data, the
     // settings, the dictionary, the editor settings, "UI=false;" and the game's
-    // scripts. False (logged) when the script host cannot be made.
+    // scripts. The scripts the game lacks, data and start-up scripts alike, are
+    // named once, in one logged error, and are not run. False (logged) when the
+    // script host cannot be made.
     bool Start(const std::string& dataRoot);
-    // The three start-up scripts, in order.
+    // The three start-up scripts, in order (those the game has).
     void RunStartupScripts();
     // The script text "update()", once per frame.
     void RunUpdate();
@@ -60,8 +67,10 @@ public:
 
 private:
     void RunDataScripts(const std::string& dataRoot);
+    void RunScriptResource(uint32_t id, const std::string& prefix);
 
     PlayerScriptHost m_Scripts;
+    std::vector<uint32_t> m_Missing; // the game's scripts it lacks, found by Start
 };
 
 // The save document's text, read through the resource manager's file system;

@@ -1,7 +1,9 @@
 // The game player's script host, its natives and its data scripts.
 #include "GameScriptHost.h"
 
+#include "CodecSerializers.h"
 #include "GameRootLog.h"
+#include "Resource.h"
 #include "ResourceManager.h"
 #include "VeltaneDataStream.h"
 #include "VeltaneFileSystem.h"
@@ -11,6 +13,9 @@
 #include "VeltaneJsInterface.h"
 #include "VeltaneLogSystem.h"
 #include "VeltaneObjectEngine.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace ns_zarn {
 
@@ -130,6 +135,28 @@ const std::vector<GameDataScript>& GameDataScripts()
     return scripts;
 }
 
+std::vector<uint32_t> MissingGameScripts()
+{
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    std::vector<uint32_t> ids;
+    for (const GameDataScript& script : GameDataScripts())
+        if (script.resourceId != 0)
+            ids.push_back(script.resourceId);
+    ids.insert(ids.end(), std::begin(GAME_STARTUP_SCRIPTS), std::end(GAME_STARTUP_SCRIPTS));
+    std::vector<uint32_t> missing;
+    for (uint32_t id : ids) {
+        Resource* resource = resources != nullptr ? resources->GetResource(id) : nullptr;
+        std::error_code ignored;
+        const bool present =
+            resource != nullptr &&
+            resources->GetResourceTypeName(resource->GetResourceType()) == TextSerializer::TYPE_NAME &&
+            (resources->IsLoaded(id) || std::filesystem::is_regular_file(resource->GetFileAbsolutePath(), ignored));
+        if (!present)
+            missing.push_back(id);
+    }
+    return missing;
+}
+
 std::string ReadSaveDocument(const std::string& dataRoot)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
@@ -165,8 +192,25 @@ bool GameScriptHost::Start(const std::string& dataRoot)
         VeltaneLogSystem::GetSingleton().LogError(GAME_ROOT_LOGGER, "No script host: the game's scripts do not run");
         return false;
     }
+    // Said once, as one line: a game that lacks many scripts lacks them for one reason.
+    m_Missing = MissingGameScripts();
+    if (!m_Missing.empty()) {
+        std::string ids;
+        for (uint32_t id : m_Missing)
+            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER,
+                          "Missing game scripts (not declared as text resources in ResourceScript.script, or "
+                          "without their file), not run: %s",
+                          ids.c_str());
+    }
     RunDataScripts(dataRoot);
     return true;
+}
+
+void GameScriptHost::RunScriptResource(uint32_t id, const std::string& prefix)
+{
+    if (std::find(m_Missing.begin(), m_Missing.end(), id) == m_Missing.end())
+        m_Scripts.Host()->RunScriptResource(id, prefix);
 }
 
 void GameScriptHost::RunDataScripts(const std::string& dataRoot)
@@ -181,7 +225,7 @@ void GameScriptHost::RunDataScripts(const std::string& dataRoot)
         if (script.resourceId == 0)
             host->RunScript(script.text);
         else
-            host->RunScriptResource(script.resourceId, script.text);
+            RunScriptResource(script.resourceId, script.text);
     }
 }
 
@@ -192,7 +236,7 @@ void GameScriptHost::RunStartupScripts()
         return;
     v8::HandleScope scope(host->GetIsolate());
     for (uint32_t id : GAME_STARTUP_SCRIPTS)
-        host->RunScriptResource(id, "");
+        RunScriptResource(id, "");
 }
 
 void GameScriptHost::RunUpdate()

@@ -100,8 +100,10 @@ TEST_F(PlayerFailuresTest, EachFailureIsSaidOnStandardError)
         {"a start-up script's file is missing",
          {{100003, EndingMainScript("")}, {100049, "var started = true;"}},
          [](const std::filesystem::path& game) { std::filesystem::remove(game / "scripts/100049.js"); },
-         {"Script resource 100049: its file", "scripts/100049.js is missing"},
-         {}},
+         {"Missing game scripts (not declared as text resources in ResourceScript.script, or without their file), "
+          "not run: ",
+          ", 100049, "},
+         {"Script resource 100049"}},
         {"a page named by a message has no file",
          {{100003, EndingMainScript("__sendInfo(0, 17, 'nowhere.html', 0, 0, 4, 2, 1);")}},
          [](const std::filesystem::path&) {},

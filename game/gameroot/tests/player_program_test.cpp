@@ -2,6 +2,7 @@
 // game ends itself or through its window's close box, shuts down in order, and
 // what it saved is read back by the next run.
 #include "FixtureGame.h"
+#include "PluginFailureLines.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowWatch.h"
@@ -37,11 +38,13 @@ std::string CountingMainScript(bool endsItself)
 
 class PlayerProgramTest : public ::testing::Test {
 protected:
-    // The game's folder holds the program, as a shipped game does.
-    void MakeGame(bool endsItself)
+    // The game's folder holds the program and the plug-in it loads, as a packed game does.
+    void MakeGame(bool endsItself, bool withPlugin = true)
     {
         WriteFixtureGame(m_Game.Path(), {{100003, CountingMainScript(endsItself)}});
         std::filesystem::copy_file(GAME_ROOT_PROGRAM, m_Game / "VeltaneGameRootWindowed");
+        if (withPlugin)
+            std::filesystem::copy_file(SHADER_PLUGIN, m_Game / std::filesystem::path(SHADER_PLUGIN).filename());
     }
 
     ProgramRun& Start(const QStringList& arguments)
@@ -119,6 +122,7 @@ TEST_F(PlayerProgramTest, GameThatEndsItselfShutsDownInOrderAndItsSaveIsReadBack
     const std::string first = Run({QString::fromStdString(m_Game.Path())}, exitCode);
     EXPECT_EQ(exitCode, 0) << first;
     EXPECT_EQ(MarkedLines(first, SHUT_DOWN_ORDER), SHUT_DOWN_ORDER) << first;
+    EXPECT_EQ(PluginFailureLines(first), "");
     // Nothing of the renderer is left for the exit handlers.
     EXPECT_EQ(first.find("still runs at exit"), std::string::npos) << first;
     EXPECT_NE(first.find("!////////////////////////////////////////!\n" + m_Game.Path() + "\n"), std::string::npos);
@@ -142,6 +146,20 @@ TEST_F(PlayerProgramTest, WithoutArgumentsTheProgramsFolderIsTheGame)
     EXPECT_EQ(SavedStarts(), 1);
 }
 
+// A copied program without its plug-in says what it lacks, and still plays.
+TEST_F(PlayerProgramTest, AGameFolderWithoutThePlugInSaysSo)
+{
+    MakeGame(true, false);
+    int exitCode = -1;
+    const std::string output = Run({QString::fromStdString(m_Game.Path())}, exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_NE(output.find("The shader generator plug-in libShaderSynthRuntime.so is not beside the program"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(PluginFailureLines(output).find("No default shader writer"), std::string::npos) << output;
+    EXPECT_EQ(SavedStarts(), 1);
+}
+
 TEST_F(PlayerProgramTest, ClosingTheWindowEndsTheGame)
 {
     MakeGame(false);
@@ -156,6 +174,25 @@ TEST_F(PlayerProgramTest, ClosingTheWindowEndsTheGame)
     EXPECT_EQ(MarkedLines(output, {"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}),
               (std::vector<std::string>{"Shut-down: the game logic", "Shut-down: done", "Goodbye!"}))
         << output;
+}
+
+// Test play starts the player from the editor's folder, where both read one
+// "Log/LogConfig.json": each program logs into a folder of its own name, so the
+// player's start begins none of the editor's files anew.
+TEST_F(PlayerProgramTest, LogsIntoItsOwnFolderBesideTheEditorsFiles)
+{
+    MakeGame(true);
+    const std::filesystem::path editorLog = m_Game / "Log/Lumora/logs/VeltaneGameRoot.log";
+    std::filesystem::create_directories(editorLog.parent_path());
+    ASSERT_TRUE(WriteWholeFile(editorLog, "an editor line\n"));
+    int exitCode = -1;
+    const std::string output = Run({QString::fromStdString(m_Game.Path())}, exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_EQ(ReadWholeFile(editorLog), "an editor line\n");
+    EXPECT_NE(
+        ReadWholeFile(m_Game / "Log/VeltaneGameRootWindowed/logs/VeltaneGameRoot.log").find("[VeltaneGameRoot : INFO]"),
+        std::string::npos);
+    EXPECT_FALSE(PathExists(m_Game / "Log/logs/VeltaneGameRoot.log"));
 }
 
 TEST_F(PlayerProgramTest, OverlongDataRootEndsThePlayerAtOnce)

@@ -1,6 +1,7 @@
 // Runs the sample game under the X display: its window shows the start page over
 // the scene, the page's button starts the walk, and the walk is saved through
 // "__save" for the next start.
+#include "PluginFailureLines.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
@@ -151,6 +152,8 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
     const std::string output = CloseAndReadOutput(window);
     EXPECT_TRUE(walked) << QJsonDocument(SavedPlace()).toJson().toStdString() << output;
     EXPECT_NE(output.find("Shut-down: done"), std::string::npos) << output;
+    // The staged game carries the plug-in its player loads.
+    EXPECT_EQ(PluginFailureLines(output), "");
 }
 
 TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)

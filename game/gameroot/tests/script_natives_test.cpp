@@ -3,7 +3,9 @@
 #include "FixtureGame.h"
 #include "GameScriptHost.h"
 #include "JsoncppResourcePlugin.h"
+#include "LogCapture.h"
 #include "RecordingMessageHandler.h"
+#include "ScriptJson.h"
 #include "ResourceManager.h"
 #include "TestFolder.h"
 #include "TextResourcePlugin.h"
@@ -68,15 +70,7 @@ protected:
         GameScriptHost::SetGameLogic(&m_Logic);
     }
 
-    // Runs the statements and answers JSON.stringify of the last expression's value.
-    std::string Json(const std::string& script)
-    {
-        v8::Isolate* isolate = m_Scripts.Host()->GetIsolate();
-        v8::HandleScope scope(isolate);
-        v8::Local<v8::Value> value = m_Scripts.Host()->RunScript("JSON.stringify((function(){ " + script + " })())");
-        v8::String::Utf8Value text(isolate, value);
-        return *text != nullptr ? std::string(*text) : std::string("<none>");
-    }
+    std::string Json(const std::string& script) { return RunAsJson(*m_Scripts.Host(), script); }
 
     TestFolder m_Game;
     VeltaneJsInterfaceFactory m_Factory;
@@ -158,6 +152,36 @@ TEST_F(ScriptNativesTest, NativesDoNothingBeforeTheMessageCenterAndLogicExist)
     StartGame();
     m_Center.ProcessMsg(0);
     EXPECT_TRUE(m_Received.empty());
+}
+
+TEST_F(ScriptNativesTest, ScriptsTheGameLacksAreNamedInOneLineAndNotRun)
+{
+    // 100005 is declared without its file, 100047 as a JSON resource: both count as
+    // missing, as do the ids the resource script does not declare.
+    std::filesystem::remove(m_Game / "scripts/100005.js");
+    WriteWholeFile(m_Game / "scripts/100047.js", "{}");
+    std::string script = ReadWholeFile(m_Game / "ResourceScript.script");
+    const std::string textEntry = "\"path\" : \"scripts/100047.js\", \"type\" : 4";
+    script.replace(script.find(textEntry), textEntry.size(), "\"path\" : \"scripts/100047.js\", \"type\" : 3");
+    WriteWholeFile(m_Game / "ResourceScript.script", script);
+    // Rooting the manager again reads the changed script.
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    m_Resources.Initilize(std::filesystem::relative(m_Game.Path(), programFolder).string());
+
+    const LogCapture log(std::vector<std::string>{"VeltaneGameRoot", "VeltaneJsInterface"});
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    m_Scripts.RunStartupScripts();
+
+    const std::string text = log.Text("VeltaneGameRoot");
+    const std::string line = "Missing game scripts (not declared as text resources in ResourceScript.script, or "
+                             "without their file), not run: 100005, 100047, 100007, 100048";
+    ASSERT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_NE(text.find(", 100045, 100049, 100029, 100050"), std::string::npos) << "the start-up scripts too: " << text;
+    EXPECT_EQ(text.find("100046"), std::string::npos) << "declared with its file: " << text;
+    EXPECT_EQ(text.find("Missing game scripts"), text.rfind("Missing game scripts")) << "once: " << text;
+    // The script host is not asked for them, so it logs nothing of its own about them.
+    EXPECT_TRUE(log.Text("VeltaneJsInterface").empty()) << log.Text("VeltaneJsInterface");
+    EXPECT_EQ(Json("return order;"), R"(["main","undefined","boolean","object","46","51"])");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,10 +66,19 @@ class TerrainManager {
 public:
     // The terrain at that place; null elsewhere and while there is none.
     GraphicsTerrain* GetTerrain(long x, long y) const { return x == 0 && y == 0 ? m_Terrain : nullptr; }
-    void SetTerrain(GraphicsTerrain* terrain) { m_Terrain = terrain; }
+    void SetTerrain(GraphicsTerrain* terrain)
+    {
+        m_Terrain = terrain;
+        if (m_OnChange)
+            m_OnChange();
+    }
+    // Called after every change of the terrain (made, replaced, removed); an empty
+    // function stops the calls.
+    void SetChangeListener(std::function<void()> listener) { m_OnChange = std::move(listener); }
 
 private:
     GraphicsTerrain* m_Terrain = nullptr;
+    std::function<void()> m_OnChange;
 };
 
 } // namespace ns_zarn

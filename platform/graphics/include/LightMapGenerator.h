@@ -94,8 +94,8 @@ public:
     bool LoadLightMapPlugin(const std::string& path);
     // Calls UnloadGPUModule and closes the library.
     void UnloadLightMapPlugin();
-    // Loads the GPU light-map plug-in from beside the program (or the library folder
-    // next to it); false (logged) when it is not there or does not load.
+    // Loads the GPU light-map plug-in from beside the program unless it is loaded;
+    // false (logged) when it is not there or does not load.
     bool LoadGpuMethod();
 
     // The work queue bakes run on (the caller's; null runs them at once). It must

@@ -51,10 +51,11 @@ public:
 #else
     static constexpr const char* DEFAULT_PLUGIN = "libShaderSynth.so";
 #endif
+    // What the plug-in is, in the line logged when it is missing.
+    static constexpr const char* PLUGIN_KIND = "shader generator";
 #ifdef VELTANE_RUNTIME_BUILD
-    // Loads DEFAULT_PLUGIN from beside the program or its library folder when no
-    // plug-in is loaded yet; true when a writer is held for every language, false
-    // (logged) otherwise.
+    // Loads DEFAULT_PLUGIN from beside the program when no plug-in is loaded yet;
+    // true when a writer is held for every language, false (logged) otherwise.
     bool LoadDefaultShaderWriter();
 #endif
 

@@ -17,6 +17,10 @@ public:
     static constexpr float DISTANCE = 6.0f;
     // How far above the target's place the camera looks.
     static constexpr float HEIGHT = 1.5f;
+    // How far above the terrain its line of sight to the target runs at least, tested
+    // at this many steps along the distance.
+    static constexpr float GROUND_CLEARANCE = 1.0f;
+    static constexpr int SIGHT_STEPS = 12;
 
     TrackingGameCamera(GraphicsScene& scene, uint32_t id, uint32_t mask);
     ~TrackingGameCamera() override;

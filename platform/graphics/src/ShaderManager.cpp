@@ -79,6 +79,7 @@ bool ShaderManager::LoadShaderPlugin(const std::string& path)
     }
     m_UnloadEntry = unload;
     load();
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "The shader generator plug-in %s is loaded", path.c_str());
     return true;
 }
 
@@ -96,11 +97,8 @@ void ShaderManager::UnloadShaderPlugin()
 bool ShaderManager::LoadDefaultShaderWriter()
 {
     if (!m_Plugin.IsLoaded()) {
-        const std::string path = FindPluginLibrary(DEFAULT_PLUGIN);
-        if (path.empty())
-            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The shader generator plug-in %s is not beside the program",
-                              DEFAULT_PLUGIN);
-        else if (!LoadShaderPlugin(path))
+        const std::string path = FindPluginLibrary(DEFAULT_PLUGIN, PLUGIN_KIND);
+        if (!path.empty() && !LoadShaderPlugin(path))
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The shader generator plug-in %s does not load", path.c_str());
     }
     for (int language = 0; language < SHADER_LANGUAGE_COUNT; ++language)

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const RESOURCE_SCRIPT = "ResourceScript.script";
+// The game player's two builds, and the plug-in it loads from beside itself.
+const char* const PLAYER_PROGRAMS[] = {"VeltaneGameRoot", "VeltaneGameRootWindowed"};
+const char* const PLAYER_PLUGIN = "libShaderSynthRuntime.so";
 
 // The error-code forms: a path that cannot be examined counts as missing.
 bool IsFolder(const fs::path& path)
@@ -96,6 +99,26 @@ bool AddResourceFiles(const fs::path& editorFolder, PackageContents& contents, s
     return true;
 }
 
+// The player's builds that lie beside the editor, and their plug-in.
+bool AddPlayerFiles(const fs::path& editorFolder, PackageContents& contents, std::string& error)
+{
+    bool withPlayer = false;
+    for (const char* program : PLAYER_PROGRAMS)
+        if (IsFile(editorFolder / program)) {
+            contents.resourceFiles.push_back({editorFolder / program, program});
+            withPlayer = true;
+        }
+    if (!withPlayer)
+        return true;
+    const fs::path plugin = editorFolder / PLAYER_PLUGIN;
+    if (!IsFile(plugin)) {
+        error = "the game player's plug-in " + plugin.string() + " is missing";
+        return false;
+    }
+    contents.resourceFiles.push_back({plugin, PLAYER_PLUGIN});
+    return true;
+}
+
 } // namespace
 
 bool ReadPackageContents(const fs::path& editorFolder, const fs::path& jsonFolder, bool withResources,
@@ -117,7 +140,8 @@ bool ReadPackageContents(const fs::path& editorFolder, const fs::path& jsonFolde
     contents.name = folder.parent_path().filename().string();
     if (contents.name.empty())
         contents.name = "game";
-    return !withResources || AddResourceFiles(editorFolder, contents, error);
+    return !withResources ||
+           (AddResourceFiles(editorFolder, contents, error) && AddPlayerFiles(editorFolder, contents, error));
 }
 
 } // namespace ns_zarn

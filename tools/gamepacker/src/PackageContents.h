@@ -1,4 +1,4 @@
-// What goes into a game package: the game's "json" folder and the resources of the editor's folder.
+// What goes into a game package: the game's "json" folder, the resources of the editor's folder and the game player.
 #pragma once
 
 #include <filesystem>
@@ -17,14 +17,18 @@ struct PackageContents {
     // The package folder's name: the game's folder, the one holding "json".
     std::string name;
     std::filesystem::path jsonFolder;
-    // The resource manager script and every resource file it names.
+    // The resource manager script and every resource file it names, then the game
+    // player's programs with the plug-in they load.
     std::vector<PackageFile> resourceFiles;
 };
 
 // Reads what a package of the game holds. The editor's folder holds the resource
 // manager script "ResourceScript.script", whose resources' "path" entries are files
-// below that folder. False, with the reason in error, when a source is missing, the
-// script cannot be read, or it names a file outside the folder.
+// below that folder, and the game player beside the editor: each of its two builds
+// that the folder holds goes into the package with the shader generator plug-in the
+// player loads from beside itself. False, with the reason in error, when a source is
+// missing (the plug-in too, when a player is there), the script cannot be read, or it
+// names a file outside the folder.
 bool ReadPackageContents(const std::filesystem::path& editorFolder, const std::filesystem::path& jsonFolder,
                          bool withResources, PackageContents& contents, std::string& error);
 

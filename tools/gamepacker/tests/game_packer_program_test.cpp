@@ -1,5 +1,6 @@
-// Runs the built VeltaneGamePacker on the Harbour sample: the package it writes, and
-// failures that leave the destination exactly as it was.
+// Runs the built VeltaneGamePacker on the Harbour sample: the package it writes (with
+// the game player when one lies beside the editor), and failures that leave the
+// destination exactly as it was.
 
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,12 +61,25 @@ protected:
     {
         fs::copy(kHarbour / "resources", Editor(), fs::copy_options::recursive);
         fs::create_directories(Editor() / "mesh");
-        // The script texts that the editor's build stages beside the program.
-        fs::create_directories(Editor() / "script" / "text");
-        for (const char* text : {"metadata.js", "dictionary.js", "editorkit.js", "editorpages.js"})
-            ASSERT_TRUE(Write(Editor() / "script" / "text" / text, std::string("// ") + text));
+        // The built-in textures, which the build stages into the folder "Model".
+        fs::create_directories(Editor() / "Model");
+        for (const fs::directory_entry& picture : fs::directory_iterator(EDITOR_MODEL_PICTURES))
+            if (picture.path().extension() != ".py")
+                fs::copy_file(picture.path(), Editor() / "Model" / picture.path().filename());
         const ProgramResult meshes = RunProgram(SAMPLE_MESH_GENERATOR_PROGRAM, {(Editor() / "mesh").string()});
         ASSERT_EQ(meshes.exitStatus, 0) << meshes.console;
+        // The files the script names that the editor's build stages beside the program
+        // (its scripts, the game's character, the settings script), as stand-ins.
+        const std::string script = Read(Editor() / "ResourceScript.script");
+        const std::regex pathEntry("\"path\" : \"([^\"]+)\"");
+        for (auto it = std::sregex_iterator(script.begin(), script.end(), pathEntry); it != std::sregex_iterator();
+             ++it) {
+            const fs::path file = Editor() / (*it)[1].str();
+            if (fs::exists(file))
+                continue;
+            fs::create_directories(file.parent_path());
+            ASSERT_TRUE(Write(file, "// " + (*it)[1].str()));
+        }
         fs::create_directories(Json());
         fs::copy(kHarbour / "json", Json(), fs::copy_options::recursive);
         ASSERT_TRUE(Write(Destination() / "keep.txt", "the user's own file"));
@@ -100,6 +115,30 @@ TEST_F(GamePacker, PacksTheDocumentsTheScriptAndEveryResourceItNames)
     // Nothing else: no temporary folder is left behind.
     EXPECT_EQ(EntriesIn(Destination()), 2);
     EXPECT_EQ(Read(Destination() / "keep.txt"), "the user's own file");
+}
+
+// The player beside the editor goes into the package with the plug-in it loads from
+// beside itself, still runnable.
+TEST_F(GamePacker, PacksTheGamePlayerWithThePlugInItLoads)
+{
+    const std::map<std::string, std::string> player = {{"VeltaneGameRoot", "#!/bin/sh\n"},
+                                                       {"VeltaneGameRootWindowed", "#!/bin/sh\nexit 0\n"},
+                                                       {"libShaderSynthRuntime.so", "the plug-in"}};
+    for (const auto& [name, content] : player) {
+        ASSERT_TRUE(Write(Editor() / name, content));
+        fs::permissions(Editor() / name, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    }
+
+    const ProgramResult result = Pack();
+
+    ASSERT_EQ(result.exitStatus, 0) << result.console;
+    const fs::path package = Destination() / "Harbour";
+    for (const auto& [name, content] : player) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read(package / name), content);
+        EXPECT_NE(fs::status(package / name).permissions() & fs::perms::owner_exec, fs::perms::none);
+    }
+    EXPECT_EQ(RunProgram((package / "VeltaneGameRootWindowed").string(), {}).exitStatus, 0);
 }
 
 TEST_F(GamePacker, WithoutResourcesOnlyTheDocumentsArePacked)
@@ -169,6 +208,10 @@ const FailureCase kFailures[] = {
      "outside the editor's folder"},
     {"AbsolutePath", [](const fs::path& editor, const fs::path&) { ReplaceScriptPath(editor, "/etc/hostname"); },
      "outside the editor's folder"},
+    // A player that would run without the plug-in it loads.
+    {"PlayerWithoutItsPlugIn",
+     [](const fs::path& editor, const fs::path&) { Write(editor / "VeltaneGameRootWindowed", "#!/bin/sh\n"); },
+     "libShaderSynthRuntime.so is missing"},
     // Found only while copying, after other files have been written.
     {"UncopyableFileInTheDocuments",
      [](const fs::path&, const fs::path& json) { mkfifo((json / "zz.pipe").c_str(), 0600); },

@@ -9,6 +9,7 @@
 #include "VeltaneLog.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <json/json.h>
 #include <log4cplus/initializer.h>
@@ -61,14 +62,19 @@ bool FileExists(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Letters, digits and "_ . -": characters a log4cplus property text takes as they are.
+bool IsPlainCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '-';
+}
+
 // Logger names and file names end up inside a property text: anything that could
 // start a new property or change the meaning of a line is refused.
 bool IsSafeForProperties(const std::string& text, bool allowBlanks)
 {
     for (char c : text) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                     c == '.' || c == '/' || c == '-';
-        if (!plain && !(allowBlanks && c == ' '))
+        if (!IsPlainCharacter(c) && c != '/' && !(allowBlanks && c == ' '))
             return false;
     }
     return true;
@@ -86,6 +92,31 @@ bool LogFileName(const Json::Value& value, std::string& name)
     else
         return false;
     return true;
+}
+
+// log4cplus opens a log file only in an existing folder.
+void MakeParentFolder(const std::string& file)
+{
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty())
+        return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "log: the folder \"%s\" cannot be made: %s", folder.c_str(),
+                         error.message().c_str());
+}
+
+// The folder name a program's log files go into: its executable's name, with every
+// character that a property text could misread replaced.
+std::string ProgramLogFolderName(const std::string& program)
+{
+    std::string name = program;
+    for (char& c : name) {
+        if (!IsPlainCharacter(c))
+            c = '_';
+    }
+    return name;
 }
 
 } // namespace
@@ -137,7 +168,8 @@ std::string VeltaneLogSystem::LoggerProperties(uint8_t outputType, const std::st
     return StringHelper::ReplaceAll(text, "[PATH_NAME]", logFile);
 }
 
-void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputType, bool addToAppenderList)
+void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputType, bool addToAppenderList,
+                                  const std::string& logFolder)
 {
     Json::Value root;
     {
@@ -150,8 +182,13 @@ void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputT
     if (!root.isObject())
         return;
 
-    size_t slash = configPath.rfind('/');
-    std::string configFolder = slash == std::string::npos ? std::string() : configPath.substr(0, slash + 1);
+    std::string fileFolder = logFolder;
+    if (fileFolder.empty()) {
+        size_t slash = configPath.rfind('/');
+        fileFolder = slash == std::string::npos ? std::string() : configPath.substr(0, slash + 1);
+    } else if (fileFolder.back() != '/') {
+        fileFolder += '/';
+    }
 
     for (const std::string& name : root.getMemberNames()) {
         std::string fileName;
@@ -165,8 +202,10 @@ void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputT
                              "log: the logger \"%s\" has a name or file with unsafe characters; skipped", name.c_str());
             continue;
         }
-        std::string logFile = configFolder + fileName;
+        std::string logFile = fileFolder + fileName;
         m_LogFileMap[name] = logFile;
+        if (outputType == 1 || outputType == 2)
+            MakeParentFolder(logFile);
 
         // The properties go to log4cplus through memory: no temporary file that
         // two processes in one working folder could race on.
@@ -320,8 +359,12 @@ void LogGuard::Initialize() const
             return;
         }
     }
+    // Programs started from one folder share its configuration, not their log files:
+    // each writes below a folder of its own name, so that none truncates another's.
+    const std::string program = ProgramLogFolderName(ExecutableName());
+    const std::string configFolder = configPath.substr(0, configPath.rfind('/') + 1);
     VeltaneLogSystem* system = new VeltaneLogSystem();
-    system->Initialize(configPath, 2, false);
+    system->Initialize(configPath, 2, false, program.empty() ? std::string() : configFolder + program);
 }
 
 // At process exit the loggers stay alive but are closed: later calls return at once,

@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>New Project</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Retracement</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Ctrl+Y</source>
@@ -89,19 +89,19 @@
     </message>
     <message>
         <source>EditorManager(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manage</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Save As Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Game Camera Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset Game Camera</translation>
     </message>
     <message>
         <source>Material Database</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Logical Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Logic Editor</translation>
     </message>
     <message>
         <source>Test Play</source>
@@ -193,11 +193,11 @@
     </message>
     <message>
         <source>NewIndoorScene</source>
-        <translation type="unfinished"></translation>
+        <translation>New Indoor Scene</translation>
     </message>
     <message>
         <source>NewOutdoorScene</source>
-        <translation type="unfinished"></translation>
+        <translation>New Outdoor Scene</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bake Shadows</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>Air Wall Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Build Air Walls</translation>
     </message>
     <message>
         <source>Role Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Point</translation>
     </message>
     <message>
         <source>Trigger</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Select All Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All Entities</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>About LUMORA</source>
-        <translation type="unfinished"></translation>
+        <translation>About Lumora</translation>
     </message>
     <message>
         <source>Toolbar</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Statusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Bar</translation>
     </message>
     <message>
         <source>Game Packer...</source>
@@ -268,11 +268,11 @@
     </message>
     <message>
         <source>Language setting need to reboot the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>The new language takes effect when the program is started again.</translation>
     </message>
     <message>
         <source>Select Game Packer Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the Folder to Pack the Game Into</translation>
     </message>
     <message>
         <source>Quit without saving them?</source>

@@ -280,6 +280,14 @@ The project itself was saved.</source>
         <source>Game Packer...</source>
         <translation>游戏打包...</translation>
     </message>
+    <message>
+        <source>Scenes and Entities</source>
+        <translation>场景与实体</translation>
+    </message>
+    <message>
+        <source>Edit Tools and Resources</source>
+        <translation>编辑工具与资源</translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::VeltaneSandBoxWidget</name>

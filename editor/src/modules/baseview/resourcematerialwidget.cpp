@@ -145,6 +145,8 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     connect(m_pGameUIResourceMenu->addAction(tr("None")), &QAction::triggered, this,
             &ResourceMaterialWidget::onImportGameUIResource);
     importMenu->addMenu(m_pGameUIResourceMenu);
+    // A grey entry says on hover which tab it files into.
+    importMenu->setToolTipsVisible(true);
     m_pUi->pImportBtn->setMenu(importMenu);
 
     m_pClearSearchAction = m_pUi->pSearchLineEdit->addAction(QIcon(QStringLiteral(":/images/delete_pressed.png")),
@@ -383,12 +385,35 @@ void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
     }
     if (m_pGameUIResourceMenu != nullptr)
         m_pGameUIResourceMenu->setEnabled(open && gameUi);
+    explainImportEntries();
     m_pUi->pResourceTabWidget->clearFocus();
     if (ResourceEditView* current = viewAt(index)) {
         current->searchItem(m_pUi->pSearchLineEdit->text());
         current->clearSelection();
     }
     m_pUi->pPropertyBtn->setEnabled(false);
+}
+
+void ResourceMaterialWidget::explainImportEntries()
+{
+    if (m_pImportResourceAction == nullptr || m_pGameUIResourceMenu == nullptr)
+        return;
+    QTabWidget* tabs = m_pUi->pResourceTabWidget;
+    const QString effect = tabs->tabText(tabs->indexOf(m_pUi->pEffectTab));
+    const QString gameUi = tabs->tabText(tabs->indexOf(m_pUi->pGameUIResourceTab));
+    const QString noProject = tr("Open a project to import into it.");
+    const auto explain = [this, &noProject](QAction* entry, const QString& why) {
+        entry->setToolTip(m_bProjectOpen ? why : noProject);
+    };
+    explain(m_pImportParticleAction,
+            tr("Particle systems are filed into the \"%1\" tab: choose it to import one.").arg(effect));
+    explain(m_pImportEffectAction,
+            tr("2D effects are filed into the \"%1\" tab: choose it to import one.").arg(effect));
+    explain(m_pImportCharacterAction, tr("Characters are filed into any tab but \"%1\".").arg(effect));
+    explain(m_pImportResourceAction, tr("Models are filed into any tab but \"%1\" and \"%2\".").arg(effect, gameUi));
+    explain(m_pImportAudioAction, tr("Sounds are filed into any tab but \"%1\" and \"%2\".").arg(effect, gameUi));
+    explain(m_pGameUIResourceMenu->menuAction(),
+            tr("Game UI pictures are filed into the \"%1\" tab: choose it to import one.").arg(gameUi));
 }
 
 void ResourceMaterialWidget::on_pSearchLineEdit_textEdited(const QString& sText)

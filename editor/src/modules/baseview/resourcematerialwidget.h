@@ -103,6 +103,9 @@ private:
     // Converts each file on this thread and files it into the current tab.
     void convertAndFile(const QStringList& files, const std::string& prefix, int kind);
     void showNoTabInformation();
+    // Gives each import entry the tool tip that says which tab it files into, so that a
+    // grey entry tells why it is grey.
+    void explainImportEntries();
     // The view the results of the running import go to; null once it is gone.
     ResourceEditView* importTarget() const;
     void setImportEnabled(bool projectOpen);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHeaderView>
 #include <QItemSelection>
 #include <QMenu>
 #include <QMouseEvent>
@@ -21,11 +22,21 @@ namespace ns_zarn {
 using entitykind::entityIdOf;
 using entitykind::objectIdOf;
 
+namespace {
+// A column is never narrower than a short word; Qt's own floor is the font's widest glyph.
+constexpr int MINIMUM_COLUMN_WIDTH = 30;
+} // namespace
+
 SceneEntityManagerTreeWidget::SceneEntityManagerTreeWidget(QWidget* parent)
     : QTreeWidget(parent), m_pMenu(new QMenu(this)), m_pDeleteAction(m_pMenu->addAction(tr("Delete"))),
       m_pPropertyAction(m_pMenu->addAction(tr("Properties...")))
 {
     setHeaderLabels({tr("TargetName"), tr("TargetGroup")});
+    // The name takes the room the group leaves: a narrow dock still shows names whole.
+    header()->setMinimumSectionSize(MINIMUM_COLUMN_WIDTH);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     setSortingEnabled(true);
     setEnabled(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -3,6 +3,7 @@
 
 #include "ui_sceneresmanagewidget.h"
 
+#include <QLayout>
 #include <QResizeEvent>
 
 namespace ns_zarn {
@@ -14,6 +15,15 @@ SceneResManageWidget::SceneResManageWidget(QWidget* parent)
 }
 
 SceneResManageWidget::~SceneResManageWidget() = default;
+
+QSize SceneResManageWidget::sizeHint() const
+{
+    int panels = 0;
+    for (int index = 0; index < m_Form->splitter->count(); ++index)
+        panels = qMax(panels, m_Form->splitter->widget(index)->minimumSizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    return QSize(panels + margins.left() + margins.right(), QWidget::sizeHint().height());
+}
 
 void SceneResManageWidget::resizeEvent(QResizeEvent* event)
 {

@@ -302,7 +302,7 @@ void SceneManagerTreeWidget::rightMenuEditSceneTriggered()
                                static_cast<unsigned int>(qMax(0, ROOM_STYLES.indexOf(templateName))));
         }
         const unsigned int templateIndex = readNumber(*scene, SCENE_TEMPLATE_INDEX);
-        dialog.setWindowTitle(QStringLiteral("Edit Indoor Scene Editor"));
+        dialog.setWindowTitle(tr("Edit Indoor Scene Editor"));
         dialog.setSceneTemplate(templateIndex == NONE ? 0u : templateIndex);
         // The edit announces the scene's own light, not the first preset.
         if (scene->HaveProperty(SCENE_AMBIENT)) {

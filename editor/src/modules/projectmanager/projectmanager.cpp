@@ -122,7 +122,8 @@ bool ProjectManager::createNewProject()
 bool ProjectManager::openProject()
 {
     const QString projectFile = UserDialogs::current().getOpenFileName(
-        nullptr, tr("New Game Project"), lastProjectFolder(), QStringLiteral("*.qelproj"));
+        nullptr, tr("New Game Project", "the caption of the dialog that opens a project"), lastProjectFolder(),
+        QStringLiteral("*.qelproj"));
     if (projectFile.isEmpty())
         return false;
     const QString projectFolder = QFileInfo(projectFile).absolutePath();

@@ -77,33 +77,41 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
     return true;
 }
 
-bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int projectRootId)
+std::optional<ProgramStart> GamePrograms::gamePlayerStart(const QString& gameRoot, unsigned int projectRootId)
 {
     const std::optional<bool> fullScreen = testPlayFullScreen(projectRootId);
-    if (!fullScreen) {
+    if (!fullScreen)
+        return std::nullopt;
+    return ProgramStart{programPath(GAME_PLAYER),
+                        {gameRoot, *fullScreen ? QStringLiteral("1") : QStringLiteral("0")},
+                        ProgramFolder::path()};
+}
+
+bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int projectRootId)
+{
+    const std::optional<ProgramStart> player = gamePlayerStart(gameRoot, projectRootId);
+    if (!player) {
         report(tr("The game was not started: the project's database has no game setting."));
         return false;
     }
-    const QStringList arguments{gameRoot, *fullScreen ? QStringLiteral("1") : QStringLiteral("0")};
-    const bool started = startDetached(GAME_PLAYER, arguments, QStringLiteral("./"));
-    qCDebug(lcUtilsModule) << "the game test run arguments is" << arguments;
+    const bool started = startDetached(*player);
+    qCDebug(lcUtilsModule) << "the game test run arguments is" << player->arguments;
     return started;
 }
 
 bool GamePrograms::startGamePacker(const QString& gameRoot, const QString& folder)
 {
-    return startDetached(GAME_PACKER,
-                         {ProgramFolder::path(), gameRoot + QDir::separator() + QStringLiteral("json"), folder,
-                          QStringLiteral("1"), QStringLiteral("1")},
-                         QDir::currentPath());
+    return startDetached({programPath(GAME_PACKER),
+                          {ProgramFolder::path(), gameRoot + QDir::separator() + QStringLiteral("json"), folder,
+                           QStringLiteral("1"), QStringLiteral("1")},
+                          QDir::currentPath()});
 }
 
-bool GamePrograms::startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder)
+bool GamePrograms::startDetached(const ProgramStart& start)
 {
-    const QString path = programPath(program);
-    if (QProcess::startDetached(path, arguments, workingFolder))
+    if (QProcess::startDetached(start.program, start.arguments, start.workingFolder))
         return true;
-    report(tr("%1 could not be started.").arg(QDir::toNativeSeparators(path)));
+    report(tr("%1 could not be started.").arg(QDir::toNativeSeparators(start.program)));
     return false;
 }
 

@@ -5,7 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ns_zarn {
+
+// A program to start: its path, its arguments and the folder it runs in.
+struct ProgramStart {
+    QString program;
+    QStringList arguments;
+    QString workingFolder;
+};
 
 // Each program is started from the editor's own folder by its absolute path, never
 // looked up on the PATH; a program that cannot be started, and a settings export
@@ -27,10 +36,14 @@ public:
     // missing or unreadable, or the extractor could not start, did not finish in
     // time (it is stopped) or failed.
     static bool exportSettings(const QString& gameRoot);
-    // Starts the game player on the project, detached, in the editor's working
-    // folder, full screen or not as the project's game-setting record says; nothing
-    // is started, and the designer is told, when the project has no game-setting
-    // record. True when it started.
+    // What test play starts: the game player of the editor's folder on the project,
+    // full screen or not as the project's game-setting record says, in the editor's
+    // folder (the game's pages, splash and model folders are found below the working
+    // folder, wherever the editor was started from). None when the project has no
+    // game-setting record.
+    static std::optional<ProgramStart> gamePlayerStart(const QString& gameRoot, unsigned int projectRootId);
+    // Starts gamePlayerStart detached; nothing is started, and the designer is told,
+    // when the project has no game-setting record. True when it started.
     static bool startGamePlayer(const QString& gameRoot, unsigned int projectRootId);
     // Starts the game packer, detached, on the project's "json" folder and the chosen
     // folder. True when it started.
@@ -41,7 +54,7 @@ public:
     static int setExportTimeout(int milliseconds);
 
 private:
-    static bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder);
+    static bool startDetached(const ProgramStart& start);
     static void report(const QString& text);
 };
 

@@ -131,24 +131,29 @@ void OutdoorSceneImpliment::setMaterialBrushStyle(int style)
         repaint();
 }
 
+unsigned int OutdoorSceneImpliment::layerOfTexture(const QString& texture, unsigned int none) const
+{
+    const auto current = m_mapLayers.constFind(m_nPaintLayer);
+    if (current != m_mapLayers.constEnd() && current.value() == texture)
+        return m_nPaintLayer;
+    return m_mapLayers.key(texture, none);
+}
+
 void OutdoorSceneImpliment::currentMaterialMapID(const QString& texture)
 {
-    m_nPaintLayer = m_mapLayers.value(texture, 0);
+    m_nPaintLayer = layerOfTexture(texture, 0);
 }
 
 void OutdoorSceneImpliment::setMaterialBrushTexture(const QString& oldTexture, const QString& newTexture)
 {
-    if (m_mapLayers.contains(oldTexture))
-        m_nPaintLayer = m_mapLayers.value(oldTexture);
-    if (m_mapLayers.contains(newTexture)) {
-        qCDebug(lcWorldEditor) << "NEW Material Exists, id = " << m_mapLayers.value(newTexture);
+    m_nPaintLayer = layerOfTexture(oldTexture, m_nPaintLayer);
+    if (showsTexture(newTexture)) {
+        qCDebug(lcWorldEditor) << "NEW Material Exists, id = " << layerOfTexture(newTexture, NO_LAYER);
         return;
     }
     const unsigned int layer = m_nPaintLayer;
-    const QString shownBefore = m_mapLayers.key(layer);
-    m_mapLayers.remove(shownBefore);
     m_sPaintTexture = newTexture;
-    m_mapLayers.insert(newTexture, layer);
+    m_mapLayers.insert(layer, newTexture);
     if (root()->EditTerrainLayer(layer, LAYER_WORLD_SIZE, newTexture.toStdString())) {
         repaint();
         VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
@@ -384,8 +389,7 @@ void OutdoorSceneImpliment::outdoorTerrainUndoRedoSnapShot(unsigned int snapshot
 
 void OutdoorSceneImpliment::outdoorTextureUndoRedoSnapShot(const QString& texture, unsigned int layer)
 {
-    m_mapLayers.remove(m_mapLayers.key(layer));
-    m_mapLayers.insert(texture, layer);
+    m_mapLayers.insert(layer, texture);
     root()->EditTerrainLayer(layer, LAYER_WORLD_SIZE, texture.toStdString());
     Q_EMIT MessageHandler::getInstance()->outdoorUpdateMaterialTextureList(texture, int(layer));
     repaint();

@@ -113,10 +113,10 @@ void OutdoorSceneImpliment::createOutdoorSceneComplete(unsigned int sideLength, 
     const uint32_t terrain = graphics->SaveTerrain();
     writeScene([terrain](IObject& scene) { scene.SetProperty(design::OUTDOOR_TERRAIN, terrain); });
     m_mapLayers.clear();
-    m_mapLayers.insert(baseTexture, 0);
+    m_mapLayers.insert(0, baseTexture);
     unsigned int layer = 1;
     for (const char* texture : DEFAULT_LAYERS)
-        m_mapLayers.insert(QString::fromLatin1(texture), layer++);
+        m_mapLayers.insert(layer++, QString::fromLatin1(texture));
     if (!skyBoxName.isEmpty())
         setSkyBoxSetting(skyBoxName, NEW_SKY_HEIGHT);
     graphics->SetSceneFog(false, 0.0f, 0.0f, Vector4(1.0f, 1.0f, 1.0f, 1.0f));
@@ -143,7 +143,7 @@ void OutdoorSceneImpliment::loadOutdoorScene()
         std::string texture;
         if (!graphics->GetTerrainLayer(index, worldSize, texture))
             continue;
-        m_mapLayers.insert(QString::fromStdString(texture), index);
+        m_mapLayers.insert(index, QString::fromStdString(texture));
         Q_EMIT bus->outdoorLoadedMaterialTextureList(QString::fromStdString(texture), int(index));
     }
     GraphicsTerrain* terrain = graphics->GetTerrainManager()->GetTerrain(0, 0);
@@ -263,14 +263,9 @@ void OutdoorSceneImpliment::updateSceneSize(int width, int, int precision)
 void OutdoorSceneImpliment::updateOutdoorSceneParamComplete(const QString& skyBoxName, const QString& texture)
 {
     setSkyBoxSetting(skyBoxName, NEW_SKY_HEIGHT);
-    if (m_mapLayers.contains(texture) || !root()->EditTerrainLayer(0, LAYER_WORLD_SIZE, texture.toStdString()))
+    if (showsTexture(texture) || !root()->EditTerrainLayer(0, LAYER_WORLD_SIZE, texture.toStdString()))
         return;
-    for (auto entry = m_mapLayers.begin(); entry != m_mapLayers.end(); ++entry)
-        if (entry.value() == 0) {
-            m_mapLayers.erase(entry);
-            break;
-        }
-    m_mapLayers.insert(texture, 0);
+    m_mapLayers.insert(0, texture);
     writeScene([&texture](IObject& scene) { scene.SetProperty(design::OUTDOOR_BASE_TEXTURE, texture.toStdString()); });
 }
 

@@ -113,7 +113,9 @@ public:
     int sculptOperation() const { return m_nSculptOperation; }
     float sculptSpeed() const { return m_fSculptSpeed; }
     bool isLowering() const { return m_bLowering; }
-    const QMap<QString, unsigned int>& layerTable() const { return m_mapLayers; }
+    // The texture of each terrain layer, by layer: one entry per layer, also where
+    // two layers show the same texture.
+    const QMap<unsigned int, QString>& layerTable() const { return m_mapLayers; }
     unsigned int currentPaintLayer() const { return m_nPaintLayer; }
     const QString& currentPaintTexture() const { return m_sPaintTexture; }
     unsigned int lensFlareId() const { return m_nLensFlare; }
@@ -124,6 +126,7 @@ public:
 private:
     // The world size one tile of a terrain layer's texture covers.
     static constexpr float LAYER_WORLD_SIZE = 3.0f;
+    static constexpr unsigned int NO_LAYER = 0xFFFFFFFFu;
 
     GraphicsRoot* root() const;
     void repaint() const;
@@ -141,6 +144,11 @@ private:
     void rotateSkyFromRecord() const;
     // The first resource of that name, all bits set when there is none.
     static uint32_t firstResourceNamed(const QString& name);
+    // The layer a texture named by the paint panel stands for: the current paint
+    // layer when it shows that texture, else the lowest layer that does; none when no
+    // layer shows it.
+    unsigned int layerOfTexture(const QString& texture, unsigned int none) const;
+    bool showsTexture(const QString& texture) const { return layerOfTexture(texture, NO_LAYER) != NO_LAYER; }
     void sendPaintSpeed() const;
     void sendSculptSpeed() const;
     // The snapshot of the current operation's kind; kind 0 and id 0 for the others.
@@ -156,7 +164,7 @@ private:
     float m_fPaintSpeed = 100.0f;
     int m_nPaintShape = 0;
     int m_nPaintStyle = 0;
-    QMap<QString, unsigned int> m_mapLayers;
+    QMap<unsigned int, QString> m_mapLayers;
     unsigned int m_nPaintLayer = 0;
     int m_nSculptShape = 0;
     int m_nSculptStyle = 0;

@@ -85,8 +85,15 @@ void PreviewEntityWidget::startTurning()
 void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned int nType)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    if (nResGroupID == resources->InvalidGroupId() || nType != PHOTO_GROUP_TYPE)
+    if (nResGroupID == resources->InvalidGroupId())
         return;
+    if (nType != PHOTO_GROUP_TYPE) {
+        // A chosen row of another kind (a particle system, a character, ...) has no
+        // model to show: the model of an earlier row does not stay as if it were its.
+        removeShownObject();
+        update();
+        return;
+    }
     const unsigned int modelGroup = resources->GetModelGroupOfPhotoGroup(nResGroupID);
     if (modelGroup == resources->InvalidGroupId())
         return;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -19,6 +20,15 @@ namespace ns_zarn::test {
 bool NearlyEqual(const Vector3& a, const Vector3& b, float tolerance)
 {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
+}
+
+int DistinctColours(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    return colours.size();
 }
 
 void HarbourFixture::SetUp()

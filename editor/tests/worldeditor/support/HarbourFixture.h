@@ -76,4 +76,8 @@ protected:
 
 bool NearlyEqual(const Vector3& a, const Vector3& b, float tolerance = 1e-3f);
 
+// How many colours a picture holds: a plain or washed-out view has few, a textured
+// and shaded one many.
+int DistinctColours(const QImage& picture);
+
 } // namespace ns_zarn::test

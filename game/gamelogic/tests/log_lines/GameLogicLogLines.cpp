@@ -18,7 +18,7 @@ const testing::Environment* const OPENAL_DRIVER = testing::AddGlobalTestEnvironm
 
 std::string LogText()
 {
-    return ReadWholeFile(ExecutableFolder() + "/Log/logs/VeltaneGameLogic.log");
+    return ReadWholeFile(ExecutableFolder() + "/Log/" + ExecutableName() + "/logs/VeltaneGameLogic.log");
 }
 
 } // namespace

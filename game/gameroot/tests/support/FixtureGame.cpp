@@ -11,7 +11,7 @@ void WriteFixtureGame(const std::string& folder, const std::map<uint32_t, std::s
 {
     std::filesystem::create_directories(folder + "/json");
     std::filesystem::create_directories(folder + "/scripts");
-    std::filesystem::create_directories(folder + "/Log/logs");
+    std::filesystem::create_directories(folder + "/Log");
     WriteWholeFile(folder + "/json/4.json", R"({ "Root" : { "MetaData" : "0.json",
         "WorldEditObjectData" : "1.json", "GameObjectData" : "3.json" } })");
     WriteWholeFile(folder + "/json/0.json", R"({

@@ -1,6 +1,8 @@
 // The test player VeltaneGameTest on its demo under the X display: the scene under
 // the page, a click of the page's button and a walk into the trigger reaching the
-// host scripts, and the window's close; without its root document it does not start.
+// host scripts, the window's close and the plug-in loaded from beside the program;
+// without its root document it does not start.
+#include "PluginFailureLines.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
@@ -142,6 +144,14 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
     ASSERT_TRUE(player.WaitForExit());
     EXPECT_EQ(player.ExitCode(), 0);
     EXPECT_NE(player.Output().find("Shut-down: done"), std::string::npos) << player.Output();
+    // The staged demo carries the plug-in the player loads, as its graphics log tells.
+    const std::string graphics =
+        ns_zarn::test::ReadWholeFile(std::string(SAMPLE_TEST_FOLDER) + "/Log/VeltaneGameTest/logs/Graphics.log");
+    EXPECT_NE(graphics.find("The shader generator plug-in " + std::string(SAMPLE_TEST_FOLDER) +
+                            "/libShaderSynthRuntime.so is loaded"),
+              std::string::npos)
+        << graphics;
+    EXPECT_EQ(ns_zarn::test::PluginFailureLines(graphics + player.Output()), "");
 }
 
 TEST(TestPlayerProgram, WithoutTheRootDocumentTheDemoDoesNotStart)

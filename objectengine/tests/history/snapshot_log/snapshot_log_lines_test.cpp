@@ -35,7 +35,8 @@ TEST(SnapshotLogTest, CreateAndDestroyLogTwoLinesEachWithTheAddress)
     std::snprintf(address, sizeof(address), "%p", static_cast<void*>(snapshot));
     factory.DestoryDataSnapshot(snapshot);
 
-    const std::string log = ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/logs/ObjectEngine.log");
+    const std::string log =
+        ns_zarn::test::ReadWholeFile(ExecutableFolder() + "/Log/" + ExecutableName() + "/logs/ObjectEngine.log");
     const std::string pointer = std::string("ptr[") + address + "]";
     EXPECT_EQ(Count(log, "VeltaneDataSnapshotFactory::CreateSnapshot: type[13], " + pointer), 1u);
     EXPECT_EQ(Count(log, "VeltaneDataSnapshotFactory::Insert: type[13], " + pointer), 1u);

@@ -49,7 +49,21 @@ void TrackingGameCamera::Follow()
     if (m_Target == nullptr)
         return;
     const Vector3 pivot = m_Target->GetPosition() + Vector3(0.0f, HEIGHT, 0.0f);
-    SetPosition(pivot + GetOrientation() * Vector3(0.0f, 0.0f, DISTANCE));
+    const Vector3 behind = GetOrientation() * Vector3(0.0f, 0.0f, DISTANCE);
+    // The camera looks at the pivot from behind. Behind a target on a sculpted
+    // terrain the ground may rise into that line: the camera comes nearer, to the
+    // last step from the pivot out where the line still runs clear above the ground.
+    float reach = 1.0f;
+    for (int step = 1; step <= SIGHT_STEPS; ++step) {
+        const Vector3 point = pivot + behind * (float(step) / SIGHT_STEPS);
+        float ground = 0.0f;
+        if (m_Scene->GetGame().GroundHeight(point.x, point.z, ground) && point.y < ground + GROUND_CLEARANCE) {
+            reach = float(step - 1) / SIGHT_STEPS;
+            break;
+        }
+    }
+    const Vector3 place = pivot + behind * reach;
+    SetPosition(place);
 }
 
 void TrackingGameCamera::Update(float seconds)

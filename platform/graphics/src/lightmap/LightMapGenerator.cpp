@@ -88,17 +88,17 @@ bool LightMapGenerator::LoadLightMapPlugin(const std::string& path)
     }
     m_UnloadEntry = unload;
     load();
+    VELTANE_LOG_INFO(GRAPHICS_LOGGER, "The GPU light-map plug-in %s is loaded", path.c_str());
     return true;
 }
 
 bool LightMapGenerator::LoadGpuMethod()
 {
-    const std::string path = FindPluginLibrary(GPU_PLUGIN);
-    if (path.empty()) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The GPU light-map plug-in %s is not found", GPU_PLUGIN);
-        return false;
-    }
-    return LoadLightMapPlugin(path);
+    // A second engine of the same process finds the methods there already.
+    if (m_Plugin.IsLoaded())
+        return true;
+    const std::string path = FindPluginLibrary(GPU_PLUGIN, "GPU light-map");
+    return !path.empty() && LoadLightMapPlugin(path);
 }
 
 void LightMapGenerator::UnloadLightMapPlugin()

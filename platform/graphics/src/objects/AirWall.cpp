@@ -75,6 +75,16 @@ void AirWall::Draw()
     m_Panels->end();
 }
 
+bool AirWall::IsMovableShown(const Ogre::MovableObject*) const
+{
+#ifdef VELTANE_RUNTIME_BUILD
+    // In the game an air wall is a bound the designer drew, not something to see.
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool AirWall::RayHitsShape(const Ogre::Ray& ray, float& distance) const
 {
     return RayMeetsTriangles(*GetNode(), ray, m_Triangles, distance);

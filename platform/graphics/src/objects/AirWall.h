@@ -12,7 +12,7 @@ class ManualObject;
 namespace ns_zarn {
 
 // A wall along a line of corner points on the ground, shown in the editor as
-// upright panels between consecutive corners. The wall's node stands on its first
+// upright panels between consecutive corners (the game does not show them). The wall's node stands on its first
 // corner; moving the wall moves every corner. It is picked where a ray meets a
 // panel: its bounds enclose the whole walled area and what stands in it.
 class AirWall : public GraphicsObject {
@@ -33,6 +33,9 @@ public:
     std::unique_ptr<GraphicsObject> Clone(uint32_t id) const override;
     bool PicksByShape() const override { return true; }
     bool RayHitsShape(const Ogre::Ray& ray, float& distance) const override;
+
+protected:
+    bool IsMovableShown(const Ogre::MovableObject* movable) const override;
 
 private:
     void Draw();

@@ -33,6 +33,7 @@
 #include "ViewPainter.h"
 #ifdef VELTANE_RUNTIME_BUILD
 #include "GameCanvas.h"
+#include "GameScene.h"
 #include "PhysicsDebugDrawing.h"
 #endif
 
@@ -75,6 +76,9 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     for (const auto& adapter : m_FrameListeners)
         m_Ogre->GetRoot()->addFrameListener(adapter.get());
     m_Scene.reset(new GraphicsScene(m_Ogre->GetSceneManager()));
+#ifdef VELTANE_RUNTIME_BUILD
+    m_Scene->GetGame().SetTerrains(m_TerrainManager.get());
+#endif
     m_Objects.reset(new ObjectRegistry());
     m_Loader.reset(new OgreResourceLoader());
     m_Gizmo.reset(new AxisGizmo(*m_Scene, *m_Objects));
@@ -85,11 +89,8 @@ bool GraphicsRoot::Init(const std::string& name, int, int width, int height, boo
     m_Flares->Start(m_Ogre->GetSceneManager());
     if (ShaderManager::GetSingletonPtr() == nullptr) {
         m_ShaderManager.reset(new ShaderManager());
-        const std::string plugin = FindPluginLibrary(ShaderManager::DEFAULT_PLUGIN);
-        if (plugin.empty())
-            VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "The shader generator plug-in %s is not found",
-                                ShaderManager::DEFAULT_PLUGIN);
-        else
+        const std::string plugin = FindPluginLibrary(ShaderManager::DEFAULT_PLUGIN, ShaderManager::PLUGIN_KIND);
+        if (!plugin.empty())
             m_ShaderManager->LoadShaderPlugin(plugin);
     }
     RootExitGuard::Watch(*this);

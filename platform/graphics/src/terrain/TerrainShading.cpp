@@ -64,9 +64,13 @@ std::string FragmentSource(const Ogre::Terrain& terrain, bool fog)
         source << "    colour = mix(colour, texture2D(layer" << int(layer) << ", uv * repeats" << int(layer)
                << ").rgb, texture2D(blend" << int(weight.first) << ", uv)." << CHANNELS[weight.second] << ");\n";
     }
+    // The ground sends back part of the ambient light and part of the light it
+    // faces, so that a slope turned from the light is darker than one turned to it
+    // under any ambient colour: flat ground under a white light from above and white
+    // ambient light shows its pictures' own colours.
     source << "    vec3 normal = normalize(texture2D(normals, uv).xyz * 2.0 - 1.0);\n"
            << "    vec3 toLight = normalize(lightPosition.xyz - position * lightPosition.w);\n"
-           << "    colour *= ambient.rgb + lightColour.rgb * max(dot(normal, toLight), 0.0);\n";
+           << "    colour *= ambient.rgb * 0.45 + lightColour.rgb * (0.55 * max(dot(normal, toLight), 0.0));\n";
     if (fog)
         source << "    float clear = clamp((fogParams.z - viewDepth) * fogParams.w, 0.0, 1.0);\n"
                << "    colour = mix(fogColour.rgb, colour, clear);\n";

@@ -62,7 +62,20 @@ SampleResourceRoot::~SampleResourceRoot()
 }
 
 uint32_t SampleResourceRoot::StoreRampTerrain(const std::string& texture, const std::vector<float>& layerScales,
-                                              size_t waters)
+                                              size_t waters, bool byRow)
+{
+    return StoreTerrain(texture, layerScales, waters,
+                        [byRow](uint32_t column, uint32_t row) { return float(byRow ? row : column) * 0.5f; });
+}
+
+uint32_t SampleResourceRoot::StoreShapedTerrain(const std::string& texture,
+                                                const std::function<float(uint32_t, uint32_t)>& heightOf)
+{
+    return StoreTerrain(texture, {3.0f}, 0, heightOf);
+}
+
+uint32_t SampleResourceRoot::StoreTerrain(const std::string& texture, const std::vector<float>& layerScales,
+                                          size_t waters, const std::function<float(uint32_t, uint32_t)>& heightOf)
 {
     constexpr uint32_t PRECISION = 33;
     constexpr uint32_t BLEND_MAP_SIZE = 16;
@@ -75,7 +88,7 @@ uint32_t SampleResourceRoot::StoreRampTerrain(const std::string& texture, const 
     for (float scale : layerScales)
         terrain.layers.push_back({texture, scale});
     for (uint32_t i = 0; i < PRECISION * PRECISION; ++i)
-        terrain.heights.push_back(float(i % PRECISION) * 0.5f);
+        terrain.heights.push_back(heightOf(i % PRECISION, i / PRECISION));
     terrain.blendMaps.assign(terrain.BlendMapCount(), std::vector<uint8_t>(BLEND_MAP_SIZE * BLEND_MAP_SIZE, 255));
     for (size_t i = 0; i < waters; ++i) {
         terrain.waters.push_back(WaterData());

@@ -5,6 +5,7 @@
 #include "TestFolder.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,15 +44,22 @@ public:
     static bool DressInSampleBody(CharacterResourceData& data);
 
     // A terrain resource as the editor stores one, written and unloaded: "ramp",
-    // 33 x 33 heights over 64 units rising by 0.5 a column, one layer of the
-    // texture per scale (blend maps fully on), and the number of waters of that
-    // texture. Answers the resource.
-    uint32_t StoreRampTerrain(const std::string& texture, const std::vector<float>& layerScales, size_t waters);
+    // 33 x 33 heights over 64 units rising by 0.5 a column (towards +x), or with
+    // byRow a row (towards -z), one layer of the texture per scale (blend maps fully
+    // on), and the number of waters of that texture. Answers the resource.
+    uint32_t StoreRampTerrain(const std::string& texture, const std::vector<float>& layerScales, size_t waters,
+                              bool byRow = false);
+    // The same with one layer of the texture (scale 3), no water, and the height of
+    // each point (column, row) from heightOf; the points lie 2 units apart.
+    uint32_t StoreShapedTerrain(const std::string& texture, const std::function<float(uint32_t, uint32_t)>& heightOf);
 
     ResourceManager& Manager() { return m_Manager; }
     const TestFolder& Folder() const { return m_Folder; }
 
 private:
+    uint32_t StoreTerrain(const std::string& texture, const std::vector<float>& layerScales, size_t waters,
+                          const std::function<float(uint32_t, uint32_t)>& heightOf);
+
     TestFolder m_Folder;
     ResourceManager m_Manager;
     std::vector<std::unique_ptr<ResourcePlugin>> m_Plugins;

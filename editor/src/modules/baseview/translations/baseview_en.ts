@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Resource Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Resources</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     <name>SceneResManageWidget</name>
     <message>
         <source>DockWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenes and Entities</translation>
     </message>
     <message>
         <source>Scene Manager</source>
@@ -170,7 +170,7 @@
     <name>MediaPlayer</name>
     <message>
         <source>MediaPlayer</source>
-        <translation>MediaPlayer</translation>
+        <translation>Media Player</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>GameUIResource</source>
-        <translation>GameUIResource</translation>
+        <translation>Game UI</translation>
     </message>
     <message>
         <source>Default</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>Equip</source>
-        <translation>Equip</translation>
+        <translation>Equipment</translation>
     </message>
     <message>
         <source>None</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>There isn't exist resource tab, please Select the resource tab and try again.</source>
-        <translation>There isn't exist resource tab, please Select the resource tab and try again.</translation>
+        <translation>There is no resource tab to import into: please choose a resource tab and try again.</translation>
     </message>
     <message>
         <source>New Resource %1</source>
@@ -295,15 +295,15 @@
     </message>
     <message>
         <source>Maybe some resource are used, and you confirm to do this?</source>
-        <translation>Maybe some resource are used, and you confirm to do this?</translation>
+        <translation>Some of these resources may be in use. Do you want to go on?</translation>
     </message>
     <message>
         <source>Open Material Document</source>
-        <translation>Open Material Document</translation>
+        <translation>Import Models</translation>
     </message>
     <message>
         <source>Resource files(*.fbx)</source>
-        <translation>Resource files(*.fbx)</translation>
+        <translation>FBX models (*.fbx)</translation>
     </message>
     <message>
         <source>Open Audio Files</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Audio files(*.wav *.mp3);;All files(*.*)</source>
-        <translation>Audio files(*.wav *.mp3);;All files(*.*)</translation>
+        <translation>Audio files (*.wav *.mp3);;All files (*.*)</translation>
     </message>
     <message>
         <source>Select Game UI Resource</source>
@@ -333,6 +333,62 @@
         <source>Properties &gt;&gt;</source>
         <translation>Properties &gt;&gt;</translation>
     </message>
+    <message>
+        <source>   Alpha测试</source>
+        <translation>   Alpha Test</translation>
+    </message>
+    <message>
+        <source>   Alpha混合</source>
+        <translation>   Alpha Blending</translation>
+    </message>
+    <message>
+        <source>   光线衰减</source>
+        <translation>   Light Attenuation</translation>
+    </message>
+    <message>
+        <source>   卡通渲染</source>
+        <translation>   Toon Shading</translation>
+    </message>
+    <message>
+        <source>   接受光照数量</source>
+        <translation>   Number of Lights</translation>
+    </message>
+    <message>
+        <source>   法线贴图</source>
+        <translation>   Normal Map</translation>
+    </message>
+    <message>
+        <source>   漫反射</source>
+        <translation>   Diffuse</translation>
+    </message>
+    <message>
+        <source>   环境光</source>
+        <translation>   Ambient</translation>
+    </message>
+    <message>
+        <source>   镜面反射</source>
+        <translation>   Specular</translation>
+    </message>
+    <message>
+        <source>   阴影</source>
+        <translation>   Shadow</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Attribute Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Light number is not larger than 3.</source>
+        <translation>A material takes at most 3 lights.</translation>
+    </message>
+    <message>
+        <source>The normalmapping is checked, but the map image is not exist.</source>
+        <translation>Normal mapping is on, but the normal map picture does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>SceneManageWidget</name>
@@ -342,11 +398,11 @@
     </message>
     <message>
         <source>Common Scene Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Common Scenes</translation>
     </message>
     <message>
         <source>Battle Scene Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Scenes</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,18 +413,18 @@
     <name>ns_zarn::SceneManageWidget</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Are you sure to leave Battle Scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to leave the battle scenes?</translation>
     </message>
 </context>
 <context>
     <name>CreateBattleSceneDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Battle Scene</translation>
     </message>
     <message>
         <source>Select Scene:</source>
@@ -391,37 +447,37 @@
     <name>ns_zarn::CreateBattleSceneDialog</name>
     <message>
         <source>Create Battle Scene Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Battle Scene</translation>
     </message>
     <message>
         <source>Name is Empty, Please input Battle Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name is empty: please enter the battle&apos;s name.</translation>
     </message>
     <message>
         <source>There is no Scene now, Please create scene first.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no scene yet: please create a scene first.</translation>
     </message>
 </context>
 <context>
     <name>ns_zarn::BattleManagerTreeWidget</name>
     <message>
         <source>Battle Scene Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Scenes</translation>
     </message>
     <message>
         <source>Battle Classify Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Folder Name</translation>
     </message>
     <message>
         <source>Classify Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder name:</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Battle Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Scenes</translation>
     </message>
     <message>
         <source>New Battle Scene</source>
@@ -429,11 +485,11 @@
     </message>
     <message>
         <source>New Battle Classify</source>
-        <translation type="unfinished"></translation>
+        <translation>New Battle Folder</translation>
     </message>
     <message>
         <source>Battle Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Settings</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -445,7 +501,7 @@
     </message>
     <message>
         <source>Create Way Points Group</source>
-        <translation type="unfinished"></translation>
+        <translation>New Way Point Group</translation>
     </message>
     <message>
         <source>Delete Entity</source>
@@ -453,7 +509,7 @@
     </message>
     <message>
         <source>Delete Way Points Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Way Point Group</translation>
     </message>
     <message>
         <source>Properties...</source>
@@ -464,7 +520,7 @@
     <name>IndoorSceneEditorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene Editor</translation>
     </message>
     <message>
         <source>Scene Name:</source>
@@ -476,7 +532,7 @@
     </message>
     <message>
         <source>Lenght of Side:</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of Side:</translation>
     </message>
     <message>
         <source>50</source>
@@ -496,7 +552,7 @@
     </message>
     <message>
         <source>Terrian Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain Settings</translation>
     </message>
     <message>
         <source>Precision:</source>
@@ -571,7 +627,7 @@
     <name>SceneParameterEditorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene Parameters</translation>
     </message>
     <message>
         <source>  Wall  </source>
@@ -583,7 +639,7 @@
     </message>
     <message>
         <source>Light Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of Lights</translation>
     </message>
     <message>
         <source>  Floor  </source>
@@ -619,7 +675,7 @@
     </message>
     <message>
         <source>  DOF  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Depth of Field  </translation>
     </message>
     <message>
         <source>Near Depth</source>
@@ -639,7 +695,7 @@
     </message>
     <message>
         <source>HDR/BLOOM CONTROL  </source>
-        <translation type="unfinished"></translation>
+        <translation>HDR and Bloom  </translation>
     </message>
     <message>
         <source>HDR </source>
@@ -651,7 +707,7 @@
     </message>
     <message>
         <source>BLOOM</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloom</translation>
     </message>
     <message>
         <source>Save</source>
@@ -714,11 +770,11 @@
     </message>
     <message>
         <source>Scene Editor Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene Editor</translation>
     </message>
     <message>
         <source>Input size range (1 ~ 1000).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a size from 1 to 1000.</translation>
     </message>
     <message>
         <source>Day</source>
@@ -746,7 +802,7 @@
     </message>
     <message>
         <source>Input size range (1 ~ 100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a size from 1 to 100.</translation>
     </message>
     <message>
         <source>Room Style 1</source>
@@ -770,11 +826,11 @@
     </message>
     <message>
         <source>The terrain precision not larger than the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The terrain precision cannot be larger than %1.</translation>
     </message>
     <message>
         <source>You don&apos;t input all of the param!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please fill in every field.</translation>
     </message>
     <message>
         <source>The terrain precision must lie between %1 and %2!</source>
@@ -785,15 +841,15 @@
     <name>ns_zarn::SceneManagerTreeWidget</name>
     <message>
         <source>Scene Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Common Scenes</translation>
     </message>
     <message>
         <source>Common Scene Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Common Scenes</translation>
     </message>
     <message>
         <source>New Indoor  Scene...</source>
-        <translation type="unfinished"></translation>
+        <translation>New Indoor Scene...</translation>
     </message>
     <message>
         <source>New Outdoor Scene...</source>
@@ -809,7 +865,7 @@
     </message>
     <message>
         <source>Indoor  Scene...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoor Scene...</translation>
     </message>
     <message>
         <source>Outdoor Scene...</source>
@@ -821,11 +877,11 @@
     </message>
     <message>
         <source>Scene Parameter Editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene Parameters...</translation>
     </message>
     <message>
         <source>Set As StartScene</source>
-        <translation type="unfinished"></translation>
+        <translation>Set as Start Scene</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -833,35 +889,39 @@
     </message>
     <message>
         <source>Scene Setting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene Settings...</translation>
     </message>
     <message>
         <source>New Indoor Scene Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>New Indoor Scene</translation>
     </message>
     <message>
         <source>New Outdoor Scene Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>New Outdoor Scene</translation>
     </message>
     <message>
         <source>INDOOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoor</translation>
     </message>
     <message>
         <source>OUTDOOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Outdoor</translation>
     </message>
     <message>
         <source>Edit Outdoor Scene Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Outdoor Scene</translation>
     </message>
     <message>
         <source>Indoor Scene Parameter Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoor Scene Parameters</translation>
     </message>
     <message>
         <source>Outdoor Scene Parameter Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Outdoor Scene Parameters</translation>
+    </message>
+    <message>
+        <source>Edit Indoor Scene Editor</source>
+        <translation>Edit Indoor Scene</translation>
     </message>
 </context>
 <context>
@@ -872,11 +932,11 @@
     </message>
     <message>
         <source>DOF Far Depth is less than DOF Near Depth, please input DOF Far Depth Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>The far depth of field is less than the near one: please enter the far depth again.</translation>
     </message>
     <message>
         <source>Scene Parameter Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene Parameters</translation>
     </message>
     <message>
         <source>A material of the scene could not be saved; its shadow and light number are changed in the view only.</source>
@@ -887,7 +947,7 @@
     <name>ResourceManageWidget</name>
     <message>
         <source>资源管理器</source>
-        <translation>Resource Manager</translation>
+        <translation>Scene Entities</translation>
     </message>
     <message>
         <source>Static</source>
@@ -907,7 +967,7 @@
     </message>
     <message>
         <source>Effect 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>2D Effect</translation>
     </message>
     <message>
         <source>Start Point</source>
@@ -979,7 +1039,7 @@
     <name>BattleEntityManagerTabWidget</name>
     <message>
         <source>Battle Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Battle Entities</translation>
     </message>
     <message>
         <source>Name</source>
@@ -998,7 +1058,7 @@
     </message>
     <message>
         <source>Zoom Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale:</translation>
     </message>
     <message>
         <source>Rotation:</source>
@@ -1006,11 +1066,15 @@
     </message>
     <message>
         <source>Surround Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtime Physics</translation>
     </message>
     <message>
         <source>Shadow Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Baked into Light Maps</translation>
+    </message>
+    <message>
+        <source>Position：  </source>
+        <translation>Position:</translation>
     </message>
 </context>
 <context>
@@ -1033,27 +1097,27 @@
     </message>
     <message>
         <source>Game Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates in Game</translation>
     </message>
     <message>
         <source>Fov Parameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Field of View:</translation>
     </message>
     <message>
         <source>Clipping Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipping Planes</translation>
     </message>
     <message>
         <source>Max Far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Far Distance:</translation>
     </message>
     <message>
         <source>Max Near:</source>
-        <translation type="unfinished"></translation>
+        <translation>Near Distance:</translation>
     </message>
     <message>
         <source>Perspectivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective:</translation>
     </message>
 </context>
 <context>
@@ -1080,11 +1144,23 @@
     </message>
     <message>
         <source>Light Attenuation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Light Attenuation:</translation>
     </message>
     <message>
         <source>Spotlight Parameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlight Angles:</translation>
+    </message>
+    <message>
+        <source>Quadric:</source>
+        <translation>Quadratic:</translation>
+    </message>
+    <message>
+        <source>Inside:</source>
+        <translation>Inner:</translation>
+    </message>
+    <message>
+        <source>Outside:</source>
+        <translation>Outer:</translation>
     </message>
 </context>
 <context>
@@ -1115,11 +1191,11 @@
     </message>
     <message>
         <source>Material Texture Size：</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture Tile Size:</translation>
     </message>
     <message>
         <source>Number Between 0 And 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>A number from 0 to 1000.</translation>
     </message>
     <message>
         <source>  Wall Setting </source>
@@ -1127,7 +1203,7 @@
     </message>
     <message>
         <source>Height：</source>
-        <translation type="unfinished"></translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>  Environment Light  </source>
@@ -1150,7 +1226,7 @@
     <name>ns_zarn::IndoorEditorAction</name>
     <message>
         <source>Indoor Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoor Tools</translation>
     </message>
     <message>
         <source>Set Environment Light: %1</source>
@@ -1166,7 +1242,7 @@
     </message>
     <message>
         <source>Set Wall Title Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Wall Tile Size: %1</translation>
     </message>
     <message>
         <source>Set Wall Height: %1</source>
@@ -1174,15 +1250,15 @@
     </message>
     <message>
         <source>Set Floor Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Floor Tile Size: %1</translation>
     </message>
     <message>
         <source>Set Indoor Environment RGB:(%1,%2,%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Environment Light RGB: (%1, %2, %3)</translation>
     </message>
     <message>
         <source>Show Draw Wall Dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall design dialog shown.</translation>
     </message>
 </context>
 <context>
@@ -1193,11 +1269,11 @@
     </message>
     <message>
         <source>SkyBox Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Box Settings</translation>
     </message>
     <message>
         <source>Outer SkyBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Outer Sky Box</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -1205,31 +1281,31 @@
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Sky_day</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Sky</translation>
     </message>
     <message>
         <source>Sky_dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dusk Sky</translation>
     </message>
     <message>
         <source>Sky_night</source>
-        <translation type="unfinished"></translation>
+        <translation>Night Sky</translation>
     </message>
     <message>
         <source>Add SkyBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Sky Box</translation>
     </message>
     <message>
         <source>Edit SkyBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Sky Box</translation>
     </message>
     <message>
         <source>Height：</source>
-        <translation type="unfinished"></translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Rotation</source>
@@ -1241,11 +1317,11 @@
     </message>
     <message>
         <source>AntiClockWise</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticlockwise</translation>
     </message>
     <message>
         <source>ClockWise</source>
-        <translation type="unfinished"></translation>
+        <translation>Clockwise</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -1253,7 +1329,7 @@
     </message>
     <message>
         <source>Inner SkyBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Inner Sky Box</translation>
     </message>
     <message>
         <source>Light Settings</source>
@@ -1277,34 +1353,34 @@
     </message>
     <message>
         <source>  LensFlare  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Lens Flare  </translation>
     </message>
 </context>
 <context>
     <name>ns_zarn::OutdoorLightSkyBoxWidget</name>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Sky_day</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Sky</translation>
     </message>
     <message>
         <source>Sky_dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dusk Sky</translation>
     </message>
     <message>
         <source>Sky_night</source>
-        <translation type="unfinished"></translation>
+        <translation>Night Sky</translation>
     </message>
     <message>
         <source>AntiClockWise</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticlockwise</translation>
     </message>
     <message>
         <source>ClockWise</source>
-        <translation type="unfinished"></translation>
+        <translation>Clockwise</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -1315,15 +1391,15 @@
     <name>SkyBoxSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Box</translation>
     </message>
     <message>
         <source>SkyBox Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Box Name:</translation>
     </message>
     <message>
         <source>Material Texture Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Face Pictures</translation>
     </message>
     <message>
         <source>Top</source>
@@ -1351,7 +1427,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1362,19 +1438,19 @@
     <name>ns_zarn::SkyBoxSettingsDialog</name>
     <message>
         <source>The skybox name is can not empty, please input the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sky box needs a name: please enter one.</translation>
     </message>
     <message>
         <source>Redefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Name in Use</translation>
     </message>
     <message>
         <source>This name is defined already, please change another.</source>
-        <translation type="unfinished"></translation>
+        <translation>This name is already in use: please choose another one.</translation>
     </message>
     <message>
         <source>The skybox image must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Every face of the sky box needs a picture.</translation>
     </message>
 </context>
 <context>
@@ -1400,11 +1476,11 @@
     </message>
     <message>
         <source>Material Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain Textures</translation>
     </message>
     <message>
         <source>Mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain Sculpting</translation>
     </message>
     <message>
         <source>Water</source>
@@ -1412,14 +1488,14 @@
     </message>
     <message>
         <source>Environment LightSkyBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Box and Environment Light</translation>
     </message>
 </context>
 <context>
     <name>ns_zarn::OutdoorEditorWidget</name>
     <message>
         <source>Outdoor Eidtor</source>
-        <translation type="unfinished"></translation>
+        <translation>Outdoor Tools</translation>
     </message>
 </context>
 <context>
@@ -1434,11 +1510,11 @@
     </message>
     <message>
         <source>Add Material Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Texture</translation>
     </message>
     <message>
         <source>Remove Material Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Texture</translation>
     </message>
     <message>
         <source>喷头设置：</source>
@@ -1458,11 +1534,11 @@
     </message>
     <message>
         <source>Selected Material Texture： </source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Textures:</translation>
     </message>
     <message>
         <source>Spare Material Texture：</source>
-        <translation type="unfinished"></translation>
+        <translation>Spare Textures:</translation>
     </message>
 </context>
 <context>
@@ -1473,27 +1549,27 @@
     </message>
     <message>
         <source>Material Current Action: Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture action: add.</translation>
     </message>
     <message>
         <source>Material Current Action: Remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture action: remove.</translation>
     </message>
     <message>
         <source>Material Current Selected: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture chosen: %1.</translation>
     </message>
     <message>
         <source>Material Current Brush: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture brush: %1</translation>
     </message>
     <message>
         <source>Material Brush Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture brush size: %1</translation>
     </message>
     <message>
         <source>Material Brush Speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture brush speed: %1</translation>
     </message>
 </context>
 <context>
@@ -1508,27 +1584,27 @@
     </message>
     <message>
         <source>Mountain Rise Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Raise</translation>
     </message>
     <message>
         <source>Mountain Reduce Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower</translation>
     </message>
     <message>
         <source>Mountain Smooth Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth</translation>
     </message>
     <message>
         <source>Mountain Align Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Mountain Dig Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Dig</translation>
     </message>
     <message>
         <source>Mountain Wave Action </source>
-        <translation type="unfinished"></translation>
+        <translation>Wave</translation>
     </message>
     <message>
         <source>Wave</source>
@@ -1563,31 +1639,31 @@
     <name>ns_zarn::OutdoorPullMountainWidget</name>
     <message>
         <source>Select Pull Mountain Operate: Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sculpting: raise</translation>
     </message>
     <message>
         <source>Select Pull Mountain Operate: Reduce</source>
-        <translation type="unfinished"></translation>
+        <translation>Sculpting: lower</translation>
     </message>
     <message>
         <source>Select Pull Mountain Operate: Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sculpting: smooth</translation>
     </message>
     <message>
         <source>Select Pull Mountain Operate: Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Sculpting: level</translation>
     </message>
     <message>
         <source>Select Pull Mountain Operate: Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sculpting: wave</translation>
     </message>
     <message>
         <source>Set Dig Depth :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dig depth: %1</translation>
     </message>
     <message>
         <source>Set Align Height :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level height: %1</translation>
     </message>
     <message>
         <source>Brush Speed: %1</source>
@@ -1610,15 +1686,15 @@
     </message>
     <message>
         <source>Brush Shape is Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring Brush</translation>
     </message>
     <message>
         <source>Brush Shape is Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Square Brush</translation>
     </message>
     <message>
         <source>Brush Shape is Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamond Brush</translation>
     </message>
     <message>
         <source>  喷头风格选择区: </source>
@@ -1626,7 +1702,7 @@
     </message>
     <message>
         <source>Brush Style is Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid Brush</translation>
     </message>
     <message>
         <source>实心</source>
@@ -1634,7 +1710,7 @@
     </message>
     <message>
         <source>Brush Style is Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollow Brush</translation>
     </message>
     <message>
         <source>空心</source>
@@ -1712,39 +1788,39 @@
     <name>ns_zarn::OutdoorWaterSettingsWidget</name>
     <message>
         <source>Create Default Water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Default water added.</translation>
     </message>
     <message>
         <source>Close Water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Water removed.</translation>
     </message>
     <message>
         <source>Water Color &lt;RGB&gt;: &lt;%1,%2,%3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Water colour (RGB): %1, %2, %3</translation>
     </message>
     <message>
         <source>Water Direction: (%1,%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Water direction: (%1, %2)</translation>
     </message>
     <message>
         <source>Select Water Texture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Water texture: %1</translation>
     </message>
     <message>
         <source>Water Current UVRotate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Water UV rotation: %1</translation>
     </message>
     <message>
         <source>Water Current Transparency: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Water transparency: %1</translation>
     </message>
     <message>
         <source>Water Current FlowSpeed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Water flow speed: %1</translation>
     </message>
     <message>
         <source>Water Current Height: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Water height: %1</translation>
     </message>
 </context>
 <context>
@@ -1767,7 +1843,336 @@
     </message>
     <message>
         <source>Current Brush Style: Paint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Brush Style: Hollow.</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SceneEntityManagerTreeWidget</name>
+    <message>
+        <source>TargetName</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>TargetGroup</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SceneWayPointTreeWidget</name>
+    <message>
+        <source>Way Points Group</source>
+        <translation>Way Point Group</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::AnimationSettingsWidget</name>
+    <message>
+        <source>The Character name can not empty, please input the name.</source>
+        <translation>The character needs a name: please enter one.</translation>
+    </message>
+    <message>
+        <source>The animation high frame can not larger than the maximum frame value.</source>
+        <translation>The last frame of the clip cannot lie beyond the animation&apos;s last frame.</translation>
+    </message>
+    <message>
+        <source>The animation high frame value can not smaller than the low frame value 
+or can not larger than the frane range maximum value.</source>
+        <translation>The last frame of the clip cannot lie before its first frame
+or beyond the animation&apos;s last frame.</translation>
+    </message>
+    <message>
+        <source>The animation low frame value can not larger than the high frame value.</source>
+        <translation>The first frame of the clip cannot lie beyond its last frame.</translation>
+    </message>
+    <message>
+        <source>The animation low frame value can not larger than the maximum frame value.</source>
+        <translation>The first frame of the clip cannot lie beyond the animation&apos;s last frame.</translation>
+    </message>
+    <message>
+        <source>The animation name is aready exist, please change another one!</source>
+        <translation>This clip name is already in use: please choose another one.</translation>
+    </message>
+</context>
+<context>
+    <name>RoleImportEditor</name>
+    <message>
+        <source>Role Import Editor</source>
+        <translation>Character Import</translation>
+    </message>
+    <message>
+        <source>Role Name:</source>
+        <translation>Character Name:</translation>
+    </message>
+    <message>
+        <source>Role Part Import</source>
+        <translation>Character Parts</translation>
+    </message>
+    <message>
+        <source>Confirm Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Total Number  Frames of Animation:</source>
+        <translation>Frames of the animation:</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::RoleImportEditor</name>
+    <message>
+        <source>Confirm Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>The Character name can not empty, please input the name.</source>
+        <translation>The character needs a name: please enter one.</translation>
+    </message>
+    <message>
+        <source>The name of character is exist, please input another name.</source>
+        <translation>A character of this name already exists: please enter another name.</translation>
+    </message>
+    <message>
+        <source>You must import main component parts before doing this.</source>
+        <translation>Import the parts of the main component first.</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::PartImportSettingsWidget</name>
+    <message>
+        <source>Import Part Resource</source>
+        <translation>Import Part</translation>
+    </message>
+    <message>
+        <source>The component name can not be empty, please input the name.</source>
+        <translation>The component needs a name: please enter one.</translation>
+    </message>
+    <message>
+        <source>The component name is already exist, please input another.</source>
+        <translation>This component name is already in use: please enter another one.</translation>
+    </message>
+</context>
+<context>
+    <name>InputParamDataDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Conversion Settings</translation>
+    </message>
+    <message>
+        <source>Param </source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>  Shared Geo:</source>
+        <translation>  Shared Geometry:</translation>
+    </message>
+    <message>
+        <source>  Anim to Bind:</source>
+        <translation>  Animation to Bind:</translation>
+    </message>
+    <message>
+        <source>  Build Skel:   </source>
+        <translation>  Build Skeleton:   </translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>true</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Param::AnimSection</source>
+        <translation>Animation Clip</translation>
+    </message>
+    <message>
+        <source>  Anim Name:   </source>
+        <translation>  Clip Name:   </translation>
+    </message>
+    <message>
+        <source>  Anim Type:   </source>
+        <translation>  Clip Type:   </translation>
+    </message>
+    <message>
+        <source>INVALID_TYPE</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>SKELETON</source>
+        <translation>Skeleton</translation>
+    </message>
+    <message>
+        <source>POSE</source>
+        <translation>Pose</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>CreateParticleSystemWizardDialg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>New Particle System</translation>
+    </message>
+    <message>
+        <source>ParticleSystem Name:</source>
+        <translation>Particle System Name:</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::CreateParticleSystemWizardDialg</name>
+    <message>
+        <source>The parctilce system name can not empty.</source>
+        <translation>The particle system needs a name.</translation>
+    </message>
+    <message>
+        <source>The particle system is already exist, please input another one.</source>
+        <translation>A particle system of this name already exists: please enter another name.</translation>
+    </message>
+</context>
+<context>
+    <name>ParticleSystemEditDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Particle System</translation>
+    </message>
+    <message>
+        <source>ADD Emitter</source>
+        <translation>Add Emitter</translation>
+    </message>
+    <message>
+        <source>Novisible Update Time</source>
+        <translation>Update Time While Hidden</translation>
+    </message>
+    <message>
+        <source>ColourFader</source>
+        <translation>Colour Fader</translation>
+    </message>
+    <message>
+        <source>ColourFader2</source>
+        <translation>Colour Fader 2</translation>
+    </message>
+    <message>
+        <source>ColourImage</source>
+        <translation>Colour Image</translation>
+    </message>
+    <message>
+        <source>ColourInterpolator</source>
+        <translation>Colour Interpolator</translation>
+    </message>
+    <message>
+        <source>DeflectorPlane</source>
+        <translation>Deflector Plane</translation>
+    </message>
+    <message>
+        <source>DirectionRandomiser</source>
+        <translation>Direction Randomiser</translation>
+    </message>
+    <message>
+        <source>LinearForce</source>
+        <translation>Linear Force</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::ParticleSystemEditDialog</name>
+    <message>
+        <source>The emitter name is can&apos;t empty, please input it.</source>
+        <translation>The emitter needs a name: please enter one.</translation>
+    </message>
+    <message>
+        <source>The count of emitter is not more than three!</source>
+        <translation>A particle system has at most three emitters.</translation>
+    </message>
+    <message>
+        <source>The emitter name is already exist, please input another one.</source>
+        <translation>This emitter name is already in use: please enter another one.</translation>
+    </message>
+    <message>
+        <source>This type of affector is already added!</source>
+        <translation>An affector of this type is already added.</translation>
+    </message>
+</context>
+<context>
+    <name>EffectSystemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>2D Effect</translation>
+    </message>
+    <message>
+        <source>BILLBOARD</source>
+        <translation>Billboard</translation>
+    </message>
+    <message>
+        <source>BOARD</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>CYLINDER</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Num_Pics:</source>
+        <translation>Pictures:</translation>
+    </message>
+    <message>
+        <source>Start Play</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::EffectSystemDialog</name>
+    <message>
+        <source>You don&apos;t input name of 2D_Effect.</source>
+        <translation>Please enter a name for the 2D effect.</translation>
+    </message>
+    <message>
+        <source>Data Over the Range, Please Change Extent_U Value Based on Offset_U Value.
+Extent_U Value At Range (0 - %1)</source>
+        <translation>The value is out of range: change the U extent to suit the U offset.
+The U extent lies between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>Data Over the Range, Please Change Extent_V Value Based on Offset_V Value.
+Extent_V Value At Range (0 - %1)</source>
+        <translation>The value is out of range: change the V extent to suit the V offset.
+The V extent lies between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>Data Over the Range, Please Input Div_X Again at Range (0 - %1)</source>
+        <translation>The value is out of range: enter an X division between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>Data Over the Range, Please Input Div_Y Again at Range (0 - %1)</source>
+        <translation>The value is out of range: enter a Y division between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>Delete Unsaved Resource Failed.</source>
+        <translation>The unsaved resource could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Extent_U Value Over the Range, Please Input It At Range (0 - %1 ).</source>
+        <translation>The U extent is out of range: enter a value between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>Extent_V Value Over the Range, Please Input It At Range (0 - %1 ).</source>
+        <translation>The V extent is out of range: enter a value between 0 and %1.</translation>
+    </message>
+    <message>
+        <source>Save 2DEffect Failed!</source>
+        <translation>The 2D effect could not be saved.</translation>
+    </message>
+    <message>
+        <source>Start Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop Play</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>This name is redefined, please rename.</source>
+        <translation>This name is already in use: please choose another one.</translation>
     </message>
 </context>
 </TS>

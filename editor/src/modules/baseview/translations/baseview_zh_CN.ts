@@ -333,6 +333,34 @@
         <source>Properties &gt;&gt;</source>
         <translation>属性 &gt;&gt;</translation>
     </message>
+    <message>
+        <source>Open a project to import into it.</source>
+        <translation>请先打开一个工程再导入。</translation>
+    </message>
+    <message>
+        <source>Particle systems are filed into the &quot;%1&quot; tab: choose it to import one.</source>
+        <translation>粒子系统放在“%1”页中：请先选择该页再导入。</translation>
+    </message>
+    <message>
+        <source>2D effects are filed into the &quot;%1&quot; tab: choose it to import one.</source>
+        <translation>2D特效放在“%1”页中：请先选择该页再导入。</translation>
+    </message>
+    <message>
+        <source>Characters are filed into any tab but &quot;%1&quot;.</source>
+        <translation>角色可放在“%1”以外的任意页中。</translation>
+    </message>
+    <message>
+        <source>Models are filed into any tab but &quot;%1&quot; and &quot;%2&quot;.</source>
+        <translation>模型可放在“%1”和“%2”以外的任意页中。</translation>
+    </message>
+    <message>
+        <source>Sounds are filed into any tab but &quot;%1&quot; and &quot;%2&quot;.</source>
+        <translation>声音可放在“%1”和“%2”以外的任意页中。</translation>
+    </message>
+    <message>
+        <source>Game UI pictures are filed into the &quot;%1&quot; tab: choose it to import one.</source>
+        <translation>游戏界面图片放在“%1”页中：请先选择该页再导入。</translation>
+    </message>
 </context>
 <context>
     <name>SceneManageWidget</name>
@@ -571,7 +599,7 @@
     <name>SceneParameterEditorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>场景参数</translation>
     </message>
     <message>
         <source>  Wall  </source>
@@ -862,6 +890,10 @@
     <message>
         <source>Outdoor Scene Parameter Editor</source>
         <translation>室外场景参数编辑器</translation>
+    </message>
+    <message>
+        <source>Edit Indoor Scene Editor</source>
+        <translation>编辑室内场景</translation>
     </message>
 </context>
 <context>
@@ -1311,7 +1343,7 @@
     <name>SkyBoxSettingsDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>对话框</translation>
+        <translation>天空盒</translation>
     </message>
     <message>
         <source>SkyBox Name:</source>
@@ -1764,6 +1796,34 @@
     <message>
         <source>Current Brush Style: Paint.</source>
         <translation>当前笔刷风格：空心。</translation>
+    </message>
+</context>
+<context>
+    <name>CreateParticleSystemWizardDialg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>新建粒子系统</translation>
+    </message>
+</context>
+<context>
+    <name>ParticleSystemEditDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>粒子系统</translation>
+    </message>
+</context>
+<context>
+    <name>EffectSystemDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>2D特效</translation>
+    </message>
+</context>
+<context>
+    <name>InputParamDataDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>转换设置</translation>
     </message>
 </context>
 </TS>

@@ -50,7 +50,8 @@ The changes that are not in them are lost if you go on.
     <message>
         <source>Project name settings error, creating project failed!
  Please edit project properties and ensure no special character exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>The project could not be created: its name could not be written into its settings.
+Please choose a name without special characters.</translation>
     </message>
     <message>
         <source>Loading project...</source>
@@ -58,16 +59,22 @@ The changes that are not in them are lost if you go on.
     </message>
     <message>
         <source>Configurating project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuring project...</translation>
     </message>
     <message>
         <source>Copy script file failed: the project keeps its own 0.json and opens with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>The script file could not be copied: the project keeps its own 0.json and opens with it.</translation>
     </message>
     <message>
         <source>Copy script file failed, creating project failed!
  Please edit project properties and ensure no special character exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>The project could not be created: its script files could not be copied.
+Please choose a name without special characters.</translation>
+    </message>
+    <message>
+        <source>New Game Project</source>
+        <comment>the caption of the dialog that opens a project</comment>
+        <translation>Open Game Project</translation>
     </message>
     <message>
         <source>Close the project without them?</source>

@@ -128,5 +128,10 @@ The changes that are not in them are lost if you go on.
         <source>Close the project without them?</source>
         <translation>不保存它们就关闭工程吗？</translation>
     </message>
+    <message>
+        <source>New Game Project</source>
+        <comment>the caption of the dialog that opens a project</comment>
+        <translation>打开游戏工程</translation>
+    </message>
 </context>
 </TS>

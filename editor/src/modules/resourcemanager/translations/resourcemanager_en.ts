@@ -12,43 +12,43 @@
     <name>ns_zarn::MaterialManagerDialog</name>
     <message>
         <source>Floor Material Texture Edit</source>
-        <translation>Floor Material Texture Edit</translation>
+        <translation>Floor Textures</translation>
     </message>
     <message>
         <source>Wall Material Texture Edit</source>
-        <translation>Wall Material Texture Edit</translation>
+        <translation>Wall Textures</translation>
     </message>
     <message>
         <source>OutdoorTerrian Material Texture Edit</source>
-        <translation>OutdoorTerrian Material Texture Edit</translation>
+        <translation>Terrain Textures</translation>
     </message>
     <message>
         <source>Water Material Texture Edit</source>
-        <translation>Water Material Texture Edit</translation>
+        <translation>Water Textures</translation>
     </message>
     <message>
         <source>2D Effect Material Texture Edit</source>
-        <translation>2D Effect Material Texture Edit</translation>
+        <translation>2D Effect Textures</translation>
     </message>
     <message>
         <source>NormalMapping Material Texture Edit</source>
-        <translation>NormalMapping Material Texture Edit</translation>
+        <translation>Normal Map Textures</translation>
     </message>
     <message>
         <source>SkyBox Material Texture Edit</source>
-        <translation>SkyBox Material Texture Edit</translation>
+        <translation>Sky Box Textures</translation>
     </message>
     <message>
         <source>ParticleColor Edit</source>
-        <translation>ParticleColor Edit</translation>
+        <translation>Particle Colour Textures</translation>
     </message>
     <message>
         <source>Particle Material Edit</source>
-        <translation>Particle Material Edit</translation>
+        <translation>Particle Textures</translation>
     </message>
     <message>
         <source>Lensflare Edit</source>
-        <translation>Lensflare Edit</translation>
+        <translation>Lens Flare Textures</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Exist the same name material texture</source>
-        <translation>Exist the same name material texture</translation>
+        <translation>A Texture of This Name Exists</translation>
     </message>
     <message>
         <source>There material that name is %1 material texture is exist,be sure to overwrite the previous?</source>
-        <translation>There material that name is %1 material texture is exist,be sure to overwrite the previous?</translation>
+        <translation>A texture named %1 already exists. Do you want to overwrite it?</translation>
     </message>
     <message>
         <source>The texture to overwrite is no longer stored.</source>
@@ -83,10 +83,10 @@
  depth:%2 
  width:%3 
  height:%4</source>
-        <translation>The image path is:%1 
- depth:%2 
- width:%3 
- height:%4</translation>
+        <translation>Picture: %1
+Depth: %2
+Width: %3
+Height: %4</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Edit 2DEffect</source>
-        <translation>Edit 2DEffect</translation>
+        <translation>Edit 2D Effect</translation>
     </message>
     <message>
         <source>Play Audio File</source>
@@ -117,17 +117,17 @@
     </message>
     <message>
         <source>Delete Resource Information</source>
-        <translation>Delete Resource Information</translation>
+        <translation>Delete Resources</translation>
     </message>
     <message>
         <source>No items selected, please select delete items.</source>
-        <translation>No items selected, please select delete items.</translation>
+        <translation>Nothing is selected: please select what to delete.</translation>
     </message>
     <message>
         <source>Delete resource will delete all entities used this resource
 and clear all the undo redo operation, continue?</source>
-        <translation>Delete resource will delete all entities used this resource
-and clear all the undo redo operation, continue?</translation>
+        <translation>Deleting a resource deletes every entity made from it
+and clears the undo history. Do you want to go on?</translation>
     </message>
     <message>
         <source>Particle System</source>
@@ -135,7 +135,7 @@ and clear all the undo redo operation, continue?</translation>
     </message>
     <message>
         <source>2DEffect</source>
-        <translation>2DEffect</translation>
+        <translation>2D Effect</translation>
     </message>
     <message>
         <source>Dynamic Resource</source>
@@ -158,15 +158,15 @@ and clear all the undo redo operation, continue?</translation>
     <name>ns_zarn::ResourceModel</name>
     <message>
         <source>current wall material</source>
-        <translation>current wall material</translation>
+        <translation>current wall texture</translation>
     </message>
     <message>
         <source>current floor material</source>
-        <translation>current floor material</translation>
+        <translation>current floor texture</translation>
     </message>
     <message>
         <source>outdoor editor current terrian material</source>
-        <translation>outdoor editor current terrian material</translation>
+        <translation>current terrain texture</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,10 @@
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translation>墙体设计</translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::CreateWallWidget</name>
@@ -132,6 +136,13 @@
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>TriggerRelatedObjectSelectWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>触发器关联对象</translation>
     </message>
 </context>
 </TS>
