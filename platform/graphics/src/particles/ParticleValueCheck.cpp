@@ -1,6 +1,8 @@
 // Which text values of particle attributes OGRE can take without aborting.
 #include "ParticleValueCheck.h"
 
+#include <OGRE/OgreStringConverter.h>
+
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -72,7 +74,9 @@ std::string QuotaRefusal(const std::string& value)
     const std::from_chars_result read = std::from_chars(word.data(), word.data() + word.size(), quota);
     if (!word.empty() && word[0] == '-')
         return "a quota cannot be negative";
-    if (read.ec == std::errc::result_out_of_range || (read.ec == std::errc() && quota > PARTICLE_QUOTA_CAP))
+    // Also as OGRE's setter reads the text, which may take more than the first word says.
+    if (read.ec == std::errc::result_out_of_range || (read.ec == std::errc() && quota > PARTICLE_QUOTA_CAP) ||
+        Ogre::StringConverter::parseUnsignedInt(value) > PARTICLE_QUOTA_CAP)
         return "a quota may be at most " + std::to_string(PARTICLE_QUOTA_CAP);
     return std::string();
 }
@@ -103,21 +107,16 @@ std::string ParticleValueRefusal(const Ogre::ParameterList& definitions, const s
             return QuotaRefusal(value);
     std::istringstream words(value);
     std::string word;
-    bool first = true;
     while (words >> word) {
         float number = 0.0f;
-        const Number read = ReadNumber(word, number);
-        if (read == Number::NOT_FINITE)
+        if (ReadNumber(word, number) == Number::NOT_FINITE)
             return "a number that is not finite or too large";
-        if (first && read == Number::FINITE)
-            for (const Range& range : RANGES)
-                if (name == range.name) {
-                    const std::string refusal = RangeRefusal(range, number);
-                    if (!refusal.empty())
-                        return refusal;
-                }
-        first = false;
     }
+    // The range as the setter sees the value: read by OGRE's own converter, which
+    // gives 0 for a text it reads no number from.
+    for (const Range& range : RANGES)
+        if (name == range.name)
+            return RangeRefusal(range, Ogre::StringConverter::parseReal(value));
     return std::string();
 }
 

@@ -1,7 +1,8 @@
-// Whether an OGRE mesh or skeleton file is whole, told from its chunk lengths.
+// Whether an OGRE mesh or skeleton file is whole, told from its chunk lengths, and whether OGRE can take it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace ns_zarn {
@@ -15,9 +16,9 @@ namespace ns_zarn {
 enum class OgreFileKind { MESH, SKELETON };
 bool ChunksFillFile(const std::vector<uint8_t>& bytes, OgreFileKind kind);
 
-// Whether a file ChunksFillFile found whole holds none of the values OGRE's readers abort on: a mesh's
-// bounds whose minimum corner lies above the maximum, a skeleton's parent link or
-// animation track naming a bone handle the file does not have.
-bool ValuesOgreAccepts(const std::vector<uint8_t>& bytes, OgreFileKind kind);
+// Why OGRE's reader (or the renderer after it) cannot take a file ChunksFillFile
+// found whole, as a phrase ("its bone handles do not run from 0 without a gap");
+// empty when it can. See MeshFileRefusal and SkeletonFileRefusal.
+std::string OgreFileRefusal(const std::vector<uint8_t>& bytes, OgreFileKind kind);
 
 } // namespace ns_zarn

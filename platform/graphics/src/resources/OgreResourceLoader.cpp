@@ -6,6 +6,7 @@
 #include "GraphicsResourceTypes.h"
 #include "OgreFileChunks.h"
 #include "GraphicsTypes.h"
+#include "Resource.h"
 #include "ResourceManager.h"
 #include "SceneMaterials.h"
 
@@ -16,6 +17,7 @@
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreSkeletonManager.h>
 #include <OGRE/OgreSkeletonSerializer.h>
+#include <OGRE/OgreSubMesh.h>
 #include <OGRE/OgreVertexIndexData.h>
 
 namespace ns_zarn {
@@ -69,18 +71,31 @@ private:
     bool m_CutShort = false;
 };
 
-// Runs OGRE's serializer on the resource's bytes; false (logged) when it fails or
-// the file does not read whole.
+// The file of a resource as the resource root names it, for messages.
+std::string FileOf(uint32_t id)
+{
+    ResourceManager* manager = ResourceManager::GetSingletonPtr();
+    Resource* resource = manager != nullptr ? manager->GetResource(id) : nullptr;
+    return resource != nullptr ? resource->GetFileRelativePath() : std::string("no file");
+}
+
+// Runs OGRE's serializer on the resource's bytes; false (logged with the file's
+// path) when the file does not read whole, holds what OGRE cannot take or OGRE
+// fails on it.
 template <typename Import>
 bool ImportWhole(BinaryResource& resource, OgreFileKind kind, uint32_t id, Import&& import)
 {
     const char* typeName = kind == OgreFileKind::MESH ? RESOURCE_TYPE_MESH : RESOURCE_TYPE_SKELETON;
+    const std::string file = FileOf(id);
     if (!ChunksFillFile(resource.GetBytes(), kind)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is cut short or no OGRE file", typeName, id);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u (%s) is cut short or no OGRE file", typeName, id,
+                          file.c_str());
         return false;
     }
-    if (!ValuesOgreAccepts(resource.GetBytes(), kind)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u holds values OGRE cannot take", typeName, id);
+    const std::string refusal = OgreFileRefusal(resource.GetBytes(), kind);
+    if (!refusal.empty()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u (%s) is refused: %s", typeName, id, file.c_str(),
+                          refusal.c_str());
         return false;
     }
     try {
@@ -88,15 +103,34 @@ bool ImportWhole(BinaryResource& resource, OgreFileKind kind, uint32_t id, Impor
         import(Ogre::DataStreamPtr(stream));
         if (stream->ReadWhole())
             return true;
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is cut short", typeName, id);
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u (%s) is cut short", typeName, id, file.c_str());
     } catch (const Ogre::Exception& error) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is broken: %s", typeName, id,
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u (%s) is broken: %s", typeName, id, file.c_str(),
                           error.getDescription().c_str());
     } catch (const std::exception& error) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u is broken: %s", typeName, id, error.what());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The %s resource %u (%s) is broken: %s", typeName, id, file.c_str(),
+                          error.what());
     }
     return false;
 }
+// Whether every bone the mesh's vertices are assigned to is a bone of the
+// skeleton: the renderer takes each bone's matrix by that number.
+bool BonesWithin(const Ogre::Mesh& mesh, unsigned short bones)
+{
+    auto within = [bones](const Ogre::Mesh::VertexBoneAssignmentList& assignments) {
+        for (const auto& assignment : assignments)
+            if (assignment.second.boneIndex >= bones)
+                return false;
+        return true;
+    };
+    if (!within(mesh.getBoneAssignments()))
+        return false;
+    for (const Ogre::SubMesh* sub : mesh.getSubMeshes())
+        if (!within(sub->getBoneAssignments()))
+            return false;
+    return true;
+}
+
 // OGRE frees a mesh's parts only when it was loaded, which a mesh refused half-way
 // through its file never is.
 void FreeHalfReadMesh(Ogre::Mesh& mesh)
@@ -193,13 +227,20 @@ Ogre::MeshPtr OgreResourceLoader::GetMesh(uint32_t meshResource, uint32_t skelet
         skeleton = SkeletonName(skeletonResource);
     }
     Ogre::MeshPtr mesh = meshes.createManual(name, Ogre::RGN_DEFAULT);
-    const bool read = ImportWhole(*binary, OgreFileKind::MESH, meshResource, [&](Ogre::DataStreamPtr stream) {
+    bool read = ImportWhole(*binary, OgreFileKind::MESH, meshResource, [&](Ogre::DataStreamPtr stream) {
         LinkingListener linking(skeleton);
         Ogre::MeshSerializer serializer;
         serializer.setListener(&linking);
         serializer.importMesh(stream, mesh.get());
         mesh->load();
     });
+    if (read && !skeleton.empty() && !BonesWithin(*mesh, GetSkeleton(skeletonResource)->getNumBones())) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                          "The mesh resource %u (%s) is refused: its vertices name bones the "
+                          "skeleton %u lacks",
+                          meshResource, FileOf(meshResource).c_str(), skeletonResource);
+        read = false;
+    }
     if (!read) {
         FreeHalfReadMesh(*mesh);
         meshes.remove(mesh);

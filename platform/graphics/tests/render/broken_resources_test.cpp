@@ -4,11 +4,15 @@
 #include "Character.h"
 #include "CharacterResourceData.h"
 #include "GraphicsResourceTypes.h"
+#include "LogCapture.h"
 #include "Resource.h"
 #include "SceneFixture.h"
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace ns_zarn::test {
 namespace {
@@ -224,6 +228,171 @@ TEST_F(BrokenResources, WholeFilesWithValuesOgreCannotTakeAreRefused)
             m_Resources->Manager().CreateResourceByCopyFile(spoilt, test.typeName, test.what, false);
         EXPECT_FALSE(m_Root.LoadResource(resource));
     }
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
+// An OGRE file chunk: its id, its length (header included) and its body, little-endian.
+std::string OgreChunk(uint16_t id, const std::string& body)
+{
+    const uint32_t length = uint32_t(6 + body.size());
+    std::string chunk{char(id & 0xFF), char(id >> 8)};
+    for (int shift = 0; shift < 32; shift += 8)
+        chunk += char((length >> shift) & 0xFF);
+    return chunk + body;
+}
+
+std::string Short(uint16_t value)
+{
+    return std::string{char(value & 0xFF), char(value >> 8)};
+}
+
+std::string Floats(std::initializer_list<float> values)
+{
+    std::string bytes;
+    for (float value : values)
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return bytes;
+}
+
+// A skeleton file of bones at rest, by name and handle, without parents or animations.
+std::string SkeletonOfBones(const std::vector<std::pair<std::string, uint16_t>>& bones)
+{
+    std::string bytes = Short(0x1000) + "[Serializer_v1.80]\n" + OgreChunk(0x1010, Short(0));
+    for (const auto& [name, handle] : bones) {
+        // OGRE leaves the name line out of the bone chunk's length.
+        const std::string bone = OgreChunk(0x2000, Short(handle) + Floats({0, 0, 0, 0, 0, 0, 1}));
+        bytes += bone.substr(0, 6) + name + "\n" + bone.substr(6);
+    }
+    return bytes;
+}
+
+// The mesh chunk of a mesh file written by OGRE: the first after the version line,
+// running to the end of the file.
+size_t MeshChunk(const std::string& bytes)
+{
+    return bytes.find('\n') + 1;
+}
+
+// The chunk, put at the end of the mesh chunk.
+void AddToMesh(std::string& bytes, const std::string& chunk)
+{
+    const size_t mesh = MeshChunk(bytes);
+    bytes += chunk;
+    const uint32_t length = uint32_t(bytes.size() - mesh);
+    for (int i = 0; i < 4; ++i)
+        bytes[mesh + 2 + i] = char((length >> (8 * i)) & 0xFF);
+}
+
+// Files OGRE aborts on, or its renderer crashes on, are refused; the log names the
+// file by its path in the resource root and says why.
+TEST_F(BrokenResources, FilesOgreAbortsOnAreRefusedWithTheirPathAndTheReason)
+{
+    LogCapture log("Graphics");
+    struct Spoilt {
+        const char* what;
+        const char* typeName;
+        std::function<std::string(std::string)> spoil; // of the sample box mesh; empty: not found
+        const char* reason;
+    };
+    auto at = [](std::string bytes, const std::string& chunk, size_t offset, const std::string& value) {
+        const size_t found = bytes.find(chunk);
+        if (found == std::string::npos)
+            return std::string();
+        bytes.replace(found + offset, value.size(), value);
+        return bytes;
+    };
+    const Spoilt cases[] = {
+        {"extremes whose count of numbers is no multiple of three", RESOURCE_TYPE_MESH,
+         [](std::string bytes) {
+             AddToMesh(bytes, OgreChunk(0xE000, Short(0) + Floats({1, 2, 3, 4})));
+             return bytes;
+         },
+         "the extremes hold a count of numbers that is no multiple of three"},
+        {"extremes of a sub-mesh the mesh lacks", RESOURCE_TYPE_MESH,
+         [](std::string bytes) {
+             AddToMesh(bytes, OgreChunk(0xE000, Short(3) + Floats({1, 2, 3})));
+             return bytes;
+         },
+         "the extremes name a sub-mesh not read before them"},
+        {"an index past the vertices", RESOURCE_TYPE_MESH,
+         [](std::string bytes) {
+             // The sub-mesh's material line, its shared flag, index count and index size.
+             const size_t sub = MeshChunk(bytes) + 7;
+             const size_t indices = bytes.find('\n', sub + 6) + 1 + 1 + 4 + 1;
+             return bytes.substr(sub, 2) == Short(0x4000) ? bytes.replace(indices, 2, Short(0xFFFF)) : std::string();
+         },
+         "a sub-mesh's index names a vertex it does not have"},
+        {"a vertex element reaching past its vertex", RESOURCE_TYPE_MESH,
+         [&](std::string bytes) { return at(bytes, OgreChunk(0x5110, "").substr(0, 2) + Short(16), 12, Short(250)); },
+         "a vertex element reaches past the end of its vertex"},
+        {"a drawing operation OGRE does not know", RESOURCE_TYPE_MESH,
+         [&](std::string bytes) { return at(bytes, OgreChunk(0x4010, Short(4)), 6, Short(99)); },
+         "a sub-mesh's drawing operation is one OGRE does not know"},
+        {"level-of-detail data", RESOURCE_TYPE_MESH,
+         [](std::string bytes) {
+             AddToMesh(bytes, OgreChunk(0x8000, "Distance\n" + Short(1)));
+             return bytes;
+         },
+         "it holds level-of-detail, edge list, pose or morph animation data"},
+        {"a truth value of 2", RESOURCE_TYPE_MESH,
+         [](std::string bytes) { return bytes.replace(MeshChunk(bytes) + 6, 1, 1, '\x02'); },
+         "a truth value is neither 0 nor 1"},
+        // As the fuzzer found it: OGRE's list of bones by handle keeps a hole it then walks.
+        {"bone handles with a gap", RESOURCE_TYPE_SKELETON,
+         [](std::string) {
+             return SkeletonOfBones({{"Root", 0}, {"Arm", 33}});
+         },
+         "its bone handles do not run from 0 without a gap"},
+        {"too many bones", RESOURCE_TYPE_SKELETON,
+         [](std::string) {
+             std::vector<std::pair<std::string, uint16_t>> bones;
+             for (uint16_t handle = 0; handle <= 256; ++handle)
+                 bones.push_back({"Bone" + std::to_string(handle), handle});
+             return SkeletonOfBones(bones);
+         },
+         "it has more than 256 bones"},
+    };
+    const std::string box = ReadWholeFile(m_Resources->Folder() / "mesh/box.mesh");
+    for (const Spoilt& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string bytes = test.spoil(box);
+        ASSERT_FALSE(bytes.empty()) << "the place to spoil was not found";
+        const std::string spoilt = m_Resources->Folder() / (std::string("spoilt.") + test.typeName);
+        WriteWholeFile(spoilt, bytes);
+        const uint32_t resource =
+            m_Resources->Manager().CreateResourceByCopyFile(spoilt, test.typeName, test.what, false);
+        ASSERT_NE(resource, m_Resources->Manager().InvalidResourceId());
+        const std::string file = m_Resources->Manager().GetResource(resource)->GetFileRelativePath();
+        if (test.typeName == std::string(RESOURCE_TYPE_MESH))
+            EXPECT_EQ(m_Root.AddEntity(resource, false, false, VISIABLE_MASK_SCENE_ENTITY, true), GRAPHICS_NONE_ID);
+        EXPECT_FALSE(m_Root.LoadResource(resource));
+        EXPECT_NE(
+            log.Text().find("resource " + std::to_string(resource) + " (" + file + ") is refused: " + test.reason),
+            std::string::npos)
+            << log.Text();
+    }
+    // Whole bones from 0 up are taken.
+    WriteWholeFile(m_Resources->Folder() / "bones.skeleton", SkeletonOfBones({{"Root", 0}, {"Arm", 1}}));
+    EXPECT_TRUE(m_Root.LoadResource(m_Resources->Manager().CreateResourceByCopyFile(
+        m_Resources->Folder() / "bones.skeleton", RESOURCE_TYPE_SKELETON, "two bones", false)));
+    EXPECT_FALSE(Frame(m_Editor).isNull());
+}
+
+// A skinned mesh shown on a skeleton with fewer bones than its vertices name: the
+// renderer would take bone matrices past the skeleton's.
+TEST_F(BrokenResources, AMeshWhoseVerticesNameBonesItsSkeletonLacksIsRefused)
+{
+    ResourceManager& resources = m_Resources->Manager();
+    WriteWholeFile(m_Resources->Folder() / "root.skeleton", SkeletonOfBones({{"Root", 0}}));
+    const uint32_t skeleton = resources.CreateResourceByCopyFile(m_Resources->Folder() / "root.skeleton",
+                                                                 RESOURCE_TYPE_SKELETON, "root only", false);
+    ASSERT_TRUE(m_Root.LoadResource(skeleton));
+    const uint32_t group = resources.CreateGroup(0, "one-bone puppet");
+    resources.GetResourceGroupManager()->AddProperty(group, SampleResourceRoot::CHARACTER_MESH);
+    resources.GetResourceGroupManager()->AddProperty(group, skeleton);
+    EXPECT_EQ(m_Root.AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY), GRAPHICS_NONE_ID);
+    EXPECT_NE(m_Root.AddEntityByGroup(SampleResourceRoot::CHARACTER_GROUP, VISIABLE_MASK_SCENE_ENTITY),
+              GRAPHICS_NONE_ID);
     EXPECT_FALSE(Frame(m_Editor).isNull());
 }
 

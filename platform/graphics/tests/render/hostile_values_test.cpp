@@ -39,6 +39,12 @@ const RefusedParameter REFUSED_PARAMETERS[] = {
     {"Point", "emission_rate", "+inf"},
     {"Ring", "inner_width", "1.5"},
     {"Ring", "inner_height", "0"},
+    // OGRE reads a text that does not begin as a number as 0.
+    {"Ring", "inner_height",
+     "\xff\xff\xff\xff"
+     "0.5"},
+    {"Ring", "inner_width", ""},
+    {"HollowEllipsoid", "inner_width", "half"},
     {"HollowEllipsoid", "inner_depth", "-0.2"},
     {"ColourFader", "red", "nan"},
     {"", "quota", "4000000000"},
