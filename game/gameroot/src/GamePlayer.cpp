@@ -24,6 +24,7 @@
 #include "VeltaneThreadManager.h"
 #include "VeltaneTimerManager.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -142,6 +143,14 @@ void GamePlayer::OpenWindow()
     // Every event of the window reaches the devices first.
     m_DeviceManager->AttachWindow(m_Window->windowHandle());
     m_Window->repaint();
+    // A script that does not return keeps the frame loop from the window's events:
+    // the host has the window's close handled from inside the script and stops it.
+    // Input stays queued for the loop, and timers wait for it too.
+    if (VeltaneJsInterface* host = m_Scripts->Host())
+        host->SetStopCheck([this] {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+            return !m_State.running;
+        });
 }
 
 void GamePlayer::StartGraphics()

@@ -3,12 +3,15 @@
 
 #include <v8.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ns_zarn {
 
+class ScriptWatchdog;
 class VeltaneJsInterfaceFactory;
 
 // The arguments of a script's call of a native function.
@@ -36,8 +39,19 @@ enum JsContextSlot : int {
 // (globals made by one run stay visible to the next), close. Everything runs on
 // the thread that created the factory's isolate. Results are handles in the
 // caller's handle scope; a script error is logged with its line and gives undefined.
+//
+// A run (with what it calls) that lasts longer than the host's time limit is
+// stopped and logged with its resource id or its text, and gives undefined; so is
+// a run whose host's stop check answers true. The context stays usable: later runs
+// go on as before. A run made by a native inside another counts as part of it.
 class VeltaneJsInterface {
 public:
+    static constexpr std::chrono::milliseconds DEFAULT_TIME_LIMIT{5000};
+    // Called on the host's thread about ten times a second while a script of the
+    // host runs, at the script's next safe point (never inside a native); true stops
+    // the script. It must run no script itself.
+    using StopCheck = std::function<bool()>;
+
     virtual ~VeltaneJsInterface();
 
     // A native registered after CreateContext is added to the live context at once.
@@ -59,12 +73,17 @@ public:
     // Drops the context; the registered natives stay for a later CreateContext.
     virtual void Close();
 
+    void SetTimeLimit(std::chrono::milliseconds limit) { m_TimeLimit = limit; }
+    std::chrono::milliseconds GetTimeLimit() const { return m_TimeLimit; }
+    // An empty check removes it.
+    void SetStopCheck(StopCheck check) { m_StopCheck = std::move(check); }
+
     VeltaneJsInterface(const VeltaneJsInterface&) = delete;
     VeltaneJsInterface& operator=(const VeltaneJsInterface&) = delete;
 
 private:
     friend class VeltaneJsInterfaceFactory;
-    explicit VeltaneJsInterface(v8::Isolate* isolate);
+    VeltaneJsInterface(v8::Isolate* isolate, ScriptWatchdog* watchdog);
 
     struct Native {
         std::string name;
@@ -75,7 +94,12 @@ private:
     void InstallNative(v8::Local<v8::Context> context, const Native& native) const;
     v8::Local<v8::Value> Run(const std::string& text, const std::string& origin);
 
-    v8::Isolate* m_Isolate; // owned by the factory
+    void LogStopped(const std::string& origin, const std::string& text, bool byCheck) const;
+
+    v8::Isolate* m_Isolate;     // owned by the factory
+    ScriptWatchdog* m_Watchdog; // owned by the factory
+    std::chrono::milliseconds m_TimeLimit = DEFAULT_TIME_LIMIT;
+    StopCheck m_StopCheck;
     v8::Global<v8::Context> m_Context;
     std::vector<Native> m_Natives;
 };

@@ -11,13 +11,15 @@
 
 namespace ns_zarn {
 
+class ScriptWatchdog;
 class VeltaneJsInterface;
 
 // Made with new before the first host is wanted. V8 and the isolate start with the
 // first CreateJsInterface, on the calling thread, which stays the thread of every
 // host; the isolate keeps one outermost handle scope of its own so that a result
-// returned to a caller without a scope still has a home. Deleting the factory
-// destroys the hosts left and then the isolate.
+// returned to a caller without a scope still has a home, and a watchdog thread that
+// stops runs past their host's limits. Deleting the factory destroys the hosts left,
+// the watchdog and then the isolate.
 class VeltaneJsInterfaceFactory : public Singleton<VeltaneJsInterfaceFactory> {
 public:
     VeltaneJsInterfaceFactory();
@@ -34,6 +36,8 @@ private:
     std::unique_ptr<v8::ArrayBuffer::Allocator> m_Allocator;
     v8::Isolate* m_Isolate = nullptr; // disposed, not deleted
     std::optional<v8::HandleScope> m_OuterScope;
+    // Stops the isolate's runs that last too long; it goes before the isolate.
+    std::unique_ptr<ScriptWatchdog> m_Watchdog;
     std::vector<std::unique_ptr<VeltaneJsInterface>> m_Hosts;
 };
 

@@ -5,13 +5,18 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "ScriptHostLog.h"
+#include "ScriptWatchdog.h"
 #include "TextEntity.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ns_zarn {
 
 namespace {
+
+// How much of a stopped text's first line its log line shows.
+constexpr size_t STOPPED_TEXT_SHOWN = 60;
 
 // False when the text is longer than a script string may be.
 bool NewString(v8::Isolate* isolate, const std::string& text, v8::NewStringType type, v8::Local<v8::String>& out)
@@ -55,7 +60,10 @@ void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std:
 
 } // namespace
 
-VeltaneJsInterface::VeltaneJsInterface(v8::Isolate* isolate) : m_Isolate(isolate) {}
+VeltaneJsInterface::VeltaneJsInterface(v8::Isolate* isolate, ScriptWatchdog* watchdog)
+    : m_Isolate(isolate), m_Watchdog(watchdog)
+{
+}
 
 VeltaneJsInterface::~VeltaneJsInterface()
 {
@@ -185,11 +193,34 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
         return scope.Escape(result);
     }
     v8::ScriptOrigin where(m_Isolate, name);
-    if (!v8::Script::Compile(context, source, &where).ToLocal(&script) || !script->Run(context).ToLocal(&result)) {
-        LogScriptError(m_Isolate, caught, origin);
+    const bool outermost = m_Watchdog->Begin(m_TimeLimit, &m_StopCheck);
+    const bool ran =
+        v8::Script::Compile(context, source, &where).ToLocal(&script) && script->Run(context).ToLocal(&result);
+    // Asked before End, which lets the isolate run scripts again.
+    const bool terminated = !ran && caught.HasTerminated();
+    const ScriptWatchdog::Stop stop = m_Watchdog->End();
+    if (!ran) {
+        // A run inside another leaves the stop to the outermost one, which logs it.
+        if (!terminated)
+            LogScriptError(m_Isolate, caught, origin);
+        else if (outermost)
+            LogStopped(origin, text, stop == ScriptWatchdog::Stop::STOP_CHECK);
         result = v8::Undefined(m_Isolate);
     }
     return scope.Escape(result);
+}
+
+void VeltaneJsInterface::LogStopped(const std::string& origin, const std::string& text, bool byCheck) const
+{
+    // A text is named by its first line.
+    std::string named = origin;
+    if (origin == "text")
+        named += " \"" + text.substr(0, std::min(text.find('\n'), STOPPED_TEXT_SHOWN)) + "\"";
+    if (byCheck)
+        VELTANE_LOG_WARNING(SCRIPT_HOST_LOGGER, "Script %s was stopped: its host asked it to stop", named.c_str());
+    else
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s ran longer than %lld ms and was stopped", named.c_str(),
+                          static_cast<long long>(m_TimeLimit.count()));
 }
 
 void VeltaneJsInterface::Close()

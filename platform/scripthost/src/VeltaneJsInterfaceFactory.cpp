@@ -2,6 +2,7 @@
 #include "VeltaneJsInterfaceFactory.h"
 
 #include "ScriptHostLog.h"
+#include "ScriptWatchdog.h"
 #include "V8Process.h"
 #include "VeltaneJsInterface.h"
 
@@ -18,6 +19,7 @@ VeltaneJsInterfaceFactory::~VeltaneJsInterfaceFactory()
     m_Hosts.clear();
     if (!m_Isolate)
         return;
+    m_Watchdog.reset();
     m_OuterScope.reset();
     m_Isolate->Exit();
     m_Isolate->Dispose();
@@ -38,6 +40,7 @@ bool VeltaneJsInterfaceFactory::StartIsolate()
     }
     m_Isolate->Enter();
     m_OuterScope.emplace(m_Isolate);
+    m_Watchdog = std::make_unique<ScriptWatchdog>(m_Isolate);
     return true;
 }
 
@@ -45,7 +48,7 @@ VeltaneJsInterface* VeltaneJsInterfaceFactory::CreateJsInterface()
 {
     if (!StartIsolate())
         return nullptr;
-    m_Hosts.push_back(std::unique_ptr<VeltaneJsInterface>(new VeltaneJsInterface(m_Isolate)));
+    m_Hosts.push_back(std::unique_ptr<VeltaneJsInterface>(new VeltaneJsInterface(m_Isolate, m_Watchdog.get())));
     return m_Hosts.back().get();
 }
 
