@@ -3,10 +3,14 @@
 
 #include "VeltaneMusicPlayer.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+struct libvlc_event_t;
 struct libvlc_instance_t;
 struct libvlc_media_list_player_t;
 struct libvlc_media_player_t;
@@ -18,8 +22,16 @@ namespace ns_zarn {
 // does nothing and the queries answer 0. Open, Play, Stop and Close are called by
 // one thread at a time; the volume and time queries may come from another
 // thread, libVLC's own locking covers them.
+//
+// A piece plays once until libVLC finds sound in it (a length); only then does it
+// loop. A piece without sound (a file libVLC cannot read, cut short or empty) is
+// logged once and not opened again, where a loop would open it again and again.
 class VeltaneMusicPlayerWin32 : public VeltaneMusicPlayer {
 public:
+    // How long Play waits for libVLC to find sound in a piece or give up on it;
+    // a piece it has not decided on by then is taken as one that plays.
+    static constexpr std::chrono::seconds OPEN_WAIT{5};
+
     // Options given to libVLC after the player's own; tests choose a silent audio
     // output with them.
     explicit VeltaneMusicPlayerWin32(std::vector<std::string> extraOptions = {});
@@ -31,6 +43,7 @@ public:
     void Uninitialize() override;
     void Open(const std::string& path) override;
     void Close() override;
+    // Waits until libVLC has found sound in the piece or given up on it (see OPEN_WAIT).
     void Play(unsigned position, bool loop) override;
     // Stops a piece that was asked to play, also one still opening.
     unsigned Stop() override;
@@ -38,8 +51,23 @@ public:
     void SetVolume(float volume) override;
     unsigned GetCurrentMusicLength() override;
     unsigned GetCurrentPosition() override;
+    // How many times libVLC has begun to open a piece since Initialize, each round
+    // of a loop counted: what the player has asked of libVLC, for its tests.
+    unsigned GetOpenCount();
 
 private:
+    // What libVLC reports of the piece playing, from its own threads.
+    struct PieceEvents {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool sounded = false; // libVLC gave it a length
+        bool ended = false;   // it came to its end, or to an error
+        unsigned opened = 0;
+    };
+    static void OnPieceEvent(const libvlc_event_t* event, void* events);
+    // Attaches OnPieceEvent to the media player's events, or detaches it.
+    void WatchPieceEvents(bool watch);
+
     struct LibVlcRelease {
         void operator()(libvlc_instance_t* instance) const;
         void operator()(libvlc_media_list_player_t* listPlayer) const;
@@ -60,6 +88,7 @@ private:
     LibVlcHandle<libvlc_media_list_player_t> m_ListPlayer;
     LibVlcHandle<libvlc_media_player_t> m_MediaPlayer;
     LibVlcHandle<libvlc_media_list_t> m_MediaList;
+    PieceEvents m_Events;
 };
 
 } // namespace ns_zarn

@@ -12,6 +12,9 @@ namespace {
 // Headless, no video, no user configuration; plug-ins come from libVLC's own folder.
 const char* const PLAYER_OPTIONS[] = {"--intf=dummy", "--ignore-config", "--no-video"};
 
+const libvlc_event_e PIECE_EVENTS[] = {libvlc_MediaPlayerOpening, libvlc_MediaPlayerLengthChanged,
+                                       libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError};
+
 } // namespace
 
 void VeltaneMusicPlayerWin32::LibVlcRelease::operator()(libvlc_instance_t* instance) const
@@ -63,6 +66,7 @@ bool VeltaneMusicPlayerWin32::Initialize()
         return false;
     }
     libvlc_media_list_player_set_media_player(m_ListPlayer.get(), m_MediaPlayer.get());
+    WatchPieceEvents(true);
     return true;
 }
 
@@ -71,6 +75,8 @@ void VeltaneMusicPlayerWin32::Uninitialize()
     Close();
     // The players hold references of their own; the instance goes last.
     m_MediaList.reset();
+    if (m_MediaPlayer)
+        WatchPieceEvents(false);
     m_MediaPlayer.reset();
     m_ListPlayer.reset();
     m_Instance.reset();
@@ -103,16 +109,84 @@ void VeltaneMusicPlayerWin32::Close()
     m_OpenPath.clear();
 }
 
+void VeltaneMusicPlayerWin32::WatchPieceEvents(bool watch)
+{
+    libvlc_event_manager_t* events = libvlc_media_player_event_manager(m_MediaPlayer.get());
+    for (libvlc_event_e type : PIECE_EVENTS) {
+        if (watch)
+            libvlc_event_attach(events, type, &VeltaneMusicPlayerWin32::OnPieceEvent, &m_Events);
+        else
+            libvlc_event_detach(events, type, &VeltaneMusicPlayerWin32::OnPieceEvent, &m_Events);
+    }
+}
+
+// On libVLC's threads, which must not call back into libVLC here: only the flags change.
+void VeltaneMusicPlayerWin32::OnPieceEvent(const libvlc_event_t* event, void* events)
+{
+    auto* piece = static_cast<PieceEvents*>(events);
+    {
+        const std::lock_guard<std::mutex> lock(piece->lock);
+        switch (event->type) {
+        case libvlc_MediaPlayerOpening:
+            ++piece->opened;
+            break;
+        case libvlc_MediaPlayerLengthChanged:
+            piece->sounded = piece->sounded || event->u.media_player_length_changed.new_length > 0;
+            break;
+        default:
+            piece->ended = true;
+            break;
+        }
+    }
+    piece->changed.notify_all();
+}
+
 void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
 {
     if (!m_Instance)
         return;
-    libvlc_media_list_player_set_playback_mode(m_ListPlayer.get(),
-                                               loop ? libvlc_playback_mode_loop : libvlc_playback_mode_default);
+    // A piece playing already is known to sound; libVLC tells the length only once.
+    const bool sounding = IsPlaying() && libvlc_media_player_get_length(m_MediaPlayer.get()) > 0;
+    {
+        const std::lock_guard<std::mutex> lock(m_Events.lock);
+        m_Events.sounded = sounding;
+        m_Events.ended = false;
+    }
+    // Once through until the piece is known to sound: looped, a piece without sound
+    // would be opened again the moment it ends, a hundred times a second.
+    libvlc_media_list_player_set_playback_mode(m_ListPlayer.get(), libvlc_playback_mode_default);
     libvlc_media_list_player_play(m_ListPlayer.get());
     libvlc_media_player_set_time(m_MediaPlayer.get(), position);
     m_PlayRequested = true;
     VELTANE_LOG_INFO(AUDIO_PLAYER_LOGGER, "win32-----play");
+
+    std::unique_lock<std::mutex> lock(m_Events.lock);
+    const bool decided =
+        m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.sounded || m_Events.ended; });
+    if (decided && !m_Events.sounded) {
+        lock.unlock();
+        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER,
+                          "The music \"%s\" cannot be played: libVLC finds no sound in it. It is "
+                          "not tried again.",
+                          m_OpenPath.c_str());
+        return;
+    }
+    if (!loop)
+        return;
+    lock.unlock();
+    libvlc_media_list_player_set_playback_mode(m_ListPlayer.get(), libvlc_playback_mode_loop);
+    // A piece shorter than the wait may have ended before it was told to loop.
+    lock.lock();
+    const bool ended = m_Events.ended;
+    lock.unlock();
+    if (ended)
+        libvlc_media_list_player_play(m_ListPlayer.get());
+}
+
+unsigned VeltaneMusicPlayerWin32::GetOpenCount()
+{
+    const std::lock_guard<std::mutex> lock(m_Events.lock);
+    return m_Events.opened;
 }
 
 unsigned VeltaneMusicPlayerWin32::Stop()

@@ -1,5 +1,6 @@
 // The libVLC music player on a generated WAV file with libVLC's silent audio
 // output: playing, time and length; and a player whose libVLC did not start.
+#include "LogCapture.h"
 #include "TestFolder.h"
 #include "VeltaneMusicPlayerWin32.h"
 #include "WaitUntil.h"
@@ -93,6 +94,64 @@ TEST_F(MusicPlayerTest, MissingFileNeverPlays)
     EXPECT_EQ(m_Player.GetCurrentPosition(), 0u);
     m_Player.Close();
     EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
+}
+
+// The lines of the log that contain the part.
+size_t CountIn(const std::string& log, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(MusicPlayerTest, APieceWithoutSoundIsLoggedOnceAndNotOpenedAgain)
+{
+    test::LogCapture log("VeltaneAudioPlayer");
+    const std::string whole = test::ReadWholeFile(m_Piece);
+    struct Broken {
+        const char* name;
+        std::string bytes;
+    };
+    // A game's music cut to 20 bytes, a header with no samples after it, an empty
+    // file and a text named as music.
+    const Broken pieces[] = {{"cut.wav", whole.substr(0, 20)},
+                             {"header.wav", whole.substr(0, 44)},
+                             {"empty.wav", ""},
+                             {"text.wav", "no music here\n"}};
+    for (const Broken& piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        const std::string path = m_Folder / piece.name;
+        ASSERT_TRUE(test::WriteWholeFile(path, piece.bytes));
+        const unsigned opened = m_Player.GetOpenCount();
+        m_Player.Open(path);
+        m_Player.Play(0, true);
+        EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u) << log.Text();
+        EXPECT_EQ(m_Player.GetOpenCount(), opened + 1);
+        EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
+
+        // The next piece plays as before, and the broken one was not opened again meanwhile.
+        m_Player.Open(m_Piece);
+        m_Player.Play(0, false);
+        ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetCurrentMusicLength() > 0; }));
+        EXPECT_EQ(m_Player.GetOpenCount(), opened + 2);
+        EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u);
+        m_Player.Stop();
+    }
+}
+
+TEST_F(MusicPlayerTest, APieceWithSoundStillLoops)
+{
+    // libVLC's silent output plays faster than time: the loop comes round at once.
+    const std::string shortPiece = m_Folder / "short.wav";
+    const test::WavFormat format{1, 1, RATE, 16};
+    ASSERT_TRUE(
+        test::WriteWholeFile(shortPiece, test::CanonicalWav(format, test::ToneSamples16(440.0, 0.5, RATE, RATE / 10))));
+    const unsigned opened = m_Player.GetOpenCount();
+    m_Player.Open(shortPiece);
+    m_Player.Play(0, true);
+    ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetOpenCount() >= opened + 3; }));
+    m_Player.Stop();
 }
 
 TEST(MusicPlayerWithoutLibVlc, EveryCallDoesNothing)
