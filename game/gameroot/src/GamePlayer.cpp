@@ -144,11 +144,11 @@ void GamePlayer::OpenWindow()
     m_DeviceManager->AttachWindow(m_Window->windowHandle());
     m_Window->repaint();
     // A script that does not return keeps the frame loop from the window's events:
-    // the host has the window's close handled from inside the script and stops it.
-    // Input stays queued for the loop, and timers wait for it too.
+    // the host has them handled from inside the script (its close is one of Qt's
+    // input events), and a close stops the script. Timers wait for the loop.
     if (VeltaneJsInterface* host = m_Scripts->Host())
         host->SetStopCheck([this] {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+            QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
             return !m_State.running;
         });
 }
