@@ -102,6 +102,41 @@ TEST_F(ModelImport, TheJobReportsEachConvertedFileAndItsEndOnTheGuiThreadInOrder
     EXPECT_TRUE(receiver.m_Calls.isEmpty()) << "an empty list reports nothing";
 }
 
+TEST_F(ModelImport, FilesThatFailAndWhatModelsAreLeftWithoutAreSaidOnceAtTheEnd)
+{
+    // A picture named as a model, an empty file, and a model whose embedded texture
+    // is too large to take, among models that convert whole.
+    const QString picture = QString::fromStdString(m_Files / "x.fbx");
+    const std::vector<uint8_t> png = CheckerPng(8, 8);
+    ASSERT_TRUE(WriteWholeFile(picture.toStdString(), std::string(png.begin(), png.end())));
+    const QString empty = QString::fromStdString(m_Files / "empty.fbx");
+    ASSERT_TRUE(WriteWholeFile(empty.toStdString(), ""));
+    const QString textured = QString::fromStdString(m_Files / "textured.fbx");
+    ASSERT_TRUE(FbxFixture()
+                    .AddBox("Crate", 1.0f, {1, 0, 0})
+                    .WithEmbeddedTexture(CheckerPng(2, 8193))
+                    .Write(textured.toStdString()));
+    JobReceiver receiver;
+    start(&receiver, {fbx("one.fbx"), picture, empty, textured});
+    finishJobs();
+    EXPECT_EQ(receiver.m_Calls, (QStringList{"file 1", "file 1", "done"}));
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString said = m_Dialogs.m_Messages.at(0);
+    EXPECT_TRUE(said.startsWith("Model Import: These files were not imported:\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains(picture + ": assimp reads no FBX scene from it")) << said.toStdString();
+    EXPECT_TRUE(said.contains(empty + ": the file is empty")) << said.toStdString();
+    EXPECT_TRUE(said.contains("These files were imported without something they hold:\n" + textured +
+                              ": the texture of model Crate is left out: the texture is larger than 8192 texels a "
+                              "side"))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("one.fbx"));
+
+    m_Dialogs.m_Messages.clear();
+    start(&receiver, {fbx("two.fbx")});
+    finishJobs();
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << "an import that went well says nothing";
+}
+
 TEST_F(ModelImport, ResultsForAReceiverThatIsGoneAreDropped)
 {
     auto receiver = std::make_unique<JobReceiver>();

@@ -35,8 +35,18 @@ public:
     // convertor is refused (logged).
     void AddConvertor(FileConvertor* convertor, const std::string& extension);
     // The result of the convertor of the file's extension; false (logged) when no
-    // convertor serves it.
+    // convertor serves it. Each call starts a new error and new notes.
     bool Convert(std::string sourcePath, ConvertParam& param, const std::string& prefix);
+
+    // Why the last conversion failed, as a phrase for the user ("the file is
+    // empty"); empty after a success or when the convertor gave no reason.
+    const std::string& GetLastError() const { return m_LastError; }
+    // What the last conversion left out of what it made ("the texture of model Crate
+    // is left out: ..."), in order.
+    const std::vector<std::string>& GetLastNotes() const { return m_LastNotes; }
+    // For the convertors, during a conversion.
+    void SetLastError(std::string error) { m_LastError = std::move(error); }
+    void AddNote(std::string note) { m_LastNotes.push_back(std::move(note)); }
 
     // The photo groups the last model conversion made, one per model, in order.
     const std::vector<uint32_t>& GetPhotoGroupIdArray() const { return m_PhotoGroupIds; }
@@ -54,6 +64,8 @@ private:
     std::vector<std::unique_ptr<FileConvertor>> m_Convertors;
     std::map<std::string, FileConvertor*> m_ByExtension;
     std::vector<uint32_t> m_PhotoGroupIds;
+    std::string m_LastError;
+    std::vector<std::string> m_LastNotes;
 };
 
 } // namespace ns_zarn

@@ -35,9 +35,13 @@ void ConvertManager::AddConvertor(FileConvertor* convertor, const std::string& e
 
 bool ConvertManager::Convert(std::string sourcePath, ConvertParam& param, const std::string& prefix)
 {
-    const auto found = m_ByExtension.find(FileConvertor::GetExtension(sourcePath));
+    m_LastError.clear();
+    m_LastNotes.clear();
+    const std::string extension = FileConvertor::GetExtension(sourcePath);
+    const auto found = m_ByExtension.find(extension);
     if (found == m_ByExtension.end()) {
         VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "ConvertManager has no convertor for [%s]", sourcePath.c_str());
+        m_LastError = "no convertor takes files ending in ." + extension;
         return false;
     }
     return found->second->Convert(std::move(sourcePath), param, prefix);

@@ -56,14 +56,19 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
     if (!ReadFbxFile(sourcePath, models, error)) {
         VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor cannot convert [%s]: %s", sourcePath.c_str(),
                           error.c_str());
+        m_Manager->SetLastError(error);
         return false;
     }
 
     std::vector<RegisteredModel> made;
     if (!Register(*resources, models, param.isCharacterPart, prefix, made)) {
         VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor cannot store the models of [%s]", sourcePath.c_str());
+        m_Manager->SetLastError("its models could not be stored in the resources");
         return false;
     }
+    for (const FbxModel& model : models)
+        if (!model.material.textureLeftOut.empty())
+            m_Manager->AddNote("the texture of model " + model.name + " is left out: " + model.material.textureLeftOut);
     TakePictures(made);
     std::vector<uint32_t> photoGroups;
     for (const RegisteredModel& model : made)

@@ -61,7 +61,11 @@ const aiScene* ImportFbx(Assimp::Importer& importer, const uint8_t* data, size_t
     importer.SetIOHandler(new Assimp::MemoryIOSystem(data, size, nullptr));
     const aiScene* scene = importer.ReadFile(AI_MEMORYIO_MAGIC_FILENAME ".fbx", FbxImportSteps());
     if (scene == nullptr) {
-        error = importer.GetErrorString();
+        // Assimp names the file by the memory file system's own name.
+        error = std::string("assimp reads no FBX scene from it: ") + importer.GetErrorString();
+        const std::string memoryName = AI_MEMORYIO_MAGIC_FILENAME ".fbx";
+        for (size_t at = error.find(memoryName); at != std::string::npos; at = error.find(memoryName, at))
+            error.replace(at, memoryName.size(), "the file");
         return nullptr;
     }
     if ((scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) != 0 || scene->mRootNode == nullptr) {

@@ -70,6 +70,8 @@ struct ModelMaterial {
     float shininess = 0.0f;
     // The diffuse texture written as PNG; empty when there is none the convertor takes.
     std::vector<uint8_t> texturePng;
+    // Why the texture the material names is left out; empty when it is taken or none is named.
+    std::string textureLeftOut;
 };
 
 // A node of the file that carries meshes, in the file's scene space: its meshes as

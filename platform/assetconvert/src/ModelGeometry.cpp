@@ -47,11 +47,10 @@ ModelMaterial ReadMaterial(const aiScene& scene, const aiMaterial& source, const
     if (!ReadColour(source, AI_MATKEY_COLOR_AMBIENT, material.ambient) || IsBlack(material.ambient))
         std::copy(material.diffuse, material.diffuse + 4, material.ambient);
     material.ambient[3] = material.diffuse[3];
-    std::string why;
-    material.texturePng = ReadModelTexture(scene, source, textureFolder, why);
-    if (!why.empty())
+    material.texturePng = ReadModelTexture(scene, source, textureFolder, material.textureLeftOut);
+    if (!material.textureLeftOut.empty())
         VELTANE_LOG_WARNING(ASSET_CONVERT_LOGGER, "The texture of material [%s] is skipped: %s",
-                            source.GetName().C_Str(), why.c_str());
+                            source.GetName().C_Str(), material.textureLeftOut.c_str());
     float shininess = 0.0f;
     if (ReadColour(source, AI_MATKEY_COLOR_SPECULAR, material.specular) &&
         source.Get(AI_MATKEY_SHININESS, shininess) == AI_SUCCESS && std::isfinite(shininess) && shininess > 0.0f) {

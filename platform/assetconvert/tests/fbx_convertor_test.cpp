@@ -121,13 +121,33 @@ TEST_F(FbxConversion, BrokenFilesLeaveTheResourceManagerAsItWas)
     test::WriteWholeFile(m_Files / "truncated.fbx", box.substr(0, box.size() * 2 / 3));
     ASSERT_TRUE(FbxFixture().AddEmptyNode("Nobody").Write(m_Files / "no-meshes.fbx"));
     test::WriteWholeFile(m_Files / "loop.fbx", test::WithFirstModelItsOwnParent(box));
+    const std::vector<uint8_t> png = test::CheckerPng(8, 8);
+    test::WriteWholeFile(m_Files / "picture.fbx", std::string(png.begin(), png.end()));
     ASSERT_TRUE(Manager().Save());
     const std::string before = m_Root.Snapshot();
-    for (const char* file : {"empty.fbx", "garbage.fbx", "truncated.fbx", "no-meshes.fbx", "loop.fbx", "missing.fbx"}) {
+    // Each failure gives the reason the importer tells the designer.
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty.fbx", "the file is empty"},
+        {"garbage.fbx", "assimp reads no FBX scene from it"},
+        {"truncated.fbx", ""},
+        {"no-meshes.fbx", "the file holds no complete scene"},
+        {"loop.fbx", ""},
+        {"missing.fbx", "the file cannot be opened"},
+        {"picture.fbx", "assimp reads no FBX scene from it"},
+    };
+    for (const auto& [file, reason] : cases) {
         EXPECT_FALSE(Convert(file)) << file;
         EXPECT_TRUE(m_Convert.GetPhotoGroupIdArray().empty()) << file;
         EXPECT_EQ(m_Root.Snapshot(), before) << file;
+        EXPECT_FALSE(m_Convert.GetLastError().empty()) << file;
+        EXPECT_EQ(m_Convert.GetLastError().rfind(reason, 0), 0u) << file << ": " << m_Convert.GetLastError();
+        EXPECT_EQ(m_Convert.GetLastError().find("magic"), std::string::npos) << m_Convert.GetLastError();
     }
+    ASSERT_TRUE(Convert("box.fbx"));
+    EXPECT_TRUE(m_Convert.GetLastError().empty()) << "a success clears the reason";
+    ConvertParam param;
+    EXPECT_FALSE(m_Convert.Convert(m_Files / "notes.txt", param, std::string()));
+    EXPECT_EQ(m_Convert.GetLastError(), "no convertor takes files ending in .txt");
 }
 
 TEST_F(FbxConversion, ModelNamesNeverBecomePaths)

@@ -98,6 +98,7 @@ TEST_F(FbxTextures, EmbeddedAndNeighbouringTexturesBecomeTextureResourcesNamedBy
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Convert(c.file)) << c.what;
+        EXPECT_TRUE(m_Convert.GetLastNotes().empty()) << c.what << ": nothing was left out";
         const Json::Value document = MaterialDocument(MaterialOfLastModel());
         ASSERT_EQ(document["textures"].size(), 1u) << c.what;
         const std::string name = document["textures"][0]["name"].asString();
@@ -153,6 +154,10 @@ TEST_F(FbxTextures, UntrustedOrUnreadableTexturesAreSkippedAndTheModelKept)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Convert(c.file)) << c.what << ": a texture skipped keeps the model";
+        // The designer is told what the model came without.
+        ASSERT_EQ(m_Convert.GetLastNotes().size(), 1u) << c.what;
+        EXPECT_EQ(m_Convert.GetLastNotes()[0].rfind("the texture of model Crate is left out: ", 0), 0u)
+            << c.what << ": " << m_Convert.GetLastNotes()[0];
         const uint32_t material = MaterialOfLastModel();
         ASSERT_NE(material, ConvertManager::INVALID_ID) << c.what;
         const Json::Value document = MaterialDocument(material);

@@ -5,9 +5,12 @@
 #include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMetaObject>
+#include <QWidget>
 
 namespace ns_zarn {
 
@@ -52,6 +55,34 @@ void FbxResourceConvertThread::post(const char* member, const QList<quint32>* ph
         Qt::QueuedConnection);
 }
 
+void FbxResourceConvertThread::postReport(const QStringList& failures, const QStringList& leftOut) const
+{
+    if (failures.isEmpty() && leftOut.isEmpty())
+        return;
+    QStringList parts;
+    if (!failures.isEmpty())
+        parts << QCoreApplication::translate("ns_zarn::FbxResourceConvertThread", "These files were not imported:") +
+                     QLatin1Char('\n') + failures.join(QLatin1Char('\n'));
+    if (!leftOut.isEmpty())
+        parts << QCoreApplication::translate("ns_zarn::FbxResourceConvertThread",
+                                             "These files were imported without something they hold:") +
+                     QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
+    const QString text = parts.join(QStringLiteral("\n\n"));
+    const QString title = QCoreApplication::translate("ns_zarn::FbxResourceConvertThread", "Model Import");
+    const bool failed = !failures.isEmpty();
+    const QPointer<QObject> receiver = m_pReceiver;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [receiver, title, text, failed] {
+            auto* parent = qobject_cast<QWidget*>(receiver.data());
+            if (failed)
+                UserDialogs::current().warning(parent, title, text);
+            else
+                UserDialogs::current().information(parent, title, text);
+        },
+        Qt::QueuedConnection);
+}
+
 void FbxResourceConvertThread::run()
 {
     qCDebug(lcBaseView) << "FbxResourceConvertThread covert begin";
@@ -63,12 +94,19 @@ void FbxResourceConvertThread::run()
     const int total = m_fbxFileList.size();
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->showProgress(-1.0f);
+    QStringList failures;
+    QStringList leftOut;
     while (!m_fbxFileList.isEmpty()) {
         const QString path = m_fbxFileList.takeFirst();
+        const QString shown = QDir::toNativeSeparators(path);
         if (convertor == nullptr || !convertor->Convert(path.toStdString(), param, std::string())) {
             qCDebug(lcBaseView) << "Convert Failed." << path;
+            const QString why = convertor != nullptr ? QString::fromStdString(convertor->GetLastError()) : QString();
+            failures << (why.isEmpty() ? shown : shown + QStringLiteral(": ") + why);
             continue;
         }
+        for (const std::string& note : convertor->GetLastNotes())
+            leftOut << shown + QStringLiteral(": ") + QString::fromStdString(note);
         QList<quint32> photoGroups;
         for (const uint32_t group : convertor->GetPhotoGroupIdArray())
             photoGroups << group;
@@ -77,6 +115,7 @@ void FbxResourceConvertThread::run()
     }
     Q_EMIT bus->showProgress(1.0f);
     post("allFbxResourceConvertComplete", nullptr);
+    postReport(failures, leftOut);
 }
 
 } // namespace ns_zarn

@@ -23,7 +23,9 @@ public:
 // converted file, then allFbxResourceConvertComplete() once after the last file.
 // Results for a receiver that is gone by then are dropped. Progress goes out as
 // MessageHandler::showProgress: -1 at the start, the share of files taken after each
-// converted one, 1 at the end.
+// converted one, 1 at the end. After the completion notice the designer is told, in
+// one message (UserDialogs) over the receiver, which files failed and why, and what
+// the converted ones were imported without.
 class FbxResourceConvertThread : public ResourceConvertThread {
 public:
     // Made on the GUI thread, where the receiver lives.
@@ -39,6 +41,8 @@ private:
     // Posts a call of the receiver's member to the GUI thread; dropped there when the
     // receiver is gone.
     void post(const char* member, const QList<quint32>* photoGroups) const;
+    // Posts the message of what went wrong to the GUI thread; nothing when all went well.
+    void postReport(const QStringList& failures, const QStringList& leftOut) const;
 
     QPointer<QObject> m_pReceiver;
     // Taken from the editor engine on the GUI thread; null when there is none.

@@ -2175,4 +2175,19 @@ The V extent lies between 0 and %1.</translation>
         <translation>This name is already in use: please choose another one.</translation>
     </message>
 </context>
+<context>
+    <name>ns_zarn::FbxResourceConvertThread</name>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>These files were not imported:</translation>
+    </message>
+    <message>
+        <source>These files were imported without something they hold:</source>
+        <translation>These files were imported without something they hold:</translation>
+    </message>
+    <message>
+        <source>Model Import</source>
+        <translation>Model Import</translation>
+    </message>
+</context>
 </TS>
