@@ -139,6 +139,70 @@ TEST_F(TextureLibrary, AProjectWithoutALibraryRefusesImportsWithAMessage)
     EXPECT_EQ(m_Dialogs.m_DialogCaptions.size(), asked) << "no file is asked for";
 }
 
+// A Targa picture as the graphics library reads it: uncompressed, 24 bits, bottom up.
+QByteArray TargaPicture(int width, int height)
+{
+    QByteArray bytes(18, '\0');
+    bytes[2] = 2; // uncompressed true colour
+    bytes[12] = char(width & 0xFF);
+    bytes[13] = char(width >> 8);
+    bytes[14] = char(height & 0xFF);
+    bytes[15] = char(height >> 8);
+    bytes[16] = 24;
+    for (int texel = 0; texel < width * height; ++texel)
+        bytes.append("\x20\x80\x20", 3);
+    return bytes;
+}
+
+TEST_F(TextureLibrary, FilesThatAreNoPicturesAreRefusedWithAMessageAndNothingIsStored)
+{
+    QFile whole(picture("whole.png"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray png = whole.readAll();
+    auto write = [this](const char* name, const QByteArray& bytes) {
+        const QString path = QString::fromStdString(m_Source / name);
+        EXPECT_TRUE(WriteWholeFile(path.toStdString(), bytes.toStdString()));
+        return path;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case refused[] = {{"half.png", png.left(png.size() / 2)},
+                            {"notes.png", "these are notes, not a picture\n"},
+                            {"empty.png", QByteArray()},
+                            {"noise.jpg", QByteArray(500, '\x5a')}};
+    const QStringList storeBefore = QDir(programFolder() + "/texture/png").entryList(QDir::Files);
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        const int said = m_Dialogs.m_Messages.size();
+        import({write(c.name, c.bytes)});
+        EXPECT_TRUE(names().isEmpty());
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), said + 1);
+        EXPECT_TRUE(m_Dialogs.m_Messages.last().startsWith(
+            QString("Warning: The file %1 is not a picture the texture library can take: ").arg(c.name)))
+            << m_Dialogs.m_Messages.last().toStdString();
+        EXPECT_TRUE(ResourceManager::GetSingleton().GetResourceByName(c.name).empty());
+    }
+    EXPECT_EQ(QDir(programFolder() + "/texture/png").entryList(QDir::Files), storeBefore);
+
+    // A picture of a kind Qt does not read here is taken: the graphics library decodes it.
+    import({write("moss.tga", TargaPicture(4, 4))});
+    EXPECT_EQ(names(), QStringList{"moss.tga"});
+
+    // Nor is a stored texture overwritten by a file that is no picture; nothing is asked.
+    import({picture("grass.png", Qt::darkGreen)});
+    const QString stored = storedFile(*rows().item(1));
+    m_Dialogs.answerQuestion(QMessageBox::Yes);
+    const QString broken = QString::fromStdString(m_Source / "broken") + "/grass.png";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(broken).path()));
+    ASSERT_TRUE(WriteWholeFile(broken.toStdString(), png.left(png.size() / 2).toStdString()));
+    import({broken});
+    EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
+    EXPECT_EQ(QImage(stored).pixelColor(0, 0), QColor(Qt::darkGreen));
+    EXPECT_FALSE(library().hasOverWriteMaterial());
+}
+
 TEST_F(TextureLibrary, OverwritingASameNamedTextureCopiesOverTheStoredFileAndAnnouncesItsName)
 {
     import({picture("grass.png", Qt::darkGreen)});

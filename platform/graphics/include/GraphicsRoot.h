@@ -307,6 +307,10 @@ public:
     // again; the outer sky box's name, or its pictures joined by ";", loads the sky
     // box's pictures again (from its material when it has one).
     bool RefreshRuntimeTexture(const std::string& name);
+    // Whether the file is a picture the renderer's image codec decodes, as it will
+    // decode the texture made of it (the codec is chosen by the file's suffix);
+    // false with the reason, as a phrase, when it is not or the root is not started.
+    bool CheckTextureFile(const std::string& path, std::string& why) const;
     // Shows the material (by index) on the whole object.
     bool BindMaterial(uint32_t objectId, uint32_t materialId);
     // Shows the material's settings again, on every object that shows it.

@@ -2,6 +2,7 @@
 #include "materialmanagerdialog.h"
 
 #include "DesignRecordIds.h"
+#include "GraphicsRoot.h"
 #include "Resource.h"
 #include "VeltaneFileSystem.h"
 #include "ResourceManager.h"
@@ -14,6 +15,7 @@
 #include "resourcemanagerlog.h"
 #include "singletontemplate.h"
 #include "ui_materialmanagerdialog.h"
+#include "utilsmodule/editorengine.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QFileInfo>
@@ -185,9 +187,29 @@ void MaterialManagerDialog::on_pAddMaterialBtn_clicked()
         userSettings.setValue(key, QFileInfo(files.first()).path());
 }
 
+bool MaterialManagerDialog::isPicture(const QString& filePath, QString& why)
+{
+    const EditorEngine* engine = EditorEngine::current();
+    GraphicsRoot* root = engine != nullptr ? engine->graphicsRoot() : nullptr;
+    std::string reason = "the graphics library is not started";
+    if (root != nullptr && root->CheckTextureFile(QFileInfo(filePath).absoluteFilePath().toStdString(), reason))
+        return true;
+    why = QString::fromStdString(reason);
+    return false;
+}
+
 void MaterialManagerDialog::addMaterialByType(MaterialType type, const QString& filePath)
 {
     const QString fileName = QFileInfo(filePath).fileName();
+    // Decoded first, as the graphics library will decode the texture: a file that is
+    // no picture is neither stored nor written over a stored texture.
+    QString why;
+    if (!isPicture(filePath, why)) {
+        UserDialogs::current().warning(
+            this, tr("Warning"),
+            tr("The file %1 is not a picture the texture library can take: %2").arg(fileName, why));
+        return;
+    }
     bool sameNameExists = false;
     bool overwritten = false;
     for (int row = 0; row < m_pImageModel->rowCount() && !overwritten; ++row) {

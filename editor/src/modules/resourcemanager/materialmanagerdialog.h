@@ -100,6 +100,9 @@ private:
     void reset();
 
     void readMaterialByType(MaterialType type);
+    // Whether the graphics library decodes the file as a picture; false with the reason.
+    static bool isPicture(const QString& filePath, QString& why);
+    // A file that is no picture is refused with a message; nothing is stored.
     void addMaterialByType(MaterialType type, const QString& filePath);
     // Copies the chosen file over a stored texture and announces the refresh; false
     // (the user warned) when the copy failed.

@@ -11,11 +11,15 @@
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreTextureManager.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace ns_zarn {
 
 namespace {
+// The largest picture file taken as a texture.
+constexpr uintmax_t TEXTURE_FILE_LIMIT = uintmax_t(256) << 20;
+
 // The file of a texture resource of that name, empty when there is none.
 std::string TextureResourceFile(const std::string& name)
 {
@@ -48,6 +52,40 @@ bool LoadFromResource(const std::string& name)
     });
 }
 } // namespace
+
+bool DecodesAsTexture(const std::string& path, std::string& why)
+{
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        why = "the file cannot be read";
+        return false;
+    }
+    if (size == 0) {
+        why = "the file is empty";
+        return false;
+    }
+    if (size > TEXTURE_FILE_LIMIT) {
+        why = "the file is larger than " + std::to_string(TEXTURE_FILE_LIMIT >> 20) + " MiB";
+        return false;
+    }
+    std::string suffix = std::filesystem::path(path).extension().string();
+    suffix = suffix.empty() ? suffix : suffix.substr(1);
+    try {
+        auto* file = new std::ifstream(path, std::ios::binary);
+        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(path, file, true));
+        Ogre::Image image;
+        image.load(stream, suffix);
+        if (image.getWidth() > 0 && image.getHeight() > 0)
+            return true;
+        why = "it holds no picture";
+    } catch (const Ogre::Exception& failure) {
+        why = "the image codec cannot read it as a picture (" + failure.getDescription() + ")";
+    } catch (const std::exception& failure) {
+        why = std::string("the image codec cannot read it as a picture (") + failure.what() + ")";
+    }
+    return false;
+}
 
 bool EnsureOgreTexture(const std::string& name)
 {

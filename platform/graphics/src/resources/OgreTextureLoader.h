@@ -13,4 +13,8 @@ bool EnsureOgreTexture(const std::string& name);
 // Loads the texture of that name again from where it was found.
 bool ReloadOgreTexture(const std::string& name);
 
+// Whether OGRE's image codec of the file's suffix decodes the file as a picture;
+// false with the reason when it does not (OGRE's plug-ins must be loaded).
+bool DecodesAsTexture(const std::string& path, std::string& why);
+
 } // namespace ns_zarn

@@ -120,6 +120,15 @@ bool GraphicsRoot::RefreshRuntimeTexture(const std::string& name)
     return ReloadOgreTexture(name);
 }
 
+bool GraphicsRoot::CheckTextureFile(const std::string& path, std::string& why) const
+{
+    if (!IsInitialised()) {
+        why = "the graphics library is not started";
+        return false;
+    }
+    return DecodesAsTexture(path, why);
+}
+
 uint32_t GraphicsRoot::StorePicture(const QImage& picture, uint32_t photo, const std::string& name)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();

@@ -63,6 +63,10 @@
         <translation>Select Material Texture</translation>
     </message>
     <message>
+        <source>The file %1 is not a picture the texture library can take: %2</source>
+        <translation>The file %1 is not a picture the texture library can take: %2</translation>
+    </message>
+    <message>
         <source>Exist the same name material texture</source>
         <translation>A Texture of This Name Exists</translation>
     </message>

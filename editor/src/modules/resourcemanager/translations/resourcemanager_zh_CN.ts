@@ -63,6 +63,10 @@
         <translation>选择材质贴图</translation>
     </message>
     <message>
+        <source>The file %1 is not a picture the texture library can take: %2</source>
+        <translation>文件 %1 不是贴图库可以使用的图片：%2</translation>
+    </message>
+    <message>
         <source>Exist the same name material texture</source>
         <translation>存在同名材质贴图</translation>
     </message>
