@@ -25,8 +25,9 @@ constexpr uint32_t SEMANTIC_INDEX_LIMIT = 8;
 bool DrawableElementType(uint32_t semantic, uint32_t type)
 {
     using namespace Ogre;
+    // Compared as numbers: the file's number need not be one of the enumeration's.
     auto oneOf = [type](std::initializer_list<VertexElementType> types) {
-        return std::find(types.begin(), types.end(), static_cast<VertexElementType>(type)) != types.end();
+        return std::any_of(types.begin(), types.end(), [type](VertexElementType known) { return known == type; });
     };
     switch (semantic) {
     case VES_POSITION:

@@ -145,10 +145,14 @@ private:
         return true;
     }
 
+    // OGRE asserts when it clamps a time to an animation's length below 0.
     bool ReadAnimation()
     {
         if (!SkipLine() || !Skip(4))
             return false;
+        const float animationLength = m_Reader.Float(m_At - 4);
+        if (!std::isfinite(animationLength) || animationLength < 0.0f)
+            return Refuse("an animation's length is below 0 or not a number");
         uint32_t id = 0;
         uint32_t length = 0;
         if (m_At >= m_Size)
@@ -156,7 +160,7 @@ private:
         if (!ReadChunk(id, length))
             return false;
         if (id == ANIMATION_BASE_ID) {
-            if (!SkipLine() || !Skip(4))
+            if (!SkipLine() || !SkipFiniteFloats(1))
                 return false;
             if (m_At < m_Size && !ReadChunk(id, length))
                 return false;

@@ -343,6 +343,14 @@ TEST_F(BrokenResources, FilesOgreAbortsOnAreRefusedWithTheirPathAndTheReason)
              return SkeletonOfBones({{"Root", 0}, {"Arm", 33}});
          },
          "its bone handles do not run from 0 without a gap"},
+        // OGRE clamps a time to the length, and asserts on a range that ends below 0.
+        {"an animation whose length is below 0", RESOURCE_TYPE_SKELETON,
+         [&](std::string) {
+             std::string bytes = ReadWholeFile(m_Resources->Folder() / "mesh/character.skeleton");
+             const size_t name = bytes.find("Idle\n");
+             return name == std::string::npos ? std::string() : bytes.replace(name + 5, 4, Floats({-1}));
+         },
+         "an animation's length is below 0 or not a number"},
         {"too many bones", RESOURCE_TYPE_SKELETON,
          [](std::string) {
              std::vector<std::pair<std::string, uint16_t>> bones;
