@@ -273,6 +273,9 @@ void GamePlayer::Shutdown()
     Log("Shut-down: the audio player");
     m_AudioPlayer->Uninitialize();
     Log("Shut-down: the script host");
+    // The check looks at this player, which goes before the host.
+    if (VeltaneJsInterface* host = m_Scripts->Host())
+        host->SetStopCheck({});
     m_RunScope.reset();
     m_Scripts->Close();
     Log("Shut-down: the object engine");

@@ -41,7 +41,9 @@ public:
     std::string GetEmitterType(uint32_t id) const;
     std::string GetAffectorType(uint32_t id) const;
     // A new emitter of the type with that name, or a new affector; none (logged) for
-    // a type ParticleFX does not know.
+    // a type ParticleFX does not know. A colour image affector comes only with a
+    // template that names an image OGRE loads: without one it would abort the
+    // particles' update, so it is not added on its own (none, logged).
     uint32_t AddEmitter(const std::string& name, const std::string& type);
     uint32_t AddAffector(const std::string& type);
     bool RemoveEmitter(uint32_t id);
@@ -76,6 +78,7 @@ public:
     bool BoundsMoveByThemselves() const override { return true; }
 
 private:
+    uint32_t AddOgreAffector(const std::string& type);
     struct Part {
         uint32_t id;
         Ogre::ParticleEmitter* emitter;

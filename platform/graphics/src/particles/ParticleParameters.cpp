@@ -7,8 +7,12 @@
 #include "MaterialManager.h"
 #include "ParticleValueCheck.h"
 
+#include <OGRE/OgreImage.h>
 #include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreParticleAffector.h>
 #include <OGRE/OgreParticleSystem.h>
+#include <OGRE/OgrePixelFormat.h>
+#include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreParticleSystemRenderer.h>
 #include <OGRE/OgreStringInterface.h>
 
@@ -24,12 +28,20 @@ bool MaterialShowable(const std::string& name)
     return Ogre::MaterialManager::getSingleton().resourceExists(name, Ogre::RGN_DEFAULT);
 }
 
+bool IsColourImageAffector(const Ogre::StringInterface& object)
+{
+    const auto* affector = dynamic_cast<const Ogre::ParticleAffector*>(&object);
+    return affector != nullptr && affector->getType() == COLOUR_IMAGE_AFFECTOR;
+}
+
 // OGRE asserts on some values and runs out of memory on others: those are refused
 // (logged) before they reach it, and the attribute keeps its value.
 bool SetChecked(Ogre::StringInterface& object, const Ogre::ParameterList& definitions, const std::string& name,
                 const std::string& value)
 {
-    const std::string refusal = ParticleValueRefusal(definitions, name, value);
+    std::string refusal = ParticleValueRefusal(definitions, name, value);
+    if (refusal.empty() && name == "image" && IsColourImageAffector(object))
+        ColourImageLoads(value, refusal);
     if (!refusal.empty()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle attribute %s = \"%s\" is refused: %s", name.c_str(), value.c_str(),
                           refusal.c_str());
@@ -38,6 +50,30 @@ bool SetChecked(Ogre::StringInterface& object, const Ogre::ParameterList& defini
     return object.setParameter(name, value);
 }
 } // namespace
+
+bool ColourImageLoads(const std::string& image, std::string& why)
+{
+    if (image.empty()) {
+        why = "a colour image affector needs an image";
+        return false;
+    }
+    if (!Ogre::ResourceGroupManager::getSingleton().resourceExists(Ogre::RGN_DEFAULT, image)) {
+        why = "OGRE finds no image " + image + " in its resource folders";
+        return false;
+    }
+    try {
+        Ogre::Image picture;
+        picture.load(image, Ogre::RGN_DEFAULT);
+        if (Ogre::PixelUtil::isAccessible(picture.getFormat()))
+            return true;
+        why = "the image " + image + " is in a form OGRE cannot read texel by texel";
+    } catch (const Ogre::Exception& error) {
+        why = "the image " + image + " does not load: " + error.getDescription();
+    } catch (const std::exception& error) {
+        why = "the image " + image + " does not load: " + error.what();
+    }
+    return false;
+}
 
 Json::Value ReadParameters(const Ogre::StringInterface& object)
 {

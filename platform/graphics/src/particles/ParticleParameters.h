@@ -16,8 +16,14 @@ namespace ns_zarn {
 // as text, as a JSON object.
 Json::Value ReadParameters(const Ogre::StringInterface& object);
 // Sets one attribute of an emitter or affector; a value OGRE cannot take (see
-// ParticleValueRefusal) is refused (logged) and the attribute keeps its value.
+// ParticleValueRefusal), and a colour image affector's image OGRE cannot load, is
+// refused (logged) and the attribute keeps its value.
 bool SetParameter(Ogre::StringInterface& object, const std::string& name, const std::string& value);
+// OGRE's colour image affector loads its image, by name from OGRE's resource
+// folders, the first time it runs, and aborts the particles' update when it cannot:
+// whether that image loads, with the reason when it does not.
+inline const char* const COLOUR_IMAGE_AFFECTOR = "ColourImage";
+bool ColourImageLoads(const std::string& image, std::string& why);
 // Sets each member of the JSON object as an attribute; false when one is refused
 // (the others are still set).
 bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters);

@@ -277,6 +277,18 @@ Json::Value PartDocument(const std::string& type, const Json::Value& parameters)
     part[PARAMETERS] = parameters;
     return part;
 }
+// A template's colour image affector is taken only with an image OGRE loads (logged).
+bool ImageOfAffectorLoads(const std::string& type, const Json::Value* parameters)
+{
+    if (type != COLOUR_IMAGE_AFFECTOR)
+        return true;
+    std::string image;
+    std::string why = "a colour image affector needs an image";
+    if (parameters != nullptr && json::Read(*parameters, "image", image) && ColourImageLoads(image, why))
+        return true;
+    VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle template: a colour image affector is left out: %s", why.c_str());
+    return false;
+}
 } // namespace
 
 ParticleSystem::ParticleSystem(GraphicsScene& scene, uint32_t id, uint32_t mask, uint32_t owner, uint32_t templateId,
@@ -320,7 +332,8 @@ void ParticleSystem::Apply(const Json::Value& templateDocument)
     for (const Json::Value& part : json::ArrayOf(templateDocument, AFFECTORS)) {
         std::string type;
         const Json::Value* parameters = GuardedJson::FindExisting(part, PARAMETERS);
-        if (!json::Read(part, TYPE, type) || AddAffector(type) == GRAPHICS_NONE_ID)
+        if (!json::Read(part, TYPE, type) || !ImageOfAffectorLoads(type, parameters) ||
+            AddOgreAffector(type) == GRAPHICS_NONE_ID)
             continue;
         if (parameters != nullptr)
             WriteParameters(*m_Affectors.back().affector, *parameters);
@@ -391,6 +404,18 @@ uint32_t ParticleSystem::AddEmitter(const std::string& name, const std::string& 
 }
 
 uint32_t ParticleSystem::AddAffector(const std::string& type)
+{
+    if (type == COLOUR_IMAGE_AFFECTOR) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER,
+                          "Particle system %u: a colour image affector is refused without an image "
+                          "OGRE loads",
+                          GetId());
+        return GRAPHICS_NONE_ID;
+    }
+    return AddOgreAffector(type);
+}
+
+uint32_t ParticleSystem::AddOgreAffector(const std::string& type)
 {
     Ogre::ParticleAffector* affector = GuardOgre("Adding an affector", static_cast<Ogre::ParticleAffector*>(nullptr),
                                                  [&] { return m_System->addAffector(type); });

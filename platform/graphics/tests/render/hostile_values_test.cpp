@@ -8,9 +8,13 @@
 
 #include <OGRE/OgreParticleSystem.h>
 
+#include <QImage>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace ns_zarn::test {
 namespace {
@@ -197,6 +201,51 @@ TEST_F(HostileParticles, QuotasUpToTheCapAreTaken)
     EXPECT_TRUE(system->SetEmitterParameter(1, "time_to_live", "0"));
     EXPECT_TRUE(system->SetParticleSystemParameter("particle_width", "0"));
     Animate(*system);
+}
+
+// OGRE's colour image affector loads its image the first time it runs and aborts the
+// particles' update when there is none: it comes only with an image OGRE loads.
+TEST_F(HostileParticles, AColourImageAffectorComesOnlyWithAnImageOgreLoads)
+{
+    ParticleSystem* system = Add(m_Template);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->AddAffector("ColourImage"), GRAPHICS_NONE_ID) << "it would run without an image";
+    Animate(*system);
+
+    // Templates: without an image, with one OGRE does not find, and with one it does.
+    const std::string ramps = m_Resources->Folder() / "ramps";
+    std::filesystem::create_directories(ramps);
+    QImage ramp(16, 1, QImage::Format_RGB32);
+    ramp.fill(Qt::yellow);
+    ASSERT_TRUE(ramp.save(QString::fromStdString(ramps + "/ramp.png")));
+    ASSERT_TRUE(m_Root.AddResourcePath(ramps));
+    const std::pair<const char*, size_t> images[] = {{nullptr, 0}, {"missing.png", 0}, {"ramp.png", 1}};
+    for (const auto& [image, affectors] : images) {
+        SCOPED_TRACE(image == nullptr ? "no image" : image);
+        const uint32_t id = m_Root.CreateParticleSystemTemplateResource(image == nullptr ? "none" : image, m_Template);
+        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
+        ASSERT_NE(resource, nullptr);
+        Json::Value& affector = resource->GetDocument()["affectors"].append(Json::Value(Json::objectValue));
+        affector["type"] = "ColourImage";
+        if (image != nullptr)
+            affector["parameters"]["image"] = image;
+        ASSERT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
+        m_Resources->Manager().UnloadResource(id);
+        ParticleSystem* made = Add(id);
+        ASSERT_NE(made, nullptr) << "the rest of the template is good";
+        size_t colourImages = 0;
+        for (uint32_t part : made->GetAllAffectorIds())
+            colourImages += made->GetAffectorType(part) == "ColourImage" ? 1 : 0;
+        EXPECT_EQ(colourImages, affectors);
+        Animate(*made);
+        if (affectors > 0) {
+            const uint32_t part = made->GetAllAffectorIds().back();
+            EXPECT_FALSE(made->SetAffectorParameter(part, "image", "missing.png"));
+            EXPECT_FALSE(made->SetAffectorParameter(part, "image", ""));
+            EXPECT_TRUE(made->SetAffectorParameter(part, "image", "ramp.png"));
+            Animate(*made);
+        }
+    }
 }
 
 class HostileTransforms : public SceneFixture {};
