@@ -60,12 +60,13 @@ private:
     struct PieceEvents {
         std::mutex lock;
         std::condition_variable changed;
-        bool sounded = false; // libVLC gave it a length
-        bool ended = false;   // it came to its end, or to an error
+        bool sounded = false;   // libVLC gave it a length
+        bool ended = false;     // it came to its end, or to an error
+        bool listEnded = false; // the list player has gone past it, to the end of its list
         unsigned opened = 0;
     };
     static void OnPieceEvent(const libvlc_event_t* event, void* events);
-    // Attaches OnPieceEvent to the media player's events, or detaches it.
+    // Attaches OnPieceEvent to the players' events, or detaches it.
     void WatchPieceEvents(bool watch);
 
     struct LibVlcRelease {

@@ -111,13 +111,15 @@ void VeltaneMusicPlayerWin32::Close()
 
 void VeltaneMusicPlayerWin32::WatchPieceEvents(bool watch)
 {
-    libvlc_event_manager_t* events = libvlc_media_player_event_manager(m_MediaPlayer.get());
-    for (libvlc_event_e type : PIECE_EVENTS) {
+    auto change = [this, watch](libvlc_event_manager_t* events, libvlc_event_e type) {
         if (watch)
             libvlc_event_attach(events, type, &VeltaneMusicPlayerWin32::OnPieceEvent, &m_Events);
         else
             libvlc_event_detach(events, type, &VeltaneMusicPlayerWin32::OnPieceEvent, &m_Events);
-    }
+    };
+    for (libvlc_event_e type : PIECE_EVENTS)
+        change(libvlc_media_player_event_manager(m_MediaPlayer.get()), type);
+    change(libvlc_media_list_player_event_manager(m_ListPlayer.get()), libvlc_MediaListPlayerPlayed);
 }
 
 // On libVLC's threads, which must not call back into libVLC here: only the flags change.
@@ -132,6 +134,9 @@ void VeltaneMusicPlayerWin32::OnPieceEvent(const libvlc_event_t* event, void* ev
             break;
         case libvlc_MediaPlayerLengthChanged:
             piece->sounded = piece->sounded || event->u.media_player_length_changed.new_length > 0;
+            break;
+        case libvlc_MediaListPlayerPlayed:
+            piece->listEnded = true;
             break;
         default:
             piece->ended = true;
@@ -151,6 +156,7 @@ void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
         const std::lock_guard<std::mutex> lock(m_Events.lock);
         m_Events.sounded = sounding;
         m_Events.ended = false;
+        m_Events.listEnded = false;
     }
     // Once through until the piece is known to sound: looped, a piece without sound
     // would be opened again the moment it ends, a hundred times a second.
@@ -164,6 +170,9 @@ void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
     const bool decided =
         m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.sounded || m_Events.ended; });
     if (decided && !m_Events.sounded) {
+        // The list player goes past the piece on a thread of its own: it is waited
+        // for, or it would stop the next piece asked to play.
+        m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.listEnded; });
         lock.unlock();
         VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER,
                           "The music \"%s\" cannot be played: libVLC finds no sound in it. It is "
