@@ -61,8 +61,9 @@ private:
         std::mutex lock;
         std::condition_variable changed;
         bool sounded = false;   // libVLC gave it a length
-        bool ended = false;     // it came to its end, or to an error
-        bool listEnded = false; // the list player has gone past it, to the end of its list
+        bool ended = false;     // it came to its end
+        bool failed = false;    // libVLC gave up on it
+        bool listEnded = false; // the list player has gone past its end, to the end of its list
         unsigned opened = 0;
     };
     static void OnPieceEvent(const libvlc_event_t* event, void* events);

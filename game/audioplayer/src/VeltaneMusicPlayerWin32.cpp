@@ -138,8 +138,11 @@ void VeltaneMusicPlayerWin32::OnPieceEvent(const libvlc_event_t* event, void* ev
         case libvlc_MediaListPlayerPlayed:
             piece->listEnded = true;
             break;
-        default:
+        case libvlc_MediaPlayerEndReached:
             piece->ended = true;
+            break;
+        default:
+            piece->failed = true;
             break;
         }
     }
@@ -156,6 +159,7 @@ void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
         const std::lock_guard<std::mutex> lock(m_Events.lock);
         m_Events.sounded = sounding;
         m_Events.ended = false;
+        m_Events.failed = false;
         m_Events.listEnded = false;
     }
     // Once through until the piece is known to sound: looped, a piece without sound
@@ -167,12 +171,13 @@ void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
     VELTANE_LOG_INFO(AUDIO_PLAYER_LOGGER, "win32-----play");
 
     std::unique_lock<std::mutex> lock(m_Events.lock);
-    const bool decided =
-        m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.sounded || m_Events.ended; });
+    const bool decided = m_Events.changed.wait_for(
+        lock, OPEN_WAIT, [this] { return m_Events.sounded || m_Events.ended || m_Events.failed; });
     if (decided && !m_Events.sounded) {
-        // The list player goes past the piece on a thread of its own: it is waited
-        // for, or it would stop the next piece asked to play.
-        m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.listEnded; });
+        // The list player goes past a piece's end (not an error) on a thread of its
+        // own: it is waited for, or it would stop the next piece asked to play.
+        if (m_Events.ended)
+            m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.listEnded; });
         lock.unlock();
         VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER,
                           "The music \"%s\" cannot be played: libVLC finds no sound in it. It is "

@@ -77,7 +77,7 @@ TEST(EndlessScriptProgramTest, TheWindowsCloseEndsTheGameInOrderWhateverItsScrip
         const std::string output = ReadWholeFile(game / "player.out");
         EXPECT_EQ(player.ExitCode(), 0) << output;
         EXPECT_EQ(MarksInOrder(output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << output;
-        const std::string log = ReadWholeFile(game / "Log/logs/VeltaneJsInterface.log");
+        const std::string log = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneJsInterface.log");
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
     }
 }

@@ -28,6 +28,15 @@ protected:
         WriteWholeFile(cut, whole.substr(0, keep));
         return m_Resources->Manager().CreateResourceByCopyFile(cut, typeName, "cut " + std::to_string(keep), false);
     }
+    // A model group of the sample character's mesh on the skeleton.
+    uint32_t PuppetGroup(const std::string& name, uint32_t skeleton)
+    {
+        ResourceManager& resources = m_Resources->Manager();
+        const uint32_t group = resources.CreateGroup(0, name);
+        resources.GetResourceGroupManager()->AddProperty(group, SampleResourceRoot::CHARACTER_MESH);
+        resources.GetResourceGroupManager()->AddProperty(group, skeleton);
+        return group;
+    }
 };
 
 // The file of a resource in the sample root.
@@ -390,15 +399,12 @@ TEST_F(BrokenResources, FilesOgreAbortsOnAreRefusedWithTheirPathAndTheReason)
 // renderer would take bone matrices past the skeleton's.
 TEST_F(BrokenResources, AMeshWhoseVerticesNameBonesItsSkeletonLacksIsRefused)
 {
-    ResourceManager& resources = m_Resources->Manager();
     WriteWholeFile(m_Resources->Folder() / "root.skeleton", SkeletonOfBones({{"Root", 0}}));
-    const uint32_t skeleton = resources.CreateResourceByCopyFile(m_Resources->Folder() / "root.skeleton",
-                                                                 RESOURCE_TYPE_SKELETON, "root only", false);
+    const uint32_t skeleton = m_Resources->Manager().CreateResourceByCopyFile(
+        m_Resources->Folder() / "root.skeleton", RESOURCE_TYPE_SKELETON, "root only", false);
     ASSERT_TRUE(m_Root.LoadResource(skeleton));
-    const uint32_t group = resources.CreateGroup(0, "one-bone puppet");
-    resources.GetResourceGroupManager()->AddProperty(group, SampleResourceRoot::CHARACTER_MESH);
-    resources.GetResourceGroupManager()->AddProperty(group, skeleton);
-    EXPECT_EQ(m_Root.AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY), GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.AddEntityByGroup(PuppetGroup("one-bone puppet", skeleton), VISIABLE_MASK_SCENE_ENTITY),
+              GRAPHICS_NONE_ID);
     EXPECT_NE(m_Root.AddEntityByGroup(SampleResourceRoot::CHARACTER_GROUP, VISIABLE_MASK_SCENE_ENTITY),
               GRAPHICS_NONE_ID);
     EXPECT_FALSE(Frame(m_Editor).isNull());
@@ -406,12 +412,9 @@ TEST_F(BrokenResources, AMeshWhoseVerticesNameBonesItsSkeletonLacksIsRefused)
 
 TEST_F(BrokenResources, AModelGroupWhoseSkeletonIsCutShortIsRefused)
 {
-    ResourceManager& resources = m_Resources->Manager();
     const uint32_t skeleton = CutCopy(RESOURCE_TYPE_SKELETON, m_Resources->Folder() / "mesh/character.skeleton", 100);
-    const uint32_t group = resources.CreateGroup(0, "broken puppet");
-    resources.GetResourceGroupManager()->AddProperty(group, SampleResourceRoot::CHARACTER_MESH);
-    resources.GetResourceGroupManager()->AddProperty(group, skeleton);
-    EXPECT_EQ(m_Root.AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY), GRAPHICS_NONE_ID);
+    EXPECT_EQ(m_Root.AddEntityByGroup(PuppetGroup("broken puppet", skeleton), VISIABLE_MASK_SCENE_ENTITY),
+              GRAPHICS_NONE_ID);
     EXPECT_NE(m_Root.AddEntityByGroup(SampleResourceRoot::CHARACTER_GROUP, VISIABLE_MASK_SCENE_ENTITY),
               GRAPHICS_NONE_ID);
 }
