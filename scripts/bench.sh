@@ -2,7 +2,7 @@
 # Builds the benchmarks optimised (build-bench/), runs the pairs "<Name>_Ours" /
 # "<Name>_Baseline", and prints for every pair one line: RATIO <Name> <ours/baseline>
 # (time per iteration, the median where a benchmark repeats; below 1 means ours is
-# faster).
+# faster), the pair named without its run options (scripts/bench-ratios.py).
 # Usage: scripts/bench.sh [benchmark program name ...]   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,24 +37,7 @@ for program in "${programs[@]}"; do
   out=$(mktemp)
   (cd build-bench/bench && "${display[@]}" "./$program" --benchmark_filter='_Ours|_Baseline' --benchmark_min_time=0.1 \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >&2)
-  python3 - "$out" <<'PY'
-import json, sys
-benchmarks = json.load(open(sys.argv[1]))["benchmarks"]
-# Times in nanoseconds: the two sides of a pair may report in different units.
-NANOSECONDS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
-def time_of(b):
-    return b["real_time"] * NANOSECONDS[b.get("time_unit", "ns")]
-runs = {b["name"]: time_of(b) for b in benchmarks if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")}
-# A benchmark run several times counts with its median.
-runs.update({b["run_name"]: time_of(b) for b in benchmarks if b.get("aggregate_name") == "median" and not b.get("error_occurred")})
-for name, ours in sorted(runs.items()):
-    head, sep, tail = name.partition("_Ours")
-    if not sep:
-        continue
-    baseline = runs.get(head + "_Baseline" + tail)
-    if baseline:
-        print("RATIO %s%s %.3g" % (head, tail, ours / baseline))
-PY
+  python3 scripts/bench-ratios.py "$out"
   rm -f "$out"
 done
 stamp "done"
