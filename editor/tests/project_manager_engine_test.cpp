@@ -345,6 +345,19 @@ TEST_F(Projects, ADocumentThatFailsToLoadIsNamedAndLeftAsItIs)
     EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
 }
 
+// The documents are judged by the reader that loads them: comments are part of their
+// format, so a document with comments opens without a warning.
+TEST_F(Projects, ADocumentWithCommentsOpensQuietly)
+{
+    const QString file = createProject("Commented");
+    const std::string document = (QFileInfo(file).absolutePath() + "/json/1.json").toStdString();
+    ASSERT_TRUE(test::WriteWholeFile(document, "// the world editor's objects\n" + test::ReadWholeFile(document)));
+    m_Dialogs.m_Messages.clear();
+    ASSERT_TRUE(openProject(file));
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+    EXPECT_EQ(ObjectsOfClass(10006).size(), 1u);
+}
+
 TEST_F(Projects, WithoutAnyRootIdARootRecordIsMadeAndTheOlderKeysGo)
 {
     const QString file = createProject("Fresh");
