@@ -116,6 +116,10 @@ void OpenProject_Ours(benchmark::State& state)
     UserDialogs::setCurrent(&dialog);
     SingleInstanceCreator::creatorInstance();
     ProjectManager* manager = ProjectManager::getInstance(nullptr);
+    // One untimed opening first, on this side as on the baseline's: the first objects
+    // of a process fault their heap in, which is not the opening.
+    if (!manager->openProject())
+        state.SkipWithError("the project did not open");
     for (auto _ : state) {
         // Opening closes the open project first, which writes its documents: not measured.
         state.PauseTiming();
@@ -137,6 +141,7 @@ void OpenProject_Baseline(benchmark::State& state)
     BenchProject& project = BenchProject::Of(static_cast<unsigned int>(state.range(0)));
     VeltaneObjectEngine engine;
     const std::string folder = project.folder().toStdString();
+    engine.Initialize(folder);
     for (auto _ : state) {
         engine.Uninitialize();
         engine.Initialize(folder);

@@ -1,5 +1,6 @@
 // Start-up, save and group loading of the resource manager against doing the
 // same work with JsonCpp directly.
+#include "InterleavedPair.h"
 #include "JsoncppResourcePlugin.h"
 #include "ResourceManager.h"
 #include "TestFolder.h"
@@ -98,40 +99,62 @@ Json::Value ParseText(const std::string& text)
     return document;
 }
 
+// Start-up and save: both sides alternate in one run (see InterleavedPair), so that a
+// change of the machine's load moves both alike.
+constexpr int STEPS = 10;
+constexpr int REPETITIONS = 5;
+bench::InterleavedPair startups;
+bench::InterleavedPair saves;
+
+std::string ScriptPath()
+{
+    return Root().Path() + "/ResourceScript.script";
+}
+
+void ParseScript()
+{
+    Json::Value document = ParseText(ReadFile(ScriptPath()));
+    benchmark::DoNotOptimize(document);
+}
+
 void Startup_Ours(benchmark::State& state)
 {
+    // The root is written, and each side runs once, before the clock runs: the root's
+    // 1,001 files are not the start-up, and a process's first large allocations fault
+    // its heap in, which a side timed later in the process would not pay.
+    const std::string& root = Root().Path();
     ResourceManager manager;
-    for (auto _ : state) {
-        manager.Initilize(Root().Path());
-        state.PauseTiming();
-        manager.Uninitilize(true);
-        state.ResumeTiming();
-    }
+    manager.Initilize(root);
+    manager.Uninitilize(true);
+    ParseScript();
+    startups.RunOurs(
+        state, [&] { manager.Initilize(root); }, [&] { manager.Uninitilize(true); }, ParseScript, [] {});
 }
 
 void Startup_Baseline(benchmark::State& state)
 {
-    for (auto _ : state) {
-        Json::Value document = ParseText(ReadFile(Root().Path() + "/ResourceScript.script"));
-        benchmark::DoNotOptimize(document);
-    }
+    startups.RunBaseline(state, ParseScript);
+}
+
+// The baseline of a save: the script's document, parsed once, written styled.
+void WriteScriptDocument()
+{
+    static const Json::Value document = ParseText(Root().Script());
+    WriteWholeFile(Root().Path() + "/baseline.script", Json::StyledWriter().write(document));
 }
 
 void Save_Ours(benchmark::State& state)
 {
     ResourceManager manager;
     manager.Initilize(Root().Path());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(manager.Save());
+    saves.RunOurs(
+        state, [&] { benchmark::DoNotOptimize(manager.Save()); }, WriteScriptDocument);
     manager.Uninitilize(true);
 }
 
 void Save_Baseline(benchmark::State& state)
 {
-    const Json::Value document = ParseText(Root().Script());
-    const std::string path = Root().Path() + "/baseline.script";
-    for (auto _ : state)
-        WriteWholeFile(path, Json::StyledWriter().write(document));
+    saves.RunBaseline(state, WriteScriptDocument);
 }
 
 void LoadGroup_Ours(benchmark::State& state)
@@ -158,11 +181,17 @@ void LoadGroup_Baseline(benchmark::State& state)
     }
 }
 
+// The alternated pairs: their steps and the repetitions whose medians are compared.
+void Alternated(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(STEPS)->Repetitions(REPETITIONS);
+}
+
 } // namespace
 
-BENCHMARK(Startup_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(Startup_Baseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Startup_Ours)->Apply(Alternated);
+BENCHMARK(Startup_Baseline)->Apply(Alternated);
+BENCHMARK(Save_Ours)->Apply(Alternated);
+BENCHMARK(Save_Baseline)->Apply(Alternated);
 BENCHMARK(LoadGroup_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGroup_Baseline)->Unit(benchmark::kMillisecond);

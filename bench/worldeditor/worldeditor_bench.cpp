@@ -235,6 +235,10 @@ void LoadScene_Ours(benchmark::State& state)
         return;
     }
     const unsigned int scene = editor->Scene(static_cast<int>(state.range(0)));
+    // One untimed load first, on this side as on the baseline's: the first N objects
+    // of a process fault their heap in, which is not the load.
+    editor->View().clearScene();
+    editor->View().loadScene(scene);
     for (auto _ : state) {
         state.PauseTiming();
         editor->View().clearScene();
@@ -254,6 +258,8 @@ void LoadScene_Baseline(benchmark::State& state)
         return;
     }
     const int crates = static_cast<int>(state.range(0));
+    editor->View().clearScene();
+    AddCratesDirectly(editor->Graphics(), crates);
     for (auto _ : state) {
         state.PauseTiming();
         editor->View().clearScene();
