@@ -2,6 +2,7 @@
 #include "ResourcePath.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace ns_zarn::ResourcePath {
 
@@ -34,7 +35,7 @@ bool IsInsideRoot(const std::string& path)
         size_t end = path.find_first_of("/\\", start);
         if (end == std::string::npos)
             end = path.size();
-        const std::string segment = path.substr(start, end - start);
+        const std::string_view segment(path.data() + start, end - start);
         if (segment == "..") {
             if (--depth < 0)
                 return false;

@@ -196,7 +196,8 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
         const std::string memberKey = it.name();
         const char* key = memberKey.c_str();
         Json::Value& entry = *it;
-        if (!entry.isObject() || LookUp(entry, SCRIPT_KEY_ID).isNull()) {
+        const Json::Value& id = entry.isObject() ? LookUp(entry, SCRIPT_KEY_ID) : Json::Value::nullSingleton();
+        if (id.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Resource:[%s] lack of resource id", key);
             // Unlike the faults below, which skip one entry, a resource without an id
@@ -206,7 +207,7 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
         }
         uint32_t handle = 0;
         Resource* resource = nullptr;
-        if (ReadUInt(LookUp(entry, SCRIPT_KEY_ID), MAX_ID, handle))
+        if (ReadUInt(id, MAX_ID, handle))
             resource = collection->CreateResource(handle, ResourceCollection::RESOURCE_CLASS_RESOURCE);
         if (resource == nullptr) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
@@ -339,7 +340,7 @@ void VeltaneResourceBuilder::AttachScriptListeners()
         for (auto it = section->begin(); it != section->end(); ++it) {
             const Json::Value& entry = *it;
             uint32_t id = 0;
-            if (!entry.isObject() || !ReadUInt(entry.get(SCRIPT_KEY_ID, Json::Value()), MAX_ID, id))
+            if (!ReadUInt(GuardedJson::Find(entry, SCRIPT_KEY_ID), MAX_ID, id))
                 continue;
             if (isResource) {
                 if (Resource* resource = collection->GetResource(id)) {
