@@ -99,12 +99,11 @@ Json::Value ParseText(const std::string& text)
     return document;
 }
 
-// Start-up and save: both sides alternate in one run (see InterleavedPair), so that a
-// change of the machine's load moves both alike.
+// Start-up: both sides alternate in one run (see InterleavedPair), so that a change of
+// the machine's load moves both alike.
 constexpr int STEPS = 10;
 constexpr int REPETITIONS = 5;
 bench::InterleavedPair startups;
-bench::InterleavedPair saves;
 
 std::string ScriptPath()
 {
@@ -136,25 +135,23 @@ void Startup_Baseline(benchmark::State& state)
     startups.RunBaseline(state, ParseScript);
 }
 
-// The baseline of a save: the script's document, parsed once, written styled.
-void WriteScriptDocument()
-{
-    static const Json::Value document = ParseText(Root().Script());
-    WriteWholeFile(Root().Path() + "/baseline.script", Json::StyledWriter().write(document));
-}
-
+// A save writes through the disk: its two sides run apart, as the syncs of one would
+// otherwise also flush what the other wrote.
 void Save_Ours(benchmark::State& state)
 {
     ResourceManager manager;
     manager.Initilize(Root().Path());
-    saves.RunOurs(
-        state, [&] { benchmark::DoNotOptimize(manager.Save()); }, WriteScriptDocument);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(manager.Save());
     manager.Uninitilize(true);
 }
 
 void Save_Baseline(benchmark::State& state)
 {
-    saves.RunBaseline(state, WriteScriptDocument);
+    const Json::Value document = ParseText(Root().Script());
+    const std::string path = Root().Path() + "/baseline.script";
+    for (auto _ : state)
+        WriteWholeFile(path, Json::StyledWriter().write(document));
 }
 
 void LoadGroup_Ours(benchmark::State& state)
@@ -181,7 +178,7 @@ void LoadGroup_Baseline(benchmark::State& state)
     }
 }
 
-// The alternated pairs: their steps and the repetitions whose medians are compared.
+// The alternated pair: its steps and the repetitions whose medians are compared.
 void Alternated(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(STEPS)->Repetitions(REPETITIONS);
@@ -191,7 +188,7 @@ void Alternated(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(Startup_Ours)->Apply(Alternated);
 BENCHMARK(Startup_Baseline)->Apply(Alternated);
-BENCHMARK(Save_Ours)->Apply(Alternated);
-BENCHMARK(Save_Baseline)->Apply(Alternated);
+BENCHMARK(Save_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGroup_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGroup_Baseline)->Unit(benchmark::kMillisecond);
