@@ -1,6 +1,7 @@
 // ResourceManager: start-up on a resource root, the plug-ins, the serializers and shut-down.
 #include "ResourceManager.h"
 
+#include "FileCopy.h"
 #include "FileSystem.h"
 #include "ProcessPaths.h"
 #include "ResourceBuilder.h"
@@ -15,7 +16,6 @@
 #include "ResourcePlugin.h"
 #include "ResourceScript.h"
 #include "ResourceSerializeManager.h"
-#include "SafeFileReplace.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -294,7 +294,7 @@ bool ResourceManager::RestoreSetting()
 
 bool ResourceManager::RestoreSetting(const std::string& path)
 {
-    const bool copied = ReplaceFileAtomically(AbsolutePath(path), AbsolutePath(RESOURCE_SCRIPT_FILE));
+    const bool copied = CopyFileContents(AbsolutePath(path), AbsolutePath(RESOURCE_SCRIPT_FILE));
     if (m_Initialized) {
         const std::string requestedRoot = m_RequestedRoot;
         Uninitilize(true);

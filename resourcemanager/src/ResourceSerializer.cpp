@@ -1,11 +1,11 @@
 // ResourceSerializer: the load, unload and dump steps every serializer shares, and its listeners.
 #include "ResourceSerializer.h"
 
+#include "FileCopy.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "ResourceManagerLog.h"
 #include "ResourceManagerNames.h"
-#include "SafeFileReplace.h"
 #include "StringHelper.h"
 #include "VeltaneDataStream.h"
 #include "VeltaneFileSystem.h"
@@ -113,7 +113,7 @@ bool ResourceSerializer::DumpResource(Resource* resource)
     // The script is replaced only by a completely written backup, and atomically,
     // so that a failure at any point leaves the previous script in place.
     if (safeSave)
-        dumped = ReplaceFileAtomically(AbsoluteOf(*fileSystem, writePath), AbsoluteOf(*fileSystem, targetPath));
+        dumped = CopyFileContents(AbsoluteOf(*fileSystem, writePath), AbsoluteOf(*fileSystem, targetPath));
     if (dumped)
         WrittenImpl(resource, targetPath);
     return dumped;

@@ -1,5 +1,5 @@
 // Safe file copies: through a temporary file that replaces the destination only when complete.
-#include "FileSystem/FileCopy.h"
+#include "FileCopy.h"
 
 #include "CoreLog.h"
 #include "FileSystem/FileEntries.h"

@@ -3,7 +3,7 @@
 
 #include "CoreLog.h"
 #include "DataStream/PreloadedStreamRegistry.h"
-#include "FileSystem/FileCopy.h"
+#include "FileCopy.h"
 #include "FileSystem/FileEntries.h"
 #include "StringHelper.h"
 #include "VeltaneFileStream.h"
