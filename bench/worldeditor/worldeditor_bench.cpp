@@ -227,6 +227,23 @@ private:
     }
 }
 
+// The two sides alternate in one run (see InterleavedPair), each load after the
+// untimed clearing of the last, so that both meet the same states of the machine;
+// medians of five runs.
+constexpr int SCENE_LOADS = 10;
+constexpr int SCENE_LOAD_REPETITIONS = 5;
+ns_zarn::bench::InterleavedPair sceneLoads;
+
+void SceneLoads(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(SCENE_LOADS)
+        ->Repetitions(SCENE_LOAD_REPETITIONS);
+}
+
 void LoadScene_Ours(benchmark::State& state)
 {
     Editor* editor = Editor::Get();
@@ -234,21 +251,24 @@ void LoadScene_Ours(benchmark::State& state)
         state.SkipWithError("no X display");
         return;
     }
-    const unsigned int scene = editor->Scene(static_cast<int>(state.range(0)));
-    // One untimed load first, on this side as on the baseline's: the first N objects
-    // of a process fault their heap in, which is not the load.
-    editor->View().clearScene();
-    editor->View().loadScene(scene);
-    for (auto _ : state) {
-        state.PauseTiming();
-        editor->View().clearScene();
-        state.ResumeTiming();
-        editor->View().loadScene(scene);
-    }
-    if (editor->View().generalImpliment()->entityObjects().size() != state.range(0))
+    const int crates = static_cast<int>(state.range(0));
+    const unsigned int scene = editor->Scene(crates);
+    WorldEditor& view = editor->View();
+    const auto clear = [&] { view.clearScene(); };
+    // One untimed load of each side first: the first N objects of a process fault
+    // their heap in, which is not the load.
+    clear();
+    view.loadScene(scene);
+    clear();
+    AddCratesDirectly(editor->Graphics(), crates);
+    clear();
+    sceneLoads.RunOurs(
+        state, [&] { view.loadScene(scene); }, clear, [&] { AddCratesDirectly(editor->Graphics(), crates); }, clear);
+    view.loadScene(scene);
+    if (view.generalImpliment()->entityObjects().size() != crates)
         state.SkipWithError("the scene did not load");
 }
-BENCHMARK(LoadScene_Ours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadScene_Ours)->Apply(SceneLoads);
 
 void LoadScene_Baseline(benchmark::State& state)
 {
@@ -258,16 +278,10 @@ void LoadScene_Baseline(benchmark::State& state)
         return;
     }
     const int crates = static_cast<int>(state.range(0));
-    editor->View().clearScene();
-    AddCratesDirectly(editor->Graphics(), crates);
-    for (auto _ : state) {
-        state.PauseTiming();
-        editor->View().clearScene();
-        state.ResumeTiming();
-        AddCratesDirectly(editor->Graphics(), crates);
-    }
+    sceneLoads.RunBaseline(
+        state, [&] { AddCratesDirectly(editor->Graphics(), crates); }, [&] { editor->View().clearScene(); });
 }
-BENCHMARK(LoadScene_Baseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadScene_Baseline)->Apply(SceneLoads);
 
 void UndoRedoDeletion(benchmark::State& state, int crates)
 {
