@@ -64,9 +64,14 @@ TEST_F(SceneTreeCommands, NewScenesGoWhereTheirMenuWasOpenedWithTheirRecordsAndS
         bool outdoor;
         QStringList signalOrder;
     };
-    const QStringList indoorOrder{
-        "clearEntityManagerTreeWidget",  "createIndoorSceneComplete", "setCurrentIndoorSceneObjectID",
-        "signalFloorMaterialAdjustSize", "wallHeightReset",           "wallTitleSizeReset"};
+    // Both kinds save the shown scene before the new one replaces it in the view.
+    const QStringList indoorOrder{"clearEntityManagerTreeWidget",
+                                  "saveCurrentScene",
+                                  "createIndoorSceneComplete",
+                                  "setCurrentIndoorSceneObjectID",
+                                  "signalFloorMaterialAdjustSize",
+                                  "wallHeightReset",
+                                  "wallTitleSizeReset"};
     const QStringList outdoorOrder{"clearEntityManagerTreeWidget", "saveCurrentScene", "createOutdoorSceneComplete",
                                    "sceneTobeExist", "editorToolStatusDisabled"};
     const Row rows[] = {

@@ -243,6 +243,8 @@ void SceneManagerTreeWidget::createNewIndoorSceneNode(const QString& sSceneName,
     const unsigned int sceneId = d->createSceneRecords(sSceneName, false, nTemplateIndex);
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->clearEntityManagerTreeWidget();
+    // The shown scene keeps its unsaved edits (a sculpted terrain, a moved camera).
+    Q_EMIT bus->saveCurrentScene();
     Q_EMIT bus->createIndoorSceneComplete(sceneId, sizePart(parts, 0), sizePart(parts, 1), sTemplateList, sEnvLight);
     d->addNewSceneItem(sSceneName, sceneId, tr("INDOOR"));
     if (d->rootItem->childCount() == 1)
