@@ -717,7 +717,8 @@ public:
         return m_PhysicsDebug != nullptr;
     }
     // Gives the object a character controller (CharacterController): physics walks
-    // it, it jumps and falls. An object made a character before gets a new one;
+    // it, it jumps and falls. An object below the ground (placed under a raised
+    // terrain) is first put on it. An object made a character before gets a new one;
     // false (logged) for null or before Init.
     bool MakeAsCharacter(GraphicsObject* object);
 

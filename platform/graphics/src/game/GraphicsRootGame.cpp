@@ -141,6 +141,12 @@ bool GraphicsRoot::MakeAsCharacter(GraphicsObject* object)
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No object to make a character of");
         return false;
     }
+    // Physics walks a character over the ground from above: one starting beneath it
+    // (a start place under a sculpted hill) would stay buried.
+    const Vector3 place = object->GetPosition();
+    float ground = 0.0f;
+    if (m_Scene->GetGame().GroundHeight(place.x, place.z, ground) && place.y < ground)
+        object->SetPosition(Vector3(place.x, ground, place.z));
     object->SetCharacterController(nullptr);
     object->SetCharacterController(
         std::make_unique<CharacterController>(m_Scene->GetGame().GetDynamicsWorld(), *object));

@@ -208,5 +208,34 @@ TEST_F(RuntimeOutdoor, ACharacterStandsOnTheTerrainAndFallsToTheFloorWithoutIt)
     EXPECT_NEAR(character->GetPosition().y, 0.0f, 0.2f) << "on the floor";
 }
 
+TEST_F(RuntimeOutdoor, ACharacterMadeBeneathTheTerrainStandsOnIt)
+{
+    // The ramp is 8 m high at x = 0: a start place at the origin lies inside it.
+    ASSERT_TRUE(m_Root.LoadTerrain(StoreRamp()));
+    const uint32_t resource = m_Root.CreateCharacterResource("walker");
+    auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 1)));
+    ASSERT_NE(character, nullptr);
+    ASSERT_TRUE(SampleResourceRoot::DressInSampleBody(character->GetResourceData()));
+    character->Refresh();
+    struct Case {
+        const char* name;
+        Vector3 place;
+        float standsAt;
+    };
+    for (const Case& c : {Case{"beneath the ramp", Vector3(0.0f, 0.0f, 0.0f), 8.0f},
+                          Case{"off the terrain", Vector3(400.0f, 0.0f, 0.0f), 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        character->SetPosition(c.place);
+        ASSERT_TRUE(m_Root.MakeAsCharacter(character));
+        EXPECT_GE(character->GetPosition().y, std::min(c.place.y, c.standsAt)) << "never put lower";
+        for (int frame = 0; frame < 120; ++frame) {
+            m_Root.StepPhysics(1.0f / 60.0f);
+            m_Root.RenderOneFrame();
+        }
+        EXPECT_NEAR(character->GetPosition().y, c.standsAt, 0.2f);
+        EXPECT_FALSE(character->GetCharacterController()->IsInAir());
+    }
+}
+
 } // namespace
 } // namespace ns_zarn::test
