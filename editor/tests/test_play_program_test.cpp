@@ -4,10 +4,12 @@
 // scene with the player's character in it under the start page, or the page that
 // says why there is nothing to play. The pictures go to build/screenshots.
 #include "DesignRecordIds.h"
+#include "GamePicture.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "MainWindowFixture.h"
 #include "MenuAnswer.h"
+#include "PicturePixels.h"
 #include "ProgramRun.h"
 #include "VeltaneObjectEngine.h"
 #include "X11WindowControl.h"
@@ -44,10 +46,9 @@ namespace {
 // A bound against a player that never shows its page, not a measurement.
 constexpr auto PAGE_TIME_LIMIT = std::chrono::seconds(90);
 
-// The colours the pictures are checked for: the start page's button, the notice
-// page's panel, the player's coat (material 1030) and the crate (material 1026) of
-// the Harbour sample's resources, as lit in the game.
-const QRgb PLAY_BUTTON = qRgb(0x3d, 0x99, 0x70);
+// The colours the pictures are checked for besides the start page's button and the
+// player's coat: the notice page's panel and the crate (material 1026) of the Harbour
+// sample's resources, as lit in the game.
 const QRgb NOTICE_PANEL = qRgb(0x8c, 0x3b, 0x2f);
 // The Harbour sample's crate: its photo group, as the resource panel drags it.
 constexpr unsigned int CRATE_PHOTO_GROUP = 1200;
@@ -67,28 +68,7 @@ bool CopyOver(const QString& source, const QString& target)
     return true;
 }
 
-// Whether a pixel is near a colour, channel by channel.
-bool Near(QRgb pixel, QRgb colour, int tolerance)
-{
-    return std::abs(qRed(pixel) - qRed(colour)) <= tolerance && std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
-           std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
-}
-
-// The pixels of a rectangle of the picture that the test holds of a colour kind.
-int Count(const QImage& picture, const QRect& area, const std::function<bool(QRgb)>& kind)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += kind(picture.pixel(x, y)) ? 1 : 0;
-    return count;
-}
-
-// The player's coat: a clear blue. The crate: an orange brown.
-bool IsCoat(QRgb pixel)
-{
-    return qBlue(pixel) > qRed(pixel) + 60 && qBlue(pixel) > qGreen(pixel) + 20;
-}
+// The crate: an orange brown.
 bool IsCrate(QRgb pixel)
 {
     return qRed(pixel) > qGreen(pixel) + 25 && qGreen(pixel) > qBlue(pixel) + 10 && qRed(pixel) > 70;
@@ -318,40 +298,41 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
     EXPECT_EQ(kinds.count(10), 1u) << "the start point";
 
     QImage picture;
-    const unsigned long window = StartPlayer(gameRoot, PLAY_BUTTON, "test-play-new-outdoor-scene.png", picture);
+    const unsigned long window = StartPlayer(gameRoot, test::PLAY_BUTTON, "test-play-new-outdoor-scene.png", picture);
     ASSERT_FALSE(picture.isNull());
     EXPECT_NE(GameLog().find("The game starts in scene Meadow"), std::string::npos) << GameLog();
     EXPECT_EQ(PlayerOutput().find("Missing game scripts"), std::string::npos) << PlayerOutput();
     // Below the page: the player's coat in the middle, the crate, and the terrain,
     // textured: many shades of the base texture's green grass, not one plain colour.
     const QRect below(0, picture.height() / 3, picture.width(), picture.height() * 2 / 3);
-    EXPECT_GT(Count(picture, below, IsCoat), 200) << "the player";
-    EXPECT_GT(Count(picture, below, IsCrate), 200) << "the crate";
+    EXPECT_GT(test::CountPixels(picture, below, test::IsPlayerCoat), 200) << "the player";
+    EXPECT_GT(test::CountPixels(picture, below, IsCrate), 200) << "the crate";
     const QRect ground(0, picture.height() * 7 / 8, picture.width() / 4, picture.height() / 8);
     std::set<QRgb> shades;
     for (int y = ground.top(); y <= ground.bottom(); ++y)
         for (int x = ground.left(); x <= ground.right(); ++x)
             shades.insert(picture.pixel(x, y));
     EXPECT_GT(shades.size(), 20u) << "a textured ground";
-    EXPECT_GT(Count(picture, ground,
-                    [](QRgb pixel) { return qGreen(pixel) > qRed(pixel) + 10 && qGreen(pixel) > qBlue(pixel) + 10; }),
+    EXPECT_GT(test::CountPixels(
+                  picture, ground,
+                  [](QRgb pixel) { return qGreen(pixel) > qRed(pixel) + 10 && qGreen(pixel) > qBlue(pixel) + 10; }),
               ground.width() * ground.height() / 2)
         << "the grass of the base texture";
 
     // Play, then W: the player walks on, seen from behind by the camera that follows
     // it, over ground that passes under the view; the start page has gone.
-    const QPoint button = test::CentreOfColour(picture, PLAY_BUTTON, 6, 40);
+    const QPoint button = test::CentreOfColour(picture, test::PLAY_BUTTON, 6, 40);
     ASSERT_TRUE(test::ClickX11Window(window, button.x(), button.y()));
     const QImage playing = WaitForPicture(
-        window, [](const QImage& shown) { return test::CentreOfColour(shown, PLAY_BUTTON, 6, 40).x() < 0; });
+        window, [](const QImage& shown) { return test::CentreOfColour(shown, test::PLAY_BUTTON, 6, 40).x() < 0; });
     ASSERT_FALSE(playing.isNull()) << "the start page went";
     ASSERT_TRUE(test::KeyX11Window(window, XK_w, true));
     const QImage walked = WaitForPicture(window, [&](const QImage& shown) {
         int moved = 0;
         for (int y = below.top(); y <= below.bottom(); ++y)
             for (int x = below.left(); x <= below.right(); ++x)
-                moved += Near(shown.pixel(x, y), playing.pixel(x, y), 24) ? 0 : 1;
-        return moved > below.width() * below.height() / 4 && Count(shown, below, IsCoat) > 200;
+                moved += test::IsNearColour(shown.pixel(x, y), playing.pixel(x, y), 24) ? 0 : 1;
+        return moved > below.width() * below.height() / 4 && test::CountPixels(shown, below, test::IsPlayerCoat) > 200;
     });
     test::KeyX11Window(window, XK_w, false);
     Grab(window, "test-play-new-outdoor-scene-walk.png");
@@ -372,16 +353,17 @@ TEST_F(TestPlayGame, TheHarbourSamplePlaysItsStartSceneChosenInTheSceneTree)
     ChooseInSceneTree(harbour, {"Set As StartScene"});
     EXPECT_EQ(harbour->foreground(0).color(), QColor(Qt::red));
 
-    const QImage picture = PlayAndGrab(gameRoot, PLAY_BUTTON, "test-play-harbour.png");
+    const QImage picture = PlayAndGrab(gameRoot, test::PLAY_BUTTON, "test-play-harbour.png");
     ASSERT_FALSE(picture.isNull());
     EXPECT_NE(GameLog().find("The game starts in scene Harbour (100001)"), std::string::npos) << GameLog();
     const QRect below(0, picture.height() / 3, picture.width(), picture.height() * 2 / 3);
-    EXPECT_GT(Count(picture, below, IsCoat), 200) << "the player";
-    EXPECT_GT(Count(picture, below, IsCrate), 200) << "the crate";
+    EXPECT_GT(test::CountPixels(picture, below, test::IsPlayerCoat), 200) << "the player";
+    EXPECT_GT(test::CountPixels(picture, below, IsCrate), 200) << "the crate";
     // The quay's grey stone under them, lit.
-    EXPECT_GT(Count(picture, QRect(0, picture.height() * 7 / 8, picture.width(), picture.height() / 8),
-                    [](QRgb pixel) { return qGray(pixel) > 40 && std::abs(qRed(pixel) - qBlue(pixel)) < 40; }),
-              picture.width() * picture.height() / 16)
+    EXPECT_GT(
+        test::CountPixels(picture, QRect(0, picture.height() * 7 / 8, picture.width(), picture.height() / 8),
+                          [](QRgb pixel) { return qGray(pixel) > 40 && std::abs(qRed(pixel) - qBlue(pixel)) < 40; }),
+        picture.width() * picture.height() / 16)
         << "the quay";
 }
 
@@ -393,7 +375,7 @@ TEST_F(TestPlayGame, ANewProjectWithoutAScenePlaysAPageThatSaysSo)
     ASSERT_FALSE(picture.isNull());
     EXPECT_NE(GameLog().find("The game does not start: This project has no scene yet"), std::string::npos) << GameLog();
     // Not a black window: the page's own background around its panel.
-    EXPECT_EQ(Count(picture, QRect(0, 0, 40, 40), [](QRgb pixel) { return qGray(pixel) < 8; }), 0);
+    EXPECT_EQ(test::CountPixels(picture, QRect(0, 0, 40, 40), [](QRgb pixel) { return qGray(pixel) < 8; }), 0);
 }
 
 } // namespace

@@ -4,13 +4,15 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace ns_zarn::test {
 
-// The window's current contents (a null image when it cannot be read, for
-// example while it is not mapped). Connects to $DISPLAY for the call.
-QImage GrabX11Window(unsigned long window);
+// The window's current contents, or those of an area of it (a null image when they
+// cannot be read, for example while it is not mapped). Connects to $DISPLAY for the
+// call.
+QImage GrabX11Window(unsigned long window, const QRect& area = QRect());
 // Where a colour shows in a window's picture, to click it: the centre of the pixels
 // within `tolerance` of the colour in each channel, or (-1, -1) when fewer than
 // `fewest` pixels match.

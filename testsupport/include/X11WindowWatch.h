@@ -27,6 +27,9 @@ public:
     // or else the first mapped within the time-out (a bound against a hung program,
     // not a measurement); 0 for none.
     unsigned long waitForMappedWindow(int64_t processId, int timeoutMilliseconds, unsigned long besides = 0);
+    // A viewable top-level window of any program with that title (_NET_WM_NAME): one
+    // already shown, or else the first mapped within the time-out; 0 for none.
+    unsigned long waitForTitledWindow(const QString& title, int timeoutMilliseconds);
     // True once the window is unmapped or destroyed, waiting up to the time-out.
     bool waitForWindowGone(unsigned long window, int timeoutMilliseconds);
     // The window's title (_NET_WM_NAME).

@@ -1,15 +1,14 @@
 // Reads a window's picture from the X server, and clicks and types into it.
 #include "X11WindowControl.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include "PicturePixels.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace ns_zarn::test {
 
-QImage GrabX11Window(unsigned long window)
+QImage GrabX11Window(unsigned long window, const QRect& area)
 {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
@@ -17,11 +16,15 @@ QImage GrabX11Window(unsigned long window)
     QImage picture;
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable) {
-        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        const QRect whole(0, 0, attributes.width, attributes.height);
+        const QRect part = area.isNull() ? whole : area.intersected(whole);
+        XImage* image = part.isEmpty() ? nullptr
+                                       : XGetImage(display, window, part.x(), part.y(), unsigned(part.width()),
+                                                   unsigned(part.height()), AllPlanes, ZPixmap);
         if (image != nullptr) {
-            picture = QImage(attributes.width, attributes.height, QImage::Format_RGB32);
-            for (int y = 0; y < attributes.height; ++y) {
-                for (int x = 0; x < attributes.width; ++x) {
+            picture = QImage(part.size(), QImage::Format_RGB32);
+            for (int y = 0; y < part.height(); ++y) {
+                for (int x = 0; x < part.width(); ++x) {
                     const unsigned long pixel = XGetPixel(image, x, y);
                     picture.setPixel(x, y, qRgb((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
                 }
@@ -35,24 +38,8 @@ QImage GrabX11Window(unsigned long window)
 
 QPoint CentreOfColour(const QImage& picture, QRgb colour, int tolerance, int fewest)
 {
-    const auto near = [&](QRgb pixel) {
-        return std::abs(qRed(pixel) - qRed(colour)) <= tolerance &&
-               std::abs(qGreen(pixel) - qGreen(colour)) <= tolerance &&
-               std::abs(qBlue(pixel) - qBlue(colour)) <= tolerance;
-    };
-    qint64 x = 0;
-    qint64 y = 0;
-    qint64 count = 0;
-    for (int row = 0; row < picture.height(); ++row) {
-        for (int column = 0; column < picture.width(); ++column) {
-            if (near(picture.pixel(column, row))) {
-                x += column;
-                y += row;
-                ++count;
-            }
-        }
-    }
-    return count < std::max(fewest, 1) ? QPoint(-1, -1) : QPoint(int(x / count), int(y / count));
+    return CentreOfPixels(
+        picture, picture.rect(), [&](QRgb pixel) { return IsNearColour(pixel, colour, tolerance); }, fewest);
 }
 
 bool ClickX11Window(unsigned long window, int x, int y)

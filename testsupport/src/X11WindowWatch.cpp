@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include <sys/select.h>
@@ -57,9 +58,8 @@ bool isViewableWindowOf(Display* connection, Window window, int64_t processId)
            XGetWindowAttributes(connection, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
-// A viewable top-level window of the process other than besides that is already on
-// the display; 0 for none.
-Window shownWindowOf(Display* connection, int64_t processId, Window besides)
+// The first top-level window already on the display that is wanted; 0 for none.
+Window shownWindow(Display* connection, const std::function<bool(Window)>& wanted)
 {
     Window root = 0;
     Window parent = 0;
@@ -68,7 +68,7 @@ Window shownWindowOf(Display* connection, int64_t processId, Window besides)
     Window found = 0;
     if (XQueryTree(connection, DefaultRootWindow(connection), &root, &parent, &children, &count) != 0) {
         for (unsigned int i = 0; i < count && found == 0; ++i) {
-            if (children[i] != besides && isViewableWindowOf(connection, children[i], processId))
+            if (wanted(children[i]))
                 found = children[i];
         }
         XFree(children);
@@ -138,13 +138,31 @@ unsigned long X11WindowWatch::waitForMappedWindow(int64_t processId, int timeout
     Display* connection = display(m_Display);
     // The root's children are watched since the constructor, so a window mapped after
     // this look comes as an event.
-    if (const Window shown = shownWindowOf(connection, processId, besides))
+    const Window shown = shownWindow(connection, [&](Window window) {
+        return window != besides && isViewableWindowOf(connection, window, processId);
+    });
+    if (shown != 0)
         return shown;
     return waitForEvent(connection, timeoutMilliseconds, [&](const XEvent& event) -> Window {
         if (event.type != MapNotify || event.xmap.window == besides)
             return 0;
         const std::vector<unsigned long> pid = longProperty(connection, event.xmap.window, "_NET_WM_PID", XA_CARDINAL);
         return !pid.empty() && static_cast<int64_t>(pid.front()) == processId ? event.xmap.window : 0;
+    });
+}
+
+unsigned long X11WindowWatch::waitForTitledWindow(const QString& title, int timeoutMilliseconds)
+{
+    Display* connection = display(m_Display);
+    const auto shownWithTitle = [&](Window window) {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(connection, window, &attributes) != 0 && attributes.map_state == IsViewable &&
+               this->title(window) == title;
+    };
+    if (const Window shown = shownWindow(connection, shownWithTitle))
+        return shown;
+    return waitForEvent(connection, timeoutMilliseconds, [&](const XEvent& event) -> Window {
+        return event.type == MapNotify && shownWithTitle(event.xmap.window) ? event.xmap.window : 0;
     });
 }
 
