@@ -1,0 +1,619 @@
+// The designer's whole road through Lumora's real window, driven from outside with
+// the keyboard and the mouse as a person drives them: a new project, a new outdoor
+// scene sculpted and painted, a new indoor scene drawn as a rectangle, an FBX model
+// imported and dragged into it, its place typed into the property page, undone and
+// redone, the project saved, the editor quit and started again on it, and Test Play.
+// Each step is checked on the window's pixels, the saved documents and the logs; the
+// pictures go to build/screenshots/designer-road-*.png.
+#include "EditorTestEnvironment.h"
+#include "GamePicture.h"
+#include "PicturePixels.h"
+#include "PluginFailureLines.h"
+#include "ProgramFolderStage.h"
+#include "ProgramRun.h"
+#include "TestFolder.h"
+#include "X11Pointer.h"
+#include "X11WindowControl.h"
+#include "X11WindowWatch.h"
+#include "utilsmodule/gameprograms.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace ns_zarn {
+namespace {
+
+// A bound against a hung editor or player for each wait, not a measurement.
+constexpr int WAIT_LIMIT_MS = 60000;
+// How long the test leaves the editor alone between two looks at it.
+constexpr int LOOK_INTERVAL_MS = 100;
+
+// Places in the main window, which shows maximised at the top left of the display's
+// 1280 x 1024 screen (there is no window manager): the panels stand where the main
+// window's layout puts them at that size.
+namespace place {
+// The world editor's view.
+const QRect VIEW(237, 91, 662, 910);
+// The scene tree's root item "Common Scenes", and the entries of the menu a right
+// click on it opens, from the place of the click.
+const QPoint SCENE_ROOT(93, 154);
+const QPoint NEW_INDOOR_ENTRY(87, 12);
+const QPoint NEW_OUTDOOR_ENTRY(87, 37);
+// The right dock's tabs.
+const QPoint EDIT_TOOL_TAB(941, 104);
+const QPoint RESOURCES_TAB(1027, 104);
+// The outdoor tool panel's buttons for painting and sculpting; on the paint page its
+// Add action, its brush size field and its third texture slot (the bricks of
+// "outdoorterrain_3.png").
+const QPoint PAINT_TOOL(931, 143);
+const QPoint SCULPT_TOOL(968, 143);
+const QPoint PAINT_ADD(950, 220);
+const QPoint PAINT_SIZE(986, 303);
+const QPoint BRICK_SLOT(1057, 503);
+// The resource panel: its "Default" tab, the Import button and the menu's "Import
+// Resource" entry, and the rows of the tab's tree.
+const QPoint DEFAULT_TAB(1090, 137);
+const QPoint IMPORT_BUTTON(1057, 541);
+const QPoint IMPORT_RESOURCE_ENTRY(1098, 590);
+const QRect RESOURCE_ROWS(880, 150, 390, 350);
+// The static entity page's X field of the position.
+const QPoint POSITION_X(1155, 820);
+// Areas that show what a click changed: the right dock's pages, the resource panel's
+// tabs, the paint page's chosen textures, the property page.
+const QRect DOCK_PAGES(905, 115, 365, 620);
+const QRect RESOURCE_TABS(905, 122, 230, 32);
+const QRect PAINT_TEXTURES(920, 455, 340, 260);
+const QRect PROPERTY_PAGE(905, 745, 360, 255);
+// In the new scene dialogs, from their top left corners: OK.
+const QPoint OUTDOOR_DIALOG_OK(101, 306);
+const QPoint INDOOR_DIALOG_OK(114, 147);
+// In the wall design dialog: a rectangle dragged across its canvas, and Apply.
+const QPoint WALL_FROM(189, 162);
+const QPoint WALL_TO(609, 422);
+const QPoint WALL_APPLY(180, 612);
+} // namespace place
+
+// What the pictures are checked for. The grass of a new outdoor scene; the paint and
+// the sculpted slopes that are no longer grass; the wooden floor and the pale walls of
+// "Room Style 1"; the red crate the FBX writer makes.
+bool IsGrass(QRgb pixel)
+{
+    return qGreen(pixel) > qRed(pixel) + 10 && qGreen(pixel) > qBlue(pixel) + 10;
+}
+bool IsWood(QRgb pixel)
+{
+    return qRed(pixel) > qGreen(pixel) + 15 && qGreen(pixel) > qBlue(pixel) + 10 && qRed(pixel) > 60;
+}
+bool IsWall(QRgb pixel)
+{
+    return qGray(pixel) > 140 && qRed(pixel) >= qBlue(pixel) && qRed(pixel) - qBlue(pixel) < 40;
+}
+bool IsCrateRed(QRgb pixel)
+{
+    return qRed(pixel) > 110 && qGreen(pixel) < 50 && qBlue(pixel) < 50;
+}
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 12;
+}
+
+// The number of distinct colours in an area: a textured surface has many, a plain one few.
+size_t Shades(const QImage& picture, const QRect& area)
+{
+    std::set<QRgb> shades;
+    test::CountPixels(picture, area, [&](QRgb pixel) { return shades.insert(pixel).second; });
+    return shades.size();
+}
+
+// The mean brightness of an area.
+int MeanGray(const QImage& picture, const QRect& area)
+{
+    qint64 sum = 0;
+    const int count = test::CountPixels(picture, area, [&](QRgb pixel) {
+        sum += qGray(pixel);
+        return true;
+    });
+    return count > 0 ? int(sum / count) : 0;
+}
+
+// The share, in percent, of the view's pixels of a kind.
+int ShareOfView(const QImage& picture, const test::PixelKind& kind)
+{
+    return test::CountPixels(picture, place::VIEW, kind) * 100 / (place::VIEW.width() * place::VIEW.height());
+}
+
+// A program folder staged as the build stages Lumora's (the program, its plug-ins and
+// resource root, the programs Save and Test Play start), with English texts, logs of
+// the graphics library and an FBX model to import. The editor runs from it on the
+// X display with settings of its own.
+class DesignerRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString staged = QStringLiteral(LUMORA_STAGED_PROGRAM_FOLDER "/");
+        for (const char* folder : {"json", "Lang", "Model", "character", "mesh", "material", "script", "ui", "js"})
+            ASSERT_TRUE(test::CopyFolder(staged + folder, path(folder))) << folder;
+        ASSERT_TRUE(QFile::copy(staged + "ResourceScript.script", path("ResourceScript.script")));
+        const std::pair<const char*, QString> programs[] = {
+            {LUMORA_PROGRAM, "Lumora"},
+            {SHADER_SYNTH_PLUGIN, ""},
+            {GPU_LIGHTMAPPER_PLUGIN, ""},
+            {SHADER_SYNTH_RUNTIME_PLUGIN, ""},
+            {GAME_PLAYER_PROGRAM, GamePrograms::GAME_PLAYER},
+            {SETTINGS_EXTRACTOR_PROGRAM, GamePrograms::SETTINGS_EXTRACTOR}};
+        for (const auto& [program, name] : programs) {
+            const QString source = QString::fromUtf8(program);
+            ASSERT_TRUE(QFile::copy(source, path(name.isEmpty() ? QFileInfo(source).fileName() : name))) << program;
+        }
+        ASSERT_EQ(test::RunProgram(SAMPLE_FBX_WRITER_PROGRAM, {m_Model.toStdString()}).exitStatus, 0);
+        QDir().mkpath(path("Log"));
+        test::WriteWholeFile(m_Folder / "Log/LogConfig.json", R"({ "Graphics" : "Graphics.log" })");
+        QDir().mkpath(path("config/ZARN"));
+        test::WriteWholeFile(m_Folder / "config/ZARN/VELTANE3D.conf", "[VeltaneSandBox]\nLang\\SelectLang=en\n");
+        QDir().mkpath(path("projects"));
+    }
+
+    void TearDown() override
+    {
+        // What the window showed when a step failed, to see why.
+        const QImage shown = m_Window != 0 && HasFailure() ? Grab() : QImage();
+        if (!shown.isNull())
+            Keep(shown, "designer-road-failed.png");
+        if (m_Editor != nullptr && m_Window != 0 && !m_Editor->WaitForExit(0)) {
+            m_Editor->Watch().requestClose(m_Window);
+            m_Editor->WaitForExit(WAIT_LIMIT_MS);
+        }
+    }
+
+    QString path(const QString& name) const { return QString::fromStdString(m_Folder / name.toStdString()); }
+
+    // Starts the editor; its debug lines go to the output file of this start.
+    void StartEditor()
+    {
+        m_Output = path(QString("editor-%1.txt").arg(++m_Starts));
+        test::ProgramLaunch launch;
+        launch.program = path("Lumora");
+        launch.workingFolder = path("");
+        launch.environment = QStringList{"XDG_CONFIG_HOME=" + path("config"), "XDG_DATA_HOME=" + path("data")};
+        launch.outputFile = launch.errorFile = m_Output;
+        launch.onDisplay = true;
+        m_Editor = std::make_unique<test::ProgramRun>(launch);
+        ASSERT_TRUE(m_Editor->Started()) << "the program test needs an X display";
+        m_Window = m_Editor->WaitForWindow(test::RUN_TIME_LIMIT_MS);
+        ASSERT_NE(m_Window, 0u) << Output();
+        // The main window lays its panels out once it has its full size.
+        ASSERT_TRUE(WaitForLines("the resizeEvent is", 1)) << Output();
+    }
+
+    std::string Output() const { return test::ReadWholeFile(m_Output.toStdString()); }
+
+    // Polls until done() holds, leaving the editor alone between the looks; false when
+    // the bound passes first.
+    bool WaitUntil(const std::function<bool()>& done, int limitMilliseconds = WAIT_LIMIT_MS)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > limitMilliseconds)
+                return false;
+            if (m_Editor->WaitForExit(LOOK_INTERVAL_MS) && !done())
+                return false;
+        }
+        return true;
+    }
+
+    // Waits until the editor's output holds the text on that many lines.
+    bool WaitForLines(const QString& text, int count)
+    {
+        return WaitUntil([&] { return LineCount(text) >= count; });
+    }
+    int LineCount(const QString& text) const { return QString::fromStdString(Output()).count(text); }
+
+    QImage Grab() const { return test::GrabX11Window(m_Window); }
+
+    // The window's picture once it shows what is asked for; null when it never does.
+    QImage WaitForPicture(const std::function<bool(const QImage&)>& shows)
+    {
+        QImage picture;
+        const bool shown = WaitUntil([&] {
+            picture = Grab();
+            return !picture.isNull() && shows(picture);
+        });
+        return shown ? picture : QImage();
+    }
+
+    // The window's picture once an area of it has changed from the picture before and
+    // then stays the same between two looks: the editor has drawn the change.
+    QImage WaitForChange(const QImage& before, const QRect& area)
+    {
+        QImage last;
+        return WaitForPicture([&](const QImage& picture) {
+            const QImage now = picture.copy(area);
+            const bool settled = now == last && now != before.copy(area);
+            last = now;
+            return settled;
+        });
+    }
+
+    // The window's picture once it is the same between two looks: the editor has drawn
+    // what it was doing.
+    QImage WaitForSettled()
+    {
+        QImage last;
+        return WaitForPicture([&](const QImage& picture) {
+            const bool settled = picture == last;
+            last = picture;
+            return settled;
+        });
+    }
+
+    // Keeps the picture in build/screenshots under the name.
+    static void Keep(const QImage& picture, const QString& name)
+    {
+        QDir().mkpath(EDITOR_SCREENSHOT_DIR);
+        EXPECT_TRUE(picture.save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/") + name, "PNG")) << name.toStdString();
+    }
+
+    // The keyboard to the main window, as clicking it does.
+    void PressKey(unsigned long keySymbol, unsigned int modifiers = test::X11_NO_MODIFIER)
+    {
+        ASSERT_TRUE(test::FocusX11Window(m_Window));
+        ASSERT_TRUE(test::PressX11Key(m_Window, keySymbol, modifiers));
+    }
+
+    // The dialog of that title once it shows, with the keyboard.
+    unsigned long Dialog(const QString& title)
+    {
+        const unsigned long dialog = m_Editor->Watch().waitForTitledWindow(title, WAIT_LIMIT_MS);
+        EXPECT_NE(dialog, 0u) << "no dialog \"" << title.toStdString() << "\"\n" << Output();
+        if (dialog != 0) {
+            EXPECT_TRUE(WaitForDrawn(dialog)) << title.toStdString() << " never drew itself";
+            EXPECT_TRUE(test::FocusX11Window(dialog));
+        }
+        return dialog;
+    }
+
+    // A file dialog answered with a path typed into its name field, where it starts.
+    void ChooseFile(const QString& title, const QString& file)
+    {
+        const unsigned long dialog = Dialog(title);
+        ASSERT_NE(dialog, 0u);
+        ASSERT_TRUE(test::TypeX11Text(dialog, file));
+        ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));
+        ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(dialog, WAIT_LIMIT_MS));
+    }
+
+    // Whether a window of the editor has drawn itself: a window shows black until it
+    // has, and input that comes before may be lost. A window is read on its own: the
+    // main window's picture shows black where a pop-up or a dialog covers it.
+    bool WaitForDrawn(unsigned long window)
+    {
+        return WaitUntil([&] {
+            const QImage shown = test::GrabX11Window(window);
+            return !shown.isNull() &&
+                   test::CountPixels(shown, shown.rect(), IsDark) < shown.width() * shown.height() / 2;
+        });
+    }
+
+    // A click at a place, then the wait a designer makes for the area to show what it
+    // changed before the next step (a page that has not switched yet takes the next
+    // click in its place).
+    void ClickAndSee(const QPoint& at, const QRect& changes)
+    {
+        const QImage before = Grab();
+        ASSERT_TRUE(test::ClickX11Pointer(m_Window, at));
+        ASSERT_FALSE(WaitForChange(before, changes).isNull())
+            << "the click at (" << at.x() << ", " << at.y() << ") changed nothing";
+    }
+
+    // A menu opened with a click of the button at a place and, once it has drawn itself,
+    // its entry at another place chosen.
+    void ChooseFromMenu(const QPoint& at, unsigned int button, const QPoint& entry)
+    {
+        ASSERT_TRUE(test::ClickX11Pointer(m_Window, at, button));
+        const unsigned long menu = m_Editor->WaitForWindow(WAIT_LIMIT_MS, m_Window);
+        ASSERT_NE(menu, 0u) << "no menu showed";
+        ASSERT_TRUE(WaitForDrawn(menu)) << "the menu never drew itself";
+        ASSERT_TRUE(test::ClickX11Pointer(m_Window, entry));
+    }
+
+    // A new scene through the scene tree's menu and the new scene dialog.
+    void NewScene(bool outdoor, const QString& name)
+    {
+        const QPoint root = place::SCENE_ROOT;
+        ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(root, test::X11_RIGHT,
+                                               root + (outdoor ? place::NEW_OUTDOOR_ENTRY : place::NEW_INDOOR_ENTRY)));
+        const unsigned long dialog = Dialog(outdoor ? "New Outdoor Scene" : "New Indoor Scene");
+        ASSERT_NE(dialog, 0u);
+        ASSERT_TRUE(test::PressX11Key(dialog, XK_a, test::X11_CONTROL));
+        ASSERT_TRUE(test::TypeX11Text(dialog, name));
+        ASSERT_TRUE(test::ClickX11Pointer(dialog, outdoor ? place::OUTDOOR_DIALOG_OK : place::INDOOR_DIALOG_OK));
+        ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(dialog, WAIT_LIMIT_MS));
+    }
+
+    // The left button pressed at the path's first pixel and held along the rest of it,
+    // each step once the area of the window has drawn the one before (moves that come
+    // faster are merged into one by the toolkit, and a drag's window must be shown
+    // before it can follow the pointer), then released.
+    void HoldLeftAlong(const std::vector<QPoint>& path, const QRect& area)
+    {
+        QImage last = test::GrabX11Window(m_Window, area);
+        ASSERT_TRUE(test::MoveX11Pointer(m_Window, path.front()));
+        ASSERT_TRUE(test::SetX11PointerButton(test::X11_LEFT, true));
+        for (size_t step = 1; step < path.size(); ++step) {
+            ASSERT_TRUE(test::MoveX11Pointer(m_Window, path[step]));
+            ASSERT_TRUE(WaitUntil([&] {
+                const QImage now = test::GrabX11Window(m_Window, area);
+                const bool drawn = now != last;
+                last = now;
+                return drawn;
+            })) << "step "
+                << step << " was never drawn";
+        }
+        ASSERT_TRUE(test::SetX11PointerButton(test::X11_LEFT, false));
+    }
+
+    // A stroke of the terrain brush: round a circle about a place of the view.
+    void Stroke(const QPoint& centre, int radius, int steps)
+    {
+        std::vector<QPoint> path;
+        for (int step = 0; step <= steps; ++step) {
+            const double angle = 2.0 * M_PI * step / steps;
+            path.push_back(centre + QPoint(int(radius * std::cos(angle)), int(radius * std::sin(angle))));
+        }
+        HoldLeftAlong(path, place::VIEW);
+    }
+
+    // A drag across the main window in even steps.
+    void Drag(const QPoint& from, const QPoint& to, int steps)
+    {
+        std::vector<QPoint> path;
+        for (int step = 0; step <= steps; ++step)
+            path.push_back(from + (to - from) * step / steps);
+        HoldLeftAlong(path, QRect());
+    }
+
+    // The wheel turned by notches over a place of the view, each once the view has
+    // drawn the one before.
+    void Wheel(const QPoint& at, unsigned int way, int notches)
+    {
+        ASSERT_TRUE(test::MoveX11Pointer(m_Window, at));
+        for (int notch = 0; notch < notches; ++notch) {
+            const QImage before = Grab();
+            ASSERT_TRUE(test::SetX11PointerButton(way, true));
+            ASSERT_TRUE(test::SetX11PointerButton(way, false));
+            ASSERT_FALSE(WaitForChange(before, place::VIEW).isNull()) << "notch " << notch << " moved nothing";
+        }
+    }
+
+    // Where the crate shows in the view; (-1, -1) when it does not.
+    static QPoint Crate(const QImage& picture) { return test::CentreOfPixels(picture, place::VIEW, IsCrateRed, 20); }
+
+    // The view once the crate stands near a place, or moved away from it when away.
+    QImage WaitForCrate(const QPoint& near, bool away)
+    {
+        return WaitForPicture([&](const QImage& picture) {
+            const QPoint crate = Crate(picture);
+            const int distance = (crate - near).manhattanLength();
+            return crate.x() >= 0 && (away ? distance > 20 : distance <= 4);
+        });
+    }
+
+    // The objects of the project's documents, by their names (property 2002 of scenes,
+    // 4002 of entities).
+    QJsonObject SavedObjectNamed(const QString& name, const char* nameProperty) const
+    {
+        const QDir documents(m_Project + "/json");
+        for (const QString& file : documents.entryList({"*.json"}, QDir::Files)) {
+            QFile document(documents.filePath(file));
+            if (!document.open(QIODevice::ReadOnly))
+                continue;
+            const QJsonObject objects = QJsonDocument::fromJson(document.readAll()).object();
+            for (const QJsonValue& value : objects) {
+                const QJsonObject properties = value.toObject().value("propertyData").toObject();
+                if (properties.value(nameProperty).toString() == name)
+                    return properties;
+            }
+        }
+        return QJsonObject();
+    }
+
+    std::string GraphicsLog(const QString& program) const
+    {
+        return test::ReadWholeFile((path("Log/") + program + "/Graphics.log").toStdString());
+    }
+
+    test::TestFolder m_Folder;
+    const QString m_Project = path("projects/Meadow");
+    const QString m_Model = path("crate.fbx");
+    std::unique_ptr<test::ProgramRun> m_Editor;
+    unsigned long m_Window = 0;
+    QString m_Output;
+    int m_Starts = 0;
+    // Where the crate stood when it was dropped, and after its X was typed.
+    QPoint m_Dropped;
+    QPoint m_Moved;
+};
+
+TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
+{
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+
+    // A new project: Ctrl+N and its folder typed into the file dialog.
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_n, test::X11_CONTROL));
+    ASSERT_NO_FATAL_FAILURE(ChooseFile("New Game Project", m_Project));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(m_Project + "/Meadow.qelproj"); })) << Output();
+
+    // A new outdoor scene shows its grass.
+    QImage before = Grab();
+    ASSERT_NO_FATAL_FAILURE(NewScene(true, "Meadow"));
+    QImage picture = WaitForPicture([](const QImage& shown) { return ShareOfView(shown, IsGrass) > 60; });
+    ASSERT_FALSE(picture.isNull()) << "no grass showed";
+    Keep(picture, "designer-road-1-new-outdoor-scene.png");
+    EXPECT_GT(Shades(picture, place::VIEW), 100u) << "textured grass";
+
+    // Sculpted: the camera drawn back with the wheel, a hill raised with the brush in
+    // the middle of the view.
+    const QPoint middle = place::VIEW.center();
+    ASSERT_NO_FATAL_FAILURE(Wheel(middle, test::X11_WHEEL_TOWARDS, 4));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::SCULPT_TOOL, place::DOCK_PAGES));
+    before = Grab();
+    Keep(before, "designer-road-2-before-sculpting.png");
+    ASSERT_NO_FATAL_FAILURE(Stroke(middle, 30, 24));
+    picture = WaitForChange(before, place::VIEW);
+    ASSERT_FALSE(picture.isNull()) << "the brush changed nothing";
+    Keep(picture, "designer-road-2-sculpted.png");
+    // The hill's slopes turn from the scene's light: shaded darker than the flat grass
+    // that lay there, not one plain colour with it.
+    const QRect hill(middle - QPoint(150, 150), QSize(300, 300));
+    EXPECT_LT(MeanGray(picture, hill), MeanGray(before, hill) - 6) << "a shaded hill";
+    EXPECT_GT(Shades(picture, hill), 100u) << "a textured hill";
+
+    // Painted: the bricks of the third texture slot over the hill, with a smaller brush.
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::PAINT_TOOL, place::DOCK_PAGES));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::PAINT_ADD, place::DOCK_PAGES));
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::PAINT_SIZE));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
+    ASSERT_TRUE(test::TypeX11Text(m_Window, "30"));
+    ASSERT_TRUE(test::PressX11Key(m_Window, XK_Return));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::BRICK_SLOT, place::PAINT_TEXTURES));
+    const int grassBefore = ShareOfView(picture, IsGrass);
+    before = picture;
+    ASSERT_NO_FATAL_FAILURE(Stroke(middle, 50, 24));
+    picture = WaitForChange(before, place::VIEW);
+    ASSERT_FALSE(picture.isNull()) << "the paint changed nothing";
+    Keep(picture, "designer-road-3-painted.png");
+    EXPECT_LT(ShareOfView(picture, IsGrass), grassBefore - 10) << "bricks over the grass";
+
+    // A new indoor scene: a rectangle drawn in the wall design dialog and applied puts
+    // the room in view, its wooden floor and pale walls textured.
+    ASSERT_NO_FATAL_FAILURE(NewScene(false, "Hall"));
+    const unsigned long walls = Dialog("Wall Design");
+    ASSERT_NE(walls, 0u);
+    ASSERT_TRUE(test::DragX11Pointer(walls, place::WALL_FROM, place::WALL_TO, 10));
+    ASSERT_TRUE(test::ClickX11Pointer(walls, place::WALL_APPLY));
+    ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(walls, WAIT_LIMIT_MS));
+    picture = WaitForPicture([](const QImage& shown) { return ShareOfView(shown, IsWood) > 15; });
+    ASSERT_FALSE(picture.isNull()) << "no room showed";
+    Keep(picture, "designer-road-4-room.png");
+    EXPECT_GT(ShareOfView(picture, IsWall), 5) << "the walls";
+    EXPECT_GT(Shades(picture, place::VIEW), 200u) << "textured floor and walls";
+
+    // The model imported into the resource panel's "Default" tab and dragged from its
+    // row onto the floor.
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::RESOURCES_TAB, place::DOCK_PAGES));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::DEFAULT_TAB, place::RESOURCE_TABS));
+    ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(place::IMPORT_BUTTON, test::X11_LEFT, place::IMPORT_RESOURCE_ENTRY));
+    ASSERT_NO_FATAL_FAILURE(ChooseFile("Import Models", m_Model));
+    const QImage row = WaitForPicture(
+        [](const QImage& shown) { return test::CentreOfPixels(shown, place::RESOURCE_ROWS, IsCrateRed, 50).x() >= 0; });
+    ASSERT_FALSE(row.isNull()) << "no row of the model: " << Output();
+    const QPoint floor = place::VIEW.center();
+    ASSERT_NO_FATAL_FAILURE(Drag(test::CentreOfPixels(row, place::RESOURCE_ROWS, IsCrateRed), floor, 10));
+    ASSERT_TRUE(WaitForLines("addEntityToObjectBase", 1)) << "the model was not placed: " << Output();
+    picture = WaitForSettled();
+    ASSERT_GE(Crate(picture).x(), 0) << "the placed model does not show";
+    m_Dropped = Crate(picture);
+    Keep(picture, "designer-road-5-model-dropped.png");
+
+    // Chosen in the view, its X typed into the property page: it moves.
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::EDIT_TOOL_TAB, place::DOCK_PAGES));
+    const int chosen = LineCount("the entity name is: \"Crate\"");
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(m_Dropped, place::PROPERTY_PAGE));
+    ASSERT_TRUE(WaitForLines("the entity name is: \"Crate\"", chosen + 1)) << Output();
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
+    ASSERT_TRUE(test::TypeX11Text(m_Window, "18"));
+    ASSERT_TRUE(test::PressX11Key(m_Window, XK_Return));
+    picture = WaitForCrate(m_Dropped, true);
+    ASSERT_FALSE(picture.isNull()) << "the typed X moved nothing";
+    m_Moved = Crate(picture);
+    Keep(picture, "designer-road-6-moved.png");
+    EXPECT_LT(m_Moved.x(), m_Dropped.x()) << "X from 24.7 to 18: to the left";
+
+    // The view given the keyboard with a click on the model; one Ctrl+Z puts it back,
+    // Ctrl+Y moves it again.
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, m_Moved));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_z, test::X11_CONTROL));
+    picture = WaitForCrate(m_Dropped, false);
+    ASSERT_FALSE(picture.isNull()) << "one Ctrl+Z did not put the model back";
+    Keep(picture, "designer-road-7-undone.png");
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_y, test::X11_CONTROL));
+    picture = WaitForCrate(m_Moved, false);
+    ASSERT_FALSE(picture.isNull()) << "Ctrl+Y did not move the model again";
+    Keep(picture, "designer-road-8-redone.png");
+
+    // Saved with Ctrl+S: the documents hold the model at X 18, the room's outline and
+    // the outdoor scene's terrain, whose resource lies in the resource root.
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(WaitUntil([&] {
+        const QJsonArray position = SavedObjectNamed("Crate", "4002").value("2012").toArray();
+        return position.size() == 3 && std::abs(position.at(0).toDouble() - 18.0) < 0.01;
+    })) << "the saved model is not at X 18";
+    EXPECT_EQ(SavedObjectNamed("Hall", "2002").value("1004").toArray().size(), 4) << "four walls";
+    const int terrain = SavedObjectNamed("Meadow", "2002").value("1504").toInt(-1);
+    ASSERT_GE(terrain, 0) << "the outdoor scene names its terrain";
+    EXPECT_TRUE(QFileInfo::exists(path(QString("terrain/%1.terrain").arg(terrain))));
+
+    // Quit, started again, the project opened with Ctrl+O: the room with the model
+    // where it was saved.
+    ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << "the editor asked before quitting: " << Output();
+    EXPECT_EQ(m_Editor->ExitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+    ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", m_Project + "/Meadow.qelproj"));
+    picture = WaitForCrate(m_Moved, false);
+    ASSERT_FALSE(picture.isNull()) << "the reopened project does not show the model where it was saved";
+    Keep(picture, "designer-road-9-reopened.png");
+    EXPECT_GT(ShareOfView(picture, IsWood), 15) << "the room";
+
+    // Test Play: the game's window shows the start scene (the first of the tree, the
+    // sculpted and painted meadow) with the player standing on the hill.
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_r, test::X11_CONTROL));
+    const unsigned long game = m_Editor->Watch().waitForTitledWindow("LUMORA Game", test::RUN_TIME_LIMIT_MS);
+    ASSERT_NE(game, 0u) << "no game window: " << Output();
+    QImage played;
+    const bool shown = WaitUntil(
+        [&] {
+            played = test::GrabX11Window(game);
+            return !played.isNull() && test::CentreOfColour(played, test::PLAY_BUTTON, 6, 40).x() >= 0 &&
+                   test::CountPixels(played, played.rect(), test::IsPlayerCoat) > 200;
+        },
+        test::RUN_TIME_LIMIT_MS);
+    ASSERT_TRUE(shown) << "the game never showed its start page over the player";
+    Keep(played, "designer-road-10-test-play.png");
+    const QRect ground(0, played.height() / 3, played.width(), played.height() * 2 / 3);
+    EXPECT_LT(test::CountPixels(played, ground, IsDark), ground.width() * ground.height() / 4)
+        << "ground under the player, not black";
+    EXPECT_GT(Shades(played, ground), 200u) << "the textured ground";
+    EXPECT_TRUE(m_Editor->Watch().requestClose(game));
+    EXPECT_TRUE(m_Editor->Watch().waitForWindowGone(game, WAIT_LIMIT_MS));
+
+    // Nothing the panels offered was missing, and every program had its plug-ins.
+    for (const QString& program : {QStringLiteral("Lumora"), GamePrograms::GAME_PLAYER}) {
+        SCOPED_TRACE(program.toStdString());
+        const std::string log = GraphicsLog(program);
+        EXPECT_FALSE(log.empty());
+        EXPECT_EQ(log.find("No texture named"), std::string::npos) << log;
+        EXPECT_EQ(test::PluginFailureLines(log), "");
+    }
+}
+
+} // namespace
+} // namespace ns_zarn
