@@ -57,12 +57,6 @@ ENUM_OBJECT_PROPERTY numberProperty(int number)
     return design::PROPERTY(design::EFFECT_OFFSET_U + number);
 }
 
-GraphicsRoot* graphics()
-{
-    EditorEngine* engine = EditorEngine::current();
-    return engine != nullptr ? engine->graphicsRoot() : nullptr;
-}
-
 // The picture of a texture: the file of the texture resource of that name, or else the
 // file of that name in the program folder's folder of its type ("texture/jpg/" for a jpg).
 QString thumbnailPathOf(const QString& textureName)
@@ -158,7 +152,7 @@ void EffectSystemDialog::stopPlayingButton()
 
 GraphicsEffect* EffectSystemDialog::previewEffect() const
 {
-    GraphicsRoot* root = graphics();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     if (root == nullptr || nEffectSystemID == design::NONE)
         return nullptr;
     GraphicsObject* object = root->GetGraphicsObject(nEffectSystemID);
@@ -251,7 +245,7 @@ void EffectSystemDialog::on_pCreateBtn_clicked()
         showMessage(ui->pNameLineEdit, tr("This name is redefined, please rename."));
         return;
     }
-    GraphicsRoot* root = graphics();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     if (root == nullptr)
         return;
     ui->pMainParameter->setEnabled(true);
@@ -570,7 +564,7 @@ void EffectSystemDialog::closeOnNotSaveNewEffect()
     if (!bNewEffect || (nEffectSystemID == design::NONE && nEffectResourceID == design::NONE))
         return;
     Q_EMIT MessageHandler::getInstance()->clear2DEffectPreviewWidget();
-    GraphicsRoot* root = graphics();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     if (root == nullptr || !root->DeleteResource(nEffectResourceID))
         showMessage(ui->pCreateBtn, tr("Delete Unsaved Resource Failed."));
 }

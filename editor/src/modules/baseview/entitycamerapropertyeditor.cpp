@@ -7,11 +7,11 @@
 #include "IObject.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "resourcemanager/designrecords.h"
 #include "ui_entitycamerapropertyeditor.h"
+#include "utilsmodule/editorengine.h"
 
 #include <functional>
 
@@ -76,7 +76,7 @@ void EntityCameraPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
 {
     m_nEntityId = nEntityId;
     m_nObjectId = nObjectId;
-    GraphicsRoot* root = entitykind::graphicsRoot();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     auto* camera = root != nullptr ? dynamic_cast<CameraObject*>(root->GetGraphicsObject(nEntityId)) : nullptr;
     IObject* record = designrecord::findRecord(nObjectId);
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();

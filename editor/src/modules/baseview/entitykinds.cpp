@@ -42,14 +42,9 @@ Kind ofType(int objectType)
     }
 }
 
-GraphicsRoot* graphicsRoot()
-{
-    return EditorEngine::current() != nullptr ? EditorEngine::current()->graphicsRoot() : nullptr;
-}
-
 int typeOfEntity(unsigned int entityId)
 {
-    const GraphicsRoot* root = graphicsRoot();
+    const GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     return root != nullptr ? root->GetObjectType(entityId) : -1;
 }
 

@@ -9,12 +9,7 @@ class QTreeWidgetItem;
 
 namespace ns_zarn {
 
-class GraphicsRoot;
-
 namespace entitykind {
-
-// The editor engine's graphics root, null while there is no engine.
-GraphicsRoot* graphicsRoot();
 
 // Item data roles of the entity lists and the way-point tree.
 constexpr int ENTITY_ID_ROLE = Qt::UserRole + 1000;

@@ -5,10 +5,10 @@
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
 #include "ui_entitylightpropertyeditor.h"
+#include "utilsmodule/editorengine.h"
 
 #include <array>
 #include <cmath>
@@ -78,7 +78,7 @@ void EntityLightPropertyEditor::clearContent()
 void EntityLightPropertyEditor::updateEntityProperty(unsigned int nEntityId, unsigned int nObjectId)
 {
     m_nEntityId = nEntityId;
-    GraphicsRoot* root = entitykind::graphicsRoot();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     auto* light = root != nullptr ? dynamic_cast<GraphicsLightObject*>(root->GetGraphicsObject(nEntityId)) : nullptr;
     const IObject* record = designrecord::findRecord(nObjectId);
     if (light == nullptr || record == nullptr)

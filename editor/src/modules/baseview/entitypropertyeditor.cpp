@@ -5,10 +5,10 @@
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "abstractentitypropertyeditor.h"
-#include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
 #include "ui_entitypropertyeditor.h"
+#include "utilsmodule/editorengine.h"
 
 namespace ns_zarn {
 
@@ -17,7 +17,7 @@ constexpr quint32 NO_RECORD = 0xFFFFFFFFu;
 
 GraphicsObject* graphicsObject(quint32 entityId)
 {
-    GraphicsRoot* root = entitykind::graphicsRoot();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     return root != nullptr ? root->GetGraphicsObject(entityId) : nullptr;
 }
 } // namespace

@@ -4,10 +4,10 @@
 #include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
-#include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
 #include "ui_entitystaticpropertyeditor.h"
+#include "utilsmodule/editorengine.h"
 
 namespace ns_zarn {
 
@@ -58,7 +58,7 @@ void EntityStaticPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
 {
     m_nEntityId = nEntityId;
     const IObject* record = designrecord::findRecord(nObjectId);
-    GraphicsRoot* root = entitykind::graphicsRoot();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     if (record == nullptr || root == nullptr)
         return;
     {

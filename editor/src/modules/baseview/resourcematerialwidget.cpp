@@ -48,9 +48,8 @@ const char* const GAME_UI_TAB_NAME = "GameUIResource";
 
 void setRendering(bool on)
 {
-    if (EditorEngine* editorEngine = EditorEngine::current())
-        if (GraphicsRoot* graphics = editorEngine->graphicsRoot())
-            graphics->SetRenderingFlag(on);
+    if (GraphicsRoot* graphics = EditorEngine::currentGraphicsRoot())
+        graphics->SetRenderingFlag(on);
 }
 
 // The top-level resource groups, in the engine's order.

@@ -30,11 +30,6 @@ using namespace designrecord;
 
 namespace {
 
-GraphicsRoot* graphicsRoot()
-{
-    return EditorEngine::current() != nullptr ? EditorEngine::current()->graphicsRoot() : nullptr;
-}
-
 Material* materialOf(uint32_t handle)
 {
     MaterialManager* materials = MaterialManager::GetSingletonPtr();
@@ -43,7 +38,7 @@ Material* materialOf(uint32_t handle)
 
 uint32_t terrainMaterialIndex()
 {
-    const GraphicsRoot* root = graphicsRoot();
+    const GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     return root != nullptr ? root->GetTerrainMaterialIndex() : NONE;
 }
 
@@ -224,7 +219,7 @@ bool SceneParameterEditorDialog::saveMaterials()
 
 void SceneParameterEditorDialog::applyToView() const
 {
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     if (root != nullptr) {
         root->SetSceneFog(ui->pFogCheckGrpBox->isChecked(), static_cast<float>(ui->pFogStartHeightSpinBox->value()),
                           static_cast<float>(ui->pFogHeightRangeSpinBox->value()), colourOf(fogColor));

@@ -5,6 +5,7 @@
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
+#include "utilsmodule/editorengine.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QAction>
@@ -107,7 +108,7 @@ QTreeWidgetItem* SceneWayPointTreeWidget::makeUnclassifiedItem(unsigned int grou
 
 QTreeWidgetItem* SceneWayPointTreeWidget::makeNamedGroup(unsigned int groupId, const QString& name)
 {
-    auto drawer = std::make_unique<LinesDrawer>(entitykind::graphicsRoot());
+    auto drawer = std::make_unique<LinesDrawer>(EditorEngine::currentGraphicsRoot());
     auto* group = new QTreeWidgetItem();
     group->setText(0, name);
     group->setData(0, ENTITY_ID_ROLE, NO_ENTITY);

@@ -29,8 +29,7 @@ bool withHiddenCharacter(unsigned int characterResource, const std::function<voi
     if (!resources->IsLoaded(characterResource) && !resources->LoadResource(characterResource, false, 1))
         qCDebug(lcDatabaseEditor) << "CharacterResourceReader: character resource" << characterResource
                                   << "did not load";
-    EditorEngine* engine = EditorEngine::current();
-    GraphicsRoot* graphics = engine != nullptr ? engine->graphicsRoot() : nullptr;
+    GraphicsRoot* graphics = EditorEngine::currentGraphicsRoot();
     if (graphics == nullptr || !graphics->IsInitialised())
         return false;
     const uint32_t id = graphics->AddCharacter(characterResource, CHARACTER_QUERY_MASK, 0);

@@ -189,8 +189,7 @@ void MaterialManagerDialog::on_pAddMaterialBtn_clicked()
 
 bool MaterialManagerDialog::isPicture(const QString& filePath, QString& why)
 {
-    const EditorEngine* engine = EditorEngine::current();
-    GraphicsRoot* root = engine != nullptr ? engine->graphicsRoot() : nullptr;
+    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
     std::string reason = "the graphics library is not started";
     if (root != nullptr && root->CheckTextureFile(QFileInfo(filePath).absoluteFilePath().toStdString(), reason))
         return true;

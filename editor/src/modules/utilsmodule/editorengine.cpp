@@ -12,6 +12,11 @@ EditorEngine* EditorEngine::current()
     return g_CurrentEngine;
 }
 
+GraphicsRoot* EditorEngine::currentGraphicsRoot()
+{
+    return g_CurrentEngine != nullptr ? g_CurrentEngine->graphicsRoot() : nullptr;
+}
+
 EditorEngine::EditorEngine()
 {
     g_CurrentEngine = this;

@@ -18,6 +18,8 @@ class VeltaneWorkQueue;
 class EditorEngine {
 public:
     static EditorEngine* current();
+    // The current engine's graphics root; null while no engine is registered.
+    static GraphicsRoot* currentGraphicsRoot();
 
     virtual GraphicsRoot* graphicsRoot() const = 0;
     virtual ConvertManager* convertManager() const = 0;
