@@ -1,7 +1,7 @@
 // The selectable rows of the character import dialog and their manager.
 #include "abstractroleimportsettingswidget.h"
 
-#include "baseviewlog.h"
+#include "roleimportlog.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,12 +9,13 @@
 namespace ns_zarn {
 
 namespace {
-const int registered = qRegisterMetaType<AbstractRoleImportSettingsWidget*>("AbstractRoleImportSettingsWidget*");
+const int rowPointerRegistered =
+    qRegisterMetaType<AbstractRoleImportSettingsWidget*>("AbstractRoleImportSettingsWidget*");
 } // namespace
 
 AbstractRoleImportSettingsWidget::AbstractRoleImportSettingsWidget(QWidget* parent) : QWidget(parent)
 {
-    Q_UNUSED(registered);
+    Q_UNUSED(rowPointerRegistered);
     installEventFilter(this);
 }
 
@@ -92,7 +93,7 @@ void AbstractSettingsWidgetManager::settingsWidgetSelected(AbstractRoleImportSet
 {
     if (widget == nullptr)
         return;
-    qCDebug(lcBaseView) << "settingsWidgetSelected" << m_pCurrentWidget;
+    qCDebug(lcRoleImport) << "settingsWidgetSelected" << m_pCurrentWidget;
     AbstractRoleImportSettingsWidget* previous = m_pCurrentWidget;
     if (previous != nullptr && previous != widget)
         previous->clearSelection();

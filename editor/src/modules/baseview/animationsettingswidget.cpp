@@ -1,7 +1,7 @@
 // The animation clip rows of the character import dialog and their manager.
 #include "animationsettingswidget.h"
 
-#include "baseviewlog.h"
+#include "roleimportlog.h"
 #include "ui_animationsettingswidget.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -146,7 +146,7 @@ void AnimationSettingsWidget::on_pPreviewBtn_toggled(bool checked)
         return;
     }
     if (high > m_nMaxFrameValue) {
-        qCDebug(lcBaseView) << "the higheset frame valuse is:" << m_nMaxFrameValue << high;
+        qCDebug(lcRoleImport) << "the higheset frame valuse is:" << m_nMaxFrameValue << high;
         refusePreview(ui->pFrameLowValueEdit,
                       tr("The animation high frame can not larger than the maximum frame value."));
         return;

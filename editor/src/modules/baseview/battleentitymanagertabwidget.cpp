@@ -1,8 +1,8 @@
 // The battle entity list: filled, selected and emptied from the bus; only battle entities are removed.
 #include "battleentitymanagertabwidget.h"
 
-#include "baseviewlog.h"
 #include "entitykinds.h"
+#include "entitypanellog.h"
 #include "messagehandler/messagehandler.h"
 #include "sceneentitymanagertreewidget.h"
 #include "ui_battleentitymanagertabwidget.h"
@@ -57,7 +57,7 @@ void BattleEntityManagerTabWidget::deleteEntityFromEditor(
                            : it.value() == OBJECT_TYPE_BATTLE_POSITION ? "BATTLE_POSITION"
                                                                        : nullptr;
         if (name != nullptr && !list()->findAndRemoveEntityItem(it.key()))
-            qCDebug(lcBaseView).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
+            qCDebug(lcEntityPanel).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
     }
 }
 

@@ -1,8 +1,8 @@
 // The battle tree: building it from the battle records, opening, renaming and closing.
 #include "battlemanagertreewidget.h"
 
-#include "baseviewlog.h"
 #include "resourcemanager/designrecords.h"
+#include "scenedocklog.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -118,7 +118,7 @@ void BattleManagerTreeWidget::recursiveBattleTree(QTreeWidgetItem* parent, unsig
         if (record == nullptr)
             continue;
         const QString name = readShownText(*record, BATTLE_NODE_NAME);
-        qCDebug(lcBaseView) << "battle tree: node" << id;
+        qCDebug(lcSceneDock) << "battle tree: node" << id;
         m_lstNodeSpheres.emplace_back(id, registerNodeSphere(name));
 
         auto* item = new QTreeWidgetItem(QStringList(name));

@@ -1,9 +1,9 @@
 // The battle tree's commands: its context menu, creating, deleting, the battle setting and the battle test.
 #include "battlemanagertreewidget.h"
 
-#include "baseviewlog.h"
 #include "createbattlescenedialog.h"
 #include "resourcemanager/designrecords.h"
+#include "scenedocklog.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -46,7 +46,7 @@ IObject* gameSettingRecord()
     const IObject* projectRoot = findRecord(projectRootId());
     const IObject* database = projectRoot != nullptr ? findRecord(readNumber(*projectRoot, ROOT_DATABASE)) : nullptr;
     if (database == nullptr || !database->HaveProperty(DATABASE_GAME_SETTING)) {
-        qCDebug(lcBaseView) << "battle tree: the project has no game-setting record";
+        qCDebug(lcSceneDock) << "battle tree: the project has no game-setting record";
         return nullptr;
     }
     return findRecord(readNumber(*database, DATABASE_GAME_SETTING));
@@ -135,7 +135,7 @@ void BattleManagerTreeWidget::createBattleSceneItem(const QString& battleName, u
     QTreeWidgetItem* parentItem = currentItem() != nullptr ? currentItem() : m_pRootItem;
     const unsigned int sphere = registerNodeSphere(battleName);
     const unsigned int id = createNodeRecord(battleName, recordIdOf(parentItem), sceneObjID, sphere);
-    qCDebug(lcBaseView) << "battle tree: new battle on scene" << sceneObjID;
+    qCDebug(lcSceneDock) << "battle tree: new battle on scene" << sceneObjID;
     m_nCurrentNodeID = id;
     openBattle(sceneObjID, id);
 

@@ -1,9 +1,9 @@
 // The create-battle dialog: the list of common scenes and the checks of OK.
 #include "createbattlescenedialog.h"
 
+#include "scenedocklog.h"
 #include "ui_createbattlescenedialog.h"
 
-#include "baseviewlog.h"
 #include "resourcemanager/designrecords.h"
 
 #include "DesignRecordIds.h"
@@ -38,7 +38,7 @@ void CreateBattleSceneDialog::initSceneComboBoxData()
     const IObject* projectRoot =
         settings != nullptr ? findRecord(settings->value(PROJECT_ROOT_KEY, 0).toUInt()) : nullptr;
     if (projectRoot == nullptr) {
-        qCDebug(lcBaseView) << "battle dialog: no project is open";
+        qCDebug(lcSceneDock) << "battle dialog: no project is open";
         return;
     }
     std::vector<unsigned int> groups;
@@ -54,7 +54,7 @@ void CreateBattleSceneDialog::initSceneComboBoxData()
 
 void CreateBattleSceneDialog::recursiveSceneObjectID(unsigned int nParentID)
 {
-    qCDebug(lcBaseView) << "battle dialog: scenes under" << nParentID;
+    qCDebug(lcSceneDock) << "battle dialog: scenes under" << nParentID;
     std::vector<unsigned int> ids;
     VeltaneObjectEngine::GetSingletonPtr()->Search(SCENE_NODE_PARENT, nParentID, ids);
     for (unsigned int id : ids) {

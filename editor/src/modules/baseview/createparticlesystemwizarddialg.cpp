@@ -4,8 +4,8 @@
 #include "GraphicsRoot.h"
 #include "Resource.h"
 #include "ResourceManager.h"
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
+#include "particleeditorlog.h"
 #include "ui_createparticlesystemwizarddialg.h"
 #include "utilsmodule/editorengine.h"
 #include "utilsmodule/userdialogs.h"
@@ -72,7 +72,7 @@ void CreateParticleSystemWizardDialg::on_pConfirmBtn_clicked()
         if (root->LoadResource(chosen))
             templateId = chosen;
     }
-    qCDebug(lcBaseView) << "the create particle system name is" << name << templateId;
+    qCDebug(lcParticleEditor) << "the create particle system name is" << name << templateId;
     const uint32_t id = root->CreateParticleSystemTemplateResource(name.toStdString(), templateId);
     if (id == none) {
         reportNameError(tr("The particle system is already exist, please input another one."));

@@ -1,7 +1,7 @@
 // Dragging, floating and docking a wrapped panel.
 #include "dragdropcontainer.h"
 
-#include "baseviewlog.h"
+#include "dockkitlog.h"
 #include "dragdropcontainertitlebar.h"
 #include "dragdropdatahandler.h"
 #include "messagehandler/messagehandler.h"
@@ -71,7 +71,7 @@ void DragDropContainer::changeDraggingStatus(bool bDragging)
 void DragDropContainer::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        qCDebug(lcBaseView) << "DragDropContainer::mousePressEvent";
+        qCDebug(lcDockKit) << "DragDropContainer::mousePressEvent";
         if (parent() == nullptr) {
             m_Pressed = true;
             DragDropDataHandler* handler = DragDropDataHandler::instance();
@@ -87,7 +87,7 @@ void DragDropContainer::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_Pressed && parent() == nullptr) {
         move(event->globalPos());
-        qCDebug(lcBaseView) << "the Baseview MessageHandler pointer is" << MessageHandler::getInstance();
+        qCDebug(lcDockKit) << "the Baseview MessageHandler pointer is" << MessageHandler::getInstance();
         Q_EMIT MessageHandler::getInstance()->draggingWidgetMoved(event->globalPos());
     }
     QWidget::mouseMoveEvent(event);

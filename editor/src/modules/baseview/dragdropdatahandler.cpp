@@ -1,7 +1,7 @@
 // The shared record of the docking kit's drag.
 #include "dragdropdatahandler.h"
 
-#include "baseviewlog.h"
+#include "dockkitlog.h"
 
 namespace ns_zarn {
 
@@ -13,7 +13,7 @@ DragDropDataHandler* DragDropDataHandler::instance()
 
 DragDropDataHandler::~DragDropDataHandler()
 {
-    qCDebug(lcBaseView) << "delete DragDropDataHandler";
+    qCDebug(lcDockKit) << "delete DragDropDataHandler";
 }
 
 void DragDropDataHandler::setDraggingWidget(QWidget* widget)

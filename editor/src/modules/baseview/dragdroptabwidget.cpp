@@ -1,7 +1,7 @@
 // Dragging a page out of a tab widget by its tab.
 #include "dragdroptabwidget.h"
 
-#include "baseviewlog.h"
+#include "dockkitlog.h"
 #include "dragdropdatahandler.h"
 #include "messagehandler/messagehandler.h"
 
@@ -52,7 +52,7 @@ bool DragDropTabWidget::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease:
         if (!m_TabPressed && handler->isDragging()) {
-            qCDebug(lcBaseView) << "enter dialog release button";
+            qCDebug(lcDockKit) << "enter dialog release button";
             Q_EMIT bus->draggingWidgetDropped(static_cast<QMouseEvent*>(event)->globalPos());
             return true;
         }

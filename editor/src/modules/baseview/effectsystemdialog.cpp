@@ -9,7 +9,7 @@
 #include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
-#include "baseviewlog.h"
+#include "effecteditorlog.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
 #include "resourcemanager/materialmanagerdialog.h"
@@ -487,7 +487,7 @@ void EffectSystemDialog::setCurrentEffectSystem(const QString& name, unsigned in
     nResourceType = nNodeKind;
     const int kindIndex = kindIndexOfNode(nNodeKind);
     if (kindIndex < 0) {
-        qCDebug(lcBaseView) << "not a 2D effect node kind:" << nNodeKind;
+        qCDebug(lcEffectEditor) << "not a 2D effect node kind:" << nNodeKind;
         return;
     }
     Q_EMIT MessageHandler::getInstance()->add2DEffectByType(nEffectResourceID, EFFECT_KINDS[kindIndex].objectType,

@@ -1,11 +1,11 @@
 // The indoor tool panel: wall blueprint, floor and wall textures and sizes, and the environment light.
 #include "indooreditoraction.h"
 
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
 #include "openprojectsettings.h"
 #include "projectmanager/settingsarray.h"
 #include "resourcemanager/materialmanagerdialog.h"
+#include "toolpanelslog.h"
 #include "ui_indooreditoraction.h"
 #include "utilsmodule/lumoraresources.h"
 #include "utilsmodule/programfolder.h"
@@ -205,7 +205,7 @@ void IndoorEditorAction::storeTextureChoice(const QString& key, const QString& n
     QSettings* settings = openProjectSettings();
     // Without a scene the choice belongs to nothing that could show it again.
     if (settings == nullptr || currentSceneObjectId == NO_SCENE) {
-        qCDebug(lcBaseView) << "texture choice" << name << "not stored: no indoor scene or no project";
+        qCDebug(lcToolPanels) << "texture choice" << name << "not stored: no indoor scene or no project";
         return;
     }
     int element = sceneElement(*settings, currentSceneObjectId);

@@ -1,11 +1,11 @@
 // The sky and light page of the outdoor tools: sky box choice, rotation, custom sky boxes and environment light.
 #include "outdoorlightskyboxwidget.h"
 
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
 #include "openprojectsettings.h"
 #include "projectmanager/settingsarray.h"
 #include "skyboxsettingsdialog.h"
+#include "toolpanelslog.h"
 #include "ui_outdoorlightskyboxwidget.h"
 #include "utilsmodule/lumoraresources.h"
 #include "utilsmodule/userdialogs.h"
@@ -121,7 +121,7 @@ void OutdoorLightSkyBoxWidget::connectMessage()
 
 bool OutdoorLightSkyBoxWidget::checkSkyBoxExist(const QString& name)
 {
-    qCDebug(lcBaseView) << "check whether the skybox exist or not" << name;
+    qCDebug(lcToolPanels) << "check whether the skybox exist or not" << name;
     return m_pTargetList != nullptr && m_pTargetList->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
 
@@ -154,7 +154,7 @@ void OutdoorLightSkyBoxWidget::readSkyBoxArray(QComboBox* comboBox, bool outer)
         if (outer)
             entry->setData(settings.value(KEY_PENDING, true).toBool(), SkyBoxPendingRole);
         else
-            qCDebug(lcBaseView) << "the read mat list and text is:" << name << faces;
+            qCDebug(lcToolPanels) << "the read mat list and text is:" << name << faces;
         entries.append(entry);
     }
     settings.endArray();
@@ -177,8 +177,8 @@ void OutdoorLightSkyBoxWidget::setSkyBoxUiValue(const QString& sSkyBoxName, floa
     m_Form->pOuterSkyBoxComboBox->setCurrentIndex(outer);
     m_Form->pCurOuterSkyBoxLb->setText(m_Form->pOuterSkyBoxComboBox->itemText(outer));
     const bool skyOn = outer != 0;
-    qCDebug(lcBaseView) << "load scene complete the skybox value are:" << sSkyBoxName << fSkyHeight << bEanbleRotate
-                        << fOuterRotateRate << fInnerRotateRate << sSecondName << outer;
+    qCDebug(lcToolPanels) << "load scene complete the skybox value are:" << sSkyBoxName << fSkyHeight << bEanbleRotate
+                          << fOuterRotateRate << fInnerRotateRate << sSecondName << outer;
 
     const int height = int(fSkyHeight);
     m_Form->pOuterSkyBoxHeightSlider->setValue(height);
@@ -214,7 +214,7 @@ void OutdoorLightSkyBoxWidget::setSkyBoxUiValue(const QString& sSkyBoxName, floa
 
 void OutdoorLightSkyBoxWidget::onCloseProject()
 {
-    qCDebug(lcBaseView) << "close project reset light sky box" << m_Form->pOuterSkyBoxComboBox->count();
+    qCDebug(lcToolPanels) << "close project reset light sky box" << m_Form->pOuterSkyBoxComboBox->count();
     m_bReportChanges = false;
     QComboBox* outerList = m_Form->pOuterSkyBoxComboBox;
     outerList->setCurrentIndex(0);
@@ -244,7 +244,7 @@ void OutdoorLightSkyBoxWidget::onCloseProject()
 
 void OutdoorLightSkyBoxWidget::on_pOuterSkyBoxComboBox_currentIndexChanged(int index)
 {
-    qCDebug(lcBaseView) << "settings outer skybox";
+    qCDebug(lcToolPanels) << "settings outer skybox";
     QComboBox* outerList = m_Form->pOuterSkyBoxComboBox;
     const QString name = outerList->itemData(index, SkyBoxNameRole).toString();
     bool skyOn = false;
@@ -261,8 +261,8 @@ void OutdoorLightSkyBoxWidget::on_pOuterSkyBoxComboBox_currentIndexChanged(int i
             // Handed over whatever the change-reporting flag: the world editor cannot
             // show it before it has its faces.
             if (faces.size() < FACE_COUNT) {
-                qCDebug(lcBaseView) << "the skybox" << name << "has" << faces.size()
-                                    << "faces and stays unknown to the world editor";
+                qCDebug(lcToolPanels) << "the skybox" << name << "has" << faces.size()
+                                      << "faces and stays unknown to the world editor";
             } else {
                 const auto utf8 = utf8Faces(faces);
                 Q_EMIT MessageHandler::getInstance()->outdoorSkyBoxCustomMaterialComplete(
@@ -301,9 +301,9 @@ void OutdoorLightSkyBoxWidget::selectInnerSkyBox()
     if (name != NONE) {
         m_Form->pCurInnerSkyBoxLb->setText(name);
         const QStringList faces = innerList->itemData(index, SkyBoxFacesRole).toStringList();
-        qCDebug(lcBaseView) << "the inner skybox material list is" << faces;
+        qCDebug(lcToolPanels) << "the inner skybox material list is" << faces;
         if (faces.size() < FACE_COUNT) {
-            qCDebug(lcBaseView) << "the inner skybox" << name << "has" << faces.size() << "faces and is not shown";
+            qCDebug(lcToolPanels) << "the inner skybox" << name << "has" << faces.size() << "faces and is not shown";
         } else {
             const auto utf8 = utf8Faces(faces);
             Q_EMIT bus->setSecondSkyBox(true, utf8.data(), name);
@@ -379,8 +379,8 @@ void OutdoorLightSkyBoxWidget::on_pOuterSkyBoxSpeedSlider_valueChanged(int value
     const QComboBox& direction = *m_Form->pOuterSkyBoxDirComboBox;
     const float outerSpeed = speedOf(direction, direction.currentIndex(), value);
     const float innerSpeed = innerSkyBoxCurrent() ? innerSpeedFromControls() : 0.0f;
-    qCDebug(lcBaseView) << "the outter skybox rotate rate changed::inner rate is:" << innerSpeed
-                        << "outter rate is:" << outerSpeed;
+    qCDebug(lcToolPanels) << "the outter skybox rotate rate changed::inner rate is:" << innerSpeed
+                          << "outter rate is:" << outerSpeed;
     emitRotation(true, outerSpeed, innerSpeed);
 }
 
@@ -401,8 +401,8 @@ void OutdoorLightSkyBoxWidget::on_pInnerSkyBoxSpeedSlider_valueChanged(int value
     const QComboBox& direction = *m_Form->pInnerSkyBoxDirComboBox;
     const float innerSpeed = speedOf(direction, direction.currentIndex(), value);
     const float outerSpeed = m_Form->pOuterSkyBoxRotationGrpBox->isChecked() ? outerSpeedFromControls() : 0.0f;
-    qCDebug(lcBaseView) << "the inner skybox rotate rate changed::inner rate is:" << innerSpeed
-                        << "outter rate is:" << outerSpeed;
+    qCDebug(lcToolPanels) << "the inner skybox rotate rate changed::inner rate is:" << innerSpeed
+                          << "outter rate is:" << outerSpeed;
     emitRotation(true, outerSpeed, innerSpeed);
 }
 

@@ -1,11 +1,11 @@
 // The terrain paint page: relays brush choices, keeps the brush and the spare pictures in the project settings.
 #include "outdoormaterialeditwidget.h"
 
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
 #include "openprojectsettings.h"
 #include "outdoorbrushtexts.h"
 #include "outdoorpictures.h"
+#include "toolpanelslog.h"
 #include "ui_outdoormaterialeditwidget.h"
 #include "utilsmodule/programfolder.h"
 
@@ -15,8 +15,8 @@
 namespace ns_zarn {
 
 namespace {
-const QString KEY_SIZE = QStringLiteral("Project/Outdoor/Terrain/Material/Brush/Size");
-const QString KEY_SPEED = QStringLiteral("Project/Outdoor/Terrain/Material/Brush/Speed");
+const QString KEY_PAINT_SIZE = QStringLiteral("Project/Outdoor/Terrain/Material/Brush/Size");
+const QString KEY_PAINT_SPEED = QStringLiteral("Project/Outdoor/Terrain/Material/Brush/Speed");
 const QString SPARE_GROUP = QStringLiteral("Project/UiSetting/Outdoor_Terrain/Material/");
 constexpr unsigned int DEFAULT_BRUSH = 100;
 constexpr int SPARE_COUNT = 12;
@@ -97,8 +97,8 @@ void OutdoorMaterialEditWidget::clearInfoLabel()
 void OutdoorMaterialEditWidget::readMaterialBrush()
 {
     m_bLoading = true;
-    m_Form->pSizeSlider->setValue(static_cast<int>(readProjectSetting(KEY_SIZE, DEFAULT_BRUSH).toUInt()));
-    m_Form->pSpeedSlider->setValue(static_cast<int>(readProjectSetting(KEY_SPEED, DEFAULT_BRUSH).toUInt()));
+    m_Form->pSizeSlider->setValue(static_cast<int>(readProjectSetting(KEY_PAINT_SIZE, DEFAULT_BRUSH).toUInt()));
+    m_Form->pSpeedSlider->setValue(static_cast<int>(readProjectSetting(KEY_PAINT_SPEED, DEFAULT_BRUSH).toUInt()));
     m_bLoading = false;
 }
 
@@ -229,7 +229,7 @@ void OutdoorMaterialEditWidget::on_pSizeSlider_valueChanged(int value)
         return;
     m_Form->pInfoLabel->setText(tr("Material Brush Size: %1").arg(value));
     Q_EMIT MessageHandler::getInstance()->outdoorMaterialPenSizeValueChanged(value);
-    storeProjectSetting(KEY_SIZE, value);
+    storeProjectSetting(KEY_PAINT_SIZE, value);
 }
 
 void OutdoorMaterialEditWidget::on_pSpeedSlider_valueChanged(int value)
@@ -238,7 +238,7 @@ void OutdoorMaterialEditWidget::on_pSpeedSlider_valueChanged(int value)
         return;
     m_Form->pInfoLabel->setText(tr("Material Brush Speed: %1").arg(value));
     Q_EMIT MessageHandler::getInstance()->outdoorMaterialPenSpeedValueChanged(value);
-    storeProjectSetting(KEY_SPEED, value);
+    storeProjectSetting(KEY_PAINT_SPEED, value);
 }
 
 QString OutdoorMaterialEditWidget::spareStoredPath(int nSpare) const
@@ -264,7 +264,7 @@ QAbstractButton* OutdoorMaterialEditWidget::slotOfRow(int nRow) const
 {
     QAbstractButton* slotButton = m_pSlotGroup->button(nRow);
     if (slotButton == nullptr)
-        qCDebug(lcBaseView) << "terrain layer" << nRow << "has no slot on the paint page; not shown";
+        qCDebug(lcToolPanels) << "terrain layer" << nRow << "has no slot on the paint page; not shown";
     return slotButton;
 }
 

@@ -12,8 +12,8 @@
 namespace ns_zarn {
 
 namespace {
-const QString KEY_SIZE = QStringLiteral("Project/Outdoor/Moutain/Brush/Size");
-const QString KEY_SPEED = QStringLiteral("Project/Outdoor/Moutain/Brush/Speed");
+const QString KEY_MOUNTAIN_SIZE = QStringLiteral("Project/Outdoor/Moutain/Brush/Size");
+const QString KEY_MOUNTAIN_SPEED = QStringLiteral("Project/Outdoor/Moutain/Brush/Speed");
 constexpr int DEFAULT_SIZE = 10;
 constexpr double DEFAULT_SPEED = 10.0;
 constexpr int DIG_DEPTH_LIMIT = 50;
@@ -67,8 +67,8 @@ void OutdoorPullMountainWidget::clearInfoLabel()
 void OutdoorPullMountainWidget::loadUIConfig()
 {
     m_bLoading = true;
-    m_Form->pSpeedSlider->setValue(static_cast<int>(readProjectSetting(KEY_SPEED, DEFAULT_SPEED).toDouble()));
-    m_Form->pSizeSlider->setValue(readProjectSetting(KEY_SIZE, DEFAULT_SIZE).toInt());
+    m_Form->pSpeedSlider->setValue(static_cast<int>(readProjectSetting(KEY_MOUNTAIN_SPEED, DEFAULT_SPEED).toDouble()));
+    m_Form->pSizeSlider->setValue(readProjectSetting(KEY_MOUNTAIN_SIZE, DEFAULT_SIZE).toInt());
     m_bLoading = false;
 }
 
@@ -165,7 +165,7 @@ void OutdoorPullMountainWidget::on_pSpeedSlider_valueChanged(int value)
         return;
     m_Form->pInfoLabel->setText(tr("Brush Speed: %1").arg(value));
     Q_EMIT MessageHandler::getInstance()->outdoorMountainActionSpeedValueChanged(value);
-    storeProjectSetting(KEY_SPEED, value);
+    storeProjectSetting(KEY_MOUNTAIN_SPEED, value);
 }
 
 void OutdoorPullMountainWidget::on_pSizeSlider_valueChanged(int value)
@@ -174,7 +174,7 @@ void OutdoorPullMountainWidget::on_pSizeSlider_valueChanged(int value)
         return;
     m_Form->pInfoLabel->setText(tr("Brush Size: %1").arg(value));
     Q_EMIT MessageHandler::getInstance()->outdoorMountainActionSizeValueChanged(value);
-    storeProjectSetting(KEY_SIZE, value);
+    storeProjectSetting(KEY_MOUNTAIN_SIZE, value);
 }
 
 void OutdoorPullMountainWidget::brushStyleChanged(int nStyle)

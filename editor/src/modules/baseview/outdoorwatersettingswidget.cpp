@@ -1,10 +1,10 @@
 // The water page: the two water states, the parameter handlers and the silent reset and load.
 #include "outdoorwatersettingswidget.h"
 
-#include "baseviewlog.h"
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
 #include "outdoorpictures.h"
+#include "toolpanelslog.h"
 #include "ui_outdoorwatersettingswidget.h"
 
 #include <QButtonGroup>
@@ -55,7 +55,7 @@ OutdoorWaterSettingsWidget::OutdoorWaterSettingsWidget(QWidget* parent)
 
 OutdoorWaterSettingsWidget::~OutdoorWaterSettingsWidget()
 {
-    qCDebug(lcBaseView) << "deleting outdoorwatersettings";
+    qCDebug(lcToolPanels) << "deleting outdoorwatersettings";
 }
 
 void OutdoorWaterSettingsWidget::connectMessage()
@@ -233,7 +233,7 @@ void OutdoorWaterSettingsWidget::on_pAddWaterBtn_clicked()
     // Without a picture chosen on the button there is no texture to send.
     const QString name = m_Form->pAddWaterBtn->materialImageName();
     if (name.isEmpty()) {
-        qCDebug(lcBaseView) << "water texture button clicked before a picture was chosen; nothing sent";
+        qCDebug(lcToolPanels) << "water texture button clicked before a picture was chosen; nothing sent";
         return;
     }
     Q_EMIT MessageHandler::getInstance()->outdoorWaterTextureChanged(name);

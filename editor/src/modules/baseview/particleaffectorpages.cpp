@@ -1,6 +1,6 @@
 // The particle edit dialog's nine affector pages: each page's loader from the preview and its sending slots.
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
+#include "particleeditorlog.h"
 #include "resourcemanager/materialmanagerdialog.h"
 #include "particlesystemeditdialog.h"
 #include "spinboxvalue.h"
@@ -52,7 +52,7 @@ void ParticleSystemEditDialog::loadColourFaderData(const QString& type)
     showSpinValue(*ui.pColor_R, affectorParameter(type, "red").toDouble(), boxChange());
     showSpinValue(*ui.pColor_G, affectorParameter(type, "green").toDouble(), boxChange());
     showSpinValue(*ui.pColor_B, affectorParameter(type, "blue").toDouble(), boxChange());
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourFaderData";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadColourFaderData";
 }
 
 void ParticleSystemEditDialog::loadColourFader2Data(const QString& type)
@@ -64,7 +64,7 @@ void ParticleSystemEditDialog::loadColourFader2Data(const QString& type)
         {"alpha1", ui.pColor_Alpha1}, {"alpha2", ui.pColor_Alpha2}, {"state_change", ui.pStateChange}};
     for (const auto& field : fields)
         showSpinValue(*field.second, affectorParameter(type, field.first).toDouble(), boxChange());
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourFader2Data";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadColourFader2Data";
 }
 
 void ParticleSystemEditDialog::loadColourInterpolatorData(const QString& type)
@@ -85,7 +85,7 @@ void ParticleSystemEditDialog::loadColourInterpolatorData(const QString& type)
         showFields(affectorParameter(type, QStringLiteral("colour%1").arg(stop).toLatin1()),
                    {colour[0], colour[1], colour[2], colour[3]}, boxChange());
     }
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourInterpolatorData";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadColourInterpolatorData";
 }
 
 void ParticleSystemEditDialog::loadDeflectionPlaneData(const QString& type)
@@ -96,7 +96,7 @@ void ParticleSystemEditDialog::loadDeflectionPlaneData(const QString& type)
     showFields(affectorParameter(type, "plane_normal"), {ui.pPlaneNormal_X, ui.pPlaneNormal_Y, ui.pPlaneNormal_Z},
                boxChange());
     showSpinValue(*ui.pBounceSpinBox, affectorParameter(type, "bounce").toDouble(), boxChange());
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadDeflectionPlaneData";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadDeflectionPlaneData";
 }
 
 void ParticleSystemEditDialog::loadDirectionData(const QString& type)
@@ -105,7 +105,7 @@ void ParticleSystemEditDialog::loadDirectionData(const QString& type)
     showSpinValue(*ui.pRandomness, affectorParameter(type, "randomness").toDouble(), boxChange());
     showSpinValue(*ui.pScope, affectorParameter(type, "scope").toDouble(), boxChange());
     ui.pKeepVelocityComboBox->setCurrentText(affectorParameter(type, "keep_velocity"));
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadDirectionData";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadDirectionData";
 }
 
 void ParticleSystemEditDialog::loadLinearForceData(const QString& type)
@@ -114,7 +114,7 @@ void ParticleSystemEditDialog::loadLinearForceData(const QString& type)
     showFields(affectorParameter(type, "force_vector"), {ui.pForceVector_X, ui.pForceVector_Y, ui.pForceVector_Z},
                boxChange());
     ui.pForceApplicationComboBox->setCurrentText(affectorParameter(type, "force_application"));
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadLinearForceData";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadLinearForceData";
 }
 
 void ParticleSystemEditDialog::loadRotatorData(const QString& type)
@@ -126,13 +126,13 @@ void ParticleSystemEditDialog::loadRotatorData(const QString& type)
                   boxChange());
     showSpinValue(*ui.pRotateRangeStart, affectorParameter(type, "rotation_range_start").toDouble(), boxChange());
     showSpinValue(*ui.pRotateRangeEnd, affectorParameter(type, "rotation_range_end").toDouble(), boxChange());
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadRotatorData";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadRotatorData";
 }
 
 void ParticleSystemEditDialog::loadScalerData(const QString& type)
 {
     showSpinValue(*m_pUi->pRateSpinBox, affectorParameter(type, "rate").toDouble(), boxChange());
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadScalerData";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadScalerData";
 }
 
 // The image is looked for in the texture library's folder of its file kind:
@@ -147,7 +147,7 @@ void ParticleSystemEditDialog::loadColourImage(const QString& type)
     const QPixmap picture(resourceRootPath(QStringLiteral("texture/%1/").arg(suffix) + image));
     if (!picture.isNull())
         button->setIcon(QIcon(picture));
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog::loadColourImage";
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadColourImage";
 }
 
 // Picked from the texture library's particle colour section; the affector takes the

@@ -1,8 +1,8 @@
 // The panel that edits one emitter of the particle system open in the particle-system editing dialog.
 #include "particleparameteremitterwidget.h"
 
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
+#include "particleeditorlog.h"
 #include "spinboxvalue.h"
 #include "ui_particleparameteremitterwidget.h"
 
@@ -324,10 +324,10 @@ void ParticleParameterEmitterWidget::on_pRepeatDelayMax_valueChanged(const QStri
 
 void ParticleParameterEmitterWidget::on_pWidth_valueChanged(const QString& text)
 {
-    qCDebug(lcBaseView) << "ParticleParameterEmitterWidget::on_pWidth_valueChanged";
+    qCDebug(lcParticleEditor) << "ParticleParameterEmitterWidget::on_pWidth_valueChanged";
     if (m_Loading)
         return;
-    qCDebug(lcBaseView) << "ParticleParameterEmitterWidget::on_pWidth_valueChanged1";
+    qCDebug(lcParticleEditor) << "ParticleParameterEmitterWidget::on_pWidth_valueChanged1";
     sendParameter("width", text);
 }
 

@@ -1,8 +1,8 @@
 // The particle system edit dialog: loading a template, its basic parameters, emitter pages, affector list and saving.
 #include "particlesystemeditdialog.h"
 
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
+#include "particleeditorlog.h"
 #include "particleparameteremitterwidget.h"
 #include "spinboxvalue.h"
 #include "resourcemanager/materialedittoolbutton.h"
@@ -150,7 +150,7 @@ void ParticleSystemEditDialog::setCurrentParticleSystem(const QString& name, uns
     if (m_nCurrentParticleResID != 0xFFFFFFFFu)
         clearLoadedSystem();
     setWindowTitle(name);
-    qCDebug(lcBaseView) << "edit set particle 2" << name << resID;
+    qCDebug(lcParticleEditor) << "edit set particle 2" << name << resID;
     m_nCurrentParticleResID = resID;
     m_pUi->pParticleSyPreview->addParticleSystemPreview(resID);
     loadBasicParameterData();
@@ -457,7 +457,7 @@ void ParticleSystemEditDialog::on_pQuotaSpinBox_valueChanged(int arg1)
 {
     if (m_bLoadParticleStatus)
         return;
-    qCDebug(lcBaseView) << "ParticleSystemEditDialog quota changed" << arg1;
+    qCDebug(lcParticleEditor) << "ParticleSystemEditDialog quota changed" << arg1;
     sendBasic("quota", QString::number(arg1, 10));
 }
 

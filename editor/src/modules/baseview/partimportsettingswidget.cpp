@@ -3,8 +3,8 @@
 
 #include "Resource.h"
 #include "ResourceManager.h"
-#include "baseviewlog.h"
 #include "resourceconvertthread.h"
+#include "roleimportlog.h"
 #include "ui_partimportsettingswidget.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -17,7 +17,7 @@
 namespace ns_zarn {
 
 namespace {
-const int registered = qRegisterMetaType<PartVariant>("PartVariant");
+const int partVariantRegistered = qRegisterMetaType<PartVariant>("PartVariant");
 const QString LAST_FOLDER_KEY = QStringLiteral("Project/Path/LastImportPartResourcePath");
 
 // The thumbnail of a photo group; a null icon when the group has no photo.
@@ -44,7 +44,7 @@ void PartImportReceiver::allFbxResourceConvertComplete()
 PartImportSettingsWidget::PartImportSettingsWidget(QWidget* parent)
     : AbstractRoleImportSettingsWidget(parent), ui(new Ui::PartImportSettingsWidget)
 {
-    Q_UNUSED(registered);
+    Q_UNUSED(partVariantRegistered);
     ui->setupUi(this);
     for (QObject* control :
          {static_cast<QObject*>(ui->pComponentNameEdit), static_cast<QObject*>(ui->pFbxDisplayList),
@@ -109,7 +109,7 @@ void PartImportSettingsWidget::focusInEvent(QFocusEvent* event)
 void PartImportSettingsWidget::setInvokableObject(QObject* object)
 {
     m_pInvokableObject = object;
-    qCDebug(lcBaseView) << "register invokable object" << object;
+    qCDebug(lcRoleImport) << "register invokable object" << object;
 }
 
 void PartImportSettingsWidget::appendPart(const QIcon& icon, const QString& partName, unsigned int photoGroupId)
@@ -128,18 +128,18 @@ void PartImportSettingsWidget::addPart(const QString& iconFile, const QString& p
 void PartImportSettingsWidget::setPartSelectIndex(int index)
 {
     m_bQuiet = true;
-    qCDebug(lcBaseView) << "part combobox select index is" << index;
+    qCDebug(lcRoleImport) << "part combobox select index is" << index;
     ui->pFbxDisplayList->setCurrentIndex(index);
     m_bQuiet = false;
 }
 
 void PartImportSettingsWidget::on_pFbxDisplayList_currentIndexChanged(int index)
 {
-    qCDebug(lcBaseView) << "the display index is" << index << m_bQuiet;
+    qCDebug(lcRoleImport) << "the display index is" << index << m_bQuiet;
     if (index < 0 || m_bQuiet)
         return;
     const PartVariant part = ui->pFbxDisplayList->itemData(index).value<PartVariant>();
-    qCDebug(lcBaseView) << "part select changed" << part.nPhotoGroupID << part.sPartName;
+    qCDebug(lcRoleImport) << "part select changed" << part.nPhotoGroupID << part.sPartName;
     Q_EMIT partSelected(componentName(), part.nPhotoGroupID, part.sPartName);
 }
 
@@ -213,9 +213,9 @@ void PartImportSettingsWidget::fbxResourceConvertComplete(const QList<quint32>& 
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     for (quint32 photoGroup : resIDList) {
         const QString partName = QString::fromStdString(resources->GetGroupName(photoGroup));
-        qCDebug(lcBaseView) << "add part to list" << partName << photoGroup;
+        qCDebug(lcRoleImport) << "add part to list" << partName << photoGroup;
         appendPart(photoIcon(photoGroup), partName, photoGroup);
-        qCDebug(lcBaseView) << "add part to list end";
+        qCDebug(lcRoleImport) << "add part to list end";
         Q_EMIT addPartResourceToComponent(componentName(), photoGroup, partName);
     }
 }
@@ -238,10 +238,10 @@ PartImportSettingsWidgetManager::PartImportSettingsWidgetManager(QObject* parent
 AbstractRoleImportSettingsWidget* PartImportSettingsWidgetManager::getSettingsWidget()
 {
     if (AbstractRoleImportSettingsWidget* recycled = takeRecycledWidget()) {
-        qCDebug(lcBaseView) << "get part wgt";
+        qCDebug(lcRoleImport) << "get part wgt";
         return recycled;
     }
-    qCDebug(lcBaseView) << "get part wgt 1";
+    qCDebug(lcRoleImport) << "get part wgt 1";
     auto* row = new PartImportSettingsWidget();
     connect(row, &AbstractRoleImportSettingsWidget::settingsWidgetSelected, this,
             &PartImportSettingsWidgetManager::settingsWidgetSelected);

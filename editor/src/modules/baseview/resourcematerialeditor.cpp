@@ -5,8 +5,8 @@
 #include "Material.h"
 #include "MaterialManager.h"
 #include "ResourceManager.h"
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
+#include "resourcepanellog.h"
 #include "selectvaluewidget.h"
 #include "ui_resourcematerialwidget.h"
 #include "utilsmodule/userdialogs.h"
@@ -140,7 +140,7 @@ void ResourceMaterialWidget::readMaterialIntoRows()
     std::string normalMap;
     m_pNormalMapWidget->checkBox()->setChecked(m_pMaterial->GetNormalMap(normalMap));
     const QString normalMapName = QString::fromStdString(normalMap);
-    qCDebug(lcBaseView) << "the normal map name is:" << normalMapName;
+    qCDebug(lcResourcePanel) << "the normal map name is:" << normalMapName;
     m_pNormalMapWidget->setMaterialImage(normalMapName);
     setItemChecked(table->item(BLENDING_ROW, 1), m_pMaterial->GetBlendingBoolean());
 }
@@ -160,7 +160,7 @@ void ResourceMaterialWidget::getMaterialInfomationByResID(unsigned int nResGroup
         m_pMaterial = nullptr;
     }
     if (nType == MODEL_NODE) {
-        qCDebug(lcBaseView) << "ResourceMaterialWidget::getMaterialInfomation" << nResGroupID;
+        qCDebug(lcResourcePanel) << "ResourceMaterialWidget::getMaterialInfomation" << nResGroupID;
         ResourceManager* resources = ResourceManager::GetSingletonPtr();
         if (resources == nullptr)
             return;
@@ -168,7 +168,7 @@ void ResourceMaterialWidget::getMaterialInfomationByResID(unsigned int nResGroup
         if (m_nModelGroupID == resources->InvalidGroupId())
             return;
         m_nMaterialID = resources->GetMaterialFromModelGroup(m_nModelGroupID);
-        qCDebug(lcBaseView) << "ResourceMaterialWidget::getMaterialInfomation" << m_nMaterialID;
+        qCDebug(lcResourcePanel) << "ResourceMaterialWidget::getMaterialInfomation" << m_nMaterialID;
         resources->LoadResourceByGroup(m_nModelGroupID, true, false, 1);
     } else if (nType >= 8 && nType <= 10) {
         m_nMaterialID = nResGroupID;
@@ -191,7 +191,7 @@ void ResourceMaterialWidget::on_pSaveBtn_clicked()
     QTableWidget* table = m_pUi->pMaterialInfoTabWidget;
     const Color ambient = toColour(m_pAmbientWidget->color());
     m_pMaterial->SetAmbient(m_pAmbientWidget->isChecked(), ambient);
-    qCDebug(lcBaseView) << "Ambient color is" << ambient.r << ambient.g << ambient.b << ambient.a;
+    qCDebug(lcResourcePanel) << "Ambient color is" << ambient.r << ambient.g << ambient.b << ambient.a;
     m_pMaterial->SetDiffuse(m_pDiffuseWidget->isChecked(), toColour(m_pDiffuseWidget->color()));
     m_pMaterial->SetSpecular(m_pSpecularWidget->isChecked(), toColour(m_pSpecularWidget->color()),
                              m_pSpecularWidget->lineEditText().toFloat());
@@ -215,7 +215,7 @@ void ResourceMaterialWidget::on_pSaveBtn_clicked()
                             tr("The normalmapping is checked, but the map image is not exist."));
     }
     m_pMaterial->SetNormalMap(m_pNormalMapWidget->isChecked(), m_pNormalMapWidget->imageName().toStdString(), false);
-    qCDebug(lcBaseView) << "reset material successed!";
+    qCDebug(lcResourcePanel) << "reset material successed!";
 
     // Blending goes into the material before it is saved, so the file keeps it.
     const bool blending = table->item(BLENDING_ROW, 1)->checkState() == Qt::Checked;
@@ -229,7 +229,7 @@ void ResourceMaterialWidget::on_pSaveBtn_clicked()
     if (m_pCartoonWidget->isChecked())
         Q_EMIT bus->materialCartoonValueChanged(m_nMaterialID);
     Q_EMIT bus->rebindEditorMaterial(m_nMaterialID);
-    qCDebug(lcBaseView) << "the material ID is" << m_nMaterialID;
+    qCDebug(lcResourcePanel) << "the material ID is" << m_nMaterialID;
     Q_EMIT bus->takeResourceNewPicture();
 }
 

@@ -9,7 +9,6 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
-#include "baseviewlog.h"
 #include "createparticlesystemwizarddialg.h"
 #include "effectsystemdialog.h"
 #include "mediaplayer.h"
@@ -21,6 +20,7 @@
 #include "resourcemanager/resourceitem.h"
 #include "resourcemanager/resourcemodel.h"
 #include "resourcemanager/designrecords.h"
+#include "resourcepanellog.h"
 #include "roleimporteditor.h"
 #include "ui_resourcematerialwidget.h"
 #include "utilsmodule/editorengine.h"
@@ -219,7 +219,7 @@ void ResourceMaterialWidget::readResource()
 
 void ResourceMaterialWidget::readTabAndResource()
 {
-    qCDebug(lcBaseView) << "readTabAndResource";
+    qCDebug(lcResourcePanel) << "readTabAndResource";
     setImportEnabled(true);
     m_nNewTabCount = 0;
     QList<unsigned int> userGroups;
@@ -295,7 +295,7 @@ void ResourceMaterialWidget::addNewResourceTab()
         recordId = record.GetId();
         designrecord::saveChange("the new resource tab");
     }
-    qCDebug(lcBaseView) << "add new resource tab tabindex and tabobject id is:" << index << recordId;
+    qCDebug(lcResourcePanel) << "add new resource tab tabindex and tabobject id is:" << index << recordId;
     view->readResource(recordId);
     m_tabRecordIDs.insert(index, recordId);
 }
@@ -362,12 +362,12 @@ void ResourceMaterialWidget::deleteResourceTab()
         if (entry.key() != index)
             rekeyed.insert(entry.key() > index ? entry.key() - 1 : entry.key(), entry.value());
     m_tabRecordIDs = rekeyed;
-    qCDebug(lcBaseView) << "deleteTabAndModelItem need update tab is" << index;
+    qCDebug(lcResourcePanel) << "deleteTabAndModelItem need update tab is" << index;
     view->deleteAllResource();
     tabs->removeTab(index);
     --m_nNewTabCount;
     delete view;
-    qCDebug(lcBaseView) << "deleteTabAndModelItem end";
+    qCDebug(lcResourcePanel) << "deleteTabAndModelItem end";
 }
 
 void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
@@ -487,7 +487,7 @@ void ResourceMaterialWidget::fbxResourceConvertComplete(const QList<quint32>& re
 
 void ResourceMaterialWidget::allFbxResourceConvertComplete()
 {
-    qCDebug(lcBaseView) << "allFbxResourceConvertComplete";
+    qCDebug(lcResourcePanel) << "allFbxResourceConvertComplete";
     setRendering(true);
 }
 
@@ -508,7 +508,7 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     FileWriteBatch copies;
     for (const QString& file : files) {
         if (!convertor->Convert(file.toStdString(), param, prefix)) {
-            qCDebug(lcBaseView) << "conversion failed:" << file;
+            qCDebug(lcResourcePanel) << "conversion failed:" << file;
             continue;
         }
         converted = true;
@@ -517,14 +517,14 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
                                     convertor->lastResourceId, static_cast<ENUM_RESOURCE_TYPE>(kind));
     }
     if (!copies.Finish())
-        qCWarning(lcBaseView) << "the imported files could not be synced to the disk";
+        qCWarning(lcResourcePanel) << "the imported files could not be synced to the disk";
     // The resource script lists the new resources before the records that name them
     // are written (at the batch's end), so a stop in between leaves no record pointing
     // at an unknown resource.
     // A failed write has been named to the designer; the resources stay listed in
     // memory for a later save.
     if (converted && !ProjectSaving::saveResourceScript())
-        qCWarning(lcBaseView) << "the resource script could not be written after an import";
+        qCWarning(lcResourcePanel) << "the resource script could not be written after an import";
 }
 
 void ResourceMaterialWidget::onImportAudio()
@@ -556,7 +556,7 @@ void ResourceMaterialWidget::importCharacter(const QString& sCharacterName, unsi
 
 void ResourceMaterialWidget::addParticleResource(const QString& sParticleName, unsigned int nParticleResourceID)
 {
-    qCDebug(lcBaseView) << "import particle system resource id and name:" << nParticleResourceID << sParticleName;
+    qCDebug(lcResourcePanel) << "import particle system resource id and name:" << nParticleResourceID << sParticleName;
     if (ResourceEditView* view = importTarget())
         view->importNewResource(sParticleName, nParticleResourceID, PARTICLE_SYSTEM_RESOURCE);
 }
@@ -589,7 +589,7 @@ void ResourceMaterialWidget::editResource(unsigned int nResObjID)
     if (record == nullptr)
         return;
     const unsigned int kind = designrecord::readNumber(*record, RESOURCE_NODE_KIND);
-    qCDebug(lcBaseView) << "edit resource type is" << kind;
+    qCDebug(lcResourcePanel) << "edit resource type is" << kind;
     switch (kind) {
     case PARTICLE_SYSTEM_RESOURCE:
         showParticleSystemEditDialog(designrecord::readText(*record, RESOURCE_NODE_NAME),
@@ -616,7 +616,7 @@ void ResourceMaterialWidget::editResource(unsigned int nResObjID)
 
 void ResourceMaterialWidget::add2DEffectResource(const QString& sName, unsigned int nResourceID, unsigned int nType)
 {
-    qCDebug(lcBaseView) << "import 2DEffect system resource id and name:" << nResourceID << sName;
+    qCDebug(lcResourcePanel) << "import 2DEffect system resource id and name:" << nResourceID << sName;
     if (nType > 2)
         return;
     ResourceEditView* view = importTarget();

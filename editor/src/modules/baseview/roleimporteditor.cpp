@@ -6,10 +6,10 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "animationsettingswidget.h"
-#include "baseviewlog.h"
 #include "messagehandler/messagehandler.h"
 #include "partimportsettingswidget.h"
 #include "resourcemanager/designrecords.h"
+#include "roleimportlog.h"
 #include "ui_roleimporteditor.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/charactereditor.h"
@@ -94,13 +94,13 @@ void RoleImportEditor::showRoleImportEditor(unsigned int objectId)
 
 void RoleImportEditor::clearRows()
 {
-    qCDebug(lcBaseView) << "clear part role settings" << m_pPartManager->settingsWidgetCount();
+    qCDebug(lcRoleImport) << "clear part role settings" << m_pPartManager->settingsWidgetCount();
     for (AbstractRoleImportSettingsWidget* row : m_pPartManager->settingsWidgets()) {
         row->setSelected(false);
         takeOutPartRow(row);
     }
     m_pPartManager->setCurrentSettingsWidget(nullptr);
-    qCDebug(lcBaseView) << "clear animation settings";
+    qCDebug(lcRoleImport) << "clear animation settings";
     for (AbstractRoleImportSettingsWidget* row : m_pAnimationManager->settingsWidgets()) {
         row->setSelected(false);
         takeOutAnimationRow(row);
@@ -137,7 +137,7 @@ void RoleImportEditor::reset()
 
 bool RoleImportEditor::checkComponentNameExist(const QString& name)
 {
-    qCDebug(lcBaseView) << "check component name whether exist or not";
+    qCDebug(lcRoleImport) << "check component name whether exist or not";
     return m_pCharacter != nullptr && m_pCharacter->GetResourceData().GetComponent(text(name)) != nullptr;
 }
 
@@ -222,7 +222,7 @@ void RoleImportEditor::on_pAddPartImportBtn_clicked()
     int number = 0;
     while (taken.contains(QString::number(number)))
         ++number;
-    qCDebug(lcBaseView) << "add part" << ui->pPartImportScrollContents->layout()->count();
+    qCDebug(lcRoleImport) << "add part" << ui->pPartImportScrollContents->layout()->count();
     insertPartRow(row);
     row->setInvokableObject(this);
     const int rows = m_pPartManager->settingsWidgetCount();
@@ -296,7 +296,7 @@ void RoleImportEditor::addPartResourceToCurrentComponent(const QString& componen
     if (m_pCharacter->GetResourceData().GetComponent(text(componentName))->GetPart(text(partName)) != nullptr)
         return;
     fillPart(componentName, partName, photoGroupId);
-    qCDebug(lcBaseView) << "add part to current component:" << componentName << partName << photoGroupId;
+    qCDebug(lcRoleImport) << "add part to current component:" << componentName << partName << photoGroupId;
 }
 
 void RoleImportEditor::componentPartSelectChanged(const QString& componentName, quint32 photoGroupId,
@@ -305,23 +305,23 @@ void RoleImportEditor::componentPartSelectChanged(const QString& componentName, 
     stopAnimation();
     if (m_pCharacter == nullptr)
         return;
-    qCDebug(lcBaseView) << "component part select" << componentName << partName;
+    qCDebug(lcRoleImport) << "component part select" << componentName << partName;
     CharacterResourceData& data = m_pCharacter->GetResourceData();
     const CharacterResourceData::Component* existing = data.GetComponent(text(componentName));
     if (existing == nullptr) {
-        qCDebug(lcBaseView) << "component not exist";
+        qCDebug(lcRoleImport) << "component not exist";
         ensureComponent(componentName);
     } else if (existing->GetUsedPart() != nullptr && existing->GetUsedPart()->name == text(partName)) {
-        qCDebug(lcBaseView) << "the same part";
+        qCDebug(lcRoleImport) << "the same part";
         return;
     }
     CharacterResourceData::Component* component = data.GetComponent(text(componentName));
     if (component->GetPart(text(partName)) == nullptr)
         fillPart(componentName, partName, photoGroupId);
     const bool used = component->UsePart(text(partName));
-    qCDebug(lcBaseView) << "use part" << used;
+    qCDebug(lcRoleImport) << "use part" << used;
     m_pCharacter->Refresh();
-    qCDebug(lcBaseView) << "update character";
+    qCDebug(lcRoleImport) << "update character";
     ui->pRolePreview->updateCharacter();
     if (data.GetComponent(data.GetMainComponent()) == component)
         setMaxFrameCount();
@@ -376,18 +376,18 @@ void RoleImportEditor::addNewAnimWdgs()
 
 void RoleImportEditor::deleteUnexistedAnimWdgs()
 {
-    qCDebug(lcBaseView) << "find need to delete related animations";
+    qCDebug(lcRoleImport) << "find need to delete related animations";
     const std::vector<std::string> clips = m_pCharacter->GetAllClips();
     QList<AbstractRoleImportSettingsWidget*> gone;
     for (AbstractRoleImportSettingsWidget* row : m_pAnimationManager->settingsWidgets()) {
         const QString name = m_pAnimationManager->animationName(row->index());
         if (std::find(clips.begin(), clips.end(), text(name)) == clips.end()) {
-            qCDebug(lcBaseView) << "find the related animation name is:" << name << row->index();
+            qCDebug(lcRoleImport) << "find the related animation name is:" << name << row->index();
             gone << row;
         }
     }
     for (AbstractRoleImportSettingsWidget* row : gone) {
-        qCDebug(lcBaseView) << "delete the find related animation";
+        qCDebug(lcRoleImport) << "delete the find related animation";
         takeOutAnimationRow(row);
     }
 }
@@ -459,7 +459,7 @@ void RoleImportEditor::changeCurrentAnimationName(const QString& oldName, const 
         renamed = m_pCharacter->ChangeClipName(text(oldName), text(newName));
         if (renamed) {
             m_pCharacter->SaveResource();
-            qCDebug(lcBaseView) << "change animation name old name is:" << oldName << "new name is:" << newName;
+            qCDebug(lcRoleImport) << "change animation name old name is:" << oldName << "new name is:" << newName;
         }
     }
     m_pAnimationManager->animationRenamed(renamed, oldName);
@@ -570,7 +570,7 @@ void RoleImportEditor::setCharacter(const QString& name)
     if (components.size() > 1)
         ui->pDelPartImportBtn->setEnabled(true);
     for (const std::string& component : components) {
-        qCDebug(lcBaseView) << "the component is" << component.c_str() << components.size();
+        qCDebug(lcRoleImport) << "the component is" << component.c_str() << components.size();
         if (component == data.GetMainComponent())
             continue;
         auto* row = qobject_cast<PartImportSettingsWidget*>(m_pPartManager->getSettingsWidget());
@@ -600,7 +600,7 @@ void RoleImportEditor::setCharacter(const QString& name)
         return std::make_pair(low, high);
     };
     const auto mainRange = addClipRow(mainClip);
-    qCDebug(lcBaseView) << "the main animation name is:" << mainClip.c_str() << mainRange.first << mainRange.second;
+    qCDebug(lcRoleImport) << "the main animation name is:" << mainClip.c_str() << mainRange.first << mainRange.second;
     for (const std::string& clip : clips)
         if (clip != mainClip)
             addClipRow(clip);
@@ -627,8 +627,8 @@ void RoleImportEditor::on_pConfirmImportBtn_clicked()
     }
     m_pCharacter->SaveResource();
     endPreview();
-    qCDebug(lcBaseView) << "the size of resource data name"
-                        << m_pCharacter->GetResourceData().GetComponentNames().size();
+    qCDebug(lcRoleImport) << "the size of resource data name"
+                          << m_pCharacter->GetResourceData().GetComponentNames().size();
     if (m_eMode == CreateCharacter) {
         const unsigned int resource = ui->pRolePreview->currentCharacterResourceID();
         const unsigned int photo = ui->pRolePreview->getCurrentPictureID();

@@ -1,8 +1,8 @@
 // The entity lists by kind: adding, removing and selecting the entities the 3D view announces.
 #include "sceneentitymanagerstackedwidget.h"
 
-#include "baseviewlog.h"
 #include "entitykinds.h"
+#include "entitypanellog.h"
 #include "messagehandler/messagehandler.h"
 #include "sceneentitymanagertreewidget.h"
 #include "scenewaypointtreewidget.h"
@@ -80,7 +80,7 @@ void SceneEntityManagerStackedWidget::deleteEntityFromEditor(
             continue;
         const char* name = FAILURE_NAMES[kind].deleting;
         if (!target->findAndRemoveEntityItem(it.key()) && name != nullptr)
-            qCDebug(lcBaseView).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
+            qCDebug(lcEntityPanel).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
         if (kind == entitykind::STATIC)
             Q_EMIT MessageHandler::getInstance()->clearEntitySeletion();
     }
@@ -108,7 +108,7 @@ void SceneEntityManagerStackedWidget::selectSceneEntityFromEditor(const QList<qu
         const QList<unsigned int> missing = m_lstLists[kind]->selectEntityItems(idsOfKind[kind]);
         if (FAILURE_NAMES[kind].selecting != nullptr)
             for (int i = 0; i < missing.size(); ++i)
-                qCDebug(lcBaseView).noquote()
+                qCDebug(lcEntityPanel).noquote()
                     << QStringLiteral("Set %1 Item Selected Failed.").arg(QLatin1String(FAILURE_NAMES[kind].selecting));
     }
     if (page >= 0)

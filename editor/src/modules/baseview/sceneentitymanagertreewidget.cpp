@@ -3,8 +3,8 @@
 
 #include "DesignRecordIds.h"
 #include "VeltaneDataLogSystem.h"
-#include "baseviewlog.h"
 #include "entitykinds.h"
+#include "entitypanellog.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "resourcemanager/designrecords.h"
@@ -77,7 +77,7 @@ bool SceneEntityManagerTreeWidget::findAndRemoveEntityItem(unsigned int entityId
     QTreeWidgetItem* item = itemOfEntity(entityId);
     if (item == nullptr)
         return false;
-    qCDebug(lcBaseView).noquote() << "Delete Entity items:" << item->text(0);
+    qCDebug(lcEntityPanel).noquote() << "Delete Entity items:" << item->text(0);
     discardItem(item);
     return true;
 }

@@ -71,12 +71,12 @@ void startReadingText(unsigned int id, ENUM_OBJECT_PROPERTY property)
         __builtin_prefetch(&engine->GetStringHashMap()->GetString(value->AsUint32()));
 }
 
+} // namespace
+
 unsigned int itemSceneId(const QTreeWidgetItem* item)
 {
     return item != nullptr ? item->data(0, SceneManagerTreeWidget::SCENE_ID_ROLE).toUInt() : NONE;
 }
-
-} // namespace
 
 SceneManagerTreeWidgetPrivate::SceneManagerTreeWidgetPrivate(SceneManagerTreeWidget* owner) : q(owner) {}
 

@@ -22,6 +22,9 @@ namespace ns_zarn {
 class DataBaseEditor;
 class SceneManagerTreeWidget;
 
+// The scene id an item of the tree carries; NONE for no item.
+unsigned int itemSceneId(const QTreeWidgetItem* item);
+
 class SceneManagerTreeWidgetPrivate {
 public:
     explicit SceneManagerTreeWidgetPrivate(SceneManagerTreeWidget* owner);

@@ -1,9 +1,9 @@
 // The scene dock's pages: the tab records of a project, the wiring of the two trees and leaving the battle page.
 #include "scenemanagewidget.h"
 
+#include "scenedocklog.h"
 #include "ui_scenemanagewidget.h"
 
-#include "baseviewlog.h"
 #include "battlemanagertreewidget.h"
 #include "scenemanagertreewidget.h"
 #include "resourcemanager/designrecords.h"
@@ -37,7 +37,7 @@ unsigned int sceneRootId()
     const IObject* projectRoot =
         settings != nullptr ? findRecord(settings->value(PROJECT_ROOT_KEY, 0).toUInt()) : nullptr;
     if (projectRoot == nullptr) {
-        qCDebug(lcBaseView) << "scene dock: the project has no root record";
+        qCDebug(lcSceneDock) << "scene dock: the project has no root record";
         return NONE;
     }
     return readNumber(*projectRoot, ROOT_SCENE_TREE);

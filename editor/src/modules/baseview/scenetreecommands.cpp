@@ -41,11 +41,6 @@ VeltaneObjectEngine& engine()
     return *VeltaneObjectEngine::GetSingletonPtr();
 }
 
-unsigned int itemSceneId(const QTreeWidgetItem* item)
-{
-    return item != nullptr ? item->data(0, SceneManagerTreeWidget::SCENE_ID_ROLE).toUInt() : NONE;
-}
-
 // The ids an object array holds, read before any of them is destroyed.
 std::vector<unsigned int> arrayIds(const IObject& record, ENUM_OBJECT_PROPERTY property)
 {

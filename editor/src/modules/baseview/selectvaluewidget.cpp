@@ -1,8 +1,8 @@
 // The value cell of a material property row and its picker.
 #include "selectvaluewidget.h"
 
-#include "baseviewlog.h"
 #include "resourcemanager/materialmanagerdialog.h"
+#include "resourcepanellog.h"
 #include "utilsmodule/userdialogs.h"
 #include "valueselectlabel.h"
 #include "utilsmodule/programfolder.h"
@@ -68,14 +68,14 @@ void SelectValueWidget::checkStateChange(int checkState)
     }
     if (m_pLineEdit != nullptr)
         m_pLineEdit->setVisible(checked);
-    qCDebug(lcBaseView) << "ColorValueWidget::checkStateChange" << checked << checkState;
+    qCDebug(lcResourcePanel) << "ColorValueWidget::checkStateChange" << checked << checkState;
 }
 
 void SelectValueWidget::setValue(bool checked, const QColor& color)
 {
     m_pCheckBox->setChecked(checked);
     m_color = color;
-    qCDebug(lcBaseView) << "ColorValueWidget::setValue" << checked << color;
+    qCDebug(lcResourcePanel) << "ColorValueWidget::setValue" << checked << color;
 }
 
 void SelectValueWidget::setMaterialImage(const QString& name)

@@ -1,7 +1,7 @@
 // The dialog that names a custom sky box and chooses its six face pictures, or changes the pictures of one.
 #include "skyboxsettingsdialog.h"
 
-#include "baseviewlog.h"
+#include "toolpanelslog.h"
 #include "ui_skyboxsettingsdialog.h"
 #include "utilsmodule/userdialogs.h"
 #include "utilsmodule/programfolder.h"
@@ -61,7 +61,7 @@ void SkyBoxSettingsDialog::setModeAndModeValue(SkyBoxSettingsMode mode, const QS
         MaterialEditToolButton* button = m_Form.get()->*FACES[i].button;
         button->setMaterialImagePath(path);
         button->setIcon(QIcon(ProgramFolder::filePath(path)));
-        qCDebug(lcBaseView) << FACES[i].logText << path;
+        qCDebug(lcToolPanels) << FACES[i].logText << path;
     }
 }
 
@@ -92,7 +92,7 @@ void SkyBoxSettingsDialog::resetDialog()
 
 bool SkyBoxSettingsDialog::nameIsAcceptable(const QString& name)
 {
-    qCDebug(lcBaseView) << "the skybox name is:" << name;
+    qCDebug(lcToolPanels) << "the skybox name is:" << name;
     QLineEdit* nameEdit = m_Form->pSkyBoxNameEdit;
     if (name.isEmpty()) {
         UserDialogs::current().showToolTip(nameEdit->mapToGlobal(QPoint(0, 0)),

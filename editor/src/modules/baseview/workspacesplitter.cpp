@@ -1,7 +1,7 @@
 // Docking dragged panels into the splitter's tab widgets.
 #include "workspacesplitter.h"
 
-#include "baseviewlog.h"
+#include "dockkitlog.h"
 #include "dragdropdatahandler.h"
 #include "messagehandler/messagehandler.h"
 
@@ -61,12 +61,12 @@ void WorkspaceSplitter::onDragDropWidgetMoved(const QPoint& globalPoint)
 
 void WorkspaceSplitter::onDropWidget(const QPoint& globalPoint)
 {
-    qCDebug(lcBaseView) << "drop widget begin";
+    qCDebug(lcDockKit) << "drop widget begin";
     DragDropDataHandler* handler = DragDropDataHandler::instance();
     QWidget* dragged = handler->draggingWidget();
     if (dragged == nullptr)
         return;
-    qCDebug(lcBaseView) << "drop widget";
+    qCDebug(lcDockKit) << "drop widget";
     for (int child = 0; child < count(); ++child) {
         QTabWidget* tabs = tabWidgetAt(child);
         if (tabs != nullptr && tabs->tabBar()->geometry().contains(tabs->mapFrom(this, mapFromGlobal(globalPoint)))) {

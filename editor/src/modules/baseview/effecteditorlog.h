@@ -1,0 +1,12 @@
+// The 2D effect editor's diagnostics: one logging category, written to Qt's debug stream.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ns_zarn {
+
+// "lumora.effecteditor"; its debug lines can be switched off with the Qt logging rules
+// (QT_LOGGING_RULES="lumora.effecteditor.debug=false"), which also spares their formatting.
+Q_DECLARE_LOGGING_CATEGORY(lcEffectEditor)
+
+} // namespace ns_zarn

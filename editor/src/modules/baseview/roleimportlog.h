@@ -1,0 +1,12 @@
+// The character import editor's diagnostics: one logging category, written to Qt's debug stream.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ns_zarn {
+
+// "lumora.roleimport"; its debug lines can be switched off with the Qt logging rules
+// (QT_LOGGING_RULES="lumora.roleimport.debug=false"), which also spares their formatting.
+Q_DECLARE_LOGGING_CATEGORY(lcRoleImport)
+
+} // namespace ns_zarn

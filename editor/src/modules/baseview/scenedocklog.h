@@ -1,0 +1,12 @@
+// The scene dock's diagnostics: one logging category, written to Qt's debug stream.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ns_zarn {
+
+// "lumora.scenedock"; its debug lines can be switched off with the Qt logging rules
+// (QT_LOGGING_RULES="lumora.scenedock.debug=false"), which also spares their formatting.
+Q_DECLARE_LOGGING_CATEGORY(lcSceneDock)
+
+} // namespace ns_zarn

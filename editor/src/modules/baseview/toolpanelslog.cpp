@@ -1,0 +1,8 @@
+// The tool panels' logging category.
+#include "toolpanelslog.h"
+
+namespace ns_zarn {
+
+Q_LOGGING_CATEGORY(lcToolPanels, "lumora.toolpanels")
+
+} // namespace ns_zarn
