@@ -1,34 +1,24 @@
-// The docking kit (panels dragged out of tab widgets, floating and docked again), the
-// side docks' title bars and the left dock's scene and resource split.
+// The docking kit: panels dragged out of tab widgets, floating and docked again.
 #include "baseview/dragdropcontainer.h"
 #include "baseview/dragdropdatahandler.h"
 #include "baseview/dragdroptabwidget.h"
-#include "baseview/sceneresmanagewidget.h"
-#include "baseview/styleddockwidget.h"
 #include "baseview/workspacesplitter.h"
 #include "messagehandler/messagehandler.h"
+#include "WidgetMouse.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSplitter>
 #include <QTabBar>
 
-#include <cstdlib>
 #include <memory>
 
 namespace ns_zarn {
 namespace {
 
-// Sends a mouse event at a point of the widget (its global position follows).
-void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::NoButton)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using test::SendMouse;
 
 // A splitter of tab widgets, each holding named panels; no drag runs at the start.
 class DockingKit : public ::testing::Test {
@@ -182,55 +172,6 @@ TEST_F(DockingKit, BusSignalsWithoutADragChangeNothing)
     Q_EMIT MessageHandler::getInstance()->draggingWidgetDropped(overBar);
     EXPECT_EQ(tabs->count(), 1);
     EXPECT_FALSE(Handler().isDragging());
-}
-
-// The side docks: no title bar while docked, the standard one while floating, and a
-// double click on the dock's own margin floats it.
-TEST(SideDocks, FloatOnADoubleClickAndSwapTheirTitleBars)
-{
-    QWidget window;
-    auto* dock = new StyledDockWidget(&window);
-    auto* content = new SceneResManageWidget(nullptr);
-    dock->setWidget(content);
-    window.resize(300, 500);
-    window.show();
-    ASSERT_NE(dock->titleBarWidget(), nullptr);
-    EXPECT_EQ(dock->titleBarWidget()->metaObject(), &QWidget::staticMetaObject);
-
-    SendMouse(dock, QEvent::MouseButtonDblClick, QPoint(0, 0), Qt::RightButton);
-    EXPECT_FALSE(dock->isFloating());
-    // The content's 2-pixel margin takes no click: the dock gets it.
-    SendMouse(content, QEvent::MouseButtonDblClick, QPoint(0, 0), Qt::LeftButton);
-    EXPECT_TRUE(dock->isFloating());
-    EXPECT_EQ(dock->titleBarWidget(), nullptr);
-
-    dock->setFloating(false);
-    ASSERT_NE(dock->titleBarWidget(), nullptr);
-    EXPECT_EQ(dock->titleBarWidget()->metaObject(), &QWidget::staticMetaObject);
-}
-
-TEST(SceneAndResourceSplit, TwoFifthsAboveAndThreeBelowAfterEachResize)
-{
-    SceneResManageWidget panel(nullptr);
-    auto* splitter = panel.findChild<QSplitter*>("splitter");
-    ASSERT_NE(splitter, nullptr);
-    panel.resize(200, 500);
-    panel.show();
-    QApplication::processEvents();
-    // The two fifths and three fifths of the height, fitted by the splitter to the
-    // room inside the panel's margins.
-    auto expectTwoToThree = [&] {
-        const QList<int> sizes = splitter->sizes();
-        ASSERT_EQ(sizes.size(), 2);
-        EXPECT_LE(std::abs(3 * sizes[0] - 2 * sizes[1]), 3) << sizes[0] << " " << sizes[1];
-        EXPECT_GE(sizes[0] + sizes[1] + splitter->handleWidth(), splitter->height() - 1);
-    };
-    expectTwoToThree();
-    splitter->setSizes({400, 100});
-    panel.resize(200, 700);
-    QApplication::processEvents();
-    expectTwoToThree();
-    EXPECT_GT(splitter->sizes()[0], 250);
 }
 
 } // namespace
