@@ -22,7 +22,9 @@ EDITOR_LAYERS = [
     ("the project and undo services", ["projectmanager", "redoundomanager"]),
     ("the 3D views", ["worldeditor"]),
     ("the data views", ["databaseeditor", "resourcemanager"]),
-    ("the panel modules", ["baseview"]),
+    ("the docking kit", ["dockkit"]),
+    ("the resource editors", ["particleeditor", "effecteditor", "roleimport"]),
+    ("the panel modules", []),
     ("the shell", ["app"]),
 ]
 BUS = "messagehandler"

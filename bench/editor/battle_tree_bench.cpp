@@ -5,7 +5,7 @@
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
-#include "baseview/battlemanagertreewidget.h"
+#include "scenedock/battlemanagertreewidget.h"
 
 #include <benchmark/benchmark.h>
 

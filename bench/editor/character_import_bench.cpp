@@ -6,9 +6,9 @@
 #include "FbxFixture.h"
 #include "ResourceManager.h"
 #include "TestFolder.h"
-#include "baseview/animationsettingswidget.h"
-#include "baseview/partimportsettingswidget.h"
-#include "baseview/roleimporteditor.h"
+#include "roleimport/animationsettingswidget.h"
+#include "roleimport/partimportsettingswidget.h"
+#include "roleimport/roleimporteditor.h"
 #include "utilsmodule/editorengine.h"
 
 #include <benchmark/benchmark.h>

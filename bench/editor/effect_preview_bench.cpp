@@ -3,7 +3,7 @@
 #include "BenchProject.h"
 #include "GraphicsRoot.h"
 #include "InterleavedPair.h"
-#include "baseview/effectsystemdialog.h"
+#include "effecteditor/effectsystemdialog.h"
 #include "worldeditor/effectsystempreviewwidget.h"
 
 #include <benchmark/benchmark.h>

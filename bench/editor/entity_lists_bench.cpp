@@ -3,9 +3,9 @@
 #include "BenchApplication.h"
 #include "GraphicsRoot.h"
 #include "InterleavedPair.h"
-#include "baseview/resourcemanagewidget.h"
-#include "baseview/sceneentitymanagerstackedwidget.h"
-#include "baseview/sceneentitymanagertreewidget.h"
+#include "entitypanel/resourcemanagewidget.h"
+#include "entitypanel/sceneentitymanagerstackedwidget.h"
+#include "entitypanel/sceneentitymanagertreewidget.h"
 #include "messagehandler/messagehandler.h"
 #include "utilsmodule/editorengine.h"
 

@@ -5,7 +5,7 @@
 #include "BenchProject.h"
 #include "Material.h"
 #include "MaterialManager.h"
-#include "baseview/resourcematerialwidget.h"
+#include "resourcepanel/resourcematerialwidget.h"
 #include "messagehandler/messagehandler.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "IObject.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
-#include "baseview/resourcematerialwidget.h"
+#include "resourcepanel/resourcematerialwidget.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "resourcemanager/resourceeditview.h"

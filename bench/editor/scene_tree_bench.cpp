@@ -9,7 +9,7 @@
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "app/singleinstancecreator.h"
-#include "baseview/scenemanagertreewidget.h"
+#include "scenedock/scenemanagertreewidget.h"
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/programfolder.h"
 

@@ -18,7 +18,7 @@
 #include "VeltaneDataLogSystem.h"
 #include "ParticleSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "baseview/particlesystemeditdialog.h"
+#include "particleeditor/particlesystemeditdialog.h"
 #include "messagehandler/messagehandler.h"
 #include "app/singleinstancecreator.h"
 #include "projectmanager/projectmanager.h"

@@ -6,7 +6,7 @@
 #include "ProgramFolderStage.h"
 #include "VeltaneThreadManager.h"
 #include "app/veltanesandboxtitlebar.h"
-#include "baseview/styleddockwidget.h"
+#include "dockkit/styleddockwidget.h"
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"

@@ -1,6 +1,6 @@
 // The main window's side docks: their title bars, and the left dock's scene and resource split.
-#include "baseview/sceneresmanagewidget.h"
-#include "baseview/styleddockwidget.h"
+#include "app/sceneresmanagewidget.h"
+#include "dockkit/styleddockwidget.h"
 #include "WidgetMouse.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 #include "app/singleinstancecreator.h"
-#include "baseview/scenemanagertreewidget.h"
+#include "scenedock/scenemanagertreewidget.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/gameprograms.h"

@@ -279,4 +279,49 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>EditToolResManageWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Material</source>
+        <translation>Resources</translation>
+    </message>
+</context>
+<context>
+    <name>SceneResManageWidget</name>
+    <message>
+        <source>DockWidget</source>
+        <translation>Scenes and Entities</translation>
+    </message>
+    <message>
+        <source>Scene Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditToolResource</name>
+    <message>
+        <source>Indoor Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entity Property Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

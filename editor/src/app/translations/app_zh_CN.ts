@@ -308,4 +308,49 @@ The project itself was saved.</source>
         <translation>不保存它们就退出吗？</translation>
     </message>
 </context>
+<context>
+    <name>EditToolResManageWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Tool</source>
+        <translation>编辑工具</translation>
+    </message>
+    <message>
+        <source>Resource Material</source>
+        <translation>资源材质</translation>
+    </message>
+</context>
+<context>
+    <name>SceneResManageWidget</name>
+    <message>
+        <source>DockWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Manager</source>
+        <translation>场景管理器</translation>
+    </message>
+    <message>
+        <source>Resource Browser</source>
+        <translation>资源浏览器</translation>
+    </message>
+</context>
+<context>
+    <name>EditToolResource</name>
+    <message>
+        <source>Indoor Tools</source>
+        <translation>室内工具</translation>
+    </message>
+    <message>
+        <source>Outdoor Tools</source>
+        <translation>室外工具</translation>
+    </message>
+    <message>
+        <source>Entity Property Editor</source>
+        <translation>实体属性编辑器</translation>
+    </message>
+</context>
 </TS>

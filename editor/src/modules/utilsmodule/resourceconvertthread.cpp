@@ -1,0 +1,121 @@
+// The model conversion job.
+#include "resourceconvertthread.h"
+
+#include "ConvertManager.h"
+#include "editorengine.h"
+#include "messagehandler/messagehandler.h"
+#include "userdialogs.h"
+#include "utilsmodulelog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace ns_zarn {
+
+FbxResourceConvertThread::FbxResourceConvertThread(QObject* receiver)
+    : m_pReceiver(receiver),
+      m_pConvertManager(EditorEngine::current() != nullptr ? EditorEngine::current()->convertManager() : nullptr)
+{
+    qRegisterMetaType<QList<quint32>>("QList<quint32>");
+}
+
+FbxResourceConvertThread::~FbxResourceConvertThread() = default;
+
+void FbxResourceConvertThread::setCharacterPart(bool characterPart)
+{
+    m_bCharacterPart = characterPart;
+}
+
+void FbxResourceConvertThread::setFileList(const QStringList& files)
+{
+    m_fbxFileList = files;
+}
+
+void FbxResourceConvertThread::post(const char* member, const QList<quint32>* photoGroups) const
+{
+    const QPointer<QObject> receiver = m_pReceiver;
+    const QByteArray name(member);
+    const bool withGroups = photoGroups != nullptr;
+    const QList<quint32> groups = withGroups ? *photoGroups : QList<quint32>();
+    // Queued on the application object, which lives on the GUI thread: the receiver is
+    // looked at only there.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [receiver, name, withGroups, groups] {
+            if (receiver.isNull())
+                return;
+            if (withGroups)
+                QMetaObject::invokeMethod(receiver.data(), name.constData(), Qt::DirectConnection,
+                                          Q_ARG(QList<quint32>, groups));
+            else
+                QMetaObject::invokeMethod(receiver.data(), name.constData(), Qt::DirectConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void FbxResourceConvertThread::postReport(const QStringList& failures, const QStringList& leftOut) const
+{
+    if (failures.isEmpty() && leftOut.isEmpty())
+        return;
+    QStringList parts;
+    if (!failures.isEmpty())
+        parts << QCoreApplication::translate("ns_zarn::FbxResourceConvertThread", "These files were not imported:") +
+                     QLatin1Char('\n') + failures.join(QLatin1Char('\n'));
+    if (!leftOut.isEmpty())
+        parts << QCoreApplication::translate("ns_zarn::FbxResourceConvertThread",
+                                             "These files were imported without something they hold:") +
+                     QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
+    const QString text = parts.join(QStringLiteral("\n\n"));
+    const QString title = QCoreApplication::translate("ns_zarn::FbxResourceConvertThread", "Model Import");
+    const bool failed = !failures.isEmpty();
+    const QPointer<QObject> receiver = m_pReceiver;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [receiver, title, text, failed] {
+            auto* parent = qobject_cast<QWidget*>(receiver.data());
+            if (failed)
+                UserDialogs::current().warning(parent, title, text);
+            else
+                UserDialogs::current().information(parent, title, text);
+        },
+        Qt::QueuedConnection);
+}
+
+void FbxResourceConvertThread::run()
+{
+    qCDebug(lcUtilsModule) << "FbxResourceConvertThread covert begin";
+    if (m_fbxFileList.isEmpty())
+        return;
+    ConvertManager* convertor = m_pConvertManager;
+    ConvertParam param;
+    param.isCharacterPart = m_bCharacterPart;
+    const int total = m_fbxFileList.size();
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->showProgress(-1.0f);
+    QStringList failures;
+    QStringList leftOut;
+    while (!m_fbxFileList.isEmpty()) {
+        const QString path = m_fbxFileList.takeFirst();
+        const QString shown = QDir::toNativeSeparators(path);
+        if (convertor == nullptr || !convertor->Convert(path.toStdString(), param, std::string())) {
+            qCDebug(lcUtilsModule) << "Convert Failed." << path;
+            const QString why = convertor != nullptr ? QString::fromStdString(convertor->GetLastError()) : QString();
+            failures << (why.isEmpty() ? shown : shown + QStringLiteral(": ") + why);
+            continue;
+        }
+        for (const std::string& note : convertor->GetLastNotes())
+            leftOut << shown + QStringLiteral(": ") + QString::fromStdString(note);
+        QList<quint32> photoGroups;
+        for (const uint32_t group : convertor->GetPhotoGroupIdArray())
+            photoGroups << group;
+        post("fbxResourceConvertComplete", &photoGroups);
+        Q_EMIT bus->showProgress(static_cast<float>(total - m_fbxFileList.size()) / static_cast<float>(total));
+    }
+    Q_EMIT bus->showProgress(1.0f);
+    post("allFbxResourceConvertComplete", nullptr);
+    postReport(failures, leftOut);
+}
+
+} // namespace ns_zarn
