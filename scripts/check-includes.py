@@ -5,6 +5,9 @@ The editor's modules (the folders under editor/src/modules, and editor/src/app) 
 stacked in layers. A module includes only modules of lower layers, as
 "<folder>/<header>.h"; modules of one layer never include each other (they meet on
 the bus, MessageHandler); the bus includes no module; no module includes app/.
+Every folder the layers do not name is a panel module: it fills a dock form of the
+shell and may use the docking kit and the resource editors below it, never another
+panel, so a new panel touches only its folder, its tests and the form it fills.
 
 The libraries call down, never up: each may include the libraries of its floor below,
 no editor header, and no game header above its floor.

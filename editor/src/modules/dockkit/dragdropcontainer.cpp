@@ -87,7 +87,7 @@ void DragDropContainer::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_Pressed && parent() == nullptr) {
         move(event->globalPos());
-        qCDebug(lcDockKit) << "the Baseview MessageHandler pointer is" << MessageHandler::getInstance();
+        qCDebug(lcDockKit) << "the MessageHandler pointer is" << MessageHandler::getInstance();
         Q_EMIT MessageHandler::getInstance()->draggingWidgetMoved(event->globalPos());
     }
     QWidget::mouseMoveEvent(event);
