@@ -264,10 +264,9 @@ TEST_F(MainWindow, IsAFramelessWindowWithItsThreeAreasAndItsTitleBar)
     EXPECT_EQ(widget<VeltaneSandBoxTitleBar>("pTitleBar")->height(), 23);
 
     auto* tabs = widget<QTabWidget>("dockWidgetContents_2");
-    ASSERT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "Edit Tool");
     EXPECT_EQ(tabs->tabText(1), "Resource Material");
-    EXPECT_EQ(tabs->tabText(2), "Scratch");
 }
 
 const char* const PROJECT_OBJECTS[] = {"actionSave",           "actionSaveAs",
