@@ -73,7 +73,7 @@ TEST_F(Translations, TheEnglishInterfaceReadsAsEnglish)
              Text{"ns_zarn::ProjectManager", "New Game Project", nullptr, "New Game Project"},
              Text{"ns_zarn::ProjectManager", "New Game Project", "the caption of the dialog that opens a project",
                   "Open Game Project"},
-             Text{"ns_zarn::ResourceMaterialWidget", "   法线贴图", nullptr, "   Normal Map"},
+             Text{"ns_zarn::MaterialPropertyTable", "   法线贴图", nullptr, "   Normal Map"},
          }) {
         SCOPED_TRACE(text.source);
         EXPECT_EQ(QCoreApplication::translate(text.context, text.source, text.comment).toStdString(), text.english);

@@ -1,5 +1,5 @@
-// The resource panel's material property editor: ten rows over one material, read and saved.
-#include "resourcematerialwidget.h"
+// The resource panel's material property table: its rows, reading a material into them and saving them.
+#include "materialpropertytable.h"
 
 #include "Color.h"
 #include "Material.h"
@@ -8,7 +8,6 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcepanellog.h"
 #include "selectvaluewidget.h"
-#include "ui_resourcematerialwidget.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QCheckBox>
@@ -56,9 +55,17 @@ QString numberText(float value)
 }
 } // namespace
 
-void ResourceMaterialWidget::buildMaterialTable()
+MaterialPropertyTable::MaterialPropertyTable(QTableWidget* table, QWidget* panel)
+    : QObject(panel), m_pTable(table), m_pPanel(panel)
 {
-    QTableWidget* table = m_pUi->pMaterialInfoTabWidget;
+    buildRows();
+}
+
+MaterialPropertyTable::~MaterialPropertyTable() = default;
+
+void MaterialPropertyTable::buildRows()
+{
+    QTableWidget* table = m_pTable;
     table->setHorizontalHeaderLabels({tr("Attribute Name"), tr("Attribute Value")});
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
@@ -88,36 +95,33 @@ void ResourceMaterialWidget::buildMaterialTable()
     toonCell->setFlags(toonCell->flags() & ~Qt::ItemIsEnabled);
     table->setItem(TOON_ROW, 1, toonCell);
 
-    m_pAmbientWidget = new SelectValueWidget(SelectValueWidget::COLOUR, false, this);
-    m_pDiffuseWidget = new SelectValueWidget(SelectValueWidget::COLOUR, false, this);
-    m_pSpecularWidget = new SelectValueWidget(SelectValueWidget::COLOUR, true, this);
-    m_pCartoonWidget = new SelectValueWidget(SelectValueWidget::NO_PICKER, true, this);
-    m_pNormalMapWidget = new SelectValueWidget(SelectValueWidget::MATERIAL_IMAGE, false, this);
+    m_pAmbientWidget = new SelectValueWidget(SelectValueWidget::COLOUR, false, m_pPanel);
+    m_pDiffuseWidget = new SelectValueWidget(SelectValueWidget::COLOUR, false, m_pPanel);
+    m_pSpecularWidget = new SelectValueWidget(SelectValueWidget::COLOUR, true, m_pPanel);
+    m_pCartoonWidget = new SelectValueWidget(SelectValueWidget::NO_PICKER, true, m_pPanel);
+    m_pNormalMapWidget = new SelectValueWidget(SelectValueWidget::MATERIAL_IMAGE, false, m_pPanel);
     table->setCellWidget(AMBIENT_ROW, 1, m_pAmbientWidget);
     table->setCellWidget(DIFFUSE_ROW, 1, m_pDiffuseWidget);
     table->setCellWidget(SPECULAR_ROW, 1, m_pSpecularWidget);
     table->setCellWidget(TOON_ROW, 1, m_pCartoonWidget);
     table->setCellWidget(NORMAL_MAP_ROW, 1, m_pNormalMapWidget);
-
-    connect(MessageHandler::getInstance(), &MessageHandler::resourceMaterialIDChanged, this,
-            &ResourceMaterialWidget::getMaterialInfomationByMaterialID);
 }
 
-void ResourceMaterialWidget::setItemChecked(QTableWidgetItem* pItem, bool bChecked)
+void MaterialPropertyTable::setItemChecked(QTableWidgetItem* pItem, bool bChecked)
 {
     pItem->setCheckState(bChecked ? Qt::Checked : Qt::Unchecked);
 }
 
-void ResourceMaterialWidget::setItemLightValue(int nRow, bool bChecked, const QColor& color)
+void MaterialPropertyTable::setItemLightValue(int nRow, bool bChecked, const QColor& color)
 {
     SelectValueWidget* const colourRows[] = {m_pAmbientWidget, m_pDiffuseWidget, m_pSpecularWidget};
     if (nRow >= AMBIENT_ROW && nRow <= SPECULAR_ROW)
         colourRows[nRow]->setValue(bChecked, color);
 }
 
-void ResourceMaterialWidget::readMaterialIntoRows()
+void MaterialPropertyTable::readMaterialIntoRows()
 {
-    QTableWidget* table = m_pUi->pMaterialInfoTabWidget;
+    QTableWidget* table = m_pTable;
     // One colour serves the three colour getters, as each fills it whole.
     Color colour(1.0f, 1.0f, 1.0f, 1.0f);
     bool enabled = m_pMaterial->GetAmbient(colour);
@@ -145,7 +149,7 @@ void ResourceMaterialWidget::readMaterialIntoRows()
     setItemChecked(table->item(BLENDING_ROW, 1), m_pMaterial->GetBlendingBoolean());
 }
 
-void ResourceMaterialWidget::getMaterialInfomationByMaterialID(unsigned int nMaterialID)
+void MaterialPropertyTable::showMaterial(unsigned int nMaterialID)
 {
     m_nMaterialID = nMaterialID;
     m_pMaterial = MaterialManager::GetSingletonPtr()->GetMaterial(nMaterialID);
@@ -153,14 +157,14 @@ void ResourceMaterialWidget::getMaterialInfomationByMaterialID(unsigned int nMat
         readMaterialIntoRows();
 }
 
-void ResourceMaterialWidget::getMaterialInfomationByResID(unsigned int nResGroupID, unsigned int nType)
+void MaterialPropertyTable::showMaterialOfResource(unsigned int nResGroupID, unsigned int nType)
 {
     if (m_nModelGroupID != NO_ID && m_pMaterial != nullptr) {
         m_nModelGroupID = NO_ID;
         m_pMaterial = nullptr;
     }
     if (nType == MODEL_NODE) {
-        qCDebug(lcResourcePanel) << "ResourceMaterialWidget::getMaterialInfomation" << nResGroupID;
+        qCDebug(lcResourcePanel) << "MaterialPropertyTable::showMaterialOfResource" << nResGroupID;
         ResourceManager* resources = ResourceManager::GetSingletonPtr();
         if (resources == nullptr)
             return;
@@ -168,7 +172,7 @@ void ResourceMaterialWidget::getMaterialInfomationByResID(unsigned int nResGroup
         if (m_nModelGroupID == resources->InvalidGroupId())
             return;
         m_nMaterialID = resources->GetMaterialFromModelGroup(m_nModelGroupID);
-        qCDebug(lcResourcePanel) << "ResourceMaterialWidget::getMaterialInfomation" << m_nMaterialID;
+        qCDebug(lcResourcePanel) << "MaterialPropertyTable::showMaterialOfResource" << m_nMaterialID;
         resources->LoadResourceByGroup(m_nModelGroupID, true, false, 1);
     } else if (nType >= 8 && nType <= 10) {
         m_nMaterialID = nResGroupID;
@@ -178,17 +182,17 @@ void ResourceMaterialWidget::getMaterialInfomationByResID(unsigned int nResGroup
         readMaterialIntoRows();
 }
 
-void ResourceMaterialWidget::showMaterialToolTip(QWidget* anchor, const QString& text)
+void MaterialPropertyTable::showToolTip(QWidget* anchor, const QString& text)
 {
     const QPoint place = anchor->mapToGlobal(anchor->pos());
-    UserDialogs::current().showToolTip(place, text, this);
+    UserDialogs::current().showToolTip(place, text, m_pPanel);
 }
 
-void ResourceMaterialWidget::on_pSaveBtn_clicked()
+void MaterialPropertyTable::save()
 {
     if (m_pMaterial == nullptr)
         return;
-    QTableWidget* table = m_pUi->pMaterialInfoTabWidget;
+    QTableWidget* table = m_pTable;
     const Color ambient = toColour(m_pAmbientWidget->color());
     m_pMaterial->SetAmbient(m_pAmbientWidget->isChecked(), ambient);
     qCDebug(lcResourcePanel) << "Ambient color is" << ambient.r << ambient.g << ambient.b << ambient.a;
@@ -201,7 +205,7 @@ void ResourceMaterialWidget::on_pSaveBtn_clicked()
     unsigned int lightNumber = lightNumberCell->text().simplified().toUInt();
     if (lightNumber > MAX_LIGHT_NUMBER) {
         lightNumberCell->setText(QString::number(MAX_LIGHT_NUMBER));
-        showMaterialToolTip(table, tr("Light number is not larger than 3."));
+        showToolTip(table, tr("Light number is not larger than 3."));
         lightNumber = MAX_LIGHT_NUMBER;
     }
     m_pMaterial->SetLightNumber(int(lightNumber));
@@ -211,8 +215,8 @@ void ResourceMaterialWidget::on_pSaveBtn_clicked()
 
     if (m_pNormalMapWidget->isChecked() && m_pNormalMapWidget->imageName().isEmpty()) {
         m_pNormalMapWidget->toggleChecked();
-        showMaterialToolTip(m_pNormalMapWidget->checkBox(),
-                            tr("The normalmapping is checked, but the map image is not exist."));
+        showToolTip(m_pNormalMapWidget->checkBox(),
+                    tr("The normalmapping is checked, but the map image is not exist."));
     }
     m_pMaterial->SetNormalMap(m_pNormalMapWidget->isChecked(), m_pNormalMapWidget->imageName().toStdString(), false);
     qCDebug(lcResourcePanel) << "reset material successed!";

@@ -11,6 +11,7 @@
 #include "VeltaneObjectEngine.h"
 #include "particleeditor/createparticlesystemwizarddialg.h"
 #include "effecteditor/effectsystemdialog.h"
+#include "materialpropertytable.h"
 #include "mediaplayer.h"
 #include "messagehandler/messagehandler.h"
 #include "particleeditor/particlesystemeditdialog.h"
@@ -20,6 +21,7 @@
 #include "resourcemanager/resourceitem.h"
 #include "resourcemanager/resourcemodel.h"
 #include "resourcemanager/designrecords.h"
+#include "resourceimportmenu.h"
 #include "resourcepanellog.h"
 #include "roleimport/roleimporteditor.h"
 #include "ui_resourcematerialwidget.h"
@@ -29,7 +31,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSettings>
 #include <QTabBar>
 #include <QThreadPool>
@@ -79,6 +80,7 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     : QWidget(parent), m_pUi(std::make_unique<Ui::ResourceMaterialWidget>())
 {
     m_pUi->setupUi(this);
+    m_pImportMenu = new ResourceImportMenu(this);
 
     auto* addTab = new QToolButton(this);
     addTab->setText(QStringLiteral("+"));
@@ -115,38 +117,20 @@ ResourceMaterialWidget::ResourceMaterialWidget(QWidget* parent)
     connect(bus, &MessageHandler::confirmImportCharacter, this, &ResourceMaterialWidget::importCharacter);
     connect(bus, &MessageHandler::editResource, this, &ResourceMaterialWidget::editResource);
 
-    m_pUi->pMatEditContainer->hide();
-    buildMaterialTable();
+    connect(bus, &MessageHandler::resourceMaterialIDChanged, this,
+            &ResourceMaterialWidget::getMaterialInfomationByMaterialID);
 
-    auto* importMenu = new QMenu(this);
-    m_pImportCharacterAction = importMenu->addAction(tr("Import Character"));
-    connect(m_pImportCharacterAction, &QAction::triggered, this, &ResourceMaterialWidget::onCharacterImport);
-    m_pImportResourceAction = importMenu->addAction(tr("Import Resource"));
-    connect(m_pImportResourceAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportResource);
-    m_pImportAudioAction = importMenu->addAction(tr("Import Audio"));
-    connect(m_pImportAudioAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportAudio);
-    m_pImportParticleAction = importMenu->addAction(tr("Import Particle System"));
-    connect(m_pImportParticleAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportParticleSystem);
-    m_pImportEffectAction = importMenu->addAction(tr("Import Effect System"));
-    connect(m_pImportEffectAction, &QAction::triggered, this, &ResourceMaterialWidget::onImportEffectSystem);
-    m_pGameUIResourceMenu = new QMenu(tr("Import Game UI Resource"), importMenu);
-    const QList<QPair<QString, QVariant>> prefixes = {{tr("Actor"), QStringLiteral("actor@")},
-                                                      {tr("Item"), QStringLiteral("item@")},
-                                                      {tr("Skill"), QStringLiteral("skill@")},
-                                                      {tr("State"), QStringLiteral("state@")},
-                                                      {tr("Equip"), QStringLiteral("equip@")}};
-    for (const auto& prefix : prefixes) {
-        QAction* entry = m_pGameUIResourceMenu->addAction(prefix.first);
-        entry->setData(prefix.second);
+    m_pUi->pMatEditContainer->hide();
+    m_pMaterialTable = std::make_unique<MaterialPropertyTable>(m_pUi->pMaterialInfoTabWidget, this);
+
+    connect(m_pImportMenu->characterEntry(), &QAction::triggered, this, &ResourceMaterialWidget::onCharacterImport);
+    connect(m_pImportMenu->resourceEntry(), &QAction::triggered, this, &ResourceMaterialWidget::onImportResource);
+    connect(m_pImportMenu->audioEntry(), &QAction::triggered, this, &ResourceMaterialWidget::onImportAudio);
+    connect(m_pImportMenu->particleEntry(), &QAction::triggered, this, &ResourceMaterialWidget::onImportParticleSystem);
+    connect(m_pImportMenu->effectEntry(), &QAction::triggered, this, &ResourceMaterialWidget::onImportEffectSystem);
+    for (QAction* entry : m_pImportMenu->gameUIResourceEntries())
         connect(entry, &QAction::triggered, this, &ResourceMaterialWidget::onImportGameUIResource);
-    }
-    m_pGameUIResourceMenu->addSeparator();
-    connect(m_pGameUIResourceMenu->addAction(tr("None")), &QAction::triggered, this,
-            &ResourceMaterialWidget::onImportGameUIResource);
-    importMenu->addMenu(m_pGameUIResourceMenu);
-    // A grey entry says on hover which tab it files into.
-    importMenu->setToolTipsVisible(true);
-    m_pUi->pImportBtn->setMenu(importMenu);
+    m_pUi->pImportBtn->setMenu(m_pImportMenu);
 
     m_pClearSearchAction = m_pUi->pSearchLineEdit->addAction(QIcon(QStringLiteral(":/images/delete_pressed.png")),
                                                              QLineEdit::TrailingPosition);
@@ -375,44 +359,16 @@ void ResourceMaterialWidget::on_pResourceTabWidget_currentChanged(int index)
     const ResourceEditView* view = viewAt(index);
     const bool gameUi = view != nullptr && view->objectName() == QLatin1String(GAME_UI_TAB_NAME);
     const bool open = m_bProjectOpen && view != nullptr;
-    if (m_pImportResourceAction != nullptr) {
-        m_pImportCharacterAction->setEnabled(open && index != 0);
-        m_pImportParticleAction->setEnabled(open && index == 0);
-        m_pImportEffectAction->setEnabled(open && index == 0);
-        m_pImportResourceAction->setEnabled(open && index != 0 && !gameUi);
-        m_pImportAudioAction->setEnabled(open && index != 0 && !gameUi);
-    }
-    if (m_pGameUIResourceMenu != nullptr)
-        m_pGameUIResourceMenu->setEnabled(open && gameUi);
-    explainImportEntries();
-    m_pUi->pResourceTabWidget->clearFocus();
+    m_pImportMenu->enableForTab(open, index == 0, gameUi);
+    QTabWidget* tabs = m_pUi->pResourceTabWidget;
+    m_pImportMenu->explainEntries(m_bProjectOpen, tabs->tabText(tabs->indexOf(m_pUi->pEffectTab)),
+                                  tabs->tabText(tabs->indexOf(m_pUi->pGameUIResourceTab)));
+    tabs->clearFocus();
     if (ResourceEditView* current = viewAt(index)) {
         current->searchItem(m_pUi->pSearchLineEdit->text());
         current->clearSelection();
     }
     m_pUi->pPropertyBtn->setEnabled(false);
-}
-
-void ResourceMaterialWidget::explainImportEntries()
-{
-    if (m_pImportResourceAction == nullptr || m_pGameUIResourceMenu == nullptr)
-        return;
-    QTabWidget* tabs = m_pUi->pResourceTabWidget;
-    const QString effect = tabs->tabText(tabs->indexOf(m_pUi->pEffectTab));
-    const QString gameUi = tabs->tabText(tabs->indexOf(m_pUi->pGameUIResourceTab));
-    const QString noProject = tr("Open a project to import into it.");
-    const auto explain = [this, &noProject](QAction* entry, const QString& why) {
-        entry->setToolTip(m_bProjectOpen ? why : noProject);
-    };
-    explain(m_pImportParticleAction,
-            tr("Particle systems are filed into the \"%1\" tab: choose it to import one.").arg(effect));
-    explain(m_pImportEffectAction,
-            tr("2D effects are filed into the \"%1\" tab: choose it to import one.").arg(effect));
-    explain(m_pImportCharacterAction, tr("Characters are filed into any tab but \"%1\".").arg(effect));
-    explain(m_pImportResourceAction, tr("Models are filed into any tab but \"%1\" and \"%2\".").arg(effect, gameUi));
-    explain(m_pImportAudioAction, tr("Sounds are filed into any tab but \"%1\" and \"%2\".").arg(effect, gameUi));
-    explain(m_pGameUIResourceMenu->menuAction(),
-            tr("Game UI pictures are filed into the \"%1\" tab: choose it to import one.").arg(gameUi));
 }
 
 void ResourceMaterialWidget::on_pSearchLineEdit_textEdited(const QString& sText)
@@ -721,6 +677,31 @@ void ResourceMaterialWidget::playAudio(unsigned int nAudioResID)
     m_pMediaPlayer->playMedia(QString::fromStdString(audio->GetFileAbsolutePath()));
     m_pMediaPlayer->setWindowTitle(audioTitle(audio->GetName()));
     m_pMediaPlayer->show();
+}
+
+void ResourceMaterialWidget::setItemChecked(QTableWidgetItem* pItem, bool bChecked)
+{
+    MaterialPropertyTable::setItemChecked(pItem, bChecked);
+}
+
+void ResourceMaterialWidget::setItemLightValue(int nRow, bool bChecked, const QColor& color)
+{
+    m_pMaterialTable->setItemLightValue(nRow, bChecked, color);
+}
+
+void ResourceMaterialWidget::getMaterialInfomationByMaterialID(unsigned int nMaterialID)
+{
+    m_pMaterialTable->showMaterial(nMaterialID);
+}
+
+void ResourceMaterialWidget::getMaterialInfomationByResID(unsigned int nResGroupID, unsigned int nType)
+{
+    m_pMaterialTable->showMaterialOfResource(nResGroupID, nType);
+}
+
+void ResourceMaterialWidget::on_pSaveBtn_clicked()
+{
+    m_pMaterialTable->save();
 }
 
 RoleImportEditor* ResourceMaterialWidget::roleImportEditor()

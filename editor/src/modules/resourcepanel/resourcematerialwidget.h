@@ -8,10 +8,8 @@
 
 #include <memory>
 
-class QAction;
 class QColor;
 class QLineEdit;
-class QMenu;
 class QTableWidgetItem;
 
 namespace Ui {
@@ -22,17 +20,18 @@ namespace ns_zarn {
 
 class CreateParticleSystemWizardDialg;
 class EffectSystemDialog;
-class Material;
+class MaterialPropertyTable;
 class MediaPlayer;
 class ParticleSystemEditDialog;
 class ResourceEditView;
+class ResourceImportMenu;
 class RoleImportEditor;
-class SelectValueWidget;
 
 // Three fixed tabs ("Effect", "GameUIResource", "Placeable" captioned "Default") and
 // the user tabs, each backed by a tab record below the project's resource root. Imports
 // are filed into the tab that was current when they started. Nothing reaches the
-// object engine while no project is open.
+// object engine while no project is open. The material table and the import menu are
+// classes of their own.
 class ResourceMaterialWidget : public QWidget {
     Q_OBJECT
 
@@ -47,7 +46,7 @@ public:
     Q_INVOKABLE void fbxResourceConvertComplete(const QList<quint32>& resIDList);
     Q_INVOKABLE void allFbxResourceConvertComplete();
 
-    // Material property editor: rows set directly, for callers outside the table.
+    // Material property table: rows set directly, for callers outside the table.
     void setItemChecked(QTableWidgetItem* pItem, bool bChecked);
     void setItemLightValue(int nRow, bool bChecked, const QColor& color);
 
@@ -73,7 +72,7 @@ private Q_SLOTS:
     void readResource();
     void on_pPropertyBtn_clicked();
     void playAudio(unsigned int nAudioResID);
-    // Material property editor (resourcematerialeditor.cpp).
+    // Material property table.
     void getMaterialInfomationByMaterialID(unsigned int nMaterialID);
     void getMaterialInfomationByResID(unsigned int nResGroupID, unsigned int nType);
     void on_pSaveBtn_clicked();
@@ -84,11 +83,6 @@ private Q_SLOTS:
     void editResource(unsigned int nResObjID);
 
 private:
-    // Material property editor: the ten rows, and reading the held material into them.
-    void buildMaterialTable();
-    void readMaterialIntoRows();
-    void showMaterialToolTip(QWidget* anchor, const QString& text);
-
     ResourceEditView* currentView() const;
     ResourceEditView* viewAt(int index) const;
     static bool isFixedTab(const ResourceEditView* view);
@@ -103,9 +97,6 @@ private:
     // Converts each file on this thread and files it into the current tab.
     void convertAndFile(const QStringList& files, const std::string& prefix, int kind);
     void showNoTabInformation();
-    // Gives each import entry the tool tip that says which tab it files into, so that a
-    // grey entry tells why it is grey.
-    void explainImportEntries();
     // The view the results of the running import go to; null once it is gone.
     ResourceEditView* importTarget() const;
     void setImportEnabled(bool projectOpen);
@@ -113,16 +104,13 @@ private:
     EffectSystemDialog* effectDialog();
 
     std::unique_ptr<Ui::ResourceMaterialWidget> m_pUi;
+    std::unique_ptr<MaterialPropertyTable> m_pMaterialTable;
+    // A child of the panel, held by the import button.
+    ResourceImportMenu* m_pImportMenu = nullptr;
     QAction* m_pClearSearchAction = nullptr;
     std::unique_ptr<QLineEdit> m_pTabNameEdit;
     int m_nRenamingTabIndex = -1;
     int m_nNewTabCount = 0;
-    QAction* m_pImportCharacterAction = nullptr;
-    QAction* m_pImportResourceAction = nullptr;
-    QAction* m_pImportAudioAction = nullptr;
-    QAction* m_pImportParticleAction = nullptr;
-    QAction* m_pImportEffectAction = nullptr;
-    QMenu* m_pGameUIResourceMenu = nullptr;
     std::unique_ptr<MediaPlayer> m_pMediaPlayer;
     // The character import dialog, made on first use (a child of the panel).
     RoleImportEditor* roleImportEditor();
@@ -138,15 +126,6 @@ private:
     unsigned int m_nCurrentResObjectID = 0xFFFFFFFFu;
     bool m_bPropertiesShown = false;
     bool m_bProjectOpen = false;
-    // Material property editor.
-    SelectValueWidget* m_pAmbientWidget = nullptr;
-    SelectValueWidget* m_pDiffuseWidget = nullptr;
-    SelectValueWidget* m_pSpecularWidget = nullptr;
-    SelectValueWidget* m_pCartoonWidget = nullptr;
-    SelectValueWidget* m_pNormalMapWidget = nullptr;
-    Material* m_pMaterial = nullptr;
-    unsigned int m_nModelGroupID = 0xFFFFFFFFu;
-    unsigned int m_nMaterialID = 0xFFFFFFFFu;
 };
 
 } // namespace ns_zarn

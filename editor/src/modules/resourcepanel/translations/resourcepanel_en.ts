@@ -65,54 +65,6 @@
 <context>
     <name>ns_zarn::ResourceMaterialWidget</name>
     <message>
-        <source>Import Character</source>
-        <translation>Import Character</translation>
-    </message>
-    <message>
-        <source>Import Resource</source>
-        <translation>Import Resource</translation>
-    </message>
-    <message>
-        <source>Import Audio</source>
-        <translation>Import Audio</translation>
-    </message>
-    <message>
-        <source>Import Particle System</source>
-        <translation>Import Particle System</translation>
-    </message>
-    <message>
-        <source>Import Effect System</source>
-        <translation>Import Effect System</translation>
-    </message>
-    <message>
-        <source>Import Game UI Resource</source>
-        <translation>Import Game UI Resource</translation>
-    </message>
-    <message>
-        <source>Actor</source>
-        <translation>Actor</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>Skill</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Equip</source>
-        <translation>Equipment</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>None</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -168,6 +120,60 @@
         <source>Properties &gt;&gt;</source>
         <translation>Properties &gt;&gt;</translation>
     </message>
+</context>
+<context>
+    <name>ns_zarn::ResourceImportMenu</name>
+    <message>
+        <source>Import Character</source>
+        <translation>Import Character</translation>
+    </message>
+    <message>
+        <source>Import Resource</source>
+        <translation>Import Resource</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>Import Audio</translation>
+    </message>
+    <message>
+        <source>Import Particle System</source>
+        <translation>Import Particle System</translation>
+    </message>
+    <message>
+        <source>Import Effect System</source>
+        <translation>Import Effect System</translation>
+    </message>
+    <message>
+        <source>Import Game UI Resource</source>
+        <translation>Import Game UI Resource</translation>
+    </message>
+    <message>
+        <source>Actor</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Skill</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Equip</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::MaterialPropertyTable</name>
     <message>
         <source>   Alpha测试</source>
         <translation>   Alpha Test</translation>

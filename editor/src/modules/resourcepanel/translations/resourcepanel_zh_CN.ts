@@ -65,54 +65,6 @@
 <context>
     <name>ns_zarn::ResourceMaterialWidget</name>
     <message>
-        <source>Import Character</source>
-        <translation>导入角色</translation>
-    </message>
-    <message>
-        <source>Import Resource</source>
-        <translation>导入资源</translation>
-    </message>
-    <message>
-        <source>Import Audio</source>
-        <translation>导入音频</translation>
-    </message>
-    <message>
-        <source>Import Particle System</source>
-        <translation>导入粒子系统</translation>
-    </message>
-    <message>
-        <source>Import Effect System</source>
-        <translation>导入特效系统</translation>
-    </message>
-    <message>
-        <source>Import Game UI Resource</source>
-        <translation>导入游戏界面资源</translation>
-    </message>
-    <message>
-        <source>Actor</source>
-        <translation>角色</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>物品</translation>
-    </message>
-    <message>
-        <source>Skill</source>
-        <translation>技能</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Equip</source>
-        <translation>装备</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>信息</translation>
     </message>
@@ -196,6 +148,60 @@
         <source>Game UI pictures are filed into the &quot;%1&quot; tab: choose it to import one.</source>
         <translation>游戏界面图片放在“%1”页中：请先选择该页再导入。</translation>
     </message>
+</context>
+<context>
+    <name>ns_zarn::ResourceImportMenu</name>
+    <message>
+        <source>Import Character</source>
+        <translation>导入角色</translation>
+    </message>
+    <message>
+        <source>Import Resource</source>
+        <translation>导入资源</translation>
+    </message>
+    <message>
+        <source>Import Audio</source>
+        <translation>导入音频</translation>
+    </message>
+    <message>
+        <source>Import Particle System</source>
+        <translation>导入粒子系统</translation>
+    </message>
+    <message>
+        <source>Import Effect System</source>
+        <translation>导入特效系统</translation>
+    </message>
+    <message>
+        <source>Import Game UI Resource</source>
+        <translation>导入游戏界面资源</translation>
+    </message>
+    <message>
+        <source>Actor</source>
+        <translation>角色</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>技能</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Equip</source>
+        <translation>装备</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::MaterialPropertyTable</name>
 </context>
 <context>
     <name>InputParamDataDialog</name>
