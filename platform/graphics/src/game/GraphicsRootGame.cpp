@@ -4,7 +4,7 @@
 #include "CollisionTrigger.h"
 #include "CharacterController.h"
 #include "DynamicsWorld.h"
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GameCamera.h"
 #include "GameCanvas.h"
 #include "GameScene.h"

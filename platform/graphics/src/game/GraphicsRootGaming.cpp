@@ -2,7 +2,7 @@
 // resource, the main view's moves and turns, and the sky box's turning.
 #include "GraphicsRoot.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GameScene.h"
 #include "GamingCamera.h"
 #include "GraphicsLog.h"

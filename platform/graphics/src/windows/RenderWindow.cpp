@@ -1,7 +1,7 @@
 // A render window: its render texture, viewport, camera and last frame.
 #include "RenderWindow.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "PostEffectChain.h"
 
 #include <OGRE/OgreCamera.h>

@@ -1,5 +1,5 @@
 // The orbiting camera of a render window.
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 
 #include "OgreConversions.h"
 
