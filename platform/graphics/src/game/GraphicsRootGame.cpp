@@ -185,7 +185,7 @@ void GraphicsRoot::ApplyGameCamera()
     RenderWindow* window = m_Windows->GetMain();
     if (camera == nullptr || window == nullptr)
         return;
-    EditorCamera& view = window->GetCamera();
+    ViewCamera& view = window->GetCamera();
     view.SetPose(camera->GetViewPosition(), camera->GetOrientation());
     Ogre::Camera* lens = view.GetOgreCamera();
     lens->setNearClipDistance(camera->GetNearClipDistance());

@@ -33,7 +33,7 @@ void TakeMainView(GameCamera& camera, RenderWindow* main)
 {
     if (main == nullptr)
         return;
-    EditorCamera& view = main->GetCamera();
+    ViewCamera& view = main->GetCamera();
     camera.SetPosition(view.GetPosition());
     const Ogre::Quaternion orientation = view.GetOgreCamera()->getDerivedOrientation();
     camera.SetOrientation(Quaternion(orientation.w, orientation.x, orientation.y, orientation.z));
