@@ -277,7 +277,6 @@ public:
     // The helpers, for the view and for each other.
     ViewInputState& input() const { return *m_pInput; }
     EntitySelection& selection() const { return *m_pSelection; }
-    TransformDrag& transformDrag() const { return *m_pTransformDrag; }
     EditorCamera& camera() const { return *m_pCamera; }
     EntityPlacement& placement() const { return *m_pPlacement; }
     AirWallBuilder& airWalls() const { return *m_pAirWalls; }
