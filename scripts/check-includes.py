@@ -52,19 +52,20 @@ LIBRARY_FLOORS = {
     "platform/assetconvert": ["core", "resourcemanager", "platform/graphics"],
     "shaders/shadersynth": ["core", "platform/graphics"],
     "lightmapper": ["core", "resourcemanager", "platform/graphics"],
+    "game/gameshared": ["core", "platform/graphics", "platform/playerdevice"],
     "game/gamecore": ["core"],
     "game/audioplayer": ["core"],
-    "game/gameui": ["core", "game/gamecore", "platform/playerdevice"],
-    "game/gamelogic": ["core", "resourcemanager", "objectengine", "game/gamecore", "game/gameui",
+    "game/gameui": ["core", "game/gamecore", "game/gameshared", "platform/playerdevice"],
+    "game/gamelogic": ["core", "resourcemanager", "objectengine", "game/gamecore", "game/gameshared", "game/gameui",
                        "game/audioplayer", "platform/graphics", "platform/command", "platform/playerdevice"],
     "game/gameroot": ["core", "resourcemanager", "resourcecodecs", "hostplugins", "objectengine", "objectscriptbinding",
-                      "game/gamecore", "game/gameui", "game/audioplayer", "game/gamelogic", "platform/graphics",
-                      "platform/scripthost", "platform/playerdevice"],
-    # The test player compiles in the game overlay, the off-screen page pieces of the
-    # game user interface and the game player's frame pacing.
+                      "game/gamecore", "game/gameshared", "game/gameui", "game/audioplayer", "game/gamelogic",
+                      "platform/graphics", "platform/scripthost", "platform/playerdevice"],
+    # The test player shares the game overlay, the off-screen page and the frame pacing
+    # with the game player, and uses none of the game runtime's libraries.
     "game/gametest": ["core", "resourcemanager", "resourcecodecs", "hostplugins", "objectengine", "objectscriptbinding",
-                      "game/gameui", "game/gamelogic", "game/gameroot", "platform/graphics", "platform/scripthost",
-                      "platform/command", "platform/playerdevice"],
+                      "game/gameshared", "platform/graphics", "platform/scripthost", "platform/command",
+                      "platform/playerdevice"],
     "tools/settingsextractor": [],
     "tools/samplemeshes": ["core"],
     "tools/gamepacker": ["core", "resourcemanager"],

@@ -1,5 +1,5 @@
 // The frame loop's cost without rendering, and its pacing on the steady clock.
-#include "FramePacer.h"
+#include "gameshared/FramePacer.h"
 #include "FrameRateReport.h"
 #include "GameScriptHost.h"
 #include "GameUIMessageLoop.h"

@@ -2,7 +2,7 @@
 // game user interface, against Qt WebKit painting the same page into an image
 // alone (the least any off-screen page costs), at three canvas sizes.
 #include "GameUIMessageLoop.h"
-#include "IGameUIView.h"
+#include "gameshared/IGameUIView.h"
 #include "QtApplication.h"
 #include "VeltaneGameUI.h"
 

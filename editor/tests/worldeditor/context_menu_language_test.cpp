@@ -36,7 +36,7 @@ TEST_F(ContextMenuLanguage, TheEntityAndSceneMenusAreChineseInTheChineseInterfac
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral(LUMORA_TRANSLATION_FOLDER "/VeltaneSandBox_zh_CN.qm")));
     QCoreApplication::installTranslator(&chinese);
-    EntityContextMenus menus(general());
+    EntityContextMenus menus(general().context(), general());
     QCoreApplication::removeTranslator(&chinese);
 
     for (QMenu* menu : {menus.entityMenu(), menus.sceneMenu()}) {

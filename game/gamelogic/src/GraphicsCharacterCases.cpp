@@ -35,7 +35,7 @@ enum : uint32_t {
     PROPERTY_IDLE = 200124,
     PROPERTY_WALK = 200125,
     PROPERTY_RUN = 200126,
-    PROPERTY_JUMP = 200224,
+    PROPERTY_JUMP_ANIMATION = 200224,
     PROPERTY_COMPONENT_TAGS = 200129,
     PROPERTY_ANIMATION_SET = 200130,
     PROPERTY_SPAWN_POSITION = 200134,
@@ -188,7 +188,7 @@ void GraphicsCases::CreatePlayer(const GAME_MSG& message)
     m_Logic.playerAnimations.idleAnimation = Text(*source, PROPERTY_IDLE);
     m_Logic.playerAnimations.runAnimation = Text(*source, PROPERTY_RUN);
     m_Logic.playerAnimations.walkAnimation = Text(*source, PROPERTY_WALK);
-    m_Logic.playerAnimations.jumpAnimation = Text(*source, PROPERTY_JUMP);
+    m_Logic.playerAnimations.jumpAnimation = Text(*source, PROPERTY_JUMP_ANIMATION);
     character->GetAnimationController().PlayAnimation(m_Logic.playerAnimations.idleAnimation, false);
     WatchMovement(id);
 }

@@ -1,6 +1,6 @@
 // The game player VeltaneGameRoot: runs a game made with the editor from its data
 // root. Built twice; the builds differ in the screen mode used without arguments.
-#include "FrameClock.h"
+#include "gameshared/FrameClock.h"
 #include "GamePlayer.h"
 #include "LogErrorEcho.h"
 #include "PlayerArguments.h"

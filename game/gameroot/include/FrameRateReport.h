@@ -2,7 +2,7 @@
 // interface about once a second while the game logic's display flag is on.
 #pragma once
 
-#include "FrameClock.h"
+#include "gameshared/FrameClock.h"
 
 #include <cstdint>
 

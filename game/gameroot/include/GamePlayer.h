@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CanvasSize.h"
-#include "FramePacer.h"
+#include "gameshared/FramePacer.h"
 #include "FrameRateReport.h"
 #include "PlayerArguments.h"
 #include "PlayerState.h"

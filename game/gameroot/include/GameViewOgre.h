@@ -2,8 +2,8 @@
 // them, on the graphics root's canvas over the 3D view.
 #pragma once
 
-#include "IGameUIView.h"
-#include "VeltaneRect.h"
+#include "gameshared/IGameUIView.h"
+#include "gameshared/VeltaneRect.h"
 
 namespace ns_zarn {
 

@@ -1,5 +1,5 @@
 // Tests of the frame loop's pacing and frame-rate report on a clock moved by hand.
-#include "FramePacer.h"
+#include "gameshared/FramePacer.h"
 #include "FrameRateReport.h"
 #include "ManualFrameClock.h"
 #include "RecordingMessageHandler.h"

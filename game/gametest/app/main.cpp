@@ -1,6 +1,6 @@
 // The test player VeltaneGameTest: runs the demo scene below its own folder. It
 // takes no command line of its own.
-#include "FrameClock.h"
+#include "gameshared/FrameClock.h"
 #include "TestPlayer.h"
 #include "VeltaneJsInterfaceFactory.h"
 

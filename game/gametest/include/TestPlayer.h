@@ -1,7 +1,7 @@
 // TestPlayer: the test player's start-up, frame loop and shut-down.
 #pragma once
 
-#include "FramePacer.h"
+#include "gameshared/FramePacer.h"
 #include "TestPageNatives.h"
 #include "TestPhysicsSwitch.h"
 #include "TestScriptInfo.h"

@@ -1,7 +1,7 @@
 // The page functions in every script context, and their handler.
 #include "TestCEFApp.h"
 
-#include "PageFunctionScript.h"
+#include "gameshared/PageFunctionScript.h"
 #include "TestWebBrowser.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 #include "TestPlayer.h"
 
 #include "CollisionTriggerListener.h"
-#include "GameOverlay.h"
+#include "gameshared/GameOverlay.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
 #include "PhysicsThreadWorker.h"

@@ -1,7 +1,7 @@
 // The test player's natives: console, notifications, the page and the scene.
 #include "TestScriptNatives.h"
 
-#include "JavaScriptText.h"
+#include "gameshared/JavaScriptText.h"
 #include "ResourcePath.h"
 #include "TestBrowser.h"
 #include "TestPlayerLog.h"

@@ -1,10 +1,10 @@
 // The test player's page in Qt WebKit: loads, scripts, input, forwarded calls and paints.
 #include "TestWebBrowser.h"
 
-#include "GameUIInputTranslator.h"
-#include "GameUIWebPage.h"
-#include "GameUIWebRender.h"
-#include "IGameUIView.h"
+#include "gameshared/GameUIInputTranslator.h"
+#include "gameshared/GameUIWebPage.h"
+#include "gameshared/GameUIWebRender.h"
+#include "gameshared/IGameUIView.h"
 #include "TestBrowserClient.h"
 #include "TestCEF.h"
 #include "TestCEFApp.h"

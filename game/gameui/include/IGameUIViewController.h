@@ -2,7 +2,7 @@
 // loads pages, runs script in them and forwards input to them.
 #pragma once
 
-#include "VeltaneRect.h"
+#include "gameshared/VeltaneRect.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // renders the game's pages off screen into the host's view.
 #pragma once
 
-#include "IGameUIView.h"
+#include "gameshared/IGameUIView.h"
 #include "IGameUIViewController.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "GameUIPageBridge.h"
 
 #include "GameUILog.h"
-#include "JavaScriptText.h"
-#include "PageFunctionScript.h"
+#include "gameshared/JavaScriptText.h"
+#include "gameshared/PageFunctionScript.h"
 
 #include <QJsonDocument>
 #include <QWebFrame>

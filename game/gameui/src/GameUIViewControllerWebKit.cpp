@@ -3,12 +3,12 @@
 #include "GameUIViewControllerWebKit.h"
 
 #include "GameUIControllerRegistry.h"
-#include "GameUIInputTranslator.h"
+#include "gameshared/GameUIInputTranslator.h"
 #include "GameUILog.h"
 #include "GameUIPageBridge.h"
-#include "GameUIWebPage.h"
-#include "GameUIWebRender.h"
-#include "IGameUIView.h"
+#include "gameshared/GameUIWebPage.h"
+#include "gameshared/GameUIWebRender.h"
+#include "gameshared/IGameUIView.h"
 
 #include <QApplication>
 #include <QFileInfo>

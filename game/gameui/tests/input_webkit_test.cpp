@@ -1,7 +1,7 @@
 // The player's mouse, wheel and key events as the page's input events: the
 // mapping as a table on a recording target, then clicks, wheel turns and typing
 // in real pages.
-#include "GameUIInputTranslator.h"
+#include "gameshared/GameUIInputTranslator.h"
 #include "GameUIPageFixture.h"
 #include "QtApplication.h"
 #include "VeltaneDeviceEvent.h"

@@ -1,6 +1,6 @@
 // Texts as JavaScript string literals: everything that could end the literal or
 // its line is escaped, everything else passes unchanged.
-#include "JavaScriptText.h"
+#include "gameshared/JavaScriptText.h"
 
 #include <gtest/gtest.h>
 

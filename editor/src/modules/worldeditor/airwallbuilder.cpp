@@ -12,9 +12,11 @@
 #include "recordedit.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "redoundomanager/sequencerecordcommandmanager.h"
+#include "sceneentities.h"
 #include "utilsmodule/editorengine.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 #include <QVector2D>
@@ -28,7 +30,7 @@ SequenceRecordCommandManager* sequenceManager()
 }
 } // namespace
 
-AirWallBuilder::AirWallBuilder(GeneralImpliment& general) : m_pGeneral(&general) {}
+AirWallBuilder::AirWallBuilder(WorldEditorContext& context) : m_pContext(&context) {}
 
 QString AirWallBuilder::sequenceName()
 {
@@ -50,9 +52,9 @@ void AirWallBuilder::reset()
 
 void AirWallBuilder::setBuilding(bool build)
 {
-    m_pGeneral->input().m_ptLastMouse = QPoint(0, 0);
+    m_pContext->input().m_ptLastMouse = QPoint(0, 0);
     m_bBuildingAirWall = build;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     if (build) {
         // A wall under construction goes on; a second start makes no second wall.
         if (m_nAirWallID != EntityObjectMap::NONE)
@@ -69,8 +71,8 @@ void AirWallBuilder::setBuilding(bool build)
         root->RemoveObject(m_nAirWallID);
     } else {
         root->CompleteAirWallBuild(m_nAirWallID);
-        m_pGeneral->selection().append({m_nAirWallID});
-        m_pGeneral->view().update();
+        m_pContext->selection().append({m_nAirWallID});
+        m_pContext->view().update();
         writeObject();
         m_lstAirWallPoints.clear();
     }
@@ -92,12 +94,12 @@ void AirWallBuilder::finishBeforeClear()
 
 void AirWallBuilder::addCorner(const QPoint& position)
 {
-    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    QPoint& last = m_pContext->input().m_ptLastMouse;
     if (position == last)
         return;
-    WorldEditor& view = m_pGeneral->view();
+    WorldEditor& view = m_pContext->view();
     const Vector3 corner =
-        m_pGeneral->graphicsRoot()->AddAirWall(m_nAirWallID, position.x(), position.y(), view.renderWindowId());
+        m_pContext->graphicsRoot()->AddAirWall(m_nAirWallID, position.x(), position.y(), view.renderWindowId());
     view.update();
     m_lstAirWallPoints.append(corner);
     recordCorner(position.x(), position.y());
@@ -108,7 +110,7 @@ void AirWallBuilder::writeObject()
 {
     if (m_nAirWallID == EntityObjectMap::NONE)
         return;
-    m_pGeneral->writeEntityObject(
+    m_pContext->entities().writeEntityObject(
         design::AIR_WALL, m_nAirWallID, GeneralImpliment::tr("Air Wall"), [this](IObject& object) {
             object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_AIR_WALL));
             object.SetProperty(design::ENTITY_NAME, std::string("Air Wall"));
@@ -116,7 +118,7 @@ void AirWallBuilder::writeObject()
             for (const Vector3& point : qAsConst(m_lstAirWallPoints))
                 object.PushBack(design::AIR_WALL_POINTS, point);
         });
-    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+    m_pContext->entities().refreshEditSphere(AbstractImpliment::currentSphereID());
 }
 
 void AirWallBuilder::recordCorner(int x, int y)
@@ -133,19 +135,19 @@ void AirWallBuilder::undoCorner()
 {
     if (m_nAirWallID == EntityObjectMap::NONE)
         return;
-    m_pGeneral->graphicsRoot()->RemoveAirWall(m_nAirWallID);
+    m_pContext->graphicsRoot()->RemoveAirWall(m_nAirWallID);
     if (!m_lstAirWallPoints.isEmpty())
         m_lstAirWallPoints.removeLast();
-    m_pGeneral->view().update();
+    m_pContext->view().update();
 }
 
 void AirWallBuilder::redoCorner(QVariant* data)
 {
     if (data == nullptr || !data->canConvert<QVector2D>() || m_nAirWallID == EntityObjectMap::NONE)
         return;
-    WorldEditor& view = m_pGeneral->view();
+    WorldEditor& view = m_pContext->view();
     const QVector2D click = data->value<QVector2D>();
-    const Vector3 corner = m_pGeneral->graphicsRoot()->AddAirWall(m_nAirWallID, static_cast<int>(click.x()),
+    const Vector3 corner = m_pContext->graphicsRoot()->AddAirWall(m_nAirWallID, static_cast<int>(click.x()),
                                                                   static_cast<int>(click.y()), view.renderWindowId());
     m_lstAirWallPoints.append(corner);
     view.update();

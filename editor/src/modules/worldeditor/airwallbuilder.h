@@ -11,14 +11,14 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
+class WorldEditorContext;
 
 // While a wall is built, every left press adds a corner and records the click as one
 // package of the "AirWall" sequence record; ending the build makes the wall one
 // entity of the scene (a wall without a corner is dropped). GUI thread only.
 class AirWallBuilder {
 public:
-    explicit AirWallBuilder(GeneralImpliment& general);
+    explicit AirWallBuilder(WorldEditorContext& context);
 
     // The name of the sequence record that holds a wall's clicks.
     static QString sequenceName();
@@ -49,7 +49,7 @@ public:
     void reset();
 
 private:
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
     bool m_bBuildingAirWall = false;
     quint32 m_nAirWallID = EntityObjectMap::NONE;
     QList<Vector3> m_lstAirWallPoints;

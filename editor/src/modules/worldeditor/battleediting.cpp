@@ -15,7 +15,9 @@
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "sceneentities.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 namespace ns_zarn {
@@ -35,7 +37,7 @@ void setCurrentEditSphere(quint32 sphere)
 }
 } // namespace
 
-BattleEditing::BattleEditing(GeneralImpliment& general) : m_pGeneral(&general) {}
+BattleEditing::BattleEditing(WorldEditorContext& context) : m_pContext(&context) {}
 
 IObject* BattleEditing::battleObject() const
 {
@@ -57,14 +59,14 @@ void BattleEditing::reset()
 
 void BattleEditing::removeEntities()
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    EntityObjectMap& battleMap = m_pGeneral->battleEntityObjects();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    EntityObjectMap& battleMap = m_pContext->entities().battleEntityObjects();
     for (quint32 entityId : battleMap.entities())
         root->RemoveObject(entityId);
     battleMap.clear();
     m_nCurrentBattleID = EntityObjectMap::NONE;
-    m_pGeneral->placement().setDragEntityId(EntityObjectMap::NONE);
-    m_pGeneral->camera().forgetCurrentCamera();
+    m_pContext->placement().setDragEntityId(EntityObjectMap::NONE);
+    m_pContext->camera().forgetCurrentCamera();
 }
 
 void BattleEditing::editTriggered(quint32 battleId, bool enter)
@@ -76,30 +78,30 @@ void BattleEditing::editTriggered(quint32 battleId, bool enter)
     if (battleId != design::NONE) {
         const IObject* battle = objectById(battleId);
         const quint32 battleSphere = sphereOf(battle);
-        EntitySelection& selection = m_pGeneral->selection();
+        EntitySelection& selection = m_pContext->selection();
         selection.clear();
         if (!enter) {
             setCurrentEditSphere(AbstractImpliment::currentSphereID());
             removeEntities();
-            m_pGeneral->resetEditorUIRefreshParameters();
+            m_pContext->entities().allowEditSphereRefresh();
             sphere = AbstractImpliment::currentSphereID();
         } else {
             removeEntities();
-            m_pGeneral->resetEditorUIRefreshParameters();
+            m_pContext->entities().allowEditSphereRefresh();
             load(battleId);
             setCurrentEditSphere(battleSphere);
             sphere = battleSphere;
             if (battle != nullptr && battle->HaveProperty(design::BATTLE_MAIN_CAMERA)) {
-                const quint32 mainCamera =
-                    m_pGeneral->battleEntityObjects().entityOf((*battle)[design::BATTLE_MAIN_CAMERA].AsUint32());
+                const quint32 mainCamera = m_pContext->entities().battleEntityObjects().entityOf(
+                    (*battle)[design::BATTLE_MAIN_CAMERA].AsUint32());
                 if (mainCamera != EntityObjectMap::NONE) {
                     selection.append({mainCamera});
-                    m_pGeneral->camera().showSelectedCameraView();
+                    m_pContext->camera().showSelectedCameraView();
                 }
             }
         }
     }
-    WorldEditor& view = m_pGeneral->view();
+    WorldEditor& view = m_pContext->view();
     view.setBlackWhite(m_bBattleEditing);
     view.update();
     if (sphere != design::NONE)
@@ -115,7 +117,7 @@ void BattleEditing::load(quint32 battleId)
     if (battle == nullptr)
         return;
     objectEngine()->DisableDataRecording();
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     MessageHandler* bus = MessageHandler::getInstance();
     for (quint32 objectId : listedIds(*battle, design::BATTLE_ENTITIES)) {
         const IObject* object = objectById(objectId);
@@ -131,9 +133,9 @@ void BattleEditing::load(quint32 battleId)
             entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
         }
         if (entityId != EntityObjectMap::NONE)
-            m_pGeneral->placeFromObject(entityId, *object);
+            m_pContext->entities().placeFromObject(entityId, *object);
         Q_EMIT bus->battleEntityAddToBattleScene(entityId, objectId, entityName(*object));
-        m_pGeneral->battleEntityObjects().insert(entityId, objectId);
+        m_pContext->entities().battleEntityObjects().insert(entityId, objectId);
     }
     objectEngine()->EnableDataRecording();
 }
@@ -143,7 +145,7 @@ void BattleEditing::addCamera(quint32 cameraId)
     IObject* battle = battleObject();
     if (battle == nullptr)
         return;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const quint32 battleSphere = sphere();
     quint32 objectId = design::NONE;
     recordEdit(battleSphere, [&] {
@@ -153,13 +155,13 @@ void BattleEditing::addCamera(quint32 cameraId)
         object.AddProperty(design::POSITION, root->GetObjectPosition(cameraId));
         object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CAMERA));
         object.AddProperty(design::ENTITY_NAME, std::string("Battle Camera"));
-        m_pGeneral->camera().writeCurrentLens(object);
+        m_pContext->camera().writeCurrentLens(object);
         appendId(*battle, design::BATTLE_ENTITIES, objectId);
     });
     Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(cameraId, objectId,
                                                                        GeneralImpliment::tr("Battle Camera"));
-    m_pGeneral->battleEntityObjects().insert(cameraId, objectId);
-    m_pGeneral->refreshEditSphere(battleSphere);
+    m_pContext->entities().battleEntityObjects().insert(cameraId, objectId);
+    m_pContext->entities().refreshEditSphere(battleSphere);
 }
 
 void BattleEditing::addPosition()
@@ -167,31 +169,31 @@ void BattleEditing::addPosition()
     IObject* battle = battleObject();
     if (battle == nullptr)
         return;
-    const quint32 entityId = m_pGeneral->graphicsRoot()->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
-    m_pGeneral->view().update();
-    m_pGeneral->moveToPressPosition(entityId);
+    const quint32 entityId = m_pContext->graphicsRoot()->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
+    m_pContext->view().update();
+    m_pContext->entities().moveToPressPosition(entityId);
     const quint32 battleSphere = sphere();
     quint32 objectId = design::NONE;
     recordEdit(battleSphere, [&] {
         IObject& object = objectEngine()->CreateIObject(design::BATTLE_POSITION, true, OBJECT_PARTY_GAME);
         objectId = object.GetId();
-        m_pGeneral->writeEntityTransform(object, entityId);
+        m_pContext->entities().writeEntityTransform(object, entityId);
         object.SetProperty(design::ENTITY_NAME, std::string("Battle Position"));
         object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_BATTLE_POSITION));
         appendId(*battle, design::BATTLE_ENTITIES, objectId);
     });
-    m_pGeneral->battleEntityObjects().insert(entityId, objectId);
+    m_pContext->entities().battleEntityObjects().insert(entityId, objectId);
     Q_EMIT MessageHandler::getInstance()->battleEntityAddToBattleScene(entityId, objectId,
                                                                        GeneralImpliment::tr("Battle Position"));
-    m_pGeneral->refreshEditSphere(battleSphere);
+    m_pContext->entities().refreshEditSphere(battleSphere);
 }
 
 void BattleEditing::setMainCamera()
 {
-    const EntitySelection& selection = m_pGeneral->selection();
+    const EntitySelection& selection = m_pContext->selection();
     if (selection.isEmpty())
         return;
-    const quint32 objectId = m_pGeneral->battleEntityObjects().objectOf(selection.entities().front());
+    const quint32 objectId = m_pContext->entities().battleEntityObjects().objectOf(selection.entities().front());
     IObject* battle = battleObject();
     if (objectId == EntityObjectMap::NONE || battle == nullptr)
         return;
@@ -200,12 +202,12 @@ void BattleEditing::setMainCamera()
 
 void BattleEditing::deleteBattle(quint32 sceneId, quint32 battleId)
 {
-    const EntityObjectMap& battleMap = m_pGeneral->battleEntityObjects();
+    const EntityObjectMap& battleMap = m_pContext->entities().battleEntityObjects();
     qCDebug(lcWorldEditor) << "delete current battle entity id size is:" << battleMap.size() << sceneId
                            << AbstractImpliment::currentSceneID() << battleId << m_nCurrentBattleID;
     if (sceneId != AbstractImpliment::currentSceneID() || battleId != m_nCurrentBattleID)
         return;
-    m_pGeneral->selection().clear();
+    m_pContext->selection().clear();
     QHash<unsigned int, ENUM_OBJECT_TYPE> deleted;
     for (quint32 entityId : battleMap.entities()) {
         qCDebug(lcWorldEditor) << "delete current battle entity id is:" << entityId;
@@ -216,14 +218,14 @@ void BattleEditing::deleteBattle(quint32 sceneId, quint32 battleId)
     if (!deleted.isEmpty())
         Q_EMIT MessageHandler::getInstance()->deleteEntityFromEditor(deleted);
     removeEntities();
-    WorldEditor& view = m_pGeneral->view();
+    WorldEditor& view = m_pContext->view();
     view.setBlackWhite(false);
     view.update();
 }
 
 void BattleEditing::addByUndo(const QList<quint32>& objectIds)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     MessageHandler* bus = MessageHandler::getInstance();
     for (quint32 objectId : objectIds) {
         const IObject* object = objectById(objectId);
@@ -236,7 +238,7 @@ void BattleEditing::addByUndo(const QList<quint32>& objectIds)
             entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
             if (auto* camera = dynamic_cast<CameraObject*>(root->GetGraphicsObject(entityId))) {
                 camera->ShowCameraView(true);
-                m_pGeneral->placeFromObject(entityId, *object);
+                m_pContext->entities().placeFromObject(entityId, *object);
                 if (object->HaveProperty(design::CAMERA_FOV))
                     camera->SetFov((*object)[design::CAMERA_FOV].AsReal());
                 if (object->HaveProperty(design::CAMERA_NEAR_CLIP))
@@ -248,12 +250,12 @@ void BattleEditing::addByUndo(const QList<quint32>& objectIds)
             }
         } else if (kind == OBJECT_TYPE_BATTLE_POSITION) {
             entityId = root->AddPositionCircle(VISIABLE_MASK_SCENE_ENTITY);
-            m_pGeneral->placeFromObject(entityId, *object);
+            m_pContext->entities().placeFromObject(entityId, *object);
         }
-        m_pGeneral->battleEntityObjects().insert(entityId, objectId);
+        m_pContext->entities().battleEntityObjects().insert(entityId, objectId);
         Q_EMIT bus->battleEntityAddToBattleScene(entityId, objectId, entityName(*object));
     }
-    m_pGeneral->view().update();
+    m_pContext->view().update();
 }
 
 } // namespace ns_zarn

@@ -7,8 +7,8 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
 class IObject;
+class WorldEditorContext;
 
 // While a battle is edited, the view shows the scene in black and white, the battle
 // map takes the common map's place and edits go to the battle's undo sphere (its
@@ -16,7 +16,7 @@ class IObject;
 // positions. GUI thread only.
 class BattleEditing {
 public:
-    explicit BattleEditing(GeneralImpliment& general);
+    explicit BattleEditing(WorldEditorContext& context);
 
     bool isEditing() const { return m_bBattleEditing; }
     // The object id of the battle scene being edited, all bits set for none.
@@ -47,7 +47,7 @@ private:
     // Removes the graphics objects of the battle being edited and forgets them.
     void removeEntities();
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
     bool m_bBattleEditing = false;
     quint32 m_nCurrentBattleID = EntityObjectMap::NONE;
 };

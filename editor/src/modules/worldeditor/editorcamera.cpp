@@ -12,18 +12,20 @@
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
+#include "sceneentities.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 namespace ns_zarn {
 
-EditorCamera::EditorCamera(GeneralImpliment& general) : m_pGeneral(&general) {}
+EditorCamera::EditorCamera(WorldEditorContext& context) : m_pContext(&context) {}
 
 CameraObject* EditorCamera::cameraOf(quint32 id) const
 {
     return id == EntityObjectMap::NONE ? nullptr
-                                       : dynamic_cast<CameraObject*>(m_pGeneral->graphicsRoot()->GetGraphicsObject(id));
+                                       : dynamic_cast<CameraObject*>(m_pContext->graphicsRoot()->GetGraphicsObject(id));
 }
 
 void EditorCamera::forgetIfCurrent(quint32 entityId)
@@ -37,13 +39,13 @@ void EditorCamera::forgetIfCurrent(quint32 entityId)
 
 void EditorCamera::rotateByCtrlDrag(int x, int y)
 {
-    WorldEditor& view = m_pGeneral->view();
-    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    WorldEditor& view = m_pContext->view();
+    QPoint& last = m_pContext->input().m_ptLastMouse;
     m_nRightDragDeltaX = x - last.x();
     m_nRightDragDeltaY = y - last.y();
     qCDebug(lcWorldEditor) << "WorldEditor::mouseMoveEvent Ctrl Pressed RotateCamera" << x << y << m_nRightDragDeltaX
                            << m_nRightDragDeltaY;
-    m_pGeneral->graphicsRoot()->RotateCamera(static_cast<float>(m_nRightDragDeltaX),
+    m_pContext->graphicsRoot()->RotateCamera(static_cast<float>(m_nRightDragDeltaX),
                                              static_cast<float>(m_nRightDragDeltaY), view.renderWindowId(), true);
     last = QPoint(x, y);
     view.update();
@@ -51,32 +53,32 @@ void EditorCamera::rotateByCtrlDrag(int x, int y)
 
 void EditorCamera::zoomByShiftDrag(int x, int y)
 {
-    WorldEditor& view = m_pGeneral->view();
-    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    WorldEditor& view = m_pContext->view();
+    QPoint& last = m_pContext->input().m_ptLastMouse;
     m_dCameraShift = static_cast<float>(y - last.y());
     qCDebug(lcWorldEditor) << "WorldEditor::mouseMoveEvent Zoom Camera" << m_dCameraShift;
-    m_pGeneral->graphicsRoot()->ZoomCamera(static_cast<float>(m_dCameraShift), view.renderWindowId(), true);
+    m_pContext->graphicsRoot()->ZoomCamera(static_cast<float>(m_dCameraShift), view.renderWindowId(), true);
     last = QPoint(x, y);
     view.update();
 }
 
 void EditorCamera::shiftByAltDrag(int x, int y)
 {
-    WorldEditor& view = m_pGeneral->view();
-    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    WorldEditor& view = m_pContext->view();
+    QPoint& last = m_pContext->input().m_ptLastMouse;
     m_dCameraShift = static_cast<float>(y - last.y()) * 2.0f;
-    m_pGeneral->graphicsRoot()->ShiftCamera(static_cast<float>(m_dCameraShift), view.renderWindowId());
+    m_pContext->graphicsRoot()->ShiftCamera(static_cast<float>(m_dCameraShift), view.renderWindowId());
     last = QPoint(x, y);
     view.update();
 }
 
 void EditorCamera::panByRightDrag(int x, int y)
 {
-    WorldEditor& view = m_pGeneral->view();
-    QPoint& last = m_pGeneral->input().m_ptLastMouse;
+    WorldEditor& view = m_pContext->view();
+    QPoint& last = m_pContext->input().m_ptLastMouse;
     m_nRightDragDeltaX = last.x() - x;
     m_nRightDragDeltaY = last.y() - y;
-    m_pGeneral->graphicsRoot()->MoveCamera(static_cast<float>(m_nRightDragDeltaX),
+    m_pContext->graphicsRoot()->MoveCamera(static_cast<float>(m_nRightDragDeltaX),
                                            static_cast<float>(m_nRightDragDeltaY), view.renderWindowId(), true);
     last = QPoint(x, y);
     view.update();
@@ -100,10 +102,10 @@ void EditorCamera::makeCurrent(quint32 cameraId)
 
 void EditorCamera::showSelectedCameraView()
 {
-    const quint32 selected = m_pGeneral->selection().single();
+    const quint32 selected = m_pContext->selection().single();
     if (selected == EntityObjectMap::NONE)
         return;
-    const IObject* object = m_pGeneral->entityObject(selected);
+    const IObject* object = m_pContext->entities().entityObject(selected);
     if (object == nullptr || !object->HaveProperty(design::ENTITY_KIND))
         return;
     const quint32 kind = (*object)[design::ENTITY_KIND].AsUint32();
@@ -114,19 +116,19 @@ void EditorCamera::showSelectedCameraView()
 
 void EditorCamera::addCamera()
 {
-    EntitySelection& selection = m_pGeneral->selection();
+    EntitySelection& selection = m_pContext->selection();
     if (CameraObject* previous = cameraOf(m_nCurrentCameraID)) {
         previous->ShowCameraView(false);
         if (selection.entities() == QList<quint32>{m_nCurrentCameraID})
             selection.clear();
     }
-    const quint32 cameraId = m_pGeneral->graphicsRoot()->AddCamera(VISIABLE_MASK_SCENE_MARKER);
+    const quint32 cameraId = m_pContext->graphicsRoot()->AddCamera(VISIABLE_MASK_SCENE_MARKER);
     m_nCurrentCameraID = cameraId;
     if (CameraObject* camera = cameraOf(cameraId))
         camera->ShowCameraView(true);
-    m_pGeneral->moveToPressPosition(cameraId);
-    if (m_pGeneral->isBattleEditing())
-        m_pGeneral->battle().addCamera(cameraId);
+    m_pContext->entities().moveToPressPosition(cameraId);
+    if (m_pContext->battle().isEditing())
+        m_pContext->battle().addCamera(cameraId);
     else
         addSceneCamera(cameraId);
     selection.append({cameraId});
@@ -134,7 +136,7 @@ void EditorCamera::addCamera()
 
 void EditorCamera::addSceneCamera(quint32 cameraId)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const quint32 sphere = AbstractImpliment::currentSphereID();
     quint32 objectId = design::NONE;
     recordEdit(sphere, [&] {
@@ -147,21 +149,21 @@ void EditorCamera::addSceneCamera(quint32 cameraId)
         writeCurrentLens(object);
         object.AddProperty(design::POSITION, root->GetObjectPosition(cameraId));
         object.SetProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(cameraId));
-        m_pGeneral->appendToSceneEntities(objectId);
+        m_pContext->entities().appendToSceneEntities(objectId);
     });
-    m_pGeneral->entityObjects().insert(cameraId, objectId);
+    m_pContext->entities().entityObjects().insert(cameraId, objectId);
     Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(GeneralImpliment::tr("Camera"), cameraId, objectId);
-    m_pGeneral->refreshEditSphere(sphere);
+    m_pContext->entities().refreshEditSphere(sphere);
 }
 
 void EditorCamera::setParameter(const std::function<void(CameraObject*, IObject*)>& apply)
 {
     if (m_nCurrentCameraID == EntityObjectMap::NONE)
         return;
-    IObject* object = m_pGeneral->entityObject(m_nCurrentCameraID);
+    IObject* object = m_pContext->entities().entityObject(m_nCurrentCameraID);
     CameraObject* camera = cameraOf(m_nCurrentCameraID);
-    recordEdit(m_pGeneral->editSphere(), [&] { apply(camera, object); });
-    m_pGeneral->view().update();
+    recordEdit(m_pContext->entities().editSphere(), [&] { apply(camera, object); });
+    m_pContext->view().update();
 }
 
 void EditorCamera::setFov(float value)
@@ -221,13 +223,13 @@ void EditorCamera::setPerspective(int perspective)
 
 void EditorCamera::writeViewToScene()
 {
-    if (m_pGeneral->isBattleEditing())
+    if (m_pContext->battle().isEditing())
         return;
     IObject* scene = AbstractImpliment::currentSceneObject();
     if (scene == nullptr)
         return;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    const unsigned int window = m_pGeneral->view().renderWindowId();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    const unsigned int window = m_pContext->view().renderWindowId();
     objectEngine()->DisableDataRecording();
     scene->SetProperty(design::SCENE_CAMERA_POSITION, root->GetCameraPosition(window));
     scene->SetProperty(design::SCENE_CAMERA_DIRECTION, root->GetCameraDirection(window));

@@ -8,14 +8,14 @@
 namespace ns_zarn {
 
 class CameraObject;
-class GeneralImpliment;
 class IObject;
+class WorldEditorContext;
 
 // The current camera is the placed camera whose view is shown (all bits set for
 // none); the right-drag steps keep the size of their last step. GUI thread only.
 class EditorCamera {
 public:
-    explicit EditorCamera(GeneralImpliment& general);
+    explicit EditorCamera(WorldEditorContext& context);
 
     quint32 currentCameraId() const { return m_nCurrentCameraID; }
     // Forgets the current camera without touching its view (the scene or the entity is gone).
@@ -57,7 +57,7 @@ private:
     // Writes one parameter to the current camera's view and, recorded, to its object.
     void setParameter(const std::function<void(CameraObject*, IObject*)>& apply);
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
     quint32 m_nCurrentCameraID = EntityObjectMap::NONE;
     int m_nRightDragDeltaX = 0;
     int m_nRightDragDeltaY = 0;

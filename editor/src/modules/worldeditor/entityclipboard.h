@@ -5,20 +5,20 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
+class WorldEditorContext;
 
 // Keeps the graphics ids copied last; each paste makes a new copy of each copied mesh
 // of the scene (other kinds and battle entities are not pasted), numbered by how many
 // pastes the copy has had, and selects the copies. GUI thread only.
 class EntityClipboard {
 public:
-    explicit EntityClipboard(GeneralImpliment& general);
+    explicit EntityClipboard(WorldEditorContext& context);
 
     void copy();
     void paste();
 
 private:
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
     QList<quint32> m_lstCopyEntities;
     int m_nPasteCount = 0;
 };

@@ -4,12 +4,15 @@
 #include "DesignRecordIds.h"
 #include "GraphicsTypes.h"
 #include "IObject.h"
+#include "battleediting.h"
 #include "entityselection.h"
 #include "generalimpliment.h"
 #include "objectaccess.h"
+#include "sceneentities.h"
 #include "triggerrelatedobjectselectwidget.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -51,7 +54,8 @@ void EntityContextMenus::setMenuRunner(MenuRunner runner)
     menuRunner() = std::move(runner);
 }
 
-EntityContextMenus::EntityContextMenus(GeneralImpliment& general) : m_pGeneral(&general)
+EntityContextMenus::EntityContextMenus(WorldEditorContext& context, GeneralImpliment& general)
+    : m_pContext(&context), m_pGeneral(&general)
 {
     createEntityMenu();
     createSceneMenu();
@@ -60,7 +64,7 @@ EntityContextMenus::EntityContextMenus(GeneralImpliment& general) : m_pGeneral(&
 void EntityContextMenus::createEntityMenu()
 {
     GeneralImpliment* general = m_pGeneral;
-    m_pEntityMenu = new QMenu(&general->view());
+    m_pEntityMenu = new QMenu(&m_pContext->view());
     m_pOperationModeGroup = new QActionGroup(m_pEntityMenu);
     m_pOperationModeGroup->setExclusive(true);
     QAction* select = addCheckable(m_pEntityMenu, GeneralImpliment::tr("Select"), true);
@@ -112,7 +116,7 @@ void EntityContextMenus::createEntityMenu()
 void EntityContextMenus::createSceneMenu()
 {
     GeneralImpliment* general = m_pGeneral;
-    m_pSceneMenu = new QMenu(&general->view());
+    m_pSceneMenu = new QMenu(&m_pContext->view());
     m_pSceneAddGroup = new QActionGroup(m_pSceneMenu);
     m_pSceneAddGroup->setExclusive(false);
     QMenu* lights = m_pSceneMenu->addMenu(QIcon(), GeneralImpliment::tr("Add Light"));
@@ -195,10 +199,10 @@ void EntityContextMenus::showEntityMenu(const QPoint& globalPos)
     for (QAction* entry : kindEntries)
         entry->setVisible(false);
     // An entity without object has no kind: it gets only the entries every entity has.
-    const quint32 selected = m_pGeneral->selection().single();
-    const IObject* object = selected != EntityObjectMap::NONE ? m_pGeneral->entityObject(selected) : nullptr;
+    const quint32 selected = m_pContext->selection().single();
+    const IObject* object = selected != EntityObjectMap::NONE ? m_pContext->entities().entityObject(selected) : nullptr;
     const quint32 kind = object != nullptr ? entityKind(*object, EntityObjectMap::NONE) : EntityObjectMap::NONE;
-    if (m_pGeneral->isBattleEditing()) {
+    if (m_pContext->battle().isEditing()) {
         m_pNpcSettingAction->setVisible(kind == OBJECT_TYPE_CHARACTER);
         m_pBattleMainCameraAction->setVisible(kind == OBJECT_TYPE_CAMERA);
     } else {
@@ -237,13 +241,13 @@ void EntityContextMenus::showEntityMenu(const QPoint& globalPos)
 
 void EntityContextMenus::showSceneMenu(const QPoint& globalPos)
 {
-    const bool battle = m_pGeneral->isBattleEditing();
+    const bool battle = m_pContext->battle().isEditing();
     m_pSceneAddGroup->setVisible(!battle);
     m_pAddBattlePositionAction->setVisible(battle);
     runMenu(*m_pSceneMenu, globalPos);
     // The adders have used the press point; what follows (a tool-bar "Add Camera")
     // places at the view's origin, in widget coordinates.
-    m_pGeneral->input().m_ptMousePress = QPoint(0, 0);
+    m_pContext->input().m_ptMousePress = QPoint(0, 0);
 }
 
 void EntityContextMenus::checkNextOperationMode()
@@ -266,7 +270,7 @@ bool EntityContextMenus::isParticleEmitChecked() const
 void EntityContextMenus::startAutoRefresh(bool on)
 {
     if (m_pAutoRefreshTimer == nullptr) {
-        m_pAutoRefreshTimer = new QTimer(&m_pGeneral->view());
+        m_pAutoRefreshTimer = new QTimer(&m_pContext->view());
         QObject::connect(m_pAutoRefreshTimer, &QTimer::timeout, m_pGeneral, &GeneralImpliment::autoRefreshTimeout);
     }
     if (on)

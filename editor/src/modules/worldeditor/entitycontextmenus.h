@@ -15,6 +15,7 @@ class QTimer;
 namespace ns_zarn {
 
 class GeneralImpliment;
+class WorldEditorContext;
 class TriggerRelatedObjectSelectWidget;
 
 // Made once with the scene implementation. The menus, their actions and groups and
@@ -25,7 +26,7 @@ class EntityContextMenus {
 public:
     using MenuRunner = std::function<void(QMenu& menu, const QPoint& globalPos)>;
 
-    explicit EntityContextMenus(GeneralImpliment& general);
+    EntityContextMenus(WorldEditorContext& context, GeneralImpliment& general);
 
     // How the menus run: QMenu::exec unless a runner is set (an empty one restores it).
     static void setMenuRunner(MenuRunner runner);
@@ -53,6 +54,7 @@ private:
     // related camera checked for a start point, or to place a way point at one.
     void fillCameraSubmenu(QMenu* menu, quint32 relatedCamera, bool withNone);
 
+    WorldEditorContext* m_pContext;
     GeneralImpliment* m_pGeneral;
     QMenu* m_pEntityMenu = nullptr;
     QMenu* m_pSceneMenu = nullptr;

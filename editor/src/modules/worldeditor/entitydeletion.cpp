@@ -8,16 +8,18 @@
 #include "ResourceManager.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
+#include "abstractimpliment.h"
 #include "battleediting.h"
 #include "editorcamera.h"
 #include "entitybatch.h"
 #include "entityselection.h"
-#include "generalimpliment.h"
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
+#include "sceneentities.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorgamedataids.h"
 #include "worldeditorlog.h"
 
@@ -59,7 +61,10 @@ void announceDeleted(const QHash<unsigned int, ENUM_OBJECT_TYPE>& deleted)
 }
 } // namespace
 
-EntityDeletion::EntityDeletion(GeneralImpliment& general) : m_pGeneral(&general) {}
+EntityDeletion::EntityDeletion(WorldEditorContext& context, std::function<void(quint32)> deleteScript)
+    : m_pContext(&context), m_deleteScript(std::move(deleteScript))
+{
+}
 
 void EntityDeletion::deleteRecordEntries(const IObject& record)
 {
@@ -67,7 +72,7 @@ void EntityDeletion::deleteRecordEntries(const IObject& record)
     for (quint32 entryId : entries) {
         const IObject* entry = objectById(entryId);
         if (entry != nullptr && entry->HaveProperty(gamedata::ENTRY_SCRIPT))
-            Q_EMIT m_pGeneral->deleteScript((*entry)[gamedata::ENTRY_SCRIPT].AsUint32());
+            m_deleteScript((*entry)[gamedata::ENTRY_SCRIPT].AsUint32());
     }
     for (quint32 entryId : entries)
         objectEngine()->DestoryIObject(entryId);
@@ -111,13 +116,13 @@ void EntityDeletion::deleteCharacterRecord(IObject& scene, quint32 objectId)
 
 void EntityDeletion::deleteEntity(quint32 entityId)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    m_pGeneral->selection().unselect(entityId);
-    m_pGeneral->camera().forgetIfCurrent(entityId);
-    const quint32 mapped = m_pGeneral->entityMap().objectOf(entityId);
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    m_pContext->selection().unselect(entityId);
+    m_pContext->camera().forgetIfCurrent(entityId);
+    const quint32 mapped = m_pContext->entities().entityMap().objectOf(entityId);
     const quint32 objectId = mapped == EntityObjectMap::NONE ? 0 : mapped;
     root->RemoveObject(entityId);
-    m_pGeneral->entityResources().remove(entityId);
+    m_pContext->entities().entityResources().remove(entityId);
     qCDebug(lcWorldEditor) << "worldeditor delete entity ID is" << entityId;
     // An unmapped entity, or one whose object is gone, only leaves the view.
     IObject* object = mapped == EntityObjectMap::NONE ? nullptr : objectById(mapped);
@@ -125,7 +130,7 @@ void EntityDeletion::deleteEntity(quint32 entityId)
         qCDebug(lcWorldEditor) << "worldeditor delete entity and system object ID is" << entityId << objectId;
         return;
     }
-    if (!m_pGeneral->isBattleEditing()) {
+    if (!m_pContext->battle().isEditing()) {
         IObject* scene = AbstractImpliment::currentSceneObject();
         if (scene != nullptr) {
             const quint32 kind = entityKind(*object, EntityObjectMap::NONE);
@@ -134,7 +139,7 @@ void EntityDeletion::deleteEntity(quint32 entityId)
                     deleteTriggerRecord(*scene, objectId);
                 else if (kind == OBJECT_TYPE_CHARACTER)
                     deleteCharacterRecord(*scene, objectId);
-                m_pGeneral->batch().eraseFromSceneEntities(*scene, objectId);
+                m_pContext->batch().eraseFromSceneEntities(*scene, objectId);
             }
             if (kind == OBJECT_TYPE_WAY_POINT) {
                 std::vector<unsigned int> groups;
@@ -146,54 +151,54 @@ void EntityDeletion::deleteEntity(quint32 entityId)
                 (*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32() == objectId)
                 scene->DeleteProperty(design::SCENE_DEFAULT_START_POINT);
             objectEngine()->DestoryIObject(objectId);
-            m_pGeneral->entityObjects().remove(entityId);
+            m_pContext->entities().entityObjects().remove(entityId);
         }
-    } else if (IObject* battle = m_pGeneral->battle().battleObject();
+    } else if (IObject* battle = m_pContext->battle().battleObject();
                battle != nullptr && battle->HaveProperty(design::BATTLE_ENTITIES)) {
         objectEngine()->DestoryIObject(objectId);
         eraseFirstId(*battle, design::BATTLE_ENTITIES, objectId);
-        m_pGeneral->battleEntityObjects().remove(entityId);
+        m_pContext->entities().battleEntityObjects().remove(entityId);
     }
     qCDebug(lcWorldEditor) << "worldeditor delete entity and system object ID is" << entityId << objectId;
 }
 
 void EntityDeletion::deleteSelected()
 {
-    EntitySelection& selection = m_pGeneral->selection();
+    EntitySelection& selection = m_pContext->selection();
     if (selection.isEmpty())
         return;
     qCDebug(lcWorldEditor) << "WorldEditorPrivate::deleteSelectEntity";
     QHash<unsigned int, ENUM_OBJECT_TYPE> deleted;
-    const quint32 sphere = m_pGeneral->editSphere();
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    const quint32 sphere = m_pContext->entities().editSphere();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     // The whole selection goes: the view's selection is emptied at once rather than
     // one entity at a time.
     const QList<quint32> doomed = selection.entities();
     selection.hideAndForget();
     recordEdit(sphere, [&] {
         qCDebug(lcWorldEditor) << "WorldEditorPrivate::deleteSelectEntity1";
-        EntityBatch::Scope batch(m_pGeneral->batch());
+        EntityBatch::Scope batch(m_pContext->batch());
         for (quint32 entityId : doomed) {
             deleted.insert(entityId, shownKind(*root, entityId));
             deleteEntity(entityId);
         }
     });
     announceDeleted(deleted);
-    m_pGeneral->refreshEditSphere(sphere);
+    m_pContext->entities().refreshEditSphere(sphere);
 }
 
 void EntityDeletion::deleteListed(const QList<quint32>& entityIds)
 {
     if (entityIds.isEmpty())
         return;
-    const quint32 sphere = m_pGeneral->editSphere();
+    const quint32 sphere = m_pContext->entities().editSphere();
     recordEdit(sphere, [&] {
-        EntityBatch::Scope batch(m_pGeneral->batch());
+        EntityBatch::Scope batch(m_pContext->batch());
         for (quint32 entityId : entityIds)
             deleteEntity(entityId);
     });
-    m_pGeneral->refreshEditSphere(sphere);
-    m_pGeneral->view().update();
+    m_pContext->entities().refreshEditSphere(sphere);
+    m_pContext->view().update();
 }
 
 void EntityDeletion::deleteByResource(quint32 resourceId, quint32 resourceType)
@@ -201,14 +206,14 @@ void EntityDeletion::deleteByResource(quint32 resourceId, quint32 resourceType)
     qCDebug(lcWorldEditor) << "delete entity by resource id" << resourceId << resourceType;
     if (resourceType == PHOTO_GROUP_RESOURCE)
         resourceId = ResourceManager::GetSingletonPtr()->GetModelGroupOfPhotoGroup(resourceId);
-    const QHash<quint32, quint32>& resources = m_pGeneral->entityResources();
+    const QHash<quint32, quint32>& resources = m_pContext->entities().entityResources();
     QList<quint32> placed;
     for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
         if (it.value() == resourceId)
             placed.append(it.key());
     }
     {
-        EntityBatch::Scope batch(m_pGeneral->batch());
+        EntityBatch::Scope batch(m_pContext->batch());
         for (quint32 entityId : placed)
             deleteEntity(entityId);
     }
@@ -216,12 +221,12 @@ void EntityDeletion::deleteByResource(quint32 resourceId, quint32 resourceType)
     // destroy objects that no longer exist, so the sphere's history ends here.
     if (!placed.isEmpty())
         VeltaneDataLogSystem::GetSingletonPtr()->Clear(AbstractImpliment::currentSphereID());
-    m_pGeneral->view().update();
+    m_pContext->view().update();
 }
 
 void EntityDeletion::removeDestroyed(EntityObjectMap& map, const QList<quint32>& objectIds, bool commonScene)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     QHash<quint32, ENUM_OBJECT_TYPE> deleted;
     for (quint32 objectId : objectIds) {
         const quint32 entityId = map.entityOf(objectId);
@@ -233,42 +238,42 @@ void EntityDeletion::removeDestroyed(EntityObjectMap& map, const QList<quint32>&
             if (kind == OBJECT_TYPE_WAY_POINT)
                 continue;
             if (kind == OBJECT_TYPE_CAMERA)
-                m_pGeneral->camera().forgetCurrentCamera();
-            m_pGeneral->entityResources().remove(entityId);
+                m_pContext->camera().forgetCurrentCamera();
+            m_pContext->entities().entityResources().remove(entityId);
         }
-        m_pGeneral->selection().unselect(entityId);
+        m_pContext->selection().unselect(entityId);
         root->RemoveObject(entityId);
         deleted.insert(entityId, kind);
         map.remove(entityId);
     }
     if (deleted.isEmpty())
         return;
-    m_pGeneral->view().update();
+    m_pContext->view().update();
     announceDeleted(deleted);
 }
 
 void EntityDeletion::removeByUndo(const QList<quint32>& objectIds)
 {
-    removeDestroyed(m_pGeneral->entityObjects(), objectIds, true);
+    removeDestroyed(m_pContext->entities().entityObjects(), objectIds, true);
 }
 
 void EntityDeletion::removeFromBattleByUndo(const QList<quint32>& objectIds)
 {
-    removeDestroyed(m_pGeneral->battleEntityObjects(), objectIds, false);
+    removeDestroyed(m_pContext->entities().battleEntityObjects(), objectIds, false);
 }
 
 void EntityDeletion::removeClearedWayPoints(ENUM_OBJECT_PROPERTY property, const VeltaneObjectProperty* cleared)
 {
     if (property != design::GROUP_WAY_POINTS || cleared == nullptr)
         return;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    EntityObjectMap& common = m_pGeneral->entityObjects();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    EntityObjectMap& common = m_pContext->entities().entityObjects();
     QHash<quint32, ENUM_OBJECT_TYPE> deleted;
     for (auto it = cleared->Begin(); it != cleared->End(); ++it) {
         const quint32 entityId = common.entityOf(it->AsUint32());
         if (entityId == EntityObjectMap::NONE)
             continue;
-        m_pGeneral->selection().unselect(entityId);
+        m_pContext->selection().unselect(entityId);
         root->RemoveObject(entityId);
         deleted.insert(entityId, OBJECT_TYPE_WAY_POINT);
         common.remove(entityId);

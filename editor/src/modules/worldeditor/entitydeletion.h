@@ -5,20 +5,23 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace ns_zarn {
 
 class EntityObjectMap;
-class GeneralImpliment;
 class IObject;
 class VeltaneObjectProperty;
+class WorldEditorContext;
 
 // Every deletion ends in deleteEntity, which opens no undo package of its own: its
 // caller decides whether the deletion is recorded. A trigger or character takes its
-// game-data record with it; the scripts of the record's entries go to the scene
-// manager through GeneralImpliment::deleteScript. GUI thread only.
+// game-data record with it; the scripts of the record's entries are announced to the
+// scene manager through the callback it was made with. GUI thread only.
 class EntityDeletion {
 public:
-    explicit EntityDeletion(GeneralImpliment& general);
+    // deleteScript announces a script whose entry goes with its entity.
+    EntityDeletion(WorldEditorContext& context, std::function<void(quint32)> deleteScript);
 
     // Every selected entity, in one package of the edit sphere.
     void deleteSelected();
@@ -43,7 +46,8 @@ private:
     // in the common scene way points stay (they leave with their group's list).
     void removeDestroyed(EntityObjectMap& map, const QList<quint32>& objectIds, bool commonScene);
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
+    std::function<void(quint32)> m_deleteScript;
 };
 
 } // namespace ns_zarn

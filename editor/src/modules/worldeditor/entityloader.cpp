@@ -9,14 +9,16 @@
 #include "IObject.h"
 #include "SceneEntityRecord.h"
 #include "StartPoint.h"
+#include "abstractimpliment.h"
 #include "editorcamera.h"
 #include "entitybatch.h"
 #include "entityplacement.h"
-#include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
+#include "sceneentities.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 #include <vector>
@@ -49,18 +51,18 @@ void placeAndScale(GraphicsRoot& root, quint32 entityId, const design::SceneEnti
 
 } // namespace
 
-EntityLoader::EntityLoader(GeneralImpliment& general) : m_pGeneral(&general) {}
+EntityLoader::EntityLoader(WorldEditorContext& context) : m_pContext(&context) {}
 
 void EntityLoader::loadEntities()
 {
     const IObject* scene = AbstractImpliment::currentSceneObject();
     if (scene == nullptr)
         return;
-    EntityBatch::Scope batch(m_pGeneral->batch());
+    EntityBatch::Scope batch(m_pContext->batch());
     if (scene->HaveProperty(design::SCENE_ENTITIES)) {
         const VeltaneObjectProperty& entities = (*scene)[design::SCENE_ENTITIES];
-        EntityObjectMap& common = m_pGeneral->entityObjects();
-        QHash<quint32, quint32>& resources = m_pGeneral->entityResources();
+        EntityObjectMap& common = m_pContext->entities().entityObjects();
+        QHash<quint32, quint32>& resources = m_pContext->entities().entityResources();
         common.reserve(common.size() + static_cast<int>(entities.Size()));
         resources.reserve(resources.size() + static_cast<int>(entities.Size()));
         for (auto it = entities.Begin(); it != entities.End(); ++it)
@@ -68,8 +70,8 @@ void EntityLoader::loadEntities()
     }
     if (scene->HaveProperty(design::SCENE_DEFAULT_START_POINT)) {
         const quint32 entityId =
-            m_pGeneral->entityObjects().entityOf((*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32());
-        if (auto* startPoint = dynamic_cast<StartPoint*>(m_pGeneral->graphicsRoot()->GetGraphicsObject(entityId)))
+            m_pContext->entities().entityObjects().entityOf((*scene)[design::SCENE_DEFAULT_START_POINT].AsUint32());
+        if (auto* startPoint = dynamic_cast<StartPoint*>(m_pContext->graphicsRoot()->GetGraphicsObject(entityId)))
             startPoint->SetAsDefault(true);
     }
     loadWayPoints();
@@ -89,17 +91,17 @@ void EntityLoader::loadEntity(quint32 objectId)
     const quint32 entityId = build(*object, entity);
     if (entityId == EntityObjectMap::NONE)
         return;
-    m_pGeneral->placement().setDragEntityId(entityId);
+    m_pContext->placement().setDragEntityId(entityId);
     Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(QString::fromStdString(entity.name), entityId, objectId);
-    m_pGeneral->entityObjects().insert(entityId, objectId);
+    m_pContext->entities().entityObjects().insert(entityId, objectId);
     qCDebug(lcWorldEditor) << "GeneralImpliment:loadEntityByObjectID is" << objectId;
 }
 
 quint32 EntityLoader::build(IObject& object, const design::SceneEntityRecord& entity)
 {
     using design::EntityKind;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    EntityPlacement& placement = m_pGeneral->placement();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    EntityPlacement& placement = m_pContext->placement();
     quint32 entityId = EntityObjectMap::NONE;
     switch (*entity.kind) {
     case EntityKind::MESH:
@@ -149,7 +151,7 @@ quint32 EntityLoader::build(IObject& object, const design::SceneEntityRecord& en
     case EntityKind::WAY_POINT:
         // Way points are built with their groups; an entry of the scene's list only
         // names one that exists already.
-        return m_pGeneral->entityObjects().entityOf(entity.objectId);
+        return m_pContext->entities().entityObjects().entityOf(entity.objectId);
     default:
         return EntityObjectMap::NONE;
     }
@@ -159,13 +161,13 @@ quint32 EntityLoader::buildMesh(IObject& object, const design::SceneEntityRecord
 {
     if (!entity.modelGroup)
         return EntityObjectMap::NONE;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const quint32 group = *entity.modelGroup;
-    m_pGeneral->batch().loadModelGroup(group);
+    m_pContext->batch().loadModelGroup(group);
     const quint32 entityId = root->AddEntityByGroup(group, VISIABLE_MASK_SCENE_ENTITY, 0);
     if (entityId == EntityObjectMap::NONE)
         return EntityObjectMap::NONE;
-    m_pGeneral->entityResources().insert(entityId, group);
+    m_pContext->entities().entityResources().insert(entityId, group);
     placeAndScale(*root, entityId, entity);
     if (entity.bakeLightMap)
         root->SetBakeLightMap(*entity.bakeLightMap, entityId);
@@ -183,7 +185,7 @@ quint32 EntityLoader::buildLight(const design::SceneEntityRecord& entity)
     const design::SceneEntityRecord::Light& stored = entity.light;
     if (!stored.type)
         return EntityObjectMap::NONE;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const int type = *stored.type <= GraphicsLightObject::TYPE_SPOT ? static_cast<int>(*stored.type)
                                                                     : GraphicsLightObject::TYPE_POINT;
     const Vector3 position = stored.position.value_or(Vector3::ZERO);
@@ -210,8 +212,8 @@ quint32 EntityLoader::buildLight(const design::SceneEntityRecord& entity)
 
 quint32 EntityLoader::buildCamera(const design::SceneEntityRecord& entity)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    EditorCamera& editorCamera = m_pGeneral->camera();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    EditorCamera& editorCamera = m_pContext->camera();
     if (auto* previous = dynamic_cast<CameraObject*>(root->GetGraphicsObject(editorCamera.currentCameraId())))
         previous->ShowCameraView(false);
     const quint32 entityId = root->AddCamera(VISIABLE_MASK_SCENE_MARKER);
@@ -237,7 +239,7 @@ quint32 EntityLoader::buildCamera(const design::SceneEntityRecord& entity)
 quint32 EntityLoader::buildAirWall(const design::SceneEntityRecord& entity)
 {
     return entity.airWallPoints.empty() ? EntityObjectMap::NONE
-                                        : m_pGeneral->graphicsRoot()->CreateAirWall(entity.airWallPoints);
+                                        : m_pContext->graphicsRoot()->CreateAirWall(entity.airWallPoints);
 }
 
 void EntityLoader::loadWayPoints()
@@ -257,8 +259,8 @@ void EntityLoader::loadWayPoints()
 
 void EntityLoader::buildWayPointGroup(quint32 groupId, IObject& group)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    EntityObjectMap& common = m_pGeneral->entityObjects();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    EntityObjectMap& common = m_pContext->entities().entityObjects();
     if (!group.HaveProperty(design::GROUP_WAY_POINTS))
         group.AddEmptyProperty(design::GROUP_WAY_POINTS);
     QList<quint32> entityIds;
@@ -274,10 +276,10 @@ void EntityLoader::buildWayPointGroup(quint32 groupId, IObject& group)
             entityId = root->AddWayPoint(VISIABLE_MASK_SCENE_MARKER, 0);
             if (entityId == EntityObjectMap::NONE)
                 continue;
-            m_pGeneral->placeFromObject(entityId, *wayPoint);
+            m_pContext->entities().placeFromObject(entityId, *wayPoint);
             common.insert(entityId, objectId);
         }
-        m_pGeneral->placement().setDragEntityId(entityId);
+        m_pContext->placement().setDragEntityId(entityId);
         entityIds.append(entityId);
         objectIds.append(objectId);
         names.append(entityName(*wayPoint));
@@ -287,7 +289,7 @@ void EntityLoader::buildWayPointGroup(quint32 groupId, IObject& group)
 
 void EntityLoader::addByUndo(const QList<quint32>& objectIds)
 {
-    EntityBatch::Scope batch(m_pGeneral->batch());
+    EntityBatch::Scope batch(m_pContext->batch());
     for (quint32 objectId : objectIds) {
         const IObject* object = objectById(objectId);
         // A way-point group comes back with its list of way points.
@@ -295,7 +297,7 @@ void EntityLoader::addByUndo(const QList<quint32>& objectIds)
             continue;
         loadEntity(objectId);
     }
-    m_pGeneral->view().update();
+    m_pContext->view().update();
 }
 
 void EntityLoader::refillWayPoints(quint32 groupId, ENUM_OBJECT_PROPERTY property)
@@ -304,7 +306,7 @@ void EntityLoader::refillWayPoints(quint32 groupId, ENUM_OBJECT_PROPERTY propert
     if (property != design::GROUP_WAY_POINTS || group == nullptr || !group->HaveProperty(design::GROUP_WAY_POINTS))
         return;
     buildWayPointGroup(groupId, *group);
-    m_pGeneral->view().update();
+    m_pContext->view().update();
 }
 
 } // namespace ns_zarn

@@ -7,8 +7,8 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
 class IObject;
+class WorldEditorContext;
 namespace design {
 struct SceneEntityRecord;
 }
@@ -18,7 +18,7 @@ struct SceneEntityRecord;
 // re-creating an undo step's entities are batches (EntityBatch). GUI thread only.
 class EntityLoader {
 public:
-    explicit EntityLoader(GeneralImpliment& general);
+    explicit EntityLoader(WorldEditorContext& context);
 
     // The current scene's entities, its default start point, then its way points.
     void loadEntities();
@@ -41,7 +41,7 @@ private:
     quint32 buildCamera(const design::SceneEntityRecord& entity);
     quint32 buildAirWall(const design::SceneEntityRecord& entity);
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
 };
 
 } // namespace ns_zarn

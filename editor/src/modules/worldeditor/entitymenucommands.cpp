@@ -7,14 +7,17 @@
 #include "ParticleSystem.h"
 #include "Quaternion.h"
 #include "StartPoint.h"
+#include "abstractimpliment.h"
+#include "battleediting.h"
 #include "entitycontextmenus.h"
 #include "entityselection.h"
-#include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
+#include "sceneentities.h"
 #include "triggerrelatedobjectselectwidget.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 #include <QMap>
@@ -22,31 +25,31 @@
 
 namespace ns_zarn {
 
-EntityMenuCommands::EntityMenuCommands(GeneralImpliment& general) : m_pGeneral(&general) {}
+EntityMenuCommands::EntityMenuCommands(WorldEditorContext& context) : m_pContext(&context) {}
 
 quint32 EntityMenuCommands::selectedObjectOrZero() const
 {
-    const quint32 objectId = m_pGeneral->entityObjects().objectOf(m_pGeneral->selection().single());
+    const quint32 objectId = m_pContext->entities().entityObjects().objectOf(m_pContext->selection().single());
     return objectId == EntityObjectMap::NONE ? 0 : objectId;
 }
 
 void EntityMenuCommands::showPropertyEditor()
 {
-    const quint32 selected = m_pGeneral->selection().single();
+    const quint32 selected = m_pContext->selection().single();
     if (selected == EntityObjectMap::NONE)
         return;
-    Q_EMIT MessageHandler::getInstance()->showEntityPropertyEditor(selected, m_pGeneral->menus().entityMenu()->pos());
+    Q_EMIT MessageHandler::getInstance()->showEntityPropertyEditor(selected, m_pContext->menus().entityMenu()->pos());
 }
 
 void EntityMenuCommands::showScenePropertyDialog()
 {
     Q_EMIT MessageHandler::getInstance()->openSceneParameterEditorDialog(AbstractImpliment::currentSceneID(),
-                                                                         m_pGeneral->menus().sceneMenu()->pos());
+                                                                         m_pContext->menus().sceneMenu()->pos());
 }
 
 void EntityMenuCommands::showTriggerSetting()
 {
-    if (m_pGeneral->selection().single() == EntityObjectMap::NONE)
+    if (m_pContext->selection().single() == EntityObjectMap::NONE)
         return;
     Q_EMIT MessageHandler::getInstance()->showTriggerSetting(AbstractImpliment::currentSceneID(),
                                                              selectedObjectOrZero());
@@ -54,19 +57,19 @@ void EntityMenuCommands::showTriggerSetting()
 
 void EntityMenuCommands::showNpcSetting()
 {
-    if (m_pGeneral->selection().single() == EntityObjectMap::NONE)
+    if (m_pContext->selection().single() == EntityObjectMap::NONE)
         return;
     Q_EMIT MessageHandler::getInstance()->showNpcSetting(AbstractImpliment::currentSceneID(), selectedObjectOrZero());
 }
 
 void EntityMenuCommands::setAsDefaultStartPoint()
 {
-    const quint32 selected = m_pGeneral->selection().single();
+    const quint32 selected = m_pContext->selection().single();
     if (selected == EntityObjectMap::NONE)
         return;
     IObject* scene = AbstractImpliment::currentSceneObject();
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    const EntityObjectMap& common = m_pGeneral->entityObjects();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    const EntityObjectMap& common = m_pContext->entities().entityObjects();
     const quint32 objectId = common.objectOf(selected);
     auto* startPoint = dynamic_cast<StartPoint*>(root->GetGraphicsObject(selected));
     if (scene == nullptr || startPoint == nullptr || objectId == EntityObjectMap::NONE)
@@ -83,22 +86,22 @@ void EntityMenuCommands::setAsDefaultStartPoint()
 
 void EntityMenuCommands::switchParticleEmitting(bool on)
 {
-    const quint32 selected = m_pGeneral->selection().single();
+    const quint32 selected = m_pContext->selection().single();
     if (selected == EntityObjectMap::NONE)
         return;
-    auto* particles = dynamic_cast<ParticleSystem*>(m_pGeneral->graphicsRoot()->GetGraphicsObject(selected));
+    auto* particles = dynamic_cast<ParticleSystem*>(m_pContext->graphicsRoot()->GetGraphicsObject(selected));
     if (particles == nullptr)
         return;
     particles->setEmitting(on);
-    m_pGeneral->view().update();
+    m_pContext->view().update();
 }
 
 void EntityMenuCommands::setStartPointRelatedCamera(quint32 cameraObjectId)
 {
-    const EntitySelection& selection = m_pGeneral->selection();
+    const EntitySelection& selection = m_pContext->selection();
     if (selection.isEmpty())
         return;
-    IObject* object = m_pGeneral->entityObject(selection.entities().front());
+    IObject* object = m_pContext->entities().entityObject(selection.entities().front());
     recordEdit(AbstractImpliment::currentSphereID(), [&] {
         if (object != nullptr)
             object->SetProperty(design::START_POINT_CAMERA, cameraObjectId);
@@ -107,15 +110,15 @@ void EntityMenuCommands::setStartPointRelatedCamera(quint32 cameraObjectId)
 
 void EntityMenuCommands::setPositionAndRotationToCamera(quint32 cameraObjectId)
 {
-    const EntitySelection& selection = m_pGeneral->selection();
+    const EntitySelection& selection = m_pContext->selection();
     if (selection.isEmpty())
         return;
     const quint32 entityId = selection.entities().front();
-    IObject* object = m_pGeneral->entityObject(entityId);
+    IObject* object = m_pContext->entities().entityObject(entityId);
     const IObject* camera = objectById(cameraObjectId);
     if (object == nullptr || camera == nullptr)
         return;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     recordEdit(AbstractImpliment::currentSphereID(), [&] {
         if (camera->HaveProperty(design::POSITION)) {
             const Vector3 position = (*camera)[design::POSITION].AsVector3();
@@ -137,13 +140,13 @@ void EntityMenuCommands::setPositionAndRotationToCamera(quint32 cameraObjectId)
 
 void EntityMenuCommands::fillTriggerRelatedObjects()
 {
-    const EntitySelection& selection = m_pGeneral->selection();
+    const EntitySelection& selection = m_pContext->selection();
     qCDebug(lcWorldEditor) << "WorldEditorPrivate::selectTriggerRelatedObjec000" << selection.entities().size();
     if (selection.single() == EntityObjectMap::NONE)
         return;
-    const EntityObjectMap& map = m_pGeneral->entityMap();
+    const EntityObjectMap& map = m_pContext->entities().entityMap();
     const QList<quint32> entities = map.entities();
-    if (!m_pGeneral->isBattleEditing())
+    if (!m_pContext->battle().isEditing())
         qCDebug(lcWorldEditor) << "WorldEditorPrivate::selectTriggerRelatedObject entity ID List is" << entities;
     QMap<unsigned int, QString> candidates;
     for (quint32 entityId : entities) {
@@ -160,7 +163,7 @@ void EntityMenuCommands::fillTriggerRelatedObjects()
     const quint32 related = trigger != nullptr && trigger->HaveProperty(design::TRIGGER_RELATED_OBJECT)
                                 ? (*trigger)[design::TRIGGER_RELATED_OBJECT].AsUint32()
                                 : design::NONE;
-    if (TriggerRelatedObjectSelectWidget* widget = m_pGeneral->menus().triggerRelatedObjectWidget())
+    if (TriggerRelatedObjectSelectWidget* widget = m_pContext->menus().triggerRelatedObjectWidget())
         widget->setObjectSelectList(candidates, triggerId, related);
 }
 

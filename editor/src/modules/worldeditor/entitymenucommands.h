@@ -5,14 +5,14 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
+class WorldEditorContext;
 
 // Each command needs what its entry needs (most of them exactly one selected entity)
 // and does nothing otherwise. The edits are one undo package of the scene's sphere.
 // GUI thread only.
 class EntityMenuCommands {
 public:
-    explicit EntityMenuCommands(GeneralImpliment& general);
+    explicit EntityMenuCommands(WorldEditorContext& context);
 
     void showPropertyEditor();
     void showScenePropertyDialog();
@@ -32,7 +32,7 @@ private:
     // The object id of the one selected entity in the common map, 0 when it has none.
     quint32 selectedObjectOrZero() const;
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
 };
 
 } // namespace ns_zarn

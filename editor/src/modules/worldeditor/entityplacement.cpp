@@ -6,13 +6,15 @@
 #include "IObject.h"
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
+#include "abstractimpliment.h"
 #include "effectdefinition.h"
 #include "entityselection.h"
-#include "generalimpliment.h"
 #include "objectaccess.h"
 #include "particletemplates.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "sceneentities.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 #include <vector>
@@ -56,7 +58,7 @@ void appendSphereObject(quint32 objectId)
 }
 } // namespace
 
-EntityPlacement::EntityPlacement(GeneralImpliment& general) : m_pGeneral(&general) {}
+EntityPlacement::EntityPlacement(WorldEditorContext& context) : m_pContext(&context) {}
 
 void EntityPlacement::reset()
 {
@@ -67,7 +69,7 @@ void EntityPlacement::reset()
 
 void EntityPlacement::beginDrop(quint32 resourceId, quint32 resourceType, const QPoint& position)
 {
-    m_pGeneral->view().grabMouse();
+    m_pContext->view().grabMouse();
     m_bDraggingEntity = true;
     m_nDragResourceType = resourceType;
     // What the drop cannot build leaves nothing to place on release.
@@ -95,27 +97,27 @@ void EntityPlacement::beginDrop(quint32 resourceId, quint32 resourceType, const 
 
 void EntityPlacement::beginNamedObject(const QString& name, const QPoint& position)
 {
-    WorldEditor& view = m_pGeneral->view();
+    WorldEditor& view = m_pContext->view();
     m_bDraggingEntity = true;
     view.grabMouse();
     m_nDragEntityID =
-        m_pGeneral->graphicsRoot()->AddObject(name.toStdString(), position.x(), position.y(), view.renderWindowId(),
+        m_pContext->graphicsRoot()->AddObject(name.toStdString(), position.x(), position.y(), view.renderWindowId(),
                                               false, VISIABLE_MASK_WORLD_EDITOR, std::string());
-    m_pGeneral->selection().unselectAllInView();
+    m_pContext->selection().unselectAllInView();
     view.update();
 }
 
 void EntityPlacement::follow(const QPoint& position) const
 {
-    m_pGeneral->moveUnderCursor(m_nDragEntityID, position);
-    m_pGeneral->view().update();
+    m_pContext->entities().moveUnderCursor(m_nDragEntityID, position);
+    m_pContext->view().update();
 }
 
 void EntityPlacement::release(const QPoint& position)
 {
     follow(position);
     writeDragged(m_nDragEntityID, m_nDragResourceType);
-    m_pGeneral->sendEntitiesInfoMessage(m_nDragEntityID);
+    m_pContext->entities().sendInfoMessage(m_nDragEntityID);
     m_nDragEntityID = EntityObjectMap::NONE;
     m_bDraggingEntity = false;
 }
@@ -133,25 +135,25 @@ void EntityPlacement::dropModel(quint32 photoGroupId, int x, int y)
 
 void EntityPlacement::addMeshByGroup(quint32 groupId, int x, int y)
 {
-    m_nDragEntityID =
-        m_pGeneral->graphicsRoot()->AddEntityByGroup(groupId, x, y, m_pGeneral->view().renderWindowId(),
-                                                     !m_pGeneral->isCollisionEnabled(), VISIABLE_MASK_SCENE_ENTITY);
-    m_pGeneral->selection().hideAndForget();
+    m_nDragEntityID = m_pContext->graphicsRoot()->AddEntityByGroup(groupId, x, y, m_pContext->view().renderWindowId(),
+                                                                   !m_pContext->entities().isCollisionEnabled(),
+                                                                   VISIABLE_MASK_SCENE_ENTITY);
+    m_pContext->selection().hideAndForget();
     if (m_nDragEntityID != EntityObjectMap::NONE)
-        m_pGeneral->entityResources().insert(m_nDragEntityID, groupId);
+        m_pContext->entities().entityResources().insert(m_nDragEntityID, groupId);
 }
 
 quint32 EntityPlacement::addCharacter(quint32 resourceId)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     root->LoadResource(resourceId);
     const quint32 entityId =
-        root->AddCharacter(resourceId, VISIABLE_MASK_SCENE_ENTITY, m_pGeneral->view().renderWindowId());
+        root->AddCharacter(resourceId, VISIABLE_MASK_SCENE_ENTITY, m_pContext->view().renderWindowId());
     m_nDragEntityID = entityId;
     if (entityId == EntityObjectMap::NONE)
         return entityId;
     root->SetBakeLightMap(false, entityId);
-    m_pGeneral->entityResources().insert(entityId, resourceId);
+    m_pContext->entities().entityResources().insert(entityId, resourceId);
     return entityId;
 }
 
@@ -165,19 +167,19 @@ quint32 EntityPlacement::add2DEffect(quint32 resourceId, quint32 resourceType, b
         return EntityObjectMap::NONE;
     }
     const QStringList texts = effectNumberTexts(*definition);
-    const quint32 entityId = addDefinedEffectObject(*m_pGeneral->graphicsRoot(), effectKindOfDropType(resourceType),
+    const quint32 entityId = addDefinedEffectObject(*m_pContext->graphicsRoot(), effectKindOfDropType(resourceType),
                                                     resourceId, texts, VISIABLE_MASK_SCENE_MARKER, 0);
     m_nDragEntityID = entityId;
     if (!loading)
         m_lstEffectDropParams = QList<QString>{definitionName(*definition), QString::number(resourceType)} + texts;
     if (entityId != EntityObjectMap::NONE)
-        m_pGeneral->entityResources().insert(entityId, resourceId);
+        m_pContext->entities().entityResources().insert(entityId, resourceId);
     return entityId;
 }
 
 quint32 EntityPlacement::addParticleSystem(quint32 resourceId)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const quint32 particleResource = loadParticleSystemResource(*root, resourceId);
     if (particleResource == design::NONE)
         return EntityObjectMap::NONE;
@@ -186,7 +188,7 @@ quint32 EntityPlacement::addParticleSystem(quint32 resourceId)
         return entityId;
     root->SetCastShadow(false, entityId);
     qCDebug(lcWorldEditor) << "add particle sysytem particle res id is" << entityId;
-    m_pGeneral->entityResources().insert(entityId, resourceId);
+    m_pContext->entities().entityResources().insert(entityId, resourceId);
     return entityId;
 }
 
@@ -194,7 +196,7 @@ void EntityPlacement::writeDragged(quint32 entityId, quint32 resourceType)
 {
     if (entityId == EntityObjectMap::NONE)
         return;
-    const quint32 resourceId = m_pGeneral->entityResources().value(entityId, 0);
+    const quint32 resourceId = m_pContext->entities().entityResources().value(entityId, 0);
     switch (resourceType) {
     case DROP_MODEL:
         writeMesh(resourceId, m_nDragEntityID,
@@ -219,20 +221,20 @@ void EntityPlacement::writeDragged(quint32 entityId, quint32 resourceType)
     default:
         break;
     }
-    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+    m_pContext->entities().refreshEditSphere(AbstractImpliment::currentSphereID());
 }
 
 void EntityPlacement::writeMesh(quint32 resourceId, quint32 entityId, const QString& name)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const QString shortName = shortNameOf(name);
     const quint32 objectId =
-        m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, shortName, [&](IObject& object) {
+        m_pContext->entities().writeEntityObject(design::SCENE_ENTITY, entityId, shortName, [&](IObject& object) {
             object.AddProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
             object.AddProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_MESH));
             object.AddProperty(design::ENTITY_MODEL_GROUP, resourceId);
             object.AddProperty(design::ENTITY_NAME, shortName.toStdString());
-            m_pGeneral->writeEntityTransform(object, entityId);
+            m_pContext->entities().writeEntityTransform(object, entityId);
             const bool bakeLightMap = root->GetBakeLightMap(entityId);
             object.SetProperty(design::ENTITY_BAKE_LIGHT_MAP, bakeLightMap);
             qCDebug(lcWorldEditor) << "WorldEditorPrivate::addEntityToObjectBase()  ****************** "
@@ -253,32 +255,33 @@ void EntityPlacement::writeCharacter(quint32 entityId, quint32 resourceId)
             break;
         }
     }
-    m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+    m_pContext->entities().writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
         object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
         object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
         object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_CHARACTER));
         object.SetProperty(design::ENTITY_NAME, name.toStdString());
         object.SetProperty(design::RESOURCE_ID, resourceId);
-        m_pGeneral->writeEntityTransform(object, entityId);
-        object.SetProperty(design::ENTITY_SCALE, m_pGeneral->graphicsRoot()->GetObjectScale(entityId));
+        m_pContext->entities().writeEntityTransform(object, entityId);
+        object.SetProperty(design::ENTITY_SCALE, m_pContext->graphicsRoot()->GetObjectScale(entityId));
     });
-    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+    m_pContext->entities().refreshEditSphere(AbstractImpliment::currentSphereID());
 }
 
 void EntityPlacement::write2DEffect(quint32 entityId, quint32 resourceId, const QString& name, quint32 resourceType,
                                     QList<QString>* params)
 {
     const quint32 kind = effectKindOfDropType(resourceType);
-    const quint32 objectId = m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
-        object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
-        object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
-        for (int i = 0; i < design::EFFECT_NUMBER_COUNT; ++i)
-            object.SetProperty(design::PROPERTY(design::EFFECT_OFFSET_U + i), params->value(i).toStdString());
-        object.SetProperty(design::ENTITY_KIND, kind);
-        object.SetProperty(design::ENTITY_NAME, name.toStdString());
-        object.SetProperty(design::RESOURCE_ID, resourceId);
-        m_pGeneral->writeEntityTransform(object, entityId);
-    });
+    const quint32 objectId =
+        m_pContext->entities().writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+            object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
+            object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
+            for (int i = 0; i < design::EFFECT_NUMBER_COUNT; ++i)
+                object.SetProperty(design::PROPERTY(design::EFFECT_OFFSET_U + i), params->value(i).toStdString());
+            object.SetProperty(design::ENTITY_KIND, kind);
+            object.SetProperty(design::ENTITY_NAME, name.toStdString());
+            object.SetProperty(design::RESOURCE_ID, resourceId);
+            m_pContext->entities().writeEntityTransform(object, entityId);
+        });
     appendSphereObject(objectId);
 }
 
@@ -293,15 +296,15 @@ void EntityPlacement::writeDroppedParticleSystem(quint32 entityId, quint32 resou
 
 void EntityPlacement::writeParticleSystem(quint32 entityId, quint32 resourceId, const QString& name)
 {
-    m_pGeneral->writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
+    m_pContext->entities().writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
         object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
         object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
         object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_PARTICLE_SYSTEM));
         object.SetProperty(design::ENTITY_NAME, name.toStdString());
         object.SetProperty(design::RESOURCE_ID, resourceId);
-        m_pGeneral->writeEntityTransform(object, entityId);
+        m_pContext->entities().writeEntityTransform(object, entityId);
     });
-    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+    m_pContext->entities().refreshEditSphere(AbstractImpliment::currentSphereID());
 }
 
 } // namespace ns_zarn

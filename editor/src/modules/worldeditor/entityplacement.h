@@ -10,7 +10,7 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
+class WorldEditorContext;
 
 // The kinds of resource item the resource browser drops into the view.
 enum DROP_RESOURCE_TYPE : quint32 {
@@ -38,7 +38,7 @@ constexpr quint32 dropTypeOfEffectKind(quint32 kind)
 // entity as the one being placed. GUI thread only.
 class EntityPlacement {
 public:
-    explicit EntityPlacement(GeneralImpliment& general);
+    explicit EntityPlacement(WorldEditorContext& context);
 
     // The graphics id of the entity being placed, all bits set outside a placement.
     quint32 dragEntityId() const { return m_nDragEntityID; }
@@ -80,7 +80,7 @@ private:
     // without a definition.
     void writeDroppedParticleSystem(quint32 entityId, quint32 resourceId);
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
     quint32 m_nDragEntityID = EntityObjectMap::NONE;
     bool m_bDraggingEntity = false;
     quint32 m_nDragResourceType = EntityObjectMap::NONE;

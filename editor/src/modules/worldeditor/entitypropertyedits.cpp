@@ -5,26 +5,29 @@
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
+#include "abstractimpliment.h"
+#include "battleediting.h"
 #include "entityselection.h"
-#include "generalimpliment.h"
 #include "objectaccess.h"
 #include "recordedit.h"
+#include "sceneentities.h"
+#include "worldeditorcontext.h"
 
 namespace ns_zarn {
 
-EntityPropertyEdits::EntityPropertyEdits(GeneralImpliment& general) : m_pGeneral(&general) {}
+EntityPropertyEdits::EntityPropertyEdits(WorldEditorContext& context) : m_pContext(&context) {}
 
 void EntityPropertyEdits::editLight(quint32 id, const std::function<void(GraphicsLightObject&)>& view,
                                     const std::function<void(IObject&)>& record)
 {
     if (id == EntityObjectMap::NONE)
         return;
-    auto* light = dynamic_cast<GraphicsLightObject*>(m_pGeneral->graphicsRoot()->GetGraphicsObject(id));
+    auto* light = dynamic_cast<GraphicsLightObject*>(m_pContext->graphicsRoot()->GetGraphicsObject(id));
     if (light == nullptr)
         return;
     view(*light);
-    IObject* object = m_pGeneral->entityObject(id);
-    recordEdit(m_pGeneral->editSphere(), [&] {
+    IObject* object = m_pContext->entities().entityObject(id);
+    recordEdit(m_pContext->entities().editSphere(), [&] {
         if (object != nullptr)
             record(*object);
     });
@@ -78,11 +81,12 @@ void EntityPropertyEdits::setLightSpotParameters(quint32 id, double inside, doub
 
 void EntityPropertyEdits::setEntityName(const QString& name, quint32 entityId)
 {
-    const quint32 selected = m_pGeneral->selection().single();
+    const quint32 selected = m_pContext->selection().single();
     if (selected == EntityObjectMap::NONE)
         return;
-    const quint32 objectId = m_pGeneral->isBattleEditing() ? m_pGeneral->battleEntityObjects().objectOf(selected)
-                                                           : m_pGeneral->entityObjects().objectOf(entityId);
+    const quint32 objectId = m_pContext->battle().isEditing()
+                                 ? m_pContext->entities().battleEntityObjects().objectOf(selected)
+                                 : m_pContext->entities().entityObjects().objectOf(entityId);
     IObject* object = objectId == EntityObjectMap::NONE ? nullptr : objectById(objectId);
     recordEdit(AbstractImpliment::currentSphereID(), [&] {
         if (object != nullptr)

@@ -10,16 +10,16 @@
 namespace ns_zarn {
 
 struct Color;
-class GeneralImpliment;
 class GraphicsLightObject;
 class IObject;
+class WorldEditorContext;
 
 // A light edit changes the graphics light and records the properties in one package
 // of the edit sphere; an edit addressed to anything but a light changes nothing.
 // None of them emits a signal. GUI thread only.
 class EntityPropertyEdits {
 public:
-    explicit EntityPropertyEdits(GeneralImpliment& general);
+    explicit EntityPropertyEdits(WorldEditorContext& context);
 
     void setLightAttenuation(quint32 id, double range, double constant, double linear, double quadric);
     void setLightDiffuse(quint32 id, double red, double green, double blue, double alpha, double intensity);
@@ -36,7 +36,7 @@ private:
     void editLight(quint32 id, const std::function<void(GraphicsLightObject&)>& view,
                    const std::function<void(IObject&)>& record);
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
 };
 
 } // namespace ns_zarn

@@ -5,12 +5,15 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
+#include "abstractimpliment.h"
+#include "battleediting.h"
 #include "editorcamera.h"
-#include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
+#include "sceneentities.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 #include <QSet>
@@ -26,8 +29,8 @@ bool isAxisName(const QString& info)
 }
 } // namespace
 
-EntitySelection::EntitySelection(GeneralImpliment& general)
-    : m_pGeneral(&general), m_nAxisEntityID(EntityObjectMap::NONE)
+EntitySelection::EntitySelection(WorldEditorContext& context)
+    : m_pContext(&context), m_nAxisEntityID(EntityObjectMap::NONE)
 {
 }
 
@@ -38,7 +41,7 @@ quint32 EntitySelection::single() const
 
 bool EntitySelection::checkCanBeSelect(int x, int y)
 {
-    ViewInputState& input = m_pGeneral->input();
+    ViewInputState& input = m_pContext->input();
     if (input.m_bCtrlKeyPressed && !input.m_bAltKeyPressed && !input.m_bShiftKeyPressed) {
         input.m_bCtrlSelect = true;
         return true;
@@ -50,7 +53,7 @@ bool EntitySelection::checkCanBeSelect(int x, int y)
     if (!m_lstSelectedEntities.isEmpty())
         return false;
     qCDebug(lcWorldEditor) << "WorldEditorPrivate::checkCanBeSelect" << m_lstSelectedEntities;
-    const quint32 picked = m_pGeneral->graphicsRoot()->PickObject(x, y, m_pGeneral->view().renderWindowId());
+    const quint32 picked = m_pContext->graphicsRoot()->PickObject(x, y, m_pContext->view().renderWindowId());
     if (picked == GRAPHICS_PICK_NOTHING)
         return true;
     append({picked});
@@ -61,8 +64,8 @@ bool EntitySelection::checkCanBeSelect(int x, int y)
 
 void EntitySelection::pickAxis(const QPoint& position)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    const quint32 picked = root->PickObject(position.x(), position.y(), m_pGeneral->view().renderWindowId());
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    const quint32 picked = root->PickObject(position.x(), position.y(), m_pContext->view().renderWindowId());
     if (picked == GRAPHICS_PICK_NOTHING)
         return;
     const QString info = QString::fromStdString(root->GetObjectInfo(picked));
@@ -74,17 +77,17 @@ void EntitySelection::pickAxis(const QPoint& position)
 
 void EntitySelection::singleSelection(const QPoint& position)
 {
-    const ViewInputState& input = m_pGeneral->input();
+    const ViewInputState& input = m_pContext->input();
     if (input.m_bBoxSelecting)
         return;
     if (!input.m_bCtrlSelect)
         clear();
     const quint32 picked =
-        m_pGeneral->graphicsRoot()->PickObject(position.x(), position.y(), m_pGeneral->view().renderWindowId());
+        m_pContext->graphicsRoot()->PickObject(position.x(), position.y(), m_pContext->view().renderWindowId());
     if (picked == GRAPHICS_PICK_NOTHING)
         return;
     QList<quint32> chosen;
-    if (!m_pGeneral->isBattleEditing() || m_pGeneral->battleEntityObjects().contains(picked))
+    if (!m_pContext->battle().isEditing() || m_pContext->entities().battleEntityObjects().contains(picked))
         chosen.append(picked);
     append(chosen);
     qCDebug(lcWorldEditor) << "SINGLE selection end" << m_lstSelectedEntities << m_nAxisEntityID << position;
@@ -92,15 +95,15 @@ void EntitySelection::singleSelection(const QPoint& position)
 
 void EntitySelection::multiSelection(const QPoint& position)
 {
-    const ViewInputState& input = m_pGeneral->input();
+    const ViewInputState& input = m_pContext->input();
     if (!input.m_bBoxSelecting)
         return;
     if (!input.m_bCtrlSelect)
         clear();
     const std::vector<uint32_t> inside =
-        m_pGeneral->graphicsRoot()->MultiSelectionEnd(position.x(), position.y(), m_pGeneral->view().renderWindowId());
-    const bool battle = m_pGeneral->isBattleEditing();
-    const EntityObjectMap& battleMap = m_pGeneral->battleEntityObjects();
+        m_pContext->graphicsRoot()->MultiSelectionEnd(position.x(), position.y(), m_pContext->view().renderWindowId());
+    const bool battle = m_pContext->battle().isEditing();
+    const EntityObjectMap& battleMap = m_pContext->entities().battleEntityObjects();
     QList<quint32> chosen;
     chosen.reserve(static_cast<int>(inside.size()));
     for (uint32_t id : inside) {
@@ -112,14 +115,14 @@ void EntitySelection::multiSelection(const QPoint& position)
 
 void EntitySelection::selectAt(const QPoint& position)
 {
-    ViewInputState& input = m_pGeneral->input();
+    ViewInputState& input = m_pContext->input();
     singleSelection(position);
     multiSelection(position);
     if (!m_lstSelectedEntities.isEmpty() || position != input.m_ptMousePress)
-        m_pGeneral->view().update();
-    m_pGeneral->camera().showSelectedCameraView();
-    if (m_lstSelectedEntities.size() == 1 && !m_pGeneral->isBattleEditing()) {
-        IObject* object = m_pGeneral->entityObject(m_lstSelectedEntities.front());
+        m_pContext->view().update();
+    m_pContext->camera().showSelectedCameraView();
+    if (m_lstSelectedEntities.size() == 1 && !m_pContext->battle().isEditing()) {
+        IObject* object = m_pContext->entities().entityObject(m_lstSelectedEntities.front());
         if (object == nullptr) {
             input.m_bBoxSelecting = false;
             return;
@@ -130,7 +133,7 @@ void EntitySelection::selectAt(const QPoint& position)
             objectEngine()->EnableDataRecording();
         }
     }
-    m_pGeneral->sendEntitiesInfoMessage(EntityObjectMap::NONE);
+    m_pContext->entities().sendInfoMessage(EntityObjectMap::NONE);
     input.m_bBoxSelecting = false;
 }
 
@@ -146,10 +149,10 @@ void EntitySelection::append(const QList<quint32>& entityIds)
 void EntitySelection::announce() const
 {
     const quint32 selected = single();
-    const quint32 objectId =
-        selected != EntityObjectMap::NONE ? m_pGeneral->entityMap().objectOf(selected) : EntityObjectMap::NONE;
+    const quint32 objectId = selected != EntityObjectMap::NONE ? m_pContext->entities().entityMap().objectOf(selected)
+                                                               : EntityObjectMap::NONE;
     MessageHandler* bus = MessageHandler::getInstance();
-    if (m_pGeneral->isBattleEditing())
+    if (m_pContext->battle().isEditing())
         Q_EMIT bus->battleEntitySelectedInSceneEditor(m_lstSelectedEntities, objectId);
     else
         Q_EMIT bus->entitySelectedInSceneEditor(m_lstSelectedEntities, objectId);
@@ -160,7 +163,7 @@ void EntitySelection::announceChange() const
     const quint32 selected = single();
     if (selected == EntityObjectMap::NONE)
         return;
-    const quint32 objectId = m_pGeneral->entityMap().objectOf(selected);
+    const quint32 objectId = m_pContext->entities().entityMap().objectOf(selected);
     if (objectId != EntityObjectMap::NONE && objectById(objectId) != nullptr)
         Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(m_lstSelectedEntities, objectId);
 }
@@ -170,7 +173,7 @@ bool EntitySelection::drop()
     if (m_lstSelectedEntities.isEmpty())
         return false;
     hideAndForget();
-    m_pGeneral->view().update();
+    m_pContext->view().update();
     return true;
 }
 
@@ -191,7 +194,7 @@ void EntitySelection::clearWithoutSignal()
 
 void EntitySelection::hideAndForget()
 {
-    m_pGeneral->graphicsRoot()->HideObjectAxis();
+    m_pContext->graphicsRoot()->HideObjectAxis();
     forget();
 }
 
@@ -210,7 +213,7 @@ void EntitySelection::replace(const QList<quint32>& entityIds)
 
 void EntitySelection::add(const QList<quint32>& entityIds)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     // Toggling an entity again would take it out of the view's selection while the
     // list keeps it: one that is selected already stays as it is.
     QSet<quint32> selected(m_lstSelectedEntities.cbegin(), m_lstSelectedEntities.cend());
@@ -225,16 +228,16 @@ void EntitySelection::add(const QList<quint32>& entityIds)
 
 void EntitySelection::showAxis() const
 {
-    m_pGeneral->graphicsRoot()->ShowObjectAxis(m_nAxisEntityID);
+    m_pContext->graphicsRoot()->ShowObjectAxis(m_nAxisEntityID);
 }
 
 void EntitySelection::replaceFromEntityList(const QList<quint32>& entityIds)
 {
     replace(entityIds);
     showAxis();
-    m_pGeneral->camera().showSelectedCameraView();
-    m_pGeneral->view().update();
-    m_pGeneral->sendEntitiesInfoMessage(EntityObjectMap::NONE);
+    m_pContext->camera().showSelectedCameraView();
+    m_pContext->view().update();
+    m_pContext->entities().sendInfoMessage(EntityObjectMap::NONE);
 }
 
 void EntitySelection::selectAll()
@@ -251,7 +254,7 @@ void EntitySelection::selectAll()
         const QList<quint32> entities = listedIds(*scene, design::SCENE_ENTITIES);
         all.reserve(entities.size());
         for (quint32 objectId : entities)
-            appendEntityOf(objectId, m_pGeneral->entityMap());
+            appendEntityOf(objectId, m_pContext->entities().entityMap());
         QList<quint32> groups;
         if (scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP))
             groups.append((*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32());
@@ -261,13 +264,13 @@ void EntitySelection::selectAll()
             if (group == nullptr)
                 continue;
             for (quint32 objectId : listedIds(*group, design::GROUP_WAY_POINTS))
-                appendEntityOf(objectId, m_pGeneral->entityObjects());
+                appendEntityOf(objectId, m_pContext->entities().entityObjects());
         }
     }
     replace(all);
     showAxis();
     announce();
-    m_pGeneral->view().update();
+    m_pContext->view().update();
 }
 
 void EntitySelection::unselect(quint32 entityId)
@@ -275,13 +278,13 @@ void EntitySelection::unselect(quint32 entityId)
     const int index = m_lstSelectedEntities.indexOf(entityId);
     if (index < 0)
         return;
-    m_pGeneral->graphicsRoot()->ToggleObjectFromSelection(entityId);
+    m_pContext->graphicsRoot()->ToggleObjectFromSelection(entityId);
     m_lstSelectedEntities.removeAt(index);
 }
 
 void EntitySelection::selectOnly(quint32 entityId)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     m_lstSelectedEntities = {entityId};
     m_nAxisEntityID = root->ToggleObjectFromSelection(entityId);
     root->HideObjectAxis();
@@ -290,7 +293,7 @@ void EntitySelection::selectOnly(quint32 entityId)
 
 void EntitySelection::unselectAllInView()
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     for (quint32 selected : qAsConst(m_lstSelectedEntities))
         root->ToggleObjectFromSelection(selected);
     forget();
@@ -300,7 +303,7 @@ void EntitySelection::reshowAxis(quint32 entityId)
 {
     if (!m_lstSelectedEntities.contains(entityId))
         return;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     root->HideObjectAxis();
     for (quint32 selected : qAsConst(m_lstSelectedEntities))
         m_nAxisEntityID = root->ToggleObjectFromSelection(selected);

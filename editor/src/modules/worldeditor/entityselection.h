@@ -7,14 +7,14 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
+class WorldEditorContext;
 
 // Graphics ids in the order they were selected, and the gizmo host: the id that the
 // graphics library's last ToggleObjectFromSelection returned (all bits set for none).
 // While a battle is edited only the battle's entities can be picked. GUI thread only.
 class EntitySelection {
 public:
-    explicit EntitySelection(GeneralImpliment& general);
+    explicit EntitySelection(WorldEditorContext& context);
 
     const QList<quint32>& entities() const { return m_lstSelectedEntities; }
     bool isEmpty() const { return m_lstSelectedEntities.isEmpty(); }
@@ -71,7 +71,7 @@ private:
     // Shared start of the paths that replace the selection.
     void replace(const QList<quint32>& entityIds);
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
     QList<quint32> m_lstSelectedEntities;
     quint32 m_nAxisEntityID;
     QString m_sPickedAxis;

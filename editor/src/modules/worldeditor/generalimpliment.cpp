@@ -4,12 +4,11 @@
 #include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
+#include "StringHelper.h"
+#include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
-#include "entityinfoline.h"
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
-#include "recordedit.h"
-#include "redoundomanager/dataspheremanager.h"
 #include "sceneambientcolour.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
@@ -31,18 +30,34 @@ quint32 senderData(QObject* sender)
 
 GeneralImpliment::GeneralImpliment(WorldEditor* pEditor)
     : QObject(nullptr), m_pWorldEditor(pEditor), m_pInput(std::make_unique<ViewInputState>()),
-      m_pBatch(std::make_unique<EntityBatch>()), m_pSelection(std::make_unique<EntitySelection>(*this)),
-      m_pTransformDrag(std::make_unique<TransformDrag>(*this)), m_pCamera(std::make_unique<EditorCamera>(*this)),
-      m_pPlacement(std::make_unique<EntityPlacement>(*this)), m_pAdders(std::make_unique<SceneMenuAdders>(*this)),
-      m_pAirWalls(std::make_unique<AirWallBuilder>(*this)), m_pLoader(std::make_unique<EntityLoader>(*this)),
-      m_pDeletion(std::make_unique<EntityDeletion>(*this)), m_pBattle(std::make_unique<BattleEditing>(*this)),
-      m_pWayPointGroups(std::make_unique<WayPointGroups>(*this)),
-      m_pPropertyEdits(std::make_unique<EntityPropertyEdits>(*this)),
-      m_pClipboard(std::make_unique<EntityClipboard>(*this)),
-      m_pMenuCommands(std::make_unique<EntityMenuCommands>(*this))
+      m_pBatch(std::make_unique<EntityBatch>()), m_pEntities(std::make_unique<SceneEntities>(m_context)),
+      m_pSelection(std::make_unique<EntitySelection>(m_context)),
+      m_pTransformDrag(std::make_unique<TransformDrag>(m_context)),
+      m_pCamera(std::make_unique<EditorCamera>(m_context)), m_pPlacement(std::make_unique<EntityPlacement>(m_context)),
+      m_pAdders(std::make_unique<SceneMenuAdders>(m_context)), m_pAirWalls(std::make_unique<AirWallBuilder>(m_context)),
+      m_pLoader(std::make_unique<EntityLoader>(m_context)),
+      m_pDeletion(std::make_unique<EntityDeletion>(
+          m_context, [this](quint32 scriptObjectId) { Q_EMIT deleteScript(scriptObjectId); })),
+      m_pBattle(std::make_unique<BattleEditing>(m_context)),
+      m_pWayPointGroups(std::make_unique<WayPointGroups>(m_context)),
+      m_pPropertyEdits(std::make_unique<EntityPropertyEdits>(m_context)),
+      m_pClipboard(std::make_unique<EntityClipboard>(m_context)),
+      m_pMenuCommands(std::make_unique<EntityMenuCommands>(m_context))
 {
+    m_context.m_pView = pEditor;
+    m_context.m_pInput = m_pInput.get();
+    m_context.m_pBatch = m_pBatch.get();
+    m_context.m_pEntities = m_pEntities.get();
+    m_context.m_pSelection = m_pSelection.get();
+    m_context.m_pCamera = m_pCamera.get();
+    m_context.m_pPlacement = m_pPlacement.get();
+    m_context.m_pAirWalls = m_pAirWalls.get();
+    m_context.m_pLoader = m_pLoader.get();
+    m_context.m_pDeletion = m_pDeletion.get();
+    m_context.m_pBattle = m_pBattle.get();
     resetParameters();
-    m_pMenus = std::make_unique<EntityContextMenus>(*this);
+    m_pMenus = std::make_unique<EntityContextMenus>(m_context, *this);
+    m_context.m_pMenus = m_pMenus.get();
 }
 
 GeneralImpliment::~GeneralImpliment() = default;
@@ -50,93 +65,6 @@ GeneralImpliment::~GeneralImpliment() = default;
 QUuid GeneralImpliment::implimentUuid() const
 {
     return QUuid(QStringLiteral("generalimpliment"));
-}
-
-// The state shared with the helpers.
-
-GraphicsRoot* GeneralImpliment::graphicsRoot() const
-{
-    return m_pWorldEditor->graphicsRoot();
-}
-
-EntityObjectMap& GeneralImpliment::entityMap()
-{
-    return isBattleEditing() ? m_hashBattleEntityObject : m_hashEntityObject;
-}
-
-const EntityObjectMap& GeneralImpliment::entityMap() const
-{
-    return isBattleEditing() ? m_hashBattleEntityObject : m_hashEntityObject;
-}
-
-IObject* GeneralImpliment::entityObject(quint32 entityId) const
-{
-    const quint32 objectId = entityMap().objectOf(entityId);
-    if (objectId == EntityObjectMap::NONE)
-        return nullptr;
-    return objectById(objectId);
-}
-
-quint32 GeneralImpliment::editSphere() const
-{
-    return isBattleEditing() ? m_pBattle->sphere() : currentSphereID();
-}
-
-void GeneralImpliment::refreshEditSphere(quint32 sphere)
-{
-    if (!m_bRefreshEditSphere)
-        return;
-    DataSphereManager::getInstance()->setCurrentEditSphere(sphere);
-    m_bRefreshEditSphere = false;
-}
-
-void GeneralImpliment::appendToSceneEntities(quint32 objectId)
-{
-    if (IObject* scene = currentSceneObject())
-        appendId(*scene, design::SCENE_ENTITIES, objectId);
-}
-
-quint32 GeneralImpliment::writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
-                                            const std::function<void(IObject&)>& write)
-{
-    quint32 objectId = design::NONE;
-    recordEdit(currentSphereID(), [&] {
-        IObject& object = objectEngine()->CreateIObject(objectClass, true, OBJECT_PARTY_GAME);
-        objectId = object.GetId();
-        write(object);
-        appendToSceneEntities(objectId);
-    });
-    m_hashEntityObject.insert(entityId, objectId);
-    Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(name, entityId, objectId);
-    return objectId;
-}
-
-void GeneralImpliment::writeEntityTransform(IObject& object, quint32 entityId) const
-{
-    GraphicsRoot* root = graphicsRoot();
-    object.SetProperty(design::POSITION, root->GetObjectPosition(entityId));
-    object.SetProperty(design::ENTITY_ORIENTATION, root->GetObjectOritention(entityId));
-}
-
-void GeneralImpliment::placeFromObject(quint32 entityId, const IObject& object) const
-{
-    GraphicsRoot* root = graphicsRoot();
-    if (object.HaveProperty(design::POSITION))
-        root->SetObjectPosition(entityId, object[design::POSITION].AsVector3());
-    if (object.HaveProperty(design::ENTITY_ORIENTATION))
-        root->SetObjectOritention(entityId, object[design::ENTITY_ORIENTATION].AsVector4());
-}
-
-void GeneralImpliment::moveUnderCursor(quint32 entityId, const QPoint& position) const
-{
-    graphicsRoot()->MoveObject(entityId, position.x(), position.y(), m_pWorldEditor->renderWindowId(),
-                               !m_bEnableCollision);
-}
-
-void GeneralImpliment::moveToPressPosition(quint32 entityId) const
-{
-    moveUnderCursor(entityId, m_pInput->m_ptMousePress);
-    m_pInput->m_ptMousePress = QPoint(0, 0);
 }
 
 // The scene's life.
@@ -147,21 +75,17 @@ void GeneralImpliment::resetParameters()
     m_pPlacement->reset();
     m_pSelection->forget();
     m_pInput->reset();
-    m_bEnableCollision = false;
     m_pAirWalls->reset();
     m_pBattle->reset();
-    m_bRefreshEditSphere = true;
-    m_hashResource.clear();
-    m_hashEntityObject.clear();
-    m_hashBattleEntityObject.clear();
-    setSceneAmbientColour(*graphicsRoot(), Color::WHITE);
+    m_pEntities->reset();
+    setSceneAmbientColour(*m_pWorldEditor->graphicsRoot(), Color::WHITE);
     m_pCamera->forgetCurrentCamera();
 }
 
 void GeneralImpliment::initScene(quint32 sceneId)
 {
     setCurrentSceneID(sceneId);
-    setSceneAmbientColour(*graphicsRoot(), Color::WHITE);
+    setSceneAmbientColour(*m_pWorldEditor->graphicsRoot(), Color::WHITE);
     IObject* scene = currentSceneObject();
     if (scene == nullptr)
         return;
@@ -174,7 +98,7 @@ void GeneralImpliment::initScene(quint32 sceneId)
 void GeneralImpliment::clearScene()
 {
     m_pAirWalls->finishBeforeClear();
-    GraphicsRoot* root = graphicsRoot();
+    GraphicsRoot* root = m_pWorldEditor->graphicsRoot();
     root->HideObjectAxis();
     root->CleanScene();
     MessageHandler* bus = MessageHandler::getInstance();
@@ -195,12 +119,12 @@ void GeneralImpliment::loadCommonConfig()
     if (scene == nullptr)
         return;
     if (scene->HaveProperty(design::SCENE_CAMERA_POSITION) && scene->HaveProperty(design::SCENE_CAMERA_DIRECTION))
-        graphicsRoot()->SetCameraTranform(m_pWorldEditor->renderWindowId(),
-                                          (*scene)[design::SCENE_CAMERA_POSITION].AsVector3(),
-                                          (*scene)[design::SCENE_CAMERA_DIRECTION].AsVector3());
+        m_pWorldEditor->graphicsRoot()->SetCameraTranform(m_pWorldEditor->renderWindowId(),
+                                                          (*scene)[design::SCENE_CAMERA_POSITION].AsVector3(),
+                                                          (*scene)[design::SCENE_CAMERA_DIRECTION].AsVector3());
     if (scene->HaveProperty(design::SCENE_AMBIENT)) {
         const Vector3 ambient = (*scene)[design::SCENE_AMBIENT].AsVector3();
-        setSceneAmbientColour(*graphicsRoot(), Color(ambient.x, ambient.y, ambient.z, 1.0f));
+        setSceneAmbientColour(*m_pWorldEditor->graphicsRoot(), Color(ambient.x, ambient.y, ambient.z, 1.0f));
         qCDebug(lcWorldEditor) << "loadedc amnient color is" << ambient.x << ambient.y << ambient.z;
     }
 }
@@ -216,7 +140,7 @@ void GeneralImpliment::changeEnvironmentLight(QVariant* color, bool record)
     const float red = static_cast<float>(colour.red() / 255.0);
     const float green = static_cast<float>(colour.green() / 255.0);
     const float blue = static_cast<float>(colour.blue() / 255.0);
-    setSceneAmbientColour(*graphicsRoot(), Color(red, green, blue, 1.0f));
+    setSceneAmbientColour(*m_pWorldEditor->graphicsRoot(), Color(red, green, blue, 1.0f));
     m_pWorldEditor->update();
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     if (record)
@@ -232,20 +156,9 @@ void GeneralImpliment::changeEnvironmentLight(QVariant* color, bool record)
         objectEngine()->EnableDataRecording();
 }
 
-void GeneralImpliment::sendEntitiesInfoMessage(unsigned int entityId)
-{
-    Q_EMIT MessageHandler::getInstance()->updateStatusBar(
-        entityInfoLine(*graphicsRoot(), m_hashEntityObject, m_pSelection->entities(), entityId));
-}
-
-void GeneralImpliment::resetEditorUIRefreshParameters()
-{
-    m_bRefreshEditSphere = true;
-}
-
 quint32 GeneralImpliment::getEntityIdByObjectId(quint32 objectId) const
 {
-    return entityMap().entityOf(objectId);
+    return m_pEntities->entityMap().entityOf(objectId);
 }
 
 // The operations that do more than hand the request to a helper.

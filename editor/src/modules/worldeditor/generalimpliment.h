@@ -17,10 +17,12 @@
 #include "entityplacement.h"
 #include "entitypropertyedits.h"
 #include "entityselection.h"
+#include "sceneentities.h"
 #include "scenemenuadders.h"
 #include "transformdrag.h"
 #include "viewinputstate.h"
 #include "waypointgroups.h"
+#include "worldeditorcontext.h"
 #include "worldeditortype.h"
 
 #include <QHash>
@@ -30,33 +32,27 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 class QAction;
 class QActionGroup;
 class QMenu;
-class QTimer;
 
 namespace ns_zarn {
 
-class GraphicsRoot;
-class IObject;
 class TriggerRelatedObjectSelectWidget;
 class VeltaneObjectProperty;
 class WorldEditor;
 
-// Every placed entity exists twice: as a graphics object (graphics id) and as a
-// scene-entity object of the object engine (object id) listed in the scene object's
-// property 2005. The entity map joins the two: the common map for the scene, the
-// battle map while a battle is edited. This class keeps the maps, the scene's state
-// and the recording of edits for undo; each kind of work is done by a helper it owns
-// (the selection, the transform drags, the camera, placing, the menu adders, air
-// walls, loading, deleting, battles, way-point groups, property edits, copy and
-// paste, the menus and their commands), and the operations below hand each request
-// to the helper that does it. The helpers reach the shared state and each other
-// through the public interface below. The view (WorldEditor) owns this object,
-// forwards its requests here and keeps the input state in input(). GUI thread only.
+// The general scene of the world editor view: its life and the operations the view,
+// the panels and the menus ask for. Each kind of work is done by a helper it owns
+// (the scene's entities and their maps, the selection, the transform drags, the
+// camera, placing, the menu adders, air walls, loading, deleting, battles, way-point
+// groups, property edits, copy and paste, the menus and their commands), and the
+// operations below hand each request to the helper that does it. The helpers are
+// handed the view and each other in a WorldEditorContext when they are made. The
+// view (WorldEditor) owns this object, forwards its requests here and keeps the input
+// state in input(). GUI thread only.
 class GeneralImpliment : public QObject, public AbstractImpliment {
     Q_OBJECT
 
@@ -231,7 +227,7 @@ public:
 
     // Environment light and the information line.
     void changeEnvironmentLight(QVariant* color, bool record);
-    void sendEntitiesInfoMessage(unsigned int entityId);
+    void sendEntitiesInfoMessage(unsigned int entityId) { m_pEntities->sendInfoMessage(entityId); }
 
     // Battle scenes.
     void battleSceneEditTriggered(quint32 battleId, bool enter) { m_pBattle->editTriggered(battleId, enter); }
@@ -246,7 +242,7 @@ public:
     void deleteWayPoints(const QList<quint32>& groupIds) { m_pWayPointGroups->deleteGroups(groupIds); }
 
     // Undo and redo reaching the view.
-    void resetEditorUIRefreshParameters();
+    void resetEditorUIRefreshParameters() { m_pEntities->allowEditSphereRefresh(); }
     void addEntityByRedoUndoOperation(const QList<quint32>& objectIds) { m_pLoader->addByUndo(objectIds); }
     void addEntityToBattleByRedoUndoOperation(const QList<quint32>& objectIds) { m_pBattle->addByUndo(objectIds); }
     void deleteEntityByRedoUndoOperation(const QList<quint32>& objectIds) { m_pDeletion->removeByUndo(objectIds); }
@@ -268,63 +264,26 @@ public:
     void reshowSelectionAxis(quint32 entityId) { m_pSelection->reshowAxis(entityId); }
 
     // The scene's state, read and written by the view.
-    WORLD_EDITOR_TYPE editorType() const { return m_eEditorType; }
-    void setEditorType(WORLD_EDITOR_TYPE type) { m_eEditorType = type; }
-    bool isCollisionEnabled() const { return m_bEnableCollision; }
-    void setCollisionEnabled(bool on) { m_bEnableCollision = on; }
+    WORLD_EDITOR_TYPE editorType() const { return m_pEntities->editorType(); }
+    void setEditorType(WORLD_EDITOR_TYPE type) { m_pEntities->setEditorType(type); }
+    bool isCollisionEnabled() const { return m_pEntities->isCollisionEnabled(); }
+    void setCollisionEnabled(bool on) { m_pEntities->setCollisionEnabled(on); }
     bool saveOnClose() const { return m_bSaveOnClose; }
 
-    // The helpers, for the view and for each other.
+    // The helpers, for the view; the context they share, for a test that makes one of its own.
+    WorldEditorContext& context() { return m_context; }
+    SceneEntities& entities() const { return *m_pEntities; }
     ViewInputState& input() const { return *m_pInput; }
     EntitySelection& selection() const { return *m_pSelection; }
-    TransformDrag& transformDrag() const { return *m_pTransformDrag; }
     EditorCamera& camera() const { return *m_pCamera; }
     EntityPlacement& placement() const { return *m_pPlacement; }
     AirWallBuilder& airWalls() const { return *m_pAirWalls; }
-    EntityLoader& loader() const { return *m_pLoader; }
-    EntityDeletion& deletion() const { return *m_pDeletion; }
-    BattleEditing& battle() const { return *m_pBattle; }
-    EntityContextMenus& menus() const { return *m_pMenus; }
     EntityBatch& batch() const { return *m_pBatch; }
 
-    // Shared with the helpers: the view, the maps and the recording of edits.
-    WorldEditor& view() const { return *m_pWorldEditor; }
-    GraphicsRoot* graphicsRoot() const;
-    const EntityObjectMap& entityObjects() const { return m_hashEntityObject; }
-    EntityObjectMap& entityObjects() { return m_hashEntityObject; }
-    const EntityObjectMap& battleEntityObjects() const { return m_hashBattleEntityObject; }
-    EntityObjectMap& battleEntityObjects() { return m_hashBattleEntityObject; }
-    // The resource map: graphics id to the resource an entity was made from.
-    const QHash<quint32, quint32>& entityResources() const { return m_hashResource; }
-    QHash<quint32, quint32>& entityResources() { return m_hashResource; }
-    // The battle map while a battle is edited, the common map otherwise.
-    EntityObjectMap& entityMap();
-    const EntityObjectMap& entityMap() const;
-    // The object of an entity of the map in use, null when unmapped or gone.
-    IObject* entityObject(quint32 entityId) const;
-    // The undo sphere edits go to: the battle's while a battle is edited, else the scene's.
-    quint32 editSphere() const;
-    // After an edit that made or deleted entities: the first one since the last reset
-    // makes the sphere the current edit sphere.
-    void refreshEditSphere(quint32 sphere);
-    // Appends the object to the current scene's entity list (2005, made when missing).
-    void appendToSceneEntities(quint32 objectId);
-    // A new entity object of the class (party 1, class defaults) for a graphics object,
-    // written in one package of the scene's sphere: `write` sets its properties, then
-    // it joins the scene's list; the entity is mapped to it and announced by name.
-    quint32 writeEntityObject(ENUM_OBJECT_CLASS objectClass, quint32 entityId, const QString& name,
-                              const std::function<void(IObject&)>& write);
-    // The graphics object's position and orientation into 2012 and 4007.
-    void writeEntityTransform(IObject& object, quint32 entityId) const;
-    // Moves and turns a graphics object as an entity object stores it (what the object
-    // lacks stays as the graphics library made it).
-    void placeFromObject(quint32 entityId, const IObject& object) const;
-    // Puts a graphics object under a point of the view, on the ground unless collision
-    // is on.
-    void moveUnderCursor(quint32 entityId, const QPoint& position) const;
-    // Puts a new graphics object where the last button went down and forgets that
-    // point, as the menu adders do.
-    void moveToPressPosition(quint32 entityId) const;
+    // The maps of SceneEntities, read by the view and tests.
+    const EntityObjectMap& entityObjects() const { return m_pEntities->entityObjects(); }
+    const EntityObjectMap& battleEntityObjects() const { return m_pEntities->battleEntityObjects(); }
+    const QHash<quint32, quint32>& entityResources() const { return m_pEntities->entityResources(); }
 
     // Read by the view, the panels' forwarders and tests.
     const QList<quint32>& selectedEntities() const { return m_pSelection->entities(); }
@@ -346,13 +305,11 @@ public:
     bool isRotateMode() const { return m_pTransformDrag->mode() == TransformMode::ROTATE; }
     bool isScaleMode() const { return m_pTransformDrag->mode() == TransformMode::SCALE; }
     QMenu* entityMenu() const { return m_pMenus->entityMenu(); }
-    QMenu* sceneMenu() const { return m_pMenus->sceneMenu(); }
     QActionGroup* operationModeGroup() const { return m_pMenus->operationModeGroup(); }
     TriggerRelatedObjectSelectWidget* triggerRelatedObjectWidget() const
     {
         return m_pMenus->triggerRelatedObjectWidget();
     }
-    QTimer* autoRefreshTimer() const { return m_pMenus->autoRefreshTimer(); }
 
 Q_SIGNALS:
     // A script object whose trigger or character entry is deleted with its entity: the
@@ -398,16 +355,13 @@ public Q_SLOTS:
 
 private:
     WorldEditor* m_pWorldEditor;
-    WORLD_EDITOR_TYPE m_eEditorType = WORLD_EDITOR;
-    bool m_bEnableCollision = false;
     // Read by WorldEditor::resetEditor; nothing sets it.
     bool m_bSaveOnClose = false;
-    bool m_bRefreshEditSphere = true;
-    QHash<quint32, quint32> m_hashResource;
-    EntityObjectMap m_hashEntityObject;
-    EntityObjectMap m_hashBattleEntityObject;
+    // Filled in as the helpers below are made.
+    WorldEditorContext m_context;
     std::unique_ptr<ViewInputState> m_pInput;
     std::unique_ptr<EntityBatch> m_pBatch;
+    std::unique_ptr<SceneEntities> m_pEntities;
     std::unique_ptr<EntitySelection> m_pSelection;
     std::unique_ptr<TransformDrag> m_pTransformDrag;
     std::unique_ptr<EditorCamera> m_pCamera;

@@ -13,7 +13,9 @@
 #include "objectaccess.h"
 #include "recordedit.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "sceneentities.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 #include <OgreLight.h>
@@ -31,19 +33,19 @@ IObject& createObject(ENUM_OBJECT_CLASS objectClass)
 }
 } // namespace
 
-SceneMenuAdders::SceneMenuAdders(GeneralImpliment& general) : m_pGeneral(&general) {}
+SceneMenuAdders::SceneMenuAdders(WorldEditorContext& context) : m_pContext(&context) {}
 
 void SceneMenuAdders::addLight(int type, const QString& name)
 {
     float height = 0.0f;
-    if (m_pGeneral->editorType() == INDOOR_SCENE_MODE)
-        height = m_pGeneral->view().indoorSceneWallHeight();
-    else if (m_pGeneral->editorType() == OUTDOOR_SCENE_MODE)
+    if (m_pContext->entities().editorType() == INDOOR_SCENE_MODE)
+        height = m_pContext->view().indoorSceneWallHeight();
+    else if (m_pContext->entities().editorType() == OUTDOOR_SCENE_MODE)
         height = OUTDOOR_LIGHT_HEIGHT;
     const quint32 entityId =
-        m_pGeneral->graphicsRoot()->AddLight(0.0f, height, 0.0f, VISIABLE_MASK_ALL, type, Color::WHITE, Color::WHITE);
-    m_pGeneral->placement().setDragEntityId(entityId);
-    m_pGeneral->moveToPressPosition(entityId);
+        m_pContext->graphicsRoot()->AddLight(0.0f, height, 0.0f, VISIABLE_MASK_ALL, type, Color::WHITE, Color::WHITE);
+    m_pContext->placement().setDragEntityId(entityId);
+    m_pContext->entities().moveToPressPosition(entityId);
     writeLight(entityId, name, true);
 }
 
@@ -51,21 +53,21 @@ void SceneMenuAdders::addDefaultLight(int height, bool record)
 {
     int type = POINT_LIGHT;
     QString name = QStringLiteral("Point Light");
-    if (m_pGeneral->editorType() == OUTDOOR_SCENE_MODE) {
+    if (m_pContext->entities().editorType() == OUTDOOR_SCENE_MODE) {
         type = DIRECTIONAL_LIGHT;
         name = QStringLiteral("Directional Light");
-    } else if (m_pGeneral->editorType() != INDOOR_SCENE_MODE) {
+    } else if (m_pContext->entities().editorType() != INDOOR_SCENE_MODE) {
         return;
     }
-    const quint32 entityId = m_pGeneral->graphicsRoot()->AddLight(0.0f, static_cast<float>(height), 0.0f,
+    const quint32 entityId = m_pContext->graphicsRoot()->AddLight(0.0f, static_cast<float>(height), 0.0f,
                                                                   VISIABLE_MASK_ALL, type, Color::WHITE, Color::WHITE);
-    m_pGeneral->placement().setDragEntityId(entityId);
+    m_pContext->placement().setDragEntityId(entityId);
     writeLight(entityId, name, record);
 }
 
 void SceneMenuAdders::writeLight(quint32 entityId, const QString& name, bool record)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     auto* light = dynamic_cast<GraphicsLightObject*>(root->GetGraphicsObject(entityId));
     if (light == nullptr) {
         qCWarning(lcWorldEditor) << "no light to record for" << entityId;
@@ -93,29 +95,29 @@ void SceneMenuAdders::writeLight(quint32 entityId, const QString& name, bool rec
     if (ogreType == Ogre::Light::LT_SPOTLIGHT)
         object.SetProperty(design::LIGHT_SPOT, Vector3(0.3f, 0.4f, 1.0f));
     object.SetProperty(design::LIGHT_INTENSITY, 1.0f);
-    m_pGeneral->appendToSceneEntities(objectId);
+    m_pContext->entities().appendToSceneEntities(objectId);
     if (record) {
         history->EndRecord(AbstractImpliment::currentSphereID(), StringHelper::BLANK);
-        m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+        m_pContext->entities().refreshEditSphere(AbstractImpliment::currentSphereID());
     } else {
         objectEngine()->EnableDataRecording();
     }
-    m_pGeneral->entityObjects().insert(entityId, objectId);
+    m_pContext->entities().entityObjects().insert(entityId, objectId);
     Q_EMIT MessageHandler::getInstance()->dragEntityIntoEditor(name, entityId, objectId);
 }
 
 void SceneMenuAdders::addSphereTrigger()
 {
-    const quint32 entityId = m_pGeneral->graphicsRoot()->AddTrigger(SPHERE_TRIGGER, VISIABLE_MASK_SCENE_ENTITY);
-    m_pGeneral->moveToPressPosition(entityId);
+    const quint32 entityId = m_pContext->graphicsRoot()->AddTrigger(SPHERE_TRIGGER, VISIABLE_MASK_SCENE_ENTITY);
+    m_pContext->entities().moveToPressPosition(entityId);
     writeTrigger(entityId, SPHERE_TRIGGER);
 }
 
 void SceneMenuAdders::writeTrigger(quint32 entityId, quint32 shape)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const auto* trigger = dynamic_cast<const CollisionTrigger*>(root->GetGraphicsObject(entityId));
-    m_pGeneral->writeEntityObject(
+    m_pContext->entities().writeEntityObject(
         design::SCENE_ENTITY, entityId, GeneralImpliment::tr("Trigger"), [&](IObject& object) {
             object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
             object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
@@ -126,36 +128,36 @@ void SceneMenuAdders::writeTrigger(quint32 entityId, quint32 shape)
             if (trigger != nullptr)
                 object.SetProperty(design::TRIGGER_SIZE, trigger->GetSize());
         });
-    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+    m_pContext->entities().refreshEditSphere(AbstractImpliment::currentSphereID());
 }
 
 void SceneMenuAdders::addStartPoint()
 {
-    const quint32 entityId = m_pGeneral->graphicsRoot()->AddStartPoint();
-    m_pGeneral->moveToPressPosition(entityId);
+    const quint32 entityId = m_pContext->graphicsRoot()->AddStartPoint();
+    m_pContext->entities().moveToPressPosition(entityId);
     writeStartPoint(entityId);
 }
 
 void SceneMenuAdders::writeStartPoint(quint32 entityId)
 {
     const quint32 sphere = AbstractImpliment::currentSphereID();
-    const quint32 objectId = m_pGeneral->writeEntityObject(
+    const quint32 objectId = m_pContext->entities().writeEntityObject(
         design::SCENE_ENTITY, entityId, GeneralImpliment::tr("Start Point"), [&](IObject& object) {
             object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());
             object.SetProperty(design::ENTITY_OBJECT_ID, object.GetId());
             object.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_START_POINT));
             object.SetProperty(design::ENTITY_NAME, std::string("Start Point"));
-            m_pGeneral->writeEntityTransform(object, entityId);
+            m_pContext->entities().writeEntityTransform(object, entityId);
         });
     DataSphereManager::getInstance()->appendSphereObject(sphere, objectId);
-    m_pGeneral->refreshEditSphere(sphere);
+    m_pContext->entities().refreshEditSphere(sphere);
 }
 
 void SceneMenuAdders::addWayPoint()
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     const quint32 entityId = root->AddWayPoint(VISIABLE_MASK_SCENE_MARKER, 0);
-    m_pGeneral->moveToPressPosition(entityId);
+    m_pContext->entities().moveToPressPosition(entityId);
     IObject* scene = AbstractImpliment::currentSceneObject();
     if (scene == nullptr) {
         root->RemoveObject(entityId);
@@ -180,13 +182,13 @@ void SceneMenuAdders::addWayPoint()
         point.SetProperty(design::ENTITY_OBJECT_ID, objectId);
         point.SetProperty(design::ENTITY_KIND, static_cast<unsigned int>(OBJECT_TYPE_WAY_POINT));
         point.SetProperty(design::ENTITY_NAME, name.toStdString());
-        m_pGeneral->writeEntityTransform(point, entityId);
+        m_pContext->entities().writeEntityTransform(point, entityId);
         if (IObject* group = objectById((*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32()))
             appendId(*group, design::GROUP_WAY_POINTS, objectId);
     });
-    m_pGeneral->entityObjects().insert(entityId, objectId);
+    m_pContext->entities().entityObjects().insert(entityId, objectId);
     Q_EMIT MessageHandler::getInstance()->addWayPointInScene(name, entityId, objectId);
-    m_pGeneral->refreshEditSphere(sphere);
+    m_pContext->entities().refreshEditSphere(sphere);
 }
 
 } // namespace ns_zarn

@@ -6,7 +6,7 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
+class WorldEditorContext;
 
 // Each adder makes the graphics object at the press position (and forgets that
 // position), then writes its entity object in one undo package of the scene's
@@ -18,7 +18,7 @@ public:
     static constexpr int DIRECTIONAL_LIGHT = 1;
     static constexpr int SPOT_LIGHT = 2;
 
-    explicit SceneMenuAdders(GeneralImpliment& general);
+    explicit SceneMenuAdders(WorldEditorContext& context);
 
     // A light of the type, as high as the scene mode puts lights.
     void addLight(int type, const QString& name);
@@ -33,7 +33,7 @@ public:
     void addWayPoint();
 
 private:
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
 };
 
 } // namespace ns_zarn

@@ -6,13 +6,15 @@
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
+#include "battleediting.h"
 #include "entityselection.h"
-#include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
+#include "sceneentities.h"
 #include "viewinputstate.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 #include "worldeditorlog.h"
 
 namespace ns_zarn {
@@ -85,7 +87,7 @@ void writeTransform(GraphicsRoot& root, TransformWrite what, quint32 entityId, I
 }
 } // namespace
 
-TransformDrag::TransformDrag(GeneralImpliment& general) : m_pGeneral(&general) {}
+TransformDrag::TransformDrag(WorldEditorContext& context) : m_pContext(&context) {}
 
 void TransformDrag::modeToggled(TransformMode mode, bool on)
 {
@@ -95,14 +97,14 @@ void TransformDrag::modeToggled(TransformMode mode, bool on)
         return;
     }
     m_eMode = mode;
-    m_pGeneral->graphicsRoot()->SwitchAxisActionMode(axisActionOf(mode));
-    m_pGeneral->selection().showAxis();
-    m_pGeneral->view().update();
+    m_pContext->graphicsRoot()->SwitchAxisActionMode(axisActionOf(mode));
+    m_pContext->selection().showAxis();
+    m_pContext->view().update();
 }
 
 bool TransformDrag::dragByAxis(int x, int y, bool bWriteBack)
 {
-    const EntitySelection& selection = m_pGeneral->selection();
+    const EntitySelection& selection = m_pContext->selection();
     if (selection.pickedAxis().isEmpty() || selection.isEmpty())
         return false;
     switch (m_eMode) {
@@ -131,11 +133,11 @@ bool TransformDrag::dragByAxis(int x, int y, bool bWriteBack)
 
 void TransformDrag::moveByAxis(int x, int y)
 {
-    const EntitySelection& selection = m_pGeneral->selection();
+    const EntitySelection& selection = m_pContext->selection();
     if (selection.axisEntityId() == EntityObjectMap::NONE)
         return;
-    WorldEditor& view = m_pGeneral->view();
-    m_pGeneral->graphicsRoot()->MoveObject(axisVector(selection.pickedAxis()), selection.axisEntityId(), x, y,
+    WorldEditor& view = m_pContext->view();
+    m_pContext->graphicsRoot()->MoveObject(axisVector(selection.pickedAxis()), selection.axisEntityId(), x, y,
                                            view.renderWindowId());
     view.update();
 }
@@ -152,12 +154,12 @@ void TransformDrag::scaleByAxis(int x, int y)
 
 void TransformDrag::stepFromPress(int x, int y, AxisStep step)
 {
-    const EntitySelection& selection = m_pGeneral->selection();
+    const EntitySelection& selection = m_pContext->selection();
     if (selection.axisEntityId() == EntityObjectMap::NONE)
         return;
-    WorldEditor& view = m_pGeneral->view();
-    QPoint& press = m_pGeneral->input().m_ptMousePress;
-    (m_pGeneral->graphicsRoot()->*step)(selection.axisEntityId(), static_cast<float>(x - press.x()),
+    WorldEditor& view = m_pContext->view();
+    QPoint& press = m_pContext->input().m_ptMousePress;
+    (m_pContext->graphicsRoot()->*step)(selection.axisEntityId(), static_cast<float>(x - press.x()),
                                         static_cast<float>(y - press.y()), axisVector(selection.pickedAxis()),
                                         view.renderWindowId());
     press = QPoint(x, y);
@@ -166,17 +168,17 @@ void TransformDrag::stepFromPress(int x, int y, AxisStep step)
 
 bool TransformDrag::dragByKeys(int x, int y, bool bWriteBack)
 {
-    const ViewInputState& input = m_pGeneral->input();
-    const EntitySelection& selection = m_pGeneral->selection();
+    const ViewInputState& input = m_pContext->input();
+    const EntitySelection& selection = m_pContext->selection();
     if (input.m_bCtrlSelect || selection.isEmpty())
         return false;
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    WorldEditor& view = m_pGeneral->view();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    WorldEditor& view = m_pContext->view();
     const quint32 host = selection.axisEntityId();
     const bool hasHost = host != EntityObjectMap::NONE;
     if (input.m_bAltKeyPressed && !input.m_bCtrlKeyPressed) {
         if (hasHost) {
-            m_pGeneral->moveUnderCursor(host, QPoint(x, y));
+            m_pContext->entities().moveUnderCursor(host, QPoint(x, y));
             view.update();
             if (bWriteBack)
                 writeBack(selection.entities(), TransformWrite::POSITION);
@@ -212,18 +214,18 @@ bool TransformDrag::dragByKeys(int x, int y, bool bWriteBack)
 
 void TransformDrag::writeBack(const QList<quint32>& entityIds, TransformWrite what)
 {
-    GraphicsRoot* root = m_pGeneral->graphicsRoot();
-    const bool battle = m_pGeneral->isBattleEditing();
-    const QList<quint32>& selected = m_pGeneral->selection().entities();
+    GraphicsRoot* root = m_pContext->graphicsRoot();
+    const bool battle = m_pContext->battle().isEditing();
+    const QList<quint32>& selected = m_pContext->selection().entities();
     // The property pages hear of the change: of a scale whatever the selection, of a
     // move or turn of one entity.
     const bool announce = !battle && !entityIds.isEmpty() && (what == TransformWrite::SCALE || selected.size() == 1);
-    IObject* first = announce ? m_pGeneral->entityObject(entityIds.front()) : nullptr;
+    IObject* first = announce ? m_pContext->entities().entityObject(entityIds.front()) : nullptr;
     // One edit, one undo package: the runtime-physics switch a first transformed
     // entity is given goes with its transform, so that one Ctrl+Z undoes both.
-    recordEdit(m_pGeneral->editSphere(), [&] {
+    recordEdit(m_pContext->entities().editSphere(), [&] {
         for (quint32 entityId : entityIds) {
-            if (IObject* object = m_pGeneral->entityObject(entityId))
+            if (IObject* object = m_pContext->entities().entityObject(entityId))
                 writeTransform(*root, what, entityId, *object, battle);
         }
         if (first != nullptr && !first->HaveProperty(design::ENTITY_RUNTIME_PHYSICS))
@@ -233,7 +235,7 @@ void TransformDrag::writeBack(const QList<quint32>& entityIds, TransformWrite wh
         return;
     const quint32 firstSelected = selected.isEmpty() ? entityIds.front() : selected.front();
     Q_EMIT MessageHandler::getInstance()->entityPropertyChangedInEditor(
-        selected, m_pGeneral->entityObjects().objectOf(firstSelected));
+        selected, m_pContext->entities().entityObjects().objectOf(firstSelected));
 }
 
 } // namespace ns_zarn

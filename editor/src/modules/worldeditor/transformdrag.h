@@ -7,9 +7,9 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
 class GraphicsRoot;
 class Vector3;
+class WorldEditorContext;
 
 // What a gizmo drag does, chosen from the entity menu or the tool bar; none until
 // one is chosen, and after the tool bar's reset.
@@ -23,7 +23,7 @@ enum class TransformWrite { POSITION, ROTATION, SCALE };
 // only.
 class TransformDrag {
 public:
-    explicit TransformDrag(GeneralImpliment& general);
+    explicit TransformDrag(WorldEditorContext& context);
 
     TransformMode mode() const { return m_eMode; }
     // A mode entry toggled: on makes it the mode and switches the gizmo to it; off
@@ -50,7 +50,7 @@ private:
                                             uint32_t renderWindow);
     void stepFromPress(int x, int y, AxisStep step);
 
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
     TransformMode m_eMode = TransformMode::NONE;
 };
 

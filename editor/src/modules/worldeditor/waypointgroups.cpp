@@ -4,12 +4,14 @@
 #include "DesignRecordIds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
+#include "abstractimpliment.h"
 #include "entitydeletion.h"
-#include "generalimpliment.h"
 #include "messagehandler/messagehandler.h"
 #include "objectaccess.h"
 #include "recordedit.h"
+#include "sceneentities.h"
 #include "worldeditor.h"
+#include "worldeditorcontext.h"
 
 namespace ns_zarn {
 
@@ -28,7 +30,7 @@ void rewriteWayPoints(quint32 groupId, const QList<quint32>& wayPoints)
 }
 } // namespace
 
-WayPointGroups::WayPointGroups(GeneralImpliment& general) : m_pGeneral(&general) {}
+WayPointGroups::WayPointGroups(WorldEditorContext& context) : m_pContext(&context) {}
 
 void WayPointGroups::addGroup()
 {
@@ -67,7 +69,7 @@ void WayPointGroups::deleteGroups(const QList<quint32>& groupIds)
     IObject* scene = AbstractImpliment::currentSceneObject();
     if (groupIds.isEmpty() || scene == nullptr)
         return;
-    const EntityObjectMap& common = m_pGeneral->entityObjects();
+    const EntityObjectMap& common = m_pContext->entities().entityObjects();
     recordEdit(AbstractImpliment::currentSphereID(), [&] {
         for (quint32 groupId : groupIds) {
             const IObject* group = objectById(groupId);
@@ -76,7 +78,7 @@ void WayPointGroups::deleteGroups(const QList<quint32>& groupIds)
             for (quint32 objectId : listedIds(*group, design::GROUP_WAY_POINTS)) {
                 const quint32 entityId = common.entityOf(objectId);
                 if (entityId != EntityObjectMap::NONE)
-                    m_pGeneral->deletion().deleteEntity(entityId);
+                    m_pContext->deletion().deleteEntity(entityId);
             }
             if (scene->HaveProperty(design::SCENE_UNCLASSIFIED_GROUP) &&
                 (*scene)[design::SCENE_UNCLASSIFIED_GROUP].AsUint32() == groupId)
@@ -85,8 +87,8 @@ void WayPointGroups::deleteGroups(const QList<quint32>& groupIds)
             objectEngine()->DestoryIObject(groupId);
         }
     });
-    m_pGeneral->view().update();
-    m_pGeneral->refreshEditSphere(AbstractImpliment::currentSphereID());
+    m_pContext->view().update();
+    m_pContext->entities().refreshEditSphere(AbstractImpliment::currentSphereID());
 }
 
 } // namespace ns_zarn

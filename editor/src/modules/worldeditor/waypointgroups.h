@@ -6,7 +6,7 @@
 
 namespace ns_zarn {
 
-class GeneralImpliment;
+class WorldEditorContext;
 
 // A group object lists its way points in order (4607); a scene keeps one unclassified
 // group (4609) and any number of further groups (4608). The edits are one undo package
@@ -14,7 +14,7 @@ class GeneralImpliment;
 // group is made unrecorded and announced. GUI thread only.
 class WayPointGroups {
 public:
-    explicit WayPointGroups(GeneralImpliment& general);
+    explicit WayPointGroups(WorldEditorContext& context);
 
     void addGroup();
     void rename(quint32 groupId, const QString& name);
@@ -25,7 +25,7 @@ public:
     void deleteGroups(const QList<quint32>& groupIds);
 
 private:
-    GeneralImpliment* m_pGeneral;
+    WorldEditorContext* m_pContext;
 };
 
 } // namespace ns_zarn

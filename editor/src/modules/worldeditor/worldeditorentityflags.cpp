@@ -22,14 +22,15 @@ LinesDrawer* drawerOf(const QVariant& drawer)
 
 // One switch of the single selected entity: the graphics library first, the record
 // only when the library took it, both in one package of the current edit sphere.
-void switchSelectedEntity(GeneralImpliment& general, bool on, SwitchSetter setter, ENUM_OBJECT_PROPERTY property)
+void switchSelectedEntity(GeneralImpliment& general, GraphicsRoot& root, bool on, SwitchSetter setter,
+                          ENUM_OBJECT_PROPERTY property)
 {
     const quint32 entity = general.selection().single();
     if (entity == EntityObjectMap::NONE)
         return;
-    IObject* object = general.entityObject(entity);
+    IObject* object = general.entities().entityObject(entity);
     recordEdit(DataSphereManager::getInstance()->currentEditSphere(), [&] {
-        if ((general.graphicsRoot()->*setter)(on, entity) && object != nullptr)
+        if ((root.*setter)(on, entity) && object != nullptr)
             object->SetProperty(property, on);
     });
 }
@@ -37,12 +38,13 @@ void switchSelectedEntity(GeneralImpliment& general, bool on, SwitchSetter sette
 
 void WorldEditor::entityShadowStateChanged(bool bShadow)
 {
-    switchSelectedEntity(*m_pGeneralImpliment, bShadow, &GraphicsRoot::SetBakeLightMap, design::ENTITY_BAKE_LIGHT_MAP);
+    switchSelectedEntity(*m_pGeneralImpliment, *graphicsRoot(), bShadow, &GraphicsRoot::SetBakeLightMap,
+                         design::ENTITY_BAKE_LIGHT_MAP);
 }
 
 void WorldEditor::entitySurroundStateChanged(bool bSurround)
 {
-    switchSelectedEntity(*m_pGeneralImpliment, bSurround, &GraphicsRoot::SetRuntimePhysics,
+    switchSelectedEntity(*m_pGeneralImpliment, *graphicsRoot(), bSurround, &GraphicsRoot::SetRuntimePhysics,
                          design::ENTITY_RUNTIME_PHYSICS);
 }
 

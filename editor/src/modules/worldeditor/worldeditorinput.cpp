@@ -255,7 +255,7 @@ void WorldEditor::releaseSelection(const QPoint& position)
     }
     if (input.m_bCtrlKeyPressed && input.m_bAltKeyPressed) {
         if (selection.axisEntityId() != EntityObjectMap::NONE) {
-            general->moveUnderCursor(selection.axisEntityId(), position);
+            general->entities().moveUnderCursor(selection.axisEntityId(), position);
             update();
             general->writePositionToObjectSystem(selection.entities());
         }

@@ -67,7 +67,7 @@ void WorldEditor::claimUndoSphere()
     if (AbstractImpliment::currentSceneObject() == nullptr)
         return;
     const unsigned int wall = m_pGeneralImpliment->airWalls().recordSphere();
-    const unsigned int sphere = wall != design::NONE ? wall : m_pGeneralImpliment->editSphere();
+    const unsigned int sphere = wall != design::NONE ? wall : m_pGeneralImpliment->entities().editSphere();
     DataSphereManager* spheres = DataSphereManager::getInstance();
     if (sphere != design::NONE && spheres->currentEditSphere() != sphere)
         spheres->setCurrentEditSphere(sphere);
@@ -81,7 +81,7 @@ void WorldEditor::undoRedoSphereIDChanged(unsigned int)
 
 void WorldEditor::redoUndoPackageComplete(unsigned int nSphereID)
 {
-    if (AbstractImpliment::currentSceneObject() != nullptr && nSphereID == m_pGeneralImpliment->editSphere())
+    if (AbstractImpliment::currentSceneObject() != nullptr && nSphereID == m_pGeneralImpliment->entities().editSphere())
         m_pGeneralImpliment->selection().announceChange();
 }
 

@@ -1,7 +1,7 @@
 // The game overlay's picture panels, and a scene set up only through messages with
 // a character and an overlay, read back from a real frame.
 #include "GameCamera.h"
-#include "GameOverlay.h"
+#include "gameshared/GameOverlay.h"
 #include "GraphicsHandlerFixture.h"
 #include "MaterialManager.h"
 

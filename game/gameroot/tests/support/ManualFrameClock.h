@@ -2,7 +2,7 @@
 // and each frame's work can be given a duration.
 #pragma once
 
-#include "FrameClock.h"
+#include "gameshared/FrameClock.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // calls the user interface makes on it.
 #pragma once
 
-#include "IGameUIView.h"
+#include "gameshared/IGameUIView.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the controller writes every call it gets to a log.
 #pragma once
 
-#include "IGameUIView.h"
+#include "gameshared/IGameUIView.h"
 #include "IGameUIViewController.h"
 
 #include <string>

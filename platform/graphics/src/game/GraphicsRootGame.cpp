@@ -4,7 +4,7 @@
 #include "CollisionTrigger.h"
 #include "CharacterController.h"
 #include "DynamicsWorld.h"
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GameCamera.h"
 #include "GameCanvas.h"
 #include "GameScene.h"
@@ -185,7 +185,7 @@ void GraphicsRoot::ApplyGameCamera()
     RenderWindow* window = m_Windows->GetMain();
     if (camera == nullptr || window == nullptr)
         return;
-    EditorCamera& view = window->GetCamera();
+    ViewCamera& view = window->GetCamera();
     view.SetPose(camera->GetViewPosition(), camera->GetOrientation());
     Ogre::Camera* lens = view.GetOgreCamera();
     lens->setNearClipDistance(camera->GetNearClipDistance());

@@ -2,7 +2,7 @@
 // resource, the main view's moves and turns, and the sky box's turning.
 #include "GraphicsRoot.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GameScene.h"
 #include "GamingCamera.h"
 #include "GraphicsLog.h"
@@ -33,7 +33,7 @@ void TakeMainView(GameCamera& camera, RenderWindow* main)
 {
     if (main == nullptr)
         return;
-    EditorCamera& view = main->GetCamera();
+    ViewCamera& view = main->GetCamera();
     camera.SetPosition(view.GetPosition());
     const Ogre::Quaternion orientation = view.GetOgreCamera()->getDerivedOrientation();
     camera.SetOrientation(Quaternion(orientation.w, orientation.x, orientation.y, orientation.z));

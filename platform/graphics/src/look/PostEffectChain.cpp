@@ -1,7 +1,7 @@
 // The screen effects: their OGRE programs and compositors, and the chain of each window.
 #include "PostEffectChain.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GraphicsLog.h"
 #include "OgreGuard.h"
 #include "PostEffectSources.h"

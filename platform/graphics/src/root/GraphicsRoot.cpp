@@ -3,7 +3,7 @@
 
 #include "AxisGizmo.h"
 #include "Compositor.h"
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "FiniteValues.h"
 #include "FrameListenerAdapter.h"
 #include "GraphicsLog.h"

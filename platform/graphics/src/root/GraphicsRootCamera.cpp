@@ -1,7 +1,7 @@
 // The graphics root's window cameras.
 #include "GraphicsRoot.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "FiniteValues.h"
 #include "RenderWindow.h"
 #include "RenderWindowSet.h"

@@ -3,7 +3,7 @@
 
 #include "FiniteValues.h"
 #include "AxisGizmo.h"
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GraphicsLog.h"
 #include "GraphicsObject.h"
 #include "ObjectPicker.h"

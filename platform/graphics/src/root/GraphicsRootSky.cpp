@@ -1,7 +1,7 @@
 // The graphics root's sky boxes, lens flares and the outdoor scene's part of each frame.
 #include "GraphicsRoot.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"

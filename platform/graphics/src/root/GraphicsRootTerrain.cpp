@@ -1,7 +1,7 @@
 // The graphics root's terrain: making, storing, layers, the brush and snapshots.
 #include "GraphicsRoot.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "GraphicsTerrain.h"

@@ -3,7 +3,7 @@
 
 #include "TerrainSystem.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "FiniteValues.h"
 #include "GraphicsObject.h"
 #include "ObjectRegistry.h"

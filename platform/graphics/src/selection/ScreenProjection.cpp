@@ -1,7 +1,7 @@
 // World points to window pixels and pixels to rays.
 #include "ScreenProjection.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "RenderWindow.h"
 
 #include <OGRE/OgreCamera.h>

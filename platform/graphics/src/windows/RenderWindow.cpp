@@ -1,7 +1,7 @@
 // A render window: its render texture, viewport, camera and last frame.
 #include "RenderWindow.h"
 
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 #include "PostEffectChain.h"
 
 #include <OGRE/OgreCamera.h>
@@ -21,7 +21,7 @@ RenderWindow::RenderWindow(uint32_t id, const std::string& handleText, uint32_t 
                            Ogre::SceneManager* scene, int width, int height)
     : m_Id(id), m_HandleText(handleText), m_Mask(mask), m_Preview(preview), m_Width(std::max(width, 1)),
       m_Height(std::max(height, 1)), m_Scene(scene),
-      m_Camera(new EditorCamera(scene, "zarn/window/" + std::to_string(id)))
+      m_Camera(new ViewCamera(scene, "zarn/window/" + std::to_string(id)))
 {
     MakeTarget();
     if (!preview)

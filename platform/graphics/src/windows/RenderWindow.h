@@ -20,7 +20,7 @@ class Viewport;
 
 namespace ns_zarn {
 
-class EditorCamera;
+class ViewCamera;
 
 // One render window: a render texture of the view's size with one viewport, the
 // camera that looks through it, and the last frame read back from it. A preview
@@ -40,7 +40,7 @@ public:
     bool IsPreview() const { return m_Preview; }
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
-    EditorCamera& GetCamera() const { return *m_Camera; }
+    ViewCamera& GetCamera() const { return *m_Camera; }
     Ogre::RenderTarget* GetTarget() const { return m_Target; }
     Ogre::Viewport* GetViewport() const { return m_Viewport; }
 
@@ -71,7 +71,7 @@ private:
     Color m_Background = Color::BLACK;
     bool m_OverlayEnabled = true;
     Ogre::SceneManager* m_Scene;
-    std::unique_ptr<EditorCamera> m_Camera;
+    std::unique_ptr<ViewCamera> m_Camera;
     Ogre::Light* m_Headlight = nullptr;
     Ogre::TexturePtr m_Texture;
     Ogre::RenderTarget* m_Target = nullptr;

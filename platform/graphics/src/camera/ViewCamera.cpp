@@ -1,5 +1,5 @@
 // The orbiting camera of a render window.
-#include "EditorCamera.h"
+#include "ViewCamera.h"
 
 #include "OgreConversions.h"
 
@@ -21,7 +21,7 @@ constexpr float MIN_DISTANCE = 0.1f;
 constexpr float MAX_PITCH_DEGREES = 89.0f;
 } // namespace
 
-EditorCamera::EditorCamera(Ogre::SceneManager* scene, const std::string& name) : m_Scene(scene)
+ViewCamera::ViewCamera(Ogre::SceneManager* scene, const std::string& name) : m_Scene(scene)
 {
     m_Camera = scene->createCamera(name);
     m_Camera->setNearClipDistance(0.1f);
@@ -33,24 +33,24 @@ EditorCamera::EditorCamera(Ogre::SceneManager* scene, const std::string& name) :
     Reset();
 }
 
-EditorCamera::~EditorCamera()
+ViewCamera::~ViewCamera()
 {
     m_Node->detachAllObjects();
     m_Scene->destroySceneNode(m_Node);
     m_Scene->destroyCamera(m_Camera);
 }
 
-void EditorCamera::SetAspectRatio(float ratio)
+void ViewCamera::SetAspectRatio(float ratio)
 {
     m_Camera->setAspectRatio(ratio);
 }
 
-void EditorCamera::Reset()
+void ViewCamera::Reset()
 {
     Place(START_POSITION, -START_POSITION, START_POSITION.length());
 }
 
-void EditorCamera::Place(const Ogre::Vector3& position, const Ogre::Vector3& direction, float distance)
+void ViewCamera::Place(const Ogre::Vector3& position, const Ogre::Vector3& direction, float distance)
 {
     m_Node->setPosition(position);
     m_Node->setDirection(direction.normalisedCopy(), Ogre::Node::TS_WORLD);
@@ -58,14 +58,14 @@ void EditorCamera::Place(const Ogre::Vector3& position, const Ogre::Vector3& dir
 }
 
 #ifdef VELTANE_RUNTIME_BUILD
-void EditorCamera::SetPose(const Vector3& position, const Quaternion& orientation)
+void ViewCamera::SetPose(const Vector3& position, const Quaternion& orientation)
 {
     m_Node->setPosition(ToOgre(position));
     m_Node->setOrientation(ToOgre(orientation));
 }
 #endif
 
-void EditorCamera::SetTransform(const Vector3& position, const Vector3& direction)
+void ViewCamera::SetTransform(const Vector3& position, const Vector3& direction)
 {
     Ogre::Vector3 look = ToOgre(direction);
     if (look.isZeroLength())
@@ -73,22 +73,22 @@ void EditorCamera::SetTransform(const Vector3& position, const Vector3& directio
     Place(ToOgre(position), look, m_Distance);
 }
 
-Vector3 EditorCamera::GetPosition() const
+Vector3 ViewCamera::GetPosition() const
 {
     return FromOgre(m_Node->getPosition());
 }
 
-Vector3 EditorCamera::GetDirection() const
+Vector3 ViewCamera::GetDirection() const
 {
     return FromOgre(m_Node->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z);
 }
 
-Vector3 EditorCamera::GetTarget() const
+Vector3 ViewCamera::GetTarget() const
 {
     return GetPosition() + GetDirection() * m_Distance;
 }
 
-float EditorCamera::GetUnitsPerPixel() const
+float ViewCamera::GetUnitsPerPixel() const
 {
     // The height of the view at the target's distance over the view's pixel height
     // is not known here; a fraction of the distance moves the scene about with the
@@ -96,7 +96,7 @@ float EditorCamera::GetUnitsPerPixel() const
     return 0.002f * m_Distance + 0.005f;
 }
 
-void EditorCamera::Move(float dx, float dy)
+void ViewCamera::Move(float dx, float dy)
 {
     const Ogre::Quaternion orientation = m_Node->getOrientation();
     const Ogre::Vector3 right = orientation * Ogre::Vector3::UNIT_X;
@@ -104,19 +104,19 @@ void EditorCamera::Move(float dx, float dy)
     m_Node->translate((right * dx + up * dy) * GetUnitsPerPixel(), Ogre::Node::TS_WORLD);
 }
 
-void EditorCamera::Fly(const Vector3& move)
+void ViewCamera::Fly(const Vector3& move)
 {
     m_Node->translate(m_Node->getOrientation() * Ogre::Vector3(move.x, move.y, -move.z), Ogre::Node::TS_WORLD);
 }
 
-void EditorCamera::Zoom(float amount)
+void ViewCamera::Zoom(float amount)
 {
     const float step = std::min(amount * ZOOM_RATE * std::max(m_Distance, 1.0f), m_Distance - MIN_DISTANCE);
     m_Node->translate(ToOgre(GetDirection()) * step, Ogre::Node::TS_WORLD);
     m_Distance -= step;
 }
 
-void EditorCamera::Rotate(float dx, float dy)
+void ViewCamera::Rotate(float dx, float dy)
 {
     const Ogre::Vector3 target = ToOgre(GetTarget());
     Ogre::Vector3 offset = m_Node->getPosition() - target;
@@ -132,12 +132,12 @@ void EditorCamera::Rotate(float dx, float dy)
     Place(target + offset, -offset, m_Distance);
 }
 
-void EditorCamera::Shift(float amount)
+void ViewCamera::Shift(float amount)
 {
     m_Node->translate(Ogre::Vector3(0.0f, amount * SHIFT_RATE, 0.0f), Ogre::Node::TS_WORLD);
 }
 
-void EditorCamera::Frame(const Vector3& centre, float radius)
+void ViewCamera::Frame(const Vector3& centre, float radius)
 {
     const float halfAngle = m_Camera->getFOVy().valueRadians() * 0.5f;
     const float distance = std::max(radius, MIN_DISTANCE) / std::sin(halfAngle);
@@ -145,7 +145,7 @@ void EditorCamera::Frame(const Vector3& centre, float radius)
     Place(ToOgre(centre) - direction * distance, direction, distance);
 }
 
-Ogre::Ray EditorCamera::GetRay(float x, float y) const
+Ogre::Ray ViewCamera::GetRay(float x, float y) const
 {
     return m_Camera->getCameraToViewportRay(x, y);
 }

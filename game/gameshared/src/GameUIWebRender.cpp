@@ -1,8 +1,8 @@
 // Page layout at the view's size, and paints of the changed parts into the view.
-#include "GameUIWebRender.h"
+#include "gameshared/GameUIWebRender.h"
 
-#include "GameUILog.h"
-#include "IGameUIView.h"
+#include "GameSharedLog.h"
+#include "gameshared/IGameUIView.h"
 
 #include <QPainter>
 #include <QWebFrame>
@@ -31,8 +31,8 @@ void GameUIWebRender::LayOut()
     if (m_Canvas.size() != size) {
         m_Canvas = size.isEmpty() ? QImage() : QImage(size, m_CanvasFormat);
         if (m_Canvas.isNull() && !size.isEmpty())
-            VELTANE_LOG_ERROR(GAME_UI_LOGGER, "No memory for a canvas of %dx%d: the page is not painted", size.width(),
-                              size.height());
+            VELTANE_LOG_ERROR(GAME_PAGE_LOGGER, "No memory for a canvas of %dx%d: the page is not painted",
+                              size.width(), size.height());
     }
     m_Dirty = QRegion(m_Canvas.rect());
 }
@@ -64,7 +64,7 @@ void GameUIWebRender::HandToView()
     if (width != static_cast<unsigned int>(m_Canvas.width()) ||
         height != static_cast<unsigned int>(m_Canvas.height())) {
         if (!m_DropReported)
-            VELTANE_LOG_WARNING(GAME_UI_LOGGER,
+            VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
                                 "A paint of %dx%d does not fit the view's %ux%u: dropped until they agree",
                                 m_Canvas.width(), m_Canvas.height(), width, height);
         m_DropReported = true;

@@ -1,7 +1,7 @@
 // The page functions' script: arguments as JSON to a holder object, answers back.
-#include "PageFunctionScript.h"
+#include "gameshared/PageFunctionScript.h"
 
-#include "JavaScriptText.h"
+#include "gameshared/JavaScriptText.h"
 
 namespace ns_zarn {
 

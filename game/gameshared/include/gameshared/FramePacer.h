@@ -1,7 +1,7 @@
 // The frame loop's pacing: a cumulative schedule of one frame every 33 ms.
 #pragma once
 
-#include "FrameClock.h"
+#include "gameshared/FrameClock.h"
 
 #include <cstdint>
 

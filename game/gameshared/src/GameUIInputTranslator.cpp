@@ -1,5 +1,5 @@
 // Device events into the page's mouse, wheel and key events.
-#include "GameUIInputTranslator.h"
+#include "gameshared/GameUIInputTranslator.h"
 
 #include "VeltaneDeviceEvent.h"
 

@@ -1,4 +1,4 @@
-// EditorCamera: the camera a render window looks through.
+// ViewCamera: the camera a render window looks through.
 #pragma once
 
 #include "Quaternion.h"
@@ -19,12 +19,12 @@ namespace ns_zarn {
 // The camera a render window looks through: it circles a target point, pans in its
 // view plane, zooms towards the target and is raised or lowered. Steps come in
 // pixels (moves and turns) or in the callers' amounts (zoom, shift).
-class EditorCamera {
+class ViewCamera {
 public:
-    EditorCamera(Ogre::SceneManager* scene, const std::string& name);
-    ~EditorCamera();
-    EditorCamera(const EditorCamera&) = delete;
-    EditorCamera& operator=(const EditorCamera&) = delete;
+    ViewCamera(Ogre::SceneManager* scene, const std::string& name);
+    ~ViewCamera();
+    ViewCamera(const ViewCamera&) = delete;
+    ViewCamera& operator=(const ViewCamera&) = delete;
 
     Ogre::Camera* GetOgreCamera() const { return m_Camera; }
     void SetAspectRatio(float ratio);

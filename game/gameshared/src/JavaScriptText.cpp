@@ -1,5 +1,5 @@
 // Texts written into page script: string literals that carry any text unchanged.
-#include "JavaScriptText.h"
+#include "gameshared/JavaScriptText.h"
 
 namespace ns_zarn {
 

@@ -1,8 +1,8 @@
 // GameOverlay: picture panels on OGRE's overlays with materials of the graphics
 // library.
-#include "GameOverlay.h"
+#include "gameshared/GameOverlay.h"
 
-#include "GameLogicLog.h"
+#include "GameSharedLog.h"
 #include "Material.h"
 #include "MaterialManager.h"
 
@@ -26,7 +26,7 @@ bool GameOverlay::AddOverlay(const std::string& picture, unsigned short left, un
 {
     Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
     if (!overlays) {
-        VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Overlay %s: no overlay system", picture.c_str());
+        VELTANE_LOG_ERROR(GAME_OVERLAY_LOGGER, "Overlay %s: no overlay system", picture.c_str());
         return false;
     }
     const std::string panelName = "Overlay/Picture_" + picture;
@@ -61,7 +61,7 @@ bool GameOverlay::AddOverlay(const std::string& picture, unsigned short left, un
         if (std::find(m_Overlays.begin(), m_Overlays.end(), overlay) == m_Overlays.end())
             m_Overlays.push_back(overlay);
     } catch (const Ogre::Exception& error) {
-        VELTANE_LOG_ERROR(GAME_LOGIC_LOGGER, "Overlay %s: %s", picture.c_str(), error.getDescription().c_str());
+        VELTANE_LOG_ERROR(GAME_OVERLAY_LOGGER, "Overlay %s: %s", picture.c_str(), error.getDescription().c_str());
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 // The frame loop's pacing.
-#include "FramePacer.h"
+#include "gameshared/FramePacer.h"
 
 namespace ns_zarn {
 

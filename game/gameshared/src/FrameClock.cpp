@@ -1,5 +1,5 @@
 // The steady frame clock.
-#include "FrameClock.h"
+#include "gameshared/FrameClock.h"
 
 #include <chrono>
 #include <thread>

@@ -2,7 +2,7 @@
 // where their painted frames go.
 #pragma once
 
-#include "VeltaneRect.h"
+#include "gameshared/VeltaneRect.h"
 
 namespace ns_zarn {
 

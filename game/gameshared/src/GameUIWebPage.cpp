@@ -1,5 +1,5 @@
 // The off-screen page: transparent, Windows key codes, no modal dialogs.
-#include "GameUIWebPage.h"
+#include "gameshared/GameUIWebPage.h"
 
 #include <QPalette>
 #include <QVariant>
