@@ -10,6 +10,7 @@
 #include "TestCEFApp.h"
 #include "TestPlayerLog.h"
 #include "VeltaneDeviceEvent.h"
+#include "WindowsKeyCodes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,42 +51,6 @@ QUrl PageAddress(const QString& text)
     if (address.isValid() && address.scheme().size() > 1)
         return address;
     return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
-}
-
-// The Qt key of a Windows key code, for the keys whose meaning the page's editing
-// takes from it; the page's key code is the Windows one either way.
-int QtKeyOfWindowsKey(int32_t code)
-{
-    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == ' ')
-        return code;
-    switch (code) {
-    case 8:
-        return Qt::Key_Backspace;
-    case 9:
-        return Qt::Key_Tab;
-    case 13:
-        return Qt::Key_Return;
-    case 27:
-        return Qt::Key_Escape;
-    case 33:
-        return Qt::Key_PageUp;
-    case 34:
-        return Qt::Key_PageDown;
-    case 35:
-        return Qt::Key_End;
-    case 36:
-        return Qt::Key_Home;
-    case 37:
-        return Qt::Key_Left;
-    case 38:
-        return Qt::Key_Up;
-    case 39:
-        return Qt::Key_Right;
-    case 40:
-        return Qt::Key_Down;
-    default:
-        return Qt::Key_unknown;
-    }
 }
 
 } // namespace
@@ -210,8 +175,8 @@ void TestWebBrowser::SendKeyEvent(const TestKeyEvent& event)
     if (!m_Page)
         return;
     const VeltaneKeyboardEvent key(event.type == KEYEVENT_KEYUP ? KEYBOARD_EVENT_UP : KEYBOARD_EVENT_DOWN,
-                                   QtKeyOfWindowsKey(event.windowsKeyCode), static_cast<uint32_t>(event.windowsKeyCode),
-                                   0, 0, 0);
+                                   QtKeyOfWindowsVirtualKey(static_cast<uint32_t>(event.windowsKeyCode)),
+                                   static_cast<uint32_t>(event.windowsKeyCode), 0, 0, 0);
     m_Input->Send(&key);
 }
 

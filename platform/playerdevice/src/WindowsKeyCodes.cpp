@@ -1,5 +1,5 @@
-// Windows virtual-key codes of Qt keys: letters and digits share their codes,
-// the rest comes from a table.
+// Windows virtual-key codes of Qt keys and back: letters and digits share their
+// codes, the rest comes from one table.
 #include "WindowsKeyCodes.h"
 
 #include <Qt>
@@ -58,72 +58,109 @@ enum : uint32_t {
     VK_OEM_7 = 0xDE,      // '"
 };
 
-const std::unordered_map<int32_t, uint32_t>& KeyTable()
+// Which way a row is looked up: every row from a Qt key to its code; from a code back
+// to its Qt key only the rows of the keys a page's text editing reads the Qt key of
+// (where several Qt keys share a code, the one the page expects).
+enum Direction { TO_WINDOWS, BOTH_WAYS };
+
+struct KeyRow {
+    int32_t qtKey;
+    uint32_t windowsKey;
+    Direction direction;
+};
+
+// The keys whose codes neither their Qt key nor a range gives.
+const KeyRow KEY_ROWS[] = {
+    {Qt::Key_Escape, VK_ESCAPE, BOTH_WAYS},
+    {Qt::Key_Tab, VK_TAB, BOTH_WAYS},
+    {Qt::Key_Backtab, VK_TAB, TO_WINDOWS},
+    {Qt::Key_Backspace, VK_BACK, BOTH_WAYS},
+    {Qt::Key_Return, VK_RETURN, BOTH_WAYS},
+    {Qt::Key_Enter, VK_RETURN, TO_WINDOWS},
+    {Qt::Key_Insert, VK_INSERT, TO_WINDOWS},
+    {Qt::Key_Delete, VK_DELETE, TO_WINDOWS},
+    {Qt::Key_Pause, VK_PAUSE, TO_WINDOWS},
+    {Qt::Key_Print, VK_SNAPSHOT, TO_WINDOWS},
+    {Qt::Key_SysReq, VK_SNAPSHOT, TO_WINDOWS},
+    {Qt::Key_Clear, VK_CLEAR, TO_WINDOWS},
+    {Qt::Key_Home, VK_HOME, BOTH_WAYS},
+    {Qt::Key_End, VK_END, BOTH_WAYS},
+    {Qt::Key_Left, VK_LEFT, BOTH_WAYS},
+    {Qt::Key_Up, VK_UP, BOTH_WAYS},
+    {Qt::Key_Right, VK_RIGHT, BOTH_WAYS},
+    {Qt::Key_Down, VK_DOWN, BOTH_WAYS},
+    {Qt::Key_PageUp, VK_PRIOR, BOTH_WAYS},
+    {Qt::Key_PageDown, VK_NEXT, BOTH_WAYS},
+    {Qt::Key_Shift, VK_SHIFT, TO_WINDOWS},
+    {Qt::Key_Control, VK_CONTROL, TO_WINDOWS},
+    {Qt::Key_Meta, VK_LWIN, TO_WINDOWS},
+    {Qt::Key_Alt, VK_MENU, TO_WINDOWS},
+    {Qt::Key_CapsLock, VK_CAPITAL, TO_WINDOWS},
+    {Qt::Key_NumLock, VK_NUMLOCK, TO_WINDOWS},
+    {Qt::Key_ScrollLock, VK_SCROLL, TO_WINDOWS},
+    {Qt::Key_Menu, VK_APPS, TO_WINDOWS},
+    {Qt::Key_Space, VK_SPACE, BOTH_WAYS},
+    {Qt::Key_Exclam, '1', TO_WINDOWS},
+    {Qt::Key_QuoteDbl, VK_OEM_7, TO_WINDOWS},
+    {Qt::Key_NumberSign, '3', TO_WINDOWS},
+    {Qt::Key_Dollar, '4', TO_WINDOWS},
+    {Qt::Key_Percent, '5', TO_WINDOWS},
+    {Qt::Key_Ampersand, '7', TO_WINDOWS},
+    {Qt::Key_Apostrophe, VK_OEM_7, TO_WINDOWS},
+    {Qt::Key_ParenLeft, '9', TO_WINDOWS},
+    {Qt::Key_ParenRight, '0', TO_WINDOWS},
+    {Qt::Key_Asterisk, '8', TO_WINDOWS},
+    {Qt::Key_Plus, VK_OEM_PLUS, TO_WINDOWS},
+    {Qt::Key_Comma, VK_OEM_COMMA, TO_WINDOWS},
+    {Qt::Key_Minus, VK_OEM_MINUS, TO_WINDOWS},
+    {Qt::Key_Period, VK_OEM_PERIOD, TO_WINDOWS},
+    {Qt::Key_Slash, VK_OEM_2, TO_WINDOWS},
+    {Qt::Key_Colon, VK_OEM_1, TO_WINDOWS},
+    {Qt::Key_Semicolon, VK_OEM_1, TO_WINDOWS},
+    {Qt::Key_Less, VK_OEM_COMMA, TO_WINDOWS},
+    {Qt::Key_Equal, VK_OEM_PLUS, TO_WINDOWS},
+    {Qt::Key_Greater, VK_OEM_PERIOD, TO_WINDOWS},
+    {Qt::Key_Question, VK_OEM_2, TO_WINDOWS},
+    {Qt::Key_At, '2', TO_WINDOWS},
+    {Qt::Key_BracketLeft, VK_OEM_4, TO_WINDOWS},
+    {Qt::Key_Backslash, VK_OEM_5, TO_WINDOWS},
+    {Qt::Key_BracketRight, VK_OEM_6, TO_WINDOWS},
+    {Qt::Key_AsciiCircum, '6', TO_WINDOWS},
+    {Qt::Key_Underscore, VK_OEM_MINUS, TO_WINDOWS},
+    {Qt::Key_QuoteLeft, VK_OEM_3, TO_WINDOWS},
+    {Qt::Key_BraceLeft, VK_OEM_4, TO_WINDOWS},
+    {Qt::Key_Bar, VK_OEM_5, TO_WINDOWS},
+    {Qt::Key_BraceRight, VK_OEM_6, TO_WINDOWS},
+    {Qt::Key_AsciiTilde, VK_OEM_3, TO_WINDOWS},
+};
+
+const std::unordered_map<int32_t, uint32_t>& WindowsKeys()
 {
-    static const std::unordered_map<int32_t, uint32_t> table = {
-        {Qt::Key_Escape, VK_ESCAPE},
-        {Qt::Key_Tab, VK_TAB},
-        {Qt::Key_Backtab, VK_TAB},
-        {Qt::Key_Backspace, VK_BACK},
-        {Qt::Key_Return, VK_RETURN},
-        {Qt::Key_Enter, VK_RETURN},
-        {Qt::Key_Insert, VK_INSERT},
-        {Qt::Key_Delete, VK_DELETE},
-        {Qt::Key_Pause, VK_PAUSE},
-        {Qt::Key_Print, VK_SNAPSHOT},
-        {Qt::Key_SysReq, VK_SNAPSHOT},
-        {Qt::Key_Clear, VK_CLEAR},
-        {Qt::Key_Home, VK_HOME},
-        {Qt::Key_End, VK_END},
-        {Qt::Key_Left, VK_LEFT},
-        {Qt::Key_Up, VK_UP},
-        {Qt::Key_Right, VK_RIGHT},
-        {Qt::Key_Down, VK_DOWN},
-        {Qt::Key_PageUp, VK_PRIOR},
-        {Qt::Key_PageDown, VK_NEXT},
-        {Qt::Key_Shift, VK_SHIFT},
-        {Qt::Key_Control, VK_CONTROL},
-        {Qt::Key_Meta, VK_LWIN},
-        {Qt::Key_Alt, VK_MENU},
-        {Qt::Key_CapsLock, VK_CAPITAL},
-        {Qt::Key_NumLock, VK_NUMLOCK},
-        {Qt::Key_ScrollLock, VK_SCROLL},
-        {Qt::Key_Menu, VK_APPS},
-        {Qt::Key_Space, VK_SPACE},
-        {Qt::Key_Exclam, '1'},
-        {Qt::Key_QuoteDbl, VK_OEM_7},
-        {Qt::Key_NumberSign, '3'},
-        {Qt::Key_Dollar, '4'},
-        {Qt::Key_Percent, '5'},
-        {Qt::Key_Ampersand, '7'},
-        {Qt::Key_Apostrophe, VK_OEM_7},
-        {Qt::Key_ParenLeft, '9'},
-        {Qt::Key_ParenRight, '0'},
-        {Qt::Key_Asterisk, '8'},
-        {Qt::Key_Plus, VK_OEM_PLUS},
-        {Qt::Key_Comma, VK_OEM_COMMA},
-        {Qt::Key_Minus, VK_OEM_MINUS},
-        {Qt::Key_Period, VK_OEM_PERIOD},
-        {Qt::Key_Slash, VK_OEM_2},
-        {Qt::Key_Colon, VK_OEM_1},
-        {Qt::Key_Semicolon, VK_OEM_1},
-        {Qt::Key_Less, VK_OEM_COMMA},
-        {Qt::Key_Equal, VK_OEM_PLUS},
-        {Qt::Key_Greater, VK_OEM_PERIOD},
-        {Qt::Key_Question, VK_OEM_2},
-        {Qt::Key_At, '2'},
-        {Qt::Key_BracketLeft, VK_OEM_4},
-        {Qt::Key_Backslash, VK_OEM_5},
-        {Qt::Key_BracketRight, VK_OEM_6},
-        {Qt::Key_AsciiCircum, '6'},
-        {Qt::Key_Underscore, VK_OEM_MINUS},
-        {Qt::Key_QuoteLeft, VK_OEM_3},
-        {Qt::Key_BraceLeft, VK_OEM_4},
-        {Qt::Key_Bar, VK_OEM_5},
-        {Qt::Key_BraceRight, VK_OEM_6},
-        {Qt::Key_AsciiTilde, VK_OEM_3},
-    };
+    static const std::unordered_map<int32_t, uint32_t> table = [] {
+        std::unordered_map<int32_t, uint32_t> keys;
+        for (const KeyRow& row : KEY_ROWS)
+            keys.emplace(row.qtKey, row.windowsKey);
+        return keys;
+    }();
     return table;
+}
+
+const std::unordered_map<uint32_t, int32_t>& QtKeys()
+{
+    static const std::unordered_map<uint32_t, int32_t> table = [] {
+        std::unordered_map<uint32_t, int32_t> keys;
+        for (const KeyRow& row : KEY_ROWS)
+            if (row.direction == BOTH_WAYS)
+                keys.emplace(row.windowsKey, row.qtKey);
+        return keys;
+    }();
+    return table;
+}
+
+// Letters and digits: the Qt key is the code.
+bool SharesItsCode(int64_t key)
+{
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
 }
 
 // The keypad's own codes; its Enter is the main Return.
@@ -156,12 +193,20 @@ uint32_t WindowsVirtualKeyOf(int32_t qtKey, bool keypad)
         if (const uint32_t code = KeypadVirtualKeyOf(qtKey))
             return code;
     }
-    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+    if (SharesItsCode(qtKey))
         return static_cast<uint32_t>(qtKey);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return VK_F1 + static_cast<uint32_t>(qtKey - Qt::Key_F1);
-    const auto found = KeyTable().find(qtKey);
-    return found == KeyTable().end() ? 0 : found->second;
+    const auto found = WindowsKeys().find(qtKey);
+    return found == WindowsKeys().end() ? 0 : found->second;
+}
+
+int32_t QtKeyOfWindowsVirtualKey(uint32_t code)
+{
+    if (SharesItsCode(code))
+        return static_cast<int32_t>(code);
+    const auto found = QtKeys().find(code);
+    return found == QtKeys().end() ? Qt::Key_unknown : found->second;
 }
 
 } // namespace ns_zarn

@@ -202,6 +202,30 @@ TEST(WindowsKeyCodeTest, QtKeysMapToVirtualKeys)
         EXPECT_EQ(WindowsVirtualKeyOf(c.key, c.keypad), c.expected) << std::hex << c.key;
 }
 
+// The way back covers only the keys a page's text editing reads the Qt key of.
+TEST(WindowsKeyCodeTest, EditingKeysMapBackToTheirQtKeys)
+{
+    const struct {
+        uint32_t code;
+        int expected;
+    } cases[] = {
+        {'A', Qt::Key_A},       {'Z', Qt::Key_Z},          {'0', Qt::Key_0},         {'9', Qt::Key_9},
+        {0x20, Qt::Key_Space},  {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},      {0x0D, Qt::Key_Return},
+        {0x1B, Qt::Key_Escape}, {0x21, Qt::Key_PageUp},    {0x22, Qt::Key_PageDown}, {0x23, Qt::Key_End},
+        {0x24, Qt::Key_Home},   {0x25, Qt::Key_Left},      {0x26, Qt::Key_Up},       {0x27, Qt::Key_Right},
+        {0x28, Qt::Key_Down},   {0x2E, Qt::Key_unknown},   {0x10, Qt::Key_unknown},  {0x70, Qt::Key_unknown},
+        {'a', Qt::Key_unknown}, {0xBF, Qt::Key_unknown},   {0, Qt::Key_unknown},     {0xFFFFFFFF, Qt::Key_unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtKeyOfWindowsVirtualKey(c.code), c.expected) << std::hex << c.code;
+    // Every key found back goes to the same code again.
+    for (uint32_t code = 0; code < 0x100; ++code) {
+        const int32_t key = QtKeyOfWindowsVirtualKey(code);
+        if (key != Qt::Key_unknown)
+            EXPECT_EQ(WindowsVirtualKeyOf(key, false), code) << std::hex << code;
+    }
+}
+
 TEST_F(PlayerDeviceTest, DevicesWithoutReceiverOrReleasedHearNothing)
 {
     EXPECT_EQ(m_Manager.CreateDevice(2), nullptr);
