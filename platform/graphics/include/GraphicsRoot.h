@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "GraphicsTypes.h"
 #include "LookSettings.h"
+#include "TerrainBrushTypes.h"
 #include "Quaternion.h"
 #include "Vector2.h"
 #include "Vector3.h"
@@ -428,11 +429,10 @@ public:
     bool GetTunnelLayer(float& worldSize, std::string& texture) const;
     TerrainManager* GetTerrainManager() const { return m_TerrainManager.get(); }
 
-    // The terrain brush: operation (ENUM_BUSH_OPERATION: 0 raise or lower by the
-    // speed's sign, 1 smooth, 2 paint, 4 tunnel, 5 align, 6 wave), size (across, in
-    // world units), speed, shape (0 ring, 1 square, 2 diamond) and style (0 solid,
-    // 1 soft: weaker towards the rim). Each setter answers false for a value it does
-    // not know. Kept without a terrain; previews never show the brush.
+    // The terrain brush (TerrainBrushTypes.h): operation (ENUM_BUSH_OPERATION), size
+    // (across, in world units), speed, shape (ENUM_BUSH_TYPE) and style
+    // (ENUM_BUSH_STYLE). Each setter answers false for a value it does not know. Kept
+    // without a terrain; previews never show the brush.
     bool SetTerrainBushOperation(int operation);
     bool SetTerrainBushSize(unsigned size);
     bool SetTerrainBushSpeed(float speed);

@@ -32,8 +32,8 @@ private:
 // The record of one stroke: the snapshots before and after it.
 class OutdoorTerrainDataRecord : public OutdoorDataRecord {
 public:
-    // A terrain snapshot: its id in the graphics library and its kind (1 blend,
-    // 2 height, 3 tunnel).
+    // A terrain snapshot: its id in the graphics library and its kind (the graphics
+    // library's ENUM_TERRAIN_SNAPSHOT_KIND: 1 blend, 2 height, 3 tunnel).
     struct TerrainData {
         uint32_t snapshot = 0xFFFFFFFFu;
         uint32_t kind = 0;

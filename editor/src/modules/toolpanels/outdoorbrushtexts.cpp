@@ -1,6 +1,8 @@
 // The information lines of the brush shape and style, translated in one context.
 #include "outdoorbrushtexts.h"
 
+#include "TerrainBrushTypes.h"
+
 #include <QCoreApplication>
 
 namespace ns_zarn {
@@ -8,11 +10,11 @@ namespace ns_zarn {
 QString brushShapeInfo(int nShape)
 {
     switch (nShape) {
-    case 0:
+    case BUSH_TYPE_RING:
         return QCoreApplication::translate("OutdoorBrush", "Current Brush Shape: Ring.");
-    case 1:
+    case BUSH_TYPE_SQUARE:
         return QCoreApplication::translate("OutdoorBrush", "Current Brush Shape: Square.");
-    case 2:
+    case BUSH_TYPE_DIAMOND:
         return QCoreApplication::translate("OutdoorBrush", "Current Brush Shape: Diamond.");
     default:
         return QString();
@@ -22,9 +24,9 @@ QString brushShapeInfo(int nShape)
 QString brushStyleInfo(int nStyle)
 {
     switch (nStyle) {
-    case 0:
+    case BUSH_STYLE_SOLID:
         return QCoreApplication::translate("OutdoorBrush", "Current Brush Style: Solid.");
-    case 1:
+    case BUSH_STYLE_PAINT:
         return QCoreApplication::translate("OutdoorBrush", "Current Brush Style: Paint.");
     default:
         return QString();

@@ -1,6 +1,7 @@
 // The terrain brush selector: button groups whose presses become the shape and style signals.
 #include "outdoorpenshapestylewidget.h"
 
+#include "TerrainBrushTypes.h"
 #include "ui_outdoorpenshapestylewidget.h"
 
 #include <QButtonGroup>
@@ -16,12 +17,12 @@ OutdoorPenShapeStyleWidget::OutdoorPenShapeStyleWidget(QWidget* parent)
         button->setCheckable(true);
 
     m_pShapeGroup = new QButtonGroup(this);
-    m_pShapeGroup->addButton(m_Form->pRingShapeBtn, 0);
-    m_pShapeGroup->addButton(m_Form->pSquareShapeBtn, 1);
-    m_pShapeGroup->addButton(m_Form->pDiamondShapeBtn, 2);
+    m_pShapeGroup->addButton(m_Form->pRingShapeBtn, BUSH_TYPE_RING);
+    m_pShapeGroup->addButton(m_Form->pSquareShapeBtn, BUSH_TYPE_SQUARE);
+    m_pShapeGroup->addButton(m_Form->pDiamondShapeBtn, BUSH_TYPE_DIAMOND);
     m_pStyleGroup = new QButtonGroup(this);
-    m_pStyleGroup->addButton(m_Form->pSolidBtn, 0);
-    m_pStyleGroup->addButton(m_Form->pPaintBtn, 1);
+    m_pStyleGroup->addButton(m_Form->pSolidBtn, BUSH_STYLE_SOLID);
+    m_pStyleGroup->addButton(m_Form->pPaintBtn, BUSH_STYLE_PAINT);
 
     // The start values are the world editor's own; checking them announces nothing.
     m_Form->pRingShapeBtn->setChecked(true);

@@ -16,24 +16,22 @@
 namespace ns_zarn {
 
 namespace {
-enum OutdoorOperation { PAINTING = 0, SCULPTING = 1 };
-enum BrushOperation { RAISE = 0, SMOOTH = 1, PAINT = 2, TUNNEL = 4, ALIGN = 5, WAVE = 6 };
-enum SnapshotKind : uint32_t { NO_SNAPSHOT = 0, BLEND_SNAPSHOT = 1, HEIGHT_SNAPSHOT = 2, TUNNEL_SNAPSHOT = 3 };
+enum OutdoorOperation { PAINTING = 0, SCULPTING = 1, WATER = 2, SKY_AND_LIGHT = 3 };
+enum PaintAction { ADD_PAINT = 0, REMOVE_PAINT = 1 };
 // The panel's sculpt actions.
 enum SculptAction { RISE_ACTION = 0, REDUCE_ACTION = 1, SMOOTH_ACTION = 2, ALIGN_ACTION = 3, WAVE_ACTION = 6 };
-constexpr int REMOVE_PAINT = 1;
 constexpr float PAINT_SPEED_SCALE = 0.15f;
 constexpr float SCULPT_SPEED_SCALE = 0.003f;
 constexpr int REPEAT_MS = 700;
 
 bool isShape(int shape)
 {
-    return shape >= 0 && shape <= 2;
+    return shape >= BUSH_TYPE_RING && shape <= BUSH_TYPE_DIAMOND;
 }
 
 bool isStyle(int style)
 {
-    return style == 0 || style == 1;
+    return style == BUSH_STYLE_SOLID || style == BUSH_STYLE_PAINT;
 }
 } // namespace
 
@@ -69,21 +67,22 @@ void OutdoorSceneImpliment::setOutdoorCurrentOperateType(int operation)
         const int sculpt = m_nSculptOperation;
         if (m_fSculptSpeed > 0.0f) {
             graphics->SetTerrainBushSize(m_nSculptSize);
-            if (sculpt == RAISE || sculpt == SMOOTH || sculpt == ALIGN || sculpt == WAVE) {
+            if (sculpt == BUSH_OPERATION_RAISE || sculpt == BUSH_OPERATION_SMOOTH || sculpt == BUSH_OPERATION_ALIGN ||
+                sculpt == BUSH_OPERATION_WAVE) {
                 m_bLowering = false;
                 graphics->SetTerrainBushOperation(sculpt);
             }
-        } else if (m_fSculptSpeed < 0.0f && sculpt == RAISE) {
+        } else if (m_fSculptSpeed < 0.0f && sculpt == BUSH_OPERATION_RAISE) {
             graphics->SetTerrainBushSize(m_nSculptSize);
             m_bLowering = true;
-            graphics->SetTerrainBushOperation(RAISE);
+            graphics->SetTerrainBushOperation(BUSH_OPERATION_RAISE);
         }
         graphics->SetTerrainBushSize(m_nSculptSize);
         if (isShape(m_nSculptShape))
             setPullMountainPenShape(m_nSculptShape);
         if (isStyle(m_nSculptStyle))
             setPullMountainPenStyle(m_nSculptStyle);
-    } else if (operation == 2 || operation == 3) {
+    } else if (operation == WATER || operation == SKY_AND_LIGHT) {
         // Water, sky and light have no brush: the next mouse move hides it.
         m_bBrushActive = false;
     }
@@ -91,7 +90,7 @@ void OutdoorSceneImpliment::setOutdoorCurrentOperateType(int operation)
 
 void OutdoorSceneImpliment::setMaterialOperationType(int action)
 {
-    if (action != 0 && action != REMOVE_PAINT)
+    if (action != ADD_PAINT && action != REMOVE_PAINT)
         return;
     m_nPaintAction = action;
     sendPaintSpeed();
@@ -181,20 +180,20 @@ void OutdoorSceneImpliment::setPullMountainOperationType(int action)
     bool lowering = false;
     switch (action) {
     case RISE_ACTION:
-        operation = RAISE;
+        operation = BUSH_OPERATION_RAISE;
         break;
     case REDUCE_ACTION:
-        operation = RAISE;
+        operation = BUSH_OPERATION_RAISE;
         lowering = true;
         break;
     case SMOOTH_ACTION:
-        operation = SMOOTH;
+        operation = BUSH_OPERATION_SMOOTH;
         break;
     case ALIGN_ACTION:
-        operation = ALIGN;
+        operation = BUSH_OPERATION_ALIGN;
         break;
     case WAVE_ACTION:
-        operation = WAVE;
+        operation = BUSH_OPERATION_WAVE;
         break;
     default:
         return; // no operation of the panel: only the size changes
@@ -203,7 +202,7 @@ void OutdoorSceneImpliment::setPullMountainOperationType(int action)
     m_nSculptOperation = operation;
     graphics->SetTerrainBushOperation(operation);
     // Aligning keeps the speed; lowering wants it negative, the others positive.
-    if (operation != ALIGN && (m_fSculptSpeed < 0.0f) != lowering) {
+    if (operation != BUSH_OPERATION_ALIGN && (m_fSculptSpeed < 0.0f) != lowering) {
         m_fSculptSpeed = -m_fSculptSpeed;
         sendSculptSpeed();
     }
@@ -269,16 +268,16 @@ void OutdoorSceneImpliment::takeSnapshot(uint32_t& snapshot, uint32_t& kind) con
     GraphicsRoot* graphics = root();
     if (m_nOperation == PAINTING) {
         snapshot = graphics->SnapShotTerrainBlend();
-        kind = BLEND_SNAPSHOT;
-    } else if (m_nOperation == SCULPTING && m_nSculptOperation == TUNNEL) {
+        kind = TERRAIN_SNAPSHOT_BLEND;
+    } else if (m_nOperation == SCULPTING && m_nSculptOperation == BUSH_OPERATION_TUNNEL) {
         snapshot = graphics->SnapShotTerrainTunnel();
-        kind = TUNNEL_SNAPSHOT;
+        kind = TERRAIN_SNAPSHOT_TUNNEL;
     } else if (m_nOperation == SCULPTING) {
         snapshot = graphics->SnapShotTerrainHeight();
-        kind = HEIGHT_SNAPSHOT;
+        kind = TERRAIN_SNAPSHOT_HEIGHT;
     } else {
         snapshot = 0;
-        kind = NO_SNAPSHOT;
+        kind = TERRAIN_SNAPSHOT_NONE;
     }
 }
 
@@ -307,7 +306,7 @@ void OutdoorSceneImpliment::setAlignStartPoint(int x, int y, bool shiftHeld)
 {
     m_nPressX = x;
     m_nPressY = y;
-    if (shiftHeld && m_nOperation == SCULPTING && m_nSculptOperation == ALIGN)
+    if (shiftHeld && m_nOperation == SCULPTING && m_nSculptOperation == BUSH_OPERATION_ALIGN)
         m_bAlignStartSet = root()->SetTerrainAxisAlignStartPoint(x, y, 0);
 }
 
@@ -334,12 +333,13 @@ bool OutdoorSceneImpliment::applyBrushAt(int x, int y, bool shiftHeld, bool alig
 {
     GraphicsRoot* graphics = root();
     bool changed = false;
-    if (m_nOperation == PAINTING && (m_nPaintAction == 0 || m_nPaintAction == REMOVE_PAINT)) {
+    if (m_nOperation == PAINTING && (m_nPaintAction == ADD_PAINT || m_nPaintAction == REMOVE_PAINT)) {
         changed = graphics->UpdateTerrainMap(m_nPaintLayer, x, y, 0);
     } else if (m_nOperation == SCULPTING &&
-               (m_nSculptOperation == RAISE || m_nSculptOperation == SMOOTH || m_nSculptOperation == WAVE)) {
+               (m_nSculptOperation == BUSH_OPERATION_RAISE || m_nSculptOperation == BUSH_OPERATION_SMOOTH ||
+                m_nSculptOperation == BUSH_OPERATION_WAVE)) {
         changed = graphics->UpdateTerrainHeight(m_nSculptOperation, x, y, 0);
-    } else if (m_nOperation == SCULPTING && m_nSculptOperation == ALIGN) {
+    } else if (m_nOperation == SCULPTING && m_nSculptOperation == BUSH_OPERATION_ALIGN) {
         bool aligned = false;
         if (aligning && shiftHeld) {
             if (m_bAlignReferenceSet) {
@@ -378,11 +378,11 @@ void OutdoorSceneImpliment::recordTerrainStroke()
 void OutdoorSceneImpliment::outdoorTerrainUndoRedoSnapShot(unsigned int snapshot, unsigned int kind)
 {
     GraphicsRoot* graphics = root();
-    if (kind == BLEND_SNAPSHOT)
+    if (kind == TERRAIN_SNAPSHOT_BLEND)
         graphics->RestoreTerrainBlend(snapshot);
-    else if (kind == HEIGHT_SNAPSHOT)
+    else if (kind == TERRAIN_SNAPSHOT_HEIGHT)
         graphics->RestoreTerrainHeight(snapshot);
-    else if (kind == TUNNEL_SNAPSHOT)
+    else if (kind == TERRAIN_SNAPSHOT_TUNNEL)
         graphics->RestoreTerrainTunnel(snapshot);
     repaint();
 }

@@ -236,7 +236,7 @@ void OutdoorSceneImpliment::resetOutdoorParameters()
     m_fInnerSkySpeed = 0.0f;
     m_bAlignStartSet = false;
     m_bAlignReferenceSet = false;
-    m_nLensFlare = design::NONE;
+    m_nLensFlare = GRAPHICS_NONE_ID;
     qCDebug(lcWorldEditor) << "reset outdoor parameter end.";
 }
 

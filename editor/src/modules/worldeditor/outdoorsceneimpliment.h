@@ -1,6 +1,8 @@
 // The outdoor half of the world editor: terrain, brush strokes, sky boxes, water and the lens flare.
 #pragma once
 
+#include "GraphicsTypes.h"
+#include "TerrainBrushTypes.h"
 #include "abstractimpliment.h"
 #include "messagehandler/busmetatypes.h"
 
@@ -151,24 +153,24 @@ private:
     bool showsTexture(const QString& texture) const { return layerOfTexture(texture, NO_LAYER) != NO_LAYER; }
     void sendPaintSpeed() const;
     void sendSculptSpeed() const;
-    // The snapshot of the current operation's kind; kind 0 and id 0 for the others.
+    // The snapshot of the current operation's kind; no kind and id 0 for the others.
     void takeSnapshot(uint32_t& snapshot, uint32_t& kind) const;
 
     WorldEditor* m_pView;
     bool m_bBrushActive = false;
     int m_nOperation = 0;
-    int m_nPaintBrushOperation = 2;
+    int m_nPaintBrushOperation = BUSH_OPERATION_PAINT;
     int m_nPaintAction = 0;
     QString m_sPaintTexture;
     unsigned int m_nPaintSize = 100;
     float m_fPaintSpeed = 100.0f;
-    int m_nPaintShape = 0;
-    int m_nPaintStyle = 0;
+    int m_nPaintShape = BUSH_TYPE_RING;
+    int m_nPaintStyle = BUSH_STYLE_SOLID;
     QMap<unsigned int, QString> m_mapLayers;
     unsigned int m_nPaintLayer = 0;
-    int m_nSculptShape = 0;
-    int m_nSculptStyle = 0;
-    int m_nSculptOperation = 0;
+    int m_nSculptShape = BUSH_TYPE_RING;
+    int m_nSculptStyle = BUSH_STYLE_SOLID;
+    int m_nSculptOperation = BUSH_OPERATION_RAISE;
     unsigned int m_nSculptSize = 10;
     float m_fSculptSpeed = 10.0f;
     float m_fAlignHeight = 10.0f;
@@ -181,10 +183,10 @@ private:
     QMap<QString, QString> m_mapSkyPresets;
     LoadedWaterParam m_LoadedWater;
     uint32_t m_nStrokeSnapshot = 0;
-    uint32_t m_nStrokeKind = 0;
+    uint32_t m_nStrokeKind = TERRAIN_SNAPSHOT_NONE;
     uint32_t m_nCommandId = 0xFFFFFFFFu;
     std::unique_ptr<OutdoorTerrainRecordCommand> m_pCommand;
-    uint32_t m_nLensFlare = 0xFFFFFFFFu;
+    uint32_t m_nLensFlare = GRAPHICS_NONE_ID;
     bool m_bAlignStartSet = false;
     bool m_bAlignReferenceSet = false;
     int m_nPressX = 0;

@@ -234,7 +234,7 @@ void OutdoorSceneImpliment::createLensFlare()
 
 void OutdoorSceneImpliment::addLensPart(const QString& name, float position, float width, float height)
 {
-    if (m_nLensFlare == design::NONE)
+    if (m_nLensFlare == GRAPHICS_NONE_ID)
         return;
     root()->AddLensFlare(m_nLensFlare, name.toStdString(), position, width, height);
     repaint();
@@ -243,7 +243,7 @@ void OutdoorSceneImpliment::addLensPart(const QString& name, float position, flo
 void OutdoorSceneImpliment::editLensPart(unsigned int index, const QString& name, float position, float width,
                                          float height)
 {
-    if (m_nLensFlare == design::NONE)
+    if (m_nLensFlare == GRAPHICS_NONE_ID)
         return;
     root()->EditLensFlare(m_nLensFlare, index, name.toStdString(), position, width, height);
     repaint();
@@ -251,7 +251,7 @@ void OutdoorSceneImpliment::editLensPart(unsigned int index, const QString& name
 
 void OutdoorSceneImpliment::removeLensPart(unsigned int index)
 {
-    if (m_nLensFlare == design::NONE)
+    if (m_nLensFlare == GRAPHICS_NONE_ID)
         return;
     root()->RemoveLensFlare(m_nLensFlare, index);
     repaint();

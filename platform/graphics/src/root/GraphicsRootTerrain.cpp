@@ -255,32 +255,32 @@ bool GraphicsRoot::AlignTerrainHeight(float height, int x, int y, uint32_t rende
 
 uint32_t GraphicsRoot::SnapShotTerrainBlend()
 {
-    return m_Terrain->TakeSnapshot(TerrainSnapshots::BLEND);
+    return m_Terrain->TakeSnapshot(TERRAIN_SNAPSHOT_BLEND);
 }
 
 uint32_t GraphicsRoot::SnapShotTerrainHeight()
 {
-    return m_Terrain->TakeSnapshot(TerrainSnapshots::HEIGHT);
+    return m_Terrain->TakeSnapshot(TERRAIN_SNAPSHOT_HEIGHT);
 }
 
 uint32_t GraphicsRoot::SnapShotTerrainTunnel()
 {
-    return m_Terrain->TakeSnapshot(TerrainSnapshots::TUNNEL);
+    return m_Terrain->TakeSnapshot(TERRAIN_SNAPSHOT_TUNNEL);
 }
 
 bool GraphicsRoot::RestoreTerrainBlend(uint32_t snapshot)
 {
-    return m_Terrain->Restore(TerrainSnapshots::BLEND, snapshot);
+    return m_Terrain->Restore(TERRAIN_SNAPSHOT_BLEND, snapshot);
 }
 
 bool GraphicsRoot::RestoreTerrainHeight(uint32_t snapshot)
 {
-    return m_Terrain->Restore(TerrainSnapshots::HEIGHT, snapshot);
+    return m_Terrain->Restore(TERRAIN_SNAPSHOT_HEIGHT, snapshot);
 }
 
 bool GraphicsRoot::RestoreTerrainTunnel(uint32_t snapshot)
 {
-    return m_Terrain->Restore(TerrainSnapshots::TUNNEL, snapshot);
+    return m_Terrain->Restore(TERRAIN_SNAPSHOT_TUNNEL, snapshot);
 }
 
 bool GraphicsRoot::ReleaseTerrainSnapshot(uint32_t snapshot)

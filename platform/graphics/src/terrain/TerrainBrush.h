@@ -15,17 +15,6 @@ class SceneNode;
 
 namespace ns_zarn {
 
-// The brush operations (ENUM_BUSH_OPERATION): raise or lower by the speed's sign,
-// smooth, paint a layer, paint the tunnel, align to a height, wave.
-enum ENUM_BUSH_OPERATION {
-    BUSH_OPERATION_RAISE = 0,
-    BUSH_OPERATION_SMOOTH = 1,
-    BUSH_OPERATION_PAINT = 2,
-    BUSH_OPERATION_TUNNEL = 4,
-    BUSH_OPERATION_ALIGN = 5,
-    BUSH_OPERATION_WAVE = 6
-};
-
 // The brush: its settings (kept whether or not a terrain exists), where it stands
 // on the ground and whether it is shown. The outline follows the ground while the
 // brush is shown and stands on the terrain; previews never show it.

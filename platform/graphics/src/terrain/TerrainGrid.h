@@ -1,6 +1,8 @@
 // Brush edits on square grids of floats: the terrain's heights and its blend weights.
 #pragma once
 
+#include "TerrainBrushTypes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -13,10 +15,6 @@ struct GridView {
     uint32_t size;
     float& At(int x, int y) const { return values[size_t(y) * size + size_t(x)]; }
 };
-
-// The brush's shapes (ENUM_BUSH_TYPE) and styles (ENUM_BUSH_STYLE).
-enum ENUM_BUSH_TYPE { BUSH_TYPE_RING = 0, BUSH_TYPE_SQUARE = 1, BUSH_TYPE_DIAMOND = 2 };
-enum ENUM_BUSH_STYLE { BUSH_STYLE_SOLID = 0, BUSH_STYLE_PAINT = 1 };
 
 // The brush on a grid: its centre and radius in grid steps, its shape and style.
 struct BrushStamp {

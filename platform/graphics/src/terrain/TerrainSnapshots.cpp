@@ -10,7 +10,7 @@ uint32_t TerrainSnapshots::Take(Kind kind, uint32_t generation, std::vector<uint
 
 uint32_t TerrainSnapshots::TakeHeights(uint32_t generation, TerrainHeightTiles::Copy heights)
 {
-    return Keep(Snapshot{HEIGHT, generation, 1, {}, std::move(heights)});
+    return Keep(Snapshot{TERRAIN_SNAPSHOT_HEIGHT, generation, 1, {}, std::move(heights)});
 }
 
 uint32_t TerrainSnapshots::Keep(Snapshot snapshot)
@@ -43,7 +43,7 @@ const std::vector<uint8_t>* TerrainSnapshots::Find(uint32_t id, Kind kind, uint3
 
 const TerrainHeightTiles::Copy* TerrainSnapshots::FindHeights(uint32_t id, uint32_t generation) const
 {
-    const Snapshot* snapshot = FindSnapshot(id, HEIGHT, generation);
+    const Snapshot* snapshot = FindSnapshot(id, TERRAIN_SNAPSHOT_HEIGHT, generation);
     return snapshot != nullptr ? &snapshot->heights : nullptr;
 }
 

@@ -1,6 +1,7 @@
 // TerrainSnapshots: copies of a terrain's data kept under ids for undo and redo.
 #pragma once
 
+#include "TerrainBrushTypes.h"
 #include "TerrainHeightTiles.h"
 
 #include <cstddef>
@@ -20,7 +21,7 @@ namespace ns_zarn {
 // holder and the data go with the last.
 class TerrainSnapshots {
 public:
-    enum Kind { BLEND = 1, HEIGHT = 2, TUNNEL = 3 };
+    using Kind = ENUM_TERRAIN_SNAPSHOT_KIND;
 
     // Blend or tunnel weights.
     uint32_t Take(Kind kind, uint32_t generation, std::vector<uint8_t> bytes);

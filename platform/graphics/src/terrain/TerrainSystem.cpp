@@ -544,30 +544,32 @@ uint32_t TerrainSystem::TakeSnapshot(TerrainSnapshots::Kind kind)
         return GRAPHICS_NONE_ID;
     }
     switch (kind) {
-    case TerrainSnapshots::HEIGHT:
+    case TERRAIN_SNAPSHOT_HEIGHT:
         return m_Snapshots.TakeHeights(m_Generation, m_HeightTiles.Take(OgreTerrain()->getHeightData()));
-    case TerrainSnapshots::BLEND:
+    case TERRAIN_SNAPSHOT_BLEND:
         return m_Snapshots.Take(kind, m_Generation, Compress(BlendBytes(1, GetLayerCount() - 1)));
-    case TerrainSnapshots::TUNNEL:
+    case TERRAIN_SNAPSHOT_TUNNEL:
         if (!m_Definition.hasTunnel) {
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The terrain has no tunnel layer to take a snapshot of");
             return GRAPHICS_NONE_ID;
         }
         return m_Snapshots.Take(kind, m_Generation, Compress(BlendBytes(TunnelLayer(), TunnelLayer())));
+    case TERRAIN_SNAPSHOT_NONE:
+        break;
     }
     return GRAPHICS_NONE_ID;
 }
 
 bool TerrainSystem::Restore(TerrainSnapshots::Kind kind, uint32_t id)
 {
-    if (kind == TerrainSnapshots::HEIGHT)
+    if (kind == TERRAIN_SNAPSHOT_HEIGHT)
         return RestoreHeights(id);
     const std::vector<uint8_t>* bytes = m_Snapshots.Find(id, kind, m_Generation);
     if (bytes == nullptr || !HasTerrain()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Snapshot %u is not one of this terrain's of that kind", id);
         return false;
     }
-    if (kind == TerrainSnapshots::BLEND)
+    if (kind == TERRAIN_SNAPSHOT_BLEND)
         return PutBlendBytes(Uncompress(*bytes), 1, GetLayerCount() - 1);
     return m_Definition.hasTunnel && PutBlendBytes(Uncompress(*bytes), TunnelLayer(), TunnelLayer());
 }
