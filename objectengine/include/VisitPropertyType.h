@@ -62,6 +62,21 @@ struct NoPropertyType {};
 template <typename TAG>
 constexpr bool IsPropertyTypeTag = !std::is_same_v<std::decay_t<TAG>, NoPropertyType>;
 
+namespace property_type_detail {
+template <typename TAG>
+struct ValueTypeOfTag {
+    using Type = typename TAG::ValueType;
+};
+template <>
+struct ValueTypeOfTag<NoPropertyType> {
+    using Type = void;
+};
+} // namespace property_type_detail
+
+// The ValueType of a tag; void for NoPropertyType.
+template <typename TAG>
+using ValueTypeOf = typename property_type_detail::ValueTypeOfTag<std::decay_t<TAG>>::Type;
+
 // Calls visitor(PropertyTypeTag<code>()) for the type code in the low 8 bits of
 // type, or visitor(NoPropertyType()) when they name no type, and returns what the
 // visitor returns. Every call of the visitor must return the same type.
@@ -112,6 +127,18 @@ decltype(auto) VisitPropertyType(unsigned int type, VISITOR&& visitor)
     default:
         return visitor(NoPropertyType());
     }
+}
+
+// Whether the code in the low 8 bits of type names an array type.
+inline bool IsArrayType(unsigned int type)
+{
+    return VisitPropertyType(type, [](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>)
+            return Type::IS_ARRAY;
+        else
+            return false;
+    });
 }
 
 } // namespace ns_zarn

@@ -5,23 +5,18 @@
 #include "ObjectPropertyColumnImpl.h"
 #include "ObjectPropertyFactory.h"
 #include "VeltaneObjectEngine.h"
+#include "VisitPropertyType.h"
+
+#include <string>
+#include <type_traits>
 
 namespace ns_zarn {
-
-namespace {
-
-bool IsEvenArrayCode(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
-{
-    return IsPropertyTypeCode(type) && type % 2 == 0;
-}
-
-} // namespace
 
 // ---- common ----
 
 ObjectPropertyCommonCollection::ObjectPropertyCommonCollection(unsigned int propertyId,
                                                                ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
-    : ObjectPropertyColumn(propertyId, type, IsEvenArrayCode(type))
+    : ObjectPropertyColumn(propertyId, type, IsArrayType(type))
 {
 }
 
@@ -39,26 +34,20 @@ VeltaneObjectProperty* ObjectPropertyCommonCollection::Clone(unsigned int object
 
 int ObjectPropertyCommonCollection::IndexKind() const
 {
-    switch (GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_OBJECT:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return ObjectPropertyHashMapFactory::HASH_MAP_UINT;
-    case PROPERTY_TYPE_INT:
-    case PROPERTY_TYPE_INT_ARRAY:
-        return ObjectPropertyHashMapFactory::HASH_MAP_INT;
-    case PROPERTY_TYPE_REAL:
-    case PROPERTY_TYPE_REAL_ARRAY:
-        return ObjectPropertyHashMapFactory::HASH_MAP_REAL;
-    case PROPERTY_TYPE_STRING:
-    case PROPERTY_TYPE_STRING_ARRAY:
-        return ObjectPropertyHashMapFactory::HASH_MAP_STRING;
-    default:
-        return -1;
-    }
+    // Ids, whole numbers, reals and texts are indexed by their value; vectors and flags are not.
+    return VisitPropertyType(GetPropertyType(), [](auto tag) -> int {
+        using T = ValueTypeOf<decltype(tag)>;
+        if constexpr (std::is_same_v<T, unsigned int>)
+            return ObjectPropertyHashMapFactory::HASH_MAP_UINT;
+        else if constexpr (std::is_same_v<T, int>)
+            return ObjectPropertyHashMapFactory::HASH_MAP_INT;
+        else if constexpr (std::is_same_v<T, float>)
+            return ObjectPropertyHashMapFactory::HASH_MAP_REAL;
+        else if constexpr (std::is_same_v<T, std::string>)
+            return ObjectPropertyHashMapFactory::HASH_MAP_STRING;
+        else
+            return -1;
+    });
 }
 
 void ObjectPropertyCommonCollection::Insert(unsigned int objectId, unsigned int index, const Vector4* values,
@@ -331,15 +320,13 @@ void ObjectObjectPropertyCollection::Search(unsigned int objectId, std::vector<u
 
 int ObjectObjectPropertyCollection::IndexKind() const
 {
-    switch (GetPropertyType()) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_OBJECT:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return ObjectPropertyHashMapFactory::HASH_MAP_UINT;
-    default:
-        return -1;
-    }
+    return VisitPropertyType(GetPropertyType(), [](auto tag) -> int {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>)
+            return Type::HOLDS_OBJECT_IDS ? ObjectPropertyHashMapFactory::HASH_MAP_UINT : -1;
+        else
+            return -1;
+    });
 }
 
 namespace {

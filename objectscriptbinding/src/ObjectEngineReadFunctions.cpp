@@ -8,7 +8,7 @@
 #include "ScriptArguments.h"
 #include "ScriptHelpers.h"
 #include "ScriptedObjects.h"
-#include "VisitPropertyType.h"
+#include "PropertyValueConversion.h"
 
 #include <cstring>
 #include <cstdint>
@@ -24,66 +24,10 @@ using Value = Adapter::Value;
 // The values an object's image begins with: id, setting, class, largest property id.
 constexpr size_t OBJECT_HEAD_SIZE = 4;
 
-// One value of the single type CODE (or one element of an array of it) as a script
-// value; a text gives its string id.
-template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-Value ScriptValueOf(const VeltaneObjectProperty& value)
-{
-    using Type = PropertyTypeTag<CODE>;
-    using T = typename Type::ValueType;
-    if constexpr (Type::HOLDS_OBJECT_IDS)
-        return Adapter::ConvertObjectId(value);
-    else if constexpr (std::is_same_v<T, int>)
-        return Adapter::ConvertInt32(value.AsInt32());
-    else if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
-        return Adapter::ConvertUint32(value.AsUint32());
-    else if constexpr (std::is_same_v<T, float>)
-        return Adapter::ConvertReal(value.AsReal());
-    else if constexpr (std::is_same_v<T, bool>)
-        return Adapter::ConvertBoolean(value.AsBool());
-    else if constexpr (std::is_same_v<T, Vector2>)
-        return Adapter::ConvertVector2(value.AsVector2());
-    else if constexpr (std::is_same_v<T, Vector3>)
-        return Adapter::ConvertVector3(value.AsVector3());
-    else
-        return Adapter::ConvertVector4(value.AsVector4());
-}
-
-// An array of the array type CODE as a script array; texts give their string ids.
-template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-Value ScriptArrayOf(const VeltaneObjectProperty& array)
-{
-    using Type = PropertyTypeTag<CODE>;
-    using T = typename Type::ValueType;
-    if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
-        return Adapter::ConvertUint32Array(array, Type::HOLDS_OBJECT_IDS);
-    else if constexpr (std::is_same_v<T, int>)
-        return Adapter::ConvertInt32Array(array);
-    else if constexpr (std::is_same_v<T, float>)
-        return Adapter::ConvertRealArray(array);
-    else if constexpr (std::is_same_v<T, bool>)
-        return Adapter::ConvertBoolArray(array);
-    else if constexpr (std::is_same_v<T, Vector2>)
-        return Adapter::ConvertVector2Array(array);
-    else if constexpr (std::is_same_v<T, Vector3>)
-        return Adapter::ConvertVector3Array(array);
-    else
-        return Adapter::ConvertVector4Array(array);
-}
-
 // One element of an array property by the array's type.
 Value ElementOf(const VeltaneObjectProperty& array, unsigned int index, const JsArguments& args)
 {
-    const VeltaneObjectProperty& element = array[index];
-    return VisitPropertyType(array.GetPropertyType(), [&](auto tag) -> Value {
-        using Type = decltype(tag);
-        if constexpr (!IsPropertyTypeTag<Type>)
-            return Undefined(args);
-        else if constexpr (!Type::IS_ARRAY)
-            return Undefined(args);
-        else
-            return ScriptValueOf<Type::SINGLE>(element);
-    });
+    return ConvertArrayElement<Adapter>(array.GetPropertyType(), array[index], [&] { return Undefined(args); });
 }
 
 // The array property element (object id, property id, index) of a call names, after
@@ -119,16 +63,8 @@ Value IndicesOf(const VeltaneObjectProperty& array, unsigned int wanted)
 
 Value ObjectEngineV8Interface::ObjectGetProperty(const IObject& object, ENUM_OBJECT_PROPERTY property)
 {
-    const VeltaneObjectProperty& value = object[property];
-    return VisitPropertyType(value.GetPropertyType(), [&](auto tag) -> Value {
-        using Type = decltype(tag);
-        if constexpr (!IsPropertyTypeTag<Type>)
-            return v8::Undefined(v8::Isolate::GetCurrent());
-        else if constexpr (Type::IS_ARRAY)
-            return ScriptArrayOf<Type::CODE>(value);
-        else
-            return ScriptValueOf<Type::CODE>(value);
-    });
+    return ConvertPropertyValue<Adapter>(object[property],
+                                         [] { return Value(v8::Undefined(v8::Isolate::GetCurrent())); });
 }
 
 Value ObjectEngineV8Interface::GetArrayProperty(const JsArguments& args)

@@ -133,9 +133,4 @@ void ReadAll(Value value, USE&& use)
     }
 }
 
-inline bool IsArrayType(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
-{
-    return IsPropertyTypeCode(type) && type % 2 == 0;
-}
-
 } // namespace ns_zarn::script_value

@@ -2,25 +2,26 @@
 #include "VeltaneDataSnapshotFactory.h"
 
 #include "ObjectEngineLog.h"
+#include "VisitPropertyType.h"
+
+#include <string>
+#include <type_traits>
 
 namespace ns_zarn {
 
 void DataSnapshotAtomic::SetData(const VeltaneObjectProperty& property)
 {
-    switch (property.GetPropertyType()) {
-    case PROPERTY_TYPE_INT:
-        m_Value.asInt = property.AsInt32();
-        break;
-    case PROPERTY_TYPE_REAL:
-        m_Value.asReal = property.AsReal();
-        break;
-    case PROPERTY_TYPE_BOOL:
-        m_Value.asBool = property.AsBool();
-        break;
-    default:
-        m_Value.asUint = property.AsUint32();
-        break; // Uint, Object, AnyObject
-    }
+    VisitPropertyType(property.GetPropertyType(), [&](auto tag) {
+        using T = ValueTypeOf<decltype(tag)>;
+        if constexpr (std::is_same_v<T, int>)
+            m_Value.asInt = property.AsInt32();
+        else if constexpr (std::is_same_v<T, float>)
+            m_Value.asReal = property.AsReal();
+        else if constexpr (std::is_same_v<T, bool>)
+            m_Value.asBool = property.AsBool();
+        else
+            m_Value.asUint = property.AsUint32(); // Uint, Object, AnyObject
+    });
 }
 
 void DataSnapshotAtomic::InjectProperty(IObject& object, ENUM_OBJECT_PROPERTY prop, ENUM_RECORD_TYPE type)
@@ -49,48 +50,63 @@ void DataSnapshotAtomic::InjectProperty(IObject& object, ENUM_OBJECT_PROPERTY pr
 
 namespace {
 
+// The recorder's type of a 4-byte value of type T.
+template <typename T>
+constexpr ENUM_RECORDER_DATA_TYPE AtomicTypeOf()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return RECORDER_DATA_BOOL;
+    else if constexpr (std::is_same_v<T, int>)
+        return RECORDER_DATA_INT32;
+    else if constexpr (std::is_same_v<T, float>)
+        return RECORDER_DATA_REAL;
+    else
+        return RECORDER_DATA_UINT32;
+}
+
+// The snapshot class that keeps one value of type T, or an array of them.
+template <typename T, bool IS_ARRAY>
+VeltaneDataSnapshot* NewSnapshotOf()
+{
+    if constexpr (IS_ARRAY) {
+        if constexpr (std::is_same_v<T, bool>)
+            return new DataSnapshotBoolArray();
+        else if constexpr (std::is_same_v<T, int>)
+            return new DataSnapshotInt32Array();
+        else if constexpr (std::is_same_v<T, unsigned int>)
+            return new DataSnapshotUint32Array();
+        else if constexpr (std::is_same_v<T, float>)
+            return new DataSnapshotRealArray();
+        else if constexpr (std::is_same_v<T, std::string>)
+            return new DataSnapshotStringArray();
+        else if constexpr (std::is_same_v<T, Vector2>)
+            return new DataSnapshotVector2Array();
+        else if constexpr (std::is_same_v<T, Vector3>)
+            return new DataSnapshotVector3Array();
+        else
+            return new DataSnapshotVector4Array();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return new DataSnapshotString();
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        return new DataSnapshotVector2();
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        return new DataSnapshotVector3();
+    } else if constexpr (std::is_same_v<T, Vector4>) {
+        return new DataSnapshotVector4();
+    } else {
+        return new DataSnapshotAtomic(AtomicTypeOf<T>());
+    }
+}
+
 VeltaneDataSnapshot* NewSnapshotFor(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
 {
-    switch (type) {
-    case PROPERTY_TYPE_ANY_OBJECT:
-    case PROPERTY_TYPE_UINT:
-    case PROPERTY_TYPE_OBJECT:
-        return new DataSnapshotAtomic(RECORDER_DATA_UINT32);
-    case PROPERTY_TYPE_INT:
-        return new DataSnapshotAtomic(RECORDER_DATA_INT32);
-    case PROPERTY_TYPE_REAL:
-        return new DataSnapshotAtomic(RECORDER_DATA_REAL);
-    case PROPERTY_TYPE_BOOL:
-        return new DataSnapshotAtomic(RECORDER_DATA_BOOL);
-    case PROPERTY_TYPE_ANY_OBJECT_ARRAY:
-    case PROPERTY_TYPE_UINT_ARRAY:
-    case PROPERTY_TYPE_OBJECT_ARRAY:
-        return new DataSnapshotUint32Array();
-    case PROPERTY_TYPE_INT_ARRAY:
-        return new DataSnapshotInt32Array();
-    case PROPERTY_TYPE_REAL_ARRAY:
-        return new DataSnapshotRealArray();
-    case PROPERTY_TYPE_STRING:
-        return new DataSnapshotString();
-    case PROPERTY_TYPE_STRING_ARRAY:
-        return new DataSnapshotStringArray();
-    case PROPERTY_TYPE_BOOL_ARRAY:
-        return new DataSnapshotBoolArray();
-    case PROPERTY_TYPE_VECTOR2:
-        return new DataSnapshotVector2();
-    case PROPERTY_TYPE_VECTOR2_ARRAY:
-        return new DataSnapshotVector2Array();
-    case PROPERTY_TYPE_VECTOR3:
-        return new DataSnapshotVector3();
-    case PROPERTY_TYPE_VECTOR3_ARRAY:
-        return new DataSnapshotVector3Array();
-    case PROPERTY_TYPE_VECTOR4:
-        return new DataSnapshotVector4();
-    case PROPERTY_TYPE_VECTOR4_ARRAY:
-        return new DataSnapshotVector4Array();
-    default:
-        return nullptr;
-    }
+    return VisitPropertyType(type, [](auto tag) -> VeltaneDataSnapshot* {
+        using Type = decltype(tag);
+        if constexpr (IsPropertyTypeTag<Type>)
+            return NewSnapshotOf<typename Type::ValueType, Type::IS_ARRAY>();
+        else
+            return nullptr;
+    });
 }
 
 } // namespace

@@ -225,16 +225,7 @@ Vector4 pageVector4(const QVariant& value)
 
 QVariant ObjectGetProperty(IObject* object, ENUM_OBJECT_PROPERTY property)
 {
-    const VeltaneObjectProperty& value = (*object)[property];
-    return VisitPropertyType(value.GetPropertyType(), [&](auto tag) {
-        using Type = decltype(tag);
-        if constexpr (!IsPropertyTypeTag<Type>)
-            return QVariant();
-        else if constexpr (Type::IS_ARRAY)
-            return pageListOf<Type::CODE>(value);
-        else
-            return pageValueOf<Type::CODE>(value);
-    });
+    return ConvertPropertyValue<PageValueMakers>((*object)[property], [] { return QVariant(); });
 }
 
 } // namespace ns_zarn

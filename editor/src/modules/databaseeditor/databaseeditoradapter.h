@@ -5,6 +5,7 @@
 #include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"
+#include "PropertyValueConversion.h"
 #include "VeltaneObjectProperty.h"
 #include "VisitPropertyType.h"
 
@@ -176,53 +177,11 @@ void readPageList(const QVariant& list, USE&& use)
     use(values);
 }
 
-// One value of the single type CODE (or one element of an array of it) as a page
-// value; a text gives its string id.
-template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-QVariant pageValueOf(const VeltaneObjectProperty& value)
-{
-    using Adapter = DataBaseEditorAdapter;
-    using Type = PropertyTypeTag<CODE>;
-    using T = typename Type::ValueType;
-    if constexpr (Type::HOLDS_OBJECT_IDS)
-        return Adapter::ConvertObjectID(value);
-    else if constexpr (std::is_same_v<T, int>)
-        return Adapter::ConvertInt32(value.AsInt32());
-    else if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
-        return Adapter::ConvertUint32(value.AsUint32());
-    else if constexpr (std::is_same_v<T, float>)
-        return Adapter::ConvertReal(value.AsReal());
-    else if constexpr (std::is_same_v<T, bool>)
-        return Adapter::ConvertBoolean(value.AsBool());
-    else if constexpr (std::is_same_v<T, Vector2>)
-        return Adapter::ConvertVector2(value.AsVector2());
-    else if constexpr (std::is_same_v<T, Vector3>)
-        return Adapter::ConvertVector3(value.AsVector3());
-    else
-        return Adapter::ConvertVector4(value.AsVector4());
-}
-
-// An array of the array type CODE as a page list; texts give their string ids.
-template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-QVariant pageListOf(const VeltaneObjectProperty& array)
-{
-    using Adapter = DataBaseEditorAdapter;
-    using Type = PropertyTypeTag<CODE>;
-    using T = typename Type::ValueType;
-    if constexpr (std::is_same_v<T, unsigned int> || std::is_same_v<T, std::string>)
-        return Adapter::ConvertUint32Array(array, Type::HOLDS_OBJECT_IDS);
-    else if constexpr (std::is_same_v<T, int>)
-        return Adapter::ConvertInt32Array(array);
-    else if constexpr (std::is_same_v<T, float>)
-        return Adapter::ConvertRealArray(array);
-    else if constexpr (std::is_same_v<T, bool>)
-        return Adapter::ConvertBooleanArray(array);
-    else if constexpr (std::is_same_v<T, Vector2>)
-        return Adapter::ConvertVector2Array(array);
-    else if constexpr (std::is_same_v<T, Vector3>)
-        return Adapter::ConvertVector3Array(array);
-    else
-        return Adapter::ConvertVector4Array(array);
-}
+// The adapter as the makers of the property value conversion (PropertyValueConversion.h).
+struct PageValueMakers : DataBaseEditorAdapter {
+    using Value = QVariant;
+    static QVariant ConvertObjectId(const VeltaneObjectProperty& property) { return ConvertObjectID(property); }
+    static QVariant ConvertBoolArray(const VeltaneObjectProperty& array) { return ConvertBooleanArray(array); }
+};
 
 } // namespace ns_zarn

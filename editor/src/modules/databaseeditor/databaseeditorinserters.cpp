@@ -53,7 +53,7 @@ IObject* insertionTarget(const QVariant& objectId, const QVariant& propertyId, E
     property = static_cast<ENUM_OBJECT_PROPERTY>(propertyId.toUInt());
     type = engine.GetPropertyType(property);
     // Only arrays take insertions, so only an array is added.
-    if (!DataBaseEditorObjectInterface::IsArrayType(type))
+    if (!IsArrayType(type))
         return nullptr;
     if (!object->HaveProperty(property))
         object->AddEmptyProperty(property);

@@ -114,15 +114,8 @@ QVariant DataBaseEditorInterface::getArrayProperty(unsigned int objectId, unsign
     const VeltaneObjectProperty* element = arrayElement(objectId, propertyId, index);
     if (element == nullptr)
         return QVariant();
-    return VisitPropertyType(engine().GetIObject(objectId)[propertyId].GetPropertyType(), [&](auto tag) {
-        using Type = decltype(tag);
-        if constexpr (!IsPropertyTypeTag<Type>)
-            return QVariant();
-        else if constexpr (!Type::IS_ARRAY)
-            return QVariant();
-        else
-            return pageValueOf<Type::SINGLE>(*element);
-    });
+    return ConvertArrayElement<PageValueMakers>(engine().GetIObject(objectId)[propertyId].GetPropertyType(), *element,
+                                                [] { return QVariant(); });
 }
 
 QVariant DataBaseEditorInterface::getArrayPropertyString(unsigned int objectId, unsigned int propertyId,
@@ -213,7 +206,7 @@ QVariant DataBaseEditorInterface::setArrayProperty(const QVariantMap& value)
         return QVariant();
     const ENUM_OBJECT_PROPERTY property = propertyOf(propertyId);
     const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = engine().GetPropertyType(property);
-    if (!Writers::IsArrayType(type))
+    if (!IsArrayType(type))
         return QVariant();
     const unsigned int index = value.value("p3").toUInt();
     const unsigned int count = object->HaveProperty(property) ? (*object)[property].Size() : 0;

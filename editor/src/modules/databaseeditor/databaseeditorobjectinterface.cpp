@@ -73,11 +73,6 @@ void readNullValue(const QVariant& value, T& null)
 
 } // namespace
 
-bool DataBaseEditorObjectInterface::IsArrayType(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type)
-{
-    return IsPropertyTypeCode(type) && type % 2 == 0;
-}
-
 void DataBaseEditorObjectInterface::ObjectSetProperty(IObject* object, ENUM_OBJECT_PROPERTY property, QVariant value)
 {
     const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = VeltaneObjectEngine::GetSingleton().GetPropertyType(property);

@@ -125,9 +125,6 @@ public:
     static void ObjectPushBackPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, QVariant value);
     static void ObjectPushBackPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, QVariant value);
 
-    // Even codes 12 to 30.
-    static bool IsArrayType(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
-
     DataBaseEditorObjectInterface() = delete;
 };
 
