@@ -1,6 +1,8 @@
 // TestBrowserClient: the browser side of the test player's page.
 #pragma once
 
+class QJsonArray;
+
 namespace ns_zarn::testplayer {
 
 class ITestRenderHandler;
@@ -8,11 +10,11 @@ class TestScriptInfoQueue;
 struct TestInputFlags;
 struct TestProcessMessage;
 
-// Hands the browser its view and takes the page's forwarded calls (ids 1 to 7 of
-// TEST_PAGE_NATIVES), in the order the page made them, on the frame-loop thread:
-// the stop and start calls switch the scene input flags, "__sendInfo" (id, type,
-// extra, msg, callback) queues a notification from "ui" for the host scripts.
-// Other names change nothing.
+// Hands the browser its view and takes the page's forwarded calls (the rows of
+// TEST_PAGE_NATIVES with a forwarded action), in the order the page made them, on the
+// frame-loop thread: the stop and start calls switch the scene input flags,
+// "__sendInfo" (id, type, extra, msg, callback) queues a notification from "ui" for
+// the host scripts. Other names change nothing.
 class TestBrowserClient {
 public:
     TestBrowserClient(ITestRenderHandler& renderHandler, TestInputFlags& flags, TestScriptInfoQueue& infos);
@@ -20,6 +22,15 @@ public:
     ITestRenderHandler& GetRenderHandler() { return m_RenderHandler; }
     // Answers false: the message is left to others as well.
     bool OnProcessMessageReceived(const TestProcessMessage& message);
+
+    // The forwarded calls' actions, named in TEST_PAGE_NATIVES.
+    void StopSceneOperation(const QJsonArray& arguments);
+    void StartSceneOperation(const QJsonArray& arguments);
+    void StopSceneKeyboard(const QJsonArray& arguments);
+    void StartSceneKeyboard(const QJsonArray& arguments);
+    void StopSceneMouse(const QJsonArray& arguments);
+    void StartSceneMouse(const QJsonArray& arguments);
+    void SendInfo(const QJsonArray& arguments);
 
 private:
     ITestRenderHandler& m_RenderHandler;

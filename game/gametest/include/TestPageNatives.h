@@ -14,8 +14,9 @@ class IObject;
 
 namespace ns_zarn::testplayer {
 
-// TEST_PAGE_NATIVES: the sixteen page functions by name. Ids 1 to 7 are forwarded
-// to the browser side, 8 to 16 are object reads answered at once; 0 is no function.
+class TestBrowserClient;
+
+// The sixteen page functions (0 is no function).
 enum ENUM_TEST_PAGE_NATIVE : int32_t {
     PAGE_NATIVE_NONE = 0,
     PAGE_STOP_SCENE_OPERATION = 1,
@@ -36,16 +37,22 @@ enum ENUM_TEST_PAGE_NATIVE : int32_t {
     PAGE_HAVE_OBJECT = 16,
 };
 
+// One page function: its id, its name and who answers it. A forwarded call travels to
+// the browser side, where its action runs on the browser client; a read is answered
+// at once with what the page gets back. Each row has one of the two.
 struct TestPageNative {
-    const char* name;
+    using Forwarded = void (TestBrowserClient::*)(const QJsonArray& arguments);
+    using Read = QVariant (*)(const QJsonArray& arguments);
     ENUM_TEST_PAGE_NATIVE id;
+    const char* name;
+    Forwarded forwarded;
+    Read read;
 };
+// TEST_PAGE_NATIVES: the one list of the page functions, in id order. The functions a
+// page gets, and the dispatch on both sides, are read from it.
 extern const TestPageNative TEST_PAGE_NATIVES[16];
-ENUM_TEST_PAGE_NATIVE PageNativeId(const std::string& name);
-inline bool IsForwardedPageNative(ENUM_TEST_PAGE_NATIVE id)
-{
-    return id >= PAGE_STOP_SCENE_OPERATION && id <= PAGE_SEND_INFO;
-}
+// The row of a name; null for a name without a function.
+const TestPageNative* FindPageNative(const std::string& name);
 
 // Whether keyboard and mouse input also drive the 3D scene (both 1 at start). Only
 // the browser side's forwarded calls write them, only the test input reads them,
@@ -80,11 +87,5 @@ uint32_t PageUnsignedArgument(const QJsonArray& arguments, int index);
 // element (a null object id in an object array leaves its slot unset); null for a
 // type the page does not take.
 QVariant PropertyToValue(const IObject& object, uint32_t property);
-
-// The answer of object read id (8 to 16) to the page's arguments; null for
-// nothing. Reads the object engine that runs in this process: the page runs on the
-// frame-loop thread between frames, so the objects are the live ones and no lock is
-// taken. Failed checks are logged on "ObjectEngineJsInterface".
-QVariant AnswerObjectRead(ENUM_TEST_PAGE_NATIVE id, const QJsonArray& arguments);
 
 } // namespace ns_zarn::testplayer

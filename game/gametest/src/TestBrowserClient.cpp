@@ -14,42 +14,54 @@ TestBrowserClient::TestBrowserClient(ITestRenderHandler& renderHandler, TestInpu
 
 bool TestBrowserClient::OnProcessMessageReceived(const TestProcessMessage& message)
 {
-    switch (PageNativeId(message.name)) {
-    case PAGE_STOP_SCENE_OPERATION:
-        m_Flags.sceneKeyboardInput = 0;
-        m_Flags.sceneMouseInput = 0;
-        break;
-    case PAGE_START_SCENE_OPERATION:
-        m_Flags.sceneKeyboardInput = 1;
-        m_Flags.sceneMouseInput = 1;
-        break;
-    case PAGE_STOP_SCENE_KEYBOARD:
-        m_Flags.sceneKeyboardInput = 0;
-        break;
-    case PAGE_START_SCENE_KEYBOARD:
-        m_Flags.sceneKeyboardInput = 1;
-        break;
-    case PAGE_STOP_SCENE_MOUSE:
-        m_Flags.sceneMouseInput = 0;
-        break;
-    case PAGE_START_SCENE_MOUSE:
-        m_Flags.sceneMouseInput = 1;
-        break;
-    case PAGE_SEND_INFO: {
-        TestScriptInfo info;
-        info.module = "ui";
-        info.id = ListInteger(message.arguments, 0);
-        info.type = ListText(message.arguments, 1);
-        info.extra = ListText(message.arguments, 2);
-        info.msg = ListText(message.arguments, 3);
-        info.callback = ListInteger(message.arguments, 4);
-        m_Infos.Push(std::move(info));
-        break;
-    }
-    default:
-        break;
-    }
+    const TestPageNative* native = FindPageNative(message.name);
+    if (native != nullptr && native->forwarded != nullptr)
+        (this->*native->forwarded)(message.arguments);
     return false;
+}
+
+void TestBrowserClient::StopSceneOperation(const QJsonArray&)
+{
+    m_Flags.sceneKeyboardInput = 0;
+    m_Flags.sceneMouseInput = 0;
+}
+
+void TestBrowserClient::StartSceneOperation(const QJsonArray&)
+{
+    m_Flags.sceneKeyboardInput = 1;
+    m_Flags.sceneMouseInput = 1;
+}
+
+void TestBrowserClient::StopSceneKeyboard(const QJsonArray&)
+{
+    m_Flags.sceneKeyboardInput = 0;
+}
+
+void TestBrowserClient::StartSceneKeyboard(const QJsonArray&)
+{
+    m_Flags.sceneKeyboardInput = 1;
+}
+
+void TestBrowserClient::StopSceneMouse(const QJsonArray&)
+{
+    m_Flags.sceneMouseInput = 0;
+}
+
+void TestBrowserClient::StartSceneMouse(const QJsonArray&)
+{
+    m_Flags.sceneMouseInput = 1;
+}
+
+void TestBrowserClient::SendInfo(const QJsonArray& arguments)
+{
+    TestScriptInfo info;
+    info.module = "ui";
+    info.id = ListInteger(arguments, 0);
+    info.type = ListText(arguments, 1);
+    info.extra = ListText(arguments, 2);
+    info.msg = ListText(arguments, 3);
+    info.callback = ListInteger(arguments, 4);
+    m_Infos.Push(std::move(info));
 }
 
 } // namespace ns_zarn::testplayer

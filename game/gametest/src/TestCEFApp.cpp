@@ -32,13 +32,15 @@ TestV8Handler::TestV8Handler(Sender send, QObject* parent) : QObject(parent), m_
 QVariant TestV8Handler::Execute(const QString& name, const QString& arguments)
 {
     const std::string function = name.toStdString();
-    const ENUM_TEST_PAGE_NATIVE id = PageNativeId(function);
+    const TestPageNative* native = FindPageNative(function);
+    if (native == nullptr)
+        return QVariant();
     const QJsonArray values = QJsonDocument::fromJson(arguments.toUtf8()).array();
-    if (IsForwardedPageNative(id)) {
+    if (native->forwarded != nullptr) {
         m_Send({function, values});
         return QVariant();
     }
-    return AnswerObjectRead(id, values);
+    return native->read(values);
 }
 
 void TestCEFApp::OnContextCreated(TestWebBrowser& browser, QWebFrame* frame)

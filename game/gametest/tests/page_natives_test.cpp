@@ -29,15 +29,20 @@ std::string Json(const QVariant& value)
 TEST(PageNativeTable, SixteenFunctionsByNameSevenOfThemForwarded)
 {
     int forwarded = 0;
+    int row = 0;
     for (const TestPageNative& native : TEST_PAGE_NATIVES) {
-        EXPECT_EQ(PageNativeId(native.name), native.id) << native.name;
-        forwarded += IsForwardedPageNative(native.id) ? 1 : 0;
+        EXPECT_EQ(native.id, ++row) << native.name << ": the rows go in id order";
+        EXPECT_EQ(FindPageNative(native.name), &native) << native.name;
+        EXPECT_NE(native.forwarded == nullptr, native.read == nullptr) << native.name << ": forwarded or read";
+        forwarded += native.forwarded != nullptr ? 1 : 0;
     }
     EXPECT_EQ(forwarded, 7);
-    EXPECT_EQ(PageNativeId("__sendInfo"), PAGE_SEND_INFO);
-    EXPECT_EQ(PageNativeId("__haveObject"), PAGE_HAVE_OBJECT);
-    EXPECT_EQ(PageNativeId("__sendinfo"), PAGE_NATIVE_NONE);
-    EXPECT_EQ(PageNativeId("__setProperty"), PAGE_NATIVE_NONE) << "the page writes nothing";
+    ASSERT_NE(FindPageNative("__sendInfo"), nullptr);
+    EXPECT_EQ(FindPageNative("__sendInfo")->id, PAGE_SEND_INFO);
+    ASSERT_NE(FindPageNative("__haveObject"), nullptr);
+    EXPECT_EQ(FindPageNative("__haveObject")->id, PAGE_HAVE_OBJECT);
+    EXPECT_EQ(FindPageNative("__sendinfo"), nullptr);
+    EXPECT_EQ(FindPageNative("__setProperty"), nullptr) << "the page writes nothing";
 }
 
 TEST(PageArguments, NumbersTextsAndEverythingElseAsTheBrowsersListsReadThem)
@@ -82,7 +87,7 @@ protected:
 
     QVariant Read(ENUM_TEST_PAGE_NATIVE id, const std::string& arguments)
     {
-        return AnswerObjectRead(id, Arguments(arguments.c_str()));
+        return TEST_PAGE_NATIVES[id - 1].read(Arguments(arguments.c_str()));
     }
     std::string Id(const IObject& object) const { return std::to_string(object.GetId()); }
     std::string PageLog() const { return m_Log.Text("ObjectEngineJsInterface"); }
@@ -159,7 +164,6 @@ TEST_F(PageReadTest, ObjectReadsAnswerWhatThePageAsksFor)
         {PAGE_GET_ARRAY_PROPERTY, "[" + otherId + ", 5007, 0]", "0.5"},
         {PAGE_GET_ARRAY_PROPERTY, "[" + otherId + ", 5009, 1]", "[3,4]"},
         {PAGE_GET_SIZE, "[" + otherId + ", 5003]", "3"},
-        {PAGE_NATIVE_NONE, "[" + id + "]", "null"},
     };
     for (const Case& item : cases)
         EXPECT_EQ(Json(Read(item.read, item.arguments)), item.answer) << item.read << " " << item.arguments;
