@@ -1,5 +1,6 @@
 // The interface language chosen in the user settings.
 #include "EditorTestEnvironment.h"
+#include "ResourceNodeKinds.h"
 #include "TestFolder.h"
 #include "app/interfacelanguage.h"
 #include "utilsmodule/programfolder.h"
@@ -77,6 +78,23 @@ TEST_F(SelectedTranslation, AProgramFolderWithoutTranslationsLeavesTheSourceText
     QTranslator translator;
     loadSelectedTranslation(translator);
     EXPECT_TRUE(translator.isEmpty());
+}
+
+// The group names live in the kind table below the editor, where lupdate does not look:
+// their translations are kept by hand and must not go missing.
+TEST_F(SelectedTranslation, EveryResourceGroupNameHasItsChineseText)
+{
+    ProvideTranslations();
+    QTranslator translator;
+    loadSelectedTranslation(translator);
+    ASSERT_FALSE(translator.isEmpty());
+    for (const ResourceKindRow& row : RESOURCE_KINDS) {
+        if (!IsResourceGroupKind(row.kind))
+            continue;
+        const QString chinese = translator.translate("ns_zarn::ResourceEditView", row.groupName);
+        EXPECT_FALSE(chinese.isEmpty()) << row.groupName;
+        EXPECT_NE(chinese, QString::fromLatin1(row.groupName)) << row.groupName;
+    }
 }
 
 } // namespace

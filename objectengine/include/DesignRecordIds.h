@@ -47,9 +47,8 @@ constexpr ENUM_OBJECT_PROPERTY RESOURCE_NODE_ICON = PROPERTY(5203);
 constexpr ENUM_OBJECT_PROPERTY RESOURCE_NODE_MESH = PROPERTY(5204);
 // A node's resource handle; on an entity, the resource it was made from.
 constexpr ENUM_OBJECT_PROPERTY RESOURCE_ID = PROPERTY(5205);
+// The node's kind: ENUM_RESOURCE_TYPE of ResourceNodeKinds.h.
 constexpr ENUM_OBJECT_PROPERTY RESOURCE_NODE_KIND = PROPERTY(5206);
-// The node kind of a character definition.
-constexpr uint32_t CHARACTER_NODE_KIND = 11;
 // A 2D effect's six numbers, stored as texts in 5210 to 5215 (on its definition and
 // on its entities): texture offset (u, v), texture extent (u, v), the shape's two sizes.
 constexpr ENUM_OBJECT_PROPERTY EFFECT_OFFSET_U = PROPERTY(5210);

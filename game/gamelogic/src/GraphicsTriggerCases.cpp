@@ -7,6 +7,7 @@
 #include "GraphicsEffect.h"
 #include "GraphicsRoot.h"
 #include "ObjectLookups.h"
+#include "ResourceNodeKinds.h"
 #include "SceneEntityRecord.h"
 #include "VeltaneGameLogic.h"
 
@@ -29,22 +30,21 @@ enum : uint32_t {
     PROPERTY_HEIGHT_MODE = 200198,
 };
 
-// Effect kinds of a design object, and the graphics object types they make.
-enum : uint32_t { DESIGN_CYLINDER = 8, DESIGN_BOARD = 9, DESIGN_BILLBOARD = 10 };
+// An effect's entity kind is the graphics object type its adder makes.
+static_assert(static_cast<uint32_t>(design::EntityKind::CYLINDER_EFFECT) == OBJECT_TYPE_CYLINDER_EFFECT &&
+              static_cast<uint32_t>(design::EntityKind::BOARD_EFFECT) == OBJECT_TYPE_BOARD_EFFECT &&
+              static_cast<uint32_t>(design::EntityKind::BILLBOARD_EFFECT) == OBJECT_TYPE_BILLBOARD_EFFECT);
 
+// The graphics object type of the effect a design object of that node kind defines; 0
+// for a kind that is no 2D effect.
 uint32_t ObjectTypeOfDesign(uint32_t kind)
 {
-    switch (kind) {
-    case DESIGN_CYLINDER:
-        return OBJECT_TYPE_CYLINDER_EFFECT;
-    case DESIGN_BOARD:
-        return OBJECT_TYPE_BOARD_EFFECT;
-    case DESIGN_BILLBOARD:
-        return OBJECT_TYPE_BILLBOARD_EFFECT;
-    default:
-        return 0;
-    }
+    return IsTwoDimensionEffectKind(kind) ? static_cast<uint32_t>(ResourceKindOf(kind).placedAs) : 0;
 }
+
+// Where an attached effect stands above its base: at the base, one or two of its own
+// heights over it (the offset added to each); any other mode puts it at height 0.
+enum EffectHeightMode : int32_t { HEIGHT_AT_BASE = 0, HEIGHT_ONE_SIZE_UP = 1, HEIGHT_TWO_SIZES_UP = 2 };
 
 constexpr uint32_t TRIGGER_SHAPE = 1;
 
@@ -137,14 +137,14 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
     const float offset = RealOr(*descriptor, PROPERTY_HEIGHT_OFFSET, 0.0f);
     const float size = effect->GetSize().y;
     float height = 0.0f;
-    switch (IntOr(*descriptor, PROPERTY_HEIGHT_MODE, 0)) {
-    case 0:
+    switch (IntOr(*descriptor, PROPERTY_HEIGHT_MODE, HEIGHT_AT_BASE)) {
+    case HEIGHT_AT_BASE:
         height = position.y + offset;
         break;
-    case 1:
+    case HEIGHT_ONE_SIZE_UP:
         height = size + position.y + offset;
         break;
-    case 2:
+    case HEIGHT_TWO_SIZES_UP:
         height = 2.0f * size + position.y + offset;
         break;
     default:

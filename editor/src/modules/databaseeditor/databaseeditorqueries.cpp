@@ -1,6 +1,7 @@
 // The queries behind the database editor's bridge: scenes, entities, resource nodes, resources and characters.
 #include "CharacterResourceData.h"
 #include "DesignRecordIds.h"
+#include "ResourceNodeKinds.h"
 #include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
@@ -147,7 +148,7 @@ QVariantMap DataBaseEditorInterface::getResourceInformation(unsigned int resourc
 QVariantList DataBaseEditorInterface::getAllCharacters()
 {
     QVariantList ids;
-    for (unsigned int id : search(design::RESOURCE_NODE_KIND, design::CHARACTER_NODE_KIND)) {
+    for (unsigned int id : search(design::RESOURCE_NODE_KIND, CHARACTER_RESOURCE)) {
         ids.append(id);
         qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface:: getSceneList() --  getAllCharacters" << id << ids;
     }

@@ -9,6 +9,7 @@
 #include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
+#include "ResourceNodeKinds.h"
 #include "effecteditorlog.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
@@ -30,16 +31,17 @@ namespace ns_zarn {
 
 namespace {
 
-// One row per combo index: the untranslated key kept as item data, the node kind of the
-// effect's resource-tree node and the graphics object type its preview shows.
+// One row per combo index: the untranslated key kept as item data and the node kind of
+// the effect's resource-tree node.
 struct EffectKind {
     const char* key;
-    unsigned int nodeKind;
-    unsigned int objectType;
+    ENUM_RESOURCE_TYPE nodeKind;
+    // The graphics object type the preview shows: the entity kind a placement makes.
+    unsigned int objectType() const { return static_cast<unsigned int>(ResourceKindOf(nodeKind).placedAs); }
 };
-constexpr std::array<EffectKind, 3> EFFECT_KINDS = {{{"CYLINDER", 8, OBJECT_TYPE_CYLINDER_EFFECT},
-                                                     {"BOARD", 9, OBJECT_TYPE_BOARD_EFFECT},
-                                                     {"BILLBOARD", 10, OBJECT_TYPE_BILLBOARD_EFFECT}}};
+constexpr std::array<EffectKind, 3> EFFECT_KINDS = {{{"CYLINDER", CYLINDER_EFFECT_RESOURCE},
+                                                     {"BOARD", BOARD_EFFECT_RESOURCE},
+                                                     {"BILLBOARD", BILLBOARD_EFFECT_RESOURCE}}};
 
 int kindIndexOfNode(unsigned int nodeKind)
 {
@@ -254,7 +256,7 @@ void EffectSystemDialog::on_pCreateBtn_clicked()
     ui->pCreateBtn->setEnabled(false);
     nEffectResourceID = root->Create2DEffect(name.toStdString());
     const EffectKind& kind = EFFECT_KINDS[std::max(0, ui->pTypeComboBox->currentIndex())];
-    Q_EMIT MessageHandler::getInstance()->add2DEffectByType(nEffectResourceID, kind.objectType, name);
+    Q_EMIT MessageHandler::getInstance()->add2DEffectByType(nEffectResourceID, kind.objectType(), name);
 }
 
 void EffectSystemDialog::on_pAddTextureBtn_clicked()
@@ -490,7 +492,7 @@ void EffectSystemDialog::setCurrentEffectSystem(const QString& name, unsigned in
         qCDebug(lcEffectEditor) << "not a 2D effect node kind:" << nNodeKind;
         return;
     }
-    Q_EMIT MessageHandler::getInstance()->add2DEffectByType(nEffectResourceID, EFFECT_KINDS[kindIndex].objectType,
+    Q_EMIT MessageHandler::getInstance()->add2DEffectByType(nEffectResourceID, EFFECT_KINDS[kindIndex].objectType(),
                                                             effectName());
     loadEffectParameters();
     ui->pMainParameter->setEnabled(true);

@@ -1,6 +1,7 @@
 // The records a project needs in the object engine: its root and the particle group
 // of the older layout.
 #include "DesignRecordIds.h"
+#include "ResourceNodeKinds.h"
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
@@ -118,7 +119,7 @@ void ProjectManagerPrivate::createDefaultParticleTemplates(unsigned int parentGr
     VeltaneObjectEngine& engine = *VeltaneObjectEngine::GetSingletonPtr();
     IObject& group = createResourceNode(engine, "Particle System", parentGroup, "Model/particlesystem.png");
     group.SetProperty(design::RESOURCE_ID, NO_ID);
-    group.SetProperty(design::RESOURCE_NODE_KIND, 2u);
+    group.SetProperty(design::RESOURCE_NODE_KIND, PARTICLE_SYSTEM_GROUP);
     const struct {
         const char* name;
         int resource;
@@ -127,7 +128,7 @@ void ProjectManagerPrivate::createDefaultParticleTemplates(unsigned int parentGr
     for (const auto& particle : templates) {
         IObject& node = createResourceNode(engine, particle.name, groupId, "Model/startpoint.png");
         node.SetProperty(design::RESOURCE_ID, particle.resource);
-        node.SetProperty(design::RESOURCE_NODE_KIND, 7u);
+        node.SetProperty(design::RESOURCE_NODE_KIND, PARTICLE_SYSTEM_RESOURCE);
     }
 }
 

@@ -34,6 +34,13 @@ QString relativeFilePath(unsigned int resourceId)
     return QString::fromStdString(resources->GetResource(resourceId)->GetFileRelativePath());
 }
 
+// The rows of the "Light" tab carry kinds 2 to 6 of their own and are dragged by
+// their record.
+bool isLightRowKind(unsigned int kind)
+{
+    return kind >= 2 && kind <= 6;
+}
+
 bool isInside(const ResourceItem* item, const ResourceItem* ancestor)
 {
     for (; item != nullptr; item = item->parentItem())
@@ -120,8 +127,8 @@ unsigned int ResourceEditView::nodeKind(const QModelIndex& index)
 
 ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, unsigned int tabRecordId)
 {
-    const resourcekind::FilingGroup filing = resourcekind::filingGroupOf(kind);
-    const QString name = tr(filing.name);
+    const ResourceKindRow& filing = FilingGroupOf(kind);
+    const QString name = tr(filing.groupName);
     ResourceModel* model = resourceModel();
     for (const unsigned int recordId : designrecord::childRecords(tabRecordId)) {
         if (designrecord::readNumber(recordId, RESOURCE_NODE_KIND) != static_cast<unsigned int>(filing.kind))
@@ -137,7 +144,7 @@ ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, uns
         item->setGroupID(tabRecordId);
         item->setSelfID(recordId);
         item->setItemName(name);
-        item->setIcon(QString::fromLatin1(filing.icon));
+        item->setIcon(QString::fromLatin1(filing.groupIcon));
         model->appendItem(item, nullptr);
         return item;
     }
@@ -145,7 +152,7 @@ ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, uns
         VeltaneObjectEngine::GetSingletonPtr()->CreateIObject(RESOURCE_NODE, true, OBJECT_PARTY_WORLD_EDITOR);
     record.SetProperty(RESOURCE_NODE_NAME, name.toStdString());
     designrecord::writeNumber(record, RESOURCE_NODE_PARENT, tabRecordId);
-    record.SetProperty(RESOURCE_NODE_ICON, std::string(filing.icon));
+    record.SetProperty(RESOURCE_NODE_ICON, std::string(filing.groupIcon));
     designrecord::writeNumber(record, RESOURCE_ID, NONE);
     designrecord::writeNumber(record, RESOURCE_NODE_KIND, filing.kind);
     designrecord::saveChange("the new resource group");
@@ -153,7 +160,7 @@ ResourceItem* ResourceEditView::getReourceGroupItem(ENUM_RESOURCE_TYPE kind, uns
     item->setGroupID(tabRecordId);
     item->setSelfID(record.GetId());
     item->setItemName(name);
-    item->setIcon(QString::fromLatin1(filing.icon));
+    item->setIcon(QString::fromLatin1(filing.groupIcon));
     model->appendItem(item, nullptr);
     return item;
 }
@@ -169,7 +176,7 @@ ResourceItem* ResourceEditView::fileRecord(ResourceItem* group, const QString& n
     record.SetProperty(RESOURCE_NODE_NAME, name.toStdString());
     designrecord::writeNumber(record, RESOURCE_ID, resourceId);
     designrecord::writeNumber(record, RESOURCE_NODE_KIND, kind);
-    if (resourcekind::isTwoDimensionEffect(kind))
+    if (IsTwoDimensionEffectKind(kind))
         record.SetSetting(0);
     record.SetProperty(RESOURCE_NODE_ICON, icon.toStdString());
     auto* item = new ResourceItem;
@@ -195,7 +202,7 @@ int ResourceEditView::importNewResource(const QString& name, unsigned int resour
     else if (kind == GAME_UI_RESOURCE)
         icon = relativeFilePath(resourceId);
     else
-        icon = resourcekind::resourceIcon(kind);
+        icon = QString::fromLatin1(ResourceKindOf(kind).fileIcon);
     const ResourceItem* item = fileRecord(group, name, resourceId, kind, icon);
     designrecord::saveChange("the filed resource");
     showFiledRows(group);
@@ -277,7 +284,7 @@ void ResourceEditView::editResource()
         return;
     const QModelIndex& first = selected.first();
     const unsigned int kind = nodeKind(first);
-    if (resourcekind::hasEditor(kind))
+    if (ResourceKindOf(kind).hasEditor)
         Q_EMIT MessageHandler::getInstance()->editResource(first.data(ResourceModel::RECORD_ID_ROLE).toUInt());
     else if (kind == AUDIO_RESOURCE)
         Q_EMIT MessageHandler::getInstance()->playAudio(first.data(ResourceModel::RESOURCE_ID_ROLE).toUInt());
@@ -301,7 +308,7 @@ void ResourceEditView::onResourceSelectChanged(const QModelIndex& selModelIndex)
     const unsigned int resourceId = selModelIndex.data(ResourceModel::RESOURCE_ID_ROLE).toUInt();
     const unsigned int kind = nodeKind(selModelIndex);
     unsigned int chosen = NONE;
-    if (resourceId != NONE && resourcekind::hasEditor(kind))
+    if (resourceId != NONE && ResourceKindOf(kind).hasEditor)
         chosen = recordId;
     else if (resourceId != NONE && (kind == MESH_RESOURCE || kind == AUDIO_RESOURCE))
         chosen = resourceId;
@@ -317,7 +324,7 @@ void ResourceEditView::execItemContextMenu(const QPoint& globalPos)
     QString editText;
     if (kind == PARTICLE_SYSTEM_RESOURCE)
         editText = tr("Edit Particle");
-    else if (resourcekind::isTwoDimensionEffect(kind))
+    else if (IsTwoDimensionEffectKind(kind))
         editText = tr("Edit 2DEffect");
     else if (kind == CHARACTER_RESOURCE)
         editText = tr("Edit Character");
@@ -392,9 +399,9 @@ void ResourceEditView::startDragging(const QModelIndex& index, const QPoint& glo
         m_pDraggingDialog->setDragging(true);
     }
     const unsigned int kind = nodeKind(index);
-    if (kind >= PARTICLE_SYSTEM_GROUP && kind <= 6)
+    if (isLightRowKind(kind))
         m_pDraggingDialog->setResourceID(index.data(ResourceModel::RECORD_ID_ROLE).toUInt());
-    else if (resourcekind::isPlaceable(kind))
+    else if (IsPlaceableKind(kind))
         m_pDraggingDialog->setResourceID(index.data(ResourceModel::RESOURCE_ID_ROLE).toUInt());
     m_pDraggingDialog->setResourceType(kind);
     m_pDraggingDialog->move(globalPos);

@@ -2,7 +2,7 @@
 // scene.
 #pragma once
 
-#include "resourcenodekind.h"
+#include "ResourceNodeKinds.h"
 #include "resourceview.h"
 
 #include <QList>
@@ -30,7 +30,7 @@ public:
     bool hasResource() const;
     // Files one resource below the group of its kind; the new record's id.
     int importNewResource(const QString& name, unsigned int resourceId, ENUM_RESOURCE_TYPE kind,
-                          unsigned int photoId = 0xFFFFFFFFu);
+                          unsigned int photoId = design::NONE);
     // Files the models of one converted file (photo group ids) as static models.
     void importNewResource(const QList<unsigned int>& photoGroupIds, ENUM_RESOURCE_TYPE kind);
     void searchItem(const QString& text);

@@ -8,7 +8,7 @@
 #include "projectmanager/projectmanager.h"
 #include "resourceitem.h"
 #include "resourcemodelprivate.h"
-#include "resourcenodekind.h"
+#include "ResourceNodeKinds.h"
 #include "designrecords.h"
 
 #include <QSettings>
@@ -32,14 +32,25 @@ bool iconUpdateDue()
     return settings != nullptr && settings->value(UPDATE_ICONS_KEY, true).toBool();
 }
 
+// The icon the one-time update gives a record: its kind's group icon when it has
+// children; a stored icon stays only when it is the start point's; the rest take
+// their kind's bare icon.
+QString updatedIcon(const IObject& record)
+{
+    const ResourceKindRow& kind = ResourceKindOf(designrecord::readNumber(record, RESOURCE_NODE_KIND));
+    if (!designrecord::childRecords(record.GetId()).empty())
+        return QString::fromLatin1(kind.groupIcon);
+    if (!record.HaveProperty(RESOURCE_NODE_ICON))
+        return QString::fromLatin1(kind.bareIcon);
+    const QString stored = designrecord::readText(record, RESOURCE_NODE_ICON);
+    return stored == QLatin1String("Model/startpoint.png") ? stored : QStringLiteral("Model/particlesystemres.png");
+}
+
 // The one-time icon update: the record gets the icon its kind and children call for,
 // and the project setting turns it off for good.
 void updateIconOnce(IObject& record)
 {
-    const bool hasChildren = !designrecord::childRecords(record.GetId()).empty();
-    const bool hasIcon = record.HaveProperty(RESOURCE_NODE_ICON);
-    const QString icon = resourcekind::updatedIcon(designrecord::readNumber(record, RESOURCE_NODE_KIND), hasChildren,
-                                                   hasIcon, designrecord::readText(record, RESOURCE_NODE_ICON));
+    const QString icon = updatedIcon(record);
     {
         designrecord::RecordingPause pause;
         record.SetProperty(RESOURCE_NODE_ICON, icon.toStdString());

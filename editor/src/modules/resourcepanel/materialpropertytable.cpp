@@ -5,6 +5,7 @@
 #include "Material.h"
 #include "MaterialManager.h"
 #include "ResourceManager.h"
+#include "ResourceNodeKinds.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcepanellog.h"
 #include "selectvaluewidget.h"
@@ -17,8 +18,6 @@
 namespace ns_zarn {
 
 namespace {
-const unsigned int NO_ID = 0xFFFFFFFFu;
-const unsigned int MODEL_NODE = 12;
 const int MAX_LIGHT_NUMBER = 3;
 
 // The rows of the table.
@@ -159,11 +158,11 @@ void MaterialPropertyTable::showMaterial(unsigned int nMaterialID)
 
 void MaterialPropertyTable::showMaterialOfResource(unsigned int nResGroupID, unsigned int nType)
 {
-    if (m_nModelGroupID != NO_ID && m_pMaterial != nullptr) {
-        m_nModelGroupID = NO_ID;
+    if (m_nModelGroupID != design::NONE && m_pMaterial != nullptr) {
+        m_nModelGroupID = design::NONE;
         m_pMaterial = nullptr;
     }
-    if (nType == MODEL_NODE) {
+    if (nType == MESH_RESOURCE) {
         qCDebug(lcResourcePanel) << "MaterialPropertyTable::showMaterialOfResource" << nResGroupID;
         ResourceManager* resources = ResourceManager::GetSingletonPtr();
         if (resources == nullptr)
@@ -174,7 +173,7 @@ void MaterialPropertyTable::showMaterialOfResource(unsigned int nResGroupID, uns
         m_nMaterialID = resources->GetMaterialFromModelGroup(m_nModelGroupID);
         qCDebug(lcResourcePanel) << "MaterialPropertyTable::showMaterialOfResource" << m_nMaterialID;
         resources->LoadResourceByGroup(m_nModelGroupID, true, false, 1);
-    } else if (nType >= 8 && nType <= 10) {
+    } else if (IsTwoDimensionEffectKind(nType)) {
         m_nMaterialID = nResGroupID;
     }
     m_pMaterial = MaterialManager::GetSingletonPtr()->GetMaterial(m_nMaterialID);

@@ -1,6 +1,8 @@
 // The resource panel's material property table: ten rows over one material, read and saved.
 #pragma once
 
+#include "DesignRecordIds.h"
+
 #include <QObject>
 
 class QColor;
@@ -47,8 +49,8 @@ private:
     SelectValueWidget* m_pCartoonWidget = nullptr;
     SelectValueWidget* m_pNormalMapWidget = nullptr;
     Material* m_pMaterial = nullptr;
-    unsigned int m_nModelGroupID = 0xFFFFFFFFu;
-    unsigned int m_nMaterialID = 0xFFFFFFFFu;
+    unsigned int m_nModelGroupID = design::NONE;
+    unsigned int m_nMaterialID = design::NONE;
 };
 
 } // namespace ns_zarn

@@ -622,7 +622,7 @@ void ResourceMaterialWidget::resourceItemSelectChanged(unsigned int nResID, unsi
             m_bPropertiesShown = false;
         }
     };
-    if (resourcekind::hasEditor(nType)) {
+    if (ResourceKindOf(nType).hasEditor) {
         hideMaterialPanel();
         button->setText(tr("Edit"));
     } else if (nType == MESH_RESOURCE) {
@@ -639,7 +639,7 @@ void ResourceMaterialWidget::resourceItemSelectChanged(unsigned int nResID, unsi
 void ResourceMaterialWidget::on_pPropertyBtn_clicked()
 {
     const auto type = static_cast<unsigned int>(m_nCurrentResType);
-    if (resourcekind::hasEditor(type)) {
+    if (ResourceKindOf(type).hasEditor) {
         if (m_nCurrentResObjectID != NONE)
             Q_EMIT MessageHandler::getInstance()->editResource(m_nCurrentResObjectID);
     } else if (type == MESH_RESOURCE && m_nCurrentResID != NONE) {

@@ -1,6 +1,8 @@
 // The resource panel: tabs of resource trees, the imports, searching and the property button.
 #pragma once
 
+#include "ResourceNodeKinds.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -121,9 +123,9 @@ private:
     EffectSystemDialog* m_pEffectDialog = nullptr;
     QPointer<ResourceEditView> m_pImportTargetView;
     QHash<int, unsigned int> m_tabRecordIDs;
-    int m_nCurrentResType = 12;
-    unsigned int m_nCurrentResID = 0xFFFFFFFFu;
-    unsigned int m_nCurrentResObjectID = 0xFFFFFFFFu;
+    int m_nCurrentResType = MESH_RESOURCE;
+    unsigned int m_nCurrentResID = design::NONE;
+    unsigned int m_nCurrentResObjectID = design::NONE;
     bool m_bPropertiesShown = false;
     bool m_bProjectOpen = false;
 };

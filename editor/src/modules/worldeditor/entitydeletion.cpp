@@ -6,6 +6,7 @@
 #include "GraphicsRoot.h"
 #include "IObject.h"
 #include "ResourceManager.h"
+#include "ResourceNodeKinds.h"
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "abstractimpliment.h"
@@ -26,7 +27,6 @@
 namespace ns_zarn {
 
 namespace {
-constexpr quint32 PHOTO_GROUP_RESOURCE = 12;
 
 // The index of the first record of the list whose property names the entity, -1 when none.
 int findRecord(const IObject& owner, ENUM_OBJECT_PROPERTY list, ENUM_OBJECT_PROPERTY entityProperty, quint32 objectId)
@@ -204,7 +204,8 @@ void EntityDeletion::deleteListed(const QList<quint32>& entityIds)
 void EntityDeletion::deleteByResource(quint32 resourceId, quint32 resourceType)
 {
     qCDebug(lcWorldEditor) << "delete entity by resource id" << resourceId << resourceType;
-    if (resourceType == PHOTO_GROUP_RESOURCE)
+    // A static model's row holds its photo group; its entities name the model group.
+    if (resourceType == MESH_RESOURCE)
         resourceId = ResourceManager::GetSingletonPtr()->GetModelGroupOfPhotoGroup(resourceId);
     const QHash<quint32, quint32>& resources = m_pContext->entities().entityResources();
     QList<quint32> placed;

@@ -142,8 +142,7 @@ quint32 EntityLoader::build(IObject& object, const design::SceneEntityRecord& en
     case EntityKind::BILLBOARD_EFFECT:
         if (!entity.resource)
             return EntityObjectMap::NONE;
-        entityId =
-            placement.add2DEffect(*entity.resource, dropTypeOfEffectKind(static_cast<quint32>(*entity.kind)), true);
+        entityId = placement.add2DEffect(*entity.resource, ResourceKindPlacedAs(*entity.kind), true);
         placeAndScale(*root, entityId, entity);
         return entityId;
     case EntityKind::AIR_WALL:

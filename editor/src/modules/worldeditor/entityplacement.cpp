@@ -30,6 +30,12 @@ std::vector<unsigned int> definitionsOf(quint32 resourceId)
     return ids;
 }
 
+// The graphics object type (the entity kind) a 2D effect's node kind places.
+quint32 effectObjectTypeOf(quint32 resourceType)
+{
+    return static_cast<quint32>(ResourceKindOf(resourceType).placedAs);
+}
+
 // The first of the definitions that has a name, null when none has.
 const IObject* firstNamed(const std::vector<unsigned int>& definitions)
 {
@@ -75,19 +81,19 @@ void EntityPlacement::beginDrop(quint32 resourceId, quint32 resourceType, const 
     // What the drop cannot build leaves nothing to place on release.
     m_nDragEntityID = EntityObjectMap::NONE;
     switch (resourceType) {
-    case DROP_PARTICLE_SYSTEM:
+    case PARTICLE_SYSTEM_RESOURCE:
         m_nDragEntityID = addParticleSystem(resourceId);
         break;
-    case DROP_CYLINDER_EFFECT:
-    case DROP_BOARD_EFFECT:
-    case DROP_BILLBOARD_EFFECT:
+    case CYLINDER_EFFECT_RESOURCE:
+    case BOARD_EFFECT_RESOURCE:
+    case BILLBOARD_EFFECT_RESOURCE:
         qCDebug(lcWorldEditor) << " add 2D_Effect entity . " << resourceId;
         add2DEffect(resourceId, resourceType, false);
         break;
-    case DROP_CHARACTER:
+    case CHARACTER_RESOURCE:
         addCharacter(resourceId);
         break;
-    case DROP_MODEL:
+    case MESH_RESOURCE:
         dropModel(resourceId, position.x(), position.y());
         break;
     default:
@@ -167,7 +173,7 @@ quint32 EntityPlacement::add2DEffect(quint32 resourceId, quint32 resourceType, b
         return EntityObjectMap::NONE;
     }
     const QStringList texts = effectNumberTexts(*definition);
-    const quint32 entityId = addDefinedEffectObject(*m_pContext->graphicsRoot(), effectKindOfDropType(resourceType),
+    const quint32 entityId = addDefinedEffectObject(*m_pContext->graphicsRoot(), effectObjectTypeOf(resourceType),
                                                     resourceId, texts, VISIABLE_MASK_SCENE_MARKER, 0);
     m_nDragEntityID = entityId;
     if (!loading)
@@ -198,16 +204,16 @@ void EntityPlacement::writeDragged(quint32 entityId, quint32 resourceType)
         return;
     const quint32 resourceId = m_pContext->entities().entityResources().value(entityId, 0);
     switch (resourceType) {
-    case DROP_MODEL:
+    case MESH_RESOURCE:
         writeMesh(resourceId, m_nDragEntityID,
                   QString::fromStdString(ResourceManager::GetSingletonPtr()->GetGroupName(resourceId)));
         break;
-    case DROP_PARTICLE_SYSTEM:
+    case PARTICLE_SYSTEM_RESOURCE:
         writeDroppedParticleSystem(entityId, resourceId);
         break;
-    case DROP_CYLINDER_EFFECT:
-    case DROP_BOARD_EFFECT:
-    case DROP_BILLBOARD_EFFECT:
+    case CYLINDER_EFFECT_RESOURCE:
+    case BOARD_EFFECT_RESOURCE:
+    case BILLBOARD_EFFECT_RESOURCE:
         if (m_lstEffectDropParams.size() >= 2) {
             const QString name = m_lstEffectDropParams.takeFirst();
             const quint32 type = m_lstEffectDropParams.takeFirst().toUInt();
@@ -215,7 +221,7 @@ void EntityPlacement::writeDragged(quint32 entityId, quint32 resourceType)
             m_lstEffectDropParams.clear();
         }
         break;
-    case DROP_CHARACTER:
+    case CHARACTER_RESOURCE:
         writeCharacter(entityId, resourceId);
         break;
     default:
@@ -270,7 +276,7 @@ void EntityPlacement::writeCharacter(quint32 entityId, quint32 resourceId)
 void EntityPlacement::write2DEffect(quint32 entityId, quint32 resourceId, const QString& name, quint32 resourceType,
                                     QList<QString>* params)
 {
-    const quint32 kind = effectKindOfDropType(resourceType);
+    const quint32 kind = effectObjectTypeOf(resourceType);
     const quint32 objectId =
         m_pContext->entities().writeEntityObject(design::SCENE_ENTITY, entityId, name, [&](IObject& object) {
             object.SetProperty(design::ENTITY_SCENE, AbstractImpliment::currentSceneID());

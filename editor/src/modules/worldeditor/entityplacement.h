@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GraphicsTypes.h"
+#include "ResourceNodeKinds.h"
 #include "entityobjectmap.h"
 
 #include <QList>
@@ -11,26 +12,6 @@
 namespace ns_zarn {
 
 class WorldEditorContext;
-
-// The kinds of resource item the resource browser drops into the view.
-enum DROP_RESOURCE_TYPE : quint32 {
-    DROP_PARTICLE_SYSTEM = 7,
-    DROP_CYLINDER_EFFECT = 8,
-    DROP_BOARD_EFFECT = 9,
-    DROP_BILLBOARD_EFFECT = 10,
-    DROP_CHARACTER = 11,
-    DROP_MODEL = 12,
-};
-
-// The entity kinds of the three 2D effects (11, 12, 13) and their drop types (8, 9, 10).
-constexpr quint32 effectKindOfDropType(quint32 dropType)
-{
-    return dropType - DROP_CYLINDER_EFFECT + OBJECT_TYPE_CYLINDER_EFFECT;
-}
-constexpr quint32 dropTypeOfEffectKind(quint32 kind)
-{
-    return kind - OBJECT_TYPE_CYLINDER_EFFECT + DROP_CYLINDER_EFFECT;
-}
 
 // A drop builds the graphics object, which follows the mouse (the mouse is grabbed)
 // until the left release writes its entity object in one undo package. The scene
@@ -45,9 +26,9 @@ public:
     void setDragEntityId(quint32 entityId) { m_nDragEntityID = entityId; }
     bool isDragging() const { return m_bDraggingEntity; }
 
-    // A resource item dropped at a view point: the view grabs the mouse and the item's
-    // graphics object follows it from now on. A type that builds nothing leaves
-    // nothing to place on release.
+    // A resource item (its node kind, ENUM_RESOURCE_TYPE) dropped at a view point: the
+    // view grabs the mouse and the item's graphics object follows it from now on. A
+    // kind that builds nothing leaves nothing to place on release.
     void beginDrop(quint32 resourceId, quint32 resourceType, const QPoint& position);
     // A named object under the cursor, placed the same way; the selection is let go.
     void beginNamedObject(const QString& name, const QPoint& position);
