@@ -140,7 +140,7 @@ TEST_F(PropertyFrame, SelectionsThePageCannotShowEmptyAndDisableIt)
         unsigned int object;
     } cases[] = {
         {"two entities", {entityOf(CRATE), entityOf(GROUND)}, CRATE},
-        {"no record", {entityOf(CRATE)}, 0xFFFFFFFFu},
+        {"no record", {entityOf(CRATE)}, design::NONE},
         {"a record that is gone", {entityOf(GROUND)}, 987654},
         {"an id naming no object", {987654}, CRATE},
     };

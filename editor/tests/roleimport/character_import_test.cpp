@@ -39,7 +39,7 @@
 namespace ns_zarn::test {
 namespace {
 
-constexpr unsigned int NONE = 0xFFFFFFFFu;
+constexpr unsigned int NONE = design::NONE;
 
 class CharacterImport : public HarbourFixture {
 protected:

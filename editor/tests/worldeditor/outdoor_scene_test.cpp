@@ -311,7 +311,7 @@ TEST_F(OutdoorScene, LensPartsNeedAFlareFirst)
     showView();
     CreateScene();
     outdoor().addLensPart("outdoorterrain_1.png", 0.5f, 0.2f, 0.2f);
-    EXPECT_EQ(outdoor().lensFlareId(), 0xFFFFFFFFu);
+    EXPECT_EQ(outdoor().lensFlareId(), GRAPHICS_NONE_ID);
 
     outdoor().createLensFlare();
     outdoor().addLensPart("outdoorterrain_1.png", 0.5f, 0.2f, 0.2f);
@@ -320,7 +320,7 @@ TEST_F(OutdoorScene, LensPartsNeedAFlareFirst)
     EXPECT_EQ(graphics().GetLensFlarePictures(outdoor().lensFlareId()),
               std::vector<std::string>{"outdoorterrain_4.png"});
     m_View->clearScene();
-    EXPECT_EQ(outdoor().lensFlareId(), 0xFFFFFFFFu);
+    EXPECT_EQ(outdoor().lensFlareId(), GRAPHICS_NONE_ID);
 }
 
 } // namespace

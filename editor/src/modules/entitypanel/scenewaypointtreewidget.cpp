@@ -2,6 +2,7 @@
 #include "scenewaypointtreewidget.h"
 
 #include "DesignRecordIds.h"
+#include "GraphicsTypes.h"
 #include "entitykinds.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
@@ -28,7 +29,7 @@ using entitykind::OBJECT_ID_ROLE;
 using entitykind::objectIdOf;
 
 namespace {
-constexpr unsigned int NO_ENTITY = 0xFFFFFFFFu;
+constexpr unsigned int NO_ENTITY = GRAPHICS_NONE_ID;
 const Qt::ItemFlags UNCLASSIFIED_FLAGS = Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
 const Qt::ItemFlags NAMED_GROUP_FLAGS = UNCLASSIFIED_FLAGS | Qt::ItemIsEditable;
 

@@ -1,6 +1,7 @@
 // The editor's signal bus: every module announces and asks through its signals.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "busmetatypes.h"
 #include "singletontemplate.h"
 
@@ -98,7 +99,7 @@ Q_SIGNALS:
     // Switches collision display.
     void enableCollision(bool bOpenedCollision);
     // Announces the editor kind of the loaded scene.
-    void changeWorldEditorType(WORLD_EDITOR_TYPE editorType, unsigned int nCurrentSceneID = 0xFFFFFFFF);
+    void changeWorldEditorType(WORLD_EDITOR_TYPE editorType, unsigned int nCurrentSceneID = design::NONE);
     // Announces the scene chosen in the scene manager (scene id): the world editor loads it.
     void signalSceneManagerCurrentItemSceneID(unsigned int nSceneID);
     // Asks the world editor to build a new indoor scene.

@@ -1,6 +1,7 @@
 // The particle system edit dialog: loading a template, its basic parameters, emitter pages, affector list and saving.
 #include "particlesystemeditdialog.h"
 
+#include "DesignRecordIds.h"
 #include "messagehandler/messagehandler.h"
 #include "particleeditorlog.h"
 #include "particleparameteremitterwidget.h"
@@ -69,7 +70,7 @@ void selectByData(QComboBox& combo, int role, const QString& value)
 using namespace particletext;
 
 ParticleSystemEditDialog::ParticleSystemEditDialog(QWidget* parent)
-    : QDialog(parent), m_pUi(std::make_unique<Ui::ParticleSystemEditDialog>()), m_nCurrentParticleResID(0xFFFFFFFFu)
+    : QDialog(parent), m_pUi(std::make_unique<Ui::ParticleSystemEditDialog>()), m_nCurrentParticleResID(design::NONE)
 {
     // The spin boxes write and read decimals with "." whatever the user's locale:
     // the preview takes the texts as particle-script values.
@@ -147,7 +148,7 @@ void ParticleSystemEditDialog::setCurrentParticleSystem(const QString& name, uns
     if (resID == m_nCurrentParticleResID)
         return;
     m_bLoadParticleStatus = true;
-    if (m_nCurrentParticleResID != 0xFFFFFFFFu)
+    if (m_nCurrentParticleResID != design::NONE)
         clearLoadedSystem();
     setWindowTitle(name);
     qCDebug(lcParticleEditor) << "edit set particle 2" << name << resID;

@@ -24,7 +24,7 @@ inline const char* const KEY_LAST_PROJECT_PATH = "Project/Path/LastNewOrOpenGame
 
 class ProjectManagerPrivate {
 public:
-    static constexpr unsigned int NO_ID = 0xFFFFFFFF;
+    static constexpr unsigned int NO_ID = design::NONE;
     // The root record of the project template's documents.
     static constexpr unsigned int TEMPLATE_ROOT_NODE_ID = 200001;
 

@@ -1,6 +1,8 @@
 // The base of the entity property pages: the entity shown and the flag that silences edits while loading.
 #pragma once
 
+#include "GraphicsTypes.h"
+
 #include <QWidget>
 
 class QDoubleSpinBox;
@@ -16,7 +18,7 @@ class AbstractEntityPropertyEditor : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr unsigned int NO_ENTITY = 0xFFFFFFFFu;
+    static constexpr unsigned int NO_ENTITY = GRAPHICS_NONE_ID;
 
     explicit AbstractEntityPropertyEditor(QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 #include "entitypropertyeditor.h"
 
 #include "CameraObject.h"
+#include "DesignRecordIds.h"
 #include "GraphicsLightObject.h"
 #include "GraphicsRoot.h"
 #include "abstractentitypropertyeditor.h"
@@ -13,7 +14,7 @@
 namespace ns_zarn {
 
 namespace {
-constexpr quint32 NO_RECORD = 0xFFFFFFFFu;
+constexpr quint32 NO_RECORD = design::NONE;
 
 GraphicsObject* graphicsObject(quint32 entityId)
 {

@@ -2,6 +2,7 @@
 // undo and redo act on, and the reports after each undone or redone package.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "ObjectEngineTypes.h"
 #include "singletontemplate.h"
 
@@ -28,7 +29,7 @@ enum DataSphereType : uint8_t {
 // and forgets the package's objects. GUI thread only.
 class DataSphereManager {
 public:
-    static constexpr unsigned int NO_SPHERE = 0xFFFFFFFF;
+    static constexpr unsigned int NO_SPHERE = design::NONE;
 
     static DataSphereManager* getInstance();
     static void destroyInstance();

@@ -1,6 +1,8 @@
 // Step-by-step sequences recorded in an undo scope of their own.
 #pragma once
 
+#include "DesignRecordIds.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -18,7 +20,7 @@ class SequenceRecordCommand;
 // number of spheres).
 class SequenceRecordCommandManager {
 public:
-    static constexpr unsigned int NO_SPHERE = 0xFFFFFFFF;
+    static constexpr unsigned int NO_SPHERE = design::NONE;
 
     SequenceRecordCommandManager();
     // Ends an open sequence, so the history keeps no command that is gone.

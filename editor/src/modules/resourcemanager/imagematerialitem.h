@@ -1,6 +1,8 @@
 // One texture of the texture library as its list shows it: the image path, the texts by column and the ids.
 #pragma once
 
+#include "DesignRecordIds.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,7 @@ namespace ns_zarn {
 
 class ImageMaterialItem {
 public:
-    static constexpr unsigned int NO_ID = 0xFFFFFFFFu;
+    static constexpr unsigned int NO_ID = design::NONE;
 
     // The library image path, such as texture/png/123.png.
     const QString& imagePath() const { return m_ImagePath; }

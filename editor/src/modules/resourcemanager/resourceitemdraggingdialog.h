@@ -1,6 +1,8 @@
 // The translucent square with a resource's icon that follows the mouse while it is dragged into the scene.
 #pragma once
 
+#include "DesignRecordIds.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -33,8 +35,8 @@ protected:
 
 private:
     QPixmap m_Pixmap;
-    unsigned int m_nResourceID = 0xFFFFFFFFu;
-    unsigned int m_nResourceType = 0xFFFFFFFFu;
+    unsigned int m_nResourceID = design::NONE;
+    unsigned int m_nResourceType = design::NONE;
     bool m_bDragging = false;
 };
 

@@ -1,6 +1,7 @@
 // The component rows of the character import dialog: a component's name, its imported parts and their import.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "abstractroleimportsettingswidget.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ namespace ns_zarn {
 // One entry of a component's part list (the entry's Qt::UserRole data).
 struct PartVariant {
     QString sPartName;
-    quint32 nPhotoGroupID = 0xFFFFFFFF;
+    quint32 nPhotoGroupID = design::NONE;
 };
 
 class PartImportSettingsWidget;

@@ -19,7 +19,7 @@
 namespace ns_zarn {
 
 namespace {
-constexpr unsigned int NO_OBJECT = 0xFFFFFFFF;
+constexpr unsigned int NO_OBJECT = design::NONE;
 constexpr int PREVIEW_REPAINT_MS = 33;
 constexpr ENUM_RESOURCE_GROUP_TYPE MODEL_GROUP_TYPE = 0;
 

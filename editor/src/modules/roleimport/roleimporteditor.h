@@ -1,6 +1,8 @@
 // The character import dialog: a character's components and their FBX parts, its clips and their key-frame ranges.
 #pragma once
 
+#include "DesignRecordIds.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -107,7 +109,7 @@ private:
     AnimationSettingsWidgetManager* m_pAnimationManager;
     PartImportSettingsWidgetManager* m_pPartManager;
     Character* m_pCharacter = nullptr;
-    unsigned int m_nCharacterObjectID = 0xFFFFFFFF;
+    unsigned int m_nCharacterObjectID = design::NONE;
     int m_nPreviewTimerID = -1;
     RoleImportEditorMode m_eMode = CreateCharacter;
     QString m_sPreviewAnimationName;

@@ -316,7 +316,7 @@ SceneManagerTreeWidget::SceneManagerTreeWidget(QWidget* parent)
     d->rootItem = new QTreeWidgetItem(0);
     d->rootItem->setText(0, tr("Common Scene Manager"));
     addTopLevelItem(d->rootItem);
-    d->newSceneMode = 0;
+    d->newSceneMode = SceneManagerTreeWidgetPrivate::NewSceneMode::NONE;
 
     d->buildMenus();
     connect(this, &QTreeWidget::itemSelectionChanged, this, &SceneManagerTreeWidget::sceneSelectChanged);

@@ -93,8 +93,9 @@ private:
     QTreeWidgetItem* m_pPressedItem = nullptr;
     QTreeWidgetItem* m_pPreviousSelection = nullptr;
     bool m_bRightButton = false;
-    // 0 none, 1 cut, 2 copy.
-    int m_nClipboardOperation = 0;
+    // What a paste does with the clipboard item: nothing, move it (cut) or duplicate it (copy).
+    enum class ClipboardOperation { NONE = 0, CUT = 1, COPY = 2 };
+    ClipboardOperation m_nClipboardOperation = ClipboardOperation::NONE;
 };
 
 } // namespace ns_zarn

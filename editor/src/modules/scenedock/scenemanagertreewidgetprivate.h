@@ -47,8 +47,12 @@ public:
     // Forgets the remembered items that lie in the subtree about to be deleted.
     void forgetItemsUnder(QTreeWidgetItem* item);
     void buildMenus();
-    // Opens the new-scene dialog of the kind; mode 1 from the root-item menu, 2 below the target item.
-    void runNewSceneDialog(WORLD_EDITOR_TYPE kind, int mode);
+    // Where the scene of a running new-scene command goes: below the root item (started
+    // from the root-item menu) or below the target item (from the scene-item submenu or
+    // the tool bar); none while no command runs.
+    enum class NewSceneMode { NONE = 0, UNDER_ROOT = 1, UNDER_TARGET = 2 };
+    // Opens the new-scene dialog of the kind, for a scene that goes where mode says.
+    void runNewSceneDialog(WORLD_EDITOR_TYPE kind, NewSceneMode mode);
     // Creates a scene, its setting and its page without recording them; the scene id.
     unsigned int createSceneRecords(const QString& name, bool outdoor, unsigned int templateIndex);
     // Adds the item of a new scene as the mode says and makes it current.
@@ -80,8 +84,7 @@ public:
     QTreeWidgetItem* clipboardItem = nullptr;
     QTreeWidgetItem* lastOpenItem = nullptr;
     SceneManagerTreeWidget* q;
-    // 0 none, 1 from the root-item menu, 2 from the scene-item submenu or the tool bar.
-    int newSceneMode = 0;
+    NewSceneMode newSceneMode = NewSceneMode::NONE;
     bool clipboardFull = false;
     unsigned int databaseRootId = design::NONE;
     DataBaseEditor* sceneSettingPage = nullptr;

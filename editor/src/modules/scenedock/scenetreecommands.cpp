@@ -33,6 +33,8 @@ using namespace designrecord;
 
 namespace {
 
+using NewSceneMode = SceneManagerTreeWidgetPrivate::NewSceneMode;
+
 // The project setting of an indoor scene's wall design mode, which goes with the scene.
 const char* const WALL_EDIT_TYPE_KEY = "Project/IndoorScene%1/WallEditType";
 
@@ -107,7 +109,7 @@ void SceneManagerTreeWidgetPrivate::buildMenus()
     QObject::connect(sceneSettingAction, &QAction::triggered, q, &Tree::showSceneSetting);
 }
 
-void SceneManagerTreeWidgetPrivate::runNewSceneDialog(WORLD_EDITOR_TYPE kind, int mode)
+void SceneManagerTreeWidgetPrivate::runNewSceneDialog(WORLD_EDITOR_TYPE kind, NewSceneMode mode)
 {
     // Without an open project there is nowhere to put a scene.
     if (!hasProject())
@@ -135,24 +137,24 @@ void SceneManagerTreeWidgetPrivate::runNewSceneDialog(WORLD_EDITOR_TYPE kind, in
 
 void SceneManagerTreeWidget::newIndoorActionTriggered()
 {
-    d->runNewSceneDialog(INDOOR_SCENE_MODE, 1);
+    d->runNewSceneDialog(INDOOR_SCENE_MODE, NewSceneMode::UNDER_ROOT);
 }
 
 void SceneManagerTreeWidget::newOutdoorActionTriggered()
 {
-    d->runNewSceneDialog(OUTDOOR_SCENE_MODE, 1);
+    d->runNewSceneDialog(OUTDOOR_SCENE_MODE, NewSceneMode::UNDER_ROOT);
 }
 
 void SceneManagerTreeWidget::rightMenuIndoorActionTriggered()
 {
     if (d->targetItem != nullptr)
-        d->runNewSceneDialog(INDOOR_SCENE_MODE, 2);
+        d->runNewSceneDialog(INDOOR_SCENE_MODE, NewSceneMode::UNDER_TARGET);
 }
 
 void SceneManagerTreeWidget::rightMenuOutdoorActionTriggered()
 {
     if (d->targetItem != nullptr)
-        d->runNewSceneDialog(OUTDOOR_SCENE_MODE, 2);
+        d->runNewSceneDialog(OUTDOOR_SCENE_MODE, NewSceneMode::UNDER_TARGET);
 }
 
 void SceneManagerTreeWidget::newIndoorSceneParam(const QString& size, const QStringList& templateList,
@@ -212,12 +214,14 @@ unsigned int SceneManagerTreeWidgetPrivate::createSceneRecords(const QString& na
 
 void SceneManagerTreeWidgetPrivate::addNewSceneItem(const QString& name, unsigned int sceneId, const QString& toolTip)
 {
-    QTreeWidgetItem* parent = newSceneMode == 2 ? targetItem : newSceneMode == 1 ? rootItem : nullptr;
+    QTreeWidgetItem* parent = newSceneMode == NewSceneMode::UNDER_TARGET ? targetItem
+                              : newSceneMode == NewSceneMode::UNDER_ROOT ? rootItem
+                                                                         : nullptr;
     if (parent != nullptr) {
         auto* item = new QTreeWidgetItem(0);
         item->setText(0, boundedText(name));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
-        if (newSceneMode == 2)
+        if (newSceneMode == NewSceneMode::UNDER_TARGET)
             item->setIcon(0, targetItem->icon(0));
         item->setData(0, SceneManagerTreeWidget::SCENE_ID_ROLE, sceneId);
         item->setData(0, Qt::ToolTipRole, toolTip);
@@ -226,7 +230,7 @@ void SceneManagerTreeWidgetPrivate::addNewSceneItem(const QString& name, unsigne
         newItem = item;
         q->setCurrentItem(item, 0);
     }
-    newSceneMode = 0;
+    newSceneMode = NewSceneMode::NONE;
 }
 
 void SceneManagerTreeWidget::createNewIndoorSceneNode(const QString& sSceneName, unsigned int nTemplateIndex)
@@ -430,7 +434,7 @@ void SceneManagerTreeWidget::deleteActionTriggered()
     }
     d->clipboardFull = false;
     d->pasteAction->setEnabled(false);
-    m_nClipboardOperation = 0;
+    m_nClipboardOperation = ClipboardOperation::NONE;
     DataSphereManager::getInstance()->setCurrentEditSphere(d->sceneManagerSphere);
 
     // The scene, every scene below it and all their records go in one undo package.
@@ -454,7 +458,7 @@ void SceneManagerTreeWidget::cutActionTriggered()
         parent->removeChild(currentItem());
     d->clipboardFull = true;
     d->pasteAction->setEnabled(true);
-    m_nClipboardOperation = 1;
+    m_nClipboardOperation = ClipboardOperation::CUT;
 }
 
 void SceneManagerTreeWidget::copyActionTriggered()
@@ -464,7 +468,7 @@ void SceneManagerTreeWidget::copyActionTriggered()
     d->clipboardItem = d->targetItem;
     d->clipboardFull = true;
     d->pasteAction->setEnabled(true);
-    m_nClipboardOperation = 2;
+    m_nClipboardOperation = ClipboardOperation::COPY;
 }
 
 void SceneManagerTreeWidget::pasteActionTriggered()
@@ -486,13 +490,13 @@ void SceneManagerTreeWidget::pasteActionTriggered()
     under->addChild(pasted);
     showFirstChild(pasted);
     const unsigned int targetId = static_cast<unsigned int>(under->data(0, SCENE_ID_ROLE).toInt());
-    if (m_nClipboardOperation == 1) {
+    if (m_nClipboardOperation == ClipboardOperation::CUT) {
         scene->SetProperty(SCENE_NODE_PARENT, targetId);
         d->clipboardItem = pasted;
         d->clipboardFull = false;
         d->pasteAction->setEnabled(false);
-        m_nClipboardOperation = 0;
-    } else if (m_nClipboardOperation == 2) {
+        m_nClipboardOperation = ClipboardOperation::NONE;
+    } else if (m_nClipboardOperation == ClipboardOperation::COPY) {
         if (IObject* duplicate = scene->Clone()) {
             duplicate->SetProperty(SCENE_NODE_PARENT, targetId);
             pasted->setData(0, SCENE_ID_ROLE, duplicate->GetId());
@@ -504,7 +508,7 @@ void SceneManagerTreeWidget::pasteActionTriggered()
         }
     }
     history->EndRecord(d->sceneManagerSphere, "");
-    if (m_nClipboardOperation == 0)
+    if (m_nClipboardOperation == ClipboardOperation::NONE)
         saveChange("the pasted scene");
 }
 

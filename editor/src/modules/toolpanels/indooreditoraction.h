@@ -1,6 +1,8 @@
 // The indoor tool panel: wall blueprint, floor and wall textures and sizes, and the environment light.
 #pragma once
 
+#include "DesignRecordIds.h"
+
 #include <QMap>
 #include <QVariant>
 #include <QWidget>
@@ -34,7 +36,7 @@ public:
         LAST_FLOOR = 11,
     };
     // No indoor scene announced yet.
-    static constexpr unsigned int NO_SCENE = 0xFFFFFFFFu;
+    static constexpr unsigned int NO_SCENE = design::NONE;
 
     explicit IndoorEditorAction(QWidget* parent = nullptr);
     ~IndoorEditorAction() override;

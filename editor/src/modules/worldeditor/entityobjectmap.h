@@ -1,6 +1,8 @@
 // The registry that joins a placed entity's graphics id to the object id of its scene-entity object.
 #pragma once
 
+#include "GraphicsTypes.h"
+
 #include <QHash>
 #include <QList>
 
@@ -11,7 +13,7 @@ namespace ns_zarn {
 // entry for an object that is already mapped replaces the old one.
 class EntityObjectMap {
 public:
-    static constexpr quint32 NONE = 0xFFFFFFFFu;
+    static constexpr quint32 NONE = GRAPHICS_NONE_ID;
 
     // Room for that many entries, so that loading a scene grows the map once.
     void reserve(int entries);

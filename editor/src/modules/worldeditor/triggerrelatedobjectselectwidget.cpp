@@ -55,7 +55,7 @@ void TriggerRelatedObjectSelectWidget::on_pClearBtn_clicked()
 void TriggerRelatedObjectSelectWidget::on_pApplyBtn_clicked()
 {
     const QList<QListWidgetItem*> chosen = m_pUi->pObjDisplayListWidget->selectedItems();
-    const unsigned int selected = chosen.isEmpty() ? 0xFFFFFFFFu : chosen.front()->data(OBJECT_ID_ROLE).toUInt();
+    const unsigned int selected = chosen.isEmpty() ? design::NONE : chosen.front()->data(OBJECT_ID_ROLE).toUInt();
     if (selected != m_nRelatedID)
         Q_EMIT relatedObjectSelected(m_nTriggerID, selected);
     Q_EMIT hideMenu();

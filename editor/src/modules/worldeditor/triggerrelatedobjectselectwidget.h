@@ -1,6 +1,8 @@
 // The list inside the trigger's "Select Trigger Related Object" menu: the meshes and characters a trigger may name.
 #pragma once
 
+#include "DesignRecordIds.h"
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -40,8 +42,8 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Ui::TriggerRelatedObjectSelectWidget> m_pUi;
-    unsigned int m_nRelatedID = 0xFFFFFFFFu;
-    unsigned int m_nTriggerID = 0xFFFFFFFFu;
+    unsigned int m_nRelatedID = design::NONE;
+    unsigned int m_nTriggerID = design::NONE;
 };
 
 } // namespace ns_zarn

@@ -1,6 +1,7 @@
 // The object engine on a copy of the engine's sample project, for the database editor's conversions and writers.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "EditorTestEnvironment.h"
 #include "IObject.h"
 #include "ProgramFolderStage.h"
@@ -45,7 +46,7 @@ public:
     static constexpr ENUM_OBJECT_CLASS MARKER = static_cast<ENUM_OBJECT_CLASS>(10003);
     static constexpr unsigned int ARIA = 100001;   // a hero with most properties
     static constexpr unsigned int POTION = 100002; // Scores [3, 4294967295]
-    static constexpr unsigned int NONE = 0xFFFFFFFFu;
+    static constexpr unsigned int NONE = design::NONE;
 
 protected:
     void SetUp() override

@@ -25,7 +25,7 @@ BattleBusRecorder::BattleBusRecorder(BattleManagerTreeWidget* tree)
                          [note](unsigned int scene, unsigned int battle, bool enter) {
                              note(QString("battleSceneEditTriggered(%1,%2,%3)")
                                       .arg(scene)
-                                      .arg(battle == 0xFFFFFFFFu ? QString("none") : QString::number(battle))
+                                      .arg(battle == design::NONE ? QString("none") : QString::number(battle))
                                       .arg(enter));
                          }),
         QObject::connect(bus, &MessageHandler::deleteBattleScene,

@@ -1,6 +1,7 @@
 // The Harbour sample open in the editor engine with the scene dock (scene and battle pages) in a bare window.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "HarbourProject.h"
 #include "scenedock/battlemanagertreewidget.h"
 #include "scenedock/scenemanagewidget.h"
@@ -35,7 +36,7 @@ public:
     static constexpr unsigned int BATTLE_TAB = 100015;
     static constexpr unsigned int WAVE_PLAN = 200070;
     static constexpr unsigned int FIRST_WAVE = 200071;
-    static constexpr unsigned int NONE = 0xFFFFFFFFu;
+    static constexpr unsigned int NONE = design::NONE;
 
 protected:
     void SetUp() override;

@@ -1,6 +1,7 @@
 // The Harbour sample open in the editor engine with its scene tree in a bare window, and a recorder of the bus.
 #pragma once
 
+#include "DesignRecordIds.h"
 #include "HarbourFixture.h"
 #include "ObjectEngineTypes.h"
 #include "scenedock/scenemanagertreewidget.h"
@@ -46,7 +47,7 @@ public:
     static constexpr unsigned int HARBOUR_SETTING = 200030;
     static constexpr unsigned int LIGHTHOUSE_SETTING = 200033;
     static constexpr unsigned int DATABASE_ROOT = 200040;
-    static constexpr unsigned int NONE = 0xFFFFFFFFu;
+    static constexpr unsigned int NONE = design::NONE;
 
 protected:
     void SetUp() override;
