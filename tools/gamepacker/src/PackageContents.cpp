@@ -99,6 +99,27 @@ bool AddResourceFiles(const fs::path& editorFolder, PackageContents& contents, s
     return true;
 }
 
+// The pages of the editor's general game (the folder "ui/game"), which its scripts
+// show from the package's "ui" folder. Links are not followed: only files that lie
+// in the folder go into the package.
+bool AddGamePages(const fs::path& editorFolder, PackageContents& contents, std::string& error)
+{
+    const fs::path pages = fs::path("ui") / "game";
+    if (!IsFolder(editorFolder / pages))
+        return true;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator it(editorFolder / pages, failure), end; !failure && it != end;
+         it.increment(failure)) {
+        if (it->symlink_status(failure).type() == fs::file_type::regular)
+            contents.resourceFiles.push_back({it->path(), it->path().lexically_relative(editorFolder)});
+    }
+    if (failure) {
+        error = "cannot read the game's pages in " + (editorFolder / pages).string() + ": " + failure.message();
+        return false;
+    }
+    return true;
+}
+
 // The player's builds that lie beside the editor, and their plug-in.
 bool AddPlayerFiles(const fs::path& editorFolder, PackageContents& contents, std::string& error)
 {
@@ -141,7 +162,8 @@ bool ReadPackageContents(const fs::path& editorFolder, const fs::path& jsonFolde
     if (contents.name.empty())
         contents.name = "game";
     return !withResources ||
-           (AddResourceFiles(editorFolder, contents, error) && AddPlayerFiles(editorFolder, contents, error));
+           (AddResourceFiles(editorFolder, contents, error) && AddGamePages(editorFolder, contents, error) &&
+            AddPlayerFiles(editorFolder, contents, error));
 }
 
 } // namespace ns_zarn

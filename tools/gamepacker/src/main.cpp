@@ -3,7 +3,8 @@
 // Packs a game for the game player: the folder destination/<game> receives a copy of
 // the game's "json" folder and, with resources 1, the editor folder's resource manager
 // script "ResourceScript.script" with every resource file it names, at the same
-// places, and the game player beside the editor with the plug-in it loads. With
+// places, the general game's pages (the folder "ui/game"), and the game player
+// beside the editor with the plug-in it loads. With
 // replace 1 an existing package of that name is replaced, with 0 it is left alone and
 // packing fails. The package is written into a temporary folder and
 // renamed into place at the end, so a failure leaves the destination as it was. The

@@ -117,6 +117,29 @@ TEST_F(GamePacker, PacksTheDocumentsTheScriptAndEveryResourceItNames)
     EXPECT_EQ(Read(Destination() / "keep.txt"), "the user's own file");
 }
 
+// The general game's pages go with its scripts, so that a packed game shows them; a
+// link in their folder does not take a file from elsewhere into the package.
+TEST_F(GamePacker, PacksTheGeneralGamesPagesAndNoLinkedFile)
+{
+    fs::create_directories(Editor() / "ui" / "game" / "css");
+    fs::create_directories(Editor() / "ui" / "editor");
+    ASSERT_TRUE(Write(Editor() / "ui" / "game" / "start.html", "<p>start</p>"));
+    ASSERT_TRUE(Write(Editor() / "ui" / "game" / "css" / "game.css", "p {}"));
+    ASSERT_TRUE(Write(Editor() / "ui" / "editor" / "databaseeditor.html", "the editor's own page"));
+    ASSERT_TRUE(Write(m_Game.Path() + "/secret.txt", "not the game's"));
+    fs::create_symlink(fs::path(m_Game.Path()) / "secret.txt", Editor() / "ui" / "game" / "linked.html");
+
+    const ProgramResult result = Pack();
+
+    ASSERT_EQ(result.exitStatus, 0) << result.console;
+    const fs::path pages = Destination() / "Harbour" / "ui";
+    const std::map<std::string, std::string> packed = FilesBelow(pages);
+    EXPECT_EQ(packed.at("game/start.html"), "<p>start</p>");
+    EXPECT_EQ(packed.at("game/css/game.css"), "p {}");
+    EXPECT_EQ(packed.count("game/linked.html"), 0u);
+    EXPECT_FALSE(fs::exists(pages / "editor"));
+}
+
 // The player beside the editor goes into the package with the plug-in it loads from
 // beside itself, still runnable.
 TEST_F(GamePacker, PacksTheGamePlayerWithThePlugInItLoads)

@@ -38,6 +38,17 @@ protected:
     // A ramp of heights, two layers, a water.
     uint32_t StoreRamp() { return m_Resources->StoreRampTerrain("sky.png", {3.0f, 4.0f}, 1); }
 
+    // A character in the sample body; null when it cannot be made.
+    Character* AddWalker()
+    {
+        const uint32_t resource = m_Root.CreateCharacterResource("walker");
+        auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 1)));
+        if (character == nullptr || !SampleResourceRoot::DressInSampleBody(character->GetResourceData()))
+            return nullptr;
+        character->Refresh();
+        return character;
+    }
+
     std::unique_ptr<SampleResourceRoot> m_Resources;
     TestFolder m_Textures;
     uint32_t m_Window = 0;
@@ -179,11 +190,8 @@ TEST_F(RuntimeOutdoor, ATrackingCameraComesNearerWhereTheGroundRisesBetweenItAnd
 TEST_F(RuntimeOutdoor, ACharacterStandsOnTheTerrainAndFallsToTheFloorWithoutIt)
 {
     ASSERT_TRUE(m_Root.LoadTerrain(StoreRamp()));
-    const uint32_t resource = m_Root.CreateCharacterResource("walker");
-    auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 1)));
+    Character* character = AddWalker();
     ASSERT_NE(character, nullptr);
-    ASSERT_TRUE(SampleResourceRoot::DressInSampleBody(character->GetResourceData()));
-    character->Refresh();
     // Dropped from 4 m above the ramp where it is 8 m high (the floor of the world
     // lies at 0).
     character->SetPosition(Vector3(0.0f, 12.0f, 0.0f));
@@ -212,11 +220,8 @@ TEST_F(RuntimeOutdoor, ACharacterMadeBeneathTheTerrainStandsOnIt)
 {
     // The ramp is 8 m high at x = 0: a start place at the origin lies inside it.
     ASSERT_TRUE(m_Root.LoadTerrain(StoreRamp()));
-    const uint32_t resource = m_Root.CreateCharacterResource("walker");
-    auto* character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 1)));
+    Character* character = AddWalker();
     ASSERT_NE(character, nullptr);
-    ASSERT_TRUE(SampleResourceRoot::DressInSampleBody(character->GetResourceData()));
-    character->Refresh();
     struct Case {
         const char* name;
         Vector3 place;
