@@ -301,14 +301,7 @@ protected:
     // Whether a window of the editor has drawn itself: a window shows black until it
     // has, and input that comes before may be lost. A window is read on its own: the
     // main window's picture shows black where a pop-up or a dialog covers it.
-    bool WaitForDrawn(unsigned long window)
-    {
-        return WaitUntil([&] {
-            const QImage shown = test::GrabX11Window(window);
-            return !shown.isNull() &&
-                   test::CountPixels(shown, shown.rect(), IsDark) < shown.width() * shown.height() / 2;
-        });
-    }
+    bool WaitForDrawn(unsigned long window) { return m_Editor->WaitForDrawn(window, WAIT_LIMIT_MS); }
 
     // A click at a place, then the wait a designer makes for the area to show what it
     // changed before the next step (a page that has not switched yet takes the next

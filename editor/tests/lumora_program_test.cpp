@@ -162,6 +162,8 @@ TEST_F(LumoraProgram, ANewProjectMadeFromTheKeyboardSavesItsSettings)
     ASSERT_TRUE(test::PressX11Key(window, XK_n, test::X11_CONTROL));
     const unsigned long dialog = lumora.WaitForWindow(30000, window);
     ASSERT_NE(dialog, 0u) << "no file dialog for the new project";
+    // Keys typed before the dialog has drawn itself may be lost.
+    ASSERT_TRUE(lumora.WaitForDrawn(dialog, 30000));
     ASSERT_TRUE(test::FocusX11Window(dialog));
     ASSERT_TRUE(test::TypeX11Text(dialog, project));
     ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));
@@ -200,6 +202,8 @@ TEST_F(LumoraProgram, TheSampleOpenedFromTheKeyboardStartsTestPlay)
     ASSERT_TRUE(test::PressX11Key(window, XK_o, test::X11_CONTROL));
     const unsigned long dialog = lumora.WaitForWindow(30000, window);
     ASSERT_NE(dialog, 0u) << "no file dialog for the project to open";
+    // Keys typed before the dialog has drawn itself may be lost.
+    ASSERT_TRUE(lumora.WaitForDrawn(dialog, 30000));
     ASSERT_TRUE(test::FocusX11Window(dialog));
     ASSERT_TRUE(test::TypeX11Text(dialog, harbour + "/Harbour.qelproj"));
     ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));

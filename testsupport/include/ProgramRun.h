@@ -51,6 +51,10 @@ public:
     // shown or mapped within the limit; 0 for none (or when the run is not on the
     // display).
     unsigned long WaitForWindow(int limitMilliseconds, unsigned long besides = 0);
+    // Whether a window of the program has drawn itself within the limit: a window
+    // shows black until it has, and keys or clicks sent before may be lost. False
+    // when the program ends first.
+    bool WaitForDrawn(unsigned long window, int limitMilliseconds);
     // The watch of the display: titles, states and close requests of windows. Only
     // for a run on the display.
     X11WindowWatch& Watch() { return *m_Watch; }

@@ -1,8 +1,11 @@
 // Starting a program for a test or a tool, its window and its end.
 #include "ProgramRun.h"
 
+#include "PicturePixels.h"
+#include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QtDebug>
 
@@ -76,6 +79,24 @@ unsigned long ProgramRun::WaitForWindow(int limitMilliseconds, unsigned long bes
     if (!m_Started || !m_Watch)
         return 0;
     return m_Watch->waitForMappedWindow(m_Process.processId(), limitMilliseconds, besides);
+}
+
+bool ProgramRun::WaitForDrawn(unsigned long window, int limitMilliseconds)
+{
+    // How often the picture is read back while the program runs.
+    constexpr int LOOK_INTERVAL_MS = 100;
+    const auto drawn = [window] {
+        const QImage shown = GrabX11Window(window);
+        const int dark = CountPixels(shown, shown.rect(), [](QRgb pixel) { return qGray(pixel) < 12; });
+        return !shown.isNull() && dark < shown.width() * shown.height() / 2;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!drawn()) {
+        if (clock.elapsed() > limitMilliseconds || WaitForExit(LOOK_INTERVAL_MS))
+            return false;
+    }
+    return true;
 }
 
 bool ProgramRun::WaitForExit(int limitMilliseconds)
