@@ -37,8 +37,10 @@ private:
     test::TestFolder m_Folder;
 };
 
-// Each start also pays for closing the editor again, untimed: both sides start this often.
+// Each start also pays for closing the editor again, untimed: both sides start this
+// often, in runs repeated for a median, as one start is some tens of milliseconds.
 constexpr int EDITOR_STARTS = 10;
+constexpr int EDITOR_START_RUNS = 5;
 
 void EditorStart_Ours(benchmark::State& state)
 {
@@ -58,7 +60,7 @@ void EditorStart_Ours(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EditorStart_Ours)->Unit(benchmark::kMillisecond)->Iterations(EDITOR_STARTS);
+BENCHMARK(EditorStart_Ours)->Unit(benchmark::kMillisecond)->Iterations(EDITOR_STARTS)->Repetitions(EDITOR_START_RUNS);
 
 void EditorStart_Baseline(benchmark::State& state)
 {
@@ -71,6 +73,9 @@ void EditorStart_Baseline(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EditorStart_Baseline)->Unit(benchmark::kMillisecond)->Iterations(EDITOR_STARTS);
+BENCHMARK(EditorStart_Baseline)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(EDITOR_STARTS)
+    ->Repetitions(EDITOR_START_RUNS);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "messagehandler/messagehandler.h"
 #include "propertyframe/entitypropertyeditor.h"
 #include "ui_edittoolresource.h"
+#include "utilsmodule/panellook.h"
 
 #include <QEvent>
 #include <QGraphicsProxyWidget>
@@ -30,6 +31,7 @@ EditToolResource::EditToolResource(QWidget* parent)
       m_pFloatingView(std::make_unique<QGraphicsView>()), m_pPropertyFrame(new EntityPropertyEditor())
 {
     m_Form->setupUi(this);
+    PanelLook::paintWhite(this);
     MessageHandler* bus = MessageHandler::getInstance();
     connect(bus, &MessageHandler::changeWorldEditorType, this, &EditToolResource::changeWorldEditorType);
     connect(bus, &MessageHandler::showEntityPropertyEditor, this, &EditToolResource::showEntityPropertyEditor);

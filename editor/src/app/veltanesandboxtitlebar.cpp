@@ -2,6 +2,7 @@
 #include "veltanesandboxtitlebar.h"
 
 #include "utilsmodule/lumoraresources.h"
+#include "utilsmodule/panellook.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -27,6 +28,7 @@ QToolButton* titleButton(QWidget* parent, const char* icon)
 VeltaneSandBoxTitleBar::VeltaneSandBoxTitleBar(QWidget* parent) : QWidget(parent)
 {
     initLumoraResources();
+    PanelLook::paintWhite(this);
     m_MinButton = titleButton(this, ":/images/title_min.png");
     m_MaxRestoreButton = titleButton(this, ":/images/title_restore.png");
     m_CloseButton = titleButton(this, ":/images/title_close.png");

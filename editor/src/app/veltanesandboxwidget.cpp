@@ -10,6 +10,7 @@
 #include "ui_veltanesandboxwidget.h"
 #include "undoactionswatch.h"
 #include "utilsmodule/lumoraresources.h"
+#include "utilsmodule/panellook.h"
 #include "workspacesplit.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,9 @@ VeltaneSandBoxWidget::VeltaneSandBoxWidget(QWidget* parent)
 {
     initLumoraResources();
     m_Form->setupUi(this);
+    PanelLook::paintWhite(m_Form->pProResManageDockWidget);
+    PanelLook::paintWhite(m_Form->pEditToolResWidget);
+    PanelLook::styleTrees(this);
     // No system frame or caption: the title bar stands in for them.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);

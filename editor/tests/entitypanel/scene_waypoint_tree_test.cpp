@@ -21,6 +21,13 @@ constexpr unsigned int WATCH = 100013;
 
 class WayPointTree : public EntityPanel {
 protected:
+    // The tree is pressed where the user sees it: on its page, laid out in the panel.
+    void SetUp() override
+    {
+        EntityPanel::SetUp();
+        if (!HasFatalFailure())
+            m_Panel->kindButtons()->button(entitykind::WAY_POINT)->click();
+    }
     SceneWayPointTreeWidget& tree() const { return *lists().wayPointTree(); }
     QTreeWidgetItem* unclassified() const { return tree().topLevelItem(0); }
     QTreeWidgetItem* patrol() const { return tree().topLevelItem(1); }

@@ -2,6 +2,7 @@
 #include "dragdropcontainertitlebar.h"
 
 #include "ui_dragdropcontainertitlebar.h"
+#include "utilsmodule/panellook.h"
 
 #include <QStyle>
 
@@ -11,6 +12,7 @@ DragDropContainerTitleBar::DragDropContainerTitleBar(QWidget* parent)
     : QWidget(parent), m_Form(std::make_unique<Ui::DragDropContainerTitleBar>())
 {
     m_Form->setupUi(this);
+    PanelLook::paintWhite(this);
     m_Form->pMinmumBtn->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
     m_Form->pMaximumBtn->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     m_Form->pCloseBtn->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));

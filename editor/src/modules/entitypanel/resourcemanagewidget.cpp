@@ -7,6 +7,7 @@
 #include "sceneentitymanagerstackedwidget.h"
 #include "ui_resourcemanagewidget.h"
 #include "utilsmodule/lumoraresources.h"
+#include "utilsmodule/panellook.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -19,6 +20,8 @@ ResourceManageWidget::ResourceManageWidget(QWidget* parent)
     // The kind buttons' icons are compiled into the editor's resources.
     initLumoraResources();
     m_Form->setupUi(this);
+    PanelLook::paintWhite(this);
+    PanelLook::flattenToolButtons(this);
     m_Form->pBattleEntityTabWidget->setTabText(0, tr("Battle"));
     const QList<QAbstractButton*> buttons = {
         m_Form->pStaticBtn,     m_Form->pDynamicBtn, m_Form->pLightBtn,   m_Form->pParticleBtn, m_Form->pEffectBtn,

@@ -13,6 +13,7 @@
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
+#include "utilsmodule/panellook.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QButtonGroup>
@@ -59,6 +60,7 @@ SceneManageWidget::SceneManageWidget(QWidget* parent)
     : QFrame(parent), m_Form(std::make_unique<Ui::SceneManageWidget>()), m_pButtonGroup(new QButtonGroup(this))
 {
     m_Form->setupUi(this);
+    PanelLook::flattenToolButtons(this);
     m_Form->stackedWidget->setCurrentIndex(COMMON_PAGE);
     m_Form->pCommonSceneBtn->setChecked(true);
 

@@ -9,6 +9,7 @@
 #include "toolpanelslog.h"
 #include "ui_indooreditoraction.h"
 #include "utilsmodule/lumoraresources.h"
+#include "utilsmodule/panellook.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -53,6 +54,9 @@ IndoorEditorAction::IndoorEditorAction(QWidget* parent)
 {
     initLumoraResources();
     m_Form->setupUi(this);
+    PanelLook::paintWhite(this);
+    PanelLook::flattenToolButtons(this);
+    PanelLook::flattenPushButtons(this);
     setWindowTitle(tr("Indoor Editor"));
     m_Form->pShowEnvirLightLabel->setPixmap(
         QPixmap(QStringLiteral(":/images/envlight1.png")).scaled(PREVIEW_SIZE, PREVIEW_SIZE, Qt::KeepAspectRatio));

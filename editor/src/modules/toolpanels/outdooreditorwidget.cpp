@@ -3,6 +3,7 @@
 
 #include "messagehandler/messagehandler.h"
 #include "ui_outdooreditorwidget.h"
+#include "utilsmodule/panellook.h"
 
 #include <QButtonGroup>
 
@@ -12,6 +13,7 @@ OutdoorEditorWidget::OutdoorEditorWidget(QWidget* parent)
     : QWidget(parent), m_Form(std::make_unique<Ui::OutdoorEditorWidget>())
 {
     m_Form->setupUi(this);
+    PanelLook::flattenToolButtons(this);
     setWindowTitle(tr("Outdoor Eidtor"));
     m_pButtonGroup = new QButtonGroup(this);
     const QList<QAbstractButton*> buttons = {m_Form->pMaterialBtn, m_Form->pMountainBtn, m_Form->pWaterBtn,

@@ -3,6 +3,7 @@
 
 #include "TerrainBrushTypes.h"
 #include "ui_outdoorpenshapestylewidget.h"
+#include "utilsmodule/panellook.h"
 
 #include <QButtonGroup>
 
@@ -12,6 +13,7 @@ OutdoorPenShapeStyleWidget::OutdoorPenShapeStyleWidget(QWidget* parent)
     : QWidget(parent), m_Form(std::make_unique<Ui::OutdoorPenShapeStyleWidget>())
 {
     m_Form->setupUi(this);
+    PanelLook::flattenToolButtons(this);
     for (QToolButton* button : {m_Form->pRingShapeBtn, m_Form->pSquareShapeBtn, m_Form->pDiamondShapeBtn,
                                 m_Form->pSolidBtn, m_Form->pPaintBtn})
         button->setCheckable(true);
