@@ -581,15 +581,19 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
     ASSERT_NO_FATAL_FAILURE(PressKey(XK_r, test::X11_CONTROL));
     const unsigned long game = m_Editor->Watch().waitForTitledWindow("LUMORA Game", test::RUN_TIME_LIMIT_MS);
     ASSERT_NE(game, 0u) << "no game window: " << Output();
+    // The page asks for its heading, the scene's name, once it has loaded; the heading
+    // pushes the Play button down (its middle from y = 169 to 205 in the game's window).
+    constexpr int PLAY_BUTTON_UNDER_HEADING_Y = 190;
     QImage played;
     const bool shown = WaitUntil(
         [&] {
             played = test::GrabX11Window(game);
-            return !played.isNull() && test::CentreOfColour(played, test::PLAY_BUTTON, 6, 40).x() >= 0 &&
+            return !played.isNull() &&
+                   test::CentreOfColour(played, test::PLAY_BUTTON, 6, 40).y() > PLAY_BUTTON_UNDER_HEADING_Y &&
                    test::CountPixels(played, played.rect(), test::IsPlayerCoat) > 200;
         },
         test::RUN_TIME_LIMIT_MS);
-    ASSERT_TRUE(shown) << "the game never showed its start page over the player";
+    ASSERT_TRUE(shown) << "the game never showed its start page, headed with the scene's name, over the player";
     Keep(played, "designer-road-10-test-play.png");
     const QRect ground(0, played.height() / 3, played.width(), played.height() * 2 / 3);
     EXPECT_LT(test::CountPixels(played, ground, IsDark), ground.width() * ground.height() / 4)
