@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -93,6 +95,27 @@ TEST_F(PanelLookTest, AWhitePanelIsWhiteUnderWhatItHolds)
     EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() - 2), WHITE) << "the panel's own background";
     EXPECT_EQ(m_ToolButton.palette().color(QPalette::Button), WHITE) << "what it holds inherits the colour";
     EXPECT_EQ(m_PushButton.palette().color(QPalette::Base), WHITE);
+}
+
+TEST(PanelLook, TreesShowTheSelectedRowInLightBlueUnderAWhiteHeader)
+{
+    QWidget root;
+    auto* tree = new QTreeWidget(&root);
+    tree->setHeaderLabels({"Name"});
+    auto* chosen = new QTreeWidgetItem(tree, {"Chosen"});
+    auto* other = new QTreeWidgetItem(tree, {"Other"});
+    chosen->setSelected(true);
+    tree->resize(200, 120);
+    PanelLook::styleTrees(&root);
+
+    const QImage picture = tree->grab().toImage();
+    const auto colourAt = [&](QTreeWidgetItem* item) {
+        const QRect row = tree->visualItemRect(item).translated(tree->viewport()->pos());
+        return picture.pixelColor(row.right() - 4, row.center().y());
+    };
+    EXPECT_EQ(colourAt(chosen), LIGHT_BLUE);
+    EXPECT_EQ(colourAt(other), WHITE);
+    EXPECT_EQ(picture.pixelColor(tree->width() - 20, tree->header()->height() / 2), WHITE) << "the header";
 }
 
 } // namespace

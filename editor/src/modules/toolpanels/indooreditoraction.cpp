@@ -97,10 +97,7 @@ IndoorEditorAction::~IndoorEditorAction() = default;
 
 void IndoorEditorAction::initWidgetStyle()
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::All, QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    PanelLook::paintWhite(this);
 }
 
 void IndoorEditorAction::connectMessage()

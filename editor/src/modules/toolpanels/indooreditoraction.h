@@ -41,7 +41,7 @@ public:
     explicit IndoorEditorAction(QWidget* parent = nullptr);
     ~IndoorEditorAction() override;
 
-    // A white window background; the panel itself does not ask for it.
+    // The white background the panel is given when it is made (PanelLook::paintWhite).
     void initWidgetStyle();
 
 public Q_SLOTS:

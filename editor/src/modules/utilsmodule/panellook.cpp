@@ -95,7 +95,8 @@ void flatten(QWidget* panel)
 {
     QStyle* style = flatButtonStyle();
     for (Button* button : panel->findChildren<Button*>())
-        button->setStyle(style);
+        if (button->style() != style) // a panel inside this one may have flattened its own
+            button->setStyle(style);
 }
 
 } // namespace
