@@ -1,5 +1,6 @@
 // Projects: creating, opening (with the refresh of "0.json"), root records from the
-// backup or made anew, the older layout's particle group, closing and saving.
+// backup or made anew, the older layout's particle group, closing and saving, and
+// project files nested too deep set aside.
 #include "BootstrapFixture.h"
 #include "IObject.h"
 #include "MessageBoxScreenshot.h"
@@ -322,6 +323,46 @@ TEST_F(Projects, AProjectWithoutDocumentsIsRefusedAndTheOpenOneStays)
 }
 
 // A document that does not parse is named, and neither saving nor closing writes it.
+// A deep document costs what its size does; beyond the depth a key may have, the
+// file is kept aside as any unreadable one is, numbered when the name is taken, and
+// the project opens with the root id of its backup.
+TEST_F(Projects, ProjectFilesNestedBeyondTheBoundAreSetAside)
+{
+    const QString file = createProject("Deep");
+    struct Case {
+        int depth;
+        const char* aside; // none when the file opens as it is
+    };
+    const int bound = ProjectSettings::MAX_KEY_DEPTH;
+    for (const Case& c : {Case{bound, nullptr}, Case{bound + 1, ".unreadable"}, Case{10000, ".unreadable.1"}}) {
+        SCOPED_TRACE(c.depth);
+        QString deepKey = "a";
+        for (int level = 1; level < c.depth; ++level)
+            deepKey += "/a";
+        const std::string text = "<config><Project><Manager><RootNodeID type=\"integer\">200001</RootNodeID>"
+                                 "</Manager></Project>" +
+                                 QString("<a>").repeated(c.depth).toStdString() + "deep" +
+                                 QString("</a>").repeated(c.depth).toStdString() + "</config>";
+        ASSERT_TRUE(test::WriteWholeFile(file.toStdString(), text));
+        m_Dialogs.m_Messages.clear();
+
+        ASSERT_TRUE(openProject(file));
+
+        EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), 200001u);
+        if (c.aside == nullptr) {
+            EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+            EXPECT_EQ(manager().projectSettings()->value(deepKey).toString(), "deep");
+        } else {
+            EXPECT_EQ(test::ReadWholeFile((file + c.aside).toStdString()), text);
+            EXPECT_FALSE(manager().projectSettings()->contains(deepKey));
+            ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+            EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(file + c.aside))
+                << m_Dialogs.m_Messages.first().toStdString();
+        }
+        manager().closeProject();
+    }
+}
+
 TEST_F(Projects, ADocumentThatFailsToLoadIsNamedAndLeftAsItIs)
 {
     const QString file = createProject("Broken");

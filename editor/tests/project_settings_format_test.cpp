@@ -1,5 +1,6 @@
 // The project settings file format: values and keys round trip, the document has the
-// shape older files have, and damaged documents read as empty.
+// shape older files have, damaged documents read as empty, and deep ones are written
+// in proportion to their size.
 #include "EditorTestEnvironment.h"
 #include "TestFolder.h"
 #include "projectmanager/projectsettings.h"
@@ -205,6 +206,61 @@ TEST_F(ProjectSettingsFormat, DamagedDocumentsReadAsEmpty)
         EXPECT_TRUE(read.allKeys().isEmpty());
         EXPECT_EQ(read.status(), QSettings::FormatError);
     }
+}
+
+// A chain of depth elements "a" below the root, the innermost holding a value.
+QByteArray nestedDocument(int depth)
+{
+    return "<config>" + QByteArray("<a>").repeated(depth) + "deep" + QByteArray("</a>").repeated(depth) + "</config>";
+}
+
+// The layout of a deep document grew with the square of its depth: a file of 70 KB
+// was written as 400 MB. Now a few times its own size, at every depth the reader
+// takes, and read back the same.
+TEST_F(ProjectSettingsFormat, DeepDocumentsAreWrittenInProportionToTheirSize)
+{
+    for (int depth : {16, 32, ProjectSettings::MAX_KEY_DEPTH}) {
+        SCOPED_TRACE(depth);
+        QByteArray read = nestedDocument(depth);
+        QBuffer input(&read);
+        input.open(QIODevice::ReadOnly);
+        QSettings::SettingsMap map;
+        ASSERT_TRUE(ProjectSettings::readXmlFile(input, map));
+        ASSERT_EQ(map.size(), 1);
+
+        QByteArray written;
+        QBuffer output(&written);
+        output.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(ProjectSettings::writeXmlFile(output, map));
+        EXPECT_LE(written.size(), 4 * read.size());
+
+        QBuffer again(&written);
+        again.open(QIODevice::ReadOnly);
+        QSettings::SettingsMap readAgain;
+        ASSERT_TRUE(ProjectSettings::readXmlFile(again, readAgain));
+        EXPECT_EQ(readAgain, map);
+    }
+}
+
+TEST_F(ProjectSettingsFormat, DocumentsNestedBeyondTheBoundAreUnreadable)
+{
+    for (int depth : {ProjectSettings::MAX_KEY_DEPTH + 1, 30000}) {
+        SCOPED_TRACE(depth);
+        writeDocument(QString::fromLatin1(nestedDocument(depth)));
+        ProjectSettings read(file(), nullptr);
+        EXPECT_TRUE(read.allKeys().isEmpty());
+        EXPECT_EQ(read.status(), QSettings::FormatError);
+    }
+}
+
+// The file never holds what its reader would refuse it for: a key deeper than the
+// bound is left out, and the others are kept.
+TEST_F(ProjectSettingsFormat, KeysDeeperThanTheBoundAreNotWritten)
+{
+    const QString tooDeep = QString("a/").repeated(ProjectSettings::MAX_KEY_DEPTH) + "a";
+    const auto read = roundTrip({{"Project/ProjectName", QString("Harbour")}, {tooDeep, QString("deep")}});
+    EXPECT_EQ(read->status(), QSettings::NoError);
+    EXPECT_EQ(read->allKeys().join(", ").toStdString(), "Project/ProjectName");
 }
 
 TEST_F(ProjectSettingsFormat, WriterReportsADeviceThatTakesNothing)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHash>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -20,6 +21,9 @@ namespace {
 
 const QString ROOT_ELEMENT = QStringLiteral("config");
 const QString TYPE_ATTRIBUTE = QStringLiteral("type");
+// Elements deeper than this follow each other on their parent's line: indenting
+// every level would make a deep document's layout grow with the square of its depth.
+constexpr int LAYOUT_DEPTH = 8;
 
 // Registered during static initialisation, so the format exists before main.
 [[maybe_unused]] const QSettings::Format REGISTERED_FORMAT = ProjectSettings::xmlFormat();
@@ -84,9 +88,9 @@ void appendIndent(QString& out, int depth)
     out += QString(depth * 4, QLatin1Char(' '));
 }
 
-// An element on a line of its own, indented by 4 spaces per level. An element that
-// has a value and children keeps its children on the value's line, so no layout
-// joins the value's text.
+// An element on a line of its own, indented by 4 spaces per level down to
+// LAYOUT_DEPTH. An element that has a value and children keeps its children on the
+// value's line, so no layout joins the value's text.
 void writeElement(QString& out, const ElementNode& node, int depth, bool indented)
 {
     if (indented)
@@ -108,7 +112,7 @@ void writeElement(QString& out, const ElementNode& node, int depth, bool indente
     } else {
         out += QLatin1Char('>');
     }
-    const bool childrenIndented = indented && node.value == nullptr;
+    const bool childrenIndented = indented && node.value == nullptr && depth < LAYOUT_DEPTH;
     for (const auto& child : node.children)
         writeElement(out, *child, depth + 1, childrenIndented);
     if (childrenIndented && !node.children.empty())
@@ -116,50 +120,57 @@ void writeElement(QString& out, const ElementNode& node, int depth, bool indente
     out += QLatin1String("</") + node.name + QLatin1Char('>');
 }
 
-// One open element while reading: the key it stands for and whether it has given
-// its value already.
+// One open element while reading: where its key ends in the key being read, and
+// whether it has given its value already.
 struct OpenElement {
-    QString key;
+    int keyLength = 0;
     QString typeName;
     bool valueTaken = false;
     bool hasContent = false; // characters or child elements
 };
 
-QString childKey(const OpenElement& parent, const QString& segment)
-{
-    return parent.key.isEmpty() ? segment : parent.key + QLatin1Char('/') + segment;
-}
-
-// Walks the elements below the root (the reader stands on the root's start).
+// Walks the elements below the root (the reader stands on the root's start). A
+// document nested deeper than a key may be is an error of the reader.
 void readElements(QXmlStreamReader& reader, QSettings::SettingsMap& map)
 {
+    // The key of the innermost open element; the open elements only mark where
+    // theirs ends in it, so that reading costs what the document's size does.
+    QString key;
     std::vector<OpenElement> open{OpenElement{}};
     while (!open.empty() && !reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (open.size() > static_cast<size_t>(ProjectSettings::MAX_KEY_DEPTH)) {
+                reader.raiseError(
+                    QStringLiteral("elements nested deeper than %1 levels").arg(ProjectSettings::MAX_KEY_DEPTH));
+                return;
+            }
             open.back().hasContent = true;
-            open.push_back(OpenElement{childKey(open.back(), segmentOfXmlElementName(reader.name().toString())),
-                                       reader.attributes().value(TYPE_ATTRIBUTE).toString()});
+            if (!key.isEmpty())
+                key += QLatin1Char('/');
+            key += segmentOfXmlElementName(reader.name().toString());
+            open.push_back(OpenElement{key.size(), reader.attributes().value(TYPE_ATTRIBUTE).toString()});
             break;
         case QXmlStreamReader::EndElement: {
             // An element without any content holds the empty value of its key.
             const OpenElement& element = open.back();
             QVariant value;
-            if (!element.hasContent && !element.key.isEmpty() && readXmlValue(element.typeName, QString(), true, value))
-                map.insert(element.key, value);
+            if (!element.hasContent && element.keyLength > 0 && readXmlValue(element.typeName, QString(), true, value))
+                map.insert(key, value);
             open.pop_back();
+            key.truncate(open.empty() ? 0 : open.back().keyLength);
             break;
         }
         case QXmlStreamReader::Characters: {
             OpenElement& element = open.back();
             element.hasContent = true;
             // Layout between elements is not a value; a CDATA section always is one.
-            if (element.valueTaken || element.key.isEmpty() || (reader.isWhitespace() && !reader.isCDATA()))
+            if (element.valueTaken || element.keyLength == 0 || (reader.isWhitespace() && !reader.isCDATA()))
                 break;
             QVariant value;
             if (readXmlValue(element.typeName, reader.text().toString(), reader.isCDATA(), value)) {
                 // Keys mostly arrive in the map's order: the end is the right place.
-                map.insert(map.constEnd(), element.key, value);
+                map.insert(map.constEnd(), key, value);
                 element.valueTaken = true;
             }
             break;
@@ -220,8 +231,15 @@ bool ProjectSettings::writeXmlFile(QIODevice& device, const QSettings::SettingsM
     for (auto entry = map.constBegin(); entry != map.constEnd(); ++entry) {
         if (entry.key().isEmpty())
             continue;
+        const QStringList segments = entry.key().split(QLatin1Char('/'), Qt::KeepEmptyParts);
+        // The reader would refuse the whole file for it.
+        if (segments.size() > MAX_KEY_DEPTH) {
+            qCWarning(lcProjectManager) << "a settings key of" << segments.size() << "levels below" << segments.first()
+                                        << "is deeper than the file may nest and is not written";
+            continue;
+        }
         ElementNode* node = &root;
-        for (const QString& segment : entry.key().split(QLatin1Char('/'), Qt::KeepEmptyParts))
+        for (const QString& segment : segments)
             node = node->child(xmlElementNameOfSegment(segment));
         node->value = &entry.value();
     }

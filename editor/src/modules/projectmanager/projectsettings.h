@@ -16,6 +16,10 @@ class ProjectSettings : public QSettings {
     Q_OBJECT
 
 public:
+    // The deepest key a file holds: elements nested deeper below the root make the
+    // document unreadable, and the writer leaves deeper keys out.
+    static constexpr int MAX_KEY_DEPTH = 64;
+
     // A relative file name becomes "<data location>/<name>.conf" (the application
     // name when empty); an absolute one is used as given.
     ProjectSettings(const QString& fileName, QObject* parent);
@@ -24,11 +28,12 @@ public:
     static QSettings::Format xmlFormat();
 
     // Qt's reader: false (the settings start empty, the parse error is written to
-    // the debug stream) when the document is not well-formed or its root is not
-    // "config". Values that do not decode are left out.
+    // the debug stream) when the document is not well-formed, its root is not
+    // "config" or it nests deeper than MAX_KEY_DEPTH. Values that do not decode are
+    // left out.
     static bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map);
-    // Qt's writer: UTF-8, indented by 4 spaces per level; false when the device
-    // did not take every byte.
+    // Qt's writer: UTF-8, indented by 4 spaces per level down to the eighth;
+    // false when the device did not take every byte.
     static bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map);
 };
 
