@@ -1,6 +1,6 @@
 // Projects: creating, opening (with the refresh of "0.json"), root records from the
-// backup or made anew, the older layout's particle group, closing and saving, and
-// project files nested too deep set aside.
+// backup or made anew, the older layout's particle group, closing and saving; one
+// editor at a time on a project, and project files nested too deep set aside.
 #include "BootstrapFixture.h"
 #include "IObject.h"
 #include "MessageBoxScreenshot.h"
@@ -8,14 +8,17 @@
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "messagehandler/messagehandler.h"
+#include "projectmanager/projectlock.h"
 #include "projectmanager/projectmanager.h"
 #include "projectmanager/projectsettings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -361,6 +364,93 @@ TEST_F(Projects, ProjectFilesNestedBeyondTheBoundAreSetAside)
         }
         manager().closeProject();
     }
+}
+
+// Every file of a project folder and what it holds.
+std::map<QString, std::string> folderContents(const QString& folder)
+{
+    std::map<QString, std::string> contents;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        contents[path] = test::ReadWholeFile(path.toStdString());
+    }
+    return contents;
+}
+
+// While an editor has a project open (made or opened), a second editor cannot lock
+// it; closing it lets the other have it.
+TEST_F(Projects, AnOpenProjectIsLockedAgainstASecondEditor)
+{
+    m_Dialogs.answerFileDialog(folderOf("Shared"));
+    ASSERT_TRUE(manager().createNewProject());
+    ProjectLock otherEditor(ProjectLock::fileOf(folderOf("Shared")));
+    EXPECT_EQ(otherEditor.acquire(), ProjectLock::Result::HELD_ELSEWHERE);
+    manager().closeProject();
+
+    const QString file = folderOf("Shared") + "/Shared.qelproj";
+    ASSERT_TRUE(openProject(file));
+    EXPECT_EQ(otherEditor.acquire(), ProjectLock::Result::HELD_ELSEWHERE);
+    // Opening it again here is no second editor.
+    ASSERT_TRUE(openProject(file));
+    ASSERT_TRUE(manager().openProject(file));
+    EXPECT_EQ(otherEditor.acquire(), ProjectLock::Result::HELD_ELSEWHERE);
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+
+    manager().closeProject();
+    EXPECT_EQ(otherEditor.acquire(), ProjectLock::Result::ACQUIRED);
+}
+
+// Two editors on one project: the one that quit last wrote the documents it had
+// loaded over the other's saved work. Now the second is told the project is open
+// elsewhere and opens nothing of it: the project it had open stays open, and neither
+// project's files change.
+TEST_F(Projects, AProjectOpenInAnotherEditorIsRefusedAndNothingChanges)
+{
+    const QString theirs = createProject("Theirs");
+    const QString mine = createProject("Mine");
+    const QString theirFolder = folderOf("Theirs");
+    ProjectLock otherEditor(ProjectLock::fileOf(theirFolder));
+    ASSERT_EQ(otherEditor.acquire(), ProjectLock::Result::ACQUIRED);
+    // What the other editor saved: fewer records than the template's.
+    ASSERT_TRUE(test::WriteWholeFile((theirFolder + "/json/3.json").toStdString(), "{}"));
+    struct Case {
+        const char* name;
+        bool mineOpen;
+    };
+    for (const Case& c : {Case{"nothing open", false}, Case{"another project open", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.mineOpen)
+            ASSERT_TRUE(openProject(mine));
+        const QString rootBefore = manager().gameProjectRootPath();
+        const std::map<QString, std::string> before = folderContents(theirFolder);
+        m_Dialogs.m_Messages.clear();
+        QSignalSpy closed(m_Bus, &MessageHandler::closeProject);
+        QSignalSpy initialised(m_Bus, &MessageHandler::initializeResource);
+
+        EXPECT_FALSE(openProject(theirs));
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(message.startsWith("Project in use: ")) << message.toStdString();
+        EXPECT_TRUE(message.contains(theirs + " is open in another Lumora window")) << message.toStdString();
+        EXPECT_EQ(manager().isProjectOpend(), c.mineOpen);
+        EXPECT_EQ(manager().gameProjectRootPath(), rootBefore);
+        EXPECT_EQ(closed.count(), 0);
+        EXPECT_EQ(initialised.count(), 0);
+        // The second editor quits: it wrote nothing of the project, then or now.
+        if (manager().isProjectOpend())
+            ASSERT_TRUE(manager().closeProject());
+        EXPECT_EQ(folderContents(theirFolder), before);
+        if (c.mineOpen)
+            test::SaveMessageBoxScreenshot(message, "project-in-use-warning.png");
+    }
+
+    // Once the other editor has let it go, it opens here.
+    otherEditor.release();
+    m_Dialogs.m_Messages.clear();
+    EXPECT_TRUE(openProject(theirs));
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
 }
 
 TEST_F(Projects, ADocumentThatFailsToLoadIsNamedAndLeftAsItIs)

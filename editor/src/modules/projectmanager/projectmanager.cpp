@@ -103,11 +103,14 @@ bool ProjectManager::createNewProject()
     QDir(projectFolder).mkdir(QStringLiteral("./temp"));
 
     const QString settingsFile = QDir::toNativeSeparators(projectFolder + QLatin1Char('/') + name + ".qelproj");
+    if (!m_Private->lockProject(settingsFile, m_Private->m_ProjectLock))
+        return false;
     m_Private->createProjectSettings(settingsFile, settingsFile + "bak");
     m_Private->m_ProjectSettings->setValue(KEY_PROJECT_NAME, name);
     m_Private->m_BackupSettings->setValue(KEY_PROJECT_NAME, name);
     if (!m_Private->prepareProjectResource(projectFolder, false)) {
         m_Private->deleteProjectSettings();
+        m_Private->m_ProjectLock.reset();
         return false;
     }
     m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
@@ -135,10 +138,17 @@ bool ProjectManager::openProject()
                 .arg(QDir::toNativeSeparators(projectDocumentFolder(projectFolder))));
         return false;
     }
-    if (isProjectOpend() && !closeProject()) {
+    // Refused before the open project is closed too, which then stays open.
+    std::unique_ptr<ProjectLock> lock;
+    if (!m_Private->lockProject(projectFile, lock))
+        return false;
+    if (isProjectOpend() && !leaveProject()) {
         qCDebug(lcProjectManager) << "close current project failed!";
         return false;
     }
+    // Reopening the open project keeps its lock; another project's lock replaces it.
+    if (lock != nullptr)
+        m_Private->m_ProjectLock = std::move(lock);
     rememberProjectFolder(projectFolder);
     m_Private->prepareProjectResource(projectFolder, true);
     m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
@@ -155,6 +165,11 @@ bool ProjectManager::openProject()
 
 bool ProjectManager::openProject(const QString& projectFile)
 {
+    std::unique_ptr<ProjectLock> lock;
+    if (!m_Private->lockProject(projectFile, lock))
+        return false;
+    if (lock != nullptr)
+        m_Private->m_ProjectLock = std::move(lock);
     // A missing file gives empty settings; an unreadable one is kept aside first, as
     // the settings would write over it.
     const QString keptAside = ProjectManagerPrivate::setAsideUnreadableFile(projectFile);
@@ -181,6 +196,14 @@ bool ProjectManager::openProject(const QString& projectFile)
 }
 
 bool ProjectManager::closeProject()
+{
+    if (!leaveProject())
+        return false;
+    m_Private->m_ProjectLock.reset();
+    return true;
+}
+
+bool ProjectManager::leaveProject()
 {
     if (!ProjectSaving::saveBeforeLeaving(tr("Close the project without them?")))
         return false;

@@ -33,13 +33,16 @@ public:
     // Asks for the folder of a new project and creates it there; false when the
     // dialog was cancelled or the folder or its template copy could not be made.
     bool createNewProject();
-    // Asks for a project file and opens it; false when the dialog was cancelled.
+    // Asks for a project file and opens it; false when the dialog was cancelled or
+    // the project is open in another editor (the designer is told, and the project
+    // open here stays open).
     bool openProject();
-    // Opens the project file of a prepared folder.
+    // Opens the project file of a prepared folder; false when another editor has it open.
     bool openProject(const QString& projectFile);
-    // Saves the project and forgets the settings. When something could not be
-    // written the designer is asked first whether to close all the same; false, with
-    // the project still open, when they chose not to.
+    // Saves the project, forgets the settings and releases the project for other
+    // editors. When something could not be written the designer is asked first
+    // whether to close all the same; false, with the project still open, when they
+    // chose not to.
     bool closeProject();
     // Announces saveProject, then writes the object documents and the resource
     // manager script; false, with the designer told which files were not written,
@@ -57,6 +60,8 @@ public:
 private:
     friend class SingletonTemplate<ProjectManager, QObject*>;
     explicit ProjectManager(QObject* parent);
+    // closeProject, keeping the project's lock (for reopening it, or until another project's lock replaces it).
+    bool leaveProject();
 
     std::unique_ptr<ProjectManagerPrivate> m_Private;
 };

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
 
 namespace ns_zarn {
 
@@ -33,6 +34,35 @@ void reportCopyFailure()
 ProjectManagerPrivate::ProjectManagerPrivate(ProjectManager* owner)
     : m_Owner(owner), m_PathManager(std::make_unique<VeltaneAppPathManager>())
 {
+}
+
+bool ProjectManagerPrivate::lockProject(const QString& projectFile, std::unique_ptr<ProjectLock>& lock) const
+{
+    const QString projectFolder = QFileInfo(projectFile).absolutePath();
+    const QString lockFile = ProjectLock::fileOf(projectFolder);
+    if (m_ProjectLock != nullptr && m_ProjectLock->guards(lockFile))
+        return true;
+    auto made = std::make_unique<ProjectLock>(lockFile);
+    switch (made->acquire()) {
+    case ProjectLock::Result::ACQUIRED:
+        break;
+    case ProjectLock::Result::HELD_ELSEWHERE: {
+        const QString text = ProjectManager::tr("The project %1 is open in another Lumora window. Close it there "
+                                                "first, then open it here: two editors on one project would write "
+                                                "over each other's work.")
+                                 .arg(QDir::toNativeSeparators(projectFile));
+        qCWarning(lcProjectManager) << text;
+        UserDialogs::current().warning(nullptr, ProjectManager::tr("Project in use"), text);
+        return false;
+    }
+    case ProjectLock::Result::UNAVAILABLE:
+        qCWarning(lcProjectManager) << "the project" << projectFolder
+                                    << "is open without a lock against a second editor:"
+                                    << std::strerror(made->error());
+        break;
+    }
+    lock = std::move(made);
+    return true;
 }
 
 void ProjectManagerPrivate::createProjectSettings(const QString& projectFile, const QString& backupFile)

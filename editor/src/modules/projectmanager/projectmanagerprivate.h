@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DesignRecordIds.h"
+#include "projectlock.h"
 #include "projectsettings.h"
 #include "veltaneapppathmanager.h"
 
@@ -30,6 +31,12 @@ public:
 
     explicit ProjectManagerPrivate(ProjectManager* owner);
 
+    // Locks the project of the file for this editor. True when the open project's lock
+    // already guards it, when a new lock was taken (handed back in lock, for the
+    // caller to keep once the project is open), or when the folder takes no lock (the
+    // project is then open unguarded, as the log says); false, with the designer told,
+    // when another editor has the project open.
+    bool lockProject(const QString& projectFile, std::unique_ptr<ProjectLock>& lock) const;
     // Settings objects of a project file and its backup, parented to the manager.
     void createProjectSettings(const QString& projectFile, const QString& backupFile);
     void deleteProjectSettings();
@@ -64,6 +71,8 @@ public:
     void createDefaultParticleTemplates(unsigned int parentGroup);
 
     ProjectManager* m_Owner;
+    // Declared before the settings: deleting them writes them, under the lock.
+    std::unique_ptr<ProjectLock> m_ProjectLock;
     std::unique_ptr<ProjectSettings> m_ProjectSettings;
     std::unique_ptr<QSettings> m_BackupSettings;
     std::unique_ptr<VeltaneAppPathManager> m_PathManager;

@@ -133,5 +133,13 @@ The changes that are not in them are lost if you go on.
         <comment>the caption of the dialog that opens a project</comment>
         <translation>打开游戏工程</translation>
     </message>
+    <message>
+        <source>The project %1 is open in another Lumora window. Close it there first, then open it here: two editors on one project would write over each other's work.</source>
+        <translation>工程 %1 已在另一个 Lumora 窗口中打开。请先在那里关闭它，再在这里打开：两个编辑器同时编辑一个工程会互相覆盖对方的工作。</translation>
+    </message>
+    <message>
+        <source>Project in use</source>
+        <translation>工程正在使用中</translation>
+    </message>
 </context>
 </TS>
