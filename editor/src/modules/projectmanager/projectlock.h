@@ -44,8 +44,6 @@ public:
     int error() const { return m_Error; }
 
 private:
-    Result openAndLock();
-
     QString m_FileName;
     QByteArray m_EncodedName;
     int m_Descriptor = -1;
