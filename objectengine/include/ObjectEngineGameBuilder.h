@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -20,7 +21,9 @@ class VeltaneJsoncppEntity;
 // Builds the game objects of a project for a player that only reads them: the
 // root, metadata and game-object documents come as "json" resources of the
 // resource manager; world-editor objects are ignored; nothing mirrors changes,
-// nothing listens and nothing is saved.
+// nothing listens and nothing is saved. A game document whose records would make
+// an object own itself or one of its owners builds no objects; the refusal stays
+// in GetLoadProblems for the builder's life.
 class ObjectEngineGameBuilder : public ObjectEngineBuilder, public ObjectDocumentKeys {
 public:
     ObjectEngineGameBuilder();
@@ -32,6 +35,7 @@ public:
     ObjectPropertyInfo* CreateObjectPropertyInfo() override;
     void DestoryPropertyInfo(ObjectPropertyInfo* info) override;
     void Uninitialize() override;
+    std::vector<ObjectDocumentProblem> GetLoadProblems() const override { return m_LoadProblems; }
 
     Json::Value* GetGameObjectData() const;
     Json::Value* GetPropertyMetaData() const;
@@ -58,6 +62,7 @@ private:
     uint32_t m_MetaDataResourceId = 0xFFFFFFFFu;
     uint32_t m_GameDocumentResourceId = 0xFFFFFFFFu;
     std::unique_ptr<ObjectMetaData> m_MetaData;
+    std::vector<ObjectDocumentProblem> m_LoadProblems;
     bool m_Initialized = false;
 };
 

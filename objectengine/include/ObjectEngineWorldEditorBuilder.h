@@ -29,10 +29,11 @@ class VeltaneObjectJsonFormat;
 // Documents are only ever replaced whole and only by a complete new text: Save
 // writes a backup beside the document and copies it over the document only when
 // the backup was written completely. A document that exists but could not be
-// read or taken whole (see DocumentFiles::Load) builds no objects and is never
-// saved in the session, so that a damaged file is not replaced by the little that
-// was read from it. Opening a project also removes the temporary files that a
-// killed save of its documents left beside them.
+// read or taken whole (see DocumentFiles::Load), or whose records would make an
+// object own itself or one of its owners (see DocumentOwnership), builds no
+// objects and is never saved in the session, so that a damaged file is not
+// replaced by the little that was read from it. Opening a project also removes
+// the temporary files that a killed save of its documents left beside them.
 //
 // The runtime build saves only the game objects whose setting is 2, under the
 // game document's name with the character before its last "." replaced by "5".
@@ -80,6 +81,8 @@ private:
     bool LoadResource(const std::string& name, VeltaneJsoncppEntity* entity);
     // Path mode: a document's file as the engine reaches it, for messages.
     std::string DocumentPath(const std::string& name) const;
+    // An object document as messages name it: its file, or its resource.
+    std::string ShownName(const OBJECT_DOCUMENT& document) const;
     // Path mode: removes what killed saves of the documents left beside them.
     void RemoveStaleSaves();
     // Path mode: writes entity's document to name through a backup file.

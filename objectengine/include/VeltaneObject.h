@@ -11,7 +11,9 @@ class ObjectPropertyColumn;
 // in that property's collection under this object's id. Every typed operation
 // is one keyed collection operation wrapped in listener notifications.
 // Operations whose requirements fail (property missing or undefined, index out
-// of range, a single value addressed as an array) change nothing and notify nobody.
+// of range, a single value addressed as an array) change nothing and notify nobody;
+// so does a write that would make the object own itself or one of its owners
+// (logged). Objects released by a write are destroyed once it has told every listener.
 class VeltaneObject : public IObject {
 public:
     VeltaneObject(unsigned int id, ENUM_OBJECT_CLASS cls, unsigned int setting);
@@ -130,6 +132,15 @@ private:
     bool Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection, VeltaneObjectProperty* value);
     void GiveUp(VeltaneObjectProperty* value) const;
     void NotifyPrechange(ENUM_OBJECT_PROPERTY prop);
+    // True, with the refusal logged, when prop of this object holding the ids (or
+    // the ids of value) would make it own itself or one of its owners.
+    bool RefusesToOwn(ENUM_OBJECT_PROPERTY prop, const ObjectPropertyColumn* collection, const unsigned int* ids,
+                      unsigned int count) const;
+    bool RefusesToOwn(ENUM_OBJECT_PROPERTY prop, const ObjectPropertyColumn* collection,
+                      const VeltaneObjectProperty& value) const;
+    template <typename T>
+    bool RefusesToOwn(ENUM_OBJECT_PROPERTY prop, const ObjectPropertyColumn* collection, const T* values,
+                      unsigned int count) const;
 
     template <typename T>
     void AddValue(ENUM_OBJECT_PROPERTY prop, const T& value);

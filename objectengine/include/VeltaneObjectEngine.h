@@ -153,6 +153,10 @@ public:
     {
         return m_PropertyInfo;
     }
+    VeltaneObjectRuleController* GetRuleController() const
+    {
+        return m_RuleController.get();
+    }
 
 private:
     // Made for the four value types above only (VeltaneObjectEngine.cpp).

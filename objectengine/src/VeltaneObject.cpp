@@ -1,6 +1,7 @@
 // VeltaneObject: its typed operations on the property collections, with their notifications.
 #include "VeltaneObject.h"
 
+#include "ObjectEngineLog.h"
 #include "ObjectPropertyCollection.h"
 #include "ObjectPropertyCollectionManager.h"
 #include "ObjectPropertyFactory.h"
@@ -8,6 +9,7 @@
 #include "PropertyValueAccess.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
+#include "VeltaneObjectRuleController.h"
 
 #include <algorithm>
 
@@ -35,6 +37,14 @@ bool IsOwnedProperty(ENUM_OBJECT_PROPERTY prop)
 
 template <typename T>
 constexpr bool IsIdType = std::is_same_v<T, unsigned int> || std::is_same_v<T, int>;
+
+// Holds back what a write on an owning collection releases until the write has
+// told every listener: releasing may destroy the object written (see
+// VeltaneObjectRuleController::ReleaseHold). Nothing for other collections.
+VeltaneObjectRuleController::ReleaseHold HoldReleases(const ObjectPropertyColumn* collection)
+{
+    return VeltaneObjectRuleController::ReleaseHold(collection->IsOwnObject() ? Engine().GetRuleController() : nullptr);
+}
 
 } // namespace
 
@@ -124,7 +134,7 @@ VeltaneObjectProperty* VeltaneObject::NewEmptyValue(ENUM_OBJECT_PROPERTY prop) c
 
 bool VeltaneObject::Store(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColumn* collection, VeltaneObjectProperty* value)
 {
-    if (!value || !collection->AddProperty(m_Id, value))
+    if (!value || RefusesToOwn(prop, collection, *value) || !collection->AddProperty(m_Id, value))
         return false;
     m_PropertyIds.push_back(prop);
     NotifyListeners([&](ObjectListener* listener) { listener->AddPropertyComplete(this, prop, value); });
@@ -141,6 +151,49 @@ void VeltaneObject::StoreNewValue(ENUM_OBJECT_PROPERTY prop, ObjectPropertyColum
 void VeltaneObject::GiveUp(VeltaneObjectProperty* value) const
 {
     Factory().DestoryProperty(value);
+}
+
+bool VeltaneObject::RefusesToOwn(ENUM_OBJECT_PROPERTY prop, const ObjectPropertyColumn* collection,
+                                 const unsigned int* ids, unsigned int count) const
+{
+    const VeltaneObjectRuleController* rules = Engine().GetRuleController();
+    if (!collection->IsOwnObject() || !rules)
+        return false;
+    const unsigned int owner = rules->FindOwnerAmong(m_Id, prop, ids, count);
+    if (owner == NULL_OBJECT_ID)
+        return false;
+    VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
+                      "Object %u cannot own object %u through property %u: it is the object itself or one of its "
+                      "owners; the change is refused",
+                      m_Id, owner, static_cast<unsigned int>(prop));
+    return true;
+}
+
+bool VeltaneObject::RefusesToOwn(ENUM_OBJECT_PROPERTY prop, const ObjectPropertyColumn* collection,
+                                 const VeltaneObjectProperty& value) const
+{
+    if (!collection->IsOwnObject())
+        return false;
+    if (!value.IsArray()) {
+        const unsigned int id = value.AsUint32();
+        return RefusesToOwn(prop, collection, &id, 1);
+    }
+    std::vector<unsigned int> ids;
+    ids.reserve(value.Size());
+    for (unsigned int i = 0; i < value.Size(); ++i)
+        ids.push_back(value[i].AsUint32());
+    return RefusesToOwn(prop, collection, ids.data(), static_cast<unsigned int>(ids.size()));
+}
+
+template <typename T>
+bool VeltaneObject::RefusesToOwn(ENUM_OBJECT_PROPERTY prop, const ObjectPropertyColumn* collection, const T* values,
+                                 unsigned int count) const
+{
+    // An int is an object id's 32 bits read as signed.
+    if constexpr (IsIdType<T>)
+        return values && RefusesToOwn(prop, collection, reinterpret_cast<const unsigned int*>(values), count);
+    else
+        return false;
 }
 
 template <typename T>
@@ -180,7 +233,7 @@ void VeltaneObject::InsertValue(ENUM_OBJECT_PROPERTY prop, unsigned int index, c
 {
     ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
-    if (!array || index > array->Size())
+    if (!array || index > array->Size() || RefusesToOwn(prop, collection, &value, 1))
         return;
     NotifyPrechange(prop);
     collection->Insert(m_Id, index, value);
@@ -199,7 +252,7 @@ void VeltaneObject::InsertRun(ENUM_OBJECT_PROPERTY prop, unsigned int index, con
 {
     ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
-    if (!array || index > array->Size())
+    if (!array || index > array->Size() || RefusesToOwn(prop, collection, values, count))
         return;
     NotifyPrechange(prop);
     collection->Insert(m_Id, index, values, count);
@@ -211,8 +264,9 @@ void VeltaneObject::SetElementValue(ENUM_OBJECT_PROPERTY prop, unsigned int inde
 {
     ObjectPropertyColumn* collection = nullptr;
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
-    if (!array || index >= array->Size())
+    if (!array || index >= array->Size() || RefusesToOwn(prop, collection, &value, 1))
         return;
+    const auto hold = HoldReleases(collection);
     NotifyPrechange(prop);
     const VeltaneObjectProperty& element = (*array)[index];
     if constexpr (IsIdType<T>) {
@@ -241,8 +295,9 @@ void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
         AddValue(prop, value);
         return;
     }
-    if (held->IsArray())
+    if (held->IsArray() || RefusesToOwn(prop, collection, &value, 1))
         return;
+    const auto hold = HoldReleases(collection);
     NotifyPrechange(prop);
     if constexpr (IsIdType<T>) {
         if (held->IsString()) {
@@ -262,10 +317,16 @@ void VeltaneObject::SetValue(ENUM_OBJECT_PROPERTY prop, const T& value)
 template <typename T>
 void VeltaneObject::SetRun(ENUM_OBJECT_PROPERTY prop, const T* values, unsigned int count)
 {
-    if (!HeldValue(prop)) {
+    ObjectPropertyColumn* collection = nullptr;
+    if (!HeldValue(prop, &collection)) {
         AddRun(prop, values, count);
         return;
     }
+    // Refused before the clear, so that a refused list leaves the old one; the
+    // objects the clear releases live until the new list is in.
+    if (RefusesToOwn(prop, collection, values, count))
+        return;
+    const auto hold = HoldReleases(collection);
     ClearArray(prop);
     InsertRun(prop, 0, values, count);
 }
@@ -623,6 +684,7 @@ void VeltaneObject::DeleteProperty(ENUM_OBJECT_PROPERTY prop)
     ObjectPropertyColumn* collection = FindCollection(prop);
     if (!collection || !collection->IsPropertyExisted(m_Id))
         return;
+    const auto hold = HoldReleases(collection);
     NotifyListeners([&](ObjectListener* listener) { listener->PropertyPredelete(this, prop); });
     VeltaneObjectProperty* removed = collection->DeleteProperty(m_Id);
     auto found = std::find(m_PropertyIds.begin(), m_PropertyIds.end(), prop);
@@ -644,6 +706,7 @@ unsigned int VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, unsigned int index)
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || index >= array->Size())
         return NULL_OBJECT_ID;
+    const auto hold = HoldReleases(collection);
     NotifyPrechange(prop);
     VeltaneObjectProperty* erased = Factory().CreateProperty(&(*array)[index]);
     const unsigned int result = collection->Erase(m_Id, index);
@@ -659,6 +722,7 @@ IObject::iterator VeltaneObject::Erase(ENUM_OBJECT_PROPERTY prop, const iterator
     VeltaneObjectProperty* array = HeldArray(prop, &collection);
     if (!array || array->IteratorToIndex(it) >= array->Size())
         return iterator();
+    const auto hold = HoldReleases(collection);
     NotifyPrechange(prop);
     VeltaneObjectProperty* erased = Factory().CreateProperty(&(*array)[array->IteratorToIndex(it)]);
     const iterator result = collection->Erase(m_Id, it);
@@ -720,6 +784,7 @@ void VeltaneObject::ClearArray(ENUM_OBJECT_PROPERTY prop)
     VeltaneObjectProperty* fresh = collection && collection->IsPropertyExisted(m_Id) ? NewEmptyValue(prop) : nullptr;
     if (!fresh)
         return;
+    const auto hold = HoldReleases(collection);
     NotifyPrechange(prop);
     VeltaneObjectProperty* old = collection->DeleteProperty(m_Id);
     collection->AddProperty(m_Id, fresh);

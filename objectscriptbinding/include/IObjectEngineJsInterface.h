@@ -13,7 +13,9 @@ namespace ns_zarn {
 // The writers run on the thread of the script context; they never fail on a script
 // value (a value of another kind converts as VeltaneJSDataAdapter converts it).
 // Only the two writers that take an object by id check it and the property id, and
-// log on "ObjectEngineJsInterface"; nothing is changed after a logged error.
+// log on "ObjectEngineJsInterface"; nothing is changed after a logged error. Every
+// writer refuses, logged there too, object ids that would make the object own
+// itself or one of its owners.
 class IObjectEngineJsInterface {
 public:
     using Value = VeltaneJSDataAdapter::Value;
@@ -51,6 +53,10 @@ public:
     // MAX_SCRIPT_ARRAY_LENGTH beyond the end appends nothing and gives false.
     static bool PushBackNullValue(IObject* object, ENUM_OBJECT_PROPERTY property,
                                   ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, unsigned int index, const Extra& = Extra());
+    // Adds the property without a value when the object lacks it; only array types
+    // are added (a single value cannot be empty).
+    static void AddEmptyArrayProperty(IObject* object, ENUM_OBJECT_PROPERTY property,
+                                      ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
     // Replaces the null value of the single type in the low 8 bits of ToUint32(type).
     static void SetAtomicTypeNull(Value type, Value value, const Extra& = Extra());
 
@@ -77,12 +83,9 @@ public:
 protected:
     // True when element index exists or may be made by padding.
     static bool CanPadTo(unsigned int size, unsigned int index);
-    // Adds the property without a value when the object lacks it; only array types
-    // are added (a single value cannot be empty).
-    static void AddEmptyArrayProperty(IObject* object, ENUM_OBJECT_PROPERTY property,
-                                      ENUM_VELTANE_OBJECT_PROPERTY_TYPE type);
 
-    // Sets element index of an existing array by its type.
+    // Sets element index of the array by its type; a missing array is added and
+    // padded with the null values up to index first.
     static void ObjectSetArrayProperty(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value,
                                        ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, const Extra& = Extra());
     // The insert by the array's type, and the typed inserts it chooses from.

@@ -4,6 +4,7 @@
 
 #include "PropertyNullValues.h"
 #include "ScriptValueReading.h"
+#include "ScriptedObjects.h"
 #include "VeltaneObjectEngine.h"
 
 #include <type_traits>
@@ -23,29 +24,59 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE EngineType(ENUM_OBJECT_PROPERTY property)
 }
 
 // The writes by value type CODE that the dispatchers and the typed writers share.
+// Each reads the script value once and writes nothing the object may not hold.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename WRITE>
+void WriteOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value, WRITE&& write)
+{
+    ReadOne<CODE>(value, [&](const auto& read) {
+        if (MayHold(object, property, read))
+            write(read);
+    });
+}
+
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void SetOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {
-    ReadOne<CODE>(value, [&](const auto& read) { object->SetProperty(property, read); });
+    WriteOne<CODE>(object, property, value, [&](const auto& read) { object->SetProperty(property, read); });
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void AddAll(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {
-    ReadAll<CODE>(value, [&](const auto& values) { object->AddProperty(property, values); });
+    ReadAll<CODE>(value, [&](const auto& values) {
+        if (MayHold(object, property, values))
+            object->AddProperty(property, values);
+    });
+}
+
+// The old array goes first, so that the new one comes in whole with one report. A
+// list the object may not hold leaves the old one.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void ReplaceAll(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
+{
+    ReadAll<CODE>(value, [&](const auto& values) {
+        if (!MayHold(object, property, values))
+            return;
+        // Releasing the old list destroys what it owned, which is never the
+        // object itself; it is found again all the same.
+        const unsigned int id = object->GetId();
+        object->DeleteProperty(property);
+        if (IObject* kept = LookUpObject(id))
+            kept->AddProperty(property, values);
+    });
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void PushBackOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {
     if (object)
-        ReadOne<CODE>(value, [&](const auto& read) { object->PushBack(property, read); });
+        WriteOne<CODE>(object, property, value, [&](const auto& read) { object->PushBack(property, read); });
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void SetElement(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
-    ReadOne<CODE>(value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
+    WriteOne<CODE>(object, property, value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
 }
 
 template <typename T>
@@ -64,22 +95,20 @@ void IObjectEngineJsInterface::ObjectSetProperty(IObject* object, ENUM_OBJECT_PR
     if (!object)
         return;
     const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = EngineType(property);
-    if (IsArrayType(type)) {
+    if (IsArrayType(type) && value->IsNull()) {
         object->DeleteProperty(property);
-        if (value->IsNull()) {
-            object->AddEmptyProperty(property);
-            return;
-        }
-    } else if (!object->HaveProperty(property)) {
-        // A single value is only ever replaced, never added.
+        object->AddEmptyProperty(property);
         return;
     }
+    // A single value is only ever replaced, never added.
+    if (!IsArrayType(type) && !object->HaveProperty(property))
+        return;
     VisitPropertyType(type, [&](auto tag) {
         using Type = decltype(tag);
         if constexpr (!IsPropertyTypeTag<Type>)
             return;
         else if constexpr (Type::IS_ARRAY)
-            AddAll<Type::CODE>(object, property, value);
+            ReplaceAll<Type::CODE>(object, property, value);
         else
             SetOne<Type::CODE>(object, property, value);
     });
@@ -219,8 +248,13 @@ void IObjectEngineJsInterface::ObjectSetArrayProperty(IObject* object, ENUM_OBJE
     VisitPropertyType(type, [&](auto tag) {
         using Type = decltype(tag);
         if constexpr (IsPropertyTypeTag<Type>) {
-            if constexpr (Type::IS_ARRAY)
-                SetElement<Type::CODE>(object, property, index, value);
+            if constexpr (Type::IS_ARRAY) {
+                WriteOne<Type::CODE>(object, property, value, [&](const auto& read) {
+                    AddEmptyArrayProperty(object, property, type);
+                    PushBackNullValue(object, property, type, index);
+                    object->SetArrayProperty(property, index, read);
+                });
+            }
         }
     });
 }

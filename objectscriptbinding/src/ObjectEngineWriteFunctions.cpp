@@ -157,10 +157,7 @@ Value ObjectEngineV8Interface::SetArrayProperty(const JsArguments& args)
         LogIndexOutOfRange(index, property);
         return Undefined(args);
     }
-    const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = EngineTypeOf(property);
-    AddEmptyArrayProperty(object, property, type);
-    PushBackNullValue(object, property, type, index);
-    ObjectSetArrayProperty(object, property, index, args[3], type);
+    ObjectSetArrayProperty(object, property, index, args[3], EngineTypeOf(property));
     return Undefined(args);
 }
 

@@ -15,15 +15,22 @@ using namespace script_value;
 namespace {
 
 // Inserts one element, or every element of a script array, into an array of type
-// CODE. For vectors only an array whose first element is an array holds several.
-// Into arrays of unsigned numbers and object ids null inserts the null object id;
-// one integer goes in through the unsigned insert (the same 32 bits as ToInt32).
+// CODE, added empty first when the object lacks it. For vectors only an array whose
+// first element is an array holds several. Into arrays of unsigned numbers and
+// object ids null inserts the null object id; one integer goes in through the
+// unsigned insert (the same 32 bits as ToInt32). Nothing changes when the object may
+// not hold what is read.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
-    const auto insert = [&](const auto& values) { object->Insert(property, index, values); };
+    const auto insert = [&](const auto& values) {
+        if (!MayHold(object, property, values))
+            return;
+        IObjectEngineJsInterface::AddEmptyArrayProperty(object, property, CODE);
+        object->Insert(property, index, values);
+    };
     if (Type::IS_VECTOR ? Adapter::IsArrayArray(value) : value->IsArray())
         ReadAll<CODE>(value, insert);
     else if constexpr (std::is_same_v<T, unsigned int>)
@@ -50,9 +57,7 @@ void IObjectEngineJsInterface::ObjectInsertProperty(Value objectId, Value proper
         LogIndexOutOfRange(at, property);
         return;
     }
-    const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = EngineTypeOf(property);
-    AddEmptyArrayProperty(object, property, type);
-    ObjectInsertProperty(object, property, at, value, type);
+    ObjectInsertProperty(object, property, at, value, EngineTypeOf(property));
 }
 
 void IObjectEngineJsInterface::ObjectPushBackProperty(Value objectId, Value propertyId, Value value, const Extra&)
@@ -62,9 +67,7 @@ void IObjectEngineJsInterface::ObjectPushBackProperty(Value objectId, Value prop
     IObject* object = FindObjectForWriting(id, property);
     if (!object)
         return;
-    const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = EngineTypeOf(property);
-    AddEmptyArrayProperty(object, property, type);
-    ObjectInsertProperty(object, property, (*object)[property].Size(), value, type);
+    ObjectInsertProperty(object, property, (*object)[property].Size(), value, EngineTypeOf(property));
 }
 
 void IObjectEngineJsInterface::ObjectInsertProperty(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index,

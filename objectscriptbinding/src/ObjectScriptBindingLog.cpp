@@ -71,4 +71,12 @@ void LogNestedCall()
                       "An object engine function was called while another one read its arguments; call ignored");
 }
 
+void LogOwnerCircle(unsigned int objectId, unsigned int ownedId, unsigned int propertyId)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
+                      "Object [id:%d] cannot own Object [id:%d] through property [%d]: it is the object itself or one "
+                      "of its owners",
+                      SignedId(objectId), SignedId(ownedId), SignedId(propertyId));
+}
+
 } // namespace ns_zarn

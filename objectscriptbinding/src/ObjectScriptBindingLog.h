@@ -18,5 +18,6 @@ void LogIndexOutOfRange(unsigned int index, unsigned int propertyId);
 void LogDescriptionNotObject();
 void LogArrayCut(unsigned int length, unsigned int kept);
 void LogNestedCall();
+void LogOwnerCircle(unsigned int objectId, unsigned int ownedId, unsigned int propertyId);
 
 } // namespace ns_zarn

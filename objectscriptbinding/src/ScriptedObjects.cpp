@@ -2,6 +2,7 @@
 #include "ScriptedObjects.h"
 
 #include "ObjectScriptBindingLog.h"
+#include "VeltaneObjectRuleController.h"
 
 namespace ns_zarn {
 
@@ -31,6 +32,20 @@ IObject* FindObjectForWriting(unsigned int objectId, unsigned int propertyId)
         return nullptr;
     }
     return object;
+}
+
+bool MayHold(IObject* object, unsigned int propertyId, const unsigned int* ids, unsigned int count)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    const VeltaneObjectRuleController* rules = engine ? engine->GetRuleController() : nullptr;
+    if (!rules)
+        return true;
+    const unsigned int owner =
+        rules->FindOwnerAmong(object->GetId(), static_cast<ENUM_OBJECT_PROPERTY>(propertyId), ids, count);
+    if (owner == NULL_OBJECT_ID)
+        return true;
+    LogOwnerCircle(object->GetId(), owner, propertyId);
+    return false;
 }
 
 } // namespace ns_zarn

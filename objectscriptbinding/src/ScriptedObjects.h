@@ -6,6 +6,8 @@
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
+#include <vector>
+
 namespace ns_zarn {
 
 // The object with the id, or null when the process has no engine or the engine no
@@ -51,5 +53,23 @@ IObject* FindObjectWithProperty(unsigned int objectId, unsigned int propertyId);
 // The object exists and the engine defines the property (which the writers add
 // when the object lacks it).
 IObject* FindObjectForWriting(unsigned int objectId, unsigned int propertyId);
+// The object may hold the ids in the property: none of them is the object itself or
+// one of its owners, where the property owns what it refers to (the engine refuses
+// such a write). Checked before a writer changes anything.
+bool MayHold(IObject* object, unsigned int propertyId, const unsigned int* ids, unsigned int count);
+inline bool MayHold(IObject* object, unsigned int propertyId, unsigned int id)
+{
+    return MayHold(object, propertyId, &id, 1);
+}
+inline bool MayHold(IObject* object, unsigned int propertyId, const std::vector<unsigned int>& ids)
+{
+    return MayHold(object, propertyId, ids.data(), static_cast<unsigned int>(ids.size()));
+}
+// Values of other types hold no object ids.
+template <typename T>
+bool MayHold(IObject*, unsigned int, const T&)
+{
+    return true;
+}
 
 } // namespace ns_zarn

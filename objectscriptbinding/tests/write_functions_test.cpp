@@ -149,6 +149,43 @@ TEST_F(WriteFunctionsTest, InsertAndPushBackByTheArraysType)
     });
 }
 
+// A write that would make an object own itself or one of its owners is refused with
+// the object, the property and the id named, and changes nothing: the scripts below
+// each crashed every program once. The writes beside them that own nothing of the
+// kind go through.
+TEST_F(WriteFunctionsTest, AnObjectNeverComesToOwnItselfOrAnOwner)
+{
+    const auto refused = [](unsigned int object, unsigned int owned, unsigned int property) {
+        return "Object [id:" + std::to_string(object) + "] cannot own Object [id:" + std::to_string(owned) +
+               "] through property [" + std::to_string(property) + "]: it is the object itself or one of its owners";
+    };
+    const auto tenTimes = [](const std::string& message) { return std::vector<std::string>(10, message); };
+    ExpectCases({
+        // The hero owns the sword: the sword may not own the hero.
+        {"(function () { for (var i = 0; i < 10; ++i) __setProperty(100004, 7, [null, 100001, 200002]); })()",
+         "undefined", tenTimes(refused(SWORD, HERO, 7))},
+        {"__setArrayProperty(100004, 7, 0, 100001)", "undefined", {refused(SWORD, HERO, 7)}},
+        {"__pushback(100004, 7, 100001)", "undefined", {refused(SWORD, HERO, 7)}},
+        {"__getProperty(100004, 7)", "undefined", {"Property [7] of Object [id:100004] is not existed"}},
+        // Nor the hero itself.
+        {"(function () { for (var i = 0; i < 10; ++i) __setArrayProperty(100001, 7, 100001, 100001); })()", "undefined",
+         tenTimes(refused(HERO, HERO, 7))},
+        {"__insert(100001, 7, 0, [200002, 100001])", "undefined", {refused(HERO, HERO, 7)}},
+        {"__setProperty(100001, 7, [null, 100001, 200002])", "undefined", {refused(HERO, HERO, 7)}},
+        {"[__getProperty(100001, 7), __haveObject(100002), __haveObject(200002)]", "[[100002,100003],true,true]", {}},
+        {"(__setProperty(100001, 7, 100001), [__getProperty(100001, 7), __haveObject(100002), __haveObject(100003)])",
+         "[[],false,false]",
+         {}},
+        {"__setProperty(100001, 9, 100001)", "undefined", {refused(HERO, HERO, 9)}},
+        {"[__getProperty(100001, 9), __haveObject(100004)]", "[100004,true]", {}},
+        {"(__setProperty(100001, 9, 100002), [__getProperty(100001, 9), __haveObject(100004)])", "[100002,false]", {}},
+        // Brutus comes to own the hero, who may then not own Brutus.
+        {"(__pushback(100005, 7, 100001), __getProperty(100005, 7))", "[100001]", {}},
+        {"__setProperty(100001, 9, 100005)", "undefined", {refused(HERO, BRUTUS, 9)}},
+        {"(__setProperty(100001, 8, 100001), __getProperty(100001, 8))", "100001", {}},
+    });
+}
+
 TEST_F(WriteFunctionsTest, EraseAndPopBack)
 {
     ExpectCases({

@@ -10,6 +10,11 @@
 
 namespace ns_zarn::DocumentResources {
 
+std::string Name(uint32_t resourceId)
+{
+    return "resource " + std::to_string(resourceId);
+}
+
 VeltaneJsoncppEntity* Load(ResourceManager& manager, uint32_t resourceId, bool& loaded)
 {
     // LoadResource also answers false for a resource that is loaded already

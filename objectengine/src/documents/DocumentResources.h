@@ -17,6 +17,9 @@ namespace DocumentResources {
 
 constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 
+// A document resource as messages name it: "resource <id>".
+std::string Name(uint32_t resourceId);
+
 // Loads a resource and returns its JSON entity (null when it has none); loaded
 // tells whether the resource is loaded now, by this call or by anyone before.
 VeltaneJsoncppEntity* Load(ResourceManager& manager, uint32_t resourceId, bool& loaded);

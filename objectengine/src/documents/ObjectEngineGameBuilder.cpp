@@ -1,6 +1,7 @@
 // ObjectEngineGameBuilder: building the game objects from "json" resources.
 #include "ObjectEngineGameBuilder.h"
 
+#include "DocumentOwnership.h"
 #include "DocumentResources.h"
 #include "DocumentValueTypes.h"
 #include "GuardedJson.h"
@@ -121,6 +122,8 @@ void ObjectEngineGameBuilder::DestoryPropertyInfo(ObjectPropertyInfo* info)
 void ObjectEngineGameBuilder::BuildWorld()
 {
     m_MetaData->ParseObjectMetaData(MetaDataMember(OBJECT_CLASS));
+    if (Json::Value* game = GetGameObjectData())
+        DocumentOwnership().Take(*game, DocumentResources::Name(m_GameDocumentResourceId), m_LoadProblems);
     ParseObjectData(GetGameObjectData());
     FillObject(GetGameObjectData());
 }

@@ -2,6 +2,7 @@
 #include "ObjectEngineWorldEditorBuilder.h"
 
 #include "DocumentFiles.h"
+#include "DocumentOwnership.h"
 #include "DocumentResources.h"
 #include "FileSystem.h"
 #include "GuardedJson.h"
@@ -27,12 +28,6 @@ VeltaneObjectManager& Manager()
 Json::Value* DocumentOfEntity(VeltaneJsoncppEntity* entity)
 {
     return entity ? entity->GetEntityPtr() : nullptr;
-}
-
-// A resource-mode document, for messages.
-std::string ResourceName(uint32_t resourceId)
-{
-    return "resource " + std::to_string(resourceId);
 }
 
 } // namespace
@@ -208,7 +203,8 @@ void ObjectEngineWorldEditorBuilder::ParseRoot(VeltaneJsoncppEntity*)
         document->entity = DocumentResources::LoadMember(*m_ResourceManager, m_RootEntity, *member,
                                                          document->resourceId, document->saveable);
         if (!document->saveable)
-            m_LoadProblems.push_back({ResourceName(document->resourceId), "the resource could not be loaded"});
+            m_LoadProblems.push_back(
+                {DocumentResources::Name(document->resourceId), "the resource could not be loaded"});
         if (document->entity)
             document->format = new VeltaneObjectJsonFormat(document->entity);
     }
@@ -235,6 +231,12 @@ void ObjectEngineWorldEditorBuilder::DestoryPropertyInfo(ObjectPropertyInfo* inf
 void ObjectEngineWorldEditorBuilder::BuildWorld()
 {
     m_MetaData->ParseObjectMetaData(MetaDataMember(OBJECT_CLASS));
+    DocumentOwnership ownership;
+    for (OBJECT_DOCUMENT* document : {&m_WorldEditDocument, &m_GameDocument}) {
+        Json::Value* json = document->format ? DocumentOfEntity(document->entity) : nullptr;
+        if (json && !ownership.Take(*json, ShownName(*document), m_LoadProblems))
+            document->saveable = false;
+    }
     ParseObjectData(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);
     ParseObjectData(GetGameObjectData(), OBJECT_PARTY_GAME);
     FillObject(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);
@@ -278,9 +280,14 @@ void ObjectEngineWorldEditorBuilder::DestoryObjectComplete(unsigned int id, ENUM
 
 // ---- saving -------------------------------------------------------------------------
 
+std::string ObjectEngineWorldEditorBuilder::ShownName(const OBJECT_DOCUMENT& document) const
+{
+    return m_PathMode ? DocumentPath(document.name) : DocumentResources::Name(document.resourceId);
+}
+
 bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
 {
-    const std::string shownName = m_PathMode ? DocumentPath(document.name) : ResourceName(document.resourceId);
+    const std::string shownName = ShownName(document);
     if (!document.saveable) {
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load in this session and is not saved",
                           shownName.c_str());

@@ -5,6 +5,8 @@
 #include "ObjectPropertyCollectionManager.h"
 #include "VeltaneObjectManager.h"
 
+#include <unordered_set>
+
 namespace ns_zarn {
 
 bool VeltaneObjectRuleController::IsOwning(ENUM_OBJECT_PROPERTY prop) const
@@ -15,10 +17,58 @@ bool VeltaneObjectRuleController::IsOwning(ENUM_OBJECT_PROPERTY prop) const
     return collection && collection->IsOwnObject();
 }
 
+unsigned int VeltaneObjectRuleController::FindOwnerAmong(unsigned int ownerId, ENUM_OBJECT_PROPERTY prop,
+                                                         const unsigned int* ids, unsigned int count) const
+{
+    // A replay only brings back what was, and is never refused.
+    if (count == 0 || m_UndoingCount != 0 || m_RedoingCount != 0 || !IsOwning(prop))
+        return NULL_OBJECT_ID;
+    // The object and its owners at every depth, found upwards through the search
+    // indexes of the owning collections.
+    std::vector<unsigned int> owners{ownerId};
+    std::unordered_set<unsigned int> found{ownerId};
+    std::vector<unsigned int> holders;
+    for (size_t i = 0; i < owners.size(); ++i) {
+        for (unsigned int propertyId : m_Collections->GetObjectPropertyCollectionIds()) {
+            const ObjectPropertyCollection* collection = m_Collections->GetPropertyCollection(propertyId);
+            if (!collection || !collection->IsOwnObject())
+                continue;
+            holders.clear();
+            collection->Search(owners[i], holders);
+            for (unsigned int holder : holders)
+                if (found.insert(holder).second)
+                    owners.push_back(holder);
+        }
+    }
+    for (unsigned int i = 0; i < count; ++i)
+        if (found.count(ids[i]) != 0)
+            return ids[i];
+    return NULL_OBJECT_ID;
+}
+
 void VeltaneObjectRuleController::Destroy(unsigned int id)
 {
     if (id != NULL_OBJECT_ID && m_Objects && m_Objects->IsObjectExisted(id))
         m_Objects->DestoryObject(id);
+}
+
+void VeltaneObjectRuleController::Release(unsigned int id)
+{
+    if (m_HoldDepth > 0)
+        m_ReleasedIds.push_back(id);
+    else
+        Destroy(id);
+}
+
+void VeltaneObjectRuleController::DestroyReleased()
+{
+    // A destruction may write and release again: those come in the next round.
+    while (!m_ReleasedIds.empty()) {
+        std::vector<unsigned int> released;
+        released.swap(m_ReleasedIds);
+        for (unsigned int id : released)
+            Destroy(id);
+    }
 }
 
 void VeltaneObjectRuleController::ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* value)
@@ -26,7 +76,7 @@ void VeltaneObjectRuleController::ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, con
     if (!value || !IsActive() || !IsOwning(prop))
         return;
     if (!value->IsArray()) {
-        Destroy(value->AsUint32());
+        Release(value->AsUint32());
         return;
     }
     // The value is the property as it was; keep the ids before destroying, as
@@ -35,7 +85,7 @@ void VeltaneObjectRuleController::ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, con
     for (unsigned int i = 0; i < value->Size(); ++i)
         ids.push_back((*value)[i].AsUint32());
     for (unsigned int id : ids)
-        Destroy(id);
+        Release(id);
 }
 
 void VeltaneObjectRuleController::DeletePropertyComplete(IObject*, ENUM_OBJECT_PROPERTY prop,
@@ -53,7 +103,7 @@ void VeltaneObjectRuleController::ClearArrayComplete(IObject*, ENUM_OBJECT_PROPE
 void VeltaneObjectRuleController::EraseComplete(IObject*, ENUM_OBJECT_PROPERTY prop, unsigned int, unsigned int erased)
 {
     if (IsActive() && IsOwning(prop))
-        Destroy(erased);
+        Release(erased);
 }
 
 void VeltaneObjectRuleController::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
@@ -66,7 +116,7 @@ void VeltaneObjectRuleController::ValueChangedComplete(IObject*, ENUM_OBJECT_PRO
                                                        unsigned int)
 {
     if (IsActive() && IsOwning(prop))
-        Destroy(oldValue);
+        Release(oldValue);
 }
 
 void VeltaneObjectRuleController::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue,
@@ -79,7 +129,7 @@ void VeltaneObjectRuleController::ArrayValueChangedComplete(IObject*, ENUM_OBJEC
                                                             unsigned int oldValue, unsigned int)
 {
     if (IsActive() && IsOwning(prop))
-        Destroy(oldValue);
+        Release(oldValue);
 }
 
 void VeltaneObjectRuleController::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,

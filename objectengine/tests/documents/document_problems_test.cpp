@@ -85,14 +85,7 @@ TEST_F(DocumentProblemsTest, ADocumentThatCannotBeTakenWholeIsRefusedNamedAndLef
         WriteJsonFile("3.json", c.text);
         Reopen();
 
-        const std::vector<ObjectDocumentProblem> unloaded = m_Engine.GetUnloadedDocuments();
-        ASSERT_EQ(unloaded.size(), 1u);
-        EXPECT_EQ(unloaded[0].document, JsonFile("3.json"));
-        for (const std::string& part : c.reasonHolds)
-            EXPECT_NE(unloaded[0].reason.find(part), std::string::npos) << unloaded[0].reason;
-        for (unsigned int id : {HERO, POTION, MAP, SWORD, BRUTUS})
-            EXPECT_FALSE(m_Engine.HaveObject(id)) << id;
-        EXPECT_TRUE(m_Engine.HaveObject(SCENE));
+        ExpectOnlyTheGameDocumentRefused(c.reasonHolds);
 
         EditBothParties();
         EXPECT_FALSE(m_Engine.Save());

@@ -142,6 +142,24 @@ TEST_F(ResourceModeTest, GameBuilderLoadsOnlyGameObjectsAndReleasesTheDocuments)
     EXPECT_EQ(ReadWholeFile(Resource(GAME_ID)), game);
 }
 
+// A game document whose records would make an object own one of its owners builds
+// none of its objects, and the player is told which record and property.
+TEST_F(ResourceModeTest, GameBuilderRefusesADocumentThatWouldMakeAnObjectOwnItsOwner)
+{
+    Json::Value game = ParseJson(ReadWholeFile(Resource(GAME_ID)));
+    game["100004"]["propertyData"]["7"] = ParseJson("[ 100001 ]");
+    WriteWholeFile(Resource(GAME_ID), game.toStyledString());
+    m_Engine.Initialize(ROOT_ID);
+    std::vector<unsigned int> objects;
+    m_Engine.GetAllObjects(OBJECT_PARTY_GAME, objects);
+    EXPECT_TRUE(objects.empty());
+    const std::vector<ObjectDocumentProblem> unloaded = m_Engine.GetUnloadedDocuments();
+    ASSERT_EQ(unloaded.size(), 1u);
+    EXPECT_EQ(unloaded[0].document, "resource " + std::to_string(GAME_ID));
+    EXPECT_NE(unloaded[0].reason.find("record \"100004\""), std::string::npos) << unloaded[0].reason;
+    EXPECT_NE(unloaded[0].reason.find("property \"7\""), std::string::npos) << unloaded[0].reason;
+}
+
 #endif
 
 } // namespace ns_zarn::test

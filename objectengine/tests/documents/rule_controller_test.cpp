@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 
 namespace ns_zarn::test {
 
@@ -84,22 +85,150 @@ TEST_F(RuleControllerTest, ReplacingErasingOrClearingAnOwningReferenceDestroysTh
     EXPECT_TRUE(Alive(SPAWN));
 }
 
-TEST_F(RuleControllerTest, RepeatedAndMutualOwnershipEndsTheCascade)
+TEST_F(RuleControllerTest, AnObjectOwnedTwiceIsDestroyedOnce)
 {
     IObject& hero = Object(HERO);
     hero.SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION, MAP, POTION});
     m_Engine.DestoryIObject(HERO);
     EXPECT_EQ(std::count(m_Log.ids.begin(), m_Log.ids.end(), POTION), 1);
     EXPECT_FALSE(Alive(MAP));
+}
 
+// An owning property never comes to hold its own object or an owner of it, at any
+// depth: such a write is refused whole and the world stays as it was. Referring to
+// oneself without owning, and owning what another owns too, stay allowed.
+TEST_F(RuleControllerTest, AWriteThatWouldMakeAnObjectOwnItselfOrAnOwnerChangesNothing)
+{
+    // The hero owns its sword, the sword comes to own Brutus.
+    Object(SWORD).AddProperty(Prop(P_WEAPON), BRUTUS);
+    ASSERT_EQ(Object(SWORD)[P_WEAPON].AsUint32(), BRUTUS);
+    const std::vector<unsigned int> withHero{NULL_OBJECT_ID, HERO, SPAWN};
+    struct CASE {
+        const char* what;
+        std::function<void()> write;
+    };
+    const CASE cases[] = {
+        {"itself, by a reference", [&] { Object(HERO).SetProperty(Prop(P_WEAPON), HERO); }},
+        {"itself, by a reference given as int",
+         [&] { Object(HERO).SetProperty(Prop(P_WEAPON), static_cast<int>(HERO)); }},
+        {"itself, by a whole list", [&] { Object(HERO).SetProperty(Prop(P_INVENTORY), withHero); }},
+        {"itself, by an element", [&] { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 1u, HERO); }},
+        {"itself, by an inserted element", [&] { Object(HERO).Insert(Prop(P_INVENTORY), 0u, HERO); }},
+        {"itself, by a pushed element", [&] { Object(HERO).PushBack(Prop(P_INVENTORY), HERO); }},
+        {"itself, by inserted elements", [&] { Object(HERO).Insert(Prop(P_INVENTORY), 2u, withHero); }},
+        {"its owner, by a new list", [&] { Object(SWORD).SetProperty(Prop(P_INVENTORY), withHero); }},
+        {"its owner, by an inserted element", [&] { Object(BRUTUS).Insert(Prop(P_INVENTORY), 0u, SWORD); }},
+        {"its owner's owner, by a new reference", [&] { Object(BRUTUS).SetProperty(Prop(P_WEAPON), HERO); }},
+        {"its owner's owner, by a new reference given as int",
+         [&] { Object(BRUTUS).AddProperty(Prop(P_WEAPON), static_cast<int>(HERO)); }},
+    };
+    const EngineState before = State();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        EXPECT_EQ(State(), before);
+    }
+
+    Object(HERO).SetProperty(Prop(P_TARGET), HERO);
+    Object(BRUTUS).PushBack(Prop(P_INVENTORY), POTION);
+    EXPECT_EQ(Object(HERO)[P_TARGET].AsUint32(), HERO);
+    EXPECT_EQ(Object(BRUTUS)[P_INVENTORY][0].AsUint32(), POTION);
+}
+
+// What a replay writes is not refused: it only brings back what was. A circle of
+// owners made so still ends its cascade.
+TEST_F(RuleControllerTest, ACircleOfOwnersEndsTheCascade)
+{
     IObject& left = m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_HERO), true, OBJECT_PARTY_GAME);
     IObject& right = m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_HERO), true, OBJECT_PARTY_GAME);
     const unsigned int leftId = left.GetId(), rightId = right.GetId();
     left.AddProperty(Prop(P_WEAPON), rightId);
+    m_Engine.SetRedoing();
     right.AddProperty(Prop(P_WEAPON), leftId);
-    m_Log.ids.clear();
+    m_Engine.UnsetRedoing();
+    ASSERT_EQ(right[P_WEAPON].AsUint32(), leftId);
     m_Engine.DestoryIObject(leftId);
     EXPECT_EQ(m_Log.ids, (std::vector<unsigned int>{leftId, rightId}));
+}
+
+// Tells, at each report of a change that may release owned objects, whether the
+// object written is still alive.
+class AliveWitness : public ObjectListener {
+public:
+    AliveWitness(VeltaneObjectEngine& engine, unsigned int id) : m_Engine(engine), m_Id(id) {}
+
+    void DeletePropertyComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) override { See(); }
+    void ClearArrayComplete(IObject*, ENUM_OBJECT_PROPERTY, const VeltaneObjectProperty*) override { See(); }
+    void EraseComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, unsigned int) override { See(); }
+    void ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, unsigned int) override { See(); }
+    void ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY, unsigned int, unsigned int, unsigned int) override
+    {
+        See();
+    }
+    using ObjectListener::ArrayValueChangedComplete;
+    using ObjectListener::EraseComplete;
+    using ObjectListener::ValueChangedComplete;
+
+    std::vector<bool> alive;
+
+private:
+    void See() { alive.push_back(m_Engine.HaveObject(m_Id)); }
+
+    VeltaneObjectEngine& m_Engine;
+    unsigned int m_Id;
+};
+
+// An object that owns itself, or an owner of itself, through a replay is released by
+// its next write; it is destroyed only once that write has told every listener.
+TEST_F(RuleControllerTest, NoObjectIsFreedWhileOneOfItsOwnWritesRuns)
+{
+    const std::vector<unsigned int> withHero{NULL_OBJECT_ID, HERO, SPAWN};
+    struct CASE {
+        const char* what;
+        unsigned int written;
+        std::function<void()> makeCircle;
+        std::function<void()> write;
+    };
+    const CASE cases[] = {
+        {"a list deleted", HERO, [&] { Object(HERO).SetProperty(Prop(P_INVENTORY), withHero); },
+         [&] { Object(HERO).DeleteProperty(Prop(P_INVENTORY)); }},
+        {"a list replaced", HERO, [&] { Object(HERO).SetProperty(Prop(P_INVENTORY), withHero); },
+         [&] { Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION}); }},
+        {"an element replaced", HERO, [&] { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 1u, HERO); },
+         [&] { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 1u, POTION); }},
+        {"an array cleared", HERO, [&] { Object(HERO).PushBack(Prop(P_INVENTORY), HERO); },
+         [&] { Object(HERO).ClearArray(Prop(P_INVENTORY)); }},
+        {"an element erased", HERO, [&] { Object(HERO).Insert(Prop(P_INVENTORY), 0u, HERO); },
+         [&] { Object(HERO).Erase(Prop(P_INVENTORY), 0u); }},
+        {"an element erased at an iterator", HERO, [&] { Object(HERO).Insert(Prop(P_INVENTORY), 0u, HERO); },
+         [&] { Object(HERO).Erase(Prop(P_INVENTORY), Object(HERO)[P_INVENTORY].Begin()); }},
+        {"the last element popped", HERO, [&] { Object(HERO).PushBack(Prop(P_INVENTORY), HERO); },
+         [&] { Object(HERO).PopBack(Prop(P_INVENTORY)); }},
+        {"a reference replaced", HERO, [&] { Object(HERO).SetProperty(Prop(P_WEAPON), HERO); },
+         [&] { Object(HERO).SetProperty(Prop(P_WEAPON), POTION); }},
+        {"a reference deleted", HERO, [&] { Object(HERO).SetProperty(Prop(P_WEAPON), HERO); },
+         [&] { Object(HERO).DeleteProperty(Prop(P_WEAPON)); }},
+        {"an owner released by what it owns", SWORD,
+         [&] { Object(SWORD).AddProperty(Prop(P_INVENTORY), std::vector<unsigned int>{HERO}); },
+         [&] { Object(SWORD).DeleteProperty(Prop(P_INVENTORY)); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reopen();
+        m_Engine.SetUndoing();
+        c.makeCircle();
+        m_Engine.UnsetUndoing();
+        AliveWitness witness(m_Engine, c.written);
+        m_Engine.AddObjectListener(c.written, &witness);
+
+        c.write();
+        EXPECT_EQ(witness.alive, std::vector<bool>(witness.alive.size(), true));
+        EXPECT_FALSE(witness.alive.empty());
+        EXPECT_FALSE(Alive(HERO));
+        EXPECT_FALSE(Alive(c.written));
+        EXPECT_TRUE(Alive(BRUTUS));
+        EXPECT_EQ(Object(BRUTUS)[P_TARGET].AsUint32(), NULL_OBJECT_ID);
+    }
 }
 
 TEST_F(RuleControllerTest, StandsStillWhileUndoingOrRedoing)
@@ -152,6 +281,65 @@ TEST_F(RuleControllerTest, UndoOfTheDestroyBringsEverythingBack)
     history.ClearAll();
     m_Engine.DisableDataRecording();
     history.Uninitialize();
+}
+
+// Undo and redo replay every release of owned objects; the refused writes of the
+// same edit leave nothing to replay.
+TEST_F(RuleControllerTest, UndoAndRedoReplayReleasesBesideRefusedWrites)
+{
+    struct CASE {
+        const char* what;
+        std::function<void()> release;
+    };
+    const CASE cases[] = {
+        {"a reference replaced", [&] { Object(HERO).SetProperty(Prop(P_WEAPON), POTION); }},
+        {"a reference deleted", [&] { Object(HERO).DeleteProperty(Prop(P_WEAPON)); }},
+        {"an element replaced", [&] { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 0u, SWORD); }},
+        {"a list replaced", [&] { Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{SWORD}); }},
+        {"a list deleted", [&] { Object(HERO).DeleteProperty(Prop(P_INVENTORY)); }},
+        {"an array cleared", [&] { Object(HERO).ClearArray(Prop(P_INVENTORY)); }},
+        {"an element erased", [&] { Object(HERO).Erase(Prop(P_INVENTORY), 1u); }},
+        {"the last element popped", [&] { Object(HERO).PopBack(Prop(P_INVENTORY)); }},
+    };
+    const auto refusedWrites = [&] {
+        Object(HERO).SetProperty(Prop(P_WEAPON), HERO);
+        Object(HERO).PushBack(Prop(P_INVENTORY), HERO);
+        Object(MAP).AddProperty(Prop(P_WEAPON), HERO);
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reopen();
+        VeltaneDataLogSystem history;
+        history.Initialize();
+        const uint32_t sphere = history.ResigsterSphere("world");
+        m_Engine.EnableDataRecording();
+        const EngineState before = State();
+
+        history.BeginRecord();
+        refusedWrites();
+        history.EndRecord(sphere, "refused");
+        EXPECT_TRUE(history.GetUndoPackageNames(sphere).empty());
+        EXPECT_EQ(State(), before);
+
+        history.BeginRecord();
+        refusedWrites();
+        c.release();
+        refusedWrites();
+        history.EndRecord(sphere, c.what);
+        const EngineState after = State();
+        EXPECT_NE(after, before);
+
+        history.Undo(sphere, 1);
+        EXPECT_EQ(State(), before);
+        history.Redo(sphere, 1);
+        EXPECT_EQ(State(), after);
+        history.Undo(sphere, 1);
+        EXPECT_EQ(State(), before);
+
+        history.ClearAll();
+        m_Engine.DisableDataRecording();
+        history.Uninitialize();
+    }
 }
 
 #endif

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace ns_zarn::test {
 
@@ -148,6 +149,20 @@ protected:
     }
     EngineState State() { return StateOf(m_Engine); }
     IObject& Object(unsigned int id) { return m_Engine.GetIObject(id); }
+
+    // The game document "3.json" is the one document refused at opening, for a
+    // reason that holds each of the parts, and none of its objects were built.
+    void ExpectOnlyTheGameDocumentRefused(const std::vector<std::string>& reasonHolds)
+    {
+        const std::vector<ObjectDocumentProblem> unloaded = m_Engine.GetUnloadedDocuments();
+        ASSERT_EQ(unloaded.size(), 1u);
+        EXPECT_EQ(unloaded[0].document, JsonFile("3.json"));
+        for (const std::string& part : reasonHolds)
+            EXPECT_NE(unloaded[0].reason.find(part), std::string::npos) << unloaded[0].reason;
+        for (unsigned int id : {HERO, POTION, MAP, SWORD, BRUTUS})
+            EXPECT_FALSE(m_Engine.HaveObject(id)) << id;
+        EXPECT_TRUE(m_Engine.HaveObject(SCENE));
+    }
 
     TestFolder m_Project;
     VeltaneObjectEngine m_Engine;
