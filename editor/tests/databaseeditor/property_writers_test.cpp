@@ -70,6 +70,25 @@ TEST_F(PropertyWriters, ArraysAreReplacedAsAWhole)
     EXPECT_EQ(o[PATH][1].AsVector3(), Vector3(4, 0, 0));
 }
 
+// A list that would make the hero own itself, or an owner of its own, is refused
+// before the old list, and the objects it owns, are released.
+TEST_F(PropertyWriters, AnOwnedListThatWouldHoldItsOwnerKeepsTheOldList)
+{
+    IObject& hero = object(ARIA);
+    const QVariantList before = test::UintElements(hero[INVENTORY]);
+    ASSERT_EQ(before, (QVariantList{POTION, 100003u}));
+    IObject& potion = object(POTION);
+    potion.AddEmptyProperty(INVENTORY);
+    for (const QVariantList& list : {QVariantList{QVariant(), ARIA, 200002u}, QVariantList{ARIA}}) {
+        Writers::ObjectSetProperty(&hero, INVENTORY, list);
+        EXPECT_EQ(test::UintElements(hero[INVENTORY]), before);
+        Writers::ObjectSetProperty(&potion, INVENTORY, list);
+        EXPECT_EQ(potion[INVENTORY].Size(), 0u) << "the hero owns the potion";
+    }
+    EXPECT_TRUE(m_Engine.HaveObject(POTION));
+    EXPECT_TRUE(m_Engine.HaveObject(100003u));
+}
+
 TEST_F(PropertyWriters, ShortOrNullVectorsAreWrittenWithZeros)
 {
     IObject& o = emptyObject();

@@ -5,6 +5,7 @@
 #include "PropertyNullValues.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
+#include "VeltaneObjectRuleController.h"
 #include "databaseeditoradapter.h"
 #include "databaseeditorlog.h"
 
@@ -46,6 +47,27 @@ void setElement(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int ind
     readPageValue<CODE>(value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
 }
 
+// Whether the property may take these values in place of its own: an owning property
+// never holds the object itself or one of its owners, and the engine would refuse such
+// a list only after the old one, and all it owned, had gone.
+template <typename T>
+bool mayReplace(IObject* object, ENUM_OBJECT_PROPERTY property, const std::vector<T>& values)
+{
+    if constexpr (std::is_same_v<T, unsigned int>) {
+        const VeltaneObjectRuleController* rules = VeltaneObjectEngine::GetSingleton().GetRuleController();
+        const unsigned int owner = rules ? rules->FindOwnerAmong(object->GetId(), property, values.data(),
+                                                                 static_cast<unsigned int>(values.size()))
+                                         : NULL_OBJECT_ID;
+        if (owner != NULL_OBJECT_ID) {
+            qCWarning(lcDatabaseEditor) << "Object" << object->GetId() << "cannot own object" << owner
+                                        << "through property" << static_cast<unsigned int>(property)
+                                        << ": it is the object itself or one of its owners; the list is kept";
+            return false;
+        }
+    }
+    return true;
+}
+
 // Appends count copies of the value.
 template <typename T>
 void pushBackCopies(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int count, const T& value)
@@ -84,11 +106,17 @@ void DataBaseEditorObjectInterface::ObjectSetProperty(IObject* object, ENUM_OBJE
             setValue<Type::CODE>(object, property, value);
         } else {
             // An array is replaced as a whole; null leaves it present and empty.
-            object->DeleteProperty(property);
-            if (value.isNull())
+            if (value.isNull()) {
+                object->DeleteProperty(property);
                 object->AddEmptyProperty(property);
-            else
-                addArray<Type::CODE>(object, property, value);
+                return;
+            }
+            readPageList<Type::CODE>(value, [&](const auto& values) {
+                if (!mayReplace(object, property, values))
+                    return;
+                object->DeleteProperty(property);
+                object->AddProperty(property, values);
+            });
         }
     });
 }
