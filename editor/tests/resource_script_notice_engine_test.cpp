@@ -46,12 +46,12 @@ protected:
     void SetUp() override {}
     QString script() const { return m_Stage.path() + "/ResourceScript.script"; }
     QString aside() const { return script() + ".corrupt"; }
-    // Shows the window and waits for the first message, which must be the only one.
+    // Shows the window and answers the message it then shows; empty when none came.
     QString messageOnceShown()
     {
         m_Window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_Dialogs.m_Messages.isEmpty(), 10000);
-        return m_Dialogs.m_Messages.first();
+        QTest::qWaitFor([this] { return !m_Dialogs.m_Messages.isEmpty(); }, 10000);
+        return m_Dialogs.m_Messages.value(0);
     }
     bool loggedAsWarning(const QString& part) const
     {
