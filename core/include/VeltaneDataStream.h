@@ -25,6 +25,9 @@ public:
 
     // A chunk holds at most TEMP_STREAM_SIZE - 1 bytes and a terminating zero.
     static constexpr uint16_t TEMP_STREAM_SIZE = 1024;
+    // What GetSize answers when it cannot tell the size: the measurement failed, or
+    // the size does not fit in 32 bits. It is never a size to allocate.
+    static constexpr uint32_t SIZE_UNKNOWN = 0xFFFFFFFF;
 
     explicit VeltaneDataStream(uint16_t accessMode = READ);
     VeltaneDataStream(const std::string& name, uint16_t accessMode = READ);
@@ -38,6 +41,7 @@ public:
 
     virtual bool IsReadable() const;
     virtual bool IsWriteable() const;
+    // 0 when the stream is not open; SIZE_UNKNOWN when the size cannot be told.
     virtual uint32_t GetSize() = 0;
     // Returns the number of bytes really read.
     virtual uint32_t Read(void* buffer, uint32_t count) = 0;

@@ -58,6 +58,10 @@ public:
 
     // True for "/" and "\\".
     static bool IsGap(char byte);
+    // Whether a stream may open the path: nothing is there yet, or a regular file
+    // (also through a symbolic link). A folder, a device, a pipe or a socket is no
+    // file: its size means nothing, and opening a pipe waits for a writer.
+    static bool IsRegularFileOrAbsent(const std::string& path);
     // Every "\\" turned into "/", and a "/" appended unless the path ends with one.
     static std::string StandardizingPath(const std::string& path);
     // Appends path to out with each ".." segment folded against the segment before it

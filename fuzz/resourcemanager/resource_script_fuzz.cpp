@@ -33,8 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // an answer here, only crashes and sanitizer reports are faults.
         static_cast<void>(manager.Save());
         manager.Uninitilize(true);
+        // Each input starts alone: no copy set aside piles up, and no backup of an
+        // earlier input is taken for this one's script.
+        std::remove(manager.GetScriptRecovery().setAsidePath.c_str());
     }
     std::remove(script.c_str());
-    std::remove((script + ".corrupt").c_str());
+    std::remove((root + "/ResourceScript.backup").c_str());
     return 0;
 }

@@ -30,6 +30,18 @@ class VeltaneResourceBuilder;
 class VeltaneWorkQueue;
 struct ResourceSerializeManager;
 
+// What the last Initilize did with a resource script it could not read.
+struct ResourceScriptRecovery {
+    // The script was there and could not be read (not JSON, or not an object).
+    bool unreadable = false;
+    // Where it was set aside; empty when it could not be moved, and then it is never
+    // saved over.
+    std::string setAsidePath;
+    // The backup the resources were rebuilt from; empty when the manager started
+    // without any.
+    std::string restoredFrom;
+};
+
 // The one object through which hosts use the resource system. The host creates
 // it, hands it plug-ins, initialises it on a resource root whose
 // "ResourceScript.script" declares types, resources, groups and folders, and
@@ -70,6 +82,10 @@ public:
     // the script and rebuilds from it; true when the copy succeeded.
     bool RestoreSetting();
     bool RestoreSetting(const std::string& path);
+    // A script that cannot be read is set aside (ResourceScript.script.corrupt, then
+    // .corrupt.1, ...) and the resources are rebuilt from a backup that reads, or start
+    // empty; this tells the host what happened, so that it can tell its user.
+    const ResourceScriptRecovery& GetScriptRecovery() const { return m_ScriptRecovery; }
     static std::vector<std::string> SplitPathName(const std::string& path);
 
     // Loading and saving.
@@ -143,6 +159,9 @@ public:
 
 private:
     void BuildResource();
+    bool LoadScript();
+    void RecoverUnreadableScript();
+    bool RestoreScriptFromBackup(const std::string& script);
     void StartWithEmptyScript();
     void InitilizeBuilderEnvironment();
     void UninitilizeBuilderEnvironment();
@@ -186,6 +205,7 @@ private:
     // Borrowed: the host's work queue, when loads and saves may be queued.
     VeltaneWorkQueue* m_WorkQueue = nullptr;
     bool m_Initialized = false;
+    ResourceScriptRecovery m_ScriptRecovery;
 };
 
 } // namespace ns_zarn

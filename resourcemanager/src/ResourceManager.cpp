@@ -17,24 +17,11 @@
 #include "ResourceScript.h"
 #include "ResourceSerializeManager.h"
 
-#include <cstdio>
-#include <sys/stat.h>
-
 namespace ns_zarn {
 
 const std::string ResourceManager::MESH_TYPE = "mesh";
 const std::string ResourceManager::SKELETON_TYPE = "skeleton";
 const std::string ResourceManager::MATERIAL_TYPE = "material";
-
-namespace {
-
-bool PathExists(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0;
-}
-
-} // namespace
 
 ResourceManager::ResourceManager() = default;
 
@@ -125,31 +112,18 @@ void ResourceManager::InitilizeBuilderEnvironment()
 
 void ResourceManager::BuildResource()
 {
-    ResourceEntity* entity = nullptr;
-    if (!m_SerializeManager->LoadResource(m_Builder, entity, false, SYNCHRONOUS_PRIORITY)) {
+    m_ScriptRecovery = ResourceScriptRecovery();
+    if (!LoadScript()) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource Manager initialize fail when build resource");
-        StartWithEmptyScript();
+        RecoverUnreadableScript();
     }
     InitilizeResourceBuilder();
 }
 
-void ResourceManager::StartWithEmptyScript()
+bool ResourceManager::LoadScript()
 {
-    // A script that exists but cannot be read is kept aside instead of being
-    // overwritten by the next save of an empty document.
-    const std::string script = AbsolutePath(RESOURCE_SCRIPT_FILE);
-    if (PathExists(script)) {
-        const std::string aside = script + RESOURCE_SCRIPT_CORRUPT_SUFFIX;
-        if (std::rename(script.c_str(), aside.c_str()) != 0) {
-            VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
-                              "Resource Manager cannot move the unreadable script to [%s]; it will not be saved",
-                              aside.c_str());
-            return;
-        }
-        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource Manager moved the unreadable script to [%s]",
-                          aside.c_str());
-    }
-    m_Builder->AddEntity(new ResourceScriptEntity());
+    ResourceEntity* entity = nullptr;
+    return m_SerializeManager->LoadResource(m_Builder, entity, false, SYNCHRONOUS_PRIORITY);
 }
 
 void ResourceManager::InitilizeResourceBuilder()

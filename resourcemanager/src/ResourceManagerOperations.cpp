@@ -6,6 +6,7 @@
 #include "ResourceCollection.h"
 #include "ResourceDataManager.h"
 #include "ResourceEntityPool.h"
+#include "ResourceFileCheck.h"
 #include "ResourceFileSystem.h"
 #include "ResourceManagerLog.h"
 #include "ResourceManagerNames.h"
@@ -325,8 +326,9 @@ void ResourceManager::RemoveGroupFromGroup(uint32_t parent, uint32_t child)
 VeltaneDataStream* ResourceManager::CreateResourceStream(uint32_t handle)
 {
     Resource* resource = GetResource(handle);
-    return resource != nullptr ? m_FileSystem->CreateFileStream(resource->GetFileRelativePath(), OPEN_TO_READ)
-                               : nullptr;
+    if (resource == nullptr || !IsReadableResourceFile(*resource))
+        return nullptr;
+    return m_FileSystem->CreateFileStream(resource->GetFileRelativePath(), OPEN_TO_READ);
 }
 
 void ResourceManager::DestroyResourceStream(VeltaneDataStream* stream)
@@ -337,8 +339,9 @@ void ResourceManager::DestroyResourceStream(VeltaneDataStream* stream)
 VeltaneDataStream* ResourceManager::LoadDataStream(uint32_t handle)
 {
     Resource* resource = GetResource(handle);
-    return resource != nullptr ? m_FileSystem->CreatePreloadedFileStream(resource->GetFileAbsolutePath(), OPEN_TO_READ)
-                               : nullptr;
+    if (resource == nullptr || !IsReadableResourceFile(*resource))
+        return nullptr;
+    return m_FileSystem->CreatePreloadedFileStream(resource->GetFileAbsolutePath(), OPEN_TO_READ);
 }
 
 void ResourceManager::UnloadDataStream(uint32_t handle)

@@ -3,6 +3,7 @@
 
 #include "FileCopy.h"
 #include "Resource.h"
+#include "ResourceFileCheck.h"
 #include "ResourceManager.h"
 #include "ResourceManagerLog.h"
 #include "ResourceManagerNames.h"
@@ -46,6 +47,8 @@ bool ResourceSerializer::LoadResource(Resource* resource, ResourceEntity*& entit
     if (resource->HaveEntity())
         return false;
     PreLoadImpl();
+    if (!IsReadableResourceFile(*resource))
+        return false;
     VeltaneFileSystem* fileSystem = ResourceManager::GetSingleton().GetFileSystem();
     VeltaneDataStream* stream = fileSystem->CreateFileStream(resource->GetFileRelativePath(), OPEN_TO_READ);
     if (stream == nullptr)

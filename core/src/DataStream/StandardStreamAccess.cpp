@@ -1,7 +1,9 @@
 // The stream operations both file streams share, over the standard streams.
 #include "DataStream/StandardStreamAccess.h"
 
+#include "CoreLog.h"
 #include "VeltaneDataStream.h"
+#include "VeltaneFileSystem.h"
 
 #include <limits>
 #include <vector>
@@ -34,6 +36,14 @@ std::ios::openmode ToStandardOpenMode(uint8_t openMode)
     if (openMode & STREAM_MODE_BINARY)
         mode |= std::ios::binary;
     return mode;
+}
+
+bool IsOpenableFile(const std::string& path)
+{
+    if (VeltaneFileSystem::IsRegularFileOrAbsent(path))
+        return true;
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not open %s: it is not a regular file", path.c_str());
+    return false;
 }
 
 uint32_t ReadBytes(std::istream& in, void* buffer, uint32_t count)
@@ -74,7 +84,10 @@ uint32_t MeasureToEnd(std::istream& in)
 {
     in.clear();
     in.seekg(0, std::ios::end);
-    return ClampToUInt32(in.tellg());
+    const std::streamoff end = in.tellg();
+    if (end < 0 || end >= std::streamoff{VeltaneDataStream::SIZE_UNKNOWN})
+        return VeltaneDataStream::SIZE_UNKNOWN;
+    return static_cast<uint32_t>(end);
 }
 
 uint32_t ReadLineWithDelimiter(std::istream& in, char* buffer, uint32_t maxCount, const std::string& delimiters)

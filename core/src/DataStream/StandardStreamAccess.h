@@ -15,6 +15,10 @@ namespace ns_zarn {
 // Maps the engine's open-mode bits (STREAM_OPEN_MODE) to std::ios flags.
 std::ios::openmode ToStandardOpenMode(uint8_t openMode);
 
+// Whether a file stream may open the path (VeltaneFileSystem::IsRegularFileOrAbsent);
+// a refusal is logged with the path.
+bool IsOpenableFile(const std::string& path);
+
 uint32_t ReadBytes(std::istream& in, void* buffer, uint32_t count);
 // Writes through the buffer and returns the bytes it really took.
 uint32_t WriteBytes(std::streambuf& out, const void* bytes, uint32_t count);
@@ -24,7 +28,8 @@ bool FlushBuffer(std::streambuf& out);
 void SkipBytes(std::istream& in, int32_t offset);
 void SeekTo(std::istream& in, uint32_t position);
 uint32_t TellPosition(std::istream& in);
-// Size of the file behind the stream; leaves the read position at the end.
+// Size of the file behind the stream, VeltaneDataStream::SIZE_UNKNOWN when it cannot
+// be measured or does not fit in 32 bits; leaves the read position at the end.
 uint32_t MeasureToEnd(std::istream& in);
 
 // One line up to the first byte of delimiters with the standard line reader: at most

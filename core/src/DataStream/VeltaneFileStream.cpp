@@ -81,6 +81,8 @@ bool VeltaneFileStream::Eof() const
 
 bool VeltaneFileStream::Open()
 {
+    if (!IsOpenableFile(m_Name))
+        return false;
     if (m_InputStream) {
         m_InputStream->open(m_Name, ToStandardOpenMode(m_OpenMode | STREAM_MODE_IN));
         m_AccessMode = READ;

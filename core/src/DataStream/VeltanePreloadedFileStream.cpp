@@ -35,7 +35,7 @@ uint32_t VeltanePreloadedFileStream::Write(const void* bytes, uint32_t count)
     const uint32_t written = WriteBytes(*m_FileStream.rdbuf(), bytes, count);
     if (written < count)
         m_FileStream.setstate(std::ios::badbit);
-    m_Size = MeasureToEnd(m_FileStream);
+    m_Size = m_Opened ? MeasureToEnd(m_FileStream) : 0;
     return written;
 }
 
@@ -81,7 +81,8 @@ bool VeltanePreloadedFileStream::Open()
 void VeltanePreloadedFileStream::OpenFile()
 {
     m_FileStream.clear();
-    m_FileStream.open(m_Name, ToStandardOpenMode(m_OpenMode));
+    if (IsOpenableFile(m_Name))
+        m_FileStream.open(m_Name, ToStandardOpenMode(m_OpenMode));
     m_Opened = m_FileStream.is_open();
     m_Size = 0;
     if (m_Opened) {

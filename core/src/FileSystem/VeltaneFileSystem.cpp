@@ -3,6 +3,8 @@
 
 #include "StringHelper.h"
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <vector>
 
 namespace ns_zarn {
@@ -63,6 +65,14 @@ void VeltaneFileSystem::RemoveStream(const VeltaneDataStream* stream)
 bool VeltaneFileSystem::IsGap(char byte)
 {
     return byte == '/' || byte == '\\';
+}
+
+bool VeltaneFileSystem::IsRegularFileOrAbsent(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
 }
 
 std::string VeltaneFileSystem::StandardizingPath(const std::string& path)

@@ -20,6 +20,7 @@
 #include "redoundomanager/sequencerecordcommandmanager.h"
 #include "redoundomanager/worldeditorobjectlistener.h"
 #include "resourcemanager/materialmanagerdialog.h"
+#include "resourcescriptnotice.h"
 #include "utilsmodule/audioconvertor.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/uiresourceconvertor.h"
@@ -73,6 +74,8 @@ void SingleInstanceCreator::createResourceManager()
     m_ResourcePlugins = LoadHostResourcePlugins(*resources);
     // Every project's resources live in the program folder; nothing re-roots them.
     resources->Initilize(ProgramFolder::path().toStdString());
+    // The designer is told too, once the main window is up.
+    ResourceScriptNotice::log();
     qCDebug(lcApp) << "SingleInstanceCreator::createResourceManager" << ProgramFolder::path();
 }
 

@@ -7,6 +7,7 @@
 #include "projectcreationswitch.h"
 #include "projectmanager/projectmanager.h"
 #include "projectmanager/projectsaving.h"
+#include "resourcescriptnotice.h"
 #include "ui_veltanesandboxwidget.h"
 #include "undoactionswatch.h"
 #include "utilsmodule/lumoraresources.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QTimer>
 
 namespace ns_zarn {
 
@@ -188,6 +190,16 @@ void VeltaneSandBoxWidget::splitWorkspace()
     const int space = splitter->width() - 2 * splitter->handleWidth();
     splitter->setSizes(
         workspaceSplit(width(), space, m_Form->widget2->sizeHint().width(), m_Form->widget1->sizeHint().width()));
+}
+
+void VeltaneSandBoxWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_ShownBefore)
+        return;
+    m_ShownBefore = true;
+    // Queued, so that the message stands over the window drawn, not before it.
+    QTimer::singleShot(0, this, [this] { ResourceScriptNotice::show(this); });
 }
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)

@@ -48,6 +48,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Saves the resource manager script and the object documents of an open project.
     void closeEvent(QCloseEvent* event) override;
+    // The first time: tells the designer, once the window is up, what the start-up
+    // had to set aside.
+    void showEvent(QShowEvent* event) override;
 
 private Q_SLOTS:
     void on_actionQuit_triggered();
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<UndoActionsWatch> m_UndoWatch;
     // The Control key is held, as far as the key events this filter saw tell.
     bool m_ControlHeld = false;
+    bool m_ShownBefore = false;
 };
 
 } // namespace ns_zarn

@@ -92,6 +92,17 @@ TEST_F(PlayerFailuresTest, EachFailureIsSaidOnStandardError)
          [](const std::filesystem::path& game) { std::filesystem::remove(game / "ResourceScript.script"); },
          {"ResourceScript.script] is missing"},
          {"Syntax error"}},
+        // The game ends itself only when its main script, a resource of the script,
+        // is there again.
+        {"the resource script is cut short, its backup whole",
+         plain,
+         [](const std::filesystem::path& game) {
+             const std::string script = ReadWholeFile(game / "ResourceScript.script");
+             WriteWholeFile(game / "ResourceScript.backup", script);
+             WriteWholeFile(game / "ResourceScript.script", script.substr(0, script.size() / 2));
+         },
+         {"ResourceScript.script.corrupt] and rebuilt the resources from its backup [", "ResourceScript.backup]"},
+         {"starts without resources"}},
         {"a start-up script throws",
          {{100003, EndingMainScript("")}, {100049, "throw new Error('the start fails');"}},
          [](const std::filesystem::path&) {},

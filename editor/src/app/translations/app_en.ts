@@ -26,6 +26,35 @@
     </message>
 </context>
 <context>
+    <name>ResourceScriptNotice</name>
+    <message>
+        <source>The resource script, which lists every imported resource, could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be set aside either, so it stays in %1 as it is and is not saved over. The imported resources are missing until it is mended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The damaged file was set aside as:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of resources was rebuilt from the backup of its last save:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No readable backup was found, so the editor started without the imported resources: models are missing from the scenes. Saving now writes the empty list; the damaged file stays where it was set aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VeltaneSandBoxWidget</name>
     <message>
         <source>Lumora</source>

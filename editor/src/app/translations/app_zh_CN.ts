@@ -47,6 +47,37 @@ The project itself was saved.</source>
     </message>
 </context>
 <context>
+    <name>ResourceScriptNotice</name>
+    <message>
+        <source>The resource script, which lists every imported resource, could not be read.</source>
+        <translation>无法读取资源脚本（它列出了所有导入的资源）。</translation>
+    </message>
+    <message>
+        <source>It could not be set aside either, so it stays in %1 as it is and is not saved over. The imported resources are missing until it is mended.</source>
+        <translation>它也无法被移到一旁，因此原样留在 %1 中，且不会被保存覆盖。修复之前，导入的资源都将缺失。</translation>
+    </message>
+    <message>
+        <source>The damaged file was set aside as:
+%1</source>
+        <translation>损坏的文件已移到一旁，保存为：
+%1</translation>
+    </message>
+    <message>
+        <source>The list of resources was rebuilt from the backup of its last save:
+%1</source>
+        <translation>资源列表已根据上次保存时的备份重建：
+%1</translation>
+    </message>
+    <message>
+        <source>No readable backup was found, so the editor started without the imported resources: models are missing from the scenes. Saving now writes the empty list; the damaged file stays where it was set aside.</source>
+        <translation>未找到可读取的备份，因此编辑器在没有导入资源的情况下启动：场景中的模型将缺失。现在保存会写入空列表；损坏的文件仍留在移到一旁的位置。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>VeltaneSandBoxWidget</name>
     <message>
         <source>Lumora</source>

@@ -1,6 +1,7 @@
 // Project files and the project's "json" folder.
 #include "projectmanagerprivate.h"
 
+#include "FileSetAside.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager.h"
 #include "projectmanagerlog.h"
@@ -161,14 +162,12 @@ QString ProjectManagerPrivate::setAsideUnreadableFile(const QString& projectFile
     file.close();
     if (readable)
         return QString();
-    QString aside = projectFile + QStringLiteral(".unreadable");
-    for (int number = 1; QFileInfo::exists(aside); ++number)
-        aside = projectFile + QStringLiteral(".unreadable.%1").arg(number);
-    if (!QFile::rename(projectFile, aside)) {
+    const std::string aside = SetFileAside(QFile::encodeName(projectFile).toStdString(), ".unreadable");
+    if (aside.empty()) {
         qCWarning(lcProjectManager) << "the unreadable project file" << projectFile << "could not be set aside";
         return QString();
     }
-    return aside;
+    return QFile::decodeName(aside.c_str());
 }
 
 bool ProjectManagerPrivate::recuiseSaveRootNodeID(const QString& key, unsigned int id)

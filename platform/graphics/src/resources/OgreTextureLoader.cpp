@@ -35,11 +35,43 @@ std::string TextureResourceFile(const std::string& name)
     return std::string();
 }
 
+// Whether the file may be read as a picture at all, before a byte of it is read:
+// OGRE's file stream takes its size from the end of what it opens, which for a
+// folder is no size, and opening a pipe waits for a writer.
+bool FitsAsPictureFile(const std::string& path, std::string& why)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        why = error ? "the file cannot be read" : "it is not a regular file";
+        return false;
+    }
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        why = "the file cannot be read";
+        return false;
+    }
+    if (size == 0) {
+        why = "the file is empty";
+        return false;
+    }
+    if (size > TEXTURE_FILE_LIMIT) {
+        why = "the file is larger than " + std::to_string(TEXTURE_FILE_LIMIT >> 20) + " MiB";
+        return false;
+    }
+    return true;
+}
+
 bool LoadFromResource(const std::string& name)
 {
     const std::string path = TextureResourceFile(name);
     if (path.empty()) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "No texture named %s", name.c_str());
+        return false;
+    }
+    std::string why;
+    if (!FitsAsPictureFile(path, why)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
+                          why.c_str());
         return false;
     }
     return GuardOgre("Loading a texture resource", false, [&] {
@@ -55,20 +87,8 @@ bool LoadFromResource(const std::string& name)
 
 bool DecodesAsTexture(const std::string& path, std::string& why)
 {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        why = "the file cannot be read";
+    if (!FitsAsPictureFile(path, why))
         return false;
-    }
-    if (size == 0) {
-        why = "the file is empty";
-        return false;
-    }
-    if (size > TEXTURE_FILE_LIMIT) {
-        why = "the file is larger than " + std::to_string(TEXTURE_FILE_LIMIT >> 20) + " MiB";
-        return false;
-    }
     std::string suffix = std::filesystem::path(path).extension().string();
     suffix = suffix.empty() ? suffix : suffix.substr(1);
     try {

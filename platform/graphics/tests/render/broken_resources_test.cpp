@@ -3,14 +3,19 @@
 // usable answer so.
 #include "Character.h"
 #include "CharacterResourceData.h"
+#include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "LogCapture.h"
 #include "Resource.h"
+#include "ResourceManagerLog.h"
 #include "SceneFixture.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -437,6 +442,42 @@ TEST_F(BrokenResources, ASkeletonIdOfAnotherKindLeavesTheMeshUnskinned)
     character = dynamic_cast<Character*>(m_Root.GetGraphicsObject(m_Root.AddCharacter(resource, 0x281)));
     ASSERT_NE(character, nullptr);
     EXPECT_NE(character->GetCompEntityByName("body"), nullptr);
+}
+
+// Resource files that are no files: a mesh whose file is a folder made the editor
+// allocate 4 GiB each time it showed the scene, and a picture whose file is a pipe
+// waits for a writer (the test holds the pipe open, so that nothing waits here).
+// Both are refused at once, with the resource named.
+TEST_F(BrokenResources, ResourcesWhoseFileIsNoFileAreRefusedAtOnceAndNamed)
+{
+    ResourceManager& resources = m_Resources->Manager();
+    const uint32_t mesh = resources.CreateResourceByCopyFile(m_Resources->Folder() / "mesh/box.mesh",
+                                                             RESOURCE_TYPE_MESH, "hollow", false);
+    const std::string meshFile = FileOf(*m_Resources, mesh);
+    std::filesystem::remove(meshFile);
+    std::filesystem::create_directory(meshFile);
+    const uint32_t picture =
+        resources.CreateResourceByBytes({0x89, 'P', 'N', 'G'}, RESOURCE_TYPE_TEXTURE_PNG, "piped stone", false);
+    const std::string pictureFile = FileOf(*m_Resources, picture);
+    std::filesystem::remove(pictureFile);
+    ASSERT_EQ(::mkfifo(pictureFile.c_str(), 0600), 0);
+    const int pipeHeld = ::open(pictureFile.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipeHeld, 0);
+
+    LogCapture log(std::vector<std::string>{RESOURCE_MANAGER_LOGGER, GRAPHICS_LOGGER});
+    EXPECT_EQ(m_Root.AddEntity(mesh, false, false, VISIABLE_MASK_SCENE_ENTITY, true), GRAPHICS_NONE_ID);
+    EXPECT_FALSE(m_Root.LoadResource(mesh));
+    EXPECT_FALSE(m_Root.RefreshRuntimeTexture("piped stone"));
+    ::close(pipeHeld);
+    EXPECT_NE(log.Text(RESOURCE_MANAGER_LOGGER).find("Resource [" + std::to_string(mesh) + "] \"hollow\" is not read"),
+              std::string::npos)
+        << log.Text(RESOURCE_MANAGER_LOGGER);
+    EXPECT_NE(log.Text(GRAPHICS_LOGGER)
+                  .find("The texture piped stone (" + pictureFile + ") is refused: it is not a regular file"),
+              std::string::npos)
+        << log.Text(GRAPHICS_LOGGER);
+    EXPECT_NE(m_Root.AddEntity(SampleResourceRoot::BOX_MESH, false, false, VISIABLE_MASK_SCENE_ENTITY, true),
+              GRAPHICS_NONE_ID);
 }
 
 TEST_F(BrokenResources, APictureWithAnUnknownMaterialIsNone)

@@ -1,0 +1,153 @@
+// Tests of what the file streams open (regular files only) and of setting damaged
+// files aside under names that keep every earlier copy.
+#include "CoreLog.h"
+#include "FileSetAside.h"
+#include "FileSystem.h"
+#include "LogCapture.h"
+#include "StreamModes.h"
+#include "TestFolder.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ns_zarn;
+using ns_zarn::test::LogCapture;
+using ns_zarn::test::PathExists;
+using ns_zarn::test::READ_BINARY;
+using ns_zarn::test::ReadWholeFile;
+using ns_zarn::test::TestFolder;
+using ns_zarn::test::WRITE_BINARY;
+using ns_zarn::test::WriteWholeFile;
+
+namespace {
+
+// Entries of a file system's root that are no regular files. The pipe is held open
+// for reading and writing by the test, so that a stream that did open it would not
+// wait for a writer (or a reader) but answer at once.
+class NotRegularFiles : public ::testing::Test {
+protected:
+    NotRegularFiles() : m_FileSystem(m_Folder.Path(), false, VeltaneFileSystem::UTF8_CODE)
+    {
+        std::filesystem::create_directory(m_Folder / "mesh");
+        EXPECT_EQ(::mkfifo((m_Folder / "pipe").c_str(), 0600), 0);
+        m_PipeHeld = ::open((m_Folder / "pipe").c_str(), O_RDWR | O_NONBLOCK);
+        EXPECT_GE(m_PipeHeld, 0);
+        std::filesystem::create_symlink("/dev/zero", m_Folder / "device");
+        std::filesystem::create_directory_symlink(m_Folder / "mesh", m_Folder / "linked-folder");
+    }
+    ~NotRegularFiles() override
+    {
+        if (m_PipeHeld >= 0)
+            ::close(m_PipeHeld);
+    }
+
+    TestFolder m_Folder;
+    FileSystem m_FileSystem;
+    int m_PipeHeld = -1;
+};
+
+const char* const NOT_FILES[] = {"mesh", "pipe", "device", "linked-folder"};
+
+TEST_F(NotRegularFiles, StreamsRefuseToOpenThemAndSaySo)
+{
+    for (const char* name : NOT_FILES) {
+        SCOPED_TRACE(name);
+        LogCapture log(CORE_LOGGER);
+        for (uint8_t mode : {READ_BINARY, WRITE_BINARY}) {
+            VeltaneDataStream* stream = m_FileSystem.CreateFileStream(name, mode);
+            ASSERT_NE(stream, nullptr) << "a stream is made for any path; opening it fails";
+            EXPECT_FALSE(stream->Open());
+            EXPECT_EQ(stream->GetSize(), 0u);
+            m_FileSystem.DestoryFileStream(stream);
+        }
+        VeltaneDataStream* shared = m_FileSystem.CreatePreloadedFileStream(name, READ_BINARY);
+        ASSERT_NE(shared, nullptr);
+        EXPECT_FALSE(shared->IsOpen());
+        EXPECT_EQ(shared->GetSize(), 0u);
+        m_FileSystem.DestroyPreloadedFileStream(shared);
+        EXPECT_TRUE(log.Contains(m_Folder / name + ": it is not a regular file")) << log.Text();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "mesh"));
+}
+
+// Regular files, also through a link, open as before; a missing one is still made
+// by a write and still fails to open for a read.
+TEST_F(NotRegularFiles, RegularAndMissingFilesOpenAsBefore)
+{
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "mesh/box.mesh", "four"));
+    std::filesystem::create_symlink(m_Folder / "mesh/box.mesh", m_Folder / "linked.mesh");
+    for (const char* name : {"mesh/box.mesh", "linked.mesh"}) {
+        SCOPED_TRACE(name);
+        VeltaneDataStream* stream = m_FileSystem.CreateFileStream(name, READ_BINARY);
+        ASSERT_TRUE(stream->Open());
+        EXPECT_EQ(stream->GetSize(), 4u);
+        m_FileSystem.DestoryFileStream(stream);
+    }
+    VeltaneDataStream* reader = m_FileSystem.CreateFileStream("new.mesh", READ_BINARY);
+    EXPECT_FALSE(reader->Open());
+    m_FileSystem.DestoryFileStream(reader);
+    VeltaneDataStream* writer = m_FileSystem.CreateFileStream("new.mesh", WRITE_BINARY);
+    ASSERT_TRUE(writer->Open());
+    EXPECT_EQ(writer->Write("ab", 2), 2u);
+    EXPECT_TRUE(writer->Close());
+    m_FileSystem.DestoryFileStream(writer);
+    EXPECT_EQ(ReadWholeFile(m_Folder / "new.mesh"), "ab");
+}
+
+// A file of 4 GiB or more has no size a 32-bit stream can tell (the file is sparse:
+// it takes no room on the disk).
+TEST(FileStreamSize, ASizeBeyondThirtyTwoBitsIsUnknownNotClamped)
+{
+    TestFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "large.bin", ""));
+    std::filesystem::resize_file(folder / "large.bin", (uint64_t{1} << 32) + 10);
+    FileSystem files(folder.Path(), false, VeltaneFileSystem::UTF8_CODE);
+    VeltaneDataStream* stream = files.CreateFileStream("large.bin", READ_BINARY);
+    ASSERT_TRUE(stream->Open());
+    EXPECT_EQ(stream->GetSize(), VeltaneDataStream::SIZE_UNKNOWN);
+    files.DestoryFileStream(stream);
+    VeltaneDataStream* shared = files.CreatePreloadedFileStream("large.bin", READ_BINARY);
+    EXPECT_EQ(shared->GetSize(), VeltaneDataStream::SIZE_UNKNOWN);
+    files.DestroyPreloadedFileStream(shared);
+}
+
+TEST(SetFileAside, EachCopyGetsAFreeNameAndEarlierCopiesStay)
+{
+    TestFolder folder;
+    const std::string script = folder / "ResourceScript.script";
+    const std::string expected[] = {script + ".corrupt", script + ".corrupt.1", script + ".corrupt.2"};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(WriteWholeFile(script, "round " + std::to_string(round)));
+        EXPECT_EQ(SetFileAside(script, ".corrupt"), expected[round]);
+        EXPECT_FALSE(PathExists(script));
+    }
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(ReadWholeFile(expected[round]), "round " + std::to_string(round));
+}
+
+// A name taken by anything, a link that leads nowhere too, is passed over, never
+// replaced; a file that is not there is not set aside.
+TEST(SetFileAside, TakenNamesArePassedOverAndAMissingFileStays)
+{
+    TestFolder folder;
+    const std::string file = folder / "Harbour.qelproj";
+    std::filesystem::create_symlink(folder / "nowhere", file + ".unreadable");
+    std::filesystem::create_directory(file + ".unreadable.1");
+    ASSERT_TRUE(WriteWholeFile(file, "<broken"));
+    EXPECT_EQ(SetFileAside(file, ".unreadable"), file + ".unreadable.2");
+    EXPECT_TRUE(std::filesystem::is_symlink(file + ".unreadable"));
+    EXPECT_FALSE(PathExists(folder / "nowhere"));
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable.1"));
+    EXPECT_EQ(ReadWholeFile(file + ".unreadable.2"), "<broken");
+
+    EXPECT_EQ(SetFileAside(folder / "missing.script", ".corrupt"), "");
+    EXPECT_FALSE(PathExists(folder / "missing.script.corrupt"));
+}
+
+} // namespace
