@@ -31,7 +31,10 @@ bool CopyFile(const fs::path& source, const fs::path& target, std::string& error
 bool FillPackage(const PackageContents& contents, const fs::path& folder, std::string& error)
 {
     std::error_code failure;
-    fs::copy(contents.jsonFolder, folder / "json", fs::copy_options::recursive, failure);
+    // Links were judged when the contents were read; one that appeared since is not
+    // followed either.
+    fs::copy(contents.jsonFolder, folder / "json", fs::copy_options::recursive | fs::copy_options::skip_symlinks,
+             failure);
     if (failure) {
         error = "cannot copy the game's json folder " + contents.jsonFolder.string() + ": " + failure.message();
         return false;
