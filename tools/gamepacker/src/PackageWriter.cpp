@@ -1,7 +1,8 @@
 // Writing a game package into a temporary folder and renaming it into place.
 #include "PackageWriter.h"
 
-#include <cstdlib>
+#include "PackingFolder.h"
+
 #include <system_error>
 
 namespace ns_zarn {
@@ -9,13 +10,6 @@ namespace ns_zarn {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder destination/.<name>.<purpose>-XXXXXX; empty when it cannot be made.
-fs::path MakeTemporaryFolder(const fs::path& destination, const std::string& name, const char* purpose)
-{
-    std::string pattern = (destination / ("." + name + "." + purpose + "-XXXXXX")).string();
-    return mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-}
 
 bool CopyFile(const fs::path& source, const fs::path& target, std::string& error)
 {
@@ -93,11 +87,12 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
         error = "the destination folder " + destination.string() + " is missing";
         return false;
     }
-    const fs::path folder = MakeTemporaryFolder(destination, contents.name, "packing");
-    if (folder.empty()) {
+    PackingFolder packing;
+    if (!packing.Make(destination, contents.name)) {
         error = "cannot write into the destination folder " + destination.string();
         return false;
     }
+    const fs::path& folder = packing.Path();
     package = destination / contents.name;
     const bool written = FillPackage(contents, folder, error) && MoveIntoPlace(folder, package, replace, error);
     if (!written) {

@@ -1,6 +1,7 @@
 // Runs the built VeltaneGamePacker on the Harbour sample: the package it writes (with
 // the game player when one lies beside the editor), failures that leave the
-// destination exactly as it was, and links, which it never follows.
+// destination exactly as it was, links, which it never follows, and the leftovers of
+// killed packs.
 
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -14,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ns_zarn::test {
 namespace {
@@ -495,6 +499,41 @@ TEST_F(PackerLinks, ANamedResourceLinkedInsideTheFoldersIsPackedAsItsFile)
     EXPECT_EQ(Read(package / "box.mesh"), Read(Editor() / "mesh" / "kept" / "box.mesh"));
     EXPECT_EQ(fs::symlink_status(package / "ground.mesh").type(), fs::file_type::regular);
     EXPECT_EQ(Read(package / "ground.mesh"), Read(Project() / "textures" / "ground.mesh"));
+}
+
+// A killed pack leaves its temporary folder behind. The next pack into the destination
+// removes every folder of that pattern that no running pack holds (each holds a lock
+// on its own), whatever game it was for, and nothing else.
+TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
+{
+    const std::vector<std::string> leftovers = {".Harbour.packing-a1B2c3", ".Meadow.walk.packing-Zz9Yy8"};
+    const std::vector<std::string> others = {"Harbour.packing-a1B2c3", ".Harbour.packing-a1B2c3.old",
+                                             ".Harbour.packing-ab", ".Harbour.replaced-a1B2c3"};
+    for (const std::vector<std::string>* names : {&leftovers, &others})
+        for (const std::string& name : *names) {
+            fs::create_directories(Destination() / name / "mesh");
+            ASSERT_TRUE(Write(Destination() / name / "mesh" / "large.mesh", "half a copy"));
+        }
+    const fs::path linked = Link(Keys(), Destination() / ".Harbour.packing-LiNk12");
+    // A pack still running into the same destination holds its folder's lock.
+    const fs::path running = Destination() / ".Harbour.packing-RuNnIn";
+    fs::create_directories(running / "json");
+    const int lock = open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    const PackResult result = Pack();
+    close(lock);
+
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(Destination() / name)) << name;
+    for (const std::string& name : others)
+        EXPECT_EQ(Read(Destination() / name / "mesh" / "large.mesh"), "half a copy") << name;
+    EXPECT_TRUE(fs::is_directory(running / "json"));
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
 }
 
 TEST(GamePackerUsage, WrongArgumentsShowTheUsage)
