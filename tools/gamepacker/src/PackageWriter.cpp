@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace ns_zarn {
 
 namespace fs = std::filesystem;
@@ -37,6 +39,19 @@ bool FillPackage(const PackageContents& contents, const fs::path& folder, std::s
         if (!CopyFile(file.source, folder / file.place, error))
             return false;
     return true;
+}
+
+// The mode a new folder gets under the umask: the temporary folder was its owner's
+// alone while it was filled, and the rename would keep that.
+bool GiveNewFolderMode(const fs::path& folder, std::string& error)
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    std::error_code failure;
+    fs::permissions(folder, static_cast<fs::perms>(0777 & ~mask), fs::perm_options::replace, failure);
+    if (failure)
+        error = "cannot set the mode of the package folder " + folder.string() + ": " + failure.message();
+    return !failure;
 }
 
 // Renames the filled folder to the package's name, replacing an old package only when
@@ -94,7 +109,8 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
     }
     const fs::path& folder = packing.Path();
     package = destination / contents.name;
-    const bool written = FillPackage(contents, folder, error) && MoveIntoPlace(folder, package, replace, error);
+    const bool written = FillPackage(contents, folder, error) && GiveNewFolderMode(folder, error) &&
+                         MoveIntoPlace(folder, package, replace, error);
     if (!written) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);

@@ -536,6 +536,24 @@ TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
     EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
 }
 
+// The package's folder has the mode the packer's umask gives a new folder: other
+// accounts (a tester, a web server) read the game.
+TEST_F(GamePacker, ThePackageFolderHasTheModeTheUmaskGives)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(002), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        fs::remove_all(Destination() / "Harbour");
+        const mode_t before = umask(mask);
+        const PackResult result = Pack();
+        umask(before);
+
+        ASSERT_EQ(result.exitStatus, 0) << result.errors;
+        struct stat info {};
+        ASSERT_EQ(stat((Destination() / "Harbour").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0777 & ~mask);
+    }
+}
+
 TEST(GamePackerUsage, WrongArgumentsShowTheUsage)
 {
     const std::vector<std::vector<std::string>> wrong = {{},
