@@ -16,11 +16,6 @@ bool Within(const fs::path& resolved, const fs::path& folder)
     return !relative.empty() && *relative.begin() != "..";
 }
 
-std::string Unresolvable(const fs::path& path, const std::error_code& failure)
-{
-    return path.string() + " cannot be resolved: " + failure.message();
-}
-
 } // namespace
 
 bool PackageBounds::Resolve(const fs::path& editorFolder, const fs::path& projectFolder, std::string& error)
@@ -38,15 +33,7 @@ bool PackageBounds::Inside(const fs::path& path, fs::path& resolved, std::string
 {
     std::error_code failure;
     resolved = fs::canonical(path, failure);
-    if (failure) {
-        error = Unresolvable(path, failure);
-        return false;
-    }
-    if (!Holds(resolved)) {
-        error = Outside(path, resolved);
-        return false;
-    }
-    return true;
+    return Accepts(path, resolved, failure, error);
 }
 
 bool PackageBounds::LeaveOutLink(const fs::path& link, std::vector<std::string>& notes, std::string& error) const
@@ -56,27 +43,24 @@ bool PackageBounds::LeaveOutLink(const fs::path& link, std::vector<std::string>&
     std::error_code failure;
     const fs::path target = fs::read_symlink(link, failure);
     const fs::path resolved = failure ? fs::path() : fs::weakly_canonical(link.parent_path() / target, failure);
-    if (failure) {
-        error = Unresolvable(link, failure);
+    if (!Accepts(link, resolved, failure, error))
         return false;
-    }
-    if (!Holds(resolved)) {
-        error = Outside(link, resolved);
-        return false;
-    }
     notes.push_back("left out " + link.string() + ", a link to " + resolved.string() + ": the packer follows no link");
     return true;
 }
 
-bool PackageBounds::Holds(const fs::path& resolved) const
+bool PackageBounds::Accepts(const fs::path& path, const fs::path& resolved, const std::error_code& failure,
+                            std::string& error) const
 {
-    return Within(resolved, m_Editor) || Within(resolved, m_Project);
-}
-
-std::string PackageBounds::Outside(const fs::path& path, const fs::path& resolved) const
-{
-    return path.string() + " leads to " + resolved.string() + ", outside the editor's folder " + m_Editor.string() +
-           " and the project's folder " + m_Project.string();
+    if (failure) {
+        error = path.string() + " cannot be resolved: " + failure.message();
+        return false;
+    }
+    if (Within(resolved, m_Editor) || Within(resolved, m_Project))
+        return true;
+    error = path.string() + " leads to " + resolved.string() + ", outside the editor's folder " + m_Editor.string() +
+            " and the project's folder " + m_Project.string();
+    return false;
 }
 
 } // namespace ns_zarn

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ns_zarn {
@@ -27,8 +28,10 @@ public:
     bool LeaveOutLink(const std::filesystem::path& link, std::vector<std::string>& notes, std::string& error) const;
 
 private:
-    bool Holds(const std::filesystem::path& resolved) const;
-    std::string Outside(const std::filesystem::path& path, const std::filesystem::path& resolved) const;
+    // Whether path, resolved to resolved (unless failure), lies in one of the folders;
+    // error says why not.
+    bool Accepts(const std::filesystem::path& path, const std::filesystem::path& resolved,
+                 const std::error_code& failure, std::string& error) const;
 
     std::filesystem::path m_Editor;
     std::filesystem::path m_Project;
