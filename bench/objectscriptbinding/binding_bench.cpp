@@ -2,6 +2,7 @@
 // a native call against an empty native registered the same way, reading an object
 // of 100 properties against building the same object in script, and setting and
 // reading 10,000-element arrays against copying such an array in script.
+#include "FreshPageWarmUp.h"
 #include "IObject.h"
 #include "InterleavedPair.h"
 #include "ObjectEngineV8Interface.h"
@@ -161,6 +162,10 @@ class BindingWorld {
 public:
     BindingWorld()
     {
+        // V8 doubles its young generation from 1 MB a half up to 16 MB while the
+        // baseline copies arrays, each time onto fresh pages, the last time after some
+        // hundred steps: started at that size, it is warm after one pass.
+        v8::V8::SetFlagsFromString("--min-semi-space-size=16 --max-semi-space-size=16");
         m_Engine.Initialize(std::string("bench"));
         ObjectPropertyFactory& factory = *m_Engine.GetObjectPropertyFactory();
         for (unsigned int id = 1; id <= PROPERTY_COUNT; ++id)
@@ -260,21 +265,72 @@ void GetObject100Literal(benchmark::State& state)
 {
     RunScriptLoop(state, "buildObjectLiterals", OBJECTS);
 }
+
+// The array pairs alternate both sides in one run (see InterleavedPair), and each side
+// first runs untimed until its steps take no fresh memory: that start, not the array
+// work, decided the ratio. Each set of ours hands the binding's reading helper a 40 KB
+// buffer that only V8's collector frees, once some 30 MB of them have piled up (about
+// 85 steps): until then every set faults ten new pages in and runs ten times slower.
+// The baseline's copies fill the young generation (see BindingWorld). The medians of
+// nine repetitions are compared: the machine's load moves single ones.
+constexpr int ARRAY_STEPS = 500;
+constexpr int ARRAY_REPETITIONS = 9;
+constexpr int QUIET_STEPS = 20;
+constexpr int MAX_WARM_UP_STEPS = 2000;
+const char* const ARRAY_BASELINE = "copyArrays";
+bench::InterleavedPair arraySets;
+bench::InterleavedPair arrayReads;
+
+void ArrayPair(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseManualTime()->Iterations(ARRAY_STEPS)->Repetitions(ARRAY_REPETITIONS);
+}
+
+// False when the step's script failed; a warm-up that did not settle is said in the
+// benchmark's label (a repetition skipped with an error would end the program).
+bool WarmUp(benchmark::State& state, BindingWorld& world, const char* function)
+{
+    bool ran = true;
+    if (!bench::WarmUntilNoFreshPages([&] { ran = world.Call(function, ARRAYS) && ran; }, QUIET_STEPS,
+                                      MAX_WARM_UP_STEPS))
+        state.SetLabel(std::string(function) + " still takes fresh memory");
+    return ran;
+}
+
+void RunArrayPairOurs(benchmark::State& state, bench::InterleavedPair& pair, const char* ours)
+{
+    BindingWorld& world = World();
+    if (!WarmUp(state, world, ours) || !WarmUp(state, world, ARRAY_BASELINE)) {
+        state.SkipWithError("the benchmark script failed");
+        return;
+    }
+    pair.RunOurs(
+        state, [&] { world.Call(ours, ARRAYS); }, [&] { world.Call(ARRAY_BASELINE, ARRAYS); });
+    state.SetItemsProcessed(state.iterations() * ARRAYS);
+}
+
+void RunArrayPairBaseline(benchmark::State& state, bench::InterleavedPair& pair)
+{
+    BindingWorld& world = World();
+    pair.RunBaseline(state, [&] { world.Call(ARRAY_BASELINE, ARRAYS); });
+    state.SetItemsProcessed(state.iterations() * ARRAYS);
+}
+
 void SetArray10000_Ours(benchmark::State& state)
 {
-    RunScriptLoop(state, "setArrays", ARRAYS);
+    RunArrayPairOurs(state, arraySets, "setArrays");
 }
 void SetArray10000_Baseline(benchmark::State& state)
 {
-    RunScriptLoop(state, "copyArrays", ARRAYS);
+    RunArrayPairBaseline(state, arraySets);
 }
 void GetArray10000_Ours(benchmark::State& state)
 {
-    RunScriptLoop(state, "getArrays", ARRAYS);
+    RunArrayPairOurs(state, arrayReads, "getArrays");
 }
 void GetArray10000_Baseline(benchmark::State& state)
 {
-    RunScriptLoop(state, "copyArrays", ARRAYS);
+    RunArrayPairBaseline(state, arrayReads);
 }
 void SliceArray10000(benchmark::State& state)
 {
@@ -288,8 +344,8 @@ BENCHMARK(NativeCall_Baseline);
 BENCHMARK(GetObject100_Ours)->UseManualTime()->Iterations(OBJECT_STEPS)->Repetitions(OBJECT_REPETITIONS);
 BENCHMARK(GetObject100_Baseline)->UseManualTime()->Iterations(OBJECT_STEPS)->Repetitions(OBJECT_REPETITIONS);
 BENCHMARK(GetObject100Literal);
-BENCHMARK(SetArray10000_Ours);
-BENCHMARK(SetArray10000_Baseline);
-BENCHMARK(GetArray10000_Ours);
-BENCHMARK(GetArray10000_Baseline);
+BENCHMARK(SetArray10000_Ours)->Apply(ArrayPair);
+BENCHMARK(SetArray10000_Baseline)->Apply(ArrayPair);
+BENCHMARK(GetArray10000_Ours)->Apply(ArrayPair);
+BENCHMARK(GetArray10000_Baseline)->Apply(ArrayPair);
 BENCHMARK(SliceArray10000);

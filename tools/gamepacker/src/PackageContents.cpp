@@ -2,6 +2,7 @@
 #include "PackageContents.h"
 
 #include "GuardedJson.h"
+#include "PackageBounds.h"
 
 #include <json/reader.h>
 
@@ -64,7 +65,51 @@ bool StaysInside(const fs::path& path)
     return true;
 }
 
-bool AddResourceFiles(const fs::path& editorFolder, PackageContents& contents, std::string& error)
+// Walks a folder without following a link: hands take every entry that is not one,
+// and judges each link by the bounds (a link inside them is left out and said).
+template <class TAKE>
+bool WalkFolder(const fs::path& folder, const PackageBounds& bounds, PackageContents& contents, std::string& error,
+                TAKE&& take)
+{
+    std::error_code failure;
+    for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end; it.increment(failure)) {
+        const fs::file_type type = it->symlink_status(failure).type();
+        if (failure)
+            break;
+        if (type != fs::file_type::symlink)
+            take(it->path(), type);
+        else if (!bounds.LeaveOutLink(it->path(), contents.notes, error))
+            return false;
+    }
+    if (failure)
+        error = "cannot read " + folder.string() + ": " + failure.message();
+    return !failure;
+}
+
+// The game's documents, copied whole later (links left out then too): here only their
+// links are judged.
+bool CheckDocuments(const fs::path& jsonFolder, const PackageBounds& bounds, PackageContents& contents,
+                    std::string& error)
+{
+    if (!bounds.Inside(jsonFolder, contents.jsonFolder, error))
+        return false;
+    return WalkFolder(contents.jsonFolder, bounds, contents, error, [](const fs::path&, fs::file_type) {});
+}
+
+// A file the package names: taken from where its path leads, which must lie inside the
+// bounds.
+bool AddNamedFile(const fs::path& source, const fs::path& place, const PackageBounds& bounds, PackageContents& contents,
+                  std::string& error)
+{
+    fs::path resolved;
+    if (!bounds.Inside(source, resolved, error))
+        return false;
+    contents.resourceFiles.push_back({resolved, place});
+    return true;
+}
+
+bool AddResourceFiles(const fs::path& editorFolder, const PackageBounds& bounds, PackageContents& contents,
+                      std::string& error)
 {
     const fs::path script = editorFolder / RESOURCE_SCRIPT;
     if (!IsFile(script)) {
@@ -72,9 +117,9 @@ bool AddResourceFiles(const fs::path& editorFolder, PackageContents& contents, s
         return false;
     }
     Json::Value root;
-    if (!ReadJsonFile(script, root, error))
+    if (!AddNamedFile(script, RESOURCE_SCRIPT, bounds, contents, error) ||
+        !ReadJsonFile(contents.resourceFiles.back().source, root, error))
         return false;
-    contents.resourceFiles.push_back({script, RESOURCE_SCRIPT});
     std::set<fs::path> places;
     const Json::Value& resources = GuardedJson::Find(root, "Resource");
     for (auto it = resources.begin(); it != resources.end(); ++it) {
@@ -93,40 +138,38 @@ bool AddResourceFiles(const fs::path& editorFolder, PackageContents& contents, s
             error = "the file " + source.string() + " of resource " + it.name() + " is missing";
             return false;
         }
-        if (places.insert(place).second)
-            contents.resourceFiles.push_back({source, place});
+        if (places.insert(place).second && !AddNamedFile(source, place, bounds, contents, error))
+            return false;
     }
     return true;
 }
 
 // The pages of the editor's general game (the folder "ui/game"), which its scripts
-// show from the package's "ui" folder. Links are not followed: only files that lie
-// in the folder go into the package.
-bool AddGamePages(const fs::path& editorFolder, PackageContents& contents, std::string& error)
+// show from the package's "ui" folder: the files that lie in the folder.
+bool AddGamePages(const fs::path& editorFolder, const PackageBounds& bounds, PackageContents& contents,
+                  std::string& error)
 {
     const fs::path pages = fs::path("ui") / "game";
     if (!IsFolder(editorFolder / pages))
         return true;
-    std::error_code failure;
-    for (fs::recursive_directory_iterator it(editorFolder / pages, failure), end; !failure && it != end;
-         it.increment(failure)) {
-        if (it->symlink_status(failure).type() == fs::file_type::regular)
-            contents.resourceFiles.push_back({it->path(), it->path().lexically_relative(editorFolder)});
-    }
-    if (failure) {
-        error = "cannot read the game's pages in " + (editorFolder / pages).string() + ": " + failure.message();
+    fs::path folder;
+    if (!bounds.Inside(editorFolder / pages, folder, error))
         return false;
-    }
-    return true;
+    return WalkFolder(folder, bounds, contents, error, [&](const fs::path& file, fs::file_type type) {
+        if (type == fs::file_type::regular)
+            contents.resourceFiles.push_back({file, pages / file.lexically_relative(folder)});
+    });
 }
 
 // The player's builds that lie beside the editor, and their plug-in.
-bool AddPlayerFiles(const fs::path& editorFolder, PackageContents& contents, std::string& error)
+bool AddPlayerFiles(const fs::path& editorFolder, const PackageBounds& bounds, PackageContents& contents,
+                    std::string& error)
 {
     bool withPlayer = false;
     for (const char* program : PLAYER_PROGRAMS)
         if (IsFile(editorFolder / program)) {
-            contents.resourceFiles.push_back({editorFolder / program, program});
+            if (!AddNamedFile(editorFolder / program, program, bounds, contents, error))
+                return false;
             withPlayer = true;
         }
     if (!withPlayer)
@@ -136,8 +179,7 @@ bool AddPlayerFiles(const fs::path& editorFolder, PackageContents& contents, std
         error = "the game player's plug-in " + plugin.string() + " is missing";
         return false;
     }
-    contents.resourceFiles.push_back({plugin, PLAYER_PLUGIN});
-    return true;
+    return AddNamedFile(plugin, PLAYER_PLUGIN, bounds, contents, error);
 }
 
 } // namespace
@@ -153,17 +195,20 @@ bool ReadPackageContents(const fs::path& editorFolder, const fs::path& jsonFolde
         error = "the game's json folder " + jsonFolder.string() + " is missing";
         return false;
     }
-    contents.jsonFolder = jsonFolder;
     std::error_code ignored;
     fs::path folder = fs::absolute(jsonFolder, ignored).lexically_normal();
     if (!folder.has_filename()) // written with a closing separator
         folder = folder.parent_path();
-    contents.name = folder.parent_path().filename().string();
+    const fs::path project = folder.parent_path();
+    contents.name = project.filename().string();
     if (contents.name.empty())
         contents.name = "game";
-    return !withResources ||
-           (AddResourceFiles(editorFolder, contents, error) && AddGamePages(editorFolder, contents, error) &&
-            AddPlayerFiles(editorFolder, contents, error));
+    PackageBounds bounds;
+    if (!bounds.Resolve(editorFolder, project, error) || !CheckDocuments(folder, bounds, contents, error))
+        return false;
+    return !withResources || (AddResourceFiles(editorFolder, bounds, contents, error) &&
+                              AddGamePages(editorFolder, bounds, contents, error) &&
+                              AddPlayerFiles(editorFolder, bounds, contents, error));
 }
 
 } // namespace ns_zarn

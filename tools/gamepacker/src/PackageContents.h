@@ -16,10 +16,14 @@ struct PackageFile {
 struct PackageContents {
     // The package folder's name: the game's folder, the one holding "json".
     std::string name;
+    // The game's "json" folder where it really lies, copied without its links.
     std::filesystem::path jsonFolder;
     // The resource manager script and every resource file it names, the general
-    // game's pages, then the game player's programs with the plug-in they load.
+    // game's pages, then the game player's programs with the plug-in they load; each
+    // read from where its path really leads.
     std::vector<PackageFile> resourceFiles;
+    // The links left out of the package, each with where it leads.
+    std::vector<std::string> notes;
 };
 
 // Reads what a package of the game holds. The editor's folder holds the resource
@@ -27,9 +31,12 @@ struct PackageContents {
 // below that folder, the general game's pages below its "ui/game" folder, and the
 // game player beside the editor: each of its two builds
 // that the folder holds goes into the package with the shader generator plug-in the
-// player loads from beside itself. False, with the reason in error, when a source is
-// missing (the plug-in too, when a player is there), the script cannot be read, or it
-// names a file outside the folder.
+// player loads from beside itself. No link is followed in the folders walked (the
+// documents, the pages): one that stays inside the editor's or the project's folder
+// is left out with a note. False, with the reason in error, when a source is missing
+// (the plug-in too, when a player is there), the script cannot be read, it names a
+// file outside the folder, or a path or a link leads outside the editor's and the
+// project's folders.
 bool ReadPackageContents(const std::filesystem::path& editorFolder, const std::filesystem::path& jsonFolder,
                          bool withResources, PackageContents& contents, std::string& error);
 

@@ -1,21 +1,17 @@
 // Writing a game package into a temporary folder and renaming it into place.
 #include "PackageWriter.h"
 
-#include <cstdlib>
+#include "PackingFolder.h"
+
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace ns_zarn {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder destination/.<name>.<purpose>-XXXXXX; empty when it cannot be made.
-fs::path MakeTemporaryFolder(const fs::path& destination, const std::string& name, const char* purpose)
-{
-    std::string pattern = (destination / ("." + name + "." + purpose + "-XXXXXX")).string();
-    return mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-}
 
 bool CopyFile(const fs::path& source, const fs::path& target, std::string& error)
 {
@@ -31,7 +27,10 @@ bool CopyFile(const fs::path& source, const fs::path& target, std::string& error
 bool FillPackage(const PackageContents& contents, const fs::path& folder, std::string& error)
 {
     std::error_code failure;
-    fs::copy(contents.jsonFolder, folder / "json", fs::copy_options::recursive, failure);
+    // Links were judged when the contents were read; one that appeared since is not
+    // followed either.
+    fs::copy(contents.jsonFolder, folder / "json", fs::copy_options::recursive | fs::copy_options::skip_symlinks,
+             failure);
     if (failure) {
         error = "cannot copy the game's json folder " + contents.jsonFolder.string() + ": " + failure.message();
         return false;
@@ -40,6 +39,19 @@ bool FillPackage(const PackageContents& contents, const fs::path& folder, std::s
         if (!CopyFile(file.source, folder / file.place, error))
             return false;
     return true;
+}
+
+// The mode a new folder gets under the umask: the temporary folder was its owner's
+// alone while it was filled, and the rename would keep that.
+bool GiveNewFolderMode(const fs::path& folder, std::string& error)
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    std::error_code failure;
+    fs::permissions(folder, static_cast<fs::perms>(0777 & ~mask), fs::perm_options::replace, failure);
+    if (failure)
+        error = "cannot set the mode of the package folder " + folder.string() + ": " + failure.message();
+    return !failure;
 }
 
 // Renames the filled folder to the package's name, replacing an old package only when
@@ -90,13 +102,15 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
         error = "the destination folder " + destination.string() + " is missing";
         return false;
     }
-    const fs::path folder = MakeTemporaryFolder(destination, contents.name, "packing");
-    if (folder.empty()) {
+    PackingFolder packing;
+    if (!packing.Make(destination, contents.name)) {
         error = "cannot write into the destination folder " + destination.string();
         return false;
     }
+    const fs::path& folder = packing.Path();
     package = destination / contents.name;
-    const bool written = FillPackage(contents, folder, error) && MoveIntoPlace(folder, package, replace, error);
+    const bool written = FillPackage(contents, folder, error) && GiveNewFolderMode(folder, error) &&
+                         MoveIntoPlace(folder, package, replace, error);
     if (!written) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);

@@ -8,7 +8,8 @@
 // replace 1 an existing package of that name is replaced, with 0 it is left alone and
 // packing fails. The package is written into a temporary folder and
 // renamed into place at the end, so a failure leaves the destination as it was. The
-// editor starts it with "1" and "1". Messages go to standard output; every failure
+// editor starts it with "1" and "1". The usage and the packed package are said on
+// standard output; what was left out, and failures, on standard error. Every failure
 // ends with a non-zero exit status.
 
 #include "PackageContents.h"
@@ -22,10 +23,10 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-void Print(const std::string& text)
+void Print(const std::string& text, std::FILE* stream = stdout)
 {
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
 }
 
 // "0" or "1" into flag; false for anything else.
@@ -53,9 +54,11 @@ int main(int argc, char** argv)
     PackageContents contents;
     std::filesystem::path package;
     std::string error;
-    if (!ReadPackageContents(argv[1], argv[2], withResources, contents, error) ||
-        !WritePackage(contents, argv[3], replace, package, error)) {
-        Print("VeltaneGamePacker: " + error + "; nothing was packed.\n");
+    const bool read = ReadPackageContents(argv[1], argv[2], withResources, contents, error);
+    for (const std::string& note : contents.notes)
+        Print("VeltaneGamePacker: " + note + "\n", stderr);
+    if (!read || !WritePackage(contents, argv[3], replace, package, error)) {
+        Print("VeltaneGamePacker: " + error + "; nothing was packed.\n", stderr);
         return EXIT_FAILURE;
     }
     Print("VeltaneGamePacker: packed " + contents.name + " into " + package.string() + "\n");

@@ -1,6 +1,7 @@
 // Runs the built VeltaneGamePacker on the Harbour sample: the package it writes (with
-// the game player when one lies beside the editor), and failures that leave the
-// destination exactly as it was.
+// the game player when one lies beside the editor), failures that leave the
+// destination exactly as it was, links, which it never follows, and the leftovers of
+// killed packs.
 
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -14,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ns_zarn::test {
 namespace {
@@ -23,6 +27,13 @@ namespace fs = std::filesystem;
 
 const std::string kPacker = GAME_PACKER_PROGRAM;
 const fs::path kHarbour = HARBOUR_SAMPLE_FOLDER;
+
+// What a run of the packer wrote on each of its two outputs.
+struct PackResult {
+    int exitStatus = -1;
+    std::string output;
+    std::string errors;
+};
 
 std::string Read(const fs::path& file)
 {
@@ -86,24 +97,64 @@ protected:
     }
 
     fs::path Editor() const { return m_Editor.Path(); }
-    fs::path Json() const { return fs::path(m_Game.Path()) / "Harbour" / "json"; }
+    fs::path Project() const { return fs::path(m_Game.Path()) / "Harbour"; }
+    fs::path Json() const { return Project() / "json"; }
     fs::path Destination() const { return m_Destination.Path(); }
 
-    ProgramResult Pack(const std::string& resources = "1", const std::string& replace = "1") const
+    PackResult Pack(const std::string& resources = "1", const std::string& replace = "1") const
     {
-        return RunProgram(kPacker, {Editor().string(), Json().string(), Destination().string(), resources, replace});
+        return PackInto(Destination().string(), resources, replace);
+    }
+
+    PackResult PackInto(const std::string& destination, const std::string& resources = "1",
+                        const std::string& replace = "1") const
+    {
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(kPacker);
+        for (const std::string& argument : {Editor().string(), Json().string(), destination, resources, replace})
+            launch.arguments << QString::fromStdString(argument);
+        launch.outputFile = QString::fromStdString(m_Outputs / "output.txt");
+        launch.errorFile = QString::fromStdString(m_Outputs / "errors.txt");
+        PackResult result;
+        ProgramRun run(launch);
+        if (run.Started() && run.WaitForExit(RUN_TIME_LIMIT_MS))
+            result.exitStatus = run.ExitCode();
+        result.output = ReadWholeFile(m_Outputs / "output.txt");
+        result.errors = ReadWholeFile(m_Outputs / "errors.txt");
+        return result;
     }
 
     TestFolder m_Editor;
     TestFolder m_Game;
     TestFolder m_Destination;
+    TestFolder m_Outputs;
 };
+
+// The names of the files below a folder.
+std::vector<std::string> NamesBelow(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : FilesBelow(folder))
+        names.push_back(entry.first);
+    return names;
+}
+
+// Every file below a folder whose content holds text: where a secret went.
+std::vector<std::string> FilesHolding(const fs::path& folder, const std::string& text)
+{
+    std::vector<std::string> holding;
+    for (const auto& [name, content] : FilesBelow(folder))
+        if (content.find(text) != std::string::npos)
+            holding.push_back(name);
+    return holding;
+}
 
 TEST_F(GamePacker, PacksTheDocumentsTheScriptAndEveryResourceItNames)
 {
-    const ProgramResult result = Pack();
-    ASSERT_EQ(result.exitStatus, 0) << result.console;
-    EXPECT_NE(result.console.find("packed Harbour"), std::string::npos) << result.console;
+    const PackResult result = Pack();
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_NE(result.output.find("packed Harbour"), std::string::npos) << result.output;
+    EXPECT_EQ(result.errors, "");
 
     std::map<std::string, std::string> expected;
     for (const auto& [name, content] : FilesBelow(Json()))
@@ -117,26 +168,22 @@ TEST_F(GamePacker, PacksTheDocumentsTheScriptAndEveryResourceItNames)
     EXPECT_EQ(Read(Destination() / "keep.txt"), "the user's own file");
 }
 
-// The general game's pages go with its scripts, so that a packed game shows them; a
-// link in their folder does not take a file from elsewhere into the package.
-TEST_F(GamePacker, PacksTheGeneralGamesPagesAndNoLinkedFile)
+// The general game's pages go with its scripts, so that a packed game shows them.
+TEST_F(GamePacker, PacksTheGeneralGamesPages)
 {
     fs::create_directories(Editor() / "ui" / "game" / "css");
     fs::create_directories(Editor() / "ui" / "editor");
     ASSERT_TRUE(Write(Editor() / "ui" / "game" / "start.html", "<p>start</p>"));
     ASSERT_TRUE(Write(Editor() / "ui" / "game" / "css" / "game.css", "p {}"));
     ASSERT_TRUE(Write(Editor() / "ui" / "editor" / "databaseeditor.html", "the editor's own page"));
-    ASSERT_TRUE(Write(m_Game.Path() + "/secret.txt", "not the game's"));
-    fs::create_symlink(fs::path(m_Game.Path()) / "secret.txt", Editor() / "ui" / "game" / "linked.html");
 
-    const ProgramResult result = Pack();
+    const PackResult result = Pack();
 
-    ASSERT_EQ(result.exitStatus, 0) << result.console;
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
     const fs::path pages = Destination() / "Harbour" / "ui";
     const std::map<std::string, std::string> packed = FilesBelow(pages);
     EXPECT_EQ(packed.at("game/start.html"), "<p>start</p>");
     EXPECT_EQ(packed.at("game/css/game.css"), "p {}");
-    EXPECT_EQ(packed.count("game/linked.html"), 0u);
     EXPECT_FALSE(fs::exists(pages / "editor"));
 }
 
@@ -152,9 +199,9 @@ TEST_F(GamePacker, PacksTheGamePlayerWithThePlugInItLoads)
         fs::permissions(Editor() / name, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     }
 
-    const ProgramResult result = Pack();
+    const PackResult result = Pack();
 
-    ASSERT_EQ(result.exitStatus, 0) << result.console;
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
     const fs::path package = Destination() / "Harbour";
     for (const auto& [name, content] : player) {
         SCOPED_TRACE(name);
@@ -166,8 +213,8 @@ TEST_F(GamePacker, PacksTheGamePlayerWithThePlugInItLoads)
 
 TEST_F(GamePacker, WithoutResourcesOnlyTheDocumentsArePacked)
 {
-    const ProgramResult result = Pack("0");
-    ASSERT_EQ(result.exitStatus, 0) << result.console;
+    const PackResult result = Pack("0");
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
     const std::map<std::string, std::string> packed = FilesBelow(Destination() / "Harbour");
     ASSERT_FALSE(packed.empty());
     for (const auto& entry : packed)
@@ -179,14 +226,14 @@ TEST_F(GamePacker, ReplacesAnOlderPackageWhenAskedAndKeepsItOtherwise)
     ASSERT_TRUE(fs::create_directory(Destination() / "Harbour"));
     ASSERT_TRUE(Write(Destination() / "Harbour" / "old.txt", "an older package"));
 
-    const ProgramResult kept = Pack("1", "0");
+    const PackResult kept = Pack("1", "0");
     EXPECT_EQ(kept.exitStatus, 1);
-    EXPECT_NE(kept.console.find("a package already exists"), std::string::npos) << kept.console;
+    EXPECT_NE(kept.errors.find("a package already exists"), std::string::npos) << kept.errors;
     EXPECT_EQ(FilesBelow(Destination() / "Harbour"),
               (std::map<std::string, std::string>{{"old.txt", "an older package"}}));
 
-    const ProgramResult replaced = Pack("1", "1");
-    ASSERT_EQ(replaced.exitStatus, 0) << replaced.console;
+    const PackResult replaced = Pack("1", "1");
+    ASSERT_EQ(replaced.exitStatus, 0) << replaced.errors;
     EXPECT_FALSE(fs::exists(Destination() / "Harbour" / "old.txt"));
     EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
     EXPECT_EQ(EntriesIn(Destination()), 2);
@@ -248,11 +295,11 @@ TEST_P(PackingFailure, LeavesTheDestinationAsItWas)
     const std::map<std::string, std::string> before = FilesBelow(Destination());
     GetParam().breakIt(Editor(), Json());
 
-    const ProgramResult result = Pack();
+    const PackResult result = Pack();
 
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.console.find(GetParam().message), std::string::npos) << result.console;
-    EXPECT_NE(result.console.find("nothing was packed"), std::string::npos) << result.console;
+    EXPECT_NE(result.errors.find(GetParam().message), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("nothing was packed"), std::string::npos) << result.errors;
     EXPECT_EQ(FilesBelow(Destination()), before);
     EXPECT_EQ(EntriesIn(Destination()), 2);
 }
@@ -264,9 +311,246 @@ TEST_F(GamePacker, AMissingOrUnwritableDestinationIsRefused)
 {
     for (const char* destination : {"/nonexistent/packages", "/proc"}) {
         SCOPED_TRACE(destination);
-        const ProgramResult result = RunProgram(kPacker, {Editor().string(), Json().string(), destination, "1", "1"});
+        const PackResult result = PackInto(destination);
         EXPECT_EQ(result.exitStatus, 1);
-        EXPECT_NE(result.console.find("destination folder"), std::string::npos) << result.console;
+        EXPECT_NE(result.errors.find("destination folder"), std::string::npos) << result.errors;
+    }
+}
+
+// A folder outside the editor's and the project's folders, holding what must never
+// leave it.
+const char* const kSecret = "-----BEGIN PRIVATE KEY-----";
+
+class PackerLinks : public GamePacker {
+protected:
+    void SetUp() override
+    {
+        GamePacker::SetUp();
+        fs::create_directories(Keys());
+        ASSERT_TRUE(Write(Keys() / "id_rsa", kSecret));
+    }
+
+    fs::path Keys() const { return fs::path(m_Outside.Path()) / "keys"; }
+
+    TestFolder m_Outside;
+};
+
+// A link that leads outside the editor's and the project's folders, wherever the
+// packer meets it: make sets it up and answers the path the packer must name.
+struct OutsideLink {
+    const char* name;
+    fs::path (*make)(const fs::path& editor, const fs::path& project, const fs::path& keys);
+    const char* why;
+};
+
+void PrintTo(const OutsideLink& link, std::ostream* stream)
+{
+    *stream << link.name;
+}
+
+class LinkLeadingOutside : public PackerLinks, public ::testing::WithParamInterface<OutsideLink> {};
+
+fs::path Link(const fs::path& target, const fs::path& link)
+{
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+    return link;
+}
+
+const char* const kOutsideBoth = "outside the editor's folder";
+
+const OutsideLink kOutsideLinks[] = {
+    {"FolderInTheDocuments",
+     [](const fs::path&, const fs::path& project, const fs::path& keys) {
+         return Link(keys, project / "json" / "notes");
+     },
+     kOutsideBoth},
+    {"DocumentFile",
+     [](const fs::path&, const fs::path& project, const fs::path& keys) {
+         return Link(keys / "id_rsa", project / "json" / "7.json");
+     },
+     kOutsideBoth},
+    {"DeepInTheDocuments",
+     [](const fs::path&, const fs::path& project, const fs::path& keys) {
+         return Link(keys / "id_rsa", project / "json" / "scenes" / "old" / "key.json");
+     },
+     kOutsideBoth},
+    // Through a link of the project's folder, which itself stays inside.
+    {"ChainOfLinks",
+     [](const fs::path&, const fs::path& project, const fs::path& keys) {
+         Link(keys, project / "shared");
+         return Link("../shared/id_rsa", project / "json" / "shared.json");
+     },
+     kOutsideBoth},
+    {"TargetMissing",
+     [](const fs::path&, const fs::path& project, const fs::path& keys) {
+         return Link(keys / "gone", project / "json" / "gone.json");
+     },
+     kOutsideBoth},
+    {"LinkInACircle",
+     [](const fs::path&, const fs::path& project, const fs::path&) {
+         return Link("circle.json", project / "json" / "circle.json");
+     },
+     "cannot be resolved"},
+    // The documents' folder given to the packer is itself a link out of the project.
+    {"TheDocumentsFolder",
+     [](const fs::path&, const fs::path& project, const fs::path& keys) {
+         fs::copy(project / "json", keys, fs::copy_options::recursive);
+         fs::remove_all(project / "json");
+         return Link(keys, project / "json");
+     },
+     kOutsideBoth},
+    {"ResourceFile",
+     [](const fs::path& editor, const fs::path&, const fs::path& keys) {
+         fs::remove(editor / "mesh" / "box.mesh");
+         return Link(keys / "id_rsa", editor / "mesh" / "box.mesh");
+     },
+     kOutsideBoth},
+    {"ResourceFolder",
+     [](const fs::path& editor, const fs::path&, const fs::path& keys) {
+         fs::copy(editor / "mesh", keys, fs::copy_options::recursive);
+         fs::remove_all(editor / "mesh");
+         return Link(keys, editor / "mesh");
+     },
+     kOutsideBoth},
+    {"GamePage",
+     [](const fs::path& editor, const fs::path&, const fs::path& keys) {
+         return Link(keys / "id_rsa", editor / "ui" / "game" / "start.html");
+     },
+     kOutsideBoth},
+    {"GamePlayer",
+     [](const fs::path& editor, const fs::path&, const fs::path& keys) {
+         Write(editor / "libShaderSynthRuntime.so", "the plug-in");
+         return Link(keys / "id_rsa", editor / "VeltaneGameRootWindowed");
+     },
+     kOutsideBoth},
+};
+
+// The package would hold what lies outside, or miss what the game's folders hold:
+// the packer refuses, names the link and where it leads, and leaves the destination
+// as it was.
+TEST_P(LinkLeadingOutside, IsRefusedAndNamed)
+{
+    ASSERT_TRUE(fs::create_directory(Destination() / "Harbour"));
+    ASSERT_TRUE(Write(Destination() / "Harbour" / "old.txt", "an older package"));
+    const std::vector<std::string> before = NamesBelow(Destination());
+    const fs::path link = GetParam().make(Editor(), Project(), Keys());
+
+    const PackResult result = Pack();
+
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.errors.find(link.string()), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find(GetParam().why), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("nothing was packed"), std::string::npos) << result.errors;
+    EXPECT_EQ(NamesBelow(Destination()), before);
+    EXPECT_EQ(EntriesIn(Destination()), 2);
+    EXPECT_EQ(FilesHolding(Destination(), kSecret), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkLeadingOutside, ::testing::ValuesIn(kOutsideLinks),
+                         [](const ::testing::TestParamInfo<OutsideLink>& info) { return info.param.name; });
+
+// A link in the folders the packer walks that stays inside the editor's or the
+// project's folder is not followed either: it is left out of the package and said,
+// and the package is made.
+TEST_F(PackerLinks, LinksInsideTheFoldersAreLeftOutAndSaid)
+{
+    fs::create_directories(Editor() / "ui" / "editor");
+    ASSERT_TRUE(Write(Editor() / "ui" / "editor" / "databaseeditor.html", "the editor's own page"));
+    fs::create_directories(Project() / "shared");
+    ASSERT_TRUE(Write(Project() / "shared" / "notes.txt", "the project's notes"));
+    const std::map<std::string, fs::path> links = {
+        {"json/alias.json", Link("4.json", Json() / "alias.json")},
+        {"json/shared", Link(Project() / "shared", Json() / "shared")},
+        {"ui/game/editor.html", Link("../editor/databaseeditor.html", Editor() / "ui" / "game" / "editor.html")},
+    };
+
+    const PackResult result = Pack();
+
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    const fs::path package = Destination() / "Harbour";
+    EXPECT_EQ(Read(package / "json" / "4.json"), Read(Json() / "4.json"));
+    for (const auto& [place, link] : links) {
+        SCOPED_TRACE(place);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(package / place)));
+        EXPECT_NE(result.errors.find(link.string()), std::string::npos) << result.errors;
+    }
+    EXPECT_EQ(FilesHolding(package, "the project's notes"), std::vector<std::string>());
+    EXPECT_EQ(FilesHolding(package, "the editor's own page"), std::vector<std::string>());
+}
+
+// A file the resource script names is taken wherever inside the two folders its path
+// leads, and packed at the place the script gives.
+TEST_F(PackerLinks, ANamedResourceLinkedInsideTheFoldersIsPackedAsItsFile)
+{
+    fs::create_directories(Editor() / "mesh" / "kept");
+    fs::rename(Editor() / "mesh" / "box.mesh", Editor() / "mesh" / "kept" / "box.mesh");
+    Link("kept/box.mesh", Editor() / "mesh" / "box.mesh");
+    fs::create_directories(Project() / "textures");
+    fs::copy_file(Editor() / "mesh" / "ground.mesh", Project() / "textures" / "ground.mesh");
+    fs::remove(Editor() / "mesh" / "ground.mesh");
+    Link(Project() / "textures" / "ground.mesh", Editor() / "mesh" / "ground.mesh");
+
+    const PackResult result = Pack();
+
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    const fs::path package = Destination() / "Harbour" / "mesh";
+    EXPECT_EQ(fs::symlink_status(package / "box.mesh").type(), fs::file_type::regular);
+    EXPECT_EQ(Read(package / "box.mesh"), Read(Editor() / "mesh" / "kept" / "box.mesh"));
+    EXPECT_EQ(fs::symlink_status(package / "ground.mesh").type(), fs::file_type::regular);
+    EXPECT_EQ(Read(package / "ground.mesh"), Read(Project() / "textures" / "ground.mesh"));
+}
+
+// A killed pack leaves its temporary folder behind. The next pack into the destination
+// removes every folder of that pattern that no running pack holds (each holds a lock
+// on its own), whatever game it was for, and nothing else.
+TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
+{
+    const std::vector<std::string> leftovers = {".Harbour.packing-a1B2c3", ".Meadow.walk.packing-Zz9Yy8"};
+    const std::vector<std::string> others = {"Harbour.packing-a1B2c3", ".Harbour.packing-a1B2c3.old",
+                                             ".Harbour.packing-ab", ".Harbour.replaced-a1B2c3"};
+    for (const std::vector<std::string>* names : {&leftovers, &others})
+        for (const std::string& name : *names) {
+            fs::create_directories(Destination() / name / "mesh");
+            ASSERT_TRUE(Write(Destination() / name / "mesh" / "large.mesh", "half a copy"));
+        }
+    const fs::path linked = Link(Keys(), Destination() / ".Harbour.packing-LiNk12");
+    // A pack still running into the same destination holds its folder's lock.
+    const fs::path running = Destination() / ".Harbour.packing-RuNnIn";
+    fs::create_directories(running / "json");
+    const int lock = open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    const PackResult result = Pack();
+    close(lock);
+
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(Destination() / name)) << name;
+    for (const std::string& name : others)
+        EXPECT_EQ(Read(Destination() / name / "mesh" / "large.mesh"), "half a copy") << name;
+    EXPECT_TRUE(fs::is_directory(running / "json"));
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
+}
+
+// The package's folder has the mode the packer's umask gives a new folder: other
+// accounts (a tester, a web server) read the game.
+TEST_F(GamePacker, ThePackageFolderHasTheModeTheUmaskGives)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(002), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        fs::remove_all(Destination() / "Harbour");
+        const mode_t before = umask(mask);
+        const PackResult result = Pack();
+        umask(before);
+
+        ASSERT_EQ(result.exitStatus, 0) << result.errors;
+        struct stat info {};
+        ASSERT_EQ(stat((Destination() / "Harbour").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0777 & ~mask);
     }
 }
 
