@@ -98,8 +98,13 @@ protected:
         return graphics().GetTerrainManager()->GetTerrain(0, 0)->GetHeightAtWorldPosition(point.x, point.z);
     }
 
-    // A hill raised with one stroke of the brush in the middle of the view; its top.
-    Vector3 RaiseAHill()
+    // A hill raised with one stroke of the brush in the middle of the view: its top,
+    // and the ground's height there before.
+    struct Hill {
+        Vector3 top;
+        float groundBefore = 0.0f;
+    };
+    Hill RaiseAHill()
     {
         m_View->setOutdoorCurrentOperateType(1);
         outdoor().setPullMountainOperationType(0);
@@ -107,11 +112,13 @@ protected:
         outdoor().setPullMountainPenSpeed(10);
         const QPoint pixel = TerrainPixel();
         EXPECT_NE(pixel, QPoint(-1, -1));
-        const float before = GroundUnderBrush();
+        Hill hill;
+        hill.groundBefore = GroundUnderBrush();
         leftDrag(pixel, pixel + QPoint(2, 0), 6);
         graphics().SetTerrainBushPosition(pixel.x(), pixel.y());
-        EXPECT_GT(GroundUnderBrush(), before + 0.01f);
-        return graphics().GetTerrainBushPosition();
+        hill.top = graphics().GetTerrainBushPosition();
+        EXPECT_GT(GroundAt(hill.top), hill.groundBefore + 0.01f);
+        return hill;
     }
 
     QString TerrainFile() const
@@ -210,23 +217,14 @@ TEST_F(OutdoorScene, AStrokeRaisesTheGroundAndUndoAndRedoPutItBack)
 {
     showView();
     CreateScene();
-    m_View->setOutdoorCurrentOperateType(1);
-    outdoor().setPullMountainOperationType(0);
-    outdoor().setPullMountainPenSize(20);
-    outdoor().setPullMountainPenSpeed(10);
-    const QPoint pixel = TerrainPixel();
-    ASSERT_NE(pixel, QPoint(-1, -1));
-    const float before = GroundUnderBrush();
 
-    leftDrag(pixel, pixel + QPoint(2, 0), 6);
+    const Hill raisedHill = RaiseAHill();
 
-    graphics().SetTerrainBushPosition(pixel.x(), pixel.y());
-    const float raised = GroundUnderBrush();
-    EXPECT_GT(raised, before + 0.01f);
+    const Vector3 top = raisedHill.top;
+    const float raised = GroundAt(top);
     ASSERT_EQ(undoPackages(), 1u);
     // The hill from its side, the brush hidden. The ground's texture is one plain
     // colour: the shades across the hill are the light's alone.
-    const Vector3 top = graphics().GetTerrainBushPosition();
     graphics().HideTerrainBush();
     graphics().SetCameraTranform(m_View->renderWindowId(), top + Vector3(0, 12, 30), Vector3(0, -12, -30));
     m_View->update();
@@ -245,9 +243,9 @@ TEST_F(OutdoorScene, AStrokeRaisesTheGroundAndUndoAndRedoPutItBack)
     EXPECT_GE(shades.size(), 10) << "in many shades";
     EXPECT_GT(DistinctColours(hill), 20);
     history().Undo(m_Sphere, 1);
-    EXPECT_FLOAT_EQ(GroundUnderBrush(), before);
+    EXPECT_FLOAT_EQ(GroundAt(top), raisedHill.groundBefore);
     history().Redo(m_Sphere, 1);
-    EXPECT_FLOAT_EQ(GroundUnderBrush(), raised);
+    EXPECT_FLOAT_EQ(GroundAt(top), raised);
 }
 
 TEST_F(OutdoorScene, SculptActionsSetTheOperationAndTheSpeedsSign)
@@ -371,7 +369,7 @@ TEST_F(OutdoorScene, ASaveWithTheDebugLinesOffStoresTheSculptedGround)
     const DebugLinesOff quiet;
     showView();
     CreateScene();
-    const Vector3 top = RaiseAHill();
+    const Vector3 top = RaiseAHill().top;
     const float raised = GroundAt(top);
 
     SaveAndReload();
@@ -387,7 +385,7 @@ TEST_F(OutdoorScene, ATerrainThatCannotBeWrittenIsSaidAndWrittenAtTheNextSave)
     CreateScene();
     const QString file = TerrainFile();
     const std::string flat = ReadWholeFile(file.toStdString());
-    const Vector3 top = RaiseAHill();
+    const Vector3 top = RaiseAHill().top;
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));
     m_Dialogs.m_Messages.clear();
