@@ -16,7 +16,7 @@
 #   road_import_crate   imports the generated model $ROAD_MODEL through the resource
 #                       panel (Resources -> "Default" tab -> Import -> Import
 #                       Resource), waits for its conversion and drags its row into the
-#                       world editor's view, where it stands as a new entity
+#                       world editor's view and waits until the red box stands there
 #   road_screenshot     saves the whole screen as $ROAD_SCREENSHOT
 
 ROAD_FOLDER="$PWD/build/run-editor"
@@ -51,6 +51,33 @@ road_stage() {
 # The id of the first visible window whose title matches, once it is there.
 road_window() {
   timeout "$ROAD_WAIT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# How many pixels of the world editor's view (its area of the screen) show the red of
+# the crate.
+road_crate_pixels() {
+  xwd -root -silent | xwdtopnm 2>/dev/null | python3 -c '
+import re, sys
+data = sys.stdin.buffer.read()
+header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", data)
+if not header:
+    print(0)
+    sys.exit()
+width, height = int(header.group(1)), int(header.group(2))
+pixels = memoryview(data)[header.end():]
+def red(x, y):
+    at = 3 * (y * width + x)
+    return pixels[at] > 110 and pixels[at + 1] < 50 and pixels[at + 2] < 50
+print(sum(red(x, y) for y in range(91, min(1001, height)) for x in range(237, min(899, width))))'
+}
+
+# Waits until the view shows at least 20 more pixels of the crate's red than the given count.
+road_wait_for_crate() {
+  local deadline=$((SECONDS + ROAD_WAIT))
+  until [ "$(road_crate_pixels)" -ge $(($1 + 20)) ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
 }
 
 # Waits until the editor's output has the line with the text the given number of times.
@@ -129,6 +156,8 @@ road_import_crate() {
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_RESOURCE_ENTRY[@]}"
   road_choose_file 'Import Models' "$ROAD_MODEL" || return 1
   road_wait_for_lines "allFbxResourceConvertComplete" 1 || { road_fail "the model was not converted"; return 1; }
+  local before
+  before=$(road_crate_pixels)
   # A press on the row and moves with the button held start the drag; the release over
   # the view places the model.
   xdotool mousemove --window "$ROAD_MAIN_WINDOW" "${ROAD_IMPORTED_ROW[@]}" mousedown 1
@@ -139,9 +168,7 @@ road_import_crate() {
     xdotool mousemove --window "$ROAD_MAIN_WINDOW" "$x" "$y"
   done
   xdotool mouseup 1
-  road_wait_for_lines "addEntityToObjectBase" 1 || { road_fail "dropping the model placed nothing"; return 1; }
-  # Drawing the new entity takes a moment; nothing outside tells when it is done.
-  sleep 1
+  road_wait_for_crate "$before" || { road_fail "dropping the model placed nothing"; return 1; }
 }
 
 road_screenshot() {

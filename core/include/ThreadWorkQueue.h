@@ -26,8 +26,9 @@ namespace ns_zarn {
 // channel; responses wait for ProcessResponses on the owner's thread, where the
 // channel's response handlers receive them. Logs on "ThreadQueue".
 //
-// Needs the VeltaneThreadManager for the thread numbers in its log lines (0
-// without one).
+// Its log lines name a worker by the kernel's id of its thread (as ps and gdb show
+// it); naming it registers nothing, so the thread manager's numbers are the same
+// with the log on or off.
 //
 // Lock order: a thread that holds more than one of the queue's locks takes them
 // in this order, never the other way round:
@@ -214,7 +215,7 @@ protected:
     bool RequestQueueEmpty() const;
     void NotifyWorker();
     void NotifyAllWorkers();
-    static uint32_t GetCurrentThreadIntegerId();
+    static unsigned long CurrentSystemThreadId();
     static void ThreadSleep(uint32_t ms);
 
 private:

@@ -3,11 +3,11 @@
 #include "ThreadWorkQueue.h"
 
 #include "CoreLog.h"
-#include "VeltaneThreadManager.h"
 
 #include <algorithm>
 #include <chrono>
 #include <initializer_list>
+#include <unistd.h>
 
 namespace ns_zarn {
 
@@ -487,8 +487,7 @@ void ThreadWorkQueue::ProcessNextRequest(WorkerContext* context)
         context->finishedCount = 0;
         context->batchStart = std::chrono::steady_clock::now();
         if (context->takenCount == 0) {
-            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]",
-                             static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+            VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Zero Request to handle in Thread [%lu]", CurrentSystemThreadId());
             return;
         }
     }
@@ -501,7 +500,7 @@ void ThreadWorkQueue::ProcessNextRequest(WorkerContext* context)
     item.untouched = item.request->GetState() == REQUEST_STATE_ABORTED;
     if (!item.untouched) {
         VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Process a new request id:[%u] begining in Thread [%lu]",
-                         item.request->GetId(), static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+                         item.request->GetId(), CurrentSystemThreadId());
         item.response = ProcessRequest(item.request, &context->handlers);
     }
     const auto now = std::chrono::steady_clock::now();
@@ -542,7 +541,7 @@ void ThreadWorkQueue::WaitForRequest()
     m_SleepingWorkers.fetch_add(1);
     if (RequestQueueEmpty() && !m_ShuttingDown.load()) {
         VELTANE_LOG_INFO(THREAD_QUEUE_LOGGER, "Thread [%lu] begin waiting (Request Queue is empty)",
-                         static_cast<unsigned long>(GetCurrentThreadIntegerId()));
+                         CurrentSystemThreadId());
         m_QueueCondition.wait(lock);
         if (m_PendingWakes.load() > 0)
             m_PendingWakes.fetch_sub(1);
@@ -621,10 +620,9 @@ void ThreadWorkQueue::NotifyAllWorkers()
     m_QueueCondition.notify_all();
 }
 
-uint32_t ThreadWorkQueue::GetCurrentThreadIntegerId()
+unsigned long ThreadWorkQueue::CurrentSystemThreadId()
 {
-    VeltaneThreadManager* manager = VeltaneThreadManager::GetSingletonPtr();
-    return manager ? manager->GetCurrentThreadId() : 0;
+    return static_cast<unsigned long>(gettid());
 }
 
 void ThreadWorkQueue::ThreadSleep(uint32_t ms)

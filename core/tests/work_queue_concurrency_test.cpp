@@ -1,7 +1,6 @@
 // Concurrency tests of the thread work queue.
 #include "ConcurrencyGate.h"
 #include "ThreadWorkQueue.h"
-#include "VeltaneThreadManager.h"
 
 #include <algorithm>
 #include <atomic>
@@ -167,7 +166,6 @@ protected:
         return PumpUntil([&] { return responses.Values().size() >= count; });
     }
 
-    VeltaneThreadManager manager; // numbers the threads in the queue's log lines
     RecordingHandler handler{{"work", "other"}};
     RecordingResponseHandler responses{{"work", "other"}};
     ThreadWorkQueue* queue = nullptr;

@@ -3,8 +3,9 @@
 // scene sculpted and painted, a new indoor scene drawn as a rectangle, an FBX model
 // imported and dragged into it, its place typed into the property page, undone and
 // redone, the project saved, the editor quit and started again on it, and Test Play.
-// Each step is checked on the window's pixels, the saved documents and the logs; the
-// pictures go to build/screenshots/designer-road-*.png.
+// The editor runs with its debug lines switched off, as a quiet or release build runs:
+// each step waits for what the designer sees and is checked on the window's pixels, the
+// saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
 #include "EditorTestEnvironment.h"
 #include "GamePicture.h"
 #include "PicturePixels.h"
@@ -47,6 +48,8 @@ constexpr int LOOK_INTERVAL_MS = 100;
 // 1280 x 1024 screen (there is no window manager): the panels stand where the main
 // window's layout puts them at that size.
 namespace place {
+// The screen, which the main window fills.
+const QSize SCREEN(1280, 1024);
 // The world editor's view.
 const QRect VIEW(237, 91, 662, 910);
 // The scene tree's root item "Common Scenes", and the entries of the menu a right
@@ -54,6 +57,8 @@ const QRect VIEW(237, 91, 662, 910);
 const QPoint SCENE_ROOT(93, 154);
 const QPoint NEW_INDOOR_ENTRY(87, 12);
 const QPoint NEW_OUTDOOR_ENTRY(87, 37);
+// The tree's first scene, the outdoor one, once the project is open again.
+const QPoint MEADOW_ITEM(86, 171);
 // The right dock's tabs.
 const QPoint EDIT_TOOL_TAB(941, 104);
 const QPoint RESOURCES_TAB(1027, 104);
@@ -189,15 +194,25 @@ protected:
         test::ProgramLaunch launch;
         launch.program = path("Lumora");
         launch.workingFolder = path("");
-        launch.environment = QStringList{"XDG_CONFIG_HOME=" + path("config"), "XDG_DATA_HOME=" + path("data")};
+        // Nothing the editor does may hang on its debug lines, so none are written.
+        launch.environment = QStringList{"XDG_CONFIG_HOME=" + path("config"), "XDG_DATA_HOME=" + path("data"),
+                                         "QT_LOGGING_RULES=lumora.*.debug=false"};
         launch.outputFile = launch.errorFile = m_Output;
         launch.onDisplay = true;
         m_Editor = std::make_unique<test::ProgramRun>(launch);
         ASSERT_TRUE(m_Editor->Started()) << "the program test needs an X display";
         m_Window = m_Editor->WaitForWindow(test::RUN_TIME_LIMIT_MS);
         ASSERT_NE(m_Window, 0u) << Output();
-        // The main window lays its panels out once it has its full size.
-        ASSERT_TRUE(WaitForLines("the resizeEvent is", 1)) << Output();
+        // The main window lays its panels out once it has its full size: it shows at the
+        // screen's size, drawn, and stays so between two looks.
+        ASSERT_TRUE(WaitForDrawn(m_Window)) << Output();
+        QImage last;
+        const QImage laidOut = WaitForPicture([&](const QImage& picture) {
+            const bool settled = picture.size() == place::SCREEN && picture == last;
+            last = picture;
+            return settled;
+        });
+        ASSERT_FALSE(laidOut.isNull()) << "the main window never filled the screen: " << Output();
     }
 
     std::string Output() const { return test::ReadWholeFile(m_Output.toStdString()); }
@@ -216,13 +231,6 @@ protected:
         }
         return true;
     }
-
-    // Waits until the editor's output holds the text on that many lines.
-    bool WaitForLines(const QString& text, int count)
-    {
-        return WaitUntil([&] { return LineCount(text) >= count; });
-    }
-    int LineCount(const QString& text) const { return QString::fromStdString(Output()).count(text); }
 
     QImage Grab() const { return test::GrabX11Window(m_Window); }
 
@@ -458,7 +466,12 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
     QImage picture = WaitForPicture([](const QImage& shown) { return ShareOfView(shown, IsGrass) > 60; });
     ASSERT_FALSE(picture.isNull()) << "no grass showed";
     Keep(picture, "designer-road-1-new-outdoor-scene.png");
+    // The terrain the new scene stored, flat and unpainted, if it stored one yet.
+    const QStringList newTerrains = QDir(path("terrain")).entryList({"*.terrain"}, QDir::Files);
+    const std::string newTerrain =
+        newTerrains.size() == 1 ? test::ReadWholeFile(path("terrain/" + newTerrains.first()).toStdString()) : "";
     EXPECT_GT(Shades(picture, place::VIEW), 100u) << "textured grass";
+    const int newGrass = ShareOfView(picture, IsGrass);
 
     // Sculpted: the camera drawn back with the wheel, a hill raised with the brush in
     // the middle of the view.
@@ -518,7 +531,8 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
     ASSERT_FALSE(row.isNull()) << "no row of the model: " << Output();
     const QPoint floor = place::VIEW.center();
     ASSERT_NO_FATAL_FAILURE(Drag(test::CentreOfPixels(row, place::RESOURCE_ROWS, IsCrateRed), floor, 10));
-    ASSERT_TRUE(WaitForLines("addEntityToObjectBase", 1)) << "the model was not placed: " << Output();
+    picture = WaitForPicture([](const QImage& shown) { return Crate(shown).x() >= 0; });
+    ASSERT_FALSE(picture.isNull()) << "the model was not placed: " << Output();
     picture = WaitForSettled();
     ASSERT_GE(Crate(picture).x(), 0) << "the placed model does not show";
     m_Dropped = Crate(picture);
@@ -526,9 +540,7 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
 
     // Chosen in the view, its X typed into the property page: it moves.
     ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::EDIT_TOOL_TAB, place::DOCK_PAGES));
-    const int chosen = LineCount("the entity name is: \"Crate\"");
     ASSERT_NO_FATAL_FAILURE(ClickAndSee(m_Dropped, place::PROPERTY_PAGE));
-    ASSERT_TRUE(WaitForLines("the entity name is: \"Crate\"", chosen + 1)) << Output();
     ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
     ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
     ASSERT_TRUE(test::TypeX11Text(m_Window, "18"));
@@ -561,7 +573,10 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
     EXPECT_EQ(SavedObjectNamed("Hall", "2002").value("1004").toArray().size(), 4) << "four walls";
     const int terrain = SavedObjectNamed("Meadow", "2002").value("1504").toInt(-1);
     ASSERT_GE(terrain, 0) << "the outdoor scene names its terrain";
-    EXPECT_TRUE(QFileInfo::exists(path(QString("terrain/%1.terrain").arg(terrain))));
+    const std::string savedTerrain =
+        test::ReadWholeFile(path(QString("terrain/%1.terrain").arg(terrain)).toStdString());
+    EXPECT_FALSE(savedTerrain.empty()) << "the terrain's file";
+    EXPECT_TRUE(savedTerrain != newTerrain) << "the saved terrain is the new scene's, without the hill and the paint";
 
     // Quit, started again, the project opened with Ctrl+O: the room with the model
     // where it was saved.
@@ -575,6 +590,13 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
     ASSERT_FALSE(picture.isNull()) << "the reopened project does not show the model where it was saved";
     Keep(picture, "designer-road-9-reopened.png");
     EXPECT_GT(ShareOfView(picture, IsWood), 15) << "the room";
+
+    // The outdoor scene chosen in the scene tree: its hill comes back painted.
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::MEADOW_ITEM, place::VIEW));
+    picture = WaitForSettled();
+    Keep(picture, "designer-road-9-reopened-meadow.png");
+    EXPECT_GT(ShareOfView(picture, IsGrass), 5) << "the meadow";
+    EXPECT_LT(ShareOfView(picture, IsGrass), newGrass - 10) << "bricks over the grass";
 
     // Test Play: the game's window shows the start scene (the first of the tree, the
     // sculpted and painted meadow) with the player standing on the hill.

@@ -47,9 +47,11 @@ bool SyncFileSystems(const std::set<std::string>& folders)
     for (const std::string& folder : folders) {
         const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) {
-            if (errno != ENOENT) {
+            // Kept before the log call, whose start-up may set errno.
+            const int error = errno;
+            if (error != ENOENT) {
                 VELTANE_LOG_ERROR(CORE_LOGGER, "Write batch: can not open the folder %s to sync it: %s", folder.c_str(),
-                                  std::strerror(errno));
+                                  std::strerror(error));
                 synced = false;
             }
             continue;
@@ -57,8 +59,9 @@ bool SyncFileSystems(const std::set<std::string>& folders)
         struct stat status {};
         const bool known = ::fstat(descriptor, &status) == 0;
         if ((!known || done.insert(status.st_dev).second) && ::syncfs(descriptor) != 0) {
+            const int error = errno;
             VELTANE_LOG_ERROR(CORE_LOGGER, "Write batch: sync of the files below %s failed: %s", folder.c_str(),
-                              std::strerror(errno));
+                              std::strerror(error));
             synced = false;
         }
         ::close(descriptor);

@@ -3,8 +3,11 @@
 #include "LogErrorEcho.h"
 #include "ProcessPaths.h"
 #include "TestFolder.h"
+#include "ThreadWorkQueue.h"
 #include "VeltaneLogSystem.h"
+#include "VeltaneThreadManager.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <gmock/gmock.h>
@@ -66,4 +69,51 @@ TEST(LogStartup, LoggersOutliveStaticsWhileAThreadStillLogs)
         for (int i = 0; i < 100000; ++i)
             VELTANE_LOG_INFO("VeltaneCore", "late %d", i);
     }).detach();
+}
+
+namespace {
+
+// Answers every request of its channel.
+class Answering : public VeltaneWorkQueue::RequestHandler {
+public:
+    VeltaneWorkQueue::Response* HandleRequest(const VeltaneWorkQueue::Request* request,
+                                              const VeltaneWorkQueue*) override
+    {
+        ++handled;
+        return new VeltaneWorkQueue::Response(request, true, Any(), "");
+    }
+    std::vector<std::string> GetRequestChannels() override { return {"work"}; }
+
+    std::atomic<int> handled{0};
+};
+
+// The number the thread manager gives the first thread that asks, with or without a
+// work queue that ran requests before: its log lines (on in this program) register
+// no thread.
+uint32_t FirstThreadNumber(bool afterAWorkQueue)
+{
+    VeltaneThreadManager manager;
+    if (afterAWorkQueue) {
+        Answering handler;
+        ThreadWorkQueue queue(2);
+        queue.AddRequestHandler(&handler);
+        queue.Startup();
+        for (int i = 0; i < 4; ++i)
+            queue.AddRequest("work", 0, Any(i), 0, WORK_PRIORITY_NORMAL, false);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (handler.handled < 4 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        EXPECT_EQ(handler.handled, 4);
+        queue.ShutDown();
+    }
+    return manager.GetCurrentThreadId();
+}
+
+} // namespace
+
+TEST(LogStartup, TheWorkQueuesLinesTakeNoThreadNumbers)
+{
+    VELTANE_LOG_INFO("ThreadQueue", "the work queue's lines are logged");
+    ASSERT_TRUE(VeltaneLogSystem::GetSingletonPtr()->HasLogger("ThreadQueue"));
+    EXPECT_EQ(FirstThreadNumber(true), FirstThreadNumber(false));
 }

@@ -148,7 +148,7 @@ TEST_F(DatabaseWindow, PagesOfOtherKindsGetTheirOwnIdVariables)
     EXPECT_EQ(webView(none)->url().toString(), "about:blank") << "kinds from 5 on load no page";
 }
 
-TEST_F(DatabaseWindow, MissingStartUpDataSkipsItsStepWithADebugLine)
+TEST_F(DatabaseWindow, MissingStartUpDataSkipsItsStepAndAMissingScriptIsSaid)
 {
     ResourceManager::GetSingleton().DestoryResource(100003);
     object(PROJECT_ROOT).DeleteProperty(static_cast<ENUM_OBJECT_PROPERTY>(13));
@@ -159,7 +159,10 @@ TEST_F(DatabaseWindow, MissingStartUpDataSkipsItsStepWithADebugLine)
     EXPECT_EQ(page["pages"].toString(), "object") << "the later script resources still run";
     EXPECT_EQ(page["database"].toString(), "missing");
     EXPECT_EQ(page["gameUI"].toInt(), 200011) << "the resource root ids are still written";
-    EXPECT_TRUE(lines.contains("no script resource 100003"));
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith("Warning: The page script 100003 of this window could not "
+                                                        "be loaded"))
+        << m_Dialogs.m_Messages.first().toStdString();
     EXPECT_TRUE(lines.contains("has no database root"));
 
     ProjectManager::getInstance(nullptr)->closeProject();
@@ -197,6 +200,11 @@ TEST_F(DatabaseWindow, APageCreatesWritesAndReadsObjects)
     EXPECT_EQ(json(*window, "pDataEditor.__getProperty(" + id + ", 100067)"), "[0,5]");
     evaluate(*window, "pDataEditor.__setArrayProperty({p1: " + id + ", p2: 100067, p3: 4294967295, p4: 5})");
     EXPECT_EQ(json(*window, "pDataEditor.__getSize(" + id + ", 100067)"), "2") << "an index far past the end";
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1) << "the refusal is said";
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith("Warning: The value was not written into element 4294967295 "
+                                                        "of property 100067 of object " +
+                                                        id))
+        << m_Dialogs.m_Messages.first().toStdString();
     evaluate(*window, "pDataEditor.__setArrayProperty({p1: " + id + ", p2: 100060, p3: 0, p4: 5})");
     EXPECT_EQ(json(*window, "pDataEditor.__getProperty(" + id + ", 100060)"), "7") << "a single value";
 

@@ -141,6 +141,23 @@ TEST_F(ParticleWizard, ATemplateIsCopiedOnlyWhenChosenFromTheList)
     EXPECT_EQ(quotaOf("plain"), "200") << "the list's choice is ignored without the check";
 }
 
+TEST_F(ParticleWizard, AChosenTemplateThatDoesNotLoadIsToldAndNothingIsMade)
+{
+    const unsigned int embers = graphics().CreateParticleSystemTemplateResource("Embers");
+    makeWizard();
+    ResourceManager::GetSingleton().DestoryResource(embers);
+    QObject guard;
+    watchAnnouncements(guard);
+    name()->setText(QStringLiteral("sparks"));
+    useTemplate()->click();
+    confirm();
+    EXPECT_EQ(m_Dialogs.m_ToolTips,
+              QStringList{"The template Embers could not be loaded: choose another one, or none."});
+    EXPECT_EQ(particleNamed(QStringLiteral("sparks")), design::NONE);
+    EXPECT_TRUE(m_Heard.isEmpty());
+    EXPECT_NE(m_Wizard->result(), QDialog::Accepted) << "the wizard stays for another choice";
+}
+
 // An empty template list has no current item: its id would read as 0, the
 // resource script's own id.
 TEST_F(ParticleWizard, UseTemplateWithAnEmptyListCreatesWithoutTemplate)

@@ -139,6 +139,23 @@ TEST_F(TextureLibrary, AProjectWithoutALibraryRefusesImportsWithAMessage)
     EXPECT_EQ(m_Dialogs.m_DialogCaptions.size(), asked) << "no file is asked for";
 }
 
+// The texture folder taken away and a file put in its place: nothing can be copied
+// into it, whoever runs the test.
+TEST_F(TextureLibrary, ATextureThatCannotBeCopiedIntoTheLibraryIsSaidAndNotListed)
+{
+    const QString folder = programFolder() + "/texture/png";
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(WriteWholeFile(folder.toStdString(), "not a folder"));
+
+    import({picture("grass.png")});
+
+    EXPECT_TRUE(names().isEmpty());
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString said = m_Dialogs.m_Messages.first();
+    EXPECT_TRUE(said.contains("grass.png")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder))) << said.toStdString();
+}
+
 // A Targa picture as the graphics library reads it: uncompressed, 24 bits, bottom up.
 QByteArray TargaPicture(int width, int height)
 {

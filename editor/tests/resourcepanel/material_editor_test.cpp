@@ -1,5 +1,7 @@
 // The resource panel's material property editor on the Harbour crate's material: each row
-// read and written back, the light-number clamp, cancelled colours, and what a save dumps.
+// read and written back, the light-number clamp, cancelled colours, what a save dumps, and a
+// save that cannot write the material's file.
+#include "FileSizeLimit.h"
 #include "HarbourProject.h"
 
 #include "Color.h"
@@ -13,6 +15,7 @@
 #include "messagehandler/messagehandler.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +24,9 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 namespace ns_zarn::test {
 namespace {
@@ -51,6 +57,15 @@ protected:
     void check(Row row, bool on) const { cell(row).setCheckState(on ? Qt::Checked : Qt::Unchecked); }
     void showMaterial() const { Q_EMIT MessageHandler::getInstance()->resourceMaterialIDChanged(m_MaterialId); }
     void save() const { m_Panel->findChild<QPushButton*>("pSaveBtn")->click(); }
+    QString materialFile() const
+    {
+        return QString::fromStdString(ResourceManager::GetSingleton().GetResource(m_MaterialId)->GetFileAbsolutePath());
+    }
+    QJsonObject savedMaterial() const
+    {
+        QFile file(materialFile());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }
     static void clickLabel(SelectValueWidget& row) { QTest::mouseClick(row.valueLabel(), Qt::LeftButton); }
 
     std::unique_ptr<ResourceMaterialWidget> m_Panel;
@@ -177,12 +192,54 @@ TEST_F(MaterialEditor, TheSavedFileHoldsTheBlendingChoice)
     showMaterial();
     check(BLENDING, true);
     save();
-    QFile file(
-        QString::fromStdString(ResourceManager::GetSingleton().GetResource(m_MaterialId)->GetFileAbsolutePath()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject saved = savedMaterial();
     EXPECT_EQ(saved.value("blending").toInt(-1), 0) << "alpha blending";
     EXPECT_FALSE(saved.value("depthWrite").toBool(true));
+}
+
+// Where the material's file cannot be written: a folder in its place (whoever runs the
+// test), a full disk. The designer is told which file; the edit stays in the material
+// and in its row, and the next save that can write writes it.
+TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheNextSave)
+{
+    const QString file = materialFile();
+    std::optional<FileSizeLimit> fullDisk;
+    struct Case {
+        const char* where;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place",
+         [&] {
+             QFile::remove(file);
+             QDir().mkpath(file);
+         },
+         [&] { QDir().rmdir(file); }},
+        {"a full disk", [&] { fullDisk.emplace(16); }, [&] { fullDisk.reset(); }},
+    };
+    m_Material->SetLightNumber(1);
+    showMaterial();
+    int lights = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        m_Dialogs.m_Messages.clear();
+        lights = lights % 3 + 1;
+        c.spoil();
+        cell(LIGHTS).setText(QString::number(lights));
+        save();
+        c.mend();
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString said = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(said.startsWith("Error: The material ")) << said.toStdString();
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(file))) << said.toStdString();
+        EXPECT_EQ(m_Material->GetLightNumber(), lights) << "the edit stays in the material";
+        EXPECT_EQ(cell(LIGHTS).text(), QString::number(lights)) << "and in its row";
+
+        save();
+        EXPECT_EQ(m_Dialogs.m_Messages.size(), 1) << m_Dialogs.m_Messages.join('\n').toStdString();
+        EXPECT_EQ(savedMaterial().value("lightNumber").toInt(), lights) << "the next save writes the edit";
+    }
 }
 
 TEST_F(MaterialEditor, ANormalMapWithoutAnImageIsSavedOffWithATip)

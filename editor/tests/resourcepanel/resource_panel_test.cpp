@@ -15,6 +15,7 @@
 #include "resourcemanager/designrecords.h"
 #include "resourcemanager/resourcemodel.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -254,6 +255,12 @@ TEST_F(ResourcePanel, AudioFilesThatConvertAreFiledInOrderAndTheOthersSkipped)
     EXPECT_EQ(m_Dialogs.m_DialogCaptions.last(), "Open Audio Files");
     EXPECT_EQ(childNames(view(3)), (QStringList{"bell.wav", "waves.wav", "horn", "gull"}));
     EXPECT_EQ(QSettings().value("Project/Path/LastImportAudioPath").toString(), folder);
+    // The designer is told which file was skipped and why.
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString said = m_Dialogs.m_Messages.first();
+    EXPECT_TRUE(said.startsWith("Audio Import: These files were not imported:")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder + "/missing.wav") + ": ")) << said.toStdString();
+    EXPECT_FALSE(said.contains("horn.wav")) << said.toStdString();
 }
 
 // A file that fails in the middle of a batch loses nothing of the others: the script

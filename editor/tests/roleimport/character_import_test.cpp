@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -178,6 +179,29 @@ TEST_F(CharacterImport, ANameIsAcceptedOnceAndConfirmAnnouncesThatName)
     child<QPushButton>("pConfirmImportBtn")->click();
     EXPECT_EQ(confirmed.count(), 1) << "a second confirm only saves";
     EXPECT_EQ(QFileInfo(photoFile).dir().entryList(QDir::Files), photosBefore) << "and leaves no stray photo";
+}
+
+// The character's file taken away and a folder put in its place: nothing can be written
+// there, whoever runs the test.
+TEST_F(CharacterImport, ACharacterThatCannotBeWrittenIsSaidWithItsFile)
+{
+    ownDialog().showRoleImportEditor(NONE);
+    enterName("Sailor");
+    importInto(componentRow(0), {fbx("puppet.fbx")});
+    child<QPushButton>("pConfirmImportBtn")->click();
+    const QString file = QString::fromStdString(
+        ResourceManager::GetSingletonPtr()->GetResource(resourcesNamed("Sailor").front())->GetFileAbsolutePath());
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    m_Dialogs.m_Messages.clear();
+
+    child<QPushButton>("pConfirmImportBtn")->click();
+
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString said = m_Dialogs.m_Messages.first();
+    EXPECT_TRUE(said.startsWith("Error: The character Sailor could not be written to")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(file))) << said.toStdString();
+    QDir().rmdir(file);
 }
 
 TEST_F(CharacterImport, ImportedPartsFillTheComponentAndItsClipsGiveRows)

@@ -294,6 +294,11 @@ TEST_F(SkyLightPanel, AStoredSkyBoxWithoutSixFacesStaysPendingAndIsNeverHandedOv
     EXPECT_TRUE(element(OUTER_ARRAY, 0, "createStatus").toBool());
     innerList()->setCurrentIndex(1);
     EXPECT_EQ(bus.take(), QStringList());
+    // The designer is told at the list why nothing shows.
+    EXPECT_EQ(m_Dialogs.m_ToolTips,
+              (QStringList{"The sky box Broken has 3 of its six pictures: it is not shown. Edit it to choose all six.",
+                           "The sky box BrokenInner has 1 of its six pictures: it is not shown. Edit it to choose all "
+                           "six."}));
 }
 
 TEST_F(SkyLightPanel, EditingRewritesFacesAndFolderAndUpdatesOnlyAHandedOverSkyBox)

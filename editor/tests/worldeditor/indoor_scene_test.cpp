@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace ns_zarn::test {
 namespace {
@@ -344,16 +345,27 @@ TEST_F(IndoorScene, ATextureOrTileChangeShowsOneTextureWithTheNewRepeatAsOnePack
     EXPECT_EQ(indoorPackages(), 1u) << "undoing opens no package of its own";
 }
 
-TEST_F(IndoorScene, SizesThatAreNoPositiveNumberChangeNothing)
+TEST_F(IndoorScene, SizesThatAreNoPositiveNumberChangeNothingAndAreSaid)
 {
     answerLShape();
     createScene();
     const std::vector<unsigned int> walls = indoor().wallIds();
     MessageHandler* bus = MessageHandler::getInstance();
-    Q_EMIT bus->wallHeightReset(0.0f, false);
-    Q_EMIT bus->wallTitleSizeReset(-1.0f, false);
-    Q_EMIT bus->signalFloorMaterialAdjustSize(0.0f, false);
-    Q_EMIT bus->wallHeightReset(std::nanf(""), false);
+    const struct {
+        std::function<void()> give;
+        const char* said;
+    } cases[] = {
+        {[bus] { Q_EMIT bus->wallHeightReset(0.0f, false); }, "Warning: The wall height 0 is refused"},
+        {[bus] { Q_EMIT bus->wallTitleSizeReset(-1.0f, false); }, "Warning: The wall tile size -1 is refused"},
+        {[bus] { Q_EMIT bus->signalFloorMaterialAdjustSize(0.0f, false); },
+         "Warning: The floor tile size 0 is refused"},
+        {[bus] { Q_EMIT bus->wallHeightReset(std::nanf(""), false); }, "Warning: The wall height nan is refused"}};
+    for (const auto& c : cases) {
+        m_Dialogs.m_Messages.clear();
+        c.give();
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1) << c.said;
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith(c.said)) << m_Dialogs.m_Messages.first().toStdString();
+    }
     EXPECT_EQ(indoorPackages(), 0u);
     EXPECT_EQ(indoor().wallIds(), walls) << "not rebuilt";
     EXPECT_FLOAT_EQ(indoor().wallHeight, 3.0f);

@@ -1,9 +1,12 @@
-// The world editor's outdoor scene: a new terrain, loading a stored one, brush strokes with undo, sky and water.
+// The world editor's outdoor scene: a new terrain, loading a stored one, brush strokes with undo, sky and water,
+// storing the terrain (with the debug lines off, and where its file cannot be written or read).
 #include "HarbourFixture.h"
 
 #include "GraphicsTerrain.h"
 #include "IObject.h"
 #include "LookSettings.h"
+#include "Resource.h"
+#include "ResourceManager.h"
 #include "SimpleWater.h"
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
@@ -12,6 +15,9 @@
 #include "DesignRecordIds.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,7 +93,51 @@ protected:
         return graphics().GetTerrainManager()->GetTerrain(0, 0)->GetHeightAtWorldPosition(point.x, point.z);
     }
 
+    float GroundAt(const Vector3& point) const
+    {
+        return graphics().GetTerrainManager()->GetTerrain(0, 0)->GetHeightAtWorldPosition(point.x, point.z);
+    }
+
+    // A hill raised with one stroke of the brush in the middle of the view: its top,
+    // and the ground's height there before.
+    struct Hill {
+        Vector3 top;
+        float groundBefore = 0.0f;
+    };
+    Hill RaiseAHill()
+    {
+        m_View->setOutdoorCurrentOperateType(1);
+        outdoor().setPullMountainOperationType(0);
+        outdoor().setPullMountainPenSize(20);
+        outdoor().setPullMountainPenSpeed(10);
+        const QPoint pixel = TerrainPixel();
+        EXPECT_NE(pixel, QPoint(-1, -1));
+        Hill hill;
+        hill.groundBefore = GroundUnderBrush();
+        leftDrag(pixel, pixel + QPoint(2, 0), 6);
+        graphics().SetTerrainBushPosition(pixel.x(), pixel.y());
+        hill.top = graphics().GetTerrainBushPosition();
+        EXPECT_GT(GroundAt(hill.top), hill.groundBefore + 0.01f);
+        return hill;
+    }
+
+    QString TerrainFile() const
+    {
+        return QString::fromStdString(
+            ResourceManager::GetSingleton().GetResource(scene()[OUTDOOR_TERRAIN].AsUint32())->GetFileAbsolutePath());
+    }
+
     TestFolder m_Textures;
+};
+
+// The editor's debug lines switched off while it lives, as QT_LOGGING_RULES or a release
+// build switches them off.
+class DebugLinesOff {
+public:
+    DebugLinesOff() { QLoggingCategory::setFilterRules(QStringLiteral("lumora.*.debug=false")); }
+    ~DebugLinesOff() { QLoggingCategory::setFilterRules(QString()); }
+    DebugLinesOff(const DebugLinesOff&) = delete;
+    DebugLinesOff& operator=(const DebugLinesOff&) = delete;
 };
 
 TEST_F(OutdoorScene, ANewSceneGetsAStoredTerrainWithItsLayersAndTheSkysDisplayName)
@@ -167,23 +217,14 @@ TEST_F(OutdoorScene, AStrokeRaisesTheGroundAndUndoAndRedoPutItBack)
 {
     showView();
     CreateScene();
-    m_View->setOutdoorCurrentOperateType(1);
-    outdoor().setPullMountainOperationType(0);
-    outdoor().setPullMountainPenSize(20);
-    outdoor().setPullMountainPenSpeed(10);
-    const QPoint pixel = TerrainPixel();
-    ASSERT_NE(pixel, QPoint(-1, -1));
-    const float before = GroundUnderBrush();
 
-    leftDrag(pixel, pixel + QPoint(2, 0), 6);
+    const Hill raisedHill = RaiseAHill();
 
-    graphics().SetTerrainBushPosition(pixel.x(), pixel.y());
-    const float raised = GroundUnderBrush();
-    EXPECT_GT(raised, before + 0.01f);
+    const Vector3 top = raisedHill.top;
+    const float raised = GroundAt(top);
     ASSERT_EQ(undoPackages(), 1u);
     // The hill from its side, the brush hidden. The ground's texture is one plain
     // colour: the shades across the hill are the light's alone.
-    const Vector3 top = graphics().GetTerrainBushPosition();
     graphics().HideTerrainBush();
     graphics().SetCameraTranform(m_View->renderWindowId(), top + Vector3(0, 12, 30), Vector3(0, -12, -30));
     m_View->update();
@@ -202,9 +243,9 @@ TEST_F(OutdoorScene, AStrokeRaisesTheGroundAndUndoAndRedoPutItBack)
     EXPECT_GE(shades.size(), 10) << "in many shades";
     EXPECT_GT(DistinctColours(hill), 20);
     history().Undo(m_Sphere, 1);
-    EXPECT_FLOAT_EQ(GroundUnderBrush(), before);
+    EXPECT_FLOAT_EQ(GroundAt(top), raisedHill.groundBefore);
     history().Redo(m_Sphere, 1);
-    EXPECT_FLOAT_EQ(GroundUnderBrush(), raised);
+    EXPECT_FLOAT_EQ(GroundAt(top), raised);
 }
 
 TEST_F(OutdoorScene, SculptActionsSetTheOperationAndTheSpeedsSign)
@@ -321,6 +362,68 @@ TEST_F(OutdoorScene, LensPartsNeedAFlareFirst)
               std::vector<std::string>{"outdoorterrain_4.png"});
     m_View->clearScene();
     EXPECT_EQ(outdoor().lensFlareId(), GRAPHICS_NONE_ID);
+}
+
+TEST_F(OutdoorScene, ASaveWithTheDebugLinesOffStoresTheSculptedGround)
+{
+    const DebugLinesOff quiet;
+    showView();
+    CreateScene();
+    const Vector3 top = RaiseAHill().top;
+    const float raised = GroundAt(top);
+
+    SaveAndReload();
+
+    EXPECT_FLOAT_EQ(GroundAt(top), raised) << "the hill came back from the terrain's file";
+}
+
+// The terrain's file taken away and a folder put in its place: nothing can be written
+// there, whoever runs the test.
+TEST_F(OutdoorScene, ATerrainThatCannotBeWrittenIsSaidAndWrittenAtTheNextSave)
+{
+    showView();
+    CreateScene();
+    const QString file = TerrainFile();
+    const std::string flat = ReadWholeFile(file.toStdString());
+    const Vector3 top = RaiseAHill().top;
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    m_Dialogs.m_Messages.clear();
+
+    m_View->save();
+
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString said = m_Dialogs.m_Messages.first();
+    EXPECT_TRUE(said.startsWith("Error: The terrain of the scene ")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(file))) << said.toStdString();
+    const float raised = GroundAt(top);
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    SaveAndReload();
+    EXPECT_EQ(m_Dialogs.m_Messages.size(), 1) << m_Dialogs.m_Messages.join('\n').toStdString();
+    EXPECT_TRUE(ReadWholeFile(file.toStdString()) != flat);
+    EXPECT_FLOAT_EQ(GroundAt(top), raised) << "the hill stayed in the editor and was written";
+}
+
+TEST_F(OutdoorScene, AStoredTerrainThatDoesNotLoadIsSaidAndLeftAsItIs)
+{
+    showView();
+    CreateScene();
+    SaveAndReload();
+    const QString file = TerrainFile();
+    ASSERT_TRUE(WriteWholeFile(file.toStdString(), "no terrain"));
+    m_View->clearScene();
+    m_Dialogs.m_Messages.clear();
+
+    m_View->loadScene(SCENE);
+
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString said = m_Dialogs.m_Messages.first();
+    EXPECT_TRUE(said.startsWith("Error: The terrain of the scene ")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(file))) << said.toStdString();
+    m_View->save();
+    EXPECT_EQ(ReadWholeFile(file.toStdString()), "no terrain") << "a save writes no terrain over it";
+    EXPECT_EQ(m_Dialogs.m_Messages.size(), 1) << m_Dialogs.m_Messages.join('\n').toStdString();
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace ns_zarn {
 
 namespace {
-const char* LoaderReason()
+// Taken as a step of its own, whether the line is logged or not: reading the
+// loader's error clears it.
+std::string LoaderReason()
 {
     const char* reason = dlerror();
     return reason ? reason : "unknown reason";
@@ -25,7 +29,8 @@ bool DynamicLibrary::Load(const std::string& path)
     Unload();
     m_Handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_Handle) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot open plug-in library: %s", LoaderReason());
+        const std::string reason = LoaderReason();
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot open plug-in library: %s", reason.c_str());
         return false;
     }
     m_Path = path;
@@ -40,8 +45,10 @@ void* DynamicLibrary::GetSymbol(const std::string& name) const
     }
     dlerror();
     void* symbol = dlsym(m_Handle, name.c_str());
-    if (!symbol)
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Plug-in entry point missing: %s", LoaderReason());
+    if (!symbol) {
+        const std::string reason = LoaderReason();
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Plug-in entry point missing: %s", reason.c_str());
+    }
     return symbol;
 }
 
@@ -49,8 +56,10 @@ void DynamicLibrary::Unload()
 {
     if (!m_Handle)
         return;
-    if (dlclose(m_Handle) != 0)
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot close plug-in library: %s", LoaderReason());
+    if (dlclose(m_Handle) != 0) {
+        const std::string reason = LoaderReason();
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot close plug-in library: %s", reason.c_str());
+    }
     m_Handle = nullptr;
     m_Path.clear();
 }

@@ -40,8 +40,9 @@ void CallNative(const v8::FunctionCallbackInfo<v8::Value>& info)
     v8::TryCatch guard(info.GetIsolate());
     v8::Local<v8::Value> result = native(info);
     if (guard.HasCaught()) {
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "A native function's argument raised an exception: %s",
-                          Text(info.GetIsolate(), guard.Exception()).c_str());
+        // Made into text whether it is logged or not: that may run the script's own toString.
+        const std::string what = Text(info.GetIsolate(), guard.Exception());
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "A native function's argument raised an exception: %s", what.c_str());
         return;
     }
     if (!result.IsEmpty())

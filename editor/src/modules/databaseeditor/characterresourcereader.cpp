@@ -27,8 +27,8 @@ bool withHiddenCharacter(unsigned int characterResource, const std::function<voi
         resources->GetResourceTypeName(resources->GetResourceType(characterResource)) != RESOURCE_TYPE_CHARACTER)
         return false;
     if (!resources->IsLoaded(characterResource) && !resources->LoadResource(characterResource, false, 1))
-        qCDebug(lcDatabaseEditor) << "CharacterResourceReader: character resource" << characterResource
-                                  << "did not load";
+        qCWarning(lcDatabaseEditor) << "CharacterResourceReader: character resource" << characterResource
+                                    << "did not load";
     GraphicsRoot* graphics = EditorEngine::currentGraphicsRoot();
     if (graphics == nullptr || !graphics->IsInitialised())
         return false;

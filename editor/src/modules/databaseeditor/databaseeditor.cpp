@@ -10,6 +10,8 @@
 #include "databaseeditorlog.h"
 #include "ui_databaseeditor.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/resourcefiles.h"
+#include "utilsmodule/userdialogs.h"
 #include "utilsmodule/windowplacement.h"
 
 #include <QCoreApplication>
@@ -123,12 +125,12 @@ void DataBaseEditor::writeRootIds()
                                   << databaseRoot;
         callJavaScriptFunction(databasepage::rootIdScript(QStringLiteral("DatabaseRootId"), databaseRoot));
     } else {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
-                                  << "has no database root: DatabaseRootId is not written";
+        qCWarning(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
+                                    << "has no database root: DatabaseRootId is not written";
     }
     if (!root->HaveProperty(design::ROOT_RESOURCE_TREE)) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
-                                  << "has no resource root: the resource root ids are not written";
+        qCWarning(lcDatabaseEditor) << "DataBaseEditor::addQtObjectToJavaScript() -- the root record" << root->GetId()
+                                    << "has no resource root: the resource root ids are not written";
         return;
     }
     VeltaneObjectEngine& engine = VeltaneObjectEngine::GetSingleton();
@@ -167,18 +169,28 @@ void DataBaseEditor::callJavaScriptFunction(const QString& sScriptSource)
     m_Form->pWebView->page()->mainFrame()->evaluateJavaScript(sScriptSource);
 }
 
+void DataBaseEditor::reportMissingScript(unsigned int resource_id)
+{
+    const QString file = ResourceFiles::fileOf(resource_id);
+    qCWarning(lcDatabaseEditor) << "DataBaseEditor: the page script" << resource_id << "from" << file << "gave no text";
+    UserDialogs::current().warning(this, tr("Warning"),
+                                   tr("The page script %1 of this window could not be loaded from %2: the window "
+                                      "may lack what it adds.")
+                                       .arg(resource_id)
+                                       .arg(file));
+}
+
 void DataBaseEditor::callJavaScriptFunction(unsigned int resource_id, const QString& scripte_header)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     if (resources == nullptr || resources->GetResource(resource_id) == nullptr) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditor::callJavaScriptFunction() -- no script resource" << resource_id;
+        reportMissingScript(resource_id);
         return;
     }
     resources->LoadResource(resource_id, false, 1);
     auto* text = dynamic_cast<TextEntity*>(resources->GetResourceEntity(resource_id));
     if (text == nullptr) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditor::callJavaScriptFunction() -- resource" << resource_id
-                                  << "gave no text";
+        reportMissingScript(resource_id);
         resources->UnloadResource(resource_id);
         return;
     }

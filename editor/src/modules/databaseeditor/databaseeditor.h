@@ -123,6 +123,8 @@ private:
     void showPicture(const QPixmap& picture);
     // The root-record steps of the start-up sequence.
     void writeRootIds();
+    // Tells the designer that a script resource of the start-up sequence gave no text.
+    void reportMissingScript(unsigned int resource_id);
 
     std::unique_ptr<Ui::DataBaseEditor> m_Form;
     // A child of the window, made at the first sound.

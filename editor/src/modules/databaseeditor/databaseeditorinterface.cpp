@@ -9,6 +9,7 @@
 #include "databaseeditorlog.h"
 #include "databaseeditorobjectinterface.h"
 #include "projectmanager/projectmanager.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QSettings>
 
@@ -211,8 +212,16 @@ QVariant DataBaseEditorInterface::setArrayProperty(const QVariantMap& value)
     const unsigned int index = value.value("p3").toUInt();
     const unsigned int count = object->HaveProperty(property) ? (*object)[property].Size() : 0;
     if (!Writers::IsFillableIndex(count, index)) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface::setArrayProperty refused: index" << index
-                                  << "lies too far past the" << count << "elements of property" << propertyId;
+        qCWarning(lcDatabaseEditor) << "DataBaseEditorInterface::setArrayProperty refused: index" << index
+                                    << "lies too far past the" << count << "elements of property" << propertyId;
+        UserDialogs::current().warning(nullptr, tr("Warning"),
+                                       tr("The value was not written into element %1 of property %2 of object %3: "
+                                          "the list holds %4 elements, and an element that far past its end is "
+                                          "refused.")
+                                           .arg(index)
+                                           .arg(propertyId)
+                                           .arg(object->GetId())
+                                           .arg(count));
         return QVariant();
     }
     if (!object->HaveProperty(property))

@@ -3,6 +3,7 @@
 
 #include "ObjectEngineTypes.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,9 +16,12 @@ class IObject;
 // indexes and settings come in already read as unsigned numbers; values are page
 // values (see DataBaseEditorAdapter). A read that finds no object, no property, an
 // index out of range or a property the metadata does not define answers null (an
-// invalid QVariant); a write then does nothing. Queries answer empty lists for ids
+// invalid QVariant); a write then does nothing. A write into an array element too far
+// past its end is refused with a message to the designer. Queries answer empty lists for ids
 // that name nothing. GUI thread only.
 class DataBaseEditorInterface {
+    Q_DECLARE_TR_FUNCTIONS(DataBaseEditorInterface)
+
 public:
     // The open project's root record (its id is the project setting
     // "Project/Manager/RootNodeID"); null with no open project or no such record.

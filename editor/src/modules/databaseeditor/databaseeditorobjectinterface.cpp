@@ -266,9 +266,9 @@ bool DataBaseEditorObjectInterface::PushBackNullValue(IObject* object, ENUM_OBJE
     if (index < count)
         return true;
     if (!IsFillableIndex(count, index)) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditorObjectInterface::PushBackNullValue refused: index" << index
-                                  << "lies too far past the" << count << "elements of property"
-                                  << static_cast<unsigned int>(property) << "of object" << object->GetId();
+        qCWarning(lcDatabaseEditor) << "DataBaseEditorObjectInterface::PushBackNullValue refused: index" << index
+                                    << "lies too far past the" << count << "elements of property"
+                                    << static_cast<unsigned int>(property) << "of object" << object->GetId();
         return false;
     }
     const unsigned int missing = index - count + 1;

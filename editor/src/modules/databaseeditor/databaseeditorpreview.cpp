@@ -119,8 +119,8 @@ bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, 
     CharacterResourceData::Component::Part* part =
         component != nullptr ? component->GetPart(sBodyName.toStdString()) : nullptr;
     if (part == nullptr) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no part" << sBodyName << "of component"
-                                  << sComponentName;
+        qCWarning(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no part" << sBodyName
+                                    << "of component" << sComponentName;
         return false;
     }
     ResourceManager& resources = ResourceManager::GetSingleton();
@@ -128,7 +128,7 @@ bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, 
     const QPixmap picture =
         photo != nullptr ? QPixmap(QString::fromStdString(photo->GetFileAbsolutePath())) : QPixmap();
     if (picture.isNull()) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no picture of part" << sBodyName;
+        qCWarning(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no picture of part" << sBodyName;
         return false;
     }
     showPicture(picture);
@@ -140,7 +140,7 @@ bool DataBaseEditor::__previewGameUIResource(const QVariant&, const QString& sRe
 {
     setPreviewWidgetDisplay(PREVIEW_PICTURE, design::NONE);
     if (!isPlainFileName(sResName)) {
-        qCDebug(lcDatabaseEditor) << "DataBaseEditor::__previewGameUIResource: refused the name" << sResName;
+        qCWarning(lcDatabaseEditor) << "DataBaseEditor::__previewGameUIResource: refused the name" << sResName;
         return false;
     }
     const QString path = "ui/" + suffixOf(sResName) + "/" + sResName;

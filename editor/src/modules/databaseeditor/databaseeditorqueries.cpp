@@ -137,8 +137,8 @@ QVariantMap DataBaseEditorInterface::getResourceInformation(unsigned int resourc
     if (resource == nullptr)
         return QVariantMap();
     if (!resources->IsLoaded(resourceHandle) && !resources->LoadResource(resourceHandle, false, 1))
-        qCDebug(lcDatabaseEditor) << "DataBaseEditorInterface::getResourceInformation: resource" << resourceHandle
-                                  << "did not load";
+        qCWarning(lcDatabaseEditor) << "DataBaseEditorInterface::getResourceInformation: resource" << resourceHandle
+                                    << "did not load";
     const QString name = QString::fromStdString(resource->GetName());
     const QString suffix = QFileInfo(name).suffix();
     const QString resourceName = QString::number(resourceHandle) + "." + suffix;

@@ -87,7 +87,6 @@ void DragDropContainer::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_Pressed && parent() == nullptr) {
         move(event->globalPos());
-        qCDebug(lcDockKit) << "the MessageHandler pointer is" << MessageHandler::getInstance();
         Q_EMIT MessageHandler::getInstance()->draggingWidgetMoved(event->globalPos());
     }
     QWidget::mouseMoveEvent(event);

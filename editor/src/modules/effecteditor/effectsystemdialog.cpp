@@ -489,7 +489,7 @@ void EffectSystemDialog::setCurrentEffectSystem(const QString& name, unsigned in
     nResourceType = nNodeKind;
     const int kindIndex = kindIndexOfNode(nNodeKind);
     if (kindIndex < 0) {
-        qCDebug(lcEffectEditor) << "not a 2D effect node kind:" << nNodeKind;
+        qCWarning(lcEffectEditor) << "not a 2D effect node kind:" << nNodeKind;
         return;
     }
     Q_EMIT MessageHandler::getInstance()->add2DEffectByType(nEffectResourceID, EFFECT_KINDS[kindIndex].objectType(),

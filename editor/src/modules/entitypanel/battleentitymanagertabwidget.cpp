@@ -57,7 +57,7 @@ void BattleEntityManagerTabWidget::deleteEntityFromEditor(
                            : it.value() == OBJECT_TYPE_BATTLE_POSITION ? "BATTLE_POSITION"
                                                                        : nullptr;
         if (name != nullptr && !list()->findAndRemoveEntityItem(it.key()))
-            qCDebug(lcEntityPanel).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
+            qCWarning(lcEntityPanel).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
     }
 }
 

@@ -80,7 +80,7 @@ void SceneEntityManagerStackedWidget::deleteEntityFromEditor(
             continue;
         const char* name = FAILURE_NAMES[kind].deleting;
         if (!target->findAndRemoveEntityItem(it.key()) && name != nullptr)
-            qCDebug(lcEntityPanel).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
+            qCWarning(lcEntityPanel).noquote() << QStringLiteral("Delete %1 Entity Failed.").arg(QLatin1String(name));
         if (kind == entitykind::STATIC)
             Q_EMIT MessageHandler::getInstance()->clearEntitySeletion();
     }
@@ -108,7 +108,7 @@ void SceneEntityManagerStackedWidget::selectSceneEntityFromEditor(const QList<qu
         const QList<unsigned int> missing = m_lstLists[kind]->selectEntityItems(idsOfKind[kind]);
         if (FAILURE_NAMES[kind].selecting != nullptr)
             for (int i = 0; i < missing.size(); ++i)
-                qCDebug(lcEntityPanel).noquote()
+                qCWarning(lcEntityPanel).noquote()
                     << QStringLiteral("Set %1 Item Selected Failed.").arg(QLatin1String(FAILURE_NAMES[kind].selecting));
     }
     if (page >= 0)

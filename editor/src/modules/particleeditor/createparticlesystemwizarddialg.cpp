@@ -69,8 +69,15 @@ void CreateParticleSystemWizardDialg::on_pConfirmBtn_clicked()
     QComboBox* list = m_pUi->pTemplateComboBox;
     if (m_pUi->pTemplateUsedCheckBox->isChecked() && list->currentIndex() >= 0) {
         const uint32_t chosen = list->currentData(TEMPLATE_ID_ROLE).toUInt();
-        if (root->LoadResource(chosen))
-            templateId = chosen;
+        // Nothing is made from a template the designer chose but that is not there.
+        if (!root->LoadResource(chosen)) {
+            qCWarning(lcParticleEditor) << "the particle template" << chosen << list->currentText() << "did not load";
+            UserDialogs::current().showToolTip(
+                list->mapToGlobal(list->pos()),
+                tr("The template %1 could not be loaded: choose another one, or none.").arg(list->currentText()), this);
+            return;
+        }
+        templateId = chosen;
     }
     qCDebug(lcParticleEditor) << "the create particle system name is" << name << templateId;
     const uint32_t id = root->CreateParticleSystemTemplateResource(name.toStdString(), templateId);

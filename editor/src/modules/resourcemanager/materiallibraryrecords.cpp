@@ -86,7 +86,7 @@ QList<ImageRecord> readImages(unsigned int typeRootId)
                            designrecord::readText(*record, design::RESOURCE_NODE_NAME), resourceId});
             continue;
         }
-        qCDebug(lcResourceManager) << "texture record" << id << "names no resource; removed";
+        qCWarning(lcResourceManager) << "texture record" << id << "names no resource; removed";
         {
             designrecord::RecordingPause pause;
             VeltaneObjectEngine::GetSingletonPtr()->DestoryIObject(id);

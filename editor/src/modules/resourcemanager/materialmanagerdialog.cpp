@@ -18,6 +18,7 @@
 #include "utilsmodule/editorengine.h"
 #include "utilsmodule/userdialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
@@ -260,9 +261,10 @@ bool MaterialManagerDialog::overwriteMaterial(MaterialType type, unsigned int re
 
 void MaterialManagerDialog::importMaterial(MaterialType type, const QString& filePath)
 {
+    // The import button refuses, with a message, a type without a root.
     const auto root = m_hashRootNodeIds.constFind(type);
     if (root == m_hashRootNodeIds.constEnd()) {
-        qCDebug(lcResourceManager) << "no texture root for type" << type << ": " << filePath << "not imported";
+        qCWarning(lcResourceManager) << "no texture root for type" << type << ": " << filePath << "not imported";
         return;
     }
     const QFileInfo file(filePath);
@@ -274,7 +276,13 @@ void MaterialManagerDialog::importMaterial(MaterialType type, const QString& fil
     const unsigned int resourceId = resources->CreateResourceByCopyFile(
         file.absoluteFilePath().toStdString(), typeName.toStdString(), file.fileName().toStdString(), false);
     if (resourceId == design::NONE) {
-        qCDebug(lcResourceManager) << "the texture" << filePath << "could not be stored as" << typeName;
+        const QString folder =
+            QDir::toNativeSeparators(QString::fromStdString(resources->GetRootFolder()) + QLatin1Char('/') + typeName);
+        qCWarning(lcResourceManager) << "the texture" << filePath << "could not be stored in" << folder;
+        UserDialogs::current().warning(this, tr("Warning"),
+                                       tr("The texture %1 could not be copied into the texture library's folder %2. "
+                                          "Make room on the disk or make the folder writable, then import it again.")
+                                           .arg(file.fileName(), folder));
         return;
     }
     const QString resourceName = QStringLiteral("%2.%3").arg(resourceId).arg(suffix);

@@ -9,6 +9,7 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcepanellog.h"
 #include "selectvaluewidget.h"
+#include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QCheckBox>
@@ -224,8 +225,13 @@ void MaterialPropertyTable::save()
     const bool blending = table->item(BLENDING_ROW, 1)->checkState() == Qt::Checked;
     m_pMaterial->SetBlending(blending);
     m_pMaterial->SetDepthWrite(!blending);
-    if (ResourceManager* resources = ResourceManager::GetSingletonPtr())
-        resources->DumpResource(m_nMaterialID, false, 1);
+    // A file that could not be written keeps its old settings; the edit stays in the
+    // material and in the rows, shown in the views, for a later save.
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    if (resources != nullptr && !resources->DumpResource(m_nMaterialID, false, 1))
+        ResourceFiles::reportUnwritten(m_pPanel,
+                                       tr("The material %1").arg(QString::fromStdString(m_pMaterial->GetName())),
+                                       {ResourceFiles::fileOf(m_nMaterialID)});
     m_pMaterial->Reload();
 
     MessageHandler* bus = MessageHandler::getInstance();

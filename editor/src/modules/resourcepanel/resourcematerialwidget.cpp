@@ -26,6 +26,7 @@
 #include "roleimport/roleimporteditor.h"
 #include "ui_resourcematerialwidget.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/importreport.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
@@ -447,7 +448,8 @@ void ResourceMaterialWidget::allFbxResourceConvertComplete()
     setRendering(true);
 }
 
-void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std::string& prefix, int kind)
+void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std::string& prefix, int kind,
+                                            const QString& title)
 {
     EditorEngine* editorEngine = EditorEngine::current();
     ConvertManager* convertor = editorEngine != nullptr ? editorEngine->convertManager() : nullptr;
@@ -462,9 +464,10 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     // The copied files reach the disk together at the files' batch end, before the
     // resource script and the documents that name them are written.
     FileWriteBatch copies;
+    QStringList failures;
     for (const QString& file : files) {
         if (!convertor->Convert(file.toStdString(), param, prefix)) {
-            qCDebug(lcResourcePanel) << "conversion failed:" << file;
+            failures << importreport::fileLine(file, convertor->GetLastError());
             continue;
         }
         converted = true;
@@ -481,6 +484,7 @@ void ResourceMaterialWidget::convertAndFile(const QStringList& files, const std:
     // memory for a later save.
     if (converted && !ProjectSaving::saveResourceScript())
         qCWarning(lcResourcePanel) << "the resource script could not be written after an import";
+    importreport::tell(this, title, failures, QStringList());
 }
 
 void ResourceMaterialWidget::onImportAudio()
@@ -488,7 +492,7 @@ void ResourceMaterialWidget::onImportAudio()
     const QStringList files =
         chooseFilesForCurrentTab(tr("Open Audio Files"), tr("Audio files(*.wav *.mp3);;All files(*.*)"),
                                  QStringLiteral("Project/Path/LastImportAudioPath"));
-    convertAndFile(files, std::string(), AUDIO_RESOURCE);
+    convertAndFile(files, std::string(), AUDIO_RESOURCE, tr("Audio Import"));
 }
 
 void ResourceMaterialWidget::onImportGameUIResource()
@@ -500,7 +504,7 @@ void ResourceMaterialWidget::onImportGameUIResource()
                     QStringLiteral("Project/Path/LastImportGameUIResourcePath"), QStringLiteral("./"));
     const auto* entry = qobject_cast<const QAction*>(sender());
     const QString prefix = entry != nullptr ? entry->data().toString() : QString();
-    convertAndFile(files, prefix.toStdString(), GAME_UI_RESOURCE);
+    convertAndFile(files, prefix.toStdString(), GAME_UI_RESOURCE, tr("Game UI Resource Import"));
 }
 
 void ResourceMaterialWidget::importCharacter(const QString& sCharacterName, unsigned int nCharacterResID,

@@ -96,8 +96,9 @@ private:
     // The same for the model and audio imports, which need a current tab (told when
     // there is none) and an open project.
     QStringList chooseFilesForCurrentTab(const QString& caption, const QString& filter, const QString& key);
-    // Converts each file on this thread and files it into the current tab.
-    void convertAndFile(const QStringList& files, const std::string& prefix, int kind);
+    // Converts each file on this thread and files it into the current tab; the files
+    // that did not convert are told in one message under the title.
+    void convertAndFile(const QStringList& files, const std::string& prefix, int kind, const QString& title);
     void showNoTabInformation();
     // The view the results of the running import go to; null once it is gone.
     ResourceEditView* importTarget() const;

@@ -11,6 +11,7 @@
 #include "resourcemanager/designrecords.h"
 #include "roleimportlog.h"
 #include "ui_roleimporteditor.h"
+#include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/charactereditor.h"
 
@@ -250,7 +251,7 @@ void RoleImportEditor::on_pDelPartImportBtn_clicked()
     if (m_pCharacter != nullptr) {
         m_pCharacter->GetResourceData().DeleteComponent(text(row->componentName()));
         m_pCharacter->Refresh();
-        m_pCharacter->SaveResource();
+        saveCharacter();
         deleteUnexistedAnimWdgs();
     }
     takeOutPartRow(row);
@@ -442,7 +443,7 @@ void RoleImportEditor::on_pAnimationDelBtn_clicked()
     }
     if (m_pCharacter != nullptr) {
         m_pCharacter->DeleteClip(text(m_pAnimationManager->animationName(row->index())));
-        m_pCharacter->SaveResource();
+        saveCharacter();
     }
     takeOutAnimationRow(row);
     if (m_pAnimationManager->settingsWidgetCount() == 1) {
@@ -458,7 +459,7 @@ void RoleImportEditor::changeCurrentAnimationName(const QString& oldName, const 
     if (m_pCharacter != nullptr) {
         renamed = m_pCharacter->ChangeClipName(text(oldName), text(newName));
         if (renamed) {
-            m_pCharacter->SaveResource();
+            saveCharacter();
             qCDebug(lcRoleImport) << "change animation name old name is:" << oldName << "new name is:" << newName;
         }
     }
@@ -613,6 +614,13 @@ void RoleImportEditor::setCharacter(const QString& name)
     ui->pShowFrameCountEdit->setText(QString::number(keyframes));
 }
 
+void RoleImportEditor::saveCharacter()
+{
+    if (!m_pCharacter->SaveResource())
+        ResourceFiles::reportUnwritten(this, tr("The character %1").arg(m_sCharacterName),
+                                       {ResourceFiles::fileOf(m_pCharacter->GetResourceId())});
+}
+
 void RoleImportEditor::on_pConfirmImportBtn_clicked()
 {
     if (m_pCharacter == nullptr)
@@ -625,7 +633,7 @@ void RoleImportEditor::on_pConfirmImportBtn_clicked()
         m_pCharacter->SetClipStartKeyframe(text(name), low);
         m_pCharacter->SetClipEndKeyframe(text(name), high);
     }
-    m_pCharacter->SaveResource();
+    saveCharacter();
     endPreview();
     qCDebug(lcRoleImport) << "the size of resource data name"
                           << m_pCharacter->GetResourceData().GetComponentNames().size();

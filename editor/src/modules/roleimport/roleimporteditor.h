@@ -84,6 +84,8 @@ protected:
 private:
     void endPreview();
     void showToolTipAt(QWidget* widget, const QString& text);
+    // Writes the character's resource; a file that could not be written is said.
+    void saveCharacter();
     void insertPartRow(AbstractRoleImportSettingsWidget* row);
     void insertAnimationRow(AbstractRoleImportSettingsWidget* row);
     void takeOutPartRow(AbstractRoleImportSettingsWidget* row);

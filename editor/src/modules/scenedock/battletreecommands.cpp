@@ -46,7 +46,7 @@ IObject* gameSettingRecord()
     const IObject* projectRoot = findRecord(projectRootId());
     const IObject* database = projectRoot != nullptr ? findRecord(readNumber(*projectRoot, ROOT_DATABASE)) : nullptr;
     if (database == nullptr || !database->HaveProperty(DATABASE_GAME_SETTING)) {
-        qCDebug(lcSceneDock) << "battle tree: the project has no game-setting record";
+        qCWarning(lcSceneDock) << "battle tree: the project has no game-setting record";
         return nullptr;
     }
     return findRecord(readNumber(*database, DATABASE_GAME_SETTING));

@@ -9,8 +9,8 @@
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/userdialogs.h"
 #include "utilsmodule/programfolder.h"
+#include "scenedocklog.h"
 
-#include <QDebug>
 #include <QIcon>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -279,7 +279,7 @@ void IndoorSceneEditorDialog::on_templateCombo_currentIndexChanged(int index)
 
 void IndoorSceneEditorDialog::on_pTerrianPrecisionComboBox_currentTextChanged(const QString& arg1)
 {
-    qDebug() << "the text changed" << arg1;
+    qCDebug(lcSceneDock) << "the text changed" << arg1;
     if (ui->sizeLineEdit->text().isEmpty())
         return;
     const int side = ui->sizeLineEdit->text().toInt();

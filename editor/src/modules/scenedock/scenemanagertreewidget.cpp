@@ -20,8 +20,8 @@
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/worldeditorgamedataids.h"
+#include "scenedocklog.h"
 
-#include <QDebug>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
@@ -190,7 +190,7 @@ void SceneManagerTreeWidgetPrivate::setSceneRootNodeID(unsigned int sceneRootId)
                 startSettingId = readNumber(*gameSetting, gamedata::GAME_SETTING_START_SCENE);
         }
     } else {
-        qDebug() << "scene tree: the project root" << projectRootId << "names no record";
+        qCWarning(lcSceneDock) << "scene tree: the project root" << projectRootId << "names no record";
     }
     collectScenes(sceneRootId);
     buildSceneItems(sceneRootId, startSettingId);
@@ -267,9 +267,9 @@ void SceneManagerTreeWidgetPrivate::buildSceneItems(unsigned int sceneRootId, un
         // A record without a name is not shown (nor are its children); its later
         // siblings still are.
         if (scene == nullptr || !scene->HaveProperty(SCENE_NODE_NAME)) {
-            qDebug() << "scene tree: record" << entry.id << "under"
-                     << (top ? sceneRootId : sceneOrder[static_cast<size_t>(entry.parent)].id)
-                     << "has no name and is not shown";
+            qCWarning(lcSceneDock) << "scene tree: record" << entry.id << "under"
+                                   << (top ? sceneRootId : sceneOrder[static_cast<size_t>(entry.parent)].id)
+                                   << "has no name and is not shown";
             continue;
         }
         name.clear();

@@ -38,7 +38,7 @@ unsigned int sceneRootId()
     const IObject* projectRoot =
         settings != nullptr ? findRecord(settings->value(PROJECT_ROOT_KEY, 0).toUInt()) : nullptr;
     if (projectRoot == nullptr) {
-        qCDebug(lcSceneDock) << "scene dock: the project has no root record";
+        qCWarning(lcSceneDock) << "scene dock: the project has no root record";
         return NONE;
     }
     return readNumber(*projectRoot, ROOT_SCENE_TREE);

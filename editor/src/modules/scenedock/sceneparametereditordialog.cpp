@@ -18,9 +18,9 @@
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 
-#include <QDebug>
 #include <QPixmap>
 
 namespace ns_zarn {
@@ -180,15 +180,13 @@ void SceneParameterEditorDialog::on_pCancelBtn_clicked()
     close();
 }
 
-bool SceneParameterEditorDialog::saveMaterials()
+void SceneParameterEditorDialog::saveMaterials()
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    bool saved = true;
-    const auto dump = [resources, &saved](uint32_t handle) {
-        if (resources != nullptr && !resources->DumpResource(handle, false, 1)) {
-            qDebug() << "scene parameters: material" << handle << "could not be saved";
-            saved = false;
-        }
+    QStringList unwritten;
+    const auto dump = [resources, &unwritten](uint32_t handle) {
+        if (resources != nullptr && !resources->DumpResource(handle, false, 1))
+            unwritten << ResourceFiles::fileOf(handle);
     };
     const IObject* scene = findRecord(sceneObjectId);
     if (editorType == INDOOR_SCENE_MODE && scene != nullptr) {
@@ -214,7 +212,8 @@ bool SceneParameterEditorDialog::saveMaterials()
             dump(terrainMaterial);
         }
     }
-    return saved;
+    if (!unwritten.isEmpty())
+        ResourceFiles::reportUnwritten(this, tr("The shadow and light number of the scene's materials"), unwritten);
 }
 
 void SceneParameterEditorDialog::applyToView() const
@@ -266,10 +265,7 @@ void SceneParameterEditorDialog::on_pSaveBtn_clicked()
             at, tr("DOF Far Depth is less than DOF Near Depth, please input DOF Far Depth Again!"), this);
         return;
     }
-    if (!saveMaterials())
-        UserDialogs::current().warning(this, tr("Scene Parameter Editor"),
-                                       tr("A material of the scene could not be saved; its shadow and light number "
-                                          "are changed in the view only."));
+    saveMaterials();
     // The view shows another scene: its look stays, the record is still written.
     if (sceneShown)
         applyToView();

@@ -40,9 +40,9 @@ private Q_SLOTS:
 private:
     void setAdvancedVisible(bool visible);
     void paintFogColourIcon();
-    // Loads and stores the materials; false when a changed material could not be saved.
+    // Loads and stores the materials; a material that could not be written is said.
     void loadMaterials();
-    bool saveMaterials();
+    void saveMaterials();
     void applyToView() const;
     void writeRecord() const;
 

@@ -19,8 +19,8 @@
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/worldeditorgamedataids.h"
+#include "scenedocklog.h"
 
-#include <QDebug>
 #include <QMenu>
 #include <QSettings>
 
@@ -474,7 +474,7 @@ void SceneManagerTreeWidget::copyActionTriggered()
 void SceneManagerTreeWidget::pasteActionTriggered()
 {
     if (!d->clipboardFull || d->clipboardItem == nullptr || d->targetItem == nullptr) {
-        qDebug() << "You arenot allowed to paste.";
+        qCDebug(lcSceneDock) << "scene tree: nothing to paste";
         return;
     }
     DataSphereManager::getInstance()->setCurrentEditSphere(d->sceneManagerSphere);

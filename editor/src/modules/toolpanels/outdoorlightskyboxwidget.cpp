@@ -261,8 +261,7 @@ void OutdoorLightSkyBoxWidget::on_pOuterSkyBoxComboBox_currentIndexChanged(int i
             // Handed over whatever the change-reporting flag: the world editor cannot
             // show it before it has its faces.
             if (faces.size() < FACE_COUNT) {
-                qCDebug(lcToolPanels) << "the skybox" << name << "has" << faces.size()
-                                      << "faces and stays unknown to the world editor";
+                reportIncompleteSkyBox(outerList, name, faces.size());
             } else {
                 const auto utf8 = utf8Faces(faces);
                 Q_EMIT MessageHandler::getInstance()->outdoorSkyBoxCustomMaterialComplete(
@@ -292,6 +291,17 @@ void OutdoorLightSkyBoxWidget::on_pInnerSkyBoxComboBox_currentIndexChanged(int i
         selectInnerSkyBox();
 }
 
+void OutdoorLightSkyBoxWidget::reportIncompleteSkyBox(QComboBox* comboBox, const QString& name, int faces)
+{
+    qCWarning(lcToolPanels) << "the skybox" << name << "has" << faces << "faces and is not shown";
+    UserDialogs::current().showToolTip(
+        comboBox->mapToGlobal(QPoint(0, comboBox->height())),
+        tr("The sky box %1 has %2 of its six pictures: it is not shown. Edit it to choose all six.")
+            .arg(name)
+            .arg(faces),
+        comboBox);
+}
+
 void OutdoorLightSkyBoxWidget::selectInnerSkyBox()
 {
     QComboBox* innerList = m_Form->pInnerSkyBoxComboBox;
@@ -303,7 +313,7 @@ void OutdoorLightSkyBoxWidget::selectInnerSkyBox()
         const QStringList faces = innerList->itemData(index, SkyBoxFacesRole).toStringList();
         qCDebug(lcToolPanels) << "the inner skybox material list is" << faces;
         if (faces.size() < FACE_COUNT) {
-            qCDebug(lcToolPanels) << "the inner skybox" << name << "has" << faces.size() << "faces and is not shown";
+            reportIncompleteSkyBox(innerList, name, faces.size());
         } else {
             const auto utf8 = utf8Faces(faces);
             Q_EMIT bus->setSecondSkyBox(true, utf8.data(), name);

@@ -93,6 +93,9 @@ private:
     void appendSkyBoxElement(QComboBox* comboBox, QVariantMap values);
     // Hands the current inner entry to the world editor (or removes the inner sky box).
     void selectInnerSkyBox();
+    // Tells the designer, at the list, that its sky box lacks some of its six pictures
+    // and is not shown.
+    void reportIncompleteSkyBox(QComboBox* comboBox, const QString& name, int faces);
 
     float outerSpeedFromControls() const;
     float innerSpeedFromControls() const;

@@ -264,7 +264,7 @@ QAbstractButton* OutdoorMaterialEditWidget::slotOfRow(int nRow) const
 {
     QAbstractButton* slotButton = m_pSlotGroup->button(nRow);
     if (slotButton == nullptr)
-        qCDebug(lcToolPanels) << "terrain layer" << nRow << "has no slot on the paint page; not shown";
+        qCWarning(lcToolPanels) << "terrain layer" << nRow << "has no slot on the paint page; not shown";
     return slotButton;
 }
 

@@ -3,12 +3,11 @@
 
 #include "ConvertManager.h"
 #include "editorengine.h"
+#include "importreport.h"
 #include "messagehandler/messagehandler.h"
-#include "userdialogs.h"
 #include "utilsmodulelog.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -59,26 +58,12 @@ void FbxResourceConvertThread::postReport(const QStringList& failures, const QSt
 {
     if (failures.isEmpty() && leftOut.isEmpty())
         return;
-    QStringList parts;
-    if (!failures.isEmpty())
-        parts << QCoreApplication::translate("ns_zarn::FbxResourceConvertThread", "These files were not imported:") +
-                     QLatin1Char('\n') + failures.join(QLatin1Char('\n'));
-    if (!leftOut.isEmpty())
-        parts << QCoreApplication::translate("ns_zarn::FbxResourceConvertThread",
-                                             "These files were imported without something they hold:") +
-                     QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
-    const QString text = parts.join(QStringLiteral("\n\n"));
     const QString title = QCoreApplication::translate("ns_zarn::FbxResourceConvertThread", "Model Import");
-    const bool failed = !failures.isEmpty();
     const QPointer<QObject> receiver = m_pReceiver;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [receiver, title, text, failed] {
-            auto* parent = qobject_cast<QWidget*>(receiver.data());
-            if (failed)
-                UserDialogs::current().warning(parent, title, text);
-            else
-                UserDialogs::current().information(parent, title, text);
+        [receiver, title, failures, leftOut] {
+            importreport::tell(qobject_cast<QWidget*>(receiver.data()), title, failures, leftOut);
         },
         Qt::QueuedConnection);
 }
@@ -98,15 +83,12 @@ void FbxResourceConvertThread::run()
     QStringList leftOut;
     while (!m_fbxFileList.isEmpty()) {
         const QString path = m_fbxFileList.takeFirst();
-        const QString shown = QDir::toNativeSeparators(path);
         if (convertor == nullptr || !convertor->Convert(path.toStdString(), param, std::string())) {
-            qCDebug(lcUtilsModule) << "Convert Failed." << path;
-            const QString why = convertor != nullptr ? QString::fromStdString(convertor->GetLastError()) : QString();
-            failures << (why.isEmpty() ? shown : shown + QStringLiteral(": ") + why);
+            failures << importreport::fileLine(path, convertor != nullptr ? convertor->GetLastError() : std::string());
             continue;
         }
         for (const std::string& note : convertor->GetLastNotes())
-            leftOut << shown + QStringLiteral(": ") + QString::fromStdString(note);
+            leftOut << importreport::fileLine(path, note);
         QList<quint32> photoGroups;
         for (const uint32_t group : convertor->GetPhotoGroupIdArray())
             photoGroups << group;

@@ -5,6 +5,8 @@
 #include "ResourceManager.h"
 #include "utilsmodulelog.h"
 
+#include <QFileInfo>
+
 namespace ns_zarn {
 
 bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, const std::string& typeName,
@@ -12,12 +14,17 @@ bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, cons
 {
     ResourceManager* resources = m_Manager != nullptr ? m_Manager->GetResourceManager() : nullptr;
     if (resources == nullptr) {
-        qCDebug(lcUtilsModule) << "ResourceFileConvertor: no resource manager to import" << sourcePath.c_str();
+        qCWarning(lcUtilsModule) << "ResourceFileConvertor: no resource manager to import" << sourcePath.c_str();
         return false;
     }
     const uint32_t id = resources->CreateResourceByCopyFile(sourcePath, typeName, resourceName, false);
-    if (id == resources->InvalidResourceId())
+    if (id == resources->InvalidResourceId()) {
+        const QFileInfo source(QString::fromStdString(sourcePath));
+        m_Manager->SetLastError(source.isFile() && source.isReadable()
+                                    ? tr("it could not be copied into the resources' folder").toStdString()
+                                    : tr("the file cannot be read").toStdString());
         return false;
+    }
     m_Manager->lastResourceId = id;
     return true;
 }

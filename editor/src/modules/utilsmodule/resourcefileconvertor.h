@@ -3,6 +3,8 @@
 
 #include "FileConvertor.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace ns_zarn {
@@ -11,6 +13,8 @@ namespace ns_zarn {
 // into a permanent resource and, on success, leaves its id in the manager's
 // lastResourceId.
 class ResourceFileConvertor : public FileConvertor {
+    Q_DECLARE_TR_FUNCTIONS(ResourceFileConvertor)
+
 public:
     explicit ResourceFileConvertor(ConvertManager* manager) : m_Manager(manager) {}
 
@@ -18,8 +22,8 @@ public:
     ConvertManager* GetConvertManager() override { return m_Manager; }
 
 protected:
-    // False (the manager's lastResourceId untouched) when the resource manager could
-    // not make the resource or copy the file.
+    // False (the manager's lastResourceId untouched, its last error saying why) when
+    // the resource manager could not make the resource or copy the file.
     bool copyIntoResource(const std::string& sourcePath, const std::string& typeName, const std::string& resourceName);
 
 private:

@@ -127,7 +127,7 @@ void EffectSystemPreviewWidget::clear2DEffectPreviewWidget()
 {
     if (m_pPrivate->m_nEffectObjectID != design::NONE) {
         if (!graphicsRoot()->RemoveObject(m_pPrivate->m_nEffectObjectID)) {
-            qCDebug(lcWorldEditor) << "removing the previewed effect failed" << m_pPrivate->m_nEffectObjectID;
+            qCWarning(lcWorldEditor) << "removing the previewed effect failed" << m_pPrivate->m_nEffectObjectID;
             UserDialogs::current().showToolTip(mapToGlobal(pos()), tr("Remove Effect Object Failed.."), this);
             return;
         }

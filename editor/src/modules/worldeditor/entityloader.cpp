@@ -83,7 +83,7 @@ void EntityLoader::loadEntity(quint32 objectId)
     const design::SceneEntityRecord entity =
         object != nullptr ? design::ReadSceneEntity(*object) : design::SceneEntityRecord();
     if (!entity.kind) {
-        qCDebug(lcWorldEditor) << "GeneralImpliment::loadEntityByObjectID: no entity kind for" << objectId;
+        qCWarning(lcWorldEditor) << "GeneralImpliment::loadEntityByObjectID: no entity kind for" << objectId;
         return;
     }
     qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadEntityByObjectID:entity Type is"
@@ -252,7 +252,7 @@ void EntityLoader::loadWayPoints()
         if (IObject* group = objectById(groupId))
             buildWayPointGroup(groupId, *group);
         else
-            qCDebug(lcWorldEditor) << "GeneralImpliment::loadWayPoints: no way-point group" << groupId;
+            qCWarning(lcWorldEditor) << "GeneralImpliment::loadWayPoints: no way-point group" << groupId;
     }
 }
 

@@ -241,10 +241,7 @@ void EntityPlacement::writeMesh(quint32 resourceId, quint32 entityId, const QStr
             object.AddProperty(design::ENTITY_MODEL_GROUP, resourceId);
             object.AddProperty(design::ENTITY_NAME, shortName.toStdString());
             m_pContext->entities().writeEntityTransform(object, entityId);
-            const bool bakeLightMap = root->GetBakeLightMap(entityId);
-            object.SetProperty(design::ENTITY_BAKE_LIGHT_MAP, bakeLightMap);
-            qCDebug(lcWorldEditor) << "WorldEditorPrivate::addEntityToObjectBase()  ****************** "
-                                   << bakeLightMap;
+            object.SetProperty(design::ENTITY_BAKE_LIGHT_MAP, root->GetBakeLightMap(entityId));
             object.AddProperty(design::ENTITY_SCALE, root->GetObjectScale(entityId));
         });
     appendSphereObject(objectId);

@@ -135,7 +135,19 @@ bool IndoorSceneImpliment::isBuildableSize(float size, const char* what)
 {
     if (std::isfinite(size) && size > 0.0f)
         return true;
-    qCDebug(lcWorldEditor) << what << size << "is no positive number: the walls keep their size";
+    qCWarning(lcWorldEditor) << what << size << "is no positive number: the walls keep their size";
+    return false;
+}
+
+bool IndoorSceneImpliment::takesGivenSize(float size, const char* what) const
+{
+    if (isBuildableSize(size, what))
+        return true;
+    UserDialogs::current().warning(m_pView, tr("Warning"),
+                                   tr("The %1 %2 is refused: it must be a number larger than 0. The walls keep "
+                                      "their size.")
+                                       .arg(tr(what))
+                                       .arg(double(size)));
     return false;
 }
 
@@ -344,7 +356,7 @@ void IndoorSceneImpliment::changeWallMapping(const QString& wallTexture, bool bS
 
 void IndoorSceneImpliment::resetTileSize(bool wall, float size, bool bSceneCreate)
 {
-    if (!isBuildableSize(size, wall ? "wall tile size" : "floor tile size"))
+    if (!takesGivenSize(size, wall ? QT_TR_NOOP("wall tile size") : QT_TR_NOOP("floor tile size")))
         return;
     (wall ? wallTileSize : floorTileSize) = size;
     // The texture shown is shown again with the new repeat.

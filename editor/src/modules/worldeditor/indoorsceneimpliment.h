@@ -3,6 +3,7 @@
 
 #include "abstractimpliment.h"
 
+#include <QCoreApplication>
 #include <QPolygon>
 #include <QString>
 
@@ -25,6 +26,8 @@ class WorldEditor;
 // recording off. The view (WorldEditor) owns one instance and forwards every indoor
 // request to it. GUI thread only.
 class IndoorSceneImpliment : public AbstractImpliment {
+    Q_DECLARE_TR_FUNCTIONS(IndoorSceneImpliment)
+
 public:
     static constexpr float DEFAULT_WALL_HEIGHT = 3.0f;
     static constexpr float DEFAULT_TILE_SIZE = 1.5f;
@@ -54,7 +57,7 @@ public:
     void changeWallMapping(const QString& wallTexture, bool bSceneCreate);
     // A new tile size for the walls (wall true) or the floor: the texture shown is
     // repeated by it and the size stored; one that is no positive number changes
-    // nothing.
+    // nothing and is said to the designer.
     void resetTileSize(bool wall, float size, bool bSceneCreate);
     // Store the tile size (1002 for the wall, else 1001) and the wall height (1003).
     void saveTileSize(bool wall, bool bSceneCreate);
@@ -71,6 +74,9 @@ public:
 
     // A size the walls can be built with: a positive number. Logs why not.
     static bool isBuildableSize(float size, const char* what);
+    // The same for a size the designer gave (what: "wall height", ...): a refused one
+    // is said to the designer as well.
+    bool takesGivenSize(float size, const char* what) const;
 
     // What is built: the wall ids (floor excluded), the floor, the materials, the
     // design's extents.

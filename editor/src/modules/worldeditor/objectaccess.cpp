@@ -23,6 +23,13 @@ QString entityName(const IObject& object)
                                                     : QString();
 }
 
+QString sceneName(const IObject& object)
+{
+    return object.HaveProperty(design::SCENE_NODE_NAME)
+               ? QString::fromStdString(object[design::SCENE_NODE_NAME].AsString())
+               : QString();
+}
+
 quint32 entityKind(const IObject& object, quint32 fallback)
 {
     return object.HaveProperty(design::ENTITY_KIND) ? object[design::ENTITY_KIND].AsUint32() : fallback;

@@ -19,6 +19,9 @@ IObject* objectById(quint32 objectId);
 // An entity's name (property 4002), empty when it has none.
 QString entityName(const IObject& object);
 
+// A scene's name (property 2002), empty when it has none.
+QString sceneName(const IObject& object);
+
 // An entity's kind (property 4010, an ENUM_OBJECT_TYPE), the fallback when it has none.
 quint32 entityKind(const IObject& object, quint32 fallback);
 

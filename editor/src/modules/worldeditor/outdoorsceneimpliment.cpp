@@ -11,9 +11,12 @@
 #include "VeltaneDataLogSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
+#include "objectaccess.h"
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/outdoorterrainrecords.h"
 #include "sceneenvironment.h"
+#include "utilsmodule/resourcefiles.h"
+#include "utilsmodule/userdialogs.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
 #include "DesignRecordIds.h"
@@ -110,8 +113,7 @@ void OutdoorSceneImpliment::createOutdoorSceneComplete(unsigned int sideLength, 
     graphics->SetTunnelLayer(LAYER_WORLD_SIZE, TUNNEL_TEXTURE);
     if (graphics->CreateTerrain(0, 0))
         QSettings().setValue(MATERIAL_ID_SETTING, graphics->GetTerrainMaterialIndex());
-    const uint32_t terrain = graphics->SaveTerrain();
-    writeScene([terrain](IObject& scene) { scene.SetProperty(design::OUTDOOR_TERRAIN, terrain); });
+    storeTerrain();
     m_mapLayers.clear();
     m_mapLayers.insert(0, baseTexture);
     unsigned int layer = 1;
@@ -120,6 +122,25 @@ void OutdoorSceneImpliment::createOutdoorSceneComplete(unsigned int sideLength, 
     if (!skyBoxName.isEmpty())
         setSkyBoxSetting(skyBoxName, NEW_SKY_HEIGHT);
     graphics->SetSceneFog(false, 0.0f, 0.0f, Vector4(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+void OutdoorSceneImpliment::storeTerrain()
+{
+    GraphicsRoot* graphics = root();
+    const IObject* scene = currentSceneObject();
+    if (scene == nullptr || graphics->GetTerrainManager()->GetTerrain(0, 0) == nullptr)
+        return;
+    const uint32_t stored =
+        scene->HaveProperty(design::OUTDOOR_TERRAIN) ? (*scene)[design::OUTDOOR_TERRAIN].AsUint32() : GRAPHICS_NONE_ID;
+    const uint32_t terrain = graphics->SaveTerrain();
+    if (terrain == GRAPHICS_NONE_ID) {
+        ResourceFiles::reportUnwritten(m_pView, tr("The terrain of the scene %1").arg(sceneName(*scene)),
+                                       {ResourceFiles::fileOf(stored)});
+        return;
+    }
+    // A scene whose first write failed gets its resource at the first write that works.
+    if (terrain != stored)
+        writeScene([terrain](IObject& record) { record.SetProperty(design::OUTDOOR_TERRAIN, terrain); });
 }
 
 void OutdoorSceneImpliment::loadOutdoorScene()
@@ -131,8 +152,17 @@ void OutdoorSceneImpliment::loadOutdoorScene()
     using namespace design;
     if (scene->HaveProperty(OUTDOOR_TERRAIN)) {
         const uint32_t terrain = (*scene)[OUTDOOR_TERRAIN].AsUint32();
-        if (graphics->LoadTerrain(terrain))
-            qCDebug(lcWorldEditor) << "WorldEditorPrivate::loadOutdoorTerrain() Succeed. " << terrain;
+        // The file is left as it is: a save writes no terrain while none is shown.
+        if (!graphics->LoadTerrain(terrain)) {
+            const QString file = ResourceFiles::fileOf(terrain);
+            qCWarning(lcWorldEditor) << "the terrain" << terrain << "of the scene" << currentSceneID() << "from" << file
+                                     << "did not load";
+            UserDialogs::current().warning(
+                m_pView, tr("Error"),
+                tr("The terrain of the scene %1 could not be loaded from %2: the scene shows no ground.\n\nThe file "
+                   "is left as it is.")
+                    .arg(sceneName(*scene), file));
+        }
     }
     MessageHandler* bus = MessageHandler::getInstance();
     const uint32_t layers = graphics->GetTerrainLayerNumber();

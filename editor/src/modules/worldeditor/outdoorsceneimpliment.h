@@ -6,6 +6,7 @@
 #include "abstractimpliment.h"
 #include "messagehandler/busmetatypes.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
@@ -33,6 +34,8 @@ class WorldEditor;
 // strokes and layer textures) through its terrain record command. The view
 // (WorldEditor) owns this object and forwards its outdoor requests here. GUI thread.
 class OutdoorSceneImpliment : public AbstractImpliment {
+    Q_DECLARE_TR_FUNCTIONS(OutdoorSceneImpliment)
+
 public:
     explicit OutdoorSceneImpliment(WorldEditor* view);
     ~OutdoorSceneImpliment();
@@ -45,6 +48,10 @@ public:
     void createOutdoorSceneComplete(unsigned int sideLength, unsigned short precision, const QString& skyBoxName,
                                     const QString& baseTexture);
     void loadOutdoorScene();
+    // Writes the terrain shown into its "terrain" resource and names the resource in the
+    // scene's record; a terrain that could not be written is said to the designer.
+    // Without a terrain shown (one that did not load) the stored one is left as it is.
+    void storeTerrain();
     void resetOutdoorParameters();
     void loadParameters();
     void updateSceneSize(int width, int height, int precision);

@@ -142,6 +142,7 @@ bool ParticleSystemPreviewWidget::isRepainting() const
 
 void ParticleSystemPreviewWidget::showFailure(const QString& sText)
 {
+    qCWarning(lcWorldEditor) << "particle preview:" << sText;
     UserDialogs::current().showToolTip(mapToGlobal(pos()), sText, this);
 }
 
@@ -294,11 +295,12 @@ void ParticleSystemPreviewWidget::prepareMaterial(const QString& sMaterialName, 
         }
         // Neither in memory nor readable from its file: made again as the first
         // time, with the look of the default material its name stands for.
-        qCDebug(lcWorldEditor) << "particle material missing, made again:" << sMaterialName;
+        showFailure(
+            tr("The particle material %1 could not be read: it is made again with its first look.").arg(sMaterialName));
     }
     Material* material = materials->Create(name);
     if (material == nullptr) {
-        qCDebug(lcWorldEditor) << "particle material not made:" << sMaterialName;
+        showFailure(tr("The particle material %1 could not be made.").arg(sMaterialName));
         return;
     }
     applyDefaultLook(*material,

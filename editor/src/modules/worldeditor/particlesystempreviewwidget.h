@@ -94,6 +94,7 @@ private:
     bool removeShownObject(const char* sFailure);
     // Forgets the shown system and stops repainting.
     void forgetShownSystem();
+    // A tool tip at the preview, and a warning in the log.
     void showFailure(const QString& sText);
 
     std::unique_ptr<ParticleSystemPreviewWidgetPrivate> m_pPrivate;

@@ -41,7 +41,7 @@ void WorldEditor::changeFloorMapping(const QString& floorTexture)
 void WorldEditor::resetWallHeight(float height, bool bSceneCreate)
 {
     IndoorSceneImpliment* indoor = m_pIndoorSceneImpliment.get();
-    if (!IndoorSceneImpliment::isBuildableSize(height, "wall height"))
+    if (!indoor->takesGivenSize(height, QT_TRANSLATE_NOOP("IndoorSceneImpliment", "wall height")))
         return;
     indoor->wallHeight = height;
     indoor->buildWallAndFloor(bSceneCreate, false);

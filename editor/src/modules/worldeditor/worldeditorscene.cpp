@@ -151,7 +151,7 @@ bool WorldEditor::storeCurrentScene()
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     m_pGeneralImpliment->save();
     if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE && !m_pGeneralImpliment->isBattleEditing())
-        qCDebug(lcWorldEditor) << "Save Project Terrain ID :" << graphicsRoot()->SaveTerrain();
+        m_pOutdoorSceneImpliment->storeTerrain();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
         settings->setValue(design::LAST_OPEN_SCENE_KEY, sceneId);
     return true;
