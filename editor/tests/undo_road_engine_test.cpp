@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
