@@ -1,4 +1,4 @@
-// Safe file copies: through a temporary file that replaces the destination only when complete.
+// Safe file writes: through a temporary file that replaces the destination only when complete.
 #pragma once
 
 #include <cstddef>
@@ -6,21 +6,37 @@
 
 namespace ns_zarn {
 
-// Copies the bytes of source to destination through a temporary file beside the
-// destination that replaces it only once every byte is written, synced to the disk
-// and the file closed; the folder is synced after the rename.
+// Each write here goes through a temporary file beside the destination that takes the
+// destination's name only once every byte is written, synced to the disk and the file
+// closed; the folder is synced after the rename. Whatever stands under the name is
+// replaced, never written through: a symbolic link there gives way to the new file,
+// and what it led to stays as it was.
 // On any failure (read, write, close, rename) the temporary file is removed, an
 // existing destination keeps its old content, and the result is false (errno tells
-// why, where the system said). The copy takes the source's permission bits. The
-// temporary file is locked while the copy runs, so that a program that looks for
-// left-over ones can tell them from one being written.
-// Inside a write batch (FileWriteBatch.h) a copy that creates a new file is renamed
+// why, where the system said). The temporary file is locked while it is written, so
+// that a program that looks for left-over ones can tell them from one being written.
+// Inside a write batch (FileWriteBatch.h) a write that creates a new file is renamed
 // into place unsynced and synced at the batch's end.
+
+// Copies the bytes of source to destination. The copy takes the source's permission
+// bits.
 bool CopyFileContents(const std::string& source, const std::string& destination);
 
-// Removes the temporary files that copies to destination left beside it when they
-// were stopped before the end (a killed program): only files of the copy's own name
-// pattern, only in the destination's folder, and never one a running copy holds.
+// Writes bytes as the whole content of destination. A file that replaces a file keeps
+// its permission bits, with the owner allowed to write; any other gets the bits a new
+// file gets. Unsynced, the new file takes the name without waiting for the disk: for
+// a file that nothing restores from, written again at the next save.
+bool WriteFileContents(const std::string& destination, const std::string& bytes, bool synced = true);
+
+// When a symbolic link stands under path, puts a file of its own in its place that
+// holds what the link showed: the bytes of the regular file it leads to, or nothing.
+// Writers that follow links (Qt's settings) then write inside path's folder. True
+// when no link stands under path afterwards.
+bool ReplaceLinkWithFile(const std::string& path);
+
+// Removes the temporary files that writes to destination left beside it when they
+// were stopped before the end (a killed program): only files of the write's own name
+// pattern, only in the destination's folder, and never one a running write holds.
 // The number removed.
 size_t RemoveStaleCopyTemporaries(const std::string& destination);
 

@@ -30,11 +30,14 @@ public:
     bool IsCaseSensitive() const override;
     void SetCode(ENUM_CODE code) override;
     // A closed stream on the path (null for an empty path, or for modes that only
-    // write or only append to a file that is missing or read-only).
+    // write or only append to a file that is missing or read-only). A mode that writes
+    // makes the file writable, and a link under the path gives way to a file of its
+    // own first, so that what it led to is never written (null when it cannot).
     VeltaneDataStream* CreateFileStream(const std::string& path, uint8_t openMode) override;
     void DestoryFileStream(VeltaneDataStream* stream) override;
-    // Creates (or truncates) the file; false when its folder is missing or the file
-    // could not be written.
+    // Creates (or truncates) the file, in a link's place when one stands under the
+    // path; false when its folder is missing, the link stays or the file could not be
+    // written.
     bool CreateNewFile(const std::string& path) override;
     // Creates every missing folder of the path; true when the folder exists afterwards.
     bool CreateFolder(const std::string& path) override;
@@ -64,6 +67,13 @@ public:
     // Copies a file; into an existing folder it keeps its name. False, with the
     // destination untouched, when anything fails on the way.
     bool VeltaneCopyFile(const std::string& from, const std::string& to, bool overwrite) override;
+    // Writes content as the whole file under path (WriteFileContents, FileCopy.h): a
+    // link under the name gives way to the new file, and what it led to stays as it
+    // was. False, with the old file untouched and errno telling why, otherwise.
+    bool ReplaceFileContents(const std::string& path, const std::string& content, bool synced = true);
+    // True when a regular file its owner may not write stands under path. A link is
+    // none: a write puts a file in its place.
+    bool IsReadOnlyFile(const std::string& path);
     // Copies a folder's files and sub-folders into to, replacing existing files.
     void VeltaneCopyFolder(const std::string& from, const std::string& to) override;
     // Removes what copies to path left beside it when they were killed before the

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <filesystem>
+#include <iterator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits.h>
@@ -112,36 +114,42 @@ protected:
 
 } // namespace
 
-TEST_F(FileCopyDurability, CopyIsSyncedBeforeTheRenameThatPublishesIt)
+// A copy and a write of bytes alike, over a file and as a new one.
+TEST_F(FileCopyDurability, EveryWriteIsSyncedBeforeTheRenameThatPublishesIt)
 {
-    ASSERT_TRUE(WriteWholeFile(m_Folder / "source.txt", "bytes that must survive a power cut"));
-    ASSERT_TRUE(WriteWholeFile(m_Folder / "target.txt", "old"));
-    const char* const overwrites[] = {"target.txt", "fresh.txt"};
-    for (const char* target : overwrites) {
-        SCOPED_TRACE(target);
-        const std::vector<std::string> calls =
-            Record([&] { EXPECT_TRUE(m_FileSystem.VeltaneCopyFile("source.txt", target, true)); });
-        EXPECT_EQ(ReadWholeFile(m_Folder / target), "bytes that must survive a power cut");
+    const std::string bytes = "bytes that must survive a power cut";
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "source.txt", bytes));
+    const std::function<bool(const char* target)> writes[] = {
+        [&](const char* target) { return m_FileSystem.VeltaneCopyFile("source.txt", target, true); },
+        [&](const char* target) { return m_FileSystem.ReplaceFileContents(target, bytes); },
+    };
+    for (size_t write = 0; write < std::size(writes); ++write)
+        for (const char* target : {"target.txt", "fresh.txt"}) {
+            SCOPED_TRACE(std::string(target) + (write == 0 ? " copied" : " written"));
+            ASSERT_TRUE(WriteWholeFile(m_Folder / "target.txt", "old"));
+            std::filesystem::remove(m_Folder / "fresh.txt");
+            const std::vector<std::string> calls = Record([&] { EXPECT_TRUE(writes[write](target)); });
+            EXPECT_EQ(ReadWholeFile(m_Folder / target), bytes);
 
-        // The rename publishes a temporary file; that file was synced before it.
-        size_t renameAt = calls.size();
-        std::string temporary;
-        for (size_t i = 0; i < calls.size(); ++i) {
-            const std::string suffix = " -> " + (m_Folder / target);
-            if (calls[i].rfind("rename ", 0) == 0 && calls[i].size() > suffix.size() &&
-                calls[i].compare(calls[i].size() - suffix.size(), suffix.size(), suffix) == 0) {
-                renameAt = i;
-                temporary = calls[i].substr(7, calls[i].size() - 7 - suffix.size());
+            // The rename publishes a temporary file; that file was synced before it.
+            size_t renameAt = calls.size();
+            std::string temporary;
+            for (size_t i = 0; i < calls.size(); ++i) {
+                const std::string suffix = " -> " + (m_Folder / target);
+                if (calls[i].rfind("rename ", 0) == 0 && calls[i].size() > suffix.size() &&
+                    calls[i].compare(calls[i].size() - suffix.size(), suffix.size(), suffix) == 0) {
+                    renameAt = i;
+                    temporary = calls[i].substr(7, calls[i].size() - 7 - suffix.size());
+                }
             }
+            ASSERT_LT(renameAt, calls.size()) << "no rename onto the target";
+            const std::vector<std::string> before(calls.begin(), calls.begin() + static_cast<long>(renameAt));
+            EXPECT_NE(std::find(before.begin(), before.end(), "fsync " + temporary), before.end())
+                << "the copy was not synced before the rename";
+            // And the folder after it, so that the new name itself is on the disk.
+            const std::vector<std::string> after(calls.begin() + static_cast<long>(renameAt) + 1, calls.end());
+            EXPECT_NE(std::find(after.begin(), after.end(), "fsync " + m_Folder.Path()), after.end());
         }
-        ASSERT_LT(renameAt, calls.size()) << "no rename onto the target";
-        const std::vector<std::string> before(calls.begin(), calls.begin() + static_cast<long>(renameAt));
-        EXPECT_NE(std::find(before.begin(), before.end(), "fsync " + temporary), before.end())
-            << "the copy was not synced before the rename";
-        // And the folder after it, so that the new name itself is on the disk.
-        const std::vector<std::string> after(calls.begin() + static_cast<long>(renameAt) + 1, calls.end());
-        EXPECT_NE(std::find(after.begin(), after.end(), "fsync " + m_Folder.Path()), after.end());
-    }
 }
 
 // Inside a batch new files are synced at its end, each before the folder that names

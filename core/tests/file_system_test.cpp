@@ -1,4 +1,5 @@
 // Tests of the file system: names, folders, copies and streams.
+#include "FileCopy.h"
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
 #include "FileWriteBatch.h"
@@ -6,8 +7,10 @@
 #include "TestFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -462,6 +465,160 @@ TEST_F(FileSystemTree, FailedCopyLeavesNoPartialDestination)
         EXPECT_FALSE(m_FileSystem.VeltaneCopyFile("/proc/self/mem", "project/sub2/mem.bin", true));
         EXPECT_EQ(AllEntries(m_Folder / "project/sub2"), Names{"w.txt"});
     }
+}
+
+// Every way of writing a file replaces whatever stands under the name: a link gives way
+// to a file of its own, and what it led to (a file, a read-only file, a folder, nothing)
+// stays as it was.
+TEST_F(FileSystemTree, NoWriteReachesWhatALinkLeadsTo)
+{
+    const struct {
+        const char* how;
+        std::function<bool(FileSystem& files, const std::string& path)> write;
+        const char* written;
+    } writes[] = {
+        {"replaced", [](FileSystem& files, const std::string& path) { return files.ReplaceFileContents(path, "new"); },
+         "new"},
+        {"streamed",
+         [](FileSystem& files, const std::string& path) {
+             VeltaneDataStream* stream = files.CreateFileStream(path, WRITE_BINARY);
+             const bool written =
+                 stream != nullptr && stream->Open() && stream->Write("new", 3) == 3 && stream->Close();
+             files.DestoryFileStream(stream);
+             return written;
+         },
+         "new"},
+        {"created", [](FileSystem& files, const std::string& path) { return files.CreateNewFile(path); }, ""},
+    };
+    TestFolder outside;
+    ASSERT_TRUE(WriteWholeFile(outside / "notes.txt", "notes"));
+    ASSERT_TRUE(WriteWholeFile(outside / "locked.txt", "locked"));
+    ASSERT_EQ(chmod((outside / "locked.txt").c_str(), 0444), 0);
+    std::filesystem::create_directory(outside / "shelf");
+    for (const auto& w : writes) {
+        for (const char* target : {"notes.txt", "locked.txt", "shelf", "gone.txt"}) {
+            SCOPED_TRACE(std::string(w.how) + " over a link to " + target);
+            ASSERT_EQ(symlink((outside / target).c_str(), (m_Folder / "project/link.txt").c_str()), 0);
+            EXPECT_FALSE(m_FileSystem.IsReadOnlyFile("project/link.txt"));
+
+            EXPECT_TRUE(w.write(m_FileSystem, "project/link.txt"));
+            EXPECT_TRUE(
+                std::filesystem::is_regular_file(std::filesystem::symlink_status(m_Folder / "project/link.txt")));
+            EXPECT_EQ(ReadWholeFile(m_Folder / "project/link.txt"), w.written);
+            EXPECT_EQ(ReadWholeFile(outside / "notes.txt"), "notes");
+            EXPECT_EQ(ReadWholeFile(outside / "locked.txt"), "locked");
+            EXPECT_TRUE(IsReadOnly(outside / "locked.txt"));
+            EXPECT_EQ(AllEntries(outside.Path()), Sorted({"locked.txt", "notes.txt", "shelf"}));
+            EXPECT_TRUE(AllEntries(outside / "shelf").empty());
+            ASSERT_TRUE(std::filesystem::remove(m_Folder / "project/link.txt"));
+        }
+    }
+    // A link that cannot give way (what it shows outgrows the file size limit here):
+    // a write that succeeds put a file in its place all the same, and none reaches
+    // what the link leads to.
+    const std::string large(200000, 'L');
+    ASSERT_TRUE(WriteWholeFile(outside / "large.txt", large));
+    for (const auto& w : writes) {
+        SCOPED_TRACE(std::string(w.how) + " over a link that stays");
+        ASSERT_EQ(symlink((outside / "large.txt").c_str(), (m_Folder / "project/link.txt").c_str()), 0);
+        bool written = false;
+        {
+            FileSizeLimit limit(65536);
+            written = w.write(m_FileSystem, "project/link.txt");
+        }
+        EXPECT_EQ(ReadWholeFile(outside / "large.txt"), large);
+        EXPECT_TRUE(!written ||
+                    std::filesystem::is_regular_file(std::filesystem::symlink_status(m_Folder / "project/link.txt")));
+        ASSERT_TRUE(std::filesystem::remove(m_Folder / "project/link.txt"));
+    }
+    EXPECT_EQ(AllEntries(m_Folder / "project"), Sorted({".git", ".hidden", "empty", "sub", "sub2", "x.txt"}));
+}
+
+// A replaced file keeps its permission bits, and may be written by its owner after the
+// write; a read-only one is told apart.
+TEST_F(FileSystemTree, AReplacedFileKeepsItsPermissions)
+{
+    const struct {
+        mode_t before;
+        mode_t after;
+    } modes[] = {{0640, 0640}, {0600, 0600}, {0444, 0644}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.before);
+        ASSERT_EQ(chmod((m_Folder / "project/x.txt").c_str(), m.before), 0);
+        EXPECT_EQ(m_FileSystem.IsReadOnlyFile("project/X.TXT"), (m.before & S_IWUSR) == 0);
+        EXPECT_TRUE(m_FileSystem.ReplaceFileContents("project/X.TXT", "replaced"));
+        EXPECT_EQ(ReadWholeFile(m_Folder / "project/x.txt"), "replaced"); // the stored name
+        struct stat status {};
+        ASSERT_EQ(stat((m_Folder / "project/x.txt").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, m.after);
+    }
+    for (const char* none : {"project/sub", "project/missing.txt", ""})
+        EXPECT_FALSE(m_FileSystem.IsReadOnlyFile(none)) << none;
+}
+
+// A write that cannot be made says why and leaves what stood under the name, and no
+// temporary file.
+TEST_F(FileSystemTree, AFailedReplaceSaysWhyAndLeavesTheOldFile)
+{
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/sub/old.txt", "previous"));
+    const struct {
+        const char* path;
+        size_t sizeLimit;
+        int error;
+    } failures[] = {
+        {"nowhere/new.txt", 0, ENOENT},
+        {"project/sub", 0, EISDIR},
+        {"project/sub/old.txt", 1024, EFBIG},
+    };
+    const std::string large(4096, 'L');
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.path);
+        std::optional<FileSizeLimit> limit;
+        if (f.sizeLimit > 0)
+            limit.emplace(f.sizeLimit);
+        errno = 0;
+        EXPECT_FALSE(m_FileSystem.ReplaceFileContents(f.path, large));
+        EXPECT_EQ(errno, f.error);
+    }
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/old.txt"), "previous");
+    EXPECT_EQ(AllEntries(m_Folder / "project/sub"), Sorted({"deeper", "old.txt", "y.txt"}));
+    EXPECT_EQ(AllEntries(m_Folder / "project"), Sorted({".git", ".hidden", "empty", "sub", "sub2", "x.txt"}));
+}
+
+// A link under a name that a writer which follows links is about to write gives way to
+// a file holding what the link showed; anything else under a name stays as it is.
+TEST_F(FileSystemTree, ALinkGivesWayToAFileWithWhatItShowed)
+{
+    TestFolder outside;
+    ASSERT_TRUE(WriteWholeFile(outside / "settings.ini", "[Project]\nName=Harbour\n"));
+    std::filesystem::create_directory(outside / "shelf");
+    const struct {
+        std::string target;
+        std::string shown;
+    } links[] = {
+        {outside / "settings.ini", "[Project]\nName=Harbour\n"},
+        {outside / "shelf", ""},
+        {outside / "gone.ini", ""},
+        {"/dev/zero", ""}, // a device is never read
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.target);
+        const std::string link = m_Folder / "project/settings.ini";
+        ASSERT_EQ(symlink(l.target.c_str(), link.c_str()), 0);
+        EXPECT_TRUE(ReplaceLinkWithFile(link));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link)));
+        EXPECT_EQ(ReadWholeFile(link), l.shown);
+        ASSERT_TRUE(std::filesystem::remove(link));
+    }
+    EXPECT_EQ(ReadWholeFile(outside / "settings.ini"), "[Project]\nName=Harbour\n");
+    EXPECT_EQ(AllEntries(outside.Path()), Sorted({"settings.ini", "shelf"}));
+
+    EXPECT_TRUE(ReplaceLinkWithFile(m_Folder / "project/x.txt"));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/x.txt"), "project/x.txt");
+    EXPECT_TRUE(ReplaceLinkWithFile(m_Folder / "project/missing.txt"));
+    EXPECT_FALSE(PathExists(m_Folder / "project/missing.txt"));
+    EXPECT_TRUE(ReplaceLinkWithFile(m_Folder / "project/sub"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "project/sub"));
 }
 
 // What a killed copy leaves beside its destination goes; a running copy's own file,

@@ -132,8 +132,9 @@ TEST_F(FailedSaves, AFolderThatTakesNoFilesIsSaidAtSaveAndQuitAsksBeforeTheWorkI
     EXPECT_TRUE(Quitting());
 }
 
-// A full disk: no empty or cut backup is left, the documents keep their text, and
-// once there is room a save writes the work.
+// A full disk: no empty or cut backup is left (a backup an earlier save wrote stays
+// whole), nor a temporary file, the documents keep their text, and once there is room
+// a save writes the work.
 TEST_F(FailedSaves, AFullDiskLeavesNoBackupBehindAndALaterSaveKeepsEverything)
 {
     DeleteEverythingInTheScene();
@@ -149,14 +150,45 @@ TEST_F(FailedSaves, AFullDiskLeavesNoBackupBehindAndALaterSaveKeepsEverything)
         << m_Dialogs.m_Messages.first().toStdString();
     EXPECT_EQ(DocumentText("1.json"), worldBefore);
     EXPECT_EQ(DocumentText("3.json"), gameBefore);
-    EXPECT_EQ(QDir(m_Folder + "/json").entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"0.json", "1.json", "2.json", "3.json", "4.json"}));
+    QStringList documents = QDir(m_Folder + "/json").entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : documents.filter(".backup")) {
+        const QString document = QString(file).replace(".backup", ".json");
+        EXPECT_EQ(test::ReadWholeFile((m_Folder + "/json/" + file).toStdString()),
+                  DocumentText(document.toUtf8().constData()))
+            << "a cut backup: " << file.toStdString();
+        documents.removeOne(file);
+    }
+    EXPECT_EQ(documents, (QStringList{"0.json", "1.json", "2.json", "3.json", "4.json"}));
 
     action("actionSave")->trigger();
     EXPECT_EQ(m_Dialogs.m_Messages.size(), 1) << m_Dialogs.m_Messages.join('\n').toStdString();
     EXPECT_NE(DocumentText("3.json"), gameBefore);
     EXPECT_EQ(test::ReadWholeFile((m_Folder + "/json/3.backup").toStdString()), DocumentText("3.json"));
     EXPECT_EQ(SceneEntities(), left);
+}
+
+// A document made read-only: the save names it as read-only, with no word of a refused
+// copy or of room on the disk, writes nothing of it, and once it may be written again
+// a save keeps the deletions.
+TEST_F(FailedSaves, AReadOnlyDocumentIsSaidToBeReadOnly)
+{
+    DeleteEverythingInTheScene();
+    const std::string gameBefore = DocumentText("3.json");
+    ASSERT_TRUE(QFile::setPermissions(Document("3.json"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    action("actionSave")->trigger();
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString said = m_Dialogs.m_Messages.takeFirst();
+    EXPECT_TRUE(said.contains(Document("3.json") + ": it is read-only")) << said.toStdString();
+    for (const char* misleading : {"refused", "room on the disk", "1.json"})
+        EXPECT_FALSE(said.contains(misleading)) << misleading << ": " << said.toStdString();
+    EXPECT_EQ(DocumentText("3.json"), gameBefore);
+    test::SaveMessageBoxScreenshot(said, "save-read-only-warning.png");
+
+    ASSERT_TRUE(QFile::setPermissions(Document("3.json"), QFile::ReadOwner | QFile::WriteOwner));
+    action("actionSave")->trigger();
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+    EXPECT_NE(DocumentText("3.json"), gameBefore);
 }
 
 // Close Project (opening another one) after a failed save asks too: No keeps the

@@ -85,6 +85,33 @@ TEST_F(ScriptSaveTest, ShortWriteOfTheBackupLeavesTheScriptUnchanged)
     EXPECT_FALSE(PathExists(m_Root / SCRIPT_BACKUP));
 }
 
+// The script or its backup planted as a link, as a folder received in an archive may
+// hold one: the save writes a file of the root's own in its place, and what the link
+// led to stays byte for byte.
+TEST_F(ScriptSaveTest, ALinkUnderTheScriptOrItsBackupIsNeverWrittenThrough)
+{
+    const std::string script = Script();
+    for (const char* name : {SCRIPT_BACKUP, "ResourceScript.script"}) {
+        SCOPED_TRACE(name);
+        TestFolder outside;
+        const std::string shown = name == std::string(SCRIPT_BACKUP) ? "notes kept outside\n" : script;
+        ASSERT_TRUE(WriteWholeFile(outside / "file", shown));
+        std::filesystem::remove(m_Root / name);
+        std::filesystem::create_symlink(outside / "file", m_Root / name);
+
+        Start();
+        m_Manager->StoreGroup(m_Manager->CreateGroup(0, "bus"));
+        EXPECT_TRUE(m_Manager->Save());
+        m_Manager->Uninitilize(true);
+
+        EXPECT_EQ(ReadWholeFile(outside / "file"), shown);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(m_Root / name)));
+        EXPECT_EQ(ReadWholeFile(m_Root / SCRIPT_BACKUP), Script());
+        EXPECT_NE(Script().find("\"bus\""), std::string::npos);
+        WriteScript(script);
+    }
+}
+
 TEST_F(ScriptSaveTest, UnreadableScriptIsMovedAsideNotOverwritten)
 {
     const std::string broken = "{ \"Resource\" : { \"1024\" : ";

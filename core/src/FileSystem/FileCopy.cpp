@@ -11,6 +11,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
+#include <random>
 #include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
@@ -21,8 +23,8 @@ namespace ns_zarn {
 
 namespace {
 
-// The temporary file of a copy is "." + the destination's name + "." + six letters
-// or digits (mkostemp's pattern), beside the destination.
+// The temporary file of a write is "." + the destination's name + "." + six letters
+// or digits, beside the destination.
 constexpr size_t TEMPORARY_SUFFIX_LENGTH = 6;
 
 std::string TemporaryPrefix(const std::string& destination)
@@ -132,10 +134,10 @@ void SyncFolder(const std::string& folder)
         ::fsync(descriptor.Get());
 }
 
-// Inside a write batch a copy that creates a new file is published unsynced: the
-// batch syncs it before anything names it. True when the copy was handled here
+// Inside a write batch a write that creates a new file is published unsynced: the
+// batch syncs it before anything names it. True when the write was handled here
 // (failure says whether it worked); false when the destination exists or the file
-// system cannot rename without replacing, and the copy is to replace it synced.
+// system cannot rename without replacing, and the write is to replace it synced.
 bool PublishNewFile(FileDescriptor& out, const std::string& temporary, const std::string& destination,
                     const char*& failure)
 {
@@ -156,19 +158,96 @@ bool PublishNewFile(FileDescriptor& out, const std::string& temporary, const std
     return true;
 }
 
+// Publishes the written temporary file under the destination's name, whatever stood
+// under it (a link too). Null, or the failing step's name.
+const char* Publish(FileDescriptor& out, const std::string& temporary, const std::string& destination)
+{
+    if (!out.Close())
+        return "close";
+    return ::rename(temporary.c_str(), destination.c_str()) != 0 ? "rename" : nullptr;
+}
+
 // Publishes the written temporary file under the destination's name: the bytes
 // reach the disk before the rename, so after a crash the destination is either the
-// old file or the whole copy. Null, or the failing step's name.
+// old file or the whole new one. Null, or the failing step's name.
 const char* PublishSynced(FileDescriptor& out, const std::string& temporary, const std::string& destination)
 {
     if (::fsync(out.Get()) != 0)
         return "sync";
-    if (!out.Close())
-        return "close";
-    if (::rename(temporary.c_str(), destination.c_str()) != 0)
-        return "rename";
+    if (const char* failure = Publish(out, temporary, destination))
+        return failure;
     SyncFolder(FolderPart(destination));
     return nullptr;
+}
+
+// A fresh name of the temporary files' pattern beside the destination.
+std::string TemporaryName(const std::string& destination)
+{
+    static const char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letter(0, sizeof(LETTERS) - 2);
+    std::string name = TemporaryPattern(destination);
+    for (size_t i = name.size() - TEMPORARY_SUFFIX_LENGTH; i < name.size(); ++i)
+        name[i] = LETTERS[letter(random)];
+    return name;
+}
+
+// Creates the temporary file under a name nobody holds; nothing that stands under a
+// name is opened. It gets the bits of any new file (the process's mask applies),
+// which mkostemp's would not.
+int CreateTemporary(const std::string& destination, std::string& temporary)
+{
+    constexpr int TRIES = 100;
+    for (int tries = 0; tries < TRIES; ++tries) {
+        temporary = TemporaryName(destination);
+        const int descriptor = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+// Gives the temporary file its bytes and bits: null, or the failing step's name.
+using FillTemporary = std::function<const char*(int descriptor)>;
+
+// Writes destination through a temporary file that fill fills (source names what a
+// copy reads, for the log; null for other writes), synced or not.
+bool ReplaceThroughTemporary(const std::string& destination, const char* source, bool synced, const FillTemporary& fill)
+{
+    std::string temporary;
+    FileDescriptor out(CreateTemporary(destination, temporary));
+    if (out.Get() < 0) {
+        const int error = errno;
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Can not write beside %s: %s", destination.c_str(), std::strerror(error));
+        errno = error;
+        return false;
+    }
+    // Held until the file has its name (a second descriptor keeps it past the close
+    // before the rename), so that RemoveStaleCopyTemporaries leaves it alone. A file
+    // system without locks writes all the same.
+    ::flock(out.Get(), LOCK_EX | LOCK_NB);
+    const FileDescriptor lockHolder(::dup(out.Get()));
+    const char* failure = fill(out.Get());
+    if (!failure) {
+        if (!synced)
+            failure = Publish(out, temporary, destination);
+        else if (!WriteBatchOpen() || !PublishNewFile(out, temporary, destination, failure))
+            failure = PublishSynced(out, temporary, destination);
+        else if (!failure)
+            DeferFileSync(destination);
+    }
+    if (!failure)
+        return true;
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    if (source != nullptr)
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy of %s to %s failed at %s: %s", source, destination.c_str(), failure,
+                          std::strerror(error));
+    else
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Writing %s failed at %s: %s", destination.c_str(), failure,
+                          std::strerror(error));
+    errno = error;
+    return false;
 }
 
 } // namespace
@@ -183,36 +262,44 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
         errno = error;
         return false;
     }
-    std::string temporary = TemporaryPattern(destination);
-    FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (out.Get() < 0) {
-        const int error = errno;
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not write beside %s: %s", destination.c_str(), std::strerror(error));
-        errno = error;
-        return false;
-    }
-    // Held until the file has its name (a second descriptor keeps it past the close
-    // before the rename), so that RemoveStaleCopyTemporaries leaves it alone. A file
-    // system without locks copies all the same.
-    ::flock(out.Get(), LOCK_EX | LOCK_NB);
-    const FileDescriptor lockHolder(::dup(out.Get()));
-    const char* failure = nullptr;
-    if (CopyAll(in.Get(), out.Get(), failure)) {
-        if (::fchmod(out.Get(), sourceStatus.st_mode & 0777) != 0)
-            failure = "chmod";
-        else if (!WriteBatchOpen() || !PublishNewFile(out, temporary, destination, failure))
-            failure = PublishSynced(out, temporary, destination);
-        else if (!failure)
-            DeferFileSync(destination);
-    }
-    if (!failure)
+    return ReplaceThroughTemporary(destination, source.c_str(), true, [&](int out) -> const char* {
+        const char* failure = nullptr;
+        if (!CopyAll(in.Get(), out, failure))
+            return failure;
+        return ::fchmod(out, sourceStatus.st_mode & 0777) != 0 ? "chmod" : nullptr;
+    });
+}
+
+bool WriteFileContents(const std::string& destination, const std::string& bytes, bool synced)
+{
+    struct stat replaced {};
+    const bool replacesFile = ::lstat(destination.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    return ReplaceThroughTemporary(destination, nullptr, synced, [&](int out) -> const char* {
+        if (!WriteAll(out, bytes.data(), bytes.size()))
+            return "write";
+        if (replacesFile && ::fchmod(out, (replaced.st_mode & 0777) | S_IWUSR) != 0)
+            return "chmod";
+        return nullptr;
+    });
+}
+
+bool ReplaceLinkWithFile(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    if (!S_ISLNK(status.st_mode))
         return true;
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    VELTANE_LOG_ERROR(CORE_LOGGER, "Copy of %s to %s failed at %s: %s", source.c_str(), destination.c_str(), failure,
-                      std::strerror(error));
-    errno = error;
-    return false;
+    // Only a regular file is read: a device or a pipe would never end or never answer.
+    const FileDescriptor shown(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const bool regular = shown.Get() >= 0 && ::fstat(shown.Get(), &status) == 0 && S_ISREG(status.st_mode);
+    const bool replaced = ReplaceThroughTemporary(path, nullptr, true, [&](int out) -> const char* {
+        const char* failure = nullptr;
+        return regular && !CopyAll(shown.Get(), out, failure) ? failure : nullptr;
+    });
+    if (replaced)
+        VELTANE_LOG_INFO(CORE_LOGGER, "The link %s gave way to a file holding what it showed", path.c_str());
+    return replaced;
 }
 
 size_t RemoveStaleCopyTemporaries(const std::string& destination)

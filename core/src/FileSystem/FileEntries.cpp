@@ -1,6 +1,7 @@
 // How the file system's names and entries map onto this platform's disk.
 #include "FileSystem/FileEntries.h"
 
+#include "FileCopy.h"
 #include "FileSystem/WriteBatchState.h"
 
 #include "StringHelper.h"
@@ -141,6 +142,10 @@ std::string WritableStoredSpelling(const std::string& path)
     if (!error && fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) != fs::perms::none)
         return path;
     const std::string stored = StoredSpelling(path);
+    // A write never reaches what a link leads to: the link gives way to a file of its
+    // own first.
+    if (!ReplaceLinkWithFile(stored))
+        return std::string();
     ClearReadOnly(stored);
     return stored;
 }

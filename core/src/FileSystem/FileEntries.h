@@ -23,8 +23,10 @@ bool ClearReadOnly(const std::string& path);
 // else with its last component replaced by an entry of its folder that equals it
 // ignoring case, else unchanged.
 std::string StoredSpelling(const std::string& path);
-// StoredSpelling for a file about to be written, given write permission: a file that
-// is there as written and writable costs one look-up, the common case of a save.
+// StoredSpelling for a file about to be written, given write permission; a link there
+// gives way to a file of its own (ReplaceLinkWithFile, FileCopy.h), and when it cannot
+// the answer is empty, as nothing may be written there. A file that is there as
+// written and writable costs one look-up, the common case of a save.
 std::string WritableStoredSpelling(const std::string& path);
 
 // Text helpers on paths with "/" or "\\" separators.

@@ -9,6 +9,7 @@
 #include "VeltaneFileStream.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -88,7 +89,7 @@ VeltaneDataStream* FileSystem::CreateFileStream(const std::string& path, uint8_t
         return nullptr;
     const std::string joined =
         (openMode & STREAM_MODE_OUT) ? WritableStoredSpelling(JoinPath(path)) : StoredSpelling(JoinPath(path));
-    if (RefusesMode(joined, openMode))
+    if (joined.empty() || RefusesMode(joined, openMode))
         return nullptr;
     auto* stream = new VeltaneFileStream(joined, openMode);
     AddStream(stream);
@@ -144,7 +145,10 @@ bool FileSystem::CreateNewFile(const std::string& path)
     if (!IsFolderPath(FolderPart(joined)))
         return false;
     const std::string stored = StoredSpelling(joined);
-    std::ofstream file(stored, std::ios::binary | std::ios::trunc);
+    // Emptying never reaches what a link leads to.
+    std::ofstream file;
+    if (ReplaceLinkWithFile(stored))
+        file.open(stored, std::ios::binary | std::ios::trunc);
     const bool opened = file.is_open();
     file.close();
     if (opened && !file.fail())
@@ -362,6 +366,22 @@ bool FileSystem::VeltaneCopyFile(const std::string& from, const std::string& to,
         return false;
     }
     return CopyFileContents(source, destination);
+}
+
+bool FileSystem::ReplaceFileContents(const std::string& path, const std::string& content, bool synced)
+{
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    return WriteFileContents(StoredSpelling(WithoutTrailingSeparators(JoinPath(path))), content, synced);
+}
+
+bool FileSystem::IsReadOnlyFile(const std::string& path)
+{
+    struct stat status {};
+    return !path.empty() && ::lstat(StoredSpelling(JoinPath(path)).c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & S_IWUSR) == 0;
 }
 
 size_t FileSystem::RemoveStaleCopies(const std::string& path)

@@ -1,6 +1,8 @@
 // Reading and writing the project creation switch.
 #include "projectcreationswitch.h"
 
+#include "FileCopy.h"
+
 #include <QSettings>
 
 namespace ns_zarn {
@@ -19,6 +21,10 @@ bool ProjectCreationSwitch::canCreate()
 
 void ProjectCreationSwitch::recordCreated()
 {
+    // Qt's settings write through a link to what it leads to: a link under the name
+    // gives way to a file of its own first, and one that stays is not written.
+    if (!ReplaceLinkWithFile(FILE_NAME))
+        return;
     QSettings(QString::fromLatin1(FILE_NAME), QSettings::IniFormat).setValue(QLatin1String(KEY), false);
 }
 

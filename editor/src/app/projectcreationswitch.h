@@ -9,7 +9,8 @@ namespace ns_zarn {
 class ProjectCreationSwitch {
 public:
     static bool canCreate();
-    // Written after a successful New Project; a failed write is not reported.
+    // Written after a successful New Project, never through a link; a failed write
+    // is not reported.
     static void recordCreated();
 };
 

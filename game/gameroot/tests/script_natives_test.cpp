@@ -108,6 +108,30 @@ TEST_F(ScriptNativesTest, SaveWritesTheDocumentTheNextStartShows)
     EXPECT_EQ(Json("return [SaveData['100001'].propertyData['2'], order[1]];"), R"([41,"object"])");
 }
 
+// The save document and its backup planted as links, as a game received in an archive
+// may hold them: "__save" writes files of the game's own in their place, and what the
+// links led to stays byte for byte.
+TEST_F(ScriptNativesTest, SaveNeverWritesThroughALinkInTheGameFolder)
+{
+    for (const char* name : {"json/5.backup", "json/5.json"}) {
+        SCOPED_TRACE(name);
+        TestFolder outside;
+        // A save of another game: the player reads it through the link at the start.
+        const std::string notes = "{ \"kept\" : \"outside the game\" }\n";
+        ASSERT_TRUE(WriteWholeFile(outside / "notes.txt", notes));
+        std::filesystem::remove(m_Game / name);
+        std::filesystem::create_symlink(outside / "notes.txt", m_Game / name);
+
+        ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+        Json("__setProperty(100001, 2, 41); __save(); return 0;");
+
+        EXPECT_EQ(ReadWholeFile(outside / "notes.txt"), notes);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(m_Game / name)));
+        ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+        EXPECT_EQ(Json("return SaveData['100001'].propertyData['2'];"), "41");
+    }
+}
+
 TEST_F(ScriptNativesTest, EmptySaveDocumentRunsNoSaveDataScript)
 {
     WriteWholeFile(m_Game / "json/5.json", "");

@@ -8,6 +8,7 @@
 #include "StringHelper.h"
 #include "VeltaneDataStream.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -18,8 +19,7 @@ namespace ns_zarn::DocumentFiles {
 
 namespace {
 
-constexpr uint8_t READ_MODE = STREAM_MODE_IN | STREAM_MODE_BINARY;   // 33
-constexpr uint8_t WRITE_MODE = STREAM_MODE_OUT | STREAM_MODE_BINARY; // 34
+constexpr uint8_t READ_MODE = STREAM_MODE_IN | STREAM_MODE_BINARY; // 33
 
 std::string LowerNormal(const std::string& folder, const std::string& name)
 {
@@ -36,40 +36,23 @@ std::string SystemReason(int error, const char* fallback)
     return error != 0 ? std::strerror(error) : fallback;
 }
 
-// Writes text to path whole; false with the reason otherwise (opened tells whether
-// the file was opened, and so emptied). Each step's error is taken at once, before
-// anything else can change errno.
-bool WriteText(FileSystem& files, const std::string& path, const std::string& text, bool& opened, std::string& reason)
+// Whether the folder file goes into lies inside the project (the folder above the json
+// folder) once links are followed. A folder that cannot be followed (a missing one) is
+// left to the write, which says why it fails.
+bool GoesIntoProject(const FileSystem& files, const std::string& file)
 {
-    opened = false;
-    VeltaneDataStream* stream = files.CreateFileStream(path, WRITE_MODE);
-    if (!stream) {
-        reason = "it cannot be created";
-        return false;
-    }
-    errno = 0;
-    int error = 0;
-    opened = stream->Open();
-    bool written = opened;
-    if (!written)
-        error = errno;
-    if (written && stream->Write(text.data(), static_cast<uint32_t>(text.size())) != text.size()) {
-        error = errno;
-        written = false;
-    }
-    if (written && !stream->Flush()) {
-        error = errno;
-        written = false;
-    }
-    errno = 0;
-    if (!stream->Close() && written) {
-        error = errno;
-        written = false;
-    }
-    files.DestoryFileStream(stream);
-    if (!written)
-        reason = SystemReason(error, "it could not be written");
-    return written;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path json = fs::absolute(files.GetRootDirectoryPath(), error).lexically_normal();
+    if (json.filename().empty())
+        json = json.parent_path();
+    const fs::path project = fs::canonical(json.parent_path(), error);
+    if (error)
+        return true;
+    const fs::path folder = fs::canonical((json / StringHelper::ReplaceAll(file, "\\", "/")).parent_path(), error);
+    if (error)
+        return true;
+    return std::mismatch(project.begin(), project.end(), folder.begin(), folder.end()).first == project.end();
 }
 
 } // namespace
@@ -134,10 +117,15 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
     return LOAD_RESULT::DAMAGED;
 }
 
+std::string BackupName(const std::string& name)
+{
+    return name.find(".json") != std::string::npos ? StringHelper::ReplaceAll(name, ".json", ".backup")
+                                                   : name + ".backup";
+}
+
 bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document, std::string& problem)
 {
-    const std::string backup =
-        name.find(".json") != std::string::npos ? StringHelper::ReplaceAll(name, ".json", ".backup") : name + ".backup";
+    const std::string backup = BackupName(name);
     std::string text;
     try {
         text = JsonStreamIO::StyledText(document);
@@ -145,23 +133,35 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
         problem = std::string("its text could not be made: ") + error.what();
         return false;
     }
-    std::string reason;
-    bool opened = false;
-    if (!WriteText(files, backup, text, opened, reason)) {
-        // What was written of it is no backup of anything.
-        if (opened)
-            files.DeleteExistedFile(backup);
+    for (const std::string* file : {&backup, &name}) {
+        if (!GoesIntoProject(files, *file)) {
+            problem = "the folder of " + *file + " leads out of the project through a link";
+            VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is not written: its folder leads out of the project",
+                              file->c_str());
+            return false;
+        }
+    }
+    if (files.IsReadOnlyFile(name)) {
+        problem = "it is read-only";
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is read-only; it keeps its old content", name.c_str());
+        return false;
+    }
+    // Only the document waits for the disk: it is written from the same text, and the
+    // backup is written again at each save.
+    errno = 0;
+    if (!files.ReplaceFileContents(backup, text, false)) {
+        const std::string reason = SystemReason(errno, "it could not be written");
         problem = "its backup " + backup + " could not be written: " + reason;
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be written (%s); [%s] keeps its old content",
                           backup.c_str(), reason.c_str(), name.c_str());
         return false;
     }
+    // The document is replaced only once its backup holds the whole new text.
     errno = 0;
-    if (!files.VeltaneCopyFile(backup, name, true)) {
-        reason = SystemReason(errno, "the copy was refused");
-        problem = "it could not be replaced by its backup " + backup + ": " + reason;
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be copied over [%s]: %s", backup.c_str(),
-                          name.c_str(), reason.c_str());
+    if (!files.ReplaceFileContents(name, text)) {
+        const std::string reason = SystemReason(errno, "it could not be written");
+        problem = "it could not be replaced (its backup " + backup + " holds the new text): " + reason;
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] could not be replaced: %s", name.c_str(), reason.c_str());
         return false;
     }
     return true;

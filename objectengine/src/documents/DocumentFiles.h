@@ -33,10 +33,15 @@ enum class LOAD_RESULT { LOADED, MISSING, DAMAGED };
 LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document,
                  std::string& problem);
 
-// Writes the styled text of document to a backup beside name ("x.json" ->
-// "x.backup", another name + ".backup") and copies the backup over name only
-// when it was written completely. False, with name untouched, no partial backup
-// left and the reason in problem, otherwise.
+// The backup a save writes first: "x.json" -> "x.backup", another name + ".backup".
+std::string BackupName(const std::string& name);
+
+// Writes the styled text of document to its backup and then under name, each as a
+// new file renamed into place: a link under either name gives way, and what it led
+// to is never written. Name is replaced only once the backup holds the whole text.
+// Nothing is written for a document that is read-only, nor into a folder that leads
+// out of the project (the folder above the json folder) through a link. False, with
+// name untouched and the reason in problem, otherwise.
 [[nodiscard]] bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document,
                                      std::string& problem);
 

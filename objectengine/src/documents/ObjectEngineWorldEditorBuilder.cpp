@@ -113,12 +113,13 @@ std::string ObjectEngineWorldEditorBuilder::DocumentPath(const std::string& name
 
 void ObjectEngineWorldEditorBuilder::RemoveStaleSaves()
 {
-    // The documents this build or the other one writes: the two object documents
-    // and the game's save document.
+    // The documents this build or the other one writes, and their backups: the two
+    // object documents and the game's save document.
     for (const std::string& name :
          {m_WorldEditDocument.name, m_GameDocument.name, DocumentFiles::RuntimeSaveName(m_GameDocument.name)})
         if (!name.empty())
-            m_FileSystem->RemoveStaleCopies(name);
+            for (const std::string& file : {name, DocumentFiles::BackupName(name)})
+                m_FileSystem->RemoveStaleCopies(file);
 }
 
 bool ObjectEngineWorldEditorBuilder::DocumentName(const std::string& member, std::string& name) const

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ns_zarn::test {
@@ -191,6 +192,59 @@ TEST_F(DocumentProblemsTest, AFullDiskFailsTheSaveVisiblyAndALaterSaveKeepsEvery
 #endif
 }
 
+// Each document a save cannot write is named with its own reason: a read-only one says
+// so, and not what a full disk would; a missing folder says it is missing. Nothing is
+// written for either, and once the cause is gone a save keeps every edit.
+TEST_F(DocumentProblemsTest, EachUnwrittenDocumentIsNamedWithItsOwnReason)
+{
+#ifdef VELTANE_RUNTIME_BUILD
+    const std::string written = "5.json", backup = "5.backup";
+#else
+    const std::string written = "3.json", backup = "3.backup";
+#endif
+    struct CASE {
+        const char* what;
+        const char* gameDocument; // as the root document names it
+        bool readOnly;
+        std::string reason;
+    };
+    const CASE cases[] = {
+        {"a read-only document", "3.json", true, "it is read-only"},
+        {"a missing folder", "gone/3.json", false, std::strerror(ENOENT)},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json::Value root = JsonDocument("4.json");
+        root["Root"]["GameObjectData"] = c.gameDocument;
+        WriteJsonFile("4.json", root.toStyledString());
+        const std::string before = m_SampleGameDocument;
+        if (c.readOnly) {
+            WriteJsonFile(written, before);
+            ASSERT_EQ(::chmod(JsonFile(written).c_str(), 0444), 0);
+        }
+        Reopen();
+        EditBothParties();
+        m_Engine.CreateIObject(static_cast<ENUM_OBJECT_CLASS>(CLASS_ITEM), true, OBJECT_PARTY_GAME).SetSetting(2);
+
+        EXPECT_FALSE(m_Engine.Save());
+        const std::vector<ObjectDocumentProblem> unsaved = m_Engine.GetUnsavedDocuments();
+        ASSERT_EQ(unsaved.size(), 1u);
+        EXPECT_NE(unsaved[0].reason.find(c.reason), std::string::npos) << unsaved[0].reason;
+        for (const char* other : {"refused", "room", static_cast<const char*>(std::strerror(ENOSPC))})
+            EXPECT_EQ(unsaved[0].reason.find(other), std::string::npos) << unsaved[0].reason;
+        for (const std::string& left : SaveLeftOvers())
+            EXPECT_NE(left[0], '.') << "a temporary file stays: " << left;
+        if (!c.readOnly)
+            continue;
+        EXPECT_EQ(ReadJsonFile(written), before);
+        EXPECT_FALSE(PathExists(JsonFile(backup)));
+
+        ASSERT_EQ(::chmod(JsonFile(written).c_str(), 0644), 0);
+        ASSERT_TRUE(m_Engine.Save());
+        EXPECT_NE(ReadJsonFile(written), before);
+    }
+}
+
 // A folder that cannot be written (here its place taken by a file, which holds for
 // the superuser too): the save names both documents, and once the folder is back a
 // save keeps every edit.
@@ -222,7 +276,8 @@ TEST_F(DocumentProblemsTest, AFolderThatCannotBeWrittenFailsTheSaveAndALaterSave
 // another program's running save, other names and other folders keep theirs.
 TEST_F(DocumentProblemsTest, OpeningRemovesTheTemporaryFilesOfKilledSavesOnly)
 {
-    const std::vector<std::string> stale = {".1.json.Ab12Cd", ".3.json.k9XyZ0", ".5.json.Qw12Er"};
+    const std::vector<std::string> stale = {".1.json.Ab12Cd",   ".3.json.k9XyZ0",   ".5.json.Qw12Er",
+                                            ".1.backup.Ab12Cd", ".3.backup.k9XyZ0", ".5.backup.Qw12Er"};
     const std::vector<std::string> kept = {".3.json.Run123", ".4.json.Ab12Cd", ".0.json.Ab12Cd", ".3.json.tmp",
                                            "3.json.Ab12Cd"};
     for (const std::string& name : stale)

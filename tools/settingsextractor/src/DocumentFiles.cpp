@@ -1,9 +1,12 @@
 // Reading and writing whole files for the settings extractor.
 #include "DocumentFiles.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace ns_zarn {
 
@@ -31,9 +34,15 @@ bool ReadWholeFile(const std::string& path, std::string& content)
 
 WriteResult WriteWholeFile(const std::string& path, const std::string& content)
 {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file)
+    // A link under the name is never opened: what it leads to is not the output's.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return errno == ELOOP ? WriteResult::IsALink : WriteResult::CannotOpen;
+    std::FILE* file = ::fdopen(descriptor, "w");
+    if (!file) {
+        ::close(descriptor);
         return WriteResult::CannotOpen;
+    }
     const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
     const bool closed = std::fclose(file) == 0;
     return written && closed ? WriteResult::Written : WriteResult::WriteFailed;

@@ -67,6 +67,9 @@ int main(int argc, char** argv)
     case WriteResult::CannotOpen:
         PrintText(kOpenFailed);
         break;
+    case WriteResult::IsALink:
+        PrintText("The output is a symbolic link: nothing written.\n");
+        break;
     case WriteResult::WriteFailed:
         PrintText("Writing the output file failed.\n");
         break;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -485,6 +486,28 @@ TEST(SettingsExtractorFiles, FailedWriteIsNotSuccess)
 
     EXPECT_NE(result.exitStatus, 0);
     EXPECT_EQ(result.console, kLead + "Writing the output file failed.\n");
+}
+
+// An output name that is a symbolic link is refused: nothing is written where it leads
+// (a file, or a file it would make), and the link stays as it is.
+TEST(SettingsExtractorFiles, AnOutputThatIsALinkIsRefusedAndWhatItLeadsToKept)
+{
+    for (const char* target : {"notes.txt", "gone.txt"}) {
+        SCOPED_TRACE(target);
+        TestFolder folder;
+        TestFolder outside;
+        ASSERT_TRUE(WriteWholeFile(folder / "2.json", kThreeSettings));
+        ASSERT_TRUE(WriteWholeFile(outside / "notes.txt", "notes"));
+        ASSERT_EQ(symlink((outside / target).c_str(), (folder / "settingData.js").c_str()), 0);
+
+        const ProgramResult result = RunProgram(kProgram, {folder / "2.json", folder / "settingData.js", "0,1"});
+
+        EXPECT_NE(result.exitStatus, 0);
+        EXPECT_EQ(result.console, kLead + "The output is a symbolic link: nothing written.\n");
+        EXPECT_EQ(ReadWholeFile(outside / "notes.txt"), "notes");
+        EXPECT_FALSE(PathExists(outside / "gone.txt"));
+        EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(folder / "settingData.js")));
+    }
 }
 
 // One file named as both input and output (directly, or through a second name)

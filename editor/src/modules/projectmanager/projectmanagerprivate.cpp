@@ -1,6 +1,7 @@
 // Project files and the project's "json" folder.
 #include "projectmanagerprivate.h"
 
+#include "FileCopy.h"
 #include "FileSetAside.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager.h"
@@ -68,8 +69,26 @@ bool ProjectManagerPrivate::lockProject(const QString& projectFile, std::unique_
 
 void ProjectManagerPrivate::createProjectSettings(const QString& projectFile, const QString& backupFile)
 {
-    m_ProjectSettings = std::make_unique<ProjectSettings>(projectFile, m_Owner);
-    m_BackupSettings = std::make_unique<QSettings>(backupFile, QSettings::IniFormat, m_Owner);
+    deleteProjectSettings();
+    m_ProjectSettings = std::make_unique<ProjectSettings>(settingsFileToWrite(projectFile), m_Owner);
+    m_BackupSettings = std::make_unique<QSettings>(settingsFileToWrite(backupFile), QSettings::IniFormat, m_Owner);
+}
+
+QString ProjectManagerPrivate::settingsFileToWrite(const QString& file)
+{
+    // Qt's settings write through a link to what it leads to: a link under the name
+    // gives way to a file of the project's own first.
+    if (ReplaceLinkWithFile(QFile::encodeName(QDir::fromNativeSeparators(file)).toStdString()))
+        return file;
+    // A folder that takes no file keeps the link: the settings then live in a copy of
+    // the editor's own for the session, as nothing is saved into the project anyway.
+    if (m_SettingsCopies == nullptr)
+        m_SettingsCopies = std::make_unique<QTemporaryDir>();
+    const QString copy = m_SettingsCopies->filePath(QFileInfo(file).fileName());
+    QFile::remove(copy);
+    QFile::copy(file, copy);
+    qCWarning(lcProjectManager) << "the link" << file << "cannot be replaced; its settings are kept in" << copy;
+    return copy;
 }
 
 void ProjectManagerPrivate::deleteProjectSettings()
@@ -77,6 +96,7 @@ void ProjectManagerPrivate::deleteProjectSettings()
     // Deleting writes what is pending.
     m_ProjectSettings.reset();
     m_BackupSettings.reset();
+    m_SettingsCopies.reset();
 }
 
 bool ProjectManagerPrivate::prepareProjectResource(const QString& projectFolder, bool refresh)

@@ -8,6 +8,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -40,6 +41,10 @@ public:
     // Settings objects of a project file and its backup, parented to the manager.
     void createProjectSettings(const QString& projectFile, const QString& backupFile);
     void deleteProjectSettings();
+    // The file the settings of file are written to: file itself, once a link under
+    // its name has given way to a file of its own, so that nothing is written where
+    // the link leads; a copy in a folder of the editor's own when the link stays.
+    QString settingsFileToWrite(const QString& file);
 
     // Saves the resource manager script, prepares the folder "json" from the
     // template (the whole template, or with refresh only "0.json") and initialises
@@ -73,6 +78,9 @@ public:
     ProjectManager* m_Owner;
     // Declared before the settings: deleting them writes them, under the lock.
     std::unique_ptr<ProjectLock> m_ProjectLock;
+    // Holds the settings of links that could not be replaced (settingsFileToWrite);
+    // it outlives the settings objects that write into it.
+    std::unique_ptr<QTemporaryDir> m_SettingsCopies;
     std::unique_ptr<ProjectSettings> m_ProjectSettings;
     std::unique_ptr<QSettings> m_BackupSettings;
     std::unique_ptr<VeltaneAppPathManager> m_PathManager;

@@ -58,8 +58,8 @@ void ProjectSaving::report(const QStringList& unwritten)
     UserDialogs::current().warning(
         nullptr, tr("Error"),
         tr("The project was not saved completely. These files could not be written:\n\n%1\n\n"
-           "They keep what they held before; your changes are still in the editor. Make "
-           "room on the disk or make the folder writable, then save again.")
+           "They keep what they held before; your changes are still in the editor. Save "
+           "again once what each line names is mended.")
             .arg(unwrittenList(unwritten)));
 }
 

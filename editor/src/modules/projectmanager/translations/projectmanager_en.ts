@@ -20,7 +20,7 @@
 
 %1
 
-They keep what they held before; your changes are still in the editor. Make room on the disk or make the folder writable, then save again.</source>
+They keep what they held before; your changes are still in the editor. Save again once what each line names is mended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

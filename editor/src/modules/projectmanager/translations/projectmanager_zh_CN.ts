@@ -20,12 +20,12 @@
 
 %1
 
-They keep what they held before; your changes are still in the editor. Make room on the disk or make the folder writable, then save again.</source>
+They keep what they held before; your changes are still in the editor. Save again once what each line names is mended.</source>
         <translation>工程未能完整保存。以下文件无法写入：
 
 %1
 
-它们保持原有内容；你的修改仍在编辑器中。请腾出磁盘空间或使文件夹可写，然后再次保存。</translation>
+它们保持原有内容；你的修改仍在编辑器中。请先处理每一行所说的原因，然后再次保存。</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
