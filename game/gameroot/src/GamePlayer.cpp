@@ -196,6 +196,8 @@ void GamePlayer::StartGame()
     m_Logic->running = true;
 
     m_Scripts->RunStartupScripts();
+    if (ScriptHeapFilled())
+        m_State.running = false;
 
     m_Pacer.Start();
     if (m_Logic->physicsThreadId != NO_THREAD)
@@ -216,8 +218,16 @@ bool GamePlayer::RunFrame()
     m_FrameRate.Step(*m_Logic);
     m_Scripts->RunUpdate();
     m_Pacer.Pace();
-    m_State.running = m_Logic->running && m_State.running;
+    m_State.running = m_Logic->running && m_State.running && !ScriptHeapFilled();
     return m_State.running;
+}
+
+bool GamePlayer::ScriptHeapFilled() const
+{
+    if (!m_Scripts->HeapBoundReached())
+        return false;
+    Log("The game ends: its scripts filled the script heap");
+    return true;
 }
 
 void GamePlayer::ApplyWindowMode()

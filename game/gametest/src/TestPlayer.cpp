@@ -146,6 +146,7 @@ bool TestPlayer::Startup()
     m_Scene = std::make_unique<TestScene>(*m_Graphics, *m_Resources, *m_Objects, m_Physics);
     m_Scripts->SetScene(m_Scene.get());
     m_Scripts->RunScriptResource(TEST_STARTUP_SCRIPT);
+    EndIfScriptHeapFilled();
     m_Pacer.Start();
     StartPhysics();
     m_Loading->ClearOverlay();
@@ -220,7 +221,16 @@ void TestPlayer::RunFrame()
     m_Root->StartRendering(false);
     m_Window->repaint();
     m_Scripts->RunUpdate();
+    EndIfScriptHeapFilled();
     m_Pacer.Pace();
+}
+
+void TestPlayer::EndIfScriptHeapFilled()
+{
+    if (!m_Running || !m_Scripts->HeapBoundReached())
+        return;
+    Log("The demo ends: its scripts filled the script heap");
+    m_Running = false;
 }
 
 void TestPlayer::Shutdown()
