@@ -7,6 +7,7 @@
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
 #include "GameWindow.h"
+#include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
 #include "PlayerDeviceEventManager.h"
@@ -148,9 +149,12 @@ void GamePlayer::OpenWindow()
     // input events), and a close stops the script. Timers wait for the loop.
     if (VeltaneJsInterface* host = m_Scripts->Host())
         host->SetStopCheck([this] {
+            const PageWork work;
             QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
             return !m_State.running;
         });
+    // A page that holds the frame loop for good ends the program.
+    WatchPageWork(GAME_ROOT_LOGGER);
 }
 
 void GamePlayer::StartGraphics()

@@ -1,9 +1,11 @@
-// Runs the program VeltaneGameRoot on fixture games whose scripts never return or
-// fill the script heap: a data script is stopped at the script host's time limit,
-// the window's close ends the game in order even while a start-up script or
-// update() runs on, and scripts that fill the heap end the game in order by
-// themselves.
+// Runs the program VeltaneGameRoot on fixture games whose scripts or pages never
+// return or whose scripts fill the script heap: a data script is stopped at the
+// script host's time limit, the window's close ends the game in order even while a
+// start-up script or update() runs on, scripts that fill the heap end the game in
+// order by themselves, and a page that holds the frame loop ends the program with
+// the reason logged.
 #include "FixtureGame.h"
+#include "gameshared/PageWorkWatch.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowWatch.h"
@@ -44,12 +46,16 @@ struct PlayerEnd {
     std::string playerLog; // the game player's
 };
 
-// Runs the fixture game with the scripts given until it ends, asking its window to
-// close once it is there when closeWindow says so.
-PlayerEnd PlayUntilTheEnd(const std::map<uint32_t, std::string>& scripts, bool closeWindow)
+// Runs the fixture game with the scripts and pages ("ui/<name>") given until it
+// ends, asking its window to close once it is there when closeWindow says so.
+PlayerEnd PlayUntilTheEnd(const std::map<uint32_t, std::string>& scripts, bool closeWindow,
+                          const std::map<std::string, std::string>& pages = {})
 {
     TestFolder game;
     WriteFixtureGame(game.Path(), scripts);
+    std::filesystem::create_directories(game / "ui");
+    for (const auto& [name, text] : pages)
+        WriteWholeFile(game / ("ui/" + name), text);
     WriteWholeFile(game / "Log/LogConfig.json", R"({ "VeltaneGameRoot" : "logs/VeltaneGameRoot.log",
                                                       "VeltaneJsInterface" : "logs/VeltaneJsInterface.log" })");
     std::filesystem::copy_file(GAME_ROOT_PROGRAM, game / "VeltaneGameRootWindowed");
@@ -64,8 +70,9 @@ PlayerEnd PlayUntilTheEnd(const std::map<uint32_t, std::string>& scripts, bool c
     EXPECT_TRUE(player.Started());
     const unsigned long window = player.WaitForWindow(RUN_TIME_LIMIT_MS);
     EXPECT_NE(window, 0ul);
-    if (closeWindow && window != 0)
+    if (closeWindow && window != 0) {
         EXPECT_TRUE(player.Watch().requestClose(window));
+    }
     EXPECT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS)) << "the game did not end";
     end.exitCode = player.ExitCode();
     end.output = ReadWholeFile(game / "player.out");
@@ -116,6 +123,38 @@ TEST(EndlessScriptProgramTest, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheG
         << end.scriptLog;
     EXPECT_NE(end.playerLog.find("The game ends: its scripts filled the script heap"), std::string::npos)
         << end.playerLog;
+}
+
+TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLogged)
+{
+    // The game shows its start page at once, and from its second frame on sends the
+    // page a message (type 19) in each.
+    const std::string showsItsPage = "var frame = 0;\n"
+                                     "function update() {\n"
+                                     "  if (++frame == 1)\n"
+                                     "    __sendInfo(0, 17, 'start.html', 0, 0, 4, 2, 1);\n"
+                                     "  else\n"
+                                     "    __sendInfo(0, 19, 'tick', 0, 0, 4, 2, 1);\n"
+                                     "}\n";
+    struct EndlessPage {
+        const char* what;
+        const char* page;
+    };
+    const EndlessPage cases[] = {
+        {"a script of the page", "<html><body><script>while (true) {}</script></body></html>"},
+        {"a timer of the page",
+         "<html><body><script>setTimeout(function () { for (;;) {} }, 0);</script></body></html>"},
+        {"the page's ProcessMessage",
+         "<html><body><script>function ProcessMessage() { while (true) {} }</script></body></html>"},
+    };
+    for (const EndlessPage& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlayerEnd end = PlayUntilTheEnd({{100003, showsItsPage}}, false, {{"start.html", c.page}});
+        EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << end.output;
+        const std::string reason = "A page has held the frame loop for more than 5000 ms";
+        EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
+        EXPECT_NE(end.output.find(reason), std::string::npos) << "said on standard error too: " << end.output;
+    }
 }
 
 } // namespace

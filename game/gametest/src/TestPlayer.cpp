@@ -3,6 +3,7 @@
 
 #include "CollisionTriggerListener.h"
 #include "gameshared/GameOverlay.h"
+#include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
 #include "PhysicsThreadWorker.h"
@@ -127,6 +128,8 @@ bool TestPlayer::Startup()
     if (m_Scripts->Start(context))
         m_RunScope.emplace(m_Scripts->Host()->GetIsolate());
 
+    // A page that holds the frame loop for good ends the program.
+    WatchPageWork(TEST_PLAYER_LOGGER);
     m_View = std::make_unique<TestCEF>(m_Flags, m_Infos);
     if (m_View->StartCef())
         m_View->CreateBrowser();
