@@ -67,6 +67,9 @@ private:
     // The logic's window mode and client size (message 158 changes them) on the
     // window, when they differ from what it shows.
     void ApplyWindowMode();
+    // True (logged) once the game's scripts filled their heap: what they hold stays
+    // and no script runs any more, so the game ends as when its window closes.
+    bool ScriptHeapFilled() const;
 
     PlayerArguments m_Arguments;
     FramePacer m_Pacer;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PlayerScriptHost.h"
+#include "VeltaneJsInterface.h"
 
 #include <cstdint>
 #include <string>
@@ -53,7 +54,8 @@ public:
     // named once, in one logged error, and are not run. False (logged) when the
     // script host cannot be made.
     bool Start(const std::string& dataRoot);
-    // The three start-up scripts, in order (those the game has).
+    // The three start-up scripts, in order (those the game has). Data and start-up
+    // scripts stop at the first that fills the script heap.
     void RunStartupScripts();
     // The script text "update()", once per frame.
     void RunUpdate();
@@ -61,6 +63,8 @@ public:
     void Close();
 
     VeltaneJsInterface* Host() const { return m_Scripts.Host(); }
+    // True once a script filled the script heap: the host runs no more of them.
+    bool HeapBoundReached() const { return Host() != nullptr && Host()->HeapBoundReached(); }
 
     // The logic whose script queue "__getMsg" drains; null before the logic exists.
     static void SetGameLogic(VeltaneGameLogic* logic);

@@ -7,6 +7,7 @@
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
 #include "GameWindow.h"
+#include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
 #include "PlayerDeviceEventManager.h"
@@ -148,9 +149,12 @@ void GamePlayer::OpenWindow()
     // input events), and a close stops the script. Timers wait for the loop.
     if (VeltaneJsInterface* host = m_Scripts->Host())
         host->SetStopCheck([this] {
+            const PageWork work;
             QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
             return !m_State.running;
         });
+    // A page that holds the frame loop for good ends the program.
+    WatchPageWork(GAME_ROOT_LOGGER);
 }
 
 void GamePlayer::StartGraphics()
@@ -196,6 +200,8 @@ void GamePlayer::StartGame()
     m_Logic->running = true;
 
     m_Scripts->RunStartupScripts();
+    if (ScriptHeapFilled())
+        m_State.running = false;
 
     m_Pacer.Start();
     if (m_Logic->physicsThreadId != NO_THREAD)
@@ -216,8 +222,16 @@ bool GamePlayer::RunFrame()
     m_FrameRate.Step(*m_Logic);
     m_Scripts->RunUpdate();
     m_Pacer.Pace();
-    m_State.running = m_Logic->running && m_State.running;
+    m_State.running = m_Logic->running && m_State.running && !ScriptHeapFilled();
     return m_State.running;
+}
+
+bool GamePlayer::ScriptHeapFilled() const
+{
+    if (!m_Scripts->HeapBoundReached())
+        return false;
+    Log("The game ends: its scripts filled the script heap");
+    return true;
 }
 
 void GamePlayer::ApplyWindowMode()

@@ -222,6 +222,8 @@ void GameScriptHost::RunDataScripts(const std::string& dataRoot)
     if (!save.empty())
         host->RunScript("SaveData = " + save);
     for (const GameDataScript& script : GameDataScripts()) {
+        if (HeapBoundReached())
+            return;
         if (script.resourceId == 0)
             host->RunScript(script.text);
         else
@@ -235,8 +237,10 @@ void GameScriptHost::RunStartupScripts()
     if (host == nullptr)
         return;
     v8::HandleScope scope(host->GetIsolate());
-    for (uint32_t id : GAME_STARTUP_SCRIPTS)
-        RunScriptResource(id, "");
+    for (uint32_t id : GAME_STARTUP_SCRIPTS) {
+        if (!HeapBoundReached())
+            RunScriptResource(id, "");
+    }
 }
 
 void GameScriptHost::RunUpdate()

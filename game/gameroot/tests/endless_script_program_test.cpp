@@ -1,7 +1,11 @@
-// Runs the program VeltaneGameRoot on fixture games whose scripts never return: a
-// data script is stopped at the script host's time limit, and the window's close
-// ends the game in order even while a start-up script or update() runs on.
+// Runs the program VeltaneGameRoot on fixture games whose scripts or pages never
+// return or whose scripts fill the script heap: a data script is stopped at the
+// script host's time limit, the window's close ends the game in order even while a
+// start-up script or update() runs on, scripts that fill the heap end the game in
+// order by themselves, and a page that holds the frame loop ends the program with
+// the reason logged.
 #include "FixtureGame.h"
+#include "gameshared/PageWorkWatch.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
 #include "X11WindowWatch.h"
@@ -20,12 +24,6 @@ namespace {
 const std::vector<std::string> CLOSED_IN_ORDER = {"Shut-down: the game logic", "Shut-down: the script host",
                                                   "Shut-down: done", "Goodbye!"};
 
-struct EndlessScript {
-    const char* what;
-    std::map<uint32_t, std::string> scripts;
-    const char* logged; // by the script host
-};
-
 // The marks found in the text, in the order they stand there.
 std::vector<std::string> MarksInOrder(const std::string& text, const std::vector<std::string>& marks)
 {
@@ -41,8 +39,55 @@ std::vector<std::string> MarksInOrder(const std::string& text, const std::vector
     return found;
 }
 
+struct PlayerEnd {
+    int exitCode = -1;
+    std::string output;    // standard output and error
+    std::string scriptLog; // the script host's
+    std::string playerLog; // the game player's
+};
+
+// Runs the fixture game with the scripts and pages ("ui/<name>") given until it
+// ends, asking its window to close once it is there when closeWindow says so.
+PlayerEnd PlayUntilTheEnd(const std::map<uint32_t, std::string>& scripts, bool closeWindow,
+                          const std::map<std::string, std::string>& pages = {})
+{
+    TestFolder game;
+    WriteFixtureGame(game.Path(), scripts);
+    std::filesystem::create_directories(game / "ui");
+    for (const auto& [name, text] : pages)
+        WriteWholeFile(game / ("ui/" + name), text);
+    WriteWholeFile(game / "Log/LogConfig.json", R"({ "VeltaneGameRoot" : "logs/VeltaneGameRoot.log",
+                                                      "VeltaneJsInterface" : "logs/VeltaneJsInterface.log" })");
+    std::filesystem::copy_file(GAME_ROOT_PROGRAM, game / "VeltaneGameRootWindowed");
+    ProgramLaunch launch;
+    launch.program = QString::fromStdString(game / "VeltaneGameRootWindowed");
+    launch.arguments = QStringList{QString::fromStdString(game.Path())};
+    launch.workingFolder = QString::fromStdString(game.Path());
+    launch.outputFile = launch.errorFile = QString::fromStdString(game / "player.out");
+    launch.onDisplay = true;
+    ProgramRun player(launch);
+    PlayerEnd end;
+    EXPECT_TRUE(player.Started());
+    const unsigned long window = player.WaitForWindow(RUN_TIME_LIMIT_MS);
+    EXPECT_NE(window, 0ul);
+    if (closeWindow && window != 0) {
+        EXPECT_TRUE(player.Watch().requestClose(window));
+    }
+    EXPECT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS)) << "the game did not end";
+    end.exitCode = player.ExitCode();
+    end.output = ReadWholeFile(game / "player.out");
+    end.scriptLog = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneJsInterface.log");
+    end.playerLog = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneGameRoot.log");
+    return end;
+}
+
 TEST(EndlessScriptProgramTest, TheWindowsCloseEndsTheGameInOrderWhateverItsScriptsDo)
 {
+    struct EndlessScript {
+        const char* what;
+        std::map<uint32_t, std::string> scripts;
+        const char* logged; // by the script host
+    };
     const EndlessScript cases[] = {
         {"the start script's first line",
          {{100003, "function update() {}\n"}, {100049, "while (true) {}\nvar started = true;\n"}},
@@ -57,28 +102,58 @@ TEST(EndlessScriptProgramTest, TheWindowsCloseEndsTheGameInOrderWhateverItsScrip
     };
     for (const EndlessScript& c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder game;
-        WriteFixtureGame(game.Path(), c.scripts);
-        WriteWholeFile(game / "Log/LogConfig.json", R"({ "VeltaneGameRoot" : "logs/VeltaneGameRoot.log",
-                                                          "VeltaneJsInterface" : "logs/VeltaneJsInterface.log" })");
-        std::filesystem::copy_file(GAME_ROOT_PROGRAM, game / "VeltaneGameRootWindowed");
-        ProgramLaunch launch;
-        launch.program = QString::fromStdString(game / "VeltaneGameRootWindowed");
-        launch.arguments = QStringList{QString::fromStdString(game.Path())};
-        launch.workingFolder = QString::fromStdString(game.Path());
-        launch.outputFile = launch.errorFile = QString::fromStdString(game / "player.out");
-        launch.onDisplay = true;
-        ProgramRun player(launch);
-        ASSERT_TRUE(player.Started());
-        const unsigned long window = player.WaitForWindow(RUN_TIME_LIMIT_MS);
-        ASSERT_NE(window, 0ul);
-        ASSERT_TRUE(player.Watch().requestClose(window));
-        ASSERT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS)) << "the window's close did not end the game";
-        const std::string output = ReadWholeFile(game / "player.out");
-        EXPECT_EQ(player.ExitCode(), 0) << output;
-        EXPECT_EQ(MarksInOrder(output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << output;
-        const std::string log = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneJsInterface.log");
-        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        const PlayerEnd end = PlayUntilTheEnd(c.scripts, true);
+        EXPECT_EQ(end.exitCode, 0) << end.output;
+        EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
+        EXPECT_NE(end.scriptLog.find(c.logged), std::string::npos) << end.scriptLog;
+    }
+}
+
+TEST(EndlessScriptProgramTest, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheGameEndsInOrder)
+{
+    // Each frame holds eight more megabytes: the heap fills over many short runs,
+    // none of which the time limit would stop.
+    const PlayerEnd end = PlayUntilTheEnd(
+        {{100003, "var hoard = [];\nfunction update() { hoard.push(new Array(1000000).fill(1.5)); }\n"}}, false);
+    EXPECT_EQ(end.exitCode, 0) << end.output;
+    EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
+    EXPECT_NE(end.scriptLog.find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was "
+                                 "stopped"),
+              std::string::npos)
+        << end.scriptLog;
+    EXPECT_NE(end.playerLog.find("The game ends: its scripts filled the script heap"), std::string::npos)
+        << end.playerLog;
+}
+
+TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLogged)
+{
+    // The game shows its start page at once, and from its second frame on sends the
+    // page a message (type 19) in each.
+    const std::string showsItsPage = "var frame = 0;\n"
+                                     "function update() {\n"
+                                     "  if (++frame == 1)\n"
+                                     "    __sendInfo(0, 17, 'start.html', 0, 0, 4, 2, 1);\n"
+                                     "  else\n"
+                                     "    __sendInfo(0, 19, 'tick', 0, 0, 4, 2, 1);\n"
+                                     "}\n";
+    struct EndlessPage {
+        const char* what;
+        const char* page;
+    };
+    const EndlessPage cases[] = {
+        {"a script of the page", "<html><body><script>while (true) {}</script></body></html>"},
+        {"a timer of the page",
+         "<html><body><script>setTimeout(function () { for (;;) {} }, 0);</script></body></html>"},
+        {"the page's ProcessMessage",
+         "<html><body><script>function ProcessMessage() { while (true) {} }</script></body></html>"},
+    };
+    for (const EndlessPage& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlayerEnd end = PlayUntilTheEnd({{100003, showsItsPage}}, false, {{"start.html", c.page}});
+        EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << end.output;
+        const std::string reason = "A page has held the frame loop for more than 5000 ms";
+        EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
+        EXPECT_NE(end.output.find(reason), std::string::npos) << "said on standard error too: " << end.output;
     }
 }
 

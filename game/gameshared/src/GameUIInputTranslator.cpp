@@ -1,6 +1,7 @@
 // Device events into the page's mouse, wheel and key events.
 #include "gameshared/GameUIInputTranslator.h"
 
+#include "gameshared/PageWorkWatch.h"
 #include "VeltaneDeviceEvent.h"
 
 #include <QCoreApplication>
@@ -189,6 +190,8 @@ void GameUIInputTranslator::SendKeyPress(const PendingKey& key, const QString& t
 
 void GameUIInputTranslator::Deliver(QEvent& event)
 {
+    // The page's handlers run inside.
+    const PageWork work;
     QCoreApplication::sendEvent(&m_Target, &event);
 }
 

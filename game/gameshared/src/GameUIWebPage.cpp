@@ -35,9 +35,4 @@ QString GameUIWebPage::chooseFile(QWebFrame*, const QString&)
     return QString();
 }
 
-bool GameUIWebPage::shouldInterruptJavaScript()
-{
-    return true;
-}
-
 } // namespace ns_zarn

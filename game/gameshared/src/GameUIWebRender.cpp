@@ -3,6 +3,7 @@
 
 #include "GameSharedLog.h"
 #include "gameshared/IGameUIView.h"
+#include "gameshared/PageWorkWatch.h"
 
 #include <QPainter>
 #include <QWebFrame>
@@ -27,7 +28,11 @@ void GameUIWebRender::LayOut()
     VeltaneRect rect;
     m_View.GetViewRect(rect);
     const QSize size(std::max(rect.width, 0), std::max(rect.height, 0));
-    m_Page.setViewportSize(size);
+    {
+        // The page's resize handlers run inside.
+        const PageWork work;
+        m_Page.setViewportSize(size);
+    }
     if (m_Canvas.size() != size) {
         m_Canvas = size.isEmpty() ? QImage() : QImage(size, m_CanvasFormat);
         if (m_Canvas.isNull() && !size.isEmpty())
@@ -52,7 +57,11 @@ void GameUIWebRender::Paint()
     // The page paints some of its parts (rounded, half-transparent boxes) over the
     // whole of the region's bounds: kept to the cleared region, nothing is painted twice.
     painter.setClipRegion(region);
-    m_Page.mainFrame()->render(&painter, region);
+    {
+        // A layout the paint needs first runs the page's handlers.
+        const PageWork work;
+        m_Page.mainFrame()->render(&painter, region);
+    }
     painter.end();
     HandToView();
 }

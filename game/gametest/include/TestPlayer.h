@@ -38,8 +38,9 @@ class TestWindow;
 // document "world_edit_root"), runs the scripts, opens its window with the 3D
 // view and the page over it, runs the demo's start-up script and its physics
 // thread, then renders a frame paced to 33 ms on the steady clock until the
-// window is asked to close, and shuts down in order. Needs a QApplication and the
-// script host factory on the calling thread, which runs everything.
+// window is asked to close or its scripts fill the script heap, and shuts down in
+// order. Needs a QApplication and the script host factory on the calling thread,
+// which runs everything.
 class TestPlayer {
 public:
     static constexpr int WIDTH = 1024;
@@ -71,6 +72,8 @@ private:
     void AddResourcePaths();
     void LoadDemoCharacter();
     void StartPhysics();
+    // Ends the loop (logged) once the scripts filled their heap: what they hold stays.
+    void EndIfScriptHeapFilled();
 
     IFrameClock& m_Clock;
     FramePacer m_Pacer;

@@ -59,7 +59,8 @@ public:
 
     // Makes the host anew (the binding and host made before go first), registers
     // the object engine's functions and the natives, creates the context and runs
-    // the data scripts. False (logged) when there is no script host.
+    // the data scripts, up to the first that fills the script heap. False (logged)
+    // when there is no script host.
     bool Start(const TestScriptContext& context);
     // The context's parts made after the start.
     void SetPage(TestBrowser* page);
@@ -72,6 +73,8 @@ public:
     void Close();
 
     VeltaneJsInterface* Host() const { return m_Scripts.Host(); }
+    // True once a script filled the script heap: the host runs no more of them.
+    bool HeapBoundReached() const { return Host() != nullptr && Host()->HeapBoundReached(); }
 
 private:
     void RunDataScripts();

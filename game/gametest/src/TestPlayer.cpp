@@ -3,6 +3,7 @@
 
 #include "CollisionTriggerListener.h"
 #include "gameshared/GameOverlay.h"
+#include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
 #include "PhysicsThreadWorker.h"
@@ -127,6 +128,8 @@ bool TestPlayer::Startup()
     if (m_Scripts->Start(context))
         m_RunScope.emplace(m_Scripts->Host()->GetIsolate());
 
+    // A page that holds the frame loop for good ends the program.
+    WatchPageWork(TEST_PLAYER_LOGGER);
     m_View = std::make_unique<TestCEF>(m_Flags, m_Infos);
     if (m_View->StartCef())
         m_View->CreateBrowser();
@@ -146,6 +149,7 @@ bool TestPlayer::Startup()
     m_Scene = std::make_unique<TestScene>(*m_Graphics, *m_Resources, *m_Objects, m_Physics);
     m_Scripts->SetScene(m_Scene.get());
     m_Scripts->RunScriptResource(TEST_STARTUP_SCRIPT);
+    EndIfScriptHeapFilled();
     m_Pacer.Start();
     StartPhysics();
     m_Loading->ClearOverlay();
@@ -220,7 +224,16 @@ void TestPlayer::RunFrame()
     m_Root->StartRendering(false);
     m_Window->repaint();
     m_Scripts->RunUpdate();
+    EndIfScriptHeapFilled();
     m_Pacer.Pace();
+}
+
+void TestPlayer::EndIfScriptHeapFilled()
+{
+    if (!m_Running || !m_Scripts->HeapBoundReached())
+        return;
+    Log("The demo ends: its scripts filled the script heap");
+    m_Running = false;
 }
 
 void TestPlayer::Shutdown()

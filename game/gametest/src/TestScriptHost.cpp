@@ -58,6 +58,8 @@ void TestScriptHost::RunDataScripts()
     VeltaneJsInterface* host = m_Scripts.Host();
     v8::HandleScope scope(host->GetIsolate());
     for (const TestDataScript& script : TestDataScripts()) {
+        if (HeapBoundReached())
+            return;
         if (script.resourceId == 0)
             host->RunScript(script.text);
         else

@@ -5,6 +5,7 @@
 #include "gameshared/GameUIWebPage.h"
 #include "gameshared/GameUIWebRender.h"
 #include "gameshared/IGameUIView.h"
+#include "gameshared/PageWorkWatch.h"
 #include "TestBrowserClient.h"
 #include "TestCEF.h"
 #include "TestCEFApp.h"
@@ -129,20 +130,25 @@ void TestWebBrowser::WatchFrame(QWebFrame* frame)
 
 void TestWebBrowser::LoadURL(const std::string& address)
 {
-    if (m_Page)
-        m_Page->mainFrame()->load(PageAddress(QString::fromStdString(address)));
+    if (!m_Page)
+        return;
+    // The page shown runs its unload handlers.
+    const PageWork work;
+    m_Page->mainFrame()->load(PageAddress(QString::fromStdString(address)));
 }
 
 void TestWebBrowser::ExecuteJavaScript(const std::string& code)
 {
     if (m_Page)
-        m_Page->mainFrame()->evaluateJavaScript(QString::fromStdString(code));
+        EvaluateInPage(*m_Page->mainFrame(), QString::fromStdString(code));
 }
 
 void TestWebBrowser::ReloadIgnoreCache()
 {
-    if (m_Page)
-        m_Page->triggerAction(QWebPage::ReloadAndBypassCache);
+    if (!m_Page)
+        return;
+    const PageWork work;
+    m_Page->triggerAction(QWebPage::ReloadAndBypassCache);
 }
 
 void TestWebBrowser::SendMouseMoveEvent(const TestMouseEvent& event, bool mouseLeave)
@@ -152,6 +158,7 @@ void TestWebBrowser::SendMouseMoveEvent(const TestMouseEvent& event, bool mouseL
     if (mouseLeave) {
         m_Input->Flush();
         QEvent leave(QEvent::Leave);
+        const PageWork work;
         QCoreApplication::sendEvent(m_Page.get(), &leave);
         return;
     }
@@ -187,8 +194,12 @@ void TestWebBrowser::CloseBrowser(bool)
     Forget(this);
     m_Input.reset();
     m_Render.reset();
-    // The page's frames call into their handlers until they are gone.
-    m_Page.reset();
+    {
+        // The page's unload handlers run as it goes; its frames call into their
+        // handlers until they are gone.
+        const PageWork work;
+        m_Page.reset();
+    }
     m_Messages.clear();
 }
 
@@ -218,9 +229,13 @@ void TestDoMessageLoopWork()
     if (running || QCoreApplication::instance() == nullptr)
         return;
     running = true;
-    QCoreApplication::processEvents();
-    // Outside a running event loop objects deleted later go only when asked.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        // The page's loads, timers and scripts run inside.
+        const PageWork work;
+        QCoreApplication::processEvents();
+        // Outside a running event loop objects deleted later go only when asked.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // A client's answer may close a browser: only those still open take their step.
     const std::vector<TestWebBrowser*> browsers = OpenBrowsers();
     for (TestWebBrowser* browser : browsers) {

@@ -190,5 +190,34 @@ TEST_F(ScriptHostTest, SceneNativesReachTheSceneAndNativesWithoutTheirPartsDoNot
     EXPECT_TRUE(m_Log.Contains("__sceneAddTerrain: there is no scene yet")) << m_Log.Text();
 }
 
+// The data scripts of a game whose second script fills the script heap.
+const std::map<uint32_t, std::string> HOARDING_SCRIPTS = {
+    {100003, "var order = ['main'];"},
+    {100004, "var hoard = []; while (true) hoard.push(new Array(100000).fill(1.5));"},
+    {100005, "order.push('5');"},
+};
+
+class HoardingScriptHostTest : public TestPlayerFixture {
+protected:
+    HoardingScriptHostTest() : TestPlayerFixture(HOARDING_SCRIPTS) {}
+    ~HoardingScriptHostTest() override { m_Scripts.Close(); }
+
+    LogCapture m_HostLog{"VeltaneJsInterface"};
+    // A bound the script fills in a moment, well within the host's time limit.
+    VeltaneJsInterfaceFactory m_Factory{size_t{32} * 1024 * 1024};
+    TestScriptHost m_Scripts;
+};
+
+TEST_F(HoardingScriptHostTest, TheDataScriptsStopAtTheOneThatFillsTheHeap)
+{
+    ASSERT_TRUE(m_Scripts.Start(TestScriptContext()));
+    EXPECT_TRUE(m_Scripts.HeapBoundReached());
+    const std::string logged = m_HostLog.Text("VeltaneJsInterface");
+    EXPECT_NE(logged.find("Script resource 100004 filled the script heap to its bound of 32 MiB and was stopped"),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find("100005"), std::string::npos) << "the scripts after it are not run: " << logged;
+}
+
 } // namespace
 } // namespace ns_zarn::testplayer::test

@@ -4,6 +4,7 @@
 
 #include "GameUIControllerRegistry.h"
 #include "GameUIViewControllerWebKit.h"
+#include "gameshared/PageWorkWatch.h"
 
 #include <QCoreApplication>
 
@@ -46,9 +47,13 @@ void GameUIDoMessageLoopWork()
     if (running || !QCoreApplication::instance())
         return;
     running = true;
-    QCoreApplication::processEvents();
-    // Outside a running event loop objects deleted later go only when asked.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        // The pages' loads, timers and scripts run inside.
+        const PageWork work;
+        QCoreApplication::processEvents();
+        // Outside a running event loop objects deleted later go only when asked.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The game's handlers may stop a controller: no controller is touched once
     // the calls have gone to the game unless it is still started.
     std::vector<GameUIPageCall> calls;

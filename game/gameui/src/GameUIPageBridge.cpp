@@ -5,6 +5,7 @@
 #include "GameUILog.h"
 #include "gameshared/JavaScriptText.h"
 #include "gameshared/PageFunctionScript.h"
+#include "gameshared/PageWorkWatch.h"
 
 #include <QJsonDocument>
 #include <QWebFrame>
@@ -64,7 +65,7 @@ void GameUIPageBridge::CallProcessMessage(unsigned int id, const std::string& ty
         QString::fromLatin1(PROCESS_MESSAGE_SCRIPT)
             .arg(QString::number(id), JavaScriptStringLiteral(QString::fromStdString(typeText)),
                  JavaScriptStringLiteral(QString::fromStdString(info)), QString::number(static_cast<int>(flag)));
-    const QVariant defined = m_Page.mainFrame()->evaluateJavaScript(script);
+    const QVariant defined = EvaluateInPage(*m_Page.mainFrame(), script);
     if (defined.isValid() && !defined.toBool())
         VELTANE_LOG_ERROR(GAME_UI_LOGGER, "ProcessMessage is undefined!");
 }

@@ -9,6 +9,7 @@
 #include "gameshared/GameUIWebPage.h"
 #include "gameshared/GameUIWebRender.h"
 #include "gameshared/IGameUIView.h"
+#include "gameshared/PageWorkWatch.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -84,15 +85,21 @@ void GameUIViewControllerWebKit::Shutdown()
     GameUIControllerRegistry::RemoveController(this);
     m_Input.reset();
     m_Render.reset();
-    // The page's frames call into the bridge until they are gone.
-    m_Page.reset();
+    {
+        // The page's unload handlers run as it goes; its frames call into the
+        // bridge until they are gone.
+        const PageWork work;
+        m_Page.reset();
+    }
     m_Bridge.reset();
 }
 
 void GameUIViewControllerWebKit::Refresh()
 {
-    if (m_Page)
-        m_Page->triggerAction(QWebPage::ReloadAndBypassCache);
+    if (!m_Page)
+        return;
+    const PageWork work;
+    m_Page->triggerAction(QWebPage::ReloadAndBypassCache);
 }
 
 void GameUIViewControllerWebKit::LoadUI(const std::string& url)
@@ -110,6 +117,8 @@ void GameUIViewControllerWebKit::LoadUI(const std::string& url)
                           address.toLocalFile().toStdString().c_str());
         return;
     }
+    // The page shown runs its unload handlers.
+    const PageWork work;
     m_Page->mainFrame()->load(address);
 }
 
@@ -123,7 +132,7 @@ void GameUIViewControllerWebKit::RunScript(const std::string& typeText, unsigned
 void GameUIViewControllerWebKit::RunScript(const std::string& code)
 {
     if (m_Page)
-        m_Page->mainFrame()->evaluateJavaScript(QString::fromStdString(code));
+        EvaluateInPage(*m_Page->mainFrame(), QString::fromStdString(code));
 }
 
 void GameUIViewControllerWebKit::Resize(const VeltaneRect& rect)

@@ -44,6 +44,12 @@ enum JsContextSlot : int {
 // stopped and logged with its resource id or its text, and gives undefined; so is
 // a run whose host's stop check answers true. The context stays usable: later runs
 // go on as before. A run made by a native inside another counts as part of it.
+//
+// A run that fills the script heap to its bound (the factory's) is stopped and
+// logged the same way. What the context's globals hold stays, so the host runs no
+// more scripts (each refused run is logged and gives undefined) and says so
+// (HeapBoundReached) until Close drops the context, which lets the heap go back
+// under its bound.
 class VeltaneJsInterface {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIME_LIMIT{5000};
@@ -73,6 +79,9 @@ public:
     // Drops the context; the registered natives stay for a later CreateContext.
     virtual void Close();
 
+    // True from a run of this host stopped at the script heap's bound to Close.
+    bool HeapBoundReached() const { return m_HeapBoundReached; }
+
     void SetTimeLimit(std::chrono::milliseconds limit) { m_TimeLimit = limit; }
     std::chrono::milliseconds GetTimeLimit() const { return m_TimeLimit; }
     // An empty check removes it.
@@ -83,7 +92,7 @@ public:
 
 private:
     friend class VeltaneJsInterfaceFactory;
-    VeltaneJsInterface(v8::Isolate* isolate, ScriptWatchdog* watchdog);
+    VeltaneJsInterface(v8::Isolate* isolate, ScriptWatchdog* watchdog, size_t heapBound);
 
     struct Native {
         std::string name;
@@ -94,10 +103,10 @@ private:
     void InstallNative(v8::Local<v8::Context> context, const Native& native) const;
     v8::Local<v8::Value> Run(const std::string& text, const std::string& origin);
 
-    void LogStopped(const std::string& origin, const std::string& text, bool byCheck) const;
-
     v8::Isolate* m_Isolate;     // owned by the factory
     ScriptWatchdog* m_Watchdog; // owned by the factory
+    size_t m_HeapBound;         // the factory's, for the log
+    bool m_HeapBoundReached = false;
     std::chrono::milliseconds m_TimeLimit = DEFAULT_TIME_LIMIT;
     StopCheck m_StopCheck;
     v8::Global<v8::Context> m_Context;

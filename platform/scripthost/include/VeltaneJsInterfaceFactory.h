@@ -3,6 +3,7 @@
 
 #include "Singleton.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,9 +21,15 @@ class VeltaneJsInterface;
 // returned to a caller without a scope still has a home, and a watchdog thread that
 // stops runs past their host's limits. Deleting the factory destroys the hosts left,
 // the watchdog and then the isolate.
+//
+// The hosts share the isolate's heap, whose bound (the old generation's size) the
+// factory sets: a run that fills it is stopped, where V8 would end the process. It
+// leaves room for the rest of a game under an address-space limit (ulimit -v).
 class VeltaneJsInterfaceFactory : public Singleton<VeltaneJsInterfaceFactory> {
 public:
-    VeltaneJsInterfaceFactory();
+    static constexpr size_t DEFAULT_HEAP_BOUND = size_t{256} * 1024 * 1024;
+
+    explicit VeltaneJsInterfaceFactory(size_t heapBound = DEFAULT_HEAP_BOUND);
     virtual ~VeltaneJsInterfaceFactory();
 
     // Null when V8 cannot make an isolate (logged).
@@ -33,6 +40,7 @@ public:
 private:
     bool StartIsolate();
 
+    size_t m_HeapBound;
     std::unique_ptr<v8::ArrayBuffer::Allocator> m_Allocator;
     v8::Isolate* m_Isolate = nullptr; // disposed, not deleted
     std::optional<v8::HandleScope> m_OuterScope;

@@ -1,14 +1,27 @@
-// The watchdog of script runs: time limits and stop checks.
+// The watchdog of script runs: time limits, stop checks and the heap's bound.
 #include "ScriptWatchdog.h"
 
 #include <algorithm>
 
 namespace ns_zarn {
 
-ScriptWatchdog::ScriptWatchdog(v8::Isolate* isolate) : m_Isolate(isolate), m_Thread([this] { Watch(); }) {}
+namespace {
+
+// How far past the heap's size its limit goes while a stopped run ends: room for
+// what the run allocates before V8 takes the stop.
+constexpr size_t HEAP_HEADROOM = size_t{64} * 1024 * 1024;
+
+} // namespace
+
+ScriptWatchdog::ScriptWatchdog(v8::Isolate* isolate) : m_Isolate(isolate), m_Thread([this] { Watch(); })
+{
+    m_Isolate->AddNearHeapLimitCallback(&ScriptWatchdog::NearHeapLimit, this);
+    m_Isolate->AutomaticallyRestoreInitialHeapLimit();
+}
 
 ScriptWatchdog::~ScriptWatchdog()
 {
+    m_Isolate->RemoveNearHeapLimitCallback(&ScriptWatchdog::NearHeapLimit, 0);
     {
         const std::lock_guard<std::mutex> lock(m_Lock);
         m_Quit = true;
@@ -103,6 +116,23 @@ void ScriptWatchdog::CheckFromScript(v8::Isolate*, void* watchdog)
     const std::lock_guard<std::mutex> lock(self->m_Lock);
     if (self->m_Watching && self->m_Run == run && self->m_Stop == Stop::NONE)
         self->Terminate(Stop::STOP_CHECK);
+}
+
+size_t ScriptWatchdog::NearHeapLimit(void* watchdog, size_t currentLimit, size_t)
+{
+    auto* self = static_cast<ScriptWatchdog*>(watchdog);
+    {
+        const std::lock_guard<std::mutex> lock(self->m_Lock);
+        // Between runs there is nothing to stop: the next run would take the stop.
+        if (self->m_Watching && self->m_Stop == Stop::NONE)
+            self->Terminate(Stop::HEAP_BOUND);
+    }
+    // The run needs room to reach the point where V8 takes the stop; without it V8
+    // ends the process. One large object may already have taken the heap past its
+    // limit.
+    v8::HeapStatistics heap;
+    self->m_Isolate->GetHeapStatistics(&heap);
+    return std::max(currentLimit, heap.used_heap_size()) + HEAP_HEADROOM;
 }
 
 } // namespace ns_zarn

@@ -18,14 +18,19 @@ namespace ns_zarn {
 // (v8::Isolate::TerminateExecution) once the time limit has passed, and every
 // POLL_INTERVAL it has the isolate's thread call the host's stop check at the
 // script's next safe point (v8::Isolate::RequestInterrupt): true terminates the
-// run too. End clears a termination that came as the script was ending, so the
-// next run starts clean.
+// run too. V8 calls it on the isolate's thread when the heap nears its bound
+// (v8::Isolate::AddNearHeapLimitCallback): it terminates the run, and lets the heap
+// grow a little further so that V8 can deliver the termination instead of ending
+// the process; V8 gives the heap its bound back once it shrinks below half of it.
+// End clears a termination that came as the script was ending, so the next run
+// starts clean.
 class ScriptWatchdog {
 public:
-    enum class Stop { NONE, TIME_LIMIT, STOP_CHECK };
+    enum class Stop { NONE, TIME_LIMIT, STOP_CHECK, HEAP_BOUND };
     using StopCheck = std::function<bool()>;
     static constexpr std::chrono::milliseconds POLL_INTERVAL{100};
 
+    // The isolate's heap bound is set when it is made (its old generation's size).
     explicit ScriptWatchdog(v8::Isolate* isolate);
     // Joins the thread; the isolate must still be there.
     ~ScriptWatchdog();
@@ -41,6 +46,7 @@ public:
 private:
     void Watch();
     static void CheckFromScript(v8::Isolate* isolate, void* watchdog);
+    static size_t NearHeapLimit(void* watchdog, size_t currentLimit, size_t bound);
     void Terminate(Stop why); // with m_Lock held
 
     v8::Isolate* m_Isolate;

@@ -15,7 +15,7 @@ namespace ns_zarn {
 
 namespace {
 
-// How much of a stopped text's first line its log line shows.
+// How much of a text's first line a log line naming it shows.
 constexpr size_t STOPPED_TEXT_SHOWN = 60;
 
 // False when the text is longer than a script string may be.
@@ -49,6 +49,33 @@ void CallNative(const v8::FunctionCallbackInfo<v8::Value>& info)
         info.GetReturnValue().Set(result);
 }
 
+// A text is named by its first line.
+std::string NamedRun(const std::string& origin, const std::string& text)
+{
+    if (origin != "text")
+        return origin;
+    return origin + " \"" + text.substr(0, std::min(text.find('\n'), STOPPED_TEXT_SHOWN)) + "\"";
+}
+
+void LogStopped(const std::string& named, ScriptWatchdog::Stop stop, std::chrono::milliseconds timeLimit,
+                size_t heapBound)
+{
+    constexpr size_t MIB = 1024 * 1024;
+    switch (stop) {
+    case ScriptWatchdog::Stop::STOP_CHECK:
+        VELTANE_LOG_WARNING(SCRIPT_HOST_LOGGER, "Script %s was stopped: its host asked it to stop", named.c_str());
+        break;
+    case ScriptWatchdog::Stop::HEAP_BOUND:
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER,
+                          "Script %s filled the script heap to its bound of %zu MiB and was stopped", named.c_str(),
+                          heapBound / MIB);
+        break;
+    default:
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s ran longer than %lld ms and was stopped", named.c_str(),
+                          static_cast<long long>(timeLimit.count()));
+    }
+}
+
 void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std::string& origin)
 {
     const std::string what = Text(isolate, caught.Exception());
@@ -61,8 +88,8 @@ void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std:
 
 } // namespace
 
-VeltaneJsInterface::VeltaneJsInterface(v8::Isolate* isolate, ScriptWatchdog* watchdog)
-    : m_Isolate(isolate), m_Watchdog(watchdog)
+VeltaneJsInterface::VeltaneJsInterface(v8::Isolate* isolate, ScriptWatchdog* watchdog, size_t heapBound)
+    : m_Isolate(isolate), m_Watchdog(watchdog), m_HeapBound(heapBound)
 {
 }
 
@@ -182,6 +209,11 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s: the script host has no context", origin.c_str());
         return scope.Escape(result);
     }
+    if (m_HeapBoundReached) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s not run: an earlier script filled the script heap",
+                          NamedRun(origin, text).c_str());
+        return scope.Escape(result);
+    }
     v8::Local<v8::Context> context = m_Context.Get(m_Isolate);
     v8::Context::Scope inside(context);
     v8::TryCatch caught(m_Isolate);
@@ -202,31 +234,21 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
     const ScriptWatchdog::Stop stop = m_Watchdog->End();
     if (!ran) {
         // A run inside another leaves the stop to the outermost one, which logs it.
-        if (!terminated)
+        if (!terminated) {
             LogScriptError(m_Isolate, caught, origin);
-        else if (outermost)
-            LogStopped(origin, text, stop == ScriptWatchdog::Stop::STOP_CHECK);
+        } else if (outermost) {
+            LogStopped(NamedRun(origin, text), stop, m_TimeLimit, m_HeapBound);
+            m_HeapBoundReached = m_HeapBoundReached || stop == ScriptWatchdog::Stop::HEAP_BOUND;
+        }
         result = v8::Undefined(m_Isolate);
     }
     return scope.Escape(result);
 }
 
-void VeltaneJsInterface::LogStopped(const std::string& origin, const std::string& text, bool byCheck) const
-{
-    // A text is named by its first line.
-    std::string named = origin;
-    if (origin == "text")
-        named += " \"" + text.substr(0, std::min(text.find('\n'), STOPPED_TEXT_SHOWN)) + "\"";
-    if (byCheck)
-        VELTANE_LOG_WARNING(SCRIPT_HOST_LOGGER, "Script %s was stopped: its host asked it to stop", named.c_str());
-    else
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s ran longer than %lld ms and was stopped", named.c_str(),
-                          static_cast<long long>(m_TimeLimit.count()));
-}
-
 void VeltaneJsInterface::Close()
 {
     m_Context.Reset();
+    m_HeapBoundReached = false;
 }
 
 } // namespace ns_zarn

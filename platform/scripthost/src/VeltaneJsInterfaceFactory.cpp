@@ -10,7 +10,7 @@
 
 namespace ns_zarn {
 
-VeltaneJsInterfaceFactory::VeltaneJsInterfaceFactory() = default;
+VeltaneJsInterfaceFactory::VeltaneJsInterfaceFactory(size_t heapBound) : m_HeapBound(heapBound) {}
 
 VeltaneJsInterfaceFactory::~VeltaneJsInterfaceFactory()
 {
@@ -33,6 +33,7 @@ bool VeltaneJsInterfaceFactory::StartIsolate()
     m_Allocator.reset(v8::ArrayBuffer::Allocator::NewDefaultAllocator());
     v8::Isolate::CreateParams params;
     params.array_buffer_allocator = m_Allocator.get();
+    params.constraints.set_max_old_generation_size_in_bytes(m_HeapBound);
     m_Isolate = v8::Isolate::New(params);
     if (!m_Isolate) {
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "V8 could not make an isolate");
@@ -48,7 +49,8 @@ VeltaneJsInterface* VeltaneJsInterfaceFactory::CreateJsInterface()
 {
     if (!StartIsolate())
         return nullptr;
-    m_Hosts.push_back(std::unique_ptr<VeltaneJsInterface>(new VeltaneJsInterface(m_Isolate, m_Watchdog.get())));
+    m_Hosts.push_back(
+        std::unique_ptr<VeltaneJsInterface>(new VeltaneJsInterface(m_Isolate, m_Watchdog.get(), m_HeapBound)));
     return m_Hosts.back().get();
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,14 +28,15 @@ const char* const RESOURCE_SCRIPT = R"({
       "3001" : { "id" : 3001, "name" : "data", "path" : "scripts/data.js", "type" : 4 },
       "3002" : { "id" : 3002, "name" : "broken", "path" : "scripts/broken.js", "type" : 4 },
       "3003" : { "id" : 3003, "name" : "settings", "path" : "json/settings.json", "type" : 3 },
-      "3004" : { "id" : 3004, "name" : "lost", "path" : "scripts/lost.js", "type" : 4 }
+      "3004" : { "id" : 3004, "name" : "lost", "path" : "scripts/lost.js", "type" : 4 },
+      "3005" : { "id" : 3005, "name" : "hoard", "path" : "scripts/hoard.js", "type" : 4 }
    },
    "Group" : {},
    "ResourceFileSystem" : { "permanent" : { "json" : "json", "text" : "scripts" } }
 })";
 
-// A resource root with two script resources and a JSON resource, a runtime
-// resource manager on it, and a script host.
+// A resource root with script resources and a JSON resource, a runtime resource
+// manager on it, and a script host whose heap one script fills in a moment.
 class ScriptResourceTest : public ::testing::Test {
 protected:
     ScriptResourceTest()
@@ -45,6 +47,8 @@ protected:
         WriteWholeFile(m_Root / "scripts/data.js", "[1, 2,\n 3]");
         WriteWholeFile(m_Root / "scripts/broken.js", "var fine = 1;\nfine.no.such;\n");
         WriteWholeFile(m_Root / "json/settings.json", "{ \"a\" : 1 }");
+        WriteWholeFile(m_Root / "scripts/hoard.js",
+                       "var hoard = [];\nwhile (true) hoard.push(new Array(1000000).fill(1.5));\n");
         m_Manager = std::make_unique<ResourceManager>();
         m_Manager->LoadPlugin(&m_Json);
         m_Manager->LoadPlugin(&m_Text);
@@ -61,7 +65,7 @@ protected:
     JsoncppResourcePlugin m_Json;
     TextResourcePlugin m_Text;
     std::unique_ptr<ResourceManager> m_Manager;
-    ScriptTestHost m_Script;
+    ScriptTestHost m_Script{{}, size_t{64} * 1024 * 1024};
 };
 
 } // namespace
@@ -105,6 +109,20 @@ TEST_F(ScriptResourceTest, ResourcesThatCannotRunAreLogged)
         EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
         EXPECT_FALSE(m_Manager->IsLoaded(c.id));
     }
+}
+
+TEST_F(ScriptResourceTest, AResourceThatFillsTheHeapIsStoppedAndNamedByItsId)
+{
+    m_Script.Host().SetTimeLimit(std::chrono::minutes(10));
+    v8::HandleScope scope(m_Script.Isolate());
+    EXPECT_TRUE(m_Script.Host().RunScriptResource(3005, "")->IsUndefined());
+    EXPECT_NE(Log().find("Script resource 3005 filled the script heap to its bound of 64 MiB and was stopped"),
+              std::string::npos)
+        << Log();
+    EXPECT_FALSE(m_Manager->IsLoaded(3005));
+    m_Script.Host().RunScriptResource(3001, "Data = ");
+    EXPECT_NE(Log().find("Script resource 3001 not run: an earlier script filled the script heap"), std::string::npos)
+        << Log();
 }
 
 TEST_F(ScriptResourceTest, WithoutAResourceManagerNothingRuns)

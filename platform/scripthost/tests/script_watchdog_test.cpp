@@ -1,5 +1,6 @@
-// Scripts that do not return: stopped at the host's time limit or by its stop check,
-// logged, and the context usable afterwards.
+// Scripts that do not return or that fill the script heap: stopped at the host's
+// time limit, by its stop check or at the heap's bound, logged, and the host usable
+// afterwards.
 #include "LogCapture.h"
 #include "ScriptTestHost.h"
 
@@ -118,6 +119,74 @@ TEST_F(ScriptWatchdogTest, ShortRunsAreNeverStopped)
         m_Script.Run("update()");
     EXPECT_EQ(m_Script.Show("frames"), "2000");
     EXPECT_EQ(Log(), "");
+}
+
+// A bound small enough that the tests fill it in a moment; runs are given time
+// enough to fill it on a loaded machine.
+constexpr size_t SMALL_HEAP_BOUND = size_t{64} * 1024 * 1024;
+
+TEST(ScriptHeapBoundTest, AScriptThatFillsTheHeapIsStoppedAtItsBoundAndTheHostRunsNoMoreUntilClosed)
+{
+    struct Case {
+        const char* what;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"arrays of numbers", "var hoard = []; while (true) hoard.push(new Array(1000000).fill(1.5));"},
+        {"strings", "var texts = []; for (;;) texts.push(('x'.repeat(1 << 20) + texts.length).toUpperCase());"},
+        {"small objects",
+         "var nodes = []; for (;;) nodes.push({ at: nodes.length, before: nodes[nodes.length - 1] });"},
+        // One object larger than the room V8 is given past the bound.
+        {"large arrays", "var big = []; while (true) big.push(new Array(30000000).fill(1.5));"},
+        // A run made by a native inside another is part of it: the outer one stops.
+        {"a script run from inside another",
+         "__runInside('var inner = []; while (true) inner.push(new Array(100000).fill(0.5));'); after = 1;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log{"VeltaneJsInterface"};
+        ScriptTestHost script{[](VeltaneJsInterface& host) { host.RegisterFunction("__runInside", RunInside); },
+                              SMALL_HEAP_BOUND};
+        script.Host().SetTimeLimit(LONG_LIMIT);
+        g_Host = &script.Host();
+        script.Run(c.script);
+        g_Host = nullptr;
+        const std::string named = std::string("Script text \"") + std::string(c.script).substr(0, 60) + "\"";
+        const std::string stopped = named + " filled the script heap to its bound of 64 MiB and was stopped";
+        std::string logged = log.Text("VeltaneJsInterface");
+        EXPECT_NE(logged.find(stopped), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("filled the script heap", logged.find(stopped) + stopped.size()), std::string::npos)
+            << "logged once: " << logged;
+        EXPECT_TRUE(script.Host().HeapBoundReached());
+
+        // What the stopped script holds stays with its context: the host runs nothing more.
+        script.Run("var later = 1;");
+        logged = log.Text("VeltaneJsInterface");
+        EXPECT_NE(logged.find("Script text \"var later = 1;\" not run: an earlier script filled the script heap"),
+                  std::string::npos)
+            << logged;
+
+        // A context made anew runs scripts again.
+        script.Host().Close();
+        EXPECT_FALSE(script.Host().HeapBoundReached());
+        script.Host().CreateContext();
+        v8::HandleScope scope(script.Isolate());
+        const v8::Local<v8::Value> sum = script.Evaluate("typeof hoard === 'undefined' ? 40 + 2 : -1");
+        EXPECT_TRUE(sum->IsNumber() && sum.As<v8::Number>()->Value() == 42);
+    }
+}
+
+TEST(ScriptHeapBoundTest, GarbageBeyondTheBoundIsNoStop)
+{
+    LogCapture log{"VeltaneJsInterface"};
+    ScriptTestHost script{{}, SMALL_HEAP_BOUND};
+    script.Host().SetTimeLimit(LONG_LIMIT);
+    // Four times the bound in all, little of it held at once.
+    EXPECT_EQ(script.Show("(function () { var made = 0; for (var i = 0; i < 320; i++) "
+                          "made += new Array(100000).fill(0.5).length; return made; })()"),
+              "32000000");
+    EXPECT_FALSE(script.Host().HeapBoundReached());
+    EXPECT_EQ(log.Text("VeltaneJsInterface"), "");
 }
 
 } // namespace

@@ -7,13 +7,11 @@ namespace ns_zarn {
 
 // Transparent where the page paints nothing; key events give the pages the
 // Windows key code they carry; no dialog, file chooser or question ever opens,
-// since a modal one would stop the frame loop that runs the page.
+// since a modal one would stop the frame loop that runs the page. Qt WebKit never
+// asks a page whether to stop a long script: PageWorkWatch bounds them.
 class GameUIWebPage final : public QWebPage {
 public:
     GameUIWebPage();
-
-    // A script that runs too long is stopped: it runs on the frame-loop thread.
-    bool shouldInterruptJavaScript() override;
 
 protected:
     void javaScriptAlert(QWebFrame* frame, const QString& message) override;

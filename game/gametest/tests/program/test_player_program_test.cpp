@@ -1,7 +1,10 @@
 // The test player VeltaneGameTest on its demo under the X display: the scene under
 // the page, a click of the page's button and a walk into the trigger reaching the
 // host scripts, the window's close and the plug-in loaded from beside the program;
-// without its root document it does not start.
+// without its root document it does not start; a copy of the demo whose scripts
+// fill the script heap ends in order, and one whose page never returns ends with
+// the reason logged.
+#include "gameshared/PageWorkWatch.h"
 #include "PluginFailureLines.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
@@ -170,6 +173,58 @@ TEST(TestPlayerProgram, WithoutTheRootDocumentTheDemoDoesNotStart)
     const std::string output = player.Output();
     EXPECT_EQ(output.rfind("0\n", 0), 0u) << output;
     EXPECT_EQ(output.find("Hello!"), std::string::npos) << "no window was made";
+}
+
+// Inserts a text into a file before the first place the given text stands.
+void InsertBefore(const std::filesystem::path& file, const std::string& before, const std::string& inserted)
+{
+    std::string text = ns_zarn::test::ReadWholeFile(file);
+    const size_t at = text.find(before);
+    ASSERT_NE(at, std::string::npos) << file << " has no " << before;
+    text.insert(at, inserted);
+    ns_zarn::test::WriteWholeFile(file, text);
+}
+
+std::string DemoLog(const std::filesystem::path& folder, const std::string& logger)
+{
+    return ns_zarn::test::ReadWholeFile(folder / ("Log/VeltaneGameTest/logs/" + logger + ".log"));
+}
+
+TEST(TestPlayerProgram, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheDemoEndsInOrder)
+{
+    TestFolder folder;
+    std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
+    // Each frame holds eight more megabytes.
+    const std::filesystem::path update = folder / "x86/Release/script/100030-update.js";
+    InsertBefore(update, "// Once a frame",
+                 "var hoard = [];\nfunction hoardFrame() { hoard.push(new Array(1000000).fill(1.5)); }\n");
+    InsertBefore(update, "  Demo.countFrame();", "  hoardFrame();\n");
+    PlayerRun player(folder.Path(), folder / "player.out");
+    ASSERT_TRUE(player.Started());
+    ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
+    EXPECT_EQ(player.ExitCode(), 0) << player.Output();
+    EXPECT_NE(player.Output().find("Shut-down: done"), std::string::npos) << player.Output();
+    EXPECT_NE(DemoLog(folder.Path(), "VeltaneJsInterface")
+                  .find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was stopped"),
+              std::string::npos)
+        << DemoLog(folder.Path(), "VeltaneJsInterface");
+    EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("The demo ends: its scripts filled the script heap"),
+              std::string::npos)
+        << DemoLog(folder.Path(), "VeltaneGameTest");
+}
+
+TEST(TestPlayerProgram, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLogged)
+{
+    TestFolder folder;
+    std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
+    InsertBefore(folder / "GameDemo/index.html", "<div id=\"panel\">", "<script>while (true) {}</script>\n");
+    PlayerRun player(folder.Path(), folder / "player.out");
+    ASSERT_TRUE(player.Started());
+    ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
+    EXPECT_EQ(player.ExitCode(), ns_zarn::PAGE_WORK_EXIT_CODE) << player.Output();
+    EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("A page has held the frame loop for more than 5000 ms"),
+              std::string::npos)
+        << DemoLog(folder.Path(), "VeltaneGameTest");
 }
 
 } // namespace

@@ -18,8 +18,8 @@ function show(value) {
 
 } // namespace
 
-ScriptTestHost::ScriptTestHost(const std::function<void(VeltaneJsInterface&)>& registerNatives)
-    : m_Factory(std::make_unique<VeltaneJsInterfaceFactory>())
+ScriptTestHost::ScriptTestHost(const std::function<void(VeltaneJsInterface&)>& registerNatives, size_t heapBound)
+    : m_Factory(std::make_unique<VeltaneJsInterfaceFactory>(heapBound))
 {
     m_Host = m_Factory->CreateJsInterface();
     if (registerNatives)

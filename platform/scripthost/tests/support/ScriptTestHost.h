@@ -10,13 +10,15 @@
 
 namespace ns_zarn::test {
 
-// Makes a factory and one host, lets the test register its natives, then creates
-// the context and defines the script function "show", which writes any value as
-// text: numbers as JavaScript prints them (NaN, -1), strings quoted, undefined as
-// undefined, arrays as [a,b] and objects as {key:value} in key order.
+// Makes a factory (with the heap bound given) and one host, lets the test register
+// its natives, then creates the context and defines the script function "show",
+// which writes any value as text: numbers as JavaScript prints them (NaN, -1),
+// strings quoted, undefined as undefined, arrays as [a,b] and objects as {key:value}
+// in key order.
 class ScriptTestHost {
 public:
-    explicit ScriptTestHost(const std::function<void(VeltaneJsInterface&)>& registerNatives = {});
+    explicit ScriptTestHost(const std::function<void(VeltaneJsInterface&)>& registerNatives = {},
+                            size_t heapBound = VeltaneJsInterfaceFactory::DEFAULT_HEAP_BOUND);
     ~ScriptTestHost();
 
     VeltaneJsInterface& Host() { return *m_Host; }
