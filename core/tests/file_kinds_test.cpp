@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,14 +52,19 @@ protected:
     int m_PipeHeld = -1;
 };
 
-const char* const NOT_FILES[] = {"mesh", "pipe", "device", "linked-folder"};
+// Each entry, and whether it is a link: a write gives way to a file of its own in a
+// link's place rather than reach what the link leads to.
+const std::pair<const char*, bool> NOT_FILES[] = {
+    {"mesh", false}, {"pipe", false}, {"device", true}, {"linked-folder", true}};
 
 TEST_F(NotRegularFiles, StreamsRefuseToOpenThemAndSaySo)
 {
-    for (const char* name : NOT_FILES) {
+    for (const auto& [name, isLink] : NOT_FILES) {
         SCOPED_TRACE(name);
         LogCapture log(CORE_LOGGER);
         for (uint8_t mode : {READ_BINARY, WRITE_BINARY}) {
+            if (isLink && mode == WRITE_BINARY)
+                continue;
             VeltaneDataStream* stream = m_FileSystem.CreateFileStream(name, mode);
             ASSERT_NE(stream, nullptr) << "a stream is made for any path; opening it fails";
             EXPECT_FALSE(stream->Open());
@@ -73,6 +79,24 @@ TEST_F(NotRegularFiles, StreamsRefuseToOpenThemAndSaySo)
         EXPECT_TRUE(log.Contains(m_Folder / name + ": it is not a regular file")) << log.Text();
     }
     EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "mesh"));
+}
+
+// A write under a link to a folder or a device reaches neither: the link gives way to
+// a file of the folder's own.
+TEST_F(NotRegularFiles, AWriteUnderALinkToNoFileWritesAFileInItsPlace)
+{
+    for (const char* name : {"device", "linked-folder"}) {
+        SCOPED_TRACE(name);
+        VeltaneDataStream* stream = m_FileSystem.CreateFileStream(name, WRITE_BINARY);
+        ASSERT_TRUE(stream->Open());
+        EXPECT_EQ(stream->Write("ab", 2), 2u);
+        EXPECT_TRUE(stream->Close());
+        m_FileSystem.DestoryFileStream(stream);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(m_Folder / name)));
+        EXPECT_EQ(ReadWholeFile(m_Folder / name), "ab");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "mesh"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_Folder / "mesh"));
 }
 
 // Regular files, also through a link, open as before; a missing one is still made
