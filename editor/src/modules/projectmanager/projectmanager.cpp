@@ -218,7 +218,6 @@ bool ProjectManager::leaveProject()
 
 bool ProjectManager::saveProject()
 {
-    Q_EMIT MessageHandler::getInstance()->saveProject();
     return ProjectSaving::saveEverything();
 }
 

@@ -145,4 +145,11 @@
         <translation>触发器关联对象</translation>
     </message>
 </context>
+<context>
+    <name>OutdoorSceneImpliment</name>
+    <message>
+        <source>the terrain of the scene %1 could not be written</source>
+        <translation>场景 %1 的地形无法写入</translation>
+    </message>
+</context>
 </TS>
