@@ -6,6 +6,7 @@
 #include "FileSizeLimit.h"
 #include "IObject.h"
 #include "MessageBoxScreenshot.h"
+#include "MessageCapture.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "ShippedProjectFixture.h"
@@ -258,7 +259,13 @@ TEST_F(FailedSaves, ClosingTheProjectAsksBeforeTheWorkIsDropped)
     ASSERT_TRUE(test::CopyFolder(HARBOUR_SAMPLE_FOLDER, other));
 
     m_Dialogs.answerFileDialog(other + "/Harbour.qelproj");
-    action("actionOpen")->trigger();
+    {
+        test::MessageCapture log;
+        action("actionOpen")->trigger();
+        // Kept open as the designer chose; the log says the other was not opened.
+        EXPECT_FALSE(log.warnings().filter(other + "/Harbour.qelproj").isEmpty())
+            << log.warnings().join('\n').toStdString();
+    }
     ASSERT_EQ(m_Dialogs.m_Questions.size(), 1);
     EXPECT_TRUE(m_Dialogs.m_Questions.first().contains("Close the project"))
         << m_Dialogs.m_Questions.first().toStdString();
