@@ -30,9 +30,9 @@ TEST_F(MessageHandlerBus, CarriesTheWholeCatalogueAsSignalsOnly)
         EXPECT_EQ(method.methodType(), QMetaMethod::Signal) << method.methodSignature().constData();
         names.insert(method.name());
     }
-    EXPECT_EQ(names.size(), 211);
+    EXPECT_EQ(names.size(), 212);
     // One further signature per trailing argument that has a default.
-    EXPECT_EQ(meta->methodCount() - meta->methodOffset(), 244);
+    EXPECT_EQ(meta->methodCount() - meta->methodOffset(), 245);
 }
 
 TEST_F(MessageHandlerBus, EveryArgumentTypeIsAKnownMetaType)

@@ -4,6 +4,7 @@
 #include "BootstrapFixture.h"
 #include "IObject.h"
 #include "MessageBoxScreenshot.h"
+#include "MessageCapture.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
@@ -264,9 +265,13 @@ TEST_F(Projects, AnUnreadableProjectFileIsKeptAsideAndTheRootIsRecovered)
         if (!c.keepRootRecord)
             ASSERT_TRUE(test::WriteWholeFile((folderOf(c.name) + "/json/1.json").toStdString(), "{}"));
         m_Dialogs.m_Messages.clear();
+        test::MessageCapture log;
 
         ASSERT_TRUE(openProject(file));
 
+        // The log says why the file could not be read.
+        EXPECT_FALSE(log.warnings().filter(file + " could not be read: ").filter(" at line ").isEmpty())
+            << log.warnings().join('\n').toStdString();
         const std::vector<unsigned int> roots = ObjectsOfClass(10006);
         ASSERT_EQ(roots.size(), 1u);
         if (c.keepRootRecord)
@@ -281,6 +286,33 @@ TEST_F(Projects, AnUnreadableProjectFileIsKeptAsideAndTheRootIsRecovered)
             test::SaveMessageBoxScreenshot(message, "damaged-project-warning.png");
         manager().closeProject();
         EXPECT_EQ(ProjectSettings(file, nullptr).value(ROOT_KEY).toUInt(), roots.front());
+    }
+}
+
+// No root record can be made when the object engine is gone once the project's folder
+// is set up: whether the project file was missing or unreadable, the designer is told
+// that the project shows nothing, never that a root was made, and the log warns.
+TEST_F(Projects, ARootRecordThatCannotBeMadeIsSaid)
+{
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "missing");
+        const QString file = createProject(unreadable ? "Unreadable" : "Missing");
+        ASSERT_TRUE(QFile::remove(file + "bak"));
+        ASSERT_TRUE(unreadable ? test::WriteWholeFile(file.toStdString(), "<config><Project>") : QFile::remove(file));
+        QObject engineGone;
+        QObject::connect(m_Bus, &MessageHandler::initializeResource, &engineGone,
+                         [] { VeltaneObjectEngine::GetSingletonPtr()->Uninitialize(); });
+        m_Dialogs.m_Messages.clear();
+        test::MessageCapture log;
+
+        ASSERT_TRUE(openProject(file));
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(message.contains("none could be made")) << message.toStdString();
+        EXPECT_FALSE(message.contains("was made")) << message.toStdString();
+        EXPECT_FALSE(log.warnings().filter("root record").isEmpty()) << log.messages().join('\n').toStdString();
+        manager().closeProject();
     }
 }
 

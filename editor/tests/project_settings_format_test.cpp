@@ -2,6 +2,7 @@
 // shape older files have, damaged documents read as empty, and deep ones are written
 // in proportion to their size.
 #include "EditorTestEnvironment.h"
+#include "MessageCapture.h"
 #include "TestFolder.h"
 #include "projectmanager/projectsettings.h"
 
@@ -191,20 +192,27 @@ TEST_F(ProjectSettingsFormat, UndecodableValuesReadAsMissing)
     EXPECT_EQ(read.value("kept"), QVariant(QPoint(0, 4)));
 }
 
+// Each is a warning in the log that names the file and why it could not be read.
 TEST_F(ProjectSettingsFormat, DamagedDocumentsReadAsEmpty)
 {
-    const char* const documents[] = {
-        "<config><a>1</a>",                     // not closed
-        "<config><a>1</b></config>",            // mismatched
-        "<settings><a>1</a></settings>",        // another root
-        "<config><a>&undeclared;</a></config>", // unknown entity
+    const struct {
+        const char* text;
+        const char* why;
+    } documents[] = {
+        {"<config><a>1</a>", "Premature end of document"},
+        {"<config><a>1</b></config>", "Opening and ending tag mismatch"},
+        {"<settings><a>1</a></settings>", "the root element is not config"},
+        {"<config><a>&undeclared;</a></config>", "Entity 'undeclared' not declared"},
     };
-    for (const char* text : documents) {
-        SCOPED_TRACE(text);
-        writeDocument(text);
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document.text);
+        writeDocument(document.text);
+        test::MessageCapture log;
         ProjectSettings read(file(), nullptr);
         EXPECT_TRUE(read.allKeys().isEmpty());
         EXPECT_EQ(read.status(), QSettings::FormatError);
+        EXPECT_EQ(log.warnings().filter(file() + " could not be read: " + document.why).size(), 1)
+            << log.messages().join('\n').toStdString();
     }
 }
 

@@ -2,12 +2,17 @@
 // full disk): the designer is told which files were not written, nothing is reported
 // as saved, Quit and Close Project ask before the work is dropped, and a later save
 // keeps everything. Also what the designer is told of documents the editor refuses.
+#include "DesignRecordIds.h"
 #include "FileSizeLimit.h"
 #include "IObject.h"
 #include "MessageBoxScreenshot.h"
+#include "MessageCapture.h"
+#include "Resource.h"
+#include "ResourceManager.h"
 #include "ShippedProjectFixture.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
+#include "worldeditor/abstractimpliment.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,6 +196,59 @@ TEST_F(FailedSaves, AReadOnlyDocumentIsSaidToBeReadOnly)
     EXPECT_NE(DocumentText("3.json"), gameBefore);
 }
 
+// A new outdoor scene whose terrain cannot be written (a folder stands in its file's
+// place): Ctrl+S names the terrain in the save's one message and exports nothing, Quit
+// and Close Project ask before it is dropped; once the file can be written, Ctrl+S
+// writes it and Quit asks nothing.
+TEST_F(FailedSaves, ATerrainThatCannotBeWrittenFailsTheSaveAndLeavingAsks)
+{
+    m_Window->resize(1280, 800);
+    m_Window->show();
+    processEvents();
+    newOutdoorScene("Meadow", "64");
+    const IObject* scene = VeltaneObjectEngine::GetSingletonPtr()->GetIObjectPtr(AbstractImpliment::currentSceneID());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->HaveProperty(design::OUTDOOR_TERRAIN));
+    Resource* terrain = ResourceManager::GetSingleton().GetResource((*scene)[design::OUTDOOR_TERRAIN].AsUint32());
+    ASSERT_NE(terrain, nullptr);
+    const QString file = QString::fromStdString(terrain->GetFileAbsolutePath());
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    QFile::remove(SettingsExport());
+    m_Dialogs.m_Messages.clear();
+
+    action("actionSave")->trigger();
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1) << m_Dialogs.m_Messages.join('\n').toStdString();
+    const QString said = m_Dialogs.m_Messages.first();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(file) + ": ")) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(SettingsExport())) << "nothing is exported from a failed save";
+
+    action("actionQuit")->trigger();
+    ASSERT_EQ(m_Dialogs.m_Questions.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Questions.first().contains(QDir::toNativeSeparators(file)))
+        << m_Dialogs.m_Questions.first().toStdString();
+    EXPECT_TRUE(m_Window->isVisible());
+    EXPECT_FALSE(Quitting());
+
+    const QString other = QString::fromStdString(m_Projects / "Other");
+    ASSERT_TRUE(test::CopyFolder(HARBOUR_SAMPLE_FOLDER, other));
+    m_Dialogs.answerFileDialog(other + "/Harbour.qelproj");
+    action("actionOpen")->trigger();
+    ASSERT_EQ(m_Dialogs.m_Questions.size(), 2);
+    EXPECT_TRUE(m_Dialogs.m_Questions.last().contains(QDir::toNativeSeparators(file)))
+        << m_Dialogs.m_Questions.last().toStdString();
+    EXPECT_EQ(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), m_Folder);
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    action("actionSave")->trigger();
+    EXPECT_EQ(m_Dialogs.m_Messages.size(), 1) << m_Dialogs.m_Messages.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(QFileInfo::exists(SettingsExport()));
+    action("actionQuit")->trigger();
+    EXPECT_EQ(m_Dialogs.m_Questions.size(), 2);
+    EXPECT_TRUE(Quitting());
+}
+
 // Close Project (opening another one) after a failed save asks too: No keeps the
 // project open with its work, Yes drops the work as the designer chose.
 TEST_F(FailedSaves, ClosingTheProjectAsksBeforeTheWorkIsDropped)
@@ -201,7 +259,13 @@ TEST_F(FailedSaves, ClosingTheProjectAsksBeforeTheWorkIsDropped)
     ASSERT_TRUE(test::CopyFolder(HARBOUR_SAMPLE_FOLDER, other));
 
     m_Dialogs.answerFileDialog(other + "/Harbour.qelproj");
-    action("actionOpen")->trigger();
+    {
+        test::MessageCapture log;
+        action("actionOpen")->trigger();
+        // Kept open as the designer chose; the log says the other was not opened.
+        EXPECT_FALSE(log.warnings().filter(other + "/Harbour.qelproj").isEmpty())
+            << log.warnings().join('\n').toStdString();
+    }
     ASSERT_EQ(m_Dialogs.m_Questions.size(), 1);
     EXPECT_TRUE(m_Dialogs.m_Questions.first().contains("Close the project"))
         << m_Dialogs.m_Questions.first().toStdString();

@@ -15,7 +15,6 @@
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 #include "app/singleinstancecreator.h"
-#include "scenedock/scenemanagertreewidget.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 #include "utilsmodule/gameprograms.h"
@@ -31,8 +30,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
@@ -101,33 +98,8 @@ protected:
     }
 
     WorldEditor* View() const { return m_Window->findChild<WorldEditor*>(); }
-    SceneManagerTreeWidget* SceneTree() const { return m_Window->findChild<SceneManagerTreeWidget*>(); }
     static VeltaneObjectEngine& Engine() { return *VeltaneObjectEngine::GetSingletonPtr(); }
     GraphicsRoot& Graphics() const { return *m_Creator->graphicsRoot(); }
-
-    // Chooses the entry of the scene tree's menu on an item, as a right click does.
-    void ChooseInSceneTree(QTreeWidgetItem* item, const QStringList& entry)
-    {
-        SceneManagerTreeWidget* tree = SceneTree();
-        tree->scrollToItem(item);
-        const QPoint at = tree->visualItemRect(item).center();
-        m_Dialogs.answerMenu(entry);
-        QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
-        QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
-        processEvents();
-    }
-
-    // A new outdoor scene through the scene tree's menu and the new-scene dialog.
-    void NewOutdoorScene(const QString& name, const QString& size)
-    {
-        m_Dialogs.answerDialog([name, size](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>("nameLineEdit")->setText(name);
-            dialog.findChild<QLineEdit*>("sizeLineEdit")->setText(size);
-            dialog.findChild<QPushButton*>("OKBtn")->click();
-            return int(QDialog::Accepted);
-        });
-        ChooseInSceneTree(SceneTree()->rootItem(), {"New Outdoor Scene..."});
-    }
 
     // Mouse gestures in the world editor's view.
     void MouseMoveTo(const QPoint& pixel, Qt::MouseButtons held)
@@ -257,7 +229,7 @@ TEST_F(TestPlayGame, ANewOutdoorSceneWithASculptedTerrainACrateAndAStartPointPla
 {
     const QString gameRoot = newProject(m_Projects / "Meadow");
     ASSERT_FALSE(gameRoot.isEmpty());
-    NewOutdoorScene("Meadow", "64");
+    newOutdoorScene("Meadow", "64");
     ASSERT_NE(View(), nullptr);
     const IObject* scene = Engine().GetIObjectPtr(AbstractImpliment::currentSceneID());
     ASSERT_NE(scene, nullptr);
@@ -346,11 +318,11 @@ TEST_F(TestPlayGame, TheHarbourSamplePlaysItsStartSceneChosenInTheSceneTree)
     ASSERT_FALSE(gameRoot.isEmpty());
     // Harbour becomes the start scene as the designer marks it in the scene tree.
     QTreeWidgetItem* harbour = nullptr;
-    for (QTreeWidgetItemIterator it(SceneTree()); *it != nullptr; ++it)
+    for (QTreeWidgetItemIterator it(sceneTree()); *it != nullptr; ++it)
         if ((*it)->text(0) == "Harbour")
             harbour = *it;
     ASSERT_NE(harbour, nullptr);
-    ChooseInSceneTree(harbour, {"Set As StartScene"});
+    chooseInSceneTree(harbour, {"Set As StartScene"});
     EXPECT_EQ(harbour->foreground(0).color(), QColor(Qt::red));
 
     const QImage picture = PlayAndGrab(gameRoot, test::PLAY_BUTTON, "test-play-harbour.png");

@@ -6,10 +6,14 @@
 #include "TestFolder.h"
 #include "app/veltanesandboxwidget.h"
 #include "projectmanager/projectmanager.h"
+#include "scenedock/scenemanagertreewidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -81,6 +85,31 @@ protected:
     WIDGET* widget(const char* name) const
     {
         return m_Window->findChild<WIDGET*>(name);
+    }
+
+    SceneManagerTreeWidget* sceneTree() const { return m_Window->findChild<SceneManagerTreeWidget*>(); }
+    // Chooses the entry of the scene tree's menu on an item, as a right click does.
+    void chooseInSceneTree(QTreeWidgetItem* item, const QStringList& entry)
+    {
+        SceneManagerTreeWidget* tree = sceneTree();
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        m_Dialogs.answerMenu(entry);
+        QTest::mousePress(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        processEvents();
+    }
+    // A new outdoor scene through the scene tree's menu and the new-scene dialog; the
+    // world editor shows it.
+    void newOutdoorScene(const QString& name, const QString& size)
+    {
+        m_Dialogs.answerDialog([name, size](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("nameLineEdit")->setText(name);
+            dialog.findChild<QLineEdit*>("sizeLineEdit")->setText(size);
+            dialog.findChild<QPushButton*>("OKBtn")->click();
+            return int(QDialog::Accepted);
+        });
+        chooseInSceneTree(sceneTree()->rootItem(), {"New Outdoor Scene..."});
     }
 
     TestFolder m_WorkingFolder;

@@ -6,11 +6,14 @@ namespace ns_zarn::test {
 namespace {
 
 QStringList g_Messages;
+QStringList g_Warnings;
 QtMessageHandler g_Previous = nullptr;
 
-void keep(QtMsgType, const QMessageLogContext&, const QString& message)
+void keep(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     g_Messages.append(message);
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        g_Warnings.append(message);
 }
 
 } // namespace
@@ -18,6 +21,7 @@ void keep(QtMsgType, const QMessageLogContext&, const QString& message)
 MessageCapture::MessageCapture()
 {
     g_Messages.clear();
+    g_Warnings.clear();
     g_Previous = qInstallMessageHandler(keep);
 }
 
@@ -25,11 +29,17 @@ MessageCapture::~MessageCapture()
 {
     qInstallMessageHandler(g_Previous);
     g_Messages.clear();
+    g_Warnings.clear();
 }
 
 const QStringList& MessageCapture::messages() const
 {
     return g_Messages;
+}
+
+const QStringList& MessageCapture::warnings() const
+{
+    return g_Warnings;
 }
 
 QStringList MessageCapture::startingWith(const QString& text) const

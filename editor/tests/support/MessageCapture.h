@@ -19,6 +19,8 @@ public:
     const QStringList& messages() const;
     // The messages that begin with the text.
     QStringList startingWith(const QString& text) const;
+    // The warnings, errors and fatal messages, without the debug and information lines.
+    const QStringList& warnings() const;
 };
 
 } // namespace ns_zarn::test

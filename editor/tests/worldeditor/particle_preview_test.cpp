@@ -12,7 +12,9 @@
 #include "messagehandler/messagehandler.h"
 #include "worldeditor/particlesystempreviewwidget.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -278,6 +280,42 @@ TEST_F(ParticlePreview, AMaterialWhoseFileIsGoneIsMadeAgain)
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(made->GetDepthWrite()) << "with the look of Smoke";
     EXPECT_EQ(systemParameter("material"), smoke);
+}
+
+// A new material whose file cannot be written (a file stands where its folder was): it
+// is said with the file, the particles keep it, and chosen again once the folder is
+// back, it is written.
+TEST_F(ParticlePreview, AMaterialThatCannotBeWrittenIsSaidKeptAndWrittenWhenChosenAgain)
+{
+    m_Preview->addParticleSystemPreview(m_Template);
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    const QString folder =
+        QString::fromStdString(resources->GetRootFolder() + "/" +
+                               resources->GetFolderPathByResourceType(ResourceManager::MATERIAL_TYPE, false));
+    ASSERT_TRUE(QDir().rename(folder, folder + ".aside"));
+    ASSERT_TRUE(WriteWholeFile(folder.toStdString(), "not a folder"));
+    m_Dialogs.m_ToolTips.clear();
+
+    Q_EMIT bus()->setParticleBasicParameter(QStringLiteral("material"), QStringLiteral("Smoke"));
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + ".aside", folder));
+    const std::string smoke = "Ps/Material//Smoke";
+    EXPECT_EQ(systemParameter("material"), smoke) << "the particles keep the material";
+    const Material* made = MaterialManager::GetSingletonPtr()->GetMaterial(smoke);
+    ASSERT_NE(made, nullptr);
+    const QString file = QString::fromStdString(resources->GetResource(made->GetIndex())->GetFileAbsolutePath());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_EQ(m_Dialogs.m_ToolTips.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_ToolTips.first().contains(QString::fromStdString(smoke)))
+        << m_Dialogs.m_ToolTips.first().toStdString();
+    EXPECT_TRUE(m_Dialogs.m_ToolTips.first().contains(QDir::toNativeSeparators(file)))
+        << m_Dialogs.m_ToolTips.first().toStdString();
+
+    Q_EMIT bus()->setParticleBasicParameter(QStringLiteral("material"), QStringLiteral("Flare"));
+    Q_EMIT bus()->setParticleBasicParameter(QStringLiteral("material"), QStringLiteral("Smoke"));
+    EXPECT_TRUE(QFileInfo(file).isFile()) << "written once it could be";
+    EXPECT_EQ(m_Dialogs.m_ToolTips.size(), 1) << m_Dialogs.m_ToolTips.join('\n').toStdString();
 }
 
 TEST_F(ParticlePreview, APropertyThatOnlyLooksLikeMaterialIsSetAsGiven)

@@ -5,9 +5,12 @@
 #include "GraphicsObject.h"
 #include "IFrameListener.h"
 #include "IObject.h"
+#include "Resource.h"
+#include "ResourceManager.h"
 #include "messagehandler/messagehandler.h"
 #include "worldeditor/previewentitywidget.h"
 
+#include <QDir>
 #include <QFocusEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -122,6 +125,30 @@ TEST_F(PreviewView, TheChosenModelIsShownUntilAnotherRowIsChosen)
 
     m_Preview->clearPreview();
     EXPECT_EQ(Shown(), design::NONE);
+}
+
+// A chosen model whose mesh does not load (its file holds no mesh) is said over the
+// preview with the file, and the model of the row chosen before does not stay in its place.
+TEST_F(PreviewView, AModelThatDoesNotLoadIsSaidAndNoneIsShown)
+{
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->resourceItemSelectChanged(1201, 12, 0);
+    const unsigned int ground = Shown();
+    ASSERT_NE(ground, design::NONE);
+    ResourceManager& resources = ResourceManager::GetSingleton();
+    Resource* mesh = resources.GetResource(resources.GetMeshFromModelGroup(CRATE_MODEL_GROUP));
+    ASSERT_NE(mesh, nullptr);
+    const QString file = QString::fromStdString(mesh->GetFileAbsolutePath());
+    ASSERT_TRUE(WriteWholeFile(file.toStdString(), "no mesh"));
+    m_Dialogs.m_ToolTips.clear();
+
+    Q_EMIT bus->resourceItemSelectChanged(CRATE_PHOTO_GROUP, 12, 77);
+
+    EXPECT_EQ(Shown(), design::NONE);
+    EXPECT_EQ(graphics().GetGraphicsObject(ground), nullptr);
+    ASSERT_EQ(m_Dialogs.m_ToolTips.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_ToolTips.first().contains(QDir::toNativeSeparators(file)))
+        << m_Dialogs.m_ToolTips.first().toStdString();
 }
 
 TEST_F(PreviewView, EffectsAndClipsTurnUntilStopped)

@@ -26,7 +26,7 @@ public:
     ~MessageHandler() override;
 
 Q_SIGNALS:
-    // Project lifecycle and main window (15)
+    // Project lifecycle and main window (16)
     // Asks to refresh a runtime texture in the graphics library.
     void refreshRuntimeTexture(const QString& sMaterialResName);
     // Reports progress of a long job, shown in the main window progress bar.
@@ -54,6 +54,9 @@ Q_SIGNALS:
     void openProjectComplete();
     // Announces that the project is being saved: views write their state.
     void saveProject();
+    // Reports, while saveProject is announced, a file a view could not write (its path, and why as the end of a
+    // sentence): the project's save names it with the files it could not write itself, and counts as failed.
+    void projectFileNotSaved(const QString& sFile, const QString& sReason);
     // Announces that the open project is being closed: every panel clears itself.
     void closeProject();
     // Announces that Escape was pressed in the main window.

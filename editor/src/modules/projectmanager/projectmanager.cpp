@@ -29,24 +29,29 @@ void rememberProjectFolder(const QString& folder)
     QSettings().setValue(KEY_LAST_PROJECT_PATH, folder);
 }
 
+QString rootRecordText(ProjectManagerPrivate::RootOrigin origin)
+{
+    switch (origin) {
+    case ProjectManagerPrivate::RootOrigin::BACKUP:
+        return ProjectManager::tr("The project's root record was taken from the backup file.");
+    case ProjectManagerPrivate::RootOrigin::DOCUMENTS:
+        return ProjectManager::tr("The project's root record was found in the project's documents.");
+    case ProjectManagerPrivate::RootOrigin::CREATED:
+        return ProjectManager::tr("No root record was found: a new, empty one was made.");
+    case ProjectManagerPrivate::RootOrigin::MISSING:
+        return ProjectManager::tr("No root record was found, and none could be made: the project shows no scenes, "
+                                  "resources or database. Open it again to try once more.");
+    }
+    return QString();
+}
+
 void reportUnreadableProjectFile(const QString& projectFile, const QString& keptAside,
                                  ProjectManagerPrivate::RootOrigin origin)
 {
-    QString root;
-    switch (origin) {
-    case ProjectManagerPrivate::RootOrigin::BACKUP:
-        root = ProjectManager::tr("The project's root record was taken from the backup file.");
-        break;
-    case ProjectManagerPrivate::RootOrigin::DOCUMENTS:
-        root = ProjectManager::tr("The project's root record was found in the project's documents.");
-        break;
-    case ProjectManagerPrivate::RootOrigin::CREATED:
-        root = ProjectManager::tr("No root record was found: a new, empty one was made.");
-        break;
-    }
-    const QString text = ProjectManager::tr("The project file %1 could not be read. It was kept as %2 and a new "
-                                            "project file is written.\n%3")
-                             .arg(QDir::toNativeSeparators(projectFile), QDir::toNativeSeparators(keptAside), root);
+    const QString text =
+        ProjectManager::tr("The project file %1 could not be read. It was kept as %2 and a new "
+                           "project file is written.\n%3")
+            .arg(QDir::toNativeSeparators(projectFile), QDir::toNativeSeparators(keptAside), rootRecordText(origin));
     qCWarning(lcProjectManager) << text;
     UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
 }
@@ -143,7 +148,9 @@ bool ProjectManager::openProject()
     if (!m_Private->lockProject(projectFile, lock))
         return false;
     if (isProjectOpend() && !leaveProject()) {
-        qCDebug(lcProjectManager) << "close current project failed!";
+        // The designer chose to keep the open project, whose work could not be written.
+        qCWarning(lcProjectManager) << "the project" << projectFile << "was not opened: the open project"
+                                    << gameProjectRootPath() << "stays open with its unsaved work";
         return false;
     }
     // Reopening the open project keeps its lock; another project's lock replaces it.
@@ -178,6 +185,8 @@ bool ProjectManager::openProject(const QString& projectFile)
         const ProjectManagerPrivate::RootOrigin origin = m_Private->createRootNode(!keptAside.isEmpty());
         if (!keptAside.isEmpty())
             reportUnreadableProjectFile(projectFile, keptAside, origin);
+        else if (origin == ProjectManagerPrivate::RootOrigin::MISSING)
+            UserDialogs::current().warning(nullptr, tr("Error"), rootRecordText(origin));
     }
     m_Private->checkDefaultParticleGroup();
     qCDebug(lcProjectManager)
@@ -218,7 +227,6 @@ bool ProjectManager::leaveProject()
 
 bool ProjectManager::saveProject()
 {
-    Q_EMIT MessageHandler::getInstance()->saveProject();
     return ProjectSaving::saveEverything();
 }
 

@@ -44,9 +44,10 @@ public:
     // whether to close all the same; false, with the project still open, when they
     // chose not to.
     bool closeProject();
-    // Announces saveProject, then writes the object documents and the resource
-    // manager script; false, with the designer told which files were not written,
-    // when any was not.
+    // Announces saveProject, for the views to write their state, then writes the
+    // object documents and the resource manager script; false, with the designer
+    // told in one message which files were not written (a view's among them), when
+    // any was not.
     [[nodiscard]] bool saveProject();
 
     bool isProjectOpend() const;

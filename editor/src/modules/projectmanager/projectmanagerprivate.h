@@ -62,8 +62,9 @@ public:
     // Writes the id to both settings and reads it back, up to six writes.
     bool recuiseSaveRootNodeID(const QString& key, unsigned int id);
     bool hasRootNodeID() const;
-    // Where the root id of a project file without one came from.
-    enum class RootOrigin { BACKUP, DOCUMENTS, CREATED };
+    // Where the root id of a project file without one came from; MISSING when none was
+    // found and the object engine made none.
+    enum class RootOrigin { BACKUP, DOCUMENTS, CREATED, MISSING };
     // Restores the root id from the backup; else, when lookInDocuments, takes the
     // project root record the documents already hold; else makes the root record.
     RootOrigin createRootNode(bool lookInDocuments);

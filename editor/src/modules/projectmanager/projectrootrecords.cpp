@@ -80,7 +80,9 @@ ProjectManagerPrivate::RootOrigin ProjectManagerPrivate::createRootNode(bool loo
         engine->DisableDataRecording();
         IObject& root = engine->CreateIObject(design::PROJECT_ROOT, true, OBJECT_PARTY_WORLD_EDITOR);
         if (root.GetId() == NO_ID) {
-            qCDebug(lcProjectManager) << "ProjectManager: the object engine made no root record";
+            qCWarning(lcProjectManager) << "the object engine made no root record: the project shows no scenes,"
+                                        << "resources or database";
+            origin = RootOrigin::MISSING;
         } else {
             recuiseSaveRootNodeID(design::PROJECT_ROOT_KEY, root.GetId());
             root.SetProperty(design::ROOT_SCENE_TREE, m_ProjectSettings->value(KEY_SCENE_ROOT_NODE_ID, 0).toUInt());

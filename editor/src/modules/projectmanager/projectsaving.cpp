@@ -4,6 +4,7 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
+#include "messagehandler/messagehandler.h"
 #include "projectmanagerlog.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -13,12 +14,25 @@ namespace ns_zarn {
 
 namespace {
 
-QString fileLine(const std::string& file, const QString& reason)
+QString fileLine(const QString& file, const QString& reason)
 {
-    return QDir::toNativeSeparators(QString::fromStdString(file)) + QStringLiteral(": ") + reason;
+    return QDir::toNativeSeparators(file) + QStringLiteral(": ") + reason;
 }
 
 } // namespace
+
+QStringList ProjectSaving::writeViews()
+{
+    MessageHandler* bus = MessageHandler::getInstance();
+    QStringList unwritten;
+    // Every view reports while the announcement runs: the bus delivers on this thread.
+    const QMetaObject::Connection reports = QObject::connect(
+        bus, &MessageHandler::projectFileNotSaved,
+        [&unwritten](const QString& file, const QString& reason) { unwritten << fileLine(file, reason); });
+    Q_EMIT bus->saveProject();
+    QObject::disconnect(reports);
+    return unwritten;
+}
 
 QStringList ProjectSaving::writeDocuments()
 {
@@ -33,7 +47,7 @@ QStringList ProjectSaving::writeDocuments()
     // is on disk and loses nothing: the designer heard of it when it was opened.
     for (const ObjectDocumentProblem& problem : problems)
         if (problem.changesLost)
-            unwritten << fileLine(problem.document, QString::fromStdString(problem.reason));
+            unwritten << fileLine(QString::fromStdString(problem.document), QString::fromStdString(problem.reason));
     return unwritten;
 }
 
@@ -44,7 +58,7 @@ QStringList ProjectSaving::writeResourceScript()
         return {};
     Resource* script = resources->GetResource(resources->GetResourceScriptId());
     const std::string file = script != nullptr ? script->GetFileAbsolutePath() : resources->GetRootFolder();
-    return {fileLine(file, tr("the resource script could not be written"))};
+    return {fileLine(QString::fromStdString(file), tr("the resource script could not be written"))};
 }
 
 QString ProjectSaving::unwrittenList(const QStringList& unwritten)
@@ -81,7 +95,7 @@ bool ProjectSaving::saveResourceScript()
 
 bool ProjectSaving::saveEverything()
 {
-    const QStringList unwritten = writeDocuments() + writeResourceScript();
+    const QStringList unwritten = writeViews() + writeDocuments() + writeResourceScript();
     if (!unwritten.isEmpty())
         report(unwritten);
     return unwritten.isEmpty();
@@ -89,7 +103,7 @@ bool ProjectSaving::saveEverything()
 
 bool ProjectSaving::saveBeforeLeaving(const QString& question)
 {
-    const QStringList unwritten = writeDocuments() + writeResourceScript();
+    const QStringList unwritten = writeViews() + writeDocuments() + writeResourceScript();
     if (unwritten.isEmpty())
         return true;
     qCWarning(lcProjectManager) << "not saved before leaving the project:" << unwritten;

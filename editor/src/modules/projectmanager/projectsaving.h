@@ -7,11 +7,12 @@
 
 namespace ns_zarn {
 
-// Writes the object documents and the resource manager script. A write that fails
-// changes nothing on disk (the files keep their previous content) and nothing in the
-// editor (the changes stay there for a later save); the designer is told which
-// files were not written and why, in an error message through UserDialogs, and the
-// result is false. GUI thread only.
+// Writes the object documents and the resource manager script, and for a whole save
+// first has the views write their state (the bus's saveProject), collecting the files
+// they report unwritten (projectFileNotSaved). A write that fails changes nothing on
+// disk (the files keep their previous content) and nothing in the editor (the changes
+// stay there for a later save); the designer is told which files were not written and
+// why, in an error message through UserDialogs, and the result is false. GUI thread only.
 class ProjectSaving {
     Q_DECLARE_TR_FUNCTIONS(ProjectSaving)
 
@@ -22,9 +23,9 @@ public:
     [[nodiscard]] static bool saveDocuments();
     // The resource manager script.
     [[nodiscard]] static bool saveResourceScript();
-    // Both, with one message for everything that was not written.
+    // The views' state, then both, with one message for everything that was not written.
     [[nodiscard]] static bool saveEverything();
-    // Both, before the project is left (closing it, quitting). When something was
+    // The same, before the project is left (closing it, quitting). When something was
     // not written the designer is asked, with the files named, whether to leave
     // all the same (question: what happens on Yes, "Quit without saving them?").
     // True to go on: everything was written, or the designer chose to drop it.
@@ -32,6 +33,7 @@ public:
 
 private:
     // Each write gives the files it did not write, one line each: "<file>: <why>".
+    static QStringList writeViews();
     static QStringList writeDocuments();
     static QStringList writeResourceScript();
     static QString unwrittenList(const QStringList& unwritten);

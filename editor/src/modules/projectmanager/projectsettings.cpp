@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDevice>
 #include <QHash>
 #include <QStandardPaths>
 #include <QStringList>
@@ -205,17 +206,20 @@ bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map
     QSettings::SettingsMap read;
     if (reader.readNextStartElement()) {
         if (reader.name() != ROOT_ELEMENT)
-            return false;
-        readElements(reader, read);
+            reader.raiseError(QStringLiteral("the root element is not %1").arg(ROOT_ELEMENT));
+        else
+            readElements(reader, read);
     }
     // The whole document must be well-formed before anything of it counts.
     while (!reader.atEnd())
         reader.readNext();
     if (reader.hasError()) {
-        qCDebug(lcProjectManager) << QStringLiteral("Cant read config: %1 at line %2 column %3")
-                                         .arg(reader.errorString())
-                                         .arg(reader.lineNumber())
-                                         .arg(reader.columnNumber());
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        qCWarning(lcProjectManager).noquote()
+            << QStringLiteral("the project settings %1 could not be read: %2 at line %3, column %4")
+                   .arg(file != nullptr ? file->fileName() : QString(), reader.errorString())
+                   .arg(reader.lineNumber())
+                   .arg(reader.columnNumber());
         return false;
     }
     map.swap(read);

@@ -27,8 +27,8 @@ public:
     // The format handle, registered once per process before main runs.
     static QSettings::Format xmlFormat();
 
-    // Qt's reader: false (the settings start empty, the parse error is written to
-    // the debug stream) when the document is not well-formed, its root is not
+    // Qt's reader: false (the settings start empty, the log warns with the parse
+    // error and where it is) when the document is not well-formed, its root is not
     // "config" or it nests deeper than MAX_KEY_DEPTH. Values that do not decode are
     // left out.
     static bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map);

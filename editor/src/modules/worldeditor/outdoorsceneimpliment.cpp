@@ -113,7 +113,7 @@ void OutdoorSceneImpliment::createOutdoorSceneComplete(unsigned int sideLength, 
     graphics->SetTunnelLayer(LAYER_WORLD_SIZE, TUNNEL_TEXTURE);
     if (graphics->CreateTerrain(0, 0))
         QSettings().setValue(MATERIAL_ID_SETTING, graphics->GetTerrainMaterialIndex());
-    storeTerrain();
+    storeTerrain(UnwrittenSaid::IN_MESSAGE);
     m_mapLayers.clear();
     m_mapLayers.insert(0, baseTexture);
     unsigned int layer = 1;
@@ -124,7 +124,7 @@ void OutdoorSceneImpliment::createOutdoorSceneComplete(unsigned int sideLength, 
     graphics->SetSceneFog(false, 0.0f, 0.0f, Vector4(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
-void OutdoorSceneImpliment::storeTerrain()
+void OutdoorSceneImpliment::storeTerrain(UnwrittenSaid said)
 {
     GraphicsRoot* graphics = root();
     const IObject* scene = currentSceneObject();
@@ -134,8 +134,12 @@ void OutdoorSceneImpliment::storeTerrain()
         scene->HaveProperty(design::OUTDOOR_TERRAIN) ? (*scene)[design::OUTDOOR_TERRAIN].AsUint32() : GRAPHICS_NONE_ID;
     const uint32_t terrain = graphics->SaveTerrain();
     if (terrain == GRAPHICS_NONE_ID) {
-        ResourceFiles::reportUnwritten(m_pView, tr("The terrain of the scene %1").arg(sceneName(*scene)),
-                                       {ResourceFiles::fileOf(stored)});
+        const QString file = ResourceFiles::fileOf(stored);
+        if (said == UnwrittenSaid::TO_PROJECT_SAVE)
+            Q_EMIT MessageHandler::getInstance()->projectFileNotSaved(
+                file, tr("the terrain of the scene %1 could not be written").arg(sceneName(*scene)));
+        else
+            ResourceFiles::reportUnwritten(m_pView, tr("The terrain of the scene %1").arg(sceneName(*scene)), {file});
         return;
     }
     // A scene whose first write failed gets its resource at the first write that works.

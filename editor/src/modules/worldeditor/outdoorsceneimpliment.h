@@ -48,10 +48,19 @@ public:
     void createOutdoorSceneComplete(unsigned int sideLength, unsigned short precision, const QString& skyBoxName,
                                     const QString& baseTexture);
     void loadOutdoorScene();
+    // Where a terrain that could not be written is said.
+    enum class UnwrittenSaid {
+        // In a message of its own.
+        IN_MESSAGE,
+        // To the project's save (the bus's projectFileNotSaved), which names it with
+        // the files it could not write itself.
+        TO_PROJECT_SAVE,
+    };
     // Writes the terrain shown into its "terrain" resource and names the resource in the
-    // scene's record; a terrain that could not be written is said to the designer.
-    // Without a terrain shown (one that did not load) the stored one is left as it is.
-    void storeTerrain();
+    // scene's record; a terrain that could not be written is said where asked, and its
+    // changes stay in the editor. Without a terrain shown (one that did not load) the
+    // stored one is left as it is.
+    void storeTerrain(UnwrittenSaid said);
     void resetOutdoorParameters();
     void loadParameters();
     void updateSceneSize(int width, int height, int precision);

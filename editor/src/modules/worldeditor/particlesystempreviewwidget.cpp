@@ -11,9 +11,11 @@
 #include "TextureUnit.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectsaving.h"
+#include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditorlog.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QTimer>
 
@@ -291,6 +293,9 @@ void ParticleSystemPreviewWidget::prepareMaterial(const QString& sMaterialName, 
             material = materials->GetMaterial(known.front());
         if (material != nullptr) {
             material->Reload();
+            // One whose file could not be written when it was made is written now.
+            if (!QFileInfo::exists(ResourceFiles::fileOf(material->GetIndex())))
+                writeMaterial(*material, sMaterialName);
             return;
         }
         // Neither in memory nor readable from its file: made again as the first
@@ -306,10 +311,19 @@ void ParticleSystemPreviewWidget::prepareMaterial(const QString& sMaterialName, 
     applyDefaultLook(*material,
                      sMaterialName.startsWith(MATERIAL_PREFIX) ? sMaterialName.mid(MATERIAL_PREFIX.size()) : sValue);
     material->Reload();
-    graphicsRoot()->SaveResource(material->GetIndex());
+    writeMaterial(*material, sMaterialName);
     // The designer is told when the script could not be written.
     if (!ProjectSaving::saveResourceScript())
         qCWarning(lcWorldEditor) << "particle material" << sMaterialName << "is listed at a later save";
+}
+
+void ParticleSystemPreviewWidget::writeMaterial(Material& material, const QString& sMaterialName)
+{
+    if (graphicsRoot()->SaveResource(material.GetIndex()))
+        return;
+    showFailure(tr("The particle material %1 could not be written to %2: the particles show it until the editor "
+                   "closes. Choose it again once the file can be written, and it is written then.")
+                    .arg(sMaterialName, ResourceFiles::fileOf(material.GetIndex())));
 }
 
 void ParticleSystemPreviewWidget::setTexture(const QString& sTexture)

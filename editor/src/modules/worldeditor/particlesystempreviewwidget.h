@@ -11,6 +11,7 @@
 
 namespace ns_zarn {
 
+class Material;
 class ParticleSystem;
 struct ParticleSystemPreviewWidgetPrivate;
 
@@ -90,6 +91,9 @@ private:
     // The material of that name, made with the settings of the default material it
     // stands for when the project has none; reloaded otherwise.
     void prepareMaterial(const QString& sMaterialName, const QString& sValue, bool bMayCreate);
+    // Writes the material's file; one that could not be written is told, and the
+    // material stays in the editor.
+    void writeMaterial(Material& material, const QString& sMaterialName);
     // Removes the shown object; false (told with the text) when the root refuses.
     bool removeShownObject(const char* sFailure);
     // Forgets the shown system and stops repainting.

@@ -10,6 +10,8 @@
 #include "VeltaneObjectEngine.h"
 #include "effectdefinition.h"
 #include "messagehandler/messagehandler.h"
+#include "utilsmodule/resourcefiles.h"
+#include "utilsmodule/userdialogs.h"
 #include "worldeditorlog.h"
 
 #include <QTimerEvent>
@@ -99,12 +101,22 @@ void PreviewEntityWidget::changePreviewEntity(unsigned int nResGroupID, unsigned
         return;
     qCDebug(lcWorldEditor) << "load mesh ResourceGroupID and modelID IS" << nResGroupID << modelGroup;
     resources->LoadResourceByGroup(modelGroup, true, false, 1);
-    qCDebug(lcWorldEditor) << "load mesh end" << modelGroup;
     if (m_pPrivate->m_nShownObject != design::NONE && modelGroup == m_pPrivate->m_nLastModelGroup)
         return;
     removeShownObject();
     GraphicsRoot* root = graphicsRoot();
+    // The group's loading tells nothing: a mesh that did not load makes no entity.
     const unsigned int shown = root->AddEntityByGroup(modelGroup, VISIABLE_MASK_RESOURCE_PREVIEW, renderWindowId());
+    if (shown == design::NONE) {
+        const QString file = ResourceFiles::fileOf(resources->GetMeshFromModelGroup(modelGroup));
+        const QString name = QString::fromStdString(resources->GetGroupName(nResGroupID));
+        qCWarning(lcWorldEditor) << "the model" << name << "of the group" << modelGroup << "did not load from" << file;
+        UserDialogs::current().showToolTip(
+            mapToGlobal(QPoint(0, 0)),
+            tr("The model %1 could not be loaded from %2: the preview shows nothing.").arg(name, file), this);
+        update();
+        return;
+    }
     m_pPrivate->m_nShownObject = shown;
     root->DisableObjectPhysics(shown);
     root->SetCastShadow(false, shown);

@@ -62,9 +62,10 @@ public:
                                  const QVariant& sSceneEnvironment);
     // Stores the current scene (its camera, an outdoor scene's terrain) in its records
     // and remembers it as the last one edited; the project's save writes the
-    // documents right after.
+    // documents right after, and names a terrain that could not be written.
     void prepareProjectSave();
-    // The same, then writes the documents.
+    // The same, then writes the documents; a terrain that could not be written is
+    // said in a message of its own.
     void save();
     void resetEditor();
 
@@ -185,8 +186,12 @@ protected:
     bool shiftKeyPressed() const;
 
 private:
-    // prepareProjectSave's work; false when no scene is being edited.
+    // Stores the current scene's camera in its records and remembers it as the last one
+    // edited; false when no scene is being edited.
     bool storeCurrentScene();
+    // Whether the scene edited shows a terrain of its own (an outdoor scene, not one of
+    // its battles), which a save writes too.
+    bool showsSceneTerrain() const;
     // Refuses a drop while something else owns the mouse; true when refused.
     bool refuseDrop(const QString& reason);
     // A right drag's camera step, chosen by the keys held.

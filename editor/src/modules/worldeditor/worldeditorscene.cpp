@@ -150,22 +150,31 @@ bool WorldEditor::storeCurrentScene()
         return false;
     qCDebug(lcWorldEditor) << "save current scene id is" << sceneId;
     m_pGeneralImpliment->save();
-    if (m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE && !m_pGeneralImpliment->isBattleEditing())
-        m_pOutdoorSceneImpliment->storeTerrain();
     if (QSettings* settings = ProjectManager::getInstance(nullptr)->projectSettings())
         settings->setValue(design::LAST_OPEN_SCENE_KEY, sceneId);
     return true;
 }
 
+bool WorldEditor::showsSceneTerrain() const
+{
+    return m_pGeneralImpliment->editorType() == OUTDOOR_SCENE_MODE && !m_pGeneralImpliment->isBattleEditing();
+}
+
 void WorldEditor::prepareProjectSave()
 {
-    storeCurrentScene();
+    // A terrain that could not be written is the save's to name, among its own files.
+    if (storeCurrentScene() && showsSceneTerrain())
+        m_pOutdoorSceneImpliment->storeTerrain(OutdoorSceneImpliment::UnwrittenSaid::TO_PROJECT_SAVE);
 }
 
 void WorldEditor::save()
 {
+    if (!storeCurrentScene())
+        return;
+    if (showsSceneTerrain())
+        m_pOutdoorSceneImpliment->storeTerrain(OutdoorSceneImpliment::UnwrittenSaid::IN_MESSAGE);
     // A failed write has been named to the designer; the scene stays in the editor.
-    if (storeCurrentScene() && !ProjectSaving::saveDocuments())
+    if (!ProjectSaving::saveDocuments())
         qCWarning(lcWorldEditor) << "the current scene is written at a later save";
 }
 

@@ -97,6 +97,10 @@ The changes that are not in them are lost if you go on.
         <translation>未找到根记录：已新建一个空的根记录。</translation>
     </message>
     <message>
+        <source>No root record was found, and none could be made: the project shows no scenes, resources or database. Open it again to try once more.</source>
+        <translation>未找到根记录，也无法新建：工程不显示任何场景、资源或数据库。请重新打开工程再试一次。</translation>
+    </message>
+    <message>
         <source>The project file %1 could not be read. It was kept as %2 and a new project file is written.
 %3</source>
         <translation>无法读取工程文件 %1。它已保留为 %2，并写入新的工程文件。

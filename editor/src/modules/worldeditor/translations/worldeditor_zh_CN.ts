@@ -145,4 +145,25 @@
         <translation>触发器关联对象</translation>
     </message>
 </context>
+<context>
+    <name>OutdoorSceneImpliment</name>
+    <message>
+        <source>the terrain of the scene %1 could not be written</source>
+        <translation>场景 %1 的地形无法写入</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::PreviewEntityWidget</name>
+    <message>
+        <source>The model %1 could not be loaded from %2: the preview shows nothing.</source>
+        <translation>模型 %1 无法从 %2 加载：预览中不显示任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::ParticleSystemPreviewWidget</name>
+    <message>
+        <source>The particle material %1 could not be written to %2: the particles show it until the editor closes. Choose it again once the file can be written, and it is written then.</source>
+        <translation>粒子材质 %1 无法写入 %2：在编辑器关闭之前粒子仍使用它。待该文件可以写入后再次选择它，届时即会写入。</translation>
+    </message>
+</context>
 </TS>
