@@ -2,51 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>GamePrograms</name>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>%1 could not be started: %2</source>
-        <translation>无法启动 %1：%2</translation>
-    </message>
-    <message>
-        <source>The settings export did not finish within %1 seconds and was stopped.</source>
-        <translation>设置导出未在 %1 秒内完成，已停止。</translation>
-    </message>
-    <message>
-        <source>The settings export from %1 failed:
-%2
-The project itself was saved.</source>
-        <translation>从 %1 导出设置失败：
-%2
-工程本身已保存。</translation>
-    </message>
-    <message>
-        <source>The settings were not exported: %1 (%2).
-The project itself was saved.</source>
-        <translation>设置未导出：%1（%2）。
-工程本身已保存。</translation>
-    </message>
-    <message>
-        <source>the file does not exist</source>
-        <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <translation>文件无法读取</translation>
-    </message>
-    <message>
-        <source>The game was not started: the project's database has no game setting.</source>
-        <translation>游戏未启动：工程的数据库没有游戏设置。</translation>
-    </message>
-    <message>
-        <source>%1 could not be started.</source>
-        <translation>无法启动 %1。</translation>
-    </message>
-</context>
-<context>
     <name>ResourceScriptNotice</name>
     <message>
         <source>The resource script, which lists every imported resource, could not be read.</source>
@@ -97,7 +52,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Open Project</source>
@@ -105,7 +60,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Project</source>
@@ -113,7 +68,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -121,7 +76,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -129,7 +84,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Retracement</source>
@@ -137,7 +92,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Y</translation>
     </message>
     <message>
         <source>EditorManager(&amp;M)</source>
@@ -157,7 +112,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -165,7 +120,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -173,7 +128,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -181,7 +136,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -189,7 +144,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Select</source>
@@ -225,7 +180,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Logical Editor</source>
@@ -237,7 +192,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Collision Control</source>
@@ -285,7 +240,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Select All Resource</source>
@@ -293,7 +248,7 @@ The project itself was saved.</source>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>About LUMORA</source>
@@ -343,7 +298,7 @@ The project itself was saved.</source>
     <name>EditToolResManageWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Edit Tool</source>
@@ -358,27 +313,18 @@ The project itself was saved.</source>
     <name>SceneResManageWidget</name>
     <message>
         <source>DockWidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scene Manager</source>
-        <translation>场景管理器</translation>
-    </message>
-    <message>
-        <source>Resource Browser</source>
-        <translation>资源浏览器</translation>
+        <translation>DockWidget</translation>
     </message>
 </context>
 <context>
     <name>EditToolResource</name>
     <message>
-        <source>Indoor Tools</source>
-        <translation>室内工具</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
-    <message>
-        <source>Outdoor Tools</source>
-        <translation>室外工具</translation>
-    </message>
+</context>
+<context>
+    <name>ns_zarn::EditToolResource</name>
     <message>
         <source>Entity Property Editor</source>
         <translation>实体属性编辑器</translation>

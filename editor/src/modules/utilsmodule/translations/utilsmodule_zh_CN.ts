@@ -16,4 +16,79 @@
         <translation>模型导入</translation>
     </message>
 </context>
+<context>
+    <name>GamePrograms</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>文件无法读取</translation>
+    </message>
+    <message>
+        <source>The settings were not exported: %1 (%2).
+The project itself was saved.</source>
+        <translation>设置未导出：%1（%2）。
+工程本身已保存。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>The settings export did not finish within %1 seconds and was stopped.</source>
+        <translation>设置导出未在 %1 秒内完成，已停止。</translation>
+    </message>
+    <message>
+        <source>The settings export from %1 failed:
+%2
+The project itself was saved.</source>
+        <translation>从 %1 导出设置失败：
+%2
+工程本身已保存。</translation>
+    </message>
+    <message>
+        <source>The game was not started: the project's database has no game setting.</source>
+        <translation>游戏未启动：工程的数据库没有游戏设置。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>无法启动 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceFileConvertor</name>
+    <message>
+        <source>it could not be copied into the resources' folder</source>
+        <translation>无法复制到资源文件夹中</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>文件无法读取</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceFiles</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>%1 could not be written to:
+
+%2
+
+The file keeps what it held before; your changes are still in the editor. Make the file writable or make room on the disk, then save again.</source>
+        <translation>%1 无法写入：
+
+%2
+
+该文件保持原有内容；你的修改仍在编辑器中。请使文件可写或腾出磁盘空间，然后再次保存。</translation>
+    </message>
+</context>
 </TS>
