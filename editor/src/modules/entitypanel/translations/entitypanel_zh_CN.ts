@@ -63,8 +63,12 @@
         <translation>路点</translation>
     </message>
     <message>
-        <source>Battle</source>
-        <translation>战斗</translation>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>资源管理器</source>
+        <translation>资源管理器</translation>
     </message>
 </context>
 <context>
@@ -77,35 +81,9 @@
         <source>Group</source>
         <translation>分组</translation>
     </message>
-</context>
-<context>
-    <name>SceneEntityManagerTreeWidget</name>
     <message>
-        <source>TargetName</source>
-        <translation>目标名称</translation>
-    </message>
-    <message>
-        <source>TargetGroup</source>
-        <translation>目标分组</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Properties...</source>
-        <translation>属性...</translation>
-    </message>
-</context>
-<context>
-    <name>SceneWayPointTreeWidget</name>
-    <message>
-        <source>Unclassified</source>
-        <translation>未分类</translation>
-    </message>
-    <message>
-        <source>Way Points Group</source>
-        <translation>路点组</translation>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
     </message>
 </context>
 <context>
@@ -121,6 +99,47 @@
     <message>
         <source>Group</source>
         <translation>分组</translation>
+    </message>
+    <message>
+        <source>TabWidget</source>
+        <translation>TabWidget</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::ResourceManageWidget</name>
+    <message>
+        <source>Battle</source>
+        <translation>战斗</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SceneEntityManagerTreeWidget</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Properties...</source>
+        <translation>属性...</translation>
+    </message>
+    <message>
+        <source>TargetName</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>TargetGroup</source>
+        <translation>分组</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SceneWayPointTreeWidget</name>
+    <message>
+        <source>Unclassified</source>
+        <translation>未分类</translation>
+    </message>
+    <message>
+        <source>Way Points Group</source>
+        <translation>路点组</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,26 @@
         <source>Shadow Switch</source>
         <translation>阴影开关</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Position：  </source>
+        <translation>位置：  </translation>
+    </message>
+    <message>
+        <source>X: </source>
+        <translation>X： </translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Z:</source>
+        <translation>Z：</translation>
+    </message>
 </context>
 <context>
     <name>EntityCameraPropertyEditor</name>
@@ -66,6 +86,30 @@
         <source>Perspectivity:</source>
         <translation>透视：</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Z:</source>
+        <translation>Z：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>旋转：</translation>
+    </message>
 </context>
 <context>
     <name>EntityLightPropertyEditor</name>
@@ -96,6 +140,81 @@
     <message>
         <source>Spotlight Parameter:</source>
         <translation>聚光灯参数：</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Z:</source>
+        <translation>Z：</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>旋转：</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>红：</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>绿：</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>蓝：</translation>
+    </message>
+    <message>
+        <source>Alpha:</source>
+        <translation>Alpha：</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>范围：</translation>
+    </message>
+    <message>
+        <source>Constant:</source>
+        <translation>常数：</translation>
+    </message>
+    <message>
+        <source>Linear:</source>
+        <translation>线性：</translation>
+    </message>
+    <message>
+        <source>Quadric:</source>
+        <translation>二次：</translation>
+    </message>
+    <message>
+        <source>Inside:</source>
+        <translation>内角：</translation>
+    </message>
+    <message>
+        <source>Outside:</source>
+        <translation>外角：</translation>
+    </message>
+    <message>
+        <source>Attenuation:</source>
+        <translation>衰减：</translation>
+    </message>
+</context>
+<context>
+    <name>EntityPropertyEditor</name>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
     </message>
 </context>
 </TS>
