@@ -121,14 +121,6 @@ The changes that are not in them are lost if you go on.
 %1</translation>
     </message>
     <message>
-        <source>missing</source>
-        <translation type="vanished">不存在</translation>
-    </message>
-    <message>
-        <source>%1 at character %2</source>
-        <translation type="vanished">%1（第 %2 个字符处）</translation>
-    </message>
-    <message>
         <source>Close the project without them?</source>
         <translation>不保存它们就关闭工程吗？</translation>
     </message>

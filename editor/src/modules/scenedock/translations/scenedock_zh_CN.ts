@@ -115,7 +115,7 @@
     <name>IndoorSceneEditorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>场景编辑器</translation>
     </message>
     <message>
         <source>Scene Name:</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>scenename</source>
-        <translation type="unfinished"></translation>
+        <translation>scenename</translation>
     </message>
     <message>
         <source>Lenght of Side:</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>Meters</source>
@@ -155,27 +155,27 @@
     </message>
     <message>
         <source>65</source>
-        <translation type="unfinished"></translation>
+        <translation>65</translation>
     </message>
     <message>
         <source>129</source>
-        <translation type="unfinished"></translation>
+        <translation>129</translation>
     </message>
     <message>
         <source>257</source>
-        <translation type="unfinished"></translation>
+        <translation>257</translation>
     </message>
     <message>
         <source>513</source>
-        <translation type="unfinished"></translation>
+        <translation>513</translation>
     </message>
     <message>
         <source>1025</source>
-        <translation type="unfinished"></translation>
+        <translation>1025</translation>
     </message>
     <message>
         <source>2049</source>
-        <translation type="unfinished"></translation>
+        <translation>2049</translation>
     </message>
     <message>
         <source>Layers:</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Texture:</source>
@@ -294,15 +294,15 @@
     </message>
     <message>
         <source>HDR </source>
-        <translation type="unfinished"></translation>
+        <translation>HDR </translation>
     </message>
     <message>
         <source>SSAO</source>
-        <translation type="unfinished"></translation>
+        <translation>SSAO</translation>
     </message>
     <message>
         <source>BLOOM</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOOM</translation>
     </message>
     <message>
         <source>Save</source>
@@ -317,51 +317,51 @@
     <name>ns_zarn::IndoorSceneEditorDialog</name>
     <message>
         <source>Grass-1</source>
-        <translation type="unfinished"></translation>
+        <translation>草地-1</translation>
     </message>
     <message>
         <source>Brick-1</source>
-        <translation type="unfinished"></translation>
+        <translation>砖块-1</translation>
     </message>
     <message>
         <source>Brick-2</source>
-        <translation type="unfinished"></translation>
+        <translation>砖块-2</translation>
     </message>
     <message>
         <source>Brick-3</source>
-        <translation type="unfinished"></translation>
+        <translation>砖块-3</translation>
     </message>
     <message>
         <source>Brick-4</source>
-        <translation type="unfinished"></translation>
+        <translation>砖块-4</translation>
     </message>
     <message>
         <source>Rock-1</source>
-        <translation type="unfinished"></translation>
+        <translation>岩石-1</translation>
     </message>
     <message>
         <source>Rock-2</source>
-        <translation type="unfinished"></translation>
+        <translation>岩石-2</translation>
     </message>
     <message>
         <source>Rock-3</source>
-        <translation type="unfinished"></translation>
+        <translation>岩石-3</translation>
     </message>
     <message>
         <source>Land-1</source>
-        <translation type="unfinished"></translation>
+        <translation>土地-1</translation>
     </message>
     <message>
         <source>Land-2</source>
-        <translation type="unfinished"></translation>
+        <translation>土地-2</translation>
     </message>
     <message>
         <source>Land-3</source>
-        <translation type="unfinished"></translation>
+        <translation>土地-3</translation>
     </message>
     <message>
         <source>Grass-2</source>
-        <translation type="unfinished"></translation>
+        <translation>草地-2</translation>
     </message>
     <message>
         <source>Scene Editor Dialog</source>
@@ -373,27 +373,27 @@
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>白天</translation>
     </message>
     <message>
         <source>Noon</source>
-        <translation type="unfinished"></translation>
+        <translation>正午</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>夜晚</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Morning</source>
-        <translation type="unfinished"></translation>
+        <translation>早晨</translation>
     </message>
     <message>
         <source>Afternoon</source>
-        <translation type="unfinished"></translation>
+        <translation>下午</translation>
     </message>
     <message>
         <source>Input size range (1 ~ 100).</source>
@@ -401,23 +401,23 @@
     </message>
     <message>
         <source>Room Style 1</source>
-        <translation type="unfinished"></translation>
+        <translation>房间风格 1</translation>
     </message>
     <message>
         <source>Room Style 2</source>
-        <translation type="unfinished"></translation>
+        <translation>房间风格 2</translation>
     </message>
     <message>
         <source>Room Style 3</source>
-        <translation type="unfinished"></translation>
+        <translation>房间风格 3</translation>
     </message>
     <message>
         <source>Room Style 4</source>
-        <translation type="unfinished"></translation>
+        <translation>房间风格 4</translation>
     </message>
     <message>
         <source>Room Style 5</source>
-        <translation type="unfinished"></translation>
+        <translation>房间风格 5</translation>
     </message>
     <message>
         <source>The terrain precision not larger than the %1</source>
@@ -530,12 +530,8 @@
         <translation>景深远景深度小于近景深度，请重新输入远景深度！</translation>
     </message>
     <message>
-        <source>Scene Parameter Editor</source>
-        <translation>场景参数编辑器</translation>
-    </message>
-    <message>
-        <source>A material of the scene could not be saved; its shadow and light number are changed in the view only.</source>
-        <translation>场景的材质无法保存；阴影和灯光数量只在视图中改变。</translation>
+        <source>The shadow and light number of the scene's materials</source>
+        <translation>场景材质的阴影和灯光数量</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,18 @@
         <source> Blue:</source>
         <translation> 蓝：</translation>
     </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>4.0</source>
+        <translation>4.0</translation>
+    </message>
+    <message>
+        <source>3.0</source>
+        <translation>3.0</translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::IndoorEditorAction</name>
@@ -223,6 +235,10 @@
     <message>
         <source>N/A</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>The sky box %1 has %2 of its six pictures: it is not shown. Edit it to choose all six.</source>
+        <translation>天空盒 %1 只有六张图片中的 %2 张：它不会显示。请编辑它，选齐六张图片。</translation>
     </message>
 </context>
 <context>
@@ -455,7 +471,7 @@
     </message>
     <message>
         <source>-10</source>
-        <translation type="unfinished"></translation>
+        <translation>-10</translation>
     </message>
 </context>
 <context>
@@ -584,11 +600,11 @@
     </message>
     <message>
         <source>U：  </source>
-        <translation type="unfinished"></translation>
+        <translation>U：  </translation>
     </message>
     <message>
         <source>V：  </source>
-        <translation type="unfinished"></translation>
+        <translation>V：  </translation>
     </message>
     <message>
         <source>  颜色选择区： </source>

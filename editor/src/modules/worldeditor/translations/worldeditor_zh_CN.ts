@@ -19,6 +19,18 @@
         <source>Dialog</source>
         <translation>墙体设计</translation>
     </message>
+    <message>
+        <source>矩形</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>自由绘制</source>
+        <translation>自由绘制</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>圆形</translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::CreateWallWidget</name>
@@ -137,6 +149,70 @@
         <source>None</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Air Wall</source>
+        <translation>空气墙</translation>
+    </message>
+    <message>
+        <source>Battle Camera</source>
+        <translation>战斗摄像机</translation>
+    </message>
+    <message>
+        <source>Battle Position</source>
+        <translation>战斗站位</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Mesh  </source>
+        <translation>网格  </translation>
+    </message>
+    <message>
+        <source>Billboard  </source>
+        <translation>公告板  </translation>
+    </message>
+    <message>
+        <source>Particle System  </source>
+        <translation>粒子系统  </translation>
+    </message>
+    <message>
+        <source>Light  </source>
+        <translation>灯光  </translation>
+    </message>
+    <message>
+        <source>Character  </source>
+        <translation>角色  </translation>
+    </message>
+    <message>
+        <source>Camera  </source>
+        <translation>摄像机  </translation>
+    </message>
+    <message>
+        <source>Trigger  </source>
+        <translation>触发器  </translation>
+    </message>
+    <message>
+        <source>Start Point  </source>
+        <translation>起始点  </translation>
+    </message>
+    <message>
+        <source>2DEffect System  </source>
+        <translation>2D特效  </translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发器</translation>
+    </message>
+    <message>
+        <source>Start Point</source>
+        <translation>起始点</translation>
+    </message>
+    <message>
+        <source>Way Point</source>
+        <translation>路点</translation>
+    </message>
 </context>
 <context>
     <name>TriggerRelatedObjectSelectWidget</name>
@@ -144,12 +220,40 @@
         <source>Dialog</source>
         <translation>触发器关联对象</translation>
     </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除选择</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>OutdoorSceneImpliment</name>
     <message>
         <source>the terrain of the scene %1 could not be written</source>
         <translation>场景 %1 的地形无法写入</translation>
+    </message>
+    <message>
+        <source>The terrain of the scene %1</source>
+        <translation>场景 %1 的地形</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The terrain of the scene %1 could not be loaded from %2: the scene shows no ground.
+
+The file is left as it is.</source>
+        <translation>场景 %1 的地形无法从 %2 加载：场景中不显示地面。
+
+该文件保持原样。</translation>
     </message>
 </context>
 <context>
@@ -164,6 +268,94 @@
     <message>
         <source>The particle material %1 could not be written to %2: the particles show it until the editor closes. Choose it again once the file can be written, and it is written then.</source>
         <translation>粒子材质 %1 无法写入 %2：在编辑器关闭之前粒子仍使用它。待该文件可以写入后再次选择它，届时即会写入。</translation>
+    </message>
+    <message>
+        <source>Set Emitter[%1] Property[%2] Failed.</source>
+        <translation>无法设置发射器 %1 的属性 %2。</translation>
+    </message>
+    <message>
+        <source>Set Affector[%1] Property[%2] Failed.</source>
+        <translation>无法设置影响器 %1 的属性 %2。</translation>
+    </message>
+    <message>
+        <source>Set Basic Property[%1] Failed.</source>
+        <translation>无法设置属性 %1。</translation>
+    </message>
+    <message>
+        <source>The particle material %1 could not be read: it is made again with its first look.</source>
+        <translation>粒子材质 %1 无法读取：已按其最初的外观重新生成。</translation>
+    </message>
+    <message>
+        <source>The particle material %1 could not be made.</source>
+        <translation>无法生成粒子材质 %1。</translation>
+    </message>
+    <message>
+        <source>Save this particle template failed.</source>
+        <translation>粒子模板无法保存。</translation>
+    </message>
+    <message>
+        <source>Remove Particle Object Failed..</source>
+        <translation>粒子系统无法移除。</translation>
+    </message>
+    <message>
+        <source>Remove Particle Object Failed.</source>
+        <translation>粒子系统无法移除。</translation>
+    </message>
+    <message>
+        <source>Delete this particle template failed.</source>
+        <translation>粒子模板无法删除。</translation>
+    </message>
+</context>
+<context>
+    <name>IndoorSceneImpliment</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is refused: it must be a number larger than 0. The walls keep their size.</source>
+        <translation>%1不能为 %2：它必须是大于 0 的数字。墙体保持原有尺寸。</translation>
+    </message>
+    <message>
+        <source>wall tile size</source>
+        <translation>墙面纹理大小</translation>
+    </message>
+    <message>
+        <source>floor tile size</source>
+        <translation>地板纹理大小</translation>
+    </message>
+    <message>
+        <source>wall height</source>
+        <translation>墙高</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::EffectSystemPreviewWidget</name>
+    <message>
+        <source>Remove Effect Object Failed..</source>
+        <translation>特效无法移除。</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::SmallEnvironmentEditor</name>
+    <message>
+        <source>create wall</source>
+        <translation>创建墙体</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::WorldEditor</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please stop airwall building.</source>
+        <translation>请先停止建造空气墙。</translation>
+    </message>
+    <message>
+        <source>Battle editing can not do this operation.</source>
+        <translation>编辑战斗时不能进行此操作。</translation>
     </message>
 </context>
 </TS>
