@@ -8,4 +8,53 @@
         <translation>数据库编辑器</translation>
     </message>
 </context>
+<context>
+    <name>DataBaseEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>about:blank</source>
+        <translation>about:blank</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>DataBaseEditorInterface</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The value was not written into element %1 of property %2 of object %3: the list holds %4 elements, and an element that far past its end is refused.</source>
+        <translation>值未写入对象 %3 的属性 %2 的元素 %1：该列表只有 %4 个元素，超出其末尾这么远的元素不被接受。</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::DataBaseEditor</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The page script %1 of this window could not be loaded from %2: the window may lack what it adds.</source>
+        <translation>此窗口的页面脚本 %1 无法从 %2 加载：窗口可能缺少该脚本提供的功能。</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>路径</translation>
+    </message>
+</context>
 </TS>
