@@ -2,21 +2,26 @@
 # (xdotool) on a display of its own. Sourced by run.sh; every step is a function and
 # ROAD_STEPS lists them in order, so a further step is one more function appended
 # to the list. The steps run inside the X server's session (xvfb-run), from the
-# repository's top folder. Where the editor gives no outside sign, its output (the
-# debug lines of the Debug build) tells when a step is done.
+# repository's top folder. Each step waits for what a person sees: a window, or a
+# region of the screen (read with xwd) showing text, a colour, or a change that has
+# settled; never for the editor's output, which its logging rules may silence.
 #
 #   road_stage          copies the program folder (build/bin) to build/run-editor,
 #                       puts the Harbour sample's resources and generated meshes in
 #                       it and the Harbour project beside the program
-#   road_start_editor   starts Lumora there and waits for its main window
+#   road_start_editor   starts Lumora there and waits until its main window fills the
+#                       screen with its menu bar drawn and nothing more to draw
 #   road_open_harbour   File -> Open Project, types the project file's path into the
-#                       file dialog and waits until the project is open
+#                       file dialog and waits until the title bar names the project,
+#                       the scene tree shows its scenes and the view has drawn one
 #   road_choose_harbour chooses the Lighthouse and then the Harbour scene in the
-#                       scene tree with the mouse and lets the world editor draw it
+#                       scene tree with the mouse, each time waiting until the view
+#                       has changed and stays the same
 #   road_import_crate   imports the generated model $ROAD_MODEL through the resource
 #                       panel (Resources -> "Default" tab -> Import -> Import
-#                       Resource), waits for its conversion and drags its row into the
-#                       world editor's view and waits until the red box stands there
+#                       Resource), waits until its row shows the red thumbnail of the
+#                       converted model, drags the row into the world editor's view
+#                       and waits until the red box stands there
 #   road_screenshot     saves the whole screen as $ROAD_SCREENSHOT
 
 ROAD_FOLDER="$PWD/build/run-editor"
@@ -53,37 +58,76 @@ road_window() {
   timeout "$ROAD_WAIT" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
-# How many pixels of the world editor's view (its area of the screen) show the red of
-# the crate.
-road_crate_pixels() {
+# Reads the screen once and tells of its rectangle from (left, top) to (right, bottom),
+# the right and bottom edges left out: with a colour ("red" of the crate, "dark" of
+# text, "light" of the panels' ground) how many of its pixels show it, without one a
+# fingerprint of its pixels (empty when the screen could not be read).
+road_region() {
   xwd -root -silent | xwdtopnm 2>/dev/null | python3 -c '
-import re, sys
+import hashlib, re, sys
+left, top, right, bottom = map(int, sys.argv[1:5])
+colour = sys.argv[5] if len(sys.argv) > 5 else None
+shows = {
+    "red": lambda r, g, b: r > 110 and g < 50 and b < 50,
+    "dark": lambda r, g, b: max(r, g, b) < 90,
+    "light": lambda r, g, b: min(r, g, b) > 200,
+}
 data = sys.stdin.buffer.read()
 header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+\d+\s", data)
 if not header:
-    print(0)
+    print(0 if colour else "")
     sys.exit()
 width, height = int(header.group(1)), int(header.group(2))
 pixels = memoryview(data)[header.end():]
-def red(x, y):
-    at = 3 * (y * width + x)
-    return pixels[at] > 110 and pixels[at + 1] < 50 and pixels[at + 2] < 50
-print(sum(red(x, y) for y in range(91, min(1001, height)) for x in range(237, min(899, width))))'
+right, bottom = min(right, width), min(bottom, height)
+rows = [pixels[3 * (y * width + left):3 * (y * width + right)] for y in range(top, bottom)]
+if colour is None:
+    print(hashlib.md5(b"".join(rows)).hexdigest())
+else:
+    print(sum(shows[colour](*pixel) for row in rows for pixel in zip(row[0::3], row[1::3], row[2::3])))' "$@"
 }
 
-# Waits until the view shows at least 20 more pixels of the crate's red than the given count.
-road_wait_for_crate() {
+# Polls the command until it succeeds; false when ROAD_WAIT seconds pass first.
+road_wait_until() {
   local deadline=$((SECONDS + ROAD_WAIT))
-  until [ "$(road_crate_pixels)" -ge $(($1 + 20)) ]; do
+  until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.2
   done
 }
 
-# Waits until the editor's output has the line with the text the given number of times.
-road_wait_for_lines() {
-  timeout "$ROAD_WAIT" bash -c 'until [ "$(grep -cF -- "$1" "$3")" -ge "$2" ]; do sleep 0.2; done' \
-    _ "$1" "$2" "$ROAD_FOLDER/lumora.out"
+# Whether at least the given number of the region's pixels show the colour:
+# road_shows COUNT COLOUR LEFT TOP RIGHT BOTTOM.
+road_shows() {
+  [ "$(road_region "${@:3}" "$2")" -ge "$1" ]
+}
+
+# Whether the region shows text as a panel draws it: at least 30 dark pixels, on a
+# light ground over half of it.
+road_shows_text() {
+  road_shows 30 dark "$@" && road_shows $((($3 - $1) * ($4 - $2) / 2)) light "$@"
+}
+
+# Whether the window has the screen's size.
+road_fills_screen() {
+  local size
+  size=$(xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p')
+  [ "${size/x/ }" = "$(xdotool getdisplaygeometry)" ]
+}
+
+# Waits until the region's pixels differ from the fingerprint given (an empty one:
+# from anything) and then stay the same between two looks, the editor done drawing
+# the change: road_wait_for_change FINGERPRINT LEFT TOP RIGHT BOTTOM.
+road_wait_for_change() {
+  local before=$1 last="" now deadline=$((SECONDS + ROAD_WAIT))
+  shift
+  while :; do
+    now=$(road_region "$@")
+    [ -n "$now" ] && [ "$now" != "$before" ] && [ "$now" = "$last" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    last=$now
+    sleep 0.2
+  done
 }
 
 # A left click at the pixel (x, y) of the window.
@@ -103,22 +147,39 @@ road_choose_file() {
   xdotool key Return
 }
 
+# Regions of the main window (1280 x 1024 at the screen's top left corner): the whole
+# screen, the menu bar's names, the project's name in the title bar, the Lighthouse
+# row of the scene tree and the world editor's view.
+ROAD_SCREEN=(0 0 1280 1024)
+ROAD_MENU_BAR=(0 26 300 46)
+ROAD_TITLE=(155 2 600 22)
+ROAD_LIGHTHOUSE_ROW=(70 196 210 214)
+ROAD_VIEW=(237 91 899 1001)
+
 road_start_editor() {
   (cd "$ROAD_FOLDER" && XDG_CONFIG_HOME="$ROAD_FOLDER/settings" QT_QPA_PLATFORM=xcb \
     exec ./Lumora >"$ROAD_FOLDER/lumora.out" 2>&1) &
   ROAD_EDITOR_PID=$!
   ROAD_MAIN_WINDOW=$(road_window '^Lumora$')
   [ -n "$ROAD_MAIN_WINDOW" ] || { road_fail "no main window (see $ROAD_FOLDER/lumora.out)"; return 1; }
-  # The main window draws its menu bar once it has its full size.
-  road_wait_for_lines "the resizeEvent is" 1 || { road_fail "the main window was never laid out"; return 1; }
+  # Laid out: at the screen's size, its menu bar drawn, and nothing more to draw.
+  road_wait_until road_fills_screen "$ROAD_MAIN_WINDOW" &&
+    road_wait_until road_shows_text "${ROAD_MENU_BAR[@]}" &&
+    road_wait_for_change "" "${ROAD_SCREEN[@]}" || { road_fail "the main window was never laid out"; return 1; }
 }
 
 road_open_harbour() {
+  local view
+  view=$(road_region "${ROAD_VIEW[@]}")
   # "File" at the menu bar's left end; "Open Project" is the menu's second entry.
   road_click "$ROAD_MAIN_WINDOW" 28 35
   xdotool key Down Down Return
   road_choose_file 'Open Game Project' "$ROAD_PROJECT" || return 1
-  road_wait_for_lines "Open project sucessed!" 1 || { road_fail "the Harbour project did not open"; return 1; }
+  # Open: the project's name in the title bar, its scenes in the tree and the first
+  # one drawn in the view.
+  road_wait_until road_shows_text "${ROAD_TITLE[@]}" &&
+    road_wait_until road_shows_text "${ROAD_LIGHTHOUSE_ROW[@]}" &&
+    road_wait_for_change "$view" "${ROAD_VIEW[@]}" || { road_fail "the Harbour project did not open"; return 1; }
 }
 
 # Pixels of the scene tree's items in the main window (1280 x 1024 at the screen's
@@ -129,12 +190,13 @@ ROAD_LIGHTHOUSE_ITEM=(110 205)
 road_choose_harbour() {
   # The tree opens on Harbour, the scene the world editor shows first: go to the
   # Lighthouse and come back, as a person looking around does.
+  local view
+  view=$(road_region "${ROAD_VIEW[@]}")
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_LIGHTHOUSE_ITEM[@]}"
-  road_wait_for_lines "load scene begin 100017" 1 || { road_fail "choosing Lighthouse loaded nothing"; return 1; }
+  road_wait_for_change "$view" "${ROAD_VIEW[@]}" || { road_fail "choosing Lighthouse changed nothing in the view"; return 1; }
+  view=$(road_region "${ROAD_VIEW[@]}")
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_HARBOUR_ITEM[@]}"
-  road_wait_for_lines "load scene begin 100001" 2 || { road_fail "choosing Harbour loaded nothing"; return 1; }
-  # Drawing the scene takes a moment more; nothing outside tells when it is done.
-  sleep 2
+  road_wait_for_change "$view" "${ROAD_VIEW[@]}" || { road_fail "choosing Harbour changed nothing in the view"; return 1; }
 }
 
 # Pixels of the resource panel in the main window's right dock: its dock tab, the
@@ -147,6 +209,8 @@ ROAD_DEFAULT_TAB=(1090 137)
 ROAD_IMPORT_BUTTON=(1057 541)
 ROAD_IMPORT_RESOURCE_ENTRY=(1098 590)
 ROAD_IMPORTED_ROW=(1036 352)
+# The resource panel's rows, above its preview.
+ROAD_RESOURCE_ROWS=(905 150 1275 530)
 ROAD_DROP_POINT=(420 780)
 
 road_import_crate() {
@@ -155,9 +219,10 @@ road_import_crate() {
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_BUTTON[@]}"
   road_click "$ROAD_MAIN_WINDOW" "${ROAD_IMPORT_RESOURCE_ENTRY[@]}"
   road_choose_file 'Import Models' "$ROAD_MODEL" || return 1
-  road_wait_for_lines "allFbxResourceConvertComplete" 1 || { road_fail "the model was not converted"; return 1; }
+  # Converted: the red thumbnail drawn in the imported row.
+  road_wait_until road_shows 50 red "${ROAD_RESOURCE_ROWS[@]}" || { road_fail "the model was not converted"; return 1; }
   local before
-  before=$(road_crate_pixels)
+  before=$(road_region "${ROAD_VIEW[@]}" red)
   # A press on the row and moves with the button held start the drag; the release over
   # the view places the model.
   xdotool mousemove --window "$ROAD_MAIN_WINDOW" "${ROAD_IMPORTED_ROW[@]}" mousedown 1
@@ -168,7 +233,7 @@ road_import_crate() {
     xdotool mousemove --window "$ROAD_MAIN_WINDOW" "$x" "$y"
   done
   xdotool mouseup 1
-  road_wait_for_crate "$before" || { road_fail "dropping the model placed nothing"; return 1; }
+  road_wait_until road_shows $((before + 20)) red "${ROAD_VIEW[@]}" || { road_fail "dropping the model placed nothing"; return 1; }
 }
 
 road_screenshot() {
