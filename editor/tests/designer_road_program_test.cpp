@@ -301,8 +301,7 @@ protected:
     {
         const unsigned long dialog = Dialog(title);
         ASSERT_NE(dialog, 0u);
-        ASSERT_TRUE(test::TypeX11Text(dialog, file));
-        ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));
+        ASSERT_TRUE(m_Editor->EnterIntoDialog(dialog, file, WAIT_LIMIT_MS));
         ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(dialog, WAIT_LIMIT_MS));
     }
 

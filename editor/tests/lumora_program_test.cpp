@@ -44,7 +44,7 @@ protected:
     {
         const QString folder = path("");
         ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_PROGRAM), folder + "Lumora"));
-        for (const QString plugin : {QStringLiteral(SHADER_SYNTH_PLUGIN), QStringLiteral(GPU_LIGHTMAPPER_PLUGIN)})
+        for (const QString& plugin : {QStringLiteral(SHADER_SYNTH_PLUGIN), QStringLiteral(GPU_LIGHTMAPPER_PLUGIN)})
             ASSERT_TRUE(QFile::copy(plugin, folder + QFileInfo(plugin).fileName()));
         ASSERT_TRUE(QFile::copy(test::SourceResourceScript(), folder + "ResourceScript.script"));
         ASSERT_TRUE(test::CopyFolder(test::SourceTemplateFolder(), folder + "json"));
@@ -67,6 +67,17 @@ protected:
         launch.errorFile = path("stderr.txt");
         launch.onDisplay = true;
         return launch;
+    }
+
+    // Whether a dialog the test answered closes; when it stays, its picture is kept in
+    // build/screenshots under the name, to show what it holds.
+    static bool closes(test::ProgramRun& lumora, unsigned long dialog, const QString& name)
+    {
+        if (lumora.Watch().waitForWindowGone(dialog, 30000))
+            return true;
+        QDir().mkpath(EDITOR_SCREENSHOT_DIR);
+        test::GrabX11Window(dialog).save(QStringLiteral(EDITOR_SCREENSHOT_DIR "/") + name, "PNG");
+        return false;
     }
 
     std::string log(const char* logger) const
@@ -162,13 +173,9 @@ TEST_F(LumoraProgram, ANewProjectMadeFromTheKeyboardSavesItsSettings)
     ASSERT_TRUE(test::PressX11Key(window, XK_n, test::X11_CONTROL));
     const unsigned long dialog = lumora.WaitForWindow(30000, window);
     ASSERT_NE(dialog, 0u) << "no file dialog for the new project";
-    // Keys typed before the dialog has drawn itself may be lost.
-    ASSERT_TRUE(lumora.WaitForDrawn(dialog, 30000));
-    ASSERT_TRUE(test::FocusX11Window(dialog));
-    ASSERT_TRUE(test::TypeX11Text(dialog, project));
-    ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));
+    ASSERT_TRUE(lumora.EnterIntoDialog(dialog, project, 30000));
     // The dialog's end leaves the focus nowhere: the designer clicks the window.
-    ASSERT_TRUE(lumora.Watch().waitForWindowGone(dialog, 30000));
+    ASSERT_TRUE(closes(lumora, dialog, "lumora-new-project-dialog-stayed.png"));
     ASSERT_TRUE(test::FocusX11Window(window));
     ASSERT_TRUE(test::PressX11Key(window, XK_s, test::X11_CONTROL));
     ASSERT_TRUE(test::WaitForRecord(path(""), extractor)) << test::ReadWholeFile(path("stderr.txt").toStdString());
@@ -202,12 +209,8 @@ TEST_F(LumoraProgram, TheSampleOpenedFromTheKeyboardStartsTestPlay)
     ASSERT_TRUE(test::PressX11Key(window, XK_o, test::X11_CONTROL));
     const unsigned long dialog = lumora.WaitForWindow(30000, window);
     ASSERT_NE(dialog, 0u) << "no file dialog for the project to open";
-    // Keys typed before the dialog has drawn itself may be lost.
-    ASSERT_TRUE(lumora.WaitForDrawn(dialog, 30000));
-    ASSERT_TRUE(test::FocusX11Window(dialog));
-    ASSERT_TRUE(test::TypeX11Text(dialog, harbour + "/Harbour.qelproj"));
-    ASSERT_TRUE(test::PressX11Key(dialog, XK_Return));
-    ASSERT_TRUE(lumora.Watch().waitForWindowGone(dialog, 30000));
+    ASSERT_TRUE(lumora.EnterIntoDialog(dialog, harbour + "/Harbour.qelproj", 30000));
+    ASSERT_TRUE(closes(lumora, dialog, "lumora-open-project-dialog-stayed.png"));
     ASSERT_TRUE(test::FocusX11Window(window));
     ASSERT_TRUE(test::PressX11Key(window, XK_r, test::X11_CONTROL));
 

@@ -55,6 +55,11 @@ public:
     // shows black until it has, and keys or clicks sent before may be lost. False
     // when the program ends first.
     bool WaitForDrawn(unsigned long window, int limitMilliseconds);
+    // Answers a dialog of the program from the keyboard, as a designer answers a file
+    // dialog: once it has drawn itself and has the keyboard, the text and Return go as
+    // one burst of keys (EnterX11Text). False when it does not draw itself within the
+    // limit, when the program ends first or when the keys cannot be sent.
+    bool EnterIntoDialog(unsigned long dialog, const QString& text, int limitMilliseconds);
     // The watch of the display: titles, states and close requests of windows. Only
     // for a run on the display.
     X11WindowWatch& Watch() { return *m_Watch; }

@@ -31,8 +31,13 @@ enum X11Modifiers : unsigned int { X11_NO_MODIFIER = 0, X11_SHIFT = 1u << 0, X11
 bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press, unsigned int modifiers = X11_NO_MODIFIER);
 // A press and release of the key with the modifiers held (Ctrl+S: XK_s, X11_CONTROL).
 bool PressX11Key(unsigned long window, unsigned long keySymbol, unsigned int modifiers = X11_NO_MODIFIER);
-// Each character of a Latin-1 text as its key, with Shift where the keyboard needs it.
-// (A toolkit sends keys to its focused window, so window may be any of the program's.)
+// Each character of a Latin-1 text as its key, with Shift where the keyboard needs it,
+// all in one burst: the program gets every key before anything it does in answer to
+// the first ones (a completion list that opens and takes the keyboard) can come
+// between them. (A toolkit sends keys to its focused window, so window may be any of
+// the program's.)
 bool TypeX11Text(unsigned long window, const QString& text);
+// The text as TypeX11Text types it, then Return, in the same burst.
+bool EnterX11Text(unsigned long window, const QString& text);
 
 } // namespace ns_zarn::test

@@ -99,6 +99,11 @@ bool ProgramRun::WaitForDrawn(unsigned long window, int limitMilliseconds)
     return true;
 }
 
+bool ProgramRun::EnterIntoDialog(unsigned long dialog, const QString& text, int limitMilliseconds)
+{
+    return WaitForDrawn(dialog, limitMilliseconds) && FocusX11Window(dialog) && EnterX11Text(dialog, text);
+}
+
 bool ProgramRun::WaitForExit(int limitMilliseconds)
 {
     if (m_Process.state() != QProcess::NotRunning)

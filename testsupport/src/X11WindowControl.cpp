@@ -5,6 +5,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <vector>
 
 namespace ns_zarn::test {
 
@@ -117,32 +120,73 @@ bool PressX11Key(unsigned long window, unsigned long keySymbol, unsigned int mod
     return KeyX11Window(window, keySymbol, true, modifiers) && KeyX11Window(window, keySymbol, false, modifiers);
 }
 
-bool TypeX11Text(unsigned long window, const QString& text)
+namespace {
+
+// A key as a typist strikes it: its code and the modifiers held with it.
+struct TypedKey {
+    unsigned int code;
+    unsigned int modifiers;
+};
+
+// The keys of a Latin-1 text, with Shift where the keyboard needs it; false when a
+// character has no key.
+bool KeysOfText(Display* display, const QString& text, std::vector<TypedKey>& keys)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return false;
-    bool typed = true;
     for (const QChar character : text) {
         // X's key symbols of the Latin-1 characters are their codes.
         const KeySym symbol = character.unicode();
         const KeyCode code = XKeysymToKeycode(display, symbol);
-        if (character.unicode() > 0xFF || code == 0) {
-            typed = false;
-            break;
-        }
+        if (character.unicode() > 0xFF || code == 0)
+            return false;
         // The symbol a key gives without Shift is its first one.
         int perCode = 0;
         KeySym* symbols = XGetKeyboardMapping(display, code, 1, &perCode);
         const unsigned int modifiers = symbols != nullptr && symbols[0] != symbol ? X11_SHIFT : X11_NO_MODIFIER;
         if (symbols != nullptr)
             XFree(symbols);
-        SendKey(display, window, code, true, modifiers);
-        SendKey(display, window, code, false, modifiers);
+        keys.push_back({code, modifiers});
     }
-    XFlush(display);
+    return true;
+}
+
+// The keys of the text, and Return after them when asked, sent to the window as one
+// burst, the server serving no other program meanwhile. Whatever the program asks of
+// the server in answer to the first keys (a completion list shown and given the
+// keyboard, then hidden again) is served after the last one, so its changes of focus
+// cannot fall between two keys: on busy cores they did, and the toolkit then took the
+// hidden list for its active window and left the dialog's field without the focus.
+bool TypeKeys(unsigned long window, const QString& text, bool thenReturn)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    std::vector<TypedKey> keys;
+    const bool typed = KeysOfText(display, text, keys);
+    if (typed) {
+        if (thenReturn)
+            keys.push_back({XKeysymToKeycode(display, XK_Return), X11_NO_MODIFIER});
+        XGrabServer(display);
+        for (const TypedKey& key : keys) {
+            SendKey(display, window, key.code, true, key.modifiers);
+            SendKey(display, window, key.code, false, key.modifiers);
+        }
+        XUngrabServer(display);
+        XSync(display, False);
+    }
     XCloseDisplay(display);
     return typed;
+}
+
+} // namespace
+
+bool TypeX11Text(unsigned long window, const QString& text)
+{
+    return TypeKeys(window, text, false);
+}
+
+bool EnterX11Text(unsigned long window, const QString& text)
+{
+    return TypeKeys(window, text, true);
 }
 
 } // namespace ns_zarn::test
