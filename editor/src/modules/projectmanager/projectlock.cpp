@@ -32,7 +32,7 @@ QString ProjectLock::fileOf(const QString& projectFolder)
     return QDir(projectFolder).filePath(LOCK_FILE_NAME);
 }
 
-ProjectLock::ProjectLock(const QString& lockFile) : m_FileName(lockFile), m_EncodedName(QFile::encodeName(lockFile)) {}
+ProjectLock::ProjectLock(const QString& lockFile) : m_EncodedName(QFile::encodeName(lockFile)) {}
 
 ProjectLock::~ProjectLock()
 {

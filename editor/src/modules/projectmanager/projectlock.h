@@ -39,12 +39,11 @@ public:
     bool isHeld() const { return m_Descriptor >= 0; }
     // True when this lock holds the file at that path, whatever path reaches it.
     bool guards(const QString& lockFile) const;
-    const QString& fileName() const { return m_FileName; }
     // The system's error number of the last acquire that was not ACQUIRED.
     int error() const { return m_Error; }
 
 private:
-    QString m_FileName;
+    // Encoded once, so that acquire allocates nothing.
     QByteArray m_EncodedName;
     int m_Descriptor = -1;
     int m_Error = 0;
