@@ -53,12 +53,12 @@ protected:
         QTest::qWaitFor([this] { return !m_Dialogs.m_Messages.isEmpty(); }, 10000);
         return m_Dialogs.m_Messages.value(0);
     }
-    bool loggedAsWarning(const QString& part) const
+    // The editor's own warning, word for word what the designer was shown ("<title>:
+    // <text>"): the resource manager's error line names the set-aside file as well.
+    bool loggedAsWarning(const QString& shown) const
     {
-        for (const QString& message : m_Log.messages())
-            if (message.contains(part))
-                return true;
-        return false;
+        const QString text = shown.section(QStringLiteral(": "), 1);
+        return !text.isEmpty() && m_Log.warnings().contains(text);
     }
 
     MessageCapture m_Log;
@@ -73,7 +73,7 @@ TEST_F(DamagedResourceScript, WithoutABackupTheDesignerIsToldTheResourcesAreMiss
     EXPECT_TRUE(message.contains(aside())) << message.toStdString();
     EXPECT_TRUE(message.contains("without the imported resources")) << message.toStdString();
     EXPECT_EQ(ReadAll(aside()), m_Cut);
-    EXPECT_TRUE(loggedAsWarning(aside()));
+    EXPECT_TRUE(loggedAsWarning(message)) << m_Log.warnings().join('\n').toStdString();
 
     // Shown again, the window says nothing more.
     m_Window->hide();
@@ -92,7 +92,7 @@ TEST_F(DamagedResourceScript, WithAWholeBackupTheResourcesComeBackAndTheDesigner
     EXPECT_EQ(ReadAll(script()), ReadAll(m_Stage.path() + "/ResourceScript.backup"));
     // What the script names is there again, the player's character too.
     EXPECT_FALSE(ResourceManager::GetSingleton().GetResourceByName("Hero").empty());
-    EXPECT_TRUE(loggedAsWarning(aside()));
+    EXPECT_TRUE(loggedAsWarning(message)) << m_Log.warnings().join('\n').toStdString();
 }
 
 } // namespace
