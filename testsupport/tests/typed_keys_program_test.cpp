@@ -13,9 +13,11 @@
 namespace ns_zarn::test {
 namespace {
 
-// Long enough that a program answering its first key could do so while keys sent one
-// after another were still coming; Shift is needed for some of them.
-const QString TYPED = QStringLiteral("/tmp/Veltane-Projects/Harbour/Harbour.qelproj and Meadow_2.qelproj");
+// Long enough that, sent without holding the server, the keys reach it in many writes
+// and the program's answer to the first one falls between them most runs; Shift is
+// needed for some of them.
+const QString TYPED =
+    QStringLiteral("/tmp/Veltane-Projects/Harbour/Harbour.qelproj and Meadow_2.qelproj ").repeated(100);
 
 struct Typing {
     const char* name;

@@ -18,10 +18,12 @@ namespace {
 
 const char* const PACKING = "packing";
 
-// A folder opened for its lock, never through a link; -1 when it cannot be opened.
-int OpenFolder(const fs::path& folder)
+// A folder opened for its lock; -1 when it cannot be opened. A packing folder is never
+// opened through a link (one standing under its name is no pack's); the destination
+// may be given through one.
+int OpenFolder(const fs::path& folder, bool throughLink = false)
 {
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (throughLink ? 0 : O_NOFOLLOW));
 }
 
 // ".<game>.packing-" and the six letters or digits that mkdtemp puts for XXXXXX.
@@ -74,7 +76,7 @@ bool PackingFolder::Make(const fs::path& destination, const std::string& name)
     // pack's folder is locked: no other pack takes the new folder, not yet locked, for
     // a leftover. Where locks cannot be taken (some network file systems), nothing is
     // removed.
-    const int destinationLock = OpenFolder(destination);
+    const int destinationLock = OpenFolder(destination, true);
     if (destinationLock >= 0 && flock(destinationLock, LOCK_EX) == 0)
         RemoveLeftovers(destination);
     m_Path = MakeTemporaryFolder(destination, name, PACKING);

@@ -536,6 +536,21 @@ TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
     EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
 }
 
+// A destination given through a link is cleaned up as well: the link leads to the
+// folder the user chose.
+TEST_F(PackerLinks, RemovesTheLeftoversOfADestinationGivenThroughALink)
+{
+    const fs::path leftover = Destination() / ".Harbour.packing-a1B2c3";
+    fs::create_directories(leftover / "json");
+    const fs::path linked = Link(Destination(), fs::path(m_Outside.Path()) / "packages");
+
+    const PackResult result = PackInto(linked.string());
+
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
+    EXPECT_FALSE(fs::exists(leftover));
+}
+
 // The package's folder has the mode the packer's umask gives a new folder: other
 // accounts (a tester, a web server) read the game.
 TEST_F(GamePacker, ThePackageFolderHasTheModeTheUmaskGives)

@@ -5,6 +5,7 @@
 #include "OgreGuard.h"
 #include "Resource.h"
 #include "ResourceManager.h"
+#include "VeltaneFileSystem.h"
 
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreImage.h>
@@ -40,11 +41,11 @@ std::string TextureResourceFile(const std::string& name)
 // folder is no size, and opening a pipe waits for a writer.
 bool FitsAsPictureFile(const std::string& path, std::string& why)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        why = error ? "the file cannot be read" : "it is not a regular file";
+    if (!VeltaneFileSystem::IsRegularFileOrAbsent(path)) {
+        why = "it is not a regular file";
         return false;
     }
+    std::error_code error;
     const uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         why = "the file cannot be read";
