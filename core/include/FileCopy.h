@@ -19,7 +19,8 @@ namespace ns_zarn {
 // into place unsynced and synced at the batch's end.
 
 // Copies the bytes of source to destination. The copy takes the source's permission
-// bits.
+// bits. Only a regular file (also through a link) is copied: a folder, a device or a
+// pipe is refused (errno EISDIR or EINVAL) before anything is read or written.
 bool CopyFileContents(const std::string& source, const std::string& destination);
 
 // Writes bytes as the whole content of destination. A file that replaces a file keeps

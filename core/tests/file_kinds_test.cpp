@@ -1,16 +1,20 @@
 // Tests of what the file streams open (regular files only) and of setting damaged
 // files aside under names that keep every earlier copy.
 #include "CoreLog.h"
+#include "FileCopy.h"
 #include "FileSetAside.h"
+#include "FileSizeLimit.h"
 #include "FileSystem.h"
 #include "LogCapture.h"
 #include "StreamModes.h"
 #include "TestFolder.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <utility>
 #include <sys/stat.h>
@@ -97,6 +101,41 @@ TEST_F(NotRegularFiles, AWriteUnderALinkToNoFileWritesAFileInItsPlace)
     }
     EXPECT_TRUE(std::filesystem::is_directory(m_Folder / "mesh"));
     EXPECT_TRUE(std::filesystem::is_empty(m_Folder / "mesh"));
+}
+
+// Every entry of a folder, hidden ones too.
+std::set<std::string> Entries(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A copy reads regular files only: from a folder, a pipe or a device it is refused
+// before anything is read (the pipe would wait for a writer, the device would fill the
+// disk) and leaves nothing behind; a folder copied with them inside gets its files
+// alone. The size limit makes a copy that did read the device fail soon.
+TEST_F(NotRegularFiles, CopiesReadNoneOfThem)
+{
+    const std::pair<const char*, int> sources[] = {
+        {"mesh", EISDIR}, {"linked-folder", EISDIR}, {"device", EINVAL}, {"pipe", EINVAL}};
+    FileSizeLimit limit(1 << 20);
+    for (const auto& [name, error] : sources) {
+        SCOPED_TRACE(name);
+        errno = 0;
+        EXPECT_FALSE(CopyFileContents(m_Folder / name, m_Folder / "copy"));
+        EXPECT_EQ(errno, error);
+    }
+    EXPECT_EQ(Entries(m_Folder.Path()), (std::set<std::string>{"device", "linked-folder", "mesh", "pipe"}));
+
+    std::filesystem::create_directory(m_Folder / "shelf");
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "shelf/kept.txt", "kept"));
+    std::filesystem::create_symlink(m_Folder / "pipe", m_Folder / "shelf/pipe");
+    std::filesystem::create_symlink("/dev/zero", m_Folder / "shelf/device");
+    m_FileSystem.VeltaneCopyFolder("shelf", "copied");
+    EXPECT_EQ(Entries(m_Folder / "copied"), std::set<std::string>{"kept.txt"});
+    EXPECT_EQ(ReadWholeFile(m_Folder / "copied/kept.txt"), "kept");
 }
 
 // Regular files, also through a link, open as before; a missing one is still made

@@ -114,6 +114,23 @@ TEST_F(ScriptRecoveryTest, AnUnreadableBackupLeavesAnEmptyStartAndItselfUnchange
     EXPECT_FALSE(PathExists(Aside(".1")));
 }
 
+#ifdef VELTANE_RUNTIME_BUILD
+// The player's own backup that does not read is passed over, untouched, for the
+// editor's one that does.
+TEST_F(ScriptRecoveryTest, ABackupThatDoesNotReadIsPassedOverForTheNext)
+{
+    const std::string brokenBackup = "{ \"Group\" : ";
+    WriteWholeFile(m_Root / SCRIPT_BACKUP, brokenBackup);
+    WriteWholeFile(m_Root / "ResourceScript.backup", Script());
+    CutScript();
+    Start();
+    EXPECT_EQ(m_Manager->GetScriptRecovery().restoredFrom, m_Root / "ResourceScript.backup");
+    EXPECT_TRUE(HasTheFixtureResources());
+    EXPECT_EQ(ReadWholeFile(m_Root / SCRIPT_BACKUP), brokenBackup);
+    EXPECT_EQ(Script(), ReadWholeFile(m_Root / "ResourceScript.backup"));
+}
+#endif
+
 TEST_F(ScriptRecoveryTest, AReadableOrMissingScriptIsNoRecovery)
 {
     Start();

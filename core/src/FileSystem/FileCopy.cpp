@@ -1,4 +1,4 @@
-// Safe file copies: through a temporary file that replaces the destination only when complete.
+// Safe file writes: through a temporary file that replaces the destination only when complete.
 #include "FileCopy.h"
 
 #include "CoreLog.h"
@@ -250,13 +250,34 @@ bool ReplaceThroughTemporary(const std::string& destination, const char* source,
     return false;
 }
 
+// Opens path for reading when it is a regular file (also through a link), with its
+// status; -1 otherwise, with errno telling why. Nothing else is read: a device such as
+// /dev/zero never ends, and opening a pipe waits for a writer (O_NONBLOCK keeps it from
+// waiting, and means nothing to a regular file).
+int OpenRegularFile(const std::string& path, struct stat& status)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    int error = 0;
+    if (::fstat(descriptor, &status) != 0)
+        error = errno;
+    else if (S_ISREG(status.st_mode))
+        return descriptor;
+    else
+        error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    ::close(descriptor);
+    errno = error;
+    return -1;
+}
+
 } // namespace
 
 bool CopyFileContents(const std::string& source, const std::string& destination)
 {
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat sourceStatus {};
-    if (in.Get() < 0 || ::fstat(in.Get(), &sourceStatus) != 0) {
+    FileDescriptor in(OpenRegularFile(source, sourceStatus));
+    if (in.Get() < 0) {
         const int error = errno;
         VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not read %s: %s", source.c_str(), std::strerror(error));
         errno = error;
@@ -290,9 +311,9 @@ bool ReplaceLinkWithFile(const std::string& path)
         return errno == ENOENT;
     if (!S_ISLNK(status.st_mode))
         return true;
-    // Only a regular file is read: a device or a pipe would never end or never answer.
-    const FileDescriptor shown(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    const bool regular = shown.Get() >= 0 && ::fstat(shown.Get(), &status) == 0 && S_ISREG(status.st_mode);
+    // What the link shows is read only when it is a regular file.
+    const FileDescriptor shown(OpenRegularFile(path, status));
+    const bool regular = shown.Get() >= 0;
     const bool replaced = ReplaceThroughTemporary(path, nullptr, true, [&](int out) -> const char* {
         const char* failure = nullptr;
         return regular && !CopyAll(shown.Get(), out, failure) ? failure : nullptr;
