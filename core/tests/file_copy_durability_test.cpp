@@ -20,7 +20,7 @@ using ns_zarn::test::ReadWholeFile;
 using ns_zarn::test::TestFolder;
 using ns_zarn::test::WriteWholeFile;
 
-// This program supplies fsync, syncfs, rename and renameat2 itself: while a test records, each call
+// This program supplies fsync, syncfs, rename, renameat2 and flock itself: while a test records, each call
 // is noted (with the path the descriptor names) before the real one runs.
 namespace {
 
@@ -29,6 +29,8 @@ bool g_Recording = false;
 std::vector<std::string> g_Calls;
 // Runs before each rename while set: a look at the disk in the middle of a copy.
 std::function<void()> g_BeforeRename;
+// Runs once before the next flock while set: another program between two steps of a copy.
+std::function<void()> g_BeforeNextLock;
 
 void Note(const std::string& call)
 {
@@ -82,6 +84,17 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
         g_BeforeRename();
     static const auto real = Real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
     return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int flock(int descriptor, int operation) noexcept
+{
+    if (g_BeforeNextLock) {
+        const std::function<void()> before = std::move(g_BeforeNextLock);
+        g_BeforeNextLock = nullptr;
+        before();
+    }
+    static const auto real = Real<int (*)(int, int)>("flock");
+    return real(descriptor, operation);
 }
 
 namespace {
@@ -204,4 +217,24 @@ TEST_F(FileCopyDurability, ARunningCopyKeepsItsTemporaryFileFromTheStaleCleanUp)
     EXPECT_TRUE(copied);
     EXPECT_EQ(removedMidway, 0u);
     EXPECT_EQ(ReadWholeFile(m_Folder / "target.txt"), "the new text");
+}
+
+// A clean-up that comes between the creation of a copy's temporary file and its lock
+// takes that file for one a killed program left: the copy writes under a new name.
+TEST_F(FileCopyDurability, ACleanUpBeforeTheTemporaryFileIsLockedCostsTheCopyNothing)
+{
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "source.txt", "the new text"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "target.txt", "old"));
+    size_t removedBeforeTheLock = 0;
+    g_BeforeNextLock = [&] { removedBeforeTheLock += m_FileSystem.RemoveStaleCopies("target.txt"); };
+    const bool copied = m_FileSystem.VeltaneCopyFile("source.txt", "target.txt", true);
+    g_BeforeNextLock = nullptr;
+    EXPECT_EQ(removedBeforeTheLock, 1u);
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(ReadWholeFile(m_Folder / "target.txt"), "the new text");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"source.txt", "target.txt"}));
 }

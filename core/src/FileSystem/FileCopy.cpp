@@ -64,6 +64,13 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int Get() const { return m_Descriptor; }
+    // Hands the descriptor over to the caller, who closes it.
+    int Release()
+    {
+        const int descriptor = m_Descriptor;
+        m_Descriptor = -1;
+        return descriptor;
+    }
     bool Close()
     {
         const int descriptor = m_Descriptor;
@@ -192,18 +199,35 @@ std::string TemporaryName(const std::string& destination)
     return name;
 }
 
-// Creates the temporary file under a name nobody holds; nothing that stands under a
-// name is opened. It gets the bits of any new file (the process's mask applies),
-// which mkostemp's would not.
+// Locks the temporary file just created under name, so that RemoveStaleCopyTemporaries
+// leaves it alone. A clean-up may have come between the creation and the lock: it
+// holds the lock, or has taken the name away; then the file is no longer ours to
+// write. A file system without locks writes all the same.
+bool LockedUnderItsName(int descriptor, const std::string& name)
+{
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Creates the temporary file under a name nobody holds, locked; nothing that stands
+// under a name is opened. It gets the bits of any new file (the process's mask
+// applies), which mkostemp's would not.
 int CreateTemporary(const std::string& destination, std::string& temporary)
 {
     constexpr int TRIES = 100;
     for (int tries = 0; tries < TRIES; ++tries) {
         temporary = TemporaryName(destination);
-        const int descriptor = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
+        FileDescriptor created(::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (created.Get() < 0 && errno != EEXIST)
+            return -1;
+        if (created.Get() >= 0 && LockedUnderItsName(created.Get(), temporary))
+            return created.Release();
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -222,10 +246,8 @@ bool ReplaceThroughTemporary(const std::string& destination, const char* source,
         errno = error;
         return false;
     }
-    // Held until the file has its name (a second descriptor keeps it past the close
-    // before the rename), so that RemoveStaleCopyTemporaries leaves it alone. A file
-    // system without locks writes all the same.
-    ::flock(out.Get(), LOCK_EX | LOCK_NB);
+    // The lock is held until the file has its name: a second descriptor keeps it past
+    // the close before the rename.
     const FileDescriptor lockHolder(::dup(out.Get()));
     const char* failure = fill(out.Get());
     if (!failure) {
