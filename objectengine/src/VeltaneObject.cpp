@@ -156,10 +156,10 @@ void VeltaneObject::GiveUp(VeltaneObjectProperty* value) const
 bool VeltaneObject::RefusesToOwn(ENUM_OBJECT_PROPERTY prop, const ObjectPropertyColumn* collection,
                                  const unsigned int* ids, unsigned int count) const
 {
-    const VeltaneObjectRuleController* rules = Engine().GetRuleController();
-    if (!collection->IsOwnObject() || !rules)
+    if (!collection->IsOwnObject())
         return false;
-    const unsigned int owner = rules->FindOwnerAmong(m_Id, prop, ids, count);
+    const VeltaneObjectRuleController* rules = Engine().GetRuleController();
+    const unsigned int owner = rules ? rules->FindOwnerAmong(m_Id, prop, ids, count) : NULL_OBJECT_ID;
     if (owner == NULL_OBJECT_ID)
         return false;
     VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,

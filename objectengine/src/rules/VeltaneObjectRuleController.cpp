@@ -5,6 +5,7 @@
 #include "ObjectPropertyCollectionManager.h"
 #include "VeltaneObjectManager.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace ns_zarn {
@@ -20,8 +21,11 @@ bool VeltaneObjectRuleController::IsOwning(ENUM_OBJECT_PROPERTY prop) const
 unsigned int VeltaneObjectRuleController::FindOwnerAmong(unsigned int ownerId, ENUM_OBJECT_PROPERTY prop,
                                                          const unsigned int* ids, unsigned int count) const
 {
-    // A replay only brings back what was, and is never refused.
-    if (count == 0 || m_UndoingCount != 0 || m_RedoingCount != 0 || !IsOwning(prop))
+    // A replay only brings back what was, and is never refused. The null id names
+    // no object: clearing a reference (as every destruction does to its holders)
+    // needs no walk.
+    const bool onlyNull = std::all_of(ids, ids + count, [](unsigned int id) { return id == NULL_OBJECT_ID; });
+    if (onlyNull || m_UndoingCount != 0 || m_RedoingCount != 0 || !IsOwning(prop))
         return NULL_OBJECT_ID;
     // The object and its owners at every depth, found upwards through the search
     // indexes of the owning collections.

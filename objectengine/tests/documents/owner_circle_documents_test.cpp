@@ -60,4 +60,37 @@ TEST_F(OwnerCircleDocumentsTest, ADocumentThatWouldMakeAnObjectOwnItselfOrAnOwne
     }
 }
 
+// The world document, taken first, closes a circle alone: it is refused and builds
+// nothing, and the game document is judged without its references. The game's sword
+// would close a second circle through the hero only with them: the game is taken.
+TEST_F(OwnerCircleDocumentsTest, AWorldDocumentThatClosesACircleAloneIsRefusedAndTheGameDocumentTaken)
+{
+    Json::Value world = JsonDocument("1.json");
+    world["200001"]["propertyData"]["9"] = 200002;
+    world["200002"]["propertyData"]["7"] = ParseJson("[ 100001, 200001 ]");
+    const std::string worldText = world.toStyledString();
+    WriteJsonFile("1.json", worldText);
+    WriteJsonFile("3.json", WithProperty("3.json", "100004", "7", "[ 200002 ]"));
+    Reopen();
+
+    const std::vector<ObjectDocumentProblem> unloaded = m_Engine.GetUnloadedDocuments();
+    ASSERT_EQ(unloaded.size(), 1u);
+    EXPECT_EQ(unloaded[0].document, JsonFile("1.json"));
+    for (const char* part : {"record \"200002\"", "property \"7\"", "object 200001"})
+        EXPECT_NE(unloaded[0].reason.find(part), std::string::npos) << unloaded[0].reason;
+    EXPECT_FALSE(m_Engine.HaveObject(SCENE));
+    EXPECT_FALSE(m_Engine.HaveObject(SPAWN));
+    for (unsigned int id : {HERO, POTION, MAP, SWORD, BRUTUS})
+        EXPECT_TRUE(m_Engine.HaveObject(id)) << id;
+
+    Object(HERO).SetProperty(Prop(P_NAME), "touched");
+#ifdef VELTANE_RUNTIME_BUILD
+    // The runtime build writes its save document only, which the refusal leaves alone.
+    EXPECT_TRUE(m_Engine.Save());
+#else
+    EXPECT_FALSE(m_Engine.Save());
+#endif
+    EXPECT_EQ(ReadJsonFile("1.json"), worldText);
+}
+
 } // namespace ns_zarn::test
