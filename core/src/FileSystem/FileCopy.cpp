@@ -209,8 +209,8 @@ bool LockedUnderItsName(int descriptor, const std::string& name)
         return errno != EWOULDBLOCK;
     struct stat opened {};
     struct stat named {};
-    return ::fstat(descriptor, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 // Creates the temporary file under a name nobody holds, locked; nothing that stands
