@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace ns_zarn {
 
 // Each write here goes through a temporary file beside the destination that takes the
@@ -17,6 +19,14 @@ namespace ns_zarn {
 // that a program that looks for left-over ones can tell them from one being written.
 // Inside a write batch (FileWriteBatch.h) a write that creates a new file is renamed
 // into place unsynced and synced at the batch's end.
+
+// Opens path for reading when it is a regular file (also through a link), with its
+// status; -1 otherwise, with errno telling why (EISDIR for a folder, EINVAL for the
+// rest). The test is made on what was opened, so a pipe or a device put under the name
+// after a look at it is refused too. Nothing else is read: a device such as /dev/zero
+// never ends, and opening a pipe waits for a writer (O_NONBLOCK keeps it from waiting,
+// and means nothing to a regular file). The caller closes the descriptor.
+int OpenRegularFile(const std::string& path, struct stat& status);
 
 // Copies the bytes of source to destination. The copy takes the source's permission
 // bits. Only a regular file (also through a link) is copied: a folder, a device or a

@@ -146,6 +146,36 @@ TEST(VeltaneFileSystemPaths, SplittingAndStandardizing)
     EXPECT_FALSE(VeltaneFileSystem::IsGap(':'));
 }
 
+// Where a path ends once its links are followed: a link inside the folder that leads
+// out of it, or ".." past its top, ends outside; a folder reached through a link of
+// its own is still itself; what cannot be followed is left to the write that follows.
+TEST(VeltaneFileSystemPaths, LeadsOutOfFollowsEveryLink)
+{
+    TestFolder root;
+    namespace fs = std::filesystem;
+    fs::create_directories(root / "project/json/sub");
+    fs::create_directories(root / "outside");
+    fs::create_directory_symlink(root / "outside", root / "project/out");
+    fs::create_directory_symlink(root / "project/json/sub", root / "project/in");
+    fs::create_directory_symlink(root / "project", root / "alias");
+    const struct {
+        std::string folder, path;
+        bool leadsOut;
+    } cases[] = {
+        {root / "project", root / "project/json", false}, {root / "project", root / "project/json/sub", false},
+        {root / "project", root / "project", false},      {root / "project", root / "project/in", false},
+        {root / "alias", root / "project/json", false},   {root / "project", root / "alias/json", false},
+        {root / "project", root / "project/out", true},   {root / "project", root / "project/json/../../outside", true},
+        {root / "project/json", root / "project", true},  {root / "project", root / "projectX", false}, // missing
+        {root / "missing", root / "outside", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VeltaneFileSystem::LeadsOutOf(c.folder, c.path), c.leadsOut) << c.path << " from " << c.folder;
+    // A name that only begins like the folder is no part of it.
+    fs::create_directories(root / "project2");
+    EXPECT_TRUE(VeltaneFileSystem::LeadsOutOf(root / "project", root / "project2"));
+}
+
 TEST_F(FileSystemTree, StreamNamesBelowTheRoot)
 {
     EXPECT_FALSE(m_FileSystem.IsCaseSensitive());

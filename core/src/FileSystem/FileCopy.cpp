@@ -272,10 +272,8 @@ bool ReplaceThroughTemporary(const std::string& destination, const char* source,
     return false;
 }
 
-// Opens path for reading when it is a regular file (also through a link), with its
-// status; -1 otherwise, with errno telling why. Nothing else is read: a device such as
-// /dev/zero never ends, and opening a pipe waits for a writer (O_NONBLOCK keeps it from
-// waiting, and means nothing to a regular file).
+} // namespace
+
 int OpenRegularFile(const std::string& path, struct stat& status)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -292,8 +290,6 @@ int OpenRegularFile(const std::string& path, struct stat& status)
     errno = error;
     return -1;
 }
-
-} // namespace
 
 bool CopyFileContents(const std::string& source, const std::string& destination)
 {

@@ -3,7 +3,9 @@
 
 #include "StringHelper.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <sys/stat.h>
 #include <vector>
 
@@ -73,6 +75,18 @@ bool VeltaneFileSystem::IsRegularFileOrAbsent(const std::string& path)
     if (::stat(path.c_str(), &status) != 0)
         return errno == ENOENT;
     return S_ISREG(status.st_mode);
+}
+
+bool VeltaneFileSystem::LeadsOutOf(const std::string& folder, const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path inside = std::filesystem::canonical(folder, error);
+    if (error)
+        return false;
+    const std::filesystem::path reached = std::filesystem::canonical(path, error);
+    if (error)
+        return false;
+    return std::mismatch(inside.begin(), inside.end(), reached.begin(), reached.end()).first != inside.end();
 }
 
 std::string VeltaneFileSystem::StandardizingPath(const std::string& path)

@@ -8,7 +8,6 @@
 #include "StringHelper.h"
 #include "VeltaneDataStream.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -46,13 +45,8 @@ bool GoesIntoProject(const FileSystem& files, const std::string& file)
     fs::path json = fs::absolute(files.GetRootDirectoryPath(), error).lexically_normal();
     if (json.filename().empty())
         json = json.parent_path();
-    const fs::path project = fs::canonical(json.parent_path(), error);
-    if (error)
-        return true;
-    const fs::path folder = fs::canonical((json / StringHelper::ReplaceAll(file, "\\", "/")).parent_path(), error);
-    if (error)
-        return true;
-    return std::mismatch(project.begin(), project.end(), folder.begin(), folder.end()).first == project.end();
+    const fs::path folder = (json / StringHelper::ReplaceAll(file, "\\", "/")).parent_path();
+    return !VeltaneFileSystem::LeadsOutOf(json.parent_path().string(), folder.string());
 }
 
 } // namespace
