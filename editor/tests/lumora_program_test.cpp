@@ -1,7 +1,8 @@
 // The program Lumora itself: it starts on its own resource root with the graphics
 // library's plug-ins beside it, shows its main window maximised, quits when the window
 // is closed and builds and tears down the engine in order, as its debug lines and the
-// libraries' logs show; driven by X keys, a new project is made and saved.
+// libraries' logs show, also with pipes under its settings files; driven by X keys, a
+// new project is made and saved.
 #include "EditorTestEnvironment.h"
 #include "PluginFailureLines.h"
 #include "ProgramFolderStage.h"
@@ -23,6 +24,8 @@
 #include <QStringList>
 
 #include <string>
+
+#include <sys/stat.h>
 
 namespace ns_zarn {
 namespace {
@@ -151,6 +154,40 @@ TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
                   std::string::npos)
             << graphics;
     EXPECT_EQ(test::PluginFailureLines(graphics + test::ReadWholeFile(path("stderr.txt").toStdString())), "");
+}
+
+// A pipe under the user settings file or under the creation switch kept the program
+// from ever showing its window: Qt's settings waited on it for good. Now the designer
+// is told of the user settings file, answers, and the window shows; both pipes are
+// left as they are.
+TEST_F(LumoraProgram, PipesUnderItsSettingsFilesDoNotKeepItsWindowAway)
+{
+    const QStringList pipes = {path("config/ZARN/VELTANE3D.conf"), path("projectcreateconfig/createstate.config")};
+    for (const QString& pipe : pipes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pipe).absolutePath()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    }
+
+    test::ProgramRun lumora(launch());
+    ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
+    const unsigned long warning = lumora.WaitForWindow(60000);
+    ASSERT_NE(warning, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+    EXPECT_EQ(lumora.Watch().title(warning), "Warning");
+    ASSERT_TRUE(test::FocusX11Window(warning));
+    ASSERT_TRUE(test::PressX11Key(warning, XK_Return));
+    ASSERT_TRUE(closes(lumora, warning, "lumora-user-settings-warning-stayed.png"));
+    const unsigned long window = lumora.WaitForWindow(60000, warning);
+    ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+    EXPECT_EQ(lumora.Watch().title(window), "Lumora");
+    ASSERT_TRUE(lumora.Watch().requestClose(window));
+    ASSERT_TRUE(lumora.WaitForExit(60000));
+    EXPECT_EQ(lumora.ExitCode(), 0);
+
+    for (const QString& pipe : pipes) {
+        struct stat left {};
+        EXPECT_EQ(::lstat(QFile::encodeName(pipe).constData(), &left), 0);
+        EXPECT_TRUE(S_ISFIFO(left.st_mode)) << pipe.toStdString();
+    }
 }
 
 // As a designer does it with the keyboard: Ctrl+N, the new project's path typed into

@@ -5,6 +5,7 @@
 #include "MessageCapture.h"
 #include "ProgramFolderStage.h"
 #include "VeltaneThreadManager.h"
+#include "WatchedPipe.h"
 #include "app/veltanesandboxtitlebar.h"
 #include "dockkit/styleddockwidget.h"
 #include "databaseeditor/databaseeditor.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ns_zarn {
@@ -773,6 +775,50 @@ TEST_F(MainWindowProjects, NewProjectIsOfferedUntilAProjectIsCreated)
     // A cancelled Open offers New Project again, whatever the switch says.
     action("actionOpen")->trigger();
     EXPECT_TRUE(action("actionNew")->isEnabled());
+}
+
+// A creation switch that is a pipe kept the main window from ever being made: Qt's
+// settings waited on it for good. What stands under the switch's name and is no
+// regular file is never read or written: New Project is offered, the log says why,
+// and it is left as it is after a project was created.
+TEST_F(MainWindowProjects, ACreationSwitchThatIsNoFileIsLeftAsItIs)
+{
+    const QString switchFile = "projectcreateconfig/createstate.config";
+    ASSERT_TRUE(QDir().mkpath("projectcreateconfig"));
+    struct Case {
+        const char* name;
+        bool pipe;
+        std::function<bool()> plant; // when no pipe
+        std::function<bool(const QFileInfo&)> leftAsItWas;
+    };
+    const Case cases[] = {
+        {"Pipe", true, nullptr, [](const QFileInfo& left) { return left.exists() && !left.isFile() && !left.isDir(); }},
+        {"Device", false, [&] { return QFile::link("/dev/zero", switchFile); },
+         [](const QFileInfo& left) { return left.isSymLink() && left.symLinkTarget() == "/dev/zero"; }},
+        {"Folder", false, [&] { return QDir().mkdir(switchFile); }, [](const QFileInfo& left) { return left.isDir(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<test::WatchedPipe> pipe;
+        if (c.pipe)
+            pipe = std::make_unique<test::WatchedPipe>(switchFile.toStdString());
+        ASSERT_TRUE(c.pipe ? pipe->made() : c.plant());
+        test::MessageCapture log;
+
+        createWindow();
+        EXPECT_TRUE(action("actionNew")->isEnabled());
+        m_Dialogs.answerFileDialog(newProjectFolder(c.name));
+        action("actionNew")->trigger();
+
+        EXPECT_FALSE(action("actionNew")->isEnabled()) << "the project was created";
+        EXPECT_FALSE(log.warnings().filter(switchFile + " is no regular file").isEmpty())
+            << log.warnings().join('\n').toStdString();
+        if (pipe != nullptr)
+            EXPECT_FALSE(pipe->wasOpened());
+        EXPECT_TRUE(c.leftAsItWas(QFileInfo(switchFile)));
+        pipe.reset();
+        ASSERT_TRUE(QFile::remove(switchFile) || QDir().rmdir(switchFile));
+    }
 }
 
 TEST_F(MainWindowProjects, ACancelledNewProjectLeavesNoOldNameInTheTitle)

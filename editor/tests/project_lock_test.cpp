@@ -1,6 +1,6 @@
 // The lock that keeps a project open in one editor at a time: a second lock is refused
 // in the same process and in another one, a holder that dies leaves nothing that
-// blocks, and the lock file is never reached through a link.
+// blocks, and nothing put into the project folder or taken out of it undoes the lock.
 #include "TestFolder.h"
 #include "projectmanager/projectlock.h"
 
@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,7 +27,6 @@ using Result = ProjectLock::Result;
 class ProjectLocks : public ::testing::Test {
 protected:
     QString projectFolder() const { return QString::fromStdString(m_Folder.Path()); }
-    QString lockFile() const { return ProjectLock::fileOf(projectFolder()); }
 
     test::TestFolder m_Folder;
 };
@@ -33,7 +34,7 @@ protected:
 // Another editor: a child process that takes the lock and holds it until it is killed.
 class LockHoldingProcess {
 public:
-    explicit LockHoldingProcess(const QString& lockFile) : m_Lock(lockFile)
+    explicit LockHoldingProcess(const QString& projectFolder) : m_Lock(projectFolder)
     {
         int taken[2];
         if (::pipe(taken) != 0)
@@ -77,89 +78,96 @@ private:
 
 TEST_F(ProjectLocks, ASecondLockInTheSameEditorIsRefusedUntilTheFirstIsReleased)
 {
-    ProjectLock first(lockFile());
+    ProjectLock first(projectFolder());
     ASSERT_EQ(first.acquire(), Result::ACQUIRED);
     EXPECT_TRUE(first.isHeld());
-    EXPECT_TRUE(QFileInfo(lockFile()).isFile());
 
     // The same folder under another spelling is the same lock.
-    const QString otherSpelling = ProjectLock::fileOf(projectFolder() + "/./");
-    for (const QString& file : {lockFile(), otherSpelling}) {
-        SCOPED_TRACE(file.toStdString());
-        ProjectLock second(file);
+    for (const QString& folder : {projectFolder(), projectFolder() + "/./"}) {
+        SCOPED_TRACE(folder.toStdString());
+        ProjectLock second(folder);
         EXPECT_EQ(second.acquire(), Result::HELD_ELSEWHERE);
         EXPECT_FALSE(second.isHeld());
-        EXPECT_TRUE(first.guards(file));
+        EXPECT_TRUE(first.guards(folder));
     }
+    // The lock leaves nothing in the project.
+    EXPECT_TRUE(QDir(projectFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
     first.release();
-    EXPECT_FALSE(QFileInfo::exists(lockFile())) << "a released lock leaves no file";
-    ProjectLock second(lockFile());
+    ProjectLock second(projectFolder());
     EXPECT_EQ(second.acquire(), Result::ACQUIRED);
-    EXPECT_FALSE(first.guards(lockFile()));
+    EXPECT_FALSE(first.guards(projectFolder()));
 }
 
 TEST_F(ProjectLocks, AnotherProcessHoldsTheLockUntilItDies)
 {
-    LockHoldingProcess otherEditor(lockFile());
+    LockHoldingProcess otherEditor(projectFolder());
     ASSERT_EQ(otherEditor.result(), Result::ACQUIRED);
-    ProjectLock mine(lockFile());
+    ProjectLock mine(projectFolder());
     EXPECT_EQ(mine.acquire(), Result::HELD_ELSEWHERE);
 
-    // A crashed editor leaves its lock file behind, and nothing that blocks.
+    // A crashed editor leaves nothing that blocks.
     otherEditor.crash();
-    ASSERT_TRUE(QFileInfo::exists(lockFile()));
     EXPECT_EQ(mine.acquire(), Result::ACQUIRED);
 
     // Held here, it is refused to the other process in turn.
-    LockHoldingProcess nextEditor(lockFile());
+    LockHoldingProcess nextEditor(projectFolder());
     EXPECT_EQ(nextEditor.result(), Result::HELD_ELSEWHERE);
 }
 
-// A project received as an archive may carry a link where the lock file goes: the
-// lock never creates, opens or removes what the link points to.
-TEST_F(ProjectLocks, ALinkInTheLockFilesPlaceIsNotFollowed)
+// The earlier lock was a file in the project folder: something else under its name,
+// a project folder the designer may not write into, or the file deleted while the
+// project was open let a second editor in. None of them touches this lock.
+TEST_F(ProjectLocks, NothingInTheProjectFolderUndoesTheLock)
 {
-    test::TestFolder outside;
-    const QString notes = QString::fromStdString(outside / "notes.txt");
-    ASSERT_TRUE(test::WriteWholeFile(notes.toStdString(), "the designer's notes"));
-    const QString missing = QString::fromStdString(outside / "made-through-the-link");
-    for (const QString& target : {notes, missing}) {
-        SCOPED_TRACE(target.toStdString());
-        ASSERT_TRUE(QFile::link(target, lockFile()));
-        {
-            ProjectLock lock(lockFile());
-            ASSERT_EQ(lock.acquire(), Result::ACQUIRED);
-            EXPECT_FALSE(QFileInfo(lockFile()).isSymLink());
-            EXPECT_TRUE(QFileInfo(lockFile()).isFile());
-        }
-        EXPECT_EQ(test::ReadWholeFile(notes.toStdString()), "the designer's notes");
-        EXPECT_FALSE(QFileInfo::exists(missing));
-    }
-}
-
-// Something else in the lock file's place gives no lock, at once.
-TEST_F(ProjectLocks, WhatIsNoFileGivesNoLock)
-{
+    const QString formerLockFile = projectFolder() + "/.lumora-project.lock";
     struct Case {
         const char* name;
-        bool (*make)(const QString& path);
+        std::function<bool()> before; // done before the first lock is taken
+        std::function<bool()> after;  // done while it is held
     };
     const Case cases[] = {
-        {"folder", [](const QString& path) { return QDir().mkdir(path); }},
-        {"pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }},
+        {"a folder under the former lock file's name", [&] { return QDir().mkdir(formerLockFile); }, nullptr},
+        {"a pipe under the former lock file's name",
+         [&] { return ::mkfifo(QFile::encodeName(formerLockFile).constData(), 0644) == 0; }, nullptr},
+        {"a project folder that cannot be written",
+         [&] { return QFile::setPermissions(projectFolder(), QFile::ReadOwner | QFile::ExeOwner); }, nullptr},
+        {"every entry the project folder gained while held removed", nullptr,
+         [&] {
+             for (const QFileInfo& entry :
+                  QDir(projectFolder()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                 if (!QFile::remove(entry.filePath()))
+                     return false;
+             return true;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.make(lockFile()));
-        ProjectLock lock(lockFile());
-        EXPECT_EQ(lock.acquire(), Result::UNAVAILABLE);
-        EXPECT_NE(lock.error(), 0);
-        EXPECT_FALSE(lock.isHeld());
-        lock.release();
-        EXPECT_TRUE(QFileInfo::exists(lockFile())) << "only its own file is removed";
-        ASSERT_TRUE(QDir().rmdir(lockFile()) || QFile::remove(lockFile()));
+        if (c.before)
+            ASSERT_TRUE(c.before());
+        {
+            LockHoldingProcess otherEditor(projectFolder());
+            ASSERT_EQ(otherEditor.result(), Result::ACQUIRED);
+            if (c.after)
+                ASSERT_TRUE(c.after());
+            ProjectLock mine(projectFolder());
+            EXPECT_EQ(mine.acquire(), Result::HELD_ELSEWHERE);
+        }
+        QFile::setPermissions(projectFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(!QFileInfo::exists(formerLockFile) || QDir().rmdir(formerLockFile) ||
+                    QFile::remove(formerLockFile));
     }
+}
+
+// Without the folder there is nothing to lock, at once.
+TEST_F(ProjectLocks, AMissingProjectFolderGivesNoLock)
+{
+    const QString missing = projectFolder() + "/missing";
+    ProjectLock lock(missing);
+    EXPECT_EQ(lock.acquire(), Result::UNAVAILABLE);
+    EXPECT_EQ(lock.error(), ENOENT);
+    EXPECT_FALSE(lock.isHeld());
+    EXPECT_FALSE(lock.guards(missing));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // Projects: creating, opening (with the refresh of "0.json"), root records from the
 // backup or made anew, the older layout's particle group, closing and saving; one
-// editor at a time on a project, and project files nested too deep set aside.
+// editor at a time on a project, project files nested too deep set aside, settings
+// files that are no files refused, and nothing written outside the project.
 #include "BootstrapFixture.h"
 #include "IObject.h"
 #include "MessageBoxScreenshot.h"
 #include "MessageCapture.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
+#include "WatchedPipe.h"
 #include "VeltaneObjectProperty.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectlock.h"
@@ -19,12 +21,48 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <atomic>
+#include <cerrno>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace {
+
+// This program supplies flock: while set, a lock on a folder is refused as a file
+// system without locks refuses it.
+std::atomic<bool> g_FolderLocksRefused{false};
+
+} // namespace
+
+extern "C" int flock(int descriptor, int operation) noexcept
+{
+    struct stat status {};
+    if (g_FolderLocksRefused && ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto real = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return real(descriptor, operation);
+}
+
 namespace ns_zarn {
 namespace {
+
+// Folder locks refused while it lives.
+class FolderLocksRefused {
+public:
+    FolderLocksRefused() { g_FolderLocksRefused = true; }
+    ~FolderLocksRefused() { g_FolderLocksRefused = false; }
+    FolderLocksRefused(const FolderLocksRefused&) = delete;
+    FolderLocksRefused& operator=(const FolderLocksRefused&) = delete;
+};
 
 const char* const ROOT_KEY = "Project/Manager/RootNodeID";
 const char* const RES_ROOT_KEY = "Project/RootNodeItemID/ResRootNodeID";
@@ -416,7 +454,7 @@ TEST_F(Projects, AnOpenProjectIsLockedAgainstASecondEditor)
 {
     m_Dialogs.answerFileDialog(folderOf("Shared"));
     ASSERT_TRUE(manager().createNewProject());
-    ProjectLock otherEditor(ProjectLock::fileOf(folderOf("Shared")));
+    ProjectLock otherEditor(folderOf("Shared"));
     EXPECT_EQ(otherEditor.acquire(), ProjectLock::Result::HELD_ELSEWHERE);
     manager().closeProject();
 
@@ -442,7 +480,7 @@ TEST_F(Projects, AProjectOpenInAnotherEditorIsRefusedAndNothingChanges)
     const QString theirs = createProject("Theirs");
     const QString mine = createProject("Mine");
     const QString theirFolder = folderOf("Theirs");
-    ProjectLock otherEditor(ProjectLock::fileOf(theirFolder));
+    ProjectLock otherEditor(theirFolder);
     ASSERT_EQ(otherEditor.acquire(), ProjectLock::Result::ACQUIRED);
     // What the other editor saved: fewer records than the template's.
     ASSERT_TRUE(test::WriteWholeFile((theirFolder + "/json/3.json").toStdString(), "{}"));
@@ -483,6 +521,159 @@ TEST_F(Projects, AProjectOpenInAnotherEditorIsRefusedAndNothingChanges)
     m_Dialogs.m_Messages.clear();
     EXPECT_TRUE(openProject(theirs));
     EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+}
+
+// The earlier lock was a file in the project folder. It failed without a word when
+// its name was taken by a folder or a pipe, or when the designer could not write the
+// project folder (a shared one whose "json" they may write), and a second editor got
+// in once the file was deleted under the open project: both opened it, and the last
+// to quit wrote over the other's work. Opened in each of these folders, the project
+// holds a lock that a second editor cannot take, and nothing was said.
+TEST_F(Projects, TheLockHoldsWhateverStandsInTheProjectFolder)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& folder)> before; // before the project opens
+        std::function<bool(const QString& folder)> after;  // while it is open
+    };
+    const auto formerLockFile = [](const QString& folder) { return folder + "/.lumora-project.lock"; };
+    const Case cases[] = {
+        {"LockNameAFolder", [&](const QString& folder) { return QDir().mkdir(formerLockFile(folder)); }, nullptr},
+        {"LockNameAPipe",
+         [&](const QString& folder) {
+             return ::mkfifo(QFile::encodeName(formerLockFile(folder)).constData(), 0644) == 0;
+         },
+         nullptr},
+        {"ReadOnlyProjectFolder",
+         [](const QString& folder) { return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
+         nullptr},
+        {"LockFileDeleted", nullptr,
+         [&](const QString& folder) {
+             return !QFileInfo::exists(formerLockFile(folder)) || QFile::remove(formerLockFile(folder));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = createProject(c.name);
+        const QString folder = folderOf(c.name);
+        if (c.before)
+            ASSERT_TRUE(c.before(folder));
+        m_Dialogs.m_Messages.clear();
+
+        ASSERT_TRUE(openProject(file));
+        if (c.after)
+            ASSERT_TRUE(c.after(folder));
+
+        ProjectLock secondEditor(folder);
+        EXPECT_EQ(secondEditor.acquire(), ProjectLock::Result::HELD_ELSEWHERE);
+        EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+        manager().closeProject();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// A file system without locks (a network share) gives none: the designer is told
+// before the project opens, so before anything of it can be written over.
+TEST_F(Projects, AProjectThatCannotBeLockedIsSaidBeforeItOpens)
+{
+    const QString file = createProject("Unlocked");
+    QStringList toldWhenInitialised;
+    QObject watch;
+    QObject::connect(m_Bus, &MessageHandler::initializeResource, &watch,
+                     [&] { toldWhenInitialised = m_Dialogs.m_Messages; });
+    m_Dialogs.m_Messages.clear();
+    {
+        const FolderLocksRefused noLocks;
+        ASSERT_TRUE(openProject(file));
+    }
+
+    ASSERT_EQ(toldWhenInitialised.size(), 1);
+    const QString& message = toldWhenInitialised.first();
+    EXPECT_TRUE(message.startsWith("Project not locked: ")) << message.toStdString();
+    EXPECT_TRUE(message.contains(file + " could not be locked against a second editor")) << message.toStdString();
+    EXPECT_EQ(m_Dialogs.m_Messages, toldWhenInitialised);
+    EXPECT_TRUE(manager().isProjectOpend());
+    test::SaveMessageBoxScreenshot(message, "project-not-locked-warning.png");
+}
+
+// A project's document folder that is a link to a folder outside (a project received
+// as an archive can carry one) had the template's 0.json written into it at every
+// opening, over the designer's own file of that name. Nothing is written there now,
+// by opening or closing, and the designer is told why.
+TEST_F(Projects, NothingIsWrittenIntoADocumentFolderThatLeadsOutOfTheProject)
+{
+    const QString file = createProject("Linked");
+    const QString documents = folderOf("Linked") + "/json";
+    const test::TestFolder outside;
+    const QString target = QString::fromStdString(outside / "json");
+    ASSERT_TRUE(QDir().rename(documents, target));
+    ASSERT_TRUE(QFile::link(target, documents));
+    const std::string ownMetadata = test::ReadWholeFile((target + "/0.json").toStdString()) + "\n";
+    ASSERT_TRUE(test::WriteWholeFile((target + "/0.json").toStdString(), ownMetadata));
+    const std::map<QString, std::string> before = folderContents(target);
+    m_Dialogs.m_Messages.clear();
+
+    ASSERT_TRUE(openProject(file));
+
+    EXPECT_EQ(folderContents(target), before);
+    const QStringList told = m_Dialogs.m_Messages.filter("leads out of the project through a link");
+    ASSERT_EQ(told.size(), 1) << m_Dialogs.m_Messages.join('\n').toStdString();
+    EXPECT_TRUE(told.first().contains(documents)) << told.first().toStdString();
+    m_Dialogs.answerQuestion(QMessageBox::Yes); // close without the documents, which cannot be saved there
+    ASSERT_TRUE(manager().closeProject());
+    EXPECT_EQ(folderContents(target), before);
+}
+
+// A settings file that is a pipe kept the editor waiting for good (in the settings
+// or in the look for an unreadable file), and one that is a link to a device made it
+// run out of memory. Such a project is refused, before the open project is closed,
+// with a message that names the file, which is left as it is and never read.
+TEST_F(Projects, SettingsFilesThatAreNoFilesAreRefusedAndLeftAsTheyAre)
+{
+    const QString open = createProject("Open");
+    enum class Kind { PIPE, DEVICE, FOLDER };
+    struct Case {
+        const char* name;
+        const char* suffix; // "" for the project file, "bak" for its backup
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"ProjectFilePipe", "", Kind::PIPE},     {"ProjectFileDevice", "", Kind::DEVICE},
+        {"ProjectFileFolder", "", Kind::FOLDER}, {"BackupPipe", "bak", Kind::PIPE},
+        {"BackupDevice", "bak", Kind::DEVICE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = createProject(c.name);
+        const QString settings = file + c.suffix;
+        ASSERT_TRUE(QFile::remove(settings));
+        std::unique_ptr<test::WatchedPipe> pipe;
+        if (c.kind == Kind::PIPE) {
+            pipe = std::make_unique<test::WatchedPipe>(settings.toStdString());
+            ASSERT_TRUE(pipe->made());
+        } else {
+            ASSERT_TRUE(c.kind == Kind::DEVICE ? QFile::link("/dev/zero", settings) : QDir().mkdir(settings));
+        }
+        ASSERT_TRUE(openProject(open));
+        m_Dialogs.m_Messages.clear();
+
+        EXPECT_FALSE(openProject(file));
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(message.startsWith("Error: The project cannot be opened: its settings file " + settings +
+                                       " is no regular file"))
+            << message.toStdString();
+        EXPECT_EQ(manager().gameProjectRootPath(), folderOf("Open"));
+        EXPECT_TRUE(manager().isProjectOpend());
+        const QFileInfo left(settings);
+        if (pipe != nullptr)
+            EXPECT_FALSE(pipe->wasOpened());
+        EXPECT_TRUE(c.kind == Kind::PIPE ? !left.isFile() && left.exists() && !left.isSymLink()
+                                         : (c.kind == Kind::DEVICE ? left.isSymLink() : left.isDir()));
+        EXPECT_FALSE(QFileInfo::exists(file + ".unreadable"));
+        pipe.reset();
+    }
 }
 
 TEST_F(Projects, ADocumentThatFailsToLoadIsNamedAndLeftAsItIs)

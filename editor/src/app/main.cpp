@@ -3,6 +3,7 @@
 #include "applog.h"
 #include "interfacelanguage.h"
 #include "singleinstancecreator.h"
+#include "usersettingsfiles.h"
 #include "veltanesandboxwidget.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 using ns_zarn::lcApp;
 using ns_zarn::SingleInstanceCreator;
+using ns_zarn::UserSettingsFiles;
 using ns_zarn::VeltaneSandBoxWidget;
 
 int main(int argc, char* argv[])
@@ -19,6 +21,8 @@ int main(int argc, char* argv[])
     // Named before anything reads a setting: the user settings live under these names.
     QCoreApplication::setOrganizationName(QStringLiteral("ZARN"));
     QCoreApplication::setApplicationName(QStringLiteral("VELTANE3D"));
+    // The user settings are read from regular files only, for the whole run.
+    const UserSettingsFiles userSettings;
 
     // The whole engine exists before any window.
     SingleInstanceCreator* creator = SingleInstanceCreator::creatorInstance();

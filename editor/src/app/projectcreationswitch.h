@@ -5,7 +5,10 @@ namespace ns_zarn {
 
 // The INI file "projectcreateconfig/createstate.config" below the working folder,
 // key "Project/CreateState": true (also when the file or key is missing) while no
-// project has been created.
+// project has been created. Only a regular file (also through a link) is read or
+// written: anything else under the name (a pipe, which Qt's settings would wait on
+// for good, a device, a folder) is left as it is, with a line in the log, and the
+// switch reads as true.
 class ProjectCreationSwitch {
 public:
     static bool canCreate();

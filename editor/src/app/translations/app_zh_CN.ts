@@ -330,4 +330,15 @@
         <translation>实体属性编辑器</translation>
     </message>
 </context>
+<context>
+    <name>UserSettingsFiles</name>
+    <message>
+        <source>The user settings file %1 is no regular file (it is a pipe, a device or a folder) and is left as it is. This session keeps its settings (the interface language, the folders last used) apart and forgets them when Lumora closes.</source>
+        <translation>用户设置文件 %1 不是普通文件（而是管道、设备或文件夹），已保持原样。本次运行另行保存其设置（界面语言、最近使用的文件夹），并在 Lumora 关闭时丢弃。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
 </TS>

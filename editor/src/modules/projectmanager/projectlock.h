@@ -6,25 +6,23 @@
 
 namespace ns_zarn {
 
-// An exclusive lock on a file in the project's folder, held while an editor has the
-// project open: a second editor, or a second lock in the same one, does not get it.
-// It is the operating system's lock on the open file (flock), which goes with the
-// holder's descriptor: an editor that ends in any way, a crash included, leaves
-// nothing that blocks the next one. The file is removed when the lock is released;
-// one left by a crash is taken over. A link in the file's place is never followed:
-// it is removed and a file of our own made instead.
+// An exclusive lock on a project's folder, held while an editor has the project open:
+// a second editor, or a second lock in the same one, does not get it. It is the
+// operating system's lock (flock) on the folder itself, opened for reading: the folder
+// cannot go while the project's files are in it, and the lock needs no file of its
+// own, so nothing put into the folder or removed from it undoes it, and it holds in a
+// project folder the designer may not write into. It goes with the holder's
+// descriptor: an editor that ends in any way, a crash included, leaves nothing that
+// blocks the next one.
 class ProjectLock {
 public:
     enum class Result {
         ACQUIRED,
         HELD_ELSEWHERE, // another editor (or another lock of this one) holds it
-        UNAVAILABLE,    // no lock can be had there (a read-only folder, no locks on the file system...)
+        UNAVAILABLE,    // no lock can be had there (no such folder, no locks on the file system...)
     };
 
-    // The lock file of a project folder.
-    static QString fileOf(const QString& projectFolder);
-
-    explicit ProjectLock(const QString& lockFile);
+    explicit ProjectLock(const QString& projectFolder);
     // Releases the lock.
     ~ProjectLock();
     ProjectLock(const ProjectLock&) = delete;
@@ -33,18 +31,18 @@ public:
     // Takes the lock without waiting. Makes system calls only: no allocation, no
     // logging (the caller says why with error()).
     Result acquire();
-    // Removes the lock file and gives the lock up; nothing when it is not held.
+    // Gives the lock up; nothing when it is not held.
     void release();
 
     bool isHeld() const { return m_Descriptor >= 0; }
-    // True when this lock holds the file at that path, whatever path reaches it.
-    bool guards(const QString& lockFile) const;
+    // True when this lock holds the project folder, whatever path reaches it.
+    bool guards(const QString& projectFolder) const;
     // The system's error number of the last acquire that was not ACQUIRED.
     int error() const { return m_Error; }
 
 private:
     // Encoded once, so that acquire allocates nothing.
-    QByteArray m_EncodedName;
+    QByteArray m_EncodedFolder;
     int m_Descriptor = -1;
     int m_Error = 0;
 };

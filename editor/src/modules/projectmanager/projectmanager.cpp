@@ -1,6 +1,7 @@
 // Creating, opening, closing and saving projects.
 #include "projectmanager.h"
 
+#include "VeltaneFileSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "projectdocuments.h"
@@ -10,6 +11,7 @@
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace ns_zarn {
@@ -54,6 +56,32 @@ void reportUnreadableProjectFile(const QString& projectFile, const QString& kept
             .arg(QDir::toNativeSeparators(projectFile), QDir::toNativeSeparators(keptAside), rootRecordText(origin));
     qCWarning(lcProjectManager) << text;
     UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
+}
+
+void reportNotASettingsFile(const QString& file)
+{
+    const QString text =
+        ProjectManager::tr("The project cannot be opened: its settings file %1 is no regular file (it is a pipe, a "
+                           "device or a folder) and is left as it is. Put the project's settings file in its place, "
+                           "or remove it, and open the project again.")
+            .arg(QDir::toNativeSeparators(file));
+    qCWarning(lcProjectManager) << text;
+    UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"), text);
+}
+
+// Qt's settings open their file for reading and wait there for good when it is a pipe,
+// and a device can feed them without end: the project file and its backup are read
+// only when each is a regular file (also through a link) or absent. False, with the
+// designer told, otherwise.
+bool areSettingsFiles(const QString& projectFile)
+{
+    for (const QString& file : {projectFile, projectFile + QStringLiteral("bak")}) {
+        if (!VeltaneFileSystem::IsRegularFileOrAbsent(QFile::encodeName(file).toStdString())) {
+            reportNotASettingsFile(file);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -144,6 +172,8 @@ bool ProjectManager::openProject()
         return false;
     }
     // Refused before the open project is closed too, which then stays open.
+    if (!areSettingsFiles(projectFile))
+        return false;
     std::unique_ptr<ProjectLock> lock;
     if (!m_Private->lockProject(projectFile, lock))
         return false;
@@ -160,7 +190,7 @@ bool ProjectManager::openProject()
     m_Private->prepareProjectResource(projectFolder, true);
     m_Private->m_PathManager->setGameProjectRootPath(projectFolder);
     const QStringList unreadable = unloadedProjectDocuments();
-    const bool opened = openProject(projectFile);
+    const bool opened = openLockedProject(projectFile);
     // Saving writes only the documents that loaded, so these stay as they are on disk.
     if (!unreadable.isEmpty())
         UserDialogs::current().warning(nullptr, tr("Warning"),
@@ -172,14 +202,28 @@ bool ProjectManager::openProject()
 
 bool ProjectManager::openProject(const QString& projectFile)
 {
+    if (!areSettingsFiles(projectFile))
+        return false;
     std::unique_ptr<ProjectLock> lock;
     if (!m_Private->lockProject(projectFile, lock))
         return false;
     if (lock != nullptr)
         m_Private->m_ProjectLock = std::move(lock);
+    return openLockedProject(projectFile);
+}
+
+bool ProjectManager::openLockedProject(const QString& projectFile)
+{
     // A missing file gives empty settings; an unreadable one is kept aside first, as
     // the settings would write over it.
-    const QString keptAside = ProjectManagerPrivate::setAsideUnreadableFile(projectFile);
+    QString keptAside;
+    if (!ProjectManagerPrivate::setAsideUnreadableFile(projectFile, keptAside)) {
+        // Put under the name since the look above.
+        reportNotASettingsFile(projectFile);
+        if (!isProjectOpend())
+            m_Private->m_ProjectLock.reset();
+        return false;
+    }
     m_Private->createProjectSettings(projectFile, projectFile + "bak");
     if (!m_Private->hasRootNodeID()) {
         const ProjectManagerPrivate::RootOrigin origin = m_Private->createRootNode(!keptAside.isEmpty());

@@ -33,11 +33,14 @@ public:
     // Asks for the folder of a new project and creates it there; false when the
     // dialog was cancelled or the folder or its template copy could not be made.
     bool createNewProject();
-    // Asks for a project file and opens it; false when the dialog was cancelled or
-    // the project is open in another editor (the designer is told, and the project
-    // open here stays open).
+    // Asks for a project file and opens it; false when the dialog was cancelled, or
+    // when the project is open in another editor or its settings file or backup is
+    // no regular file (a pipe, a device, a folder: the designer is told, the file is
+    // left as it is, and the project open here stays open). A project that cannot be
+    // locked against a second editor opens after the designer is told so.
     bool openProject();
-    // Opens the project file of a prepared folder; false when another editor has it open.
+    // Opens the project file of a prepared folder; false when another editor has it
+    // open or a settings file is no regular file (the designer is told).
     bool openProject(const QString& projectFile);
     // Saves the project, forgets the settings and releases the project for other
     // editors. When something could not be written the designer is asked first
@@ -63,6 +66,9 @@ private:
     explicit ProjectManager(QObject* parent);
     // closeProject, keeping the project's lock (for reopening it, or until another project's lock replaces it).
     bool leaveProject();
+    // openProject of a prepared folder once the project is locked for this editor (or
+    // the designer was told it cannot be).
+    bool openLockedProject(const QString& projectFile);
 
     std::unique_ptr<ProjectManagerPrivate> m_Private;
 };

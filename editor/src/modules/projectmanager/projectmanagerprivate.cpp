@@ -3,7 +3,9 @@
 
 #include "FileCopy.h"
 #include "FileSetAside.h"
+#include "VeltaneFileSystem.h"
 #include "messagehandler/messagehandler.h"
+#include "projectdocuments.h"
 #include "projectmanager.h"
 #include "projectmanagerlog.h"
 #include "projectsaving.h"
@@ -14,8 +16,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace ns_zarn {
 
@@ -41,10 +45,9 @@ ProjectManagerPrivate::ProjectManagerPrivate(ProjectManager* owner)
 bool ProjectManagerPrivate::lockProject(const QString& projectFile, std::unique_ptr<ProjectLock>& lock) const
 {
     const QString projectFolder = QFileInfo(projectFile).absolutePath();
-    const QString lockFile = ProjectLock::fileOf(projectFolder);
-    if (m_ProjectLock != nullptr && m_ProjectLock->guards(lockFile))
+    if (m_ProjectLock != nullptr && m_ProjectLock->guards(projectFolder))
         return true;
-    auto made = std::make_unique<ProjectLock>(lockFile);
+    auto made = std::make_unique<ProjectLock>(projectFolder);
     switch (made->acquire()) {
     case ProjectLock::Result::ACQUIRED:
         break;
@@ -57,11 +60,17 @@ bool ProjectManagerPrivate::lockProject(const QString& projectFile, std::unique_
         UserDialogs::current().warning(nullptr, ProjectManager::tr("Project in use"), text);
         return false;
     }
-    case ProjectLock::Result::UNAVAILABLE:
-        qCWarning(lcProjectManager) << "the project" << projectFolder
-                                    << "is open without a lock against a second editor:"
-                                    << std::strerror(made->error());
+    case ProjectLock::Result::UNAVAILABLE: {
+        // Said before anything is written: the designer may still close it.
+        const QString text =
+            ProjectManager::tr("The project %1 could not be locked against a second editor (%2): another Lumora "
+                               "window could open it too. Make sure it is open in no other window, as two editors "
+                               "on one project write over each other's work.")
+                .arg(QDir::toNativeSeparators(projectFile), QString::fromLocal8Bit(std::strerror(made->error())));
+        qCWarning(lcProjectManager) << text;
+        UserDialogs::current().warning(nullptr, ProjectManager::tr("Project not locked"), text);
         break;
+    }
     }
     lock = std::move(made);
     return true;
@@ -110,10 +119,9 @@ bool ProjectManagerPrivate::prepareProjectResource(const QString& projectFolder,
                                         : ProjectManager::tr("Configurating project..."));
     const QString programFolder = ProgramFolder::path();
     if (refresh) {
-        if (!refreshTemplateMetadata(projectFolder, programFolder))
-            UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"),
-                                           ProjectManager::tr("Copy script file failed: the project keeps its own "
-                                                              "0.json and opens with it."));
+        const QString failure = refreshTemplateMetadata(projectFolder, programFolder);
+        if (!failure.isEmpty())
+            UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"), failure);
     } else if (!copyResourceToProjectFolder(projectFolder, programFolder, TEMPLATE_FOLDER)) {
         Q_EMIT bus->updateStatusBar(QString());
         return false;
@@ -154,40 +162,50 @@ bool ProjectManagerPrivate::copyResourceToProjectFolder(const QString& targetRoo
     return true;
 }
 
-bool ProjectManagerPrivate::refreshTemplateMetadata(const QString& targetRoot, const QString& sourceRoot)
+QString ProjectManagerPrivate::refreshTemplateMetadata(const QString& targetRoot, const QString& sourceRoot)
 {
-    const QString target = targetRoot + QLatin1Char('/') + TEMPLATE_FOLDER + QLatin1Char('/') + TEMPLATE_METADATA;
+    const QString documents = projectDocumentFolder(targetRoot);
+    // The documents are not saved there either; the designer hears of that at a save.
+    if (VeltaneFileSystem::LeadsOutOf(QFile::encodeName(targetRoot).toStdString(),
+                                      QFile::encodeName(documents).toStdString()))
+        return ProjectManager::tr("The project's document folder %1 leads out of the project through a link: "
+                                  "nothing is written there, so its 0.json was not refreshed from the template and "
+                                  "the project's documents cannot be saved. The project opens as it is.")
+            .arg(QDir::toNativeSeparators(documents));
     const QString source = sourceRoot + QLatin1Char('/') + TEMPLATE_FOLDER + QLatin1Char('/') + TEMPLATE_METADATA;
-    const QString partial = target + QStringLiteral(".copying");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial)) {
-        QFile::remove(partial);
-        return false;
-    }
-    // The rename replaces the old file in one step, also when it is read-only.
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
+    // Through a new file renamed into place, which replaces the old one (or a link under
+    // its name) in one step, also when it is read-only.
+    if (!CopyFileContents(QFile::encodeName(source).toStdString(),
+                          QFile::encodeName(QDir(documents).filePath(TEMPLATE_METADATA)).toStdString()))
+        return ProjectManager::tr("Copy script file failed: the project keeps its own 0.json and opens with it.");
+    return QString();
 }
 
-QString ProjectManagerPrivate::setAsideUnreadableFile(const QString& projectFile)
+bool ProjectManagerPrivate::setAsideUnreadableFile(const QString& projectFile, QString& keptAside)
 {
-    QFile file(projectFile);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return QString();
+    keptAside.clear();
+    // Looked at where it is opened: a pipe put under the name since an earlier look is
+    // not waited on.
+    struct stat status {};
+    const int descriptor = OpenRegularFile(QFile::encodeName(projectFile).toStdString(), status);
+    if (descriptor < 0)
+        return errno != EISDIR && errno != EINVAL; // a file that does not open is read as empty
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return true;
+    }
     QSettings::SettingsMap ignored;
-    const bool readable = ProjectSettings::readXmlFile(file, ignored);
+    const bool readable = ProjectSettings::readXmlDocument(file.readAll(), projectFile, ignored);
     file.close();
     if (readable)
-        return QString();
+        return true;
     const std::string aside = SetFileAside(QFile::encodeName(projectFile).toStdString(), ".unreadable");
-    if (aside.empty()) {
+    if (aside.empty())
         qCWarning(lcProjectManager) << "the unreadable project file" << projectFile << "could not be set aside";
-        return QString();
-    }
-    return QFile::decodeName(aside.c_str());
+    else
+        keptAside = QFile::decodeName(aside.c_str());
+    return true;
 }
 
 bool ProjectManagerPrivate::recuiseSaveRootNodeID(const QString& key, unsigned int id)

@@ -35,8 +35,8 @@ public:
     // Locks the project of the file for this editor. True when the open project's lock
     // already guards it, when a new lock was taken (handed back in lock, for the
     // caller to keep once the project is open), or when the folder takes no lock (the
-    // project is then open unguarded, as the log says); false, with the designer told,
-    // when another editor has the project open.
+    // designer is told that the project opens unguarded); false, with the designer
+    // told, when another editor has the project open.
     bool lockProject(const QString& projectFile, std::unique_ptr<ProjectLock>& lock) const;
     // Settings objects of a project file and its backup, parented to the manager.
     void createProjectSettings(const QString& projectFile, const QString& backupFile);
@@ -56,8 +56,10 @@ public:
     // is overwritten. False (reported to the user) at the first copy that fails.
     bool copyResourceToProjectFolder(const QString& targetRoot, const QString& sourceRoot, const QString& subFolder);
     // Replaces the project's "json/0.json" by the template's, through a temporary
-    // file, so the old file goes only after a complete copy. False when it failed.
-    bool refreshTemplateMetadata(const QString& targetRoot, const QString& sourceRoot);
+    // file, so the old file goes only after a complete copy; never when the folder
+    // leads out of the project through a link. Empty when done, else why not, for the
+    // designer.
+    static QString refreshTemplateMetadata(const QString& targetRoot, const QString& sourceRoot);
 
     // Writes the id to both settings and reads it back, up to six writes.
     bool recuiseSaveRootNodeID(const QString& key, unsigned int id);
@@ -69,9 +71,10 @@ public:
     // project root record the documents already hold; else makes the root record.
     RootOrigin createRootNode(bool lookInDocuments);
     // A project file that exists but cannot be read is renamed beside itself
-    // ("<file>.unreadable", numbered when taken) so that nothing writes over it.
-    // Answers the new name; empty when the file was readable or absent.
-    static QString setAsideUnreadableFile(const QString& projectFile);
+    // ("<file>.unreadable", numbered when taken) so that nothing writes over it;
+    // keptAside is then its new name, empty when the file was readable or absent.
+    // False, with nothing read or moved, when no regular file stands under the name.
+    static bool setAsideUnreadableFile(const QString& projectFile, QString& keptAside);
     // Adds the older layout's particle group when a project still carries it.
     void checkDefaultParticleGroup();
     void createDefaultParticleTemplates(unsigned int parentGroup);

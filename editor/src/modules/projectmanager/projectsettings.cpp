@@ -200,8 +200,13 @@ QSettings::Format ProjectSettings::xmlFormat()
 
 bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map)
 {
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return readXmlDocument(device.readAll(), file != nullptr ? file->fileName() : QString(), map);
+}
+
+bool ProjectSettings::readXmlDocument(const QByteArray& document, const QString& fileName, QSettings::SettingsMap& map)
+{
     qCDebug(lcProjectManager) << "ProjectSettings::readXmlFile";
-    const QByteArray document = device.readAll();
     QXmlStreamReader reader(document);
     QSettings::SettingsMap read;
     if (reader.readNextStartElement()) {
@@ -214,10 +219,9 @@ bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map
     while (!reader.atEnd())
         reader.readNext();
     if (reader.hasError()) {
-        const auto* file = qobject_cast<const QFileDevice*>(&device);
         qCWarning(lcProjectManager).noquote()
             << QStringLiteral("the project settings %1 could not be read: %2 at line %3, column %4")
-                   .arg(file != nullptr ? file->fileName() : QString(), reader.errorString())
+                   .arg(fileName, reader.errorString())
                    .arg(reader.lineNumber())
                    .arg(reader.columnNumber());
         return false;

@@ -32,6 +32,8 @@ public:
     // "config" or it nests deeper than MAX_KEY_DEPTH. Values that do not decode are
     // left out.
     static bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map);
+    // The same reader on a document already read from the file named (for the log).
+    static bool readXmlDocument(const QByteArray& document, const QString& fileName, QSettings::SettingsMap& map);
     // Qt's writer: UTF-8, indented by 4 spaces per level down to the eighth;
     // false when the device did not take every byte.
     static bool writeXmlFile(QIODevice& device, const QSettings::SettingsMap& map);

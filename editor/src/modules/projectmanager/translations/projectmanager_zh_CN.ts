@@ -137,5 +137,21 @@ The changes that are not in them are lost if you go on.
         <source>Project in use</source>
         <translation>工程正在使用中</translation>
     </message>
+    <message>
+        <source>The project %1 could not be locked against a second editor (%2): another Lumora window could open it too. Make sure it is open in no other window, as two editors on one project write over each other's work.</source>
+        <translation>无法锁定工程 %1 以防第二个编辑器打开（%2）：另一个 Lumora 窗口也可能打开它。请确保没有其他窗口打开该工程，因为两个编辑器同时编辑一个工程会互相覆盖对方的工作。</translation>
+    </message>
+    <message>
+        <source>Project not locked</source>
+        <translation>工程未锁定</translation>
+    </message>
+    <message>
+        <source>The project's document folder %1 leads out of the project through a link: nothing is written there, so its 0.json was not refreshed from the template and the project's documents cannot be saved. The project opens as it is.</source>
+        <translation>工程的文档文件夹 %1 通过链接指向工程之外：不会向其中写入任何内容，因此没有用模板刷新其 0.json，工程文档也无法保存。工程按原样打开。</translation>
+    </message>
+    <message>
+        <source>The project cannot be opened: its settings file %1 is no regular file (it is a pipe, a device or a folder) and is left as it is. Put the project's settings file in its place, or remove it, and open the project again.</source>
+        <translation>无法打开工程：其设置文件 %1 不是普通文件（而是管道、设备或文件夹），已保持原样。请在该位置放入工程的设置文件，或将其删除，然后重新打开工程。</translation>
+    </message>
 </context>
 </TS>
