@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace ns_zarn {
@@ -28,6 +29,12 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
 // file gets. Unsynced, the new file takes the name without waiting for the disk: for
 // a file that nothing restores from, written again at the next save.
 bool WriteFileContents(const std::string& destination, const std::string& bytes, bool synced = true);
+
+// The same for a writer that opens files by name (such as the engine's streams):
+// write is given the temporary file's path, writes it whole and closes it, and
+// answers whether everything was written; false keeps the destination as it was.
+bool WriteFileThrough(const std::string& destination, const std::function<bool(const std::string& temporary)>& write,
+                      bool synced = true);
 
 // When a symbolic link stands under path, puts a file of its own in its place that
 // holds what the link showed: the bytes of the regular file it leads to, or nothing.

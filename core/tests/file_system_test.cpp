@@ -57,6 +57,15 @@ bool IsReadOnly(const std::string& path)
     return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
 }
 
+// Writes bytes as the file's new content through a stream on a temporary file.
+bool ReplaceThroughStream(FileSystem& files, const std::string& path, const std::string& bytes)
+{
+    return files.ReplaceFileThroughStream(path, [&bytes](VeltaneDataStream& stream) {
+        return stream.Open() && stream.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size() &&
+               stream.Close();
+    });
+}
+
 // A file system rooted at a fresh folder holding:
 //   project/x.txt, project/.hidden, project/sub/y.txt, project/sub/deeper/z.txt,
 //   project/sub2/w.txt, project/empty/, project/.git/config, docs/ReadMe.TXT
@@ -479,6 +488,8 @@ TEST_F(FileSystemTree, NoWriteReachesWhatALinkLeadsTo)
     } writes[] = {
         {"replaced", [](FileSystem& files, const std::string& path) { return files.ReplaceFileContents(path, "new"); },
          "new"},
+        {"replaced through a stream",
+         [](FileSystem& files, const std::string& path) { return ReplaceThroughStream(files, path, "new"); }, "new"},
         {"streamed",
          [](FileSystem& files, const std::string& path) {
              VeltaneDataStream* stream = files.CreateFileStream(path, WRITE_BINARY);
@@ -557,7 +568,8 @@ TEST_F(FileSystemTree, AReplacedFileKeepsItsPermissions)
 }
 
 // A write that cannot be made says why and leaves what stood under the name, and no
-// temporary file.
+// temporary file: bytes written at once, or through a stream (whose writer may fail
+// on its own too, as a codec that cannot encode).
 TEST_F(FileSystemTree, AFailedReplaceSaysWhyAndLeavesTheOldFile)
 {
     ASSERT_TRUE(WriteWholeFile(m_Folder / "project/sub/old.txt", "previous"));
@@ -571,18 +583,36 @@ TEST_F(FileSystemTree, AFailedReplaceSaysWhyAndLeavesTheOldFile)
         {"project/sub/old.txt", 1024, EFBIG},
     };
     const std::string large(4096, 'L');
-    for (const auto& f : failures) {
-        SCOPED_TRACE(f.path);
-        std::optional<FileSizeLimit> limit;
-        if (f.sizeLimit > 0)
-            limit.emplace(f.sizeLimit);
-        errno = 0;
-        EXPECT_FALSE(m_FileSystem.ReplaceFileContents(f.path, large));
-        EXPECT_EQ(errno, f.error);
-    }
+    const struct {
+        const char* how;
+        std::function<bool(const char* path)> write;
+    } writes[] = {
+        {"at once", [&](const char* path) { return m_FileSystem.ReplaceFileContents(path, large); }},
+        {"through a stream", [&](const char* path) { return ReplaceThroughStream(m_FileSystem, path, large); }},
+    };
+    for (const auto& w : writes)
+        for (const auto& f : failures) {
+            SCOPED_TRACE(std::string(w.how) + ": " + f.path);
+            std::optional<FileSizeLimit> limit;
+            if (f.sizeLimit > 0)
+                limit.emplace(f.sizeLimit);
+            errno = 0;
+            EXPECT_FALSE(w.write(f.path));
+            EXPECT_EQ(errno, f.error);
+        }
+    // A writer that gives up after writing part of the file.
+    EXPECT_FALSE(m_FileSystem.ReplaceFileThroughStream("project/sub/old.txt", [](VeltaneDataStream& stream) {
+        if (stream.Open())
+            stream.Write("half", 4);
+        return false;
+    }));
     EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/old.txt"), "previous");
     EXPECT_EQ(AllEntries(m_Folder / "project/sub"), Sorted({"deeper", "old.txt", "y.txt"}));
     EXPECT_EQ(AllEntries(m_Folder / "project"), Sorted({".git", ".hidden", "empty", "sub", "sub2", "x.txt"}));
+
+    EXPECT_TRUE(ReplaceThroughStream(m_FileSystem, "project/sub/OLD.TXT", large));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/old.txt"), large) << "under the stored spelling";
+    EXPECT_EQ(AllEntries(m_Folder / "project/sub"), Sorted({"deeper", "old.txt", "y.txt"}));
 }
 
 // A link under a name that a writer which follows links is about to write gives way to

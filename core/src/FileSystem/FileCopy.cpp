@@ -231,8 +231,9 @@ int CreateTemporary(const std::string& destination, std::string& temporary)
     return -1;
 }
 
-// Gives the temporary file its bytes and bits: null, or the failing step's name.
-using FillTemporary = std::function<const char*(int descriptor)>;
+// Gives the temporary file (open as descriptor, named temporary) its bytes and bits:
+// null, or the failing step's name.
+using FillTemporary = std::function<const char*(int descriptor, const std::string& temporary)>;
 
 // Writes destination through a temporary file that fill fills (source names what a
 // copy reads, for the log; null for other writes), synced or not.
@@ -249,7 +250,7 @@ bool ReplaceThroughTemporary(const std::string& destination, const char* source,
     // The lock is held until the file has its name: a second descriptor keeps it past
     // the close before the rename.
     const FileDescriptor lockHolder(::dup(out.Get()));
-    const char* failure = fill(out.Get());
+    const char* failure = fill(out.Get(), temporary);
     if (!failure) {
         if (!synced)
             failure = Publish(out, temporary, destination);
@@ -293,6 +294,23 @@ int OpenRegularFile(const std::string& path, struct stat& status)
     return -1;
 }
 
+// Writes destination through a temporary file that fill fills, as a file of the
+// writer's own: one that replaces a file keeps that file's permission bits, with the
+// owner allowed to write.
+bool ReplaceKeepingBits(const std::string& destination, bool synced, const FillTemporary& fill)
+{
+    struct stat replaced {};
+    const bool replacesFile = ::lstat(destination.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    return ReplaceThroughTemporary(destination, nullptr, synced,
+                                   [&](int out, const std::string& temporary) -> const char* {
+                                       if (const char* failure = fill(out, temporary))
+                                           return failure;
+                                       if (replacesFile && ::fchmod(out, (replaced.st_mode & 0777) | S_IWUSR) != 0)
+                                           return "chmod";
+                                       return nullptr;
+                                   });
+}
+
 } // namespace
 
 bool CopyFileContents(const std::string& source, const std::string& destination)
@@ -305,7 +323,7 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
         errno = error;
         return false;
     }
-    return ReplaceThroughTemporary(destination, source.c_str(), true, [&](int out) -> const char* {
+    return ReplaceThroughTemporary(destination, source.c_str(), true, [&](int out, const std::string&) -> const char* {
         const char* failure = nullptr;
         if (!CopyAll(in.Get(), out, failure))
             return failure;
@@ -315,14 +333,16 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
 
 bool WriteFileContents(const std::string& destination, const std::string& bytes, bool synced)
 {
-    struct stat replaced {};
-    const bool replacesFile = ::lstat(destination.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
-    return ReplaceThroughTemporary(destination, nullptr, synced, [&](int out) -> const char* {
-        if (!WriteAll(out, bytes.data(), bytes.size()))
-            return "write";
-        if (replacesFile && ::fchmod(out, (replaced.st_mode & 0777) | S_IWUSR) != 0)
-            return "chmod";
-        return nullptr;
+    return ReplaceKeepingBits(destination, synced, [&](int out, const std::string&) -> const char* {
+        return WriteAll(out, bytes.data(), bytes.size()) ? nullptr : "write";
+    });
+}
+
+bool WriteFileThrough(const std::string& destination, const std::function<bool(const std::string& temporary)>& write,
+                      bool synced)
+{
+    return ReplaceKeepingBits(destination, synced, [&](int, const std::string& temporary) -> const char* {
+        return write(temporary) ? nullptr : "write";
     });
 }
 
@@ -336,7 +356,7 @@ bool ReplaceLinkWithFile(const std::string& path)
     // What the link shows is read only when it is a regular file.
     const FileDescriptor shown(OpenRegularFile(path, status));
     const bool regular = shown.Get() >= 0;
-    const bool replaced = ReplaceThroughTemporary(path, nullptr, true, [&](int out) -> const char* {
+    const bool replaced = ReplaceThroughTemporary(path, nullptr, true, [&](int out, const std::string&) -> const char* {
         const char* failure = nullptr;
         return regular && !CopyAll(shown.Get(), out, failure) ? failure : nullptr;
     });
