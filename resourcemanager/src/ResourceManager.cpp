@@ -38,6 +38,12 @@ VeltaneFileSystem* ResourceManager::GetFileSystem() const
     return m_FileSystem.get();
 }
 
+bool ResourceManager::ReplaceResourceFile(const std::string& relativePath,
+                                          const std::function<bool(VeltaneDataStream&)>& write)
+{
+    return m_FileSystem != nullptr && m_FileSystem->ReplaceFileThroughStream(relativePath, write);
+}
+
 std::vector<std::string> ResourceManager::SplitPathName(const std::string& path)
 {
     return ResourcePath::SplitPathName(path);

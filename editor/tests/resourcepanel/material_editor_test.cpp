@@ -198,8 +198,9 @@ TEST_F(MaterialEditor, TheSavedFileHoldsTheBlendingChoice)
 }
 
 // Where the material's file cannot be written: a folder in its place (whoever runs the
-// test), a full disk. The designer is told which file; the edit stays in the material
-// and in its row, and the next save that can write writes it.
+// test), a full disk. The designer is told which file, which keeps what it held before
+// (a full disk writes none of it); the edit stays in the material and in its row, and
+// the next save that can write writes it.
 TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheNextSave)
 {
     const QString file = materialFile();
@@ -208,6 +209,7 @@ TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheN
         const char* where;
         std::function<void()> spoil;
         std::function<void()> mend;
+        bool fileStays;
     };
     const Case cases[] = {
         {"a folder in the file's place",
@@ -215,8 +217,8 @@ TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheN
              QFile::remove(file);
              QDir().mkpath(file);
          },
-         [&] { QDir().rmdir(file); }},
-        {"a full disk", [&] { fullDisk.emplace(16); }, [&] { fullDisk.reset(); }},
+         [&] { QDir().rmdir(file); }, false},
+        {"a full disk", [&] { fullDisk.emplace(16); }, [&] { fullDisk.reset(); }, true},
     };
     m_Material->SetLightNumber(1);
     showMaterial();
@@ -225,10 +227,13 @@ TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheN
         SCOPED_TRACE(c.where);
         m_Dialogs.m_Messages.clear();
         lights = lights % 3 + 1;
+        const std::string before = ReadWholeFile(file.toStdString());
         c.spoil();
         cell(LIGHTS).setText(QString::number(lights));
         save();
         c.mend();
+        if (c.fileStays)
+            EXPECT_EQ(ReadWholeFile(file.toStdString()), before) << "the file keeps what it held before";
         ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
         const QString said = m_Dialogs.m_Messages.first();
         EXPECT_TRUE(said.startsWith("Error: The material ")) << said.toStdString();
