@@ -170,6 +170,21 @@ TEST_F(MaterialEditor, TheLightNumberIsClampedToThreeWithATip)
     }
 }
 
+// A material that holds more lights than the row takes (one without a number of its
+// own holds the graphics library's default, 4) shows the number a save writes: a save
+// of another row writes what the row shows, without a word.
+TEST_F(MaterialEditor, AMaterialWithMoreLightsThanTheRowTakesShowsWhatASaveWrites)
+{
+    m_Material->SetLightNumber(4);
+    showMaterial();
+    EXPECT_EQ(cell(LIGHTS).text(), "3");
+    check(SHADOW, !checked(SHADOW));
+    save();
+    EXPECT_EQ(savedMaterial().value("lightNumber").toInt(), 3);
+    EXPECT_EQ(cell(LIGHTS).text(), "3");
+    EXPECT_TRUE(m_Dialogs.m_ToolTips.isEmpty()) << m_Dialogs.m_ToolTips.join('\n').toStdString();
+}
+
 TEST_F(MaterialEditor, ACancelledColourDialogKeepsTheColourChosenBefore)
 {
     m_Material->SetAmbient(true, Color(0.5f, 0.5f, 0.5f, 1.0f));

@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace ns_zarn {
 
 namespace {
@@ -137,7 +139,10 @@ void MaterialPropertyTable::readMaterialIntoRows()
     m_pSpecularWidget->setLineEditText(numberText(shininess));
 
     setItemChecked(table->item(ATTENUATION_ROW, 1), m_pMaterial->GetLightAttenuation());
-    table->item(LIGHT_NUMBER_ROW, 1)->setText(QString::number(m_pMaterial->GetLightNumber()));
+    // Shown as a save writes it: a material holding more lights than the row takes
+    // (the graphics library gives 4 to one that names none) is saved with the most it takes.
+    table->item(LIGHT_NUMBER_ROW, 1)
+        ->setText(QString::number(std::min(m_pMaterial->GetLightNumber(), MAX_LIGHT_NUMBER)));
     float toon = 0.0f;
     m_pCartoonWidget->checkBox()->setChecked(m_pMaterial->GetToonShading(toon));
     m_pCartoonWidget->setLineEditText(numberText(toon));
