@@ -71,6 +71,10 @@ The project itself was saved.</source>
         <source>the file cannot be read</source>
         <translation>文件无法读取</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
 </context>
 <context>
     <name>ResourceFiles</name>
