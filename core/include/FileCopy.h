@@ -47,5 +47,8 @@ bool ReplaceLinkWithFile(const std::string& path);
 // pattern, only in the destination's folder, and never one a running write holds.
 // The number removed.
 size_t RemoveStaleCopyTemporaries(const std::string& destination);
+// The same for every file of folder that written names (given a file's name, true
+// when the file is written so): one listing of the folder for all of them.
+size_t RemoveStaleCopyTemporariesIn(const std::string& folder, const std::function<bool(const std::string&)>& written);
 
 } // namespace ns_zarn

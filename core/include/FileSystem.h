@@ -89,6 +89,9 @@ public:
     // end (their temporary files); a copy that is still running keeps its own. The
     // number of files removed.
     size_t RemoveStaleCopies(const std::string& path);
+    // The same for the files of a folder ("" for the root) that written names, given
+    // each name as the folder lists it: the folder is listed once for all of them.
+    size_t RemoveStaleCopiesIn(const std::string& folder, const std::function<bool(const std::string&)>& written);
     // All bits set for a file that cannot be read.
     uint64_t GetFileSize(const std::string& path) override;
     uint64_t GetFolderSize(const std::string& folder, bool recursive) override;

@@ -685,6 +685,46 @@ TEST_F(FileSystemTree, StaleCopiesOfOneDestinationGoAndARunningCopyKeepsItsOwn)
     EXPECT_EQ(m_FileSystem.RemoveStaleCopies("missing/x.txt"), 0u);
 }
 
+// A folder's clean-up reads the folder once for every name it is given: what killed
+// writes of those names left goes, what belongs to other names stays (also names that
+// only differ in the case of a letter: the caller says which names are its own).
+TEST_F(FileSystemTree, StaleCopiesOfAFolderGoForTheNamesItWrites)
+{
+    const Names left = {".x.txt.Ab12Cd", ".sub2.Zz99Zz", ".a.b.c.Cc33Cc"};
+    const Names kept = {".w.txt.Ab12Cd", ".X.TXT.Ab12Cd", ".x.txt.Qq77Rr", "..Ab12Cd", ".x.txt.Ab12"};
+    for (const std::string& name : left)
+        ASSERT_TRUE(WriteWholeFile(m_Folder / ("project/" + name), "half a copy"));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(WriteWholeFile(m_Folder / ("project/" + name), "not a stale copy"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/sub/.x.txt.Ab12Cd", "another folder"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / ".x.txt.Ab12Cd", "the root"));
+    const int running = open((m_Folder / "project/.x.txt.Qq77Rr").c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+
+    Names asked;
+    const auto written = [&asked](const std::string& name) {
+        asked.push_back(name);
+        return name == "x.txt" || name == "sub2" || name == "a.b.c";
+    };
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopiesIn("PROJECT/", written), left.size());
+    close(running);
+    EXPECT_EQ(Sorted(asked), Sorted({"x.txt", "sub2", "a.b.c", "w.txt", "X.TXT", "x.txt"}))
+        << "only names of the temporary files' pattern are asked about";
+
+    const Names entries = AllEntries(m_Folder / "project");
+    for (const std::string& name : left)
+        EXPECT_EQ(IndexOf(entries, name), entries.size()) << name;
+    for (const std::string& name : kept)
+        EXPECT_LT(IndexOf(entries, name), entries.size()) << name;
+    EXPECT_TRUE(PathExists(m_Folder / "project/sub/.x.txt.Ab12Cd"));
+    EXPECT_TRUE(PathExists(m_Folder / ".x.txt.Ab12Cd"));
+
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopiesIn("", written), 1u);
+    EXPECT_FALSE(PathExists(m_Folder / ".x.txt.Ab12Cd"));
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopiesIn("missing", written), 0u);
+}
+
 TEST_F(FileSystemTree, CopyFolderAndSizes)
 {
     m_FileSystem.VeltaneCopyFolder("project", "backup/project");

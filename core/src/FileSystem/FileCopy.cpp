@@ -39,15 +39,18 @@ std::string TemporaryPattern(const std::string& destination)
            std::string(TEMPORARY_SUFFIX_LENGTH, 'X');
 }
 
-bool IsTemporaryName(const char* name, const std::string& prefix)
+// The name of the file whose write a temporary file of that name is, or an empty
+// string when the name is not of the pattern.
+std::string DestinationOfTemporary(const char* name)
 {
     const size_t length = std::strlen(name);
-    if (length != prefix.size() + TEMPORARY_SUFFIX_LENGTH || prefix.compare(0, prefix.size(), name, prefix.size()) != 0)
-        return false;
-    for (size_t i = prefix.size(); i < length; ++i)
+    // "." + at least one letter of a name + "." + the suffix.
+    if (length < TEMPORARY_SUFFIX_LENGTH + 3 || name[0] != '.' || name[length - TEMPORARY_SUFFIX_LENGTH - 1] != '.')
+        return std::string();
+    for (size_t i = length - TEMPORARY_SUFFIX_LENGTH; i < length; ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
+            return std::string();
+    return std::string(name + 1, length - TEMPORARY_SUFFIX_LENGTH - 2);
 }
 
 // A file descriptor closed when it goes out of scope unless closed (and checked)
@@ -367,14 +370,20 @@ bool ReplaceLinkWithFile(const std::string& path)
 
 size_t RemoveStaleCopyTemporaries(const std::string& destination)
 {
-    const std::string folder = FolderPart(destination);
+    const std::string name = LastComponent(destination);
+    return RemoveStaleCopyTemporariesIn(FolderPart(destination),
+                                        [&name](const std::string& written) { return written == name; });
+}
+
+size_t RemoveStaleCopyTemporariesIn(const std::string& folder, const std::function<bool(const std::string&)>& written)
+{
     DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
     if (listing == nullptr)
         return 0;
-    const std::string prefix = TemporaryPrefix(destination);
     size_t removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
-        if (!IsTemporaryName(entry->d_name, prefix))
+        const std::string destination = DestinationOfTemporary(entry->d_name);
+        if (destination.empty() || !written(destination))
             continue;
         FileDescriptor file(::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat status {};

@@ -413,6 +413,12 @@ size_t FileSystem::RemoveStaleCopies(const std::string& path)
     return RemoveStaleCopyTemporaries(ReplacedPath(path));
 }
 
+size_t FileSystem::RemoveStaleCopiesIn(const std::string& folder,
+                                       const std::function<bool(const std::string&)>& written)
+{
+    return RemoveStaleCopyTemporariesIn(ReplacedPath(folder), written);
+}
+
 void FileSystem::VeltaneCopyFolder(const std::string& from, const std::string& to)
 {
     const std::string source = WithoutTrailingSeparators(JoinPath(from));
