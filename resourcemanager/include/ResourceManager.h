@@ -163,6 +163,10 @@ public:
 
 private:
     void BuildResource();
+    // Removes what writes killed before the end left beside the script and the files of
+    // the resources (their temporary files), each folder listed once; a write that
+    // still runs (another program's on the same root) keeps its own.
+    void RemoveStaleWrites();
     bool LoadScript();
     void RecoverUnreadableScript();
     bool RestoreScriptFromBackup(const std::string& script);

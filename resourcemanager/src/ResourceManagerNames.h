@@ -16,11 +16,13 @@ inline constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 // File names and script keys of the resource manager.
 inline const char* const RESOURCE_SCRIPT_FILE = "ResourceScript.script";
 inline const char* const RESOURCE_SCRIPT_EXTENSION = ".script";
-// The extension of the backup a save writes first.
+// The extension and the name of the backup a save writes first.
 #ifdef VELTANE_RUNTIME_BUILD
 inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".gbackup";
+inline const char* const RESOURCE_SCRIPT_BACKUP_FILE = "ResourceScript.gbackup";
 #else
 inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".backup";
+inline const char* const RESOURCE_SCRIPT_BACKUP_FILE = "ResourceScript.backup";
 #endif
 // What RestoreSetting copies over the script when given no path, in both builds.
 inline const char* const RESOURCE_SCRIPT_RESTORE_FILE = "ResourceScript.backup";
