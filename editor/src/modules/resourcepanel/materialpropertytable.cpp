@@ -9,6 +9,7 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcepanellog.h"
 #include "selectvaluewidget.h"
+#include "utilsmodule/materialsaving.h"
 #include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -61,9 +62,6 @@ MaterialPropertyTable::MaterialPropertyTable(QTableWidget* table, QWidget* panel
     : QObject(panel), m_pTable(table), m_pPanel(panel)
 {
     buildRows();
-    MessageHandler* bus = MessageHandler::getInstance();
-    connect(bus, &MessageHandler::saveProject, this, &MaterialPropertyTable::writeUnsavedMaterials);
-    connect(bus, &MessageHandler::closeProject, this, &MaterialPropertyTable::forgetUnsavedMaterials);
 }
 
 MaterialPropertyTable::~MaterialPropertyTable() = default;
@@ -235,15 +233,10 @@ void MaterialPropertyTable::save()
     m_pMaterial->SetDepthWrite(!blending);
     // A file that could not be written keeps its old settings; the edit stays in the
     // material and in the rows, shown in the views, for a later save.
-    ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    if (resources != nullptr && !resources->DumpResource(m_nMaterialID, false, 1)) {
-        m_unsavedMaterials.insert(m_nMaterialID);
+    if (!MaterialSaving::write(m_nMaterialID))
         ResourceFiles::reportUnwritten(m_pPanel,
                                        tr("The material %1").arg(QString::fromStdString(m_pMaterial->GetName())),
                                        {ResourceFiles::fileOf(m_nMaterialID)});
-    } else {
-        m_unsavedMaterials.remove(m_nMaterialID);
-    }
     m_pMaterial->Reload();
 
     MessageHandler* bus = MessageHandler::getInstance();
@@ -252,27 +245,6 @@ void MaterialPropertyTable::save()
     Q_EMIT bus->rebindEditorMaterial(m_nMaterialID);
     qCDebug(lcResourcePanel) << "the material ID is" << m_nMaterialID;
     Q_EMIT bus->takeResourceNewPicture();
-}
-
-void MaterialPropertyTable::writeUnsavedMaterials()
-{
-    ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    const QSet<unsigned int> unsaved = m_unsavedMaterials;
-    for (unsigned int materialId : unsaved) {
-        if (resources != nullptr && resources->DumpResource(materialId, false, 1)) {
-            m_unsavedMaterials.remove(materialId);
-            continue;
-        }
-        const Material* material = MaterialManager::GetSingletonPtr()->GetMaterial(materialId);
-        const QString name = material != nullptr ? QString::fromStdString(material->GetName()) : QString();
-        Q_EMIT MessageHandler::getInstance()->projectFileNotSaved(ResourceFiles::fileOf(materialId),
-                                                                  tr("the material %1 could not be written").arg(name));
-    }
-}
-
-void MaterialPropertyTable::forgetUnsavedMaterials()
-{
-    m_unsavedMaterials.clear();
 }
 
 } // namespace ns_zarn

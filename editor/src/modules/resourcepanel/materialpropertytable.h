@@ -4,7 +4,6 @@
 #include "DesignRecordIds.h"
 
 #include <QObject>
-#include <QSet>
 
 class QColor;
 class QString;
@@ -35,16 +34,11 @@ public:
     // A model's material through its photo group, or a 2D effect's own.
     void showMaterialOfResource(unsigned int nResGroupID, unsigned int nType);
     // Writes the rows into the shown material, saves and reloads it and tells the views.
-    // A material whose file could not be written is unsaved work until a save writes it.
+    // A material whose file could not be written is unsaved work until a save writes it
+    // (MaterialSaving).
     void save();
 
 private:
-    // At the project's save (the bus's saveProject), writes each material whose own save
-    // failed, and reports those that still cannot be written (projectFileNotSaved), so
-    // that the save names them and leaving the project asks before they are dropped.
-    void writeUnsavedMaterials();
-    // The project is left: the designer has had the unsaved materials named.
-    void forgetUnsavedMaterials();
     void buildRows();
     void readMaterialIntoRows();
     void showToolTip(QWidget* anchor, const QString& text);
@@ -59,8 +53,6 @@ private:
     Material* m_pMaterial = nullptr;
     unsigned int m_nModelGroupID = design::NONE;
     unsigned int m_nMaterialID = design::NONE;
-    // The materials whose last save did not reach their file.
-    QSet<unsigned int> m_unsavedMaterials;
 };
 
 } // namespace ns_zarn

@@ -274,10 +274,6 @@
         <source>The material %1</source>
         <translation>材质 %1</translation>
     </message>
-    <message>
-        <source>the material %1 could not be written</source>
-        <translation>材质 %1 无法写入</translation>
-    </message>
 </context>
 <context>
     <name>InputParamDataDialog</name>

@@ -77,6 +77,13 @@ The project itself was saved.</source>
     </message>
 </context>
 <context>
+    <name>ns_zarn::MaterialSaving</name>
+    <message>
+        <source>the material %1 could not be written</source>
+        <translation>材质 %1 无法写入</translation>
+    </message>
+</context>
+<context>
     <name>ResourceFiles</name>
     <message>
         <source>Error</source>
