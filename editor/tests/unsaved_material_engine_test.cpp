@@ -1,21 +1,34 @@
-// A material whose save in the resource panel failed is unsaved work: the project's
-// save names it, and Quit and Close Project ask before it is dropped, as they do for
-// documents and terrains.
+// A material whose save failed, wherever the designer saved it from, is unsaved work:
+// the project's save names it, and Quit and Close Project ask before it is dropped, as
+// they do for documents and terrains.
+#include "DesignRecordIds.h"
+#include "IObject.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "ShippedProjectFixture.h"
+#include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "resourcepanel/resourcematerialwidget.h"
+#include "scenedock/sceneparametereditordialog.h"
+#include "worldeditortype.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <functional>
+
 namespace ns_zarn {
 namespace {
 
-// The Harbour crate's material and the photo group its model is shown by.
+// The Harbour crate's material and the photo group its model is shown by, and the
+// quay stone's material.
 constexpr unsigned int CRATE_MATERIAL = 1026;
+constexpr unsigned int QUAY_MATERIAL = 1027;
+// Two indoor scenes of the sample.
+constexpr unsigned int HARBOUR_SCENE = 100001;
+constexpr unsigned int LIGHTHOUSE_SCENE = 100017;
 constexpr unsigned int CRATE_PHOTO_GROUP = 1200;
 constexpr unsigned int MODEL_NODE = 12;
 constexpr int SHADOW_ROW = 6;
@@ -53,6 +66,11 @@ protected:
     }
 
     static bool Quitting() { return qApp->findChild<QTimer*>("lumoraQuitTimer") != nullptr; }
+    static QString CrateMaterialFile()
+    {
+        return QDir::toNativeSeparators(
+            QString::fromStdString(ResourceManager::GetSingleton().GetResource(CRATE_MATERIAL)->GetFileAbsolutePath()));
+    }
 
     QString m_Folder;
 };
@@ -121,6 +139,71 @@ TEST_F(UnsavedMaterial, AMaterialWhoseSaveFailedIsNamedBySavingAndLeavingAsks)
     EXPECT_EQ(m_Dialogs.m_Questions.size(), 3);
     EXPECT_TRUE(Quitting());
     mend();
+}
+
+// The scene dialogs save materials too: the shadow and light numbers of the scene
+// parameter dialog, and an indoor scene's walls and floor retextured in the view. A
+// save of theirs that failed is said at once, named by Ctrl+S and asked about by Quit
+// until a save writes it.
+TEST_F(UnsavedMaterial, AMaterialTheSceneDialogsCouldNotSaveIsUnsavedWorkToo)
+{
+    // The Harbour scene (indoor, its room not drawn yet) takes the crate's material for
+    // its walls and the quay stone's for its floor, and is shown again with them.
+    VeltaneObjectEngine& engine = VeltaneObjectEngine::GetSingleton();
+    engine.DisableDataRecording();
+    IObject* harbour = engine.GetIObjectPtr(HARBOUR_SCENE);
+    ASSERT_NE(harbour, nullptr);
+    harbour->SetProperty(design::INDOOR_WALL_MATERIAL, CRATE_MATERIAL);
+    harbour->SetProperty(design::INDOOR_FLOOR_MATERIAL, QUAY_MATERIAL);
+    engine.EnableDataRecording();
+    MessageHandler* bus = MessageHandler::getInstance();
+    Q_EMIT bus->signalSceneManagerCurrentItemSceneID(LIGHTHOUSE_SCENE);
+    Q_EMIT bus->signalSceneManagerCurrentItemSceneID(HARBOUR_SCENE);
+    processEvents();
+
+    const struct {
+        const char* where;
+        std::function<void()> save;
+    } saves[] = {
+        {"the scene parameter dialog",
+         [] {
+             SceneParameterEditorDialog dialog(INDOOR_SCENE_MODE, HARBOUR_SCENE);
+             dialog.setSceneParameterData();
+             auto* shadow = dialog.findChild<QCheckBox*>("pWallShadowCheckBox");
+             shadow->setChecked(!shadow->isChecked());
+             dialog.findChild<QPushButton*>("pSaveBtn")->click();
+         }},
+        {"the indoor scene's wall texture",
+         [] { Q_EMIT MessageHandler::getInstance()->wallTextureChanged(QStringLiteral("floor_small1.png")); }},
+    };
+    const QString file = CrateMaterialFile();
+    m_Window->show();
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.where);
+        const std::string before = test::ReadWholeFile(file.toStdString());
+        // A folder in the file's place takes no file, whoever runs the test.
+        ASSERT_TRUE(QFile::rename(file, file + ".aside"));
+        ASSERT_TRUE(QDir().mkpath(file));
+        const int messages = m_Dialogs.m_Messages.size();
+        const int questions = m_Dialogs.m_Questions.size();
+        s.save();
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), messages + 1) << "said at once";
+        EXPECT_TRUE(m_Dialogs.m_Messages.last().contains(file)) << m_Dialogs.m_Messages.last().toStdString();
+
+        action("actionSave")->trigger();
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), messages + 2);
+        EXPECT_TRUE(m_Dialogs.m_Messages.last().contains(file + ": ")) << m_Dialogs.m_Messages.last().toStdString();
+        action("actionQuit")->trigger();
+        ASSERT_EQ(m_Dialogs.m_Questions.size(), questions + 1);
+        EXPECT_TRUE(m_Dialogs.m_Questions.last().contains(file + ": ")) << m_Dialogs.m_Questions.last().toStdString();
+        EXPECT_FALSE(Quitting());
+
+        ASSERT_TRUE(QDir().rmdir(file));
+        ASSERT_TRUE(QFile::rename(file + ".aside", file));
+        action("actionSave")->trigger();
+        EXPECT_EQ(m_Dialogs.m_Messages.size(), messages + 2) << m_Dialogs.m_Messages.join('\n').toStdString();
+        EXPECT_NE(test::ReadWholeFile(file.toStdString()), before) << "written by the project's save";
+    }
 }
 
 } // namespace
