@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include <sys/stat.h>
@@ -39,6 +40,12 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
 // a file that nothing restores from, written again at the next save.
 bool WriteFileContents(const std::string& destination, const std::string& bytes, bool synced = true);
 
+// The same for a writer that opens files by name (such as the engine's streams):
+// write is given the temporary file's path, writes it whole and closes it, and
+// answers whether everything was written; false keeps the destination as it was.
+bool WriteFileThrough(const std::string& destination, const std::function<bool(const std::string& temporary)>& write,
+                      bool synced = true);
+
 // When a symbolic link stands under path, puts a file of its own in its place that
 // holds what the link showed: the bytes of the regular file it leads to, or nothing.
 // Writers that follow links (Qt's settings) then write inside path's folder. True
@@ -50,5 +57,8 @@ bool ReplaceLinkWithFile(const std::string& path);
 // pattern, only in the destination's folder, and never one a running write holds.
 // The number removed.
 size_t RemoveStaleCopyTemporaries(const std::string& destination);
+// The same for every file of folder that written names (given a file's name, true
+// when the file is written so): one listing of the folder for all of them.
+size_t RemoveStaleCopyTemporariesIn(const std::string& folder, const std::function<bool(const std::string&)>& written);
 
 } // namespace ns_zarn

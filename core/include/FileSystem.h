@@ -3,6 +3,7 @@
 
 #include "VeltaneFileSystem.h"
 
+#include <functional>
 #include <memory>
 
 namespace ns_zarn {
@@ -71,6 +72,14 @@ public:
     // link under the name gives way to the new file, and what it led to stays as it
     // was. False, with the old file untouched and errno telling why, otherwise.
     bool ReplaceFileContents(const std::string& path, const std::string& content, bool synced = true);
+    // The same with the content written by write into a stream on a temporary file
+    // beside the file (WriteFileThrough, FileCopy.h): the stream comes closed, as
+    // CreateFileStream makes one for binary writing; write opens it, writes and closes
+    // it, and answers whether all of that went well (a stream it leaves open is closed
+    // after it, and a failed close fails the write). Only then does the file take the
+    // written bytes, whole; otherwise it keeps its old content.
+    bool ReplaceFileThroughStream(const std::string& path, const std::function<bool(VeltaneDataStream&)>& write,
+                                  bool synced = true);
     // True when a regular file its owner may not write stands under path. A link is
     // none: a write puts a file in its place.
     bool IsReadOnlyFile(const std::string& path);
@@ -80,6 +89,9 @@ public:
     // end (their temporary files); a copy that is still running keeps its own. The
     // number of files removed.
     size_t RemoveStaleCopies(const std::string& path);
+    // The same for the files of a folder ("" for the root) that written names, given
+    // each name as the folder lists it: the folder is listed once for all of them.
+    size_t RemoveStaleCopiesIn(const std::string& folder, const std::function<bool(const std::string&)>& written);
     // All bits set for a file that cannot be read.
     uint64_t GetFileSize(const std::string& path) override;
     uint64_t GetFolderSize(const std::string& folder, bool recursive) override;
@@ -98,6 +110,8 @@ private:
 
     // The path below the root, or the path itself when it is absolute.
     std::string JoinPath(const std::string& path) const;
+    // The joined path of a file to replace, under the spelling the disk stores.
+    std::string ReplacedPath(const std::string& path) const;
     std::vector<std::string> ListEntries(const std::string& folder, EntryKind kind, bool recursive,
                                          bool relative) const;
     void CollectEntries(const std::string& prefix, EntryKind kind, bool recursive, bool relative,

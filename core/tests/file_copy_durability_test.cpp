@@ -127,7 +127,7 @@ protected:
 
 } // namespace
 
-// A copy and a write of bytes alike, over a file and as a new one.
+// A copy, a write of bytes and a write through a stream alike, over a file and as a new one.
 TEST_F(FileCopyDurability, EveryWriteIsSyncedBeforeTheRenameThatPublishesIt)
 {
     const std::string bytes = "bytes that must survive a power cut";
@@ -135,10 +135,17 @@ TEST_F(FileCopyDurability, EveryWriteIsSyncedBeforeTheRenameThatPublishesIt)
     const std::function<bool(const char* target)> writes[] = {
         [&](const char* target) { return m_FileSystem.VeltaneCopyFile("source.txt", target, true); },
         [&](const char* target) { return m_FileSystem.ReplaceFileContents(target, bytes); },
+        [&](const char* target) {
+            return m_FileSystem.ReplaceFileThroughStream(target, [&](VeltaneDataStream& stream) {
+                return stream.Open() && stream.Write(bytes.data(), uint32_t(bytes.size())) == bytes.size() &&
+                       stream.Close();
+            });
+        },
     };
+    const char* const kinds[] = {" copied", " written", " streamed"};
     for (size_t write = 0; write < std::size(writes); ++write)
         for (const char* target : {"target.txt", "fresh.txt"}) {
-            SCOPED_TRACE(std::string(target) + (write == 0 ? " copied" : " written"));
+            SCOPED_TRACE(std::string(target) + kinds[write]);
             ASSERT_TRUE(WriteWholeFile(m_Folder / "target.txt", "old"));
             std::filesystem::remove(m_Folder / "fresh.txt");
             const std::vector<std::string> calls = Record([&] { EXPECT_TRUE(writes[write](target)); });

@@ -57,6 +57,15 @@ bool IsReadOnly(const std::string& path)
     return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
 }
 
+// Writes bytes as the file's new content through a stream on a temporary file.
+bool ReplaceThroughStream(FileSystem& files, const std::string& path, const std::string& bytes)
+{
+    return files.ReplaceFileThroughStream(path, [&bytes](VeltaneDataStream& stream) {
+        return stream.Open() && stream.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size() &&
+               stream.Close();
+    });
+}
+
 // A file system rooted at a fresh folder holding:
 //   project/x.txt, project/.hidden, project/sub/y.txt, project/sub/deeper/z.txt,
 //   project/sub2/w.txt, project/empty/, project/.git/config, docs/ReadMe.TXT
@@ -509,6 +518,8 @@ TEST_F(FileSystemTree, NoWriteReachesWhatALinkLeadsTo)
     } writes[] = {
         {"replaced", [](FileSystem& files, const std::string& path) { return files.ReplaceFileContents(path, "new"); },
          "new"},
+        {"replaced through a stream",
+         [](FileSystem& files, const std::string& path) { return ReplaceThroughStream(files, path, "new"); }, "new"},
         {"streamed",
          [](FileSystem& files, const std::string& path) {
              VeltaneDataStream* stream = files.CreateFileStream(path, WRITE_BINARY);
@@ -587,7 +598,8 @@ TEST_F(FileSystemTree, AReplacedFileKeepsItsPermissions)
 }
 
 // A write that cannot be made says why and leaves what stood under the name, and no
-// temporary file.
+// temporary file: bytes written at once, or through a stream (whose writer may fail
+// on its own too, as a codec that cannot encode).
 TEST_F(FileSystemTree, AFailedReplaceSaysWhyAndLeavesTheOldFile)
 {
     ASSERT_TRUE(WriteWholeFile(m_Folder / "project/sub/old.txt", "previous"));
@@ -601,18 +613,36 @@ TEST_F(FileSystemTree, AFailedReplaceSaysWhyAndLeavesTheOldFile)
         {"project/sub/old.txt", 1024, EFBIG},
     };
     const std::string large(4096, 'L');
-    for (const auto& f : failures) {
-        SCOPED_TRACE(f.path);
-        std::optional<FileSizeLimit> limit;
-        if (f.sizeLimit > 0)
-            limit.emplace(f.sizeLimit);
-        errno = 0;
-        EXPECT_FALSE(m_FileSystem.ReplaceFileContents(f.path, large));
-        EXPECT_EQ(errno, f.error);
-    }
+    const struct {
+        const char* how;
+        std::function<bool(const char* path)> write;
+    } writes[] = {
+        {"at once", [&](const char* path) { return m_FileSystem.ReplaceFileContents(path, large); }},
+        {"through a stream", [&](const char* path) { return ReplaceThroughStream(m_FileSystem, path, large); }},
+    };
+    for (const auto& w : writes)
+        for (const auto& f : failures) {
+            SCOPED_TRACE(std::string(w.how) + ": " + f.path);
+            std::optional<FileSizeLimit> limit;
+            if (f.sizeLimit > 0)
+                limit.emplace(f.sizeLimit);
+            errno = 0;
+            EXPECT_FALSE(w.write(f.path));
+            EXPECT_EQ(errno, f.error);
+        }
+    // A writer that gives up after writing part of the file.
+    EXPECT_FALSE(m_FileSystem.ReplaceFileThroughStream("project/sub/old.txt", [](VeltaneDataStream& stream) {
+        if (stream.Open())
+            stream.Write("half", 4);
+        return false;
+    }));
     EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/old.txt"), "previous");
     EXPECT_EQ(AllEntries(m_Folder / "project/sub"), Sorted({"deeper", "old.txt", "y.txt"}));
     EXPECT_EQ(AllEntries(m_Folder / "project"), Sorted({".git", ".hidden", "empty", "sub", "sub2", "x.txt"}));
+
+    EXPECT_TRUE(ReplaceThroughStream(m_FileSystem, "project/sub/OLD.TXT", large));
+    EXPECT_EQ(ReadWholeFile(m_Folder / "project/sub/old.txt"), large) << "under the stored spelling";
+    EXPECT_EQ(AllEntries(m_Folder / "project/sub"), Sorted({"deeper", "old.txt", "y.txt"}));
 }
 
 // A link under a name that a writer which follows links is about to write gives way to
@@ -683,6 +713,46 @@ TEST_F(FileSystemTree, StaleCopiesOfOneDestinationGoAndARunningCopyKeepsItsOwn)
     EXPECT_TRUE(PathExists(m_Folder / "project/sub/.x.txt.Ab12Cd"));
     EXPECT_EQ(ReadWholeFile(m_Folder / "project/x.txt"), "project/x.txt");
     EXPECT_EQ(m_FileSystem.RemoveStaleCopies("missing/x.txt"), 0u);
+}
+
+// A folder's clean-up reads the folder once for every name it is given: what killed
+// writes of those names left goes, what belongs to other names stays (also names that
+// only differ in the case of a letter: the caller says which names are its own).
+TEST_F(FileSystemTree, StaleCopiesOfAFolderGoForTheNamesItWrites)
+{
+    const Names left = {".x.txt.Ab12Cd", ".sub2.Zz99Zz", ".a.b.c.Cc33Cc"};
+    const Names kept = {".w.txt.Ab12Cd", ".X.TXT.Ab12Cd", ".x.txt.Qq77Rr", "..Ab12Cd", ".x.txt.Ab12"};
+    for (const std::string& name : left)
+        ASSERT_TRUE(WriteWholeFile(m_Folder / ("project/" + name), "half a copy"));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(WriteWholeFile(m_Folder / ("project/" + name), "not a stale copy"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / "project/sub/.x.txt.Ab12Cd", "another folder"));
+    ASSERT_TRUE(WriteWholeFile(m_Folder / ".x.txt.Ab12Cd", "the root"));
+    const int running = open((m_Folder / "project/.x.txt.Qq77Rr").c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+
+    Names asked;
+    const auto written = [&asked](const std::string& name) {
+        asked.push_back(name);
+        return name == "x.txt" || name == "sub2" || name == "a.b.c";
+    };
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopiesIn("PROJECT/", written), left.size());
+    close(running);
+    EXPECT_EQ(Sorted(asked), Sorted({"x.txt", "sub2", "a.b.c", "w.txt", "X.TXT", "x.txt"}))
+        << "only names of the temporary files' pattern are asked about";
+
+    const Names entries = AllEntries(m_Folder / "project");
+    for (const std::string& name : left)
+        EXPECT_EQ(IndexOf(entries, name), entries.size()) << name;
+    for (const std::string& name : kept)
+        EXPECT_LT(IndexOf(entries, name), entries.size()) << name;
+    EXPECT_TRUE(PathExists(m_Folder / "project/sub/.x.txt.Ab12Cd"));
+    EXPECT_TRUE(PathExists(m_Folder / ".x.txt.Ab12Cd"));
+
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopiesIn("", written), 1u);
+    EXPECT_FALSE(PathExists(m_Folder / ".x.txt.Ab12Cd"));
+    EXPECT_EQ(m_FileSystem.RemoveStaleCopiesIn("missing", written), 0u);
 }
 
 TEST_F(FileSystemTree, CopyFolderAndSizes)

@@ -90,6 +90,19 @@ TEST_F(ResourceConvertors, RefuseWhatIsNotTheirsAndKeepTheLastResult)
     EXPECT_TRUE(m_Resources.GetResourceByName(m_Sources / "picture.png").empty());
 }
 
+// An empty file is no sound and no picture: refused with the reason, and nothing made.
+TEST_F(ResourceConvertors, RefuseAnEmptyFileAndSaySo)
+{
+    ConvertParam param;
+    for (const char* name : {"silence.wav", "quiet.mp3", "blank.png"}) {
+        SCOPED_TRACE(name);
+        const std::string source = Source(name, "");
+        EXPECT_FALSE(m_Manager.Convert(source, param, ""));
+        EXPECT_EQ(m_Manager.GetLastError(), "the file is empty");
+        EXPECT_TRUE(m_Resources.GetResourceByName(source).empty());
+    }
+}
+
 TEST_F(ResourceConvertors, KnowTheirManager)
 {
     EXPECT_EQ(m_Audio->GetConvertManager(), &m_Manager);

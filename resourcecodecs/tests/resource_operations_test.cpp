@@ -1,4 +1,5 @@
 // Tests of the resource manager's operations on resources, groups and the script.
+#include "FileSizeLimit.h"
 #include "Resource.h"
 #include "ResourceRootFixture.h"
 #include "TextEntity.h"
@@ -7,6 +8,10 @@
 #include "VeltaneJsoncppEntity.h"
 
 #include <json/reader.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -23,6 +28,16 @@ Ids IdsOf(const Json::Value& list)
     for (const Json::Value& element : list)
         ids.push_back(element.asUInt());
     return ids;
+}
+
+// The names in a folder, hidden ones too.
+std::vector<std::string> AllEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Json::Value ParseFile(const std::string& path)
@@ -114,6 +129,52 @@ TEST_F(ResourceOperationsTest, FailedCopyLeavesNoResource)
     m_Manager->DestoryResource(next);
     EXPECT_EQ(m_Manager->CreateResourceByCopyFile(m_Root / "outside.text", "text", "copy", false), 0xFFFFFFFFu);
     EXPECT_FALSE(m_Manager->HaveResource(next));
+}
+
+// A dump that cannot write the whole file (a full disk, a folder in the file's place)
+// fails and leaves the file as it was, with nothing beside it; the next dump that can
+// write writes the change.
+TEST_F(ResourceOperationsTest, ADumpThatCannotWriteLeavesTheOldFileWhole)
+{
+    Start();
+    const std::string large(4096, 'x');
+    const struct {
+        uint32_t handle;
+        const char* file;
+        std::function<void(ResourceEntity*)> change;
+    } resources[] = {
+        {1024, "json/1024.json",
+         [&](ResourceEntity* entity) { (*dynamic_cast<VeltaneJsoncppEntity*>(entity)->GetEntityPtr())["x"] = large; }},
+        {1025, "text/1025.text",
+         [&](ResourceEntity* entity) { *dynamic_cast<TextEntity*>(entity)->GetEntityPtr() = large; }},
+    };
+    for (const auto& r : resources) {
+        ASSERT_TRUE(m_Manager->LoadResource(r.handle, false, 1));
+        r.change(m_Manager->GetResourceEntity(r.handle));
+        const std::string before = ReadWholeFile(m_Root / r.file);
+        const std::string folder = std::filesystem::path(m_Root / r.file).parent_path();
+        const std::vector<std::string> entries = AllEntries(folder);
+        for (const char* failure : {"a full disk", "a folder in the file's place"}) {
+            SCOPED_TRACE(std::string(r.file) + " on " + failure);
+            const bool fullDisk = std::string(failure) == "a full disk";
+            bool dumped = true;
+            if (fullDisk) {
+                FileSizeLimit limit(64);
+                dumped = m_Manager->DumpResource(r.handle, false, 1);
+            } else {
+                std::filesystem::rename(m_Root / r.file, m_Root / "kept");
+                std::filesystem::create_directory(m_Root / r.file);
+                dumped = m_Manager->DumpResource(r.handle, false, 1);
+                std::filesystem::remove(m_Root / r.file);
+                std::filesystem::rename(m_Root / "kept", m_Root / r.file);
+            }
+            EXPECT_FALSE(dumped);
+            EXPECT_EQ(ReadWholeFile(m_Root / r.file), before);
+            EXPECT_EQ(AllEntries(folder), entries);
+        }
+        ASSERT_TRUE(m_Manager->DumpResource(r.handle, false, 1));
+        EXPECT_NE(ReadWholeFile(m_Root / r.file).find(large), std::string::npos);
+    }
 }
 
 TEST_F(ResourceOperationsTest, DestoryResourceWithAFile)

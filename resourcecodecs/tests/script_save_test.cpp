@@ -61,7 +61,7 @@ TEST_F(ScriptSaveTest, BackupThatCannotBeWrittenLeavesTheScriptUnchanged)
 }
 
 // The backup is cut short by a file size limit in a child process; the child
-// reports whether Save said false, the parent checks the script.
+// reports whether Save said false, the parent checks the script and the backup.
 TEST_F(ScriptSaveTest, ShortWriteOfTheBackupLeavesTheScriptUnchanged)
 {
     const std::string before = Script();
@@ -70,6 +70,9 @@ TEST_F(ScriptSaveTest, ShortWriteOfTheBackupLeavesTheScriptUnchanged)
     if (child == 0) {
         signal(SIGXFSZ, SIG_IGN);
         Start();
+        // An earlier save leaves a backup of the script as it is.
+        if (!m_Manager->Save())
+            _exit(2);
         m_Manager->StoreGroup(m_Manager->CreateGroup(0, "a long name that makes the script larger than before"));
         const rlimit limit{static_cast<rlim_t>(before.size() / 2), static_cast<rlim_t>(before.size() / 2)};
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -80,9 +83,12 @@ TEST_F(ScriptSaveTest, ShortWriteOfTheBackupLeavesTheScriptUnchanged)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "Save must report the failed write";
-    EXPECT_EQ(Script(), before);
-    // Nor does a cut backup stay, for a later restore to take.
-    EXPECT_FALSE(PathExists(m_Root / SCRIPT_BACKUP));
+    // The script is the earlier save's, and so is the backup, whole, for a later
+    // restore to take.
+    const std::string saved = Script();
+    EXPECT_TRUE(Parse(saved).isObject());
+    EXPECT_EQ(saved.find("a long name"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(m_Root / SCRIPT_BACKUP), saved);
 }
 
 // The script or its backup planted as a link, as a folder received in an archive may

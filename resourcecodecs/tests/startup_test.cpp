@@ -6,6 +6,11 @@
 #include "Resource.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ns_zarn::test {
 namespace {
@@ -126,6 +131,74 @@ TEST_F(StartupTest, UninitilizeWithoutUnloadLeavesEntitiesToTheirOwner)
     std::unique_ptr<ResourceEntity> kept(m_Manager->GetResourceEntity(1025));
     m_Manager->Uninitilize(false);
     EXPECT_EQ(kept->GetEntityType(), "TextEntity");
+}
+
+// The names in a folder that begin with prefix, hidden ones too.
+std::vector<std::string> EntriesStartingWith(const std::string& folder, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save killed mid-write leaves its temporary file beside the resource file or the
+// script: the next start removes it. A write that still runs (another editor on the
+// same root) keeps its own, and files that only look like such leftovers stay.
+TEST_F(StartupTest, InitilizeRemovesWhatKilledSavesLeftBesideTheFiles)
+{
+    // A save of 1024 killed in a child process, half written.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Start();
+        m_Manager->ReplaceResourceFile("json/1024.json", [](VeltaneDataStream& stream) {
+            if (stream.Open() && stream.Write("{ \"half", 7) == 7 && stream.Flush())
+                _exit(0);
+            return false;
+        });
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not stop mid-write";
+    ASSERT_EQ(EntriesStartingWith(m_Root / "json", ".1024.json.").size(), 1u);
+
+    const std::vector<std::string> killed = {
+        "json/.1026.json.Zz99Zz",
+        "text/.1025.text.Qw12Er",
+        ".ResourceScript.script.Ty34Ui",
+        std::string(".") + SCRIPT_BACKUP + ".Op56As",
+    };
+    const std::vector<std::string> kept = {
+        "json/.1024.json.Rr55Rr", // a running save's
+        "json/.notes.txt.Ab12Cd", // beside a file no resource names
+        "json/1024.json.Ab12Cd",   "json/.1024.json.tmp", "json/.1024.json.Ab12Cd.old",
+        "text/.1024.json.Ab12Cd",  // the name of a resource file of another folder
+        "other/.1024.json.Ab12Cd", // in a folder no resource lives in
+    };
+    std::filesystem::create_directory(m_Root / "other");
+    for (const std::string& file : killed)
+        ASSERT_TRUE(WriteWholeFile(m_Root / file, "half a save"));
+    for (const std::string& file : kept)
+        ASSERT_TRUE(WriteWholeFile(m_Root / file, "not a killed save"));
+    const int running = open((m_Root / kept.front()).c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX), 0);
+
+    Start();
+    close(running);
+    for (const std::string& file : killed)
+        EXPECT_FALSE(PathExists(m_Root / file)) << file;
+    for (const std::string& file : kept)
+        EXPECT_EQ(ReadWholeFile(m_Root / file), "not a killed save") << file;
+    EXPECT_EQ(EntriesStartingWith(m_Root / "json", ".1024.json."),
+              (std::vector<std::string>{".1024.json.Ab12Cd.old", ".1024.json.Rr55Rr", ".1024.json.tmp"}));
+    EXPECT_EQ(ReadWholeFile(m_Root / "json/1024.json"),
+              ReadWholeFile(std::string(RESOURCE_FIXTURE_DIR) + "/json/1024.json"));
+    EXPECT_EQ(m_Manager->GetResourceByFilePath("json/1024.json"), 1024u);
 }
 
 #ifdef VELTANE_RUNTIME_BUILD

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ns_zarn {
@@ -34,6 +35,13 @@ public:
         uint32_t handle = INVALID_PROPERTY_HANDLE;
     };
 
+    // A folder that holds files of resources: its root-relative path ("" for the root,
+    // otherwise ending in "/") and the lower-cased names of its files.
+    struct FolderFiles {
+        std::string path;
+        std::unordered_set<std::string> names;
+    };
+
     ResourceFileCollection();
     ~ResourceFileCollection() override;
     ResourceFileCollection(const ResourceFileCollection&) = delete;
@@ -55,6 +63,8 @@ public:
     std::string GetFileName(const uint32_t& handle) const;
     std::string GetFileRelativePathName(const uint32_t& handle) const;
     std::string GetFileAbsolutePathName(const uint32_t& handle) const;
+    // Every folder of the tree, the root first, with the names of its files.
+    std::vector<FolderFiles> GetFolderFiles() const;
 
     static std::vector<std::string> SplitPathName(const std::string& path);
 
@@ -71,6 +81,7 @@ private:
     void EnterFile(FILE* file, const uint32_t& handle);
     void DeleteFile(FILE* file);
     void DeleteFolder(FOLDER* folder);
+    static void CollectFolderFiles(const FOLDER& folder, const std::string& path, std::vector<FolderFiles>& folders);
     static FOLDER* CreateFolder();
     static FILE* CreateNewFile();
     static void ReleaseFile(FILE*& file);

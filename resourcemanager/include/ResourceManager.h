@@ -66,6 +66,10 @@ public:
     bool IsInitilized() const { return m_Initialized; }
     std::string GetRootFolder() const { return m_RootFolder; }
     VeltaneFileSystem* GetFileSystem() const;
+    // Writes the file below the root through write's stream, as a new file that takes
+    // the file's place only once written whole (FileSystem::ReplaceFileThroughStream):
+    // whatever fails, the file keeps its old content. Every resource file is written so.
+    bool ReplaceResourceFile(const std::string& relativePath, const std::function<bool(VeltaneDataStream&)>& write);
     ResourceDataManager* GetResourceDataManager() const { return m_DataManager.get(); }
     ResourceSerializeManager* GetResourceSerializeManager() const { return m_SerializeManager.get(); }
     ResourceCollection* GetResourceCollection() const { return m_Collection.get(); }
@@ -159,6 +163,10 @@ public:
 
 private:
     void BuildResource();
+    // Removes what writes killed before the end left beside the script and the files of
+    // the resources (their temporary files), each folder listed once; a write that
+    // still runs (another program's on the same root) keeps its own.
+    void RemoveStaleWrites();
     bool LoadScript();
     void RecoverUnreadableScript();
     bool RestoreScriptFromBackup(const std::string& script);

@@ -56,8 +56,9 @@ public:
     bool LoadResource(Resource* resource, ResourceEntity*& entity);
     bool UnloadResource(Resource* resource);
     // Writes the resource's entity to its file, unless the serializer knows that the
-    // file holds the entity as it is already. The resource manager script is written
-    // to its backup first and then moved over the script (safe save).
+    // file holds the entity as it is already. The file is replaced by a new one written
+    // whole, so that a failed write leaves it as it was. The resource manager script is
+    // written to its backup first and then copied over the script (safe save).
     bool DumpResource(Resource* resource);
 
     void PrepareLoad(Resource* resource);

@@ -279,4 +279,25 @@ std::string ResourceFileCollection::GetFileAbsolutePathName(const uint32_t& hand
     return file != nullptr ? m_Root->path + "/" + file->relativePathName : std::string();
 }
 
+std::vector<ResourceFileCollection::FolderFiles> ResourceFileCollection::GetFolderFiles() const
+{
+    std::vector<FolderFiles> folders;
+    VeltaneReadGuard guard(m_Lock);
+    CollectFolderFiles(*m_Root, std::string(), folders);
+    return folders;
+}
+
+void ResourceFileCollection::CollectFolderFiles(const FOLDER& folder, const std::string& path,
+                                                std::vector<FolderFiles>& folders)
+{
+    FolderFiles files{path, {}};
+    // The files map is keyed by the lower-cased name; a shadowed file has the key of
+    // the file that took its name over.
+    for (const auto& entry : folder.files)
+        files.names.insert(entry.first);
+    folders.push_back(std::move(files));
+    for (const auto& child : folder.folders)
+        CollectFolderFiles(*child.second, path + child.second->name + "/", folders);
+}
+
 } // namespace ns_zarn

@@ -16,6 +16,7 @@
 #include "ResourcePlugin.h"
 #include "ResourceScript.h"
 #include "ResourceSerializeManager.h"
+#include "StringHelper.h"
 
 namespace ns_zarn {
 
@@ -36,6 +37,12 @@ ResourceManager::~ResourceManager()
 VeltaneFileSystem* ResourceManager::GetFileSystem() const
 {
     return m_FileSystem.get();
+}
+
+bool ResourceManager::ReplaceResourceFile(const std::string& relativePath,
+                                          const std::function<bool(VeltaneDataStream&)>& write)
+{
+    return m_FileSystem != nullptr && m_FileSystem->ReplaceFileThroughStream(relativePath, write);
 }
 
 std::vector<std::string> ResourceManager::SplitPathName(const std::string& path)
@@ -94,6 +101,7 @@ void ResourceManager::Initilize(const std::string& rootFolder)
 
     InitilizeBuilderEnvironment();
     BuildResource();
+    RemoveStaleWrites();
     InstallPlugins();
     InitilizePlugins();
     BindListeners();
@@ -118,6 +126,23 @@ void ResourceManager::BuildResource()
         RecoverUnreadableScript();
     }
     InitilizeResourceBuilder();
+}
+
+void ResourceManager::RemoveStaleWrites()
+{
+    std::vector<ResourceFileCollection::FolderFiles> folders =
+        m_DataManager->GetResourceFileCollection()->GetFolderFiles();
+    // The root (the first folder) holds the script and its backup, which are no files of
+    // resources.
+    for (std::string name : {RESOURCE_SCRIPT_FILE, RESOURCE_SCRIPT_BACKUP_FILE}) {
+        StringHelper::ToLowerCase(name);
+        folders.front().names.insert(name);
+    }
+    for (const ResourceFileCollection::FolderFiles& folder : folders)
+        m_FileSystem->RemoveStaleCopiesIn(folder.path, [&folder](std::string name) {
+            StringHelper::ToLowerCase(name);
+            return folder.names.count(name) != 0;
+        });
 }
 
 bool ResourceManager::LoadScript()

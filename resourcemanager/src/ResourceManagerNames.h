@@ -1,4 +1,4 @@
-// The names the resource manager uses: script files, open modes and its load priority.
+// The names the resource manager uses: script files, its read mode and its load priority.
 #pragma once
 
 #include "VeltaneDataStream.h"
@@ -7,20 +7,22 @@
 
 namespace ns_zarn {
 
-// Open modes of resource files, and the priority of the manager's own
-// synchronous loads and saves.
+// The open mode resource files are read with (they are written as new files that
+// replace them, FileSystem::ReplaceFileThroughStream), and the priority of the
+// manager's own synchronous loads and saves.
 inline constexpr uint8_t OPEN_TO_READ = STREAM_MODE_IN | STREAM_MODE_BINARY;
-inline constexpr uint8_t OPEN_TO_WRITE = STREAM_MODE_OUT | STREAM_MODE_BINARY;
 inline constexpr uint8_t SYNCHRONOUS_PRIORITY = 1;
 
 // File names and script keys of the resource manager.
 inline const char* const RESOURCE_SCRIPT_FILE = "ResourceScript.script";
 inline const char* const RESOURCE_SCRIPT_EXTENSION = ".script";
-// The extension of the backup a save writes first.
+// The extension and the name of the backup a save writes first.
 #ifdef VELTANE_RUNTIME_BUILD
 inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".gbackup";
+inline const char* const RESOURCE_SCRIPT_BACKUP_FILE = "ResourceScript.gbackup";
 #else
 inline const char* const RESOURCE_SCRIPT_BACKUP_EXTENSION = ".backup";
+inline const char* const RESOURCE_SCRIPT_BACKUP_FILE = "ResourceScript.backup";
 #endif
 // What RestoreSetting copies over the script when given no path, in both builds.
 inline const char* const RESOURCE_SCRIPT_RESTORE_FILE = "ResourceScript.backup";

@@ -226,16 +226,13 @@ uint32_t ResourceManager::CreateResourceByBytes(const std::vector<uint8_t>& byte
                                                 const std::string& name, bool temp)
 {
     return CreateResourceWithFile(typeName, name, temp, [this, &bytes](const std::string& relativePath) {
-        // Written as resource dumps write their files: straight to its place.
-        VeltaneDataStream* stream = m_FileSystem->CreateFileStream(relativePath, OPEN_TO_WRITE);
-        bool written = stream != nullptr && stream->Open();
-        if (written) {
-            written = stream->Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size();
-            written = stream->Flush() && written;
-            written = stream->Close() && written;
-        }
-        if (stream != nullptr)
-            m_FileSystem->DestoryFileStream(stream);
+        // Written as resource dumps write their files: whole, or not at all.
+        const bool written = ReplaceResourceFile(relativePath, [&bytes](VeltaneDataStream& stream) {
+            if (!stream.Open())
+                return false;
+            const bool whole = stream.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size();
+            return stream.Close() && whole;
+        });
         if (!written)
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "ResourceManager cannot write the file [%s]",
                               relativePath.c_str());

@@ -7,7 +7,6 @@
 #include "ResourceManagerLog.h"
 #include "ResourceManagerNames.h"
 #include "ResourceScript.h"
-#include "StringHelper.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,8 +28,7 @@ bool EntryExists(const std::string& path)
 // editor's, which a player started in the editor's folder finds there).
 std::vector<std::string> ScriptBackups()
 {
-    const std::string own =
-        StringHelper::ReplaceAll(RESOURCE_SCRIPT_FILE, RESOURCE_SCRIPT_EXTENSION, RESOURCE_SCRIPT_BACKUP_EXTENSION);
+    const std::string own = RESOURCE_SCRIPT_BACKUP_FILE;
     if (own == RESOURCE_SCRIPT_RESTORE_FILE)
         return {own};
     return {own, RESOURCE_SCRIPT_RESTORE_FILE};

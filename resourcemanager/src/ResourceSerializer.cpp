@@ -97,26 +97,27 @@ bool ResourceSerializer::DumpResource(Resource* resource)
     const bool safeSave = targetPath.find(RESOURCE_SCRIPT_FILE) != std::string::npos;
     if (safeSave)
         writePath = StringHelper::ReplaceAll(targetPath, RESOURCE_SCRIPT_EXTENSION, RESOURCE_SCRIPT_BACKUP_EXTENSION);
-
-    VeltaneFileSystem* fileSystem = ResourceManager::GetSingleton().GetFileSystem();
-    VeltaneDataStream* stream = fileSystem->CreateFileStream(writePath, OPEN_TO_WRITE);
-    if (stream == nullptr)
+    if (writePath.empty())
         return false;
-    bool dumped = DumpResourceImpl(TypeNameOf(resource), *stream, resource->GetResourceEntity());
-    fileSystem->DestoryFileStream(stream);
+
+    // The file takes the new content only once it is written whole: a full disk or a
+    // failing codec leaves the old content as it was, never a cut or empty file.
+    ResourceManager& manager = ResourceManager::GetSingleton();
+    bool dumped = manager.ReplaceResourceFile(writePath, [this, resource](VeltaneDataStream& stream) {
+        return DumpResourceImpl(TypeNameOf(resource), stream, resource->GetResourceEntity());
+    });
     if (!dumped) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource Serializer dump resource [id:%d] fail",
                           static_cast<int>(resource->GetId()));
-        // A cut backup is no backup: restoring the script from it would lose the script.
-        if (safeSave)
-            fileSystem->DeleteExistedFile(writePath);
         return false;
     }
     PostDumpImpl();
     // The script is replaced only by a completely written backup, and atomically,
     // so that a failure at any point leaves the previous script in place.
-    if (safeSave)
-        dumped = CopyFileContents(AbsoluteOf(*fileSystem, writePath), AbsoluteOf(*fileSystem, targetPath));
+    if (safeSave) {
+        const VeltaneFileSystem& fileSystem = *manager.GetFileSystem();
+        dumped = CopyFileContents(AbsoluteOf(fileSystem, writePath), AbsoluteOf(fileSystem, targetPath));
+    }
     if (dumped)
         WrittenImpl(resource, targetPath);
     return dumped;

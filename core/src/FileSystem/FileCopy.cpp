@@ -39,15 +39,18 @@ std::string TemporaryPattern(const std::string& destination)
            std::string(TEMPORARY_SUFFIX_LENGTH, 'X');
 }
 
-bool IsTemporaryName(const char* name, const std::string& prefix)
+// The name of the file whose write a temporary file of that name is, or an empty
+// string when the name is not of the pattern.
+std::string DestinationOfTemporary(const char* name)
 {
     const size_t length = std::strlen(name);
-    if (length != prefix.size() + TEMPORARY_SUFFIX_LENGTH || prefix.compare(0, prefix.size(), name, prefix.size()) != 0)
-        return false;
-    for (size_t i = prefix.size(); i < length; ++i)
+    // "." + at least one letter of a name + "." + the suffix.
+    if (length < TEMPORARY_SUFFIX_LENGTH + 3 || name[0] != '.' || name[length - TEMPORARY_SUFFIX_LENGTH - 1] != '.')
+        return std::string();
+    for (size_t i = length - TEMPORARY_SUFFIX_LENGTH; i < length; ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
+            return std::string();
+    return std::string(name + 1, length - TEMPORARY_SUFFIX_LENGTH - 2);
 }
 
 // A file descriptor closed when it goes out of scope unless closed (and checked)
@@ -231,8 +234,9 @@ int CreateTemporary(const std::string& destination, std::string& temporary)
     return -1;
 }
 
-// Gives the temporary file its bytes and bits: null, or the failing step's name.
-using FillTemporary = std::function<const char*(int descriptor)>;
+// Gives the temporary file (open as descriptor, named temporary) its bytes and bits:
+// null, or the failing step's name.
+using FillTemporary = std::function<const char*(int descriptor, const std::string& temporary)>;
 
 // Writes destination through a temporary file that fill fills (source names what a
 // copy reads, for the log; null for other writes), synced or not.
@@ -249,7 +253,7 @@ bool ReplaceThroughTemporary(const std::string& destination, const char* source,
     // The lock is held until the file has its name: a second descriptor keeps it past
     // the close before the rename.
     const FileDescriptor lockHolder(::dup(out.Get()));
-    const char* failure = fill(out.Get());
+    const char* failure = fill(out.Get(), temporary);
     if (!failure) {
         if (!synced)
             failure = Publish(out, temporary, destination);
@@ -270,6 +274,23 @@ bool ReplaceThroughTemporary(const std::string& destination, const char* source,
                           std::strerror(error));
     errno = error;
     return false;
+}
+
+// Writes destination through a temporary file that fill fills, as a file of the
+// writer's own: one that replaces a file keeps that file's permission bits, with the
+// owner allowed to write.
+bool ReplaceKeepingBits(const std::string& destination, bool synced, const FillTemporary& fill)
+{
+    struct stat replaced {};
+    const bool replacesFile = ::lstat(destination.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    return ReplaceThroughTemporary(destination, nullptr, synced,
+                                   [&](int out, const std::string& temporary) -> const char* {
+                                       if (const char* failure = fill(out, temporary))
+                                           return failure;
+                                       if (replacesFile && ::fchmod(out, (replaced.st_mode & 0777) | S_IWUSR) != 0)
+                                           return "chmod";
+                                       return nullptr;
+                                   });
 }
 
 } // namespace
@@ -301,7 +322,7 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
         errno = error;
         return false;
     }
-    return ReplaceThroughTemporary(destination, source.c_str(), true, [&](int out) -> const char* {
+    return ReplaceThroughTemporary(destination, source.c_str(), true, [&](int out, const std::string&) -> const char* {
         const char* failure = nullptr;
         if (!CopyAll(in.Get(), out, failure))
             return failure;
@@ -311,14 +332,16 @@ bool CopyFileContents(const std::string& source, const std::string& destination)
 
 bool WriteFileContents(const std::string& destination, const std::string& bytes, bool synced)
 {
-    struct stat replaced {};
-    const bool replacesFile = ::lstat(destination.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
-    return ReplaceThroughTemporary(destination, nullptr, synced, [&](int out) -> const char* {
-        if (!WriteAll(out, bytes.data(), bytes.size()))
-            return "write";
-        if (replacesFile && ::fchmod(out, (replaced.st_mode & 0777) | S_IWUSR) != 0)
-            return "chmod";
-        return nullptr;
+    return ReplaceKeepingBits(destination, synced, [&](int out, const std::string&) -> const char* {
+        return WriteAll(out, bytes.data(), bytes.size()) ? nullptr : "write";
+    });
+}
+
+bool WriteFileThrough(const std::string& destination, const std::function<bool(const std::string& temporary)>& write,
+                      bool synced)
+{
+    return ReplaceKeepingBits(destination, synced, [&](int, const std::string& temporary) -> const char* {
+        return write(temporary) ? nullptr : "write";
     });
 }
 
@@ -332,7 +355,7 @@ bool ReplaceLinkWithFile(const std::string& path)
     // What the link shows is read only when it is a regular file.
     const FileDescriptor shown(OpenRegularFile(path, status));
     const bool regular = shown.Get() >= 0;
-    const bool replaced = ReplaceThroughTemporary(path, nullptr, true, [&](int out) -> const char* {
+    const bool replaced = ReplaceThroughTemporary(path, nullptr, true, [&](int out, const std::string&) -> const char* {
         const char* failure = nullptr;
         return regular && !CopyAll(shown.Get(), out, failure) ? failure : nullptr;
     });
@@ -343,14 +366,20 @@ bool ReplaceLinkWithFile(const std::string& path)
 
 size_t RemoveStaleCopyTemporaries(const std::string& destination)
 {
-    const std::string folder = FolderPart(destination);
+    const std::string name = LastComponent(destination);
+    return RemoveStaleCopyTemporariesIn(FolderPart(destination),
+                                        [&name](const std::string& written) { return written == name; });
+}
+
+size_t RemoveStaleCopyTemporariesIn(const std::string& folder, const std::function<bool(const std::string&)>& written)
+{
     DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
     if (listing == nullptr)
         return 0;
-    const std::string prefix = TemporaryPrefix(destination);
     size_t removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
-        if (!IsTemporaryName(entry->d_name, prefix))
+        const std::string destination = DestinationOfTemporary(entry->d_name);
+        if (destination.empty() || !written(destination))
             continue;
         FileDescriptor file(::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat status {};

@@ -368,13 +368,35 @@ bool FileSystem::VeltaneCopyFile(const std::string& from, const std::string& to,
     return CopyFileContents(source, destination);
 }
 
+std::string FileSystem::ReplacedPath(const std::string& path) const
+{
+    return StoredSpelling(WithoutTrailingSeparators(JoinPath(path)));
+}
+
 bool FileSystem::ReplaceFileContents(const std::string& path, const std::string& content, bool synced)
 {
     if (path.empty()) {
         errno = ENOENT;
         return false;
     }
-    return WriteFileContents(StoredSpelling(WithoutTrailingSeparators(JoinPath(path))), content, synced);
+    return WriteFileContents(ReplacedPath(path), content, synced);
+}
+
+bool FileSystem::ReplaceFileThroughStream(const std::string& path, const std::function<bool(VeltaneDataStream&)>& write,
+                                          bool synced)
+{
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    return WriteFileThrough(
+        ReplacedPath(path),
+        [&write](const std::string& temporary) {
+            VeltaneFileStream stream(temporary, STREAM_MODE_OUT | STREAM_MODE_BINARY);
+            const bool written = write(stream);
+            return stream.Close() && written;
+        },
+        synced);
 }
 
 bool FileSystem::IsReadOnlyFile(const std::string& path)
@@ -388,7 +410,13 @@ size_t FileSystem::RemoveStaleCopies(const std::string& path)
 {
     if (path.empty())
         return 0;
-    return RemoveStaleCopyTemporaries(StoredSpelling(WithoutTrailingSeparators(JoinPath(path))));
+    return RemoveStaleCopyTemporaries(ReplacedPath(path));
+}
+
+size_t FileSystem::RemoveStaleCopiesIn(const std::string& folder,
+                                       const std::function<bool(const std::string&)>& written)
+{
+    return RemoveStaleCopyTemporariesIn(ReplacedPath(folder), written);
 }
 
 void FileSystem::VeltaneCopyFolder(const std::string& from, const std::string& to)

@@ -170,6 +170,21 @@ TEST_F(MaterialEditor, TheLightNumberIsClampedToThreeWithATip)
     }
 }
 
+// A material that holds more lights than the row takes (one without a number of its
+// own holds the graphics library's default, 4) shows the number a save writes: a save
+// of another row writes what the row shows, without a word.
+TEST_F(MaterialEditor, AMaterialWithMoreLightsThanTheRowTakesShowsWhatASaveWrites)
+{
+    m_Material->SetLightNumber(4);
+    showMaterial();
+    EXPECT_EQ(cell(LIGHTS).text(), "3");
+    check(SHADOW, !checked(SHADOW));
+    save();
+    EXPECT_EQ(savedMaterial().value("lightNumber").toInt(), 3);
+    EXPECT_EQ(cell(LIGHTS).text(), "3");
+    EXPECT_TRUE(m_Dialogs.m_ToolTips.isEmpty()) << m_Dialogs.m_ToolTips.join('\n').toStdString();
+}
+
 TEST_F(MaterialEditor, ACancelledColourDialogKeepsTheColourChosenBefore)
 {
     m_Material->SetAmbient(true, Color(0.5f, 0.5f, 0.5f, 1.0f));
@@ -198,8 +213,9 @@ TEST_F(MaterialEditor, TheSavedFileHoldsTheBlendingChoice)
 }
 
 // Where the material's file cannot be written: a folder in its place (whoever runs the
-// test), a full disk. The designer is told which file; the edit stays in the material
-// and in its row, and the next save that can write writes it.
+// test), a full disk. The designer is told which file, which keeps what it held before
+// (a full disk writes none of it); the edit stays in the material and in its row, and
+// the next save that can write writes it.
 TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheNextSave)
 {
     const QString file = materialFile();
@@ -208,6 +224,7 @@ TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheN
         const char* where;
         std::function<void()> spoil;
         std::function<void()> mend;
+        bool fileStays;
     };
     const Case cases[] = {
         {"a folder in the file's place",
@@ -215,8 +232,8 @@ TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheN
              QFile::remove(file);
              QDir().mkpath(file);
          },
-         [&] { QDir().rmdir(file); }},
-        {"a full disk", [&] { fullDisk.emplace(16); }, [&] { fullDisk.reset(); }},
+         [&] { QDir().rmdir(file); }, false},
+        {"a full disk", [&] { fullDisk.emplace(16); }, [&] { fullDisk.reset(); }, true},
     };
     m_Material->SetLightNumber(1);
     showMaterial();
@@ -225,10 +242,13 @@ TEST_F(MaterialEditor, AMaterialThatCannotBeWrittenIsSaidAndTheEditIsKeptForTheN
         SCOPED_TRACE(c.where);
         m_Dialogs.m_Messages.clear();
         lights = lights % 3 + 1;
+        const std::string before = ReadWholeFile(file.toStdString());
         c.spoil();
         cell(LIGHTS).setText(QString::number(lights));
         save();
         c.mend();
+        if (c.fileStays)
+            EXPECT_EQ(ReadWholeFile(file.toStdString()), before) << "the file keeps what it held before";
         ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
         const QString said = m_Dialogs.m_Messages.first();
         EXPECT_TRUE(said.startsWith("Error: The material ")) << said.toStdString();

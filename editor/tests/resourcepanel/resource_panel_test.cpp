@@ -249,17 +249,22 @@ TEST_F(ResourcePanel, AudioFilesThatConvertAreFiledInOrderAndTheOthersSkipped)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("RIFF....WAVE");
     }
+    // An empty file is no sound: it is refused as an empty model file is.
+    ASSERT_TRUE(QFile(folder + "/silent.wav").open(QIODevice::WriteOnly));
     tabs().setCurrentIndex(3); // "Sound"
-    m_Dialogs.answerFileDialogs({folder + "/horn.wav", folder + "/missing.wav", folder + "/gull.wav"});
+    m_Dialogs.answerFileDialogs(
+        {folder + "/horn.wav", folder + "/missing.wav", folder + "/silent.wav", folder + "/gull.wav"});
     importEntry("Import Audio")->trigger();
     EXPECT_EQ(m_Dialogs.m_DialogCaptions.last(), "Open Audio Files");
     EXPECT_EQ(childNames(view(3)), (QStringList{"bell.wav", "waves.wav", "horn", "gull"}));
     EXPECT_EQ(QSettings().value("Project/Path/LastImportAudioPath").toString(), folder);
-    // The designer is told which file was skipped and why.
+    // The designer is told which files were skipped and why.
     ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
     const QString said = m_Dialogs.m_Messages.first();
     EXPECT_TRUE(said.startsWith("Audio Import: These files were not imported:")) << said.toStdString();
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder + "/missing.wav") + ": ")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(folder + "/silent.wav") + ": the file is empty"))
+        << said.toStdString();
     EXPECT_FALSE(said.contains("horn.wav")) << said.toStdString();
 }
 

@@ -283,8 +283,8 @@ TEST_F(ParticlePreview, AMaterialWhoseFileIsGoneIsMadeAgain)
 }
 
 // A new material whose file cannot be written (a file stands where its folder was): it
-// is said with the file, the particles keep it, and chosen again once the folder is
-// back, it is written.
+// is said with the file, the particles keep it, the project's save names it as unsaved
+// work, and chosen again once the folder is back, it is written and unsaved no more.
 TEST_F(ParticlePreview, AMaterialThatCannotBeWrittenIsSaidKeptAndWrittenWhenChosenAgain)
 {
     m_Preview->addParticleSystemPreview(m_Template);
@@ -295,16 +295,24 @@ TEST_F(ParticlePreview, AMaterialThatCannotBeWrittenIsSaidKeptAndWrittenWhenChos
     ASSERT_TRUE(QDir().rename(folder, folder + ".aside"));
     ASSERT_TRUE(WriteWholeFile(folder.toStdString(), "not a folder"));
     m_Dialogs.m_ToolTips.clear();
+    QSignalSpy unsaved(bus(), &MessageHandler::projectFileNotSaved);
+    const auto namedByTheProjectsSave = [&](const QString& file) {
+        unsaved.clear();
+        Q_EMIT bus()->saveProject();
+        return std::any_of(unsaved.begin(), unsaved.end(),
+                           [&](const QList<QVariant>& report) { return report.at(0).toString() == file; });
+    };
 
     Q_EMIT bus()->setParticleBasicParameter(QStringLiteral("material"), QStringLiteral("Smoke"));
-
-    ASSERT_TRUE(QFile::remove(folder));
-    ASSERT_TRUE(QDir().rename(folder + ".aside", folder));
     const std::string smoke = "Ps/Material//Smoke";
     EXPECT_EQ(systemParameter("material"), smoke) << "the particles keep the material";
     const Material* made = MaterialManager::GetSingletonPtr()->GetMaterial(smoke);
     ASSERT_NE(made, nullptr);
     const QString file = QString::fromStdString(resources->GetResource(made->GetIndex())->GetFileAbsolutePath());
+    EXPECT_TRUE(namedByTheProjectsSave(QDir::toNativeSeparators(file)));
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + ".aside", folder));
     EXPECT_FALSE(QFileInfo::exists(file));
     ASSERT_EQ(m_Dialogs.m_ToolTips.size(), 1);
     EXPECT_TRUE(m_Dialogs.m_ToolTips.first().contains(QString::fromStdString(smoke)))
@@ -316,6 +324,7 @@ TEST_F(ParticlePreview, AMaterialThatCannotBeWrittenIsSaidKeptAndWrittenWhenChos
     Q_EMIT bus()->setParticleBasicParameter(QStringLiteral("material"), QStringLiteral("Smoke"));
     EXPECT_TRUE(QFileInfo(file).isFile()) << "written once it could be";
     EXPECT_EQ(m_Dialogs.m_ToolTips.size(), 1) << m_Dialogs.m_ToolTips.join('\n').toStdString();
+    EXPECT_FALSE(namedByTheProjectsSave(QDir::toNativeSeparators(file)));
 }
 
 TEST_F(ParticlePreview, APropertyThatOnlyLooksLikeMaterialIsSetAsGiven)

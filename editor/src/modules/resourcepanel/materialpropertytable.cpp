@@ -9,12 +9,15 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcepanellog.h"
 #include "selectvaluewidget.h"
+#include "utilsmodule/materialsaving.h"
 #include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace ns_zarn {
 
@@ -134,7 +137,10 @@ void MaterialPropertyTable::readMaterialIntoRows()
     m_pSpecularWidget->setLineEditText(numberText(shininess));
 
     setItemChecked(table->item(ATTENUATION_ROW, 1), m_pMaterial->GetLightAttenuation());
-    table->item(LIGHT_NUMBER_ROW, 1)->setText(QString::number(m_pMaterial->GetLightNumber()));
+    // Shown as a save writes it: a material holding more lights than the row takes
+    // (the graphics library gives 4 to one that names none) is saved with the most it takes.
+    table->item(LIGHT_NUMBER_ROW, 1)
+        ->setText(QString::number(std::min(m_pMaterial->GetLightNumber(), MAX_LIGHT_NUMBER)));
     float toon = 0.0f;
     m_pCartoonWidget->checkBox()->setChecked(m_pMaterial->GetToonShading(toon));
     m_pCartoonWidget->setLineEditText(numberText(toon));
@@ -227,8 +233,7 @@ void MaterialPropertyTable::save()
     m_pMaterial->SetDepthWrite(!blending);
     // A file that could not be written keeps its old settings; the edit stays in the
     // material and in the rows, shown in the views, for a later save.
-    ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    if (resources != nullptr && !resources->DumpResource(m_nMaterialID, false, 1))
+    if (!MaterialSaving::write(m_nMaterialID))
         ResourceFiles::reportUnwritten(m_pPanel,
                                        tr("The material %1").arg(QString::fromStdString(m_pMaterial->GetName())),
                                        {ResourceFiles::fileOf(m_nMaterialID)});

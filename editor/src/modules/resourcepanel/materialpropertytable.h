@@ -34,6 +34,8 @@ public:
     // A model's material through its photo group, or a 2D effect's own.
     void showMaterialOfResource(unsigned int nResGroupID, unsigned int nType);
     // Writes the rows into the shown material, saves and reloads it and tells the views.
+    // A material whose file could not be written is unsaved work until a save writes it
+    // (MaterialSaving).
     void save();
 
 private:

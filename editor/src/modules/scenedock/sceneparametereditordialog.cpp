@@ -13,11 +13,11 @@
 #include "IObject.h"
 #include "Material.h"
 #include "MaterialManager.h"
-#include "ResourceManager.h"
 #include "Vector4.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/materialsaving.h"
 #include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -182,10 +182,9 @@ void SceneParameterEditorDialog::on_pCancelBtn_clicked()
 
 void SceneParameterEditorDialog::saveMaterials()
 {
-    ResourceManager* resources = ResourceManager::GetSingletonPtr();
     QStringList unwritten;
-    const auto dump = [resources, &unwritten](uint32_t handle) {
-        if (resources != nullptr && !resources->DumpResource(handle, false, 1))
+    const auto dump = [&unwritten](uint32_t handle) {
+        if (!MaterialSaving::write(handle))
             unwritten << ResourceFiles::fileOf(handle);
     };
     const IObject* scene = findRecord(sceneObjectId);

@@ -40,7 +40,8 @@ private Q_SLOTS:
 private:
     void setAdvancedVisible(bool visible);
     void paintFogColourIcon();
-    // Loads and stores the materials; a material that could not be written is said.
+    // Loads and stores the materials; a material that could not be written is said, and
+    // is unsaved work until a save writes it (MaterialSaving).
     void loadMaterials();
     void saveMaterials();
     void applyToView() const;

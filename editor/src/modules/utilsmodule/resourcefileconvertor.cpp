@@ -17,9 +17,15 @@ bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, cons
         qCWarning(lcUtilsModule) << "ResourceFileConvertor: no resource manager to import" << sourcePath.c_str();
         return false;
     }
+    const QFileInfo source(QString::fromStdString(sourcePath));
+    // An empty file is no sound and no picture: it would be filed as one that plays or
+    // shows nothing.
+    if (source.isFile() && source.size() == 0) {
+        m_Manager->SetLastError(tr("the file is empty").toStdString());
+        return false;
+    }
     const uint32_t id = resources->CreateResourceByCopyFile(sourcePath, typeName, resourceName, false);
     if (id == resources->InvalidResourceId()) {
-        const QFileInfo source(QString::fromStdString(sourcePath));
         m_Manager->SetLastError(source.isFile() && source.isReadable()
                                     ? tr("it could not be copied into the resources' folder").toStdString()
                                     : tr("the file cannot be read").toStdString());

@@ -23,7 +23,8 @@ public:
 
 protected:
     // False (the manager's lastResourceId untouched, its last error saying why) when
-    // the resource manager could not make the resource or copy the file.
+    // the file is empty or the resource manager could not make the resource or copy
+    // the file.
     bool copyIntoResource(const std::string& sourcePath, const std::string& typeName, const std::string& resourceName);
 
 private:

@@ -18,6 +18,8 @@
 #include "objectaccess.h"
 #include "roomframing.h"
 #include "sceneenvironment.h"
+#include "utilsmodule/materialsaving.h"
+#include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor.h"
 #include "worldeditorlog.h"
@@ -234,12 +236,17 @@ void IndoorSceneImpliment::applyMaterialTexture(unsigned int& materialId, const 
     pass->SetTexturecoordScale(true);
     material->Reload();
     m_pView->graphicsRoot()->RebindMaterial(materialId);
-    // The designer is told when the script could not be written; the material
-    // stays in the editor for a later save.
-    ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    if (resources != nullptr && !resources->DumpResource(materialId, false, 1))
-        qCWarning(lcWorldEditor) << "the indoor material" << materialId << "could not be written";
-    if (resources != nullptr && !ProjectSaving::saveResourceScript())
+    // A material that could not be written is said, and stays in the editor as unsaved
+    // work; the designer is told too when the script could not be written.
+    if (!MaterialSaving::write(materialId)) {
+        const IObject* scene = currentSceneObject();
+        const QString shown = scene != nullptr ? sceneName(*scene) : QString();
+        ResourceFiles::reportUnwritten(m_pView,
+                                       wall ? tr("The wall material of the scene %1").arg(shown)
+                                            : tr("The floor material of the scene %1").arg(shown),
+                                       {ResourceFiles::fileOf(materialId)});
+    }
+    if (ResourceManager::GetSingletonPtr() != nullptr && !ProjectSaving::saveResourceScript())
         qCWarning(lcWorldEditor) << "the indoor material" << materialId << "is listed at a later save";
 }
 

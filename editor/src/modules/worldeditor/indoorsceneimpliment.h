@@ -101,7 +101,8 @@ private:
 
     // The one place where materials change: made anew while a scene is created (or
     // when the scene has none yet), textured with the repeat of the tile size,
-    // shown on every piece and saved as its resource at once.
+    // shown on every piece and saved as its resource at once (one that could not be
+    // written is said, and is unsaved work until a save writes it: MaterialSaving).
     void applyMaterialTexture(unsigned int& materialId, const QString& name, const QString& texture, bool wall);
     // Removes the pieces of the last build.
     void removeWallAndFloor();

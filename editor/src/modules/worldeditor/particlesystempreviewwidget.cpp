@@ -11,6 +11,7 @@
 #include "TextureUnit.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectsaving.h"
+#include "utilsmodule/materialsaving.h"
 #include "utilsmodule/resourcefiles.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditorlog.h"
@@ -319,10 +320,10 @@ void ParticleSystemPreviewWidget::prepareMaterial(const QString& sMaterialName, 
 
 void ParticleSystemPreviewWidget::writeMaterial(Material& material, const QString& sMaterialName)
 {
-    if (graphicsRoot()->SaveResource(material.GetIndex()))
+    if (MaterialSaving::write(material.GetIndex()))
         return;
-    showFailure(tr("The particle material %1 could not be written to %2: the particles show it until the editor "
-                   "closes. Choose it again once the file can be written, and it is written then.")
+    showFailure(tr("The particle material %1 could not be written to %2: the particles show it, and the project's "
+                   "next save writes it once the file can be written.")
                     .arg(sMaterialName, ResourceFiles::fileOf(material.GetIndex())));
 }
 

@@ -92,7 +92,7 @@ private:
     // stands for when the project has none; reloaded otherwise.
     void prepareMaterial(const QString& sMaterialName, const QString& sValue, bool bMayCreate);
     // Writes the material's file; one that could not be written is told, and the
-    // material stays in the editor.
+    // material stays in the editor as unsaved work (MaterialSaving).
     void writeMaterial(Material& material, const QString& sMaterialName);
     // Removes the shown object; false (told with the text) when the root refuses.
     bool removeShownObject(const char* sFailure);

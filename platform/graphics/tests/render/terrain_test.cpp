@@ -1,5 +1,6 @@
 // The terrain on OGRE: making it, brush strokes, snapshots, storing and loading,
 // layers, resizing and meeting the ground under a pixel.
+#include "FileSizeLimit.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "SimpleWater.h"
@@ -584,6 +585,31 @@ TEST_F(Terrains, ResizingResamplesTheHeights)
     EXPECT_NEAR(Terrain()->GetHeightAtWorldPosition(0.0f, 0.0f), peak, 0.5f);
     ASSERT_TRUE(m_Root.ResizeTerrain(65, SIDE * 2));
     EXPECT_EQ(Terrain()->GetWorldSize(), SIDE * 2);
+}
+
+// A terrain raised from 65 to 129 points a side and saved when the disk is full: the
+// save fails, and the file keeps the terrain saved before, which loads whole.
+TEST_F(Terrains, ATerrainSavedOnAFullDiskKeepsTheOneSavedBefore)
+{
+    m_Root.SetTerrainBushSize(40);
+    m_Root.UpdateTerrainHeight(0, WIDTH / 2, HEIGHT / 2, m_Editor);
+    ASSERT_TRUE(m_Root.ResizeTerrain(65, SIDE));
+    const std::vector<float> heights = Heights();
+    const uint32_t stored = m_Root.SaveTerrain();
+    ASSERT_NE(stored, GRAPHICS_NONE_ID);
+    const std::string file = Manager().GetResource(stored)->GetFileAbsolutePath();
+    const std::string saved = ReadWholeFile(file);
+
+    ASSERT_TRUE(m_Root.ResizeTerrain(129, SIDE));
+    {
+        FileSizeLimit fullDisk(saved.size());
+        EXPECT_EQ(m_Root.SaveTerrain(), GRAPHICS_NONE_ID);
+    }
+    EXPECT_EQ(ReadWholeFile(file), saved);
+    m_Root.CleanTerrain();
+    ASSERT_TRUE(m_Root.LoadTerrain(stored));
+    EXPECT_EQ(Terrain()->GetPrecision(), 65u);
+    EXPECT_EQ(Heights(), heights);
 }
 
 TEST_F(Terrains, ObjectsAndAirWallsMeetTheTerrainUnderThePixel)

@@ -71,6 +71,17 @@ The project itself was saved.</source>
         <source>the file cannot be read</source>
         <translation>文件无法读取</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+</context>
+<context>
+    <name>ns_zarn::MaterialSaving</name>
+    <message>
+        <source>the material %1 could not be written</source>
+        <translation>材质 %1 无法写入</translation>
+    </message>
 </context>
 <context>
     <name>ResourceFiles</name>

@@ -266,8 +266,8 @@ The file is left as it is.</source>
 <context>
     <name>ns_zarn::ParticleSystemPreviewWidget</name>
     <message>
-        <source>The particle material %1 could not be written to %2: the particles show it until the editor closes. Choose it again once the file can be written, and it is written then.</source>
-        <translation>粒子材质 %1 无法写入 %2：在编辑器关闭之前粒子仍使用它。待该文件可以写入后再次选择它，届时即会写入。</translation>
+        <source>The particle material %1 could not be written to %2: the particles show it, and the project's next save writes it once the file can be written.</source>
+        <translation>粒子材质 %1 无法写入 %2：粒子仍使用它；待该文件可以写入后，项目的下一次保存会写入它。</translation>
     </message>
     <message>
         <source>Set Emitter[%1] Property[%2] Failed.</source>
@@ -327,6 +327,14 @@ The file is left as it is.</source>
     <message>
         <source>wall height</source>
         <translation>墙高</translation>
+    </message>
+    <message>
+        <source>The wall material of the scene %1</source>
+        <translation>场景 %1 的墙面材质</translation>
+    </message>
+    <message>
+        <source>The floor material of the scene %1</source>
+        <translation>场景 %1 的地板材质</translation>
     </message>
 </context>
 <context>
