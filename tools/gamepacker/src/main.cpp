@@ -7,7 +7,8 @@
 // beside the editor with the plug-in it loads. With
 // replace 1 an existing package of that name is replaced, with 0 it is left alone and
 // packing fails. The package is written into a temporary folder and
-// renamed into place at the end, so a failure leaves the destination as it was. The
+// renamed into place at the end, so a failure leaves the destination as it was, and a
+// kill the old package or the new one (see PackageWriter.h). The
 // editor starts it with "1" and "1". The usage and the packed package are said on
 // standard output; what was left out, and failures, on standard error. Every failure
 // ends with a non-zero exit status.

@@ -501,14 +501,16 @@ TEST_F(PackerLinks, ANamedResourceLinkedInsideTheFoldersIsPackedAsItsFile)
     EXPECT_EQ(Read(package / "ground.mesh"), Read(Project() / "textures" / "ground.mesh"));
 }
 
-// A killed pack leaves its temporary folder behind. The next pack into the destination
-// removes every folder of that pattern that no running pack holds (each holds a lock
+// A killed pack leaves its temporary folders behind. The next pack into the destination
+// removes every folder of their patterns that no running pack holds (each holds a lock
 // on its own), whatever game it was for, and nothing else.
 TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
 {
-    const std::vector<std::string> leftovers = {".Harbour.packing-a1B2c3", ".Meadow.walk.packing-Zz9Yy8"};
+    fs::create_directories(Destination() / "Meadow");
+    const std::vector<std::string> leftovers = {".Harbour.packing-a1B2c3", ".Meadow.walk.packing-Zz9Yy8",
+                                                ".Meadow.replaced-a1B2c3"};
     const std::vector<std::string> others = {"Harbour.packing-a1B2c3", ".Harbour.packing-a1B2c3.old",
-                                             ".Harbour.packing-ab", ".Harbour.replaced-a1B2c3"};
+                                             ".Harbour.packing-ab", ".Harbour.replaced-ab"};
     for (const std::vector<std::string>* names : {&leftovers, &others})
         for (const std::string& name : *names) {
             fs::create_directories(Destination() / name / "mesh");
@@ -534,6 +536,29 @@ TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
     EXPECT_TRUE(fs::is_directory(running / "json"));
     EXPECT_TRUE(fs::is_symlink(linked));
     EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
+}
+
+// A pack killed between the two renames of a replacement (on a file system that cannot
+// swap two folders in one) left its game's name empty and the old package set aside:
+// the next pack into the destination puts it back under its name. A set-aside package
+// whose name is taken again is removed.
+TEST_F(GamePacker, AnOldPackageSetAsideByAKilledPackTakesItsNameBack)
+{
+    for (const char* folder : {".Harbour.replaced-a1B2c3", ".Meadow.replaced-Zz9Yy8", "Meadow"})
+        fs::create_directories(Destination() / folder);
+    ASSERT_TRUE(Write(Destination() / ".Harbour.replaced-a1B2c3" / "old.txt", "an older package"));
+    ASSERT_TRUE(Write(Destination() / ".Meadow.replaced-Zz9Yy8" / "old.txt", "an older meadow"));
+    ASSERT_TRUE(Write(Destination() / "Meadow" / "new.txt", "the meadow packed since"));
+
+    const PackResult kept = Pack("1", "0");
+
+    EXPECT_EQ(kept.exitStatus, 1);
+    EXPECT_NE(kept.errors.find("a package already exists"), std::string::npos) << kept.errors;
+    EXPECT_EQ(FilesBelow(Destination()),
+              (std::map<std::string, std::string>{{"Harbour/old.txt", "an older package"},
+                                                  {"Meadow/new.txt", "the meadow packed since"},
+                                                  {"keep.txt", "the user's own file"}}));
+    EXPECT_EQ(EntriesIn(Destination()), 3);
 }
 
 // A destination given through a link is cleaned up as well: the link leads to the
