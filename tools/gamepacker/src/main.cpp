@@ -16,6 +16,7 @@
 #include "PackageContents.h"
 #include "PackageWriter.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,6 +44,10 @@ bool ReadFlag(const char* text, bool& flag)
 int main(int argc, char** argv)
 {
     using namespace ns_zarn;
+
+    // The editor that started the pack watches its output, but may quit first: the
+    // messages then go nowhere, and the pack goes on.
+    std::signal(SIGPIPE, SIG_IGN);
 
     bool withResources = false;
     bool replace = false;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ns_zarn::test {
@@ -536,6 +538,42 @@ TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
     EXPECT_TRUE(fs::is_directory(running / "json"));
     EXPECT_TRUE(fs::is_symlink(linked));
     EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
+}
+
+// The editor watches the pack's output but may quit before it ends: a pack whose
+// output nobody reads any more goes on and packs, its messages going nowhere.
+TEST_F(PackerLinks, APackWhoseWatcherIsGoneGoesOn)
+{
+    // A link left out of the package: its note is written while the pack runs.
+    Link("4.json", Json() / "alias.json");
+    int output[2];
+    int errors[2];
+    ASSERT_EQ(pipe(output), 0);
+    ASSERT_EQ(pipe(errors), 0);
+    close(output[0]);
+    close(errors[0]);
+    const std::vector<std::string> arguments = {
+        kPacker, Editor().string(), Json().string(), Destination().string(), "1", "1"};
+    const pid_t child = fork();
+    if (child == 0) {
+        // As a program the editor starts finds it.
+        signal(SIGPIPE, SIG_DFL);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(kPacker.c_str(), argv.data());
+        _exit(127);
+    }
+    close(output[1]);
+    close(errors[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Read(Destination() / "Harbour" / "json" / "4.json"), Read(Json() / "4.json"));
 }
 
 // A pack killed between the two renames of a replacement (on a file system that cannot
