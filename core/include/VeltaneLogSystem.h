@@ -16,8 +16,9 @@ class VeltaneLog;
 
 // Named loggers over log4cplus, configured once per process from
 // "Log/LogConfig.json" beside the program; the program's log files go into a folder
-// of the program's name beside the configuration ("Log/Lumora/..."). Without that
-// file logging stays off.
+// of the program's name beside the configuration ("Log/Lumora/..."), and nowhere
+// else: a configuration comes with a game's folder, so its file names are not
+// trusted (see Initialize). Without that file logging stays off.
 //
 // Library code logs through the VELTANE_LOG_* macros below, which start the log
 // system on first use and do nothing while logging is off.
@@ -40,20 +41,32 @@ public:
     // Levels: 2 info, 3 warning, 4 error, 5 fatal error; others log nothing.
     void Log(int8_t level, const std::string& logger, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
-    // Reads a JSON configuration whose members map logger names to log files,
-    // relative to logFolder (the configuration's own folder when empty); missing
-    // folders of the files are made. outputType: 0 console, 1 file, 2 both, other
-    // values no appender.
+    // Reads a JSON configuration whose members map logger names to log files below
+    // the log folder: the configuration's own folder, or its sub-folder programFolder
+    // (one folder name) when given; missing folders of the files are made.
+    // outputType: 0 console, 1 file, 2 both, other values no appender.
+    //
+    // A log file lies below the log folder and is reached through no link: the
+    // folder holding the configuration's folder is the last one taken as the system
+    // finds it. A file name that leads out of the log folder (from the root, or up
+    // through ".."), or whose file cannot be opened there (a folder on the way is a
+    // link, it is no regular file), is refused with a line on standard error, and the
+    // logger writes into its default file "<logger>.log" in the log folder instead
+    // (with a second line and no log file when that fails too). A link or a second
+    // hard link under a log file's own name gives way to a file of the log's own; what
+    // it led to stays as it was. Each log file begins empty.
     void Initialize(const std::string& configPath, uint8_t outputType, bool addToAppenderList,
-                    const std::string& logFolder = std::string());
+                    const std::string& programFolder = std::string());
     void Uninitialize();
 
     bool HasLogger(const std::string& logger) const;
     std::string GetLogFilePath(const std::string& logger) const;
 
-    // The log4cplus properties the configuration gives one logger; empty for an
-    // unknown output type.
-    static std::string LoggerProperties(uint8_t outputType, const std::string& logger, const std::string& logFile);
+    // The log4cplus properties the configuration gives one logger, whose log file
+    // logFile is open as descriptor (-1 for none: the logger then writes only to the
+    // console, if at all); empty when the logger has no appender.
+    static std::string LoggerProperties(uint8_t outputType, const std::string& logger, const std::string& logFile,
+                                        int descriptor);
 
 private:
     enum Level { LEVEL_TRACE, LEVEL_DEBUG, LEVEL_INFO, LEVEL_WARNING, LEVEL_ERROR, LEVEL_FATAL };

@@ -1,4 +1,5 @@
 // Tests of the log system's configuration and its loggers.
+#include "LogFileOpening.h"
 #include "LogStartupScope.h"
 #include "TestFolder.h"
 #include "VeltaneLog.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace ns_zarn;
 using ns_zarn::test::ReadWholeFile;
@@ -117,18 +121,24 @@ TEST_F(LogSystemTest, FilesGoBelowTheGivenLogFolderWhoseFoldersAreMade)
 {
     ASSERT_TRUE(WriteWholeFile(folder / "LogConfig.json", R"({ "VeltaneCore" : "logs/core.log" })"));
     system = new VeltaneLogSystem();
-    system->Initialize(folder / "LogConfig.json", 1, false, folder / "Lumora");
+    system->Initialize(folder / "LogConfig.json", 1, false, "Lumora");
     EXPECT_EQ(system->GetLogFilePath("VeltaneCore"), folder / "Lumora/logs/core.log");
     system->LogInfo("VeltaneCore", "in the program's folder");
     EXPECT_NE(ReadWholeFile(folder / "Lumora/logs/core.log").find("in the program's folder"), std::string::npos);
     EXPECT_FALSE(ns_zarn::test::PathExists(folder / "logs"));
 }
 
+// A boolean names a file; null names none, so the logger writes into its default file.
 TEST_F(LogSystemTest, NullAndBooleanValuesNameFiles)
 {
+    testing::internal::CaptureStderr();
     Configure(R"({ "Flag" : true, "Nothing" : null })");
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(system->GetLogFilePath("Flag"), folder / "true");
-    EXPECT_EQ(system->GetLogFilePath("Nothing"), folder.Path() + "/");
+    EXPECT_EQ(system->GetLogFilePath("Nothing"), folder / "Nothing.log");
+    EXPECT_NE(said.find("names no file"), std::string::npos) << said;
+    system->LogInfo("Nothing", "to the default file");
+    EXPECT_NE(ReadWholeFile(folder / "Nothing.log").find("to the default file"), std::string::npos);
 }
 
 TEST_F(LogSystemTest, UnparsableConfigurationMakesNoLogger)
@@ -142,20 +152,62 @@ TEST_F(LogSystemTest, UnparsableConfigurationMakesNoLogger)
 
 TEST_F(LogSystemTest, PropertyTemplates)
 {
-    EXPECT_EQ(VeltaneLogSystem::LoggerProperties(7, "A", "a.log"), "");
-    std::string console = VeltaneLogSystem::LoggerProperties(0, "A", "a.log");
+    EXPECT_EQ(VeltaneLogSystem::LoggerProperties(7, "A", "a.log", 9), "");
+    std::string console = VeltaneLogSystem::LoggerProperties(0, "A", "a.log", -1);
     EXPECT_EQ(console.rfind("log4cplus.logger.A = INFO, CONSOLE_APPENDER \n", 0), 0u);
     EXPECT_EQ(console.find("FILE_APPENDER"), std::string::npos);
-    std::string both = VeltaneLogSystem::LoggerProperties(2, "A", "dir/a.log");
+    std::string both = VeltaneLogSystem::LoggerProperties(2, "A", "dir/a.log", 9);
     EXPECT_EQ(both.rfind("log4cplus.logger.A = INFO, CONSOLE_APPENDER, FILE_APPENDER \n", 0), 0u);
     EXPECT_NE(both.find("log4cplus.appender.FILE_APPENDER.File=dir/a.log \n"), std::string::npos);
-    EXPECT_LT(both.find("CONSOLE_APPENDER.layout"), both.find("FILE_APPENDER=log4cplus::FileAppender"));
+    EXPECT_NE(both.find("log4cplus.appender.FILE_APPENDER.Descriptor=9 \n"), std::string::npos);
+    EXPECT_LT(both.find("CONSOLE_APPENDER.layout"), both.find("FILE_APPENDER=ns_zarn::LogFileAppender"));
+    // Without an open file the logger keeps only its console, if it has one.
+    EXPECT_EQ(VeltaneLogSystem::LoggerProperties(2, "A", "dir/a.log", -1), console);
+    EXPECT_EQ(VeltaneLogSystem::LoggerProperties(1, "A", "dir/a.log", -1), "");
+}
+
+// A configured file name gives the names below the log folder, or is refused when it
+// leads out of it or names no file.
+TEST(LogFileName, SplitsIntoNamesBelowTheLogFolderOrIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> parts; // empty: refused
+    };
+    const Case cases[] = {
+        {"core.log", {"core.log"}},
+        {"logs/core.log", {"logs", "core.log"}},
+        {"./logs//deep/./core.log", {"logs", "deep", "core.log"}},
+        {"with space.log", {"with space.log"}},
+        {"..core.log", {"..core.log"}},
+        {"../core.log", {}},
+        {"logs/../../core.log", {}},
+        {"logs/../core.log", {}},
+        {"/tmp/core.log", {}},
+        {"", {}},
+        {".", {}},
+        {"logs/", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> parts;
+        std::string reason;
+        EXPECT_EQ(SplitLogFileName(c.name, parts, reason), !c.parts.empty());
+        if (!c.parts.empty())
+            EXPECT_EQ(parts, c.parts);
+        else
+            EXPECT_FALSE(reason.empty());
+    }
 }
 
 TEST_F(LogSystemTest, AppendersOfALogger)
 {
-    std::istringstream properties(VeltaneLogSystem::LoggerProperties(1, "Appenders", folder / "a.log"));
+    const int file = open((folder / "a.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    std::istringstream properties(VeltaneLogSystem::LoggerProperties(1, "Appenders", folder / "a.log", file));
     VeltaneLog log(properties, "Appenders", true);
+    // The appender writes through a descriptor of its own.
+    close(file);
     EXPECT_EQ(log.GetAllAppendersName(), std::vector<std::string>{"FILE_APPENDER"});
 
     log.AddAppender(FILE_APPENDER_TYPE, "second", folder / "b.log");

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -289,6 +291,17 @@ TEST_F(TestPlay, TheProgramsAreTakenFromTheEditorsFolderNotThePath)
         EXPECT_EQ(GamePrograms::programPath(program), m_Stage.path() + "/" + program);
 }
 
+// Waits, bounded, for the packer that Game Packer started to end: its end has been
+// shown to the designer by then (the editor's handler comes before this one).
+bool WaitForThePackersEnd()
+{
+    QProcess* packer = qApp->findChild<QProcess*>(GamePrograms::GAME_PACKER_PROCESS);
+    if (packer == nullptr)
+        return false;
+    QSignalSpy ended(packer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    return ended.wait(30000);
+}
+
 TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
 {
     action("actionGame_Packer")->trigger(); // cancelled
@@ -297,14 +310,128 @@ TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
     EXPECT_EQ(m_Dialogs.m_DialogCaptions.last(), "Select Game Packer Directory");
     EXPECT_EQ(m_Dialogs.m_DialogFolders.last(), "/home");
     EXPECT_EQ(m_Dialogs.m_FolderOptions, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
 
     const QString destination = QString::fromStdString(m_Projects / "packages");
     m_Dialogs.answerFileDialog(destination);
     action("actionGame_Packer")->trigger();
-    ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PACKER));
+    ASSERT_TRUE(WaitForThePackersEnd());
     EXPECT_EQ(Record(GamePrograms::GAME_PACKER),
               (QStringList{QDir::currentPath(), m_Stage.path(), m_GameRoot + QDir::separator() + "json", destination,
                            "1", "1"}));
+}
+
+// The packer reads the project from the disk: before it starts, the designer is told
+// that the package holds the last save and asked whether to save first.
+TEST_F(TestPlay, GamePackerAsksWhetherToSaveFirst)
+{
+    // The packer keeps what it found of the object documents.
+    test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PACKER,
+                                  "cp \"$2/1.json\" \"$here/packed-1.json\" 2>/dev/null");
+    const QString packed = m_Stage.path() + "/packed-1.json";
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        bool saved;
+    };
+    for (const Case& c :
+         {Case{"save first", QMessageBox::Yes, true}, Case{"pack the last save", QMessageBox::No, false}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(m_GameRoot + "/json/1.json"));
+        QFile::remove(packed);
+        Forget(GamePrograms::SETTINGS_EXTRACTOR);
+        m_Dialogs.m_Questions.clear();
+        m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "packages"));
+        m_Dialogs.answerQuestion(c.answer);
+
+        action("actionGame_Packer")->trigger();
+        ASSERT_TRUE(WaitForThePackersEnd());
+
+        ASSERT_EQ(m_Dialogs.m_Questions.size(), 1);
+        EXPECT_TRUE(m_Dialogs.m_Questions.first().contains("as it was last saved"))
+            << m_Dialogs.m_Questions.first().toStdString();
+        EXPECT_EQ(QFileInfo::exists(packed), c.saved);
+        // Saved as Ctrl+S saves: the package's settings script is exported too.
+        EXPECT_EQ(Ran(GamePrograms::SETTINGS_EXTRACTOR), c.saved);
+    }
+}
+
+// A save that fails before packing has said why; nothing is packed without it.
+TEST_F(TestPlay, GamePackerPacksNothingWhenTheSaveBeforeItFails)
+{
+    QFile::remove(m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR);
+    m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "packages"));
+    m_Dialogs.answerQuestion(QMessageBox::Yes);
+
+    action("actionGame_Packer")->trigger();
+
+    EXPECT_EQ(qApp->findChild<QProcess*>(GamePrograms::GAME_PACKER_PROCESS), nullptr);
+    EXPECT_FALSE(Ran(GamePrograms::GAME_PACKER));
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().contains("could not be started"))
+        << m_Dialogs.m_Messages.first().toStdString();
+}
+
+// When the packer ends, the designer sees how: where the package went, or the packer's
+// own message.
+TEST_F(TestPlay, TheDesignerIsShownHowThePackEnded)
+{
+    const QString destination = QString::fromStdString(m_Projects / "packages");
+    const QString package = QDir::toNativeSeparators(destination + "/Harbour");
+    struct Case {
+        const char* name;
+        QString packerCommands;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"unwritable destination",
+         "echo \"VeltaneGamePacker: cannot write into the destination folder $3; nothing was packed.\" >&2; exit 1",
+         {"Error: The game was not packed:",
+          "VeltaneGamePacker: cannot write into the destination folder " + destination + "; nothing was packed."}},
+        {"failure without a word", "exit 3", {"Error: The game was not packed:", "ended with the code 3"}},
+        {"packed",
+         "echo \"VeltaneGamePacker: packed Harbour into $3/Harbour\"",
+         {"Game Packer: The game was packed into " + package + "."}},
+        {"packed without a link",
+         "echo \"VeltaneGamePacker: the link $2/notes was left out\" >&2",
+         {"Game Packer: The game was packed into " + package + ".",
+          "Left out of the package:", "the link " + m_GameRoot + "/json/notes was left out"}},
+        {"killed", "kill -KILL $$", {"Error: The game packer stopped before it finished", package}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PACKER, c.packerCommands);
+        m_Dialogs.m_Messages.clear();
+        m_Dialogs.answerFileDialog(destination);
+
+        action("actionGame_Packer")->trigger();
+        ASSERT_TRUE(WaitForThePackersEnd());
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        for (const QString& part : c.shown)
+            EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(part))
+                << m_Dialogs.m_Messages.first().toStdString() << "\nlacks: " << part.toStdString();
+    }
+}
+
+// The editor goes on while the packer works: Game Packer returns at once, and the end
+// is shown when the packer gets there.
+TEST_F(TestPlay, TheEditorGoesOnWhileThePackerRuns)
+{
+    // The packer waits for a line on its input, which the test gives it.
+    test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PACKER, "read line");
+    m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "packages"));
+
+    action("actionGame_Packer")->trigger();
+
+    QProcess* packer = qApp->findChild<QProcess*>(GamePrograms::GAME_PACKER_PROCESS);
+    ASSERT_NE(packer, nullptr);
+    EXPECT_EQ(packer->state(), QProcess::Running);
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty());
+    packer->write("go on\n");
+    ASSERT_TRUE(WaitForThePackersEnd());
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith("Game Packer: ")) << m_Dialogs.m_Messages.first().toStdString();
 }
 
 // Both shipped projects save without a word and start the game player.
@@ -345,6 +472,57 @@ TEST_F(ShippedProjects, SaveExportsTheSettingsAndTestPlayStartsThePlayer)
                   (QStringList{QFileInfo(m_Stage.path()).canonicalFilePath(), gameRoot, "0"}));
         QFile::remove(m_Stage.path() + "/" + GamePrograms::GAME_PLAYER + ".record");
     }
+}
+
+// The real packer on a copy of the Harbour sample: packing into a folder nobody may
+// write into shows the packer's reason, and a pack that succeeds where the package went.
+TEST_F(ShippedProjects, GamePackerShowsHowTheRealPackerEnded)
+{
+    ASSERT_TRUE(QFile::copy(GAME_PACKER_PROGRAM, m_Stage.path() + "/" + GamePrograms::GAME_PACKER));
+    const QString gameRoot = OpenHarbourCopy();
+    ASSERT_FALSE(gameRoot.isEmpty());
+    Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
+    // Stand-ins for the files of the script that the editor's build stages beside the
+    // program (its scripts, the game's character), and for the plug-in the player
+    // beside the editor loads.
+    QFile script(m_Stage.path() + "/ResourceScript.script");
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QRegularExpression pathEntry("\"path\" : \"([^\"]+)\"");
+    for (auto it = pathEntry.globalMatch(QString::fromUtf8(script.readAll())); it.hasNext();) {
+        const QString file = m_Stage.path() + "/" + it.next().captured(1);
+        if (QFileInfo::exists(file))
+            continue;
+        QDir().mkpath(QFileInfo(file).path());
+        QFile standIn(file);
+        ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    }
+    QFile plugIn(m_Stage.path() + "/libShaderSynthRuntime.so");
+    ASSERT_TRUE(plugIn.open(QIODevice::WriteOnly));
+    plugIn.close();
+    const QString packages = QString::fromStdString(m_Projects / "packages");
+    ASSERT_TRUE(QDir().mkpath(packages));
+    struct Case {
+        const char* name;
+        QString destination;
+        QString shown;
+    };
+    for (const Case& c :
+         {Case{"unwritable", "/proc",
+               "Error: The game was not packed:\nVeltaneGamePacker: cannot write "
+               "into the destination folder /proc; nothing was packed."},
+          Case{"written", packages,
+               "Game Packer: The game was packed into " + QDir::toNativeSeparators(packages) + "/Harbour."}}) {
+        SCOPED_TRACE(c.name);
+        m_Dialogs.m_Messages.clear();
+        m_Dialogs.answerFileDialog(c.destination);
+
+        action("actionGame_Packer")->trigger();
+        ASSERT_TRUE(WaitForThePackersEnd());
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith(c.shown)) << m_Dialogs.m_Messages.first().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(packages + "/Harbour/json/4.json"));
 }
 
 } // namespace

@@ -43,6 +43,15 @@ void VeltaneSandBoxWidget::on_actionGame_Packer_triggered()
                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
+    // The packer reads the project from the disk: what was changed since the last save
+    // would be missing from the package without a word.
+    const QMessageBox::StandardButton saveFirst = UserDialogs::current().question(
+        this, tr("Game Packer"),
+        tr("The package is made from the project as it was last saved: changes made since are not in it.\n\n"
+           "Save the project before packing? (No packs the last save.)"));
+    // A save that failed has said why; the package would miss what it did not write.
+    if (saveFirst == QMessageBox::Yes && !saveAndExportSettings())
+        return;
     GamePrograms::startGamePacker(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), folder);
 }
 

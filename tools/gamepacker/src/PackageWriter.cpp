@@ -3,7 +3,12 @@
 
 #include "PackingFolder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include <fcntl.h>
+#include <stdio.h>
 
 #include <sys/stat.h>
 
@@ -12,6 +17,12 @@ namespace ns_zarn {
 namespace fs = std::filesystem;
 
 namespace {
+
+void Reached(const PackSeams& seams, PackMoment moment)
+{
+    if (seams.atMoment)
+        seams.atMoment(moment);
+}
 
 bool CopyFile(const fs::path& source, const fs::path& target, std::string& error)
 {
@@ -54,48 +65,80 @@ bool GiveNewFolderMode(const fs::path& folder, std::string& error)
     return !failure;
 }
 
-// Renames the filled folder to the package's name, replacing an old package only when
-// asked; the old one is put back when the new one cannot take its place.
-bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace, std::string& error)
+// Takes the old package out of its name and puts the filled folder there, on a file
+// system that cannot swap two folders in one rename: the old one is renamed aside
+// (into a "replaced" folder, under the caller's lock) and put back when the new one
+// cannot take its place. A kill between the two renames leaves the name empty; the
+// next pack puts the old package back (PackingFolder). Answers where the old one went.
+bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const PackSeams& seams, fs::path& old,
+                         std::string& error)
 {
     std::error_code failure;
-    const bool exists = fs::exists(fs::symlink_status(package, failure));
-    fs::path aside;
-    if (exists) {
-        if (!replace) {
-            error = "a package already exists at " + package.string();
-            return false;
-        }
-        // A directory renamed onto an empty one takes its place.
-        aside = MakeTemporaryFolder(package.parent_path(), package.filename().string(), "replaced");
-        if (!aside.empty())
-            fs::rename(package, aside, failure);
-        if (aside.empty() || failure) {
-            std::error_code ignored;
-            if (!aside.empty())
-                fs::remove(aside, ignored);
-            error = "cannot move the existing package " + package.string() + " aside";
-            return false;
-        }
+    // A directory renamed onto an empty one takes its place.
+    old = MakeTemporaryFolder(package.parent_path(), package.filename().string(), "replaced");
+    if (!old.empty())
+        fs::rename(package, old, failure);
+    if (old.empty() || failure) {
+        std::error_code ignored;
+        if (!old.empty())
+            fs::remove(old, ignored);
+        error = "cannot move the existing package " + package.string() + " aside";
+        return false;
     }
+    Reached(seams, PackMoment::OLD_SET_ASIDE);
     fs::rename(filled, package, failure);
     if (failure) {
         error = "cannot rename the package into place at " + package.string() + ": " + failure.message();
         std::error_code ignored;
-        if (!aside.empty())
-            fs::rename(aside, package, ignored);
+        fs::rename(old, package, ignored);
         return false;
     }
+    return true;
+}
+
+// Gives the filled folder the package's name. An old package is replaced only when
+// asked, by swapping the two folders in one rename, so that the name holds the old
+// package or the new one at every moment; the old one, then under the packing
+// folder's name, is removed under its lock, and a kill during the removal leaves a
+// leftover that the next pack removes.
+bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace, const PackSeams& seams,
+                   std::string& error)
+{
+    Reached(seams, PackMoment::FILLED);
+    const int renamed = RenameWithoutReplacing(filled, package);
+    if (renamed == 0) {
+        Reached(seams, PackMoment::IN_PLACE);
+        return true;
+    }
+    if (renamed != EEXIST) {
+        error = "cannot rename the package into place at " + package.string() + ": " + std::strerror(renamed);
+        return false;
+    }
+    if (!replace) {
+        error = "a package already exists at " + package.string();
+        return false;
+    }
+    // Held from before the old package leaves its name until it is gone.
+    const FolderLock oldLock(package);
+    fs::path old = filled;
+    if (seams.withoutSwap || renameat2(AT_FDCWD, filled.c_str(), AT_FDCWD, package.c_str(), RENAME_EXCHANGE) != 0) {
+        if (!seams.withoutSwap && errno != EINVAL && errno != ENOSYS) {
+            error = "cannot swap the package into place at " + package.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        if (!ReplaceInTwoRenames(filled, package, seams, old, error))
+            return false;
+    }
+    Reached(seams, PackMoment::IN_PLACE);
     std::error_code ignored;
-    if (!aside.empty())
-        fs::remove_all(aside, ignored);
+    fs::remove_all(old, ignored);
     return true;
 }
 
 } // namespace
 
 bool WritePackage(const PackageContents& contents, const fs::path& destination, bool replace, fs::path& package,
-                  std::string& error)
+                  std::string& error, const PackSeams& seams)
 {
     std::error_code failure;
     if (!fs::is_directory(destination, failure)) {
@@ -110,7 +153,7 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
     const fs::path& folder = packing.Path();
     package = destination / contents.name;
     const bool written = FillPackage(contents, folder, error) && GiveNewFolderMode(folder, error) &&
-                         MoveIntoPlace(folder, package, replace, error);
+                         MoveIntoPlace(folder, package, replace, seams, error);
     if (!written) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);

@@ -4,6 +4,7 @@
 #include "PackageContents.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace ns_zarn {
@@ -11,11 +12,34 @@ namespace ns_zarn {
 // Writes the package into a fresh temporary folder inside the destination and, once
 // every file is there, gives it the mode the umask gives a new folder and renames it
 // to destination/<name>. An existing package of that name is replaced only when
-// replace is set (it is renamed aside first and put back if the new one cannot take
-// its place). First the temporary folders that killed packs left in the destination
-// are removed (see PackingFolder); apart from them, on failure nothing below the
-// destination changes and error says why. Answers the package's folder on success.
+// replace is set: the two folders swap names in one rename, so that whenever the pack
+// is killed the name holds the old package or the new one, and the old one is then
+// removed. (A file system that cannot swap two folders gets two renames, the old
+// package set aside first and put back if the new one cannot take its place; killed
+// between them, it leaves the name empty until the next pack puts the old one back.)
+// First the leftovers of killed packs in the destination are cleared (see
+// PackingFolder); apart from them, on failure nothing below the destination changes
+// and error says why. Answers the package's folder on success.
+// The moments of writing a package after which a kill leaves the destination changed,
+// in order (tests stop a pack at each, as a kill would).
+enum class PackMoment {
+    // The package is whole in its packing folder; nothing else has changed.
+    FILLED,
+    // Only where two folders cannot be swapped in one rename: the old package has left
+    // its name, and the new one has not taken it yet.
+    OLD_SET_ASIDE,
+    // The new package has the name; the old one, if any, waits to be removed.
+    IN_PLACE,
+};
+
+// What a test changes in a pack: a call at each moment, and whether the file system is
+// taken for one that cannot swap two folders in one rename.
+struct PackSeams {
+    std::function<void(PackMoment)> atMoment;
+    bool withoutSwap = false;
+};
+
 bool WritePackage(const PackageContents& contents, const std::filesystem::path& destination, bool replace,
-                  std::filesystem::path& package, std::string& error);
+                  std::filesystem::path& package, std::string& error, const PackSeams& seams = PackSeams());
 
 } // namespace ns_zarn

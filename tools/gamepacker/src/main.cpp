@@ -7,7 +7,8 @@
 // beside the editor with the plug-in it loads. With
 // replace 1 an existing package of that name is replaced, with 0 it is left alone and
 // packing fails. The package is written into a temporary folder and
-// renamed into place at the end, so a failure leaves the destination as it was. The
+// renamed into place at the end, so a failure leaves the destination as it was, and a
+// kill the old package or the new one (see PackageWriter.h). The
 // editor starts it with "1" and "1". The usage and the packed package are said on
 // standard output; what was left out, and failures, on standard error. Every failure
 // ends with a non-zero exit status.
@@ -15,6 +16,7 @@
 #include "PackageContents.h"
 #include "PackageWriter.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,6 +44,10 @@ bool ReadFlag(const char* text, bool& flag)
 int main(int argc, char** argv)
 {
     using namespace ns_zarn;
+
+    // The editor that started the pack watches its output, but may quit first: the
+    // messages then go nowhere, and the pack goes on.
+    std::signal(SIGPIPE, SIG_IGN);
 
     bool withResources = false;
     bool replace = false;

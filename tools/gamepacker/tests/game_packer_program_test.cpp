@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ns_zarn::test {
@@ -501,14 +503,16 @@ TEST_F(PackerLinks, ANamedResourceLinkedInsideTheFoldersIsPackedAsItsFile)
     EXPECT_EQ(Read(package / "ground.mesh"), Read(Project() / "textures" / "ground.mesh"));
 }
 
-// A killed pack leaves its temporary folder behind. The next pack into the destination
-// removes every folder of that pattern that no running pack holds (each holds a lock
+// A killed pack leaves its temporary folders behind. The next pack into the destination
+// removes every folder of their patterns that no running pack holds (each holds a lock
 // on its own), whatever game it was for, and nothing else.
 TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
 {
-    const std::vector<std::string> leftovers = {".Harbour.packing-a1B2c3", ".Meadow.walk.packing-Zz9Yy8"};
+    fs::create_directories(Destination() / "Meadow");
+    const std::vector<std::string> leftovers = {".Harbour.packing-a1B2c3", ".Meadow.walk.packing-Zz9Yy8",
+                                                ".Meadow.replaced-a1B2c3"};
     const std::vector<std::string> others = {"Harbour.packing-a1B2c3", ".Harbour.packing-a1B2c3.old",
-                                             ".Harbour.packing-ab", ".Harbour.replaced-a1B2c3"};
+                                             ".Harbour.packing-ab", ".Harbour.replaced-ab"};
     for (const std::vector<std::string>* names : {&leftovers, &others})
         for (const std::string& name : *names) {
             fs::create_directories(Destination() / name / "mesh");
@@ -534,6 +538,65 @@ TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
     EXPECT_TRUE(fs::is_directory(running / "json"));
     EXPECT_TRUE(fs::is_symlink(linked));
     EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
+}
+
+// The editor watches the pack's output but may quit before it ends: a pack whose
+// output nobody reads any more goes on and packs, its messages going nowhere.
+TEST_F(PackerLinks, APackWhoseWatcherIsGoneGoesOn)
+{
+    // A link left out of the package: its note is written while the pack runs.
+    Link("4.json", Json() / "alias.json");
+    int output[2];
+    int errors[2];
+    ASSERT_EQ(pipe(output), 0);
+    ASSERT_EQ(pipe(errors), 0);
+    close(output[0]);
+    close(errors[0]);
+    const std::vector<std::string> arguments = {
+        kPacker, Editor().string(), Json().string(), Destination().string(), "1", "1"};
+    const pid_t child = fork();
+    if (child == 0) {
+        // As a program the editor starts finds it.
+        signal(SIGPIPE, SIG_DFL);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(errors[1], STDERR_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(kPacker.c_str(), argv.data());
+        _exit(127);
+    }
+    close(output[1]);
+    close(errors[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Read(Destination() / "Harbour" / "json" / "4.json"), Read(Json() / "4.json"));
+}
+
+// A pack killed between the two renames of a replacement (on a file system that cannot
+// swap two folders in one) left its game's name empty and the old package set aside:
+// the next pack into the destination puts it back under its name. A set-aside package
+// whose name is taken again is removed.
+TEST_F(GamePacker, AnOldPackageSetAsideByAKilledPackTakesItsNameBack)
+{
+    for (const char* folder : {".Harbour.replaced-a1B2c3", ".Meadow.replaced-Zz9Yy8", "Meadow"})
+        fs::create_directories(Destination() / folder);
+    ASSERT_TRUE(Write(Destination() / ".Harbour.replaced-a1B2c3" / "old.txt", "an older package"));
+    ASSERT_TRUE(Write(Destination() / ".Meadow.replaced-Zz9Yy8" / "old.txt", "an older meadow"));
+    ASSERT_TRUE(Write(Destination() / "Meadow" / "new.txt", "the meadow packed since"));
+
+    const PackResult kept = Pack("1", "0");
+
+    EXPECT_EQ(kept.exitStatus, 1);
+    EXPECT_NE(kept.errors.find("a package already exists"), std::string::npos) << kept.errors;
+    EXPECT_EQ(FilesBelow(Destination()),
+              (std::map<std::string, std::string>{{"Harbour/old.txt", "an older package"},
+                                                  {"Meadow/new.txt", "the meadow packed since"},
+                                                  {"keep.txt", "the user's own file"}}));
+    EXPECT_EQ(EntriesIn(Destination()), 3);
 }
 
 // A destination given through a link is cleaned up as well: the link leads to the

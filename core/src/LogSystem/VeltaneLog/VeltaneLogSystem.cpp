@@ -2,20 +2,23 @@
 #include "VeltaneLogSystem.h"
 
 #include "ConsoleLine.h"
+#include "FileSystem/FileEntries.h"
 #include "LogErrorEcho.h"
+#include "LogFileAppender.h"
+#include "LogFileOpening.h"
 #include "ProcessPaths.h"
 #include "StringHelper.h"
 #include "VeltaneLock.h"
 #include "VeltaneLog.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <json/json.h>
 #include <log4cplus/initializer.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace ns_zarn {
@@ -50,9 +53,12 @@ const char* const CONSOLE_PROPERTIES =
     "log4cplus.appender.CONSOLE_APPENDER=log4cplus::ConsoleAppender \n"
     "log4cplus.appender.CONSOLE_APPENDER.layout=log4cplus::PatternLayout \n"
     "log4cplus.appender.CONSOLE_APPENDER.layout.ConversionPattern=%D{%y-%m-%d %H:%M:%S} [%c : %p]  - %m %n \n";
+// log4cplus writes into a file the log system opened (LogFileAppender.h); the name is
+// there for the reader of the text.
 const char* const FILE_PROPERTIES =
-    "log4cplus.appender.FILE_APPENDER=log4cplus::FileAppender \n"
+    "log4cplus.appender.FILE_APPENDER=ns_zarn::LogFileAppender \n"
     "log4cplus.appender.FILE_APPENDER.File=[PATH_NAME] \n"
+    "log4cplus.appender.FILE_APPENDER.Descriptor=[DESCRIPTOR] \n"
     "log4cplus.appender.FILE_APPENDER.layout=log4cplus::PatternLayout \n"
     "log4cplus.appender.FILE_APPENDER.layout.ConversionPattern=%D{%y-%m-%d %H:%M:%S} [%c : %p]  - %m %n \n";
 
@@ -94,29 +100,94 @@ bool LogFileName(const Json::Value& value, std::string& name)
     return true;
 }
 
-// log4cplus opens a log file only in an existing folder.
-void MakeParentFolder(const std::string& file)
+// One name of a folder or file made from any text: every character a property text
+// could misread becomes "_", and a name of dots alone, which would climb, is none.
+std::string PlainName(const std::string& text)
 {
-    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    if (folder.empty())
-        return;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "log: the folder \"%s\" cannot be made: %s", folder.c_str(),
-                         error.message().c_str());
-}
-
-// The folder name a program's log files go into: its executable's name, with every
-// character that a property text could misread replaced.
-std::string ProgramLogFolderName(const std::string& program)
-{
-    std::string name = program;
+    std::string name = text;
     for (char& c : name) {
         if (!IsPlainCharacter(c))
             c = '_';
     }
+    if (name.find_first_not_of('.') == std::string::npos)
+        name = "_" + name;
     return name;
+}
+
+// Where a log system's files go: below the configuration's folder, in the program's
+// folder when one is given. The folder holding the configuration's folder is the last
+// one taken as the system finds it: the configuration's folder is opened from there,
+// so that a link standing under its name is met, not followed.
+class LogFolder {
+public:
+    LogFolder(const std::string& configPath, const std::string& programFolder) : m_Path(FolderPart(configPath))
+    {
+        m_Base = FolderPart(m_Path);
+        if (!LastComponent(m_Path).empty())
+            m_Folders.push_back(LastComponent(m_Path));
+        if (!programFolder.empty()) {
+            m_Folders.push_back(PlainName(programFolder));
+            m_Path = Joined(m_Path, m_Folders.back());
+        }
+    }
+
+    // The path of a file below the folder, as the log file map records it.
+    std::string PathOf(const std::vector<std::string>& parts) const
+    {
+        std::string path = m_Path;
+        for (const std::string& part : parts)
+            path = Joined(path, part);
+        return path;
+    }
+
+    // Opens the file below the folder (OpenLogFile); -1 with the reason.
+    int Open(const std::vector<std::string>& parts, std::string& reason) const
+    {
+        std::vector<std::string> below = m_Folders;
+        below.insert(below.end(), parts.begin(), parts.end());
+        return OpenLogFile(m_Base, below, reason);
+    }
+
+private:
+    static std::string Joined(const std::string& folder, const std::string& name)
+    {
+        return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+    }
+
+    // The configuration's folder, or the program's below it, as written.
+    std::string m_Path;
+    // Where the opening starts, and the folders below it down to m_Path.
+    std::string m_Base;
+    std::vector<std::string> m_Folders;
+};
+
+// The log file of a logger whose configuration names fileName: that file when it lies
+// below the log folder and opens there, otherwise the logger's default file,
+// "<logger>.log" in the log folder, with a line on standard error. Answers its path and
+// its descriptor (-1, with a second line, when neither opens).
+int OpenLoggersFile(const LogFolder& folder, const std::string& logger, const std::string& fileName, std::string& path)
+{
+    const std::vector<std::string> fallback{PlainName(logger) + ".log"};
+    std::vector<std::string> parts;
+    std::string reason;
+    int descriptor = -1;
+    if (SplitLogFileName(fileName, parts, reason)) {
+        path = folder.PathOf(parts);
+        descriptor = folder.Open(parts, reason);
+        if (descriptor >= 0)
+            return descriptor;
+    }
+    if (parts != fallback) {
+        path = folder.PathOf(fallback);
+        WriteConsoleLine(ConsoleStream::STANDARD_ERROR,
+                         "log: the file \"%s\" of the logger \"%s\" is refused (%s); it logs into \"%s\"",
+                         fileName.c_str(), logger.c_str(), reason.c_str(), path.c_str());
+        descriptor = folder.Open(fallback, reason);
+    }
+    if (descriptor < 0)
+        WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "log: the logger \"%s\" has no log file: %s", logger.c_str(),
+                         reason.c_str());
+    return descriptor;
 }
 
 } // namespace
@@ -127,6 +198,7 @@ VeltaneLogSystem::VeltaneLogSystem()
     // like the loggers: other threads may log while statics are destroyed.
     static log4cplus::Initializer* library = new log4cplus::Initializer();
     (void)library;
+    RegisterLogFileAppender();
 }
 
 VeltaneLogSystem::~VeltaneLogSystem()
@@ -147,29 +219,25 @@ void VeltaneLogSystem::LogInitialize()
 }
 
 std::string VeltaneLogSystem::LoggerProperties(uint8_t outputType, const std::string& logger,
-                                               const std::string& logFile)
+                                               const std::string& logFile, int descriptor)
 {
-    std::string text;
-    switch (outputType) {
-    case 0:
-        text = std::string("log4cplus.logger.[LOGGER_NAME] = INFO, CONSOLE_APPENDER \n") + CONSOLE_PROPERTIES;
-        break;
-    case 1:
-        text = std::string("log4cplus.logger.[LOGGER_NAME] = INFO, FILE_APPENDER \n") + FILE_PROPERTIES;
-        break;
-    case 2:
-        text = std::string("log4cplus.logger.[LOGGER_NAME] = INFO, CONSOLE_APPENDER, FILE_APPENDER \n") +
-               CONSOLE_PROPERTIES + FILE_PROPERTIES;
-        break;
-    default:
+    const bool toConsole = outputType == 0 || outputType == 2;
+    const bool toFile = (outputType == 1 || outputType == 2) && descriptor >= 0;
+    if (!toConsole && !toFile)
         return std::string();
-    }
+    std::string text = "log4cplus.logger.[LOGGER_NAME] = INFO";
+    text += toConsole ? ", CONSOLE_APPENDER" : "";
+    text += toFile ? ", FILE_APPENDER" : "";
+    text += " \n";
+    text += toConsole ? CONSOLE_PROPERTIES : "";
+    text += toFile ? FILE_PROPERTIES : "";
     text = StringHelper::ReplaceAll(text, "[LOGGER_NAME]", logger);
+    text = StringHelper::ReplaceAll(text, "[DESCRIPTOR]", std::to_string(descriptor));
     return StringHelper::ReplaceAll(text, "[PATH_NAME]", logFile);
 }
 
 void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputType, bool addToAppenderList,
-                                  const std::string& logFolder)
+                                  const std::string& programFolder)
 {
     Json::Value root;
     {
@@ -182,14 +250,8 @@ void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputT
     if (!root.isObject())
         return;
 
-    std::string fileFolder = logFolder;
-    if (fileFolder.empty()) {
-        size_t slash = configPath.rfind('/');
-        fileFolder = slash == std::string::npos ? std::string() : configPath.substr(0, slash + 1);
-    } else if (fileFolder.back() != '/') {
-        fileFolder += '/';
-    }
-
+    const LogFolder folder(configPath, programFolder);
+    const bool toFile = outputType == 1 || outputType == 2;
     for (const std::string& name : root.getMemberNames()) {
         std::string fileName;
         if (!LogFileName(root[name], fileName)) {
@@ -202,19 +264,26 @@ void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputT
                              "log: the logger \"%s\" has a name or file with unsafe characters; skipped", name.c_str());
             continue;
         }
-        std::string logFile = fileFolder + fileName;
+        std::string logFile;
+        const int descriptor = toFile ? OpenLoggersFile(folder, name, fileName, logFile) : -1;
+        if (!toFile)
+            logFile = folder.PathOf({fileName});
         m_LogFileMap[name] = logFile;
-        if (outputType == 1 || outputType == 2)
-            MakeParentFolder(logFile);
 
         // The properties go to log4cplus through memory: no temporary file that
         // two processes in one working folder could race on.
-        std::istringstream properties(LoggerProperties(outputType, name, logFile));
-        VeltaneLog* log = new VeltaneLog(properties, name, addToAppenderList);
+        std::istringstream properties(LoggerProperties(outputType, name, logFile, descriptor));
+        // The appender keeps a descriptor of its own.
+        VeltaneLog* log = properties.str().empty() ? nullptr : new VeltaneLog(properties, name, addToAppenderList);
+        if (descriptor >= 0)
+            ::close(descriptor);
         auto previous = m_LoggerMap.find(name);
-        if (previous != m_LoggerMap.end())
+        if (previous != m_LoggerMap.end()) {
             delete previous->second;
-        m_LoggerMap[name] = log;
+            m_LoggerMap.erase(previous);
+        }
+        if (log != nullptr)
+            m_LoggerMap[name] = log;
     }
 }
 
@@ -361,10 +430,8 @@ void LogGuard::Initialize() const
     }
     // Programs started from one folder share its configuration, not their log files:
     // each writes below a folder of its own name, so that none truncates another's.
-    const std::string program = ProgramLogFolderName(ExecutableName());
-    const std::string configFolder = configPath.substr(0, configPath.rfind('/') + 1);
     VeltaneLogSystem* system = new VeltaneLogSystem();
-    system->Initialize(configPath, 2, false, program.empty() ? std::string() : configFolder + program);
+    system->Initialize(configPath, 2, false, ExecutableName());
 }
 
 // At process exit the loggers stay alive but are closed: later calls return at once,

@@ -307,6 +307,18 @@
         <source>Quit without saving them?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Game Packer</source>
+        <translation>Game Packer</translation>
+    </message>
+    <message>
+        <source>The package is made from the project as it was last saved: changes made since are not in it.
+
+Save the project before packing? (No packs the last save.)</source>
+        <translation>The package is made from the project as it was last saved: changes made since are not in it.
+
+Save the project before packing? (No packs the last save.)</translation>
+    </message>
 </context>
 <context>
     <name>EditToolResManageWidget</name>

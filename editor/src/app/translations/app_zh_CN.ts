@@ -293,6 +293,18 @@
         <source>Quit without saving them?</source>
         <translation>不保存它们就退出吗？</translation>
     </message>
+    <message>
+        <source>Game Packer</source>
+        <translation>游戏打包</translation>
+    </message>
+    <message>
+        <source>The package is made from the project as it was last saved: changes made since are not in it.
+
+Save the project before packing? (No packs the last save.)</source>
+        <translation>游戏包由工程最后一次保存的内容生成：此后的修改不在其中。
+
+打包前先保存工程吗？（选“否”则打包最后一次保存的内容。）</translation>
+    </message>
 </context>
 <context>
     <name>EditToolResManageWidget</name>

@@ -23,6 +23,7 @@ int g_ExportTimeout = 30000;
 const QString GamePrograms::SETTINGS_EXTRACTOR = QStringLiteral("SettingsExtractor");
 const QString GamePrograms::GAME_PLAYER = QStringLiteral("VeltaneGameRoot");
 const QString GamePrograms::GAME_PACKER = QStringLiteral("VeltaneGamePacker");
+const QString GamePrograms::GAME_PACKER_PROCESS = QStringLiteral("gamePacker");
 
 QString GamePrograms::programPath(const QString& program)
 {
@@ -99,12 +100,58 @@ bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int project
     return started;
 }
 
-bool GamePrograms::startGamePacker(const QString& gameRoot, const QString& folder)
+QString GamePrograms::packagePath(const QString& gameRoot, const QString& folder)
 {
-    return startDetached({programPath(GAME_PACKER),
-                          {ProgramFolder::path(), gameRoot + QDir::separator() + QStringLiteral("json"), folder,
-                           QStringLiteral("1"), QStringLiteral("1")},
-                          QDir::currentPath()});
+    // The packer names the package after the folder that holds the game's "json".
+    QString game = QFileInfo(QDir::cleanPath(QDir(gameRoot).absolutePath())).fileName();
+    if (game.isEmpty())
+        game = QStringLiteral("game");
+    return QDir(folder).filePath(game);
+}
+
+QProcess* GamePrograms::startGamePacker(const QString& gameRoot, const QString& folder)
+{
+    const QString program = programPath(GAME_PACKER);
+    const QString package = packagePath(gameRoot, folder);
+    auto* packer = new QProcess(QCoreApplication::instance());
+    packer->setObjectName(GAME_PACKER_PROCESS);
+    packer->setWorkingDirectory(QDir::currentPath());
+    QObject::connect(packer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), packer, [packer, package] {
+        packer->setObjectName(QString());
+        reportPackingEnd(*packer, package);
+        packer->deleteLater();
+    });
+    // Deleting the process would stop it: a pack the editor leaves goes on alone.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, packer,
+                     [packer] { packer->setParent(nullptr); });
+    packer->start(program, {ProgramFolder::path(), gameRoot + QDir::separator() + QStringLiteral("json"), folder,
+                            QStringLiteral("1"), QStringLiteral("1")});
+    if (packer->waitForStarted())
+        return packer;
+    report(tr("%1 could not be started: %2").arg(QDir::toNativeSeparators(program), packer->errorString()));
+    delete packer;
+    return nullptr;
+}
+
+void GamePrograms::reportPackingEnd(QProcess& packer, const QString& package)
+{
+    const QString said = QString::fromLocal8Bit(packer.readAllStandardError()).trimmed();
+    if (packer.exitStatus() != QProcess::NormalExit) {
+        report(tr("The game packer stopped before it finished (%1). %2 is as it was before, or holds the whole new "
+                  "package.")
+                   .arg(packer.errorString(), QDir::toNativeSeparators(package)));
+        return;
+    }
+    if (packer.exitCode() != 0) {
+        report(tr("The game was not packed:\n%1")
+                   .arg(said.isEmpty() ? tr("the game packer ended with the code %1").arg(packer.exitCode()) : said));
+        return;
+    }
+    QString text = tr("The game was packed into %1.").arg(QDir::toNativeSeparators(package));
+    if (!said.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Left out of the package:") + QStringLiteral("\n") + said;
+    qCInfo(lcUtilsModule) << "game packed into" << package;
+    UserDialogs::current().information(nullptr, tr("Game Packer"), text);
 }
 
 bool GamePrograms::startDetached(const ProgramStart& start)

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QProcess;
+
 namespace ns_zarn {
 
 // A program to start: its path, its arguments and the folder it runs in.
@@ -26,6 +28,7 @@ public:
     static const QString SETTINGS_EXTRACTOR;
     static const QString GAME_PLAYER;
     static const QString GAME_PACKER;
+    static const QString GAME_PACKER_PROCESS;
 
     // The program's path in the editor's folder (ProgramFolder).
     static QString programPath(const QString& program);
@@ -45,9 +48,17 @@ public:
     // Starts gamePlayerStart detached; nothing is started, and the designer is told,
     // when the project has no game-setting record. True when it started.
     static bool startGamePlayer(const QString& gameRoot, unsigned int projectRootId);
-    // Starts the game packer, detached, on the project's "json" folder and the chosen
-    // folder. True when it started.
-    static bool startGamePacker(const QString& gameRoot, const QString& folder);
+    // Starts the game packer on the project's "json" folder and the chosen folder. It
+    // runs apart from the editor, which goes on meanwhile; when it ends the designer is
+    // shown where the package went, with what the packer left out, or the packer's own
+    // message when it failed. A pack still running when the editor quits goes on by
+    // itself, unwatched. The running packer, a child of the application named
+    // GAME_PACKER_PROCESS until it ended (it then deletes itself), or null when it
+    // could not be started (the designer is told).
+    static QProcess* startGamePacker(const QString& gameRoot, const QString& folder);
+    // Where the packer puts the package of the game in gameRoot: the chosen folder's
+    // sub-folder of the game folder's name.
+    static QString packagePath(const QString& gameRoot, const QString& folder);
 
     // Sets the longest the settings export may take, in milliseconds (tests shorten
     // it), and answers the previous bound.
@@ -56,6 +67,8 @@ public:
 private:
     static bool startDetached(const ProgramStart& start);
     static void report(const QString& text);
+    // Shows the designer how the pack of package ended.
+    static void reportPackingEnd(QProcess& packer, const QString& package);
 };
 
 } // namespace ns_zarn

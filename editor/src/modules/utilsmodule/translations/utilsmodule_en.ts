@@ -16,4 +16,33 @@
         <translation>Model Import</translation>
     </message>
 </context>
+<context>
+    <name>GamePrograms</name>
+    <message>
+        <source>Game Packer</source>
+        <translation>Game Packer</translation>
+    </message>
+    <message>
+        <source>The game packer stopped before it finished (%1). %2 is as it was before, or holds the whole new package.</source>
+        <translation>The game packer stopped before it finished (%1). %2 is as it was before, or holds the whole new package.</translation>
+    </message>
+    <message>
+        <source>The game was not packed:
+%1</source>
+        <translation>The game was not packed:
+%1</translation>
+    </message>
+    <message>
+        <source>the game packer ended with the code %1</source>
+        <translation>the game packer ended with the code %1</translation>
+    </message>
+    <message>
+        <source>The game was packed into %1.</source>
+        <translation>The game was packed into %1.</translation>
+    </message>
+    <message>
+        <source>Left out of the package:</source>
+        <translation>Left out of the package:</translation>
+    </message>
+</context>
 </TS>

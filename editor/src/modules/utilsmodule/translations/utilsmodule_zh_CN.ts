@@ -60,6 +60,32 @@ The project itself was saved.</source>
         <source>%1 could not be started.</source>
         <translation>无法启动 %1。</translation>
     </message>
+    <message>
+        <source>Game Packer</source>
+        <translation>游戏打包</translation>
+    </message>
+    <message>
+        <source>The game packer stopped before it finished (%1). %2 is as it was before, or holds the whole new package.</source>
+        <translation>游戏打包程序未完成就停止了（%1）。%2 保持原样，或已包含完整的新包。</translation>
+    </message>
+    <message>
+        <source>The game was not packed:
+%1</source>
+        <translation>游戏未打包：
+%1</translation>
+    </message>
+    <message>
+        <source>the game packer ended with the code %1</source>
+        <translation>游戏打包程序以代码 %1 结束</translation>
+    </message>
+    <message>
+        <source>The game was packed into %1.</source>
+        <translation>游戏已打包到 %1。</translation>
+    </message>
+    <message>
+        <source>Left out of the package:</source>
+        <translation>未放入包中的内容：</translation>
+    </message>
 </context>
 <context>
     <name>ResourceFileConvertor</name>

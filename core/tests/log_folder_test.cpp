@@ -1,0 +1,196 @@
+// A game folder holds the program that plays it and the program's "Log/LogConfig.json":
+// whatever the folder holds, the program's log lines go below its own log folder
+// "Log/<program>" and never reach a file outside the game through a name or a link.
+// Each case runs a small program that logs through the start-up every program of the
+// system shares, copied into a game folder made for the case.
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ns_zarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kLine = "a line of VeltaneCore";
+const char* const kUsersFile = "the user's own file\n";
+
+// Every entry below a folder (links as links, never followed) with a file's content or
+// a link's target.
+std::map<std::string, std::string> EntriesBelow(const fs::path& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = fs::relative(it->path(), folder).string();
+        if (it->is_symlink())
+            entries[name] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_regular_file())
+            entries[name] = ReadWholeFile(it->path().string());
+        else
+            entries[name] = it->is_directory() ? "folder" : "other";
+    }
+    return entries;
+}
+
+// A game folder "game" holding the program "Player" and its log configuration, beside a
+// folder "outside" of the user's, which holds a file and a folder of its own.
+class LogFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(Game() / "Log");
+        fs::copy_file(LOG_LINES_PROGRAM, Game() / "Player");
+        fs::create_directories(Outside() / "notes");
+        ASSERT_TRUE(WriteWholeFile(Outside() / "victim.txt", kUsersFile));
+    }
+
+    fs::path Root() const { return m_Root.Path(); }
+    fs::path Game() const { return Root() / "game"; }
+    fs::path Outside() const { return Root() / "outside"; }
+    fs::path ProgramLogs() const { return Game() / "Log" / "Player"; }
+
+    void Configure(const std::string& fileName)
+    {
+        ASSERT_TRUE(WriteWholeFile(Game() / "Log" / "LogConfig.json", "{ \"VeltaneCore\" : \"" + fileName + "\" }"));
+    }
+
+    // Runs the player from the game folder; its exit status (-1 when it did not end by
+    // itself within a minute), with what it said on standard error.
+    int Play(std::string& errors) const
+    {
+        const fs::path errorFile = Root() / "errors.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            const int file = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (file < 0 || dup2(file, STDERR_FILENO) < 0 || chdir(Game().c_str()) != 0)
+                _exit(127);
+            // A bound on a program that hangs, not a wait: it ends the child.
+            alarm(60);
+            execl((Game() / "Player").c_str(), "Player", "VeltaneCore", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child)
+            return -1;
+        errors = ReadWholeFile(errorFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TestFolder m_Root;
+};
+
+// How a game folder could make the log write outside it.
+struct HostileFolder {
+    const char* name;
+    // The file name the configuration gives the logger "VeltaneCore".
+    const char* fileName;
+    void (*arrange)(const fs::path& game, const fs::path& outside);
+    // Where the line goes, below the program's log folder; none when it has no file.
+    const char* logFile;
+    // What standard error says.
+    const char* said;
+};
+
+void PrintTo(const HostileFolder& folder, std::ostream* stream)
+{
+    *stream << folder.name;
+}
+
+void NothingMore(const fs::path&, const fs::path&) {}
+
+const HostileFolder kHostileFolders[] = {
+    {"NameClimbsOut", "../../../outside/victim.txt", NothingMore, "VeltaneCore.log", "climbs out of the log folder"},
+    {"NameFromTheRoot", "@outside/victim.txt", NothingMore, "VeltaneCore.log", "from the root"},
+    {"FileIsALink", "core.log",
+     [](const fs::path& game, const fs::path& outside) {
+         fs::create_directories(game / "Log" / "Player");
+         fs::create_symlink(outside / "victim.txt", game / "Log" / "Player" / "core.log");
+     },
+     "core.log", ""},
+    {"FileIsASecondHardLink", "core.log",
+     [](const fs::path& game, const fs::path& outside) {
+         fs::create_directories(game / "Log" / "Player");
+         fs::create_hard_link(outside / "victim.txt", game / "Log" / "Player" / "core.log");
+     },
+     "core.log", ""},
+    {"FolderOnTheWayIsALink", "logs/core.log",
+     [](const fs::path& game, const fs::path& outside) {
+         fs::create_directories(game / "Log" / "Player");
+         fs::create_symlink(outside / "notes", game / "Log" / "Player" / "logs");
+     },
+     "VeltaneCore.log", "is a symbolic link"},
+    {"ProgramsLogFolderIsALink", "core.log",
+     [](const fs::path& game, const fs::path& outside) {
+         fs::create_symlink(outside / "notes", game / "Log" / "Player");
+     },
+     nullptr, "has no log file"},
+    // The configuration itself comes through the link.
+    {"LogFolderIsALink", "core.log",
+     [](const fs::path& game, const fs::path& outside) {
+         fs::rename(game / "Log", outside / "notes" / "Log");
+         fs::create_symlink(outside / "notes" / "Log", game / "Log");
+     },
+     nullptr, "has no log file"},
+    // Opened for writing, a pipe would wait for a reader for good.
+    {"FileIsAPipe", "core.log",
+     [](const fs::path& game, const fs::path&) {
+         fs::create_directories(game / "Log" / "Player");
+         mkfifo((game / "Log" / "Player" / "core.log").c_str(), 0600);
+     },
+     "VeltaneCore.log", "not a regular file"},
+};
+
+class HostileLogFolder : public LogFolder, public ::testing::WithParamInterface<HostileFolder> {};
+
+TEST_P(HostileLogFolder, WritesNothingOutsideTheProgramsLogFolder)
+{
+    const HostileFolder& hostile = GetParam();
+    std::string fileName = hostile.fileName;
+    if (fileName[0] == '@')
+        fileName = Root().string() + "/" + fileName.substr(1);
+    Configure(fileName);
+    hostile.arrange(Game(), Outside());
+    const std::map<std::string, std::string> outside = EntriesBelow(Outside());
+
+    std::string errors;
+    ASSERT_EQ(Play(errors), 0) << errors;
+
+    EXPECT_EQ(EntriesBelow(Outside()), outside);
+    EXPECT_EQ(ReadWholeFile(Outside() / "victim.txt"), kUsersFile);
+    EXPECT_NE(errors.find(hostile.said), std::string::npos) << errors;
+    if (hostile.logFile == nullptr)
+        return;
+    const fs::path log = ProgramLogs() / hostile.logFile;
+    EXPECT_EQ(fs::symlink_status(log).type(), fs::file_type::regular);
+    EXPECT_NE(ReadWholeFile(log).find(kLine), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileLogFolder, ::testing::ValuesIn(kHostileFolders),
+                         [](const ::testing::TestParamInfo<HostileFolder>& info) { return info.param.name; });
+
+// The ordinary configuration: folders of the name are made below the program's log
+// folder, and each start begins the file anew.
+TEST_F(LogFolder, ALogFileBelowTheFolderIsWrittenAndBegunAnewEachStart)
+{
+    Configure("logs/core.log");
+    for (int start = 0; start < 2; ++start) {
+        std::string errors;
+        ASSERT_EQ(Play(errors), 0) << errors;
+        EXPECT_EQ(errors, "");
+        const std::string log = ReadWholeFile(ProgramLogs() / "logs" / "core.log");
+        EXPECT_EQ(log.find(kLine), log.rfind(kLine)) << log;
+        EXPECT_NE(log.find(kLine), std::string::npos) << log;
+    }
+}
+
+} // namespace
+} // namespace ns_zarn::test
