@@ -6,6 +6,7 @@
 #include "ScriptValueReading.h"
 #include "ScriptedObjects.h"
 #include "VeltaneObjectEngine.h"
+#include "VeltaneObjectRuleController.h"
 
 #include <type_traits>
 #include <vector>
@@ -15,6 +16,12 @@ namespace ns_zarn {
 using namespace script_value;
 
 namespace {
+
+VeltaneObjectRuleController* RuleController()
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    return engine ? engine->GetRuleController() : nullptr;
+}
 
 ENUM_VELTANE_OBJECT_PROPERTY_TYPE EngineType(ENUM_OBJECT_PROPERTY property)
 {
@@ -57,12 +64,11 @@ void ReplaceAll(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
     ReadAll<CODE>(value, [&](const auto& values) {
         if (!MayHold(object, property, values))
             return;
-        // Releasing the old list destroys what it owned, which is never the
-        // object itself; it is found again all the same.
-        const unsigned int id = object->GetId();
+        // One write for the owning rules: what the old list owned is destroyed once
+        // the new one is in, and only when the new one does not hold it.
+        const VeltaneObjectRuleController::ReleaseHold hold(RuleController());
         object->DeleteProperty(property);
-        if (IObject* kept = LookUpObject(id))
-            kept->AddProperty(property, values);
+        object->AddProperty(property, values);
     });
 }
 

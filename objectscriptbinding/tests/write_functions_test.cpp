@@ -186,6 +186,35 @@ TEST_F(WriteFunctionsTest, AnObjectNeverComesToOwnItselfOrAnOwner)
     });
 }
 
+// What a script writes back into an owning property (the list it read with one
+// more, the list as it was, an element or a reference with its own id) stays owned;
+// only what the write leaves out is destroyed.
+TEST_F(WriteFunctionsTest, WritingBackWhatAnOwningPropertyHoldsKeepsIt)
+{
+    m_Script.Run("var extra = __createObject({2: 10002});");
+    const std::string extra = Show("extra");
+    const std::string alive = "[100002, 100003, 100004, extra].map(function (id) { return __haveObject(id); })";
+    const std::string owned = "[__getProperty(100001, 7), __getProperty(100001, 9), " + alive + "]";
+    ExpectCases({
+        {"(function () { var inv = __getProperty(100001, 7); inv.push(extra); __setProperty(100001, 7, inv); })(), " +
+             owned,
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setProperty(100001, 7, __getProperty(100001, 7)), " + owned + ")",
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setArrayProperty(100001, 7, 0, 100002), " + owned + ")",
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setProperty(100001, 9, 100004), " + owned + ")",
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setProperty(100001, 7, [extra, 100003]), " + owned + ")",
+         "[[" + extra + ",100003],100004,[false,true,true,true]]",
+         {}},
+    });
+}
+
 TEST_F(WriteFunctionsTest, EraseAndPopBack)
 {
     ExpectCases({
