@@ -130,6 +130,9 @@ private:
     int32_t m_HoldDepth = 0;
     int32_t m_ProvenDepth = 0;
     std::vector<Released> m_Released; // held back, in the order released
+    // The holders of a released id, kept between releases to spare allocations; only
+    // read before the destruction a release may start.
+    std::vector<unsigned int> m_Holders;
     std::vector<unsigned int> m_PendingIds;
     // The owned objects still to destroy in the running cascade, the next one last:
     // a cascade runs down a list, not down the stack, however deep ownership goes.

@@ -73,9 +73,9 @@ void VeltaneObjectRuleController::DestroyUnlessHeld(const Released& released)
     const ObjectPropertyCollection* collection =
         m_Collections ? m_Collections->GetPropertyCollection(released.prop) : nullptr;
     if (collection && m_Objects && m_Objects->IsObjectExisted(released.owner)) {
-        std::vector<unsigned int> holders;
-        collection->Search(released.id, holders);
-        if (std::find(holders.begin(), holders.end(), released.owner) != holders.end())
+        m_Holders.clear();
+        collection->Search(released.id, m_Holders);
+        if (std::find(m_Holders.begin(), m_Holders.end(), released.owner) != m_Holders.end())
             return;
     }
     Destroy(released.id);
