@@ -13,8 +13,8 @@ namespace ns_zarn {
 
 namespace {
 
-// Reading an argument may run script code (a getter, valueOf); a function called
-// from there could destroy the object the outer function holds. Such calls are
+// Reading an argument may run script code (a getter of an element or of a member);
+// a function called from there could destroy the object the outer function holds. Such calls are
 // refused. The name of the running function, null when none runs. The library is
 // loaded with the program, so it can live in the static thread-local block, read
 // without a call on every script function call.

@@ -39,18 +39,6 @@ inline std::string& Read(Value value, std::string& out)
 {
     return Adapter::ConvertToString(value, out);
 }
-inline Vector2& Read(Value value, Vector2& out)
-{
-    return Adapter::ConvertToVector2(value, out);
-}
-inline Vector3& Read(Value value, Vector3& out)
-{
-    return Adapter::ConvertToVector3(value, out);
-}
-inline Vector4& Read(Value value, Vector4& out)
-{
-    return Adapter::ConvertToVector4(value, out);
-}
 // The value read as a T.
 template <typename T>
 T Read(Value value)

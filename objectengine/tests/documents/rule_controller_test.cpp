@@ -1,5 +1,6 @@
 // Tests of the ownership and reference rules.
 #include "ProjectFixture.h"
+#include "VeltaneObjectRuleController.h"
 
 #ifndef VELTANE_RUNTIME_BUILD
 #include "VeltaneDataLogSystem.h"
@@ -473,6 +474,13 @@ TEST_F(RuleControllerTest, UndoAndRedoOfWritesBackBringBackBeforeAndAfter)
         {"the list written without one",
          [&](unsigned int extra) {
              Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{MAP, extra});
+         }},
+        // As the script binding and the database editor replace a whole list.
+        {"the list deleted and added again with one more, as one write",
+         [&](unsigned int extra) {
+             const VeltaneObjectRuleController::ReleaseHold hold(m_Engine.GetRuleController());
+             Object(HERO).DeleteProperty(Prop(P_INVENTORY));
+             Object(HERO).AddProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION, MAP, extra});
          }},
         {"an element written with its own id",
          [&](unsigned int) { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 1u, MAP); }},
