@@ -71,6 +71,9 @@ void LoadChain(benchmark::State& state, unsigned int count)
 {
     const ChainProject& project = ChainOf(count);
     VeltaneObjectEngine engine;
+    // Once before the clock: the first load in a process also pays for a fresh heap.
+    engine.Initialize(project.Path());
+    engine.Uninitialize();
     for (auto _ : state) {
         engine.Initialize(project.Path());
         state.PauseTiming();
