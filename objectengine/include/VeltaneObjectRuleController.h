@@ -13,8 +13,10 @@ class VeltaneObjectManager;
 
 // Keeps the two referential rules of the object database. Ownership: the
 // objects an owning object property refers to are destroyed with the reference
-// (property deleted or cleared, element erased, value replaced) and with the
-// owner itself, to any depth; no object owns itself or one of its owners. No
+// (property deleted or cleared, element erased, value replaced) unless the write
+// leaves them in the property (a list written back, an element or a reference
+// written with its own id), and with the owner itself, to any depth, however
+// deep ownership goes; no object owns itself or one of its owners. No
 // dangling references: when an object is destroyed, every Object or AnyObject
 // property referring to it is cleared. It stands still while the engine undoes or
 // redoes: the history replays the recorded cascade itself.
@@ -42,6 +44,29 @@ public:
         VeltaneObjectRuleController* m_Controller;
     };
 
+    // Spares the walk up the owners while a builder fills objects from documents
+    // whose owning references it has proved free of circles as a whole
+    // (DocumentOwnership): walked record by record, a chain of records would be
+    // walked again for each of its links.
+    class ProvenOwnership {
+    public:
+        explicit ProvenOwnership(VeltaneObjectRuleController* controller) : m_Controller(controller)
+        {
+            if (m_Controller)
+                ++m_Controller->m_ProvenDepth;
+        }
+        ~ProvenOwnership()
+        {
+            if (m_Controller)
+                --m_Controller->m_ProvenDepth;
+        }
+        ProvenOwnership(const ProvenOwnership&) = delete;
+        ProvenOwnership& operator=(const ProvenOwnership&) = delete;
+
+    private:
+        VeltaneObjectRuleController* m_Controller;
+    };
+
     VeltaneObjectRuleController() = default;
     VeltaneObjectRuleController(const VeltaneObjectRuleController&) = delete;
     VeltaneObjectRuleController& operator=(const VeltaneObjectRuleController&) = delete;
@@ -54,7 +79,8 @@ public:
     bool IsOwning(ENUM_OBJECT_PROPERTY prop) const;
     // The first of ids that prop of the object ownerId may not hold: ownerId itself
     // or one of its owners, at any depth. The null id when prop does not own what
-    // it refers to, every id may be held, or the engine undoes or redoes.
+    // it refers to, every id may be held, the engine undoes or redoes, or a builder
+    // fills proven documents.
     unsigned int FindOwnerAmong(unsigned int ownerId, ENUM_OBJECT_PROPERTY prop, const unsigned int* ids,
                                 unsigned int count) const;
 
@@ -79,13 +105,22 @@ public:
 
 private:
     bool IsActive() const { return m_UndoingCount == 0 && m_RedoingCount == 0 && m_SuppressionCount == 0; }
+    // An owning reference a write took away: the object that held it, through
+    // which property, and the id it held.
+    struct Released {
+        unsigned int owner;
+        ENUM_OBJECT_PROPERTY prop;
+        unsigned int id;
+    };
+
     // Destroys an object by id; nothing for the null id or an id without object.
     void Destroy(unsigned int id);
     // Destroys an object whose owning reference went away, once no write holds
-    // releases back.
-    void Release(unsigned int id);
+    // releases back and unless the property holds it again.
+    void Release(IObject* owner, ENUM_OBJECT_PROPERTY prop, unsigned int id);
+    void DestroyUnlessHeld(const Released& released);
     void DestroyReleased();
-    void ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* value);
+    void ReleaseOldValue(IObject* owner, ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* value);
     void CollectOwnedIds(IObject* object);
     void ClearReferences(unsigned int id);
 
@@ -93,8 +128,16 @@ private:
     VeltaneObjectManager* m_Objects = nullptr;
     int32_t m_SuppressionCount = 0;
     int32_t m_HoldDepth = 0;
-    std::vector<unsigned int> m_ReleasedIds; // held back, in the order released
+    int32_t m_ProvenDepth = 0;
+    std::vector<Released> m_Released; // held back, in the order released
+    // The holders of a released id, kept between releases to spare allocations; only
+    // read before the destruction a release may start.
+    std::vector<unsigned int> m_Holders;
     std::vector<unsigned int> m_PendingIds;
+    // The owned objects still to destroy in the running cascade, the next one last:
+    // a cascade runs down a list, not down the stack, however deep ownership goes.
+    std::vector<unsigned int> m_Doomed;
+    bool m_Cascading = false;
     std::vector<ENUM_OBJECT_PROPERTY> m_Properties; // the dying object's, reused to spare allocations
     // A holder list's storage kept between destructions; a nested destruction
     // finds it taken and makes its own.

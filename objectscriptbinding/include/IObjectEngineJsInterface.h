@@ -10,12 +10,16 @@
 
 namespace ns_zarn {
 
-// The writers run on the thread of the script context; they never fail on a script
-// value (a value of another kind converts as VeltaneJSDataAdapter converts it).
-// Only the two writers that take an object by id check it and the property id, and
-// log on "ObjectEngineJsInterface"; nothing is changed after a logged error. Every
-// writer refuses, logged there too, object ids that would make the object own
-// itself or one of its owners.
+// The writers run on the thread of the script context. They take a value only of
+// the property type's shape: an array (or null) for an array type, each element and
+// a single value an object id of 32 bits (or null) for object references, an object
+// with plain or missing components for a vector, a plain value (a number, a string,
+// a boolean or null, which converts as VeltaneJSDataAdapter converts it) otherwise.
+// A value of another shape is refused, logged on "ObjectEngineJsInterface" with the
+// running script function and where the value was given. Only the two writers that
+// take an object by id check it and the property id, and log there; nothing is
+// changed after a logged error. Every writer refuses, logged there too, object ids
+// that would make the object own itself or one of its owners.
 class IObjectEngineJsInterface {
 public:
     using Value = VeltaneJSDataAdapter::Value;

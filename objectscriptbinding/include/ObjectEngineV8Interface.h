@@ -10,8 +10,12 @@ namespace ns_zarn {
 // functions "__addDefaultProperty" to "__setSetting". A function whose check fails
 // logs one line on "ObjectEngineJsInterface" and returns undefined with nothing
 // changed; ids and settings come back as signed 32-bit integers (-1 for the null
-// object id and for an object without a setting). Missing arguments read as
-// undefined, and ids and indices are read with ToUint32.
+// object id and for an object without a setting). Ids and settings are read as
+// integers from -2147483648 (the same 32 bits) to 4294967295, indices and classes
+// from 0, each given as a number or another plain value; anything else (NaN, a
+// fraction, a number beyond 32 bits, a missing argument, an object) is refused with
+// the function and the argument named, as is a class the engine does not define and
+// a property value not of its property's shape.
 class ObjectEngineV8Interface : public IObjectEngineJsInterface {
 public:
     // The host is borrowed; it must outlive the binding's registration call.
@@ -21,9 +25,10 @@ public:
     ~ObjectEngineV8Interface() override;
 
     // Registers every function by name, in alphabetical order, before the host makes
-    // its context. Reading an argument may run script code (a getter, valueOf); a
-    // function called from there is refused (logged, undefined), so no function can
-    // destroy an object another one is working on.
+    // its context. Each registered function checks the numbers it takes before it
+    // runs. Reading an argument may run script code (a getter of an element or of a
+    // member); a function called from there is refused (logged, undefined), so no
+    // function can destroy an object another one is working on.
     void RegisterObjectEngineInterface() override;
 
     static Value AddDefaultProperty(const JsArguments& args);

@@ -3,11 +3,15 @@
 #include "IObjectEngineJsInterface.h"
 
 #include "PropertyNullValues.h"
+#include "ScriptPropertyValue.h"
 #include "ScriptValueReading.h"
 #include "ScriptedObjects.h"
 #include "VeltaneObjectEngine.h"
+#include "VeltaneObjectRuleController.h"
 
 #include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace ns_zarn {
@@ -16,6 +20,12 @@ using namespace script_value;
 
 namespace {
 
+VeltaneObjectRuleController* RuleController()
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    return engine ? engine->GetRuleController() : nullptr;
+}
+
 ENUM_VELTANE_OBJECT_PROPERTY_TYPE EngineType(ENUM_OBJECT_PROPERTY property)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
@@ -23,12 +33,19 @@ ENUM_VELTANE_OBJECT_PROPERTY_TYPE EngineType(ENUM_OBJECT_PROPERTY property)
                                                     : static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(0);
 }
 
+// Where the value written into a property comes from, for the message that refuses it.
+ValuePlace ValueFor(ENUM_OBJECT_PROPERTY property)
+{
+    return {"the value for property", static_cast<unsigned int>(property)};
+}
+
 // The writes by value type CODE that the dispatchers and the typed writers share.
-// Each reads the script value once and writes nothing the object may not hold.
+// Each reads the script value once, refuses one not of the type's shape, and writes
+// nothing the object may not hold.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename WRITE>
 void WriteOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value, WRITE&& write)
 {
-    ReadOne<CODE>(value, [&](const auto& read) {
+    ReadOne<CODE>(value, ValueFor(property), [&](const auto& read) {
         if (MayHold(object, property, read))
             write(read);
     });
@@ -43,7 +60,7 @@ void SetOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void AddAll(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 {
-    ReadAll<CODE>(value, [&](const auto& values) {
+    ReadAll<CODE>(value, ValueFor(property), [&](const auto& values) {
         if (MayHold(object, property, values))
             object->AddProperty(property, values);
     });
@@ -51,19 +68,16 @@ void AddAll(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
 
 // The old array goes first, so that the new one comes in whole with one report. A
 // list the object may not hold leaves the old one.
-template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-void ReplaceAll(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
+template <typename T>
+void ReplaceAll(IObject* object, ENUM_OBJECT_PROPERTY property, const std::vector<T>& values)
 {
-    ReadAll<CODE>(value, [&](const auto& values) {
-        if (!MayHold(object, property, values))
-            return;
-        // Releasing the old list destroys what it owned, which is never the
-        // object itself; it is found again all the same.
-        const unsigned int id = object->GetId();
-        object->DeleteProperty(property);
-        if (IObject* kept = LookUpObject(id))
-            kept->AddProperty(property, values);
-    });
+    if (!MayHold(object, property, values))
+        return;
+    // One write for the owning rules: what the old list owned is destroyed once the
+    // new one is in, and only when the new one does not hold it.
+    const VeltaneObjectRuleController::ReleaseHold hold(RuleController());
+    object->DeleteProperty(property);
+    object->AddProperty(property, values);
 }
 
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
@@ -79,6 +93,19 @@ void SetElement(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int ind
     WriteOne<CODE>(object, property, value, [&](const auto& read) { object->SetArrayProperty(property, index, read); });
 }
 
+// A vector property added for callers outside the binding, when the value is a vector.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+void AddOne(IObject* object, ENUM_OBJECT_PROPERTY property, Value value)
+{
+    if (object)
+        ReadOne<CODE>(value, ValueFor(property), [&](const auto& read) { object->AddProperty(property, read); });
+}
+
+template <typename T>
+constexpr bool IS_STD_VECTOR = false;
+template <typename T>
+constexpr bool IS_STD_VECTOR<std::vector<T>> = true;
+
 template <typename T>
 void AppendCopies(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int size, unsigned int count, const T& value)
 {
@@ -87,31 +114,52 @@ void AppendCopies(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int s
 
 } // namespace
 
+bool ReadPropertyValue(ENUM_OBJECT_PROPERTY property, Value value, PropertyValue& out)
+{
+    return VisitPropertyType(EngineType(property), [&](auto tag) {
+        using Type = decltype(tag);
+        if constexpr (!IsPropertyTypeTag<Type>) {
+            return false;
+        } else if constexpr (Type::IS_ARRAY) {
+            if (value->IsNull()) {
+                out = EmptyArray();
+                return true;
+            }
+            return ReadAll<Type::CODE>(value, ValueFor(property), [&](auto& values) { out = std::move(values); });
+        } else {
+            return ReadOne<Type::CODE>(value, ValueFor(property), [&](const auto& read) { out = read; });
+        }
+    });
+}
+
+void WritePropertyValue(IObject* object, ENUM_OBJECT_PROPERTY property, const PropertyValue& value)
+{
+    if (!object)
+        return;
+    std::visit(
+        [&](const auto& read) {
+            using T = std::decay_t<decltype(read)>;
+            if constexpr (std::is_same_v<T, EmptyArray>) {
+                object->DeleteProperty(property);
+                object->AddEmptyProperty(property);
+            } else if constexpr (IS_STD_VECTOR<T>) {
+                ReplaceAll(object, property, read);
+            } else if (object->HaveProperty(property) && MayHold(object, property, read)) {
+                // A single value is only ever replaced, never added.
+                object->SetProperty(property, read);
+            }
+        },
+        value);
+}
+
 IObjectEngineJsInterface::~IObjectEngineJsInterface() = default;
 
 void IObjectEngineJsInterface::ObjectSetProperty(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                  const Extra&)
 {
-    if (!object)
-        return;
-    const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = EngineType(property);
-    if (IsArrayType(type) && value->IsNull()) {
-        object->DeleteProperty(property);
-        object->AddEmptyProperty(property);
-        return;
-    }
-    // A single value is only ever replaced, never added.
-    if (!IsArrayType(type) && !object->HaveProperty(property))
-        return;
-    VisitPropertyType(type, [&](auto tag) {
-        using Type = decltype(tag);
-        if constexpr (!IsPropertyTypeTag<Type>)
-            return;
-        else if constexpr (Type::IS_ARRAY)
-            ReplaceAll<Type::CODE>(object, property, value);
-        else
-            SetOne<Type::CODE>(object, property, value);
-    });
+    PropertyValue read;
+    if (object && ReadPropertyValue(property, value, read))
+        WritePropertyValue(object, property, read);
 }
 
 void IObjectEngineJsInterface::ObjectSetPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
@@ -193,28 +241,25 @@ void IObjectEngineJsInterface::ObjectAddPropertyString(IObject* object, ENUM_OBJ
                                                        const Extra&)
 {
     if (object)
-        object->AddProperty(property, Read<std::string>(value));
+        ReadText(value, ValueFor(property), [&](const std::string& text) { object->AddProperty(property, text); });
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector2(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
-    if (object)
-        object->AddProperty(property, Read<Vector2>(value));
+    AddOne<PROPERTY_TYPE_VECTOR2>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector3(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
-    if (object)
-        object->AddProperty(property, Read<Vector3>(value));
+    AddOne<PROPERTY_TYPE_VECTOR3>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectAddPropertyVector4(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
                                                         const Extra&)
 {
-    if (object)
-        object->AddProperty(property, Read<Vector4>(value));
+    AddOne<PROPERTY_TYPE_VECTOR4>(object, property, value);
 }
 
 void IObjectEngineJsInterface::ObjectPushBackPropertyString(IObject* object, ENUM_OBJECT_PROPERTY property, Value value,
@@ -323,8 +368,16 @@ void IObjectEngineJsInterface::SetAtomicTypeNull(Value type, Value value, const 
         using Type = decltype(tag);
         if constexpr (IsPropertyTypeTag<Type>) {
             // Arrays and object references have no null value of their own.
-            if constexpr (!Type::IS_ARRAY && !Type::HOLDS_OBJECT_IDS)
-                Read(value, NullValueOf<IObjectEngineJsInterface, typename Type::ValueType>());
+            if constexpr (!Type::IS_ARRAY && !Type::HOLDS_OBJECT_IDS) {
+                using T = typename Type::ValueType;
+                const ValuePlace place{"the null value for type", Type::CODE};
+                const auto replace = [](const T& read) { NullValueOf<IObjectEngineJsInterface, T>() = read; };
+                // The string type's null value is a text, not an id.
+                if constexpr (std::is_same_v<T, std::string>)
+                    ReadText(value, place, replace);
+                else
+                    ReadOne<Type::CODE>(value, place, replace);
+            }
         }
     });
 }

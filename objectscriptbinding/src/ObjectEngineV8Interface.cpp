@@ -1,67 +1,90 @@
 // The binding's registration: the 22 script functions by name, each behind a guard
-// against calls made while another one reads its arguments.
+// against calls made while another one reads its arguments and a check of the
+// numbers it takes.
 #include "ObjectEngineV8Interface.h"
 
 #include "ObjectScriptBindingLog.h"
 #include "ScriptArguments.h"
 
+#include <iterator>
+#include <utility>
+
 namespace ns_zarn {
 
 namespace {
 
-// Reading an argument may run script code (a getter, valueOf); a function called
-// from there could destroy the object the outer function holds. Such calls are
-// refused. The library is loaded with the program, so the flag can live in the
-// static thread-local block, read without a call on every script function call.
-thread_local bool g_FunctionRunning __attribute__((tls_model("initial-exec"))) = false;
+// Reading an argument may run script code (a getter of an element or of a member);
+// a function called from there could destroy the object the outer function holds. Such calls are
+// refused. The name of the running function, null when none runs. The library is
+// loaded with the program, so it can live in the static thread-local block, read
+// without a call on every script function call.
+thread_local const char* g_RunningFunction __attribute__((tls_model("initial-exec"))) = nullptr;
 
-template <JsNativeCallback FUNCTION>
-VeltaneJSDataAdapter::Value Guarded(const JsArguments& args)
-{
-    if (g_FunctionRunning) {
-        LogNestedCall();
-        return Undefined(args);
-    }
-    g_FunctionRunning = true;
-    VeltaneJSDataAdapter::Value result = FUNCTION(args);
-    g_FunctionRunning = false;
-    return result;
-}
+using Binding = ObjectEngineV8Interface;
+using N = ScriptNumber;
 
 struct ScriptFunction {
     const char* name;
-    JsNativeCallback callback;
+    JsNativeCallback native;
+    // The leading arguments that are numbers, checked in their ranges before the
+    // native runs: the natives read them without a check of their own.
+    ScriptNumber numbers[3];
     JsFunctionMaker maker = nullptr; // null: the native is the script function
 };
 
-using Binding = ObjectEngineV8Interface;
-
-const ScriptFunction SCRIPT_FUNCTIONS[] = {
-    {"__addDefaultProperty", Guarded<Binding::AddDefaultProperty>},
-    {"__createDefaultObject", Guarded<Binding::CreateDefaultObject>},
-    {"__createObject", Guarded<Binding::CreateObject>},
-    {"__deleteProperty", Guarded<Binding::DeleteProperty>},
-    {"__destroyObject", Guarded<Binding::DestroyObject>},
-    {"__erase", Guarded<Binding::Erase>},
-    {"__getArrayProperty", Guarded<Binding::GetArrayProperty>},
-    {"__getArrayPropertyString", Guarded<Binding::GetArrayPropertyString>},
-    {"__getClass", Guarded<Binding::GetClass>},
-    {"__getObject", Guarded<Binding::GetObjectImage>, Binding::MakeGetObject},
-    {"__getProperty", Guarded<Binding::GetProperty>},
-    {"__getPropertyString", Guarded<Binding::GetPropertyString>},
-    {"__getSetting", Guarded<Binding::GetSetting>},
-    {"__getSize", Guarded<Binding::GetPropertySize>},
-    {"__haveObject", Guarded<Binding::HaveObject>},
-    {"__insert", Guarded<Binding::Insert>},
-    {"__popback", Guarded<Binding::PopBack>},
-    {"__pushback", Guarded<Binding::PushBack>},
-    {"__setArrayProperty", Guarded<Binding::SetArrayProperty>},
-    {"__setAtomicTypeNull", Guarded<Binding::SetAtomicTypeNull>},
-    {"__setProperty", Guarded<Binding::SetProperty>},
-    {"__setSetting", Guarded<Binding::SetSetting>},
+constexpr ScriptFunction SCRIPT_FUNCTIONS[] = {
+    {"__addDefaultProperty", Binding::AddDefaultProperty, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__createDefaultObject", Binding::CreateDefaultObject, {N::CLASS_ID}},
+    {"__createObject", Binding::CreateObject, {}},
+    {"__deleteProperty", Binding::DeleteProperty, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__destroyObject", Binding::DestroyObject, {N::OBJECT_ID}},
+    {"__erase", Binding::Erase, {N::OBJECT_ID, N::PROPERTY_ID, N::INDEX}},
+    {"__getArrayProperty", Binding::GetArrayProperty, {N::OBJECT_ID, N::PROPERTY_ID, N::INDEX}},
+    {"__getArrayPropertyString", Binding::GetArrayPropertyString, {N::OBJECT_ID, N::PROPERTY_ID, N::INDEX}},
+    {"__getClass", Binding::GetClass, {N::OBJECT_ID}},
+    {"__getObject", Binding::GetObjectImage, {N::OBJECT_ID}, Binding::MakeGetObject},
+    {"__getProperty", Binding::GetProperty, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__getPropertyString", Binding::GetPropertyString, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__getSetting", Binding::GetSetting, {N::OBJECT_ID}},
+    {"__getSize", Binding::GetPropertySize, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__haveObject", Binding::HaveObject, {N::OBJECT_ID}},
+    {"__insert", Binding::Insert, {N::OBJECT_ID, N::PROPERTY_ID, N::INDEX}},
+    {"__popback", Binding::PopBack, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__pushback", Binding::PushBack, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__setArrayProperty", Binding::SetArrayProperty, {N::OBJECT_ID, N::PROPERTY_ID, N::INDEX}},
+    {"__setAtomicTypeNull", Binding::SetAtomicTypeNull, {}},
+    {"__setProperty", Binding::SetProperty, {N::OBJECT_ID, N::PROPERTY_ID}},
+    {"__setSetting", Binding::SetSetting, {N::OBJECT_ID, N::SETTING}},
 };
 
+template <size_t I>
+VeltaneJSDataAdapter::Value Guarded(const JsArguments& args)
+{
+    constexpr const ScriptFunction& function = SCRIPT_FUNCTIONS[I];
+    if (g_RunningFunction) {
+        LogNestedCall();
+        return Undefined(args);
+    }
+    g_RunningFunction = function.name;
+    const VeltaneJSDataAdapter::Value result = NumberArgumentsFit(args, function.numbers, std::size(function.numbers))
+                                                   ? function.native(args)
+                                                   : Undefined(args);
+    g_RunningFunction = nullptr;
+    return result;
+}
+
+template <size_t... I>
+void RegisterAll(VeltaneJsInterface& host, std::index_sequence<I...>)
+{
+    (host.RegisterFunction(SCRIPT_FUNCTIONS[I].name, Guarded<I>, SCRIPT_FUNCTIONS[I].maker), ...);
+}
+
 } // namespace
+
+const char* RunningScriptFunction()
+{
+    return g_RunningFunction ? g_RunningFunction : "a script function";
+}
 
 ObjectEngineV8Interface::ObjectEngineV8Interface(VeltaneJsInterface* host) : m_Host(host) {}
 
@@ -69,10 +92,8 @@ ObjectEngineV8Interface::~ObjectEngineV8Interface() = default;
 
 void ObjectEngineV8Interface::RegisterObjectEngineInterface()
 {
-    if (!m_Host)
-        return;
-    for (const ScriptFunction& function : SCRIPT_FUNCTIONS)
-        m_Host->RegisterFunction(function.name, function.callback, function.maker);
+    if (m_Host)
+        RegisterAll(*m_Host, std::make_index_sequence<std::size(SCRIPT_FUNCTIONS)>());
 }
 
 } // namespace ns_zarn

@@ -3,7 +3,12 @@
 
 #include "ObjectScriptBindingLog.h"
 #include "ScriptArguments.h"
+#include "ScriptPropertyValue.h"
+#include "ScriptValueShapes.h"
 #include "ScriptedObjects.h"
+
+#include <string>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -26,23 +31,47 @@ Value Member(v8::Local<v8::Object> object, v8::Local<v8::Context> context, uint3
     return Member(object, context, v8::Integer::NewFromUnsigned(context->GetIsolate(), index));
 }
 
-// The description's properties (its key 3), each set when the engine defines its
-// id. The object is looked up again for each one: reading a value may run script code.
-void SetDescribedProperties(unsigned int objectId, v8::Local<v8::Object> properties, v8::Local<v8::Context> context)
+// A property of a new object and the value read for it.
+struct DescribedProperty {
+    ENUM_OBJECT_PROPERTY property;
+    PropertyValue value;
+};
+
+// Reads the description's properties (its key 3): each name a property id, each value
+// of the shape of the engine's type of it. A property the engine does not define is
+// logged and left out. False, with the refusal logged, when a name is no 32-bit
+// number or a value not of its property's shape.
+bool ReadDescribedProperties(v8::Local<v8::Object> properties, v8::Local<v8::Context> context,
+                             std::vector<DescribedProperty>& read)
 {
     v8::Local<v8::Array> names;
     if (!properties->GetPropertyNames(context).ToLocal(&names))
-        return;
+        return true;
     for (uint32_t i = 0; i < names->Length(); ++i) {
         const Value name = Member(names, context, i);
-        const unsigned int property = Adapter::ConvertToUint32(name);
+        unsigned int property = 0;
+        if (!ReadScriptNumber(name, ScriptNumber::PROPERTY_ID, "a name in key 3 of argument 1", property))
+            return false;
         if (!EngineDefines(property)) {
             LogPropertyNotInEngine(property);
             continue;
         }
-        IObjectEngineJsInterface::ObjectSetProperty(LookUpObject(objectId), static_cast<ENUM_OBJECT_PROPERTY>(property),
-                                                    Member(properties, context, name));
+        read.push_back({static_cast<ENUM_OBJECT_PROPERTY>(property), {}});
+        if (!ReadPropertyValue(read.back().property, Member(properties, context, name), read.back().value))
+            return false;
     }
+    return true;
+}
+
+// Whether the engine has a class of that id (the default object every class of the
+// metadata has); the refusal is logged.
+bool EngineHasClass(unsigned int cls, Value given, const char* where)
+{
+    VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
+    if (engine && engine->GetObjectManager()->IsDefaultObject(cls))
+        return true;
+    LogValueRefused(std::string(where) + " (class id)", script_shape::Describe(given), "a class the engine defines");
+    return false;
 }
 
 } // namespace
@@ -64,11 +93,13 @@ Value ObjectEngineV8Interface::CreateDefaultObject(const JsArguments& args)
 {
     const auto cls = static_cast<ENUM_OBJECT_CLASS>(UintArgument(args, 0));
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    if (!engine)
+    if (!engine || !EngineHasClass(cls, args[0], "argument 1"))
         return Undefined(args);
     return Adapter::ConvertUint32(engine->CreateIObject(cls, false, OBJECT_PARTY_GAME).GetId());
 }
 
+// Every part of the description is read, and refused, before the object is made:
+// a refused call makes nothing.
 Value ObjectEngineV8Interface::CreateObject(const JsArguments& args)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
@@ -80,14 +111,27 @@ Value ObjectEngineV8Interface::CreateObject(const JsArguments& args)
         return Undefined(args);
     v8::Local<v8::Context> context = args.GetIsolate()->GetCurrentContext();
     v8::Local<v8::Object> description = args[0].As<v8::Object>();
-    const auto cls = static_cast<ENUM_OBJECT_CLASS>(Adapter::ConvertToUint32(Member(description, context, 2)));
-    const unsigned int setting = Adapter::ConvertToUint32(Member(description, context, 1));
+    const Value classGiven = Member(description, context, 2);
+    unsigned int cls = 0;
+    if (!ReadScriptNumber(classGiven, ScriptNumber::CLASS_ID, "key 2 of argument 1", cls) ||
+        !EngineHasClass(cls, classGiven, "key 2 of argument 1"))
+        return Undefined(args);
+    // A description without a setting makes an object of setting 0.
+    const Value settingGiven = Member(description, context, 1);
+    unsigned int setting = 0;
+    if (!settingGiven->IsUndefined() &&
+        !ReadScriptNumber(settingGiven, ScriptNumber::SETTING, "key 1 of argument 1", setting))
+        return Undefined(args);
     const Value properties = Member(description, context, 3);
-    IObject& object = engine->CreateIObject(cls, true, OBJECT_PARTY_GAME);
+    std::vector<DescribedProperty> described;
+    if (properties->IsObject() && !ReadDescribedProperties(properties.As<v8::Object>(), context, described))
+        return Undefined(args);
+    IObject& object = engine->CreateIObject(static_cast<ENUM_OBJECT_CLASS>(cls), true, OBJECT_PARTY_GAME);
     object.SetSetting(setting);
     const unsigned int id = object.GetId();
-    if (properties->IsObject())
-        SetDescribedProperties(id, properties.As<v8::Object>(), context);
+    // Looked up again for each write: a write tells listeners, which may change objects.
+    for (const DescribedProperty& one : described)
+        WritePropertyValue(LookUpObject(id), one.property, one.value);
     return Adapter::ConvertUint32(id);
 }
 

@@ -16,10 +16,10 @@ namespace {
 
 // Inserts one element, or every element of a script array, into an array of type
 // CODE, added empty first when the object lacks it. For vectors only an array whose
-// first element is an array holds several. Into arrays of unsigned numbers and
-// object ids null inserts the null object id; one integer goes in through the
-// unsigned insert (the same 32 bits as ToInt32). Nothing changes when the object may
-// not hold what is read.
+// first element is an array holds several. Into arrays of unsigned numbers null
+// inserts the null object id; one integer goes in through the unsigned insert (the
+// same 32 bits as ToInt32). Nothing changes when a value is not of the type's shape
+// (logged) or the object may not hold what is read.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
@@ -31,14 +31,17 @@ void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned in
         IObjectEngineJsInterface::AddEmptyArrayProperty(object, property, CODE);
         object->Insert(property, index, values);
     };
+    const ValuePlace place{"the value for property", static_cast<unsigned int>(property)};
     if (Type::IS_VECTOR ? Adapter::IsArrayArray(value) : value->IsArray())
-        ReadAll<CODE>(value, insert);
-    else if constexpr (std::is_same_v<T, unsigned int>)
-        insert(value->IsNull() ? NULL_OBJECT_ID : Adapter::ConvertToUint32(value));
-    else if constexpr (std::is_same_v<T, int>)
-        insert(Adapter::ConvertToUint32(value));
+        ReadAll<CODE>(value, place, insert);
+    else if constexpr (Type::HOLDS_OBJECT_IDS || !(std::is_same_v<T, unsigned int> || std::is_same_v<T, int>))
+        ReadOne<CODE>(value, place, insert);
+    else if (!script_shape::IsPlain(value))
+        RefuseValue(place, value, ExpectedValue<CODE>());
+    else if (std::is_same_v<T, unsigned int> && value->IsNull())
+        insert(NULL_OBJECT_ID);
     else
-        ReadOne<CODE>(value, insert);
+        insert(Adapter::ConvertToUint32(value));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The binding's log messages on the logger "ObjectEngineJsInterface".
 #include "ObjectScriptBindingLog.h"
 
+#include "ScriptArguments.h"
 #include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
@@ -77,6 +78,19 @@ void LogOwnerCircle(unsigned int objectId, unsigned int ownedId, unsigned int pr
                       "Object [id:%d] cannot own Object [id:%d] through property [%d]: it is the object itself or one "
                       "of its owners",
                       SignedId(objectId), SignedId(ownedId), SignedId(propertyId));
+}
+
+void LogValueRefused(const std::string& where, const std::string& value, const char* expected)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "%s: %s is %s, not %s; the call changes nothing",
+                      RunningScriptFunction(), where.c_str(), value.c_str(), expected);
+}
+
+void LogElementRefused(const std::string& where, uint32_t index, const char* expected)
+{
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
+                      "%s: element %u of %s is not %s or cannot be read; the call changes nothing",
+                      RunningScriptFunction(), index, where.c_str(), expected);
 }
 
 } // namespace ns_zarn

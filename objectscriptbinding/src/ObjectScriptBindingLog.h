@@ -1,6 +1,9 @@
 // The logger of the object script binding and the messages it writes there.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace ns_zarn {
 
 inline const char* const OBJECT_SCRIPT_BINDING_LOGGER = "ObjectEngineJsInterface";
@@ -19,5 +22,12 @@ void LogDescriptionNotObject();
 void LogArrayCut(unsigned int length, unsigned int kept);
 void LogNestedCall();
 void LogOwnerCircle(unsigned int objectId, unsigned int ownedId, unsigned int propertyId);
+// A value the running script function cannot use, so the call changes nothing:
+// where it was given ("argument 1 (object id)", "the value for property 7"), the
+// value as Describe shows it, and what it must be.
+void LogValueRefused(const std::string& where, const std::string& value, const char* expected);
+// The same for element index of an array given there, which is not what it must be
+// or cannot be read (its getter throws).
+void LogElementRefused(const std::string& where, uint32_t index, const char* expected);
 
 } // namespace ns_zarn

@@ -32,20 +32,57 @@ const char* const HELPERS_SOURCE = R"((function (compile) {
   var shapeMakers = {__proto__: null};
   var NO_SHAPE = 4294967295, LONG_ARRAY = 8;
   return [
-    function (a, t, n) { for (var i = 0; i < n; ++i) t[i] = a[i]; },
-    function (a, t, n) { for (var i = 0; i < n; ++i) { var e = a[i]; t[i] = e === null ? -1 : e; } },
-    function (a, t, n) { for (var i = 0; i < n; ++i) t[i] = a[i] ? 1 : 0; },
-    function (a, t, n, k) {
-      for (var i = 0, o = 0; i < n; ++i, o += k) {
-        var e = a[i];
-        var isObject = e !== null && (typeof e === 'object' || typeof e === 'function');
-        for (var j = 0; j < k; ++j) t[o + j] = isObject ? e[j] : 0 / 0;
+    function (a, t, n, k, check) {
+      if (!check) { for (var i = 0; i < n; ++i) t[i] = a[i]; return n; }
+      return checked(a, n, function (e, i) { if (!plain(e)) return false; t[i] = e; return true; });
+    },
+    function (a, t, n, k, check) {
+      if (!check) { for (var i = 0; i < n; ++i) { var e = a[i]; t[i] = e === null ? -1 : e; } return n; }
+      return checked(a, n, function (e, i) { if (!plain(e)) return false; t[i] = e === null ? -1 : e; return true; });
+    },
+    function (a, t, n, k, check) {
+      if (!check) { for (var i = 0; i < n; ++i) t[i] = a[i] ? 1 : 0; return n; }
+      return checked(a, n, function (e, i) { if (!plain(e)) return false; t[i] = e ? 1 : 0; return true; });
+    },
+    function (a, t, n, k, check) {
+      if (!check) {
+        for (var i = 0, o = 0; i < n; ++i, o += k) {
+          var e = a[i];
+          var isObject = e !== null && (typeof e === 'object' || typeof e === 'function');
+          for (var j = 0; j < k; ++j) t[o + j] = isObject ? e[j] : 0 / 0;
+        }
+        return n;
       }
+      return checked(a, n, function (e, i) {
+        if (e === null || (typeof e !== 'object' && typeof e !== 'function')) return false;
+        for (var j = 0; j < k; ++j) {
+          var c = e[j];
+          if (c !== undefined && !plain(c)) return false;
+          t[i * k + j] = c;
+        }
+        return true;
+      });
     },
     objectReader,
     scratch
   ];
 
+  function plain(e) {
+    var kind = typeof e;
+    return e === null || kind === 'number' || kind === 'string' || kind === 'boolean';
+  }
+  // The index of the first of n elements that store (e, i) refuses or whose reading
+  // throws; n when it takes every one.
+  function checked(a, n, store) {
+    var i = 0;
+    try {
+      for (; i < n; ++i)
+        if (!store(a[i], i)) return i;
+    } catch (e) {
+      return i;
+    }
+    return n;
+  }
   function vector(d, p, k) {
     return k === 2 ? [d[p], d[p + 1]] : k === 3 ? [d[p], d[p + 1], d[p + 2]] : [d[p], d[p + 1], d[p + 2], d[p + 3]];
   }

@@ -10,17 +10,23 @@
 
 namespace ns_zarn {
 
-// Each helper takes (array, typed array, element count[, components]) and stores
-// element i of the array into the typed array, whose own conversion (ToInt32,
-// ToUint32, float rounding) is the number conversion of the element.
+// Each reader takes (array, typed array, element count, components, check) and
+// stores element i of the array into the typed array, whose own conversion
+// (ToInt32, ToUint32, float rounding) is the number conversion of the element. It
+// returns the element count, or with check the index of the first element that is
+// not of the shape asked for or cannot be read (a getter that throws), before
+// which it stops. A plain value is a number, a string, a boolean or null: one that
+// converts without running script code.
 enum ScriptHelper {
-    // t[i] = a[i]
+    // t[i] = a[i]; with check each element plain
     READ_NUMBERS,
-    // t[i] = a[i], with null stored as -1 (the null object id in a Uint32Array)
+    // t[i] = a[i], with null stored as -1 (the null object id in a Uint32Array);
+    // with check each element plain
     READ_OBJECT_IDS,
-    // t[i] = ToBoolean(a[i]) as 0 or 1
+    // t[i] = ToBoolean(a[i]) as 0 or 1; with check each element plain
     READ_BOOLEANS,
-    // k components of each element: its elements 0 to k-1 when it is an object, else NaN
+    // k components of each element: its elements 0 to k-1 when it is an object, else
+    // NaN; with check each element an object and each component plain or missing
     READ_VECTORS,
     // (fill): the function "__getObject" is. It calls fill with the object id, which
     // writes the object's image (ObjectImage.h) into the scratch arrays and returns

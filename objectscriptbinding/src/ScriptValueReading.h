@@ -1,11 +1,15 @@
 // Reading a script value as any engine value type, by overload, for the writers'
-// templates. Each overload is the matching conversion of VeltaneJSDataAdapter.
+// templates: Read is the matching conversion of VeltaneJSDataAdapter, ReadOne and
+// ReadAll read only values of the property type's shape.
 #pragma once
 
 #include "ObjectEngineTypes.h"
+#include "ObjectScriptBindingLog.h"
+#include "ScriptValueShapes.h"
 #include "VeltaneJSDataAdapter.h"
 #include "VisitPropertyType.h"
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -35,47 +39,6 @@ inline std::string& Read(Value value, std::string& out)
 {
     return Adapter::ConvertToString(value, out);
 }
-inline Vector2& Read(Value value, Vector2& out)
-{
-    return Adapter::ConvertToVector2(value, out);
-}
-inline Vector3& Read(Value value, Vector3& out)
-{
-    return Adapter::ConvertToVector3(value, out);
-}
-inline Vector4& Read(Value value, Vector4& out)
-{
-    return Adapter::ConvertToVector4(value, out);
-}
-inline std::vector<int>& Read(Value value, std::vector<int>& out)
-{
-    return Adapter::ConvertToInt32Array(value, out);
-}
-inline std::vector<float>& Read(Value value, std::vector<float>& out)
-{
-    return Adapter::ConvertToRealArray(value, out);
-}
-inline std::vector<bool>& Read(Value value, std::vector<bool>& out)
-{
-    return Adapter::ConvertToBoolArray(value, out);
-}
-inline std::vector<std::string>& Read(Value value, std::vector<std::string>& out)
-{
-    return Adapter::ConvertToStringArray(value, out);
-}
-inline std::vector<Vector2>& Read(Value value, std::vector<Vector2>& out)
-{
-    return Adapter::ConvertToVector2Array(value, out);
-}
-inline std::vector<Vector3>& Read(Value value, std::vector<Vector3>& out)
-{
-    return Adapter::ConvertToVector3Array(value, out);
-}
-inline std::vector<Vector4>& Read(Value value, std::vector<Vector4>& out)
-{
-    return Adapter::ConvertToVector4Array(value, out);
-}
-
 // The value read as a T.
 template <typename T>
 T Read(Value value)
@@ -85,52 +48,131 @@ T Read(Value value)
     return out;
 }
 
-// Ids of objects (null is the null object id) or of interned strings.
-inline std::vector<unsigned int> ReadIds(Value value, bool asObjectIds)
+// Where a value read for a property comes from, named in the message that refuses
+// it: what (the value for property, the null value for type) and its number.
+struct ValuePlace {
+    const char* what;
+    unsigned int number;
+    std::string Text() const { return std::string(what) + " " + std::to_string(number); }
+};
+
+// What one value (one element of an array) of the type CODE must be, for messages.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
+constexpr const char* ExpectedValue()
 {
-    std::vector<unsigned int> ids;
-    Adapter::ConvertToUint32Array(value, ids, asObjectIds);
-    return ids;
+    using Type = PropertyTypeTag<CODE>;
+    if constexpr (Type::HOLDS_OBJECT_IDS)
+        return "an object id or null";
+    else if constexpr (Type::SINGLE == PROPERTY_TYPE_STRING)
+        return "a text or a string id";
+    else if constexpr (Type::SINGLE == PROPERTY_TYPE_BOOL)
+        return "a boolean";
+    else if constexpr (Type::SINGLE == PROPERTY_TYPE_VECTOR2)
+        return "an array of 2 numbers";
+    else if constexpr (Type::SINGLE == PROPERTY_TYPE_VECTOR3)
+        return "an array of 3 numbers";
+    else if constexpr (Type::SINGLE == PROPERTY_TYPE_VECTOR4)
+        return "an array of 4 numbers";
+    else
+        return "a number";
+}
+
+// Logs that the value at place is not what it must be; false, for the readers below.
+inline bool RefuseValue(const ValuePlace& place, Value value, const char* expected)
+{
+    LogValueRefused(place.Text(), script_shape::Describe(value), expected);
+    return false;
+}
+
+// Logs that element index of the array at place is not what it must be (or cannot be
+// read); false.
+inline bool RefuseElement(const ValuePlace& place, uint32_t index, const char* expected)
+{
+    LogElementRefused(place.Text(), index, expected);
+    return false;
 }
 
 // Hands use one value of the property type CODE (one element for an array type)
-// read from a script value: an object id (null gives the null object id); for a
-// String type the text of a string and the string id of any other value;
-// otherwise the value read as the type's engine value.
+// read from a script value of its shape: an object id (null gives the null object
+// id) in 32 bits; for a String type the text of a string, or the string id of a
+// plain value; a vector from an object's elements; otherwise a plain value read as
+// the type's engine value. Anything else is refused, logged with place, and use is
+// not called: false then.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
-void ReadOne(Value value, USE&& use)
-{
-    using Type = PropertyTypeTag<CODE>;
-    if constexpr (Type::HOLDS_OBJECT_IDS) {
-        use(Adapter::ConvertToObjectId(value));
-    } else if constexpr (std::is_same_v<typename Type::ValueType, std::string>) {
-        if (value->IsString())
-            use(Read<std::string>(value));
-        else
-            use(Read<unsigned int>(value));
-    } else {
-        use(Read<typename Type::ValueType>(value));
-    }
-}
-
-// Hands use every element of a script array as values of the array type CODE, in
-// one std::vector: object ids with null elements as the null object id; for a
-// String array texts when the first element is a string and string ids otherwise.
-template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
-void ReadAll(Value value, USE&& use)
+bool ReadOne(Value value, const ValuePlace& place, USE&& use)
 {
     using Type = PropertyTypeTag<CODE>;
     using T = typename Type::ValueType;
-    if constexpr (std::is_same_v<T, unsigned int>) {
-        use(ReadIds(value, Type::HOLDS_OBJECT_IDS));
+    if constexpr (Type::HOLDS_OBJECT_IDS) {
+        unsigned int id = NULL_OBJECT_ID;
+        if (!value->IsNull() && !script_shape::ReadNumber32(value, script_shape::NumberRange::SIGNED_OR_UNSIGNED, id))
+            return RefuseValue(place, value, ExpectedValue<CODE>());
+        use(id);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (Adapter::IsArrayString(value))
-            use(Read<std::vector<std::string>>(value));
+        unsigned int id = 0;
+        if (value->IsString())
+            use(Read<std::string>(value));
+        else if (script_shape::ReadNumber32(value, script_shape::NumberRange::SIGNED_OR_UNSIGNED, id))
+            use(id);
         else
-            use(ReadIds(value, false));
+            return RefuseValue(place, value, ExpectedValue<CODE>());
+    } else if constexpr (Type::IS_VECTOR) {
+        T vector;
+        if (!script_shape::ReadVector(value, vector))
+            return RefuseValue(place, value, ExpectedValue<CODE>());
+        use(vector);
     } else {
-        use(Read<std::vector<T>>(value));
+        if (!script_shape::IsPlain(value))
+            return RefuseValue(place, value, ExpectedValue<CODE>());
+        use(Read<T>(value));
     }
+    return true;
+}
+
+// Hands use the text of a plain value (a number as a script writes it); anything
+// else is refused, logged with place: false then.
+template <typename USE>
+bool ReadText(Value value, const ValuePlace& place, USE&& use)
+{
+    if (!script_shape::IsPlain(value))
+        return RefuseValue(place, value, "a text");
+    use(Read<std::string>(value));
+    return true;
+}
+
+// Hands use every element of a script array as values of the array type CODE, in
+// one std::vector: object ids in 32 bits with null elements as the null object id;
+// for a String array texts when the first element is a string and string ids
+// otherwise. A value that is no array, or an element not of the shape ReadOne takes,
+// is refused, logged with place, and use is not called: false then.
+template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
+bool ReadAll(Value value, const ValuePlace& place, USE&& use)
+{
+    using Type = PropertyTypeTag<CODE>;
+    using T = typename Type::ValueType;
+    if (!value->IsArray())
+        return RefuseValue(place, value, "an array");
+    std::vector<T> values;
+    uint32_t misfit = script_shape::ALL_FIT;
+    if constexpr (Type::HOLDS_OBJECT_IDS) {
+        misfit = script_shape::ReadIds(value, values, true);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (Adapter::IsArrayString(value)) {
+            misfit = script_shape::ReadElements(value, values);
+        } else {
+            std::vector<unsigned int> ids;
+            misfit = script_shape::ReadIds(value, ids, false);
+            if (misfit == script_shape::ALL_FIT)
+                use(ids);
+            return misfit == script_shape::ALL_FIT || RefuseElement(place, misfit, ExpectedValue<CODE>());
+        }
+    } else {
+        misfit = script_shape::ReadElements(value, values);
+    }
+    if (misfit != script_shape::ALL_FIT)
+        return RefuseElement(place, misfit, ExpectedValue<CODE>());
+    use(values);
+    return true;
 }
 
 } // namespace ns_zarn::script_value

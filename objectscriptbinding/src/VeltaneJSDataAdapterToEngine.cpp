@@ -4,9 +4,13 @@
 #include "ObjectEngineTypes.h"
 #include "ObjectScriptBindingLog.h"
 #include "ScriptHelpers.h"
+#include "ScriptValueShapes.h"
 #include "VectorComponents.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <limits>
 
 namespace ns_zarn {
@@ -117,43 +121,53 @@ bool ArrayToRead(Value value, v8::Local<v8::Array>& array, uint32_t& count)
     return true;
 }
 
+// How a helper reads: converting anything, or only elements of the shape asked for.
+enum class Reading { LENIENT, CHECKED };
+
 // Reads the elements of an array through a script helper into a typed array of
-// components slots per element (zero where the helper did not get to, when an
-// element's conversion throws), then hands the slots to take(slots, count).
+// components slots per element, then hands the slots to take(slots, count).
+// Lenient: every element is converted (zero where the helper did not get to, when
+// an element's conversion throws). Checked: only when every element is of the shape;
+// otherwise nothing is taken. Gives ALL_FIT or the first element that did not fit.
 template <typename TYPED_ARRAY, typename SLOT, typename TAKE>
-void ReadThroughHelper(Value value, ScriptHelper helper, unsigned int components, TAKE&& take)
+uint32_t ReadThroughHelper(Value value, ScriptHelper helper, unsigned int components, Reading reading, TAKE&& take)
 {
     v8::Local<v8::Array> array;
     uint32_t count = 0;
     if (!ArrayToRead(value, array, count) || count == 0)
-        return;
+        return script_shape::ALL_FIT;
     v8::Isolate* isolate = v8::Isolate::GetCurrent();
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
     const size_t slots = static_cast<size_t>(count) * components;
     v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(isolate, slots * sizeof(SLOT));
-    v8::Local<v8::Value> arguments[] = {array, TYPED_ARRAY::New(buffer, 0, slots),
-                                        v8::Integer::NewFromUnsigned(isolate, count),
-                                        v8::Integer::NewFromUnsigned(isolate, components)};
+    v8::Local<v8::Value> arguments[] = {
+        array, TYPED_ARRAY::New(buffer, 0, slots), v8::Integer::NewFromUnsigned(isolate, count),
+        v8::Integer::NewFromUnsigned(isolate, components), v8::Boolean::New(isolate, reading == Reading::CHECKED)};
     ScriptHelpers helpers;
     v8::Local<v8::Function> function;
-    if (helpers.Find(context) && helpers.Function(helper).ToLocal(&function)) {
-        // When an element's conversion throws, the slots not reached stay zero.
-        const bool readAll = !function->Call(context, v8::Undefined(isolate), 4, arguments).IsEmpty();
-        (void)readAll;
+    v8::Local<v8::Value> read;
+    // Lenient: when an element's conversion throws, the slots not reached stay zero.
+    const bool called = helpers.Find(context) && helpers.Function(helper).ToLocal(&function) &&
+                        function->Call(context, v8::Undefined(isolate), 5, arguments).ToLocal(&read);
+    if (reading == Reading::CHECKED) {
+        // A helper that could not run (a stopped script) has read nothing.
+        const uint32_t fitting = called && read->IsUint32() ? std::min(read.As<v8::Uint32>()->Value(), count) : 0;
+        if (fitting < count)
+            return fitting;
     }
     take(static_cast<const SLOT*>(buffer->GetBackingStore()->Data()), count);
+    return script_shape::ALL_FIT;
 }
 
 template <typename VECTOR>
-std::vector<VECTOR>& AppendVectors(Value value, std::vector<VECTOR>& out)
+uint32_t AppendVectors(Value value, std::vector<VECTOR>& out, Reading reading)
 {
     using Components = VectorComponents<VECTOR>;
-    ReadThroughHelper<v8::Float32Array, float>(value, READ_VECTORS, Components::COUNT,
-                                               [&out](const float* slots, uint32_t count) {
-                                                   for (uint32_t i = 0; i < count; ++i)
-                                                       out.push_back(Components::Make(slots + i * Components::COUNT));
-                                               });
-    return out;
+    return ReadThroughHelper<v8::Float32Array, float>(
+        value, READ_VECTORS, Components::COUNT, reading, [&out](const float* slots, uint32_t count) {
+            for (uint32_t i = 0; i < count; ++i)
+                out.push_back(Components::Make(slots + i * Components::COUNT));
+        });
 }
 
 // Appends the slots as they are: the typed array converted them already.
@@ -163,7 +177,207 @@ auto AppendSlots(std::vector<T>& out)
     return [&out](const T* slots, uint32_t count) { out.insert(out.end(), slots, slots + count); };
 }
 
+uint32_t AppendBooleans(Value value, std::vector<bool>& out, Reading reading)
+{
+    return ReadThroughHelper<v8::Uint8Array, uint8_t>(value, READ_BOOLEANS, 1, reading,
+                                                      [&out](const uint8_t* slots, uint32_t count) {
+                                                          for (uint32_t i = 0; i < count; ++i)
+                                                              out.push_back(slots[i] != 0);
+                                                      });
+}
+
+// A number whose value is an integer in the range, as its 32 bits.
+bool Number32(double number, script_shape::NumberRange range, unsigned int& out)
+{
+    const double lowest = range == script_shape::NumberRange::SIGNED_OR_UNSIGNED ? -2147483648.0 : 0.0;
+    // NaN fails the first test, the infinities the second.
+    if (number != std::trunc(number) || number < lowest || number > 4294967295.0)
+        return false;
+    out = number < 0 ? static_cast<unsigned int>(static_cast<int>(number)) : static_cast<unsigned int>(number);
+    return true;
+}
+
+template <typename VECTOR>
+bool CheckedVector(Value value, VECTOR& out)
+{
+    using Components = VectorComponents<VECTOR>;
+    if (!value->IsObject())
+        return false;
+    v8::Local<v8::Context> context = CurrentContext();
+    float components[Components::COUNT];
+    for (unsigned int i = 0; i < Components::COUNT; ++i) {
+        Value component;
+        if (!value.As<v8::Object>()->Get(context, i).ToLocal(&component) ||
+            (!component->IsUndefined() && !script_shape::IsPlain(component)))
+            return false;
+        components[i] = ToReal(component);
+    }
+    out = Components::Make(components);
+    return true;
+}
+
+template <typename VECTOR>
+uint32_t CheckedVectors(Value value, std::vector<VECTOR>& out)
+{
+    return AppendVectors(value, out, Reading::CHECKED);
+}
+
 } // namespace
+
+namespace script_shape {
+
+bool IsPlain(Value value)
+{
+    return value->IsNumber() || value->IsString() || value->IsBoolean() || value->IsNull();
+}
+
+std::string Describe(Value value)
+{
+    if (value->IsNumber()) {
+        const double number = value.As<v8::Number>()->Value();
+        if (std::isnan(number))
+            return "NaN";
+        if (std::isinf(number))
+            return number < 0 ? "-Infinity" : "Infinity";
+        char text[32];
+        // Whole numbers in full, as a script writes them; others to 17 digits.
+        std::snprintf(text, sizeof(text), number == std::trunc(number) && std::fabs(number) < 1e21 ? "%.0f" : "%.17g",
+                      number);
+        return text;
+    }
+    if (value->IsBoolean())
+        return value->IsTrue() ? "true" : "false";
+    if (value->IsNull())
+        return "null";
+    if (value->IsUndefined())
+        return "undefined";
+    if (value->IsString()) {
+        // Quoted, at most its first 40 bytes, each control character a '?'.
+        constexpr size_t SHOWN = 40;
+        std::string text = ToText(value);
+        const bool cut = text.size() > SHOWN;
+        text.resize(std::min(text.size(), SHOWN));
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+        return "\"" + text + (cut ? "...\"" : "\"");
+    }
+    if (value->IsSymbol())
+        return "a symbol";
+    if (value->IsBigInt())
+        return "a BigInt";
+    if (value->IsArray()) {
+        const uint32_t length = value.As<v8::Array>()->Length();
+        return "an array of " + std::to_string(length) + (length == 1 ? " element" : " elements");
+    }
+    if (value->IsFunction())
+        return "a function";
+    return "an object";
+}
+
+bool ReadNumber32(Value value, NumberRange range, unsigned int& out)
+{
+    if (value->IsUint32()) {
+        out = value.As<v8::Uint32>()->Value();
+        return true;
+    }
+    // A plain value's number conversion runs no script code and cannot throw.
+    return IsPlain(value) && Number32(ToNumber(value), range, out);
+}
+
+bool ReadVector(Value value, Vector2& out)
+{
+    return CheckedVector(value, out);
+}
+
+bool ReadVector(Value value, Vector3& out)
+{
+    return CheckedVector(value, out);
+}
+
+bool ReadVector(Value value, Vector4& out)
+{
+    return CheckedVector(value, out);
+}
+
+uint32_t ReadElements(Value array, std::vector<int>& out)
+{
+    return ReadThroughHelper<v8::Int32Array, int>(array, READ_NUMBERS, 1, Reading::CHECKED, AppendSlots(out));
+}
+
+uint32_t ReadElements(Value array, std::vector<unsigned int>& out)
+{
+    return ReadThroughHelper<v8::Uint32Array, unsigned int>(array, READ_NUMBERS, 1, Reading::CHECKED, AppendSlots(out));
+}
+
+uint32_t ReadElements(Value array, std::vector<float>& out)
+{
+    return ReadThroughHelper<v8::Float32Array, float>(array, READ_NUMBERS, 1, Reading::CHECKED, AppendSlots(out));
+}
+
+uint32_t ReadElements(Value array, std::vector<bool>& out)
+{
+    return AppendBooleans(array, out, Reading::CHECKED);
+}
+
+uint32_t ReadElements(Value value, std::vector<std::string>& out)
+{
+    v8::Local<v8::Array> array;
+    uint32_t count = 0;
+    if (!ArrayToRead(value, array, count))
+        return ALL_FIT;
+    v8::Local<v8::Context> context = CurrentContext();
+    std::vector<std::string> texts;
+    texts.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        Value element;
+        if (!array->Get(context, i).ToLocal(&element) || !IsPlain(element))
+            return i;
+        texts.push_back(ToText(element));
+    }
+    out.insert(out.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+    return ALL_FIT;
+}
+
+uint32_t ReadElements(Value array, std::vector<Vector2>& out)
+{
+    return CheckedVectors(array, out);
+}
+
+uint32_t ReadElements(Value array, std::vector<Vector3>& out)
+{
+    return CheckedVectors(array, out);
+}
+
+uint32_t ReadElements(Value array, std::vector<Vector4>& out)
+{
+    return CheckedVectors(array, out);
+}
+
+uint32_t ReadIds(Value array, std::vector<unsigned int>& out, bool objectIds)
+{
+    // Read as numbers first, so that the range is checked on the numbers themselves
+    // rather than on their 32 bits.
+    const size_t first = out.size();
+    uint32_t misfit = ALL_FIT;
+    const uint32_t read =
+        ReadThroughHelper<v8::Float64Array, double>(array, objectIds ? READ_OBJECT_IDS : READ_NUMBERS, 1,
+                                                    Reading::CHECKED, [&](const double* slots, uint32_t count) {
+                                                        out.reserve(first + count);
+                                                        unsigned int id = 0;
+                                                        for (uint32_t i = 0; i < count && misfit == ALL_FIT; ++i) {
+                                                            if (Number32(slots[i], NumberRange::SIGNED_OR_UNSIGNED, id))
+                                                                out.push_back(id);
+                                                            else
+                                                                misfit = i;
+                                                        }
+                                                    });
+    if (read == ALL_FIT && misfit == ALL_FIT)
+        return ALL_FIT;
+    out.resize(first);
+    return read != ALL_FIT ? read : misfit;
+}
+
+} // namespace script_shape
 
 int VeltaneJSDataAdapter::ConvertToInt32(Value value, const Extra&)
 {
@@ -212,7 +426,7 @@ Vector4& VeltaneJSDataAdapter::ConvertToVector4(Value value, Vector4& out, const
 
 std::vector<int>& VeltaneJSDataAdapter::ConvertToInt32Array(Value value, std::vector<int>& out, const Extra&)
 {
-    ReadThroughHelper<v8::Int32Array, int>(value, READ_NUMBERS, 1, AppendSlots(out));
+    ReadThroughHelper<v8::Int32Array, int>(value, READ_NUMBERS, 1, Reading::LENIENT, AppendSlots(out));
     return out;
 }
 
@@ -220,22 +434,19 @@ std::vector<unsigned int>& VeltaneJSDataAdapter::ConvertToUint32Array(Value valu
                                                                       bool asObjectIds, const Extra&)
 {
     ReadThroughHelper<v8::Uint32Array, unsigned int>(value, asObjectIds ? READ_OBJECT_IDS : READ_NUMBERS, 1,
-                                                     AppendSlots(out));
+                                                     Reading::LENIENT, AppendSlots(out));
     return out;
 }
 
 std::vector<bool>& VeltaneJSDataAdapter::ConvertToBoolArray(Value value, std::vector<bool>& out, const Extra&)
 {
-    ReadThroughHelper<v8::Uint8Array, uint8_t>(value, READ_BOOLEANS, 1, [&out](const uint8_t* slots, uint32_t count) {
-        for (uint32_t i = 0; i < count; ++i)
-            out.push_back(slots[i] != 0);
-    });
+    AppendBooleans(value, out, Reading::LENIENT);
     return out;
 }
 
 std::vector<float>& VeltaneJSDataAdapter::ConvertToRealArray(Value value, std::vector<float>& out, const Extra&)
 {
-    ReadThroughHelper<v8::Float32Array, float>(value, READ_NUMBERS, 1, AppendSlots(out));
+    ReadThroughHelper<v8::Float32Array, float>(value, READ_NUMBERS, 1, Reading::LENIENT, AppendSlots(out));
     return out;
 }
 
@@ -255,17 +466,20 @@ std::vector<std::string>& VeltaneJSDataAdapter::ConvertToStringArray(Value value
 
 std::vector<Vector2>& VeltaneJSDataAdapter::ConvertToVector2Array(Value value, std::vector<Vector2>& out, const Extra&)
 {
-    return AppendVectors(value, out);
+    AppendVectors(value, out, Reading::LENIENT);
+    return out;
 }
 
 std::vector<Vector3>& VeltaneJSDataAdapter::ConvertToVector3Array(Value value, std::vector<Vector3>& out, const Extra&)
 {
-    return AppendVectors(value, out);
+    AppendVectors(value, out, Reading::LENIENT);
+    return out;
 }
 
 std::vector<Vector4>& VeltaneJSDataAdapter::ConvertToVector4Array(Value value, std::vector<Vector4>& out, const Extra&)
 {
-    return AppendVectors(value, out);
+    AppendVectors(value, out, Reading::LENIENT);
+    return out;
 }
 
 unsigned int VeltaneJSDataAdapter::GetArraySize(Value value, const Extra&)

@@ -8,6 +8,10 @@ namespace {
 
 using WriteFunctionsTest = BindingFixture;
 
+// -1 read as an index: no longer the 4294967295 of its 32 bits.
+const char* const MINUS_ONE_REFUSED =
+    "__setArrayProperty: argument 3 (index) is -1, not an integer from 0 to 4294967295; the call changes nothing";
+
 } // namespace
 
 TEST_F(WriteFunctionsTest, SetPropertyConvertsByTheEnginesType)
@@ -25,8 +29,6 @@ TEST_F(WriteFunctionsTest, SetPropertyConvertsByTheEnginesType)
         {"(__setProperty(100002, 1, __getProperty(100001, 1)), __getPropertyString(100002, 1))", "\"Aria\"", {}},
         {"(__setProperty(100001, 5, [4, 5]), __getProperty(100001, 5))", "[4,5,NaN]", {}},
         {"(__setProperty(100001, 5, {0: 7, 1: 8, 2: 9}), __getProperty(100001, 5))", "[7,8,9]", {}},
-        {"(__setProperty(100001, 5, 9), __getProperty(100001, 5))", "[NaN,NaN,NaN]", {}},
-        {"(__setProperty(200001, 19, 'xy'), __getProperty(200001, 19))", "[NaN,NaN]", {}},
         {"(__setProperty(100001, 8, null), __getProperty(100001, 8))", "null", {}},
         {"(__setProperty(100001, 8, 100003), __getProperty(100001, 8))", "100003", {}},
         {"(__setProperty(200002, 20, -1), __getProperty(200002, 20))", "null", {}},
@@ -45,14 +47,12 @@ TEST_F(WriteFunctionsTest, SetPropertyReplacesWholeArrays)
     ExpectCases({
         {"(__setProperty(100001, 14, [7, '8', 9.5]), __getProperty(100001, 14))", "[7,8,9]", {}},
         {"(__setProperty(100001, 14, null), __getProperty(100001, 14))", "[]", {}},
-        {"(__setProperty(100001, 15, 5), __getProperty(100001, 15))", "[]", {}},
         {"(__setProperty(100001, 16, [0, 'x']), __getProperty(100001, 16))", "[false,true]", {}},
         {"(__setProperty(100001, 6, ['x', 7]), __getPropertyString(100001, 6))", "[\"x\",\"7\"]", {}},
         {"(__setProperty(100002, 6, [__getProperty(100001, 1)]), __getPropertyString(100002, 6))", "[\"Aria\"]", {}},
         {"(__setProperty(200001, 21, [100002, null]), __getProperty(200001, 21))", "[100002,null]", {}},
         {"(__setProperty(100002, 11, [5, null, -1]), __getProperty(100002, 11))", "[5,0,-1]", {}},
         {"(__setProperty(200002, 10, [[1, 2], [3]]), __getProperty(200002, 10))", "[[1,2],[3,NaN]]", {}},
-        {"(__setProperty(200002, 17, [5, [1, 2, 3]]), __getProperty(200002, 17))", "[[NaN,NaN,NaN],[1,2,3]]", {}},
     });
 }
 
@@ -83,15 +83,12 @@ TEST_F(WriteFunctionsTest, SetArrayPropertyPadsWithTheNullValues)
          {}},
         {"(__setArrayProperty(200001, 21, 3, null), __getProperty(200001, 21))", "[200002,100001,null,null]", {}},
         {"(__setArrayProperty(100002, 11, 2, 8), __getProperty(100002, 11))", "[3,-1,8]", {}},
-        {"(__setArrayProperty(200002, 10, 0, 7), __getProperty(200002, 10))", "[[NaN,NaN],[1,2.5]]", {}},
         {"(__setArrayProperty(100001, 18, 0, [0, 1]), __getProperty(100001, 18))", "[[0,1,NaN,NaN]]", {}},
         // A single-value property cannot be made an array: nothing is added.
         {"(__setArrayProperty(100002, 2, 0, 5), __getProperty(100002, 2))",
          "undefined",
          {"Property [2] of Object [id:100002] is not existed"}},
-        {"(__setArrayProperty(100001, 14, -1, 5), __getProperty(100001, 14))",
-         "[-1,0,3]",
-         {"index [-1] is out of the range of array [14]"}},
+        {"(__setArrayProperty(100001, 14, -1, 5), __getProperty(100001, 14))", "[-1,0,3]", {MINUS_ONE_REFUSED}},
         {"(__setArrayProperty(100002, 15, 1048576, 5), __getProperty(100002, 15))",
          "undefined",
          {"index [1048576] is out of the range of array [15]", "Property [15] of Object [id:100002] is not existed"}},
@@ -108,7 +105,7 @@ TEST_F(WriteFunctionsTest, AScriptLoopingOverIndexMinusOneEndsAtOnce)
     EXPECT_EQ(Show("__getProperty(100001, 14)"), "[-1,0,3]");
     const auto messages = NewMessages();
     ASSERT_EQ(messages.size(), 1000u);
-    EXPECT_EQ(messages.back(), "index [-1] is out of the range of array [14]");
+    EXPECT_EQ(messages.back(), MINUS_ONE_REFUSED);
 }
 
 TEST_F(WriteFunctionsTest, InsertAndPushBackByTheArraysType)
@@ -173,9 +170,10 @@ TEST_F(WriteFunctionsTest, AnObjectNeverComesToOwnItselfOrAnOwner)
         {"__insert(100001, 7, 0, [200002, 100001])", "undefined", {refused(HERO, HERO, 7)}},
         {"__setProperty(100001, 7, [null, 100001, 200002])", "undefined", {refused(HERO, HERO, 7)}},
         {"[__getProperty(100001, 7), __haveObject(100002), __haveObject(200002)]", "[[100002,100003],true,true]", {}},
+        // A number is no list: the list, and what it owns, stay.
         {"(__setProperty(100001, 7, 100001), [__getProperty(100001, 7), __haveObject(100002), __haveObject(100003)])",
-         "[[],false,false]",
-         {}},
+         "[[100002,100003],true,true]",
+         {"__setProperty: the value for property 7 is 100001, not an array; the call changes nothing"}},
         {"__setProperty(100001, 9, 100001)", "undefined", {refused(HERO, HERO, 9)}},
         {"[__getProperty(100001, 9), __haveObject(100004)]", "[100004,true]", {}},
         {"(__setProperty(100001, 9, 100002), [__getProperty(100001, 9), __haveObject(100004)])", "[100002,false]", {}},
@@ -183,6 +181,35 @@ TEST_F(WriteFunctionsTest, AnObjectNeverComesToOwnItselfOrAnOwner)
         {"(__pushback(100005, 7, 100001), __getProperty(100005, 7))", "[100001]", {}},
         {"__setProperty(100001, 9, 100005)", "undefined", {refused(HERO, BRUTUS, 9)}},
         {"(__setProperty(100001, 8, 100001), __getProperty(100001, 8))", "100001", {}},
+    });
+}
+
+// What a script writes back into an owning property (the list it read with one
+// more, the list as it was, an element or a reference with its own id) stays owned;
+// only what the write leaves out is destroyed.
+TEST_F(WriteFunctionsTest, WritingBackWhatAnOwningPropertyHoldsKeepsIt)
+{
+    m_Script.Run("var extra = __createObject({2: 10002});");
+    const std::string extra = Show("extra");
+    const std::string alive = "[100002, 100003, 100004, extra].map(function (id) { return __haveObject(id); })";
+    const std::string owned = "[__getProperty(100001, 7), __getProperty(100001, 9), " + alive + "]";
+    ExpectCases({
+        {"(function () { var inv = __getProperty(100001, 7); inv.push(extra); __setProperty(100001, 7, inv); })(), " +
+             owned,
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setProperty(100001, 7, __getProperty(100001, 7)), " + owned + ")",
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setArrayProperty(100001, 7, 0, 100002), " + owned + ")",
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setProperty(100001, 9, 100004), " + owned + ")",
+         "[[100002,100003," + extra + "],100004,[true,true,true,true]]",
+         {}},
+        {"(__setProperty(100001, 7, [extra, 100003]), " + owned + ")",
+         "[[" + extra + ",100003],100004,[false,true,true,true]]",
+         {}},
     });
 }
 
@@ -265,14 +292,19 @@ TEST_F(WriteFunctionsTest, CreateObjectNeedsAnObjectDescription)
     EXPECT_TRUE(NewMessages().empty());
 }
 
-// Reading an argument may run script code; functions called from there are refused,
-// so the object the outer function works on cannot be destroyed under it.
+// Reading an argument may run script code (a getter of an element or of a member);
+// functions called from there are refused, so the object the outer function works on
+// cannot be destroyed under it.
 TEST_F(WriteFunctionsTest, FunctionsCalledWhileAnotherReadsItsArgumentsAreRefused)
 {
     ExpectCases({
-        {"(__setProperty(100001, 2, {valueOf: function () { __destroyObject(100001); return 5; }}), "
-         "__getProperty(100001, 2))",
-         "5",
+        {"(function () {\n"
+         "  var values = [1];\n"
+         "  Object.defineProperty(values, 0, {get: function () { __destroyObject(100001); return 5; }});\n"
+         "  __setProperty(100001, 14, values);\n"
+         "  return __getProperty(100001, 14);\n"
+         "})()",
+         "[5]",
          {"An object engine function was called while another one read its arguments; call ignored"}},
         {"(__createObject({2: 10002, 3: {get 3() { __destroyObject(100001); return 1; }}}), __haveObject(100001))",
          "true",
@@ -280,13 +312,25 @@ TEST_F(WriteFunctionsTest, FunctionsCalledWhileAnotherReadsItsArgumentsAreRefuse
     });
 }
 
-// A conversion that throws is kept from the script: the function goes on with the
-// value the conversion gives up with, and the script after the call still runs.
+// An argument whose reading throws is kept from the script: the call is refused,
+// or goes on with what the reading gives up with, and the script after it still runs.
 TEST_F(WriteFunctionsTest, ArgumentsThatThrowDoNotStopTheScript)
 {
-    m_Script.Run("var after = 0; __setProperty(100001, 2, Symbol('x')); after = 1;");
-    EXPECT_EQ(Show("[after, __getProperty(100001, 2)]"), "[1,0]");
-    EXPECT_NE(m_Log.Text("VeltaneJsInterface").find("TypeError: Cannot convert a Symbol value to a number"),
-              std::string::npos)
+    NewMessages();
+    m_Script.Run("var after = 0;\n"
+                 "var values = [1, 2];\n"
+                 "Object.defineProperty(values, 1, {get: function () { throw new TypeError('no element'); }});\n"
+                 "__setProperty(100001, 14, values);\n"
+                 "after = 1;\n"
+                 "__createObject({get 2() { throw new TypeError('no class'); }});\n"
+                 "after = 2;\n");
+    EXPECT_EQ(Show("[after, __getProperty(100001, 14)]"), "[2,[-1,0,3]]");
+    EXPECT_EQ(NewMessages(),
+              (std::vector<std::string>{
+                  "__setProperty: element 1 of the value for property 14 is not a number or cannot be "
+                  "read; the call changes nothing",
+                  "__createObject: key 2 of argument 1 (class id) is undefined, not an integer from 0 to "
+                  "4294967295; the call changes nothing"}));
+    EXPECT_NE(m_Log.Text("VeltaneJsInterface").find("TypeError: no class"), std::string::npos)
         << m_Log.Text("VeltaneJsInterface");
 }

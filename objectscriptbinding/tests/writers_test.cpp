@@ -1,8 +1,6 @@
 // The property writers and the per-type null values, called directly.
 #include "BindingFixture.h"
 
-#include <cmath>
-
 using namespace ns_zarn;
 using namespace ns_zarn::test;
 
@@ -70,7 +68,8 @@ TEST_F(WritersTest, NullValuesOfTheSingleTypes)
     EXPECT_EQ(Binding::JS_STRING_NULL_VALUE, "ab");
     EXPECT_TRUE(Binding::JS_BOOL_NULL_VALUE);
     EXPECT_EQ(Binding::JS_VECTOR2_NULL_VALUE, Vector2(1, 2));
-    EXPECT_TRUE(std::isnan(Binding::JS_VECTOR3_NULL_VALUE.x) && std::isnan(Binding::JS_VECTOR3_NULL_VALUE.z));
+    // 5 is no vector: the Vector3 null value stays.
+    EXPECT_EQ(Binding::JS_VECTOR3_NULL_VALUE, Vector3(0, 0, 0));
     EXPECT_EQ(Binding::JS_VECTOR4_NULL_VALUE, Vector4(1, 2, 3, 4));
 
     // Only the low 8 bits name the type: 269 is 13.
@@ -118,5 +117,5 @@ TEST_F(WritersTest, AddersAndAppendersForOtherCallers)
     EXPECT_EQ(m_Script.Show("__getPropertyString(" + object + ", 6)"), "[\"a\",\"Aria\"]");
     EXPECT_EQ(Show(id, 10), "[[5,6]]");
     EXPECT_EQ(Show(id, 17), "[[5,6,7]]");
-    EXPECT_EQ(Show(id, 18), "[[NaN,NaN,NaN,NaN]]");
+    EXPECT_EQ(Show(id, 18), "[]") << "7 is no vector";
 }

@@ -89,6 +89,32 @@ TEST_F(PropertyWriters, AnOwnedListThatWouldHoldItsOwnerKeepsTheOldList)
     EXPECT_TRUE(m_Engine.HaveObject(100003u));
 }
 
+// A list written back with what it held, with one more or in another order, keeps
+// what it owns; only what it leaves out is destroyed.
+TEST_F(PropertyWriters, AnOwnedListWrittenBackKeepsWhatItStillHolds)
+{
+    IObject& hero = object(ARIA);
+    const unsigned int extra = emptyObject().GetId();
+    const struct {
+        const char* what;
+        QVariantList list;
+        std::vector<bool> alive; // the potion, 100003, the extra object
+    } cases[] = {
+        {"unchanged", {POTION, 100003u}, {true, true, true}},
+        {"with one more", {POTION, 100003u, extra}, {true, true, true}},
+        {"in another order", {extra, 100003u, POTION}, {true, true, true}},
+        {"without the potion", {extra, 100003u}, {false, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Writers::ObjectSetProperty(&hero, INVENTORY, c.list);
+        EXPECT_EQ(test::UintElements(hero[INVENTORY]), c.list);
+        const std::vector<bool> alive{m_Engine.HaveObject(POTION), m_Engine.HaveObject(100003u),
+                                      m_Engine.HaveObject(extra)};
+        EXPECT_EQ(alive, c.alive);
+    }
+}
+
 TEST_F(PropertyWriters, ShortOrNullVectorsAreWrittenWithZeros)
 {
     IObject& o = emptyObject();

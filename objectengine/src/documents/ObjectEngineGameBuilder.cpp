@@ -14,6 +14,7 @@
 #include "VeltaneJsoncppEntity.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
+#include "VeltaneObjectRuleController.h"
 
 namespace ns_zarn {
 
@@ -125,6 +126,8 @@ void ObjectEngineGameBuilder::BuildWorld()
     if (Json::Value* game = GetGameObjectData())
         DocumentOwnership().Take(*game, DocumentResources::Name(m_GameDocumentResourceId), m_LoadProblems);
     ParseObjectData(GetGameObjectData());
+    // The document taken closes no circle of owners, so its records need no walk up the owners.
+    const VeltaneObjectRuleController::ProvenOwnership proven(VeltaneObjectEngine::GetSingleton().GetRuleController());
     FillObject(GetGameObjectData());
 }
 

@@ -15,6 +15,7 @@
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectJsonFormat.h"
 #include "VeltaneObjectManager.h"
+#include "VeltaneObjectRuleController.h"
 
 namespace ns_zarn {
 
@@ -240,8 +241,13 @@ void ObjectEngineWorldEditorBuilder::BuildWorld()
     }
     ParseObjectData(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);
     ParseObjectData(GetGameObjectData(), OBJECT_PARTY_GAME);
-    FillObject(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);
-    FillObject(GetGameObjectData(), OBJECT_PARTY_GAME);
+    {
+        // The documents taken close no circle of owners, so their records need no walk up the owners.
+        const VeltaneObjectRuleController::ProvenOwnership proven(
+            VeltaneObjectEngine::GetSingleton().GetRuleController());
+        FillObject(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);
+        FillObject(GetGameObjectData(), OBJECT_PARTY_GAME);
+    }
     Manager().AddListener(this);
 }
 

@@ -25,7 +25,7 @@ unsigned int VeltaneObjectRuleController::FindOwnerAmong(unsigned int ownerId, E
     // no object: clearing a reference (as every destruction does to its holders)
     // needs no walk.
     const bool onlyNull = std::all_of(ids, ids + count, [](unsigned int id) { return id == NULL_OBJECT_ID; });
-    if (onlyNull || m_UndoingCount != 0 || m_RedoingCount != 0 || !IsOwning(prop))
+    if (onlyNull || m_UndoingCount != 0 || m_RedoingCount != 0 || m_ProvenDepth != 0 || !IsOwning(prop))
         return NULL_OBJECT_ID;
     // The object and its owners at every depth, found upwards through the search
     // indexes of the owning collections.
@@ -56,31 +56,49 @@ void VeltaneObjectRuleController::Destroy(unsigned int id)
         m_Objects->DestoryObject(id);
 }
 
-void VeltaneObjectRuleController::Release(unsigned int id)
+void VeltaneObjectRuleController::Release(IObject* owner, ENUM_OBJECT_PROPERTY prop, unsigned int id)
 {
+    const Released released{owner->GetId(), prop, id};
     if (m_HoldDepth > 0)
-        m_ReleasedIds.push_back(id);
+        m_Released.push_back(released);
     else
-        Destroy(id);
+        DestroyUnlessHeld(released);
+}
+
+void VeltaneObjectRuleController::DestroyUnlessHeld(const Released& released)
+{
+    // A write that gives the property back what it held (a list written back with
+    // one more, an element or a reference written with its own id) releases it
+    // and holds it again: it stays owned.
+    const ObjectPropertyCollection* collection =
+        m_Collections ? m_Collections->GetPropertyCollection(released.prop) : nullptr;
+    if (collection && m_Objects && m_Objects->IsObjectExisted(released.owner)) {
+        m_Holders.clear();
+        collection->Search(released.id, m_Holders);
+        if (std::find(m_Holders.begin(), m_Holders.end(), released.owner) != m_Holders.end())
+            return;
+    }
+    Destroy(released.id);
 }
 
 void VeltaneObjectRuleController::DestroyReleased()
 {
     // A destruction may write and release again: those come in the next round.
-    while (!m_ReleasedIds.empty()) {
-        std::vector<unsigned int> released;
-        released.swap(m_ReleasedIds);
-        for (unsigned int id : released)
-            Destroy(id);
+    while (!m_Released.empty()) {
+        std::vector<Released> released;
+        released.swap(m_Released);
+        for (const Released& one : released)
+            DestroyUnlessHeld(one);
     }
 }
 
-void VeltaneObjectRuleController::ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, const VeltaneObjectProperty* value)
+void VeltaneObjectRuleController::ReleaseOldValue(IObject* owner, ENUM_OBJECT_PROPERTY prop,
+                                                  const VeltaneObjectProperty* value)
 {
-    if (!value || !IsActive() || !IsOwning(prop))
+    if (!owner || !value || !IsActive() || !IsOwning(prop))
         return;
     if (!value->IsArray()) {
-        Release(value->AsUint32());
+        Release(owner, prop, value->AsUint32());
         return;
     }
     // The value is the property as it was; keep the ids before destroying, as
@@ -89,25 +107,26 @@ void VeltaneObjectRuleController::ReleaseOldValue(ENUM_OBJECT_PROPERTY prop, con
     for (unsigned int i = 0; i < value->Size(); ++i)
         ids.push_back((*value)[i].AsUint32());
     for (unsigned int id : ids)
-        Release(id);
+        Release(owner, prop, id);
 }
 
-void VeltaneObjectRuleController::DeletePropertyComplete(IObject*, ENUM_OBJECT_PROPERTY prop,
+void VeltaneObjectRuleController::DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
                                                          const VeltaneObjectProperty* property)
 {
-    ReleaseOldValue(prop, property);
+    ReleaseOldValue(object, prop, property);
 }
 
-void VeltaneObjectRuleController::ClearArrayComplete(IObject*, ENUM_OBJECT_PROPERTY prop,
+void VeltaneObjectRuleController::ClearArrayComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
                                                      const VeltaneObjectProperty* before)
 {
-    ReleaseOldValue(prop, before);
+    ReleaseOldValue(object, prop, before);
 }
 
-void VeltaneObjectRuleController::EraseComplete(IObject*, ENUM_OBJECT_PROPERTY prop, unsigned int, unsigned int erased)
+void VeltaneObjectRuleController::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int,
+                                                unsigned int erased)
 {
-    if (IsActive() && IsOwning(prop))
-        Release(erased);
+    if (object && IsActive() && IsOwning(prop))
+        Release(object, prop, erased);
 }
 
 void VeltaneObjectRuleController::EraseComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int index,
@@ -116,11 +135,11 @@ void VeltaneObjectRuleController::EraseComplete(IObject* object, ENUM_OBJECT_PRO
     EraseComplete(object, prop, index, static_cast<unsigned int>(erased));
 }
 
-void VeltaneObjectRuleController::ValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY prop, unsigned int oldValue,
-                                                       unsigned int)
+void VeltaneObjectRuleController::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
+                                                       unsigned int oldValue, unsigned int)
 {
-    if (IsActive() && IsOwning(prop))
-        Release(oldValue);
+    if (object && IsActive() && IsOwning(prop))
+        Release(object, prop, oldValue);
 }
 
 void VeltaneObjectRuleController::ValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, int oldValue,
@@ -129,11 +148,11 @@ void VeltaneObjectRuleController::ValueChangedComplete(IObject* object, ENUM_OBJ
     ValueChangedComplete(object, prop, static_cast<unsigned int>(oldValue), static_cast<unsigned int>(newValue));
 }
 
-void VeltaneObjectRuleController::ArrayValueChangedComplete(IObject*, ENUM_OBJECT_PROPERTY prop, unsigned int,
+void VeltaneObjectRuleController::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop, unsigned int,
                                                             unsigned int oldValue, unsigned int)
 {
-    if (IsActive() && IsOwning(prop))
-        Release(oldValue);
+    if (object && IsActive() && IsOwning(prop))
+        Release(object, prop, oldValue);
 }
 
 void VeltaneObjectRuleController::ArrayValueChangedComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
@@ -155,11 +174,20 @@ void VeltaneObjectRuleController::DestoryObjectComplete(unsigned int, ENUM_OBJEC
 {
     if (m_UndoingCount != 0 || m_RedoingCount != 0)
         return;
-    // Nested destructions reuse the pending list.
-    const std::vector<unsigned int> owned = m_PendingIds;
+    // Last to first onto the list, so that they go first to last, each with what it
+    // owns before the next: the order nested calls would give.
+    m_Doomed.insert(m_Doomed.end(), m_PendingIds.rbegin(), m_PendingIds.rend());
     m_PendingIds.clear();
-    for (unsigned int id : owned)
+    // The destructions below come back here: the outermost call runs them all.
+    if (m_Cascading)
+        return;
+    m_Cascading = true;
+    while (!m_Doomed.empty()) {
+        const unsigned int id = m_Doomed.back();
+        m_Doomed.pop_back();
         Destroy(id);
+    }
+    m_Cascading = false;
 }
 
 void VeltaneObjectRuleController::CollectOwnedIds(IObject* object)

@@ -1,14 +1,34 @@
 // Tests of the ownership and reference rules.
 #include "ProjectFixture.h"
+#include "VeltaneObjectRuleController.h"
 
 #ifndef VELTANE_RUNTIME_BUILD
 #include "VeltaneDataLogSystem.h"
 #endif
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <functional>
 
 namespace ns_zarn::test {
+
+// Runs work on a thread of its own whose stack has the size given.
+void RunOnStackOf(size_t bytes, const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    const auto run = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    const int made = pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work));
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(made, 0);
+    pthread_join(thread, nullptr);
+}
 
 // The order in which destructions begin. (Completions reach the listeners in
 // the order of their addresses, the rule controller's nested ones included.)
@@ -178,6 +198,97 @@ private:
     unsigned int m_Id;
 };
 
+// A write releases only what its property no longer holds once it is done: an
+// owned object written back, moved within the list or held at another place of it
+// stays, and only what was left out goes.
+TEST_F(RuleControllerTest, AWriteDestroysOnlyWhatThePropertyNoLongerHolds)
+{
+    struct CASE {
+        const char* what;
+        std::function<void(unsigned int extra)> write;
+        std::vector<unsigned int> inventory; // EXTRA for the item made for the case
+        std::vector<unsigned int> gone;
+    };
+    constexpr unsigned int EXTRA = 0;
+    const CASE cases[] = {
+        {"the list written back with one more",
+         [&](unsigned int extra) {
+             Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION, MAP, extra});
+         },
+         {POTION, MAP, EXTRA},
+         {}},
+        {"the list written back unchanged",
+         [&](unsigned int) {
+             Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION, MAP});
+         },
+         {POTION, MAP},
+         {}},
+        {"the list written back in another order",
+         [&](unsigned int) {
+             Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{MAP, POTION});
+         },
+         {MAP, POTION},
+         {}},
+        {"the list written without one",
+         [&](unsigned int extra) {
+             Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{MAP, extra});
+         },
+         {MAP, EXTRA},
+         {POTION}},
+        {"an element written with its own id",
+         [&](unsigned int) { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 0u, POTION); },
+         {POTION, MAP},
+         {}},
+        {"an element written with the id of another one",
+         [&](unsigned int) { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 0u, MAP); },
+         {MAP, MAP},
+         {POTION}},
+        {"the reference written with what it holds",
+         [&](unsigned int) { Object(HERO).SetProperty(Prop(P_WEAPON), SWORD); },
+         {POTION, MAP},
+         {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reopen();
+        const unsigned int extra = NewItem().GetId();
+        c.write(extra);
+
+        std::vector<unsigned int> inventory;
+        for (unsigned int i = 0; i < Object(HERO)[P_INVENTORY].Size(); ++i)
+            inventory.push_back(Object(HERO)[P_INVENTORY][i].AsUint32());
+        std::vector<unsigned int> expected = c.inventory;
+        std::replace(expected.begin(), expected.end(), EXTRA, extra);
+        EXPECT_EQ(inventory, expected);
+        for (unsigned int id : {POTION, MAP, SWORD, extra}) {
+            const bool gone = std::find(c.gone.begin(), c.gone.end(), id) != c.gone.end();
+            EXPECT_EQ(Alive(id), !gone) << id;
+        }
+        EXPECT_EQ(Object(HERO)[P_WEAPON].AsUint32(), SWORD);
+    }
+}
+
+// Destroying the head of a chain of owners destroys the whole chain, however long,
+// without a call per link: run on a thread whose stack holds a few thousand calls
+// at most.
+TEST_F(RuleControllerTest, ALongChainOfOwnersIsDestroyedWithoutACallPerLink)
+{
+    constexpr unsigned int LINKS = 4000;
+    std::vector<unsigned int> chain;
+    for (unsigned int i = 0; i < LINKS; ++i)
+        chain.push_back(NewItem().GetId());
+    // From the tail up, so that each write finds its object without owners yet.
+    for (unsigned int i = LINKS - 1; i > 0; --i)
+        Object(chain[i - 1]).AddProperty(Prop(P_WEAPON), chain[i]);
+
+    constexpr size_t SMALL_STACK = 128 * 1024;
+    RunOnStackOf(SMALL_STACK, [&] { m_Engine.DestoryIObject(chain.front()); });
+    const auto alive = std::count_if(chain.begin(), chain.end(), [&](unsigned int id) { return Alive(id); });
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(m_Log.ids.size(), chain.size());
+    EXPECT_EQ(m_Log.ids.back(), chain.back());
+}
+
 // An object that owns itself, or an owner of itself, through a replay is released by
 // its next write; it is destroyed only once that write has told every listener.
 TEST_F(RuleControllerTest, NoObjectIsFreedWhileOneOfItsOwnWritesRuns)
@@ -335,6 +446,75 @@ TEST_F(RuleControllerTest, UndoAndRedoReplayReleasesBesideRefusedWrites)
         EXPECT_EQ(State(), after);
         history.Undo(sphere, 1);
         EXPECT_EQ(State(), before);
+
+        history.ClearAll();
+        m_Engine.DisableDataRecording();
+        history.Uninitialize();
+    }
+}
+
+// A write that gives an owning property back what it held, with more or without
+// some, is undone to exactly what was before and redone to what was after: what it
+// kept is neither destroyed nor brought back twice, what it let go comes back.
+TEST_F(RuleControllerTest, UndoAndRedoOfWritesBackBringBackBeforeAndAfter)
+{
+    struct CASE {
+        const char* what;
+        std::function<void(unsigned int extra)> write;
+    };
+    const CASE cases[] = {
+        {"the list written back with one more",
+         [&](unsigned int extra) {
+             Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION, MAP, extra});
+         }},
+        {"the list written back unchanged",
+         [&](unsigned int) {
+             Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION, MAP});
+         }},
+        {"the list written without one",
+         [&](unsigned int extra) {
+             Object(HERO).SetProperty(Prop(P_INVENTORY), std::vector<unsigned int>{MAP, extra});
+         }},
+        // As the script binding and the database editor replace a whole list.
+        {"the list deleted and added again with one more, as one write",
+         [&](unsigned int extra) {
+             const VeltaneObjectRuleController::ReleaseHold hold(m_Engine.GetRuleController());
+             Object(HERO).DeleteProperty(Prop(P_INVENTORY));
+             Object(HERO).AddProperty(Prop(P_INVENTORY), std::vector<unsigned int>{POTION, MAP, extra});
+         }},
+        {"an element written with its own id",
+         [&](unsigned int) { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 1u, MAP); }},
+        {"the reference written with what it holds",
+         [&](unsigned int) { Object(HERO).SetProperty(Prop(P_WEAPON), SWORD); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reopen();
+        const unsigned int extra = NewItem().GetId();
+        VeltaneDataLogSystem history;
+        history.Initialize();
+        const uint32_t sphere = history.ResigsterSphere("world");
+        m_Engine.EnableDataRecording();
+        const EngineState before = State();
+        ASSERT_TRUE(m_Engine.Save());
+        const std::string gameBefore = ReadJsonFile("3.json");
+
+        history.BeginRecord();
+        c.write(extra);
+        history.EndRecord(sphere, c.what);
+        const EngineState after = State();
+        for (unsigned int id : {MAP, SWORD})
+            EXPECT_TRUE(Alive(id)) << id;
+
+        for (int round = 0; round < 2; ++round) {
+            history.Undo(sphere, 1);
+            EXPECT_EQ(State(), before);
+            history.Redo(sphere, 1);
+            EXPECT_EQ(State(), after);
+        }
+        history.Undo(sphere, 1);
+        ASSERT_TRUE(m_Engine.Save());
+        EXPECT_TRUE(JsonEq(JsonDocument("3.json"), ParseJson(gameBefore)));
 
         history.ClearAll();
         m_Engine.DisableDataRecording();

@@ -114,6 +114,10 @@ void DataBaseEditorObjectInterface::ObjectSetProperty(IObject* object, ENUM_OBJE
             readPageList<Type::CODE>(value, [&](const auto& values) {
                 if (!mayReplace(object, property, values))
                     return;
+                // One write for the owning rules: what the old list owned is destroyed
+                // once the new one is in, and only when the new one does not hold it.
+                const VeltaneObjectRuleController::ReleaseHold hold(
+                    VeltaneObjectEngine::GetSingleton().GetRuleController());
                 object->DeleteProperty(property);
                 object->AddProperty(property, values);
             });
