@@ -4,15 +4,11 @@
 // start-up script or update() runs on, scripts that fill the heap end the game in
 // order by themselves, and a page that holds the frame loop ends the program with
 // the reason logged.
-#include "FixtureGame.h"
+#include "FixtureGameRun.h"
 #include "gameshared/PageWorkWatch.h"
-#include "ProgramRun.h"
-#include "TestFolder.h"
-#include "X11WindowWatch.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,48 +35,6 @@ std::vector<std::string> MarksInOrder(const std::string& text, const std::vector
     return found;
 }
 
-struct PlayerEnd {
-    int exitCode = -1;
-    std::string output;    // standard output and error
-    std::string scriptLog; // the script host's
-    std::string playerLog; // the game player's
-};
-
-// Runs the fixture game with the scripts and pages ("ui/<name>") given until it
-// ends, asking its window to close once it is there when closeWindow says so.
-PlayerEnd PlayUntilTheEnd(const std::map<uint32_t, std::string>& scripts, bool closeWindow,
-                          const std::map<std::string, std::string>& pages = {})
-{
-    TestFolder game;
-    WriteFixtureGame(game.Path(), scripts);
-    std::filesystem::create_directories(game / "ui");
-    for (const auto& [name, text] : pages)
-        WriteWholeFile(game / ("ui/" + name), text);
-    WriteWholeFile(game / "Log/LogConfig.json", R"({ "VeltaneGameRoot" : "logs/VeltaneGameRoot.log",
-                                                      "VeltaneJsInterface" : "logs/VeltaneJsInterface.log" })");
-    std::filesystem::copy_file(GAME_ROOT_PROGRAM, game / "VeltaneGameRootWindowed");
-    ProgramLaunch launch;
-    launch.program = QString::fromStdString(game / "VeltaneGameRootWindowed");
-    launch.arguments = QStringList{QString::fromStdString(game.Path())};
-    launch.workingFolder = QString::fromStdString(game.Path());
-    launch.outputFile = launch.errorFile = QString::fromStdString(game / "player.out");
-    launch.onDisplay = true;
-    ProgramRun player(launch);
-    PlayerEnd end;
-    EXPECT_TRUE(player.Started());
-    const unsigned long window = player.WaitForWindow(RUN_TIME_LIMIT_MS);
-    EXPECT_NE(window, 0ul);
-    if (closeWindow && window != 0) {
-        EXPECT_TRUE(player.Watch().requestClose(window));
-    }
-    EXPECT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS)) << "the game did not end";
-    end.exitCode = player.ExitCode();
-    end.output = ReadWholeFile(game / "player.out");
-    end.scriptLog = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneJsInterface.log");
-    end.playerLog = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneGameRoot.log");
-    return end;
-}
-
 TEST(EndlessScriptProgramTest, TheWindowsCloseEndsTheGameInOrderWhateverItsScriptsDo)
 {
     struct EndlessScript {
@@ -102,7 +56,7 @@ TEST(EndlessScriptProgramTest, TheWindowsCloseEndsTheGameInOrderWhateverItsScrip
     };
     for (const EndlessScript& c : cases) {
         SCOPED_TRACE(c.what);
-        const PlayerEnd end = PlayUntilTheEnd(c.scripts, true);
+        const FixtureGameEnd end = PlayFixtureGame(c.scripts, {}, CloseTheWindow);
         EXPECT_EQ(end.exitCode, 0) << end.output;
         EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
         EXPECT_NE(end.scriptLog.find(c.logged), std::string::npos) << end.scriptLog;
@@ -113,8 +67,8 @@ TEST(EndlessScriptProgramTest, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheG
 {
     // Each frame holds eight more megabytes: the heap fills over many short runs,
     // none of which the time limit would stop.
-    const PlayerEnd end = PlayUntilTheEnd(
-        {{100003, "var hoard = [];\nfunction update() { hoard.push(new Array(1000000).fill(1.5)); }\n"}}, false);
+    const FixtureGameEnd end = PlayFixtureGame(
+        {{100003, "var hoard = [];\nfunction update() { hoard.push(new Array(1000000).fill(1.5)); }\n"}});
     EXPECT_EQ(end.exitCode, 0) << end.output;
     EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
     EXPECT_NE(end.scriptLog.find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was "
@@ -127,15 +81,6 @@ TEST(EndlessScriptProgramTest, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheG
 
 TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLogged)
 {
-    // The game shows its start page at once, and from its second frame on sends the
-    // page a message (type 19) in each.
-    const std::string showsItsPage = "var frame = 0;\n"
-                                     "function update() {\n"
-                                     "  if (++frame == 1)\n"
-                                     "    __sendInfo(0, 17, 'start.html', 0, 0, 4, 2, 1);\n"
-                                     "  else\n"
-                                     "    __sendInfo(0, 19, 'tick', 0, 0, 4, 2, 1);\n"
-                                     "}\n";
     struct EndlessPage {
         const char* what;
         const char* page;
@@ -149,7 +94,7 @@ TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheRe
     };
     for (const EndlessPage& c : cases) {
         SCOPED_TRACE(c.what);
-        const PlayerEnd end = PlayUntilTheEnd({{100003, showsItsPage}}, false, {{"start.html", c.page}});
+        const FixtureGameEnd end = PlayFixtureGame({{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", c.page}});
         EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << end.output;
         const std::string reason = "A page has held the frame loop for more than 5000 ms";
         EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;

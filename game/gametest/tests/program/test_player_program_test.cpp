@@ -2,8 +2,8 @@
 // the page, a click of the page's button and a walk into the trigger reaching the
 // host scripts, the window's close and the plug-in loaded from beside the program;
 // without its root document it does not start; a copy of the demo whose scripts
-// fill the script heap ends in order, and one whose page never returns ends with
-// the reason logged.
+// fill the script heap ends in order, one whose page never returns ends with the
+// reason logged, and its page reads the demo's pages and none of the user's files.
 #include "gameshared/PageWorkWatch.h"
 #include "PluginFailureLines.h"
 #include "TestFolder.h"
@@ -225,6 +225,34 @@ TEST(TestPlayerProgram, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLog
     EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("A page has held the frame loop for more than 5000 ms"),
               std::string::npos)
         << DemoLog(folder.Path(), "VeltaneGameTest");
+}
+
+TEST(TestPlayerProgram, ThePageReadsTheDemosPagesAndNoneOfTheUsersFiles)
+{
+    TestFolder folder;
+    std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
+    // The page tells the host scripts what it could read: its own folder "GameDemo",
+    // the demo's folder above it (the working folder), the user's files.
+    InsertBefore(folder / "GameDemo/index.html", "<div id=\"panel\">",
+                 "<script>"
+                 "function readable(address) {"
+                 "  var request = new XMLHttpRequest();"
+                 "  try { request.open('GET', address, false); request.send(); } catch (e) { return 'no'; }"
+                 "  return request.responseText ? 'yes' : 'no';"
+                 "}"
+                 "__sendInfo(9, 'reads', '', ['own ' + readable('index.html'), 'demo ' + readable('../blank.html'),"
+                 "  'user ' + readable('file:///etc/passwd')].join(', '), 0);"
+                 "</script>\n");
+    ns_zarn::test::X11WindowWatch watch;
+    ASSERT_TRUE(watch.isConnected());
+    PlayerRun player(folder.Path(), folder / "player.out");
+    ASSERT_TRUE(player.Started());
+    const unsigned long window = player.WaitForWindow(watch);
+    ASSERT_NE(window, 0ul);
+    EXPECT_TRUE(player.WaitForOutput("demo: unhandled ui reads own yes, demo no, user no")) << player.Output();
+    watch.requestClose(window);
+    ASSERT_TRUE(player.WaitForExit());
+    EXPECT_EQ(player.ExitCode(), 0) << player.Output();
 }
 
 } // namespace
