@@ -2,10 +2,13 @@
 // return or whose scripts fill the script heap: a data script is stopped at the
 // script host's time limit, the window's close ends the game in order even while a
 // start-up script or update() runs on, scripts that fill the heap end the game in
-// order by themselves, and a page that holds the frame loop ends the program with
-// the reason logged.
+// order by themselves, and a page that holds the frame loop, or takes memory without
+// end, ends the program with the reason logged.
 #include "FixtureGameRun.h"
 #include "gameshared/PageWorkWatch.h"
+#include "MemoryHoard.h"
+#include "ProgramRun.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,27 @@ TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheRe
         EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
         EXPECT_NE(end.output.find(reason), std::string::npos) << "said on standard error too: " << end.output;
     }
+}
+
+TEST(EndlessScriptProgramTest, APageThatTakesMemoryWithoutEndEndsTheProgramWithTheReasonLogged)
+{
+    // Qt WebKit crashes at the first allocation that fails. The page shows green and
+    // starts to hoard once the test has put the player under an address-space limit
+    // 384 MiB above what it holds, and has said so (its file "go.txt").
+    const std::string hoardingPage = "<html><body style=\"margin: 0; background: rgb(0, 255, 0)\"><script>" +
+                                     std::string(HOARD_ONCE_TOLD) + "</script></body></html>";
+    const WhileItRuns limitAndTell = [](ProgramRun& player, unsigned long window, const std::string& game) {
+        const QRgb green = qRgb(0, 255, 0);
+        ASSERT_EQ(WaitForCentreColour(player, window, {green}), green) << "the page never showed";
+        ASSERT_TRUE(LimitAddressSpace(player.ProcessId(), uint64_t{384} << 20));
+        ASSERT_TRUE(WriteWholeFile(game + "/ui/go.txt", "go"));
+    };
+    const FixtureGameEnd end =
+        PlayFixtureGame({{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", hoardingPage}}, limitAndTell);
+    EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << "not a crash: " << end.output;
+    const std::string reason = "A page has taken the program's memory to within";
+    EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
+    EXPECT_NE(end.playerLog.find("of the address-space limit"), std::string::npos) << end.playerLog;
 }
 
 } // namespace
