@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,12 +119,20 @@ TEST(EndlessScriptProgramTest, APageThatTakesMemoryWithoutEndEndsTheProgramWithT
         ASSERT_TRUE(LimitAddressSpace(player.ProcessId(), uint64_t{384} << 20));
         ASSERT_TRUE(WriteWholeFile(game + "/ui/go.txt", "go"));
     };
-    const FixtureGameEnd end =
-        PlayFixtureGame({{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", hoardingPage}}, limitAndTell);
+    // The script engine tells the options it starts with.
+    const FixtureGameEnd end = PlayFixtureGame({{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", hoardingPage}},
+                                               limitAndTell, {"JSC_dumpOptions=2"});
     EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << "not a crash: " << end.output;
     const std::string reason = "A page has taken the program's memory to within";
     EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
     EXPECT_NE(end.playerLog.find("of the address-space limit"), std::string::npos) << end.playerLog;
+    // Its helper and compiler threads, started the first time a page needs them, took
+    // more than the reserve at once.
+    for (const std::string option : {"numberOfGCMarkers=1", "useConcurrentJIT=false"}) {
+        const size_t at = end.output.find(option);
+        EXPECT_TRUE(at != std::string::npos && std::isspace(static_cast<unsigned char>(end.output[at + option.size()])))
+            << option << " in " << end.output;
+    }
 }
 
 } // namespace

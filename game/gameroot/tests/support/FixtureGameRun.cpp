@@ -46,7 +46,8 @@ void CloseTheWindow(ProgramRun& player, unsigned long window, const std::string&
 }
 
 FixtureGameEnd PlayFixtureGame(const std::map<uint32_t, std::string>& scripts,
-                               const std::map<std::string, std::string>& pages, const WhileItRuns& whileItRuns)
+                               const std::map<std::string, std::string>& pages, const WhileItRuns& whileItRuns,
+                               const QStringList& environment)
 {
     TestFolder game;
     WriteFixtureGame(game.Path(), scripts);
@@ -61,6 +62,7 @@ FixtureGameEnd PlayFixtureGame(const std::map<uint32_t, std::string>& scripts,
     launch.arguments = QStringList{QString::fromStdString(game.Path())};
     launch.workingFolder = QString::fromStdString(game.Path());
     launch.outputFile = launch.errorFile = QString::fromStdString(game / "player.out");
+    launch.environment = environment;
     launch.onDisplay = true;
     ProgramRun player(launch);
     FixtureGameEnd end;

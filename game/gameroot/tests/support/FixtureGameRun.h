@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -37,10 +38,11 @@ QRgb WaitForCentreColour(ProgramRun& player, unsigned long window, const std::ve
 void CloseTheWindow(ProgramRun& player, unsigned long window, const std::string& game);
 
 // Runs VeltaneGameRootWindowed on a fixture game with the scripts and pages
-// ("ui/<name>") given, in its folder as its working folder and its data root, until
-// it ends; whileItRuns (when given) once its window is there.
+// ("ui/<name>") given, in its folder as its working folder and its data root, with
+// the environment entries given ("NAME=value"), until it ends; whileItRuns (when
+// given) once its window is there.
 FixtureGameEnd PlayFixtureGame(const std::map<uint32_t, std::string>& scripts,
                                const std::map<std::string, std::string>& pages = {},
-                               const WhileItRuns& whileItRuns = nullptr);
+                               const WhileItRuns& whileItRuns = nullptr, const QStringList& environment = {});
 
 } // namespace ns_zarn::test
