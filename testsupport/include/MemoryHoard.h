@@ -9,6 +9,11 @@
 
 namespace ns_zarn::test {
 
+// The room above what a program holds that a test leaves a hoarding page: twice the
+// players' reserve, filled well within the 5 seconds a page may hold the frame loop,
+// also on a loaded machine.
+inline constexpr uint64_t HOARD_HEADROOM = uint64_t{256} << 20;
+
 // Limits the running program's address space to what it holds now and the headroom
 // given; false when it cannot.
 bool LimitAddressSpace(qint64 processId, uint64_t headroom);

@@ -110,13 +110,13 @@ TEST(EndlessScriptProgramTest, APageThatTakesMemoryWithoutEndEndsTheProgramWithT
 {
     // Qt WebKit crashes at the first allocation that fails. The page shows green and
     // starts to hoard once the test has put the player under an address-space limit
-    // 384 MiB above what it holds, and has said so (its file "go.txt").
+    // a little above what it holds, and has said so (its file "go.txt").
     const std::string hoardingPage = "<html><body style=\"margin: 0; background: rgb(0, 255, 0)\"><script>" +
                                      std::string(HOARD_ONCE_TOLD) + "</script></body></html>";
     const WhileItRuns limitAndTell = [](ProgramRun& player, unsigned long window, const std::string& game) {
         const QRgb green = qRgb(0, 255, 0);
         ASSERT_EQ(WaitForCentreColour(player, window, {green}), green) << "the page never showed";
-        ASSERT_TRUE(LimitAddressSpace(player.ProcessId(), uint64_t{384} << 20));
+        ASSERT_TRUE(LimitAddressSpace(player.ProcessId(), HOARD_HEADROOM));
         ASSERT_TRUE(WriteWholeFile(game + "/ui/go.txt", "go"));
     };
     // The script engine tells the options it starts with.

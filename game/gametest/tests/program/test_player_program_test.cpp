@@ -261,7 +261,7 @@ TEST(TestPlayerProgram, ThePageReadsTheDemosPagesAndNoneOfTheUsersFiles)
 TEST(TestPlayerProgram, APageThatTakesMemoryWithoutEndEndsTheProgramWithTheReasonLogged)
 {
     // Qt WebKit crashes at the first allocation that fails. The page starts to hoard
-    // once the test has put the player under an address-space limit 384 MiB above
+    // once the test has put the player under an address-space limit a little above
     // what it holds with the page shown, and has said so (the page's file "go.txt").
     TestFolder folder;
     std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
@@ -277,7 +277,7 @@ TEST(TestPlayerProgram, APageThatTakesMemoryWithoutEndEndsTheProgramWithTheReaso
         const QImage picture = GrabX11Window(window);
         return !picture.isNull() && HelloButton(picture).x() >= 0;
     })) << player.Output();
-    ASSERT_TRUE(ns_zarn::test::LimitAddressSpace(player.ProcessId(), uint64_t{384} << 20));
+    ASSERT_TRUE(ns_zarn::test::LimitAddressSpace(player.ProcessId(), ns_zarn::test::HOARD_HEADROOM));
     ASSERT_TRUE(ns_zarn::test::WriteWholeFile(folder / "GameDemo/go.txt", "go"));
 
     ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
