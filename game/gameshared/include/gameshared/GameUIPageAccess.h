@@ -14,8 +14,8 @@ namespace ns_zarn {
 // Every load of a page goes through here: the page itself, its scripts, style
 // sheets, pictures and frames, its requests (XMLHttpRequest), its forms and its
 // links. A page may read the files below the folder of the page its host loaded
-// and below the game's folder, judged by where they really lead once "..", and
-// symbolic links are resolved, and "data:" and "about:" addresses, which read
+// and below the game's folder (judged by where they really lead, once ".." and
+// symbolic links are resolved), and "data:" and "about:" addresses, which read
 // nothing. Every other address (another file, any network address) is refused: the
 // request fails at once, as a missing file does, and the address (without its query,
 // which may carry what a page wanted to send) is logged the first time.
@@ -25,12 +25,12 @@ public:
 
     // The page the host loads next: what lies below its folder is the page's to read.
     void SetHostPage(const QUrl& address);
-    bool Allows(const QUrl& address) const;
 
 protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data) override;
 
 private:
+    bool Allows(const QUrl& address) const;
     bool AllowsFile(const QUrl& address) const;
     void LogRefusal(const QUrl& address);
 
