@@ -69,6 +69,8 @@ public:
     int ExitCode() const;
     // What it wrote to standard output so far, when kept.
     std::string Output();
+    // The program's process id while it runs; 0 when it does not.
+    qint64 ProcessId() const { return m_Process.processId(); }
 
 private:
     std::unique_ptr<X11WindowWatch> m_Watch;

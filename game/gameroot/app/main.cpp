@@ -1,6 +1,7 @@
 // The game player VeltaneGameRoot: runs a game made with the editor from its data
 // root. Built twice; the builds differ in the screen mode used without arguments.
 #include "gameshared/FrameClock.h"
+#include "gameshared/PageWorkWatch.h"
 #include "GamePlayer.h"
 #include "LogErrorEcho.h"
 #include "PlayerArguments.h"
@@ -21,6 +22,7 @@
 int main(int argc, char* argv[])
 {
     using namespace ns_zarn;
+    SetPageEngineOptions();
     // A designer sees why a game fails without setting up logging first.
     EchoLoggedErrorsToStandardError(true);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

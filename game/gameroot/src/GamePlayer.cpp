@@ -7,6 +7,7 @@
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
 #include "GameWindow.h"
+#include "gameshared/GamePageFolder.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
@@ -153,8 +154,10 @@ void GamePlayer::OpenWindow()
             QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
             return !m_State.running;
         });
-    // A page that holds the frame loop for good ends the program.
+    // A page that holds the frame loop for good, or takes its memory, ends the program.
     WatchPageWork(GAME_ROOT_LOGGER);
+    // The game's pages read only below their own folder and the game's data root.
+    SetGamePageFolder(m_Arguments.dataRoot);
 }
 
 void GamePlayer::StartGraphics()

@@ -2,17 +2,17 @@
 // return or whose scripts fill the script heap: a data script is stopped at the
 // script host's time limit, the window's close ends the game in order even while a
 // start-up script or update() runs on, scripts that fill the heap end the game in
-// order by themselves, and a page that holds the frame loop ends the program with
-// the reason logged.
-#include "FixtureGame.h"
+// order by themselves, and a page that holds the frame loop, or takes memory without
+// end, ends the program with the reason logged.
+#include "FixtureGameRun.h"
 #include "gameshared/PageWorkWatch.h"
+#include "MemoryHoard.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
-#include "X11WindowWatch.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,48 +39,6 @@ std::vector<std::string> MarksInOrder(const std::string& text, const std::vector
     return found;
 }
 
-struct PlayerEnd {
-    int exitCode = -1;
-    std::string output;    // standard output and error
-    std::string scriptLog; // the script host's
-    std::string playerLog; // the game player's
-};
-
-// Runs the fixture game with the scripts and pages ("ui/<name>") given until it
-// ends, asking its window to close once it is there when closeWindow says so.
-PlayerEnd PlayUntilTheEnd(const std::map<uint32_t, std::string>& scripts, bool closeWindow,
-                          const std::map<std::string, std::string>& pages = {})
-{
-    TestFolder game;
-    WriteFixtureGame(game.Path(), scripts);
-    std::filesystem::create_directories(game / "ui");
-    for (const auto& [name, text] : pages)
-        WriteWholeFile(game / ("ui/" + name), text);
-    WriteWholeFile(game / "Log/LogConfig.json", R"({ "VeltaneGameRoot" : "logs/VeltaneGameRoot.log",
-                                                      "VeltaneJsInterface" : "logs/VeltaneJsInterface.log" })");
-    std::filesystem::copy_file(GAME_ROOT_PROGRAM, game / "VeltaneGameRootWindowed");
-    ProgramLaunch launch;
-    launch.program = QString::fromStdString(game / "VeltaneGameRootWindowed");
-    launch.arguments = QStringList{QString::fromStdString(game.Path())};
-    launch.workingFolder = QString::fromStdString(game.Path());
-    launch.outputFile = launch.errorFile = QString::fromStdString(game / "player.out");
-    launch.onDisplay = true;
-    ProgramRun player(launch);
-    PlayerEnd end;
-    EXPECT_TRUE(player.Started());
-    const unsigned long window = player.WaitForWindow(RUN_TIME_LIMIT_MS);
-    EXPECT_NE(window, 0ul);
-    if (closeWindow && window != 0) {
-        EXPECT_TRUE(player.Watch().requestClose(window));
-    }
-    EXPECT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS)) << "the game did not end";
-    end.exitCode = player.ExitCode();
-    end.output = ReadWholeFile(game / "player.out");
-    end.scriptLog = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneJsInterface.log");
-    end.playerLog = ReadWholeFile(game / "Log/VeltaneGameRootWindowed/logs/VeltaneGameRoot.log");
-    return end;
-}
-
 TEST(EndlessScriptProgramTest, TheWindowsCloseEndsTheGameInOrderWhateverItsScriptsDo)
 {
     struct EndlessScript {
@@ -102,7 +60,7 @@ TEST(EndlessScriptProgramTest, TheWindowsCloseEndsTheGameInOrderWhateverItsScrip
     };
     for (const EndlessScript& c : cases) {
         SCOPED_TRACE(c.what);
-        const PlayerEnd end = PlayUntilTheEnd(c.scripts, true);
+        const FixtureGameEnd end = PlayFixtureGame(c.scripts, {}, CloseTheWindow);
         EXPECT_EQ(end.exitCode, 0) << end.output;
         EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
         EXPECT_NE(end.scriptLog.find(c.logged), std::string::npos) << end.scriptLog;
@@ -113,8 +71,8 @@ TEST(EndlessScriptProgramTest, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheG
 {
     // Each frame holds eight more megabytes: the heap fills over many short runs,
     // none of which the time limit would stop.
-    const PlayerEnd end = PlayUntilTheEnd(
-        {{100003, "var hoard = [];\nfunction update() { hoard.push(new Array(1000000).fill(1.5)); }\n"}}, false);
+    const FixtureGameEnd end = PlayFixtureGame(
+        {{100003, "var hoard = [];\nfunction update() { hoard.push(new Array(1000000).fill(1.5)); }\n"}});
     EXPECT_EQ(end.exitCode, 0) << end.output;
     EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
     EXPECT_NE(end.scriptLog.find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was "
@@ -127,15 +85,6 @@ TEST(EndlessScriptProgramTest, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheG
 
 TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLogged)
 {
-    // The game shows its start page at once, and from its second frame on sends the
-    // page a message (type 19) in each.
-    const std::string showsItsPage = "var frame = 0;\n"
-                                     "function update() {\n"
-                                     "  if (++frame == 1)\n"
-                                     "    __sendInfo(0, 17, 'start.html', 0, 0, 4, 2, 1);\n"
-                                     "  else\n"
-                                     "    __sendInfo(0, 19, 'tick', 0, 0, 4, 2, 1);\n"
-                                     "}\n";
     struct EndlessPage {
         const char* what;
         const char* page;
@@ -149,11 +98,40 @@ TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheRe
     };
     for (const EndlessPage& c : cases) {
         SCOPED_TRACE(c.what);
-        const PlayerEnd end = PlayUntilTheEnd({{100003, showsItsPage}}, false, {{"start.html", c.page}});
+        const FixtureGameEnd end = PlayFixtureGame({{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", c.page}});
         EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << end.output;
         const std::string reason = "A page has held the frame loop for more than 5000 ms";
         EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
         EXPECT_NE(end.output.find(reason), std::string::npos) << "said on standard error too: " << end.output;
+    }
+}
+
+TEST(EndlessScriptProgramTest, APageThatTakesMemoryWithoutEndEndsTheProgramWithTheReasonLogged)
+{
+    // Qt WebKit crashes at the first allocation that fails. The page shows green and
+    // starts to hoard once the test has put the player under an address-space limit
+    // a little above what it holds, and has said so (its file "go.txt").
+    const std::string hoardingPage = "<html><body style=\"margin: 0; background: rgb(0, 255, 0)\"><script>" +
+                                     std::string(HOARD_ONCE_TOLD) + "</script></body></html>";
+    const WhileItRuns limitAndTell = [](ProgramRun& player, unsigned long window, const std::string& game) {
+        const QRgb green = qRgb(0, 255, 0);
+        ASSERT_EQ(WaitForCentreColour(player, window, {green}), green) << "the page never showed";
+        ASSERT_TRUE(LimitAddressSpace(player.ProcessId(), HOARD_HEADROOM));
+        ASSERT_TRUE(WriteWholeFile(game + "/ui/go.txt", "go"));
+    };
+    // The script engine tells the options it starts with.
+    const FixtureGameEnd end = PlayFixtureGame({{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", hoardingPage}},
+                                               limitAndTell, {"JSC_dumpOptions=2"});
+    EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << "not a crash: " << end.output;
+    const std::string reason = "A page has taken the program's memory to within";
+    EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
+    EXPECT_NE(end.playerLog.find("of the address-space limit"), std::string::npos) << end.playerLog;
+    // Its helper and compiler threads, started the first time a page needs them, took
+    // more than the reserve at once.
+    for (const std::string option : {"numberOfGCMarkers=1", "useConcurrentJIT=false"}) {
+        const size_t at = end.output.find(option);
+        EXPECT_TRUE(at != std::string::npos && std::isspace(static_cast<unsigned char>(end.output[at + option.size()])))
+            << option << " in " << end.output;
     }
 }
 

@@ -1,6 +1,7 @@
 // The test player VeltaneGameTest: runs the demo scene below its own folder. It
 // takes no command line of its own.
 #include "gameshared/FrameClock.h"
+#include "gameshared/PageWorkWatch.h"
 #include "TestPlayer.h"
 #include "VeltaneJsInterfaceFactory.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    ns_zarn::SetPageEngineOptions();
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<ns_zarn::VeltaneJsInterfaceFactory>();

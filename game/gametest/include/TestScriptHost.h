@@ -17,6 +17,9 @@ class TestBrowser;
 class TestScene;
 class TestScriptInfoQueue;
 
+// The demo's pages, in the program's folder: the game's own folder for its pages.
+inline const char* const DEMO_PAGE_FOLDER = "GameDemo";
+
 // What the natives reach. Each may be missing (null): a native that needs it then
 // does nothing (logged). Borrowed; the program keeps them while the host runs.
 struct TestScriptContext {

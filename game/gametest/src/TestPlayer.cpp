@@ -3,6 +3,7 @@
 
 #include "CollisionTriggerListener.h"
 #include "gameshared/GameOverlay.h"
+#include "gameshared/GamePageFolder.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
@@ -128,8 +129,10 @@ bool TestPlayer::Startup()
     if (m_Scripts->Start(context))
         m_RunScope.emplace(m_Scripts->Host()->GetIsolate());
 
-    // A page that holds the frame loop for good ends the program.
+    // A page that holds the frame loop for good, or takes its memory, ends the program.
     WatchPageWork(TEST_PLAYER_LOGGER);
+    // The demo's pages read only below their own folder and the demo's page folder.
+    SetGamePageFolder(context.programFolder + "/" + DEMO_PAGE_FOLDER);
     m_View = std::make_unique<TestCEF>(m_Flags, m_Infos);
     if (m_View->StartCef())
         m_View->CreateBrowser();

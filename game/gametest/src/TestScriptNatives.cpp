@@ -101,14 +101,14 @@ Value LoadUI(const JsArguments& args)
     const std::string folder = g_Context != nullptr ? g_Context->programFolder : std::string();
     WriteLine(folder);
     if (!ResourcePath::IsInsideRoot(page)) {
-        VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "Page \"%s\" refused: pages load from the folder \"GameDemo\" only",
-                          page.c_str());
+        VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "Page \"%s\" refused: pages load from the folder \"%s\" only",
+                          page.c_str(), DEMO_PAGE_FOLDER);
         return {};
     }
     std::string path;
     VeltaneFileSystem::NormalizeFilePath(folder.c_str(), path);
     if (TestBrowser* browser = Page("__loadUI"))
-        browser->LoadURL(path + "/GameDemo/" + page);
+        browser->LoadURL(path + "/" + DEMO_PAGE_FOLDER + "/" + page);
     return {};
 }
 

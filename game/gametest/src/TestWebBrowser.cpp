@@ -134,7 +134,7 @@ void TestWebBrowser::LoadURL(const std::string& address)
         return;
     // The page shown runs its unload handlers.
     const PageWork work;
-    m_Page->mainFrame()->load(PageAddress(QString::fromStdString(address)));
+    m_Page->Load(PageAddress(QString::fromStdString(address)));
 }
 
 void TestWebBrowser::ExecuteJavaScript(const std::string& code)

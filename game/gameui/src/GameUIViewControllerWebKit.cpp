@@ -119,7 +119,7 @@ void GameUIViewControllerWebKit::LoadUI(const std::string& url)
     }
     // The page shown runs its unload handlers.
     const PageWork work;
-    m_Page->mainFrame()->load(address);
+    m_Page->Load(address);
 }
 
 void GameUIViewControllerWebKit::RunScript(const std::string& typeText, unsigned int id, const std::string& info,

@@ -37,7 +37,9 @@ public:
     void Refresh() override;
     // An address with a scheme ("file:", "http:", ...) as it stands; anything else
     // is a file path, relative ones to the working folder. Empty text and a local
-    // file that is not there are refused (logged) and the page shown stays.
+    // file that is not there are refused (logged) and the page shown stays. The page
+    // then reads below its folder and the game's (GameUIWebPage): a network address
+    // is refused as it loads.
     void LoadUI(const std::string& url) override;
     void RunScript(const std::string& typeText, unsigned int id, const std::string& info, signed char flag) override;
     // Runs the code in the main frame now; its result is not used.

@@ -20,21 +20,6 @@ std::string Page(const std::string& name)
            name + "', 0); });</script></body></html>";
 }
 
-// Makes the folder the working folder while it lives.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const std::string& path) : m_Previous(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(path);
-    }
-    ~WorkingFolder() { std::filesystem::current_path(m_Previous); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    std::filesystem::path m_Previous;
-};
-
 } // namespace
 
 using GameUILoadingTest = GameUIPageTest;

@@ -1,5 +1,8 @@
-// The bound on how long a page may hold the frame-loop thread.
+// The bounds on how long a page may hold the frame-loop thread, and on the memory
+// the program may come to while it does.
 #pragma once
+
+#include "gameshared/ProcessMemoryRoom.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -19,17 +22,26 @@ namespace ns_zarn {
 // no way to stop one that does not return: it never asks
 // QWebPage::shouldInterruptJavaScript (5.212), and JavaScriptCore's own watchdog,
 // set only through its environment, misses whenever Qt's timers fire a little early.
-// The watch bounds the frame loop's time in a page instead. The frame-loop thread
-// marks each call into a page (its events, scripts, loads, input, layout and
-// paints) with a PageWork scope; scopes nest and only the outermost counts. One
-// held longer than the limit is an overrun, which the watch's own thread reports,
-// once per scope.
+// Nor does it survive a page that takes memory without end: at the first allocation
+// that fails it crashes on purpose, and JavaScriptCore's heap bound (its environment
+// option gcMaxHeapSize) leaves through exit() without a word and counts only the
+// script heap. The watch bounds both instead. The frame-loop thread marks each call
+// into a page (its events, scripts, loads, input, layout and paints) with a PageWork
+// scope; scopes nest and only the outermost counts. One held longer than the time
+// limit, or in which the program's room in memory falls below the reserve, is an
+// overrun, reported once per scope: by the watch's own thread while the scope is
+// held (it looks every few milliseconds), or by the frame-loop thread as the scope
+// ends (a page's timers take memory in short scopes).
 class PageWorkWatch {
 public:
-    using Overrun = std::function<void()>;
+    struct Overrun {
+        bool memory = false; // false: the time limit
+        MemoryRoom room;     // what the memory check read
+    };
+    using Report = std::function<void(const Overrun&)>;
+    using RoomReader = std::function<MemoryRoom()>;
 
-    // The overrun is called on the watch's thread.
-    PageWorkWatch(std::chrono::milliseconds limit, Overrun overrun);
+    PageWorkWatch(std::chrono::milliseconds limit, uint64_t memoryReserve, RoomReader room, Report report);
     // Joins the watch's thread; no scope may be open.
     ~PageWorkWatch();
     PageWorkWatch(const PageWorkWatch&) = delete;
@@ -41,11 +53,15 @@ public:
 
 private:
     void Watch();
+    // Whether the room read is short and the scope not reported yet (then it is now).
+    bool MemoryShort(uint64_t entry, const MemoryRoom& room);
 
     const std::chrono::milliseconds m_Limit;
-    const Overrun m_Overrun;
+    const uint64_t m_Reserve;
+    const RoomReader m_Room;
+    const Report m_Report;
     std::mutex m_Lock;
-    std::condition_variable m_Quitting;
+    std::condition_variable m_Changed;
     // Under m_Lock:
     bool m_Quit = false;
     int m_Depth = 0;
@@ -57,15 +73,30 @@ private:
 
 // As long as a game's script may run at once.
 inline constexpr std::chrono::milliseconds PAGE_WORK_LIMIT{5000};
-// The exit code of a program whose page held the frame loop past the limit.
+// The room in memory below which a page that runs ends the program: enough for the
+// program to log why and end, and for what a page takes while the watch looks away.
+inline constexpr uint64_t PAGE_MEMORY_RESERVE = uint64_t{128} << 20;
+// The exit code of a program whose page held the frame loop past the limit, or
+// took the program's memory to its reserve.
 inline constexpr int PAGE_WORK_EXIT_CODE = 3;
 
 // Starts the process's watch (once; later calls do nothing): from then on a page
-// that holds the frame loop longer than PAGE_WORK_LIMIT ends the program. The
-// reason is logged under the logger given and the process exits at once with
-// PAGE_WORK_EXIT_CODE: the frame loop that would shut it down in order is the one
-// the page holds. A program that never starts it, such as a test, is not watched.
+// that holds the frame loop longer than PAGE_WORK_LIMIT, or that runs while the
+// program's room in memory (ReadProcessMemoryRoom) is below PAGE_MEMORY_RESERVE,
+// ends the program. The reason is logged under the logger given and the process
+// exits at once with PAGE_WORK_EXIT_CODE: the frame loop that would shut it down in
+// order is the one the page holds, or the page would crash it at its next allocation.
+// A program that never starts it, such as a test, is not watched.
 void WatchPageWork(const char* logger);
+
+// Sets the script engine's options the watch's memory bound relies on. JavaScriptCore
+// starts its collector's helper threads and its compiler's threads the first time a
+// page needs them, each with a stack and an allocator arena of its own: hundreds of
+// megabytes of address space at once, past the reserve in one step under an
+// address-space limit. Without them a page's memory grows only by what the page
+// allocates, which the watch sees coming. A player calls it first in main, before any
+// thread (the options go through the environment) and any page.
+void SetPageEngineOptions();
 
 // The frame-loop thread's work in a page, from the scope's making to its end, for
 // the process's watch (when started) or the one given.

@@ -2,9 +2,11 @@
 // the page, a click of the page's button and a walk into the trigger reaching the
 // host scripts, the window's close and the plug-in loaded from beside the program;
 // without its root document it does not start; a copy of the demo whose scripts
-// fill the script heap ends in order, and one whose page never returns ends with
-// the reason logged.
+// fill the script heap ends in order, one whose page never returns or takes memory
+// without end ends with the reason logged, and its page reads the demo's pages and
+// none of the user's files.
 #include "gameshared/PageWorkWatch.h"
+#include "MemoryHoard.h"
 #include "PluginFailureLines.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
@@ -76,6 +78,7 @@ public:
         return watch.waitForMappedWindow(m_Process.processId(), RUN_TIME_LIMIT_MS);
     }
     bool WaitForExit() { return m_Process.waitForFinished(RUN_TIME_LIMIT_MS); }
+    qint64 ProcessId() const { return m_Process.processId(); }
     int ExitCode() const { return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1; }
     std::string Output() const { return ns_zarn::test::ReadWholeFile(m_Output); }
     // Waits, within the bound, until the condition holds while the program runs.
@@ -223,6 +226,63 @@ TEST(TestPlayerProgram, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLog
     ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
     EXPECT_EQ(player.ExitCode(), ns_zarn::PAGE_WORK_EXIT_CODE) << player.Output();
     EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("A page has held the frame loop for more than 5000 ms"),
+              std::string::npos)
+        << DemoLog(folder.Path(), "VeltaneGameTest");
+}
+
+TEST(TestPlayerProgram, ThePageReadsTheDemosPagesAndNoneOfTheUsersFiles)
+{
+    TestFolder folder;
+    std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
+    // The page tells the host scripts what it could read: its own folder "GameDemo",
+    // the demo's folder above it (the working folder), the user's files.
+    InsertBefore(folder / "GameDemo/index.html", "<div id=\"panel\">",
+                 "<script>"
+                 "function readable(address) {"
+                 "  var request = new XMLHttpRequest();"
+                 "  try { request.open('GET', address, false); request.send(); } catch (e) { return 'no'; }"
+                 "  return request.responseText ? 'yes' : 'no';"
+                 "}"
+                 "__sendInfo(9, 'reads', '', ['own ' + readable('index.html'), 'demo ' + readable('../blank.html'),"
+                 "  'user ' + readable('file:///etc/passwd')].join(', '), 0);"
+                 "</script>\n");
+    ns_zarn::test::X11WindowWatch watch;
+    ASSERT_TRUE(watch.isConnected());
+    PlayerRun player(folder.Path(), folder / "player.out");
+    ASSERT_TRUE(player.Started());
+    const unsigned long window = player.WaitForWindow(watch);
+    ASSERT_NE(window, 0ul);
+    EXPECT_TRUE(player.WaitForOutput("demo: unhandled ui reads own yes, demo no, user no")) << player.Output();
+    watch.requestClose(window);
+    ASSERT_TRUE(player.WaitForExit());
+    EXPECT_EQ(player.ExitCode(), 0) << player.Output();
+}
+
+TEST(TestPlayerProgram, APageThatTakesMemoryWithoutEndEndsTheProgramWithTheReasonLogged)
+{
+    // Qt WebKit crashes at the first allocation that fails. The page starts to hoard
+    // once the test has put the player under an address-space limit a little above
+    // what it holds with the page shown, and has said so (the page's file "go.txt").
+    TestFolder folder;
+    std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
+    InsertBefore(folder / "GameDemo/index.html", "<div id=\"panel\">",
+                 "<script>" + std::string(ns_zarn::test::HOARD_ONCE_TOLD) + "</script>\n");
+    ns_zarn::test::X11WindowWatch watch;
+    ASSERT_TRUE(watch.isConnected());
+    PlayerRun player(folder.Path(), folder / "player.out");
+    ASSERT_TRUE(player.Started());
+    const unsigned long window = player.WaitForWindow(watch);
+    ASSERT_NE(window, 0ul);
+    ASSERT_TRUE(player.WaitFor([&] {
+        const QImage picture = GrabX11Window(window);
+        return !picture.isNull() && HelloButton(picture).x() >= 0;
+    })) << player.Output();
+    ASSERT_TRUE(ns_zarn::test::LimitAddressSpace(player.ProcessId(), ns_zarn::test::HOARD_HEADROOM));
+    ASSERT_TRUE(ns_zarn::test::WriteWholeFile(folder / "GameDemo/go.txt", "go"));
+
+    ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
+    EXPECT_EQ(player.ExitCode(), ns_zarn::PAGE_WORK_EXIT_CODE) << "not a crash: " << player.Output();
+    EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("A page has taken the program's memory to within"),
               std::string::npos)
         << DemoLog(folder.Path(), "VeltaneGameTest");
 }

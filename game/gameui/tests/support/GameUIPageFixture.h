@@ -10,12 +10,28 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace ns_zarn::test {
+
+// Makes the folder the working folder while it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& path) : m_Previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(m_Previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_Previous;
+};
 
 class GameUIPageTest : public ::testing::Test {
 protected:
