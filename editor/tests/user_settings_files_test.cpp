@@ -26,8 +26,11 @@ protected:
     void SetUp() override
     {
         test::ClearUserSettings();
-        for (const QString& file : UserSettingsFiles::files())
+        // Other tests of the program leave the files behind; the cases plant their own.
+        for (const QString& file : UserSettingsFiles::files()) {
+            QFile::remove(file);
             QDir().mkpath(QFileInfo(file).absolutePath());
+        }
     }
     void TearDown() override
     {
