@@ -1,12 +1,12 @@
 // Notifications turned into script objects for "__getInfo".
 #include "TestScriptInfoArray.h"
 
+#include "HostArrayBuffer.h"
 #include "TestPlayerLog.h"
 #include "VeltaneJSDataAdapter.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace ns_zarn::testplayer {
@@ -70,11 +70,10 @@ v8::MaybeLocal<v8::Int32Array> FieldArray(v8::Isolate* isolate, v8::Local<v8::Co
         kept.As<v8::Int32Array>()->Length() >= count)
         return kept.As<v8::Int32Array>();
     const size_t length = std::max<size_t>(count * 2, 64);
-    std::unique_ptr<v8::BackingStore> memory = v8::ArrayBuffer::NewBackingStore(isolate, length * sizeof(int32_t));
-    if (memory->Data() == nullptr)
+    v8::Local<v8::ArrayBuffer> memory;
+    if (!NewHostArrayBuffer(isolate, length * sizeof(int32_t)).ToLocal(&memory))
         return {};
-    const v8::Local<v8::Int32Array> fields =
-        v8::Int32Array::New(v8::ArrayBuffer::New(isolate, std::move(memory)), 0, length);
+    const v8::Local<v8::Int32Array> fields = v8::Int32Array::New(memory, 0, length);
     global->SetPrivate(context, key, fields).Check();
     return fields;
 }
