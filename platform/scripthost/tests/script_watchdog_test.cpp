@@ -218,6 +218,12 @@ TEST(ScriptHeapBoundTest, GarbageBeyondTheBoundIsNoStop)
     }
 }
 
+TEST(ScriptHeapBoundTest, ScriptsHaveNoWebAssemblyWhoseMemoryNoBoundCounts)
+{
+    ScriptTestHost script;
+    EXPECT_EQ(script.Show("typeof WebAssembly"), "\"undefined\"");
+}
+
 // A native's buffer for its own data is made whatever room the scripts' buffers left.
 v8::Local<v8::Value> HostBuffer(const JsArguments& args)
 {
