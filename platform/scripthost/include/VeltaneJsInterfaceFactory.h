@@ -27,10 +27,11 @@ class VeltaneJsInterface;
 // stops runs past their host's limits. Deleting the factory destroys the hosts left,
 // the watchdog and then the isolate.
 //
-// The hosts share the isolate's heap, whose bound the factory sets: the heap (its
-// old generation) and the scripts' array buffers together stay within it, and a
-// run that fills it is stopped, where V8 would end the process. It leaves room for
-// the rest of a game under an address-space limit (ulimit -v).
+// The hosts share the isolate's heap, whose bound the factory sets (its old
+// generation's size); the scripts' array buffers count against it too, an array
+// buffer being refused when it and the heap in use would pass it. A run that fills
+// it is stopped, where V8 would end the process. It leaves room for the rest of a
+// game under an address-space limit (ulimit -v).
 class VeltaneJsInterfaceFactory : public Singleton<VeltaneJsInterfaceFactory> {
 public:
     static constexpr size_t DEFAULT_HEAP_BOUND = size_t{256} * 1024 * 1024;
@@ -52,9 +53,9 @@ public:
     // For a program whose frame loop runs the scripts: a run held past its stop,
     // inside one of V8's own functions that never look for one, ends the program
     // with HELD_SCRIPT_EXIT_CODE; memory V8 cannot get for a script (the system
-    // refused it) ends it with SCRIPT_MEMORY_EXIT_CODE, where V8 would end it with a
-    // signal. Either is logged with its reason, and the process exits at once: the
-    // frame loop that would shut it down in order is the one the script holds.
+    // refused it, or it passes a limit of V8's own) ends it with
+    // SCRIPT_MEMORY_EXIT_CODE, where V8 would end it with a signal. Either is logged with its reason, and the process
+    // exits at once: the frame loop that would shut it down in order is the one the script holds.
     void EndProgramOnScriptsBeyondReach();
     // The name of the outermost run under way, as its log lines give it; empty
     // between runs.

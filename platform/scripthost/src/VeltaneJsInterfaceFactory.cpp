@@ -32,16 +32,16 @@ void EndHeldRun(const std::string& stopped)
     EndProgram(HELD_SCRIPT_EXIT_CODE);
 }
 
-// V8 calls it on the isolate's thread when it cannot get memory, in place of ending
-// the process itself.
+// V8 calls it on the isolate's thread when it cannot get memory (the system refused
+// it, or it passes a limit of V8's own), in place of ending the process itself.
 void EndOnMemoryFailure(const char* location, bool inHeap)
 {
     VeltaneJsInterfaceFactory* factory = VeltaneJsInterfaceFactory::GetSingletonPtr();
     const std::string running = factory != nullptr ? factory->RunningScript() : std::string();
     const std::string who = running.empty() ? "a script" : "script " + running;
     VELTANE_LOG_FATAL(SCRIPT_HOST_LOGGER,
-                      "V8 could not get the memory %s asked for (%s, %s): the system refused it, so the program "
-                      "ends here, without its shut-down",
+                      "V8 could not get the memory %s asked for (%s, %s), so the program ends here, without its "
+                      "shut-down",
                       who.c_str(), location, inHeap ? "in the script heap" : "outside the script heap");
     EndProgram(SCRIPT_MEMORY_EXIT_CODE);
 }
