@@ -57,8 +57,9 @@ public:
     // SCRIPT_MEMORY_EXIT_CODE, where V8 would end it with a signal. Either is logged with its reason, and the process
     // exits at once: the frame loop that would shut it down in order is the one the script holds.
     void EndProgramOnScriptsBeyondReach();
-    // The name of the outermost run under way, as its log lines give it; empty
-    // between runs.
+    // True while a script runs (any thread may ask); its name as its log lines give
+    // it, when the watchdog is not busy at that moment.
+    bool ScriptRunning() const;
     std::string RunningScript() const;
 
 private:

@@ -52,6 +52,7 @@ bool ScriptWatchdog::Begin(std::chrono::milliseconds limit, const StopCheck* che
 {
     if (m_Depth++ > 0)
         return false;
+    m_Running = true;
     {
         const std::lock_guard<std::mutex> lock(m_Lock);
         m_Watching = true;
@@ -70,6 +71,7 @@ ScriptWatchdog::Stop ScriptWatchdog::End()
 {
     if (--m_Depth > 0)
         return Stop::NONE;
+    m_Running = false;
     Stop stop = Stop::NONE;
     {
         const std::lock_guard<std::mutex> lock(m_Lock);

@@ -4,6 +4,7 @@
 
 #include <v8.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -65,6 +66,8 @@ public:
     bool Begin(std::chrono::milliseconds limit, const StopCheck* check, std::string name);
     // Why the outermost run was stopped; NONE for a run inside another.
     Stop End();
+    // True while an outermost run is under way; any thread may ask.
+    bool Running() const { return m_Running; }
     // The outermost run's name; empty between runs, or when the watchdog is busy.
     std::string RunningName();
 
@@ -80,6 +83,7 @@ private:
     v8::Isolate* m_Isolate;
     ScriptBufferBudget& m_Budget;
     int m_Depth = 0; // the isolate's thread only
+    std::atomic<bool> m_Running{false};
     std::mutex m_Lock;
     std::condition_variable m_Changed;
     // Under m_Lock:

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <new>
+#include <typeinfo>
 
 namespace ns_zarn {
 
@@ -44,6 +48,22 @@ void EndOnMemoryFailure(const char* location, bool inHeap)
                       "shut-down",
                       who.c_str(), location, inHeap ? "in the script heap" : "outside the script heap");
     EndProgram(SCRIPT_MEMORY_EXIT_CODE);
+}
+
+std::terminate_handler g_Terminate = nullptr;
+
+// V8's own containers take their memory with new, and end the process when it
+// throws std::bad_alloc (the system refused the memory): while a script runs, that
+// is the script's memory V8 could not get.
+[[noreturn]] void EndOnContainerFailure()
+{
+    const std::type_info* failure = abi::__cxa_current_exception_type();
+    VeltaneJsInterfaceFactory* factory = VeltaneJsInterfaceFactory::GetSingletonPtr();
+    if (failure != nullptr && *failure == typeid(std::bad_alloc) && factory != nullptr && factory->ScriptRunning())
+        EndOnMemoryFailure("std::bad_alloc", false);
+    if (g_Terminate != nullptr)
+        g_Terminate();
+    std::abort();
 }
 
 } // namespace
@@ -114,7 +134,14 @@ void VeltaneJsInterfaceFactory::SetHeldRun(HeldRun held, std::chrono::millisecon
 void VeltaneJsInterfaceFactory::EndProgramOnScriptsBeyondReach()
 {
     m_EndOnMemoryFailure = true;
+    if (g_Terminate == nullptr)
+        g_Terminate = std::set_terminate(&EndOnContainerFailure);
     SetHeldRun(&EndHeldRun, ScriptWatchdog::STOP_GRACE);
+}
+
+bool VeltaneJsInterfaceFactory::ScriptRunning() const
+{
+    return m_Watchdog && m_Watchdog->Running();
 }
 
 std::string VeltaneJsInterfaceFactory::RunningScript() const
