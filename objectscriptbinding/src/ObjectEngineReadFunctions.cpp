@@ -119,10 +119,12 @@ Value ObjectEngineV8Interface::GetObjectImage(const JsArguments& args)
     thread_local ImageShapes shapes __attribute__((tls_model("initial-exec")));
     const ImageShapes::Sighting shape = shapes.See(image.structure.Data(), structureSize);
     uint32_t* structure = helpers.StructureScratch(structureSize + 1);
+    double* values = helpers.Scratch(valueCount);
+    if (structure == nullptr || values == nullptr)
+        return Undefined(args);
     if (structureSize > 0)
         std::memcpy(structure, image.structure.Data(), structureSize * sizeof(uint32_t));
     structure[structureSize] = shape.often ? shape.number : ImageShapes::NONE;
-    double* values = helpers.Scratch(valueCount);
     std::memcpy(values, image.values.Data(), valueCount * sizeof(double));
     values[3] = largestKey;
     return v8::Number::New(args.GetIsolate(), static_cast<double>(structureSize));

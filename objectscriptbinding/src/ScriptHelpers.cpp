@@ -2,6 +2,7 @@
 // global of the script, so a script that replaces a built-in cannot change them.
 #include "ScriptHelpers.h"
 
+#include "HostArrayBuffer.h"
 #include "VeltaneJsInterface.h"
 
 #include <algorithm>
@@ -333,7 +334,9 @@ T* ScriptHelpers::ScratchIn(const ScratchSlots& slots, size_t count) const
     if (data && kept >= count)
         return data;
     const size_t length = std::max(count, 2 * kept);
-    v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(m_Context->GetIsolate(), length * sizeof(T));
+    v8::Local<v8::ArrayBuffer> buffer;
+    if (!NewHostArrayBuffer(m_Context->GetIsolate(), length * sizeof(T)).ToLocal(&buffer))
+        return nullptr;
     v8::Local<ARRAY> array = ARRAY::New(buffer, 0, length);
     data = static_cast<T*>(buffer->Data());
     m_Helpers->SetInternalField(slots.array, array);

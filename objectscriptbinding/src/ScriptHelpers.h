@@ -49,7 +49,7 @@ public:
     v8::MaybeLocal<v8::Function> Function(ScriptHelper helper) const;
     // Room for at least count numbers in the scratch the object reader reads, kept
     // in the context for the next call with what earlier calls left in it. The room
-    // lasts until the next call asks for more.
+    // lasts until the next call asks for more; null when the memory cannot be had.
     double* Scratch(size_t count) const;
     // The same in 32-bit unsigned integers, kept apart.
     uint32_t* StructureScratch(size_t count) const;

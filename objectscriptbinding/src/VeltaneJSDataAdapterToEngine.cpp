@@ -1,6 +1,7 @@
 // Script values read as engine values: numbers, ids, texts, vectors and arrays.
 #include "VeltaneJSDataAdapter.h"
 
+#include "HostArrayBuffer.h"
 #include "ObjectEngineTypes.h"
 #include "ObjectScriptBindingLog.h"
 #include "ScriptHelpers.h"
@@ -139,7 +140,12 @@ uint32_t ReadThroughHelper(Value value, ScriptHelper helper, unsigned int compon
     v8::Isolate* isolate = v8::Isolate::GetCurrent();
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
     const size_t slots = static_cast<size_t>(count) * components;
-    v8::Local<v8::ArrayBuffer> buffer = v8::ArrayBuffer::New(isolate, slots * sizeof(SLOT));
+    v8::Local<v8::ArrayBuffer> buffer;
+    if (!NewHostArrayBuffer(isolate, slots * sizeof(SLOT)).ToLocal(&buffer)) {
+        // Nothing read: a checked write is refused whole.
+        LogArrayCut(count, 0);
+        return 0;
+    }
     v8::Local<v8::Value> arguments[] = {
         array, TYPED_ARRAY::New(buffer, 0, slots), v8::Integer::NewFromUnsigned(isolate, count),
         v8::Integer::NewFromUnsigned(isolate, components), v8::Boolean::New(isolate, reading == Reading::CHECKED)};

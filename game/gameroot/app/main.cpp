@@ -40,6 +40,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<VeltaneJsInterfaceFactory>();
+    scriptFactory->EndProgramOnScriptsBeyondReach();
     SteadyFrameClock clock;
     {
         GamePlayer game(player, clock);

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -56,40 +58,52 @@ VeltaneGameMessageCenter* ReadyCenter()
     return center != nullptr && center->IsInitialized() ? center : nullptr;
 }
 
-v8::Local<v8::Value> ScriptMessage(v8::Isolate* isolate, v8::Local<v8::Context> context, const GAME_MSG& message)
+// The message as scripts see it. Its members are the object's own data: no setter a
+// script put on Object.prototype runs. Empty when it cannot be made (the run is
+// being stopped).
+v8::MaybeLocal<v8::Object> ScriptMessage(v8::Isolate* isolate, v8::Local<v8::Context> context, const GAME_MSG& message)
 {
-    v8::Local<v8::Object> object = v8::Object::New(isolate);
-    auto set = [&](const char* key, v8::Local<v8::Value> value) {
-        object->Set(context, v8::String::NewFromUtf8(isolate, key).ToLocalChecked(), value).Check();
-    };
-    set("module", v8::Integer::New(isolate, message.module));
-    set("id", v8::Integer::New(isolate, message.id));
-    set("type", v8::Integer::New(isolate, message.type));
     v8::Local<v8::String> info;
     if (!v8::String::NewFromUtf8(isolate, message.info.data(), v8::NewStringType::kNormal,
                                  static_cast<int>(message.info.size()))
              .ToLocal(&info))
         info = v8::String::Empty(isolate);
-    set("info", info);
-    set("callback", v8::Integer::New(isolate, message.callback));
-    set("objId", v8::Integer::New(isolate, message.objId));
+    const std::pair<const char*, v8::Local<v8::Value>> members[] = {
+        {"module", v8::Integer::New(isolate, message.module)},     {"id", v8::Integer::New(isolate, message.id)},
+        {"type", v8::Integer::New(isolate, message.type)},         {"info", info},
+        {"callback", v8::Integer::New(isolate, message.callback)}, {"objId", v8::Integer::New(isolate, message.objId)},
+    };
+    const v8::Local<v8::Object> object = v8::Object::New(isolate);
+    for (const auto& [key, value] : members) {
+        v8::Local<v8::String> name;
+        if (!v8::String::NewFromUtf8(isolate, key, v8::NewStringType::kInternalized).ToLocal(&name) ||
+            !object->CreateDataProperty(context, name, value).FromMaybe(false))
+            return {};
+    }
     return object;
 }
 
+// The queue's messages, which it gives up only once the script has them all: a call
+// that fails (logged) answers undefined and leaves them for the next.
 v8::Local<v8::Value> GetMsg(const JsArguments& args)
 {
     v8::Isolate* isolate = args.GetIsolate();
     v8::Local<v8::Context> context = isolate->GetCurrentContext();
-    v8::Local<v8::Array> messages = v8::Array::New(isolate);
-    if (g_Logic == nullptr)
-        return messages;
-    uint32_t index = 0;
-    while (!g_Logic->scriptMessages.empty()) {
-        const GAME_MSG message = std::move(g_Logic->scriptMessages.front());
-        g_Logic->scriptMessages.pop_front();
-        messages->Set(context, index++, ScriptMessage(isolate, context, message)).Check();
+    std::vector<v8::Local<v8::Value>> messages;
+    if (g_Logic != nullptr) {
+        messages.reserve(g_Logic->scriptMessages.size());
+        for (const GAME_MSG& message : g_Logic->scriptMessages) {
+            v8::Local<v8::Object> object;
+            if (!ScriptMessage(isolate, context, message).ToLocal(&object)) {
+                VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "__getMsg: the messages could not be made; they wait for the "
+                                                    "next call");
+                return {};
+            }
+            messages.push_back(object);
+        }
+        g_Logic->scriptMessages.clear();
     }
-    return messages;
+    return v8::Array::New(isolate, messages.data(), messages.size());
 }
 
 v8::Local<v8::Value> SendInfo(const JsArguments& args)

@@ -1,13 +1,15 @@
 // Runs the program VeltaneGameRoot on fixture games whose scripts or pages never
 // return or whose scripts fill the script heap: a data script is stopped at the
 // script host's time limit, the window's close ends the game in order even while a
-// start-up script or update() runs on, scripts that fill the heap end the game in
-// order by themselves, and a page that holds the frame loop, or takes memory without
-// end, ends the program with the reason logged.
+// start-up script or update() runs on, scripts that fill the heap (array buffers
+// included) end the game in order by themselves, a start script held inside one of
+// V8's own functions past its stop ends the program with the reason logged, and so
+// does a page that holds the frame loop or takes memory without end.
 #include "FixtureGameRun.h"
 #include "gameshared/PageWorkWatch.h"
 #include "MemoryHoard.h"
 #include "ProgramRun.h"
+#include "ScriptHostExitCodes.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -71,16 +73,56 @@ TEST(EndlessScriptProgramTest, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheG
 {
     // Each frame holds eight more megabytes: the heap fills over many short runs,
     // none of which the time limit would stop.
-    const FixtureGameEnd end = PlayFixtureGame(
-        {{100003, "var hoard = [];\nfunction update() { hoard.push(new Array(1000000).fill(1.5)); }\n"}});
-    EXPECT_EQ(end.exitCode, 0) << end.output;
-    EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
-    EXPECT_NE(end.scriptLog.find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was "
-                                 "stopped"),
-              std::string::npos)
-        << end.scriptLog;
-    EXPECT_NE(end.playerLog.find("The game ends: its scripts filled the script heap"), std::string::npos)
-        << end.playerLog;
+    struct Hoard {
+        const char* what;
+        const char* script;
+    };
+    const Hoard cases[] = {
+        {"arrays", "var hoard = [];\nfunction update() { hoard.push(new Array(1000000).fill(1.5)); }\n"},
+        // Array buffers live outside the heap; the script catches the refusal.
+        {"typed arrays",
+         "var hoard = [];\nfunction update() { try { hoard.push(new Float64Array(1000000)); } catch (e) {} }\n"},
+    };
+    for (const Hoard& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FixtureGameEnd end = PlayFixtureGame({{100003, c.script}});
+        EXPECT_EQ(end.exitCode, 0) << end.output;
+        EXPECT_EQ(MarksInOrder(end.output, CLOSED_IN_ORDER), CLOSED_IN_ORDER) << end.output;
+        EXPECT_NE(end.scriptLog.find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was "
+                                     "stopped"),
+                  std::string::npos)
+            << end.scriptLog;
+        EXPECT_NE(end.playerLog.find("The game ends: its scripts filled the script heap"), std::string::npos)
+            << end.playerLog;
+    }
+}
+
+TEST(EndlessScriptProgramTest, AStartScriptHeldInsideV8PastItsStopEndsTheProgramWithTheReasonLogged)
+{
+    // Both spend tens of seconds in one call of V8's that never looks for a stop,
+    // and take the heap past its bound on the way; the window is asked to close.
+    struct Held {
+        const char* what;
+        const char* script;
+    };
+    const Held cases[] = {
+        {"an array filled in one call", "var big = new Array(50 * 1000 * 1000).fill(1.5);\n"},
+        {"JSON.parse of a 200 MB text", "var parsed = JSON.parse('[' + '1.5,'.repeat(50 * 1000 * 1000) + '1.5]');\n"},
+    };
+    for (const Held& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FixtureGameEnd end =
+            PlayFixtureGame({{100003, "function update() {}\n"}, {100049, c.script}}, {}, CloseTheWindow);
+        EXPECT_EQ(end.exitCode, ns_zarn::HELD_SCRIPT_EXIT_CODE) << end.output;
+        // Stopped at the time limit or at the heap's bound, whichever comes first.
+        const std::string held = "was stopped, but it does not take the stop: it is inside one of V8's own "
+                                 "functions, which never look for one, so the program ends here, without its "
+                                 "shut-down";
+        const size_t at = end.scriptLog.find(held);
+        EXPECT_NE(at, std::string::npos) << end.scriptLog;
+        EXPECT_NE(end.scriptLog.rfind("Script resource 100049 ", at), std::string::npos) << end.scriptLog;
+        EXPECT_NE(end.output.find(held), std::string::npos) << "said on standard error too: " << end.output;
+    }
 }
 
 TEST(EndlessScriptProgramTest, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLogged)

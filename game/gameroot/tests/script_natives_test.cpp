@@ -151,6 +151,22 @@ TEST_F(ScriptNativesTest, AcknowledgedMessageForTheScriptsIsReturnedOnceByGetMsg
     EXPECT_TRUE(m_Received.empty());
 }
 
+TEST_F(ScriptNativesTest, GetMsgGivesItsMessagesWhateverSettersTheScriptsPutWhereTheyGo)
+{
+    StartGame();
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    // Setters on every member a message has and on the list's first places: none runs.
+    Json("['module', 'id', 'type', 'info', 'callback', 'objId', '0', '1'].forEach(function (key) {"
+         "  var setter = { set: function () { throw new Error('no ' + key); } };"
+         "  Object.defineProperty(Object.prototype, key, setter);"
+         "  Object.defineProperty(Array.prototype, key, setter);"
+         "}); return 0;");
+    EXPECT_EQ(Json("__acknowledge(3, 143, 'yes', 0, 9, 1, 4); __acknowledge(4, 143, 'no', 1, 8, 1, 4);"
+                   "return __getMsg();"),
+              R"([{"module":1,"id":3,"type":143,"info":"yes","callback":0,"objId":9},)"
+              R"({"module":1,"id":4,"type":143,"info":"no","callback":1,"objId":8}])");
+}
+
 TEST_F(ScriptNativesTest, SentInfoIsHandledWhenTheQueueIsProcessed)
 {
     StartGame();

@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<ns_zarn::VeltaneJsInterfaceFactory>();
+    scriptFactory->EndProgramOnScriptsBeyondReach();
     ns_zarn::SteadyFrameClock clock;
     int exitCode = 0;
     {

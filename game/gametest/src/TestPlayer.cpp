@@ -26,6 +26,8 @@
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreResourceGroupManager.h>
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace ns_zarn::testplayer {
@@ -165,6 +167,14 @@ void TestPlayer::OpenWindow()
     m_Window = std::make_unique<TestWindow>(m_Running, WIDTH, HEIGHT);
     m_Window->show();
     m_Window->repaint();
+    // A script that does not return keeps the frame loop from the window's events:
+    // the host has them handled from inside the script, and a close stops it.
+    if (VeltaneJsInterface* host = m_Scripts->Host())
+        host->SetStopCheck([this] {
+            const PageWork work;
+            QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+            return !m_Running;
+        });
 }
 
 void TestPlayer::StartGraphics()
@@ -255,6 +265,9 @@ void TestPlayer::Shutdown()
     }
     if (m_Scripts) {
         Log("Shut-down: the script host");
+        // The check looks at this player, which goes before the host.
+        if (VeltaneJsInterface* host = m_Scripts->Host())
+            host->SetStopCheck({});
         m_Scripts->Close();
     }
     m_RunScope.reset();

@@ -1,12 +1,12 @@
 // Notifications turned into script objects for "__getInfo".
 #include "TestScriptInfoArray.h"
 
+#include "HostArrayBuffer.h"
 #include "TestPlayerLog.h"
 #include "VeltaneJSDataAdapter.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace ns_zarn::testplayer {
@@ -22,14 +22,13 @@ constexpr int FIELDS = 5;
 // record the module's, type's and message's places in the table of texts, the id
 // and the callback. The array is kept for the next call and may be longer than the
 // records need. It reads no global, so a script that renamed them changes nothing.
-constexpr char RECORDS_FROM_FIELDS[] = "(function (texts, fields, count) {"
-                                       "  var infos = [];"
-                                       "  infos.length = count;"
+// The records go into an array made here with as many elements: writing an element
+// an array has takes no setter a script may have put on Array.prototype.
+constexpr char RECORDS_FROM_FIELDS[] = "(function (texts, fields, count, infos) {"
                                        "  for (var i = 0, f = 0; i < count; ++i, f += 5)"
                                        "    infos[i] = { module : texts[fields[f]], id : fields[f + 1],"
                                        "                 type : texts[fields[f + 2]], msg : texts[fields[f + 3]],"
                                        "                 callback : fields[f + 4] };"
-                                       "  return infos;"
                                        "})";
 
 // Texts the way the object engine's values reach scripts.
@@ -53,9 +52,9 @@ v8::MaybeLocal<v8::Function> RecordMaker(v8::Isolate* isolate, v8::Local<v8::Con
         return maker.As<v8::Function>();
     v8::Local<v8::Script> script;
     if (!v8::Script::Compile(context, ScriptText(RECORDS_FROM_FIELDS)).ToLocal(&script) ||
-        !script->Run(context).ToLocal(&maker) || !maker->IsFunction())
+        !script->Run(context).ToLocal(&maker) || !maker->IsFunction() ||
+        !global->SetPrivate(context, key, maker).FromMaybe(false))
         return {};
-    global->SetPrivate(context, key, maker).Check();
     return maker.As<v8::Function>();
 }
 
@@ -70,12 +69,12 @@ v8::MaybeLocal<v8::Int32Array> FieldArray(v8::Isolate* isolate, v8::Local<v8::Co
         kept.As<v8::Int32Array>()->Length() >= count)
         return kept.As<v8::Int32Array>();
     const size_t length = std::max<size_t>(count * 2, 64);
-    std::unique_ptr<v8::BackingStore> memory = v8::ArrayBuffer::NewBackingStore(isolate, length * sizeof(int32_t));
-    if (memory->Data() == nullptr)
+    v8::Local<v8::ArrayBuffer> memory;
+    if (!NewHostArrayBuffer(isolate, length * sizeof(int32_t)).ToLocal(&memory))
         return {};
-    const v8::Local<v8::Int32Array> fields =
-        v8::Int32Array::New(v8::ArrayBuffer::New(isolate, std::move(memory)), 0, length);
-    global->SetPrivate(context, key, fields).Check();
+    const v8::Local<v8::Int32Array> fields = v8::Int32Array::New(memory, 0, length);
+    if (!global->SetPrivate(context, key, fields).FromMaybe(false))
+        return {};
     return fields;
 }
 
@@ -137,12 +136,14 @@ v8::Local<v8::Array> ScriptInfoArray(v8::Isolate* isolate, const std::deque<Test
         *fields++ = messages.Place(texts, info.msg);
         *fields++ = info.callback;
     }
+    std::vector<v8::Local<v8::Value>> places(infos.size(), v8::Undefined(isolate));
+    const v8::Local<v8::Array> records = v8::Array::New(isolate, places.data(), places.size());
     v8::Local<v8::Value> arguments[] = {texts.ToArray(isolate), fieldArray,
-                                        v8::Integer::NewFromUnsigned(isolate, static_cast<uint32_t>(infos.size()))};
-    v8::Local<v8::Value> records;
-    if (!maker->Call(context, v8::Undefined(isolate), 3, arguments).ToLocal(&records) || !records->IsArray())
+                                        v8::Integer::NewFromUnsigned(isolate, static_cast<uint32_t>(infos.size())),
+                                        records};
+    if (maker->Call(context, v8::Undefined(isolate), 4, arguments).IsEmpty())
         return Failed(isolate);
-    return records.As<v8::Array>();
+    return records;
 }
 
 } // namespace ns_zarn::testplayer

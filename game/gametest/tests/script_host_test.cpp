@@ -104,6 +104,20 @@ TEST_F(ScriptHostTest, GetInfoDrainsTheNotificationsInOrderOnce)
     EXPECT_EQ(Json("return __getInfo();"), R"([{"module":"ui","id":7,"type":"move","msg":"","callback":0}])");
 }
 
+TEST_F(ScriptHostTest, GetInfoGivesItsRecordsWhateverSettersTheScriptsPutWhereTheyGo)
+{
+    ASSERT_TRUE(m_Scripts.Start(m_Context));
+    Json("['module', 'id', 'type', 'msg', 'callback', '0', '1'].forEach(function (key) {"
+         "  var setter = { set: function () { throw new Error('no ' + key); } };"
+         "  Object.defineProperty(Object.prototype, key, setter);"
+         "  Object.defineProperty(Array.prototype, key, setter);"
+         "}); return 0;");
+    m_Infos.Push({"ui", 3, "click", "", "hello", 1});
+    m_Infos.Push({"graphics", 5, "trigger", "", "", 0});
+    EXPECT_EQ(Json("return __getInfo();"), R"([{"module":"ui","id":3,"type":"click","msg":"hello","callback":1},)"
+                                           R"({"module":"graphics","id":5,"type":"trigger","msg":"","callback":0}])");
+}
+
 TEST(ScriptInfoQueue, RecycledRecordsNeverComeBackAndLaterOnesKeepTheirOrder)
 {
     TestScriptInfoQueue infos;

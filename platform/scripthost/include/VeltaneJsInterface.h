@@ -45,11 +45,12 @@ enum JsContextSlot : int {
 // a run whose host's stop check answers true. The context stays usable: later runs
 // go on as before. A run made by a native inside another counts as part of it.
 //
-// A run that fills the script heap to its bound (the factory's) is stopped and
-// logged the same way. What the context's globals hold stays, so the host runs no
-// more scripts (each refused run is logged and gives undefined) and says so
-// (HeapBoundReached) until Close drops the context, which lets the heap go back
-// under its bound.
+// A run that fills the script heap to its bound (the factory's; array buffers
+// count) is stopped and logged the same way, and so is one that passed the bound
+// inside a function of V8's and ended before it took the stop. What the context's
+// globals hold stays, so the host runs no more scripts (each refused run is logged
+// and gives undefined) and says so (HeapBoundReached) until Close drops the
+// context, which lets the heap go back under its bound.
 class VeltaneJsInterface {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIME_LIMIT{5000};

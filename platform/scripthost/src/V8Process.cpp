@@ -15,6 +15,9 @@ void StartV8Once()
 {
     static std::once_flag started;
     std::call_once(started, [] {
+        // WebAssembly's memories are taken neither from the array buffers' allocator
+        // nor within the script heap's bound: the scripts have no WebAssembly.
+        v8::V8::SetFlagsFromString("--no-expose-wasm");
         const std::string program = ExecutableFolder() + "/";
         v8::V8::InitializeICUDefaultLocation(program.c_str());
         // Kept to the end of the process: isolates of a factory that is never

@@ -5,6 +5,7 @@
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "ScriptHostLog.h"
+#include "ScriptStops.h"
 #include "ScriptWatchdog.h"
 #include "TextEntity.h"
 
@@ -60,20 +61,11 @@ std::string NamedRun(const std::string& origin, const std::string& text)
 void LogStopped(const std::string& named, ScriptWatchdog::Stop stop, std::chrono::milliseconds timeLimit,
                 size_t heapBound)
 {
-    constexpr size_t MIB = 1024 * 1024;
-    switch (stop) {
-    case ScriptWatchdog::Stop::STOP_CHECK:
-        VELTANE_LOG_WARNING(SCRIPT_HOST_LOGGER, "Script %s was stopped: its host asked it to stop", named.c_str());
-        break;
-    case ScriptWatchdog::Stop::HEAP_BOUND:
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER,
-                          "Script %s filled the script heap to its bound of %zu MiB and was stopped", named.c_str(),
-                          heapBound / MIB);
-        break;
-    default:
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s ran longer than %lld ms and was stopped", named.c_str(),
-                          static_cast<long long>(timeLimit.count()));
-    }
+    const std::string sentence = StoppedSentence(named, stop, timeLimit, heapBound);
+    if (stop == ScriptWatchdog::Stop::STOP_CHECK)
+        VELTANE_LOG_WARNING(SCRIPT_HOST_LOGGER, "%s", sentence.c_str());
+    else
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "%s", sentence.c_str());
 }
 
 void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std::string& origin)
@@ -217,30 +209,39 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
     v8::Local<v8::Context> context = m_Context.Get(m_Isolate);
     v8::Context::Scope inside(context);
     v8::TryCatch caught(m_Isolate);
+    const std::string named = NamedRun(origin, text);
+    // Watched from here: the text takes heap too.
+    const bool outermost = m_Watchdog->Begin(m_TimeLimit, &m_StopCheck, named);
     v8::Local<v8::String> source;
     v8::Local<v8::String> name;
     v8::Local<v8::Script> script;
-    if (!NewString(m_Isolate, text, v8::NewStringType::kNormal, source) ||
-        !NewString(m_Isolate, origin, v8::NewStringType::kNormal, name)) {
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s is too long", origin.c_str());
-        return scope.Escape(result);
+    const bool made = NewString(m_Isolate, text, v8::NewStringType::kNormal, source) &&
+                      NewString(m_Isolate, origin, v8::NewStringType::kNormal, name);
+    bool ran = false;
+    if (made) {
+        v8::ScriptOrigin where(m_Isolate, name);
+        ran = v8::Script::Compile(context, source, &where).ToLocal(&script) && script->Run(context).ToLocal(&result);
     }
-    v8::ScriptOrigin where(m_Isolate, name);
-    const bool outermost = m_Watchdog->Begin(m_TimeLimit, &m_StopCheck);
-    const bool ran =
-        v8::Script::Compile(context, source, &where).ToLocal(&script) && script->Run(context).ToLocal(&result);
     // Asked before End, which lets the isolate run scripts again.
     const bool terminated = !ran && caught.HasTerminated();
     const ScriptWatchdog::Stop stop = m_Watchdog->End();
-    if (!ran) {
-        // A run inside another leaves the stop to the outermost one, which logs it.
-        if (!terminated) {
-            LogScriptError(m_Isolate, caught, origin);
-        } else if (outermost) {
-            LogStopped(NamedRun(origin, text), stop, m_TimeLimit, m_HeapBound);
-            m_HeapBoundReached = m_HeapBoundReached || stop == ScriptWatchdog::Stop::HEAP_BOUND;
-        }
+    if (!ran)
         result = v8::Undefined(m_Isolate);
+    // A run that passed the heap's bound is stopped even when it ended first (inside
+    // a function of V8's that never looked for the stop) or with the RangeError of a
+    // refused buffer: what it holds stays.
+    if (stop == ScriptWatchdog::Stop::HEAP_BOUND) {
+        LogStopped(named, stop, m_TimeLimit, m_HeapBound);
+        m_HeapBoundReached = true;
+        result = v8::Undefined(m_Isolate);
+    } else if (!made) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s is too long", origin.c_str());
+    } else if (!ran) {
+        // A run inside another leaves the stop to the outermost one, which logs it.
+        if (!terminated)
+            LogScriptError(m_Isolate, caught, origin);
+        else if (outermost)
+            LogStopped(named, stop, m_TimeLimit, m_HeapBound);
     }
     return scope.Escape(result);
 }

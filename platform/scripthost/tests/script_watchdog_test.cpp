@@ -1,13 +1,17 @@
 // Scripts that do not return or that fill the script heap: stopped at the host's
 // time limit, by its stop check or at the heap's bound, logged, and the host usable
 // afterwards.
+#include "HostArrayBuffer.h"
 #include "LogCapture.h"
 #include "ScriptTestHost.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace ns_zarn;
 using ns_zarn::test::LogCapture;
@@ -130,6 +134,7 @@ TEST(ScriptHeapBoundTest, AScriptThatFillsTheHeapIsStoppedAtItsBoundAndTheHostRu
     struct Case {
         const char* what;
         const char* script;
+        size_t bound = SMALL_HEAP_BOUND;
     };
     const Case cases[] = {
         {"arrays of numbers", "var hoard = []; while (true) hoard.push(new Array(1000000).fill(1.5));"},
@@ -137,22 +142,35 @@ TEST(ScriptHeapBoundTest, AScriptThatFillsTheHeapIsStoppedAtItsBoundAndTheHostRu
         {"small objects",
          "var nodes = []; for (;;) nodes.push({ at: nodes.length, before: nodes[nodes.length - 1] });"},
         // One object larger than the room V8 is given past the bound.
-        {"large arrays", "var big = []; while (true) big.push(new Array(30000000).fill(1.5));"},
+        {"large arrays", "var big = []; while (true) big.push(new Array(10000000).fill(1.5));"},
         // A run made by a native inside another is part of it: the outer one stops.
         {"a script run from inside another",
          "__runInside('var inner = []; while (true) inner.push(new Array(100000).fill(0.5));'); after = 1;"},
+        // Array buffers live outside the heap and count against its bound all the same.
+        {"typed arrays", "var buffers = []; while (true) buffers.push(new Float64Array(1 << 20));"},
+        {"array buffers whose refusal the script catches",
+         "var held = [], refused = 0; for (;;) { try { held.push(new ArrayBuffer(4 << 20)); } catch (e) { ++refused; } "
+         "}"},
+        // Past the bound inside one of V8's functions, which never looks for the stop:
+        // the run ends first, and is stopped all the same.
+        {"one array made in one call", "var big = new Array(10000000).fill(1.5);"},
+        // The same, where the room past the bound must hold many more objects made in
+        // that call, each larger than the last.
+        {"a sparse array filled in one call", "var sparse = []; sparse[1e8] = 0; sparse.fill(1.5, 0, 1500000);",
+         size_t{16} * 1024 * 1024},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log{"VeltaneJsInterface"};
         ScriptTestHost script{[](VeltaneJsInterface& host) { host.RegisterFunction("__runInside", RunInside); },
-                              SMALL_HEAP_BOUND};
+                              c.bound};
         script.Host().SetTimeLimit(LONG_LIMIT);
         g_Host = &script.Host();
         script.Run(c.script);
         g_Host = nullptr;
         const std::string named = std::string("Script text \"") + std::string(c.script).substr(0, 60) + "\"";
-        const std::string stopped = named + " filled the script heap to its bound of 64 MiB and was stopped";
+        const std::string stopped =
+            named + " filled the script heap to its bound of " + std::to_string(c.bound >> 20) + " MiB and was stopped";
         std::string logged = log.Text("VeltaneJsInterface");
         EXPECT_NE(logged.find(stopped), std::string::npos) << logged;
         EXPECT_EQ(logged.find("filled the script heap", logged.find(stopped) + stopped.size()), std::string::npos)
@@ -178,15 +196,114 @@ TEST(ScriptHeapBoundTest, AScriptThatFillsTheHeapIsStoppedAtItsBoundAndTheHostRu
 
 TEST(ScriptHeapBoundTest, GarbageBeyondTheBoundIsNoStop)
 {
-    LogCapture log{"VeltaneJsInterface"};
-    ScriptTestHost script{{}, SMALL_HEAP_BOUND};
-    script.Host().SetTimeLimit(LONG_LIMIT);
+    struct Case {
+        const char* what;
+        const char* expression;
+    };
     // Four times the bound in all, little of it held at once.
-    EXPECT_EQ(script.Show("(function () { var made = 0; for (var i = 0; i < 320; i++) "
-                          "made += new Array(100000).fill(0.5).length; return made; })()"),
-              "32000000");
-    EXPECT_FALSE(script.Host().HeapBoundReached());
+    const Case cases[] = {
+        {"arrays", "(function () { var made = 0; for (var i = 0; i < 320; i++) "
+                   "made += new Array(100000).fill(0.5).length; return made; })()"},
+        {"typed arrays", "(function () { var made = 0; for (var i = 0; i < 32; i++) "
+                         "made += new Float64Array(1000000).fill(0.5).length; return made; })()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log{"VeltaneJsInterface"};
+        ScriptTestHost script{{}, SMALL_HEAP_BOUND};
+        script.Host().SetTimeLimit(LONG_LIMIT);
+        EXPECT_EQ(script.Show(c.expression), "32000000");
+        EXPECT_FALSE(script.Host().HeapBoundReached());
+        EXPECT_EQ(log.Text("VeltaneJsInterface"), "");
+    }
+}
+
+TEST(ScriptHeapBoundTest, ScriptsHaveNoWebAssemblyWhoseMemoryNoBoundCounts)
+{
+    ScriptTestHost script;
+    EXPECT_EQ(script.Show("typeof WebAssembly"), "\"undefined\"");
+}
+
+// A native's buffer for its own data is made whatever room the scripts' buffers left.
+v8::Local<v8::Value> HostBuffer(const JsArguments& args)
+{
+    const double bytes = args[0]->NumberValue(args.GetIsolate()->GetCurrentContext()).FromMaybe(0);
+    v8::Local<v8::ArrayBuffer> buffer;
+    if (!NewHostArrayBuffer(args.GetIsolate(), static_cast<size_t>(bytes)).ToLocal(&buffer))
+        return {};
+    return buffer;
+}
+
+TEST(ScriptHeapBoundTest, ANativesOwnBufferTakesNothingFromTheScriptsRoom)
+{
+    LogCapture log{"VeltaneJsInterface"};
+    ScriptTestHost script{[](VeltaneJsInterface& host) { host.RegisterFunction("__hostBuffer", HostBuffer); },
+                          SMALL_HEAP_BOUND};
+    script.Run("var held = []; for (var i = 0; i < 48; i++) held.push(new ArrayBuffer(1 << 20));");
+    // Past the room the scripts' buffers have left, where V8 would end the process.
+    EXPECT_EQ(script.Show("__hostBuffer(32 << 20).byteLength"), "33554432");
+    EXPECT_EQ(script.Show("held.push(new ArrayBuffer(8 << 20))"), "49");
     EXPECT_EQ(log.Text("VeltaneJsInterface"), "");
+}
+
+// A run inside one of V8's functions that never look for a stop goes on past it;
+// the factory's held action hears of it once, and of no run that takes its stop.
+class HeldRunTest : public ::testing::Test {
+protected:
+    static constexpr std::chrono::milliseconds GRACE{100};
+
+    HeldRunTest()
+    {
+        m_Factory.SetHeldRun(
+            [this](const std::string& stopped) {
+                const std::lock_guard<std::mutex> lock(m_Lock);
+                m_Held.push_back(stopped);
+            },
+            GRACE);
+        m_Host = m_Factory.CreateJsInterface();
+        m_Host->CreateContext();
+        m_Host->SetTimeLimit(SHORT_LIMIT);
+    }
+
+    void Run(const std::string& script)
+    {
+        v8::HandleScope scope(m_Host->GetIsolate());
+        m_Host->RunScript(script);
+    }
+    std::vector<std::string> Held()
+    {
+        const std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Held;
+    }
+
+    VeltaneJsInterfaceFactory m_Factory;
+    VeltaneJsInterface* m_Host = nullptr;
+    std::mutex m_Lock;
+    std::vector<std::string> m_Held;
+};
+
+TEST_F(HeldRunTest, ARunHeldPastItsStopIsReportedOnce)
+{
+    // Seconds of work in one call that never looks for the stop.
+    const std::string fill = "var sparse = []; sparse[1e8] = 0; sparse.fill(1.5, 0, 1000000);";
+    Run(fill);
+    EXPECT_EQ(Held(), std::vector<std::string>{"Script text \"" + fill.substr(0, 60) +
+                                               "\" ran longer than 200 ms and was stopped"});
+}
+
+TEST_F(HeldRunTest, RunsThatTakeTheirStopAreNeverHeld)
+{
+    Run("while (true) {}");
+    // The host's check, longer than the grace, holds the thread itself when the time
+    // limit passes: the stop is taken once it returns.
+    m_Host->SetStopCheck([] {
+        const auto until = std::chrono::steady_clock::now() + 3 * GRACE;
+        while (std::chrono::steady_clock::now() < until) {}
+        return false;
+    });
+    Run("for (;;) {}");
+    m_Host->SetStopCheck({});
+    EXPECT_EQ(Held(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // the page, a click of the page's button and a walk into the trigger reaching the
 // host scripts, the window's close and the plug-in loaded from beside the program;
 // without its root document it does not start; a copy of the demo whose scripts
-// fill the script heap ends in order, one whose page never returns or takes memory
-// without end ends with the reason logged, and its page reads the demo's pages and
-// none of the user's files.
+// fill the script heap (array buffers included) ends in order, one whose script is
+// held inside V8 past its stop, or whose page never returns or takes memory without
+// end, ends with the reason logged, and its page reads the demo's pages and none of
+// the user's files.
 #include "gameshared/PageWorkWatch.h"
 #include "MemoryHoard.h"
 #include "PluginFailureLines.h"
+#include "ScriptHostExitCodes.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
@@ -195,25 +197,55 @@ std::string DemoLog(const std::filesystem::path& folder, const std::string& logg
 
 TEST(TestPlayerProgram, ScriptsThatFillTheHeapAreStoppedAtItsBoundAndTheDemoEndsInOrder)
 {
+    // Each frame holds eight more megabytes.
+    struct Hoard {
+        const char* what;
+        const char* frame;
+    };
+    const Hoard cases[] = {
+        {"arrays", "hoard.push(new Array(1000000).fill(1.5));"},
+        // Array buffers live outside the heap; the script catches the refusal.
+        {"typed arrays", "try { hoard.push(new Float64Array(1000000)); } catch (e) {}"},
+    };
+    for (const Hoard& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path update = folder / "x86/Release/script/100030-update.js";
+        InsertBefore(update, "// Once a frame",
+                     "var hoard = [];\nfunction hoardFrame() { " + std::string(c.frame) + " }\n");
+        InsertBefore(update, "  Demo.countFrame();", "  hoardFrame();\n");
+        PlayerRun player(folder.Path(), folder / "player.out");
+        ASSERT_TRUE(player.Started());
+        ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
+        EXPECT_EQ(player.ExitCode(), 0) << player.Output();
+        EXPECT_NE(player.Output().find("Shut-down: done"), std::string::npos) << player.Output();
+        EXPECT_NE(DemoLog(folder.Path(), "VeltaneJsInterface")
+                      .find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was stopped"),
+                  std::string::npos)
+            << DemoLog(folder.Path(), "VeltaneJsInterface");
+        EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("The demo ends: its scripts filled the script heap"),
+                  std::string::npos)
+            << DemoLog(folder.Path(), "VeltaneGameTest");
+    }
+}
+
+TEST(TestPlayerProgram, AScriptHeldInsideV8PastItsStopEndsTheProgramWithTheReasonLogged)
+{
     TestFolder folder;
     std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
-    // Each frame holds eight more megabytes.
-    const std::filesystem::path update = folder / "x86/Release/script/100030-update.js";
-    InsertBefore(update, "// Once a frame",
-                 "var hoard = [];\nfunction hoardFrame() { hoard.push(new Array(1000000).fill(1.5)); }\n");
-    InsertBefore(update, "  Demo.countFrame();", "  hoardFrame();\n");
+    // Tens of seconds in one call of V8's that never looks for a stop, past the heap's bound.
+    InsertBefore(folder / "x86/Release/script/100030-update.js", "  Demo.countFrame();",
+                 "  var parsed = JSON.parse('[' + '1.5,'.repeat(50 * 1000 * 1000) + '1.5]');\n");
     PlayerRun player(folder.Path(), folder / "player.out");
     ASSERT_TRUE(player.Started());
     ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
-    EXPECT_EQ(player.ExitCode(), 0) << player.Output();
-    EXPECT_NE(player.Output().find("Shut-down: done"), std::string::npos) << player.Output();
-    EXPECT_NE(DemoLog(folder.Path(), "VeltaneJsInterface")
-                  .find("Script text \"update()\" filled the script heap to its bound of 256 MiB and was stopped"),
-              std::string::npos)
-        << DemoLog(folder.Path(), "VeltaneJsInterface");
-    EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("The demo ends: its scripts filled the script heap"),
-              std::string::npos)
-        << DemoLog(folder.Path(), "VeltaneGameTest");
+    EXPECT_EQ(player.ExitCode(), ns_zarn::HELD_SCRIPT_EXIT_CODE) << player.Output();
+    // Stopped at the heap's bound or at the time limit, whichever comes first.
+    const std::string logged = DemoLog(folder.Path(), "VeltaneJsInterface");
+    const size_t held = logged.find("was stopped, but it does not take the stop");
+    EXPECT_NE(held, std::string::npos) << logged;
+    EXPECT_NE(logged.rfind("Script text \"update()\" ", held), std::string::npos) << logged;
 }
 
 TEST(TestPlayerProgram, APageThatHoldsTheFrameLoopEndsTheProgramWithTheReasonLogged)
