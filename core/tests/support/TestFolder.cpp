@@ -53,4 +53,16 @@ bool PathExists(const std::string& path)
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+std::map<std::string, std::string> FilesBelow(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored))
+        return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(folder).string()] = ReadWholeFile(entry.path().string());
+    return files;
+}
+
 } // namespace ns_zarn::test

@@ -1,6 +1,7 @@
 // Test helper: temporary folders and whole-file reads and writes.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace ns_zarn::test {
@@ -25,5 +26,8 @@ private:
 std::string ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, const std::string& content);
 bool PathExists(const std::string& path);
+// Every regular file below a folder (none when it is no folder), by its path relative
+// to the folder, with its content.
+std::map<std::string, std::string> FilesBelow(const std::string& folder);
 
 } // namespace ns_zarn::test

@@ -29,15 +29,7 @@ protected:
     }
 
     // Every file outside with its bytes.
-    std::map<std::string, std::string> OutsideFiles() const
-    {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(m_Outside.Path()))
-            if (entry.is_regular_file())
-                files[entry.path().lexically_relative(m_Outside.Path()).string()] =
-                    ReadWholeFile(entry.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> OutsideFiles() const { return FilesBelow(m_Outside.Path()); }
 
     // The files outside that were written, made or removed since before.
     std::vector<std::string> ChangedOutside(const std::map<std::string, std::string>& before) const

@@ -47,18 +47,6 @@ bool Write(const fs::path& file, const std::string& content)
     return WriteWholeFile(file.string(), content);
 }
 
-// Every file below a folder by its relative path, with its content.
-std::map<std::string, std::string> FilesBelow(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    if (!fs::is_directory(folder))
-        return files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = Read(entry.path());
-    return files;
-}
-
 // Files and folders directly in a folder.
 long EntriesIn(const fs::path& folder)
 {

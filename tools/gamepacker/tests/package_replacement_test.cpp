@@ -23,18 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file below a folder by its relative path, with its content.
-std::map<std::string, std::string> FilesBelow(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    if (!fs::is_directory(folder))
-        return files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = ReadWholeFile(entry.path().string());
-    return files;
-}
-
 // The names directly in a folder.
 std::vector<std::string> NamesIn(const fs::path& folder)
 {

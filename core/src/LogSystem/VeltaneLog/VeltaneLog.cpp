@@ -1,6 +1,8 @@
 // VeltaneLog: one named log4cplus logger.
 #include "VeltaneLog.h"
 
+#include "LogFileAppender.h"
+
 #include <log4cplus/configurator.h>
 #include <log4cplus/consoleappender.h>
 #include <log4cplus/fileappender.h>
@@ -27,6 +29,8 @@ VeltaneLog::~VeltaneLog()
 void VeltaneLog::InistializeLogger(std::istream& properties, const std::string& loggerName)
 {
     m_pLogger = new log4cplus::Logger(log4cplus::Logger::getInstance(loggerName));
+    // The properties name the log system's own file appender.
+    RegisterLogFileAppender();
     log4cplus::helpers::Properties parsed(properties);
     log4cplus::PropertyConfigurator configurator(parsed, log4cplus::Logger::getDefaultHierarchy(), 0);
     configurator.configure();

@@ -4,7 +4,6 @@
 #include "ConsoleLine.h"
 #include "FileSystem/FileEntries.h"
 #include "LogErrorEcho.h"
-#include "LogFileAppender.h"
 #include "LogFileOpening.h"
 #include "ProcessPaths.h"
 #include "StringHelper.h"
@@ -198,7 +197,6 @@ VeltaneLogSystem::VeltaneLogSystem()
     // like the loggers: other threads may log while statics are destroyed.
     static log4cplus::Initializer* library = new log4cplus::Initializer();
     (void)library;
-    RegisterLogFileAppender();
 }
 
 VeltaneLogSystem::~VeltaneLogSystem()
