@@ -30,21 +30,30 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace {
 
-// This program supplies flock: while set, a lock on a folder is refused as a file
-// system without locks refuses it.
+// This program supplies flock and fstatfs: while the first is set, a lock on a folder
+// is refused as a file system without locks refuses it; while the second is, a folder
+// lies on an NFS share, whose folders take locks that only this computer sees.
 std::atomic<bool> g_FolderLocksRefused{false};
+std::atomic<bool> g_FoldersOnANetworkShare{false};
+
+bool isFolder(int descriptor)
+{
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 } // namespace
 
 extern "C" int flock(int descriptor, int operation) noexcept
 {
-    struct stat status {};
-    if (g_FolderLocksRefused && ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (g_FolderLocksRefused && isFolder(descriptor)) {
         errno = ENOLCK;
         return -1;
     }
@@ -52,16 +61,28 @@ extern "C" int flock(int descriptor, int operation) noexcept
     return real(descriptor, operation);
 }
 
+extern "C" int fstatfs(int descriptor, struct statfs* fileSystem) noexcept
+{
+    static const auto real = reinterpret_cast<int (*)(int, struct statfs*)>(dlsym(RTLD_NEXT, "fstatfs"));
+    const int result = real(descriptor, fileSystem);
+    if (result == 0 && g_FoldersOnANetworkShare && isFolder(descriptor))
+        fileSystem->f_type = NFS_SUPER_MAGIC;
+    return result;
+}
+
 namespace ns_zarn {
 namespace {
 
-// Folder locks refused while it lives.
-class FolderLocksRefused {
+// One of the flags above set while it lives.
+class FakedFolders {
 public:
-    FolderLocksRefused() { g_FolderLocksRefused = true; }
-    ~FolderLocksRefused() { g_FolderLocksRefused = false; }
-    FolderLocksRefused(const FolderLocksRefused&) = delete;
-    FolderLocksRefused& operator=(const FolderLocksRefused&) = delete;
+    explicit FakedFolders(std::atomic<bool>& flag) : m_Flag(flag) { m_Flag = true; }
+    ~FakedFolders() { m_Flag = false; }
+    FakedFolders(const FakedFolders&) = delete;
+    FakedFolders& operator=(const FakedFolders&) = delete;
+
+private:
+    std::atomic<bool>& m_Flag;
 };
 
 const char* const ROOT_KEY = "Project/Manager/RootNodeID";
@@ -572,28 +593,51 @@ TEST_F(Projects, TheLockHoldsWhateverStandsInTheProjectFolder)
     }
 }
 
-// A file system without locks (a network share) gives none: the designer is told
-// before the project opens, so before anything of it can be written over.
-TEST_F(Projects, AProjectThatCannotBeLockedIsSaidBeforeItOpens)
+// A project whose lock does not hold everywhere is said before it opens, so before
+// anything of it can be written over: a file system without locks gives none, and a
+// network share's folder takes one that only this computer sees (an editor on another
+// computer opened the project without a word).
+TEST_F(Projects, AProjectWhoseLockDoesNotHoldEverywhereIsSaidBeforeItOpens)
 {
-    const QString file = createProject("Unlocked");
-    QStringList toldWhenInitialised;
-    QObject watch;
-    QObject::connect(m_Bus, &MessageHandler::initializeResource, &watch,
-                     [&] { toldWhenInitialised = m_Dialogs.m_Messages; });
-    m_Dialogs.m_Messages.clear();
-    {
-        const FolderLocksRefused noLocks;
-        ASSERT_TRUE(openProject(file));
-    }
+    struct Case {
+        const char* name;
+        std::atomic<bool>& faked;
+        QString shown;
+        const char* said;
+        bool lockedHere; // a second editor on this computer is kept out
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {"Unlocked", g_FolderLocksRefused, "Project not locked: ", " could not be locked against a second editor",
+         false, "project-not-locked-warning.png"},
+        {"Shared", g_FoldersOnANetworkShare, "Project locked on this computer only: ", " lies on a network share", true,
+         "project-locked-here-only-warning.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = createProject(c.name);
+        QStringList toldWhenInitialised;
+        QObject watch;
+        QObject::connect(m_Bus, &MessageHandler::initializeResource, &watch,
+                         [&] { toldWhenInitialised = m_Dialogs.m_Messages; });
+        m_Dialogs.m_Messages.clear();
+        {
+            const FakedFolders faked(c.faked);
+            ASSERT_TRUE(openProject(file));
+        }
 
-    ASSERT_EQ(toldWhenInitialised.size(), 1);
-    const QString& message = toldWhenInitialised.first();
-    EXPECT_TRUE(message.startsWith("Project not locked: ")) << message.toStdString();
-    EXPECT_TRUE(message.contains(file + " could not be locked against a second editor")) << message.toStdString();
-    EXPECT_EQ(m_Dialogs.m_Messages, toldWhenInitialised);
-    EXPECT_TRUE(manager().isProjectOpend());
-    test::SaveMessageBoxScreenshot(message, "project-not-locked-warning.png");
+        ASSERT_EQ(toldWhenInitialised.size(), 1);
+        const QString& message = toldWhenInitialised.first();
+        EXPECT_TRUE(message.startsWith(c.shown)) << message.toStdString();
+        EXPECT_TRUE(message.contains(file + c.said)) << message.toStdString();
+        EXPECT_EQ(m_Dialogs.m_Messages, toldWhenInitialised);
+        EXPECT_TRUE(manager().isProjectOpend());
+        ProjectLock secondEditor(folderOf(c.name));
+        EXPECT_EQ(secondEditor.acquire(),
+                  c.lockedHere ? ProjectLock::Result::HELD_ELSEWHERE : ProjectLock::Result::ACQUIRED);
+        test::SaveMessageBoxScreenshot(message, c.screenshot);
+        manager().closeProject();
+    }
 }
 
 // A project's document folder that is a link to a folder outside (a project received

@@ -6,8 +6,10 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace ns_zarn {
@@ -17,6 +19,24 @@ namespace {
 bool isSameFile(const struct stat& one, const struct stat& other)
 {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The client of a network share keeps an flock on one of its folders to itself: the
+// share's other computers never hear of it.
+bool isOnANetworkShare(int folder)
+{
+    struct statfs fileSystem {};
+    if (::fstatfs(folder, &fileSystem) != 0)
+        return false;
+    switch (fileSystem.f_type) {
+    case NFS_SUPER_MAGIC:
+    case SMB_SUPER_MAGIC:
+    case CIFS_SUPER_MAGIC:
+    case SMB2_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -31,7 +51,7 @@ ProjectLock::~ProjectLock()
 ProjectLock::Result ProjectLock::acquire()
 {
     if (isHeld())
-        return Result::ACQUIRED;
+        return heldResult();
     // A link to the folder is followed: the lock is on the folder the project is in.
     const int descriptor = ::open(m_EncodedFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -45,7 +65,12 @@ ProjectLock::Result ProjectLock::acquire()
     }
     m_Descriptor = descriptor;
     m_Error = 0;
-    return Result::ACQUIRED;
+    return heldResult();
+}
+
+ProjectLock::Result ProjectLock::heldResult() const
+{
+    return isOnANetworkShare(m_Descriptor) ? Result::ACQUIRED_HERE_ONLY : Result::ACQUIRED;
 }
 
 void ProjectLock::release()

@@ -51,6 +51,18 @@ bool ProjectManagerPrivate::lockProject(const QString& projectFile, std::unique_
     switch (made->acquire()) {
     case ProjectLock::Result::ACQUIRED:
         break;
+    case ProjectLock::Result::ACQUIRED_HERE_ONLY: {
+        // Said before anything is written, as for a project without a lock.
+        const QString text =
+            ProjectManager::tr("The project %1 lies on a network share: its lock keeps a second Lumora on this "
+                               "computer out, but not one on another computer that reaches the share. Make sure it "
+                               "is open on no other computer, as two editors on one project write over each "
+                               "other's work.")
+                .arg(QDir::toNativeSeparators(projectFile));
+        qCWarning(lcProjectManager) << text;
+        UserDialogs::current().warning(nullptr, ProjectManager::tr("Project locked on this computer only"), text);
+        break;
+    }
     case ProjectLock::Result::HELD_ELSEWHERE: {
         const QString text = ProjectManager::tr("The project %1 is open in another Lumora window. Close it there "
                                                 "first, then open it here: two editors on one project would write "

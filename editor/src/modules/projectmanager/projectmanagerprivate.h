@@ -34,9 +34,10 @@ public:
 
     // Locks the project of the file for this editor. True when the open project's lock
     // already guards it, when a new lock was taken (handed back in lock, for the
-    // caller to keep once the project is open), or when the folder takes no lock (the
-    // designer is told that the project opens unguarded); false, with the designer
-    // told, when another editor has the project open.
+    // caller to keep once the project is open), or when the folder takes no lock or one
+    // that only this computer sees (the designer is told that the project opens
+    // unguarded); false, with the designer told, when another editor has the project
+    // open.
     bool lockProject(const QString& projectFile, std::unique_ptr<ProjectLock>& lock) const;
     // Settings objects of a project file and its backup, parented to the manager.
     void createProjectSettings(const QString& projectFile, const QString& backupFile);

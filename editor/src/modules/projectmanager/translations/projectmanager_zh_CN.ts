@@ -146,6 +146,14 @@ The changes that are not in them are lost if you go on.
         <translation>工程未锁定</translation>
     </message>
     <message>
+        <source>The project %1 lies on a network share: its lock keeps a second Lumora on this computer out, but not one on another computer that reaches the share. Make sure it is open on no other computer, as two editors on one project write over each other's work.</source>
+        <translation>工程 %1 位于网络共享上：它的锁只能阻止本机上的第二个 Lumora 打开它，而无法阻止能访问该共享的其他计算机上的 Lumora。请确保没有其他计算机打开该工程，因为两个编辑器同时编辑一个工程会互相覆盖对方的工作。</translation>
+    </message>
+    <message>
+        <source>Project locked on this computer only</source>
+        <translation>工程仅在本机上锁定</translation>
+    </message>
+    <message>
         <source>The project's document folder %1 leads out of the project through a link: nothing is written there, so its 0.json was not refreshed from the template and the project's documents cannot be saved. The project opens as it is.</source>
         <translation>工程的文档文件夹 %1 通过链接指向工程之外：不会向其中写入任何内容，因此没有用模板刷新其 0.json，工程文档也无法保存。工程按原样打开。</translation>
     </message>
