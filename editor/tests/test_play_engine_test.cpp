@@ -356,7 +356,9 @@ TEST_F(TestPlay, GamePackerAsksWhetherToSaveFirst)
     }
 }
 
-// A save that fails before packing has said why; nothing is packed without it.
+// A save that fails before packing has said why; nothing is packed without it, and the
+// designer, who waits for the pack's end, is told so (the save's message alone ended
+// with "The project itself was saved.", and then nothing came).
 TEST_F(TestPlay, GamePackerPacksNothingWhenTheSaveBeforeItFails)
 {
     QFile::remove(m_Stage.path() + "/" + GamePrograms::SETTINGS_EXTRACTOR);
@@ -367,9 +369,11 @@ TEST_F(TestPlay, GamePackerPacksNothingWhenTheSaveBeforeItFails)
 
     EXPECT_EQ(qApp->findChild<QProcess*>(GamePrograms::GAME_PACKER_PROCESS), nullptr);
     EXPECT_FALSE(Ran(GamePrograms::GAME_PACKER));
-    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 2) << m_Dialogs.m_Messages.join('\n').toStdString();
     EXPECT_TRUE(m_Dialogs.m_Messages.first().contains("could not be started"))
         << m_Dialogs.m_Messages.first().toStdString();
+    EXPECT_TRUE(m_Dialogs.m_Messages.last().startsWith("Game Packer: The game was not packed"))
+        << m_Dialogs.m_Messages.last().toStdString();
 }
 
 // When the packer ends, the designer sees how: where the package went, or the packer's

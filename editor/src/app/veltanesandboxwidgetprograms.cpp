@@ -50,8 +50,11 @@ void VeltaneSandBoxWidget::on_actionGame_Packer_triggered()
         tr("The package is made from the project as it was last saved: changes made since are not in it.\n\n"
            "Save the project before packing? (No packs the last save.)"));
     // A save that failed has said why; the package would miss what it did not write.
-    if (saveFirst == QMessageBox::Yes && !saveAndExportSettings())
+    if (saveFirst == QMessageBox::Yes && !saveAndExportSettings()) {
+        UserDialogs::current().warning(this, tr("Game Packer"),
+                                       tr("The game was not packed: the project could not be saved first."));
         return;
+    }
     GamePrograms::startGamePacker(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), folder);
 }
 

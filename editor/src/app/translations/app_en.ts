@@ -319,6 +319,10 @@ Save the project before packing? (No packs the last save.)</source>
 
 Save the project before packing? (No packs the last save.)</translation>
     </message>
+    <message>
+        <source>The game was not packed: the project could not be saved first.</source>
+        <translation>The game was not packed: the project could not be saved first.</translation>
+    </message>
 </context>
 <context>
     <name>EditToolResManageWidget</name>

@@ -305,6 +305,10 @@ Save the project before packing? (No packs the last save.)</source>
 
 打包前先保存工程吗？（选“否”则打包最后一次保存的内容。）</translation>
     </message>
+    <message>
+        <source>The game was not packed: the project could not be saved first.</source>
+        <translation>游戏未打包：未能先保存工程。</translation>
+    </message>
 </context>
 <context>
     <name>EditToolResManageWidget</name>
