@@ -140,6 +140,16 @@ const HostileFolder kHostileFolders[] = {
          fs::create_symlink(outside / "notes" / "Log", game / "Log");
      },
      nullptr, "has no log file"},
+    // A name that names a folder, and a refused name whose default file is a link.
+    {"FileIsAFolder", "logs",
+     [](const fs::path& game, const fs::path&) { fs::create_directories(game / "Log" / "Player" / "logs"); },
+     "VeltaneCore.log", "Is a directory"},
+    {"DefaultFileIsALink", "../victim.txt",
+     [](const fs::path& game, const fs::path& outside) {
+         fs::create_directories(game / "Log" / "Player");
+         fs::create_symlink(outside / "victim.txt", game / "Log" / "Player" / "VeltaneCore.log");
+     },
+     "VeltaneCore.log", "climbs out of the log folder"},
     // Opened for writing, a pipe would wait for a reader for good.
     {"FileIsAPipe", "core.log",
      [](const fs::path& game, const fs::path&) {

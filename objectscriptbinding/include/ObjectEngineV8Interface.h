@@ -11,8 +11,8 @@ namespace ns_zarn {
 // logs one line on "ObjectEngineJsInterface" and returns undefined with nothing
 // changed; ids and settings come back as signed 32-bit integers (-1 for the null
 // object id and for an object without a setting). Ids and settings are read as
-// integers from -2147483648 (the same 32 bits) to 4294967295, indices and classes
-// from 0, each given as a number or another plain value; anything else (NaN, a
+// integers from -2147483648 (the same 32 bits) to 4294967295, indices, classes and
+// the type of "__setAtomicTypeNull" from 0, each given as a number or another plain value; anything else (NaN, a
 // fraction, a number beyond 32 bits, a missing argument, an object) is refused with
 // the function and the argument named, as is a class the engine does not define and
 // a property value not of its property's shape.

@@ -52,7 +52,7 @@ constexpr ScriptFunction SCRIPT_FUNCTIONS[] = {
     {"__popback", Binding::PopBack, {N::OBJECT_ID, N::PROPERTY_ID}},
     {"__pushback", Binding::PushBack, {N::OBJECT_ID, N::PROPERTY_ID}},
     {"__setArrayProperty", Binding::SetArrayProperty, {N::OBJECT_ID, N::PROPERTY_ID, N::INDEX}},
-    {"__setAtomicTypeNull", Binding::SetAtomicTypeNull, {}},
+    {"__setAtomicTypeNull", Binding::SetAtomicTypeNull, {N::VALUE_TYPE}},
     {"__setProperty", Binding::SetProperty, {N::OBJECT_ID, N::PROPERTY_ID}},
     {"__setSetting", Binding::SetSetting, {N::OBJECT_ID, N::SETTING}},
 };

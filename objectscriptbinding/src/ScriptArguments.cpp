@@ -1,4 +1,4 @@
-// The numbers script functions take: ids, settings, indices and classes in their ranges.
+// The numbers script functions take: ids, settings, indices, classes and types in their ranges.
 #include "ScriptArguments.h"
 
 #include "ObjectScriptBindingLog.h"
@@ -30,6 +30,8 @@ NumberKind KindOf(ScriptNumber number)
         return {"index", script_shape::NumberRange::UNSIGNED, UNSIGNED};
     case ScriptNumber::CLASS_ID:
         return {"class id", script_shape::NumberRange::UNSIGNED, UNSIGNED};
+    case ScriptNumber::VALUE_TYPE:
+        return {"type", script_shape::NumberRange::UNSIGNED, UNSIGNED};
     default:
         return {"object id", script_shape::NumberRange::SIGNED_OR_UNSIGNED, SIGNED_OR_UNSIGNED};
     }

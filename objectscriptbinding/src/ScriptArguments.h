@@ -21,11 +21,12 @@ enum class ScriptNumber : uint8_t {
     SETTING,
     INDEX,
     CLASS_ID,
+    VALUE_TYPE,
 };
 
 // Reads value as a number of the kind: an integer of its range (ids and settings
-// from -2147483648, the signed form scripts read them back in, indices and classes
-// from 0; all up to 4294967295), given as a plain value (a number, a numeric
+// from -2147483648, the signed form scripts read them back in, indices, classes and
+// value types from 0; all up to 4294967295), given as a plain value (a number, a numeric
 // string, a boolean or null), as its 32 bits. Anything else (NaN, a fraction, a
 // number beyond 32 bits, undefined, an object) is refused: logged with where it was
 // given ("argument 1", "key 2 of argument 1") and false.

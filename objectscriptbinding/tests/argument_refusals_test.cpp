@@ -75,6 +75,10 @@ TEST_F(ArgumentRefusalsTest, NumbersOutsideTheirRangeAreRefused)
          "__insert: the value for property 7 is 4295067301, not an object id or null; the call changes nothing"},
         {"__setProperty(100001, 9, 100005.5)",
          "__setProperty: the value for property 9 is 100005.5, not an object id or null; the call changes nothing"},
+        // Read modulo 2^32, this set the null value of the integer type.
+        {"__setAtomicTypeNull(4294967296 + 13, 5)",
+         "__setAtomicTypeNull: argument 1 (type) is 4294967309, not " + UNSIGNED},
+        {"__setAtomicTypeNull(NaN, 5)", "__setAtomicTypeNull: argument 1 (type) is NaN, not " + UNSIGNED},
     };
     const std::string before = World();
     NewMessages();
@@ -83,6 +87,7 @@ TEST_F(ArgumentRefusalsTest, NumbersOutsideTheirRangeAreRefused)
         EXPECT_EQ(NewMessages(), std::vector<std::string>{c.logged}) << c.call;
         EXPECT_EQ(World(), before) << c.call;
     }
+    EXPECT_EQ(IObjectEngineJsInterface::JS_INT32_NULL_VALUE, 0);
 }
 
 TEST_F(ArgumentRefusalsTest, ValuesNotOfTheirPropertysShapeAreRefused)

@@ -58,6 +58,10 @@ void VeltaneObjectRuleController::Destroy(unsigned int id)
 
 void VeltaneObjectRuleController::Release(IObject* owner, ENUM_OBJECT_PROPERTY prop, unsigned int id)
 {
+    // The null id names no object; looking for its holders would visit every null
+    // reference of the property.
+    if (id == NULL_OBJECT_ID)
+        return;
     const Released released{owner->GetId(), prop, id};
     if (m_HoldDepth > 0)
         m_Released.push_back(released);

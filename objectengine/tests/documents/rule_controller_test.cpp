@@ -484,6 +484,13 @@ TEST_F(RuleControllerTest, UndoAndRedoOfWritesBackBringBackBeforeAndAfter)
          }},
         {"an element written with its own id",
          [&](unsigned int) { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 1u, MAP); }},
+        {"an element written with the id of another one",
+         [&](unsigned int) { Object(HERO).SetArrayProperty(Prop(P_INVENTORY), 0u, MAP); }},
+        {"one of an id held twice erased",
+         [&](unsigned int) {
+             Object(HERO).PushBack(Prop(P_INVENTORY), POTION);
+             Object(HERO).Erase(Prop(P_INVENTORY), 0u);
+         }},
         {"the reference written with what it holds",
          [&](unsigned int) { Object(HERO).SetProperty(Prop(P_WEAPON), SWORD); }},
     };
