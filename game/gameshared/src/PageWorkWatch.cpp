@@ -131,8 +131,16 @@ void PageWorkWatch::Watch()
 void WatchPageWork(const char* logger)
 {
     static const std::string name = logger;
-    static PageWorkWatch watch(PAGE_WORK_LIMIT, PAGE_MEMORY_RESERVE, &ReadProcessMemoryRoom,
-                               [](const PageWorkWatch::Overrun& overrun) { EndForPage(name, overrun); });
+    // The machine's memory as the watch starts: what the program takes of it from
+    // here on is its own (unread, all the program holds is).
+    static const MachineMemory start = [] {
+        MachineMemory memory;
+        ReadMachineMemory(memory);
+        return memory;
+    }();
+    static PageWorkWatch watch(
+        PAGE_WORK_LIMIT, PAGE_MEMORY_RESERVE, [] { return ReadProcessMemoryRoom(start); },
+        [](const PageWorkWatch::Overrun& overrun) { EndForPage(name, overrun); });
     g_ProcessWatch = &watch;
 }
 

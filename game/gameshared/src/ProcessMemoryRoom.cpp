@@ -41,9 +41,33 @@ void ConsiderLimit(MemoryRoom& room, int resource, uint64_t used, const char* na
         Consider(room, used, limit.rlim_cur, name);
 }
 
+// The number after a field's name in a kernel's text of "name: number" lines.
+bool Field(const char* text, const char* name, uint64_t& value)
+{
+    const char* found = std::strstr(text, name);
+    if (found == nullptr)
+        return false;
+    value = std::strtoull(found + std::strlen(name), nullptr, 10);
+    return true;
+}
+
 } // namespace
 
-MemoryRoom ReadProcessMemoryRoom()
+bool ReadMachineMemory(MachineMemory& memory)
+{
+    char text[4096];
+    uint64_t availableKiB = 0;
+    uint64_t residentKiB = 0;
+    uint64_t swappedKiB = 0;
+    if (!ReadText("/proc/meminfo", text, sizeof text) || !Field(text, "MemAvailable:", availableKiB) ||
+        !ReadText("/proc/self/status", text, sizeof text) || !Field(text, "RssAnon:", residentKiB) ||
+        !Field(text, "VmSwap:", swappedKiB))
+        return false;
+    memory = MachineMemory{availableKiB * 1024, (residentKiB + swappedKiB) * 1024};
+    return true;
+}
+
+MemoryRoom ReadProcessMemoryRoom(const MachineMemory& start)
 {
     MemoryRoom room;
     char text[4096];
@@ -58,11 +82,9 @@ MemoryRoom ReadProcessMemoryRoom()
         ConsiderLimit(room, RLIMIT_AS, size * page, "address-space limit");
         ConsiderLimit(room, RLIMIT_DATA, data * page, "data limit");
     }
-    if (ReadText("/proc/meminfo", text, sizeof text)) {
-        if (const char* available = std::strstr(text, "MemAvailable:"))
-            Consider(room, 0, std::strtoull(available + std::strlen("MemAvailable:"), nullptr, 10) * 1024,
-                     "machine's available memory");
-    }
+    MachineMemory now;
+    if (ReadMachineMemory(now) && now.held >= start.held && now.held - start.held >= start.available / 2)
+        Consider(room, 0, now.available, "machine's available memory");
     return room;
 }
 

@@ -137,6 +137,15 @@ TEST_F(GameUIPageAccessTest, NothingAPageDoesReachesTheNetwork)
                          "; script.src = '" + address + "'; document.body.appendChild(script);"},
         {"a frame", "var frame = document.createElement('iframe'); frame.onload = " + done + "; frame.src = '" +
                         address + "'; document.body.appendChild(frame);"},
+        {"a style sheet", "var sheet = document.createElement('link'); sheet.rel = 'stylesheet'; sheet.onload = "
+                          "sheet.onerror = " +
+                              done + "; sheet.href = '" + address + "'; document.head.appendChild(sheet);"},
+        {"a form sent into a frame",
+         "var target = document.createElement('iframe'); target.name = 'sent'; target.onload = " + done +
+             "; document.body.appendChild(target); var form = document.createElement('form'); form.method = 'post';"
+             " form.target = 'sent'; form.action = '" +
+             address + "'; document.body.appendChild(form); form.submit();"},
+        {"an event source", "var source = new EventSource('" + address + "'); source.onerror = " + done + ";"},
     };
     LogCapture log("VeltaneGameUI");
     for (const Load& load : loads) {

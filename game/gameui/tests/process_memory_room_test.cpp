@@ -1,10 +1,12 @@
 // The program's room in memory: under a limit of the process, what it takes from
-// there on is taken from the room, and the room names that limit.
+// there on is taken from the room, and the room names that limit; without one, the
+// machine's available memory is its room once it took most of it.
 #include "gameshared/ProcessMemoryRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 
 #include <sys/mman.h>
@@ -67,14 +69,14 @@ TEST(ProcessMemoryRoomTest, WhatTheProcessTakesUnderALimitIsTakenFromTheRoom)
         SCOPED_TRACE(limit.name);
         const ProcessLimit lowered(limit.resource, Statm(limit.statmField) + HEADROOM);
         ASSERT_TRUE(lowered.Set());
-        const MemoryRoom before = ReadProcessMemoryRoom();
+        const MemoryRoom before = ReadProcessMemoryRoom(MachineMemory{});
         EXPECT_STREQ(before.limit, limit.name);
         EXPECT_LE(before.bytes, HEADROOM);
         EXPECT_GE(before.bytes, HEADROOM - SLACK);
 
         void* taken = mmap(nullptr, TAKEN, limit.protection, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         ASSERT_NE(taken, MAP_FAILED);
-        const MemoryRoom after = ReadProcessMemoryRoom();
+        const MemoryRoom after = ReadProcessMemoryRoom(MachineMemory{});
         munmap(taken, TAKEN);
         EXPECT_STREQ(after.limit, limit.name);
         EXPECT_LE(after.bytes, before.bytes - TAKEN);
@@ -82,15 +84,37 @@ TEST(ProcessMemoryRoomTest, WhatTheProcessTakesUnderALimitIsTakenFromTheRoom)
     }
 }
 
-TEST(ProcessMemoryRoomTest, WithoutLimitsOfItsOwnTheProcessHasTheMachinesAvailableMemory)
+// Memory that other programs take ends no game: the machine's available memory is
+// the program's room only once the program itself took at least half of what the
+// machine had available when the watch started.
+TEST(ProcessMemoryRoomTest, WithoutLimitsOfItsOwnTheMachinesMemoryIsTheRoomOnlyOnceTheProcessTookMostOfIt)
 {
     const ProcessLimit addressSpace(RLIMIT_AS, RLIM_INFINITY);
     const ProcessLimit data(RLIMIT_DATA, RLIM_INFINITY);
     if (!addressSpace.Set() || !data.Set())
         GTEST_SKIP() << "this process runs under hard limits";
-    const MemoryRoom room = ReadProcessMemoryRoom();
-    EXPECT_STREQ(room.limit, "machine's available memory");
-    EXPECT_GT(room.bytes, 0u);
+    MachineMemory start;
+    ASSERT_TRUE(ReadMachineMemory(start));
+    void* taken = mmap(nullptr, TAKEN, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(taken, MAP_FAILED);
+    std::memset(taken, 1, TAKEN);
+    struct Case {
+        const char* what;
+        uint64_t availableAtStart; // as the case tells it; the process took TAKEN since
+        const char* limit;
+    };
+    const Case cases[] = {
+        {"the process took all there was", TAKEN, "machine's available memory"},
+        {"the process took half of it", 2 * TAKEN - SLACK, "machine's available memory"},
+        {"others took most of it", 4 * TAKEN, "no limit"},
+        {"others took all of it", start.available + 64 * TAKEN, "no limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MemoryRoom room = ReadProcessMemoryRoom(MachineMemory{c.availableAtStart, start.held});
+        EXPECT_STREQ(room.limit, c.limit);
+    }
+    munmap(taken, TAKEN);
 }
 
 } // namespace

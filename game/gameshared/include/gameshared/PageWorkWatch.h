@@ -82,11 +82,12 @@ inline constexpr int PAGE_WORK_EXIT_CODE = 3;
 
 // Starts the process's watch (once; later calls do nothing): from then on a page
 // that holds the frame loop longer than PAGE_WORK_LIMIT, or that runs while the
-// program's room in memory (ReadProcessMemoryRoom) is below PAGE_MEMORY_RESERVE,
-// ends the program. The reason is logged under the logger given and the process
-// exits at once with PAGE_WORK_EXIT_CODE: the frame loop that would shut it down in
-// order is the one the page holds, or the page would crash it at its next allocation.
-// A program that never starts it, such as a test, is not watched.
+// program's room in memory (ReadProcessMemoryRoom, from the machine's memory as
+// the watch starts) is below PAGE_MEMORY_RESERVE, ends the program. The reason is
+// logged under the logger given and the process exits at once with
+// PAGE_WORK_EXIT_CODE: the frame loop that would shut it down in order is the one
+// the page holds, or the page would crash it at its next allocation. A program that
+// never starts it, such as a test, is not watched.
 void WatchPageWork(const char* logger);
 
 // Sets the script engine's options the watch's memory bound relies on. JavaScriptCore
