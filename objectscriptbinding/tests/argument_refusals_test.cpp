@@ -29,6 +29,24 @@ protected:
         }
         return text.str();
     }
+
+    // A call the script functions refuse, and the one line it logs.
+    struct Refusal {
+        std::string call;
+        std::string logged;
+    };
+
+    // Each call answers undefined, logs its line and leaves every object as it was.
+    void ExpectRefused(const std::vector<Refusal>& cases)
+    {
+        const std::string before = World();
+        NewMessages();
+        for (const Refusal& c : cases) {
+            EXPECT_EQ(Show(c.call), "undefined") << c.call;
+            EXPECT_EQ(NewMessages(), std::vector<std::string>{c.logged}) << c.call;
+            EXPECT_EQ(World(), before) << c.call;
+        }
+    }
 };
 
 const std::string SIGNED = "an integer from -2147483648 to 4294967295; the call changes nothing";
@@ -38,10 +56,7 @@ const std::string UNSIGNED = "an integer from 0 to 4294967295; the call changes 
 
 TEST_F(ArgumentRefusalsTest, NumbersOutsideTheirRangeAreRefused)
 {
-    const struct {
-        std::string call;
-        std::string logged;
-    } cases[] = {
+    const std::vector<Refusal> cases = {
         // Read modulo 2^32, this destroyed the potion.
         {"__destroyObject(4294967296 + 100002)",
          "__destroyObject: argument 1 (object id) is 4295067298, not " + SIGNED},
@@ -80,23 +95,14 @@ TEST_F(ArgumentRefusalsTest, NumbersOutsideTheirRangeAreRefused)
          "__setAtomicTypeNull: argument 1 (type) is 4294967309, not " + UNSIGNED},
         {"__setAtomicTypeNull(NaN, 5)", "__setAtomicTypeNull: argument 1 (type) is NaN, not " + UNSIGNED},
     };
-    const std::string before = World();
-    NewMessages();
-    for (const auto& c : cases) {
-        EXPECT_EQ(Show(c.call), "undefined") << c.call;
-        EXPECT_EQ(NewMessages(), std::vector<std::string>{c.logged}) << c.call;
-        EXPECT_EQ(World(), before) << c.call;
-    }
+    ExpectRefused(cases);
     EXPECT_EQ(IObjectEngineJsInterface::JS_INT32_NULL_VALUE, 0);
 }
 
 TEST_F(ArgumentRefusalsTest, ValuesNotOfTheirPropertysShapeAreRefused)
 {
     const std::string nothing = "; the call changes nothing";
-    const struct {
-        std::string call;
-        std::string logged;
-    } cases[] = {
+    const std::vector<Refusal> cases = {
         // A number for the owning list emptied it and destroyed what it owned.
         {"__setProperty(100001, 7, 100001)",
          "__setProperty: the value for property 7 is 100001, not an array" + nothing},
@@ -136,13 +142,7 @@ TEST_F(ArgumentRefusalsTest, ValuesNotOfTheirPropertysShapeAreRefused)
         {"__setAtomicTypeNull(27, 5)",
          "__setAtomicTypeNull: the null value for type 27 is 5, not an array of 3 numbers" + nothing},
     };
-    const std::string before = World();
-    NewMessages();
-    for (const auto& c : cases) {
-        EXPECT_EQ(Show(c.call), "undefined") << c.call;
-        EXPECT_EQ(NewMessages(), std::vector<std::string>{c.logged}) << c.call;
-        EXPECT_EQ(World(), before) << c.call;
-    }
+    ExpectRefused(cases);
     EXPECT_EQ(IObjectEngineJsInterface::JS_VECTOR3_NULL_VALUE, Vector3(0, 0, 0));
 }
 

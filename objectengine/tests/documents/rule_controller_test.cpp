@@ -360,38 +360,62 @@ TEST_F(RuleControllerTest, StandsStillWhileUndoingOrRedoing)
 
 #ifndef VELTANE_RUNTIME_BUILD
 
+// The editor's edit history over the engine, recording for as long as it lives.
+class EditHistory {
+public:
+    explicit EditHistory(VeltaneObjectEngine& engine) : m_Engine(engine)
+    {
+        m_History.Initialize();
+        m_Sphere = m_History.ResigsterSphere("world");
+        m_Engine.EnableDataRecording();
+    }
+    ~EditHistory()
+    {
+        m_History.ClearAll();
+        m_Engine.DisableDataRecording();
+        m_History.Uninitialize();
+    }
+
+    // What edit changes, as one step of the history named name.
+    void Record(const char* name, const std::function<void()>& edit)
+    {
+        m_History.BeginRecord();
+        edit();
+        m_History.EndRecord(m_Sphere, name);
+    }
+    void Undo() { m_History.Undo(m_Sphere, 1); }
+    void Redo() { m_History.Redo(m_Sphere, 1); }
+    bool NothingToUndo() const { return m_History.GetUndoPackageNames(m_Sphere).empty(); }
+
+private:
+    VeltaneObjectEngine& m_Engine;
+    VeltaneDataLogSystem m_History;
+    uint32_t m_Sphere = 0;
+};
+
 // The cascade is recorded inside the editor's bracket; one undo brings back the
 // owner, what it owned and every reference, in the objects and in the documents.
 TEST_F(RuleControllerTest, UndoOfTheDestroyBringsEverythingBack)
 {
-    VeltaneDataLogSystem history;
-    history.Initialize();
-    const uint32_t sphere = history.ResigsterSphere("world");
-    m_Engine.EnableDataRecording();
+    EditHistory history(m_Engine);
     const EngineState before = State();
     ASSERT_TRUE(m_Engine.Save());
     const std::string gameBefore = ReadJsonFile("3.json");
     const std::string worldBefore = ReadJsonFile("1.json");
 
-    history.BeginRecord();
-    m_Engine.DestoryIObject(HERO);
-    history.EndRecord(sphere, "destroy hero");
+    history.Record("destroy hero", [&] { m_Engine.DestoryIObject(HERO); });
     ASSERT_FALSE(Alive(POTION));
 
-    history.Undo(sphere, 1);
+    history.Undo();
     EXPECT_EQ(State(), before);
     ASSERT_TRUE(m_Engine.Save());
     EXPECT_TRUE(JsonEq(JsonDocument("3.json"), ParseJson(gameBefore)));
     EXPECT_TRUE(JsonEq(JsonDocument("1.json"), ParseJson(worldBefore)));
 
-    history.Redo(sphere, 1);
+    history.Redo();
     EXPECT_FALSE(Alive(HERO));
     EXPECT_FALSE(Alive(SWORD));
     EXPECT_EQ(Object(BRUTUS)[P_TARGET].AsUint32(), NULL_OBJECT_ID);
-
-    history.ClearAll();
-    m_Engine.DisableDataRecording();
-    history.Uninitialize();
 }
 
 // Undo and redo replay every release of owned objects; the refused writes of the
@@ -420,36 +444,27 @@ TEST_F(RuleControllerTest, UndoAndRedoReplayReleasesBesideRefusedWrites)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         Reopen();
-        VeltaneDataLogSystem history;
-        history.Initialize();
-        const uint32_t sphere = history.ResigsterSphere("world");
-        m_Engine.EnableDataRecording();
+        EditHistory history(m_Engine);
         const EngineState before = State();
 
-        history.BeginRecord();
-        refusedWrites();
-        history.EndRecord(sphere, "refused");
-        EXPECT_TRUE(history.GetUndoPackageNames(sphere).empty());
+        history.Record("refused", refusedWrites);
+        EXPECT_TRUE(history.NothingToUndo());
         EXPECT_EQ(State(), before);
 
-        history.BeginRecord();
-        refusedWrites();
-        c.release();
-        refusedWrites();
-        history.EndRecord(sphere, c.what);
+        history.Record(c.what, [&] {
+            refusedWrites();
+            c.release();
+            refusedWrites();
+        });
         const EngineState after = State();
         EXPECT_NE(after, before);
 
-        history.Undo(sphere, 1);
+        history.Undo();
         EXPECT_EQ(State(), before);
-        history.Redo(sphere, 1);
+        history.Redo();
         EXPECT_EQ(State(), after);
-        history.Undo(sphere, 1);
+        history.Undo();
         EXPECT_EQ(State(), before);
-
-        history.ClearAll();
-        m_Engine.DisableDataRecording();
-        history.Uninitialize();
     }
 }
 
@@ -498,34 +513,25 @@ TEST_F(RuleControllerTest, UndoAndRedoOfWritesBackBringBackBeforeAndAfter)
         SCOPED_TRACE(c.what);
         Reopen();
         const unsigned int extra = NewItem().GetId();
-        VeltaneDataLogSystem history;
-        history.Initialize();
-        const uint32_t sphere = history.ResigsterSphere("world");
-        m_Engine.EnableDataRecording();
+        EditHistory history(m_Engine);
         const EngineState before = State();
         ASSERT_TRUE(m_Engine.Save());
         const std::string gameBefore = ReadJsonFile("3.json");
 
-        history.BeginRecord();
-        c.write(extra);
-        history.EndRecord(sphere, c.what);
+        history.Record(c.what, [&] { c.write(extra); });
         const EngineState after = State();
         for (unsigned int id : {MAP, SWORD})
             EXPECT_TRUE(Alive(id)) << id;
 
         for (int round = 0; round < 2; ++round) {
-            history.Undo(sphere, 1);
+            history.Undo();
             EXPECT_EQ(State(), before);
-            history.Redo(sphere, 1);
+            history.Redo();
             EXPECT_EQ(State(), after);
         }
-        history.Undo(sphere, 1);
+        history.Undo();
         ASSERT_TRUE(m_Engine.Save());
         EXPECT_TRUE(JsonEq(JsonDocument("3.json"), ParseJson(gameBefore)));
-
-        history.ClearAll();
-        m_Engine.DisableDataRecording();
-        history.Uninitialize();
     }
 }
 
