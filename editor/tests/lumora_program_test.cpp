@@ -227,13 +227,19 @@ TEST_F(LumoraProgram, ANewProjectMadeFromTheKeyboardSavesItsSettings)
 
 // The sample opened from the keyboard (Ctrl+O, its project file typed into the file
 // dialog) shows its last scene, and Ctrl+R plays it: Test Play saves, the settings
-// extractor runs, and the game player starts on the project's folder.
+// extractor runs, and the game player starts on the project's folder. The player goes
+// on once the editor has quit, and writes its errors then too.
 TEST_F(LumoraProgram, TheSampleOpenedFromTheKeyboardStartsTestPlay)
 {
     const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
     ASSERT_TRUE(QFile::copy(QStringLiteral(SETTINGS_EXTRACTOR_PROGRAM), path(extractor + ".real")));
     test::InstallRecordingProgram(path(""), extractor, "\"$here/" + extractor + ".real\" \"$@\" || exit $?");
-    test::InstallRecordingProgram(path(""), GamePrograms::GAME_PLAYER);
+    // The player plays until the test writes into the pipe "go" (or gives up after a bound).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("go")).constData(), 0600), 0);
+    test::InstallRecordingProgram(
+        path(""), GamePrograms::GAME_PLAYER, QString(),
+        "timeout 120 head -n 1 \"$here/go\" > /dev/null; echo \"a line of errors after the editor quit\" >&2 && "
+        ": > \"$here/outlived.record\"");
     const QString harbour = path("projects/Harbour");
     ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
 
@@ -263,6 +269,11 @@ TEST_F(LumoraProgram, TheSampleOpenedFromTheKeyboardStartsTestPlay)
 
     ASSERT_TRUE(lumora.Watch().requestClose(window));
     ASSERT_TRUE(lumora.WaitForExit(60000));
+    QFile go(path("go"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly)); // the player reads it
+    go.write("on\n");
+    go.close();
+    EXPECT_TRUE(test::WaitForRecord(path(""), "outlived")) << "the player ended with the editor";
 }
 
 } // namespace

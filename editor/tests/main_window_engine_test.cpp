@@ -772,7 +772,11 @@ TEST_F(MainWindowProjects, NewProjectIsOfferedUntilAProjectIsCreated)
     createWindow();
     EXPECT_FALSE(action("actionNew")->isEnabled());
 
-    // A cancelled Open offers New Project again, whatever the switch says.
+    // A cancelled Open keeps the open project, and New Project greyed.
+    action("actionOpen")->trigger();
+    EXPECT_FALSE(action("actionNew")->isEnabled());
+    // With no project open, it offers New Project again, whatever the switch says.
+    ASSERT_TRUE(ProjectManager::getInstance(nullptr)->closeProject());
     action("actionOpen")->trigger();
     EXPECT_TRUE(action("actionNew")->isEnabled());
 }
@@ -819,26 +823,6 @@ TEST_F(MainWindowProjects, ACreationSwitchThatIsNoFileIsLeftAsItIs)
         pipe.reset();
         ASSERT_TRUE(QFile::remove(switchFile) || QDir().rmdir(switchFile));
     }
-}
-
-TEST_F(MainWindowProjects, ACancelledNewProjectLeavesNoOldNameInTheTitle)
-{
-    const auto titled = [this](const QString& name) {
-        for (QLabel* label : widget<VeltaneSandBoxTitleBar>("pTitleBar")->findChildren<QLabel*>())
-            if (label->text() == name)
-                return true;
-        return false;
-    };
-    m_Dialogs.answerFileDialog(newProjectFolder("Harbour"));
-    action("actionNew")->trigger();
-    ASSERT_TRUE(titled("Harbour"));
-    action("actionOpen")->trigger(); // cancelled: New Project is offered again
-    ASSERT_TRUE(action("actionNew")->isEnabled());
-
-    action("actionNew")->trigger(); // closes Harbour, then cancelled
-
-    EXPECT_FALSE(ProjectManager::getInstance(nullptr)->isProjectOpend());
-    EXPECT_FALSE(titled("Harbour"));
 }
 
 TEST_F(MainWindowProjects, ClosingSavesTheOpenProjectsDocumentsAndScript)

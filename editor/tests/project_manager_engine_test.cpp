@@ -197,7 +197,8 @@ TEST_F(Projects, CreatingWhereTheFolderExistsFailsAndTouchesNothing)
     EXPECT_FALSE(manager().createNewProject());
 
     ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
-    EXPECT_TRUE(m_Dialogs.m_Messages.front().startsWith("Error: Project name settings error"));
+    EXPECT_TRUE(m_Dialogs.m_Messages.front().startsWith("Error: The name Taken is taken"))
+        << m_Dialogs.m_Messages.front().toStdString();
     EXPECT_EQ(QDir(folderOf("Taken")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"keep.txt"});
     EXPECT_FALSE(manager().isProjectOpend());
 }
@@ -240,9 +241,9 @@ TEST_F(Projects, CancelledDialogsChangeNothing)
     EXPECT_TRUE(manager().isProjectOpend());
     EXPECT_EQ(closed.count(), 0);
 
-    EXPECT_FALSE(manager().createNewProject()); // closes first, then cancelled
-    EXPECT_FALSE(manager().isProjectOpend());
-    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(manager().createNewProject()); // cancelled: the open project stays
+    EXPECT_TRUE(manager().isProjectOpend());
+    EXPECT_EQ(closed.count(), 0);
     EXPECT_EQ(QDir(m_Parent.Path().c_str()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Kept"});
     // The dialogs start in the folder of the project last made or opened.
     EXPECT_EQ(m_Dialogs.m_DialogFolders,

@@ -278,6 +278,33 @@ TEST_F(FailedSaves, ClosingTheProjectAsksBeforeTheWorkIsDropped)
     EXPECT_EQ(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), other);
 }
 
+// New Project closes the open project only once the new one's folder is made, and asks
+// first as Open Project does: No keeps the project with its work and makes nothing,
+// Yes makes the new project.
+TEST_F(FailedSaves, ANewProjectAsksBeforeTheWorkIsDroppedAndNoMakesNothing)
+{
+    DeleteEverythingInTheScene();
+    const std::vector<unsigned int> left = SceneEntities();
+    MakeTheFolderUnwritable();
+    const QString fresh = QString::fromStdString(m_Projects / "Fresh");
+
+    m_Dialogs.answerFileDialog(fresh);
+    EXPECT_FALSE(ProjectManager::getInstance(nullptr)->createNewProject());
+    ASSERT_EQ(m_Dialogs.m_Questions.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Questions.first().contains("Close the project"))
+        << m_Dialogs.m_Questions.first().toStdString();
+    EXPECT_EQ(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), m_Folder);
+    EXPECT_TRUE(ProjectManager::getInstance(nullptr)->isProjectOpend());
+    EXPECT_EQ(SceneEntities(), left);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+
+    m_Dialogs.answerQuestion(QMessageBox::Yes);
+    m_Dialogs.answerFileDialog(fresh);
+    EXPECT_TRUE(ProjectManager::getInstance(nullptr)->createNewProject());
+    EXPECT_EQ(m_Dialogs.m_Questions.size(), 2);
+    EXPECT_EQ(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), fresh);
+}
+
 // Documents the editor does not take are named when the project opens, with the
 // reason, and stay byte for byte through saving and quitting.
 class RefusedDocuments : public test::ShippedProjectFixture {};

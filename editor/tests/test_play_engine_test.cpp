@@ -26,6 +26,9 @@
 #include <optional>
 #include <ostream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Readable failures of string comparisons.
 void PrintTo(const QString& text, std::ostream* stream)
 {
@@ -284,6 +287,106 @@ TEST_F(TestPlay, AMissingPlayerIsReported)
     EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(m_Stage.path() + "/" + GamePrograms::GAME_PLAYER));
 }
 
+// A player that ends with an error is shown to the designer with the end of its error
+// output (its standard output is not that), or with its code when it said nothing; one
+// that is closed normally says nothing, whatever it wrote.
+TEST_F(TestPlay, APlayerThatEndsWithAnErrorIsShownWithItsOwnWords)
+{
+    BuildChain(true, false);
+    struct Case {
+        const char* name;
+        QString playerCommands;
+        QStringList shown; // nothing shown when empty
+        QStringList notShown;
+    };
+    const Case cases[] = {
+        {"a data root too long",
+         "echo \"the data root follows\"; "
+         "echo \"VeltaneGameRoot: the data root is longer than 1023 bytes\" >&2; exit 2",
+         {"Error: The game ended with an error:\nVeltaneGameRoot: the data root is longer than 1023 bytes"},
+         {"the data root follows"}},
+        {"no words", "exit 5", {"Error: The game ended with an error:\nVeltaneGameRoot ended with the code 5"}, {}},
+        {"a crash",
+         "echo \"the page's memory ran out\" >&2; kill -SEGV $$",
+         {"Error: The game stopped unexpectedly", "the page's memory ran out"},
+         {}},
+        {"much error output",
+         "i=0; while [ $i -lt 3000 ]; do echo \"error line $i of the game\" >&2; i=$((i+1)); done; exit 1",
+         {"error line 2999 of the game"},
+         {"error line 0 of", "error line 2000 of"}},
+        {"closed normally", "echo \"a warning while playing\" >&2; exit 0", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PLAYER, c.playerCommands);
+        m_Dialogs.m_Messages.clear();
+
+        action("actionTest_Run")->trigger();
+        ASSERT_TRUE(test::WaitForTheProgramsEnd(GamePrograms::GAME_PLAYER_PROCESS));
+
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        for (const QString& part : c.shown)
+            EXPECT_TRUE(message.contains(part)) << message.toStdString() << "\nlacks: " << part.toStdString();
+        for (const QString& part : c.notShown)
+            EXPECT_FALSE(message.contains(part)) << message.toStdString() << "\nholds: " << part.toStdString();
+        EXPECT_LT(message.size(), 5000);
+    }
+}
+
+// The editor goes on while the player plays, and the player in a session of its own,
+// as a detached program: the terminal's interrupt meant for the editor does not reach
+// it. Nothing is shown while it runs, nor when it is closed; a failure later in the
+// game is shown as one at its start is.
+TEST_F(TestPlay, APlayerThatKeepsRunningShowsNothingUntilItFails)
+{
+    BuildChain(true, false);
+    const QString end = m_Stage.path() + "/end";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(end).constData(), 0600), 0);
+    // The player plays until the test writes its exit code into the pipe (or, past a
+    // bound, ends as if closed).
+    test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PLAYER, QString(),
+                                  "cut -d' ' -f6 /proc/$$/stat > \"$here/session\"; "
+                                  "code=$(timeout 60 head -n 1 \"$here/end\") || code=0; "
+                                  "echo \"VeltaneGameRoot: the page held the frame loop\" >&2; exit $code");
+    struct Case {
+        const char* name;
+        const char* code;
+        bool shown;
+    };
+    for (const Case& c : {Case{"closed", "0", false}, Case{"failing later", "3", true}}) {
+        SCOPED_TRACE(c.name);
+        Forget(GamePrograms::GAME_PLAYER);
+        m_Dialogs.m_Messages.clear();
+
+        action("actionTest_Run")->trigger();
+        ASSERT_TRUE(test::WaitForRecord(m_Stage.path(), GamePrograms::GAME_PLAYER));
+        auto* player = qApp->findChild<QProcess*>(GamePrograms::GAME_PLAYER_PROCESS);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->state(), QProcess::Running);
+        EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+
+        QFile pipe(end);
+        ASSERT_TRUE(pipe.open(QIODevice::WriteOnly)); // the player reads it
+        pipe.write(QByteArray(c.code) + "\n");
+        pipe.close();
+        ASSERT_TRUE(test::WaitForTheProgramsEnd(GamePrograms::GAME_PLAYER_PROCESS));
+
+        QFile session(m_Stage.path() + "/session");
+        ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+        const qint64 playerSession = session.readAll().trimmed().toLongLong();
+        EXPECT_NE(playerSession, qint64(::getsid(0)));
+        EXPECT_EQ(m_Dialogs.m_Messages.size(), c.shown ? 1 : 0) << m_Dialogs.m_Messages.join('\n').toStdString();
+        if (c.shown && !m_Dialogs.m_Messages.isEmpty())
+            EXPECT_TRUE(m_Dialogs.m_Messages.first().endsWith("VeltaneGameRoot: the page held the frame loop"))
+                << m_Dialogs.m_Messages.first().toStdString();
+    }
+}
+
 TEST_F(TestPlay, TheProgramsAreTakenFromTheEditorsFolderNotThePath)
 {
     for (const QString& program :
@@ -292,14 +395,10 @@ TEST_F(TestPlay, TheProgramsAreTakenFromTheEditorsFolderNotThePath)
 }
 
 // Waits, bounded, for the packer that Game Packer started to end: its end has been
-// shown to the designer by then (the editor's handler comes before this one).
+// shown to the designer by then.
 bool WaitForThePackersEnd()
 {
-    QProcess* packer = qApp->findChild<QProcess*>(GamePrograms::GAME_PACKER_PROCESS);
-    if (packer == nullptr)
-        return false;
-    QSignalSpy ended(packer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
-    return ended.wait(30000);
+    return test::WaitForTheProgramsEnd(GamePrograms::GAME_PACKER_PROCESS);
 }
 
 TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)

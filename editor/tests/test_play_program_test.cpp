@@ -11,6 +11,7 @@
 #include "MenuAnswer.h"
 #include "PicturePixels.h"
 #include "ProgramRun.h"
+#include "RecordingPrograms.h"
 #include "VeltaneObjectEngine.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -348,6 +350,27 @@ TEST_F(TestPlayGame, ANewProjectWithoutAScenePlaysAPageThatSaysSo)
     EXPECT_NE(GameLog().find("The game does not start: This project has no scene yet"), std::string::npos) << GameLog();
     // Not a black window: the page's own background around its panel.
     EXPECT_EQ(test::CountPixels(picture, QRect(0, 0, 40, 40), [](QRgb pixel) { return qGray(pixel) < 8; }), 0);
+}
+
+// The player takes no data root longer than 1023 bytes: Test Play of a project below a
+// longer path saves, and the player's own words on why it ended are shown.
+TEST_F(TestPlayGame, APlayerThatEndsAtOnceIsShownWithItsOwnWords)
+{
+    QString deep = QString::fromStdString(m_Projects.Path());
+    while (QFile::encodeName(deep).size() <= 1024)
+        deep += "/" + QString(200, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString gameRoot = newProject((deep + "/Meadow").toStdString());
+    ASSERT_EQ(gameRoot, deep + "/Meadow");
+    Q_EMIT MessageHandler::getInstance()->sceneTobeExist();
+
+    action("actionTest_Run")->trigger();
+    ASSERT_TRUE(test::WaitForTheProgramsEnd(GamePrograms::GAME_PLAYER_PROCESS));
+
+    EXPECT_TRUE(QFileInfo::exists(gameRoot + "/json/4.json")) << "saved first";
+    EXPECT_EQ(m_Dialogs.m_Messages,
+              QStringList{"Error: The game ended with an error:\nVeltaneGameRoot: the data root is longer than 1023 "
+                          "bytes"});
 }
 
 } // namespace

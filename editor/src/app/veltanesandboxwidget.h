@@ -109,6 +109,9 @@ private:
     // Saves the project, then exports its settings; false when the save or the export
     // failed (the designer has been told which).
     bool saveAndExportSettings();
+    // New Project is offered while no project is open (at start, while the project
+    // creation switch allows it).
+    void offerNewProjectAsOpen();
     // Checks one language action, unchecks the other and stores the choice.
     void chooseLanguage(const QString& language);
     // Enables Undo and Redo from the package counts of the current undo scope.

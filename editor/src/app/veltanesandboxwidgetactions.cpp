@@ -78,18 +78,21 @@ void VeltaneSandBoxWidget::on_actionQuit_triggered()
 
 void VeltaneSandBoxWidget::on_actionNew_triggered()
 {
-    const bool created = ProjectManager::getInstance(nullptr)->createNewProject();
-    if (created)
+    if (ProjectManager::getInstance(nullptr)->createNewProject())
         ProjectCreationSwitch::recordCreated();
-    m_Form->actionNew->setEnabled(!created);
+    offerNewProjectAsOpen();
 }
 
 void VeltaneSandBoxWidget::on_actionOpen_triggered()
 {
-    const bool opened = ProjectManager::getInstance(nullptr)->openProject();
-    if (opened)
-        qCDebug(lcApp) << "VeltaneSandBoxWidget::initMenuStatus";
-    m_Form->actionNew->setEnabled(!opened);
+    ProjectManager::getInstance(nullptr)->openProject();
+    offerNewProjectAsOpen();
+}
+
+void VeltaneSandBoxWidget::offerNewProjectAsOpen()
+{
+    // A cancelled or refused New or Open leaves the open project as it was, and so the action.
+    m_Form->actionNew->setEnabled(!ProjectManager::getInstance(nullptr)->isProjectOpend());
 }
 
 void VeltaneSandBoxWidget::on_actionMove_Entity_triggered()

@@ -1,10 +1,13 @@
 // Recording test programs and waiting for their records.
 #include "RecordingPrograms.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace ns_zarn::test {
@@ -20,7 +23,8 @@ QString recordPath(const QString& folder, const QString& name)
 
 } // namespace
 
-void InstallRecordingProgram(const QString& folder, const QString& name, const QString& extraCommands)
+void InstallRecordingProgram(const QString& folder, const QString& name, const QString& extraCommands,
+                             const QString& laterCommands)
 {
     const QString path = folder + "/" + name;
     QFile script(path);
@@ -30,8 +34,9 @@ void InstallRecordingProgram(const QString& folder, const QString& name, const Q
                                 "%1\n"
                                 "{ printf '%s\\0' \"$(pwd -P)\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; }"
                                 " > \"$0.record.part\"\n"
-                                "mv \"$0.record.part\" \"$0.record\"\n")
-                     .arg(extraCommands)
+                                "mv \"$0.record.part\" \"$0.record\"\n"
+                                "%2\n")
+                     .arg(extraCommands, laterCommands)
                      .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -62,6 +67,15 @@ QStringList ReadRecord(const QString& folder, const QString& name)
     QStringList fields = QString::fromUtf8(record.constData(), record.size()).split(QChar(0));
     fields.removeLast(); // after the last separator
     return fields;
+}
+
+bool WaitForTheProgramsEnd(const QString& objectName)
+{
+    auto* program = QCoreApplication::instance()->findChild<QProcess*>(objectName);
+    if (program == nullptr)
+        return false;
+    QSignalSpy ended(program, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    return ended.wait(RECORD_BOUND_MS);
 }
 
 } // namespace ns_zarn::test

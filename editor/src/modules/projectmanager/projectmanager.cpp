@@ -84,6 +84,13 @@ bool areSettingsFiles(const QString& projectFile)
     return true;
 }
 
+// Something stands under the path, also a link that leads nowhere.
+bool isNameTaken(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
 } // namespace
 
 ProjectManager::ProjectManager(QObject* parent)
@@ -110,10 +117,9 @@ void ProjectManager::destroyInstance()
 
 bool ProjectManager::createNewProject()
 {
-    if (isProjectOpend() && !closeProject())
-        return false;
     const QString projectFolder =
         UserDialogs::current().getSaveFileName(nullptr, tr("New Game Project"), lastProjectFolder(), QString());
+    // Cancelled: the open project stays open.
     if (projectFolder.isEmpty())
         return false;
     rememberProjectFolder(QFileInfo(projectFolder).absolutePath());
@@ -128,9 +134,22 @@ bool ProjectManager::createNewProject()
         return false;
     }
     if (slash < 0 || !QDir(parentFolder).mkdir(name)) {
-        UserDialogs::current().warning(nullptr, tr("Error"),
-                                       tr("Project name settings error, creating project failed!\n Please edit "
-                                          "project properties and ensure no special character exist!"));
+        // Whatever stands under the name (a file the file dialog offered to replace, a
+        // folder, a link) is the designer's and stays as it is.
+        const QString why =
+            slash >= 0 && isNameTaken(projectFolder)
+                ? tr("The name %1 is taken: %2 already holds a file or folder of that name, which is left as it "
+                     "is. Choose another name for the project.")
+                      .arg(name, QDir::toNativeSeparators(parentFolder))
+                : tr("Project name settings error, creating project failed!\n Please edit project properties and "
+                     "ensure no special character exist!");
+        UserDialogs::current().warning(nullptr, tr("Error"), why);
+        return false;
+    }
+    // The open project is closed only now that the new one has its folder.
+    if (isProjectOpend() && !closeProject()) {
+        // The designer chose to keep the open project, whose work could not be written.
+        QDir(parentFolder).rmdir(name);
         return false;
     }
     QDir(projectFolder).mkdir(QStringLiteral("./temp"));

@@ -30,8 +30,13 @@ public:
     // Deletes (and so writes) the settings of an open project.
     ~ProjectManager() override;
 
-    // Asks for the folder of a new project and creates it there; false when the
-    // dialog was cancelled or the folder or its template copy could not be made.
+    // Asks for the folder of a new project and creates it there. The open project is
+    // closed (as closeProject does, asking first about work that could not be saved)
+    // only once the new folder is made. False when the dialog was cancelled, when the
+    // name is taken (whatever stands under it is left as it is, and the designer is
+    // told), when the designer kept the open project, or when the folder or its
+    // template copy could not be made; in the first three cases the open project
+    // stays open.
     bool createNewProject();
     // Asks for a project file and opens it; false when the dialog was cancelled, or
     // when the project is open in another editor or its settings file or backup is

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QFile;
 class QProcess;
 
 namespace ns_zarn {
@@ -29,6 +30,7 @@ public:
     static const QString GAME_PLAYER;
     static const QString GAME_PACKER;
     static const QString GAME_PACKER_PROCESS;
+    static const QString GAME_PLAYER_PROCESS;
 
     // The program's path in the editor's folder (ProgramFolder).
     static QString programPath(const QString& program);
@@ -45,8 +47,14 @@ public:
     // folder, wherever the editor was started from). None when the project has no
     // game-setting record.
     static std::optional<ProgramStart> gamePlayerStart(const QString& gameRoot, unsigned int projectRootId);
-    // Starts gamePlayerStart detached; nothing is started, and the designer is told,
-    // when the project has no game-setting record. True when it started.
+    // Starts gamePlayerStart apart from the editor: in a session of its own, its output
+    // where the editor's goes, and a player still running when the editor quits goes
+    // on alone. While the editor runs it is watched, a child of the application named
+    // GAME_PLAYER_PROCESS until it ends: a player that ends with an error (a code other
+    // than 0, or a crash) is shown to the designer with the end of its error output;
+    // one that is closed normally says nothing. Nothing is started, and the designer
+    // is told, when the project has no game-setting record or the player cannot be
+    // started. True when it started.
     static bool startGamePlayer(const QString& gameRoot, unsigned int projectRootId);
     // Starts the game packer on the project's "json" folder and the chosen folder. It
     // runs apart from the editor, which goes on meanwhile; when it ends the designer is
@@ -65,10 +73,17 @@ public:
     static int setExportTimeout(int milliseconds);
 
 private:
-    static bool startDetached(const ProgramStart& start);
     static void report(const QString& text);
+    // What a program that failed said, or, when it said nothing, the code it ended with.
+    static QString failureWords(const QProcess& program, const QString& said);
+    // A program that ends on its own: deleted once it ended, and left running, not
+    // stopped, when the editor quits.
+    static void keepApartFromTheEditor(QProcess& program);
     // Shows the designer how the pack of package ended.
     static void reportPackingEnd(QProcess& packer, const QString& package);
+    // Shows the designer why the game player ended, unless it was closed normally;
+    // errors holds its error output.
+    static void reportPlayerEnd(const QProcess& player, QFile* errors);
 };
 
 } // namespace ns_zarn

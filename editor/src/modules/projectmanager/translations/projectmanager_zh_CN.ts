@@ -111,6 +111,10 @@ The changes that are not in them are lost if you go on.
         <translation>文件夹 %1 不存在：工程未创建。</translation>
     </message>
     <message>
+        <source>The name %1 is taken: %2 already holds a file or folder of that name, which is left as it is. Choose another name for the project.</source>
+        <translation>名称 %1 已被占用：%2 中已有同名的文件或文件夹，它保持原样。请为工程另选一个名称。</translation>
+    </message>
+    <message>
         <source>The project cannot be opened: its document folder %1 is missing or holds no 4.json.</source>
         <translation>无法打开工程：其文档文件夹 %1 不存在或没有 4.json。</translation>
     </message>

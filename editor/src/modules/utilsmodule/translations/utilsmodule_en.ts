@@ -33,8 +33,8 @@
 %1</translation>
     </message>
     <message>
-        <source>the game packer ended with the code %1</source>
-        <translation>the game packer ended with the code %1</translation>
+        <source>%1 ended with the code %2</source>
+        <translation>%1 ended with the code %2</translation>
     </message>
     <message>
         <source>The game was packed into %1.</source>

@@ -57,8 +57,14 @@ The project itself was saved.</source>
         <translation>游戏未启动：工程的数据库没有游戏设置。</translation>
     </message>
     <message>
-        <source>%1 could not be started.</source>
-        <translation>无法启动 %1。</translation>
+        <source>The game stopped unexpectedly (%1).</source>
+        <translation>游戏意外停止（%1）。</translation>
+    </message>
+    <message>
+        <source>The game ended with an error:
+%1</source>
+        <translation>游戏因错误结束：
+%1</translation>
     </message>
     <message>
         <source>Game Packer</source>
@@ -75,8 +81,8 @@ The project itself was saved.</source>
 %1</translation>
     </message>
     <message>
-        <source>the game packer ended with the code %1</source>
-        <translation>游戏打包程序以代码 %1 结束</translation>
+        <source>%1 ended with the code %2</source>
+        <translation>%1 以代码 %2 结束</translation>
     </message>
     <message>
         <source>The game was packed into %1.</source>
