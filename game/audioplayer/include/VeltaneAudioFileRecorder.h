@@ -1,7 +1,8 @@
 // The reader interface of sound files: it owns the input file and opens and closes it.
 #pragma once
 
-#include <fstream>
+#include "GameAudioFile.h"
+
 #include <memory>
 #include <string>
 
@@ -11,9 +12,10 @@ class VeltaneAudioFileRecorder {
 public:
     virtual ~VeltaneAudioFileRecorder() = default;
 
-    // Opens the file for binary reading, closing the one open before; false (and the
-    // stream in its fail state) when it cannot be opened.
+    // Opens the file for reading, closing the one open before; false when the game's
+    // file gate refuses it or it cannot be opened (GetOpenVerdict says which).
     virtual bool Open(const std::string& path);
+    FILE_ACCESS GetOpenVerdict() const { return m_File.GetVerdict(); }
     // The file's sample bytes, which the caller then owns; whatever data held before
     // is released. False, with data empty, when the file holds no samples.
     virtual bool GetAudioDataBuffer(std::unique_ptr<char[]>& data) = 0;
@@ -21,7 +23,7 @@ public:
     virtual bool Close();
 
 protected:
-    std::ifstream m_Stream;
+    GameAudioFile m_File;
     std::string m_Path; // of the open file
 };
 

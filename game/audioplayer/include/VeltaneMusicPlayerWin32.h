@@ -23,6 +23,9 @@ namespace ns_zarn {
 // one thread at a time; the volume and time queries may come from another
 // thread, libVLC's own locking covers them.
 //
+// libVLC reads only the file it is given, as WAV or MPEG audio (see MusicMedia.h): a
+// piece the game's file gate refuses (missing, leading out of the game's folders, a
+// pipe) or that is neither is logged once when it is opened, and Play returns at once.
 // A piece plays once until libVLC finds sound in it (a length); only then does it
 // loop. A piece without sound (a file libVLC cannot read, cut short or empty) is
 // logged once and not opened again, where a loop would open it again and again.
@@ -80,9 +83,13 @@ private:
     using LibVlcHandle = std::unique_ptr<T, LibVlcRelease>;
 
     bool IsPlaying() const;
+    // One line naming the open piece and why it cannot be played.
+    void LogUnplayable(const std::string& reason) const;
 
     std::vector<std::string> m_ExtraOptions;
     std::string m_OpenPath;
+    // Whether the open piece went to libVLC: false for one refused.
+    bool m_OpenPlayable = false;
     // Set by Play, cleared by Stop: libVLC reports a piece as playing only once it
     // has opened it, and a piece asked to play must stop all the same.
     bool m_PlayRequested = false;

@@ -34,9 +34,13 @@ public:
     // way of runtimes without it; tests take it to compare the two).
     enum class SampleTransfer { MapWhereOffered, CopyAlways };
 
-    // A new buffer holding the samples of a WAV file; null when the file has none.
+    // A new buffer holding the samples of a WAV file; null when the file has none or
+    // does not open.
     static std::unique_ptr<VeltaneSoundBuffer>
     CreateFromWavFile(const std::string& path, SampleTransfer transfer = SampleTransfer::MapWhereOffered);
+    // The same from a reader with its file open.
+    static std::unique_ptr<VeltaneSoundBuffer> CreateFromWav(WavFileRecorder& reader,
+                                                             SampleTransfer transfer = SampleTransfer::MapWhereOffered);
 
     void GenerateBuffer();
     void Deletebuffer();

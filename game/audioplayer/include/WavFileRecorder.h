@@ -50,7 +50,7 @@ public:
 
 private:
     // Walks the chunks from the start of the file; true when it stopped at a "data"
-    // chunk, with the stream at its first sample byte.
+    // chunk, with the read position at its first sample byte.
     bool GetFileHeadInfo();
     // The format fields from the first 16 bytes of a "fmt " chunk.
     void ReadFormatFields(const unsigned char* fields);
@@ -59,6 +59,7 @@ private:
     uint32_t m_SampleRate = 0;
     uint16_t m_BitsPerSample = 0;
     uint32_t m_DataSize = 0;
+    uint64_t m_Position = 0; // where ReadAudioData reads next
 };
 
 } // namespace ns_zarn

@@ -5,19 +5,16 @@ namespace ns_zarn {
 
 bool VeltaneAudioFileRecorder::Open(const std::string& path)
 {
-    if (m_Stream.is_open())
-        m_Stream.close();
-    m_Stream.clear();
-    m_Stream.open(path, std::ios::in | std::ios::binary);
-    m_Path = m_Stream.is_open() ? path : std::string();
-    return m_Stream.is_open();
+    const bool opened = m_File.Open(path);
+    m_Path = opened ? path : std::string();
+    return opened;
 }
 
 bool VeltaneAudioFileRecorder::Close()
 {
-    m_Stream.close();
+    m_File.Close();
     m_Path.clear();
-    return !m_Stream.fail();
+    return true;
 }
 
 } // namespace ns_zarn

@@ -2,6 +2,7 @@
 #include "VeltaneMusicPlayerWin32.h"
 
 #include "AudioPlayerLog.h"
+#include "MusicMedia.h"
 
 #include <vlc/vlc.h>
 
@@ -9,8 +10,11 @@ namespace ns_zarn {
 
 namespace {
 
-// Headless, no video, no user configuration; plug-ins come from libVLC's own folder.
-const char* const PLAYER_OPTIONS[] = {"--intf=dummy", "--ignore-config", "--no-video"};
+// Headless, no video, no user configuration, no Lua playlist scripts (tried on every
+// piece otherwise); plug-ins come from libVLC's own folder. Quiet on the console: a
+// piece that cannot be played is logged by the player, and libVLC would report as an
+// error each module it tries in vain on a piece read through callbacks.
+const char* const PLAYER_OPTIONS[] = {"--intf=dummy", "--ignore-config", "--no-video", "--no-lua", "--quiet"};
 
 const libvlc_event_e PIECE_EVENTS[] = {libvlc_MediaPlayerOpening, libvlc_MediaPlayerLengthChanged,
                                        libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError};
@@ -88,25 +92,35 @@ void VeltaneMusicPlayerWin32::Open(const std::string& path)
         return;
     Stop();
     m_OpenPath = path;
+    m_OpenPlayable = false;
     // A new list even when the media cannot be made, so the previous piece cannot
     // play again in its place.
     m_MediaList.reset(libvlc_media_list_new(m_Instance.get()));
     if (!m_MediaList)
         return;
-    if (libvlc_media_t* media = libvlc_media_new_path(m_Instance.get(), path.c_str())) {
+    std::string refusal;
+    if (libvlc_media_t* media = NewMusicMedia(m_Instance.get(), path, refusal)) {
+        m_OpenPlayable = true;
         libvlc_media_list_add_media(m_MediaList.get(), media);
         // The list keeps a reference of its own.
         libvlc_media_release(media);
     } else {
-        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "libVLC cannot take \"%s\"", path.c_str());
+        LogUnplayable(refusal);
     }
     libvlc_media_list_player_set_media_list(m_ListPlayer.get(), m_MediaList.get());
+}
+
+void VeltaneMusicPlayerWin32::LogUnplayable(const std::string& reason) const
+{
+    VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "The music \"%s\" cannot be played: %s. It is not tried again.",
+                      m_OpenPath.c_str(), reason.c_str());
 }
 
 void VeltaneMusicPlayerWin32::Close()
 {
     Stop();
     m_OpenPath.clear();
+    m_OpenPlayable = false;
 }
 
 void VeltaneMusicPlayerWin32::WatchPieceEvents(bool watch)
@@ -151,7 +165,8 @@ void VeltaneMusicPlayerWin32::OnPieceEvent(const libvlc_event_t* event, void* ev
 
 void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
 {
-    if (!m_Instance)
+    // A piece refused when it was opened was said then, and has nothing to wait for.
+    if (!m_Instance || !m_OpenPlayable)
         return;
     // A piece playing already is known to sound; libVLC tells the length only once.
     const bool sounding = IsPlaying() && libvlc_media_player_get_length(m_MediaPlayer.get()) > 0;
@@ -179,10 +194,7 @@ void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
         if (m_Events.ended)
             m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.listEnded; });
         lock.unlock();
-        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER,
-                          "The music \"%s\" cannot be played: libVLC finds no sound in it. It is "
-                          "not tried again.",
-                          m_OpenPath.c_str());
+        LogUnplayable("libVLC finds no sound in it");
         return;
     }
     if (!loop)

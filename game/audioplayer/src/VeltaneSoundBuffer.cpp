@@ -42,12 +42,17 @@ bool FindBufferMapping(BufferMapping* mapping)
 std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const std::string& path,
                                                                           SampleTransfer transfer)
 {
+    WavFileRecorder reader;
+    return reader.Open(path) ? CreateFromWav(reader, transfer) : nullptr;
+}
+
+std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWav(WavFileRecorder& reader, SampleTransfer transfer)
+{
     // A load that reads the sound into a block of ours, which OpenAL copies and that
     // is freed right after: without the policy, every such load would fault in fresh
     // pages for both copies.
     KeepFreedHeapForReuse();
-    WavFileRecorder reader;
-    if (!reader.Open(path) || !reader.FindAudioData())
+    if (!reader.FindAudioData())
         return nullptr;
     auto buffer = std::make_unique<VeltaneSoundBuffer>();
     buffer->GenerateBuffer();

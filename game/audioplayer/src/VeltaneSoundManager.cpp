@@ -2,6 +2,7 @@
 #include "VeltaneSoundManager.h"
 
 #include "AudioPlayerLog.h"
+#include "WavFileRecorder.h"
 
 namespace ns_zarn {
 
@@ -66,7 +67,13 @@ void VeltaneSoundManager::ZrPlaySound(const std::string& path, bool loop)
 
 std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::string& path, bool loop) const
 {
-    std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWavFile(path);
+    WavFileRecorder reader;
+    if (!reader.Open(path)) {
+        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "The sound \"%s\" is not played: %s.", path.c_str(),
+                          FileGate::Describe(reader.GetOpenVerdict()));
+        return nullptr;
+    }
+    std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
     if (!buffer) {
         VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "no sound samples in \"%s\": not played", path.c_str());
         return nullptr;

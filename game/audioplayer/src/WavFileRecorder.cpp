@@ -57,8 +57,9 @@ bool WavFileRecorder::FindAudioData()
 
 uint32_t WavFileRecorder::ReadAudioData(char* destination, uint32_t size)
 {
-    m_Stream.read(destination, size);
-    return static_cast<uint32_t>(m_Stream.gcount());
+    const size_t read = m_File.ReadAt(m_Position, destination, size);
+    m_Position += read;
+    return static_cast<uint32_t>(read);
 }
 
 bool WavFileRecorder::GetAudioData(WavAudioData& data)
@@ -87,23 +88,17 @@ bool WavFileRecorder::GetFileHeadInfo()
     m_SampleRate = 0;
     m_BitsPerSample = 0;
     m_DataSize = 0;
-
-    m_Stream.clear();
-    m_Stream.seekg(0, std::ios::end);
-    const std::streamoff end = m_Stream.tellg();
-    if (end < 0)
-        return false;
-    const uint64_t fileSize = static_cast<uint64_t>(end);
-    m_Stream.seekg(0, std::ios::beg);
+    m_Position = 0;
 
     // The RIFF id, size and form type are taken as they come, as other readers do.
+    const uint64_t fileSize = m_File.GetSize();
     uint64_t offset = RIFF_HEADER_SIZE;
-    if (fileSize < offset || !m_Stream.seekg(static_cast<std::streamoff>(offset), std::ios::beg))
+    if (fileSize < offset)
         return false;
 
     unsigned char header[CHUNK_HEADER_SIZE];
     while (fileSize - offset >= CHUNK_HEADER_SIZE) {
-        if (!m_Stream.read(reinterpret_cast<char*>(header), CHUNK_HEADER_SIZE))
+        if (m_File.ReadAt(offset, header, CHUNK_HEADER_SIZE) != CHUNK_HEADER_SIZE)
             return false;
         offset += CHUNK_HEADER_SIZE;
         const uint64_t remaining = fileSize - offset;
@@ -111,12 +106,13 @@ bool WavFileRecorder::GetFileHeadInfo()
 
         if (IsChunk(header, "data")) {
             m_DataSize = static_cast<uint32_t>(std::min(size, remaining));
+            m_Position = offset;
             return true;
         }
         uint64_t skip = size;
         if (IsChunk(header, "fmt ") && size >= FORMAT_FIELDS_SIZE && remaining >= FORMAT_FIELDS_SIZE) {
             unsigned char fields[FORMAT_FIELDS_SIZE];
-            if (!m_Stream.read(reinterpret_cast<char*>(fields), FORMAT_FIELDS_SIZE))
+            if (m_File.ReadAt(offset, fields, FORMAT_FIELDS_SIZE) != FORMAT_FIELDS_SIZE)
                 return false;
             ReadFormatFields(fields);
             offset += FORMAT_FIELDS_SIZE;
@@ -124,10 +120,7 @@ bool WavFileRecorder::GetFileHeadInfo()
         }
         // RIFF keeps chunks at even offsets: an odd-sized chunk is followed by a pad byte.
         skip += size & 1;
-        skip = std::min(skip, fileSize - offset);
-        if (!m_Stream.seekg(static_cast<std::streamoff>(skip), std::ios::cur))
-            return false;
-        offset += skip;
+        offset += std::min(skip, fileSize - offset);
     }
     return false;
 }

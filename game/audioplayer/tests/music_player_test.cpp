@@ -1,6 +1,10 @@
-// The libVLC music player on a generated WAV file with libVLC's silent audio
-// output: playing, time and length; and a player whose libVLC did not start.
+// The libVLC music player on generated WAV and MP3 files with libVLC's silent audio
+// output: playing, time and length; pieces it refuses, and what it does with
+// playlists and streaming manifests named as music; and a player whose libVLC did
+// not start.
 #include "LogCapture.h"
+#include "LoopbackListener.h"
+#include "ScopedGameGate.h"
 #include "TestFolder.h"
 #include "VeltaneMusicPlayerWin32.h"
 #include "WaitUntil.h"
@@ -8,8 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
+#include <sys/stat.h>
+
 namespace ns_zarn {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr uint32_t RATE = 8000;
 constexpr unsigned PIECE_LENGTH = 10000; // milliseconds
@@ -112,13 +123,15 @@ TEST_F(MusicPlayerTest, APieceWithoutSoundIsLoggedOnceAndNotOpenedAgain)
     struct Broken {
         const char* name;
         std::string bytes;
+        unsigned opens; // by libVLC
     };
-    // A game's music cut to 20 bytes, a header with no samples after it, an empty
-    // file and a text named as music.
-    const Broken pieces[] = {{"cut.wav", whole.substr(0, 20)},
-                             {"header.wav", whole.substr(0, 44)},
-                             {"empty.wav", ""},
-                             {"text.wav", "no music here\n"}};
+    // A game's music cut to 20 bytes and a header with no samples after it, which
+    // libVLC is given; an empty file and a text named as music, which are no music
+    // and never reach libVLC.
+    const Broken pieces[] = {{"cut.wav", whole.substr(0, 20), 1},
+                             {"header.wav", whole.substr(0, 44), 1},
+                             {"empty.wav", "", 0},
+                             {"text.wav", "no music here\n", 0}};
     for (const Broken& piece : pieces) {
         SCOPED_TRACE(piece.name);
         const std::string path = m_Folder / piece.name;
@@ -127,14 +140,14 @@ TEST_F(MusicPlayerTest, APieceWithoutSoundIsLoggedOnceAndNotOpenedAgain)
         m_Player.Open(path);
         m_Player.Play(0, true);
         EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u) << log.Text();
-        EXPECT_EQ(m_Player.GetOpenCount(), opened + 1);
+        EXPECT_EQ(m_Player.GetOpenCount(), opened + piece.opens);
         EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
 
         // The next piece plays as before, and the broken one was not opened again meanwhile.
         m_Player.Open(m_Piece);
         m_Player.Play(0, false);
         ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetCurrentMusicLength() > 0; }));
-        EXPECT_EQ(m_Player.GetOpenCount(), opened + 2);
+        EXPECT_EQ(m_Player.GetOpenCount(), opened + piece.opens + 1);
         EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u);
         m_Player.Stop();
     }
@@ -152,6 +165,138 @@ TEST_F(MusicPlayerTest, APieceWithSoundStillLoops)
     m_Player.Play(0, true);
     ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetOpenCount() >= opened + 3; }));
     m_Player.Stop();
+}
+
+// A silent MP3: frames of MPEG-1 layer III at 128 kbit/s and 44.1 kHz, 417 bytes and
+// 26 ms each, led by an ID3v2 tag as most MP3 files are.
+std::string SilentMp3(unsigned frames)
+{
+    std::string mp3 = std::string("ID3\x03\x00\x00\x00\x00\x00\x14", 10) + std::string(20, '\0');
+    for (unsigned frame = 0; frame < frames; ++frame)
+        mp3 += "\xFF\xFB\x90\x64" + std::string(413, '\0');
+    return mp3;
+}
+
+// The player of a game whose folder is served at the game's file gate, as a player
+// serves it, beside a folder of the user's.
+class GameMusicTest : public MusicPlayerTest {
+protected:
+    // Opens and plays the piece once: true when it sounded.
+    bool Plays(const std::string& path)
+    {
+        m_Player.Open(path);
+        m_Player.Play(0, false);
+        const bool sounded = test::WaitUntil([&] { return m_Player.GetCurrentMusicLength() > 0; });
+        m_Player.Stop();
+        return sounded;
+    }
+
+    test::ScopedGameGate m_Gate{{m_Folder.Path()}};
+    test::TestFolder m_Outside;
+};
+
+TEST_F(GameMusicTest, WavAndMp3PiecesOfTheGamePlay)
+{
+    const std::string mp3 = m_Folder / "piece.mp3";
+    ASSERT_TRUE(test::WriteWholeFile(mp3, SilentMp3(100)));
+    fs::create_directories(m_Folder / "music");
+    fs::create_symlink(m_Piece, m_Folder / "music/linked.wav");
+
+    for (const std::string& path : {m_Piece, mp3, m_Folder / "music/linked.wav", m_Folder / "music/../piece.wav"})
+        EXPECT_TRUE(Plays(path)) << path;
+    m_Player.Open(mp3);
+    m_Player.Play(0, false);
+    ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetCurrentMusicLength() > 0; }));
+    EXPECT_NEAR(m_Player.GetCurrentMusicLength(), 100 * 1152 * 1000 / 44100, 100);
+}
+
+// Whatever libVLC would make of a piece's content, it reads the piece alone: a
+// playlist, a streaming manifest or an address named as music, also behind a real
+// header, sends nothing to the address it names.
+TEST_F(GameMusicTest, PlaylistsAndManifestsNamedAsMusicReachNoAddress)
+{
+    test::LogCapture log("VeltaneAudioPlayer");
+    test::LoopbackListener listener;
+    ASSERT_TRUE(listener.IsListening());
+    const std::string at = listener.Address();
+    const std::string manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<manifest xmlns=\"http://ns.adobe.com/f4m/1.0\"><id>x</id>"
+                                 "<streamType>live</streamType><bootstrapInfo profile=\"named\" id=\"b\" url=\"" +
+                                 at + "/hds.bootstrap\"></bootstrapInfo><media streamId=\"a\" url=\"" + at +
+                                 "/hds-media\" bootstrapInfoId=\"b\" bitrate=\"100\"></media></manifest>\n";
+    struct Disguised {
+        const char* name;
+        std::string bytes;
+    };
+    const Disguised pieces[] = {
+        {"m3u.mp3", "#EXTM3U\n" + at + "/vlc-m3u.mp3\n"},
+        {"pls.wav", "[playlist]\nNumberOfEntries=1\nFile1=" + at + "/pls.mp3\n"},
+        {"xspf.mp3", "<?xml version=\"1.0\"?>\n<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\"><trackList>"
+                     "<track><location>" +
+                         at + "/xspf.mp3</location></track></trackList></playlist>\n"},
+        {"address.wav", at + "/address.mp3\n"},
+        {"hls.mp3", "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" + at + "/hls.ts\n#EXT-X-ENDLIST\n"},
+        {"hds.mp3", manifest},
+        // Headers the player takes for music, with a manifest right after them.
+        {"manifest-in-riff.wav", "RIFFAAAAWAVELISTAAAA" + manifest},
+        {"manifest-after-frame.mp3", SilentMp3(0) + "\xFF\xFB\x90\x64" + manifest},
+    };
+    for (const Disguised& piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        const std::string path = m_Folder / piece.name;
+        ASSERT_TRUE(test::WriteWholeFile(path, piece.bytes));
+        m_Player.Open(path);
+        m_Player.Play(0, true);
+        EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
+        m_Player.Stop();
+        EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u) << log.Text();
+    }
+    EXPECT_TRUE(Plays(m_Piece));
+    // Every thread of libVLC has ended: whatever it would have sent has arrived.
+    m_Player.Uninitialize();
+    EXPECT_EQ(listener.Stop(), std::vector<std::string>());
+}
+
+// A piece the game's file gate refuses is named once with the reason and never
+// reaches libVLC, so nothing waits for it: a pipe is not opened to wait for a writer.
+TEST_F(GameMusicTest, PiecesTheGameGateRefusesAreNamedOnceAndNeverOpened)
+{
+    test::LogCapture log("VeltaneAudioPlayer");
+    const std::string outsidePiece = m_Outside / "home.wav";
+    ASSERT_TRUE(test::WriteWholeFile(outsidePiece, test::ReadWholeFile(m_Piece)));
+    fs::create_symlink(outsidePiece, m_Folder / "linked-out.wav");
+    fs::create_directory_symlink(m_Outside.Path(), m_Folder / "home");
+    ASSERT_EQ(mkfifo((m_Folder / "pipe.wav").c_str(), 0600), 0);
+    fs::create_directories(m_Folder / "folder.mp3");
+    struct Refused {
+        std::string path;
+        const char* why;
+    };
+    const Refused pieces[] = {
+        {m_Folder / "linked-out.wav", "it leads out of the folders it belongs to"},
+        {m_Folder / "home/home.wav", "it leads out of the folders it belongs to"},
+        {m_Folder / "../" + fs::path(m_Outside.Path()).filename().string() + "/home.wav",
+         "it leads out of the folders it belongs to"},
+        {outsidePiece, "it leads out of the folders it belongs to"},
+        {"/dev/zero", "it leads out of the folders it belongs to"},
+        {m_Folder / "pipe.wav", "it is not a regular file"},
+        {m_Folder / "folder.mp3", "it is not a regular file"},
+        {m_Folder / "missing.wav", "it is missing"},
+    };
+    const unsigned opened = m_Player.GetOpenCount();
+    for (const Refused& piece : pieces) {
+        SCOPED_TRACE(piece.path);
+        for (int round = 0; round < 2; ++round) {
+            m_Player.Open(piece.path);
+            m_Player.Play(0, true);
+            EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
+        }
+        EXPECT_EQ(CountIn(log.Text(), "The music \"" + piece.path + "\" cannot be played: " + piece.why), 1u)
+            << log.Text();
+        m_Player.Close();
+    }
+    EXPECT_EQ(m_Player.GetOpenCount(), opened);
+    EXPECT_TRUE(Plays(m_Piece));
 }
 
 TEST(MusicPlayerWithoutLibVlc, EveryCallDoesNothing)

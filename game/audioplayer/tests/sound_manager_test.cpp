@@ -1,6 +1,8 @@
 // The sound manager on OpenAL's null device: one source per path, volumes, the
 // release of stopped sounds, the formats of the buffers, and files with no samples.
+#include "LogCapture.h"
 #include "OpenAlEnvironment.h"
+#include "ScopedGameGate.h"
 #include "TestFolder.h"
 #include "VeltaneSoundManager.h"
 #include "WaitUntil.h"
@@ -9,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace ns_zarn {
 namespace {
@@ -156,6 +161,41 @@ TEST_F(SoundManagerTest, FilesWithoutSamplesMakeNoSource)
         EXPECT_EQ(m_Manager.GetSoundSource(path), nullptr) << path;
     }
     EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
+}
+
+// In a player the game's folder is served at the game's file gate: a sound whose file
+// leads out of it, or that is no regular file, is not read, and named with the reason.
+TEST_F(SoundManagerTest, SoundsTheGameGateRefusesAreNotReadAndNamed)
+{
+    test::LogCapture log("VeltaneAudioPlayer");
+    const test::ScopedGameGate gate({m_Folder.Path()});
+    const test::TestFolder outside;
+    const std::string inside = WriteTone("inside.wav");
+    ASSERT_TRUE(test::WriteWholeFile(outside / "home.wav", test::ReadWholeFile(inside)));
+    std::filesystem::create_symlink(outside / "home.wav", m_Folder / "linked-out.wav");
+    std::filesystem::create_symlink(inside, m_Folder / "linked-in.wav");
+    ASSERT_EQ(mkfifo((m_Folder / "pipe.wav").c_str(), 0600), 0);
+    struct Refused {
+        std::string path;
+        const char* why;
+    };
+    const Refused sounds[] = {
+        {m_Folder / "linked-out.wav", "it leads out of the folders it belongs to"},
+        {outside / "home.wav", "it leads out of the folders it belongs to"},
+        {m_Folder / "pipe.wav", "it is not a regular file"},
+        {m_Folder.Path(), "it is not a regular file"},
+        {m_Folder / "missing.wav", "it is missing"},
+    };
+    for (const Refused& sound : sounds) {
+        m_Manager.ZrPlaySound(sound.path, false);
+        EXPECT_EQ(m_Manager.GetSoundSource(sound.path), nullptr) << sound.path;
+        EXPECT_TRUE(log.Contains("The sound \"" + sound.path + "\" is not played: " + sound.why)) << log.Text();
+    }
+    EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
+    for (const std::string& path : {inside, m_Folder / "linked-in.wav"}) {
+        m_Manager.ZrPlaySound(path, false);
+        EXPECT_NE(m_Manager.GetSoundSource(path), nullptr) << path;
+    }
 }
 
 TEST_F(SoundManagerTest, TrailingPartOfASampleFrameIsDroppedAndTheRestPlays)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace ns_zarn {
 namespace {
 
@@ -132,6 +134,21 @@ TEST(WavFileRecorder, MissingFileFailsToOpenAndYieldsNoSamples)
     EXPECT_FALSE(reader.GetAudioData(view));
     EXPECT_EQ(view.Data(), nullptr);
     EXPECT_EQ(reader.GetAudioDataSize(), 0u);
+}
+
+// Not even where nothing confines the reads (the editor, a tool): a pipe would hold
+// the reader until a writer came, a folder or a device has no sound.
+TEST(WavFileRecorder, OnlyARegularFileOpens)
+{
+    test::TestFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const std::string& path : {folder / "pipe.wav", folder.Path(), std::string("/dev/zero")}) {
+        WavFileRecorder reader;
+        EXPECT_FALSE(reader.Open(path)) << path;
+        EXPECT_EQ(reader.GetOpenVerdict(), FILE_ACCESS::NOT_A_FILE) << path;
+        std::unique_ptr<char[]> data;
+        EXPECT_FALSE(reader.GetAudioDataBuffer(data));
+    }
 }
 
 TEST(WavFileRecorder, LongPathsOpen)

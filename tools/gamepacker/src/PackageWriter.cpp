@@ -67,21 +67,21 @@ bool GiveNewFolderMode(const fs::path& folder, std::string& error)
 
 // Takes the old package out of its name and puts the filled folder there, on a file
 // system that cannot swap two folders in one rename: the old one is renamed aside
-// (into a "replaced" folder, under the caller's lock) and put back when the new one
-// cannot take its place. A kill between the two renames leaves the name empty; the
-// next pack puts the old package back (PackingFolder). Answers where the old one went.
-bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const PackSeams& seams, fs::path& old,
-                         std::string& error)
+// into a "replaced" folder of this pack and put back when the new one cannot take its
+// place. A kill between the two renames leaves the name empty; the next pack puts the
+// old package back (PackFolder).
+bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const PackSeams& seams, std::string& error)
 {
+    PackFolder old;
     std::error_code failure;
-    // A directory renamed onto an empty one takes its place.
-    old = MakeTemporaryFolder(package.parent_path(), package.filename().string(), "replaced");
-    if (!old.empty())
-        fs::rename(package, old, failure);
-    if (old.empty() || failure) {
-        std::error_code ignored;
-        if (!old.empty())
-            fs::remove(old, ignored);
+    bool aside = old.Make(package.parent_path(), package.filename().string(), PACK_FOLDER_PURPOSE::REPLACED);
+    if (aside) {
+        // A folder renamed onto an empty one takes its place.
+        fs::rename(package, old.Package(), failure);
+        aside = !failure;
+    }
+    if (!aside) {
+        old.Remove();
         error = "cannot move the existing package " + package.string() + " aside";
         return false;
     }
@@ -89,18 +89,23 @@ bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const 
     fs::rename(filled, package, failure);
     if (failure) {
         error = "cannot rename the package into place at " + package.string() + ": " + failure.message();
-        std::error_code ignored;
-        fs::rename(old, package, ignored);
+        // Where the old package cannot go back, its folder stays for the next pack.
+        std::error_code back;
+        fs::rename(old.Package(), package, back);
+        if (!back)
+            old.Remove();
         return false;
     }
+    Reached(seams, PackMoment::IN_PLACE);
+    old.Remove();
     return true;
 }
 
 // Gives the filled folder the package's name. An old package is replaced only when
 // asked, by swapping the two folders in one rename, so that the name holds the old
-// package or the new one at every moment; the old one, then under the packing
-// folder's name, is removed under its lock, and a kill during the removal leaves a
-// leftover that the next pack removes.
+// package or the new one at every moment; the old one, then in the packing folder,
+// is removed with it by the caller, and a kill during the removal leaves a leftover
+// that the next pack removes.
 bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace, const PackSeams& seams,
                    std::string& error)
 {
@@ -118,20 +123,14 @@ bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace
         error = "a package already exists at " + package.string();
         return false;
     }
-    // Held from before the old package leaves its name until it is gone.
-    const FolderLock oldLock(package);
-    fs::path old = filled;
     if (seams.withoutSwap || renameat2(AT_FDCWD, filled.c_str(), AT_FDCWD, package.c_str(), RENAME_EXCHANGE) != 0) {
         if (!seams.withoutSwap && errno != EINVAL && errno != ENOSYS) {
             error = "cannot swap the package into place at " + package.string() + ": " + std::strerror(errno);
             return false;
         }
-        if (!ReplaceInTwoRenames(filled, package, seams, old, error))
-            return false;
+        return ReplaceInTwoRenames(filled, package, seams, error);
     }
     Reached(seams, PackMoment::IN_PLACE);
-    std::error_code ignored;
-    fs::remove_all(old, ignored);
     return true;
 }
 
@@ -145,19 +144,17 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
         error = "the destination folder " + destination.string() + " is missing";
         return false;
     }
-    PackingFolder packing;
-    if (!packing.Make(destination, contents.name)) {
+    PackFolder packing;
+    if (!packing.Make(destination, contents.name, PACK_FOLDER_PURPOSE::PACKING)) {
         error = "cannot write into the destination folder " + destination.string();
         return false;
     }
-    const fs::path& folder = packing.Path();
+    const fs::path folder = packing.Package();
     package = destination / contents.name;
     const bool written = FillPackage(contents, folder, error) && GiveNewFolderMode(folder, error) &&
                          MoveIntoPlace(folder, package, replace, seams, error);
-    if (!written) {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    // What is left there: a failed package, or the old one a swap took out of its name.
+    packing.Remove();
     return written;
 }
 

@@ -18,7 +18,7 @@ namespace ns_zarn {
 // package set aside first and put back if the new one cannot take its place; killed
 // between them, it leaves the name empty until the next pack puts the old one back.)
 // First the leftovers of killed packs in the destination are cleared (see
-// PackingFolder); apart from them, on failure nothing below the destination changes
+// PackFolder); apart from them, on failure nothing below the destination changes
 // and error says why. Answers the package's folder on success.
 // The moments of writing a package after which a kill leaves the destination changed,
 // in order (tests stop a pack at each, as a kill would).

@@ -1,7 +1,8 @@
-// Making a pack's temporary folders under their locks, and clearing the leftovers of killed packs.
+// Making a pack's temporary folders under their locks and marks, and clearing the leftovers of killed packs.
 #include "PackingFolder.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <regex>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ns_zarn {
@@ -18,60 +20,123 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const PACKING = "packing";
-const char* const REPLACED = "replaced";
+const char* const MARK = ".veltane-pack-mark";
+const char* const PACKAGE = "package";
+// Room for the mark of any game's name.
+constexpr size_t LONGEST_MARK = 4096;
 
-// A leftover's name: ".<game>.<purpose>-" and the six letters or digits that mkdtemp
-// puts for XXXXXX. Answers the game's name and whether it is an old package set aside.
-bool IsLeftover(const fs::directory_entry& entry, std::string& game, bool& oldPackage)
+const char* PurposeWord(PACK_FOLDER_PURPOSE purpose)
 {
-    static const std::regex name(std::string(R"(\.(.+)\.()") + PACKING + "|" + REPLACED + ")-[A-Za-z0-9]{6}");
-    std::error_code failure;
-    std::smatch parts;
-    const std::string filename = entry.path().filename().string();
-    if (entry.symlink_status(failure).type() != fs::file_type::directory || !std::regex_match(filename, parts, name))
+    return purpose == PACK_FOLDER_PURPOSE::PACKING ? "packing" : "replaced";
+}
+
+// The mark of a folder: what the packer made it for, and which folder it is (a copy of
+// the folder, or of its mark into another, is another folder).
+std::string MarkText(PACK_FOLDER_PURPOSE purpose, const struct stat& folder, const std::string& game)
+{
+    return std::string("VeltaneGamePacker ") + PurposeWord(purpose) + "\n" + std::to_string(folder.st_dev) + " " +
+           std::to_string(folder.st_ino) + "\n" + game;
+}
+
+bool WriteMark(int folder, PACK_FOLDER_PURPOSE purpose, const std::string& game)
+{
+    struct stat status {};
+    if (fstat(folder, &status) != 0)
         return false;
-    game = parts[1].str();
-    oldPackage = parts[2].str() == REPLACED;
+    const std::string text = MarkText(purpose, status, game);
+    const int mark = openat(folder, MARK, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (mark < 0)
+        return false;
+    const bool written = write(mark, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return close(mark) == 0 && written;
+}
+
+// What the mark in the open folder says, when it is the mark of this very folder.
+bool ReadMark(int folder, PACK_FOLDER_PURPOSE& purpose, std::string& game)
+{
+    const int mark = openat(folder, MARK, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (mark < 0)
+        return false;
+    struct stat status {};
+    struct stat markStatus {};
+    char bytes[LONGEST_MARK + 1];
+    ssize_t size = -1;
+    if (fstat(folder, &status) == 0 && fstat(mark, &markStatus) == 0 && S_ISREG(markStatus.st_mode))
+        size = read(mark, bytes, sizeof bytes);
+    close(mark);
+    if (size <= 0 || static_cast<size_t>(size) > LONGEST_MARK)
+        return false;
+    const std::string text(bytes, static_cast<size_t>(size));
+    for (const PACK_FOLDER_PURPOSE candidate : {PACK_FOLDER_PURPOSE::PACKING, PACK_FOLDER_PURPOSE::REPLACED}) {
+        const std::string head = MarkText(candidate, status, std::string());
+        if (text.compare(0, head.size(), head) == 0) {
+            purpose = candidate;
+            game = text.substr(head.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+// A name a package can take in the destination.
+bool IsPackageName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.size() <= NAME_MAX &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
+// A name of the packer's temporary folders (".veltane-<purpose>-" and the six letters
+// or digits that mkdtemp puts for XXXXXX), with the purpose it names.
+bool IsTemporaryName(const std::string& name, PACK_FOLDER_PURPOSE& purpose)
+{
+    static const std::regex pattern(R"(\.veltane-(packing|replaced)-[A-Za-z0-9]{6})");
+    std::smatch parts;
+    if (!std::regex_match(name, parts, pattern))
+        return false;
+    purpose = parts[1].str() == "packing" ? PACK_FOLDER_PURPOSE::PACKING : PACK_FOLDER_PURPOSE::REPLACED;
     return true;
 }
 
-// Clears the leftovers whose lock can be taken: no running pack holds them. An old
-// package set aside goes back under its name when that is free; anything else is
-// removed. A folder that cannot be removed stays for a later pack to try again.
+// Removes a temporary folder's package, then the folder with its mark. A folder that
+// cannot be removed stays for a later pack to try again.
+void RemoveTemporaryFolder(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::remove_all(folder / PACKAGE, ignored);
+    fs::remove_all(folder, ignored);
+}
+
+// Clears the leftovers of killed packs: the temporary folders with their own mark
+// whose lock can be taken, as no running pack holds them. An old package set aside
+// goes back under its name when that is free; anything else is removed.
 void ClearLeftovers(const fs::path& destination)
 {
     struct Leftover {
         fs::path folder;
-        std::string game;
-        bool oldPackage;
+        PACK_FOLDER_PURPOSE purpose;
     };
     std::vector<Leftover> leftovers;
     std::error_code failure;
     for (fs::directory_iterator it(destination, failure), end; !failure && it != end; it.increment(failure)) {
-        Leftover leftover{it->path(), std::string(), false};
-        if (IsLeftover(*it, leftover.game, leftover.oldPackage))
+        Leftover leftover{it->path(), PACK_FOLDER_PURPOSE::PACKING};
+        std::error_code ignored;
+        if (IsTemporaryName(leftover.folder.filename().string(), leftover.purpose) &&
+            it->symlink_status(ignored).type() == fs::file_type::directory)
             leftovers.push_back(leftover);
     }
     for (const Leftover& leftover : leftovers) {
         const FolderLock lock(leftover.folder);
-        if (!lock.Held())
+        PACK_FOLDER_PURPOSE marked = PACK_FOLDER_PURPOSE::PACKING;
+        std::string game;
+        if (!lock.Held() || !ReadMark(lock.Descriptor(), marked, game) || marked != leftover.purpose)
             continue;
-        if (leftover.oldPackage && leftover.game != "." && leftover.game != ".." &&
-            RenameWithoutReplacing(leftover.folder, destination / leftover.game) == 0)
-            continue;
-        std::error_code ignored;
-        fs::remove_all(leftover.folder, ignored);
+        if (marked == PACK_FOLDER_PURPOSE::REPLACED && IsPackageName(game))
+            RenameWithoutReplacing(leftover.folder / PACKAGE, destination / game);
+        RemoveTemporaryFolder(leftover.folder);
     }
 }
 
 } // namespace
-
-fs::path MakeTemporaryFolder(const fs::path& destination, const std::string& name, const char* purpose)
-{
-    std::string pattern = (destination / ("." + name + "." + purpose + "-XXXXXX")).string();
-    return mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-}
 
 int RenameWithoutReplacing(const fs::path& from, const fs::path& to)
 {
@@ -97,21 +162,40 @@ FolderLock::~FolderLock()
         close(m_Descriptor);
 }
 
-bool PackingFolder::Make(const fs::path& destination, const std::string& name)
+bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose)
 {
     // The destination's own lock is held from the clearing of leftovers until this
-    // pack's folder is locked: no other pack takes the new folder, not yet locked, for
-    // a leftover. The destination may be given through a link. Where locks cannot be
-    // taken (some network file systems), nothing is cleared.
+    // pack's folder is locked and marked: no other pack takes the new folder, not yet
+    // locked or marked, for a leftover. The destination may be given through a link.
+    // Where locks cannot be taken (some network file systems), nothing is cleared.
     const int destinationLock = open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (destinationLock >= 0 && flock(destinationLock, LOCK_EX) == 0)
+    if (destinationLock >= 0 && flock(destinationLock, LOCK_EX) == 0 && purpose == PACK_FOLDER_PURPOSE::PACKING)
         ClearLeftovers(destination);
-    m_Path = MakeTemporaryFolder(destination, name, PACKING);
-    if (!m_Path.empty())
+    // A short name of its own, whatever the length of the game's.
+    std::string pattern = (destination / (std::string(".veltane-") + PurposeWord(purpose) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+        m_Path = pattern;
         m_Lock.emplace(m_Path);
+        const int folder = m_Lock->Descriptor();
+        if (folder < 0 || !WriteMark(folder, purpose, game) || mkdirat(folder, PACKAGE, 0700) != 0) {
+            std::error_code ignored;
+            fs::remove_all(m_Path, ignored);
+            m_Lock.reset();
+            m_Path.clear();
+        }
+    }
     if (destinationLock >= 0)
         close(destinationLock);
     return !m_Path.empty();
+}
+
+void PackFolder::Remove()
+{
+    if (m_Path.empty())
+        return;
+    RemoveTemporaryFolder(m_Path);
+    m_Lock.reset();
+    m_Path.clear();
 }
 
 } // namespace ns_zarn

@@ -7,16 +7,17 @@
 
 namespace ns_zarn {
 
-// A pack's temporary folders in a destination are named destination/.<name>.<purpose>-XXXXXX:
+// A pack's temporary folders in a destination are named destination/.veltane-<purpose>-XXXXXX:
 // "packing" for the package being written, "replaced" for an old package moved aside
-// on a file system that cannot swap two folders in one rename. A running pack holds a
-// lock (flock) on each of its own; another pack tells them so from the leftovers of a
-// killed pack, whose locks went with its process.
+// on a file system that cannot swap two folders in one rename. Each holds the folder
+// "package" and the packer's mark (the file ".veltane-pack-mark": the purpose, the
+// game's name and the folder's own device and inode numbers), written before anything
+// else. A running pack holds a lock (flock) on each of its own; another pack tells
+// them so from the leftovers of a killed pack, whose locks went with its process. A
+// folder without the mark of its own identity, whatever its name, was not made by
+// the packer: a user's folder, a copy, a package.
 
-// A fresh, empty folder destination/.<name>.<purpose>-XXXXXX, for its owner alone;
-// empty when it cannot be made.
-std::filesystem::path MakeTemporaryFolder(const std::filesystem::path& destination, const std::string& name,
-                                          const char* purpose);
+enum class PACK_FOLDER_PURPOSE { PACKING, REPLACED };
 
 // Renames from to to unless an entry stands under to, in one rename where the file
 // system can refuse that itself (a file system that cannot is looked at just before).
@@ -36,27 +37,34 @@ public:
 
     // Whether the lock was taken: false also when another process holds it.
     bool Held() const { return m_Held; }
+    // The open folder, -1 when it could not be opened.
+    int Descriptor() const { return m_Descriptor; }
 
 private:
     bool m_Held = false;
     int m_Descriptor = -1;
 };
 
-// The folder destination/.<name>.packing-XXXXXX that a pack fills before it takes the
-// package's name, locked while this object lives, across the rename.
-class PackingFolder {
+// One of this pack's temporary folders, locked while this object lives; it stays
+// where it is when the object goes (a kill leaves it so), until Remove.
+class PackFolder {
 public:
-    PackingFolder() = default;
-    PackingFolder(const PackingFolder&) = delete;
-    PackingFolder& operator=(const PackingFolder&) = delete;
+    PackFolder() = default;
+    PackFolder(const PackFolder&) = delete;
+    PackFolder& operator=(const PackFolder&) = delete;
 
-    // Clears the destination of the leftovers of killed packs, of any game, that no
-    // running pack holds: a "replaced" folder whose package's name is free takes that
-    // name back (it is the only copy of that package), every other leftover is
-    // removed. Then makes and locks this pack's own folder. False when it cannot be
-    // made.
-    bool Make(const std::filesystem::path& destination, const std::string& name);
+    // Makes, locks and marks a fresh folder for the game's pack in the destination,
+    // with an empty "package" folder for its owner alone, under the destination's
+    // lock. A packing folder is made once the destination is cleared of the leftovers
+    // of killed packs, of any game, that no running pack holds: a "replaced" folder
+    // whose package's name is free gives its package that name back (the only copy of
+    // that package), every other leftover is removed. False when it cannot be made.
+    bool Make(const std::filesystem::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose);
     const std::filesystem::path& Path() const { return m_Path; }
+    std::filesystem::path Package() const { return m_Path / "package"; }
+    // Removes the folder, its package first and its mark last, so that a kill on the
+    // way leaves a leftover the next pack still knows.
+    void Remove();
 
 private:
     std::filesystem::path m_Path;

@@ -3,6 +3,7 @@
 // destination exactly as it was, links, which it never follows, and the leftovers of
 // killed packs.
 
+#include "PackingFolder.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -99,9 +101,30 @@ protected:
     PackResult PackInto(const std::string& destination, const std::string& resources = "1",
                         const std::string& replace = "1") const
     {
+        return Run(Json().string(), destination, resources, replace);
+    }
+
+    // Packs the documents of the game of another "json" folder.
+    PackResult PackJson(const std::string& json) const { return Run(json, Destination().string(), "0", "1"); }
+
+    // A temporary folder of a pack for the game, made and marked by the packer, with a
+    // file in its package; it is a leftover of a killed pack once killed lets it go.
+    fs::path Leftover(std::vector<std::unique_ptr<PackFolder>>& killed, const std::string& game,
+                      PACK_FOLDER_PURPOSE purpose) const
+    {
+        killed.push_back(std::make_unique<PackFolder>());
+        EXPECT_TRUE(killed.back()->Make(Destination(), game, purpose));
+        fs::create_directories(killed.back()->Package() / "mesh");
+        EXPECT_TRUE(Write(killed.back()->Package() / "mesh" / "large.mesh", "half a copy"));
+        return killed.back()->Path();
+    }
+
+    PackResult Run(const std::string& json, const std::string& destination, const std::string& resources,
+                   const std::string& replace) const
+    {
         ProgramLaunch launch;
         launch.program = QString::fromStdString(kPacker);
-        for (const std::string& argument : {Editor().string(), Json().string(), destination, resources, replace})
+        for (const std::string& argument : {Editor().string(), json, destination, resources, replace})
             launch.arguments << QString::fromStdString(argument);
         launch.outputFile = QString::fromStdString(m_Outputs / "output.txt");
         launch.errorFile = QString::fromStdString(m_Outputs / "errors.txt");
@@ -491,39 +514,47 @@ TEST_F(PackerLinks, ANamedResourceLinkedInsideTheFoldersIsPackedAsItsFile)
     EXPECT_EQ(Read(package / "ground.mesh"), Read(Project() / "textures" / "ground.mesh"));
 }
 
-// A killed pack leaves its temporary folders behind. The next pack into the destination
-// removes every folder of their patterns that no running pack holds (each holds a lock
-// on its own), whatever game it was for, and nothing else.
+// A killed pack leaves its temporary folders behind, each with the packer's mark of
+// its own identity. The next pack into the destination removes every such folder that
+// no running pack holds (each holds a lock on its own), whatever game it was for, and
+// nothing else: not a folder of the user's, a copy or a package, whatever its name.
 TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
 {
     fs::create_directories(Destination() / "Meadow");
-    const std::vector<std::string> leftovers = {".Harbour.packing-a1B2c3", ".Meadow.walk.packing-Zz9Yy8",
-                                                ".Meadow.replaced-a1B2c3"};
-    const std::vector<std::string> others = {"Harbour.packing-a1B2c3", ".Harbour.packing-a1B2c3.old",
-                                             ".Harbour.packing-ab", ".Harbour.replaced-ab"};
-    for (const std::vector<std::string>* names : {&leftovers, &others})
-        for (const std::string& name : *names) {
-            fs::create_directories(Destination() / name / "mesh");
-            ASSERT_TRUE(Write(Destination() / name / "mesh" / "large.mesh", "half a copy"));
-        }
-    const fs::path linked = Link(Keys(), Destination() / ".Harbour.packing-LiNk12");
+    std::vector<std::unique_ptr<PackFolder>> killed;
+    const std::vector<fs::path> leftovers = {
+        Leftover(killed, "Harbour", PACK_FOLDER_PURPOSE::PACKING),
+        Leftover(killed, "Meadow.walk", PACK_FOLDER_PURPOSE::PACKING),
+        // Its game's name is taken again: the old package is not wanted back.
+        Leftover(killed, "Meadow", PACK_FOLDER_PURPOSE::REPLACED),
+    };
+    // Folders of the patterns of temporary folders that the packer did not make.
+    const std::vector<std::string> others = {".Photos.packing-abc123",  ".notes.replaced-2024ab",
+                                             ".veltane-packing-a1B2c3", ".veltane-replaced-a1B2c3",
+                                             "veltane-packing-a1B2c3",  ".veltane-packing-ab"};
+    for (const std::string& name : others) {
+        fs::create_directories(Destination() / name / "mesh");
+        ASSERT_TRUE(Write(Destination() / name / "mesh" / "large.mesh", "the user's own"));
+    }
+    // A copy of a leftover, its mark with it, is another folder.
+    fs::copy(leftovers.front(), Destination() / ".veltane-packing-CoPy12", fs::copy_options::recursive);
+    const fs::path linked = Link(Keys(), Destination() / ".veltane-packing-LiNk12");
     // A pack still running into the same destination holds its folder's lock.
-    const fs::path running = Destination() / ".Harbour.packing-RuNnIn";
-    fs::create_directories(running / "json");
-    const int lock = open(running.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(lock, 0);
-    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    PackFolder running;
+    ASSERT_TRUE(running.Make(Destination(), "Harbour", PACK_FOLDER_PURPOSE::PACKING));
+    killed.clear();
 
     const PackResult result = Pack();
-    close(lock);
 
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
-    for (const std::string& name : leftovers)
-        EXPECT_FALSE(fs::exists(Destination() / name)) << name;
+    for (const fs::path& leftover : leftovers)
+        EXPECT_FALSE(fs::exists(leftover)) << leftover;
     for (const std::string& name : others)
-        EXPECT_EQ(Read(Destination() / name / "mesh" / "large.mesh"), "half a copy") << name;
-    EXPECT_TRUE(fs::is_directory(running / "json"));
+        EXPECT_EQ(Read(Destination() / name / "mesh" / "large.mesh"), "the user's own") << name;
+    EXPECT_FALSE(fs::exists(Destination() / "notes"));
+    EXPECT_EQ(Read(Destination() / ".veltane-packing-CoPy12" / "package" / "mesh" / "large.mesh"), "half a copy");
+    EXPECT_TRUE(fs::is_directory(running.Package()));
     EXPECT_TRUE(fs::is_symlink(linked));
     EXPECT_EQ(Read(Keys() / "id_rsa"), kSecret);
 }
@@ -570,18 +601,19 @@ TEST_F(PackerLinks, APackWhoseWatcherIsGoneGoesOn)
 // whose name is taken again is removed.
 TEST_F(GamePacker, AnOldPackageSetAsideByAKilledPackTakesItsNameBack)
 {
-    for (const char* folder : {".Harbour.replaced-a1B2c3", ".Meadow.replaced-Zz9Yy8", "Meadow"})
-        fs::create_directories(Destination() / folder);
-    ASSERT_TRUE(Write(Destination() / ".Harbour.replaced-a1B2c3" / "old.txt", "an older package"));
-    ASSERT_TRUE(Write(Destination() / ".Meadow.replaced-Zz9Yy8" / "old.txt", "an older meadow"));
+    fs::create_directories(Destination() / "Meadow");
     ASSERT_TRUE(Write(Destination() / "Meadow" / "new.txt", "the meadow packed since"));
+    std::vector<std::unique_ptr<PackFolder>> killed;
+    Leftover(killed, "Harbour", PACK_FOLDER_PURPOSE::REPLACED);
+    Leftover(killed, "Meadow", PACK_FOLDER_PURPOSE::REPLACED);
+    killed.clear();
 
     const PackResult kept = Pack("1", "0");
 
     EXPECT_EQ(kept.exitStatus, 1);
     EXPECT_NE(kept.errors.find("a package already exists"), std::string::npos) << kept.errors;
     EXPECT_EQ(FilesBelow(Destination()),
-              (std::map<std::string, std::string>{{"Harbour/old.txt", "an older package"},
+              (std::map<std::string, std::string>{{"Harbour/mesh/large.mesh", "half a copy"},
                                                   {"Meadow/new.txt", "the meadow packed since"},
                                                   {"keep.txt", "the user's own file"}}));
     EXPECT_EQ(EntriesIn(Destination()), 3);
@@ -591,8 +623,9 @@ TEST_F(GamePacker, AnOldPackageSetAsideByAKilledPackTakesItsNameBack)
 // folder the user chose.
 TEST_F(PackerLinks, RemovesTheLeftoversOfADestinationGivenThroughALink)
 {
-    const fs::path leftover = Destination() / ".Harbour.packing-a1B2c3";
-    fs::create_directories(leftover / "json");
+    std::vector<std::unique_ptr<PackFolder>> killed;
+    const fs::path leftover = Leftover(killed, "Harbour", PACK_FOLDER_PURPOSE::PACKING);
+    killed.clear();
     const fs::path linked = Link(Destination(), fs::path(m_Outside.Path()) / "packages");
 
     const PackResult result = PackInto(linked.string());
@@ -600,6 +633,29 @@ TEST_F(PackerLinks, RemovesTheLeftoversOfADestinationGivenThroughALink)
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
     EXPECT_FALSE(fs::exists(leftover));
+}
+
+// A game's name may be as long as a file name can be, or look like the name of a
+// temporary folder: its package is made, and stays through the packs that follow.
+TEST_F(GamePacker, GamesOfAnyNamePackAndTheirPackagesStay)
+{
+    const std::vector<std::string> names = {std::string(250, 'G'),     std::string(255, 'g'),
+                                            ".veltane-packing-Ab12Cd", ".veltane-replaced-Ab12Cd",
+                                            ".Old.packing-abc123",     ".Old.replaced-abc123"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size() > 40 ? std::to_string(name.size()) + " bytes" : name);
+        const fs::path json = fs::path(m_Game.Path()) / name / "json";
+        fs::create_directories(json.parent_path());
+        fs::copy(Json(), json, fs::copy_options::recursive);
+        const PackResult result = PackJson(json.string());
+        ASSERT_EQ(result.exitStatus, 0) << result.errors;
+        EXPECT_EQ(Read(Destination() / name / "json" / "4.json"), Read(Json() / "4.json"));
+    }
+    const PackResult harbour = Pack();
+    ASSERT_EQ(harbour.exitStatus, 0) << harbour.errors;
+    for (const std::string& name : names)
+        EXPECT_EQ(Read(Destination() / name / "json" / "4.json"), Read(Json() / "4.json")) << name.size();
+    EXPECT_EQ(EntriesIn(Destination()), static_cast<long>(names.size()) + 2);
 }
 
 // The package's folder has the mode the packer's umask gives a new folder: other
