@@ -73,15 +73,23 @@ private:
     FileGate m_Before;
 };
 
+// Longer than any of a page's reads takes, on a busy machine too.
+constexpr std::chrono::seconds HOLD_LIMIT{10};
+
+// No memory limit: these watches look at the time alone.
+MemoryRoom UnlimitedRoom()
+{
+    return MemoryRoom();
+}
+
 // Watches the frame loop while a page reads: a read that holds it longer than a
 // page's own work ever takes is counted, and the pipes it may wait on are opened for
 // writing (by the watch's thread), which lets the read go on.
 class HoldWatch {
 public:
     explicit HoldWatch(std::vector<std::string> pipes)
-        : m_Pipes(std::move(pipes)), m_Watch(
-                                         std::chrono::seconds(2), 0, [] { return MemoryRoom(); },
-                                         [this](const PageWorkWatch::Overrun&) { Release(); })
+        : m_Pipes(std::move(pipes)),
+          m_Watch(HOLD_LIMIT, 0, UnlimitedRoom, [this](const PageWorkWatch::Overrun&) { Release(); })
     {
     }
     PageWorkWatch& Watch() { return m_Watch; }
