@@ -1,13 +1,13 @@
 // The game player's set-up, frame loop and shut-down.
 #include "GamePlayer.h"
 
+#include "FileGate.h"
 #include "GameInput.h"
 #include "GameRootLog.h"
 #include "GameScriptHost.h"
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
 #include "GameWindow.h"
-#include "gameshared/GamePageFolder.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
@@ -157,7 +157,7 @@ void GamePlayer::OpenWindow()
     // A page that holds the frame loop for good, or takes its memory, ends the program.
     WatchPageWork(GAME_ROOT_LOGGER);
     // The game's pages read only below their own folder and the game's data root.
-    SetGamePageFolder(m_Arguments.dataRoot);
+    FileGate::Game().Serve(m_Arguments.dataRoot);
 }
 
 void GamePlayer::StartGraphics()

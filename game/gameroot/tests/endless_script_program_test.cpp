@@ -165,7 +165,7 @@ TEST(EndlessScriptProgramTest, APageThatTakesMemoryWithoutEndEndsTheProgramWithT
     const FixtureGameEnd end = PlayFixtureGame({{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", hoardingPage}},
                                                limitAndTell, {"JSC_dumpOptions=2"});
     EXPECT_EQ(end.exitCode, ns_zarn::PAGE_WORK_EXIT_CODE) << "not a crash: " << end.output;
-    const std::string reason = "A page has taken the program's memory to within";
+    const std::string reason = "The program's memory came within";
     EXPECT_NE(end.playerLog.find(reason), std::string::npos) << end.playerLog;
     EXPECT_NE(end.playerLog.find("of the address-space limit"), std::string::npos) << end.playerLog;
     // Its helper and compiler threads, started the first time a page needs them, took

@@ -1,49 +1,40 @@
-// The pages' loads judged by where they really lead; refused ones fail at once.
+// The pages' loads judged by the game's file gate; refused ones fail at once.
 #include "gameshared/GameUIPageAccess.h"
 
 #include "GameSharedLog.h"
-#include "gameshared/GamePageFolder.h"
+#include "gameshared/PageWorkWatch.h"
 
 #include <QMetaObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QStringList>
 #include <QUrl>
 
-#include <system_error>
+#include <filesystem>
 
 namespace ns_zarn {
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // Refusals logged by one page, at most: a page that asks for ever new addresses
 // neither fills the log nor keeps their names without end.
 constexpr int MAX_LOGGED_REFUSALS = 100;
-// As much of a refused address as its log line shows.
-constexpr int MAX_LOGGED_ADDRESS = 300;
+// As much of an address as a log line or a reason shows.
+constexpr int MAX_SHOWN_ADDRESS = 300;
 
-fs::path& ProcessGameFolder()
+// The address as the log shows it: without what a page may have put in it to send.
+QString Shown(const QUrl& address)
 {
-    static fs::path folder;
-    return folder;
+    return address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toString()
+        .left(MAX_SHOWN_ADDRESS);
 }
 
-// Where the path really leads, as far as it exists; empty when that cannot be told.
-fs::path Resolved(const fs::path& path)
+// A file of this machine: a file address without a host (one with a host is a
+// network address).
+bool IsLocalFile(const QUrl& address)
 {
-    std::error_code failure;
-    fs::path resolved = fs::weakly_canonical(fs::absolute(path, failure), failure);
-    return failure ? fs::path() : resolved;
-}
-
-// A resolved path below a resolved folder, or the folder itself.
-bool Within(const fs::path& resolved, const fs::path& folder)
-{
-    if (resolved.empty() || folder.empty())
-        return false;
-    const fs::path relative = resolved.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != "..";
+    return address.isLocalFile() && address.host().isEmpty();
 }
 
 // A request that failed before it began: finished at once (a synchronous request
@@ -78,64 +69,49 @@ protected:
 
 } // namespace
 
-void SetGamePageFolder(const std::string& folder)
-{
-    ProcessGameFolder() = folder.empty() ? fs::path() : fs::path(folder);
-}
-
-fs::path GamePageFolder()
-{
-    return ProcessGameFolder();
-}
-
-GameUIPageAccess::GameUIPageAccess(const fs::path& gameFolder, QObject* parent)
-    : QNetworkAccessManager(parent), m_GameFolder(gameFolder.empty() ? fs::path() : Resolved(gameFolder))
-{
-}
+GameUIPageAccess::GameUIPageAccess(QObject* parent) : QNetworkAccessManager(parent), m_Gate(FileGate::Game()) {}
 
 void GameUIPageAccess::SetHostPage(const QUrl& address)
 {
+    m_Gate = FileGate::Game();
     // The folder the page is loaded from as the host named it: a page that is a link
     // to a file elsewhere is judged by where it leads, like everything it loads.
-    m_PageFolder =
-        address.isLocalFile() ? Resolved(fs::path(address.toLocalFile().toStdString()).parent_path()) : fs::path();
+    if (IsLocalFile(address))
+        m_Gate.Serve(std::filesystem::path(address.toLocalFile().toStdString()).parent_path().string());
 }
 
-bool GameUIPageAccess::Allows(const QUrl& address) const
+FILE_ACCESS GameUIPageAccess::Judge(const QUrl& address) const
 {
     const QString scheme = address.scheme();
     if (scheme == QLatin1String("data") || scheme == QLatin1String("about"))
-        return true;
-    return scheme == QLatin1String("file") && AllowsFile(address);
-}
-
-bool GameUIPageAccess::AllowsFile(const QUrl& address) const
-{
-    // A file named with a machine is a network address.
-    if (!address.host().isEmpty())
-        return false;
+        return FILE_ACCESS::ALLOWED;
     const QString path = address.toLocalFile();
-    if (path.isEmpty())
-        return false;
-    const fs::path resolved = Resolved(fs::path(path.toStdString()));
-    return Within(resolved, m_PageFolder) || Within(resolved, m_GameFolder);
+    // A gate that serves no folder confines nothing: with neither a host page nor a
+    // game's folder there is no file a page may read.
+    if (!IsLocalFile(address) || path.isEmpty() || !m_Gate.Confines())
+        return FILE_ACCESS::OUTSIDE;
+    return m_Gate.JudgeRead(path.toStdString());
 }
 
 QNetworkReply* GameUIPageAccess::createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data)
 {
-    if (Allows(request.url()))
+    const QUrl& address = request.url();
+    const FILE_ACCESS verdict = Judge(address);
+    // A missing file fails in Qt's own way, as it always has, without a word.
+    if (verdict == FILE_ACCESS::ALLOWED || verdict == FILE_ACCESS::MISSING) {
+        // Qt opens a file as the request is made.
+        const PageWork load(PAGE_WORK::LOAD, Shown(address).toStdString());
         return QNetworkAccessManager::createRequest(operation, request, data);
-    LogRefusal(request.url());
+    }
+    LogRefusal(address, verdict);
     return new RefusedReply(operation, request, this);
 }
 
-void GameUIPageAccess::LogRefusal(const QUrl& address)
+void GameUIPageAccess::LogRefusal(const QUrl& address, FILE_ACCESS verdict)
 {
     if (m_Logged.size() > MAX_LOGGED_REFUSALS)
         return;
-    const QString shown = address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)
-                              .toString()
-                              .left(MAX_LOGGED_ADDRESS);
+    const QString shown = Shown(address);
     if (m_Logged.contains(shown))
         return;
     m_Logged.insert(shown);
@@ -146,14 +122,23 @@ void GameUIPageAccess::LogRefusal(const QUrl& address)
                             MAX_LOGGED_REFUSALS);
         return;
     }
-    if (address.isLocalFile() && address.host().isEmpty())
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
-                            "A page's load of %s is refused: a game's pages read only below their own folder (%s) "
-                            "and the game's folder (%s)",
-                            shown.toStdString().c_str(), m_PageFolder.string().c_str(), m_GameFolder.string().c_str());
-    else
+    const std::string named = shown.toStdString();
+    if (!IsLocalFile(address)) {
         VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: a game's pages reach no network",
-                            shown.toStdString().c_str());
+                            named.c_str());
+    } else if (verdict == FILE_ACCESS::OUTSIDE) {
+        QStringList folders;
+        for (const std::filesystem::path& folder : m_Gate.ServedFolders())
+            folders << QString::fromStdString(folder.string());
+        const std::string served = folders.join(QStringLiteral(", ")).toStdString();
+        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
+                            "A page's load of %s is refused: a game's pages read only below their own folder and "
+                            "the game's folders (%s)",
+                            named.c_str(), served.c_str());
+    } else {
+        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: %s", named.c_str(),
+                            FileGate::Describe(verdict));
+    }
 }
 
 } // namespace ns_zarn

@@ -2,8 +2,8 @@
 // the game's files to load.
 #include "gameshared/GameUIWebPage.h"
 
-#include "gameshared/GamePageFolder.h"
 #include "gameshared/GameUIPageAccess.h"
+#include "gameshared/PageWorkWatch.h"
 
 #include <QPalette>
 #include <QUrl>
@@ -39,12 +39,22 @@ const std::pair<QWebSettings::WebAttribute, bool> PAGE_SETTINGS[] = {
 
 // What Qt WebKit does past the access manager and the settings: web sockets are
 // opened by Qt WebKit itself (and workers would open them in a scope of their own),
-// and a database, whatever the settings say, is written into the working folder.
-const char* const REMOVE_UNGUARDED = "delete window.WebSocket; delete window.Worker; delete window.openDatabase;";
+// a database, whatever the settings say, is written into the working folder, and an
+// object address ("blob:") is loaded by Qt WebKit itself. Without the addresses no
+// blob can be loaded; the blobs themselves stay, read by FileReader.
+const char* const REMOVE_UNGUARDED =
+    "delete window.WebSocket; delete window.Worker; delete window.openDatabase;"
+    "delete window.URL.createObjectURL; delete window.URL.revokeObjectURL;"
+    "delete window.webkitURL.createObjectURL; delete window.webkitURL.revokeObjectURL;";
 
 } // namespace
 
-GameUIWebPage::GameUIWebPage() : m_Access(new GameUIPageAccess(GamePageFolder(), this))
+PageStartRoomCheck::PageStartRoomCheck()
+{
+    CheckRoomForPageStart();
+}
+
+GameUIWebPage::GameUIWebPage() : m_Access(new GameUIPageAccess(this))
 {
     QPalette transparent = palette();
     transparent.setBrush(QPalette::Base, Qt::transparent);

@@ -2,8 +2,8 @@
 #include "TestPlayer.h"
 
 #include "CollisionTriggerListener.h"
+#include "FileGate.h"
 #include "gameshared/GameOverlay.h"
-#include "gameshared/GamePageFolder.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
@@ -134,7 +134,7 @@ bool TestPlayer::Startup()
     // A page that holds the frame loop for good, or takes its memory, ends the program.
     WatchPageWork(TEST_PLAYER_LOGGER);
     // The demo's pages read only below their own folder and the demo's page folder.
-    SetGamePageFolder(context.programFolder + "/" + DEMO_PAGE_FOLDER);
+    FileGate::Game().Serve(context.programFolder + "/" + DEMO_PAGE_FOLDER);
     m_View = std::make_unique<TestCEF>(m_Flags, m_Infos);
     if (m_View->StartCef())
         m_View->CreateBrowser();

@@ -1,16 +1,24 @@
-// What a game's pages may reach: the files below their own folder and the game's
-// folder, judged by where they really lead; nothing of the network, by any way a
-// page has; nothing kept on disk.
+// What a game's pages may reach: the regular files below their own folder and the
+// game's folders, judged by where they really lead; nothing of the network, by any way
+// a page has; no object addresses; nothing kept on disk.
+#include "FileGate.h"
 #include "GameUIPageFixture.h"
 #include "LogCapture.h"
-#include "gameshared/GamePageFolder.h"
+#include "gameshared/PageWorkWatch.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -50,13 +58,57 @@ private:
     std::string m_Received;
 };
 
-// The game's folder for the pages made while it lives.
-class GameFolder {
+// The game's folders, as a player serves them, for the pages made while it lives.
+class GameFolders {
 public:
-    explicit GameFolder(const std::string& folder) { SetGamePageFolder(folder); }
-    ~GameFolder() { SetGamePageFolder(std::string()); }
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
+    explicit GameFolders(const std::vector<std::string>& folders) : m_Before(FileGate::Game())
+    {
+        FileGate::Game() = FileGate(folders);
+    }
+    ~GameFolders() { FileGate::Game() = m_Before; }
+    GameFolders(const GameFolders&) = delete;
+    GameFolders& operator=(const GameFolders&) = delete;
+
+private:
+    FileGate m_Before;
+};
+
+// Longer than any of a page's reads takes, on a busy machine too.
+constexpr std::chrono::seconds HOLD_LIMIT{10};
+
+// No memory limit: these watches look at the time alone.
+MemoryRoom UnlimitedRoom()
+{
+    return MemoryRoom();
+}
+
+// Watches the frame loop while a page reads: a read that holds it longer than a
+// page's own work ever takes is counted, and the pipes it may wait on are opened for
+// writing (by the watch's thread), which lets the read go on.
+class HoldWatch {
+public:
+    explicit HoldWatch(std::vector<std::string> pipes)
+        : m_Pipes(std::move(pipes)),
+          m_Watch(HOLD_LIMIT, 0, UnlimitedRoom, [this](const PageWorkWatch::Overrun&) { Release(); })
+    {
+    }
+    PageWorkWatch& Watch() { return m_Watch; }
+    int Holds() const { return m_Holds; }
+
+private:
+    void Release()
+    {
+        ++m_Holds;
+        for (const std::string& pipe : m_Pipes) {
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0)
+                ::close(writer);
+        }
+    }
+
+    const std::vector<std::string> m_Pipes;
+    std::atomic<int> m_Holds{0};
+    PageWorkWatch m_Watch; // last: its thread reports into the members above
 };
 
 size_t Count(const std::string& text, const std::string& part)
@@ -71,7 +123,7 @@ size_t Count(const std::string& text, const std::string& part)
 
 using GameUIPageAccessTest = GameUIPageTest;
 
-TEST_F(GameUIPageAccessTest, APageReadsOnlyBelowItsOwnFolderAndTheGamesFolder)
+TEST_F(GameUIPageAccessTest, APageReadsOnlyRegularFilesBelowItsOwnFolderAndTheGamesFolders)
 {
     namespace fs = std::filesystem;
     fs::create_directories(folder / "pages/sub");
@@ -81,40 +133,123 @@ TEST_F(GameUIPageAccessTest, APageReadsOnlyBelowItsOwnFolderAndTheGamesFolder)
     ASSERT_TRUE(WriteWholeFile(folder / "pages/sub/below.txt", "below"));
     ASSERT_TRUE(WriteWholeFile(folder / "game/data.txt", "game"));
     ASSERT_TRUE(WriteWholeFile(folder / "outside/secret.txt", "secret"));
+    fs::create_symlink("sub/below.txt", folder / "pages/inner.txt");
     fs::create_symlink("../outside/secret.txt", folder / "pages/link.txt");
     fs::create_symlink("../outside", folder / "pages/linked");
     fs::create_symlink("../outside/secret.txt", folder / "game/link.txt");
-    // The player names the game's folder before it makes its page.
+    fs::create_symlink("/dev/zero", folder / "pages/zero");
+    ASSERT_EQ(::mkfifo((folder / "pages/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "game/pipe").c_str(), 0600), 0);
+    // A game's folder that is the system's devices: what lies in it is still no file.
+    fs::create_symlink("/dev", folder / "devices");
+    // The player serves the game's folders before it makes its page.
     ui.Shutdown();
-    const GameFolder game(folder / "game");
+    const GameFolders game({folder / "game", folder / "devices"});
     ui.Startup(&view);
     ASSERT_TRUE(LoadPage("<script>" + READ + "</script>", "pages/page.html"));
 
-    const std::string gameFile = "file://" + (folder / "game/data.txt");
+    const std::string file = "file://" + folder.Path();
     struct Read {
+        const char* what;
         std::string address;
         const char* expected;
     };
     const Read reads[] = {
-        {"own.txt", "own"},
-        {"sub/below.txt", "below"},
-        {gameFile, "game"},
-        {"../outside/secret.txt", "refused"},
-        {"sub/../../outside/secret.txt", "refused"},
-        {"file://" + (folder / "outside/secret.txt"), "refused"},
-        {"link.txt", "refused"},
-        {"linked/secret.txt", "refused"},
-        {"file://" + (folder / "game/link.txt"), "refused"},
-        {"file://elsewhere" + (folder / "pages/own.txt"), "refused"},
+        {"a file of the page's folder", "own.txt", "own"},
+        {"a file below it", "sub/below.txt", "below"},
+        {"a link to a file inside", "inner.txt", "below"},
+        {"a file of the game's folder", file + "/game/data.txt", "game"},
+        {"../ out of the page's folder", "../outside/secret.txt", "refused"},
+        {"../ out of a folder below", "sub/../../outside/secret.txt", "refused"},
+        {"a file outside", file + "/outside/secret.txt", "refused"},
+        {"a link to a file outside", "link.txt", "refused"},
+        {"a folder link out", "linked/secret.txt", "refused"},
+        {"a link out of the game's folder", file + "/game/link.txt", "refused"},
+        {"a link to a device", "zero", "refused"},
+        {"a device in a game's folder", file + "/devices/null", "refused"},
+        {"a folder", "sub", "refused"},
+        {"a pipe", "pipe", "refused"},
+        {"a pipe of the game's folder", file + "/game/pipe", "refused"},
+        {"a file named with a machine", "file://elsewhere" + folder.Path() + "/pages/own.txt", "refused"},
     };
     LogCapture log("VeltaneGameUI");
     for (const Read& read : reads) {
-        SCOPED_TRACE(read.address);
-        EXPECT_EQ(Reply("__sendInfo(0, 40, read('" + read.address + "'), 0)", 40).info, read.expected);
+        SCOPED_TRACE(read.what);
+        HoldWatch hold({folder / "pages/pipe", folder / "game/pipe"});
+        {
+            const PageWork frames(hold.Watch());
+            EXPECT_EQ(Reply("__sendInfo(0, 40, read('" + read.address + "'), 0)", 40).info, read.expected);
+        }
+        EXPECT_EQ(hold.Holds(), 0) << "the read held the frame loop";
     }
-    const std::string secret = "file://" + (folder / "outside/secret.txt");
+    const std::string secret = file + "/outside/secret.txt";
     EXPECT_EQ(Reply("__sendInfo(0, 40, read('" + secret + "?again'), 0)", 40).info, "refused");
     EXPECT_EQ(Count(log.Text(), secret + " is refused"), 1u) << "once per address: " << log.Text();
+    for (const char* kind : {"/pages/pipe", "/devices/null"})
+        EXPECT_EQ(Count(log.Text(), file + kind + " is refused: it is not a regular file"), 1u) << log.Text();
+}
+
+// A page's own scripts, frames and pictures are loaded past the script's read, and
+// the page itself by its host: none waits on a pipe either.
+TEST_F(GameUIPageAccessTest, NoLoadOfAPageWaitsOnAPipe)
+{
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(LoadPage("<p>pipes</p>"));
+    const std::string done = "function () { __sendInfo(0, 41, 'done', 0); }";
+    struct Load {
+        const char* what;
+        std::string script;
+    };
+    const Load loads[] = {
+        {"a script", "var script = document.createElement('script'); script.onload = script.onerror = " + done +
+                         "; script.src = 'pipe'; document.body.appendChild(script);"},
+        {"a picture",
+         "var picture = new Image(); picture.onload = picture.onerror = " + done + "; picture.src = 'pipe';"},
+        {"a frame", "var frame = document.createElement('iframe'); frame.onload = " + done +
+                        "; frame.src = 'pipe'; document.body.appendChild(frame);"},
+    };
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.what);
+        HoldWatch hold({pipe});
+        {
+            const PageWork frames(hold.Watch());
+            Reply(load.script, 41);
+        }
+        EXPECT_EQ(hold.Holds(), 0) << "the load held the frame loop";
+    }
+    HoldWatch hold({pipe});
+    {
+        const PageWork frames(hold.Watch());
+        ui.LoadUI(pipe);
+        Reply("__sendInfo(0, 41, 'done', 0)", 41);
+    }
+    EXPECT_EQ(hold.Holds(), 0) << "the page's own load held the frame loop";
+}
+
+// Qt WebKit loads an object address ("blob:") itself, past what the page may load,
+// and answers a synchronous read of one with bytes that are not the blob's: a page
+// makes none, and reads its blobs with FileReader.
+TEST_F(GameUIPageAccessTest, APageReadsItsBlobsButMakesNoAddressesOfThem)
+{
+    ASSERT_TRUE(LoadPage("<script>" + READ + "</script><iframe id=\"inner\" src=\"about:blank\"></iframe>"));
+    EXPECT_EQ(Reply("var fresh = document.createElement('iframe'); document.body.appendChild(fresh);"
+                    "__sendInfo(0, 44, [window, document.getElementById('inner').contentWindow, "
+                    "fresh.contentWindow].map(function (frame) {"
+                    "  return [typeof frame.URL.createObjectURL, typeof frame.webkitURL.createObjectURL].join(' ');"
+                    "}).join(', '), 0)",
+                    44)
+                  .info,
+              "undefined undefined, undefined undefined, undefined undefined");
+    EXPECT_EQ(Reply("__sendInfo(0, 44, read('blob:file:///0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0'), 0)", 44).info,
+              "refused")
+        << "an address no page could have made";
+    EXPECT_EQ(Reply("var reader = new FileReader(); reader.onloadend = function () {"
+                    "  __sendInfo(0, 44, String(reader.result), 0); };"
+                    "reader.readAsText(new Blob(['the blob', \"'s text\"]));",
+                    44)
+                  .info,
+              "the blob's text");
 }
 
 TEST_F(GameUIPageAccessTest, NothingAPageDoesReachesTheNetwork)

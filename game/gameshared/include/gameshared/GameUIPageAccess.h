@@ -1,11 +1,11 @@
-// What a game's pages may load: the files below their own folder and the game's.
+// What a game's pages may load: the regular files below their own folder and the game's folders.
 #pragma once
+
+#include "FileGate.h"
 
 #include <QNetworkAccessManager>
 #include <QSet>
 #include <QString>
-
-#include <filesystem>
 
 class QUrl;
 
@@ -13,29 +13,32 @@ namespace ns_zarn {
 
 // Every load of a page goes through here: the page itself, its scripts, style
 // sheets, pictures and frames, its requests (XMLHttpRequest), its forms and its
-// links. A page may read the files below the folder of the page its host loaded
-// and below the game's folder (judged by where they really lead, once ".." and
-// symbolic links are resolved), and "data:" and "about:" addresses, which read
-// nothing. Every other address (another file, any network address) is refused: the
-// request fails at once, as a missing file does, and the address (without its query,
-// which may carry what a page wanted to send) is logged the first time.
+// links. A page may read the regular files below the folder of the page its host
+// loaded and below the game's folders (those FileGate::Game() serves), judged by that
+// gate's rule: by where they really lead once ".." and symbolic links are followed,
+// and never a folder, a pipe or a device, which would hold the frame loop in their
+// open. "data:" and "about:" addresses read nothing and are allowed. Every other
+// address (another file, any network address) is refused: the request fails at once,
+// as a missing file does, and the address (without its query, which may carry what a
+// page wanted to send) is logged the first time, with the reason.
 class GameUIPageAccess final : public QNetworkAccessManager {
 public:
-    explicit GameUIPageAccess(const std::filesystem::path& gameFolder, QObject* parent = nullptr);
+    explicit GameUIPageAccess(QObject* parent = nullptr);
 
-    // The page the host loads next: what lies below its folder is the page's to read.
+    // The page the host loads next: what lies below its folder is the page's to read,
+    // besides the game's folders as they are served now.
     void SetHostPage(const QUrl& address);
 
 protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data) override;
 
 private:
-    bool Allows(const QUrl& address) const;
-    bool AllowsFile(const QUrl& address) const;
-    void LogRefusal(const QUrl& address);
+    // ALLOWED for an address that reads nothing, the gate's verdict for a local file,
+    // OUTSIDE for every other address.
+    FILE_ACCESS Judge(const QUrl& address) const;
+    void LogRefusal(const QUrl& address, FILE_ACCESS verdict);
 
-    const std::filesystem::path m_GameFolder; // resolved; empty for none
-    std::filesystem::path m_PageFolder;       // resolved; empty until the host loads a page
+    FileGate m_Gate; // the game's folders and the host page's
     QSet<QString> m_Logged;
 };
 

@@ -10,16 +10,25 @@ namespace ns_zarn {
 
 class GameUIPageAccess;
 
+// Asks the page watch for the room in memory a page's start takes (CheckRoomForPageStart),
+// as it is made: a base of GameUIWebPage's before QWebPage, so that the check comes
+// before QWebPage's own start, where Qt WebKit would crash for want of it.
+struct PageStartRoomCheck {
+    PageStartRoomCheck();
+};
+
 // Transparent where the page paints nothing; key events give the pages the
 // Windows key code they carry; no dialog, file chooser or question ever opens,
 // since a modal one would stop the frame loop that runs the page. Qt WebKit never
 // asks a page whether to stop a long script: PageWorkWatch bounds them.
 // A game comes from someone else: its pages load only what GameUIPageAccess allows
-// (the files below their own folder and the game's folder, the one the player set
-// with SetGamePageFolder before making the page), and have no way around it: no web
-// sockets, which Qt WebKit opens itself, nor the workers that would open them; no
-// plug-ins, media or DNS prefetch; no storage or database kept on disk; no clipboard.
-class GameUIWebPage final : public QWebPage {
+// (the regular files below their own folder and the game's folders, those the player
+// served in FileGate::Game() before making the page), and have no way around it: no
+// web sockets, which Qt WebKit opens itself, nor the workers that would open them; no
+// object addresses ("blob:"), whose loads Qt WebKit makes itself (and answers a
+// synchronous one with bytes that are not the blob's); no plug-ins, media or DNS
+// prefetch; no storage or database kept on disk; no clipboard.
+class GameUIWebPage final : private PageStartRoomCheck, public QWebPage {
 public:
     GameUIWebPage();
 

@@ -314,8 +314,7 @@ TEST(TestPlayerProgram, APageThatTakesMemoryWithoutEndEndsTheProgramWithTheReaso
 
     ASSERT_TRUE(player.WaitForExit()) << "the demo did not end";
     EXPECT_EQ(player.ExitCode(), ns_zarn::PAGE_WORK_EXIT_CODE) << "not a crash: " << player.Output();
-    EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("A page has taken the program's memory to within"),
-              std::string::npos)
+    EXPECT_NE(DemoLog(folder.Path(), "VeltaneGameTest").find("The program's memory came within"), std::string::npos)
         << DemoLog(folder.Path(), "VeltaneGameTest");
 }
 
