@@ -254,26 +254,33 @@ bool ReadNumberValue(Value value, T& out)
     return true;
 }
 
+// Whether the number lies in the rule's range: NaN fails both comparisons.
+inline bool Fits(double number, const NumberRule& rule)
+{
+    return number > rule.above && number < rule.below && (!rule.whole || number == std::trunc(number));
+}
+
 // Appends the numbers of an array's elements, each in the range, as T: read as
 // doubles first, so that the range is checked on the numbers themselves rather than
 // on their conversion. Appends nothing when one is out of the range.
 template <typename T>
 uint32_t AppendNumbers(Value array, ScriptHelper helper, script_shape::NumberRange range, std::vector<T>& out)
 {
+    const NumberRule& rule = RuleOf(range);
     const size_t first = out.size();
-    const uint32_t misfit = ReadThroughHelper<v8::Float64Array, double>(
-        array, helper, 1, Reading::CHECKED, [&](const double* slots, uint32_t count) {
-            out.reserve(first + count);
-            for (uint32_t i = 0; i < count; ++i) {
-                if (!script_shape::InRange(slots[i], range))
-                    return i;
-                out.push_back(NumberAs<T>(slots[i]));
+    const auto take = [&](const double* slots, uint32_t count) {
+        out.resize(first + count);
+        T* to = out.data() + first;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (!Fits(slots[i], rule)) {
+                out.resize(first);
+                return i;
             }
-            return script_shape::ALL_FIT;
-        });
-    if (misfit != script_shape::ALL_FIT)
-        out.resize(first);
-    return misfit;
+            to[i] = NumberAs<T>(slots[i]);
+        }
+        return script_shape::ALL_FIT;
+    };
+    return ReadThroughHelper<v8::Float64Array, double>(array, helper, 1, Reading::CHECKED, take);
 }
 
 // Appends the vectors of an array's elements. Checked: each component in the REAL
@@ -282,25 +289,24 @@ template <typename VECTOR>
 uint32_t AppendVectors(Value value, std::vector<VECTOR>& out, Reading reading)
 {
     using Components = VectorComponents<VECTOR>;
+    const NumberRule& rule = RuleOf(script_shape::NumberRange::REAL);
     const size_t first = out.size();
-    const uint32_t misfit = ReadThroughHelper<v8::Float64Array, double>(
+    return ReadThroughHelper<v8::Float64Array, double>(
         value, READ_VECTORS, Components::COUNT, reading, [&](const double* slots, uint32_t count) {
             out.reserve(first + count);
             float components[Components::COUNT];
             for (uint32_t i = 0; i < count; ++i, slots += Components::COUNT) {
                 for (unsigned int j = 0; j < Components::COUNT; ++j) {
-                    if (reading == Reading::CHECKED &&
-                        !script_shape::InRange(slots[j], script_shape::NumberRange::REAL))
+                    if (reading == Reading::CHECKED && !Fits(slots[j], rule)) {
+                        out.resize(first);
                         return i;
+                    }
                     components[j] = static_cast<float>(slots[j]);
                 }
                 out.push_back(Components::Make(components));
             }
             return script_shape::ALL_FIT;
         });
-    if (misfit != script_shape::ALL_FIT)
-        out.resize(first);
-    return misfit;
 }
 
 template <typename VECTOR>
@@ -374,9 +380,7 @@ std::string Describe(Value value)
 
 bool InRange(double number, NumberRange range)
 {
-    const NumberRule& rule = RuleOf(range);
-    // NaN fails both comparisons.
-    return number > rule.above && number < rule.below && (!rule.whole || number == std::trunc(number));
+    return Fits(number, RuleOf(range));
 }
 
 const char* Expected(NumberRange range)
