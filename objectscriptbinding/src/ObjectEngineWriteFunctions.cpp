@@ -4,7 +4,6 @@
 #include "ObjectScriptBindingLog.h"
 #include "ScriptArguments.h"
 #include "ScriptPropertyValue.h"
-#include "ScriptValueShapes.h"
 #include "ScriptedObjects.h"
 
 #include <string>
