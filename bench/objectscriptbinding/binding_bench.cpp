@@ -230,19 +230,31 @@ void RunScriptLoop(benchmark::State& state, const char* function, int count)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The pairs of calls and of objects alternate both sides in one run (see
+// InterleavedPair): the machine swings between a fast and a slow state from run to
+// run, which moves both sides alike.
+constexpr int STEPS = 2000;
+constexpr int REPETITIONS = 5;
+bench::InterleavedPair nativeCalls;
+bench::InterleavedPair objectReads;
+
 void NativeCall_Ours(benchmark::State& state)
 {
-    RunScriptLoop(state, "callGetSize", CALLS);
+    BindingWorld& world = World();
+    if (!world.Call("callGetSize", CALLS) || !world.Call("callEmpty", CALLS)) { // also warm up
+        state.SkipWithError("the benchmark script failed");
+        return;
+    }
+    nativeCalls.RunOurs(
+        state, [&] { world.Call("callGetSize", CALLS); }, [&] { world.Call("callEmpty", CALLS); });
+    state.SetItemsProcessed(state.iterations() * CALLS);
 }
 void NativeCall_Baseline(benchmark::State& state)
 {
-    RunScriptLoop(state, "callEmpty", CALLS);
+    BindingWorld& world = World();
+    nativeCalls.RunBaseline(state, [&] { world.Call("callEmpty", CALLS); });
+    state.SetItemsProcessed(state.iterations() * CALLS);
 }
-// Both sides alternate in one run (see InterleavedPair): the machine swings between
-// a fast and a slow state from run to run, which moves both sides alike.
-constexpr int OBJECT_STEPS = 2000;
-constexpr int OBJECT_REPETITIONS = 5;
-bench::InterleavedPair objectReads;
 
 void GetObject100_Ours(benchmark::State& state)
 {
@@ -339,10 +351,10 @@ void SliceArray10000(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(NativeCall_Ours);
-BENCHMARK(NativeCall_Baseline);
-BENCHMARK(GetObject100_Ours)->UseManualTime()->Iterations(OBJECT_STEPS)->Repetitions(OBJECT_REPETITIONS);
-BENCHMARK(GetObject100_Baseline)->UseManualTime()->Iterations(OBJECT_STEPS)->Repetitions(OBJECT_REPETITIONS);
+BENCHMARK(NativeCall_Ours)->UseManualTime()->Iterations(STEPS)->Repetitions(REPETITIONS);
+BENCHMARK(NativeCall_Baseline)->UseManualTime()->Iterations(STEPS)->Repetitions(REPETITIONS);
+BENCHMARK(GetObject100_Ours)->UseManualTime()->Iterations(STEPS)->Repetitions(REPETITIONS);
+BENCHMARK(GetObject100_Baseline)->UseManualTime()->Iterations(STEPS)->Repetitions(REPETITIONS);
 BENCHMARK(GetObject100Literal);
 BENCHMARK(SetArray10000_Ours)->Apply(ArrayPair);
 BENCHMARK(SetArray10000_Baseline)->Apply(ArrayPair);

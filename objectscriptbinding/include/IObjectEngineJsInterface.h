@@ -13,8 +13,12 @@ namespace ns_zarn {
 // The writers run on the thread of the script context. They take a value only of
 // the property type's shape: an array (or null) for an array type, each element and
 // a single value an object id of 32 bits (or null) for object references, an object
-// with plain or missing components for a vector, a plain value (a number, a string,
-// a boolean or null, which converts as VeltaneJSDataAdapter converts it) otherwise.
+// with plain components for a vector, a plain value (a number, a string, a boolean
+// or null) otherwise. Every number must lie in the range of its type, fractions of
+// integers dropped: from -2147483648 to 2147483647 for Int, to 4294967295 for Uint
+// (a negative one the Uint of the same 32 bits), a float's finite range for Real
+// and each vector component; NaN and the infinities lie in none (a numeric string,
+// a boolean and null give their numbers).
 // A value of another shape is refused, logged on "ObjectEngineJsInterface" with the
 // running script function and where the value was given. Only the two writers that
 // take an object by id check it and the property id, and log there; nothing is
@@ -87,6 +91,12 @@ public:
 protected:
     // True when element index exists or may be made by padding.
     static bool CanPadTo(unsigned int size, unsigned int index);
+
+    // ObjectInsertProperty, ObjectPushBackProperty and SetAtomicTypeNull with their
+    // numbers read already.
+    static void InsertProperty(unsigned int objectId, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value);
+    static void PushBackProperty(unsigned int objectId, ENUM_OBJECT_PROPERTY property, Value value);
+    static void SetTypeNull(unsigned int type, Value value);
 
     // Sets element index of the array by its type; a missing array is added and
     // padded with the null values up to index first.

@@ -6,6 +6,8 @@
 
 namespace ns_zarn {
 
+class NumberArguments;
+
 // Scripts create, read, change, size and destroy game-design objects through the
 // functions "__addDefaultProperty" to "__setSetting". A function whose check fails
 // logs one line on "ObjectEngineJsInterface" and returns undefined with nothing
@@ -15,7 +17,9 @@ namespace ns_zarn {
 // the type of "__setAtomicTypeNull" from 0, each given as a number or another plain value; anything else (NaN, a
 // fraction, a number beyond 32 bits, a missing argument, an object) is refused with
 // the function and the argument named, as is a class the engine does not define and
-// a property value not of its property's shape.
+// a property value not of its property's shape, a number among them outside the
+// range of its property's type or not finite. The lines the binding logs are bounded,
+// counted anew at each registration (see src/ObjectScriptBindingLog.h).
 class ObjectEngineV8Interface : public IObjectEngineJsInterface {
 public:
     // The host is borrowed; it must outlive the binding's registration call.
@@ -31,32 +35,36 @@ public:
     // function can destroy an object another one is working on.
     void RegisterObjectEngineInterface() override;
 
-    static Value AddDefaultProperty(const JsArguments& args);
-    static Value CreateDefaultObject(const JsArguments& args);
-    static Value CreateObject(const JsArguments& args);
-    static Value DeleteProperty(const JsArguments& args);
-    static Value DestroyObject(const JsArguments& args);
-    static Value Erase(const JsArguments& args);
-    static Value GetArrayProperty(const JsArguments& args);
-    static Value GetArrayPropertyString(const JsArguments& args);
-    static Value GetClass(const JsArguments& args);
+    // A registered function: the call, and the numbers of its leading arguments,
+    // read in their ranges before it runs.
+    using Native = Value (*)(const JsArguments& args, const NumberArguments& numbers);
+
+    static Value AddDefaultProperty(const JsArguments& args, const NumberArguments& numbers);
+    static Value CreateDefaultObject(const JsArguments& args, const NumberArguments& numbers);
+    static Value CreateObject(const JsArguments& args, const NumberArguments& numbers);
+    static Value DeleteProperty(const JsArguments& args, const NumberArguments& numbers);
+    static Value DestroyObject(const JsArguments& args, const NumberArguments& numbers);
+    static Value Erase(const JsArguments& args, const NumberArguments& numbers);
+    static Value GetArrayProperty(const JsArguments& args, const NumberArguments& numbers);
+    static Value GetArrayPropertyString(const JsArguments& args, const NumberArguments& numbers);
+    static Value GetClass(const JsArguments& args, const NumberArguments& numbers);
     // Writes the object's image for the script function "__getObject" is, which
     // MakeGetObject makes from it in each context.
-    static Value GetObjectImage(const JsArguments& args);
+    static Value GetObjectImage(const JsArguments& args, const NumberArguments& numbers);
     static v8::MaybeLocal<v8::Function> MakeGetObject(v8::Local<v8::Context> context,
                                                       v8::Local<v8::Function> getObjectImage);
-    static Value GetProperty(const JsArguments& args);
-    static Value GetPropertyString(const JsArguments& args);
-    static Value GetSetting(const JsArguments& args);
-    static Value GetPropertySize(const JsArguments& args);
-    static Value HaveObject(const JsArguments& args);
-    static Value Insert(const JsArguments& args);
-    static Value PopBack(const JsArguments& args);
-    static Value PushBack(const JsArguments& args);
-    static Value SetArrayProperty(const JsArguments& args);
-    static Value SetAtomicTypeNull(const JsArguments& args);
-    static Value SetProperty(const JsArguments& args);
-    static Value SetSetting(const JsArguments& args);
+    static Value GetProperty(const JsArguments& args, const NumberArguments& numbers);
+    static Value GetPropertyString(const JsArguments& args, const NumberArguments& numbers);
+    static Value GetSetting(const JsArguments& args, const NumberArguments& numbers);
+    static Value GetPropertySize(const JsArguments& args, const NumberArguments& numbers);
+    static Value HaveObject(const JsArguments& args, const NumberArguments& numbers);
+    static Value Insert(const JsArguments& args, const NumberArguments& numbers);
+    static Value PopBack(const JsArguments& args, const NumberArguments& numbers);
+    static Value PushBack(const JsArguments& args, const NumberArguments& numbers);
+    static Value SetArrayProperty(const JsArguments& args, const NumberArguments& numbers);
+    static Value SetAtomicTypeNull(const JsArguments& args, const NumberArguments& numbers);
+    static Value SetProperty(const JsArguments& args, const NumberArguments& numbers);
+    static Value SetSetting(const JsArguments& args, const NumberArguments& numbers);
     // Not registered: the ascending indices of the elements of an id or integer array
     // equal to a value (object id, property id, value); an empty Array for other types.
     static Value FindValue(const JsArguments& args);

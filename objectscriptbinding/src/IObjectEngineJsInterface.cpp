@@ -364,7 +364,12 @@ bool IObjectEngineJsInterface::PushBackNullValue(IObject* object, ENUM_OBJECT_PR
 
 void IObjectEngineJsInterface::SetAtomicTypeNull(Value type, Value value, const Extra&)
 {
-    VisitPropertyType(Adapter::ConvertToUint32(type), [&](auto tag) {
+    SetTypeNull(Adapter::ConvertToUint32(type), value);
+}
+
+void IObjectEngineJsInterface::SetTypeNull(unsigned int type, Value value)
+{
+    VisitPropertyType(type, [&](auto tag) {
         using Type = decltype(tag);
         if constexpr (IsPropertyTypeTag<Type>) {
             // Arrays and object references have no null value of their own.

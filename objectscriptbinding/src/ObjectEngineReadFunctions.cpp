@@ -32,11 +32,11 @@ Value ElementOf(const VeltaneObjectProperty& array, unsigned int index, const Js
 
 // The array property element (object id, property id, index) of a call names, after
 // the checks of the element readers; null when one fails.
-const VeltaneObjectProperty* CheckedArray(const JsArguments& args, unsigned int& index)
+const VeltaneObjectProperty* CheckedArray(const NumberArguments& numbers)
 {
-    const unsigned int id = UintArgument(args, 0);
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    index = UintArgument(args, 2);
+    const unsigned int id = numbers[0];
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    const unsigned int index = numbers[2];
     const IObject* object = FindObjectWithProperty(id, property);
     if (!object)
         return nullptr;
@@ -67,40 +67,38 @@ Value ObjectEngineV8Interface::ObjectGetProperty(const IObject& object, ENUM_OBJ
                                          [] { return Value(v8::Undefined(v8::Isolate::GetCurrent())); });
 }
 
-Value ObjectEngineV8Interface::GetArrayProperty(const JsArguments& args)
+Value ObjectEngineV8Interface::GetArrayProperty(const JsArguments& args, const NumberArguments& numbers)
 {
-    unsigned int index = 0;
-    const VeltaneObjectProperty* array = CheckedArray(args, index);
-    return array ? ElementOf(*array, index, args) : Undefined(args);
+    const VeltaneObjectProperty* array = CheckedArray(numbers);
+    return array ? ElementOf(*array, numbers[2], args) : Undefined(args);
 }
 
-Value ObjectEngineV8Interface::GetArrayPropertyString(const JsArguments& args)
+Value ObjectEngineV8Interface::GetArrayPropertyString(const JsArguments& args, const NumberArguments& numbers)
 {
-    unsigned int index = 0;
-    const VeltaneObjectProperty* array = CheckedArray(args, index);
+    const VeltaneObjectProperty* array = CheckedArray(numbers);
     if (!array || array->GetPropertyType() != PROPERTY_TYPE_STRING_ARRAY)
         return Undefined(args);
-    return Adapter::ConvertString((*array)[index].AsString());
+    return Adapter::ConvertString((*array)[numbers[2]].AsString());
 }
 
-Value ObjectEngineV8Interface::GetClass(const JsArguments& args)
+Value ObjectEngineV8Interface::GetClass(const JsArguments& args, const NumberArguments& numbers)
 {
-    const IObject* object = FindObject(UintArgument(args, 0));
+    const IObject* object = FindObject(numbers[0]);
     return object ? Adapter::ConvertUint32(object->GetClass()) : Undefined(args);
 }
 
-Value ObjectEngineV8Interface::GetSetting(const JsArguments& args)
+Value ObjectEngineV8Interface::GetSetting(const JsArguments& args, const NumberArguments& numbers)
 {
-    const IObject* object = FindObject(UintArgument(args, 0));
+    const IObject* object = FindObject(numbers[0]);
     return object ? Adapter::ConvertUint32(object->GetSetting()) : Undefined(args);
 }
 
 // "__getObject" is a script function made from this native (see MAKE_OBJECT_READER):
 // the native writes the object's image, the script makes the object from it in
 // compiled script, with no call from C++ into script.
-Value ObjectEngineV8Interface::GetObjectImage(const JsArguments& args)
+Value ObjectEngineV8Interface::GetObjectImage(const JsArguments& args, const NumberArguments& numbers)
 {
-    const IObject* object = FindObject(UintArgument(args, 0));
+    const IObject* object = FindObject(numbers[0]);
     ScriptHelpers helpers;
     if (!object || !helpers.Find(args.GetIsolate()->GetCurrentContext()))
         return Undefined(args);
@@ -144,17 +142,17 @@ v8::MaybeLocal<v8::Function> ObjectEngineV8Interface::MakeGetObject(v8::Local<v8
     return made.As<v8::Function>();
 }
 
-Value ObjectEngineV8Interface::GetProperty(const JsArguments& args)
+Value ObjectEngineV8Interface::GetProperty(const JsArguments& args, const NumberArguments& numbers)
 {
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    const IObject* object = FindObjectWithProperty(UintArgument(args, 0), property);
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    const IObject* object = FindObjectWithProperty(numbers[0], property);
     return object ? ObjectGetProperty(*object, property) : Undefined(args);
 }
 
-Value ObjectEngineV8Interface::GetPropertyString(const JsArguments& args)
+Value ObjectEngineV8Interface::GetPropertyString(const JsArguments& args, const NumberArguments& numbers)
 {
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    const IObject* object = FindObjectWithProperty(UintArgument(args, 0), property);
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    const IObject* object = FindObjectWithProperty(numbers[0], property);
     if (!object)
         return Undefined(args);
     const VeltaneObjectProperty& value = (*object)[property];
@@ -168,10 +166,10 @@ Value ObjectEngineV8Interface::GetPropertyString(const JsArguments& args)
     }
 }
 
-Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args)
+Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args, const NumberArguments& numbers)
 {
-    const unsigned int id = UintArgument(args, 0);
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const unsigned int id = numbers[0];
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
     const IObject* object = LookUpObject(id);
     // A property the object lacks reads as the engine's empty value, which is no array.
     const VeltaneObjectProperty* held = object ? LookUpValue(id, property) : nullptr;
@@ -190,15 +188,15 @@ Value ObjectEngineV8Interface::GetPropertySize(const JsArguments& args)
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::HaveObject(const JsArguments& args)
+Value ObjectEngineV8Interface::HaveObject(const JsArguments&, const NumberArguments& numbers)
 {
-    return Adapter::ConvertBoolean(LookUpObject(UintArgument(args, 0)) != nullptr);
+    return Adapter::ConvertBoolean(LookUpObject(numbers[0]) != nullptr);
 }
 
 Value ObjectEngineV8Interface::FindValue(const JsArguments& args)
 {
     const unsigned int id = UintArgument(args, 0);
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const auto property = static_cast<ENUM_OBJECT_PROPERTY>(UintArgument(args, 1));
     // Read before the object is looked up: reading may run script code.
     const bool wantsNull = args[2]->IsNull();
     const unsigned int wanted = UintArgument(args, 2);

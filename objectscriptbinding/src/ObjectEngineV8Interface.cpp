@@ -25,10 +25,10 @@ using N = ScriptNumber;
 
 struct ScriptFunction {
     const char* name;
-    JsNativeCallback native;
-    // The leading arguments that are numbers, checked in their ranges before the
-    // native runs: the natives read them without a check of their own.
-    ScriptNumber numbers[3];
+    ObjectEngineV8Interface::Native native;
+    // The leading arguments that are numbers, read in their ranges before the native
+    // runs: the natives take them read, and read no number argument of their own.
+    ScriptNumber numbers[NumberArguments::MAX];
     JsFunctionMaker maker = nullptr; // null: the native is the script function
 };
 
@@ -57,6 +57,27 @@ constexpr ScriptFunction SCRIPT_FUNCTIONS[] = {
     {"__setSetting", Binding::SetSetting, {N::OBJECT_ID, N::SETTING}},
 };
 
+// Argument J of a call of function I, when the function takes a number there.
+template <size_t I, size_t J>
+bool ReadNumber(const JsArguments& args, NumberArguments& numbers)
+{
+    constexpr ScriptNumber kind = SCRIPT_FUNCTIONS[I].numbers[J];
+    if constexpr (kind == ScriptNumber::NONE)
+        return true;
+    else
+        return numbers.Read(args, J, kind);
+}
+
+// The number arguments of a call of function I, in order up to the first refused,
+// each read by code made for its place and kind. Inlined into each guard: the many
+// guards of the same kinds of numbers would otherwise call one shared copy.
+template <size_t I, size_t... J>
+[[gnu::always_inline]] inline bool ReadNumbers(const JsArguments& args, NumberArguments& numbers,
+                                               std::index_sequence<J...>)
+{
+    return (ReadNumber<I, J>(args, numbers) && ...);
+}
+
 template <size_t I>
 VeltaneJSDataAdapter::Value Guarded(const JsArguments& args)
 {
@@ -66,9 +87,10 @@ VeltaneJSDataAdapter::Value Guarded(const JsArguments& args)
         return Undefined(args);
     }
     g_RunningFunction = function.name;
-    const VeltaneJSDataAdapter::Value result = NumberArgumentsFit(args, function.numbers, std::size(function.numbers))
-                                                   ? function.native(args)
-                                                   : Undefined(args);
+    NumberArguments numbers;
+    const VeltaneJSDataAdapter::Value result =
+        ReadNumbers<I>(args, numbers, std::make_index_sequence<NumberArguments::MAX>()) ? function.native(args, numbers)
+                                                                                        : Undefined(args);
     g_RunningFunction = nullptr;
     return result;
 }
@@ -92,8 +114,10 @@ ObjectEngineV8Interface::~ObjectEngineV8Interface() = default;
 
 void ObjectEngineV8Interface::RegisterObjectEngineInterface()
 {
-    if (m_Host)
-        RegisterAll(*m_Host, std::make_index_sequence<std::size(SCRIPT_FUNCTIONS)>());
+    if (!m_Host)
+        return;
+    StartBindingLogCount();
+    RegisterAll(*m_Host, std::make_index_sequence<std::size(SCRIPT_FUNCTIONS)>());
 }
 
 } // namespace ns_zarn

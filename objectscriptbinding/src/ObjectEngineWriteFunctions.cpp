@@ -4,7 +4,6 @@
 #include "ObjectScriptBindingLog.h"
 #include "ScriptArguments.h"
 #include "ScriptPropertyValue.h"
-#include "ScriptValueShapes.h"
 #include "ScriptedObjects.h"
 
 #include <string>
@@ -70,16 +69,16 @@ bool EngineHasClass(unsigned int cls, Value given, const char* where)
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     if (engine && engine->GetObjectManager()->IsDefaultObject(cls))
         return true;
-    LogValueRefused(std::string(where) + " (class id)", script_shape::Describe(given), "a class the engine defines");
+    LogValueRefused(std::string(where) + " (class id)", given, "a class the engine defines");
     return false;
 }
 
 } // namespace
 
-Value ObjectEngineV8Interface::AddDefaultProperty(const JsArguments& args)
+Value ObjectEngineV8Interface::AddDefaultProperty(const JsArguments& args, const NumberArguments& numbers)
 {
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    IObject* object = FindObject(UintArgument(args, 0));
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    IObject* object = FindObject(numbers[0]);
     if (!object)
         return Undefined(args);
     if (!EngineDefines(property)) {
@@ -89,9 +88,9 @@ Value ObjectEngineV8Interface::AddDefaultProperty(const JsArguments& args)
     return Adapter::ConvertBoolean(object->AddDefaultProperty(property));
 }
 
-Value ObjectEngineV8Interface::CreateDefaultObject(const JsArguments& args)
+Value ObjectEngineV8Interface::CreateDefaultObject(const JsArguments& args, const NumberArguments& numbers)
 {
-    const auto cls = static_cast<ENUM_OBJECT_CLASS>(UintArgument(args, 0));
+    const auto cls = static_cast<ENUM_OBJECT_CLASS>(numbers[0]);
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     if (!engine || !EngineHasClass(cls, args[0], "argument 1"))
         return Undefined(args);
@@ -100,7 +99,7 @@ Value ObjectEngineV8Interface::CreateDefaultObject(const JsArguments& args)
 
 // Every part of the description is read, and refused, before the object is made:
 // a refused call makes nothing.
-Value ObjectEngineV8Interface::CreateObject(const JsArguments& args)
+Value ObjectEngineV8Interface::CreateObject(const JsArguments& args, const NumberArguments&)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     if (!args[0]->IsObject()) {
@@ -135,27 +134,27 @@ Value ObjectEngineV8Interface::CreateObject(const JsArguments& args)
     return Adapter::ConvertUint32(id);
 }
 
-Value ObjectEngineV8Interface::DeleteProperty(const JsArguments& args)
+Value ObjectEngineV8Interface::DeleteProperty(const JsArguments& args, const NumberArguments& numbers)
 {
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    if (IObject* object = FindObjectWithProperty(UintArgument(args, 0), property))
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    if (IObject* object = FindObjectWithProperty(numbers[0], property))
         object->DeleteProperty(property);
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::DestroyObject(const JsArguments& args)
+Value ObjectEngineV8Interface::DestroyObject(const JsArguments& args, const NumberArguments& numbers)
 {
-    const unsigned int id = UintArgument(args, 0);
+    const unsigned int id = numbers[0];
     if (FindObject(id))
         VeltaneObjectEngine::GetSingleton().DestoryIObject(id);
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::Erase(const JsArguments& args)
+Value ObjectEngineV8Interface::Erase(const JsArguments& args, const NumberArguments& numbers)
 {
-    const unsigned int id = UintArgument(args, 0);
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    const unsigned int index = UintArgument(args, 2);
+    const unsigned int id = numbers[0];
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    const unsigned int index = numbers[2];
     IObject* object = FindObjectWithProperty(id, property);
     if (!object)
         return Undefined(args);
@@ -166,32 +165,32 @@ Value ObjectEngineV8Interface::Erase(const JsArguments& args)
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::Insert(const JsArguments& args)
+Value ObjectEngineV8Interface::Insert(const JsArguments& args, const NumberArguments& numbers)
 {
-    ObjectInsertProperty(args[0], args[1], args[2], args[3]);
+    InsertProperty(numbers[0], numbers.Property(1), numbers[2], args[3]);
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::PopBack(const JsArguments& args)
+Value ObjectEngineV8Interface::PopBack(const JsArguments& args, const NumberArguments& numbers)
 {
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    IObject* object = FindObjectWithProperty(UintArgument(args, 0), property);
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    IObject* object = FindObjectWithProperty(numbers[0], property);
     if (object && (*object)[property].Size() > 0)
         object->PopBack(property);
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::PushBack(const JsArguments& args)
+Value ObjectEngineV8Interface::PushBack(const JsArguments& args, const NumberArguments& numbers)
 {
-    ObjectPushBackProperty(args[0], args[1], args[2]);
+    PushBackProperty(numbers[0], numbers.Property(1), args[2]);
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::SetArrayProperty(const JsArguments& args)
+Value ObjectEngineV8Interface::SetArrayProperty(const JsArguments& args, const NumberArguments& numbers)
 {
-    const unsigned int id = UintArgument(args, 0);
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
-    const unsigned int index = UintArgument(args, 2);
+    const unsigned int id = numbers[0];
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
+    const unsigned int index = numbers[2];
     IObject* object = FindObjectForWriting(id, property);
     if (!object)
         return Undefined(args);
@@ -205,16 +204,16 @@ Value ObjectEngineV8Interface::SetArrayProperty(const JsArguments& args)
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::SetAtomicTypeNull(const JsArguments& args)
+Value ObjectEngineV8Interface::SetAtomicTypeNull(const JsArguments& args, const NumberArguments& numbers)
 {
-    IObjectEngineJsInterface::SetAtomicTypeNull(args[0], args[1]);
+    SetTypeNull(numbers[0], args[1]);
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::SetProperty(const JsArguments& args)
+Value ObjectEngineV8Interface::SetProperty(const JsArguments& args, const NumberArguments& numbers)
 {
-    const unsigned int id = UintArgument(args, 0);
-    const ENUM_OBJECT_PROPERTY property = PropertyArgument(args, 1);
+    const unsigned int id = numbers[0];
+    const ENUM_OBJECT_PROPERTY property = numbers.Property(1);
     IObject* object = FindObject(id);
     if (!object)
         return Undefined(args);
@@ -226,10 +225,10 @@ Value ObjectEngineV8Interface::SetProperty(const JsArguments& args)
     return Undefined(args);
 }
 
-Value ObjectEngineV8Interface::SetSetting(const JsArguments& args)
+Value ObjectEngineV8Interface::SetSetting(const JsArguments& args, const NumberArguments& numbers)
 {
-    const unsigned int setting = UintArgument(args, 1);
-    if (IObject* object = FindObject(UintArgument(args, 0)))
+    const unsigned int setting = numbers[1];
+    if (IObject* object = FindObject(numbers[0]))
         object->SetSetting(setting);
     return Undefined(args);
 }

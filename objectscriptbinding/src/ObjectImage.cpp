@@ -36,13 +36,12 @@ public:
         m_Structure += count;
         return at;
     }
+    // Small, so that it is inlined into every writer of a value: the room is made
+    // apart, rarely.
     double* Values(size_t count)
     {
-        if (count > static_cast<size_t>(m_ValuesEnd - m_Values)) {
-            m_Image.values.Keep(m_Values);
-            m_Values = m_Image.values.Reserve(count);
-            m_ValuesEnd = m_Values + m_Image.values.Spare();
-        }
+        if (count > static_cast<size_t>(m_ValuesEnd - m_Values))
+            MakeValueRoom(count);
         double* at = m_Values;
         m_Values += count;
         return at;
@@ -54,6 +53,13 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void MakeValueRoom(size_t count)
+    {
+        m_Image.values.Keep(m_Values);
+        m_Values = m_Image.values.Reserve(count);
+        m_ValuesEnd = m_Values + m_Image.values.Spare();
+    }
+
     ObjectImage& m_Image;
     uint32_t* m_Structure;
     double* m_Values;

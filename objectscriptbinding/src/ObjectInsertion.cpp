@@ -17,9 +17,9 @@ namespace {
 // Inserts one element, or every element of a script array, into an array of type
 // CODE, added empty first when the object lacks it. For vectors only an array whose
 // first element is an array holds several. Into arrays of unsigned numbers null
-// inserts the null object id; one integer goes in through the unsigned insert (the
-// same 32 bits as ToInt32). Nothing changes when a value is not of the type's shape
-// (logged) or the object may not hold what is read.
+// inserts the null object id; one integer goes in through the unsigned insert (its
+// same 32 bits). Nothing changes when a value is not of the type's shape (logged) or
+// the object may not hold what is read.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
 void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned int index, Value value)
 {
@@ -36,12 +36,10 @@ void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned in
         ReadAll<CODE>(value, place, insert);
     else if constexpr (Type::HOLDS_OBJECT_IDS || !(std::is_same_v<T, unsigned int> || std::is_same_v<T, int>))
         ReadOne<CODE>(value, place, insert);
-    else if (!script_shape::IsPlain(value))
-        RefuseValue(place, value, ExpectedValue<CODE>());
     else if (std::is_same_v<T, unsigned int> && value->IsNull())
         insert(NULL_OBJECT_ID);
     else
-        insert(Adapter::ConvertToUint32(value));
+        ReadOne<CODE>(value, place, [&](T read) { insert(static_cast<unsigned int>(read)); });
 }
 
 } // namespace
@@ -49,25 +47,34 @@ void InsertOneOrMany(IObject* object, ENUM_OBJECT_PROPERTY property, unsigned in
 void IObjectEngineJsInterface::ObjectInsertProperty(Value objectId, Value propertyId, Value index, Value value,
                                                     const Extra&)
 {
-    const unsigned int id = Adapter::ConvertToUint32(objectId);
-    const auto property = static_cast<ENUM_OBJECT_PROPERTY>(Adapter::ConvertToUint32(propertyId));
-    const unsigned int at = Adapter::ConvertToUint32(index);
-    IObject* object = FindObjectForWriting(id, property);
+    InsertProperty(Adapter::ConvertToUint32(objectId),
+                   static_cast<ENUM_OBJECT_PROPERTY>(Adapter::ConvertToUint32(propertyId)),
+                   Adapter::ConvertToUint32(index), value);
+}
+
+void IObjectEngineJsInterface::InsertProperty(unsigned int objectId, ENUM_OBJECT_PROPERTY property, unsigned int index,
+                                              Value value)
+{
+    IObject* object = FindObjectForWriting(objectId, property);
     if (!object)
         return;
     // Checked before the property is added, so a refused index changes nothing.
-    if (at > (*object)[property].Size()) {
-        LogIndexOutOfRange(at, property);
+    if (index > (*object)[property].Size()) {
+        LogIndexOutOfRange(index, property);
         return;
     }
-    ObjectInsertProperty(object, property, at, value, EngineTypeOf(property));
+    ObjectInsertProperty(object, property, index, value, EngineTypeOf(property));
 }
 
 void IObjectEngineJsInterface::ObjectPushBackProperty(Value objectId, Value propertyId, Value value, const Extra&)
 {
-    const unsigned int id = Adapter::ConvertToUint32(objectId);
-    const auto property = static_cast<ENUM_OBJECT_PROPERTY>(Adapter::ConvertToUint32(propertyId));
-    IObject* object = FindObjectForWriting(id, property);
+    PushBackProperty(Adapter::ConvertToUint32(objectId),
+                     static_cast<ENUM_OBJECT_PROPERTY>(Adapter::ConvertToUint32(propertyId)), value);
+}
+
+void IObjectEngineJsInterface::PushBackProperty(unsigned int objectId, ENUM_OBJECT_PROPERTY property, Value value)
+{
+    IObject* object = FindObjectForWriting(objectId, property);
     if (!object)
         return;
     ObjectInsertProperty(object, property, (*object)[property].Size(), value, EngineTypeOf(property));

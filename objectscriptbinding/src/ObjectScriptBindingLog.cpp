@@ -2,11 +2,30 @@
 #include "ObjectScriptBindingLog.h"
 
 #include "ScriptArguments.h"
+#include "ScriptValueShapes.h"
 #include "VeltaneLogSystem.h"
 
 namespace ns_zarn {
 
 namespace {
+
+// The lines written on this thread since the count started.
+thread_local int g_LoggedLines = 0;
+
+// Whether one more line may be written; past the bound, the first one that may not
+// says so.
+bool TakeLine()
+{
+    if (g_LoggedLines > MAX_LOGGED_BINDING_LINES)
+        return false;
+    if (++g_LoggedLines <= MAX_LOGGED_BINDING_LINES)
+        return true;
+    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
+                      "The scripts' calls of the object engine's functions were refused more than %d times: later "
+                      "ones are refused without a word",
+                      MAX_LOGGED_BINDING_LINES);
+    return false;
+}
 
 int SignedId(unsigned int value)
 {
@@ -15,81 +34,88 @@ int SignedId(unsigned int value)
 
 } // namespace
 
+// Every message of the binding is written through the bound.
+#define BINDING_LOG_ERROR(...)                                                                                         \
+    do {                                                                                                               \
+        if (TakeLine())                                                                                                \
+            VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, __VA_ARGS__);                                              \
+    } while (0)
+
+void StartBindingLogCount()
+{
+    g_LoggedLines = 0;
+}
+
 void LogObjectMissing(unsigned int objectId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Object [id:%d] is not existed", SignedId(objectId));
+    BINDING_LOG_ERROR("Object [id:%d] is not existed", SignedId(objectId));
 }
 
 void LogObjectLacksProperty(unsigned int propertyId, unsigned int objectId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [%d] of Object [id:%d] is not existed",
-                      SignedId(propertyId), SignedId(objectId));
+    BINDING_LOG_ERROR("Property [%d] of Object [id:%d] is not existed", SignedId(propertyId), SignedId(objectId));
 }
 
 void LogObjectPropertyNotInEngine(unsigned int propertyId, unsigned int objectId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [%d] of Object [id:%d] is not existed in engine system",
-                      SignedId(propertyId), SignedId(objectId));
+    BINDING_LOG_ERROR("Property [%d] of Object [id:%d] is not existed in engine system", SignedId(propertyId),
+                      SignedId(objectId));
 }
 
 void LogPropertyNotInEngineForWriting(unsigned int propertyId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property[id:%d] is not existed in engine system",
-                      SignedId(propertyId));
+    BINDING_LOG_ERROR("Property[id:%d] is not existed in engine system", SignedId(propertyId));
 }
 
 void LogPropertyNotInEngine(unsigned int propertyId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [id:%d] is not existed in engine system",
-                      SignedId(propertyId));
+    BINDING_LOG_ERROR("Property [id:%d] is not existed in engine system", SignedId(propertyId));
 }
 
 void LogPropertyNotArray(unsigned int propertyId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "Property [id:%d] is not array", SignedId(propertyId));
+    BINDING_LOG_ERROR("Property [id:%d] is not array", SignedId(propertyId));
 }
 
 void LogIndexOutOfRange(unsigned int index, unsigned int propertyId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "index [%d] is out of the range of array [%d]", SignedId(index),
-                      SignedId(propertyId));
+    BINDING_LOG_ERROR("index [%d] is out of the range of array [%d]", SignedId(index), SignedId(propertyId));
 }
 
 void LogDescriptionNotObject()
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "The description of a new object is not an object");
+    BINDING_LOG_ERROR("The description of a new object is not an object");
 }
 
 void LogArrayCut(unsigned int length, unsigned int kept)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "A script array of %u elements is read as its first %u", length,
-                      kept);
+    BINDING_LOG_ERROR("A script array of %u elements is read as its first %u", length, kept);
 }
 
 void LogNestedCall()
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
-                      "An object engine function was called while another one read its arguments; call ignored");
+    BINDING_LOG_ERROR("An object engine function was called while another one read its arguments; call ignored");
 }
 
 void LogOwnerCircle(unsigned int objectId, unsigned int ownedId, unsigned int propertyId)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
-                      "Object [id:%d] cannot own Object [id:%d] through property [%d]: it is the object itself or one "
+    BINDING_LOG_ERROR("Object [id:%d] cannot own Object [id:%d] through property [%d]: it is the object itself or one "
                       "of its owners",
                       SignedId(objectId), SignedId(ownedId), SignedId(propertyId));
 }
 
-void LogValueRefused(const std::string& where, const std::string& value, const char* expected)
+void LogValueRefused(const std::string& where, VeltaneJSDataAdapter::Value value, const char* expected)
 {
+    if (!TakeLine())
+        return;
+    const std::string shown = script_shape::Describe(value);
     VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER, "%s: %s is %s, not %s; the call changes nothing",
-                      RunningScriptFunction(), where.c_str(), value.c_str(), expected);
+                      RunningScriptFunction(), where.c_str(), shown.c_str(), expected);
 }
 
 void LogElementRefused(const std::string& where, uint32_t index, const char* expected)
 {
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
-                      "%s: element %u of %s is not %s or cannot be read; the call changes nothing",
+    BINDING_LOG_ERROR("%s: element %u of %s is not %s or cannot be read; the call changes nothing",
                       RunningScriptFunction(), index, where.c_str(), expected);
 }
 

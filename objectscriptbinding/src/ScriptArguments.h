@@ -1,6 +1,7 @@
 // Reading the arguments of a script function call.
 #pragma once
 
+#include "ObjectEngineTypes.h"
 #include "VeltaneJSDataAdapter.h"
 #include "VeltaneJsInterface.h"
 
@@ -32,20 +33,39 @@ enum class ScriptNumber : uint8_t {
 // given ("argument 1", "key 2 of argument 1") and false.
 bool ReadScriptNumber(VeltaneJSDataAdapter::Value value, ScriptNumber kind, const char* where, unsigned int& out);
 
-// Whether the leading arguments of a call are numbers of the kinds given (up to
-// count, or to the first NONE); the first one that is not is refused as
-// ReadScriptNumber refuses it.
-bool NumberArgumentsFit(const JsArguments& args, const ScriptNumber* kinds, int count);
+// The numbers a call's leading arguments give, read once, before the native runs,
+// by the registration of the script functions; the natives take them from here.
+class NumberArguments {
+public:
+    static constexpr int MAX = 3;
 
-// Argument i read with ToUint32 (a missing argument is undefined, so 0).
+    // Reads argument i (below MAX) as a number of the kind; one that is not is
+    // refused as ReadScriptNumber refuses it: false.
+    bool Read(const JsArguments& args, int i, ScriptNumber kind)
+    {
+        const VeltaneJSDataAdapter::Value given = args[i];
+        // Most numbers are small unsigned integers, which fit every kind.
+        if (given->IsUint32()) {
+            m_Numbers[i] = given.As<v8::Uint32>()->Value();
+            return true;
+        }
+        return ReadScriptNumber(given, kind, ARGUMENT_NAMES[i], m_Numbers[i]);
+    }
+
+    unsigned int operator[](int i) const { return m_Numbers[i]; }
+    ENUM_OBJECT_PROPERTY Property(int i) const { return static_cast<ENUM_OBJECT_PROPERTY>(m_Numbers[i]); }
+
+private:
+    static constexpr const char* ARGUMENT_NAMES[MAX] = {"argument 1", "argument 2", "argument 3"};
+
+    unsigned int m_Numbers[MAX] = {};
+};
+
+// Argument i read with ToUint32 (a missing argument is undefined, so 0), for the
+// natives that are not registered and check nothing.
 inline unsigned int UintArgument(const JsArguments& args, int i)
 {
     return VeltaneJSDataAdapter::ConvertToUint32(args[i]);
-}
-
-inline ENUM_OBJECT_PROPERTY PropertyArgument(const JsArguments& args, int i)
-{
-    return static_cast<ENUM_OBJECT_PROPERTY>(UintArgument(args, i));
 }
 
 // An unsigned value as a script reads it: the signed number of the same 32 bits.

@@ -58,7 +58,7 @@ const char* const HELPERS_SOURCE = R"((function (compile) {
         if (e === null || (typeof e !== 'object' && typeof e !== 'function')) return false;
         for (var j = 0; j < k; ++j) {
           var c = e[j];
-          if (c !== undefined && !plain(c)) return false;
+          if (!plain(c)) return false;
           t[i * k + j] = c;
         }
         return true;

@@ -26,7 +26,7 @@ enum ScriptHelper {
     // t[i] = ToBoolean(a[i]) as 0 or 1; with check each element plain
     READ_BOOLEANS,
     // k components of each element: its elements 0 to k-1 when it is an object, else
-    // NaN; with check each element an object and each component plain or missing
+    // NaN; with check each element an object and each component plain
     READ_VECTORS,
     // (fill): the function "__getObject" is. It calls fill with the object id, which
     // writes the object's image (ObjectImage.h) into the scratch arrays and returns

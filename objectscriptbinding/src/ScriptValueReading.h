@@ -1,6 +1,5 @@
-// Reading a script value as any engine value type, by overload, for the writers'
-// templates: Read is the matching conversion of VeltaneJSDataAdapter, ReadOne and
-// ReadAll read only values of the property type's shape.
+// Reading a script value as any engine value type, for the writers' templates:
+// ReadOne and ReadAll read only values of the property type's shape.
 #pragma once
 
 #include "ObjectEngineTypes.h"
@@ -19,33 +18,11 @@ namespace ns_zarn::script_value {
 using Value = VeltaneJSDataAdapter::Value;
 using Adapter = VeltaneJSDataAdapter;
 
-inline int& Read(Value value, int& out)
+// The text of a plain value (a number as a script writes it).
+inline std::string Text(Value value)
 {
-    return out = Adapter::ConvertToInt32(value);
-}
-inline unsigned int& Read(Value value, unsigned int& out)
-{
-    return out = Adapter::ConvertToUint32(value);
-}
-inline float& Read(Value value, float& out)
-{
-    return out = Adapter::ConvertToReal(value);
-}
-inline bool& Read(Value value, bool& out)
-{
-    return out = Adapter::ConvertToBoolean(value);
-}
-inline std::string& Read(Value value, std::string& out)
-{
+    std::string out;
     return Adapter::ConvertToString(value, out);
-}
-// The value read as a T.
-template <typename T>
-T Read(Value value)
-{
-    T out{};
-    Read(value, out);
-    return out;
 }
 
 // Where a value read for a property comes from, named in the message that refuses
@@ -58,7 +35,7 @@ struct ValuePlace {
 
 // What one value (one element of an array) of the type CODE must be, for messages.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE>
-constexpr const char* ExpectedValue()
+const char* ExpectedValue()
 {
     using Type = PropertyTypeTag<CODE>;
     if constexpr (Type::HOLDS_OBJECT_IDS)
@@ -68,19 +45,23 @@ constexpr const char* ExpectedValue()
     else if constexpr (Type::SINGLE == PROPERTY_TYPE_BOOL)
         return "a boolean";
     else if constexpr (Type::SINGLE == PROPERTY_TYPE_VECTOR2)
-        return "an array of 2 numbers";
+        return "an array of 2 numbers from -3.4e38 to 3.4e38";
     else if constexpr (Type::SINGLE == PROPERTY_TYPE_VECTOR3)
-        return "an array of 3 numbers";
+        return "an array of 3 numbers from -3.4e38 to 3.4e38";
     else if constexpr (Type::SINGLE == PROPERTY_TYPE_VECTOR4)
-        return "an array of 4 numbers";
+        return "an array of 4 numbers from -3.4e38 to 3.4e38";
+    else if constexpr (Type::SINGLE == PROPERTY_TYPE_INT)
+        return script_shape::Expected(script_shape::NumberRange::INT);
+    else if constexpr (Type::SINGLE == PROPERTY_TYPE_UINT)
+        return script_shape::Expected(script_shape::NumberRange::UINT);
     else
-        return "a number";
+        return script_shape::Expected(script_shape::NumberRange::REAL);
 }
 
 // Logs that the value at place is not what it must be; false, for the readers below.
 inline bool RefuseValue(const ValuePlace& place, Value value, const char* expected)
 {
-    LogValueRefused(place.Text(), script_shape::Describe(value), expected);
+    LogValueRefused(place.Text(), value, expected);
     return false;
 }
 
@@ -96,8 +77,8 @@ inline bool RefuseElement(const ValuePlace& place, uint32_t index, const char* e
 // read from a script value of its shape: an object id (null gives the null object
 // id) in 32 bits; for a String type the text of a string, or the string id of a
 // plain value; a vector from an object's elements; otherwise a plain value read as
-// the type's engine value. Anything else is refused, logged with place, and use is
-// not called: false then.
+// script_shape::ReadValue reads it (a number in the range of the type). Anything
+// else is refused, logged with place, and use is not called: false then.
 template <ENUM_VELTANE_OBJECT_PROPERTY_TYPE CODE, typename USE>
 bool ReadOne(Value value, const ValuePlace& place, USE&& use)
 {
@@ -111,7 +92,7 @@ bool ReadOne(Value value, const ValuePlace& place, USE&& use)
     } else if constexpr (std::is_same_v<T, std::string>) {
         unsigned int id = 0;
         if (value->IsString())
-            use(Read<std::string>(value));
+            use(Text(value));
         else if (script_shape::ReadNumber32(value, script_shape::NumberRange::SIGNED_OR_UNSIGNED, id))
             use(id);
         else
@@ -122,9 +103,10 @@ bool ReadOne(Value value, const ValuePlace& place, USE&& use)
             return RefuseValue(place, value, ExpectedValue<CODE>());
         use(vector);
     } else {
-        if (!script_shape::IsPlain(value))
+        T read{};
+        if (!script_shape::ReadValue(value, read))
             return RefuseValue(place, value, ExpectedValue<CODE>());
-        use(Read<T>(value));
+        use(read);
     }
     return true;
 }
@@ -136,7 +118,7 @@ bool ReadText(Value value, const ValuePlace& place, USE&& use)
 {
     if (!script_shape::IsPlain(value))
         return RefuseValue(place, value, "a text");
-    use(Read<std::string>(value));
+    use(Text(value));
     return true;
 }
 

@@ -21,33 +21,57 @@ bool IsPlain(Value value);
 // anything else by its kind ("an array", "an object", ...).
 std::string Describe(Value value);
 
-// The range a 32-bit number read from a script must lie in.
-enum class NumberRange {
-    // From -2^31 to 2^32 - 1: ids come back to scripts as signed 32-bit numbers, so a
-    // negative one is the id of the same 32 bits (-1 the null object id).
+// The numbers a script may give for each kind of number the binding reads: one rule
+// for the arguments of every script function and for every number of a property value.
+enum class NumberRange : uint8_t {
+    // Integers from -2^31 to 2^32 - 1: ids come back to scripts as signed 32-bit
+    // numbers, so a negative one is the id of the same 32 bits (-1 the null object id).
     SIGNED_OR_UNSIGNED,
-    // From 0 to 2^32 - 1.
+    // Integers from 0 to 2^32 - 1.
     UNSIGNED,
+    // The value of an Int property or element: a number from -2^31 to 2^31 - 1, its
+    // fraction dropped.
+    INT,
+    // The value of a Uint property or element: a number from -2^31 to 2^32 - 1, its
+    // fraction dropped, a negative one the value of the same 32 bits (scripts read
+    // Uint values back as signed 32-bit numbers).
+    UINT,
+    // The value of a Real property or element and each component of a vector: a
+    // number whose float is finite (from about -3.4e38 to 3.4e38).
+    REAL,
 };
 
-// A plain value whose number is an integer in the range, as its 32 bits; false for
-// anything else (NaN, a fraction, a number beyond 32 bits, undefined, an object).
+// Whether the number lies in the range (NaN and the infinities lie in none).
+bool InRange(double number, NumberRange range);
+// What a number in the range is, for the messages that refuse one outside it.
+const char* Expected(NumberRange range);
+
+// A plain value whose number lies in the range (an integer one, or with its
+// fraction dropped), as its 32 bits; false for anything else (NaN, a number beyond
+// the range, undefined, an object). Not for REAL.
 bool ReadNumber32(Value value, NumberRange range, unsigned int& out);
 
+// A property's single value of the engine type, read from a plain value: a number
+// in the range of the type (INT, UINT, REAL), or any plain value as a boolean.
+// False for anything else.
+bool ReadValue(Value value, int& out);
+bool ReadValue(Value value, unsigned int& out);
+bool ReadValue(Value value, float& out);
+bool ReadValue(Value value, bool& out);
+
 // A vector: an object (an array or one like it) whose components, its elements 0 to
-// n - 1, are plain or missing (NaN).
+// n - 1, are plain values whose numbers lie in the REAL range.
 bool ReadVector(Value value, Vector2& out);
 bool ReadVector(Value value, Vector3& out);
 bool ReadVector(Value value, Vector4& out);
 
 // The array readers append one value per element of an array and give ALL_FIT, or
 // the index of the first element that is not of the shape or cannot be read (its
-// getter throws), appending nothing of it or after it. An array longer than
+// getter throws), appending nothing then. An array longer than
 // MAX_SCRIPT_ARRAY_LENGTH is read as its first MAX_SCRIPT_ARRAY_LENGTH elements
 // (logged). They read arrays only: the caller tells an array from other values.
 constexpr uint32_t ALL_FIT = 0xFFFFFFFFu;
-// Plain elements, by the number conversion of the type (ToInt32, ToUint32, float)
-// or ToBoolean.
+// Plain elements read as ReadValue reads a single value.
 uint32_t ReadElements(Value array, std::vector<int>& out);
 uint32_t ReadElements(Value array, std::vector<unsigned int>& out);
 uint32_t ReadElements(Value array, std::vector<float>& out);

@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 
 namespace ns_zarn {
 
@@ -126,7 +128,8 @@ bool ArrayToRead(Value value, v8::Local<v8::Array>& array, uint32_t& count)
 enum class Reading { LENIENT, CHECKED };
 
 // Reads the elements of an array through a script helper into a typed array of
-// components slots per element, then hands the slots to take(slots, count).
+// components slots per element, then hands the slots to take(slots, count), which
+// gives ALL_FIT or the first element it does not take.
 // Lenient: every element is converted (zero where the helper did not get to, when
 // an element's conversion throws). Checked: only when every element is of the shape;
 // otherwise nothing is taken. Gives ALL_FIT or the first element that did not fit.
@@ -161,26 +164,17 @@ uint32_t ReadThroughHelper(Value value, ScriptHelper helper, unsigned int compon
         if (fitting < count)
             return fitting;
     }
-    take(static_cast<const SLOT*>(buffer->GetBackingStore()->Data()), count);
-    return script_shape::ALL_FIT;
-}
-
-template <typename VECTOR>
-uint32_t AppendVectors(Value value, std::vector<VECTOR>& out, Reading reading)
-{
-    using Components = VectorComponents<VECTOR>;
-    return ReadThroughHelper<v8::Float32Array, float>(
-        value, READ_VECTORS, Components::COUNT, reading, [&out](const float* slots, uint32_t count) {
-            for (uint32_t i = 0; i < count; ++i)
-                out.push_back(Components::Make(slots + i * Components::COUNT));
-        });
+    return take(static_cast<const SLOT*>(buffer->GetBackingStore()->Data()), count);
 }
 
 // Appends the slots as they are: the typed array converted them already.
 template <typename T>
 auto AppendSlots(std::vector<T>& out)
 {
-    return [&out](const T* slots, uint32_t count) { out.insert(out.end(), slots, slots + count); };
+    return [&out](const T* slots, uint32_t count) {
+        out.insert(out.end(), slots, slots + count);
+        return script_shape::ALL_FIT;
+    };
 }
 
 uint32_t AppendBooleans(Value value, std::vector<bool>& out, Reading reading)
@@ -189,18 +183,130 @@ uint32_t AppendBooleans(Value value, std::vector<bool>& out, Reading reading)
                                                       [&out](const uint8_t* slots, uint32_t count) {
                                                           for (uint32_t i = 0; i < count; ++i)
                                                               out.push_back(slots[i] != 0);
+                                                          return script_shape::ALL_FIT;
                                                       });
 }
 
-// A number whose value is an integer in the range, as its 32 bits.
-bool Number32(double number, script_shape::NumberRange range, unsigned int& out)
+// The numbers the binding takes: each lies strictly between two bounds, and for the
+// ranges of integers has no fraction. By NumberRange.
+struct NumberRule {
+    double above;
+    double below;
+    bool whole;
+    const char* expected;
+};
+
+constexpr NumberRule NUMBER_RULES[] = {
+    {-2147483649.0, 4294967296.0, true, "an integer from -2147483648 to 4294967295"},
+    {-1.0, 4294967296.0, true, "an integer from 0 to 4294967295"},
+    {-2147483649.0, 2147483648.0, false, "a number from -2147483648 to 2147483647"},
+    {-2147483649.0, 4294967296.0, false, "a number from -2147483648 to 4294967295"},
+    // Below, in size, the first number a float rounds to an infinity (half a float
+    // step past the largest float).
+    {-0x1.ffffffp127, 0x1.ffffffp127, false, "a number from -3.4e38 to 3.4e38"},
+};
+
+const NumberRule& RuleOf(script_shape::NumberRange range)
 {
-    const double lowest = range == script_shape::NumberRange::SIGNED_OR_UNSIGNED ? -2147483648.0 : 0.0;
-    // NaN fails the first test, the infinities the second.
-    if (number != std::trunc(number) || number < lowest || number > 4294967295.0)
+    return NUMBER_RULES[static_cast<size_t>(range)];
+}
+
+// The 32 bits of a number in one of the 32-bit ranges, its fraction dropped.
+unsigned int Bits32(double number)
+{
+    return static_cast<unsigned int>(static_cast<int64_t>(number));
+}
+
+// A number in the range of its engine type, as that type.
+template <typename T>
+T NumberAs(double number)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return static_cast<float>(number);
+    else
+        return static_cast<T>(Bits32(number));
+}
+
+template <typename T>
+constexpr script_shape::NumberRange RANGE_OF = std::is_same_v<T, float> ? script_shape::NumberRange::REAL
+                                               : std::is_same_v<T, int> ? script_shape::NumberRange::INT
+                                                                        : script_shape::NumberRange::UINT;
+
+// The number of a plain value (its conversion runs no script code and cannot throw).
+bool PlainNumber(Value value, double& number)
+{
+    if (value->IsNumber())
+        number = value.As<v8::Number>()->Value();
+    else if (script_shape::IsPlain(value))
+        number = ToNumber(value);
+    else
         return false;
-    out = number < 0 ? static_cast<unsigned int>(static_cast<int>(number)) : static_cast<unsigned int>(number);
     return true;
+}
+
+template <typename T>
+bool ReadNumberValue(Value value, T& out)
+{
+    double number = 0;
+    if (!PlainNumber(value, number) || !script_shape::InRange(number, RANGE_OF<T>))
+        return false;
+    out = NumberAs<T>(number);
+    return true;
+}
+
+// Whether the number lies in the rule's range: NaN fails both comparisons.
+inline bool Fits(double number, const NumberRule& rule)
+{
+    return number > rule.above && number < rule.below && (!rule.whole || number == std::trunc(number));
+}
+
+// Appends the numbers of an array's elements, each in the range, as T: read as
+// doubles first, so that the range is checked on the numbers themselves rather than
+// on their conversion. Appends nothing when one is out of the range.
+template <typename T>
+uint32_t AppendNumbers(Value array, ScriptHelper helper, script_shape::NumberRange range, std::vector<T>& out)
+{
+    const NumberRule& rule = RuleOf(range);
+    const size_t first = out.size();
+    const auto take = [&](const double* slots, uint32_t count) {
+        out.resize(first + count);
+        T* to = out.data() + first;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (!Fits(slots[i], rule)) {
+                out.resize(first);
+                return i;
+            }
+            to[i] = NumberAs<T>(slots[i]);
+        }
+        return script_shape::ALL_FIT;
+    };
+    return ReadThroughHelper<v8::Float64Array, double>(array, helper, 1, Reading::CHECKED, take);
+}
+
+// Appends the vectors of an array's elements. Checked: each component in the REAL
+// range (a missing one is not), else nothing is appended.
+template <typename VECTOR>
+uint32_t AppendVectors(Value value, std::vector<VECTOR>& out, Reading reading)
+{
+    using Components = VectorComponents<VECTOR>;
+    const NumberRule& rule = RuleOf(script_shape::NumberRange::REAL);
+    const size_t first = out.size();
+    return ReadThroughHelper<v8::Float64Array, double>(
+        value, READ_VECTORS, Components::COUNT, reading, [&](const double* slots, uint32_t count) {
+            out.reserve(first + count);
+            float components[Components::COUNT];
+            for (uint32_t i = 0; i < count; ++i, slots += Components::COUNT) {
+                for (unsigned int j = 0; j < Components::COUNT; ++j) {
+                    if (reading == Reading::CHECKED && !Fits(slots[j], rule)) {
+                        out.resize(first);
+                        return i;
+                    }
+                    components[j] = static_cast<float>(slots[j]);
+                }
+                out.push_back(Components::Make(components));
+            }
+            return script_shape::ALL_FIT;
+        });
 }
 
 template <typename VECTOR>
@@ -213,19 +319,11 @@ bool CheckedVector(Value value, VECTOR& out)
     float components[Components::COUNT];
     for (unsigned int i = 0; i < Components::COUNT; ++i) {
         Value component;
-        if (!value.As<v8::Object>()->Get(context, i).ToLocal(&component) ||
-            (!component->IsUndefined() && !script_shape::IsPlain(component)))
+        if (!value.As<v8::Object>()->Get(context, i).ToLocal(&component) || !ReadNumberValue(component, components[i]))
             return false;
-        components[i] = ToReal(component);
     }
     out = Components::Make(components);
     return true;
-}
-
-template <typename VECTOR>
-uint32_t CheckedVectors(Value value, std::vector<VECTOR>& out)
-{
-    return AppendVectors(value, out, Reading::CHECKED);
 }
 
 } // namespace
@@ -280,14 +378,46 @@ std::string Describe(Value value)
     return "an object";
 }
 
+bool InRange(double number, NumberRange range)
+{
+    return Fits(number, RuleOf(range));
+}
+
+const char* Expected(NumberRange range)
+{
+    return RuleOf(range).expected;
+}
+
 bool ReadNumber32(Value value, NumberRange range, unsigned int& out)
 {
-    if (value->IsUint32()) {
-        out = value.As<v8::Uint32>()->Value();
-        return true;
-    }
-    // A plain value's number conversion runs no script code and cannot throw.
-    return IsPlain(value) && Number32(ToNumber(value), range, out);
+    double number = 0;
+    if (!PlainNumber(value, number) || !InRange(number, range))
+        return false;
+    out = Bits32(number);
+    return true;
+}
+
+bool ReadValue(Value value, int& out)
+{
+    return ReadNumberValue(value, out);
+}
+
+bool ReadValue(Value value, unsigned int& out)
+{
+    return ReadNumberValue(value, out);
+}
+
+bool ReadValue(Value value, float& out)
+{
+    return ReadNumberValue(value, out);
+}
+
+bool ReadValue(Value value, bool& out)
+{
+    if (!IsPlain(value))
+        return false;
+    out = ToBoolean(value);
+    return true;
 }
 
 bool ReadVector(Value value, Vector2& out)
@@ -307,17 +437,17 @@ bool ReadVector(Value value, Vector4& out)
 
 uint32_t ReadElements(Value array, std::vector<int>& out)
 {
-    return ReadThroughHelper<v8::Int32Array, int>(array, READ_NUMBERS, 1, Reading::CHECKED, AppendSlots(out));
+    return AppendNumbers(array, READ_NUMBERS, NumberRange::INT, out);
 }
 
 uint32_t ReadElements(Value array, std::vector<unsigned int>& out)
 {
-    return ReadThroughHelper<v8::Uint32Array, unsigned int>(array, READ_NUMBERS, 1, Reading::CHECKED, AppendSlots(out));
+    return AppendNumbers(array, READ_NUMBERS, NumberRange::UINT, out);
 }
 
 uint32_t ReadElements(Value array, std::vector<float>& out)
 {
-    return ReadThroughHelper<v8::Float32Array, float>(array, READ_NUMBERS, 1, Reading::CHECKED, AppendSlots(out));
+    return AppendNumbers(array, READ_NUMBERS, NumberRange::REAL, out);
 }
 
 uint32_t ReadElements(Value array, std::vector<bool>& out)
@@ -346,41 +476,22 @@ uint32_t ReadElements(Value value, std::vector<std::string>& out)
 
 uint32_t ReadElements(Value array, std::vector<Vector2>& out)
 {
-    return CheckedVectors(array, out);
+    return AppendVectors(array, out, Reading::CHECKED);
 }
 
 uint32_t ReadElements(Value array, std::vector<Vector3>& out)
 {
-    return CheckedVectors(array, out);
+    return AppendVectors(array, out, Reading::CHECKED);
 }
 
 uint32_t ReadElements(Value array, std::vector<Vector4>& out)
 {
-    return CheckedVectors(array, out);
+    return AppendVectors(array, out, Reading::CHECKED);
 }
 
 uint32_t ReadIds(Value array, std::vector<unsigned int>& out, bool objectIds)
 {
-    // Read as numbers first, so that the range is checked on the numbers themselves
-    // rather than on their 32 bits.
-    const size_t first = out.size();
-    uint32_t misfit = ALL_FIT;
-    const uint32_t read =
-        ReadThroughHelper<v8::Float64Array, double>(array, objectIds ? READ_OBJECT_IDS : READ_NUMBERS, 1,
-                                                    Reading::CHECKED, [&](const double* slots, uint32_t count) {
-                                                        out.reserve(first + count);
-                                                        unsigned int id = 0;
-                                                        for (uint32_t i = 0; i < count && misfit == ALL_FIT; ++i) {
-                                                            if (Number32(slots[i], NumberRange::SIGNED_OR_UNSIGNED, id))
-                                                                out.push_back(id);
-                                                            else
-                                                                misfit = i;
-                                                        }
-                                                    });
-    if (read == ALL_FIT && misfit == ALL_FIT)
-        return ALL_FIT;
-    out.resize(first);
-    return read != ALL_FIT ? read : misfit;
+    return AppendNumbers(array, objectIds ? READ_OBJECT_IDS : READ_NUMBERS, NumberRange::SIGNED_OR_UNSIGNED, out);
 }
 
 } // namespace script_shape

@@ -51,6 +51,7 @@ protected:
 
 const std::string SIGNED = "an integer from -2147483648 to 4294967295; the call changes nothing";
 const std::string UNSIGNED = "an integer from 0 to 4294967295; the call changes nothing";
+const std::string INT = "a number from -2147483648 to 2147483647";
 
 } // namespace
 
@@ -115,39 +116,45 @@ TEST_F(ArgumentRefusalsTest, ValuesNotOfTheirPropertysShapeAreRefused)
         {"__setProperty(100001, 7, {0: 100002, length: 1})",
          "__setProperty: the value for property 7 is an object, not an array" + nothing},
         {"__setProperty(100001, 5, 9)",
-         "__setProperty: the value for property 5 is 9, not an array of 3 numbers" + nothing},
-        {"__setProperty(100001, 5, [1, {}, 3])",
-         "__setProperty: the value for property 5 is an array of 3 elements, not an array of 3 numbers" + nothing},
+         "__setProperty: the value for property 5 is 9, not an array of 3 numbers from -3.4e38 to 3.4e38" + nothing},
+        {"__setProperty(100001, 5, [4, 5])",
+         "__setProperty: the value for property 5 is an array of 2 elements, not an array of 3 numbers from -3.4e38 to "
+         "3.4e38" +
+             nothing},
+        {"__setProperty(100001, 5, [1, {}, 3])", "__setProperty: the value for property 5 is an array of 3 elements, "
+                                                 "not an array of 3 numbers from -3.4e38 to 3.4e38" +
+                                                     nothing},
         {"__setProperty(100001, 2, [5])",
-         "__setProperty: the value for property 2 is an array of 1 element, not a number" + nothing},
-        {"__setProperty(100001, 2)", "__setProperty: the value for property 2 is undefined, not a number" + nothing},
+         "__setProperty: the value for property 2 is an array of 1 element, not " + INT + nothing},
+        {"__setProperty(100001, 2)", "__setProperty: the value for property 2 is undefined, not " + INT + nothing},
         {"__setProperty(100001, 4, Symbol('yes'))",
          "__setProperty: the value for property 4 is a symbol, not a boolean" + nothing},
         {"__setProperty(100001, 14, [1, {valueOf: function () { return 2; }}])",
-         "__setProperty: element 1 of the value for property 14 is not a number or cannot be read" + nothing},
+         "__setProperty: element 1 of the value for property 14 is not " + INT + " or cannot be read" + nothing},
         {"__setProperty(100001, 6, ['a', ['b']])",
          "__setProperty: element 1 of the value for property 6 is not a text or a string id or cannot be read" +
              nothing},
-        {"__setProperty(200002, 10, [[1, 2], 3])",
-         "__setProperty: element 1 of the value for property 10 is not an array of 2 numbers or cannot be read" +
-             nothing},
+        {"__setProperty(200002, 10, [[1, 2], 3])", "__setProperty: element 1 of the value for property 10 is not an "
+                                                   "array of 2 numbers from -3.4e38 to 3.4e38 or cannot be read" +
+                                                       nothing},
         {"__setArrayProperty(100001, 7, 0, {})",
          "__setArrayProperty: the value for property 7 is an object, not an object id or null" + nothing},
         {"__pushback(100001, 18, 5)",
-         "__pushback: the value for property 18 is 5, not an array of 4 numbers" + nothing},
-        {"__insert(100001, 14, 0, {})", "__insert: the value for property 14 is an object, not a number" + nothing},
+         "__pushback: the value for property 18 is 5, not an array of 4 numbers from -3.4e38 to 3.4e38" + nothing},
+        {"__insert(100001, 14, 0, {})", "__insert: the value for property 14 is an object, not " + INT + nothing},
         // Nothing is made when one value of the description is refused.
         {"__createObject({2: 10001, 3: {1: 'new', 7: 5}})",
          "__createObject: the value for property 7 is 5, not an array" + nothing},
         {"__setAtomicTypeNull(27, 5)",
-         "__setAtomicTypeNull: the null value for type 27 is 5, not an array of 3 numbers" + nothing},
+         "__setAtomicTypeNull: the null value for type 27 is 5, not an array of 3 numbers from -3.4e38 to 3.4e38" +
+             nothing},
     };
     ExpectRefused(cases);
     EXPECT_EQ(IObjectEngineJsInterface::JS_VECTOR3_NULL_VALUE, Vector3(0, 0, 0));
 }
 
 // Values of the shape convert as before: numeric strings, booleans and null are plain
-// values, negative ids are the ids of the same 32 bits, missing vector components NaN.
+// values, negative ids are the ids of the same 32 bits.
 TEST_F(ArgumentRefusalsTest, PlainValuesOfTheShapeStillConvert)
 {
     ExpectCases({
@@ -156,7 +163,7 @@ TEST_F(ArgumentRefusalsTest, PlainValuesOfTheShapeStillConvert)
         {"(__setProperty(100001, 8, -1), __getProperty(100001, 8))", "null", {}},
         {"(__setProperty(100001, 2, '77'), __getProperty(100001, 2))", "77", {}},
         {"(__setProperty(100001, 4, 0), __getProperty(100001, 4))", "false", {}},
-        {"(__setProperty(100001, 5, [4, 5]), __getProperty(100001, 5))", "[4,5,NaN]", {}},
+        {"(__setProperty(100001, 5, [4, 5, '6']), __getProperty(100001, 5))", "[4,5,6]", {}},
         {"(__setProperty(100001, 14, [1, '2', true, null]), __getProperty(100001, 14))", "[1,2,1,0]", {}},
         {"__getProperty(__createObject({2: 10002, 3: {'3': 0.5}}), 3)", "0.5", {}},
     });

@@ -1,5 +1,8 @@
 // The script functions that change objects, against the sample project.
 #include "BindingFixture.h"
+#include "ObjectScriptBindingLog.h"
+
+#include <algorithm>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -21,13 +24,16 @@ TEST_F(WriteFunctionsTest, SetPropertyConvertsByTheEnginesType)
         {"(__setProperty(100001, 2, -1.9), __getProperty(100001, 2))", "-1", {}},
         {"(__setProperty(100001, 13, -1), __getProperty(100001, 13))", "-1", {}},
         {"(__setProperty(100001, 3, '0.5'), __getProperty(100001, 3))", "0.5", {}},
-        {"(__setProperty(100001, 3, 'fast'), __getProperty(100001, 3))", "NaN", {}},
+        {"(__setProperty(100001, 3, 'fast'), __getProperty(100001, 3))",
+         "0.5",
+         {"__setProperty: the value for property 3 is \"fast\", not a number from -3.4e38 to 3.4e38; the call changes "
+          "nothing"}},
         {"(__setProperty(100001, 4, 0), __getProperty(100001, 4))", "false", {}},
         {"(__setProperty(100001, 4, 'no'), __getProperty(100001, 4))", "true", {}},
         {"(__setProperty(100002, 1, 'elixir'), __getPropertyString(100002, 1))", "\"elixir\"", {}},
         {R"((__setProperty(100002, 1, 'ab\0cd'), __getPropertyString(100002, 1)))", "\"ab\"", {}},
         {"(__setProperty(100002, 1, __getProperty(100001, 1)), __getPropertyString(100002, 1))", "\"Aria\"", {}},
-        {"(__setProperty(100001, 5, [4, 5]), __getProperty(100001, 5))", "[4,5,NaN]", {}},
+        {"(__setProperty(100001, 5, [4, 5, 6]), __getProperty(100001, 5))", "[4,5,6]", {}},
         {"(__setProperty(100001, 5, {0: 7, 1: 8, 2: 9}), __getProperty(100001, 5))", "[7,8,9]", {}},
         {"(__setProperty(100001, 8, null), __getProperty(100001, 8))", "null", {}},
         {"(__setProperty(100001, 8, 100003), __getProperty(100001, 8))", "100003", {}},
@@ -52,7 +58,7 @@ TEST_F(WriteFunctionsTest, SetPropertyReplacesWholeArrays)
         {"(__setProperty(100002, 6, [__getProperty(100001, 1)]), __getPropertyString(100002, 6))", "[\"Aria\"]", {}},
         {"(__setProperty(200001, 21, [100002, null]), __getProperty(200001, 21))", "[100002,null]", {}},
         {"(__setProperty(100002, 11, [5, null, -1]), __getProperty(100002, 11))", "[5,0,-1]", {}},
-        {"(__setProperty(200002, 10, [[1, 2], [3]]), __getProperty(200002, 10))", "[[1,2],[3,NaN]]", {}},
+        {"(__setProperty(200002, 10, [[1, 2], [3, 4]]), __getProperty(200002, 10))", "[[1,2],[3,4]]", {}},
     });
 }
 
@@ -72,8 +78,9 @@ TEST_F(WriteFunctionsTest, SetArrayPropertyPadsWithTheNullValues)
         {"(__setAtomicTypeNull(14, 5), __setArrayProperty(100002, 14, 8, 3), __getProperty(100002, 14))",
          "[0,4,0,9,7,1,2,6,3]",
          {}},
-        {"(__setAtomicTypeNull(27, [1, 2, 3]), __setArrayProperty(100002, 17, 1, [9, 9]), __getProperty(100002, 17))",
-         "[[1,2,3],[9,9,NaN]]",
+        {"(__setAtomicTypeNull(27, [1, 2, 3]), __setArrayProperty(100002, 17, 1, [9, 9, 9]), "
+         "__getProperty(100002, 17))",
+         "[[1,2,3],[9,9,9]]",
          {}},
         {"(__setAtomicTypeNull(19, 'none'), __setArrayProperty(100002, 6, 1, 'b'), __getPropertyString(100002, 6))",
          "[\"none\",\"b\"]",
@@ -83,7 +90,7 @@ TEST_F(WriteFunctionsTest, SetArrayPropertyPadsWithTheNullValues)
          {}},
         {"(__setArrayProperty(200001, 21, 3, null), __getProperty(200001, 21))", "[200002,100001,null,null]", {}},
         {"(__setArrayProperty(100002, 11, 2, 8), __getProperty(100002, 11))", "[3,-1,8]", {}},
-        {"(__setArrayProperty(100001, 18, 0, [0, 1]), __getProperty(100001, 18))", "[[0,1,NaN,NaN]]", {}},
+        {"(__setArrayProperty(100001, 18, 0, [0, 1, 2, 3]), __getProperty(100001, 18))", "[[0,1,2,3]]", {}},
         // A single-value property cannot be made an array: nothing is added.
         {"(__setArrayProperty(100002, 2, 0, 5), __getProperty(100002, 2))",
          "undefined",
@@ -98,14 +105,38 @@ TEST_F(WriteFunctionsTest, SetArrayPropertyPadsWithTheNullValues)
     EXPECT_EQ(Show("(__setArrayProperty(100002, 15, 1048575, 5), __getSize(100002, 15))"), "1048576");
 }
 
-TEST_F(WriteFunctionsTest, AScriptLoopingOverIndexMinusOneEndsAtOnce)
+// A refused call a script repeats in a loop is logged up to the bound, and then once
+// that later ones are not: 2,000 calls write the bound's lines and one more, whatever
+// refuses them. The count starts anew when the binding is registered again.
+TEST_F(WriteFunctionsTest, RefusalsRepeatedInALoopAreLoggedUpToTheBound)
 {
-    NewMessages();
-    m_Script.Run("for (var i = 0; i < 1000; ++i) __setArrayProperty(100001, 14, -1, i);");
-    EXPECT_EQ(Show("__getProperty(100001, 14)"), "[-1,0,3]");
-    const auto messages = NewMessages();
-    ASSERT_EQ(messages.size(), 1000u);
-    EXPECT_EQ(messages.back(), MINUS_ONE_REFUSED);
+    const std::string later = "The scripts' calls of the object engine's functions were refused more than " +
+                              std::to_string(MAX_LOGGED_BINDING_LINES) +
+                              " times: later ones are refused without a word";
+    m_Script.Run("var reentering = [1];\n"
+                 "Object.defineProperty(reentering, 0, {get: function () { __destroyObject(100001); return 5; }});");
+    const struct {
+        std::string call;
+        std::string refusal;
+    } loops[] = {
+        {"__setProperty(100001, 14, reentering)",
+         "An object engine function was called while another one read its arguments; call ignored"},
+        {"__setArrayProperty(100001, 14, -1, i)", MINUS_ONE_REFUSED},
+        {"__getProperty(424242, 2)", O_424242},
+        {"__setProperty(100001, 2, 2 ** 40)",
+         "__setProperty: the value for property 2 is 1099511627776, not a number from -2147483648 to 2147483647; the "
+         "call changes nothing"},
+    };
+    for (const auto& loop : loops) {
+        ObjectEngineV8Interface(&m_Script.Host()).RegisterObjectEngineInterface();
+        NewMessages();
+        m_Script.Run("for (var i = 0; i < 2000; ++i) " + loop.call + ";");
+        const std::vector<std::string> messages = NewMessages();
+        ASSERT_EQ(messages.size(), MAX_LOGGED_BINDING_LINES + 1u) << loop.call;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), loop.refusal), MAX_LOGGED_BINDING_LINES) << loop.call;
+        EXPECT_EQ(messages.back(), later) << loop.call;
+    }
+    EXPECT_EQ(Show("[__getProperty(100001, 14), __getProperty(100001, 2), __haveObject(100001)]"), "[[5],120,true]");
 }
 
 TEST_F(WriteFunctionsTest, InsertAndPushBackByTheArraysType)
@@ -327,8 +358,8 @@ TEST_F(WriteFunctionsTest, ArgumentsThatThrowDoNotStopTheScript)
     EXPECT_EQ(Show("[after, __getProperty(100001, 14)]"), "[2,[-1,0,3]]");
     EXPECT_EQ(NewMessages(),
               (std::vector<std::string>{
-                  "__setProperty: element 1 of the value for property 14 is not a number or cannot be "
-                  "read; the call changes nothing",
+                  "__setProperty: element 1 of the value for property 14 is not a number from -2147483648 to "
+                  "2147483647 or cannot be read; the call changes nothing",
                   "__createObject: key 2 of argument 1 (class id) is undefined, not an integer from 0 to "
                   "4294967295; the call changes nothing"}));
     EXPECT_NE(m_Log.Text("VeltaneJsInterface").find("TypeError: no class"), std::string::npos)

@@ -112,7 +112,7 @@ TEST_F(WritersTest, AddersAndAppendersForOtherCallers)
     const std::string object = std::to_string(id);
     EXPECT_EQ(m_Script.Show("__getPropertyString(" + object + ", 1)"), "\"lamp\"");
     EXPECT_EQ(Show(id, 19), "[1,2]");
-    EXPECT_EQ(Show(id, 5), "[1,2,NaN]");
+    EXPECT_EQ(Show(id, 5), "undefined") << "a missing component is no number";
     EXPECT_EQ(Show(id, 12), "[1,2,3,4]");
     EXPECT_EQ(m_Script.Show("__getPropertyString(" + object + ", 6)"), "[\"a\",\"Aria\"]");
     EXPECT_EQ(Show(id, 10), "[[5,6]]");
