@@ -238,7 +238,7 @@ TEST_F(ScriptNativesTest, ASaveTheGateRefusesOrThatIsTooLargeIsNamedAndNotShown)
              WriteWholeFile(save, "{}");
              std::filesystem::resize_file(save, VeltaneObjectEngine::MAX_SAVE_BYTES + 1);
          },
-         "is not read: it has 67108865 bytes, more than the 67108864 a save may have"},
+         "is not read: it has 67108865 bytes, more than the 67108864 it may have"},
     };
     const TestFolder outside;
     FileGate::Game() = FileGate({m_Game.Path()});
