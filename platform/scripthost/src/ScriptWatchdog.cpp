@@ -151,7 +151,7 @@ void ScriptWatchdog::WaitForTheStop(std::unique_lock<std::mutex>& lock)
     const std::string name = m_Name;
     const Stop why = m_Stop;
     const std::chrono::milliseconds limit = m_Limit;
-    const char* native = RunningNative::Name();
+    const char* native = RunningNativeName();
     lock.unlock();
     held(name, why, limit, native != nullptr ? native : "");
     lock.lock();

@@ -11,6 +11,7 @@
 #include "TextEntity.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -61,6 +62,26 @@ const NativeCall* LastingNativeCall(const std::string& name, JsNativeCallback ca
 // that raised.
 bool g_NativeRaised = false;
 
+// See RunningNativeName. The process's one isolate has one thread that marks it, so
+// a plain load and store keep the marks; the watchdog's thread only reads. Kept here,
+// in this file alone, so that the adapter reaches it without an indirection.
+std::atomic<const char*> g_RunningNative{nullptr};
+
+// Marks the native (or, with null, a run) the isolate's thread is in while it lasts.
+class RunningMark {
+public:
+    explicit RunningMark(const char* name) : m_Outer(g_RunningNative.load(std::memory_order_relaxed))
+    {
+        g_RunningNative.store(name, std::memory_order_relaxed);
+    }
+    ~RunningMark() { g_RunningNative.store(m_Outer, std::memory_order_relaxed); }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    const char* m_Outer;
+};
+
 // The one adapter between V8's callback and a native of the older form: the native's
 // call record is carried in the function's data. An exception thrown while the native
 // reads its arguments (a getter or valueOf that throws) is logged and kept from the
@@ -68,14 +89,14 @@ bool g_NativeRaised = false;
 void CallNative(const v8::FunctionCallbackInfo<v8::Value>& info)
 {
     const auto* native = static_cast<const NativeCall*>(info.Data().As<v8::External>()->Value());
-    const RunningNative running(native->name);
+    const RunningMark running(native->name);
     v8::TryCatch guard(info.GetIsolate());
     v8::Local<v8::Value> result = native->callback(info);
-    if (std::exchange(g_NativeRaised, false) && guard.HasCaught() && guard.CanContinue()) {
-        guard.ReThrow();
-        return;
-    }
     if (guard.HasCaught()) {
+        if (std::exchange(g_NativeRaised, false) && guard.CanContinue()) {
+            guard.ReThrow();
+            return;
+        }
         // Made into text whether it is logged or not: that may run the script's own toString.
         const std::string what = Text(info.GetIsolate(), guard.Exception());
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "A native function's argument raised an exception: %s", what.c_str());
@@ -114,6 +135,11 @@ void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std:
 }
 
 } // namespace
+
+const char* RunningNativeName()
+{
+    return g_RunningNative.load(std::memory_order_relaxed);
+}
 
 void RaiseScriptError(const JsArguments& args, const std::string& message)
 {
@@ -256,7 +282,7 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
     v8::Context::Scope inside(context);
     v8::TryCatch caught(m_Isolate);
     // A run a native makes runs V8's code and the script's, not the native's.
-    const RunningNative inScript(nullptr);
+    const RunningMark inScript(nullptr);
     const std::string named = NamedRun(origin, text);
     // Watched from here: the text takes heap too.
     const bool outermost = m_Watchdog->Begin(m_TimeLimit, &m_StopCheck, named);
