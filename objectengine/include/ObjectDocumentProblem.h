@@ -16,6 +16,9 @@ struct ObjectDocumentProblem {
     // because of it. False only for a document that could not be loaded and whose
     // objects nobody changed: leaving it as it is loses nothing.
     bool changesLost = true;
+    // Of a document not written: its text would have passed the size its kind may
+    // have (a save's VeltaneObjectEngine::MAX_SAVE_BYTES), so nothing of it was written.
+    bool tooLarge = false;
 };
 
 } // namespace ns_zarn

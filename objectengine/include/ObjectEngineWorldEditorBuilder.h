@@ -101,8 +101,9 @@ private:
     void FillObject(Json::Value* document, ENUM_OBJECT_PARTY party);
     void ParseMetaData();
     bool SaveDocument(OBJECT_DOCUMENT& document);
-    // Path mode: writes a document's text to name; false with the problem noted.
-    bool WriteDocument(const std::string& name, const Json::Value& document);
+    // Path mode: writes a document's text to name, when it has at most maxBytes;
+    // false with the problem noted.
+    bool WriteDocument(const std::string& name, const Json::Value& document, size_t maxBytes = SIZE_MAX);
     bool SaveGameDocumentRuntime();
     void ReleaseDocument(OBJECT_DOCUMENT& document);
     OBJECT_DOCUMENT* DocumentOf(ENUM_OBJECT_PARTY party);

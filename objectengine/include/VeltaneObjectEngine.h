@@ -5,6 +5,7 @@
 #include "ObjectDocumentProblem.h"
 #include "Singleton.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ class VeltaneDataHistoryRecorder;
 // object, it is the shared null object (id all bits set, every operation a no-op).
 class VeltaneObjectEngine : public Singleton<VeltaneObjectEngine> {
 public:
+    // The most bytes the runtime build's save document may have: the game player
+    // gives it whole to the game's scripts, whose heap must hold it at the next
+    // start. A save past it is not written (GetUnsavedDocuments says so), and the
+    // save before it stays.
+    static constexpr size_t MAX_SAVE_BYTES = size_t{64} << 20;
+
     VeltaneObjectEngine();
     ~VeltaneObjectEngine();
 

@@ -5,12 +5,14 @@
 #include "GamePlayer.h"
 #include "LogErrorEcho.h"
 #include "PlayerArguments.h"
+#include "PlayerDataRoot.h"
 #include "ProcessPaths.h"
 #include "VeltaneJsInterfaceFactory.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,18 @@
 #define VELTANE_DEFAULT_FULL_SCREEN 1
 #endif
 
+namespace {
+
+// The working folder a relative data root is taken from; empty when it cannot be told.
+std::string WorkingFolder()
+{
+    std::error_code failure;
+    const std::filesystem::path folder = std::filesystem::current_path(failure);
+    return failure ? std::string() : folder.string();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     using namespace ns_zarn;
@@ -26,12 +40,21 @@ int main(int argc, char* argv[])
     // A designer sees why a game fails without setting up logging first.
     EchoLoggedErrorsToStandardError(true);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const PlayerArguments player = ReadPlayerArguments(arguments, ExecutableFolder(), VELTANE_DEFAULT_FULL_SCREEN != 0);
+    const PlayerArguments player =
+        ReadPlayerArguments(arguments, ExecutableFolder(), WorkingFolder(), VELTANE_DEFAULT_FULL_SCREEN != 0);
     if (player.usedProgramFolder)
         std::printf("%s\n", player.dataRoot.c_str());
     if (!player.accepted) {
         std::fprintf(stderr, "VeltaneGameRoot: the data root is longer than %zu bytes\n",
                      PlayerArguments::MAX_DATA_ROOT_BYTES);
+        return 2;
+    }
+    // A data root that cannot be played ends the player before anything of it is read
+    // and before any window: an empty game would not say why it is empty.
+    const FILE_ACCESS dataRoot = CheckDataRoot(player.dataRoot);
+    if (dataRoot != FILE_ACCESS::ALLOWED) {
+        std::fprintf(stderr, "VeltaneGameRoot: the data root \"%s\" cannot be played: %s\n", player.dataRoot.c_str(),
+                     FileGate::Describe(dataRoot));
         return 2;
     }
     std::printf("!////////////////////////////////////////!\n%s\n", player.dataRoot.c_str());

@@ -59,6 +59,8 @@ public:
     GameWindow* Window() const { return m_Window.get(); }
 
 private:
+    // Serves the game's folders in FileGate::Game(), before any of its files is read.
+    void ServeGameFolders();
     void BuildEngine();
     void CreatePlayerObjects();
     void OpenWindow();

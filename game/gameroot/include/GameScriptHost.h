@@ -36,8 +36,10 @@ std::vector<uint32_t> MissingGameScripts();
 // with a priority), "__acknowledge" (has the message center handle a message
 // at once) and "__save" (saves the object engine: the save document). They read
 // the message center's singleton and the logic given to SetGameLogic; called
-// before those exist, they do nothing ("__getMsg" gives an empty array). None
-// raises a script exception.
+// before those exist, they do nothing ("__getMsg" gives an empty array). Only
+// "__save" raises a script error, when the save would be larger than a save may be
+// (VeltaneObjectEngine::MAX_SAVE_BYTES): nothing is written then, and the save
+// before it stays.
 class GameScriptHost {
 public:
     GameScriptHost();
@@ -46,10 +48,10 @@ public:
     GameScriptHost& operator=(const GameScriptHost&) = delete;
 
     // Makes the host anew (the one made before is destroyed), registers the
-    // object-engine functions and the four natives, creates the context and runs
-    // the data scripts for the data root: "SaveData = " with the save document
-    // "<data root>/json/5.json" (only when it has content), the design data, the
-    // settings, the dictionary, the editor settings, "UI=false;" and the game's
+    // object-engine functions and the four natives, creates the context, gives it
+    // the save document "<data root>/json/5.json" as the global SaveData (data,
+    // never run: see SaveDocument.h) and runs the data scripts: the design data,
+    // the settings, the dictionary, the editor settings, "UI=false;" and the game's
     // scripts. The scripts the game lacks, data and start-up scripts alike, are
     // named once, in one logged error, and are not run. False (logged) when the
     // script host cannot be made.
@@ -76,9 +78,5 @@ private:
     PlayerScriptHost m_Scripts;
     std::vector<uint32_t> m_Missing; // the game's scripts it lacks, found by Start
 };
-
-// The save document's text, read through the resource manager's file system;
-// empty when there is none or it cannot be read.
-std::string ReadSaveDocument(const std::string& dataRoot);
 
 } // namespace ns_zarn

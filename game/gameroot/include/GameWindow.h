@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstddef>
+
 namespace ns_zarn {
 
 struct PlayerState;
@@ -14,6 +16,8 @@ class GameWindow final : public QWidget {
 
 public:
     static constexpr const char* SPLASH_PICTURE = "ui/logo/Loading_Screen.bmp";
+    // Larger than any window's picture needs: a larger file is not read.
+    static constexpr size_t MAX_SPLASH_BYTES = size_t{64} << 20;
 
     explicit GameWindow(PlayerState& state);
     ~GameWindow() override;
@@ -27,6 +31,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The splash picture, through the game's file gate; a refused one is logged.
+    void ReadSplash();
+
     PlayerState& m_State;
     QImage m_Splash; // read from the working folder on the first paint that shows it
     bool m_SplashRead = false;

@@ -1,5 +1,5 @@
 // The game player's command line: the one-string splitter and the rules that
-// turn the arguments into a data root and a screen mode.
+// turn the arguments into an absolute data root and a screen mode.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,8 @@ namespace ns_zarn {
 std::vector<std::string> SplitCommandLine(const std::string& line);
 
 struct PlayerArguments {
-    // Longest data root taken, in bytes; a longer one ends the player at once.
+    // Longest data root taken, in bytes (its absolute form); a longer one ends the
+    // player at once.
     static constexpr std::size_t MAX_DATA_ROOT_BYTES = 1023;
 
     std::string dataRoot;
@@ -29,7 +30,13 @@ struct PlayerArguments {
 // arguments with the second exactly "1" run full screen, any other count or
 // second argument runs windowed; none takes the program's folder and the
 // build's default screen mode.
+//
+// The data root is made absolute once, here: a relative one is taken from the
+// working folder given (left relative when that is empty), and its "." parts and
+// trailing separators are dropped, so that "." names the working folder itself and
+// every reader of the game joins its paths to the same root. ".." is kept as
+// written: the system resolves it, after any link before it.
 PlayerArguments ReadPlayerArguments(const std::vector<std::string>& arguments, const std::string& programFolder,
-                                    bool defaultFullScreen);
+                                    const std::string& workingFolder, bool defaultFullScreen);
 
 } // namespace ns_zarn

@@ -7,11 +7,13 @@
 #include "GameScriptHost.h"
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
+#include "FileGate.h"
 #include "GameWindow.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
 #include "PlayerDeviceEventManager.h"
+#include "ProcessPaths.h"
 #include "ResourceManager.h"
 #include "ShaderManager.h"
 #include "VeltaneAudioPlayer.h"
@@ -83,6 +85,7 @@ void GamePlayer::Run()
 
 void GamePlayer::Startup()
 {
+    ServeGameFolders();
     const QSize screen = ScreenSize();
     m_ScreenWidth = screen.width();
     m_ScreenHeight = screen.height();
@@ -97,6 +100,14 @@ void GamePlayer::Startup()
     OpenWindow();
     StartGraphics();
     StartGame();
+}
+
+void GamePlayer::ServeGameFolders()
+{
+    // The game's files are its program's folder and its data root: every reader of
+    // them asks the gate, from the first read on.
+    FileGate::Game().Serve(ExecutableFolder());
+    FileGate::Game().Serve(m_Arguments.dataRoot);
 }
 
 void GamePlayer::BuildEngine()

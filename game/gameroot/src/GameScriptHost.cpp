@@ -3,10 +3,10 @@
 
 #include "CodecSerializers.h"
 #include "GameRootLog.h"
+#include "ObjectDocumentProblem.h"
 #include "Resource.h"
 #include "ResourceManager.h"
-#include "VeltaneDataStream.h"
-#include "VeltaneFileSystem.h"
+#include "SaveDocument.h"
 #include "VeltaneGameLogic.h"
 #include "VeltaneGameMessageCenter.h"
 #include "VeltaneJSDataAdapter.h"
@@ -123,11 +123,20 @@ v8::Local<v8::Value> Acknowledge(const JsArguments& args)
     return {};
 }
 
-v8::Local<v8::Value> Save(const JsArguments&)
+v8::Local<v8::Value> Save(const JsArguments& args)
 {
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
-    if (engine != nullptr && !engine->Save())
-        VeltaneLogSystem::GetSingleton().LogError(GAME_ROOT_LOGGER, "The save document was not written");
+    if (engine == nullptr || engine->Save())
+        return {};
+    // A save too large for the next start to show is the game's own doing: its script
+    // hears of it. Other failures (a read-only save, a full disk) are the machine's.
+    for (const ObjectDocumentProblem& problem : engine->GetUnsavedDocuments()) {
+        if (problem.tooLarge) {
+            RaiseScriptError(args, "__save: " + problem.document + " is not written: " + problem.reason);
+            return {};
+        }
+    }
+    VeltaneLogSystem::GetSingleton().LogError(GAME_ROOT_LOGGER, "The save document was not written");
     return {};
 }
 
@@ -169,24 +178,6 @@ std::vector<uint32_t> MissingGameScripts()
             missing.push_back(id);
     }
     return missing;
-}
-
-std::string ReadSaveDocument(const std::string& dataRoot)
-{
-    ResourceManager* resources = ResourceManager::GetSingletonPtr();
-    VeltaneFileSystem* files = resources != nullptr ? resources->GetFileSystem() : nullptr;
-    if (files == nullptr)
-        return std::string();
-    std::string text;
-    VeltaneDataStream* stream = files->CreateFileStream(dataRoot + "/json/5.json", STREAM_MODE_IN | STREAM_MODE_BINARY);
-    if (stream == nullptr)
-        return text;
-    if (stream->Open()) {
-        stream->GetAsString(text);
-        stream->Close();
-    }
-    files->DestoryFileStream(stream);
-    return text;
 }
 
 GameScriptHost::GameScriptHost() = default;
@@ -232,9 +223,7 @@ void GameScriptHost::RunDataScripts(const std::string& dataRoot)
     VeltaneJsInterface* host = m_Scripts.Host();
     v8::HandleScope scope(host->GetIsolate());
     // Without a save document there is nothing to show: SaveData stays undefined.
-    const std::string save = ReadSaveDocument(dataRoot);
-    if (!save.empty())
-        host->RunScript("SaveData = " + save);
+    ShowSaveDocument(*host, ReadSaveDocument(dataRoot), SaveDocumentPath(dataRoot));
     for (const GameDataScript& script : GameDataScripts()) {
         if (HeapBoundReached())
             return;

@@ -1,13 +1,17 @@
 // The game player's window.
 #include "GameWindow.h"
 
+#include "GameFileRead.h"
+#include "GameRootLog.h"
 #include "GraphicsRoot.h"
 #include "PlayerState.h"
+#include "VeltaneLogSystem.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
 #include <cstdio>
+#include <string>
 
 namespace ns_zarn {
 
@@ -39,7 +43,7 @@ void GameWindow::paintEvent(QPaintEvent*)
     const QRect client(0, 0, m_State.clientWidth, m_State.clientHeight);
     if (m_State.splash) {
         if (!m_SplashRead) {
-            m_Splash.load(QString::fromLatin1(SPLASH_PICTURE));
+            ReadSplash();
             m_SplashRead = true;
         }
         if (m_Splash.isNull())
@@ -56,6 +60,17 @@ void GameWindow::paintEvent(QPaintEvent*)
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, frame);
+}
+
+void GameWindow::ReadSplash()
+{
+    std::string bytes;
+    std::string reason;
+    bool missing = false;
+    if (ReadGameFile(SPLASH_PICTURE, MAX_SPLASH_BYTES, bytes, reason, missing))
+        m_Splash.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    else if (!missing)
+        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "The splash picture [%s] is not read: %s", SPLASH_PICTURE, reason.c_str());
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event)

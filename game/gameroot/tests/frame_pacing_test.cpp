@@ -31,22 +31,44 @@ TEST(FramePacerTest, FramesKeepA33MillisecondScheduleOverLongRuns)
     EXPECT_GT(elapsed, 3000 * 33000 - 1000);
 }
 
-TEST(FramePacerTest, SlowFrameIsFollowedByFramesWithoutSleepUntilTheScheduleIsAhead)
+// Frames of 5 ms of work after a late one, answering the milliseconds each slept.
+std::vector<int64_t> SleepsOfFramesAfter(ManualFrameClock& clock, FramePacer& pacer, int count)
 {
-    ManualFrameClock clock;
-    FramePacer pacer(clock);
-    pacer.Start();
-    clock.Advance(5000);
-    EXPECT_EQ(pacer.Pace(), 28); // slot 33 ms, 5 ms used
-    clock.Advance(100000);       // a frame of 100 ms: 34 ms behind at its end
-    EXPECT_EQ(pacer.Pace(), 0);
     std::vector<int64_t> sleeps;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < count; ++frame) {
         clock.Advance(5000);
         sleeps.push_back(pacer.Pace());
     }
-    // At 138 and 143 ms the schedule (99, 132 ms) is still behind; at 148 ms it is ahead (165 ms).
-    EXPECT_EQ(sleeps, (std::vector<int64_t>{0, 0, 17, 28}));
+    return sleeps;
+}
+
+TEST(FramePacerTest, AFrameThatEndsLateMovesTheScheduleOnSoTheFramesAfterItKeepThePace)
+{
+    struct Late {
+        const char* what;
+        int64_t microseconds; // the late frame's length
+    };
+    const Late cases[] = {
+        {"a slow frame of 100 ms", 100000},
+        {"a frame just past its slot", 33500},
+        {"the process stopped for 20 s", 20000000},
+        {"a machine suspended for an hour", 3600000000},
+    };
+    for (const Late& late : cases) {
+        SCOPED_TRACE(late.what);
+        ManualFrameClock clock;
+        FramePacer pacer(clock);
+        pacer.Start();
+        clock.Advance(5000);
+        EXPECT_EQ(pacer.Pace(), 28); // slot 33 ms, 5 ms used
+        clock.Advance(late.microseconds);
+        EXPECT_EQ(pacer.Pace(), 0);
+        // Each frame after it takes its 33 ms, counted from the late frame's end: none
+        // runs unpaced to make up the time lost.
+        const int64_t end = clock.NowMicroseconds();
+        EXPECT_EQ(SleepsOfFramesAfter(clock, pacer, 100), std::vector<int64_t>(100, 28));
+        EXPECT_EQ(clock.NowMicroseconds() - end, 100 * 33000);
+    }
 }
 
 TEST(FramePacerTest, SleepsNeverWhenExactlyOnScheduleOrBehind)

@@ -59,7 +59,7 @@ TEST(PlayerArgumentsTest, ScreenModeAndDataRootFollowTheRules)
     };
     for (const CASE& c : cases) {
         const PlayerArguments arguments =
-            ReadPlayerArguments(SplitCommandLine(c.line), "/opt/game", c.defaultFullScreen);
+            ReadPlayerArguments(SplitCommandLine(c.line), "/opt/game", "", c.defaultFullScreen);
         EXPECT_EQ(arguments.dataRoot, c.dataRoot) << c.line;
         EXPECT_EQ(arguments.fullScreen, c.fullScreen) << c.line;
         EXPECT_EQ(arguments.usedProgramFolder, std::string(c.line).empty()) << c.line;
@@ -67,11 +67,44 @@ TEST(PlayerArgumentsTest, ScreenModeAndDataRootFollowTheRules)
     }
 }
 
+// A relative data root is the same folder, named absolutely, as from the working
+// folder; "." and trailing separators go, ".." stays for the system to resolve.
+TEST(PlayerArgumentsTest, TheDataRootIsMadeAbsoluteFromTheWorkingFolder)
+{
+    struct CASE {
+        const char* root;
+        const char* workingFolder;
+        const char* dataRoot;
+    };
+    const CASE cases[] = {
+        {".", "/home/ann/game", "/home/ann/game"},
+        {"./", "/home/ann/game", "/home/ann/game"},
+        {"./.", "/home/ann/game/", "/home/ann/game"},
+        {"game", "/home/ann", "/home/ann/game"},
+        {"./game/./json/..", "/home/ann", "/home/ann/game/json/.."},
+        {"../game", "/home/ann/tools", "/home/ann/tools/../game"},
+        {"/opt/game/", "/home/ann", "/opt/game"},
+        {"/opt/./game", "/home/ann", "/opt/game"},
+        {"/", "/home/ann", "/"},
+        {"My Games/harbour", "/home/ann", "/home/ann/My Games/harbour"},
+        // Without a working folder it stays relative.
+        {"./game/", "", "game"},
+        {".", "", "."},
+        {"", "/home/ann", ""},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(ReadPlayerArguments({c.root, "0"}, "/opt/player", c.workingFolder, false).dataRoot, c.dataRoot)
+            << c.root << " from " << c.workingFolder;
+}
+
 TEST(PlayerArgumentsTest, DataRootOf1024BytesOrMoreIsRefused)
 {
-    EXPECT_TRUE(ReadPlayerArguments({std::string(1023, 'a')}, "", false).accepted);
-    EXPECT_FALSE(ReadPlayerArguments({std::string(1024, 'a')}, "", false).accepted);
-    EXPECT_FALSE(ReadPlayerArguments({}, std::string(2000, 'b'), false).accepted);
+    EXPECT_TRUE(ReadPlayerArguments({std::string(1023, 'a')}, "", "", false).accepted);
+    EXPECT_FALSE(ReadPlayerArguments({std::string(1024, 'a')}, "", "", false).accepted);
+    EXPECT_FALSE(ReadPlayerArguments({}, std::string(2000, 'b'), "", false).accepted);
+    // Its absolute form counts.
+    EXPECT_TRUE(ReadPlayerArguments({std::string(1018, 'a')}, "", "/ann", false).accepted);
+    EXPECT_FALSE(ReadPlayerArguments({std::string(1019, 'a')}, "", "/ann", false).accepted);
 }
 
 TEST(CanvasSizeTest, SmallestTableValueCoversTheScreen)

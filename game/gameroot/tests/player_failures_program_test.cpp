@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace ns_zarn::test;
 
 namespace {
@@ -119,6 +121,20 @@ TEST_F(PlayerFailuresTest, EachFailureIsSaidOnStandardError)
          {{100003, EndingMainScript("__sendInfo(0, 17, 'nowhere.html', 0, 0, 4, 2, 1);")}},
          [](const std::filesystem::path&) {},
          {"ui/nowhere.html is missing"},
+         {}},
+        // The game's folders are served from the start: the save is read through them.
+        {"the save document leads out of the game",
+         plain,
+         [](const std::filesystem::path& game) {
+             std::filesystem::create_symlink("/etc/passwd", game / "json/5.json");
+         },
+         {"json/5.json] is not read: it leads out of the folders it belongs to; the game starts without it"},
+         {"root:"}},
+        // Never opened: a pipe without a writer would hold the start for good.
+        {"the save document is a pipe",
+         plain,
+         [](const std::filesystem::path& game) { ASSERT_EQ(::mkfifo((game / "json/5.json").c_str(), 0600), 0); },
+         {"json/5.json] is not read: it is not a regular file"},
          {}},
         {"a document does not load",
          plain,

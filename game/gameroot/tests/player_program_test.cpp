@@ -12,25 +12,44 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ns_zarn::test;
 
 namespace {
 
+// The save's text of tens of megabytes: its script, run as a program of that size at
+// the next start, would pass the script host's time limit inside V8's parser.
+constexpr int LARGE_SAVE_TEXT = 60000000;
+
 // The game counts its starts in the hero's counter, seen through the save document,
-// and saves it at its 30th frame; given an end frame it then ends the game.
-std::string CountingMainScript(bool endsItself)
+// and saves it at its 30th frame; given an end frame it then ends the game. With a
+// large save, its first start keeps a text of LARGE_SAVE_TEXT characters in the
+// hero's name, and a later start counts itself only when it found that text whole.
+std::string CountingMainScript(bool endsItself, bool largeSave = false)
 {
+    const std::string large = std::to_string(LARGE_SAVE_TEXT);
+    const std::string keepsLargeText = "if (!saved)\n"
+                                       "  __setProperty(100001, 1, 'x'.repeat(" +
+                                       large +
+                                       "));\n"
+                                       "else if (saved['1'].length !== " +
+                                       large + ")\n  starts = -1000;\n";
     return std::string("var frame = 0;\n"
-                       "var starts = (typeof SaveData !== 'undefined') ? SaveData['100001'].propertyData['2'] : 0;\n"
-                       "__setProperty(100001, 2, starts + 1);\n"
-                       "function update() {\n"
-                       "  frame++;\n"
-                       "  if (frame == 30) {\n"
-                       "    __save();\n") +
+                       "var saved = (typeof SaveData !== 'undefined') ? SaveData['100001'].propertyData : null;\n"
+                       "var starts = saved ? saved['2'] : 0;\n") +
+           (largeSave ? keepsLargeText : "") +
+           "__setProperty(100001, 2, starts + 1);\n"
+           "function update() {\n"
+           "  frame++;\n"
+           "  if (frame == 30) {\n"
+           "    __save();\n" +
            (endsItself ? "    __sendInfo(0, 184, '', 0, 0, 1, 4, 1);\n" : "") +
            "  }\n"
            "}\n";
@@ -39,21 +58,23 @@ std::string CountingMainScript(bool endsItself)
 class PlayerProgramTest : public ::testing::Test {
 protected:
     // The game's folder holds the program and the plug-in it loads, as a packed game does.
-    void MakeGame(bool endsItself, bool withPlugin = true)
+    void MakeGame(bool endsItself, bool withPlugin = true, bool largeSave = false)
     {
-        WriteFixtureGame(m_Game.Path(), {{100003, CountingMainScript(endsItself)}});
+        WriteFixtureGame(m_Game.Path(), {{100003, CountingMainScript(endsItself, largeSave)}});
         std::filesystem::copy_file(GAME_ROOT_PROGRAM, m_Game / "VeltaneGameRootWindowed");
         if (withPlugin)
             std::filesystem::copy_file(SHADER_PLUGIN, m_Game / std::filesystem::path(SHADER_PLUGIN).filename());
     }
 
-    ProgramRun& Start(const QStringList& arguments)
+    // Standard error goes into "player.err" when asked, else with the output.
+    ProgramRun& Start(const QStringList& arguments, bool errorApart = false)
     {
         ProgramLaunch launch;
         launch.program = QString::fromStdString(m_Game / "VeltaneGameRootWindowed");
         launch.arguments = arguments;
         launch.workingFolder = QString::fromStdString(m_Game.Path());
-        launch.outputFile = launch.errorFile = QString::fromStdString(m_Game / "player.out");
+        launch.outputFile = QString::fromStdString(m_Game / "player.out");
+        launch.errorFile = QString::fromStdString(m_Game / (errorApart ? "player.err" : "player.out"));
         launch.onDisplay = true;
         m_Player = std::make_unique<ProgramRun>(launch);
         EXPECT_TRUE(m_Player->Started());
@@ -115,9 +136,10 @@ const std::vector<std::string> SHUT_DOWN_ORDER = {
     "Goodbye!",
 };
 
-TEST_F(PlayerProgramTest, GameThatEndsItselfShutsDownInOrderAndItsSaveIsReadBackNextTime)
+// Its save, of tens of megabytes, is read back as data at the next start.
+TEST_F(PlayerProgramTest, GameThatEndsItselfShutsDownInOrderAndItsLargeSaveIsReadBackNextTime)
 {
-    MakeGame(true);
+    MakeGame(true, true, true);
     int exitCode = -1;
     const std::string first = Run({QString::fromStdString(m_Game.Path())}, exitCode);
     EXPECT_EQ(exitCode, 0) << first;
@@ -193,6 +215,63 @@ TEST_F(PlayerProgramTest, LogsIntoItsOwnFolderBesideTheEditorsFiles)
         ReadWholeFile(m_Game / "Log/VeltaneGameRootWindowed/logs/VeltaneGameRoot.log").find("[VeltaneGameRoot : INFO]"),
         std::string::npos);
     EXPECT_FALSE(PathExists(m_Game / "Log/logs/VeltaneGameRoot.log"));
+}
+
+// Started inside its folder with "." as its data root, the game plays as from the
+// absolute path.
+TEST_F(PlayerProgramTest, ARelativeDataRootPlaysAsTheAbsoluteOne)
+{
+    MakeGame(true);
+    int exitCode = -1;
+    const std::string output = Run({".", "0"}, exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_NE(output.find("!////////////////////////////////////////!\n" + m_Game.Path() + "\n"), std::string::npos)
+        << output;
+    EXPECT_EQ(SavedStarts(), 1) << output;
+}
+
+// A data root the player cannot play ends it before any window (before even the
+// banner that comes before the application), with the root and the reason on
+// standard error.
+TEST_F(PlayerProgramTest, AnUnusableDataRootEndsThePlayerWithTheReason)
+{
+    struct CASE {
+        const char* what;
+        const char* root; // in the game's folder
+        std::function<void(const std::string& root)> make;
+        const char* reason;
+    };
+    const CASE cases[] = {
+        {"missing", "gone", [](const std::string&) {}, "it is missing"},
+        {"a file", "save.txt", [](const std::string& root) { WriteWholeFile(root, "{}"); }, "it is not a folder"},
+        {"a pipe", "pipe", [](const std::string& root) { ASSERT_EQ(::mkfifo(root.c_str(), 0600), 0); },
+         "it is not a folder"},
+        {"a loop of links", "loop", [](const std::string& root) { std::filesystem::create_symlink(root, root); },
+         "it cannot be opened"},
+        {"a folder its user may not read", "closed",
+         [](const std::string& root) {
+             std::filesystem::create_directory(root);
+             ::chmod(root.c_str(), 0);
+         },
+         "it cannot be opened"},
+    };
+    MakeGame(true);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The superuser reads every folder: for it a closed one is a game like another.
+        if (::geteuid() == 0 && std::string(c.root) == "closed")
+            continue;
+        const std::string root = m_Game / c.root;
+        c.make(root);
+        ASSERT_TRUE(Start({c.root, "0"}, true).WaitForExit(RUN_TIME_LIMIT_MS));
+        const std::string output = ReadWholeFile(m_Game / "player.out");
+        EXPECT_EQ(m_Player->ExitCode(), 2) << output;
+        EXPECT_EQ(ReadWholeFile(m_Game / "player.err"),
+                  "VeltaneGameRoot: the data root \"" + root + "\" cannot be played: " + c.reason + "\n");
+        EXPECT_EQ(output.find("!////"), std::string::npos) << output;
+        ::chmod(root.c_str(), 0700);
+    }
+    EXPECT_FALSE(PathExists(m_Game / "json/5.json"));
 }
 
 TEST_F(PlayerProgramTest, OverlongDataRootEndsThePlayerAtOnce)

@@ -1,5 +1,6 @@
 // Tests of the player's script natives and data scripts on a real script host,
 // object engine, resource manager, message center and game logic.
+#include "FileGate.h"
 #include "FixtureGame.h"
 #include "GameScriptHost.h"
 #include "JsoncppResourcePlugin.h"
@@ -20,10 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -138,6 +143,117 @@ TEST_F(ScriptNativesTest, EmptySaveDocumentRunsNoSaveDataScript)
     ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
     EXPECT_EQ(Json("return typeof SaveData;"), R"("undefined")");
     EXPECT_EQ(Json("return order.length;"), "8");
+}
+
+// The save document is data: its text is parsed as JSON and shown as SaveData, and
+// nothing in it ever runs, whatever it holds; one that is not JSON is named, and the
+// game starts as without a save.
+TEST_F(ScriptNativesTest, TheSaveDocumentIsReadAsDataAndNeverRun)
+{
+    struct CASE {
+        const char* what;
+        const char* save;
+        const char* shown; // JSON of [typeof SaveData, SaveData, typeof ran]
+        const char* logged;
+    };
+    const CASE cases[] = {
+        {"a save", R"({ "100001" : { "propertyData" : { "2" : 41 } } })",
+         R"(["object",{"100001":{"propertyData":{"2":41}}},"undefined"])", ""},
+        {"a string that reads as a script",
+         R"({ "100001" : { "propertyData" : { "1" : "x\"; ran = 1; throw new Error(\"ran\"); \"" } } })",
+         R"(["object",{"100001":{"propertyData":{"1":"x\"; ran = 1; throw new Error(\"ran\"); \""}}},"undefined"])",
+         ""},
+        {"text beyond UTF-8's first plane", "{ \"1\" : \"h\u00e9ros \u2713 \U0001F600\" }",
+         "[\"object\",{\"1\":\"h\u00e9ros \u2713 \U0001F600\"},\"undefined\"]", ""},
+        {"an array", "[1, 2]", R"(["object",[1,2],"undefined"])", ""},
+        {"a script after a value", R"("x"; ran = 1; throw new Error("ran");)", R"(["undefined",null,"undefined"])",
+         "is not valid JSON (SyntaxError: Unexpected token ;"},
+        {"a script inside an object", R"({ "100001" : (function () { ran = 1; return {}; })() })",
+         R"(["undefined",null,"undefined"])", "is not valid JSON (SyntaxError: Unexpected token ("},
+        {"a save cut short", R"({ "100001" : )", R"(["undefined",null,"undefined"])",
+         "is not valid JSON (SyntaxError: Unexpected end of JSON input)"},
+        {"an empty save", "", R"(["undefined",null,"undefined"])", ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(m_Game / "json/5.json", c.save);
+        const LogCapture log("VeltaneGameRoot");
+        ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+        EXPECT_EQ(Json("return [typeof SaveData, typeof SaveData === 'undefined' ? null : SaveData, typeof ran];"),
+                  c.shown);
+        const std::string text = log.Text();
+        if (*c.logged != 0)
+            EXPECT_NE(text.find("The save document [" + m_Game.Path() + "/json/5.json] " + c.logged), std::string::npos)
+                << text;
+        else
+            EXPECT_EQ(text.find("save document"), std::string::npos) << text;
+        // The game's own scripts ran all the same.
+        EXPECT_EQ(Json("return order.length;"), "8");
+    }
+}
+
+// A save larger than the next start could show is refused with a script error the
+// game can catch, and the save before it stays.
+TEST_F(ScriptNativesTest, ASaveLargerThanASaveMayBeIsRefusedWithAScriptError)
+{
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    // Tens of megabytes take their time on a busy machine: this is no test of it.
+    m_Scripts.Host()->SetTimeLimit(std::chrono::minutes(10));
+    Json("__setProperty(100001, 2, 41); __save(); return 0;");
+    const std::string saved = ReadWholeFile(m_Game / "json/5.json");
+    const std::string bound = std::to_string(VeltaneObjectEngine::MAX_SAVE_BYTES);
+    const std::string refused = Json("__setProperty(100001, 2, 42); __setProperty(100001, 1, 'x'.repeat(" + bound +
+                                     ")); try { __save(); } catch (e) { return e.message; } return 'written';");
+    EXPECT_EQ(refused.rfind("\"__save: " + m_Game.Path() + "/json/5.json is not written: it would have ", 0), 0u)
+        << refused;
+    EXPECT_NE(refused.find(" bytes, more than the " + bound + " it may have, so it keeps its old content"),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(ReadWholeFile(m_Game / "json/5.json"), saved);
+    EXPECT_FALSE(PathExists(m_Game / "json/5.backup") && ReadWholeFile(m_Game / "json/5.backup") != saved);
+}
+
+// The save document is read only where the game's gate allows it, and only up to the
+// size a save may have: anything else is named, and the game starts without it.
+TEST_F(ScriptNativesTest, ASaveTheGateRefusesOrThatIsTooLargeIsNamedAndNotShown)
+{
+    struct CASE {
+        const char* what;
+        std::function<void(const std::string& save, const std::string& outside)> make;
+        const char* logged;
+    };
+    const CASE cases[] = {
+        {"a link to a save outside the game",
+         [](const std::string& save, const std::string& outside) {
+             WriteWholeFile(outside, "{ \"100001\" : 1 }");
+             std::filesystem::create_symlink(outside, save);
+         },
+         "is not read: it leads out of the folders it belongs to"},
+        {"a pipe", [](const std::string& save, const std::string&) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+         "is not read: it is not a regular file"},
+        {"a folder", [](const std::string& save, const std::string&) { std::filesystem::create_directory(save); },
+         "is not read: it is not a regular file"},
+        {"a file one byte larger than a save may be",
+         [](const std::string& save, const std::string&) {
+             WriteWholeFile(save, "{}");
+             std::filesystem::resize_file(save, VeltaneObjectEngine::MAX_SAVE_BYTES + 1);
+         },
+         "is not read: it has 67108865 bytes, more than the 67108864 it may have"},
+    };
+    const TestFolder outside;
+    FileGate::Game() = FileGate({m_Game.Path()});
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string save = m_Game / "json/5.json";
+        std::filesystem::remove_all(save);
+        c.make(save, outside / "5.json");
+        const LogCapture log("VeltaneGameRoot");
+        ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+        EXPECT_EQ(Json("return typeof SaveData;"), R"("undefined")");
+        EXPECT_NE(log.Text().find("The save document [" + save + "] " + c.logged), std::string::npos) << log.Text();
+        EXPECT_EQ(Json("return order.length;"), "8");
+    }
+    FileGate::Game() = FileGate();
 }
 
 TEST_F(ScriptNativesTest, AcknowledgedMessageForTheScriptsIsReturnedOnceByGetMsg)

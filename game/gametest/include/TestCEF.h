@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace ns_zarn::testplayer {
 
@@ -49,6 +50,9 @@ public:
     static constexpr const char* MATERIAL = "material";
     static constexpr const char* PANEL = "Overlay/Picture";
     static constexpr const char* OVERLAY = "Overlay";
+
+    // The first page: START_PAGE of the working folder.
+    static std::string StartPagePath();
 
     TestCEF(TestInputFlags& flags, TestScriptInfoQueue& infos);
     // Releases the browser, the texture and the application object, in this order.

@@ -66,6 +66,8 @@ public:
     bool IsRunning() const { return m_Running; }
 
 private:
+    // Serves the demo's folders in FileGate::Game(), before any of its files is read.
+    void ServeDemoFolders();
     void OpenWindow();
     void StartGraphics();
     void ShowLoadingScreen();

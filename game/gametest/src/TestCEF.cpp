@@ -96,15 +96,19 @@ bool TestCEF::StartCef()
     return true;
 }
 
+std::string TestCEF::StartPagePath()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return ((error ? std::filesystem::path(".") : folder) / START_PAGE).string();
+}
+
 void TestCEF::CreateBrowser()
 {
     if (!m_Started)
         return;
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    const std::string address = ((error ? std::filesystem::path(".") : folder) / START_PAGE).string();
     auto client = std::make_shared<TestBrowserClient>(*this, m_Flags, m_Infos);
-    SetBrowser(std::make_shared<TestWebBrowser>(client, *m_App, address));
+    SetBrowser(std::make_shared<TestWebBrowser>(client, *m_App, StartPagePath()));
 }
 
 void TestCEF::SetBrowser(std::shared_ptr<TestBrowser> browser)

@@ -29,6 +29,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace ns_zarn::testplayer {
 
@@ -102,8 +104,25 @@ int TestPlayer::Run()
     return 0;
 }
 
+void TestPlayer::ServeDemoFolders()
+{
+    // The demo's files lie below the program's folder and its page folder; its first
+    // page is the working folder's, served alone, and only as a file of that folder's
+    // own: a link there leads the gate nowhere.
+    const std::string programFolder = ExecutableFolder();
+    if (!programFolder.empty()) {
+        FileGate::Game().Serve(programFolder);
+        FileGate::Game().Serve(programFolder + "/" + DEMO_PAGE_FOLDER);
+    }
+    const std::string firstPage = TestCEF::StartPagePath();
+    std::error_code failure;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(firstPage, failure)))
+        FileGate::Game().Serve(firstPage);
+}
+
 bool TestPlayer::Startup()
 {
+    ServeDemoFolders();
     m_Resources = std::make_unique<ResourceManager>();
     m_Objects = std::make_unique<VeltaneObjectEngine>();
     m_Root = std::make_unique<GraphicsRoot>();

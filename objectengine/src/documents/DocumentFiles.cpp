@@ -117,7 +117,8 @@ std::string BackupName(const std::string& name)
                                                    : name + ".backup";
 }
 
-bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document, std::string& problem)
+bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document, size_t maxBytes,
+                       std::string& problem, bool& tooLarge)
 {
     const std::string backup = BackupName(name);
     std::string text;
@@ -125,6 +126,13 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
         text = JsonStreamIO::StyledText(document);
     } catch (const std::exception& error) {
         problem = std::string("its text could not be made: ") + error.what();
+        return false;
+    }
+    tooLarge = text.size() > maxBytes;
+    if (tooLarge) {
+        problem = "it would have " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(maxBytes) +
+                  " it may have, so it keeps its old content";
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is not written: %s", name.c_str(), problem.c_str());
         return false;
     }
     for (const std::string* file : {&backup, &name}) {

@@ -3,6 +3,7 @@
 
 #include <json/value.h>
 
+#include <cstddef>
 #include <string>
 
 namespace ns_zarn {
@@ -40,10 +41,11 @@ std::string BackupName(const std::string& name);
 // new file renamed into place: a link under either name gives way, and what it led
 // to is never written. Name is replaced only once the backup holds the whole text.
 // Nothing is written for a document that is read-only, nor into a folder that leads
-// out of the project (the folder above the json folder) through a link. False, with
-// name untouched and the reason in problem, otherwise.
+// out of the project (the folder above the json folder) through a link, nor a text
+// longer than maxBytes (tooLarge then says so). False, with name untouched and the
+// reason in problem, otherwise.
 [[nodiscard]] bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document,
-                                     std::string& problem);
+                                     size_t maxBytes, std::string& problem, bool& tooLarge);
 
 } // namespace DocumentFiles
 } // namespace ns_zarn

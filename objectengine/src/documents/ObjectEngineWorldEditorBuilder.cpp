@@ -167,12 +167,14 @@ bool ObjectEngineWorldEditorBuilder::DumpResource(const std::string& name, Velta
     return WriteDocument(name, *entity->GetEntityPtr());
 }
 
-bool ObjectEngineWorldEditorBuilder::WriteDocument(const std::string& name, const Json::Value& document)
+bool ObjectEngineWorldEditorBuilder::WriteDocument(const std::string& name, const Json::Value& document,
+                                                   size_t maxBytes)
 {
     std::string problem;
-    if (DocumentFiles::SaveThroughBackup(*m_FileSystem, name, document, problem))
+    bool tooLarge = false;
+    if (DocumentFiles::SaveThroughBackup(*m_FileSystem, name, document, maxBytes, problem, tooLarge))
         return true;
-    m_SaveProblems.push_back({DocumentPath(name), problem});
+    m_SaveProblems.push_back({DocumentPath(name), problem, true, tooLarge});
     return false;
 }
 
@@ -378,7 +380,7 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
                 saved.removeMember(name);
         }
     }
-    return WriteDocument(saveName, saved);
+    return WriteDocument(saveName, saved, VeltaneObjectEngine::MAX_SAVE_BYTES);
 }
 
 // ---- shut-down ------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 namespace ns_zarn {
 
-// A run held inside one of V8's own functions past its stop.
+// A run held inside one of V8's own functions, or a native of ours, past its stop.
 inline constexpr int HELD_SCRIPT_EXIT_CODE = 4;
 // Memory V8 could not get for a script: the system refused it, or it passes a
 // limit of V8's own.

@@ -19,8 +19,13 @@ using JsArguments = v8::FunctionCallbackInfo<v8::Value>;
 // A native function: takes the call's arguments and returns its result (an empty
 // handle reads as undefined). The host calls it through one adapter, inside a
 // try-catch, so an exception raised while it converts its arguments never reaches
-// the script.
+// the script; only RaiseScriptError raises one in the script.
 using JsNativeCallback = v8::Local<v8::Value> (*)(const JsArguments& args);
+
+// From inside a native: raises an Error with the message in the script that called
+// it, which the script may catch (uncaught, it ends the run and is logged with the
+// script's line). The native then returns; its result is not used.
+void RaiseScriptError(const JsArguments& args, const std::string& message);
 // Makes, in a context no script has run in yet, the script function a native is
 // installed as, from the native's own function (which keeps the host's adapter); an
 // empty result installs nothing. A library uses it where a script wrapper around its

@@ -36,8 +36,9 @@ class VeltaneJsInterfaceFactory : public Singleton<VeltaneJsInterfaceFactory> {
 public:
     static constexpr size_t DEFAULT_HEAP_BOUND = size_t{256} * 1024 * 1024;
     // Called on the watchdog's thread with the log's text naming the run and why it
-    // was stopped, for a run held past its stop (see ScriptWatchdog).
-    using HeldRun = std::function<void(const std::string& stopped)>;
+    // was stopped, for a run held past its stop (see ScriptWatchdog), and the name of
+    // the native it is held in (empty: one of V8's own functions holds it).
+    using HeldRun = std::function<void(const std::string& stopped, const std::string& native)>;
 
     explicit VeltaneJsInterfaceFactory(size_t heapBound = DEFAULT_HEAP_BOUND);
     virtual ~VeltaneJsInterfaceFactory();
@@ -51,8 +52,8 @@ public:
     // by default (it goes on until it returns).
     void SetHeldRun(HeldRun held, std::chrono::milliseconds grace);
     // For a program whose frame loop runs the scripts: a run held past its stop,
-    // inside one of V8's own functions that never look for one, ends the program
-    // with HELD_SCRIPT_EXIT_CODE; memory V8 cannot get for a script (the system
+    // inside one of V8's own functions or a native of ours (named), which never look
+    // for one, ends the program with HELD_SCRIPT_EXIT_CODE; memory V8 cannot get for a script (the system
     // refused it, or it passes a limit of V8's own) ends it with
     // SCRIPT_MEMORY_EXIT_CODE, where V8 would end it with a signal. Either is logged with its reason, and the process
     // exits at once: the frame loop that would shut it down in order is the one the script holds.

@@ -2,6 +2,7 @@
 // that do not take their stop.
 #include "ScriptWatchdog.h"
 
+#include "RunningNative.h"
 #include "ScriptBufferBudget.h"
 
 #include <algorithm>
@@ -150,8 +151,9 @@ void ScriptWatchdog::WaitForTheStop(std::unique_lock<std::mutex>& lock)
     const std::string name = m_Name;
     const Stop why = m_Stop;
     const std::chrono::milliseconds limit = m_Limit;
+    const char* native = RunningNativeName();
     lock.unlock();
-    held(name, why, limit);
+    held(name, why, limit, native != nullptr ? native : "");
     lock.lock();
     // Once per run.
     m_Changed.wait(lock, over);

@@ -34,15 +34,18 @@ class ScriptBufferBudget;
 // taken its stop; V8 gives the heap its bound back once it shrinks below half of it.
 //
 // Some of V8's own functions never look for a stop (JSON.parse, Array.prototype.fill
-// over a sparse array): a run inside one goes on until it returns. A run that has
-// not taken its stop STOP_GRACE after it was given is held: the held action, when
-// there is one, is called on the watchdog's thread, once per run.
+// over a sparse array), nor do our natives (a save writing a large file): a run
+// inside one goes on until it returns. A run that has not taken its stop STOP_GRACE
+// after it was given is held: the held action, when there is one, is called on the
+// watchdog's thread, once per run, with the native it is held in, if any.
 class ScriptWatchdog {
 public:
     enum class Stop { NONE, TIME_LIMIT, STOP_CHECK, HEAP_BOUND };
     using StopCheck = std::function<bool()>;
-    // The run's name (as Begin was given it), why it was stopped and its time limit.
-    using Held = std::function<void(const std::string& name, Stop why, std::chrono::milliseconds limit)>;
+    // The run's name (as Begin was given it), why it was stopped, its time limit and
+    // the name of the native of ours it is held in (empty: in V8's own code).
+    using Held = std::function<void(const std::string& name, Stop why, std::chrono::milliseconds limit,
+                                    const std::string& native)>;
     static constexpr std::chrono::milliseconds POLL_INTERVAL{100};
     // Longer than V8 takes to deliver a stop anywhere that looks for one, a full
     // collection of a large heap included.

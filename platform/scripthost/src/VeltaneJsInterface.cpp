@@ -4,13 +4,19 @@
 
 #include "Resource.h"
 #include "ResourceManager.h"
+#include "RunningNative.h"
 #include "ScriptHostLog.h"
 #include "ScriptStops.h"
 #include "ScriptWatchdog.h"
 #include "TextEntity.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace ns_zarn {
 
@@ -32,15 +38,65 @@ std::string Text(v8::Isolate* isolate, v8::Local<v8::Value> value)
     return *text ? std::string(*text, text.length()) : std::string("(no text)");
 }
 
-// The one adapter between V8's callback and a native of the older form: the native
-// is carried in the function's data. An exception thrown while the native reads its
-// arguments (a getter or valueOf that throws) is logged and kept from the script.
+// A native as its functions call it: the callback and its name.
+struct NativeCall {
+    JsNativeCallback callback;
+    const char* name;
+};
+
+// The call record of a native, made once and kept for the life of the process: the
+// watchdog's thread may read its name at any time, and hosts come and go.
+const NativeCall* LastingNativeCall(const std::string& name, JsNativeCallback callback)
+{
+    static std::mutex lock;
+    static std::map<std::pair<std::string, uintptr_t>, NativeCall> calls;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto [at, made] =
+        calls.try_emplace({name, reinterpret_cast<uintptr_t>(callback)}, NativeCall{callback, nullptr});
+    if (made)
+        at->second.name = at->first.first.c_str();
+    return &at->second;
+}
+
+// Set by RaiseScriptError, on the isolate's thread, for the adapter of the native
+// that raised.
+bool g_NativeRaised = false;
+
+// See RunningNativeName. The process's one isolate has one thread that marks it, so
+// a plain load and store keep the marks; the watchdog's thread only reads. Kept here,
+// in this file alone, so that the adapter reaches it without an indirection.
+std::atomic<const char*> g_RunningNative{nullptr};
+
+// Marks the native (or, with null, a run) the isolate's thread is in while it lasts.
+class RunningMark {
+public:
+    explicit RunningMark(const char* name) : m_Outer(g_RunningNative.load(std::memory_order_relaxed))
+    {
+        g_RunningNative.store(name, std::memory_order_relaxed);
+    }
+    ~RunningMark() { g_RunningNative.store(m_Outer, std::memory_order_relaxed); }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    const char* m_Outer;
+};
+
+// The one adapter between V8's callback and a native of the older form: the native's
+// call record is carried in the function's data. An exception thrown while the native
+// reads its arguments (a getter or valueOf that throws) is logged and kept from the
+// script; one the native raised itself (RaiseScriptError) reaches the script.
 void CallNative(const v8::FunctionCallbackInfo<v8::Value>& info)
 {
-    const auto native = reinterpret_cast<JsNativeCallback>(info.Data().As<v8::External>()->Value());
+    const auto* native = static_cast<const NativeCall*>(info.Data().As<v8::External>()->Value());
+    const RunningMark running(native->name);
     v8::TryCatch guard(info.GetIsolate());
-    v8::Local<v8::Value> result = native(info);
+    v8::Local<v8::Value> result = native->callback(info);
     if (guard.HasCaught()) {
+        if (std::exchange(g_NativeRaised, false) && guard.CanContinue()) {
+            guard.ReThrow();
+            return;
+        }
         // Made into text whether it is logged or not: that may run the script's own toString.
         const std::string what = Text(info.GetIsolate(), guard.Exception());
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "A native function's argument raised an exception: %s", what.c_str());
@@ -80,6 +136,21 @@ void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std:
 
 } // namespace
 
+const char* RunningNativeName()
+{
+    return g_RunningNative.load(std::memory_order_relaxed);
+}
+
+void RaiseScriptError(const JsArguments& args, const std::string& message)
+{
+    v8::Isolate* isolate = args.GetIsolate();
+    v8::Local<v8::String> text;
+    if (!NewString(isolate, message, v8::NewStringType::kNormal, text))
+        text = v8::String::NewFromUtf8Literal(isolate, "a native function failed");
+    isolate->ThrowException(v8::Exception::Error(text));
+    g_NativeRaised = true;
+}
+
 VeltaneJsInterface::VeltaneJsInterface(v8::Isolate* isolate, ScriptWatchdog* watchdog, size_t heapBound)
     : m_Isolate(isolate), m_Watchdog(watchdog), m_HeapBound(heapBound)
 {
@@ -113,7 +184,8 @@ void VeltaneJsInterface::RegisterFunction(const std::string& name, JsNativeCallb
 
 void VeltaneJsInterface::InstallNative(v8::Local<v8::Context> context, const Native& native) const
 {
-    v8::Local<v8::External> data = v8::External::New(m_Isolate, reinterpret_cast<void*>(native.callback));
+    v8::Local<v8::External> data =
+        v8::External::New(m_Isolate, const_cast<NativeCall*>(LastingNativeCall(native.name, native.callback)));
     v8::Local<v8::Function> function;
     v8::Local<v8::String> key;
     const bool made = v8::FunctionTemplate::New(m_Isolate, CallNative, data)->GetFunction(context).ToLocal(&function) &&
@@ -209,6 +281,8 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
     v8::Local<v8::Context> context = m_Context.Get(m_Isolate);
     v8::Context::Scope inside(context);
     v8::TryCatch caught(m_Isolate);
+    // A run a native makes runs V8's code and the script's, not the native's.
+    const RunningMark inScript(nullptr);
     const std::string named = NamedRun(origin, text);
     // Watched from here: the text takes heap too.
     const bool outermost = m_Watchdog->Begin(m_TimeLimit, &m_StopCheck, named);

@@ -27,12 +27,18 @@ namespace {
     std::_Exit(code);
 }
 
-void EndHeldRun(const std::string& stopped)
+void EndHeldRun(const std::string& stopped, const std::string& native)
 {
-    VELTANE_LOG_FATAL(SCRIPT_HOST_LOGGER,
-                      "%s, but it does not take the stop: it is inside one of V8's own functions, which never look "
-                      "for one, so the program ends here, without its shut-down",
-                      stopped.c_str());
+    if (native.empty())
+        VELTANE_LOG_FATAL(SCRIPT_HOST_LOGGER,
+                          "%s, but it does not take the stop: it is inside one of V8's own functions, which never "
+                          "look for one, so the program ends here, without its shut-down",
+                          stopped.c_str());
+    else
+        VELTANE_LOG_FATAL(SCRIPT_HOST_LOGGER,
+                          "%s, but it does not take the stop: it is inside the native function %s, which does not "
+                          "look for one, so the program ends here, without its shut-down",
+                          stopped.c_str(), native.c_str());
     EndProgram(HELD_SCRIPT_EXIT_CODE);
 }
 
@@ -160,8 +166,8 @@ void VeltaneJsInterfaceFactory::ApplyHeldRun()
         return;
     }
     m_Watchdog->SetHeld([held = m_HeldRun, bound = m_HeapBound](
-                            const std::string& name, ScriptWatchdog::Stop why,
-                            std::chrono::milliseconds limit) { held(StoppedSentence(name, why, limit, bound)); },
+                            const std::string& name, ScriptWatchdog::Stop why, std::chrono::milliseconds limit,
+                            const std::string& native) { held(StoppedSentence(name, why, limit, bound), native); },
                         m_HeldGrace);
 }
 

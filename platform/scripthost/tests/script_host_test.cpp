@@ -46,6 +46,20 @@ v8::MaybeLocal<v8::Function> TimesTen(v8::Local<v8::Context> context, v8::Local<
     return made.As<v8::Function>();
 }
 
+// Refuses an argument that is not a number with a script error, once it has read it.
+v8::Local<v8::Value> Half(const JsArguments& args)
+{
+    v8::Local<v8::Context> context = args.GetIsolate()->GetCurrentContext();
+    const v8::Maybe<double> value = args[0]->NumberValue(context);
+    if (value.IsNothing())
+        return {};
+    if (!args[0]->IsNumber()) {
+        RaiseScriptError(args, "__half wants a number");
+        return v8::Number::New(args.GetIsolate(), -1);
+    }
+    return v8::Number::New(args.GetIsolate(), value.FromJust() / 2);
+}
+
 v8::MaybeLocal<v8::Function> MakesNothing(v8::Local<v8::Context>, v8::Local<v8::Function>)
 {
     return v8::MaybeLocal<v8::Function>();
@@ -148,6 +162,23 @@ TEST_F(ScriptHostTest, AnExceptionWhileANativeReadsItsArgumentsStaysOutOfTheScri
                "var got = __sum(1, { valueOf: function () { throw new Error('no number'); } }, 2);\n"
                "after = 1;");
     EXPECT_EQ(script.Show("[after, got]"), "[1,undefined]");
+    EXPECT_NE(Log().find("A native function's argument raised an exception: Error: no number"), std::string::npos)
+        << Log();
+}
+
+// The script error a native raises itself reaches the script, which may catch it;
+// uncaught, it ends the run as any script error does. What the arguments' own code
+// throws stays out of the script all the same.
+TEST_F(ScriptHostTest, AScriptErrorANativeRaisesReachesTheScript)
+{
+    ScriptTestHost script([](VeltaneJsInterface& host) { host.RegisterFunction("__half", Half); });
+    EXPECT_EQ(script.Show("(function () { try { return __half('x'); } catch (e) { return e.message; } })()"),
+              "\"__half wants a number\"");
+    script.Run("var after = 0;\n__half('x');\nafter = 1;");
+    EXPECT_NE(Log().find("failed at line 2: Error: __half wants a number"), std::string::npos) << Log();
+    EXPECT_EQ(script.Show("[after, __half(8)]"), "[0,4]");
+    script.Run("var got = __half({ valueOf: function () { throw new Error('no number'); } });");
+    EXPECT_EQ(script.Show("typeof got"), "\"undefined\"");
     EXPECT_NE(Log().find("A native function's argument raised an exception: Error: no number"), std::string::npos)
         << Log();
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -246,8 +247,19 @@ TEST(ScriptHeapBoundTest, ANativesOwnBufferTakesNothingFromTheScriptsRoom)
     EXPECT_EQ(log.Text("VeltaneJsInterface"), "");
 }
 
-// A run inside one of V8's functions that never look for a stop goes on past it;
-// the factory's held action hears of it once, and of no run that takes its stop.
+// A native of ours that works past the script's stop without looking for it, as a
+// save writing a large file does: its argument is how many times the time limit.
+v8::Local<v8::Value> SlowWrite(const JsArguments& args)
+{
+    const double limits = args[0]->NumberValue(args.GetIsolate()->GetCurrentContext()).FromMaybe(0);
+    const auto until = std::chrono::steady_clock::now() + limits * SHORT_LIMIT;
+    while (std::chrono::steady_clock::now() < until) {}
+    return {};
+}
+
+// A run inside one of V8's functions or a native of ours, neither of which looks for
+// a stop, goes on past it; the factory's held action hears of it once, with the
+// native it is held in, and of no run that takes its stop.
 class HeldRunTest : public ::testing::Test {
 protected:
     static constexpr std::chrono::milliseconds GRACE{100};
@@ -255,15 +267,19 @@ protected:
     HeldRunTest()
     {
         m_Factory.SetHeldRun(
-            [this](const std::string& stopped) {
+            [this](const std::string& stopped, const std::string& native) {
                 const std::lock_guard<std::mutex> lock(m_Lock);
-                m_Held.push_back(stopped);
+                m_Held.push_back(stopped + (native.empty() ? "" : " in " + native));
             },
             GRACE);
         m_Host = m_Factory.CreateJsInterface();
+        m_Host->RegisterFunction("__slowWrite", SlowWrite);
+        m_Host->RegisterFunction("__runInside", RunInside);
         m_Host->CreateContext();
         m_Host->SetTimeLimit(SHORT_LIMIT);
+        g_Host = m_Host;
     }
+    ~HeldRunTest() override { g_Host = nullptr; }
 
     void Run(const std::string& script)
     {
@@ -289,6 +305,30 @@ TEST_F(HeldRunTest, ARunHeldPastItsStopIsReportedOnce)
     Run(fill);
     EXPECT_EQ(Held(), std::vector<std::string>{"Script text \"" + fill.substr(0, 60) +
                                                "\" ran longer than 200 ms and was stopped"});
+}
+
+TEST_F(HeldRunTest, ARunHeldInANativeOfOursNamesIt)
+{
+    Run("var before = 1;\n__slowWrite(4);");
+    EXPECT_EQ(Held(), std::vector<std::string>{"Script text \"var before = 1;\" ran longer than 200 ms and was "
+                                               "stopped in __slowWrite"});
+}
+
+// A native that runs a script (a page's call, a nested run) is not what holds the
+// thread when that script sits in one of V8's functions; once the native returned,
+// a run held after it is V8's again.
+TEST_F(HeldRunTest, ARunHeldInV8InsideANativeOrAfterOneIsNotTheNatives)
+{
+    // Past the limit and the grace, in one call that never looks for the stop.
+    const std::string fill = "var sparse = []; sparse[1e8] = 0; sparse.fill(1.5, 0, 400000);";
+    Run("__runInside('" + fill + "');");
+    Run("__slowWrite(0); " + fill);
+    const std::vector<std::string> held = Held();
+    ASSERT_EQ(held.size(), 2u);
+    for (const std::string& line : held) {
+        const std::string end = "was stopped";
+        EXPECT_EQ(line.compare(line.size() - std::min(line.size(), end.size()), end.size(), end), 0) << line;
+    }
 }
 
 TEST_F(HeldRunTest, RunsThatTakeTheirStopAreNeverHeld)

@@ -1,4 +1,4 @@
-// The frame loop's pacing: a cumulative schedule of one frame every 33 ms.
+// The frame loop's pacing: one frame every 33 ms.
 #pragma once
 
 #include "gameshared/FrameClock.h"
@@ -7,11 +7,13 @@
 
 namespace ns_zarn {
 
-// The schedule counts from Start and is never reset: a frame ahead of it sleeps
-// until its slot (to the whole millisecond below), a frame behind it does not
-// sleep, so a slow stretch is followed by frames back to back until the
-// schedule is ahead again. Time is kept in integer microseconds, which do not
-// drift over long runs.
+// The schedule counts from Start: a frame ahead of it sleeps until its slot (to the
+// whole millisecond below), so that frames keep the 33 ms pace over long runs
+// without drifting. A frame that ends at or past its slot does not sleep and moves
+// the schedule on: the next frame's slot counts from its end, and the time lost (a
+// long frame, a process stopped or a machine suspended) is never made up with frames
+// run back to back, which would run the logic counted in frames fast. Time is kept
+// in integer microseconds.
 class FramePacer {
 public:
     static constexpr int64_t FRAME_MICROSECONDS = 33000;
@@ -20,7 +22,7 @@ public:
 
     void Start();
     // After a frame's work: moves the schedule on by one frame and sleeps when
-    // ahead of it. Answers the milliseconds slept.
+    // ahead of it, or moves it to now when behind. Answers the milliseconds slept.
     int64_t Pace();
     int64_t StartMicroseconds() const { return m_Start; }
 
