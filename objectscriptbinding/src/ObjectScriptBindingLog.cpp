@@ -1,6 +1,7 @@
 // The binding's log messages on the logger "ObjectEngineJsInterface".
 #include "ObjectScriptBindingLog.h"
 
+#include "LogLineBudget.h"
 #include "ScriptArguments.h"
 #include "ScriptValueShapes.h"
 #include "VeltaneLogSystem.h"
@@ -10,20 +11,24 @@ namespace ns_zarn {
 namespace {
 
 // The lines written on this thread since the count started.
-thread_local int g_LoggedLines = 0;
+thread_local LogLineBudget g_Lines(MAX_LOGGED_BINDING_LINES);
 
 // Whether one more line may be written; past the bound, the first one that may not
 // says so.
 bool TakeLine()
 {
-    if (g_LoggedLines > MAX_LOGGED_BINDING_LINES)
-        return false;
-    if (++g_LoggedLines <= MAX_LOGGED_BINDING_LINES)
+    switch (g_Lines.Take()) {
+    case LogLineBudget::TURN::WRITE:
         return true;
-    VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
-                      "The scripts' calls of the object engine's functions were refused more than %d times: later "
-                      "ones are refused without a word",
-                      MAX_LOGGED_BINDING_LINES);
+    case LogLineBudget::TURN::SAY_SILENCE:
+        VELTANE_LOG_ERROR(OBJECT_SCRIPT_BINDING_LOGGER,
+                          "The scripts' calls of the object engine's functions were refused more than %d times: "
+                          "later ones are refused without a word",
+                          MAX_LOGGED_BINDING_LINES);
+        return false;
+    case LogLineBudget::TURN::SILENT:
+        break;
+    }
     return false;
 }
 
@@ -43,7 +48,7 @@ int SignedId(unsigned int value)
 
 void StartBindingLogCount()
 {
-    g_LoggedLines = 0;
+    g_Lines.Restart();
 }
 
 void LogObjectMissing(unsigned int objectId)

@@ -7,7 +7,6 @@
 #include "GameScriptHost.h"
 #include "GameUIMessageLoop.h"
 #include "GameViewOgre.h"
-#include "FileGate.h"
 #include "GameWindow.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
@@ -167,8 +166,6 @@ void GamePlayer::OpenWindow()
         });
     // A page that holds the frame loop for good, or takes its memory, ends the program.
     WatchPageWork(GAME_ROOT_LOGGER);
-    // The game's pages read only below their own folder and the game's data root.
-    FileGate::Game().Serve(m_Arguments.dataRoot);
 }
 
 void GamePlayer::StartGraphics()

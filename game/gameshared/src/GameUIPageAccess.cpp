@@ -16,9 +16,6 @@ namespace ns_zarn {
 
 namespace {
 
-// Refusals logged by one page, at most: a page that asks for ever new addresses
-// neither fills the log nor keeps their names without end.
-constexpr int MAX_LOGGED_REFUSALS = 100;
 // As much of an address as a log line or a reason shows.
 constexpr int MAX_SHOWN_ADDRESS = 300;
 
@@ -109,19 +106,22 @@ QNetworkReply* GameUIPageAccess::createRequest(Operation operation, const QNetwo
 
 void GameUIPageAccess::LogRefusal(const QUrl& address, FILE_ACCESS verdict)
 {
-    if (m_Logged.size() > MAX_LOGGED_REFUSALS)
-        return;
     const QString shown = Shown(address);
     if (m_Logged.contains(shown))
         return;
-    m_Logged.insert(shown);
-    if (m_Logged.size() > MAX_LOGGED_REFUSALS) {
+    switch (m_Refusals.Take()) {
+    case LogLineBudget::TURN::WRITE:
+        break;
+    case LogLineBudget::TURN::SAY_SILENCE:
         VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
                             "A page asked for more than %d addresses it may not load: the later "
                             "ones are refused without a word",
                             MAX_LOGGED_REFUSALS);
         return;
+    case LogLineBudget::TURN::SILENT:
+        return;
     }
+    m_Logged.insert(shown);
     const std::string named = shown.toStdString();
     if (!IsLocalFile(address)) {
         VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: a game's pages reach no network",

@@ -152,8 +152,6 @@ bool TestPlayer::Startup()
 
     // A page that holds the frame loop for good, or takes its memory, ends the program.
     WatchPageWork(TEST_PLAYER_LOGGER);
-    // The demo's pages read only below their own folder and the demo's page folder.
-    FileGate::Game().Serve(context.programFolder + "/" + DEMO_PAGE_FOLDER);
     m_View = std::make_unique<TestCEF>(m_Flags, m_Infos);
     if (m_View->StartCef())
         m_View->CreateBrowser();

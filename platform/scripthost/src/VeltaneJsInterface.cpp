@@ -2,6 +2,7 @@
 // their errors logged.
 #include "VeltaneJsInterface.h"
 
+#include "LogLineBudget.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "RunningNative.h"
@@ -62,6 +63,26 @@ const NativeCall* LastingNativeCall(const std::string& name, JsNativeCallback ca
 // that raised.
 bool g_NativeRaised = false;
 
+// Lines about natives' arguments that raised, at most, from a context's making on: a
+// script that repeats such a call in a loop does not fill the disk.
+constexpr int MAX_LOGGED_ARGUMENT_EXCEPTIONS = 100;
+thread_local LogLineBudget g_ArgumentExceptionLines(MAX_LOGGED_ARGUMENT_EXCEPTIONS);
+
+void LogArgumentException(v8::Isolate* isolate, v8::Local<v8::Value> exception)
+{
+    const LogLineBudget::TURN turn = g_ArgumentExceptionLines.Take();
+    if (turn == LogLineBudget::TURN::SAY_SILENCE)
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER,
+                          "Natives' arguments raised exceptions more than %d times: later ones are kept from the "
+                          "scripts without a word",
+                          MAX_LOGGED_ARGUMENT_EXCEPTIONS);
+    if (turn != LogLineBudget::TURN::WRITE)
+        return;
+    // Made into text whether it is logged or not: that may run the script's own toString.
+    const std::string what = Text(isolate, exception);
+    VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "A native function's argument raised an exception: %s", what.c_str());
+}
+
 // See RunningNativeName. The process's one isolate has one thread that marks it, so
 // a plain load and store keep the marks; the watchdog's thread only reads. Kept here,
 // in this file alone, so that the adapter reaches it without an indirection.
@@ -97,9 +118,7 @@ void CallNative(const v8::FunctionCallbackInfo<v8::Value>& info)
             guard.ReThrow();
             return;
         }
-        // Made into text whether it is logged or not: that may run the script's own toString.
-        const std::string what = Text(info.GetIsolate(), guard.Exception());
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "A native function's argument raised an exception: %s", what.c_str());
+        LogArgumentException(info.GetIsolate(), guard.Exception());
         return;
     }
     if (!result.IsEmpty())
@@ -212,6 +231,8 @@ void VeltaneJsInterface::CreateContext()
     for (const Native& native : m_Natives)
         InstallNative(context, native);
     m_Context.Reset(m_Isolate, context);
+    // Each context's scripts have their own lines about their natives' arguments.
+    g_ArgumentExceptionLines.Restart();
 }
 
 v8::Isolate* VeltaneJsInterface::GetIsolate() const

@@ -166,6 +166,29 @@ TEST_F(ScriptHostTest, AnExceptionWhileANativeReadsItsArgumentsStaysOutOfTheScri
         << Log();
 }
 
+// A script that repeats such a call in a loop writes a bounded number of lines: the
+// first ones, then one saying that later ones are not written. A new context counts anew.
+TEST_F(ScriptHostTest, ExceptionsOfNativesArgumentsInALoopWriteABoundedLog)
+{
+    const std::string line = "A native function's argument raised an exception: Error: no number";
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++found;
+        return found;
+    };
+    ScriptTestHost script([](VeltaneJsInterface& host) { host.RegisterFunction("__sum", Sum); });
+    const char* const loop = "for (var i = 0; i < 2000; ++i)\n"
+                             "  __sum({ valueOf: function () { throw new Error('no number'); } });";
+    script.Run(loop);
+    EXPECT_EQ(count(Log(), line), 100u);
+    EXPECT_EQ(count(Log(), "later ones are kept from the scripts without a word"), 1u);
+    script.Host().Close();
+    script.Host().CreateContext();
+    script.Run(loop);
+    EXPECT_EQ(count(Log(), line), 200u);
+}
+
 // The script error a native raises itself reaches the script, which may catch it;
 // uncaught, it ends the run as any script error does. What the arguments' own code
 // throws stays out of the script all the same.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FileGate.h"
+#include "LogLineBudget.h"
 
 #include <QNetworkAccessManager>
 #include <QSet>
@@ -39,7 +40,11 @@ private:
     void LogRefusal(const QUrl& address, FILE_ACCESS verdict);
 
     FileGate m_Gate; // the game's folders and the host page's
+    // The refusals logged, each address once and at most this many: a page that asks
+    // for ever new addresses neither fills the log nor keeps their names without end.
+    static constexpr int MAX_LOGGED_REFUSALS = 100;
     QSet<QString> m_Logged;
+    LogLineBudget m_Refusals{MAX_LOGGED_REFUSALS};
 };
 
 } // namespace ns_zarn

@@ -267,7 +267,8 @@ TEST(TestPlayerProgram, ThePageReadsTheDemosPagesAndNoneOfTheUsersFiles)
     TestFolder folder;
     std::filesystem::copy(SAMPLE_TEST_FOLDER, folder.Path(), std::filesystem::copy_options::recursive);
     // The page tells the host scripts what it could read: its own folder "GameDemo",
-    // the demo's folder above it (the working folder), the user's files.
+    // the demo's folder above it (the program's folder, one of the game's folders),
+    // the user's files.
     InsertBefore(folder / "GameDemo/index.html", "<div id=\"panel\">",
                  "<script>"
                  "function readable(address) {"
@@ -284,7 +285,7 @@ TEST(TestPlayerProgram, ThePageReadsTheDemosPagesAndNoneOfTheUsersFiles)
     ASSERT_TRUE(player.Started());
     const unsigned long window = player.WaitForWindow(watch);
     ASSERT_NE(window, 0ul);
-    EXPECT_TRUE(player.WaitForOutput("demo: unhandled ui reads own yes, demo no, user no")) << player.Output();
+    EXPECT_TRUE(player.WaitForOutput("demo: unhandled ui reads own yes, demo yes, user no")) << player.Output();
     watch.requestClose(window);
     ASSERT_TRUE(player.WaitForExit());
     EXPECT_EQ(player.ExitCode(), 0) << player.Output();
