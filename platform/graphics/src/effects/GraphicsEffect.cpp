@@ -130,6 +130,10 @@ bool GraphicsEffect::GetTextureSize(uint32_t& width, uint32_t& height) const
             texture->load();
             return true;
         });
+    // A texture that does not load (its file refused, or no picture) has no size:
+    // OGRE's placeholder numbers are none of its own.
+    if (!texture->isLoaded())
+        return false;
     width = static_cast<uint32_t>(texture->getWidth());
     height = static_cast<uint32_t>(texture->getHeight());
     return true;
