@@ -15,7 +15,7 @@ public:
     BillboardEffect(GraphicsScene& scene, uint32_t id, uint32_t mask, uint32_t owner, uint32_t resourceId,
                     const std::string& name, const Json::Value& settings, float width, float height);
 
-    // Both above 0; other sizes are refused.
+    // Both above 0 and up to the bound of a shape's size; other sizes are refused.
     bool SetSize(float width, float height);
     float GetWidth() const { return m_Width; }
     float GetHeight() const { return m_Height; }

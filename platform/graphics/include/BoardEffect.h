@@ -11,7 +11,7 @@ public:
     BoardEffect(GraphicsScene& scene, uint32_t id, uint32_t mask, uint32_t owner, uint32_t resourceId,
                 const std::string& name, const Json::Value& settings, float width, float height);
 
-    // Above 0; other values are refused.
+    // Above 0 and up to the bound of a shape's size; other values are refused.
     bool SetWidth(float width);
     float GetWidth() const { return m_Width; }
     bool SetHeight(float height);

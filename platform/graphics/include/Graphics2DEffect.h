@@ -20,8 +20,9 @@ protected:
     // the region.
     virtual void BuildShape(Ogre::ManualObject& shape, float u0, float v0, float u1, float v1) const = 0;
     // Stores a size of the shape and builds the shape again when the size changed; a
-    // size that is not positive is refused and logged under its name ("width",
-    // "radius", ...).
+    // size that is not above 0, or past the bound of a shape's size (a billion units:
+    // OGRE's bounding boxes of larger shapes overflow), is refused and logged under its
+    // name ("width", "radius", ...).
     bool SetShapeSize(float& size, float value, const char* what);
 
 private:

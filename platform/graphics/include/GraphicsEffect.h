@@ -28,7 +28,8 @@ public:
     // The texture's name; its size in pixels goes to the pointers given (0 when it
     // has none or OGRE does not know it).
     std::string GetTexture(uint32_t* width, uint32_t* height) const;
-    // Numbers that are not finite are refused (logged).
+    // Numbers past the bounds of a place on a texture (a million widths or heights of
+    // it), or not finite, are refused (logged).
     void SetTextureOffset(float u, float v);
     void GetTextureOffset(float& u, float& v) const;
     void SetTextureExtent(float u, float v);
@@ -44,7 +45,8 @@ public:
                                   uint32_t count);
     void GetSubImageSpecification(uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& columns, uint32_t& rows,
                                   uint32_t& count) const;
-    // Finite seconds above 0; other times are refused.
+    // Seconds above 0 and up to the bound of an effect's time (a billion); other times
+    // are refused (logged).
     bool SetEffectTime(float seconds);
     float GetEffectTime() const { return m_Time; }
     // Shows offset, extent and sub-images as set.

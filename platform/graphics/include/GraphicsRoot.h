@@ -346,8 +346,11 @@ public:
     // 2D effects. A new effect resource of that name (none when an effect of that
     // name exists); effect objects made from one: the six numbers are the shape's
     // two sizes (cylinder: radius and height; board and billboard: width and
-    // height), then the texture offset (u, v) and extent (u, v). The billboard's
-    // flag is accepted.
+    // height), then the texture offset (u, v) and extent (u, v). A size of 0 or
+    // below takes the kind's own; a larger size past the bound of a shape's size (a
+    // billion units), or an offset or extent past the bound of a place on a texture (a
+    // million), is refused with none (logged with the effect resource). The
+    // billboard's flag is accepted.
     uint32_t Create2DEffect(const std::string& name);
     uint32_t AddCylinderShapeEffect(uint32_t resourceId, float radius, float height, float offsetU, float offsetV,
                                     float extentU, float extentV, uint32_t mask, uint32_t renderWindow = 0);

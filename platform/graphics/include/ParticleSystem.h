@@ -93,6 +93,8 @@ private:
 
     Ogre::ParticleSystem* m_System;
     Json::Value m_Template;
+    // The template as refusals of its values name it.
+    std::string m_Source;
     std::vector<Part> m_Emitters;
     std::vector<Part> m_Affectors;
     uint32_t m_NextPartId = 1;

@@ -1,7 +1,7 @@
 // 2D effects on a billboard facing the camera.
 #include "BillboardEffect.h"
 
-#include "GraphicsLog.h"
+#include "EffectValueCheck.h"
 #include "GraphicsScene.h"
 
 #include <OGRE/OgreBillboard.h>
@@ -24,11 +24,9 @@ BillboardEffect::BillboardEffect(GraphicsScene& scene, uint32_t id, uint32_t mas
 
 bool BillboardEffect::SetSize(float width, float height)
 {
-    if (!(width > 0.0f && height > 0.0f)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: size %f x %f is refused", GetId(), double(width),
-                          double(height));
+    if (!AcceptEffectValue(GetResourceId(), GetName(), "width", VALUE_KIND::SHAPE_SIZE, width) ||
+        !AcceptEffectValue(GetResourceId(), GetName(), "height", VALUE_KIND::SHAPE_SIZE, height))
         return false;
-    }
     m_Width = width;
     m_Height = height;
     m_Board->getBillboard(0)->setDimensions(width, height);

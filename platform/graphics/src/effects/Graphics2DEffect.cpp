@@ -1,8 +1,7 @@
 // 2D effects drawn on shapes of their own.
 #include "Graphics2DEffect.h"
 
-#include "FiniteValues.h"
-#include "GraphicsLog.h"
+#include "EffectValueCheck.h"
 #include "GraphicsScene.h"
 
 #include <OGRE/OgreManualObject.h>
@@ -22,10 +21,8 @@ Graphics2DEffect::Graphics2DEffect(GraphicsScene& scene, uint32_t id, ENUM_OBJEC
 
 bool Graphics2DEffect::SetShapeSize(float& size, float value, const char* what)
 {
-    if (!(value > 0.0f) || !IsFinite(value)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: %s %f is refused", GetId(), what, double(value));
+    if (!AcceptEffectValue(GetResourceId(), GetName(), what, VALUE_KIND::SHAPE_SIZE, value))
         return false;
-    }
     if (size == value)
         return true;
     size = value;

@@ -1,7 +1,7 @@
 // 2D effects: texture regions, sub-image sequences and their playing.
 #include "GraphicsEffect.h"
 
-#include "FiniteValues.h"
+#include "EffectValueCheck.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "GraphicsScene.h"
@@ -22,10 +22,19 @@
 namespace ns_zarn {
 
 namespace {
-void ReadPair(const Json::Value& settings, const char* key, float* pair)
+// Whether both numbers are places on a texture inside their bounds (logged when not).
+bool AcceptTexturePlace(const GraphicsEffect& effect, const char* what, float u, float v)
+{
+    return AcceptEffectValue(effect.GetResourceId(), effect.GetName(), what, VALUE_KIND::TEXTURE_PLACE, u) &&
+           AcceptEffectValue(effect.GetResourceId(), effect.GetName(), what, VALUE_KIND::TEXTURE_PLACE, v);
+}
+
+// A pair of texture places from the settings; the pair stays as it was when the
+// settings lack it or hold numbers past the bounds (logged).
+void ReadPair(const GraphicsEffect& effect, const Json::Value& settings, const char* key, float* pair)
 {
     float read[2];
-    if (json::ReadFloats(settings, key, read, 2)) {
+    if (json::ReadFloats(settings, key, read, 2) && AcceptTexturePlace(effect, key, read[0], read[1])) {
         pair[0] = read[0];
         pair[1] = read[1];
     }
@@ -67,8 +76,8 @@ GraphicsEffect::GraphicsEffect(GraphicsScene& scene, uint32_t id, ENUM_OBJECT_TY
       m_MaterialName(GraphicsScene::MakeName(id, "effect"))
 {
     json::Read(settings, "texture", m_Texture);
-    ReadPair(settings, "offset", m_Offset);
-    ReadPair(settings, "extent", m_Extent);
+    ReadPair(*this, settings, "offset", m_Offset);
+    ReadPair(*this, settings, "extent", m_Extent);
     if (const Json::Value* images = GuardedJson::FindExisting(settings, "subImage")) {
         uint32_t spec[5] = {0, 0, 1, 1, 1};
         const char* keys[5] = {"pixelWidth", "pixelHeight", "columns", "rows", "count"};
@@ -121,6 +130,10 @@ bool GraphicsEffect::GetTextureSize(uint32_t& width, uint32_t& height) const
             texture->load();
             return true;
         });
+    // A texture that does not load (its file refused, or no picture) has no size:
+    // OGRE's placeholder numbers are none of its own.
+    if (!texture->isLoaded())
+        return false;
     width = static_cast<uint32_t>(texture->getWidth());
     height = static_cast<uint32_t>(texture->getHeight());
     return true;
@@ -128,7 +141,7 @@ bool GraphicsEffect::GetTextureSize(uint32_t& width, uint32_t& height) const
 
 void GraphicsEffect::SetTextureOffset(float u, float v)
 {
-    if (!AcceptFinite("The texture offset", GetId(), u, v))
+    if (!AcceptTexturePlace(*this, "texture offset", u, v))
         return;
     m_Offset[0] = u;
     m_Offset[1] = v;
@@ -142,7 +155,7 @@ void GraphicsEffect::GetTextureOffset(float& u, float& v) const
 
 void GraphicsEffect::SetTextureExtent(float u, float v)
 {
-    if (!AcceptFinite("The texture extent", GetId(), u, v))
+    if (!AcceptTexturePlace(*this, "texture extent", u, v))
         return;
     m_Extent[0] = u;
     m_Extent[1] = v;
@@ -212,10 +225,8 @@ void GraphicsEffect::GetSubImageSpecification(uint32_t& pixelWidth, uint32_t& pi
 
 bool GraphicsEffect::SetEffectTime(float seconds)
 {
-    if (!(seconds > 0.0f) || !IsFinite(seconds)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: time %f is refused", GetId(), double(seconds));
+    if (!AcceptEffectValue(GetResourceId(), m_Name, "time", VALUE_KIND::EFFECT_TIME, seconds))
         return false;
-    }
     m_Time = seconds;
     m_Animation.AddAnimation(m_Name, m_Time);
     return true;

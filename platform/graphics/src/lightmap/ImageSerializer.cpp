@@ -4,6 +4,7 @@
 #include "GraphicsLog.h"
 #include "Image.h"
 #include "PngCodec.h"
+#include "ResourceFileBounds.h"
 #include "StreamBytes.h"
 #include "VeltaneDataStream.h"
 
@@ -14,7 +15,7 @@ const char* const ImageSerializer::TYPE_NAME = "texture/png";
 bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity*& entity)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadStreamBytes(stream, bytes)) {
+    if (!ReadStreamBytes(stream, bytes, FileBoundOfType(TYPE_NAME))) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: cannot read %s", stream.GetFileName().c_str());
         return false;
     }

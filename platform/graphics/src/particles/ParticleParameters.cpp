@@ -37,14 +37,14 @@ bool IsColourImageAffector(const Ogre::StringInterface& object)
 // OGRE asserts on some values and runs out of memory on others: those are refused
 // (logged) before they reach it, and the attribute keeps its value.
 bool SetChecked(Ogre::StringInterface& object, const Ogre::ParameterList& definitions, const std::string& name,
-                const std::string& value)
+                const std::string& value, const std::string& source)
 {
     std::string refusal = ParticleValueRefusal(definitions, name, value);
     if (refusal.empty() && name == "image" && IsColourImageAffector(object))
         ColourImageLoads(value, refusal);
     if (!refusal.empty()) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle attribute %s = \"%s\" is refused: %s", name.c_str(), value.c_str(),
-                          refusal.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle attribute %s = \"%s\" of %s is refused: %s", name.c_str(),
+                          value.c_str(), source.c_str(), refusal.c_str());
         return false;
     }
     return object.setParameter(name, value);
@@ -83,25 +83,27 @@ Json::Value ReadParameters(const Ogre::StringInterface& object)
     return parameters;
 }
 
-bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters)
+bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters, const std::string& source)
 {
     bool all = true;
     for (const std::string& name : parameters.getMemberNames()) {
         std::string value;
-        all = json::Read(parameters, name.c_str(), value) && SetParameter(object, name, value) && all;
+        all = json::Read(parameters, name.c_str(), value) && SetParameter(object, name, value, source) && all;
     }
     return all;
 }
 
-bool SetParameter(Ogre::StringInterface& object, const std::string& name, const std::string& value)
+bool SetParameter(Ogre::StringInterface& object, const std::string& name, const std::string& value,
+                  const std::string& source)
 {
-    return SetChecked(object, object.getParameters(), name, value);
+    return SetChecked(object, object.getParameters(), name, value, source);
 }
 
-bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value)
+bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value,
+                        const std::string& source)
 {
     if (name == MATERIAL && !MaterialShowable(value)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle system: no material %s", value.c_str());
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle system of %s: no material %s", source.c_str(), value.c_str());
         return false;
     }
     // The renderer's attributes (billboard type, common direction, ...) are set
@@ -111,9 +113,9 @@ bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, c
         const Ogre::ParameterList& definitions = renderer->getParameters();
         for (const Ogre::ParameterDef& definition : definitions)
             if (definition.name == name)
-                return SetChecked(*renderer, definitions, name, value);
+                return SetChecked(*renderer, definitions, name, value, source);
     }
-    return SetChecked(system, system.getParameters(), name, value);
+    return SetChecked(system, system.getParameters(), name, value, source);
 }
 
 Json::Value ReadSystemParameters(const Ogre::ParticleSystem& system)

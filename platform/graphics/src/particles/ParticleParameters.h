@@ -17,8 +17,11 @@ namespace ns_zarn {
 Json::Value ReadParameters(const Ogre::StringInterface& object);
 // Sets one attribute of an emitter or affector; a value OGRE cannot take (see
 // ParticleValueRefusal), and a colour image affector's image OGRE cannot load, is
-// refused (logged) and the attribute keeps its value.
-bool SetParameter(Ogre::StringInterface& object, const std::string& name, const std::string& value);
+// refused and the attribute keeps its value. The refusal is logged with the source
+// of the values: the template the particle system was made from ("the particle
+// template 12 (particle/sparks.json)").
+bool SetParameter(Ogre::StringInterface& object, const std::string& name, const std::string& value,
+                  const std::string& source);
 // OGRE's colour image affector loads its image, by name from OGRE's resource
 // folders, the first time it runs, and aborts the particles' update when it cannot:
 // whether that image loads, with the reason when it does not.
@@ -26,11 +29,12 @@ inline const char* const COLOUR_IMAGE_AFFECTOR = "ColourImage";
 bool ColourImageLoads(const std::string& image, std::string& why);
 // Sets each member of the JSON object as an attribute; false when one is refused
 // (the others are still set).
-bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters);
+bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters, const std::string& source);
 // Sets one attribute of a particle system or its renderer, checked as SetParameter
 // does. A "material" must be a material of the library (shown in OGRE first) or of
 // OGRE; others are refused (logged).
-bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value);
+bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value,
+                        const std::string& source);
 // The attributes of a particle system and of its renderer, as one JSON object.
 Json::Value ReadSystemParameters(const Ogre::ParticleSystem& system);
 

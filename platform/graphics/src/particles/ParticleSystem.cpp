@@ -8,6 +8,7 @@
 #include "JsonResource.h"
 #include "OgreGuard.h"
 #include "ParticleParameters.h"
+#include "Resource.h"
 #include "ResourceManager.h"
 
 #include <OGRE/OgreBillboardParticleRenderer.h>
@@ -278,7 +279,7 @@ Json::Value PartDocument(const std::string& type, const Json::Value& parameters)
     return part;
 }
 // A template's colour image affector is taken only with an image OGRE loads (logged).
-bool ImageOfAffectorLoads(const std::string& type, const Json::Value* parameters)
+bool ImageOfAffectorLoads(const std::string& type, const Json::Value* parameters, const std::string& source)
 {
     if (type != COLOUR_IMAGE_AFFECTOR)
         return true;
@@ -286,8 +287,19 @@ bool ImageOfAffectorLoads(const std::string& type, const Json::Value* parameters
     std::string why = "a colour image affector needs an image";
     if (parameters != nullptr && json::Read(*parameters, "image", image) && ColourImageLoads(image, why))
         return true;
-    VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle template: a colour image affector is left out: %s", why.c_str());
+    VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle template: a colour image affector of %s is left out: %s",
+                      source.c_str(), why.c_str());
     return false;
+}
+
+// The template a system's values come from, as its refusals name it.
+std::string SourceOf(uint32_t templateId)
+{
+    std::string source = "the particle template " + std::to_string(templateId);
+    ResourceManager* resources = ResourceManager::GetSingletonPtr();
+    if (Resource* resource = resources != nullptr ? resources->GetResource(templateId) : nullptr)
+        source += " (" + resource->GetFileRelativePath() + ")";
+    return source;
 }
 } // namespace
 
@@ -295,7 +307,7 @@ ParticleSystem::ParticleSystem(GraphicsScene& scene, uint32_t id, uint32_t mask,
                                const Json::Value& templateDocument)
     : GraphicsObject(scene, id, OBJECT_TYPE_PARTICLE_SYSTEM, mask, owner, templateId),
       m_System(scene.GetManager()->createParticleSystem(GraphicsScene::MakeName(id, "particles"))),
-      m_Template(templateDocument)
+      m_Template(templateDocument), m_Source(SourceOf(templateId))
 {
     Attach(m_System);
     Apply(m_Template);
@@ -314,7 +326,7 @@ void ParticleSystem::Apply(const Json::Value& templateDocument)
     if (system != nullptr)
         for (const std::string& name : system->getMemberNames()) {
             std::string value;
-            if (json::Read(*system, name.c_str(), value) && !SetSystemParameter(*m_System, name, value))
+            if (json::Read(*system, name.c_str(), value) && !SetSystemParameter(*m_System, name, value, m_Source))
                 VELTANE_LOG_WARNING(GRAPHICS_LOGGER, "Particle system %u: %s refused", GetId(), name.c_str());
         }
     for (const Json::Value& part : json::ArrayOf(templateDocument, EMITTERS)) {
@@ -326,17 +338,17 @@ void ParticleSystem::Apply(const Json::Value& templateDocument)
         if (added == GRAPHICS_NONE_ID)
             continue;
         if (parameters != nullptr)
-            WriteParameters(*m_Emitters.back().emitter, *parameters);
+            WriteParameters(*m_Emitters.back().emitter, *parameters, m_Source);
         m_Emitters.back().original = part;
     }
     for (const Json::Value& part : json::ArrayOf(templateDocument, AFFECTORS)) {
         std::string type;
         const Json::Value* parameters = GuardedJson::FindExisting(part, PARAMETERS);
-        if (!json::Read(part, TYPE, type) || !ImageOfAffectorLoads(type, parameters) ||
+        if (!json::Read(part, TYPE, type) || !ImageOfAffectorLoads(type, parameters, m_Source) ||
             AddOgreAffector(type) == GRAPHICS_NONE_ID)
             continue;
         if (parameters != nullptr)
-            WriteParameters(*m_Affectors.back().affector, *parameters);
+            WriteParameters(*m_Affectors.back().affector, *parameters, m_Source);
         m_Affectors.back().original = part;
     }
 }
@@ -448,21 +460,21 @@ bool ParticleSystem::RemoveAffector(uint32_t id)
 bool ParticleSystem::SetParticleSystemParameter(const std::string& name, const std::string& value)
 {
     return GuardOgre("Setting a particle system parameter", false,
-                     [&] { return SetSystemParameter(*m_System, name, value); });
+                     [&] { return SetSystemParameter(*m_System, name, value, m_Source); });
 }
 
 bool ParticleSystem::SetEmitterParameter(uint32_t id, const std::string& name, const std::string& value)
 {
     const Part* part = FindEmitter(id);
-    return part != nullptr &&
-           GuardOgre("Setting an emitter parameter", false, [&] { return SetParameter(*part->emitter, name, value); });
+    return part != nullptr && GuardOgre("Setting an emitter parameter", false,
+                                        [&] { return SetParameter(*part->emitter, name, value, m_Source); });
 }
 
 bool ParticleSystem::SetAffectorParameter(uint32_t id, const std::string& name, const std::string& value)
 {
     const Part* part = FindAffector(id);
     return part != nullptr && GuardOgre("Setting an affector parameter", false,
-                                        [&] { return SetParameter(*part->affector, name, value); });
+                                        [&] { return SetParameter(*part->affector, name, value, m_Source); });
 }
 
 std::string ParticleSystem::GetParticleSystemParameter(const std::string& name) const
@@ -528,13 +540,13 @@ bool ParticleSystem::RestoreEmitterParameters(uint32_t id)
         return false;
     const Json::Value* original = GuardedJson::FindExisting(part->original, PARAMETERS);
     if (original != nullptr)
-        return WriteParameters(*part->emitter, *original);
+        return WriteParameters(*part->emitter, *original, m_Source);
     // One the template lacks: the values of a new emitter of its type, its name kept.
     Ogre::ParticleEmitter* fresh = m_System->addEmitter(part->emitter->getType());
     Json::Value defaults = ReadParameters(*fresh);
     m_System->removeEmitter(EmitterIndex(*m_System, fresh));
     defaults.removeMember("name");
-    return WriteParameters(*part->emitter, defaults);
+    return WriteParameters(*part->emitter, defaults, m_Source);
 }
 
 bool ParticleSystem::RestoreAffectorParameters(uint32_t id)
@@ -544,11 +556,11 @@ bool ParticleSystem::RestoreAffectorParameters(uint32_t id)
         return false;
     const Json::Value* original = GuardedJson::FindExisting(part->original, PARAMETERS);
     if (original != nullptr)
-        return WriteParameters(*part->affector, *original);
+        return WriteParameters(*part->affector, *original, m_Source);
     Ogre::ParticleAffector* fresh = m_System->addAffector(part->affector->getType());
     const Json::Value defaults = ReadParameters(*fresh);
     m_System->removeAffector(AffectorIndex(*m_System, fresh));
-    return WriteParameters(*part->affector, defaults);
+    return WriteParameters(*part->affector, defaults, m_Source);
 }
 
 bool ParticleSystem::SaveResource()

@@ -1,6 +1,8 @@
 // Which text values of particle attributes OGRE can take without aborting.
 #include "ParticleValueCheck.h"
 
+#include "ValueBounds.h"
+
 #include <OGRE/OgreStringConverter.h>
 
 #include <cfloat>
@@ -16,21 +18,88 @@ namespace ns_zarn {
 
 namespace {
 
-// The ranges OGRE's setters assert on.
-struct Range {
+// What each numeric attribute of ParticleFX's systems, billboard renderers, emitters
+// and affectors measures. The names mean one thing wherever they appear.
+struct AttributeKind {
     const char* name;
-    float low;
-    bool lowIncluded;
-    float high;
-    bool highIncluded;
+    VALUE_KIND kind;
 };
 
-const float NO_LIMIT = HUGE_VALF;
-const Range RANGES[] = {
-    {"time_to_live", 0.0f, true, NO_LIMIT, false},     {"time_to_live_min", 0.0f, true, NO_LIMIT, false},
-    {"time_to_live_max", 0.0f, true, NO_LIMIT, false}, {"particle_width", 0.0f, true, NO_LIMIT, false},
-    {"particle_height", 0.0f, true, NO_LIMIT, false},  {"inner_width", 0.0f, false, 1.0f, false},
-    {"inner_height", 0.0f, false, 1.0f, false},        {"inner_depth", 0.0f, false, 1.0f, false},
+const AttributeKind ATTRIBUTE_KINDS[] = {
+    // The system and its billboard renderer.
+    {"particle_width", VALUE_KIND::SIZE},
+    {"particle_height", VALUE_KIND::SIZE},
+    {"iteration_interval", VALUE_KIND::UPDATE_STEP},
+    {"nonvisible_update_timeout", VALUE_KIND::TIME},
+    {"common_direction", VALUE_KIND::DIRECTION},
+    {"common_up_vector", VALUE_KIND::DIRECTION},
+    {"texture_sheet_size", VALUE_KIND::SHEET_COUNT},
+    // Every emitter.
+    {"angle", VALUE_KIND::ANGLE},
+    {"colour", VALUE_KIND::COLOUR},
+    {"colour_range_start", VALUE_KIND::COLOUR},
+    {"colour_range_end", VALUE_KIND::COLOUR},
+    {"direction", VALUE_KIND::DIRECTION},
+    {"up", VALUE_KIND::DIRECTION},
+    {"direction_position_reference", VALUE_KIND::PLACE},
+    {"emission_rate", VALUE_KIND::RATE},
+    {"position", VALUE_KIND::PLACE},
+    {"velocity", VALUE_KIND::SPEED},
+    {"velocity_min", VALUE_KIND::SPEED},
+    {"velocity_max", VALUE_KIND::SPEED},
+    {"time_to_live", VALUE_KIND::LIFETIME},
+    {"time_to_live_min", VALUE_KIND::LIFETIME},
+    {"time_to_live_max", VALUE_KIND::LIFETIME},
+    {"duration", VALUE_KIND::TIME},
+    {"duration_min", VALUE_KIND::TIME},
+    {"duration_max", VALUE_KIND::TIME},
+    {"repeat_delay", VALUE_KIND::TIME},
+    {"repeat_delay_min", VALUE_KIND::TIME},
+    {"repeat_delay_max", VALUE_KIND::TIME},
+    // The area emitters (box, cylinder, ellipsoids, ring).
+    {"width", VALUE_KIND::PLACE},
+    {"height", VALUE_KIND::PLACE},
+    {"depth", VALUE_KIND::PLACE},
+    {"inner_width", VALUE_KIND::INNER_SHARE},
+    {"inner_height", VALUE_KIND::INNER_SHARE},
+    {"inner_depth", VALUE_KIND::INNER_SHARE},
+    // The affectors.
+    {"force_vector", VALUE_KIND::ACCELERATION},
+    {"red", VALUE_KIND::COLOUR},
+    {"green", VALUE_KIND::COLOUR},
+    {"blue", VALUE_KIND::COLOUR},
+    {"alpha", VALUE_KIND::COLOUR},
+    {"red1", VALUE_KIND::COLOUR},
+    {"green1", VALUE_KIND::COLOUR},
+    {"blue1", VALUE_KIND::COLOUR},
+    {"alpha1", VALUE_KIND::COLOUR},
+    {"red2", VALUE_KIND::COLOUR},
+    {"green2", VALUE_KIND::COLOUR},
+    {"blue2", VALUE_KIND::COLOUR},
+    {"alpha2", VALUE_KIND::COLOUR},
+    {"state_change", VALUE_KIND::TIME},
+    {"colour0", VALUE_KIND::COLOUR},
+    {"colour1", VALUE_KIND::COLOUR},
+    {"colour2", VALUE_KIND::COLOUR},
+    {"colour3", VALUE_KIND::COLOUR},
+    {"colour4", VALUE_KIND::COLOUR},
+    {"colour5", VALUE_KIND::COLOUR},
+    {"time0", VALUE_KIND::TIME},
+    {"time1", VALUE_KIND::TIME},
+    {"time2", VALUE_KIND::TIME},
+    {"time3", VALUE_KIND::TIME},
+    {"time4", VALUE_KIND::TIME},
+    {"time5", VALUE_KIND::TIME},
+    {"rate", VALUE_KIND::ACCELERATION},
+    {"rotation_speed_range_start", VALUE_KIND::ANGLE},
+    {"rotation_speed_range_end", VALUE_KIND::ANGLE},
+    {"rotation_range_start", VALUE_KIND::ANGLE},
+    {"rotation_range_end", VALUE_KIND::ANGLE},
+    {"plane_point", VALUE_KIND::PLACE},
+    {"plane_normal", VALUE_KIND::DIRECTION},
+    {"bounce", VALUE_KIND::FACTOR},
+    {"randomness", VALUE_KIND::ACCELERATION},
+    {"scope", VALUE_KIND::FACTOR},
 };
 
 const char* const QUOTAS[] = {"quota", "emit_emitter_quota"};
@@ -81,17 +150,14 @@ std::string QuotaRefusal(const std::string& value)
     return std::string();
 }
 
-std::string RangeRefusal(const Range& range, float value)
+// The kind of a numeric attribute; one the table does not name is held to the bounds
+// of a place, the world's own.
+VALUE_KIND KindOf(const std::string& name)
 {
-    const bool aboveLow = range.lowIncluded ? value >= range.low : value > range.low;
-    const bool belowHigh = range.highIncluded ? value <= range.high : value < range.high;
-    if (aboveLow && belowHigh)
-        return std::string();
-    std::ostringstream reason;
-    reason << "it must be " << (range.lowIncluded ? "at least " : "above ") << range.low;
-    if (range.high != NO_LIMIT)
-        reason << " and below " << range.high;
-    return reason.str();
+    for (const AttributeKind& attribute : ATTRIBUTE_KINDS)
+        if (name == attribute.name)
+            return attribute.kind;
+    return VALUE_KIND::PLACE;
 }
 
 } // namespace
@@ -105,18 +171,22 @@ std::string ParticleValueRefusal(const Ogre::ParameterList& definitions, const s
     for (const char* quota : QUOTAS)
         if (name == quota)
             return QuotaRefusal(value);
+    // Every number of the text, and for a single number also the value as OGRE's own
+    // converter reads it, which gives 0 for a text it reads no number from.
+    const VALUE_KIND kind = KindOf(name);
     std::istringstream words(value);
     std::string word;
     while (words >> word) {
         float number = 0.0f;
-        if (ReadNumber(word, number) == Number::NOT_FINITE)
+        const Number read = ReadNumber(word, number);
+        if (read == Number::NOT_FINITE)
             return "a number that is not finite or too large";
+        std::string refusal = read == Number::FINITE ? ValueBoundRefusal(kind, number) : std::string();
+        if (!refusal.empty())
+            return refusal;
     }
-    // The range as the setter sees the value: read by OGRE's own converter, which
-    // gives 0 for a text it reads no number from.
-    for (const Range& range : RANGES)
-        if (name == range.name)
-            return RangeRefusal(range, Ogre::StringConverter::parseReal(value));
+    if (definition->paramType == Ogre::PT_REAL)
+        return ValueBoundRefusal(kind, Ogre::StringConverter::parseReal(value));
     return std::string();
 }
 

@@ -2,6 +2,7 @@
 #include "BinaryResourceSerializer.h"
 
 #include "BinaryResource.h"
+#include "ResourceFileBounds.h"
 #include "StreamBytes.h"
 
 namespace ns_zarn {
@@ -11,7 +12,7 @@ bool BinaryResourceSerializer::LoadResourceImpl(const std::string& typeName, Vel
 {
     auto* resource = new BinaryResource(typeName);
     entity = resource;
-    return ReadStreamBytes(stream, resource->GetBytes());
+    return ReadStreamBytes(stream, resource->GetBytes(), FileBoundOfType(typeName));
 }
 
 bool BinaryResourceSerializer::UnloadResourceImpl(const std::string&, ResourceEntity* entity)

@@ -1,9 +1,16 @@
 // Resources kept as JSON documents.
 #include "JsonResourceSerializer.h"
 
+#include "GraphicsLog.h"
 #include "JsonResource.h"
 #include "JsonStreamIO.h"
 #include "Resource.h"
+#include "ResourceFileBounds.h"
+#include "StreamBytes.h"
+#include "VeltaneDataStream.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -12,7 +19,18 @@ bool JsonResourceSerializer::LoadResourceImpl(const std::string& typeName, Velta
 {
     auto* resource = new JsonResource(typeName);
     entity = resource;
-    return JsonStreamIO::Parse(stream, resource->GetDocument()) && resource->GetDocument().isObject();
+    // Read within the bound of a document first: the parse takes many times the
+    // text's size.
+    std::vector<uint8_t> bytes;
+    if (!ReadStreamBytes(stream, bytes, FileBoundOfType(typeName)))
+        return false;
+    std::string errors;
+    if (!JsonStreamIO::ParseText(std::string(bytes.begin(), bytes.end()), resource->GetDocument(), errors)) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Failed to parse input file [%s]: %s", stream.GetFileName().c_str(),
+                          errors.c_str());
+        return false;
+    }
+    return resource->GetDocument().isObject();
 }
 
 bool JsonResourceSerializer::UnloadResourceImpl(const std::string&, ResourceEntity* entity)

@@ -1,11 +1,13 @@
 // Textures for OGRE: from its resource folders or from texture resources.
 #include "OgreTextureLoader.h"
 
+#include "GatedOgreFile.h"
 #include "GraphicsLog.h"
+#include "GraphicsResourceTypes.h"
 #include "OgreGuard.h"
 #include "Resource.h"
+#include "ResourceFileBounds.h"
 #include "ResourceManager.h"
-#include "VeltaneFileSystem.h"
 
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreImage.h>
@@ -13,14 +15,10 @@
 #include <OGRE/OgreTextureManager.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace ns_zarn {
 
 namespace {
-// The largest picture file taken as a texture.
-constexpr uintmax_t TEXTURE_FILE_LIMIT = uintmax_t(256) << 20;
-
 // The file of a texture resource of that name, empty when there is none.
 std::string TextureResourceFile(const std::string& name)
 {
@@ -36,30 +34,25 @@ std::string TextureResourceFile(const std::string& name)
     return std::string();
 }
 
-// Whether the file may be read as a picture at all, before a byte of it is read:
-// OGRE's file stream takes its size from the end of what it opens, which for a
-// folder is no size, and opening a pipe waits for a writer.
-bool FitsAsPictureFile(const std::string& path, std::string& why)
+// The picture file, opened before a byte of it is read only when the game's file gate
+// lets it be read (a regular file: OGRE's file stream takes its size from the end of
+// what it opens, which for a folder is no size, and opening a pipe waits for a
+// writer) and it is not empty nor larger than a picture may be. Null with the reason
+// otherwise.
+Ogre::DataStreamPtr OpenPictureFile(const std::string& path, std::string& why)
 {
-    if (!VeltaneFileSystem::IsRegularFileOrAbsent(path)) {
-        why = "it is not a regular file";
-        return false;
-    }
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        why = "the file cannot be read";
-        return false;
-    }
-    if (size == 0) {
+    Ogre::DataStreamPtr stream = OpenGatedFile(path, path, FileBoundOfType(RESOURCE_TYPE_TEXTURE_PNG), why);
+    if (stream && stream->size() == 0) {
         why = "the file is empty";
-        return false;
+        return Ogre::DataStreamPtr();
     }
-    if (size > TEXTURE_FILE_LIMIT) {
-        why = "the file is larger than " + std::to_string(TEXTURE_FILE_LIMIT >> 20) + " MiB";
-        return false;
-    }
-    return true;
+    return stream;
+}
+
+std::string SuffixOf(const std::string& path)
+{
+    const std::string suffix = std::filesystem::path(path).extension().string();
+    return suffix.empty() ? suffix : suffix.substr(1);
 }
 
 bool LoadFromResource(const std::string& name)
@@ -70,16 +63,16 @@ bool LoadFromResource(const std::string& name)
         return false;
     }
     std::string why;
-    if (!FitsAsPictureFile(path, why)) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
-                          why.c_str());
+    Ogre::DataStreamPtr stream = OpenPictureFile(path, why);
+    if (!stream) {
+        if (FirstRefusalOf(path, why))
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
+                              why.c_str());
         return false;
     }
     return GuardOgre("Loading a texture resource", false, [&] {
-        auto* file = new std::ifstream(path, std::ios::binary);
-        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(path, file, true));
         Ogre::Image image;
-        image.load(stream, path.substr(path.find_last_of('.') + 1));
+        image.load(stream, SuffixOf(path));
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
         return true;
     });
@@ -88,15 +81,12 @@ bool LoadFromResource(const std::string& name)
 
 bool DecodesAsTexture(const std::string& path, std::string& why)
 {
-    if (!FitsAsPictureFile(path, why))
+    Ogre::DataStreamPtr stream = OpenPictureFile(path, why);
+    if (!stream)
         return false;
-    std::string suffix = std::filesystem::path(path).extension().string();
-    suffix = suffix.empty() ? suffix : suffix.substr(1);
     try {
-        auto* file = new std::ifstream(path, std::ios::binary);
-        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(path, file, true));
         Ogre::Image image;
-        image.load(stream, suffix);
+        image.load(stream, SuffixOf(path));
         if (image.getWidth() > 0 && image.getHeight() > 0)
             return true;
         why = "it holds no picture";

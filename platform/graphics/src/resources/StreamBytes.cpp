@@ -2,14 +2,30 @@
 #include "StreamBytes.h"
 
 #include "GraphicsLog.h"
+#include "ResourceFileBounds.h"
 #include "VeltaneDataStream.h"
+
+#include <sys/stat.h>
+
+#include <string>
 
 namespace ns_zarn {
 
 namespace {
 
+// Why a file the file system measures (in 64 bits) is refused before it is opened;
+// empty when it is not, or when the stream names no file the system can measure
+// (the stream's own measure decides then).
+std::string MeasuredRefusal(const VeltaneDataStream& stream, const ResourceFileBound& bound)
+{
+    struct stat status {};
+    if (::stat(stream.GetFileName().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::string();
+    return FileSizeRefusal(static_cast<uint64_t>(status.st_size), bound);
+}
+
 // Why the stream's whole content cannot be read into bytes; empty when it was.
-const char* ReadWhole(VeltaneDataStream& stream, std::vector<uint8_t>& bytes)
+std::string ReadWhole(VeltaneDataStream& stream, std::vector<uint8_t>& bytes, const ResourceFileBound& bound)
 {
     const uint32_t size = stream.GetSize();
     // A size the stream cannot tell is no size to allocate: a folder once measured
@@ -18,31 +34,36 @@ const char* ReadWhole(VeltaneDataStream& stream, std::vector<uint8_t>& bytes)
         return "its size cannot be told";
     if (size == 0)
         return "it is empty";
+    // The file may have grown since it was measured.
+    std::string refusal = FileSizeRefusal(size, bound);
+    if (!refusal.empty())
+        return refusal;
     bytes.resize(size);
     if (stream.Read(bytes.data(), size) == size)
-        return nullptr;
+        return std::string();
     bytes.clear();
     return "it does not read whole";
 }
 
 } // namespace
 
-bool ReadStreamBytes(VeltaneDataStream& stream, std::vector<uint8_t>& bytes)
+bool ReadStreamBytes(VeltaneDataStream& stream, std::vector<uint8_t>& bytes, const ResourceFileBound& bound)
 {
     bytes.clear();
-    if (!stream.Open()) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot read the resource file %s: it cannot be opened",
-                          stream.GetFileName().c_str());
-        return false;
+    std::string problem = MeasuredRefusal(stream, bound);
+    if (problem.empty()) {
+        if (stream.Open()) {
+            problem = ReadWhole(stream, bytes, bound);
+            stream.Close();
+        } else {
+            problem = "it cannot be opened";
+        }
     }
-    const char* problem = ReadWhole(stream, bytes);
-    stream.Close();
-    if (problem != nullptr) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot read the resource file %s: %s", stream.GetFileName().c_str(),
-                          problem);
-        return false;
-    }
-    return true;
+    if (problem.empty())
+        return true;
+    VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Cannot read the resource file %s: %s", stream.GetFileName().c_str(),
+                      problem.c_str());
+    return false;
 }
 
 bool WriteStreamBytes(VeltaneDataStream& stream, const std::vector<uint8_t>& bytes)

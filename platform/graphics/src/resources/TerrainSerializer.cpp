@@ -3,6 +3,7 @@
 
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
+#include "ResourceFileBounds.h"
 #include "StreamBytes.h"
 #include "TerrainResource.h"
 
@@ -18,7 +19,7 @@ std::vector<std::string> TerrainSerializer::GetSerializerTypeName()
 bool TerrainSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& stream, ResourceEntity*& entity)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadStreamBytes(stream, bytes))
+    if (!ReadStreamBytes(stream, bytes, FileBoundOfType(RESOURCE_TYPE_TERRAIN)))
         return false;
     auto resource = std::make_unique<TerrainResource>();
     std::string error;

@@ -4,7 +4,7 @@
 #include "BillboardEffect.h"
 #include "BoardEffect.h"
 #include "CylinderEffect.h"
-#include "FiniteValues.h"
+#include "EffectValueCheck.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "JsonResource.h"
@@ -42,9 +42,6 @@ uint32_t GraphicsRoot::Create2DEffect(const std::string& name)
 uint32_t GraphicsRoot::AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, const float numbers[6], uint32_t mask,
                                  uint32_t renderWindow)
 {
-    if (!AcceptFiniteArguments("Adding a 2D effect", numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
-                               numbers[5]))
-        return GRAPHICS_NONE_ID;
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     if (resources == nullptr || !resources->HaveResource(resourceId) ||
         resources->GetResourceTypeName(resources->GetResourceType(resourceId)) != RESOURCE_TYPE_EFFECT ||
@@ -52,9 +49,22 @@ uint32_t GraphicsRoot::AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, con
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource %u is no 2D effect", resourceId);
         return GRAPHICS_NONE_ID;
     }
+    const std::string name = resources->GetResource(resourceId)->GetName();
+    // A size of 0 or below takes the kind's own; a larger one, and every texture
+    // place, must lie inside its bounds.
+    const char* const what[6] = {kind == OBJECT_TYPE_CYLINDER_EFFECT ? "radius" : "width",
+                                 "height",
+                                 "texture offset",
+                                 "texture offset",
+                                 "texture extent",
+                                 "texture extent"};
+    for (int i = 0; i < 6; ++i) {
+        const VALUE_KIND measure = i < 2 ? VALUE_KIND::SHAPE_SIZE : VALUE_KIND::TEXTURE_PLACE;
+        if ((i >= 2 || !(numbers[i] <= 0.0f)) && !AcceptEffectValue(resourceId, name, what[i], measure, numbers[i]))
+            return GRAPHICS_NONE_ID;
+    }
     auto* document = dynamic_cast<JsonResource*>(resources->GetResourceEntity(resourceId));
     const Json::Value settings = document != nullptr ? document->GetDocument() : Json::Value(Json::objectValue);
-    const std::string name = resources->GetResource(resourceId)->GetName();
     return AddMade("Adding a 2D effect", [&](uint32_t id) {
         const uint32_t owner = OwnerOf(renderWindow);
         std::unique_ptr<GraphicsEffect> effect;

@@ -1,11 +1,13 @@
 // Starting and stopping OGRE with the OpenGL render system and a hidden window.
 #include "OgreSystem.h"
 
+#include "GatedArchive.h"
 #include "GlLibraryPin.h"
 #include "GraphicsLog.h"
 #include "OgreLogBridge.h"
 #include "XDisplayHold.h"
 
+#include <OGRE/OgreArchiveManager.h>
 #include <OGRE/OgreLogManager.h>
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreResourceGroupManager.h>
@@ -44,6 +46,8 @@ bool OgreSystem::Start(const std::string& name)
     m_LogManager->createLog(name + ".ogre.log", true, false, true)->addListener(m_LogBridge.get());
     try {
         m_Root.reset(new Ogre::Root("", "", ""));
+        m_Folders.reset(new GatedArchiveFactory());
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(m_Folders.get());
 #ifdef VELTANE_RUNTIME_BUILD
         m_Overlays.reset(new Ogre::OverlaySystem());
 #endif
@@ -94,6 +98,7 @@ void OgreSystem::Stop()
 #endif
         m_Root.reset();
     }
+    m_Folders.reset();
     // The log goes last: the root writes to it while it shuts down.
     if (m_LogManager) {
         m_LogManager->getDefaultLog()->removeListener(m_LogBridge.get());
@@ -107,7 +112,8 @@ bool OgreSystem::AddResourceLocation(const std::string& path)
     if (!IsStarted())
         return false;
     try {
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(path, "FileSystem", Ogre::RGN_DEFAULT);
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(path, GatedArchiveFactory::TYPE,
+                                                                       Ogre::RGN_DEFAULT);
     } catch (const Ogre::Exception& error) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource folder %s refused: %s", path.c_str(),
                           error.getDescription().c_str());

@@ -16,6 +16,7 @@ class SceneManager;
 
 namespace ns_zarn {
 
+class GatedArchiveFactory;
 class OgreLogBridge;
 
 // OGRE itself: its log, the root with the OpenGL render system, ParticleFX and the
@@ -36,6 +37,8 @@ public:
     Ogre::Root* GetRoot() const { return m_Root.get(); }
     Ogre::SceneManager* GetSceneManager() const { return m_Scene; }
 
+    // Adds a folder OGRE finds resources in by name. Its files are read only as the
+    // game's file gate allows (GatedArchive.h), within the bounds of their kinds.
     bool AddResourceLocation(const std::string& path);
     void InitialiseResourceGroups();
 
@@ -44,6 +47,8 @@ private:
 
     std::unique_ptr<Ogre::LogManager> m_LogManager;
     std::unique_ptr<OgreLogBridge> m_LogBridge;
+    // Outlives the root, whose archive manager destroys the folders through it.
+    std::unique_ptr<GatedArchiveFactory> m_Folders;
     std::unique_ptr<Ogre::Root> m_Root;
 #ifdef VELTANE_RUNTIME_BUILD
     // Goes before the root (the other order crashes).

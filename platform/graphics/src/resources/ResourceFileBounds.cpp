@@ -1,0 +1,92 @@
+// The largest file the library reads for each kind of resource.
+#include "ResourceFileBounds.h"
+
+#include "GraphicsResourceTypes.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ns_zarn {
+
+namespace {
+
+constexpr uint64_t MIB = uint64_t(1) << 20;
+
+// Each a generous multiple of the largest file of its kind a game has use for.
+// A mesh of a million triangles with normals, tangents, texture coordinates and bone
+// weights takes some 80 MiB.
+const ResourceFileBound MESH_FILE{"a mesh", 256 * MIB};
+// 256 bones (the most a skeleton may have) keyed 30 times a second through a minute
+// of animation take some 25 MiB.
+const ResourceFileBound SKELETON_FILE{"a skeleton", 128 * MIB};
+// An 8192 x 8192 picture with an alpha channel, stored without compression, takes
+// 256 MiB: no picture file larger is a texture OGRE can show.
+const ResourceFileBound PICTURE_FILE{"a picture", 256 * MIB};
+// A photo is a 128 x 128 picture the library renders of a model.
+const ResourceFileBound PHOTO_FILE{"a photo", 16 * MIB};
+// The largest terrain there is (2049 x 2049 heights, eight 2048 x 2048 blend maps)
+// takes some 50 MiB.
+const ResourceFileBound TERRAIN_FILE{"a terrain", 128 * MIB};
+// Materials, particle-system templates, characters and 2D effects are documents of
+// a few KiB; shaders are program texts of a few more.
+const ResourceFileBound DOCUMENT_FILE{"a document", 16 * MIB};
+const ResourceFileBound SHADER_FILE{"a shader", 16 * MIB};
+// Any other file OGRE reads from its folders: material and program scripts, fonts.
+const ResourceFileBound OTHER_FILE{"a file of OGRE's resource folders", 64 * MIB};
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const char* end)
+{
+    const std::string suffix(end);
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+} // namespace
+
+const ResourceFileBound& FileBoundOfType(const std::string& typeName)
+{
+    if (typeName == RESOURCE_TYPE_MESH)
+        return MESH_FILE;
+    if (typeName == RESOURCE_TYPE_SKELETON)
+        return SKELETON_FILE;
+    if (typeName == RESOURCE_TYPE_PHOTO)
+        return PHOTO_FILE;
+    if (typeName == RESOURCE_TYPE_TERRAIN)
+        return TERRAIN_FILE;
+    if (typeName == RESOURCE_TYPE_SHADER)
+        return SHADER_FILE;
+    for (const char* document :
+         {RESOURCE_TYPE_MATERIAL, RESOURCE_TYPE_PARTICLE, RESOURCE_TYPE_EFFECT, RESOURCE_TYPE_CHARACTER})
+        if (typeName == document)
+            return DOCUMENT_FILE;
+    return PICTURE_FILE;
+}
+
+const ResourceFileBound& FileBoundOfName(const std::string& fileName)
+{
+    const std::string name = LowerCase(fileName);
+    if (EndsWith(name, ".mesh"))
+        return MESH_FILE;
+    if (EndsWith(name, ".skeleton"))
+        return SKELETON_FILE;
+    for (const char* picture : {".png", ".jpg", ".jpeg", ".tga", ".bmp", ".gif", ".dds", ".psd", ".hdr", ".pic", ".pnm",
+                                ".pgm", ".ppm", ".ktx", ".pkm", ".astc"})
+        if (EndsWith(name, picture))
+            return PICTURE_FILE;
+    return OTHER_FILE;
+}
+
+std::string FileSizeRefusal(uint64_t size, const ResourceFileBound& bound)
+{
+    if (size <= bound.bytes)
+        return std::string();
+    return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(bound.bytes / MIB) + " MiB " +
+           bound.kind + " may have";
+}
+
+} // namespace ns_zarn

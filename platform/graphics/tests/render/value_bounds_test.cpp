@@ -1,0 +1,454 @@
+// Numbers past the bound of what they measure (a speed, a place, a size, a time) are
+// refused by particle systems and 2D effects, through the setters and through their
+// files, as numbers that are not finite are: OGRE grows the bounding boxes of
+// particles and shapes out of them, and aborts once those pass a float. Large numbers
+// a designer uses, as far as the editor's fields go, are taken.
+#include "BillboardEffect.h"
+#include "BoardEffect.h"
+#include "CylinderEffect.h"
+#include "GraphicsLog.h"
+#include "JsonResource.h"
+#include "JsonStreamIO.h"
+#include "LogCapture.h"
+#include "ParticleSystem.h"
+#include "SceneFixture.h"
+
+#include <OGRE/OgreParticleAffector.h>
+#include <OGRE/OgreParticleEmitter.h>
+#include <OGRE/OgreParticleSystem.h>
+#include <OGRE/OgreParticleSystemManager.h>
+#include <OGRE/OgreParticleSystemRenderer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ns_zarn::test {
+namespace {
+
+// The numbers of the hostile files: past every bound, and past a float's range once
+// OGRE adds or multiplies them.
+const char* const HOSTILE_NUMBERS[] = {"3e38", "-3e38", "1e30"};
+
+// The numbers of a text, each word read as a number (0 when it is none).
+std::vector<double> NumbersOf(const std::string& text)
+{
+    std::istringstream words(text);
+    std::vector<double> numbers;
+    std::string word;
+    while (words >> word)
+        numbers.push_back(std::strtod(word.c_str(), nullptr));
+    return numbers;
+}
+
+// One attribute of a part of a particle system: of the system or its renderer (part
+// empty), of an emitter or of an affector of the type named.
+struct Attribute {
+    const char* part;
+    const char* name;
+    const char* value;
+};
+
+// The types of emitters and affectors ParticleFX has.
+std::vector<std::string> EmitterTypes()
+{
+    std::vector<std::string> types;
+    for (const auto& factory : Ogre::ParticleSystemManager::getSingleton().getEmitterFactoryIterator())
+        types.push_back(factory.first);
+    return types;
+}
+
+std::vector<std::string> AffectorTypes()
+{
+    std::vector<std::string> types;
+    for (const auto& factory : Ogre::ParticleSystemManager::getSingleton().getAffectorFactoryIterator())
+        types.push_back(factory.first);
+    return types;
+}
+
+bool IsEmitterType(const std::string& type)
+{
+    const std::vector<std::string> types = EmitterTypes();
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+class BoundedParticles : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        m_Template = m_Root.CreateParticleSystemTemplateResource("Sparks");
+        ASSERT_NE(m_Template, GRAPHICS_NONE_ID);
+    }
+
+    ParticleSystem* Add(uint32_t templateId)
+    {
+        return dynamic_cast<ParticleSystem*>(
+            m_Root.GetGraphicsObject(m_Root.AddParticleSystem(templateId, VISIABLE_MASK_PARTICLE_PREVIEW, m_Preview)));
+    }
+
+    // The part of the system the attribute belongs to, added when it lacks one (0 for
+    // the system itself).
+    static uint32_t PartOf(ParticleSystem& system, const std::string& part)
+    {
+        if (part.empty())
+            return 0;
+        const bool emitter = IsEmitterType(part);
+        for (uint32_t id : emitter ? system.GetAllEmitterIds() : system.GetAllAffectorIds())
+            if ((emitter ? system.GetEmitterType(id) : system.GetAffectorType(id)) == part)
+                return id;
+        return emitter ? system.AddEmitter("", part) : system.AddAffector(part);
+    }
+
+    static std::string Read(const ParticleSystem& system, const std::string& part, uint32_t id, const std::string& name)
+    {
+        std::string value = "<none>";
+        if (part.empty())
+            value = system.GetParticleSystemParameter(name);
+        else if (IsEmitterType(part))
+            system.GetEmitterParameter(id, name, value);
+        else
+            system.GetAffectorParameter(id, name, value);
+        return value;
+    }
+
+    static bool Write(ParticleSystem& system, const std::string& part, uint32_t id, const std::string& name,
+                      const std::string& value)
+    {
+        if (part.empty())
+            return system.SetParticleSystemParameter(name, value);
+        if (IsEmitterType(part))
+            return system.SetEmitterParameter(id, name, value);
+        return system.SetAffectorParameter(id, name, value);
+    }
+
+    // A template file: the default one with the attributes written in (or taken out,
+    // for a value of null), each into the template's first part of its type (one
+    // added for it when there is none).
+    uint32_t TemplateWith(const std::vector<Attribute>& attributes)
+    {
+        const uint32_t id =
+            m_Root.CreateParticleSystemTemplateResource("Written " + std::to_string(m_Made++), m_Template);
+        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
+        if (resource == nullptr)
+            return GRAPHICS_NONE_ID;
+        Json::Value& document = resource->GetDocument();
+        for (const Attribute& attribute : attributes) {
+            const std::string part = attribute.part;
+            Json::Value* parameters = &document["system"];
+            if (!part.empty()) {
+                Json::Value& parts = document[IsEmitterType(part) ? "emitters" : "affectors"];
+                Json::Value* found = nullptr;
+                for (Json::Value& each : parts)
+                    if (each["type"].asString() == part && found == nullptr)
+                        found = &each;
+                if (found == nullptr) {
+                    found = &parts.append(Json::Value(Json::objectValue));
+                    (*found)["type"] = part;
+                }
+                parameters = &(*found)["parameters"];
+            }
+            if (attribute.value != nullptr)
+                (*parameters)[attribute.name] = attribute.value;
+            else
+                parameters->removeMember(attribute.name);
+        }
+        EXPECT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
+        m_Resources->Manager().UnloadResource(id);
+        return id;
+    }
+
+    // Runs the particles on for two seconds and draws them: OGRE would abort here on
+    // a box grown past a float.
+    void Animate(ParticleSystem& system)
+    {
+        system.GetOgreSystem()->fastForward(2.0f, 0.05f);
+        EXPECT_FALSE(Frame(m_Preview).isNull());
+    }
+
+    uint32_t m_Template = GRAPHICS_NONE_ID;
+    int m_Made = 0;
+};
+
+// Each numeric attribute of the system, its renderer and one emitter and affector of
+// every type ParticleFX has, as OGRE lists them, given a hostile number in its last
+// place (a vector's z, a colour's alpha).
+TEST_F(BoundedParticles, EveryNumericAttributeRefusesNumbersPastItsBound)
+{
+    ParticleSystem* system = Add(m_Template);
+    ASSERT_NE(system, nullptr);
+    struct Part {
+        std::string type;
+        uint32_t id;
+        const Ogre::StringInterface* object;
+    };
+    std::vector<Part> parts{{"", 0, system->GetOgreSystem()}};
+    if (const Ogre::ParticleSystemRenderer* renderer = system->GetOgreSystem()->getRenderer())
+        parts.push_back({"", 0, renderer});
+    // OGRE keeps the emitters and affectors in the order they were added, as the ids go.
+    const auto indexOf = [](const std::vector<uint32_t>& ids, uint32_t id) {
+        return static_cast<unsigned short>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+    };
+    for (const std::string& type : EmitterTypes()) {
+        const uint32_t id = PartOf(*system, type);
+        parts.push_back({type, id, system->GetOgreSystem()->getEmitter(indexOf(system->GetAllEmitterIds(), id))});
+    }
+    for (const std::string& type : AffectorTypes()) {
+        // A colour image affector holds a picture's name, no number.
+        if (type == "ColourImage")
+            continue;
+        const uint32_t id = PartOf(*system, type);
+        parts.push_back({type, id, system->GetOgreSystem()->getAffector(indexOf(system->GetAllAffectorIds(), id))});
+    }
+    std::set<std::string> checked;
+    for (const Part& part : parts)
+        for (const Ogre::ParameterDef& definition : part.object->getParameters()) {
+            const std::string name = definition.name;
+            // Quotas are whole counts, capped on their own.
+            if (definition.paramType == Ogre::PT_BOOL || definition.paramType == Ogre::PT_STRING || name == "quota" ||
+                name == "emit_emitter_quota")
+                continue;
+            const std::string before = Read(*system, part.type, part.id, name);
+            const size_t places = std::max<size_t>(1, NumbersOf(before).size());
+            for (const char* hostile : HOSTILE_NUMBERS) {
+                std::string value;
+                for (size_t place = 1; place < places; ++place)
+                    value += "1 ";
+                value += hostile;
+                SCOPED_TRACE(part.type + " " + name + " = " + value);
+                EXPECT_FALSE(Write(*system, part.type, part.id, name, value));
+                EXPECT_EQ(Read(*system, part.type, part.id, name), before);
+            }
+            checked.insert(name);
+        }
+    for (const char* named : {"velocity", "force_vector", "rate", "randomness", "position", "particle_width",
+                              "time_to_live", "emission_rate", "bounce", "common_direction"})
+        EXPECT_EQ(checked.count(named), 1u) << named;
+    Animate(*system);
+}
+
+// The four values that aborted a player within two seconds, and their kin, as a
+// template file holds them: the template loads without them, and runs.
+TEST_F(BoundedParticles, TemplateFilesWithNumbersPastTheirBoundsLoadWithoutThem)
+{
+    const Attribute hostile[] = {
+        {"Point", "velocity", "3e38"},
+        {"LinearForce", "force_vector", "0 3e38 0"},
+        {"Scaler", "rate", "3e38"},
+        {"DirectionRandomiser", "randomness", "3e38"},
+        {"Point", "velocity_max", "-3e38"},
+        {"Point", "position", "1e30 0 0"},
+        {"Point", "direction_position_reference", "3e38 0 0 1"},
+        {"Point", "emission_rate", "1e30"},
+        {"Box", "width", "-3e38"},
+        {"Rotator", "rotation_speed_range_end", "3e38"},
+        {"DeflectorPlane", "bounce", "1e30"},
+        {"", "particle_width", "3e38"},
+        {"", "common_up_vector", "0 1e30 0"},
+        {"", "iteration_interval", "1e-30"},
+        {"", "texture_sheet_size", "256 256"},
+    };
+    for (const Attribute& attribute : hostile) {
+        SCOPED_TRACE(std::string(attribute.part) + " " + attribute.name + " = " + attribute.value);
+        LogCapture log(GRAPHICS_LOGGER);
+        const uint32_t file = TemplateWith({attribute});
+        ParticleSystem* system = Add(file);
+        ASSERT_NE(system, nullptr) << "the rest of the template is good";
+        ParticleSystem* without = Add(TemplateWith({{attribute.part, attribute.name, nullptr}}));
+        ASSERT_NE(without, nullptr);
+        const uint32_t part = PartOf(*system, attribute.part);
+        EXPECT_EQ(Read(*system, attribute.part, part, attribute.name),
+                  Read(*without, attribute.part, PartOf(*without, attribute.part), attribute.name));
+        // The log is where a game's author learns which file and value were left out.
+        EXPECT_TRUE(log.Contains(std::string("Particle attribute ") + attribute.name + " = \"" + attribute.value +
+                                 "\" of the particle template " + std::to_string(file) + " ("))
+            << log.Text();
+        Animate(*system);
+        m_Root.RemoveObject(without->GetId());
+        m_Root.RemoveObject(system->GetId());
+    }
+}
+
+// Values as large as the editor's fields offer (and the shortest update step) are
+// taken, through the setters and from a file, and run.
+TEST_F(BoundedParticles, LargeValuesADesignerUsesAreTaken)
+{
+    const std::vector<Attribute> large = {
+        {"Point", "velocity", "10000000"},
+        {"Point", "position", "10000000 -10000000 0"},
+        {"Point", "time_to_live", "10000000"},
+        {"Point", "duration", "10000000"},
+        {"Point", "repeat_delay_max", "10000000"},
+        {"Point", "emission_rate", "2000"},
+        {"Point", "angle", "180"},
+        {"Box", "width", "10000000"},
+        {"HollowEllipsoid", "inner_depth", "0.999"},
+        {"LinearForce", "force_vector", "0 -10000000 0"},
+        {"Scaler", "rate", "-10000000"},
+        {"DirectionRandomiser", "randomness", "10000000"},
+        {"DirectionRandomiser", "scope", "100000000"},
+        {"DeflectorPlane", "plane_point", "0 -10000000 0"},
+        {"DeflectorPlane", "plane_normal", "0 10000000 0"},
+        {"DeflectorPlane", "bounce", "10000000"},
+        {"Rotator", "rotation_speed_range_end", "-360"},
+        {"ColourInterpolator", "time5", "10000"},
+        {"ColourFader2", "state_change", "10000000"},
+        {"", "particle_width", "10000000"},
+        {"", "iteration_interval", "0.001"},
+        {"", "common_direction", "0 0 10000000"},
+        {"", "texture_sheet_size", "255 255"},
+    };
+    ParticleSystem* set = Add(m_Template);
+    ASSERT_NE(set, nullptr);
+    for (const Attribute& attribute : large) {
+        SCOPED_TRACE(std::string(attribute.part) + " " + attribute.name + " = " + attribute.value);
+        const uint32_t part = PartOf(*set, attribute.part);
+        EXPECT_TRUE(Write(*set, attribute.part, part, attribute.name, attribute.value));
+    }
+    Animate(*set);
+    ParticleSystem* read = Add(TemplateWith(large));
+    ASSERT_NE(read, nullptr);
+    for (const Attribute& attribute : large) {
+        SCOPED_TRACE(std::string(attribute.part) + " " + attribute.name + " = " + attribute.value);
+        // OGRE writes no texture sheet back.
+        if (std::string(attribute.name) != "texture_sheet_size")
+            EXPECT_EQ(NumbersOf(Read(*read, attribute.part, PartOf(*read, attribute.part), attribute.name)),
+                      NumbersOf(attribute.value));
+    }
+    Animate(*read);
+}
+
+class BoundedEffects : public SceneFixture {
+protected:
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        m_Effect = m_Root.Create2DEffect("flame");
+        ASSERT_NE(m_Effect, GRAPHICS_NONE_ID);
+    }
+    template <typename Effect>
+    Effect* Get(uint32_t id)
+    {
+        return dynamic_cast<Effect*>(m_Root.GetGraphicsObject(id));
+    }
+
+    uint32_t m_Effect = GRAPHICS_NONE_ID;
+};
+
+// The adders' six numbers: the shape's two sizes, the texture offset and extent.
+struct EffectCase {
+    const char* what;
+    ENUM_OBJECT_TYPE kind;
+    float numbers[6];
+    bool made;
+};
+
+TEST_F(BoundedEffects, AddersRefuseSizesAndTexturePlacesPastTheirBounds)
+{
+    const EffectCase cases[] = {
+        {"a cylinder of radius 2e38", OBJECT_TYPE_CYLINDER_EFFECT, {2e38f, 1, 0, 0, 1, 1}, false},
+        {"a cylinder of radius 3e38", OBJECT_TYPE_CYLINDER_EFFECT, {3e38f, 1, 0, 0, 1, 1}, false},
+        {"a cylinder 1e30 high", OBJECT_TYPE_CYLINDER_EFFECT, {1, 1e30f, 0, 0, 1, 1}, false},
+        {"a board 3e38 wide", OBJECT_TYPE_BOARD_EFFECT, {3e38f, 1, 0, 0, 1, 1}, false},
+        {"a billboard 1e30 high", OBJECT_TYPE_BILLBOARD_EFFECT, {1, 1e30f, 0, 0, 1, 1}, false},
+        {"an offset of 3e38", OBJECT_TYPE_BOARD_EFFECT, {1, 1, 3e38f, 0, 1, 1}, false},
+        {"an offset of -3e38", OBJECT_TYPE_CYLINDER_EFFECT, {1, 1, 0, -3e38f, 1, 1}, false},
+        {"an extent of 1e30", OBJECT_TYPE_BILLBOARD_EFFECT, {1, 1, 0, 0, 1e30f, 1}, false},
+        {"an extent of -3e38", OBJECT_TYPE_BOARD_EFFECT, {1, 1, 0, 0, 1, -3e38f}, false},
+        // A size of 0 or below takes the kind's own, however far below.
+        {"a cylinder of radius -3e38", OBJECT_TYPE_CYLINDER_EFFECT, {-3e38f, 1, 0, 0, 1, 1}, true},
+        {"a cylinder as large as the editor makes one", OBJECT_TYPE_CYLINDER_EFFECT, {1000, 1000, 0, 0, 1, 1}, true},
+        {"a board a million units wide", OBJECT_TYPE_BOARD_EFFECT, {1e6f, 1, 0, 0, 1, 1}, true},
+        {"a billboard's region far off the texture", OBJECT_TYPE_BILLBOARD_EFFECT, {1, 1, 99, -99, 99, 99}, true},
+    };
+    for (const EffectCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        const float* n = test.numbers;
+        uint32_t made = GRAPHICS_NONE_ID;
+        if (test.kind == OBJECT_TYPE_CYLINDER_EFFECT)
+            made = m_Root.AddCylinderShapeEffect(m_Effect, n[0], n[1], n[2], n[3], n[4], n[5], 0x81, m_Preview);
+        else if (test.kind == OBJECT_TYPE_BOARD_EFFECT)
+            made = m_Root.AddBoardShapeEffect(m_Effect, n[0], n[1], n[2], n[3], n[4], n[5], 0x81, m_Preview);
+        else
+            made = m_Root.AddBillboardEffect(m_Effect, false, n[0], n[1], n[2], n[3], n[4], n[5], 0x81, m_Preview);
+        EXPECT_EQ(made != GRAPHICS_NONE_ID, test.made);
+        EXPECT_FALSE(Frame(m_Preview).isNull());
+        EXPECT_FALSE(Frame(m_Editor).isNull());
+        m_Root.RemoveObject(made);
+    }
+}
+
+TEST_F(BoundedEffects, SettersRefuseNumbersPastTheirBoundsAndKeepTheOldOnes)
+{
+    auto* cylinder = Get<CylinderEffect>(m_Root.AddCylinderShapeEffect(m_Effect, 2, 3, 0, 0, 1, 1, 0x81, m_Preview));
+    auto* board = Get<BoardEffect>(m_Root.AddBoardShapeEffect(m_Effect, 2, 3, 0, 0, 1, 1, 0x81, m_Preview));
+    auto* billboard =
+        Get<BillboardEffect>(m_Root.AddBillboardEffect(m_Effect, false, 2, 3, 0, 0, 1, 1, 0x81, m_Preview));
+    ASSERT_NE(cylinder, nullptr);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(billboard, nullptr);
+    for (const char* text : HOSTILE_NUMBERS) {
+        const float hostile = std::strtof(text, nullptr);
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(cylinder->SetRadius(hostile));
+        EXPECT_FALSE(cylinder->SetHeight(hostile));
+        EXPECT_FALSE(board->SetWidth(hostile));
+        EXPECT_FALSE(board->SetHeight(hostile));
+        EXPECT_FALSE(billboard->SetSize(hostile, 1));
+        EXPECT_FALSE(billboard->SetSize(1, hostile));
+        EXPECT_FALSE(cylinder->SetEffectTime(hostile));
+        for (GraphicsEffect* effect : {static_cast<GraphicsEffect*>(cylinder), static_cast<GraphicsEffect*>(board),
+                                       static_cast<GraphicsEffect*>(billboard)}) {
+            effect->SetTextureOffset(hostile, 0);
+            effect->SetTextureExtent(1, hostile);
+            effect->ApplyChange();
+            float u = -1, v = -1;
+            effect->GetTextureOffset(u, v);
+            EXPECT_EQ(u, 0.0f);
+            effect->GetTextureExtent(u, v);
+            EXPECT_EQ(v, 1.0f);
+        }
+        EXPECT_EQ(cylinder->GetRadius(), 2.0f);
+        EXPECT_EQ(cylinder->GetHeight(), 3.0f);
+        EXPECT_EQ(board->GetWidth(), 2.0f);
+        EXPECT_EQ(billboard->GetHeight(), 3.0f);
+        EXPECT_EQ(cylinder->GetEffectTime(), 1.0f);
+        EXPECT_FALSE(Frame(m_Preview).isNull());
+    }
+    EXPECT_TRUE(cylinder->SetRadius(1000));
+    EXPECT_TRUE(board->SetWidth(1e6f));
+    EXPECT_TRUE(billboard->SetSize(1000, 1000));
+    EXPECT_TRUE(cylinder->SetEffectTime(99.99f));
+    EXPECT_FALSE(Frame(m_Preview).isNull());
+}
+
+TEST_F(BoundedEffects, AnEffectFileWithNumbersPastTheirBoundsShowsWithItsOwnValues)
+{
+    auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(m_Effect));
+    ASSERT_NE(resource, nullptr);
+    std::string errors;
+    ASSERT_TRUE(JsonStreamIO::ParseText(R"({ "offset" : [ 3e38, 0 ], "extent" : [ 1, -1e30 ], "time" : 3e38 })",
+                                        resource->GetDocument(), errors));
+    ASSERT_TRUE(m_Resources->Manager().DumpResource(m_Effect, false, 1));
+    m_Resources->Manager().UnloadResource(m_Effect);
+    LogCapture log(GRAPHICS_LOGGER);
+    auto* effect = Get<GraphicsEffect>(m_Root.AddCylinderShapeEffect(m_Effect, 1, 2, 0, 0, 1, 1, 0x81, m_Preview));
+    ASSERT_NE(effect, nullptr);
+    float u = -1, v = -1;
+    effect->GetTextureOffset(u, v);
+    EXPECT_EQ(u, 0.0f);
+    effect->GetTextureExtent(u, v);
+    EXPECT_EQ(v, 1.0f);
+    EXPECT_EQ(effect->GetEffectTime(), 1.0f);
+    EXPECT_TRUE(log.Contains("The 2D effect " + std::to_string(m_Effect) + " \"flame\": offset 3e+38 is refused"))
+        << log.Text();
+    effect->PlayEffect(true);
+    effect->Update(0.5f);
+    EXPECT_FALSE(Frame(m_Preview).isNull());
+}
+
+} // namespace
+} // namespace ns_zarn::test
