@@ -65,10 +65,11 @@ int main(int argc, char* argv[])
     auto scriptFactory = std::make_unique<VeltaneJsInterfaceFactory>();
     scriptFactory->EndProgramOnScriptsBeyondReach();
     SteadyFrameClock clock;
+    bool played = false;
     {
         GamePlayer game(player, clock);
-        game.Run();
+        played = game.Run();
     }
     scriptFactory.reset();
-    return 0;
+    return played ? 0 : 1;
 }

@@ -45,10 +45,13 @@ public:
     GamePlayer& operator=(const GamePlayer&) = delete;
 
     // Set-up, the frame loop while the window is open and the game runs, shut-down.
-    void Run();
+    // False when the game could not be started (its graphics did not start; the reason
+    // is logged).
+    bool Run();
 
-    // The steps, for a host that drives them itself.
-    void Startup();
+    // The steps, for a host that drives them itself. Startup is false when the game
+    // cannot be shown; the host then shuts down without running a frame.
+    [[nodiscard]] bool Startup();
     // One frame; false when the loop is to end.
     bool RunFrame();
     void Shutdown();
@@ -64,7 +67,7 @@ private:
     void BuildEngine();
     void CreatePlayerObjects();
     void OpenWindow();
-    void StartGraphics();
+    [[nodiscard]] bool StartGraphics();
     void StartGame();
     // The logic's window mode and client size (message 158 changes them) on the
     // window, when they differ from what it shows.

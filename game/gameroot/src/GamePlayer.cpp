@@ -75,14 +75,15 @@ GamePlayer::~GamePlayer()
         (void)plugin.release();
 }
 
-void GamePlayer::Run()
+bool GamePlayer::Run()
 {
-    Startup();
-    while (m_State.running && RunFrame()) {}
+    const bool started = Startup();
+    while (started && m_State.running && RunFrame()) {}
     Shutdown();
+    return started;
 }
 
-void GamePlayer::Startup()
+bool GamePlayer::Startup()
 {
     ServeGameFolders();
     const QSize screen = ScreenSize();
@@ -97,8 +98,13 @@ void GamePlayer::Startup()
     BuildEngine();
     CreatePlayerObjects();
     OpenWindow();
-    StartGraphics();
+    if (!StartGraphics()) {
+        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "The game cannot be shown: its graphics did not start");
+        m_State.running = false;
+        return false;
+    }
     StartGame();
+    return true;
 }
 
 void GamePlayer::ServeGameFolders()
@@ -168,9 +174,10 @@ void GamePlayer::OpenWindow()
     WatchPageWork(GAME_ROOT_LOGGER);
 }
 
-void GamePlayer::StartGraphics()
+bool GamePlayer::StartGraphics()
 {
-    m_GraphicsRoot->Init("anb", 1, m_State.clientWidth, m_State.clientHeight, false, false);
+    if (!m_GraphicsRoot->Init("anb", 1, m_State.clientWidth, m_State.clientHeight, false, false))
+        return false;
     if (ShaderManager* shaders = ShaderManager::GetSingletonPtr())
         shaders->LoadDefaultShaderWriter();
     m_State.renderWindow =
@@ -178,6 +185,7 @@ void GamePlayer::StartGraphics()
     for (const char* path : RESOURCE_PATHS)
         m_GraphicsRoot->AddResourcePath(path);
     m_GraphicsRoot->InitialiseResource();
+    return true;
 }
 
 void GamePlayer::StartGame()

@@ -69,7 +69,7 @@ private:
     // Serves the demo's folders in FileGate::Game(), before any of its files is read.
     void ServeDemoFolders();
     void OpenWindow();
-    void StartGraphics();
+    [[nodiscard]] bool StartGraphics();
     void ShowLoadingScreen();
     void AddResourcePaths();
     void LoadDemoCharacter();

@@ -160,7 +160,10 @@ bool TestPlayer::Startup()
     m_Input = std::make_unique<TestInput>(m_Flags);
 
     OpenWindow();
-    StartGraphics();
+    if (!StartGraphics()) {
+        VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "The demo cannot be shown: its graphics did not start");
+        return false;
+    }
     ShowLoadingScreen();
     m_View->CreateOverlay(WIDTH, HEIGHT);
     AddResourcePaths();
@@ -194,14 +197,16 @@ void TestPlayer::OpenWindow()
         });
 }
 
-void TestPlayer::StartGraphics()
+bool TestPlayer::StartGraphics()
 {
     const std::string handle = m_Window->HandleText().toStdString();
-    m_Root->Init("anb", RENDER_SYSTEM, WIDTH, HEIGHT, false, false);
+    if (!m_Root->Init("anb", RENDER_SYSTEM, WIDTH, HEIGHT, false, false))
+        return false;
     if (ShaderManager* shaders = ShaderManager::GetSingletonPtr())
         shaders->LoadDefaultShaderWriter();
     m_RenderWindow = m_Root->CreateRenderWindow(handle, RENDER_WINDOW_MASK);
     m_Window->ShowFrames(m_Root.get(), m_RenderWindow);
+    return true;
 }
 
 void TestPlayer::ShowLoadingScreen()

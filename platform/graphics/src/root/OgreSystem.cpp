@@ -7,12 +7,15 @@
 #include "OgreLogBridge.h"
 #include "XDisplayHold.h"
 
+#include <exception>
+
 #include <OGRE/OgreArchiveManager.h>
 #include <OGRE/OgreLogManager.h>
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreWorkQueue.h>
 #ifdef VELTANE_RUNTIME_BUILD
 #include <OGRE/Overlay/OgreOverlaySystem.h>
 #endif
@@ -21,7 +24,11 @@ namespace ns_zarn {
 
 namespace {
 const char* const PLUGINS[] = {"RenderSystem_GL", "Plugin_ParticleFX", "Codec_STBI"};
-}
+// OGRE's background work (a terrain's derived data) needs no thread per core: each of
+// its threads takes a stack and a heap arena of address space, which a program under
+// an address-space limit may not have room for.
+constexpr size_t OGRE_WORKER_THREADS = 2;
+} // namespace
 
 OgreSystem::OgreSystem() = default;
 
@@ -55,6 +62,8 @@ bool OgreSystem::Start(const std::string& name)
             Stop();
             return false;
         }
+        if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(m_Root->getWorkQueue()))
+            queue->setWorkerThreadCount(OGRE_WORKER_THREADS);
         m_Root->initialise(false);
         Ogre::NameValuePairList parameters;
         parameters["hidden"] = "true";
@@ -67,6 +76,11 @@ bool OgreSystem::Start(const std::string& name)
 #endif
     } catch (const Ogre::Exception& error) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", error.getFullDescription().c_str());
+        Stop();
+        return false;
+    } catch (const std::exception& error) {
+        // The system refused OGRE a thread or memory (an address-space limit).
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", error.what());
         Stop();
         return false;
     }
