@@ -4,6 +4,7 @@
 #include "LargePictures.h"
 #include "ProgramFolderStage.h"
 #include "ScriptedDialogs.h"
+#include "WatchedPipe.h"
 
 #include "messagehandler/messagehandler.h"
 #include "scenedock/newsceneeditordialog.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,14 +74,43 @@ TEST_F(SceneTexturePictures, ATextureOfTooManyPixelsShowsNoIconAndOkRefusesItWit
     EXPECT_TRUE(made.isEmpty());
     EXPECT_TRUE(dialog.isVisible()) << "the designer may choose another texture";
     ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
-    EXPECT_EQ(m_Dialogs.m_Messages.first(),
+    EXPECT_EQ(m_Dialogs.m_Messages.first().toStdString(),
               QString("Warning: The terrain texture %1 cannot be taken: the picture is 60000 x 60000 pixels, more "
                       "than the editor takes (16384 x 16384)")
-                  .arg(QDir::toNativeSeparators(texture("outdoorterrain_4.png"))));
+                  .arg(QDir::toNativeSeparators(texture("outdoorterrain_4.png")))
+                  .toStdString());
 
     list.setCurrentIndex(list.findData("outdoorterrain_6.png"));
     dialog.findChild<QPushButton*>("OKBtn")->click();
     EXPECT_EQ(made.size(), 1);
+}
+
+TEST_F(SceneTexturePictures, ATextureThatIsAPipeIsNeverOpenedShowsNoIconAndOkNamesWhatItIs)
+{
+    const QString pipeFile = texture("outdoorterrain_2.png");
+    ASSERT_TRUE(QFile::remove(pipeFile));
+    const WatchedPipe pipe(pipeFile.toStdString());
+    ASSERT_TRUE(pipe.made());
+    IndoorSceneEditorDialog dialog(OUTDOOR_SCENE_MODE);
+    dialog.setNameParamHide(false);
+    dialog.setIsEditOldSceneItem(false);
+    dialog.setOutdoorParamVisible(true);
+    QComboBox& list = textures(dialog);
+    const int piped = list.findData("outdoorterrain_2.png");
+    EXPECT_TRUE(list.itemIcon(piped).isNull());
+    EXPECT_FALSE(list.itemIcon(list.findData("outdoorterrain_3.png")).isNull());
+
+    QSignalSpy made(&dialog, &IndoorSceneEditorDialog::createNewOutdoorSceneParam);
+    dialog.findChild<QLineEdit*>("nameLineEdit")->setText("Dunes");
+    list.setCurrentIndex(piped);
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_TRUE(made.isEmpty());
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_EQ(m_Dialogs.m_Messages.first().toStdString(),
+              QString("Warning: The terrain texture %1 cannot be taken: it is a pipe, not a regular file")
+                  .arg(QDir::toNativeSeparators(pipeFile))
+                  .toStdString());
+    EXPECT_FALSE(pipe.wasOpened());
 }
 
 } // namespace
