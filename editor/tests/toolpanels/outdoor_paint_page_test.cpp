@@ -1,6 +1,7 @@
 // The terrain paint page and the outdoor tool panel around it: default and loaded layer
 // slots, the spare swap, rows without a slot, the brush without a project, and the
 // panel's page switching and enabling.
+#include "LargePictures.h"
 #include "MessageCapture.h"
 #include "PanelSettingsProject.h"
 #include "toolpanels/outdooreditorwidget.h"
@@ -93,6 +94,23 @@ TEST_F(PaintPage, ANewTerrainGetsTheDefaultSparesAndALoadedOneStartsFromEmptySlo
     EXPECT_TRUE(slotButton(3).icon().isNull());
     EXPECT_EQ(disabledSpares(), (QList<int>{5, 6}));
     EXPECT_FALSE(field<QGroupBox>("pSpareMatGroupBox").isEnabled());
+}
+
+TEST_F(PaintPage, ALargeTextureGivesItsSpareAndSlotIconsOfTheirSizeOnly)
+{
+    ASSERT_TRUE(test::WriteLargeGreyPng(programFolder() + "/Model/outdoorterrain_1.png", 8192, 8192));
+    Q_EMIT m_Bus->outdoorLoadedMaterialTexture(false);
+    EXPECT_EQ(slotButton(0).toolTip(), "outdoorterrain_1.png");
+    // Read while the page goes on: the other pictures show at once.
+    EXPECT_FALSE(spare(0).icon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !slotButton(0).icon().isNull() && !spare(1).icon().isNull(); }, 30000));
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(&slotButton(0)), static_cast<QAbstractButton*>(&spare(1))}) {
+        const QSize shown = button->iconSize() * button->devicePixelRatioF();
+        const QSize held = test::LargestIconSize(button->icon());
+        EXPECT_TRUE(held.width() <= shown.width() && held.height() <= shown.height())
+            << button->objectName().toStdString() << " holds " << held.width() << " x " << held.height();
+    }
 }
 
 TEST_F(PaintPage, ASparePressedWithASlotCheckedReplacesTheSlotsTexture)

@@ -1,6 +1,7 @@
 // From FBX bytes to models: assimp's scene, walked node by node.
 #include "FbxModelReader.h"
 
+#include "DesignerFile.h"
 #include "FbxImport.h"
 #include "ModelGeometry.h"
 #include "ModelNames.h"
@@ -10,42 +11,9 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 
 namespace ns_zarn {
-
-namespace {
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
-{
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        error = std::string("the file cannot be opened: ") + std::strerror(errno);
-        return false;
-    }
-    uint8_t buffer[65536];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), file.get())) > 0) {
-        if (bytes.size() + count > FBX_FILE_LIMIT) {
-            error = "the file is too large";
-            return false;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + count);
-    }
-    if (std::ferror(file.get()) != 0) {
-        error = "the file cannot be read";
-        return false;
-    }
-    return true;
-}
-} // namespace
 
 bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error,
                    const std::string& textureFolder)
@@ -88,7 +56,7 @@ bool ReadFbxFile(const std::string& path, std::vector<FbxModel>& models, std::st
 {
     std::vector<uint8_t> bytes;
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    return ReadWholeFile(path, bytes, error) &&
+    return ReadDesignerFile(path, FBX_FILE_LIMIT, bytes, error) &&
            ReadFbxModels(bytes.data(), bytes.size(), models, error, folder.empty() ? "." : folder);
 }
 

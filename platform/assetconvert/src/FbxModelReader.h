@@ -21,8 +21,9 @@ inline constexpr size_t FBX_FILE_LIMIT = size_t(1) << 30;
 // only the textures embedded in the bytes are taken.
 bool ReadFbxModels(const uint8_t* data, size_t size, std::vector<FbxModel>& models, std::string& error,
                    const std::string& textureFolder = std::string());
-// The same for a file, whose folder is the texture folder; also false when it
-// cannot be read, is empty or is larger than FBX_FILE_LIMIT.
+// The same for a file, whose folder is the texture folder; also false when it is no
+// regular file (refused at once: a pipe is never waited on, a device never read, see
+// DesignerFile.h), cannot be read, is empty or is larger than FBX_FILE_LIMIT.
 bool ReadFbxFile(const std::string& path, std::vector<FbxModel>& models, std::string& error);
 
 } // namespace ns_zarn

@@ -1,6 +1,7 @@
 // Texture images of a model: found, checked against the limits and kept as PNG.
 #include "ModelTextures.h"
 
+#include "DesignerFile.h"
 #include "PngFile.h"
 
 #include <assimp/material.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace ns_zarn {
@@ -84,18 +84,15 @@ std::vector<uint8_t> TextureFile(const std::string& folder, const std::string& n
     const std::string path = TextureFileInFolder(folder, name, why);
     if (path.empty())
         return {};
-    std::error_code failure;
-    const auto size = fs::file_size(path, failure);
-    if (failure || size > TEXTURE_BYTE_LIMIT) {
-        why = failure ? "the texture file cannot be measured" : "the texture file is larger than the byte limit";
+    // Read from what is opened: a pipe or a device put under the name since the look is refused too.
+    std::vector<uint8_t> content;
+    std::string refused;
+    if (!ReadDesignerFile(path, TEXTURE_BYTE_LIMIT, content, refused)) {
+        why = "the texture file " + name + " is not taken: " + refused;
         return {};
     }
-    std::ifstream file(path, std::ios::binary);
-    QByteArray bytes(int(size), '\0');
-    if (!file.read(bytes.data(), bytes.size())) {
-        why = "the texture file cannot be read";
-        return {};
-    }
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(content.data()), int(content.size()));
     const std::string suffix = fs::path(path).extension().string();
     return AsPng(bytes, suffix.size() > 1 ? suffix.c_str() + 1 : nullptr, why);
 }
@@ -129,7 +126,8 @@ std::string TextureFileInFolder(const std::string& folder, const std::string& na
         return {};
     }
     const fs::path file = fs::canonical(root / given, failure);
-    if (failure || !fs::is_regular_file(file, failure)) {
+    // What kind of file it is, the reading tells.
+    if (failure) {
         why = "there is no texture file " + relative;
         return {};
     }

@@ -132,7 +132,7 @@ TEST_F(FbxConversion, BrokenFilesLeaveTheResourceManagerAsItWas)
         {"truncated.fbx", ""},
         {"no-meshes.fbx", "the file holds no complete scene"},
         {"loop.fbx", ""},
-        {"missing.fbx", "the file cannot be opened"},
+        {"missing.fbx", "it is missing"},
         {"picture.fbx", "assimp reads no FBX scene from it"},
     };
     for (const auto& [file, reason] : cases) {

@@ -15,6 +15,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace ns_zarn {
 namespace {
 
@@ -127,6 +129,8 @@ TEST_F(FbxTextures, UntrustedOrUnreadableTexturesAreSkippedAndTheModelKept)
     test::WriteWholeFile(ModelFolder() + "/maps/huge.png", AsText(test::CheckerPng(8193, 2)));
     test::WriteWholeFile(ModelFolder() + "/maps/broken.png", std::string(200, '\x7f'));
     std::filesystem::create_symlink(m_Files / "evil.png", ModelFolder() + "/maps/link.png");
+    // Never waited on: a model that names it is converted at once without it.
+    ASSERT_EQ(::mkfifo((ModelFolder() + "/maps/pipe.png").c_str(), 0600), 0);
     // Whole headers, so that only the rest of the file gives them away.
     std::vector<uint8_t> truncated = test::CheckerPng(64, 32);
     truncated.resize(truncated.size() - 20);
@@ -145,6 +149,7 @@ TEST_F(FbxTextures, UntrustedOrUnreadableTexturesAreSkippedAndTheModelKept)
         {"drive letter", FbxFixture(crate).WithTextureFile("C:\\evil.png")},
         {"link out of the folder", FbxFixture(crate).WithTextureFile("maps/link.png")},
         {"missing file", FbxFixture(crate).WithTextureFile("maps/none.png")},
+        {"pipe", FbxFixture(crate).WithTextureFile("maps/pipe.png")},
         {"oversized file", FbxFixture(crate).WithTextureFile("maps/huge.png")},
         {"file the codec refuses", FbxFixture(crate).WithTextureFile("maps/broken.png")},
         {"oversized embedded", FbxFixture(crate).WithEmbeddedTexture(test::CheckerPng(2, 8193))},

@@ -5,6 +5,7 @@
 #include "databaseeditorpagescripts.h"
 #include "databaseeditortypes.h"
 
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -119,8 +120,13 @@ private:
     void clearDisplay();
     // Writes a label (translated) and a value into a row of the info table.
     void writeInfoRow(int row, const char* label, const QString& value);
-    // Shows the picture stretched to the picture label.
-    void showPicture(const QPixmap& picture);
+    // Shows the picture file stretched to the picture label, read no larger than the
+    // label (ShownPicture); false, the label left as it was, when the file holds no
+    // picture the editor shows.
+    bool showPicture(const QString& file);
+    // The picture label shows the file read at that size; an empty name shows none and
+    // stops a picture still being read for the label.
+    void showInPictureLabel(const QString& file, const QSize& size);
     // The root-record steps of the start-up sequence.
     void writeRootIds();
     // Tells the designer that a script resource of the start-up sequence gave no text.

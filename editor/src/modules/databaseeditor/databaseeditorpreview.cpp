@@ -12,9 +12,11 @@
 #include "ui_databaseeditor.h"
 #include "worldeditor/previewentitywidget.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 
 #include <QFileInfo>
 #include <QHideEvent>
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QPixmap>
 #include <QTableWidgetItem>
@@ -66,10 +68,27 @@ void DataBaseEditor::writeInfoRow(int row, const char* label, const QString& val
     table->setItem(row, 1, new QTableWidgetItem(value));
 }
 
-void DataBaseEditor::showPicture(const QPixmap& picture)
+bool DataBaseEditor::showPicture(const QString& file)
 {
-    m_Form->pPixmapLabel->setScaledContents(true);
-    m_Form->pPixmapLabel->setPixmap(picture);
+    ShownPicture::Header header;
+    if (file.isEmpty() || !ShownPicture::readHeader(file, header) ||
+        qint64(header.size.width()) * header.size.height() > ShownPicture::PIXEL_LIMIT)
+        return false;
+    QLabel* label = m_Form->pPixmapLabel;
+    label->setScaledContents(true);
+    // Read no larger than the label, which stretches it.
+    QSize shown = header.size;
+    if (shown.width() > label->width() || shown.height() > label->height())
+        shown.scale(label->size(), Qt::KeepAspectRatio);
+    showInPictureLabel(file, shown);
+    return true;
+}
+
+void DataBaseEditor::showInPictureLabel(const QString& file, const QSize& size)
+{
+    QLabel* label = m_Form->pPixmapLabel;
+    ShownPicture::show(label, QStringLiteral("preview"), file, size, Qt::IgnoreAspectRatio,
+                       [label](const QImage& picture) { label->setPixmap(QPixmap::fromImage(picture)); });
 }
 
 bool DataBaseEditor::__previewCharacterResource(const QVariant& nResID, const QString& sResName)
@@ -125,13 +144,10 @@ bool DataBaseEditor::__previewBodyPartResource(const QVariant& nCharacterResID, 
     }
     ResourceManager& resources = ResourceManager::GetSingleton();
     Resource* photo = resources.GetResource(resources.GetPhoto(part->photoGroup));
-    const QPixmap picture =
-        photo != nullptr ? QPixmap(QString::fromStdString(photo->GetFileAbsolutePath())) : QPixmap();
-    if (picture.isNull()) {
+    if (!showPicture(photo != nullptr ? QString::fromStdString(photo->GetFileAbsolutePath()) : QString())) {
         qCWarning(lcDatabaseEditor) << "DataBaseEditor::__previewBodyPartResource: no picture of part" << sBodyName;
         return false;
     }
-    showPicture(picture);
     writeInfoRow(0, QT_TR_NOOP("name"), sBodyName);
     return true;
 }
@@ -144,10 +160,8 @@ bool DataBaseEditor::__previewGameUIResource(const QVariant&, const QString& sRe
         return false;
     }
     const QString path = "ui/" + suffixOf(sResName) + "/" + sResName;
-    const QPixmap picture(ProgramFolder::filePath(path));
-    if (picture.isNull())
+    if (!showPicture(ProgramFolder::filePath(path)))
         return false;
-    showPicture(picture);
     writeInfoRow(0, QT_TR_NOOP("name"), sResName);
     writeInfoRow(1, QT_TR_NOOP("path"), path);
     return true;
@@ -181,7 +195,7 @@ void DataBaseEditor::hideEvent(QHideEvent* event)
 void DataBaseEditor::clearDisplay()
 {
     m_Form->pPreviewWidget->clearPreview();
-    m_Form->pPixmapLabel->clear();
+    showInPictureLabel(QString(), QSize());
     m_Form->pInfoTableWidget->clearContents();
 }
 

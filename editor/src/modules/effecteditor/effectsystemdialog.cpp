@@ -18,12 +18,15 @@
 #include "ui_effectsystemdialog.h"
 #include "utilsmodule/editorengine.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/effectdefinition.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 
 #include <array>
 
@@ -75,9 +78,12 @@ QString thumbnailPathOf(const QString& textureName)
     return ProgramFolder::filePath(QStringLiteral("texture/%1/%2").arg(suffix, textureName));
 }
 
-QPixmap thumbnail(const QString& path)
+// The label shows the texture at path read at 44 x 44; an empty path shows none.
+void showThumbnail(QLabel* label, const QString& path)
 {
-    return QPixmap(ProgramFolder::filePath(path)).scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ShownPicture::show(label, QStringLiteral("thumbnail"), ProgramFolder::filePath(path), QSize(44, 44),
+                       Qt::IgnoreAspectRatio,
+                       [label](const QImage& picture) { label->setPixmap(QPixmap::fromImage(picture)); });
 }
 
 } // namespace
@@ -187,7 +193,7 @@ void EffectSystemDialog::resetDialog()
     bSaved = false;
     ui->pMainParameter->setEnabled(false);
     ui->pParameterFrame->setEnabled(false);
-    ui->pTextureLabel->clear();
+    showThumbnail(ui->pTextureLabel, QString());
     ui->pResolutionWidthLabel->clear();
     ui->pResolutionHeightLabel->clear();
     ui->pPalyBtn->setText(tr("Start Play"));
@@ -266,7 +272,7 @@ void EffectSystemDialog::on_pAddTextureBtn_clicked()
     library->changeMaterialType(MaterialManagerDialog::TwoDimensionalEffect);
     if (UserDialogs::current().execDialog(*library) == QDialog::Accepted) {
         Q_EMIT MessageHandler::getInstance()->set2DEffectTexture(library->selectMaterialIamgeName());
-        ui->pTextureLabel->setPixmap(thumbnail(library->selImageAbsolutePathName()));
+        showThumbnail(ui->pTextureLabel, library->selImageAbsolutePathName());
     }
     ui->pParameterFrame->setEnabled(true);
 }
@@ -512,7 +518,7 @@ void EffectSystemDialog::loadEffectParameters()
         uint32_t pixX = 0, pixY = 0, divideX = 0, divideY = 0, pictures = 0;
         effect->GetSubImageSpecification(pixX, pixY, divideX, divideY, pictures);
         if (!texture.isEmpty())
-            ui->pTextureLabel->setPixmap(thumbnail(thumbnailPathOf(texture)));
+            showThumbnail(ui->pTextureLabel, thumbnailPathOf(texture));
         setTextureResolution(width, height);
         ui->pPixXSpinBox->setValue(int(pixX));
         ui->pPixYSpinBox->setValue(int(pixY));

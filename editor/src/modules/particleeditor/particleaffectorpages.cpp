@@ -6,11 +6,11 @@
 #include "utilsmodule/spinboxvalue.h"
 #include "ui_particlesystemeditdialog.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
 #include "worldeditor/particlesystempreviewwidget.h"
 
 #include <QDir>
-#include <QPixmap>
 
 namespace ns_zarn {
 
@@ -139,14 +139,12 @@ void ParticleSystemEditDialog::loadScalerData(const QString& type)
 // "texture/<suffix>/" below the resource root.
 void ParticleSystemEditDialog::loadColourImage(const QString& type)
 {
-    QToolButton* button = m_pUi->pColourImageBtn;
-    button->setIcon(QIcon());
     const QString image = affectorParameter(type, "image");
     const int dot = image.lastIndexOf(QLatin1Char('.'));
     const QString suffix = dot >= 0 ? image.mid(dot + 1) : QString();
-    const QPixmap picture(resourceRootPath(QStringLiteral("texture/%1/").arg(suffix) + image));
-    if (!picture.isNull())
-        button->setIcon(QIcon(picture));
+    ShownPicture::showAsIcon(m_pUi->pColourImageBtn,
+                             image.isEmpty() ? QString()
+                                             : resourceRootPath(QStringLiteral("texture/%1/").arg(suffix) + image));
     qCDebug(lcParticleEditor) << "ParticleSystemEditDialog::loadColourImage";
 }
 
@@ -159,8 +157,7 @@ void ParticleSystemEditDialog::on_pColourImageBtn_clicked()
     if (UserDialogs::current().execDialog(*library) != QDialog::Accepted)
         return;
     const QString fileName = library->selectMaterialIamgeName();
-    const QPixmap picture(resourceRootPath(library->selImageAbsolutePathName()));
-    m_pUi->pColourImageBtn->setIcon(QIcon(picture.scaled(44, 44, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    ShownPicture::showAsIcon(m_pUi->pColourImageBtn, resourceRootPath(library->selImageAbsolutePathName()));
     Q_EMIT MessageHandler::getInstance()->setParticleAffectorParameter(QStringLiteral("ColourImage"),
                                                                        QStringLiteral("image"), fileName);
 }

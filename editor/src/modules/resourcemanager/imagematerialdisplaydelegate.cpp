@@ -3,7 +3,9 @@
 
 #include "resourcemanagerlog.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/picturecells.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -16,7 +18,15 @@ constexpr int NAME_HEIGHT = 30;
 
 } // namespace
 
-ImageMaterialDisplayDelegate::ImageMaterialDisplayDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+ImageMaterialDisplayDelegate::ImageMaterialDisplayDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), m_pPictures(new PictureCells(
+                                       [this] {
+                                           if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
+                                               view->viewport()->update();
+                                       },
+                                       this))
+{
+}
 
 QRect ImageMaterialDisplayDelegate::pictureArea(const QRect& cell)
 {
@@ -43,14 +53,16 @@ QString ImageMaterialDisplayDelegate::elidedName(const QString& name, const QFon
     return name.left(kept) + "...";
 }
 
-const QPixmap& ImageMaterialDisplayDelegate::picture(const QString& path) const
+const QPixmap& ImageMaterialDisplayDelegate::picture(const QString& path, const QSize& shown) const
 {
     const QString file = ProgramFolder::filePath(path);
     const QString key = file + '@' + QString::number(QFileInfo(file).lastModified().toMSecsSinceEpoch());
-    auto found = m_Pictures.find(key);
-    if (found == m_Pictures.end())
-        found = m_Pictures.insert(key, QPixmap(file));
-    return found.value();
+    return m_pPictures->picture(key, file, shown, Qt::IgnoreAspectRatio);
+}
+
+void ImageMaterialDisplayDelegate::forgetPictures()
+{
+    m_pPictures->forget();
 }
 
 void ImageMaterialDisplayDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -70,9 +82,9 @@ void ImageMaterialDisplayDelegate::paint(QPainter* painter, const QStyleOptionVi
     const QRect area = pictureArea(cell);
     painter->fillRect(cell, (option.state & QStyle::State_HasFocus) ? Qt::green : Qt::white);
 
-    const QPixmap& pixmap = picture(index.data(Qt::DecorationRole).toString());
+    const QPixmap& pixmap = picture(index.data(Qt::DecorationRole).toString(), QSize(w, w));
     if (!pixmap.isNull()) {
-        painter->setBrush(QBrush(pixmap.scaled(w, w, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        painter->setBrush(QBrush(pixmap));
         if (m_eDisplayShape == Round)
             painter->drawEllipse(area);
         else

@@ -1,11 +1,12 @@
 // Paints a texture library cell: the texture as a round or square picture above its name.
 #pragma once
 
-#include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace ns_zarn {
+
+class PictureCells;
 
 class ImageMaterialDisplayDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     enum MaterialDisplayShape { Round = 0, Rectangle = 1 };
     Q_ENUM(MaterialDisplayShape)
 
+    // A picture read later is painted by the view that is the parent, when one is.
     explicit ImageMaterialDisplayDelegate(QObject* parent = nullptr);
 
     void setDisplayShape(MaterialDisplayShape shape) { m_eDisplayShape = shape; }
@@ -29,14 +31,18 @@ public:
     // The name as drawn in a cell of the width: cut with "..." when it does not fit.
     static QString elidedName(const QString& name, const QFontMetrics& metrics, int width);
 
+    // Lets go of the pictures read so far; they are read again when painted.
+    void forgetPictures();
+
 private:
-    // Pictures are read once per path, not at every paint; a path that does not load
-    // gives a null pixmap and the cell shows no picture. An overwritten texture keeps
-    // its path, so the cache is keyed by path and modification time.
-    const QPixmap& picture(const QString& path) const;
+    // Pictures are read once per path at the size of the cell (ShownPicture), not at
+    // every paint; until a large one is read, and for a path that does not load, the
+    // pixmap is null and the cell shows no picture. An overwritten texture keeps its
+    // path, so the pictures are keyed by path and modification time.
+    const QPixmap& picture(const QString& path, const QSize& shown) const;
 
     MaterialDisplayShape m_eDisplayShape = Round;
-    mutable QHash<QString, QPixmap> m_Pictures;
+    PictureCells* m_pPictures;
 };
 
 } // namespace ns_zarn

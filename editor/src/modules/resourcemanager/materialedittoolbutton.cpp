@@ -2,12 +2,12 @@
 #include "materialedittoolbutton.h"
 
 #include "materialmanagerdialog.h"
+#include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 
 namespace ns_zarn {
 
@@ -90,8 +90,7 @@ bool MaterialEditToolButton::eventFilter(QObject* watched, QEvent* event)
 
 void MaterialEditToolButton::showImage()
 {
-    const QPixmap picture(m_ImagePath);
-    setIcon(picture.isNull() ? QIcon() : QIcon(picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    ShownPicture::showAsIcon(this, m_ImagePath);
 }
 
 } // namespace ns_zarn

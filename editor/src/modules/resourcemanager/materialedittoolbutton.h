@@ -6,7 +6,7 @@
 namespace ns_zarn {
 
 // Holds a material type and the path of one picture (empty until one is chosen) and
-// shows that picture, scaled to the button, as its icon. A right mouse press opens a
+// shows that picture, read at the icon's size (ShownPicture), as its icon. A right mouse press opens a
 // menu with "Change Material Texture"; every other event stays ordinary, so a left
 // click is a click for the owning panel. GUI thread only.
 class MaterialEditToolButton : public QToolButton {

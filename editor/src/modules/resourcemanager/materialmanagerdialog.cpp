@@ -16,10 +16,13 @@
 #include "singletontemplate.h"
 #include "ui_materialmanagerdialog.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSettings>
@@ -76,9 +79,9 @@ MaterialManagerDialog::MaterialManagerDialog()
     view->setViewMode(QListView::IconMode);
     view->setResizeMode(QListView::Adjust);
     view->setModel(m_pImageModel.get());
-    auto* delegate = new ImageMaterialDisplayDelegate(this);
-    delegate->setDisplayShape(ImageMaterialDisplayDelegate::Rectangle);
-    view->setItemDelegate(delegate);
+    m_pDelegate = new ImageMaterialDisplayDelegate(view);
+    m_pDelegate->setDisplayShape(ImageMaterialDisplayDelegate::Rectangle);
+    view->setItemDelegate(m_pDelegate);
     view->viewport()->installEventFilter(this);
 
     MessageHandler* bus = MessageHandler::getInstance();
@@ -201,10 +204,11 @@ bool MaterialManagerDialog::isPicture(const QString& filePath, QString& why)
 void MaterialManagerDialog::addMaterialByType(MaterialType type, const QString& filePath)
 {
     const QString fileName = QFileInfo(filePath).fileName();
-    // Decoded first, as the graphics library will decode the texture: a file that is
-    // no picture is neither stored nor written over a stored texture.
+    // Only a regular file of no more pixels than a picture may have, and decoded first,
+    // as the graphics library will decode the texture: a file that is no picture is
+    // neither stored nor written over a stored texture.
     QString why;
-    if (!isPicture(filePath, why)) {
+    if (!ShownPicture::fits(filePath, &why) || !isPicture(filePath, why)) {
         UserDialogs::current().warning(
             this, tr("Warning"),
             tr("The file %1 is not a picture the texture library can take: %2").arg(fileName, why));
@@ -324,14 +328,24 @@ QString MaterialManagerDialog::selectMaterialIamgeName() const
 void MaterialManagerDialog::showImageToolTip(const QPoint& globalPos)
 {
     const QString path = selImageAbsolutePathName();
-    const QImage image(path);
+    // Told by the header: the picture is not decoded for it.
+    ShownPicture::Header header;
+    ShownPicture::readHeader(ProgramFolder::filePath(path), header);
+    const int depth = header.format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(header.format).bitsPerPixel();
     UserDialogs::current().showToolTip(globalPos,
                                        tr("The image path is:%1 \n depth:%2 \n width:%3 \n height:%4")
                                            .arg(path)
-                                           .arg(image.depth())
-                                           .arg(image.width())
-                                           .arg(image.height()),
+                                           .arg(depth)
+                                           .arg(header.size.width())
+                                           .arg(header.size.height()),
                                        this);
+}
+
+void MaterialManagerDialog::hideEvent(QHideEvent* event)
+{
+    // The dialog lives as long as the editor: its pictures go when it closes.
+    m_pDelegate->forgetPictures();
+    QDialog::hideEvent(event);
 }
 
 bool MaterialManagerDialog::eventFilter(QObject* watched, QEvent* event)

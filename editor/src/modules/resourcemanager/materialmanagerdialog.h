@@ -15,6 +15,7 @@ class MaterialManagerDialog;
 
 namespace ns_zarn {
 
+class ImageMaterialDisplayDelegate;
 class ImageMaterialModel;
 template <typename T, typename... A>
 class SingletonTemplate;
@@ -78,6 +79,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private Q_SLOTS:
     void on_pDelMaterialBtn_clicked();
@@ -102,7 +104,8 @@ private:
     void readMaterialByType(MaterialType type);
     // Whether the graphics library decodes the file as a picture; false with the reason.
     static bool isPicture(const QString& filePath, QString& why);
-    // A file that is no picture is refused with a message; nothing is stored.
+    // A file that is no picture, no regular file or a picture of more pixels than
+    // ShownPicture::PIXEL_LIMIT is refused with a message naming it; nothing is stored.
     void addMaterialByType(MaterialType type, const QString& filePath);
     // Copies the chosen file over a stored texture and announces the refresh; false
     // (the user warned) when the copy failed.
@@ -113,6 +116,7 @@ private:
 
     std::unique_ptr<Ui::MaterialManagerDialog> m_Form;
     std::unique_ptr<ImageMaterialModel> m_pImageModel;
+    ImageMaterialDisplayDelegate* m_pDelegate;
     MaterialType m_eCurrentMaterialType = None;
     QHash<unsigned int, unsigned int> m_hashRootNodeIds;
     QStringList m_lstOverwriteNames;

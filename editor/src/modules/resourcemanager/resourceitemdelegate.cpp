@@ -2,23 +2,28 @@
 #include "resourceitemdelegate.h"
 
 #include "resourcemodel.h"
+#include "utilsmodule/picturecells.h"
 #include "utilsmodule/programfolder.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 
 namespace ns_zarn {
 
 ResourceItemDelegate::ResourceItemDelegate(int usedType, QObject* parent)
-    : QStyledItemDelegate(parent), m_eUsedType(usedType)
+    : QStyledItemDelegate(parent), m_eUsedType(usedType),
+      m_pIcons(new PictureCells(
+          [this] {
+              if (auto* view = qobject_cast<QAbstractItemView*>(this->parent()))
+                  view->viewport()->update();
+          },
+          this))
 {
 }
 
-const QPixmap& ResourceItemDelegate::icon(const QString& path) const
+const QPixmap& ResourceItemDelegate::icon(const QString& path, int side) const
 {
-    auto found = m_Icons.find(path);
-    if (found == m_Icons.end())
-        found = m_Icons.insert(path, QPixmap(ProgramFolder::filePath(path)));
-    return found.value();
+    return m_pIcons->picture(path, ProgramFolder::filePath(path), QSize(side, side), Qt::IgnoreAspectRatio);
 }
 
 void ResourceItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -32,8 +37,8 @@ void ResourceItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     // them, the icon and the name stay visible on a selected row.
     QStyledItemDelegate::paint(painter, option, index);
     const QString name = index.data(ResourceModel::NAME_ROLE).toString();
-    const QPixmap& pixmap = icon(index.data(ResourceModel::ICON_ROLE).toString());
     const int h = area.height();
+    const QPixmap& pixmap = icon(index.data(ResourceModel::ICON_ROLE).toString(), h);
     if (m_eUsedType == ICON_AND_NAME) {
         if (!pixmap.isNull())
             painter->drawPixmap(QRect(area.x() + 1, area.y() + 1, h - 2, h - 2), pixmap);

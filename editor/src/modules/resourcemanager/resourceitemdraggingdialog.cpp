@@ -3,6 +3,7 @@
 
 #include "messagehandler/messagehandler.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,8 +18,13 @@ ResourceItemDraggingDialog::ResourceItemDraggingDialog(QWidget* parent) : QDialo
 
 void ResourceItemDraggingDialog::loadPixmap(const QString& path)
 {
-    m_Pixmap = QPixmap(ProgramFolder::filePath(path));
+    m_Pixmap = QPixmap();
     update();
+    ShownPicture::show(this, QStringLiteral("square"), ProgramFolder::filePath(path), size(), Qt::IgnoreAspectRatio,
+                       [this](const QImage& picture) {
+                           m_Pixmap = QPixmap::fromImage(picture);
+                           update();
+                       });
 }
 
 bool ResourceItemDraggingDialog::isDragging() const

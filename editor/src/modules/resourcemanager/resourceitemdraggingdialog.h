@@ -17,8 +17,8 @@ class ResourceItemDraggingDialog : public QDialog {
 public:
     explicit ResourceItemDraggingDialog(QWidget* parent);
 
-    // Relative paths are read against the working folder; a file that does not load
-    // leaves the square empty.
+    // The picture at path (relative to the program folder), read at the square's size
+    // (ShownPicture); a file that does not load leaves the square empty.
     void loadPixmap(const QString& path);
     bool isDragging() const;
     void setDragging(bool dragging);

@@ -3,9 +3,10 @@
 
 #include "resourcemanager/materialmanagerdialog.h"
 #include "resourcepanellog.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
 #include "valueselectlabel.h"
-#include "utilsmodule/programfolder.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ void SelectValueWidget::checkStateChange(int checkState)
     if (m_pValueLabel != nullptr && (m_nValueType == COLOUR || m_nValueType == MATERIAL_IMAGE)) {
         m_pValueLabel->setVisible(checked);
         if (!checked) {
-            m_pValueLabel->setPixmap(QPixmap());
+            showPicture(QString());
             m_sImageName.clear();
         }
     }
@@ -90,10 +91,9 @@ void SelectValueWidget::showPicture(const QString& path)
 {
     if (m_pValueLabel == nullptr)
         return;
-    const QPixmap picture(path);
-    m_pValueLabel->setPixmap(
-        picture.isNull() ? QPixmap()
-                         : picture.scaled(m_pValueLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QLabel* label = m_pValueLabel;
+    ShownPicture::show(label, QStringLiteral("picture"), path, label->size(), Qt::IgnoreAspectRatio,
+                       [label](const QImage& picture) { label->setPixmap(QPixmap::fromImage(picture)); });
 }
 
 void SelectValueWidget::valueSelectWidgetVisible()

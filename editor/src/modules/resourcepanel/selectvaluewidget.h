@@ -48,6 +48,8 @@ public Q_SLOTS:
     void valueSelectWidgetVisible();
 
 private:
+    // The picture at path in the value label, read at the label's size (ShownPicture);
+    // an empty path shows none.
     void showPicture(const QString& path);
 
     ValueSelectLabel* m_pValueLabel = nullptr;

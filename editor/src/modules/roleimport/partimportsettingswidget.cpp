@@ -6,9 +6,13 @@
 #include "utilsmodule/resourceconvertthread.h"
 #include "roleimportlog.h"
 #include "ui_partimportsettingswidget.h"
+#include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QSettings>
@@ -20,12 +24,12 @@ namespace {
 const int partVariantRegistered = qRegisterMetaType<PartVariant>("PartVariant");
 const QString LAST_FOLDER_KEY = QStringLiteral("Project/Path/LastImportPartResourcePath");
 
-// The thumbnail of a photo group; a null icon when the group has no photo.
-QIcon photoIcon(unsigned int photoGroupId)
+// The thumbnail file of a photo group; empty when the group has no photo.
+QString photoFile(unsigned int photoGroupId)
 {
     ResourceManager* resources = ResourceManager::GetSingletonPtr();
     Resource* photo = resources->GetResource(resources->GetPhoto(photoGroupId));
-    return photo != nullptr ? QIcon(QString::fromStdString(photo->GetFileAbsolutePath())) : QIcon();
+    return photo != nullptr ? QString::fromStdString(photo->GetFileAbsolutePath()) : QString();
 }
 } // namespace
 
@@ -112,16 +116,24 @@ void PartImportSettingsWidget::setInvokableObject(QObject* object)
     qCDebug(lcRoleImport) << "register invokable object" << object;
 }
 
-void PartImportSettingsWidget::appendPart(const QIcon& icon, const QString& partName, unsigned int photoGroupId)
+void PartImportSettingsWidget::appendPart(const QString& iconFile, const QString& partName, unsigned int photoGroupId)
 {
-    ui->pFbxDisplayList->addItem(icon, QString(), QVariant::fromValue(PartVariant{partName, photoGroupId}));
+    QComboBox* parts = ui->pFbxDisplayList;
+    parts->addItem(QIcon(), QString(), QVariant::fromValue(PartVariant{partName, photoGroupId}));
+    const int index = parts->count() - 1;
+    ShownPicture::show(parts, QString::number(index), iconFile, parts->iconSize() * parts->devicePixelRatioF(),
+                       Qt::KeepAspectRatio, [parts, index](const QImage& picture) {
+                           if (index < parts->count())
+                               parts->setItemIcon(index,
+                                                  picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+                       });
 }
 
 void PartImportSettingsWidget::addPart(const QString& iconFile, const QString& partName, unsigned int photoGroupId,
                                        bool quiet)
 {
     m_bQuiet = quiet;
-    appendPart(QIcon(iconFile), partName, photoGroupId);
+    appendPart(iconFile, partName, photoGroupId);
     m_bQuiet = false;
 }
 
@@ -214,7 +226,7 @@ void PartImportSettingsWidget::fbxResourceConvertComplete(const QList<quint32>& 
     for (quint32 photoGroup : resIDList) {
         const QString partName = QString::fromStdString(resources->GetGroupName(photoGroup));
         qCDebug(lcRoleImport) << "add part to list" << partName << photoGroup;
-        appendPart(photoIcon(photoGroup), partName, photoGroup);
+        appendPart(photoFile(photoGroup), partName, photoGroup);
         qCDebug(lcRoleImport) << "add part to list end";
         Q_EMIT addPartResourceToComponent(componentName(), photoGroup, partName);
     }

@@ -5,7 +5,6 @@
 #include "abstractroleimportsettingswidget.h"
 
 #include <QList>
-#include <QIcon>
 #include <QPointer>
 #include <QString>
 
@@ -84,7 +83,8 @@ private:
     // Checks the name and locks the field when it is free; false (with the reason shown) otherwise.
     bool settleName();
     void refuseName(const QString& text);
-    void appendPart(const QIcon& icon, const QString& partName, unsigned int photoGroupId);
+    // The part's row, its icon read at the list's icon size (ShownPicture).
+    void appendPart(const QString& iconFile, const QString& partName, unsigned int photoGroupId);
 
     Ui::PartImportSettingsWidget* ui;
     QPointer<QObject> m_pInvokableObject;

@@ -7,13 +7,18 @@
 #include "messagehandler/busmetatypes.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
-#include "utilsmodule/userdialogs.h"
-#include "utilsmodule/programfolder.h"
 #include "scenedocklog.h"
+#include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
+#include "utilsmodule/userdialogs.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSettings>
 
 #include <cmath>
@@ -68,9 +73,10 @@ IndoorSceneEditorDialog::IndoorSceneEditorDialog(WORLD_EDITOR_TYPE type, QWidget
         isFillingTemplates = true;
         ui->templateCombo->addItems({tr("NONE"), tr("Morning"), tr("Afternoon"), tr("Night")});
         isFillingTemplates = false;
-        for (const TerrainTexture& texture : TERRAIN_TEXTURES)
-            ui->textureCombo->addItem(QIcon(ProgramFolder::filePath(QStringLiteral("Model/") + texture.file)),
-                                      tr(texture.caption), QString::fromLatin1(texture.file));
+        for (const TerrainTexture& texture : TERRAIN_TEXTURES) {
+            ui->textureCombo->addItem(tr(texture.caption), QString::fromLatin1(texture.file));
+            showTextureIcon(ui->textureCombo->count() - 1);
+        }
         resize(220, 200);
     } else if (editorType == INDOOR_SCENE_MODE) {
         ui->sizeLineEdit->setText(QStringLiteral("50"));
@@ -89,6 +95,33 @@ IndoorSceneEditorDialog::IndoorSceneEditorDialog(WORLD_EDITOR_TYPE type, QWidget
 IndoorSceneEditorDialog::~IndoorSceneEditorDialog()
 {
     delete ui;
+}
+
+QString IndoorSceneEditorDialog::textureFile(int index) const
+{
+    return ProgramFolder::filePath(QStringLiteral("Model/") + ui->textureCombo->itemData(index).toString());
+}
+
+void IndoorSceneEditorDialog::showTextureIcon(int index)
+{
+    QComboBox* textures = ui->textureCombo;
+    ShownPicture::show(
+        textures, QString::number(index), textureFile(index), textures->iconSize() * textures->devicePixelRatioF(),
+        Qt::KeepAspectRatio, [textures, index](const QImage& picture) {
+            textures->setItemIcon(index, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        });
+}
+
+bool IndoorSceneEditorDialog::chosenTextureFits()
+{
+    const QString file = textureFile(ui->textureCombo->currentIndex());
+    QString why;
+    // A missing texture is the graphics library's to report, as it always was.
+    if (!QFileInfo::exists(file) || ShownPicture::fits(file, &why))
+        return true;
+    UserDialogs::current().warning(
+        this, tr("Warning"), tr("The terrain texture %1 cannot be taken: %2").arg(QDir::toNativeSeparators(file), why));
+    return false;
 }
 
 void IndoorSceneEditorDialog::addLight(const QString& caption, const QColor& colour)
@@ -311,6 +344,9 @@ void IndoorSceneEditorDialog::on_OKBtn_clicked()
             at, tr("The terrain precision must lie between %1 and %2!").arg(MIN_PRECISION).arg(MAX_PRECISION), this);
         return;
     }
+    // A new outdoor scene's texture is decoded whole by the terrain: too large a picture is refused.
+    if (editorType == OUTDOOR_SCENE_MODE && !isEditOldSceneItem && !chosenTextureFits())
+        return;
     close();
     if (editorType == INDOOR_SCENE_MODE)
         acceptIndoor();

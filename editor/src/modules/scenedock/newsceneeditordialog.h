@@ -87,6 +87,13 @@ private:
     void createIndoorTemplateMap();
     void createOutdootTemplateMap();
     void addLight(const QString& caption, const QColor& colour);
+    // The file of the terrain texture listed at index: in the program's "Model/" folder.
+    QString textureFile(int index) const;
+    // The texture's icon in the list, read at the list's icon size (ShownPicture).
+    void showTextureIcon(int index);
+    // Whether the chosen terrain texture may be taken; false, with a message naming the
+    // file, for one that is no regular file or has more pixels than a picture may have.
+    bool chosenTextureFits();
     // The precision typed or chosen; 0 when it is no number.
     int precision() const;
     void acceptIndoor();

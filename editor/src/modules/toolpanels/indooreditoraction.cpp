@@ -11,6 +11,7 @@
 #include "utilsmodule/lumoraresources.h"
 #include "utilsmodule/panellook.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QButtonGroup>
@@ -18,6 +19,8 @@
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 
 namespace ns_zarn {
@@ -29,9 +32,20 @@ const QString KEY_FLOOR = QStringLiteral("floorMaterialName");
 const QString KEY_WALL = QStringLiteral("wallMaterialName");
 constexpr int PREVIEW_SIZE = 44;
 
-QPixmap previewOf(const QString& path)
+// The preview label shows the picture, read at the preview's size; an empty path shows none.
+void showPreview(QLabel* preview, const QString& path)
 {
-    return QPixmap(path).scaled(PREVIEW_SIZE, PREVIEW_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ShownPicture::show(preview, QStringLiteral("preview"), path, QSize(PREVIEW_SIZE, PREVIEW_SIZE),
+                       Qt::IgnoreAspectRatio,
+                       [preview](const QImage& picture) { preview->setPixmap(QPixmap::fromImage(picture)); });
+}
+
+// The preview label shows a texture button's icon; a picture still being read for the
+// label is not shown over it.
+void showIconPreview(QLabel* preview, const QIcon& icon)
+{
+    showPreview(preview, QString());
+    preview->setPixmap(icon.pixmap(PREVIEW_SIZE, PREVIEW_SIZE));
 }
 
 // The element of the array that holds the scene, -1 when none does.
@@ -62,14 +76,14 @@ IndoorEditorAction::IndoorEditorAction(QWidget* parent)
         QPixmap(QStringLiteral(":/images/envlight1.png")).scaled(PREVIEW_SIZE, PREVIEW_SIZE, Qt::KeepAspectRatio));
 
     const QString folder = modelFolder();
-    m_Form->pShowFloorLabel->setPixmap(previewOf(folder + QStringLiteral("floor_small1.png")));
-    m_Form->pShowWallLabel->setPixmap(previewOf(folder + QStringLiteral("wall_small2.png")));
+    showPreview(m_Form->pShowFloorLabel, folder + QStringLiteral("floor_small1.png"));
+    showPreview(m_Form->pShowWallLabel, folder + QStringLiteral("wall_small2.png"));
     QToolButton* floorButtons[] = {m_Form->FloorBtn1, m_Form->FloorBtn2, m_Form->FloorBtn3, m_Form->FloorBtn4};
     QToolButton* wallButtons[] = {m_Form->WallBtn1, m_Form->WallBtn2, m_Form->WallBtn3, m_Form->WallBtn4};
     QToolButton* lightButtons[] = {m_Form->EnvirLightBtn1, m_Form->EnvirLightBtn2, m_Form->EnvirLightBtn3};
     for (int i = 0; i < 4; ++i) {
-        floorButtons[i]->setIcon(QIcon(folder + QStringLiteral("floor_small%1.png").arg(i + 1)));
-        wallButtons[i]->setIcon(QIcon(folder + QStringLiteral("wall_small%1.png").arg(i + 1)));
+        ShownPicture::showAsIcon(floorButtons[i], folder + QStringLiteral("floor_small%1.png").arg(i + 1));
+        ShownPicture::showAsIcon(wallButtons[i], folder + QStringLiteral("wall_small%1.png").arg(i + 1));
     }
     for (int i = 0; i < 3; ++i)
         lightButtons[i]->setIcon(QIcon(QStringLiteral(":/images/envlight%1.png").arg(i + 1)));
@@ -165,8 +179,7 @@ void IndoorEditorAction::onButtonClicked(int nBtnId)
         Q_EMIT bus->floorTextureChanged(name);
         m_Form->pInfoLabel->setText(tr("Set Floor Material: %1").arg(name));
     }
-    (wall ? m_Form->pShowWallLabel : m_Form->pShowFloorLabel)
-        ->setPixmap(button->icon().pixmap(PREVIEW_SIZE, PREVIEW_SIZE));
+    showIconPreview(wall ? m_Form->pShowWallLabel : m_Form->pShowFloorLabel, button->icon());
     storeTextureChoice(wall ? KEY_WALL : KEY_FLOOR, name);
 }
 
@@ -192,8 +205,7 @@ void IndoorEditorAction::chooseLibraryTexture(bool floor)
         Q_EMIT bus->floorTextureChanged(name);
     else
         Q_EMIT bus->wallTextureChanged(name);
-    (floor ? m_Form->pShowFloorLabel : m_Form->pShowWallLabel)
-        ->setPixmap(previewOf(library->selImageAbsolutePathName()));
+    showPreview(floor ? m_Form->pShowFloorLabel : m_Form->pShowWallLabel, library->selImageAbsolutePathName());
     storeTextureChoice(floor ? KEY_FLOOR : KEY_WALL, name);
 }
 
@@ -235,14 +247,14 @@ void IndoorEditorAction::currentIndoorSceneObjectID(unsigned int nObjID)
 void IndoorEditorAction::showStoredTexture(QLabel* preview, const QString& name, int firstButtonId)
 {
     if (name.isEmpty()) {
-        preview->setPixmap(buttonGroup->button(firstButtonId)->icon().pixmap(PREVIEW_SIZE, PREVIEW_SIZE));
+        showIconPreview(preview, buttonGroup->button(firstButtonId)->icon());
         return;
     }
     const bool builtIn = std::find(mappingTable.cbegin(), mappingTable.cend(), QVariant(name)) != mappingTable.cend();
     const QString path =
         builtIn ? modelFolder() + name
                 : ProgramFolder::filePath(QStringLiteral("texture/%1/%2").arg(QFileInfo(name).suffix(), name));
-    preview->setPixmap(previewOf(path));
+    showPreview(preview, path);
 }
 
 // Sizes, light and blueprint.

@@ -8,9 +8,10 @@
 #include "toolpanelslog.h"
 #include "ui_outdoormaterialeditwidget.h"
 #include "utilsmodule/programfolder.h"
+#include "utilsmodule/shownpicture.h"
 
 #include <QButtonGroup>
-#include <QPixmap>
+#include <QFileInfo>
 
 namespace ns_zarn {
 
@@ -29,10 +30,6 @@ QString spareKey(int nSpare)
     return SPARE_GROUP + QStringLiteral("MATERIAL_PHOTO_%1").arg(nSpare);
 }
 
-QIcon iconOf(const QPixmap& picture)
-{
-    return picture.isNull() ? QIcon() : QIcon(picture);
-}
 } // namespace
 
 OutdoorMaterialEditWidget::OutdoorMaterialEditWidget(QWidget* parent)
@@ -116,7 +113,7 @@ void OutdoorMaterialEditWidget::setMaterialTerrainDefaultShow(bool bLoadTerrain)
         const int spare = DEFAULT_SPARE_OF_SLOT[slot];
         const QString path = spareStoredPath(spare);
         QAbstractButton* slotButton = m_pSlotGroup->button(slot);
-        slotButton->setIcon(iconOf(QPixmap(ProgramFolder::filePath(path))));
+        ShownPicture::showAsIcon(slotButton, ProgramFolder::filePath(path));
         slotButton->setToolTip(fileNameOf(path));
         m_pSpareGroup->button(spare)->setEnabled(false);
     }
@@ -127,9 +124,9 @@ void OutdoorMaterialEditWidget::setMaterialListItem(const QString& sItem, int nR
     QAbstractButton* slotButton = slotOfRow(nRow);
     if (slotButton == nullptr)
         return;
-    const QPixmap picture = layerPicture(sItem);
-    if (!picture.isNull()) {
-        slotButton->setIcon(QIcon(picture));
+    const QString picture = layerPicture(sItem);
+    if (!picture.isEmpty()) {
+        ShownPicture::showAsIcon(slotButton, picture);
         slotButton->setToolTip(sItem);
     }
     m_Form->pSpareMatGroupBox->setEnabled(false);
@@ -147,9 +144,9 @@ void OutdoorMaterialEditWidget::updateMaterialListItem(const QString& sItem, int
     m_Form->pInfoLabel->setText(tr("Update Terrain: %1").arg(sItem));
     if (QAbstractButton* spare = spareNamed(slotButton->toolTip()))
         spare->setEnabled(true);
-    const QPixmap picture = layerPicture(sItem);
-    if (!picture.isNull()) {
-        slotButton->setIcon(QIcon(picture));
+    const QString picture = layerPicture(sItem);
+    if (!picture.isEmpty()) {
+        ShownPicture::showAsIcon(slotButton, picture);
         slotButton->setToolTip(sItem);
     }
     if (QAbstractButton* spare = spareNamed(sItem))
@@ -159,7 +156,7 @@ void OutdoorMaterialEditWidget::updateMaterialListItem(const QString& sItem, int
 void OutdoorMaterialEditWidget::setProjectSettingTerrainMaterialInfo()
 {
     for (int spare = 0; spare < SPARE_COUNT; ++spare)
-        m_pSpareGroup->button(spare)->setIcon(iconOf(QPixmap(ProgramFolder::filePath(spareStoredPath(spare)))));
+        ShownPicture::showAsIcon(m_pSpareGroup->button(spare), ProgramFolder::filePath(spareStoredPath(spare)));
 }
 
 void OutdoorMaterialEditWidget::materialActionButtonSelected(int nButton)
@@ -193,7 +190,7 @@ void OutdoorMaterialEditWidget::setCurrentBrushTexture(int nBtnID)
         path = spareStoredPath(nBtnID);
     const QString newName = fileNameOf(path);
 
-    slotButton->setIcon(iconOf(QPixmap(ProgramFolder::filePath(path))));
+    ShownPicture::showAsIcon(slotButton, ProgramFolder::filePath(path));
     slotButton->setToolTip(newName);
     m_Form->pInfoLabel->setText(tr("Material Current Selected: %1.").arg(newName));
     Q_EMIT MessageHandler::getInstance()->outdoorMaterialChoiceChanged(oldName, newName);
@@ -268,12 +265,13 @@ QAbstractButton* OutdoorMaterialEditWidget::slotOfRow(int nRow) const
     return slotButton;
 }
 
-QPixmap OutdoorMaterialEditWidget::layerPicture(const QString& sItem) const
+QString OutdoorMaterialEditWidget::layerPicture(const QString& sItem) const
 {
-    QPixmap picture(m_ModelFolder + sItem);
-    if (picture.isNull())
-        picture.load(libraryTexturePath(sItem));
-    return picture;
+    const QString shipped = m_ModelFolder + sItem;
+    if (QFileInfo::exists(shipped))
+        return shipped;
+    const QString library = libraryTexturePath(sItem);
+    return QFileInfo::exists(library) ? library : QString();
 }
 
 void OutdoorMaterialEditWidget::clearSlots()
@@ -281,7 +279,7 @@ void OutdoorMaterialEditWidget::clearSlots()
     m_pSlotGroup->setExclusive(false);
     for (QAbstractButton* slotButton : m_pSlotGroup->buttons()) {
         slotButton->setChecked(false);
-        slotButton->setIcon(QIcon());
+        ShownPicture::showAsIcon(slotButton, QString());
         slotButton->setToolTip(QString());
     }
     m_pSlotGroup->setExclusive(true);

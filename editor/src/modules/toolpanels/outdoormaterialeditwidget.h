@@ -54,8 +54,8 @@ private:
     QAbstractButton* spareNamed(const QString& sName) const;
     // The slot of layer nRow, null (with a debug line) for a row without one.
     QAbstractButton* slotOfRow(int nRow) const;
-    // The layer picture: from the model folder, else from "texture/<suffix>/"; null when neither loads.
-    QPixmap layerPicture(const QString& sItem) const;
+    // The layer picture's file: in the model folder, else in "texture/<suffix>/"; empty when neither is there.
+    QString layerPicture(const QString& sItem) const;
     void clearSlots();
 
     std::unique_ptr<Ui::OutdoorMaterialEditWidget> m_Form;

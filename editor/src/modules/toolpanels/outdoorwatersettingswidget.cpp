@@ -6,9 +6,9 @@
 #include "outdoorpictures.h"
 #include "toolpanelslog.h"
 #include "ui_outdoorwatersettingswidget.h"
+#include "utilsmodule/shownpicture.h"
 
 #include <QButtonGroup>
-#include <QPixmap>
 
 namespace ns_zarn {
 
@@ -43,13 +43,13 @@ OutdoorWaterSettingsWidget::OutdoorWaterSettingsWidget(QWidget* parent)
     connectMessage();
 
     const QString folder = modelFolder();
-    m_Form->pAddWaterBtn->setIcon(QIcon(QPixmap(folder + "water.jpg")));
+    ShownPicture::showAsIcon(m_Form->pAddWaterBtn, folder + "water.jpg");
     m_PresetTextures = {{2, QStringLiteral("water.jpg")},
                         {3, QStringLiteral("water_001.png")},
                         {4, QStringLiteral("water_002.png")},
                         {5, QStringLiteral("water_003.png")}};
     for (auto preset = m_PresetTextures.cbegin(); preset != m_PresetTextures.cend(); ++preset)
-        m_pTextureGroup->button(preset.key())->setIcon(QIcon(QPixmap(folder + preset.value())));
+        ShownPicture::showAsIcon(m_pTextureGroup->button(preset.key()), folder + preset.value());
     m_Form->pAddWaterBtn->setMaterialType(MaterialEditToolButton::Water);
 }
 
@@ -136,15 +136,11 @@ void OutdoorWaterSettingsWidget::setLoadedWaterParam(const QVariant& vParam)
     m_Form->pBlueSlider->setValue(truncated(water.blue * 255.0f));
 
     const int preset = m_PresetTextures.key(water.texture, -1);
-    if (preset >= 0) {
-        m_Form->pAddWaterBtn->setIcon(m_pTextureGroup->button(preset)->icon());
-    } else {
-        const QPixmap picture(libraryTexturePath(water.texture));
-        m_Form->pAddWaterBtn->setIcon(picture.isNull()
-                                          ? QIcon()
-                                          : QIcon(picture.scaled(LOADED_ICON_SIDE, LOADED_ICON_SIDE,
-                                                                 Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    }
+    if (preset >= 0)
+        ShownPicture::showAsIcon(m_Form->pAddWaterBtn, modelFolder() + water.texture);
+    else
+        ShownPicture::showAsIcon(m_Form->pAddWaterBtn, libraryTexturePath(water.texture),
+                                 QSize(LOADED_ICON_SIDE, LOADED_ICON_SIDE), Qt::IgnoreAspectRatio);
     m_Form->pReflectCheckBox->setChecked(water.reflect);
     m_bUpdating = false;
 }
@@ -182,7 +178,7 @@ void OutdoorWaterSettingsWidget::setWaterMaterial(int nId)
     const QString name = m_PresetTextures.value(nId);
     m_Form->pInfoLabel->setText(tr("Select Water Texture: %1").arg(name));
     Q_EMIT MessageHandler::getInstance()->outdoorWaterTextureChanged(name);
-    m_Form->pAddWaterBtn->setIcon(QIcon(QPixmap(modelFolder() + name)));
+    ShownPicture::showAsIcon(m_Form->pAddWaterBtn, modelFolder() + name);
 }
 
 void OutdoorWaterSettingsWidget::on_pUVRotateSlider_valueChanged(int value)

@@ -3,10 +3,9 @@
 
 #include "toolpanelslog.h"
 #include "ui_skyboxsettingsdialog.h"
-#include "utilsmodule/userdialogs.h"
 #include "utilsmodule/programfolder.h"
-
-#include <QIcon>
+#include "utilsmodule/shownpicture.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <array>
 
@@ -60,7 +59,7 @@ void SkyBoxSettingsDialog::setModeAndModeValue(SkyBoxSettingsMode mode, const QS
         const QString path = QStringLiteral("%1/%2").arg(folder, faces.value(i));
         MaterialEditToolButton* button = m_Form.get()->*FACES[i].button;
         button->setMaterialImagePath(path);
-        button->setIcon(QIcon(ProgramFolder::filePath(path)));
+        ShownPicture::showAsIcon(button, ProgramFolder::filePath(path));
         qCDebug(lcToolPanels) << FACES[i].logText << path;
     }
 }
@@ -86,7 +85,7 @@ void SkyBoxSettingsDialog::resetDialog()
     for (const FaceButton& face : FACES) {
         MaterialEditToolButton* button = m_Form.get()->*face.button;
         button->setMaterialImagePath(QString());
-        button->setIcon(QIcon());
+        ShownPicture::showAsIcon(button, QString());
     }
 }
 

@@ -23,9 +23,11 @@ public:
 
 protected:
     // False (the manager's lastResourceId untouched, its last error saying why) when
-    // the file is empty or the resource manager could not make the resource or copy
-    // the file.
+    // the file is no regular file (refused at once, DesignerFile.h), is empty, or the
+    // resource manager could not make the resource or copy the file.
     bool copyIntoResource(const std::string& sourcePath, const std::string& typeName, const std::string& resourceName);
+    // For the convertors: the reason a conversion failed, for the designer.
+    void refuse(const std::string& why);
 
 private:
     ConvertManager* m_Manager;

@@ -6,7 +6,8 @@
 namespace ns_zarn {
 
 // A "jpg", "png" or "gif" file becomes a resource of the type "ui/" and its
-// extension, named by the prefix followed by its source path.
+// extension, named by the prefix followed by its source path. A picture whose header
+// gives more pixels than ShownPicture::PIXEL_LIMIT is refused.
 class UIResourceConvertor : public ResourceFileConvertor {
 public:
     using ResourceFileConvertor::ResourceFileConvertor;

@@ -431,6 +431,14 @@
         <source>The terrain precision must lie between %1 and %2!</source>
         <translation>地形精度必须在 %1 和 %2 之间！</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The terrain texture %1 cannot be taken: %2</source>
+        <translation>地形纹理 %1 无法使用：%2</translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::SceneManagerTreeWidget</name>

@@ -134,4 +134,27 @@ The file keeps what it held before; your changes are still in the editor. Make t
 该文件保持原有内容；你的修改仍在编辑器中。请使文件可写或腾出磁盘空间，然后再次保存。</translation>
     </message>
 </context>
+<context>
+    <name>ShownPicture</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, more than the editor takes (16384 x 16384)</source>
+        <translation>图片为 %1 x %2 像素，超过编辑器可接受的大小（16384 x 16384）</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>文件无法读取</translation>
+    </message>
+    <message>
+        <source>the editor reads no picture from it</source>
+        <translation>编辑器无法从中读取图片</translation>
+    </message>
+    <message>
+        <source>its format is read only whole, and the picture is too large for a thumbnail</source>
+        <translation>其格式只能整体读取，图片过大，无法生成缩略图</translation>
+    </message>
+    <message>
+        <source>the picture cannot be decoded (%1)</source>
+        <translation>图片无法解码（%1）</translation>
+    </message>
+</context>
 </TS>
