@@ -4,6 +4,9 @@
 #include "ObjectPropertyInfo.h"
 #include "ProjectFixture.h"
 
+#include <filesystem>
+#include <string>
+
 namespace ns_zarn::test {
 
 using ProjectLoadTest = ProjectFixture;
@@ -230,6 +233,50 @@ TEST_F(ProjectLoadTest, DocumentNamesOutsideTheProjectAreRefused)
     Reopen();
     m_Engine.GetAllObjects(OBJECT_PARTY_GAME, game);
     EXPECT_TRUE(game.empty());
+}
+
+// A project opened by a name relative to the working folder is the project its full
+// name opens: the same objects, no document refused, and its saves go into its own
+// "json" folder, also once the working folder has changed since.
+TEST_F(ProjectLoadTest, ARelativeProjectFolderOpensAsItsFullName)
+{
+    Open();
+    const EngineState full = State();
+    m_Engine.Uninitialize();
+    const std::filesystem::path project = m_Project.Path();
+    const std::string name = project.filename().string();
+    struct CASE {
+        std::filesystem::path workingFolder;
+        std::string folder;
+    };
+    const CASE cases[] = {
+        {project, "."},
+        {project, "./"},
+        {project / "json", ".."},
+        {project.parent_path(), name},
+        {project.parent_path(), "./" + name + "/."},
+        {project / "json", "../../" + name},
+    };
+    const std::filesystem::path before = std::filesystem::current_path();
+    EngineState expected = full;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.folder + " from " + c.workingFolder.string());
+        std::filesystem::current_path(c.workingFolder);
+        m_Engine.Initialize(c.folder);
+        std::filesystem::current_path(before);
+        EXPECT_TRUE(m_Engine.GetUnloadedDocuments().empty());
+        EXPECT_EQ(State(), expected);
+        Object(SCENE).SetProperty(Prop(P_NAME), c.folder);
+        Object(HERO).SetProperty(Prop(P_NAME), c.folder);
+        ASSERT_TRUE(m_Engine.Save());
+#ifdef VELTANE_RUNTIME_BUILD
+        EXPECT_TRUE(JsonEq(JsonDocument("5.json")["100001"]["propertyData"]["1"], Json::Value(c.folder)));
+#else
+        EXPECT_TRUE(JsonEq(JsonDocument("1.json")["200001"]["propertyData"]["1"], Json::Value(c.folder)));
+        expected = State();
+#endif
+        m_Engine.Uninitialize();
+    }
 }
 
 } // namespace ns_zarn::test
