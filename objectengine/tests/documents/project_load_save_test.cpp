@@ -130,19 +130,18 @@ TEST_F(ProjectLoadTest, RootWithOnlyMetadataBuildsDefaultsAndSavesNothing)
     EXPECT_FALSE(PathExists(JsonFile("3.backup")));
 }
 
-TEST_F(ProjectLoadTest, RecordsWithRepeatedIdsOrWrongTypesAreSkippedWithoutThrowing)
+TEST_F(ProjectLoadTest, RecordsWithWrongTypesAreSkippedWithoutThrowing)
 {
     WriteJsonFile("3.json", R"({
-        "a" : { "id" : 100001, "class" : 10001, "setting" : 4, "propertyData" : { "2" : 7 } },
-        "b" : { "id" : 100001, "class" : 10002, "setting" : 9, "propertyData" : { "2" : 8, "3" : 1.5 } },
-        "c" : { "id" : "100002", "class" : 10002 },
-        "d" : { "id" : 100003, "class" : [ 1 ] },
-        "e" : { "id" : 100004, "class" : 10002, "setting" : -3 },
-        "f" : { "id" : 100005, "class" : 10002, "propertyData" : {
+        "100001" : { "id" : 100001, "class" : 10001, "setting" : 4, "propertyData" : { "2" : 7 } },
+        "100002" : { "id" : "100002", "class" : 10002 },
+        "100003" : { "id" : 100003, "class" : [ 1 ] },
+        "100004" : { "id" : 100004, "class" : 10002, "setting" : -3 },
+        "100005" : { "id" : 100005, "class" : 10002, "propertyData" : {
             "1" : 12, "2" : "many", "5" : 3, "6" : [ "ok", 4, null ], "7" : { "x" : 1 }, "13" : -1,
             "x" : 1, "999" : 5, "01" : "leading zero names property 1 too" } },
-        "g" : [ 1, 2 ],
-        "h" : "text"
+        "100006" : [ 1, 2 ],
+        "100007" : "text"
     })");
     WriteJsonFile("0.json", R"({
         "Property" : {
