@@ -78,11 +78,14 @@ public:
     // Words for a verdict, to follow a file's name in a message ("... is refused: it
     // leads out of the game's folders").
     static const char* Describe(FILE_ACCESS verdict);
-    // Names a file whose read was refused in the log, with why and, when given, whose
-    // file it is ("resource [1024]"): each path once, as a game that asks for it every
-    // frame would otherwise fill the log, and at most MAX_LOGGED_REFUSALS paths in all
-    // (one more line says that the rest go unnamed).
-    static void LogRefusedRead(const std::string& path, FILE_ACCESS verdict, const std::string& whose = std::string());
+    // Names a file whose read was refused in the log, with why, when FirstRefusal
+    // allows it.
+    static void LogRefusedRead(const std::string& path, FILE_ACCESS verdict);
+    // Whether a refused read of path is to be logged now: each path once, as a game that
+    // asks for it every frame would otherwise fill the log, and at most
+    // MAX_LOGGED_REFUSALS paths in all (the first one past them logs that the rest go
+    // unnamed). For readers that word their refusals themselves.
+    static bool FirstRefusal(const std::string& path);
     static constexpr size_t MAX_LOGGED_REFUSALS = 100;
 
     // The gate of the game a player runs: the players serve the game's folders here

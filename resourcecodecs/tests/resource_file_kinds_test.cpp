@@ -1,17 +1,14 @@
 // Tests of resources whose script path names no regular file: nothing is opened or
 // read, and the log names the resource.
-#include "CoreLog.h"
-#include "FileGate.h"
 #include "LogCapture.h"
 #include "ResourceManagerLog.h"
 #include "ResourceRootFixture.h"
 #include "StringHelper.h"
+#include "VeltaneFileSystem.h"
 
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace ns_zarn::test {
 namespace {
@@ -51,11 +48,10 @@ struct NotAFile {
 
 TEST_F(ResourceFileKinds, PathsThatNameNoFileAreRefusedBeforeAnythingIsRead)
 {
-    const char* const notAFile = FileGate::Describe(FILE_ACCESS::NOT_A_FILE);
     const NotAFile cases[] = {
-        {"a folder", "json/1024.json", "json", 1024, "resource [1024] \"settings\"", notAFile},
-        {"a pipe", "text/1025.text", "pipe", 1025, "resource [1025] \"readme\"", notAFile},
-        {"a device", "json/1026.json", "device", 1026, "resource [1026] \"\"", notAFile},
+        {"a folder", "json/1024.json", "json", 1024, "Resource [1024] \"settings\"", "names no regular file"},
+        {"a pipe", "text/1025.text", "pipe", 1025, "Resource [1025] \"readme\"", "names no regular file"},
+        {"a device", "json/1026.json", "device", 1026, "Resource [1026] \"\"", "names no regular file"},
         {"an empty path", "json/1024.json", "", 1024, "Resource [1024] \"settings\"", "has no file to read"},
     };
     const std::string fixtureScript = Script();
@@ -64,15 +60,14 @@ TEST_F(ResourceFileKinds, PathsThatNameNoFileAreRefusedBeforeAnythingIsRead)
         WriteScript(fixtureScript);
         PointAt(test.file, test.path);
         Start();
-        LogCapture log(std::vector<std::string>{RESOURCE_MANAGER_LOGGER, CORE_LOGGER});
+        LogCapture log(RESOURCE_MANAGER_LOGGER);
         EXPECT_FALSE(m_Manager->LoadResource(test.handle, false, 1));
         EXPECT_FALSE(m_Manager->IsLoaded(test.handle));
         EXPECT_EQ(m_Manager->CreateResourceStream(test.handle), nullptr);
         EXPECT_EQ(m_Manager->LoadDataStream(test.handle), nullptr);
         m_Manager->UnloadDataStream(test.handle);
-        const std::string logged = log.Text(RESOURCE_MANAGER_LOGGER) + log.Text(CORE_LOGGER);
-        EXPECT_NE(logged.find(test.named), std::string::npos) << logged;
-        EXPECT_NE(logged.find(test.said), std::string::npos) << logged;
+        EXPECT_TRUE(log.Contains(test.named)) << log.Text();
+        EXPECT_TRUE(log.Contains(test.said)) << log.Text();
         // The others load as before.
         const uint32_t other = test.handle == 1024 ? 1026 : 1024;
         EXPECT_TRUE(m_Manager->LoadResource(other, false, 1));

@@ -5,8 +5,6 @@
 #include "Resource.h"
 #include "ResourceManagerLog.h"
 
-#include <string>
-
 namespace ns_zarn {
 
 bool IsReadableResourceFile(Resource& resource)
@@ -22,7 +20,11 @@ bool IsReadableResourceFile(Resource& resource)
     const FILE_ACCESS verdict = FileGate::Game().JudgeRead(path);
     if (verdict == FILE_ACCESS::ALLOWED || verdict == FILE_ACCESS::MISSING)
         return true;
-    FileGate::LogRefusedRead(path, verdict, "resource [" + std::to_string(id) + "] \"" + resource.GetName() + "\"");
+    if (FileGate::FirstRefusal(path))
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource [%u] \"%s\" is not read: its path [%s] %s", id,
+                          resource.GetName().c_str(), path.c_str(),
+                          verdict == FILE_ACCESS::NOT_A_FILE ? "names no regular file (a folder, a device or a pipe)"
+                                                             : FileGate::Describe(verdict));
     return false;
 }
 

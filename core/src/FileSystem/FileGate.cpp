@@ -244,31 +244,29 @@ const char* FileGate::Describe(FILE_ACCESS verdict)
     return "it cannot be used";
 }
 
-void FileGate::LogRefusedRead(const std::string& path, FILE_ACCESS verdict, const std::string& whose)
+bool FileGate::FirstRefusal(const std::string& path)
 {
     static std::mutex lock;
     static std::unordered_set<std::string> logged;
     static bool capped = false;
-    bool named = false;
-    bool capNow = false;
     {
         const std::lock_guard<std::mutex> guard(lock);
         if (capped || logged.count(path) != 0)
-            return;
+            return false;
         if (logged.size() < MAX_LOGGED_REFUSALS) {
             logged.insert(path);
-            named = true;
-        } else {
-            capped = capNow = true;
+            return true;
         }
+        capped = true;
     }
-    if (named && whose.empty())
+    VELTANE_LOG_ERROR(CORE_LOGGER, "More files were refused; further refused reads are not named");
+    return false;
+}
+
+void FileGate::LogRefusedRead(const std::string& path, FILE_ACCESS verdict)
+{
+    if (FirstRefusal(path))
         VELTANE_LOG_ERROR(CORE_LOGGER, "Can not read %s: %s", path.c_str(), Describe(verdict));
-    else if (named)
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Can not read %s, the file of %s: %s", path.c_str(), whose.c_str(),
-                          Describe(verdict));
-    else if (capNow)
-        VELTANE_LOG_ERROR(CORE_LOGGER, "More files were refused; further refused reads are not named");
 }
 
 FileGate& FileGate::Game()
