@@ -99,9 +99,9 @@ private:
     // cannot be told.
     static std::filesystem::path Resolved(const std::string& path);
     bool HoldsResolved(const std::filesystem::path& resolved) const;
-    // Judges path as an entry of kind (S_IFREG or S_IFDIR): where it leads, and its
-    // status there.
-    FILE_ACCESS JudgeEntry(const std::string& path, mode_t kind, std::filesystem::path& resolved,
+    // Judges path as an entry of kind (S_IFREG or S_IFDIR): where it leads (resolved
+    // only when the gate confines), and its status there.
+    FILE_ACCESS JudgeEntry(const std::string& path, mode_t kind, bool confined, std::filesystem::path& resolved,
                            struct stat& status) const;
     // Whether the descriptor's own place lies inside.
     bool HoldsOpened(int descriptor) const;
