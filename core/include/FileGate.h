@@ -3,6 +3,7 @@
 
 #include "VeltaneLock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -77,6 +78,15 @@ public:
     // Words for a verdict, to follow a file's name in a message ("... is refused: it
     // leads out of the game's folders").
     static const char* Describe(FILE_ACCESS verdict);
+    // Names a file whose read was refused in the log, with why, when FirstRefusal
+    // allows it.
+    static void LogRefusedRead(const std::string& path, FILE_ACCESS verdict);
+    // Whether a refused read of path is to be logged now: each path once, as a game that
+    // asks for it every frame would otherwise fill the log, and at most
+    // MAX_LOGGED_REFUSALS paths in all (the first one past them logs that the rest go
+    // unnamed). For readers that word their refusals themselves.
+    static bool FirstRefusal(const std::string& path);
+    static constexpr size_t MAX_LOGGED_REFUSALS = 100;
 
     // The gate of the game a player runs: the players serve the game's folders here
     // before they read any of its files, and every reader of a game's files (the file
@@ -89,9 +99,9 @@ private:
     // cannot be told.
     static std::filesystem::path Resolved(const std::string& path);
     bool HoldsResolved(const std::filesystem::path& resolved) const;
-    // Judges path as an entry of kind (S_IFREG or S_IFDIR): where it leads, and its
-    // status there.
-    FILE_ACCESS JudgeEntry(const std::string& path, mode_t kind, std::filesystem::path& resolved,
+    // Judges path as an entry of kind (S_IFREG or S_IFDIR): where it leads (resolved
+    // only when the gate confines), and its status there.
+    FILE_ACCESS JudgeEntry(const std::string& path, mode_t kind, bool confined, std::filesystem::path& resolved,
                            struct stat& status) const;
     // Whether the descriptor's own place lies inside.
     bool HoldsOpened(int descriptor) const;

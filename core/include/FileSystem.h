@@ -1,6 +1,7 @@
 // FileSystem: the engine's case-insensitive file system on the local disk.
 #pragma once
 
+#include "FileGate.h"
 #include "VeltaneFileSystem.h"
 
 #include <functional>
@@ -20,10 +21,26 @@ class VeltanePreloadedFileStream;
 // Listings are depth-first: a folder's own entries (in the order the disk
 // enumerates them) come before those of its sub-folders. Recursion never enters a
 // folder reached through a symbolic link.
+//
+// A file system serves one folder, its root unless it is given another (a project's
+// documents are rooted at its "json" folder and serve the project): every write, copy
+// and removal asks the file system's gate (FileGate.h) and happens only in a folder
+// that lies inside the served one once ".." and links are followed; a refusal is
+// logged with the path and why. Reads are the game's to judge: a stream that only
+// reads opens its file through FileGate::Game(), asked at the time of the read.
 class FileSystem : public VeltaneFileSystem {
 public:
-    FileSystem(const std::string& root, bool readOnly, ENUM_CODE code);
+    // served is the folder whose files may be written and removed; empty for the root.
+    // Where it leads is taken now. A file system on no root confines nothing.
+    FileSystem(const std::string& root, bool readOnly, ENUM_CODE code, const std::string& served = std::string());
     ~FileSystem() override = default;
+
+    // Whether a file may be written or removed under path (below the root, or
+    // absolute): FileGate::JudgeWrite of the served folder.
+    FILE_ACCESS JudgeWrite(const std::string& path) const;
+    // Whether the file under path may be read for the game (FileGate::Game()), under
+    // the spelling the disk stores; a refusal other than a missing file is logged once.
+    FILE_ACCESS JudgeRead(const std::string& path) const;
 
     void SetIngnoreHiden(bool ignore) { m_IgnoreHidden = ignore; }
     bool GetIngnoreHidden() const { return m_IgnoreHidden; }
@@ -86,13 +103,14 @@ public:
     // Copies a folder's files and sub-folders into to, replacing existing files.
     void VeltaneCopyFolder(const std::string& from, const std::string& to) override;
     // Removes what copies to path left beside it when they were killed before the
-    // end (their temporary files); a copy that is still running keeps its own. The
+    // end (their temporary files); a copy that is still running keeps its own. Only a
+    // folder inside the served one is listed and cleaned (FileGate::OpenFolder). The
     // number of files removed.
     size_t RemoveStaleCopies(const std::string& path);
     // The same for the files of a folder ("" for the root) that written names, given
     // each name as the folder lists it: the folder is listed once for all of them.
     size_t RemoveStaleCopiesIn(const std::string& folder, const std::function<bool(const std::string&)>& written);
-    // All bits set for a file that cannot be read.
+    // All bits set for a file that cannot be read (JudgeRead).
     uint64_t GetFileSize(const std::string& path) override;
     uint64_t GetFolderSize(const std::string& folder, bool recursive) override;
 
@@ -123,10 +141,19 @@ private:
     // Refusal rule shared by both stream kinds: output-only or append-only modes need
     // a file that exists and may be written.
     static bool RefusesMode(const std::string& joinedPath, uint8_t openMode);
+    // Whether the gate lets a file be written or removed under the joined path; a
+    // refusal is logged with what was to be done.
+    bool MayWrite(const std::string& joinedPath, const char* what) const;
+    // The joined path of a stream of the mode: for a mode that writes, one the gate
+    // allows (empty otherwise), with a link under it given way to a file of its own.
+    // replacesLink is false for the shared streams, which write where a link leads and
+    // so are refused one that leads out.
+    std::string StreamPath(const std::string& path, uint8_t openMode, bool replacesLink) const;
     void ReleasePreloaded(std::unique_ptr<VeltanePreloadedFileStream> stream);
 
     bool m_IgnoreHidden = true;
     ENUM_CODE m_Code;
+    FileGate m_Gate; // of the served folder
 };
 
 } // namespace ns_zarn

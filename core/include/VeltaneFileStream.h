@@ -4,14 +4,15 @@
 #include "VeltaneDataStream.h"
 
 #include <fstream>
+#include <istream>
 #include <memory>
 
 namespace ns_zarn {
 
 // A private stream over one file. Made closed by the file system; Open opens it,
-// Close ends it for good (the standard streams are released and cannot be reopened).
-// A mode with the input bit reads through an input stream, any other mode through an
-// input/output stream.
+// Close ends it for good (it cannot be reopened). A mode with the input bit only
+// reads, and opens the file through the gate of the game (FileGate::Game()); any
+// other mode reads and writes the file it opens by name.
 class VeltaneFileStream : public VeltaneDataStream {
 public:
     VeltaneFileStream(const std::string& name, uint8_t openMode);
@@ -33,10 +34,12 @@ public:
     bool IsOpen() const override;
 
 private:
-    std::unique_ptr<std::ifstream> m_InputStream;
-    std::unique_ptr<std::fstream> m_InOutStream;
-    std::istream* m_CurrentStream = nullptr; // whichever of the two exists
+    bool ReadsOnly() const { return (m_OpenMode & STREAM_MODE_IN) != 0; }
+
+    std::unique_ptr<std::filebuf> m_Buffer; // while open
+    std::iostream m_Stream{nullptr};        // over m_Buffer
     uint8_t m_OpenMode;
+    bool m_Ended = false;
 };
 
 } // namespace ns_zarn

@@ -63,9 +63,9 @@ public:
     // file: its size means nothing, and opening a pipe waits for a writer.
     static bool IsRegularFileOrAbsent(const std::string& path);
     // Whether path, every symbolic link on the way followed, ends outside folder (whose
-    // own links are followed too): what is written there lands outside the folder.
-    // False when either cannot be followed (something on the way is missing): a write
-    // there then fails by itself and says why.
+    // own links are followed too), by the rule of FileGate: what is written there lands
+    // outside the folder. False when either cannot be followed (something on the way is
+    // missing): a write there then fails by itself and says why.
     static bool LeadsOutOf(const std::string& folder, const std::string& path);
     // Every "\\" turned into "/", and a "/" appended unless the path ends with one.
     static std::string StandardizingPath(const std::string& path);

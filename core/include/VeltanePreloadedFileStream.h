@@ -4,6 +4,8 @@
 #include "VeltaneDataStream.h"
 
 #include <fstream>
+#include <istream>
+#include <memory>
 
 namespace ns_zarn {
 
@@ -13,7 +15,8 @@ class PreloadedStreamRegistry;
 // reference. The file system makes, shares and releases these through the
 // process-wide registry (FileSystem::CreatePreloadedFileStream and
 // DestroyPreloadedFileStream); opening enters the stream in the registry under its
-// name, destruction takes it out.
+// name, destruction takes it out. A mode that only reads opens the file through the
+// gate of the game (FileGate::Game()).
 class VeltanePreloadedFileStream : public VeltaneDataStream {
 public:
     VeltanePreloadedFileStream(const std::string& name, uint8_t openMode);
@@ -47,7 +50,8 @@ private:
     // Opens the file, measures it and places the read position; no registration.
     void OpenFile();
 
-    std::fstream m_FileStream;
+    std::unique_ptr<std::filebuf> m_Buffer; // while open
+    std::iostream m_FileStream{nullptr};    // over m_Buffer
     uint8_t m_OpenMode;
     uint32_t m_Size = 0;
     bool m_Opened = false;

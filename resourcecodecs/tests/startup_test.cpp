@@ -4,6 +4,7 @@
 #include "ResourceRootFixture.h"
 #include "ResourceSerializeManager.h"
 #include "Resource.h"
+#include "VeltaneDataStream.h"
 
 #include <algorithm>
 #include <fcntl.h>

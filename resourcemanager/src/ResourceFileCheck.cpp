@@ -1,9 +1,9 @@
 // Whether a resource's file may be opened for reading.
 #include "ResourceFileCheck.h"
 
+#include "FileGate.h"
 #include "Resource.h"
 #include "ResourceManagerLog.h"
-#include "VeltaneFileSystem.h"
 
 namespace ns_zarn {
 
@@ -16,12 +16,15 @@ bool IsReadableResourceFile(Resource& resource)
         return false;
     }
     const std::string path = resource.GetFileAbsolutePath();
-    if (VeltaneFileSystem::IsRegularFileOrAbsent(path))
+    // A missing file is left to the open, which fails by itself.
+    const FILE_ACCESS verdict = FileGate::Game().JudgeRead(path);
+    if (verdict == FILE_ACCESS::ALLOWED || verdict == FILE_ACCESS::MISSING)
         return true;
-    VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
-                      "Resource [%u] \"%s\" is not read: its path [%s] names no regular file (a folder, a device "
-                      "or a pipe)",
-                      id, resource.GetName().c_str(), path.c_str());
+    if (FileGate::FirstRefusal(path))
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource [%u] \"%s\" is not read: its path [%s] %s", id,
+                          resource.GetName().c_str(), path.c_str(),
+                          verdict == FILE_ACCESS::NOT_A_FILE ? "names no regular file (a folder, a device or a pipe)"
+                                                             : FileGate::Describe(verdict));
     return false;
 }
 

@@ -2,10 +2,13 @@
 #include "DataStream/StandardStreamAccess.h"
 
 #include "CoreLog.h"
+#include "FileGate.h"
 #include "VeltaneDataStream.h"
 #include "VeltaneFileSystem.h"
 
+#include <ext/stdio_filebuf.h>
 #include <limits>
+#include <unistd.h>
 #include <vector>
 
 namespace ns_zarn {
@@ -44,6 +47,35 @@ bool IsOpenableFile(const std::string& path)
         return true;
     VELTANE_LOG_ERROR(CORE_LOGGER, "Can not open %s: it is not a regular file", path.c_str());
     return false;
+}
+
+bool ReadsOnly(uint8_t openMode)
+{
+    return (openMode & STREAM_MODE_IN) != 0 && (openMode & (STREAM_MODE_OUT | STREAM_MODE_APPEND)) == 0;
+}
+
+std::unique_ptr<std::filebuf> OpenFileBuffer(const std::string& path, uint8_t openMode)
+{
+    if (!ReadsOnly(openMode)) {
+        auto buffer = std::make_unique<std::filebuf>();
+        if (!IsOpenableFile(path) || buffer->open(path, ToStandardOpenMode(openMode)) == nullptr)
+            return nullptr;
+        return buffer;
+    }
+    FILE_ACCESS verdict = FILE_ACCESS::MISSING;
+    const int descriptor = FileGate::Game().OpenForReading(path, verdict);
+    if (descriptor < 0) {
+        if (verdict != FILE_ACCESS::MISSING)
+            FileGate::LogRefusedRead(path, verdict);
+        return nullptr;
+    }
+    // The buffer owns the descriptor from here on and closes it.
+    auto buffer = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(descriptor, std::ios::in | std::ios::binary);
+    if (!buffer->is_open()) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return buffer;
 }
 
 uint32_t ReadBytes(std::istream& in, void* buffer, uint32_t count)

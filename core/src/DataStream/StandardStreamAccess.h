@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <ios>
 #include <istream>
+#include <memory>
 #include <streambuf>
 #include <string>
 
@@ -18,6 +20,17 @@ std::ios::openmode ToStandardOpenMode(uint8_t openMode);
 // Whether a file stream may open the path (VeltaneFileSystem::IsRegularFileOrAbsent);
 // a refusal is logged with the path.
 bool IsOpenableFile(const std::string& path);
+
+// Whether a stream of the mode only reads (it has the input bit and no bit that writes).
+bool ReadsOnly(uint8_t openMode);
+
+// Opens the file of a stream: a mode that only reads through the gate of the game
+// (FileGate::Game()), which reads a regular file alone and, in a player, only one that
+// lies inside the game's folders once ".." and links are followed; the buffer then
+// reads the very file the gate judged. A refusal other than a missing file is logged
+// (once per path). Any other mode opens the path by name, as a file the writer owns.
+// Null when nothing was opened.
+std::unique_ptr<std::filebuf> OpenFileBuffer(const std::string& path, uint8_t openMode);
 
 uint32_t ReadBytes(std::istream& in, void* buffer, uint32_t count);
 // Writes through the buffer and returns the bytes it really took.

@@ -9,13 +9,6 @@ namespace ns_zarn {
 VeltaneFileStream::VeltaneFileStream(const std::string& name, uint8_t openMode)
     : VeltaneDataStream(name), m_OpenMode(openMode)
 {
-    if (openMode & STREAM_MODE_IN) {
-        m_InputStream = std::make_unique<std::ifstream>();
-        m_CurrentStream = m_InputStream.get();
-    } else {
-        m_InOutStream = std::make_unique<std::fstream>();
-        m_CurrentStream = m_InOutStream.get();
-    }
 }
 
 VeltaneFileStream::~VeltaneFileStream()
@@ -27,94 +20,92 @@ uint32_t VeltaneFileStream::GetSize()
 {
     if (!IsOpen())
         return 0;
-    const uint32_t size = MeasureToEnd(*m_CurrentStream);
-    SeekTo(*m_CurrentStream, 0);
+    const uint32_t size = MeasureToEnd(m_Stream);
+    SeekTo(m_Stream, 0);
     return size;
 }
 
 uint32_t VeltaneFileStream::Read(void* buffer, uint32_t count)
 {
-    return m_CurrentStream ? ReadBytes(*m_CurrentStream, buffer, count) : 0;
+    return IsOpen() ? ReadBytes(m_Stream, buffer, count) : 0;
 }
 
 uint32_t VeltaneFileStream::Write(const void* bytes, uint32_t count)
 {
-    if (!IsWriteable() || !m_InOutStream || m_InOutStream->bad())
+    if (!IsWriteable() || !IsOpen() || m_Stream.bad())
         return 0;
-    const uint32_t written = WriteBytes(*m_InOutStream->rdbuf(), bytes, count);
+    const uint32_t written = WriteBytes(*m_Buffer, bytes, count);
     if (written < count)
-        m_InOutStream->setstate(std::ios::badbit);
+        m_Stream.setstate(std::ios::badbit);
     return written;
 }
 
 bool VeltaneFileStream::Flush()
 {
-    return !m_InOutStream || FlushBuffer(*m_InOutStream->rdbuf());
+    return !IsOpen() || ReadsOnly() || FlushBuffer(*m_Buffer);
 }
 
 uint32_t VeltaneFileStream::ReadLine(char* buffer, uint32_t maxCount, const std::string& delimiters)
 {
-    return m_CurrentStream ? ReadLineWithDelimiter(*m_CurrentStream, buffer, maxCount, delimiters) : 0;
+    return IsOpen() ? ReadLineWithDelimiter(m_Stream, buffer, maxCount, delimiters) : 0;
 }
 
 void VeltaneFileStream::Skip(int32_t offset)
 {
-    if (m_CurrentStream)
-        SkipBytes(*m_CurrentStream, offset);
+    if (IsOpen())
+        SkipBytes(m_Stream, offset);
 }
 
 void VeltaneFileStream::Seek(uint32_t position)
 {
-    if (m_CurrentStream)
-        SeekTo(*m_CurrentStream, position);
+    if (IsOpen())
+        SeekTo(m_Stream, position);
 }
 
 uint32_t VeltaneFileStream::Tell()
 {
-    return m_CurrentStream ? TellPosition(*m_CurrentStream) : 0;
+    return IsOpen() ? TellPosition(m_Stream) : 0;
 }
 
 bool VeltaneFileStream::Eof() const
 {
-    return m_CurrentStream && m_CurrentStream->eof();
+    return IsOpen() && m_Stream.eof();
 }
 
 bool VeltaneFileStream::Open()
 {
-    if (!IsOpenableFile(m_Name))
+    if (IsOpen())
+        return true;
+    if (m_Ended)
         return false;
-    if (m_InputStream) {
-        m_InputStream->open(m_Name, ToStandardOpenMode(m_OpenMode | STREAM_MODE_IN));
-        m_AccessMode = READ;
-    } else if (m_InOutStream) {
-        m_InOutStream->open(m_Name, ToStandardOpenMode(m_OpenMode));
-        m_AccessMode = READ | WRITE;
-    }
-    return IsOpen();
+    // A mode with the input bit reads and never writes, whatever other bits it has.
+    const uint8_t mode = ReadsOnly() ? STREAM_MODE_IN | (m_OpenMode & STREAM_MODE_BINARY) : m_OpenMode;
+    m_Buffer = OpenFileBuffer(m_Name, mode);
+    if (!m_Buffer)
+        return false;
+    m_Stream.rdbuf(m_Buffer.get());
+    m_AccessMode = ReadsOnly() ? READ : READ | WRITE;
+    return true;
 }
 
 bool VeltaneFileStream::Close()
 {
     bool closed = true;
-    if (m_InputStream && m_InputStream->is_open())
-        closed = m_InputStream->rdbuf()->close() != nullptr;
-    if (m_InOutStream && m_InOutStream->is_open()) {
-        const bool flushed = FlushBuffer(*m_InOutStream->rdbuf());
-        closed = m_InOutStream->rdbuf()->close() != nullptr && flushed;
+    if (m_Buffer) {
+        const bool flushed = ReadsOnly() || FlushBuffer(*m_Buffer);
+        closed = m_Buffer->close() != nullptr && flushed;
+        if (!closed)
+            VELTANE_LOG_ERROR(CORE_LOGGER, "Failed to write and close file %s", m_Name.c_str());
     }
-    if (!closed)
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Failed to write and close file %s", m_Name.c_str());
-    m_CurrentStream = nullptr;
-    m_InputStream.reset();
-    m_InOutStream.reset();
+    m_Stream.rdbuf(nullptr);
+    m_Buffer.reset();
+    m_Ended = true;
     return closed;
 }
 
 bool VeltaneFileStream::IsOpen() const
 {
-    if (m_InputStream)
-        return m_InputStream->is_open();
-    return m_InOutStream && m_InOutStream->is_open();
+    return m_Buffer != nullptr;
 }
 
 } // namespace ns_zarn

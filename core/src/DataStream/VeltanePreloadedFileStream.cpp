@@ -30,9 +30,9 @@ uint32_t VeltanePreloadedFileStream::Read(void* buffer, uint32_t count)
 
 uint32_t VeltanePreloadedFileStream::Write(const void* bytes, uint32_t count)
 {
-    if (m_FileStream.bad())
+    if (!m_Buffer || ReadsOnly(m_OpenMode) || m_FileStream.bad())
         return 0;
-    const uint32_t written = WriteBytes(*m_FileStream.rdbuf(), bytes, count);
+    const uint32_t written = WriteBytes(*m_Buffer, bytes, count);
     if (written < count)
         m_FileStream.setstate(std::ios::badbit);
     m_Size = m_Opened ? MeasureToEnd(m_FileStream) : 0;
@@ -41,7 +41,7 @@ uint32_t VeltanePreloadedFileStream::Write(const void* bytes, uint32_t count)
 
 bool VeltanePreloadedFileStream::Flush()
 {
-    return FlushBuffer(*m_FileStream.rdbuf());
+    return !m_Buffer || ReadsOnly(m_OpenMode) || FlushBuffer(*m_Buffer);
 }
 
 uint32_t VeltanePreloadedFileStream::ReadLine(char* buffer, uint32_t maxCount, const std::string& delimiters)
@@ -80,10 +80,9 @@ bool VeltanePreloadedFileStream::Open()
 
 void VeltanePreloadedFileStream::OpenFile()
 {
-    m_FileStream.clear();
-    if (IsOpenableFile(m_Name))
-        m_FileStream.open(m_Name, ToStandardOpenMode(m_OpenMode));
-    m_Opened = m_FileStream.is_open();
+    m_Buffer = OpenFileBuffer(m_Name, m_OpenMode);
+    m_FileStream.rdbuf(m_Buffer.get());
+    m_Opened = m_Buffer != nullptr;
     m_Size = 0;
     if (m_Opened) {
         m_Size = MeasureToEnd(m_FileStream);
@@ -99,10 +98,12 @@ void VeltanePreloadedFileStream::OpenFile()
 
 bool VeltanePreloadedFileStream::Close()
 {
-    if (!m_FileStream.is_open())
+    if (!m_Buffer)
         return true;
-    const bool flushed = FlushBuffer(*m_FileStream.rdbuf());
-    const bool closed = m_FileStream.rdbuf()->close() != nullptr && flushed;
+    const bool flushed = ReadsOnly(m_OpenMode) || FlushBuffer(*m_Buffer);
+    const bool closed = m_Buffer->close() != nullptr && flushed;
+    m_FileStream.rdbuf(nullptr);
+    m_Buffer.reset();
     m_Opened = false;
     if (!closed)
         VELTANE_LOG_ERROR(CORE_LOGGER, "Failed to write and close file %s", m_Name.c_str());

@@ -293,32 +293,50 @@ bool ReplaceKeepingBits(const std::string& destination, bool synced, const FillT
                                    });
 }
 
+// Opens path for reading through the game's gate (OpenRegularFile), with the gate's
+// verdict; errno tells why a refused file is refused.
+int OpenGameFile(const std::string& path, struct stat& status, FILE_ACCESS& verdict)
+{
+    errno = 0;
+    const int descriptor = FileGate::Game().OpenForReading(path, verdict, &status);
+    if (descriptor >= 0)
+        return descriptor;
+    const int error = errno;
+    struct stat looked {};
+    switch (verdict) {
+    case FILE_ACCESS::MISSING:
+        errno = ENOENT;
+        break;
+    case FILE_ACCESS::NOT_A_FILE:
+        errno = ::stat(path.c_str(), &looked) == 0 && S_ISDIR(looked.st_mode) ? EISDIR : EINVAL;
+        break;
+    case FILE_ACCESS::UNREADABLE:
+        errno = error != 0 ? error : EACCES;
+        break;
+    default:
+        errno = EACCES;
+        break;
+    }
+    return -1;
+}
+
 } // namespace
 
 int OpenRegularFile(const std::string& path, struct stat& status)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return -1;
-    int error = 0;
-    if (::fstat(descriptor, &status) != 0)
-        error = errno;
-    else if (S_ISREG(status.st_mode))
-        return descriptor;
-    else
-        error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-    ::close(descriptor);
-    errno = error;
-    return -1;
+    FILE_ACCESS verdict = FILE_ACCESS::MISSING;
+    return OpenGameFile(path, status, verdict);
 }
 
 bool CopyFileContents(const std::string& source, const std::string& destination)
 {
     struct stat sourceStatus {};
-    FileDescriptor in(OpenRegularFile(source, sourceStatus));
+    FILE_ACCESS verdict = FILE_ACCESS::MISSING;
+    FileDescriptor in(OpenGameFile(source, sourceStatus, verdict));
     if (in.Get() < 0) {
         const int error = errno;
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not read %s: %s", source.c_str(), std::strerror(error));
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: can not read %s: %s", source.c_str(),
+                          verdict == FILE_ACCESS::UNREADABLE ? std::strerror(error) : FileGate::Describe(verdict));
         errno = error;
         return false;
     }
@@ -352,7 +370,7 @@ bool ReplaceLinkWithFile(const std::string& path)
         return errno == ENOENT;
     if (!S_ISLNK(status.st_mode))
         return true;
-    // What the link shows is read only when it is a regular file.
+    // What the link shows is read only when it is a regular file the game may read.
     const FileDescriptor shown(OpenRegularFile(path, status));
     const bool regular = shown.Get() >= 0;
     const bool replaced = ReplaceThroughTemporary(path, nullptr, true, [&](int out, const std::string&) -> const char* {
@@ -364,18 +382,30 @@ bool ReplaceLinkWithFile(const std::string& path)
     return replaced;
 }
 
-size_t RemoveStaleCopyTemporaries(const std::string& destination)
+size_t RemoveStaleCopyTemporaries(const FileGate& gate, const std::string& destination)
 {
     const std::string name = LastComponent(destination);
-    return RemoveStaleCopyTemporariesIn(FolderPart(destination),
+    return RemoveStaleCopyTemporariesIn(gate, FolderPart(destination),
                                         [&name](const std::string& written) { return written == name; });
 }
 
-size_t RemoveStaleCopyTemporariesIn(const std::string& folder, const std::function<bool(const std::string&)>& written)
+size_t RemoveStaleCopyTemporariesIn(const FileGate& gate, const std::string& folder,
+                                    const std::function<bool(const std::string&)>& written)
 {
-    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (listing == nullptr)
+    const std::string shown = folder.empty() ? "." : folder;
+    FILE_ACCESS verdict = FILE_ACCESS::MISSING;
+    const int opened = gate.OpenFolder(shown, verdict);
+    if (opened < 0) {
+        if (verdict != FILE_ACCESS::MISSING)
+            VELTANE_LOG_ERROR(CORE_LOGGER, "What killed copies left in %s is not removed: %s", shown.c_str(),
+                              FileGate::Describe(verdict));
         return 0;
+    }
+    DIR* listing = ::fdopendir(opened);
+    if (listing == nullptr) {
+        ::close(opened);
+        return 0;
+    }
     size_t removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string destination = DestinationOfTemporary(entry->d_name);
@@ -389,8 +419,8 @@ size_t RemoveStaleCopyTemporariesIn(const std::string& folder, const std::functi
             continue;
         if (::unlinkat(::dirfd(listing), entry->d_name, 0) == 0) {
             ++removed;
-            VELTANE_LOG_INFO(CORE_LOGGER, "Removed %s/%s, left by a copy that did not finish",
-                             folder.empty() ? "." : folder.c_str(), entry->d_name);
+            VELTANE_LOG_INFO(CORE_LOGGER, "Removed %s/%s, left by a copy that did not finish", shown.c_str(),
+                             entry->d_name);
         }
     }
     ::closedir(listing);

@@ -1,11 +1,16 @@
 // FileGate: the one rule for which files of a game or project may be read, written or removed.
 #include "FileGate.h"
 
+#include "CoreLog.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <system_error>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace ns_zarn {
 
@@ -36,11 +41,13 @@ fs::path OpenedPlace(int descriptor)
 }
 
 // Opens resolved (already judged: looked is its status then) and checks that what was
-// opened is the same entry; -1 with the verdict otherwise.
-int OpenJudged(const fs::path& resolved, const struct stat& looked, int flags, FILE_ACCESS& verdict,
+// opened is the same entry; -1 with the verdict otherwise. A path that was resolved
+// has no link left to follow.
+int OpenJudged(const fs::path& resolved, bool wasResolved, const struct stat& looked, int flags, FILE_ACCESS& verdict,
                struct stat* status)
 {
-    const int descriptor = ::open(resolved.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor =
+        ::open(resolved.c_str(), flags | (wasResolved ? O_NOFOLLOW : 0) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         verdict = errno == ELOOP ? FILE_ACCESS::OUTSIDE : FailedLook(errno);
         return -1;
@@ -105,6 +112,13 @@ std::vector<fs::path> FileGate::ServedFolders() const
 
 fs::path FileGate::Resolved(const std::string& path)
 {
+    // The system's own walk, where the whole path exists: far cheaper than the
+    // library's, which a path with a missing end needs.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        fs::path resolved(real);
+        std::free(real);
+        return resolved;
+    }
     std::error_code failure;
     const fs::path absolute = fs::absolute(path, failure);
     if (failure)
@@ -144,25 +158,31 @@ FILE_ACCESS FileGate::JudgeRead(const std::string& path) const
 {
     struct stat status {};
     fs::path resolved;
-    return JudgeEntry(path, S_IFREG, resolved, status);
+    return JudgeEntry(path, S_IFREG, Confines(), resolved, status);
 }
 
 FILE_ACCESS FileGate::JudgeFolder(const std::string& folder) const
 {
     struct stat status {};
     fs::path resolved;
-    return JudgeEntry(folder, S_IFDIR, resolved, status);
+    return JudgeEntry(folder, S_IFDIR, Confines(), resolved, status);
 }
 
-FILE_ACCESS FileGate::JudgeEntry(const std::string& path, mode_t kind, fs::path& resolved, struct stat& status) const
+FILE_ACCESS FileGate::JudgeEntry(const std::string& path, mode_t kind, bool confined, fs::path& resolved,
+                                 struct stat& status) const
 {
     if (path.empty())
         return FILE_ACCESS::MISSING;
-    resolved = Resolved(path);
-    if (resolved.empty())
-        return FILE_ACCESS::UNREADABLE;
-    if (!HoldsResolved(resolved))
-        return FILE_ACCESS::OUTSIDE;
+    // A gate that confines nothing lets the system follow the path as it opens it.
+    if (!confined) {
+        resolved = path;
+    } else {
+        resolved = Resolved(path);
+        if (resolved.empty())
+            return FILE_ACCESS::UNREADABLE;
+        if (!HoldsResolved(resolved))
+            return FILE_ACCESS::OUTSIDE;
+    }
     if (::stat(resolved.c_str(), &status) != 0)
         return FailedLook(errno);
     if ((status.st_mode & S_IFMT) == kind)
@@ -193,10 +213,11 @@ int FileGate::OpenForReading(const std::string& path, FILE_ACCESS& verdict, stru
 {
     struct stat looked {};
     fs::path resolved;
-    verdict = JudgeEntry(path, S_IFREG, resolved, looked);
+    const bool confined = Confines();
+    verdict = JudgeEntry(path, S_IFREG, confined, resolved, looked);
     if (verdict != FILE_ACCESS::ALLOWED)
         return -1;
-    const int descriptor = OpenJudged(resolved, looked, O_RDONLY, verdict, status);
+    const int descriptor = OpenJudged(resolved, confined, looked, O_RDONLY, verdict, status);
     if (descriptor >= 0 && !HoldsOpened(descriptor)) {
         ::close(descriptor);
         verdict = FILE_ACCESS::OUTSIDE;
@@ -209,10 +230,11 @@ int FileGate::OpenFolder(const std::string& folder, FILE_ACCESS& verdict) const
 {
     struct stat looked {};
     fs::path resolved;
-    verdict = JudgeEntry(folder, S_IFDIR, resolved, looked);
+    const bool confined = Confines();
+    verdict = JudgeEntry(folder, S_IFDIR, confined, resolved, looked);
     if (verdict != FILE_ACCESS::ALLOWED)
         return -1;
-    const int descriptor = OpenJudged(resolved, looked, O_RDONLY | O_DIRECTORY, verdict, nullptr);
+    const int descriptor = OpenJudged(resolved, confined, looked, O_RDONLY | O_DIRECTORY, verdict, nullptr);
     if (descriptor >= 0 && !HoldsOpened(descriptor)) {
         ::close(descriptor);
         verdict = FILE_ACCESS::OUTSIDE;
@@ -238,6 +260,31 @@ const char* FileGate::Describe(FILE_ACCESS verdict)
         return "it cannot be opened";
     }
     return "it cannot be used";
+}
+
+bool FileGate::FirstRefusal(const std::string& path)
+{
+    static std::mutex lock;
+    static std::unordered_set<std::string> logged;
+    static bool capped = false;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (capped || logged.count(path) != 0)
+            return false;
+        if (logged.size() < MAX_LOGGED_REFUSALS) {
+            logged.insert(path);
+            return true;
+        }
+        capped = true;
+    }
+    VELTANE_LOG_ERROR(CORE_LOGGER, "More files were refused; further refused reads are not named");
+    return false;
+}
+
+void FileGate::LogRefusedRead(const std::string& path, FILE_ACCESS verdict)
+{
+    if (FirstRefusal(path))
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Can not read %s: %s", path.c_str(), Describe(verdict));
 }
 
 FileGate& FileGate::Game()

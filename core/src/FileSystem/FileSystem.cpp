@@ -54,9 +54,50 @@ bool IsSameOrInside(const std::string& dir, const std::string& folder)
 
 } // namespace
 
-FileSystem::FileSystem(const std::string& root, bool readOnly, ENUM_CODE code)
+FileSystem::FileSystem(const std::string& root, bool readOnly, ENUM_CODE code, const std::string& served)
     : VeltaneFileSystem(root, readOnly), m_Code(code)
 {
+    m_Gate.Serve(served.empty() ? root : served);
+}
+
+FILE_ACCESS FileSystem::JudgeWrite(const std::string& path) const
+{
+    return m_Gate.JudgeWrite(JoinPath(path));
+}
+
+FILE_ACCESS FileSystem::JudgeRead(const std::string& path) const
+{
+    const std::string stored = StoredSpelling(JoinPath(path));
+    const FILE_ACCESS verdict = FileGate::Game().JudgeRead(stored);
+    if (verdict != FILE_ACCESS::ALLOWED && verdict != FILE_ACCESS::MISSING)
+        FileGate::LogRefusedRead(stored, verdict);
+    return verdict;
+}
+
+bool FileSystem::MayWrite(const std::string& joinedPath, const char* what) const
+{
+    const FILE_ACCESS verdict = m_Gate.JudgeWrite(joinedPath);
+    if (verdict == FILE_ACCESS::ALLOWED)
+        return true;
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not %s %s: %s", what, joinedPath.c_str(), FileGate::Describe(verdict));
+    return false;
+}
+
+std::string FileSystem::StreamPath(const std::string& path, uint8_t openMode, bool replacesLink) const
+{
+    const std::string joined = JoinPath(path);
+    if ((openMode & (STREAM_MODE_OUT | STREAM_MODE_APPEND)) == 0)
+        return StoredSpelling(joined);
+    if (!MayWrite(joined, "write"))
+        return std::string();
+    if (replacesLink && (openMode & STREAM_MODE_OUT) != 0)
+        return WritableStoredSpelling(joined);
+    // Nothing gives way here: the stream writes where what stands under the name leads.
+    const std::string stored = StoredSpelling(joined);
+    if (m_Gate.Holds(stored))
+        return stored;
+    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not write %s: %s", stored.c_str(), FileGate::Describe(FILE_ACCESS::OUTSIDE));
+    return std::string();
 }
 
 bool FileSystem::IsCaseSensitive() const
@@ -87,8 +128,7 @@ VeltaneDataStream* FileSystem::CreateFileStream(const std::string& path, uint8_t
 {
     if (path.empty())
         return nullptr;
-    const std::string joined =
-        (openMode & STREAM_MODE_OUT) ? WritableStoredSpelling(JoinPath(path)) : StoredSpelling(JoinPath(path));
+    const std::string joined = StreamPath(path, openMode, true);
     if (joined.empty() || RefusesMode(joined, openMode))
         return nullptr;
     auto* stream = new VeltaneFileStream(joined, openMode);
@@ -109,7 +149,9 @@ VeltaneDataStream* FileSystem::CreatePreloadedFileStream(const std::string& path
 {
     if (path.empty())
         return nullptr;
-    const std::string joined = StoredSpelling(JoinPath(path));
+    const std::string joined = StreamPath(path, openMode, false);
+    if (joined.empty())
+        return nullptr;
     if (RefusesMode(joined, openMode)) {
         VELTANE_LOG_INFO(CORE_LOGGER, "Read-only file can not create file stream!");
         return nullptr;
@@ -142,7 +184,7 @@ void FileSystem::ReleasePreloaded(std::unique_ptr<VeltanePreloadedFileStream> st
 bool FileSystem::CreateNewFile(const std::string& path)
 {
     const std::string joined = JoinPath(path);
-    if (!IsFolderPath(FolderPart(joined)))
+    if (!IsFolderPath(FolderPart(joined)) || !MayWrite(joined, "create"))
         return false;
     const std::string stored = StoredSpelling(joined);
     // Emptying never reaches what a link leads to.
@@ -162,6 +204,8 @@ bool FileSystem::CreateFolder(const std::string& path)
     if (path.empty())
         return false;
     const std::string joined = JoinPath(path);
+    if (!MayWrite(joined, "create folder"))
+        return false;
     std::error_code error;
     fs::create_directories(joined, error);
     if (IsFolderPath(joined))
@@ -185,7 +229,16 @@ bool FileSystem::DeleteExistedFile(const std::string& path)
             return false;
         file = JoinPath(entry);
     }
-    if (::unlink(file.c_str()) == 0)
+    if (!MayWrite(file, "delete"))
+        return false;
+    // Removed from the folder the gate opened, never again by its path.
+    FILE_ACCESS verdict = FILE_ACCESS::MISSING;
+    const std::string folder = FolderPart(file);
+    const int opened = m_Gate.OpenFolder(folder.empty() ? "." : folder, verdict);
+    const bool removed = opened >= 0 && ::unlinkat(opened, LastComponent(file).c_str(), 0) == 0;
+    if (opened >= 0)
+        ::close(opened);
+    if (removed)
         return true;
     VELTANE_LOG_ERROR(CORE_LOGGER, "Can not delete file %s", file.c_str());
     return false;
@@ -197,7 +250,7 @@ bool FileSystem::DeleteFolder(const std::string& path, bool onlyWhenEmpty)
         return false;
     // Without trailing separators, so that a symbolic link is never resolved.
     const std::string folder = StoredSpelling(WithoutTrailingSeparators(JoinPath(path)));
-    if (folder == "/")
+    if (folder == "/" || !MayWrite(folder, "delete"))
         return false;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
@@ -365,7 +418,7 @@ bool FileSystem::VeltaneCopyFile(const std::string& from, const std::string& to,
         VELTANE_LOG_ERROR(CORE_LOGGER, "Copy: %s is read-only", destination.c_str());
         return false;
     }
-    return CopyFileContents(source, destination);
+    return MayWrite(destination, "copy to") && CopyFileContents(source, destination);
 }
 
 std::string FileSystem::ReplacedPath(const std::string& path) const
@@ -379,7 +432,12 @@ bool FileSystem::ReplaceFileContents(const std::string& path, const std::string&
         errno = ENOENT;
         return false;
     }
-    return WriteFileContents(ReplacedPath(path), content, synced);
+    const std::string replaced = ReplacedPath(path);
+    if (!MayWrite(replaced, "write")) {
+        errno = EACCES;
+        return false;
+    }
+    return WriteFileContents(replaced, content, synced);
 }
 
 bool FileSystem::ReplaceFileThroughStream(const std::string& path, const std::function<bool(VeltaneDataStream&)>& write,
@@ -389,8 +447,13 @@ bool FileSystem::ReplaceFileThroughStream(const std::string& path, const std::fu
         errno = ENOENT;
         return false;
     }
+    const std::string replaced = ReplacedPath(path);
+    if (!MayWrite(replaced, "write")) {
+        errno = EACCES;
+        return false;
+    }
     return WriteFileThrough(
-        ReplacedPath(path),
+        replaced,
         [&write](const std::string& temporary) {
             VeltaneFileStream stream(temporary, STREAM_MODE_OUT | STREAM_MODE_BINARY);
             const bool written = write(stream);
@@ -410,13 +473,13 @@ size_t FileSystem::RemoveStaleCopies(const std::string& path)
 {
     if (path.empty())
         return 0;
-    return RemoveStaleCopyTemporaries(ReplacedPath(path));
+    return RemoveStaleCopyTemporaries(m_Gate, ReplacedPath(path));
 }
 
 size_t FileSystem::RemoveStaleCopiesIn(const std::string& folder,
                                        const std::function<bool(const std::string&)>& written)
 {
-    return RemoveStaleCopyTemporariesIn(ReplacedPath(folder), written);
+    return RemoveStaleCopyTemporariesIn(m_Gate, ReplacedPath(folder), written);
 }
 
 void FileSystem::VeltaneCopyFolder(const std::string& from, const std::string& to)
@@ -437,6 +500,9 @@ void FileSystem::VeltaneCopyFolder(const std::string& from, const std::string& t
 
 uint64_t FileSystem::GetFileSize(const std::string& path)
 {
+    const FILE_ACCESS verdict = JudgeRead(path);
+    if (verdict != FILE_ACCESS::ALLOWED && verdict != FILE_ACCESS::MISSING)
+        return std::numeric_limits<uint64_t>::max();
     std::error_code error;
     const uint64_t size = fs::file_size(StoredSpelling(JoinPath(path)), error);
     if (!error)

@@ -1,9 +1,9 @@
 // VeltaneFileSystem: normalising and splitting paths, and the streams it has open.
 #include "VeltaneFileSystem.h"
 
+#include "FileGate.h"
 #include "StringHelper.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -80,13 +80,9 @@ bool VeltaneFileSystem::IsRegularFileOrAbsent(const std::string& path)
 bool VeltaneFileSystem::LeadsOutOf(const std::string& folder, const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::path inside = std::filesystem::canonical(folder, error);
-    if (error)
+    if (!std::filesystem::exists(folder, error) || !std::filesystem::exists(path, error))
         return false;
-    const std::filesystem::path reached = std::filesystem::canonical(path, error);
-    if (error)
-        return false;
-    return std::mismatch(inside.begin(), inside.end(), reached.begin(), reached.end()).first != inside.end();
+    return !FileGate({folder}).Holds(path);
 }
 
 std::string VeltaneFileSystem::StandardizingPath(const std::string& path)

@@ -2,6 +2,7 @@
 #include "DocumentFiles.h"
 
 #include "DocumentText.h"
+#include "FileGate.h"
 #include "FileSystem.h"
 #include "JsonStreamIO.h"
 #include "ObjectEngineLog.h"
@@ -35,21 +36,20 @@ std::string SystemReason(int error, const char* fallback)
     return error != 0 ? std::strerror(error) : fallback;
 }
 
-// Whether the folder file goes into lies inside the project (the folder above the json
-// folder) once links are followed. A folder that cannot be followed (a missing one) is
-// left to the write, which says why it fails.
-bool GoesIntoProject(const FileSystem& files, const std::string& file)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path json = fs::absolute(files.GetRootDirectoryPath(), error).lexically_normal();
-    if (json.filename().empty())
-        json = json.parent_path();
-    const fs::path folder = (json / StringHelper::ReplaceAll(file, "\\", "/")).parent_path();
-    return !VeltaneFileSystem::LeadsOutOf(json.parent_path().string(), folder.string());
-}
-
 } // namespace
+
+std::string AbsoluteFolder(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    if (error)
+        return folder;
+    std::filesystem::path kept;
+    for (const std::filesystem::path& part : absolute)
+        if (!part.empty() && part != ".")
+            kept /= part;
+    return kept.string();
+}
 
 bool IsNameInsideProject(const std::string& name)
 {
@@ -95,6 +95,8 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
         if (!std::filesystem::exists(path, error))
             return LOAD_RESULT::MISSING;
         problem = "it is not a file";
+    } else if (const FILE_ACCESS access = files.JudgeRead(name); access != FILE_ACCESS::ALLOWED) {
+        problem = FileGate::Describe(access);
     } else if (VeltaneDataStream* stream = files.CreateFileStream(name, READ_MODE); !stream || !stream->Open()) {
         problem = "it exists but cannot be read";
         if (stream)
@@ -135,13 +137,16 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is not written: %s", name.c_str(), problem.c_str());
         return false;
     }
+    // A folder that cannot be found (a missing one) is left to the write, which says why
+    // it fails.
     for (const std::string* file : {&backup, &name}) {
-        if (!GoesIntoProject(files, *file)) {
-            problem = "the folder of " + *file + " leads out of the project through a link";
-            VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is not written: its folder leads out of the project",
-                              file->c_str());
-            return false;
-        }
+        const FILE_ACCESS access = files.JudgeWrite(*file);
+        if (access == FILE_ACCESS::ALLOWED)
+            continue;
+        problem = access == FILE_ACCESS::OUTSIDE ? "the folder of " + *file + " leads out of the project through a link"
+                                                 : *file + " cannot be written: " + FileGate::Describe(access);
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is not written: %s", file->c_str(), problem.c_str());
+        return false;
     }
     if (files.IsReadOnlyFile(name)) {
         problem = "it is read-only";

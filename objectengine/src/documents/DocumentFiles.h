@@ -14,6 +14,10 @@ class FileSystem;
 // document is read, and how it is replaced safely.
 namespace DocumentFiles {
 
+// The folder taken from the working folder, as an absolute path without "."
+// parts: a project opened as "." is the same project as when opened by its full name.
+std::string AbsoluteFolder(const std::string& folder);
+
 // True for a relative name that stays inside the project: the folder above the
 // "json" folder at most. Absolute names, drive letters and ".." climbing out
 // are refused.
@@ -28,9 +32,10 @@ std::string RuntimeSaveName(const std::string& name);
 
 enum class LOAD_RESULT { LOADED, MISSING, DAMAGED };
 // Reads and parses a document (a name relative to folder, or absolute). Anything
-// under the name that cannot be taken whole (unreadable, not valid JSON, not UTF-8
-// text, a key twice in one object) is DAMAGED: the reason is logged and given in
-// problem, and document is left null, as nothing of it is used.
+// under the name that cannot be taken whole (unreadable, refused by the game's gate
+// (FileSystem::JudgeRead: outside the game's folders, or no regular file), not valid
+// JSON, not UTF-8 text, a key twice in one object) is DAMAGED: the reason is logged and
+// given in problem, and document is left null, as nothing of it is used.
 LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document,
                  std::string& problem);
 
@@ -40,10 +45,11 @@ std::string BackupName(const std::string& name);
 // Writes the styled text of document to its backup and then under name, each as a
 // new file renamed into place: a link under either name gives way, and what it led
 // to is never written. Name is replaced only once the backup holds the whole text.
-// Nothing is written for a document that is read-only, nor into a folder that leads
-// out of the project (the folder above the json folder) through a link, nor a text
-// longer than maxBytes (tooLarge then says so). False, with name untouched and the
-// reason in problem, otherwise.
+// Nothing is written for a document that is read-only, nor into a folder the file
+// system's gate refuses (FileSystem::JudgeWrite: one that leads out of the project,
+// the folder above the json folder, through a link), nor a text longer than maxBytes
+// (tooLarge then says so). False, with name untouched and the reason in problem,
+// otherwise.
 [[nodiscard]] bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document,
                                      size_t maxBytes, std::string& problem, bool& tooLarge);
 

@@ -82,8 +82,12 @@ void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder
 {
     if (m_Initialized)
         return;
-    m_JsonFolder = projectFolder + "/json";
-    m_FileSystem = new FileSystem(m_JsonFolder, false, VeltaneFileSystem::UTF8_CODE);
+    // Absolute once: the root document's name below is joined to it as it is, and
+    // would otherwise be joined to a relative root a second time.
+    const std::string project = DocumentFiles::AbsoluteFolder(projectFolder);
+    m_JsonFolder = project + "/json";
+    // Document names may reach the folder above "json": the file system serves the project.
+    m_FileSystem = new FileSystem(m_JsonFolder, false, VeltaneFileSystem::UTF8_CODE, project);
     // Documents named with a leading "." are documents all the same.
     m_FileSystem->SetIngnoreHiden(false);
     m_RootEntity = new VeltaneJsoncppEntity();

@@ -1,9 +1,14 @@
 // Tests of saving a project that holds symbolic links, as a project received in an
 // archive may: nothing outside the project is written through them.
+#include "FileGate.h"
 #include "ProjectFixture.h"
+#include "ServedGame.h"
 
+#include <functional>
 #include <map>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace ns_zarn::test {
 
@@ -145,6 +150,103 @@ TEST_F(DocumentLinksTest, AFolderThatLeadsOutOfTheProjectIsNotWrittenInto)
         ASSERT_FALSE(unsaved.empty());
         for (const ObjectDocumentProblem& problem : unsaved)
             EXPECT_NE(problem.reason.find("leads out of the project"), std::string::npos) << problem.reason;
+    }
+}
+
+// Opening removes what killed saves left beside the documents, but never in a folder
+// that leads out of the project through a link, whatever the link: the json folder
+// itself, or a folder a document name goes through. What looks like a killed save's
+// file there is the user's own, and stays.
+TEST_F(DocumentLinksTest, OpeningRemovesNothingOutsideTheProject)
+{
+    struct CASE {
+        const char* what;
+        const char* linkedFolder; // below the project, moved outside and linked back
+        const char* gameDocument;
+    };
+    const CASE cases[] = {
+        {"the json folder", "json", "3.json"},
+        {"a folder of the game document", "json/shelf", "shelf/3.json"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreProject();
+        FillOutside();
+        Json::Value root = JsonDocument("4.json");
+        root["Root"]["GameObjectData"] = c.gameDocument;
+        WriteJsonFile("4.json", root.toStyledString());
+        fs::create_directories(m_Project / "json/shelf");
+        fs::copy_file(JsonFile("3.json"), JsonFile("shelf/3.json"));
+        for (const char* left : {".3.json.abc123", ".3.backup.Ab12Cd", ".1.json.Zz99Zz", ".5.json.Qw12Er"}) {
+            ASSERT_TRUE(WriteWholeFile(m_Project / (std::string("json/shelf/") + left), "the user's own"));
+            ASSERT_TRUE(WriteWholeFile(JsonFile(left), "the user's own"));
+        }
+        fs::rename(m_Project / c.linkedFolder, m_Outside / "linked");
+        fs::create_symlink(m_Outside / "linked", m_Project / c.linkedFolder);
+        const std::map<std::string, std::string> outside = OutsideFiles();
+
+        Open();
+        EXPECT_EQ(ChangedOutside(outside), std::vector<std::string>{});
+        EXPECT_TRUE(m_Engine.HaveObject(HERO)) << "the documents are read through the link";
+    }
+}
+
+// A player (its gate serving the game's folder) reads no document outside the game,
+// however it is reached (the json folder, a document or the metadata behind a link),
+// and no document that is no regular file (a pipe would hold the player): each such
+// document is refused with why, builds no objects, and nothing outside is changed.
+// A link that stays inside the game is followed.
+TEST_F(DocumentLinksTest, APlayerReadsNoDocumentFromOutsideTheGame)
+{
+    struct CASE {
+        const char* what;
+        std::function<void()> plant;
+        const char* refused; // the document named, below the json folder
+        FILE_ACCESS why;
+        bool heroBuilt;
+    };
+    const auto linkOut = [this](const std::string& name) {
+        fs::rename(m_Project / name, m_Outside / "moved");
+        fs::create_symlink(m_Outside / "moved", m_Project / name);
+    };
+    const CASE cases[] = {
+        {"the json folder", [&] { linkOut("json"); }, "4.json", FILE_ACCESS::OUTSIDE, false},
+        {"the game document", [&] { linkOut("json/3.json"); }, "3.json", FILE_ACCESS::OUTSIDE, false},
+        {"the metadata", [&] { linkOut("json/0.json"); }, "0.json", FILE_ACCESS::OUTSIDE, true},
+        {"a pipe",
+         [&] {
+             fs::remove(JsonFile("3.json"));
+             ASSERT_EQ(::mkfifo(JsonFile("3.json").c_str(), 0600), 0);
+         },
+         "3.json", FILE_ACCESS::NOT_A_FILE, false},
+        {"a link inside",
+         [&] {
+             fs::rename(JsonFile("3.json"), m_Project / "kept.json");
+             fs::create_symlink("../kept.json", JsonFile("3.json"));
+         },
+         nullptr, FILE_ACCESS::ALLOWED, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestoreProject();
+        FillOutside();
+        c.plant();
+        const std::map<std::string, std::string> outside = OutsideFiles();
+        {
+            const ServedGame served({m_Project.Path()});
+            Open();
+            const std::vector<ObjectDocumentProblem> unloaded = m_Engine.GetUnloadedDocuments();
+            if (c.refused == nullptr) {
+                EXPECT_TRUE(unloaded.empty());
+            } else {
+                ASSERT_EQ(unloaded.size(), 1u);
+                EXPECT_EQ(unloaded[0].document, JsonFile(c.refused));
+                EXPECT_EQ(unloaded[0].reason, FileGate::Describe(c.why));
+            }
+            EXPECT_EQ(m_Engine.HaveObject(HERO), c.heroBuilt);
+            m_Engine.Uninitialize();
+        }
+        EXPECT_EQ(ChangedOutside(outside), std::vector<std::string>{});
     }
 }
 

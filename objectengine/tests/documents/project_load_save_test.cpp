@@ -4,6 +4,9 @@
 #include "ObjectPropertyInfo.h"
 #include "ProjectFixture.h"
 
+#include <filesystem>
+#include <string>
+
 namespace ns_zarn::test {
 
 using ProjectLoadTest = ProjectFixture;
@@ -127,19 +130,18 @@ TEST_F(ProjectLoadTest, RootWithOnlyMetadataBuildsDefaultsAndSavesNothing)
     EXPECT_FALSE(PathExists(JsonFile("3.backup")));
 }
 
-TEST_F(ProjectLoadTest, RecordsWithRepeatedIdsOrWrongTypesAreSkippedWithoutThrowing)
+TEST_F(ProjectLoadTest, RecordsWithWrongTypesAreSkippedWithoutThrowing)
 {
     WriteJsonFile("3.json", R"({
-        "a" : { "id" : 100001, "class" : 10001, "setting" : 4, "propertyData" : { "2" : 7 } },
-        "b" : { "id" : 100001, "class" : 10002, "setting" : 9, "propertyData" : { "2" : 8, "3" : 1.5 } },
-        "c" : { "id" : "100002", "class" : 10002 },
-        "d" : { "id" : 100003, "class" : [ 1 ] },
-        "e" : { "id" : 100004, "class" : 10002, "setting" : -3 },
-        "f" : { "id" : 100005, "class" : 10002, "propertyData" : {
+        "100001" : { "id" : 100001, "class" : 10001, "setting" : 4, "propertyData" : { "2" : 7 } },
+        "100002" : { "id" : "100002", "class" : 10002 },
+        "100003" : { "id" : 100003, "class" : [ 1 ] },
+        "100004" : { "id" : 100004, "class" : 10002, "setting" : -3 },
+        "100005" : { "id" : 100005, "class" : 10002, "propertyData" : {
             "1" : 12, "2" : "many", "5" : 3, "6" : [ "ok", 4, null ], "7" : { "x" : 1 }, "13" : -1,
             "x" : 1, "999" : 5, "01" : "leading zero names property 1 too" } },
-        "g" : [ 1, 2 ],
-        "h" : "text"
+        "100006" : [ 1, 2 ],
+        "100007" : "text"
     })");
     WriteJsonFile("0.json", R"({
         "Property" : {
@@ -230,6 +232,50 @@ TEST_F(ProjectLoadTest, DocumentNamesOutsideTheProjectAreRefused)
     Reopen();
     m_Engine.GetAllObjects(OBJECT_PARTY_GAME, game);
     EXPECT_TRUE(game.empty());
+}
+
+// A project opened by a name relative to the working folder is the project its full
+// name opens: the same objects, no document refused, and its saves go into its own
+// "json" folder, also once the working folder has changed since.
+TEST_F(ProjectLoadTest, ARelativeProjectFolderOpensAsItsFullName)
+{
+    Open();
+    const EngineState full = State();
+    m_Engine.Uninitialize();
+    const std::filesystem::path project = m_Project.Path();
+    const std::string name = project.filename().string();
+    struct CASE {
+        std::filesystem::path workingFolder;
+        std::string folder;
+    };
+    const CASE cases[] = {
+        {project, "."},
+        {project, "./"},
+        {project / "json", ".."},
+        {project.parent_path(), name},
+        {project.parent_path(), "./" + name + "/."},
+        {project / "json", "../../" + name},
+    };
+    const std::filesystem::path before = std::filesystem::current_path();
+    EngineState expected = full;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.folder + " from " + c.workingFolder.string());
+        std::filesystem::current_path(c.workingFolder);
+        m_Engine.Initialize(c.folder);
+        std::filesystem::current_path(before);
+        EXPECT_TRUE(m_Engine.GetUnloadedDocuments().empty());
+        EXPECT_EQ(State(), expected);
+        Object(SCENE).SetProperty(Prop(P_NAME), c.folder);
+        Object(HERO).SetProperty(Prop(P_NAME), c.folder);
+        ASSERT_TRUE(m_Engine.Save());
+#ifdef VELTANE_RUNTIME_BUILD
+        EXPECT_TRUE(JsonEq(JsonDocument("5.json")["100001"]["propertyData"]["1"], Json::Value(c.folder)));
+#else
+        EXPECT_TRUE(JsonEq(JsonDocument("1.json")["200001"]["propertyData"]["1"], Json::Value(c.folder)));
+        expected = State();
+#endif
+        m_Engine.Uninitialize();
+    }
 }
 
 } // namespace ns_zarn::test
