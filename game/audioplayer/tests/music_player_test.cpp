@@ -4,7 +4,7 @@
 // not start.
 #include "LogCapture.h"
 #include "LoopbackListener.h"
-#include "ScopedGameGate.h"
+#include "ServedGame.h"
 #include "TestFolder.h"
 #include "VeltaneMusicPlayerWin32.h"
 #include "WaitUntil.h"
@@ -191,7 +191,7 @@ protected:
         return sounded;
     }
 
-    test::ScopedGameGate m_Gate{{m_Folder.Path()}};
+    test::ServedGame m_Gate{{m_Folder.Path()}};
     test::TestFolder m_Outside;
 };
 

@@ -2,7 +2,7 @@
 // release of stopped sounds, the formats of the buffers, and files with no samples.
 #include "LogCapture.h"
 #include "OpenAlEnvironment.h"
-#include "ScopedGameGate.h"
+#include "ServedGame.h"
 #include "TestFolder.h"
 #include "VeltaneSoundManager.h"
 #include "WaitUntil.h"
@@ -168,7 +168,7 @@ TEST_F(SoundManagerTest, FilesWithoutSamplesMakeNoSource)
 TEST_F(SoundManagerTest, SoundsTheGameGateRefusesAreNotReadAndNamed)
 {
     test::LogCapture log("VeltaneAudioPlayer");
-    const test::ScopedGameGate gate({m_Folder.Path()});
+    const test::ServedGame gate({m_Folder.Path()});
     const test::TestFolder outside;
     const std::string inside = WriteTone("inside.wav");
     ASSERT_TRUE(test::WriteWholeFile(outside / "home.wav", test::ReadWholeFile(inside)));

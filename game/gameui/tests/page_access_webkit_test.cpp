@@ -4,6 +4,7 @@
 #include "FileGate.h"
 #include "GameUIPageFixture.h"
 #include "LogCapture.h"
+#include "ServedGame.h"
 #include "gameshared/PageWorkWatch.h"
 
 #include <QHostAddress>
@@ -56,21 +57,6 @@ public:
 private:
     QTcpServer m_Server;
     std::string m_Received;
-};
-
-// The game's folders, as a player serves them, for the pages made while it lives.
-class GameFolders {
-public:
-    explicit GameFolders(const std::vector<std::string>& folders) : m_Before(FileGate::Game())
-    {
-        FileGate::Game() = FileGate(folders);
-    }
-    ~GameFolders() { FileGate::Game() = m_Before; }
-    GameFolders(const GameFolders&) = delete;
-    GameFolders& operator=(const GameFolders&) = delete;
-
-private:
-    FileGate m_Before;
 };
 
 // Longer than any of a page's reads takes, on a busy machine too.
@@ -144,7 +130,7 @@ TEST_F(GameUIPageAccessTest, APageReadsOnlyRegularFilesBelowItsOwnFolderAndTheGa
     fs::create_symlink("/dev", folder / "devices");
     // The player serves the game's folders before it makes its page.
     ui.Shutdown();
-    const GameFolders game({folder / "game", folder / "devices"});
+    const test::ServedGame game({folder / "game", folder / "devices"});
     ui.Startup(&view);
     ASSERT_TRUE(LoadPage("<script>" + READ + "</script>", "pages/page.html"));
 

@@ -77,7 +77,7 @@ private:
     void Refused(const Ogre::String& filename, const std::string& why) const
     {
         const std::string path = PathOf(filename);
-        if (FirstRefusalOf(path, why))
+        if (FileGate::FirstRefusal(path))
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The file %s of OGRE's resource folders is refused: %s", path.c_str(),
                               why.c_str());
     }

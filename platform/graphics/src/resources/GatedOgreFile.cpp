@@ -6,9 +6,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
-#include <set>
-#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,14 +31,6 @@ Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& st
         return Ogre::DataStreamPtr();
     }
     return Ogre::DataStreamPtr(new Ogre::FileHandleDataStream(streamName, file, Ogre::DataStream::READ));
-}
-
-bool FirstRefusalOf(const std::string& path, const std::string& why)
-{
-    static std::mutex lock;
-    static std::set<std::pair<std::string, std::string>> told;
-    const std::lock_guard<std::mutex> guard(lock);
-    return told.emplace(path, why).second;
 }
 
 } // namespace ns_zarn

@@ -17,8 +17,4 @@ struct ResourceFileBound;
 Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& streamName,
                                   const ResourceFileBound& bound, std::string& why);
 
-// True the first time a refusal of that file for that reason is told: each refused
-// file is logged once, however often it is asked for.
-bool FirstRefusalOf(const std::string& path, const std::string& why);
-
 } // namespace ns_zarn

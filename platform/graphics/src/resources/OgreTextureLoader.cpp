@@ -1,6 +1,7 @@
 // Textures for OGRE: from its resource folders or from texture resources.
 #include "OgreTextureLoader.h"
 
+#include "FileGate.h"
 #include "GatedOgreFile.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
@@ -65,7 +66,7 @@ bool LoadFromResource(const std::string& name)
     std::string why;
     Ogre::DataStreamPtr stream = OpenPictureFile(path, why);
     if (!stream) {
-        if (FirstRefusalOf(path, why))
+        if (FileGate::FirstRefusal(path))
             VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
                               why.c_str());
         return false;
