@@ -5,7 +5,9 @@
 
 namespace ns_zarn {
 
-// Reads and writes "texture/png" resources as PNG files.
+// Reads and writes "texture/png" resources as PNG files. A file whose header gives more
+// pixels than a picture may have (PictureLimit.h) is refused, named in the log, before
+// it is decoded.
 class ImageSerializer : public ResourceSerializer {
 public:
     static const char* const TYPE_NAME;

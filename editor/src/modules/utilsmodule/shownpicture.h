@@ -1,6 +1,8 @@
 // Pictures read at the size they are shown (icons, slots, previews), and the check of a picture a designer hands over.
 #pragma once
 
+#include "PictureLimit.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QSize>
@@ -23,7 +25,7 @@ class ShownPicture {
 public:
     // The most pixels a picture may have: the largest texture a graphics card takes is
     // 16384 a side. A larger one is refused wherever it is taken and shows nothing.
-    static constexpr qint64 PIXEL_LIMIT = qint64(16384) * 16384;
+    static constexpr qint64 PIXEL_LIMIT = qint64(PICTURE_PIXEL_LIMIT);
 
     // What a picture file's header says, read without decoding the picture.
     struct Header {

@@ -3,6 +3,7 @@
 
 #include "GraphicsLog.h"
 #include "Image.h"
+#include "PictureHeader.h"
 #include "PngCodec.h"
 #include "ResourceFileBounds.h"
 #include "StreamBytes.h"
@@ -17,6 +18,11 @@ bool ImageSerializer::LoadResourceImpl(const std::string&, VeltaneDataStream& st
     std::vector<uint8_t> bytes;
     if (!ReadStreamBytes(stream, bytes, FileBoundOfType(TYPE_NAME))) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: cannot read %s", stream.GetFileName().c_str());
+        return false;
+    }
+    const std::string refusal = PicturePixelRefusal(BytesInMemory(bytes.data(), bytes.size()));
+    if (!refusal.empty()) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "PNG: %s is refused: %s", stream.GetFileName().c_str(), refusal.c_str());
         return false;
     }
     entity = DecodePng(bytes.data(), bytes.size());

@@ -1,7 +1,6 @@
 // OGRE's resource folders, read only as the game's file gate allows.
 #include "GatedArchive.h"
 
-#include "FileGate.h"
 #include "GatedOgreFile.h"
 #include "GraphicsLog.h"
 #include "ResourceFileBounds.h"
@@ -82,13 +81,14 @@ private:
                               why.c_str());
     }
 
-    // Whether the gate lets the file be read (logged when not).
+    // Whether the file would be opened (logged when not): a texture OGRE does not find
+    // in its folders is one it does not have, as when the file is missing.
     bool Readable(const Ogre::String& filename) const
     {
-        const FILE_ACCESS verdict = FileGate::Game().JudgeRead(PathOf(filename));
-        if (verdict == FILE_ACCESS::ALLOWED)
+        std::string why;
+        if (OpenGatedFile(PathOf(filename), filename, FileBoundOfName(filename), why))
             return true;
-        Refused(filename, FileGate::Describe(verdict));
+        Refused(filename, why);
         return false;
     }
 

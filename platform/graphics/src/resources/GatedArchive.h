@@ -11,10 +11,11 @@ namespace ns_zarn {
 // "FileSystem" archives do, except that a file is listed, found and opened only when
 // the game's file gate lets it be read (FileGate::Game(): a regular file inside the
 // game's folders, once ".." and links are followed; in the editor any regular file)
-// and holds no more than the bound of its kind (ResourceFileBounds.h). A file refused
-// is logged once. OGRE's archive manager keeps its factories by type and adds no
-// second one of a type: this one has a type of its own, TYPE, which resource folders
-// are added as; it must outlive OGRE's root, which destroys the archives through it.
+// and holds no more than the bound of its kind (ResourceFileBounds.h), nor a picture
+// of more pixels than a picture may have (PictureLimit.h). A file refused is logged
+// once. OGRE's archive manager keeps its factories by type and adds no second one of
+// a type: this one has a type of its own, TYPE, which resource folders are added as;
+// it must outlive OGRE's root, which destroys the archives through it.
 class GatedArchiveFactory : public Ogre::ArchiveFactory {
 public:
     static const Ogre::String TYPE;

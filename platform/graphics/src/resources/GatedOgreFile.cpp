@@ -2,6 +2,7 @@
 #include "GatedOgreFile.h"
 
 #include "FileGate.h"
+#include "PictureHeader.h"
 #include "ResourceFileBounds.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& st
         return Ogre::DataStreamPtr();
     }
     why = FileSizeRefusal(static_cast<uint64_t>(status.st_size), bound);
+    // Any file may be named as a texture, and the codecs tell pictures by their content.
+    if (why.empty())
+        why = PicturePixelRefusal(BytesOfFile(descriptor));
     FILE* file = why.empty() ? ::fdopen(descriptor, "rb") : nullptr;
     if (file == nullptr) {
         ::close(descriptor);

@@ -38,8 +38,8 @@ std::string TextureResourceFile(const std::string& name)
 // The picture file, opened before a byte of it is read only when the game's file gate
 // lets it be read (a regular file: OGRE's file stream takes its size from the end of
 // what it opens, which for a folder is no size, and opening a pipe waits for a
-// writer) and it is not empty nor larger than a picture may be. Null with the reason
-// otherwise.
+// writer) and it is not empty, larger than a picture may be nor a picture of more
+// pixels than a picture may have. Null with the reason otherwise.
 Ogre::DataStreamPtr OpenPictureFile(const std::string& path, std::string& why)
 {
     Ogre::DataStreamPtr stream = OpenGatedFile(path, path, FileBoundOfType(RESOURCE_TYPE_TEXTURE_PNG), why);

@@ -8,8 +8,9 @@ namespace ns_zarn {
 // Makes sure OGRE can show the texture of that name: one it knows or finds in its
 // resource folders, else the file of a texture resource of that name (any type
 // "texture/..."), decoded by OGRE's codec. The file is read only when the game's file
-// gate lets it be read and it holds no more than a picture may (ResourceFileBounds.h).
-// False (logged, a refused file once) when there is none.
+// gate lets it be read and it holds no more than a picture may (ResourceFileBounds.h),
+// and decoded only when its header gives no more pixels than a picture may have
+// (PictureLimit.h). False (logged, a refused file once) when there is none.
 bool EnsureOgreTexture(const std::string& name);
 
 // Loads the texture of that name again from where it was found.
@@ -17,7 +18,8 @@ bool ReloadOgreTexture(const std::string& name);
 
 // Whether OGRE's image codec of the file's suffix decodes the file as a picture;
 // false with the reason when it does not, or when the file is no regular file, is
-// empty or is larger than a picture may be (OGRE's plug-ins must be loaded).
+// empty, is larger than a picture may be or its header gives more pixels than a
+// picture may have, which is not decoded (OGRE's plug-ins must be loaded).
 bool DecodesAsTexture(const std::string& path, std::string& why);
 
 } // namespace ns_zarn

@@ -1,6 +1,9 @@
 // Tests of the "texture/png" serializer.
+#include "ForgedPictures.h"
+#include "GraphicsLog.h"
 #include "Image.h"
 #include "ImageSerializer.h"
+#include "LogCapture.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "TestFolder.h"
@@ -9,6 +12,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace ns_zarn {
 namespace {
@@ -69,6 +74,22 @@ TEST_F(ImageSerializerTest, AnImageWithoutTexelsIsNotWritten)
     m_Manager.SetResourceEntity(id, image);
     EXPECT_FALSE(m_Manager.DumpResource(id, false, 1));
     m_Manager.UnloadResource(id);
+}
+
+// A grey PNG whose header says 20000 x 20000 pixels (400 MB decoded, in a file of a
+// hundred bytes) is refused before it is decoded, named in the log with its size.
+TEST_F(ImageSerializerTest, APngOfMorePixelsThanAPictureMayHaveIsRefusedUndecoded)
+{
+    const std::string png = test::ForgedPng(20000, 20000, true);
+    const uint32_t id =
+        m_Manager.CreateResourceByBytes(std::vector<uint8_t>(png.begin(), png.end()), "texture/png", "vast", false);
+    ASSERT_NE(id, 0xFFFFFFFFu);
+    test::LogCapture log(GRAPHICS_LOGGER);
+    EXPECT_FALSE(m_Manager.LoadResource(id, false, 1));
+    EXPECT_EQ(m_Manager.GetResourceEntity(id), nullptr);
+    EXPECT_TRUE(log.Contains(m_Manager.GetResource(id)->GetFileRelativePath() +
+                             " is refused: it is 20000 x 20000 pixels, more than the 16384 x 16384 a picture may have"))
+        << log.Text();
 }
 
 } // namespace

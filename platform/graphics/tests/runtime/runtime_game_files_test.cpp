@@ -3,6 +3,7 @@
 // gate and the bound of its kind, and the game's particle templates and 2D effects
 // with numbers past their bounds run without them.
 #include "FileGate.h"
+#include "ForgedPictures.h"
 #include "GraphicsEffect.h"
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
@@ -72,8 +73,10 @@ protected:
 
 // The game's folder holds OGRE's resource folder "Model"; the game's file gate serves
 // it and the resource root. A picture of the game is shown; a link out of the game, a
-// pipe, a picture past the bound of pictures and a picture swapped for a link out
-// after OGRE listed it are not, each named in the log once however often asked for.
+// pipe, a picture past the bound of pictures, a picture of more pixels than a picture
+// may have (its header says 20000 x 20000 in a few bytes) and a picture swapped for a
+// link out after OGRE listed it are not, each named in the log once however often
+// asked for.
 TEST_F(RuntimeGameFiles, OgresResourceFoldersReadOnlyWhatTheGameGateAllows)
 {
     TestFolder game;
@@ -87,6 +90,7 @@ TEST_F(RuntimeGameFiles, OgresResourceFoldersReadOnlyWhatTheGameGateAllows)
     ASSERT_EQ(::mkfifo((model + "/pipe.png").c_str(), 0600), 0);
     ASSERT_TRUE(WriteWholeFile(model + "/huge.png", ""));
     ASSERT_EQ(::truncate((model + "/huge.png").c_str(), off_t(300) << 20), 0);
+    ASSERT_TRUE(WriteWholeFile(model + "/vast.png", ForgedPng(20000, 20000)));
     FileGate::Game() = FileGate({game.Path(), m_Resources->Folder().Path()});
     LogCapture log(GRAPHICS_LOGGER);
     ASSERT_TRUE(m_Root.AddResourcePath(model));
@@ -95,7 +99,7 @@ TEST_F(RuntimeGameFiles, OgresResourceFoldersReadOnlyWhatTheGameGateAllows)
 
     EXPECT_EQ(ShownWidth("inside.png"), 16u);
     for (int asked = 0; asked < 2; ++asked)
-        for (const char* refused : {"linked.png", "pipe.png", "huge.png", "swapped.png"}) {
+        for (const char* refused : {"linked.png", "pipe.png", "huge.png", "vast.png", "swapped.png"}) {
             SCOPED_TRACE(refused);
             EXPECT_EQ(ShownWidth(refused), 0u);
         }
@@ -104,6 +108,7 @@ TEST_F(RuntimeGameFiles, OgresResourceFoldersReadOnlyWhatTheGameGateAllows)
     for (const std::string& refused :
          {model + "/linked.png" + named + "it leads out of", model + "/pipe.png" + named + "it is not a regular file",
           model + "/huge.png" + named + "it holds 314572800 bytes, more than the 256 MiB",
+          model + "/vast.png" + named + "it is 20000 x 20000 pixels, more than the 16384 x 16384 a picture may have",
           model + "/swapped.png" + named + "it leads out of"}) {
         const size_t first = text.find(refused);
         EXPECT_NE(first, std::string::npos) << refused << "\n" << text;
