@@ -9,14 +9,15 @@ translation unit of its own, with the flags its target uses in a configured buil
 (the build's compile_commands.json; a unity batch stands for each file it includes),
 and only checks the syntax (-fsyntax-only): nothing is generated.
 
-A header is compiled as a unit that includes nothing but it, with the flags of a
-target that compiles a source of the header's folder, else of one whose include path
-holds the header. Headers and sources that no target of the build compiles (the
-editor's in an engine-only build) are left out and counted.
+A header is compiled as a unit that includes nothing but it, with the flags of the
+targets whose files include it (the build's dependency records tell which): it must
+compile with those of one of them. Headers and sources that no target of the build
+compiles (the editor's in an engine-only build) are left out and counted.
 
 Usage: scripts/check-self-contained.py <build folder> [-j N] [file ...]
   Without files, every tracked .cpp and .h of the repository; with files, those.
-  The build must have been built (the generated headers, such as Qt's, must exist).
+  The build must have been built: the generated headers (Qt's) must exist, and
+  ninja's records of the headers each object read.
 """
 import argparse
 import json
@@ -31,6 +32,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 UNITY_INCLUDE = re.compile(r'#include\s+"([^"]+)"')
 # Options that name the output of a compile, with the value that follows them.
 OUTPUT_OPTIONS = {"-o", "-c", "-MF", "-MT", "-MQ"}
+# A header that does not compile with the flags of its first users is tried with at
+# most this many of them: a header of a library built twice compiles in each build.
+USERS_TRIED = 3
 
 
 class Unit:
@@ -39,7 +43,6 @@ class Unit:
     def __init__(self, directory, arguments):
         self.directory = directory
         self.arguments = arguments
-        self.include_folders = [os.path.normpath(a[2:]) for a in arguments if a.startswith("-I") and len(a) > 2]
 
 
 def strip_input_and_output(arguments, source):
@@ -55,34 +58,35 @@ def strip_input_and_output(arguments, source):
 
 
 def read_units(build):
-    """Each source the build compiles, with the unit of its target."""
+    """Each source the build compiles with the unit of its target, and each header its
+    objects read with the units of the targets that read it."""
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as commands:
         entries = json.load(commands)
-    sources = {}
+    sources, by_object = {}, {}
     for entry in entries:
         arguments = entry.get("arguments") or shlex.split(entry["command"])
         file = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
         unit = Unit(entry["directory"], strip_input_and_output(arguments, file))
+        if "-o" in arguments:
+            by_object[os.path.normpath(arguments[arguments.index("-o") + 1])] = unit
         batch = [file]
         if "/Unity/unity_" in file:
             with open(file, encoding="utf-8") as unity:
                 batch = [os.path.normpath(name) for name in UNITY_INCLUDE.findall(unity.read())]
         for source in batch:
-            sources.setdefault(source, unit)
-    return sources
-
-
-def unit_for_header(header, sources):
-    folder = os.path.dirname(header)
-    for source, unit in sources.items():
-        if os.path.dirname(source) == folder:
-            return unit
-    best, best_length = None, -1
-    for unit in sources.values():
-        for include in unit.include_folders:
-            if (folder == include or folder.startswith(include + os.sep)) and len(include) > best_length:
-                best, best_length = unit, len(include)
-    return best
+            sources.setdefault(source, [unit])
+    headers = {}
+    records = subprocess.run(["ninja", "-C", build, "-t", "deps"], check=True, capture_output=True,
+                             text=True).stdout
+    unit = None
+    for line in records.splitlines():
+        if not line.startswith(" "):
+            unit = by_object.get(os.path.normpath(line.split(":", 1)[0]))
+        elif unit is not None and line.strip().endswith(".h"):
+            users = headers.setdefault(os.path.normpath(os.path.join(build, line.strip())), [])
+            if unit not in users:
+                users.append(unit)
+    return sources, headers
 
 
 def tracked_files():
@@ -91,16 +95,20 @@ def tracked_files():
     return [os.path.join(ROOT, name) for name in listed]
 
 
-def check(file, unit):
-    """None when file compiles on its own, else what the compiler said."""
-    if file.endswith(".h"):
-        command = unit.arguments + ["-fsyntax-only", "-x", "c++", "-"]
-        text = '#include "%s"\n' % file
-    else:
-        command = unit.arguments + ["-fsyntax-only", file]
-        text = None
-    done = subprocess.run(command, cwd=unit.directory, input=text, capture_output=True, text=True)
-    return None if done.returncode == 0 else done.stderr
+def check(file, units):
+    """None when file compiles on its own with the flags of one of the units, else
+    what the compiler said with the first."""
+    said = None
+    for unit in units[:USERS_TRIED]:
+        if file.endswith(".h"):
+            command, text = unit.arguments + ["-fsyntax-only", "-x", "c++", "-"], '#include "%s"\n' % file
+        else:
+            command, text = unit.arguments + ["-fsyntax-only", file], None
+        done = subprocess.run(command, cwd=unit.directory, input=text, capture_output=True, text=True)
+        if done.returncode == 0:
+            return None
+        said = said or done.stderr
+    return said
 
 
 def main():
@@ -110,15 +118,11 @@ def main():
     parser.add_argument("files", nargs="*")
     options = parser.parse_intermixed_args()
 
-    sources = read_units(os.path.abspath(options.build))
+    sources, headers = read_units(os.path.abspath(options.build))
     files = [os.path.abspath(f) for f in options.files] or tracked_files()
-    work, skipped = [], 0
-    for file in files:
-        unit = sources.get(file) if file.endswith(".cpp") else unit_for_header(file, sources)
-        if unit is None:
-            skipped += 1
-        else:
-            work.append((file, unit))
+    work = [(file, sources.get(file) or headers.get(file)) for file in files]
+    skipped = sum(1 for _, units in work if not units)
+    work = [(file, units) for file, units in work if units]
 
     with ThreadPoolExecutor(max_workers=options.j) as pool:
         results = list(pool.map(lambda item: (item[0], check(*item)), work))

@@ -5,6 +5,7 @@
 #include "IObject.h"
 #include "messagehandler/messagehandler.h"
 
+#include <QAbstractButton>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>

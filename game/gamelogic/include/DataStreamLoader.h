@@ -37,7 +37,7 @@ private:
 // the queue while initialised.
 class LoadSceneController {
 public:
-    explicit LoadSceneController(VeltaneWorkQueue* queue) : m_WorkQueue(queue) {}
+    explicit LoadSceneController(VeltaneWorkQueue* queue);
     ~LoadSceneController();
     LoadSceneController(const LoadSceneController&) = delete;
     LoadSceneController& operator=(const LoadSceneController&) = delete;

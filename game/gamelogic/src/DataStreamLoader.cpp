@@ -46,6 +46,8 @@ void DataStreamLoader::HandleResponse(const VeltaneWorkQueue::Response* response
     m_Manager->LoadFailed(batch);
 }
 
+LoadSceneController::LoadSceneController(VeltaneWorkQueue* queue) : m_WorkQueue(queue) {}
+
 LoadSceneController::~LoadSceneController()
 {
     Uninitialize();

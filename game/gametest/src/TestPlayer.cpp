@@ -213,10 +213,8 @@ void TestPlayer::ShowLoadingScreen()
 {
     Ogre::ResourceGroupManager* groups = Ogre::ResourceGroupManager::getSingletonPtr();
     try {
-        if (groups != nullptr) {
-            groups->addResourceLocation(LOADING_FOLDER, "FileSystem", LOADING_GROUP, false, true);
+        if (groups != nullptr && m_Root->AddResourcePath(LOADING_FOLDER, LOADING_GROUP))
             groups->initialiseResourceGroup(LOADING_GROUP);
-        }
     } catch (const Ogre::Exception& failure) {
         VELTANE_LOG_ERROR(TEST_PLAYER_LOGGER, "No loading screen: %s", failure.getDescription().c_str());
     }

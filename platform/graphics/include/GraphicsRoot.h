@@ -99,8 +99,10 @@ public:
     void ShutDown();
     bool IsInitialised() const;
 
-    // A folder whose files OGRE may load by name (textures, scripts).
-    bool AddResourcePath(const std::string& path);
+    // A folder whose files OGRE may load by name (textures, scripts), in the default
+    // resource group or in the one named. Its files are read as the game's file gate
+    // allows.
+    bool AddResourcePath(const std::string& path, const std::string& group = std::string());
     // Indexes the folders added so far; called after each window creation.
     void InitialiseResource();
 

@@ -1,6 +1,7 @@
 // OGRE's resource folders, read only as the game's file gate allows.
 #include "GatedArchive.h"
 
+#include "FileGate.h"
 #include "GatedOgreFile.h"
 #include "GraphicsLog.h"
 #include "ResourceFileBounds.h"

@@ -133,9 +133,9 @@ bool GraphicsRoot::IsInitialised() const
     return m_Ogre->IsStarted();
 }
 
-bool GraphicsRoot::AddResourcePath(const std::string& path)
+bool GraphicsRoot::AddResourcePath(const std::string& path, const std::string& group)
 {
-    return m_Ogre->AddResourceLocation(path);
+    return m_Ogre->AddResourceLocation(path, group);
 }
 
 void GraphicsRoot::InitialiseResource()

@@ -121,13 +121,13 @@ void OgreSystem::Stop()
     m_LogBridge.reset();
 }
 
-bool OgreSystem::AddResourceLocation(const std::string& path)
+bool OgreSystem::AddResourceLocation(const std::string& path, const std::string& group)
 {
     if (!IsStarted())
         return false;
     try {
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(path, GatedArchiveFactory::TYPE,
-                                                                       Ogre::RGN_DEFAULT);
+                                                                       group.empty() ? Ogre::RGN_DEFAULT : group);
     } catch (const Ogre::Exception& error) {
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource folder %s refused: %s", path.c_str(),
                           error.getDescription().c_str());

@@ -39,7 +39,8 @@ public:
 
     // Adds a folder OGRE finds resources in by name. Its files are read only as the
     // game's file gate allows (GatedArchive.h), within the bounds of their kinds.
-    bool AddResourceLocation(const std::string& path);
+    // In the default group when group is empty.
+    bool AddResourceLocation(const std::string& path, const std::string& group);
     void InitialiseResourceGroups();
 
 private:
