@@ -19,7 +19,9 @@ option(VELTANE_TEST_CASES_ALONE "Run each test case in a process of its own as w
 # --gtest_shuffle --gtest_random_seed=<seed>), so that a case that passes only alone or
 # only after its neighbours (process-wide state they leave) fails.
 # WHOLE_PROGRAM_ONLY: the program runs only whole, for programs whose fixtures start
-# the graphics root or Qt WebKit, which would cost seconds in every case's own process;
+# the graphics root or Qt WebKit, which would cost seconds in every case's own process,
+# and for the program tests, whose every case starts a whole program (a player, the
+# editor) in a process of its own already;
 # a failing case is named in the whole run's output (run one alone with
 # --gtest_filter=<Suite.Case>).
 # Label "engine" marks tests that the sanitizer build runs again; "concurrency" the
