@@ -4,12 +4,14 @@
 #   1. the whole tree (build/), all tests;
 #   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      built by clang with the fuzz targets (build-asan/), tests labelled "engine" (the
-#      fuzz targets replay their seed corpora);
+#      fuzz targets replay their seed corpora), and each header it compiles, compiled
+#      on its own (scripts/check-self-contained.py);
 #   3. the concurrency tests with ThreadSanitizer (build-tsan/), label "concurrency".
 # CTest runs each test program whole once ("<program>.WholeProgram", its cases
 # shuffled with a printed seed) in all three builds. In build/ it runs each test case in
 # a process of its own as well, except in the programs whose fixtures take seconds to
-# start (the graphics root, the editor engine, OpenCL, Qt WebKit: WHOLE_PROGRAM_ONLY in
+# start (the graphics root, the editor engine, OpenCL, Qt WebKit) and in the program
+# tests, whose every case starts a whole program (WHOLE_PROGRAM_ONLY in
 # cmake/VeltaneTesting.cmake).
 # Any failure or sanitizer report makes the script fail.
 set -euo pipefail
@@ -78,6 +80,14 @@ CC=clang CXX=clang++ configure_and_build build-asan all -DVELTANE_ENGINE_ONLY=ON
   -DVELTANE_FUZZ=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_tests build-asan -L engine || status=1
+
+# The builds above compile in batches, where a header that lacks an include of its own
+# compiles as long as a file before it brought the name in. Each header this build
+# compiles is checked in a unit of its own (syntax only), as a build without batches
+# would read it.
+stamp "headers compiled on their own (build-asan/)"
+python3 scripts/check-self-contained.py build-asan -j "$JOBS" $(git ls-files '*.h') ||
+  { status=1; failures+=("headers that compile only inside their batch"); }
 
 echo "== concurrency tests with ThreadSanitizer (build-tsan/)"
 configure_and_build build-tsan concurrency_tests -DVELTANE_ENGINE_ONLY=ON -DVELTANE_SANITIZE=thread

@@ -238,40 +238,44 @@ constexpr int REPETITIONS = 5;
 bench::InterleavedPair nativeCalls;
 bench::InterleavedPair objectReads;
 
-void NativeCall_Ours(benchmark::State& state)
+// Ours of a pair, each step calling ours and baseline count times in turn; both
+// scripts run once first (which also warms them up).
+void RunPairOurs(benchmark::State& state, bench::InterleavedPair& pair, const char* ours, const char* baseline,
+                 int count)
 {
     BindingWorld& world = World();
-    if (!world.Call("callGetSize", CALLS) || !world.Call("callEmpty", CALLS)) { // also warm up
+    if (!world.Call(ours, count) || !world.Call(baseline, count)) {
         state.SkipWithError("the benchmark script failed");
         return;
     }
-    nativeCalls.RunOurs(
-        state, [&] { world.Call("callGetSize", CALLS); }, [&] { world.Call("callEmpty", CALLS); });
-    state.SetItemsProcessed(state.iterations() * CALLS);
+    pair.RunOurs(
+        state, [&] { world.Call(ours, count); }, [&] { world.Call(baseline, count); });
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void RunPairBaseline(benchmark::State& state, bench::InterleavedPair& pair, const char* baseline, int count)
+{
+    BindingWorld& world = World();
+    pair.RunBaseline(state, [&] { world.Call(baseline, count); });
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void NativeCall_Ours(benchmark::State& state)
+{
+    RunPairOurs(state, nativeCalls, "callGetSize", "callEmpty", CALLS);
 }
 void NativeCall_Baseline(benchmark::State& state)
 {
-    BindingWorld& world = World();
-    nativeCalls.RunBaseline(state, [&] { world.Call("callEmpty", CALLS); });
-    state.SetItemsProcessed(state.iterations() * CALLS);
+    RunPairBaseline(state, nativeCalls, "callEmpty", CALLS);
 }
 
 void GetObject100_Ours(benchmark::State& state)
 {
-    BindingWorld& world = World();
-    if (!world.Call("getObjects", OBJECTS) || !world.Call("buildObjects", OBJECTS)) { // also warm up
-        state.SkipWithError("the benchmark script failed");
-        return;
-    }
-    objectReads.RunOurs(
-        state, [&] { world.Call("getObjects", OBJECTS); }, [&] { world.Call("buildObjects", OBJECTS); });
-    state.SetItemsProcessed(state.iterations() * OBJECTS);
+    RunPairOurs(state, objectReads, "getObjects", "buildObjects", OBJECTS);
 }
 void GetObject100_Baseline(benchmark::State& state)
 {
-    BindingWorld& world = World();
-    objectReads.RunBaseline(state, [&] { world.Call("buildObjects", OBJECTS); });
-    state.SetItemsProcessed(state.iterations() * OBJECTS);
+    RunPairBaseline(state, objectReads, "buildObjects", OBJECTS);
 }
 void GetObject100Literal(benchmark::State& state)
 {
@@ -321,20 +325,13 @@ void RunArrayPairOurs(benchmark::State& state, bench::InterleavedPair& pair, con
     state.SetItemsProcessed(state.iterations() * ARRAYS);
 }
 
-void RunArrayPairBaseline(benchmark::State& state, bench::InterleavedPair& pair)
-{
-    BindingWorld& world = World();
-    pair.RunBaseline(state, [&] { world.Call(ARRAY_BASELINE, ARRAYS); });
-    state.SetItemsProcessed(state.iterations() * ARRAYS);
-}
-
 void SetArray10000_Ours(benchmark::State& state)
 {
     RunArrayPairOurs(state, arraySets, "setArrays");
 }
 void SetArray10000_Baseline(benchmark::State& state)
 {
-    RunArrayPairBaseline(state, arraySets);
+    RunPairBaseline(state, arraySets, ARRAY_BASELINE, ARRAYS);
 }
 void GetArray10000_Ours(benchmark::State& state)
 {
@@ -342,7 +339,7 @@ void GetArray10000_Ours(benchmark::State& state)
 }
 void GetArray10000_Baseline(benchmark::State& state)
 {
-    RunArrayPairBaseline(state, arrayReads);
+    RunPairBaseline(state, arrayReads, ARRAY_BASELINE, ARRAYS);
 }
 void SliceArray10000(benchmark::State& state)
 {

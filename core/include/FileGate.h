@@ -105,6 +105,9 @@ private:
                            struct stat& status) const;
     // Whether the descriptor's own place lies inside.
     bool HoldsOpened(int descriptor) const;
+    // Opens path as an entry of kind with flags when it is judged so, and checks what
+    // was opened: OpenForReading and OpenFolder.
+    int OpenEntry(const std::string& path, mode_t kind, int flags, FILE_ACCESS& verdict, struct stat* status) const;
 
     std::vector<std::filesystem::path> m_Folders;
     mutable VeltaneRWLock m_Lock;

@@ -53,6 +53,16 @@ struct ReadCase {
     FILE_ACCESS verdict;
 };
 
+// An opening of the case's path gave the case's verdict, and a descriptor exactly when
+// it allowed the path (closed here).
+void ExpectOpenedAsJudged(const ReadCase& c, int descriptor, FILE_ACCESS verdict)
+{
+    EXPECT_EQ(verdict, c.verdict) << c.path;
+    EXPECT_EQ(descriptor >= 0, c.verdict == FILE_ACCESS::ALLOWED) << c.path;
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
 TEST_F(GameBesideUser, ReadsAreJudgedByWhereThePathLeadsAndByKind)
 {
     const std::vector<ReadCase> cases = {
@@ -77,10 +87,7 @@ TEST_F(GameBesideUser, ReadsAreJudgedByWhereThePathLeadsAndByKind)
         EXPECT_EQ(m_Gate.JudgeRead(Game(c.path)), c.verdict) << c.path;
         FILE_ACCESS opened = FILE_ACCESS::UNREADABLE;
         const int descriptor = m_Gate.OpenForReading(Game(c.path), opened);
-        EXPECT_EQ(opened, c.verdict) << c.path;
-        EXPECT_EQ(descriptor >= 0, c.verdict == FILE_ACCESS::ALLOWED) << c.path;
-        if (descriptor >= 0)
-            ::close(descriptor);
+        ExpectOpenedAsJudged(c, descriptor, opened);
     }
 }
 
@@ -147,10 +154,7 @@ TEST_F(GameBesideUser, FoldersAreOpenedForRemovalOnlyInside)
     for (const ReadCase& c : cases) {
         FILE_ACCESS verdict = FILE_ACCESS::UNREADABLE;
         const int descriptor = m_Gate.OpenFolder(Game(c.path), verdict);
-        EXPECT_EQ(verdict, c.verdict) << c.path;
-        EXPECT_EQ(descriptor >= 0, c.verdict == FILE_ACCESS::ALLOWED) << c.path;
-        if (descriptor >= 0)
-            ::close(descriptor);
+        ExpectOpenedAsJudged(c, descriptor, verdict);
     }
 }
 

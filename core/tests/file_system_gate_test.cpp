@@ -6,12 +6,12 @@
 #include "ServedGame.h"
 #include "StreamModes.h"
 #include "TestFolder.h"
+#include "WaysOutOfAGame.h"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
-#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -23,6 +23,7 @@ using ns_zarn::test::READ_BINARY;
 using ns_zarn::test::ReadWholeFile;
 using ns_zarn::test::ServedGame;
 using ns_zarn::test::TestFolder;
+using ns_zarn::test::WaysOutOfAGame;
 using ns_zarn::test::WRITE_BINARY;
 using ns_zarn::test::WriteWholeFile;
 
@@ -30,30 +31,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Everything below a folder, links not followed: each entry's path relative to the
-// folder, with a file's content, or what else it is.
-std::map<std::string, std::string> EverythingBelow(const std::string& folder)
-{
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
-        if (entry.is_symlink())
-            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
-        else if (entry.is_directory())
-            entries[name] = "folder";
-        else
-            entries[name] = ReadWholeFile(entry.path());
-    }
-    return entries;
-}
-
 // A game folder whose links lead to a folder of the user's: "home" to the user's home
 // folder (with what looks like temporary files of writes to names a game may give,
 // ".bashrc.backup" among them), "json" to a folder of documents, "script/linked.js" to
 // a script, beside the game's own files, a pipe and a device.
 class GameWithWaysOut : public ::testing::Test {
 protected:
-    GameWithWaysOut() : m_Files(m_Root / "game", false, VeltaneFileSystem::UTF8_CODE)
+    GameWithWaysOut()
+        : m_Files(m_Root / "game", false, VeltaneFileSystem::UTF8_CODE),
+          m_WaysOut(m_Root / "home", m_Root / "documents")
     {
         for (const char* folder : {"game/script", "game/shelf", "home/folder", "documents"})
             fs::create_directories(m_Root / folder);
@@ -61,26 +47,16 @@ protected:
              {"game/inside.txt", "game/shelf/a.txt", "home/.bashrc", "home/.bashrc.backup", "home/.notes.txt.abc123",
               "home/kept.txt", "home/folder/deep.txt", "home/start.js", "documents/1.json", "documents/.3.json.abc123"})
             EXPECT_TRUE(WriteWholeFile(m_Root / file, file));
-        fs::create_directory_symlink(m_Root / "home", m_Root / "game/home");
-        fs::create_directory_symlink(m_Root / "documents", m_Root / "game/json");
+        m_WaysOut.LinkInto(m_Root / "game");
         fs::create_symlink(m_Root / "home/start.js", m_Root / "game/script/linked.js");
         fs::create_symlink("../inside.txt", m_Root / "game/script/inside-link.js");
         fs::create_symlink("/dev/zero", m_Root / "game/zero.mesh");
         EXPECT_EQ(::mkfifo((m_Root / "game/page.html").c_str(), 0600), 0);
-        m_Outside = Outside();
-    }
-
-    std::map<std::string, std::string> Outside() const
-    {
-        std::map<std::string, std::string> outside = EverythingBelow(m_Root / "home");
-        for (const auto& [name, what] : EverythingBelow(m_Root / "documents"))
-            outside["documents/" + name] = what;
-        return outside;
     }
 
     TestFolder m_Root;
     FileSystem m_Files;
-    std::map<std::string, std::string> m_Outside;
+    WaysOutOfAGame m_WaysOut;
 };
 
 // Every clean-up of what killed writes left, whatever the name it is given, stays out
@@ -104,7 +80,7 @@ TEST_F(GameWithWaysOut, CleanUpsNeverRemoveOutsideTheGame)
     for (const auto& [what, clean] : cases) {
         SCOPED_TRACE(what);
         EXPECT_EQ(clean(), 0u);
-        EXPECT_EQ(Outside(), m_Outside);
+        EXPECT_EQ(m_WaysOut.Outside(), m_WaysOut.AsLinked());
     }
     ASSERT_TRUE(WriteWholeFile(m_Root / "game/.inside.txt.abc123", "half a copy"));
     EXPECT_EQ(m_Files.RemoveStaleCopies("inside.txt"), 1u);
@@ -149,7 +125,7 @@ TEST_F(GameWithWaysOut, WritesAndRemovalsStayInsideTheGame)
         for (const std::string& out :
              {std::string("home"), std::string("home/folder/.."), std::string("../home"), m_Root / "home"}) {
             EXPECT_FALSE(write(out)) << out;
-            EXPECT_EQ(Outside(), m_Outside) << out;
+            EXPECT_EQ(m_WaysOut.Outside(), m_WaysOut.AsLinked()) << out;
         }
         fs::create_directories(m_Root / "game/mine/folder");
         ASSERT_TRUE(WriteWholeFile(m_Root / "game/mine/kept.txt", "mine"));
@@ -230,7 +206,7 @@ TEST_F(GameWithWaysOut, APlayerReadsOnlyTheGamesOwnFiles)
     m_Files.DestoryFileStream(stream);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_Root / "game/script/linked.js")));
     EXPECT_EQ(ReadWholeFile(m_Root / "game/script/linked.js"), "");
-    EXPECT_EQ(Outside(), m_Outside);
+    EXPECT_EQ(m_WaysOut.Outside(), m_WaysOut.AsLinked());
 }
 
 // A refused file is named in the log once, however often it is asked for.

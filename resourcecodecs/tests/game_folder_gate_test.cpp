@@ -3,9 +3,9 @@
 #include "ServedGame.h"
 #include "StringHelper.h"
 #include "TextEntity.h"
+#include "WaysOutOfAGame.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace ns_zarn::test {
@@ -20,40 +20,27 @@ namespace fs = std::filesystem;
 // that looks like a killed write of "1024.json".
 class GameFolderGate : public ResourceRootFixture {
 protected:
-    GameFolderGate()
+    GameFolderGate() : m_WaysOut(m_Home.Path(), m_Documents.Path())
     {
         for (const char* file : {"bashrc", ".bashrc.backup", ".bashrc.Ab12Cd"})
             WriteWholeFile(m_Home / file, std::string("the user's ") + file);
-        fs::create_directory_symlink(m_Home.Path(), m_Root / "home");
-        for (const auto& entry : fs::directory_iterator(m_Root / "json"))
-            fs::rename(entry.path(), m_Documents / entry.path().filename().string());
         WriteWholeFile(m_Documents / ".1024.json.abc123", "the user's own");
-        fs::remove(m_Root / "json");
-        fs::create_directory_symlink(m_Documents.Path(), m_Root / "json");
+        m_WaysOut.LinkInto(m_Root.Path());
         WriteScript(StringHelper::ReplaceAll(Script(), "text/1025.text", "home/bashrc"));
-        m_Outside = Outside();
-    }
-
-    std::map<std::string, std::string> Outside() const
-    {
-        std::map<std::string, std::string> files = FilesBelow(m_Home.Path());
-        for (const auto& [name, content] : FilesBelow(m_Documents.Path()))
-            files["documents/" + name] = content;
-        return files;
     }
 
     TestFolder m_Home;
     TestFolder m_Documents;
-    std::map<std::string, std::string> m_Outside;
+    WaysOutOfAGame m_WaysOut;
 };
 
 TEST_F(GameFolderGate, StartingRemovesNothingOutsideTheRoot)
 {
     ASSERT_TRUE(WriteWholeFile(m_Root / ".ResourceScript.script.Ty34Ui", "half a save"));
     Start();
-    EXPECT_EQ(Outside(), m_Outside);
-    EXPECT_EQ(Outside().count(".bashrc.backup"), 1u);
-    EXPECT_EQ(Outside().count("documents/.1024.json.abc123"), 1u);
+    EXPECT_EQ(m_WaysOut.Outside(), m_WaysOut.AsLinked());
+    EXPECT_EQ(m_WaysOut.Outside().count(".bashrc.backup"), 1u);
+    EXPECT_EQ(m_WaysOut.Outside().count("documents/.1024.json.abc123"), 1u);
     // The root's own left-overs still go.
     EXPECT_FALSE(PathExists(m_Root / ".ResourceScript.script.Ty34Ui"));
 }
@@ -81,7 +68,7 @@ TEST_F(GameFolderGate, APlayerReadsNoResourceFromOutsideTheGame)
     fs::create_directory(m_Root / "json");
     fs::copy_file(m_Documents / "1024.json", m_Root / "json/1024.json");
     EXPECT_TRUE(m_Manager->LoadResource(1024, false, 1));
-    EXPECT_EQ(Outside(), m_Outside);
+    EXPECT_EQ(m_WaysOut.Outside(), m_WaysOut.AsLinked());
 }
 
 } // namespace

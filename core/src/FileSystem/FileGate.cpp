@@ -211,30 +211,24 @@ FILE_ACCESS FileGate::JudgeWrite(const std::string& path) const
 
 int FileGate::OpenForReading(const std::string& path, FILE_ACCESS& verdict, struct stat* status) const
 {
-    struct stat looked {};
-    fs::path resolved;
-    const bool confined = Confines();
-    verdict = JudgeEntry(path, S_IFREG, confined, resolved, looked);
-    if (verdict != FILE_ACCESS::ALLOWED)
-        return -1;
-    const int descriptor = OpenJudged(resolved, confined, looked, O_RDONLY, verdict, status);
-    if (descriptor >= 0 && !HoldsOpened(descriptor)) {
-        ::close(descriptor);
-        verdict = FILE_ACCESS::OUTSIDE;
-        return -1;
-    }
-    return descriptor;
+    return OpenEntry(path, S_IFREG, O_RDONLY, verdict, status);
 }
 
 int FileGate::OpenFolder(const std::string& folder, FILE_ACCESS& verdict) const
 {
+    return OpenEntry(folder, S_IFDIR, O_RDONLY | O_DIRECTORY, verdict, nullptr);
+}
+
+int FileGate::OpenEntry(const std::string& path, mode_t kind, int flags, FILE_ACCESS& verdict,
+                        struct stat* status) const
+{
     struct stat looked {};
     fs::path resolved;
     const bool confined = Confines();
-    verdict = JudgeEntry(folder, S_IFDIR, confined, resolved, looked);
+    verdict = JudgeEntry(path, kind, confined, resolved, looked);
     if (verdict != FILE_ACCESS::ALLOWED)
         return -1;
-    const int descriptor = OpenJudged(resolved, confined, looked, O_RDONLY | O_DIRECTORY, verdict, nullptr);
+    const int descriptor = OpenJudged(resolved, confined, looked, flags, verdict, status);
     if (descriptor >= 0 && !HoldsOpened(descriptor)) {
         ::close(descriptor);
         verdict = FILE_ACCESS::OUTSIDE;

@@ -31,6 +31,20 @@ protected:
 
     QString texture(const char* file) const { return m_Program.path() + "/Model/" + file; }
     static QComboBox& textures(QDialog& dialog) { return *dialog.findChild<QComboBox*>("textureCombo"); }
+    // The dialog as the scene dock opens it for a new outdoor scene.
+    static void openForNewOutdoorScene(IndoorSceneEditorDialog& dialog)
+    {
+        dialog.setNameParamHide(false);
+        dialog.setIsEditOldSceneItem(false);
+        dialog.setOutdoorParamVisible(true);
+    }
+    // Names the scene, chooses the list's item as its texture and presses OK.
+    static void makeSceneWith(IndoorSceneEditorDialog& dialog, int texture)
+    {
+        dialog.findChild<QLineEdit*>("nameLineEdit")->setText("Dunes");
+        textures(dialog).setCurrentIndex(texture);
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+    }
 
     ProgramFolderStage m_Program;
     ScriptedDialogs m_Dialogs;
@@ -59,18 +73,14 @@ TEST_F(SceneTexturePictures, ATextureOfTooManyPixelsShowsNoIconAndOkRefusesItWit
 {
     ASSERT_TRUE(WritePngClaimingSize(texture("outdoorterrain_4.png"), 60000, 60000));
     IndoorSceneEditorDialog dialog(OUTDOOR_SCENE_MODE);
-    dialog.setNameParamHide(false);
-    dialog.setIsEditOldSceneItem(false);
-    dialog.setOutdoorParamVisible(true);
+    openForNewOutdoorScene(dialog);
     QComboBox& list = textures(dialog);
     const int huge = list.findData("outdoorterrain_4.png");
     EXPECT_TRUE(list.itemIcon(huge).isNull());
 
     QSignalSpy made(&dialog, &IndoorSceneEditorDialog::createNewOutdoorSceneParam);
     dialog.show();
-    dialog.findChild<QLineEdit*>("nameLineEdit")->setText("Dunes");
-    list.setCurrentIndex(huge);
-    dialog.findChild<QPushButton*>("OKBtn")->click();
+    makeSceneWith(dialog, huge);
     EXPECT_TRUE(made.isEmpty());
     EXPECT_TRUE(dialog.isVisible()) << "the designer may choose another texture";
     ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
@@ -80,8 +90,7 @@ TEST_F(SceneTexturePictures, ATextureOfTooManyPixelsShowsNoIconAndOkRefusesItWit
                   .arg(QDir::toNativeSeparators(texture("outdoorterrain_4.png")))
                   .toStdString());
 
-    list.setCurrentIndex(list.findData("outdoorterrain_6.png"));
-    dialog.findChild<QPushButton*>("OKBtn")->click();
+    makeSceneWith(dialog, list.findData("outdoorterrain_6.png"));
     EXPECT_EQ(made.size(), 1);
 }
 
@@ -92,18 +101,14 @@ TEST_F(SceneTexturePictures, ATextureThatIsAPipeIsNeverOpenedShowsNoIconAndOkNam
     const WatchedPipe pipe(pipeFile.toStdString());
     ASSERT_TRUE(pipe.made());
     IndoorSceneEditorDialog dialog(OUTDOOR_SCENE_MODE);
-    dialog.setNameParamHide(false);
-    dialog.setIsEditOldSceneItem(false);
-    dialog.setOutdoorParamVisible(true);
+    openForNewOutdoorScene(dialog);
     QComboBox& list = textures(dialog);
     const int piped = list.findData("outdoorterrain_2.png");
     EXPECT_TRUE(list.itemIcon(piped).isNull());
     EXPECT_FALSE(list.itemIcon(list.findData("outdoorterrain_3.png")).isNull());
 
     QSignalSpy made(&dialog, &IndoorSceneEditorDialog::createNewOutdoorSceneParam);
-    dialog.findChild<QLineEdit*>("nameLineEdit")->setText("Dunes");
-    list.setCurrentIndex(piped);
-    dialog.findChild<QPushButton*>("OKBtn")->click();
+    makeSceneWith(dialog, piped);
     EXPECT_TRUE(made.isEmpty());
     ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
     EXPECT_EQ(m_Dialogs.m_Messages.first().toStdString(),

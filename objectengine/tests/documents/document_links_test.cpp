@@ -18,6 +18,19 @@ namespace fs = std::filesystem;
 
 const std::string NOTES = "the designer's own notes, kept outside every project\n";
 
+// A folder the documents go into, below the project, that is moved outside and linked
+// back: the json folder itself, or a folder the game document's name goes through.
+struct LinkedFolder {
+    const char* what;
+    const char* folder;
+    const char* gameDocument; // as 4.json names it
+};
+
+const LinkedFolder LINKED_FOLDERS[] = {
+    {"the json folder", "json", "3.json"},
+    {"a folder of the game document", "json/shelf", "shelf/3.json"},
+};
+
 class DocumentLinksTest : public ProjectFixture {
 protected:
     // What stands outside the project: a file of notes, copies of the two object
@@ -56,6 +69,27 @@ protected:
         m_Engine.Uninitialize();
         fs::remove_all(m_Project.Path());
         fs::copy(OBJECT_ENGINE_SAMPLE_PROJECT, m_Project.Path(), fs::copy_options::recursive);
+    }
+
+    // Moves what stands under name in the project outside, and links it back.
+    void LinkOut(const std::string& name) const
+    {
+        fs::rename(m_Project / name, m_Outside / "linked");
+        fs::create_symlink(m_Outside / "linked", m_Project / name);
+    }
+
+    // The sample project as shipped, its game document named by 4.json as the case
+    // names it (a copy of 3.json stands in json/shelf), and the case's folder linked out.
+    void LinkFolderOut(const LinkedFolder& linked)
+    {
+        RestoreProject();
+        FillOutside();
+        Json::Value root = JsonDocument("4.json");
+        root["Root"]["GameObjectData"] = linked.gameDocument;
+        WriteJsonFile("4.json", root.toStyledString());
+        fs::create_directories(m_Project / "json/shelf");
+        fs::copy_file(JsonFile("3.json"), JsonFile("shelf/3.json"));
+        LinkOut(linked.folder);
     }
 
     void EditBothParties()
@@ -118,26 +152,9 @@ TEST_F(DocumentLinksTest, ALinkUnderAWrittenNameGivesWayAndWhatItLedToStaysByteF
 // there, and the save says so for each document.
 TEST_F(DocumentLinksTest, AFolderThatLeadsOutOfTheProjectIsNotWrittenInto)
 {
-    struct CASE {
-        const char* what;
-        const char* linkedFolder; // below the project, moved outside and linked back
-        const char* gameDocument;
-    };
-    const CASE cases[] = {
-        {"the json folder", "json", "3.json"},
-        {"a folder of the game document", "json/shelf", "shelf/3.json"},
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.what);
-        RestoreProject();
-        FillOutside();
-        Json::Value root = JsonDocument("4.json");
-        root["Root"]["GameObjectData"] = c.gameDocument;
-        WriteJsonFile("4.json", root.toStyledString());
-        fs::create_directories(m_Project / "json/shelf");
-        fs::copy_file(JsonFile("3.json"), JsonFile("shelf/3.json"));
-        fs::rename(m_Project / c.linkedFolder, m_Outside / "linked");
-        fs::create_symlink(m_Outside / "linked", m_Project / c.linkedFolder);
+    for (const LinkedFolder& linked : LINKED_FOLDERS) {
+        SCOPED_TRACE(linked.what);
+        LinkFolderOut(linked);
         const std::map<std::string, std::string> outside = OutsideFiles();
 
         Open();
@@ -159,30 +176,14 @@ TEST_F(DocumentLinksTest, AFolderThatLeadsOutOfTheProjectIsNotWrittenInto)
 // file there is the user's own, and stays.
 TEST_F(DocumentLinksTest, OpeningRemovesNothingOutsideTheProject)
 {
-    struct CASE {
-        const char* what;
-        const char* linkedFolder; // below the project, moved outside and linked back
-        const char* gameDocument;
-    };
-    const CASE cases[] = {
-        {"the json folder", "json", "3.json"},
-        {"a folder of the game document", "json/shelf", "shelf/3.json"},
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.what);
-        RestoreProject();
-        FillOutside();
-        Json::Value root = JsonDocument("4.json");
-        root["Root"]["GameObjectData"] = c.gameDocument;
-        WriteJsonFile("4.json", root.toStyledString());
-        fs::create_directories(m_Project / "json/shelf");
-        fs::copy_file(JsonFile("3.json"), JsonFile("shelf/3.json"));
+    for (const LinkedFolder& linked : LINKED_FOLDERS) {
+        SCOPED_TRACE(linked.what);
+        LinkFolderOut(linked);
+        // Written through the link where it leads out.
         for (const char* left : {".3.json.abc123", ".3.backup.Ab12Cd", ".1.json.Zz99Zz", ".5.json.Qw12Er"}) {
             ASSERT_TRUE(WriteWholeFile(m_Project / (std::string("json/shelf/") + left), "the user's own"));
             ASSERT_TRUE(WriteWholeFile(JsonFile(left), "the user's own"));
         }
-        fs::rename(m_Project / c.linkedFolder, m_Outside / "linked");
-        fs::create_symlink(m_Outside / "linked", m_Project / c.linkedFolder);
         const std::map<std::string, std::string> outside = OutsideFiles();
 
         Open();
@@ -205,14 +206,10 @@ TEST_F(DocumentLinksTest, APlayerReadsNoDocumentFromOutsideTheGame)
         FILE_ACCESS why;
         bool heroBuilt;
     };
-    const auto linkOut = [this](const std::string& name) {
-        fs::rename(m_Project / name, m_Outside / "moved");
-        fs::create_symlink(m_Outside / "moved", m_Project / name);
-    };
     const CASE cases[] = {
-        {"the json folder", [&] { linkOut("json"); }, "4.json", FILE_ACCESS::OUTSIDE, false},
-        {"the game document", [&] { linkOut("json/3.json"); }, "3.json", FILE_ACCESS::OUTSIDE, false},
-        {"the metadata", [&] { linkOut("json/0.json"); }, "0.json", FILE_ACCESS::OUTSIDE, true},
+        {"the json folder", [&] { LinkOut("json"); }, "4.json", FILE_ACCESS::OUTSIDE, false},
+        {"the game document", [&] { LinkOut("json/3.json"); }, "3.json", FILE_ACCESS::OUTSIDE, false},
+        {"the metadata", [&] { LinkOut("json/0.json"); }, "0.json", FILE_ACCESS::OUTSIDE, true},
         {"a pipe",
          [&] {
              fs::remove(JsonFile("3.json"));

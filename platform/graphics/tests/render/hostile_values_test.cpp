@@ -2,11 +2,9 @@
 // would exhaust memory) are refused at the library's boundary, through the setters
 // and through template files alike: the object stays as it was and later frames
 // still render.
-#include "JsonResource.h"
 #include "ParticleSystem.h"
+#include "ParticleTemplateFixture.h"
 #include "SceneFixture.h"
-
-#include <OGRE/OgreParticleSystem.h>
 
 #include <QImage>
 
@@ -22,16 +20,9 @@ namespace {
 const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 const float INFINITE = std::numeric_limits<float>::infinity();
 
-// One refused attribute: of the system (kind empty), of the template's first
-// emitter or affector (kind "Point" or "ColourFader"), or of an emitter of another
-// kind added for it.
-struct RefusedParameter {
-    const char* kind;
-    const char* name;
-    const char* value;
-};
-
-const RefusedParameter REFUSED_PARAMETERS[] = {
+// Refused attributes: of the system (part empty), of the template's point emitter or
+// colour fader, or of an emitter of another kind added for it.
+const ParticleAttribute REFUSED_PARAMETERS[] = {
     {"Point", "time_to_live", "-1"},
     {"Point", "time_to_live", "nan"},
     {"Point", "time_to_live_min", "-0.5"},
@@ -61,117 +52,18 @@ const RefusedParameter REFUSED_PARAMETERS[] = {
     {"", "iteration_interval", "inf"},
 };
 
-bool IsSystem(const RefusedParameter& refused)
-{
-    return refused.kind[0] == '\0';
-}
-
-bool IsAffector(const RefusedParameter& refused)
-{
-    return std::string(refused.kind) == "ColourFader";
-}
-
-class HostileParticles : public SceneFixture {
-protected:
-    void SetUp() override
-    {
-        SceneFixture::SetUp();
-        m_Template = m_Root.CreateParticleSystemTemplateResource("Sparks");
-        ASSERT_NE(m_Template, GRAPHICS_NONE_ID);
-    }
-
-    ParticleSystem* Add(uint32_t templateId)
-    {
-        return dynamic_cast<ParticleSystem*>(
-            m_Root.GetGraphicsObject(m_Root.AddParticleSystem(templateId, VISIABLE_MASK_PARTICLE_PREVIEW, m_Preview)));
-    }
-
-    // The id of the part the case is about, added when the template lacks it.
-    static uint32_t PartOf(ParticleSystem& system, const RefusedParameter& refused)
-    {
-        if (IsSystem(refused))
-            return 0;
-        if (IsAffector(refused))
-            return system.GetAllAffectorIds().front();
-        for (uint32_t id : system.GetAllEmitterIds())
-            if (system.GetEmitterType(id) == refused.kind)
-                return id;
-        return system.AddEmitter("", refused.kind);
-    }
-
-    static std::string Read(const ParticleSystem& system, uint32_t part, const RefusedParameter& refused)
-    {
-        std::string value = "<none>";
-        if (IsSystem(refused))
-            value = system.GetParticleSystemParameter(refused.name);
-        else if (IsAffector(refused))
-            system.GetAffectorParameter(part, refused.name, value);
-        else
-            system.GetEmitterParameter(part, refused.name, value);
-        return value;
-    }
-
-    static bool Write(ParticleSystem& system, uint32_t part, const RefusedParameter& refused)
-    {
-        if (IsSystem(refused))
-            return system.SetParticleSystemParameter(refused.name, refused.value);
-        if (IsAffector(refused))
-            return system.SetAffectorParameter(part, refused.name, refused.value);
-        return system.SetEmitterParameter(part, refused.name, refused.value);
-    }
-
-    // A template file: the default one with the refused value written in, or
-    // without that attribute at all.
-    uint32_t TemplateWith(const RefusedParameter& refused, bool withValue)
-    {
-        const uint32_t id =
-            m_Root.CreateParticleSystemTemplateResource("Hostile " + std::to_string(m_Made++), m_Template);
-        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
-        if (resource == nullptr)
-            return GRAPHICS_NONE_ID;
-        Json::Value& document = resource->GetDocument();
-        Json::Value* attributes = nullptr;
-        if (IsSystem(refused)) {
-            attributes = &document["system"];
-        } else if (IsAffector(refused)) {
-            attributes = &document["affectors"][0]["parameters"];
-        } else if (std::string(refused.kind) == "Point") {
-            attributes = &document["emitters"][0]["parameters"];
-        } else {
-            Json::Value& emitter = document["emitters"].append(Json::Value(Json::objectValue));
-            emitter["type"] = refused.kind;
-            attributes = &emitter["parameters"];
-        }
-        if (withValue)
-            (*attributes)[refused.name] = refused.value;
-        else
-            attributes->removeMember(refused.name);
-        EXPECT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
-        m_Resources->Manager().UnloadResource(id);
-        return id;
-    }
-
-    // Runs the particles on and draws them: OGRE would abort here on a bad value.
-    void Animate(ParticleSystem& system)
-    {
-        system.GetOgreSystem()->fastForward(1.0f, 0.1f);
-        EXPECT_FALSE(Frame(m_Preview).isNull());
-    }
-
-    uint32_t m_Template = GRAPHICS_NONE_ID;
-    int m_Made = 0;
-};
+class HostileParticles : public ParticleTemplateFixture {};
 
 TEST_F(HostileParticles, SettersRefuseValuesOgreCannotTakeAndKeepTheOldOnes)
 {
-    for (const RefusedParameter& refused : REFUSED_PARAMETERS) {
-        SCOPED_TRACE(std::string(refused.kind) + " " + refused.name + " = " + refused.value);
+    for (const ParticleAttribute& refused : REFUSED_PARAMETERS) {
+        SCOPED_TRACE(std::string(refused.part) + " " + refused.name + " = " + refused.value);
         ParticleSystem* system = Add(m_Template);
         ASSERT_NE(system, nullptr);
-        const uint32_t part = PartOf(*system, refused);
-        const std::string before = Read(*system, part, refused);
-        EXPECT_FALSE(Write(*system, part, refused));
-        EXPECT_EQ(Read(*system, part, refused), before);
+        const uint32_t part = PartOf(*system, refused.part);
+        const std::string before = Read(*system, refused.part, part, refused.name);
+        EXPECT_FALSE(Write(*system, refused.part, part, refused.name, refused.value));
+        EXPECT_EQ(Read(*system, refused.part, part, refused.name), before);
         Animate(*system);
         m_Root.RemoveObject(system->GetId());
     }
@@ -179,13 +71,14 @@ TEST_F(HostileParticles, SettersRefuseValuesOgreCannotTakeAndKeepTheOldOnes)
 
 TEST_F(HostileParticles, TemplateFilesWithRefusedValuesLoadAsIfTheyLackedThem)
 {
-    for (const RefusedParameter& refused : REFUSED_PARAMETERS) {
-        SCOPED_TRACE(std::string(refused.kind) + " " + refused.name + " = " + refused.value);
-        ParticleSystem* system = Add(TemplateWith(refused, true));
+    for (const ParticleAttribute& refused : REFUSED_PARAMETERS) {
+        SCOPED_TRACE(std::string(refused.part) + " " + refused.name + " = " + refused.value);
+        ParticleSystem* system = Add(TemplateWith({refused}));
         ASSERT_NE(system, nullptr) << "the rest of the template is good";
-        ParticleSystem* without = Add(TemplateWith(refused, false));
+        ParticleSystem* without = Add(TemplateWith({{refused.part, refused.name, nullptr}}));
         ASSERT_NE(without, nullptr);
-        EXPECT_EQ(Read(*system, PartOf(*system, refused), refused), Read(*without, PartOf(*without, refused), refused));
+        EXPECT_EQ(Read(*system, refused.part, PartOf(*system, refused.part), refused.name),
+                  Read(*without, refused.part, PartOf(*without, refused.part), refused.name));
         Animate(*system);
         m_Root.RemoveObject(without->GetId());
         m_Root.RemoveObject(system->GetId());
@@ -222,16 +115,8 @@ TEST_F(HostileParticles, AColourImageAffectorComesOnlyWithAnImageOgreLoads)
     const std::pair<const char*, size_t> images[] = {{nullptr, 0}, {"missing.png", 0}, {"ramp.png", 1}};
     for (const auto& [image, affectors] : images) {
         SCOPED_TRACE(image == nullptr ? "no image" : image);
-        const uint32_t id = m_Root.CreateParticleSystemTemplateResource(image == nullptr ? "none" : image, m_Template);
-        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
-        ASSERT_NE(resource, nullptr);
-        Json::Value& affector = resource->GetDocument()["affectors"].append(Json::Value(Json::objectValue));
-        affector["type"] = "ColourImage";
-        if (image != nullptr)
-            affector["parameters"]["image"] = image;
-        ASSERT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
-        m_Resources->Manager().UnloadResource(id);
-        ParticleSystem* made = Add(id);
+        // The template lacks a colour image affector: one is added, with no image for null.
+        ParticleSystem* made = Add(TemplateWith({{"ColourImage", "image", image}}));
         ASSERT_NE(made, nullptr) << "the rest of the template is good";
         size_t colourImages = 0;
         for (uint32_t part : made->GetAllAffectorIds())

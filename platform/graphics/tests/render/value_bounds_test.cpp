@@ -11,12 +11,12 @@
 #include "JsonStreamIO.h"
 #include "LogCapture.h"
 #include "ParticleSystem.h"
+#include "ParticleTemplateFixture.h"
 #include "SceneFixture.h"
 
 #include <OGRE/OgreParticleAffector.h>
 #include <OGRE/OgreParticleEmitter.h>
 #include <OGRE/OgreParticleSystem.h>
-#include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreParticleSystemRenderer.h>
 
 #include <algorithm>
@@ -44,134 +44,7 @@ std::vector<double> NumbersOf(const std::string& text)
     return numbers;
 }
 
-// One attribute of a part of a particle system: of the system or its renderer (part
-// empty), of an emitter or of an affector of the type named.
-struct Attribute {
-    const char* part;
-    const char* name;
-    const char* value;
-};
-
-// The types of emitters and affectors ParticleFX has.
-std::vector<std::string> EmitterTypes()
-{
-    std::vector<std::string> types;
-    for (const auto& factory : Ogre::ParticleSystemManager::getSingleton().getEmitterFactoryIterator())
-        types.push_back(factory.first);
-    return types;
-}
-
-std::vector<std::string> AffectorTypes()
-{
-    std::vector<std::string> types;
-    for (const auto& factory : Ogre::ParticleSystemManager::getSingleton().getAffectorFactoryIterator())
-        types.push_back(factory.first);
-    return types;
-}
-
-bool IsEmitterType(const std::string& type)
-{
-    const std::vector<std::string> types = EmitterTypes();
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-class BoundedParticles : public SceneFixture {
-protected:
-    void SetUp() override
-    {
-        SceneFixture::SetUp();
-        m_Template = m_Root.CreateParticleSystemTemplateResource("Sparks");
-        ASSERT_NE(m_Template, GRAPHICS_NONE_ID);
-    }
-
-    ParticleSystem* Add(uint32_t templateId)
-    {
-        return dynamic_cast<ParticleSystem*>(
-            m_Root.GetGraphicsObject(m_Root.AddParticleSystem(templateId, VISIABLE_MASK_PARTICLE_PREVIEW, m_Preview)));
-    }
-
-    // The part of the system the attribute belongs to, added when it lacks one (0 for
-    // the system itself).
-    static uint32_t PartOf(ParticleSystem& system, const std::string& part)
-    {
-        if (part.empty())
-            return 0;
-        const bool emitter = IsEmitterType(part);
-        for (uint32_t id : emitter ? system.GetAllEmitterIds() : system.GetAllAffectorIds())
-            if ((emitter ? system.GetEmitterType(id) : system.GetAffectorType(id)) == part)
-                return id;
-        return emitter ? system.AddEmitter("", part) : system.AddAffector(part);
-    }
-
-    static std::string Read(const ParticleSystem& system, const std::string& part, uint32_t id, const std::string& name)
-    {
-        std::string value = "<none>";
-        if (part.empty())
-            value = system.GetParticleSystemParameter(name);
-        else if (IsEmitterType(part))
-            system.GetEmitterParameter(id, name, value);
-        else
-            system.GetAffectorParameter(id, name, value);
-        return value;
-    }
-
-    static bool Write(ParticleSystem& system, const std::string& part, uint32_t id, const std::string& name,
-                      const std::string& value)
-    {
-        if (part.empty())
-            return system.SetParticleSystemParameter(name, value);
-        if (IsEmitterType(part))
-            return system.SetEmitterParameter(id, name, value);
-        return system.SetAffectorParameter(id, name, value);
-    }
-
-    // A template file: the default one with the attributes written in (or taken out,
-    // for a value of null), each into the template's first part of its type (one
-    // added for it when there is none).
-    uint32_t TemplateWith(const std::vector<Attribute>& attributes)
-    {
-        const uint32_t id =
-            m_Root.CreateParticleSystemTemplateResource("Written " + std::to_string(m_Made++), m_Template);
-        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
-        if (resource == nullptr)
-            return GRAPHICS_NONE_ID;
-        Json::Value& document = resource->GetDocument();
-        for (const Attribute& attribute : attributes) {
-            const std::string part = attribute.part;
-            Json::Value* parameters = &document["system"];
-            if (!part.empty()) {
-                Json::Value& parts = document[IsEmitterType(part) ? "emitters" : "affectors"];
-                Json::Value* found = nullptr;
-                for (Json::Value& each : parts)
-                    if (each["type"].asString() == part && found == nullptr)
-                        found = &each;
-                if (found == nullptr) {
-                    found = &parts.append(Json::Value(Json::objectValue));
-                    (*found)["type"] = part;
-                }
-                parameters = &(*found)["parameters"];
-            }
-            if (attribute.value != nullptr)
-                (*parameters)[attribute.name] = attribute.value;
-            else
-                parameters->removeMember(attribute.name);
-        }
-        EXPECT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
-        m_Resources->Manager().UnloadResource(id);
-        return id;
-    }
-
-    // Runs the particles on for two seconds and draws them: OGRE would abort here on
-    // a box grown past a float.
-    void Animate(ParticleSystem& system)
-    {
-        system.GetOgreSystem()->fastForward(2.0f, 0.05f);
-        EXPECT_FALSE(Frame(m_Preview).isNull());
-    }
-
-    uint32_t m_Template = GRAPHICS_NONE_ID;
-    int m_Made = 0;
-};
+class BoundedParticles : public ParticleTemplateFixture {};
 
 // Each numeric attribute of the system, its renderer and one emitter and affector of
 // every type ParticleFX has, as OGRE lists them, given a hostile number in its last
@@ -234,7 +107,7 @@ TEST_F(BoundedParticles, EveryNumericAttributeRefusesNumbersPastItsBound)
 // template file holds them: the template loads without them, and runs.
 TEST_F(BoundedParticles, TemplateFilesWithNumbersPastTheirBoundsLoadWithoutThem)
 {
-    const Attribute hostile[] = {
+    const ParticleAttribute hostile[] = {
         {"Point", "velocity", "3e38"},
         {"LinearForce", "force_vector", "0 3e38 0"},
         {"Scaler", "rate", "3e38"},
@@ -251,7 +124,7 @@ TEST_F(BoundedParticles, TemplateFilesWithNumbersPastTheirBoundsLoadWithoutThem)
         {"", "iteration_interval", "1e-30"},
         {"", "texture_sheet_size", "256 256"},
     };
-    for (const Attribute& attribute : hostile) {
+    for (const ParticleAttribute& attribute : hostile) {
         SCOPED_TRACE(std::string(attribute.part) + " " + attribute.name + " = " + attribute.value);
         LogCapture log(GRAPHICS_LOGGER);
         const uint32_t file = TemplateWith({attribute});
@@ -276,7 +149,7 @@ TEST_F(BoundedParticles, TemplateFilesWithNumbersPastTheirBoundsLoadWithoutThem)
 // taken, through the setters and from a file, and run.
 TEST_F(BoundedParticles, LargeValuesADesignerUsesAreTaken)
 {
-    const std::vector<Attribute> large = {
+    const std::vector<ParticleAttribute> large = {
         {"Point", "velocity", "10000000"},
         {"Point", "position", "10000000 -10000000 0"},
         {"Point", "time_to_live", "10000000"},
@@ -303,7 +176,7 @@ TEST_F(BoundedParticles, LargeValuesADesignerUsesAreTaken)
     };
     ParticleSystem* set = Add(m_Template);
     ASSERT_NE(set, nullptr);
-    for (const Attribute& attribute : large) {
+    for (const ParticleAttribute& attribute : large) {
         SCOPED_TRACE(std::string(attribute.part) + " " + attribute.name + " = " + attribute.value);
         const uint32_t part = PartOf(*set, attribute.part);
         EXPECT_TRUE(Write(*set, attribute.part, part, attribute.name, attribute.value));
@@ -311,12 +184,13 @@ TEST_F(BoundedParticles, LargeValuesADesignerUsesAreTaken)
     Animate(*set);
     ParticleSystem* read = Add(TemplateWith(large));
     ASSERT_NE(read, nullptr);
-    for (const Attribute& attribute : large) {
+    for (const ParticleAttribute& attribute : large) {
         SCOPED_TRACE(std::string(attribute.part) + " " + attribute.name + " = " + attribute.value);
         // OGRE writes no texture sheet back.
-        if (std::string(attribute.name) != "texture_sheet_size")
+        if (std::string(attribute.name) != "texture_sheet_size") {
             EXPECT_EQ(NumbersOf(Read(*read, attribute.part, PartOf(*read, attribute.part), attribute.name)),
                       NumbersOf(attribute.value));
+        }
     }
     Animate(*read);
 }
@@ -333,6 +207,17 @@ protected:
     Effect* Get(uint32_t id)
     {
         return dynamic_cast<Effect*>(m_Root.GetGraphicsObject(id));
+    }
+
+    // The effect's texture place as the adders made it: no offset along u, the whole
+    // texture along v (where the hostile numbers went).
+    static void ExpectTexturePlaceKept(const GraphicsEffect& effect)
+    {
+        float u = -1, v = -1;
+        effect.GetTextureOffset(u, v);
+        EXPECT_EQ(u, 0.0f);
+        effect.GetTextureExtent(u, v);
+        EXPECT_EQ(v, 1.0f);
     }
 
     uint32_t m_Effect = GRAPHICS_NONE_ID;
@@ -405,11 +290,7 @@ TEST_F(BoundedEffects, SettersRefuseNumbersPastTheirBoundsAndKeepTheOldOnes)
             effect->SetTextureOffset(hostile, 0);
             effect->SetTextureExtent(1, hostile);
             effect->ApplyChange();
-            float u = -1, v = -1;
-            effect->GetTextureOffset(u, v);
-            EXPECT_EQ(u, 0.0f);
-            effect->GetTextureExtent(u, v);
-            EXPECT_EQ(v, 1.0f);
+            ExpectTexturePlaceKept(*effect);
         }
         EXPECT_EQ(cylinder->GetRadius(), 2.0f);
         EXPECT_EQ(cylinder->GetHeight(), 3.0f);
@@ -437,11 +318,7 @@ TEST_F(BoundedEffects, AnEffectFileWithNumbersPastTheirBoundsShowsWithItsOwnValu
     LogCapture log(GRAPHICS_LOGGER);
     auto* effect = Get<GraphicsEffect>(m_Root.AddCylinderShapeEffect(m_Effect, 1, 2, 0, 0, 1, 1, 0x81, m_Preview));
     ASSERT_NE(effect, nullptr);
-    float u = -1, v = -1;
-    effect->GetTextureOffset(u, v);
-    EXPECT_EQ(u, 0.0f);
-    effect->GetTextureExtent(u, v);
-    EXPECT_EQ(v, 1.0f);
+    ExpectTexturePlaceKept(*effect);
     EXPECT_EQ(effect->GetEffectTime(), 1.0f);
     EXPECT_TRUE(log.Contains("The 2D effect " + std::to_string(m_Effect) + " \"flame\": offset 3e+38 is refused"))
         << log.Text();
