@@ -84,7 +84,8 @@ def read_units(build):
             unit = by_object.get(os.path.normpath(line.split(":", 1)[0]))
         elif unit is not None and line.strip().endswith(".h"):
             users = headers.setdefault(os.path.normpath(os.path.join(build, line.strip())), [])
-            if unit not in users:
+            # Only the first few are ever tried.
+            if len(users) < USERS_TRIED and unit not in users:
                 users.append(unit)
     return sources, headers
 

@@ -84,7 +84,8 @@ public:
     // Whether a refused read of path is to be logged now: each path once, as a game that
     // asks for it every frame would otherwise fill the log, and at most
     // MAX_LOGGED_REFUSALS paths in all (the first one past them logs that the rest go
-    // unnamed). For readers that word their refusals themselves.
+    // unnamed). For readers that word their refusals themselves. A game served afresh
+    // (the game's gate given folders) has its refusals named afresh.
     static bool FirstRefusal(const std::string& path);
     static constexpr size_t MAX_LOGGED_REFUSALS = 100;
 
@@ -95,6 +96,8 @@ public:
     static FileGate& Game();
 
 private:
+    // Forgets the refused paths named so far.
+    static void NameRefusalsAfresh();
     // Where path leads, as far as it exists (the rest taken as written); empty when it
     // cannot be told.
     static std::filesystem::path Resolved(const std::string& path);

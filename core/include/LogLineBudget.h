@@ -1,6 +1,9 @@
 // LogLineBudget: a bound on how many lines one kind of repeated message writes.
 #pragma once
 
+#include <string>
+#include <unordered_set>
+
 namespace ns_zarn {
 
 // A script or a page that repeats a refused call in a loop would otherwise write a
@@ -23,11 +26,38 @@ public:
     }
     // Starts the count again.
     void Restart() { m_Taken = 0; }
-    int Lines() const { return m_Lines; }
 
 private:
     int m_Lines;
     int m_Taken = 0;
+};
+
+// A budget of lines that each name one thing (a refused file, a refused address): a
+// thing asked for again, every frame say, is named once; SILENT for a name already
+// written. Not locked, as the budget.
+class NamedOnce {
+public:
+    explicit NamedOnce(int names) : m_Budget(names) {}
+
+    LogLineBudget::TURN Take(const std::string& name)
+    {
+        if (m_Named.count(name) != 0)
+            return LogLineBudget::TURN::SILENT;
+        const LogLineBudget::TURN turn = m_Budget.Take();
+        if (turn == LogLineBudget::TURN::WRITE)
+            m_Named.insert(name);
+        return turn;
+    }
+    // Names everything afresh.
+    void Restart()
+    {
+        m_Named.clear();
+        m_Budget.Restart();
+    }
+
+private:
+    LogLineBudget m_Budget;
+    std::unordered_set<std::string> m_Named;
 };
 
 } // namespace ns_zarn

@@ -1,5 +1,6 @@
 // Tests of the file gate: what a game's or project's folders let be read, written and removed.
 #include "FileGate.h"
+#include "ServedGame.h"
 #include "TestFolder.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace ns_zarn;
+using ns_zarn::test::ServedGame;
 using ns_zarn::test::TestFolder;
 using ns_zarn::test::WriteWholeFile;
 
@@ -167,6 +169,22 @@ TEST_F(GameBesideUser, AServedFolderIsTakenWhereItLeadsWhenServed)
     EXPECT_EQ(gate.JudgeRead(Game("json/1.json")), FILE_ACCESS::ALLOWED);
     EXPECT_EQ(gate.JudgeRead(m_Root / "shortcut/json/1.json"), FILE_ACCESS::ALLOWED);
     EXPECT_EQ(gate.JudgeRead(m_Root / "user/secret.txt"), FILE_ACCESS::OUTSIDE);
+}
+
+// Refused paths are named once each, and at most MAX_LOGGED_REFUSALS of them, for a game
+// that asks for them in a loop; a game served afresh names its own afresh.
+TEST_F(GameBesideUser, RefusedPathsAreNamedOnceEachUpToTheBound)
+{
+    const ServedGame game({Game("")});
+    EXPECT_TRUE(FileGate::FirstRefusal("first"));
+    EXPECT_FALSE(FileGate::FirstRefusal("first"));
+    for (size_t n = 1; n < FileGate::MAX_LOGGED_REFUSALS; ++n)
+        EXPECT_TRUE(FileGate::FirstRefusal("refused " + std::to_string(n)));
+    EXPECT_FALSE(FileGate::FirstRefusal("one too many"));
+    EXPECT_FALSE(FileGate::FirstRefusal("first"));
+
+    const ServedGame next({Game("")});
+    EXPECT_TRUE(FileGate::FirstRefusal("first"));
 }
 
 TEST_F(GameBesideUser, EveryVerdictHasWords)

@@ -2,6 +2,7 @@
 #include "FileGate.h"
 
 #include "CoreLog.h"
+#include "LogLineBudget.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <system_error>
 #include <unistd.h>
-#include <unordered_set>
 
 namespace ns_zarn {
 
@@ -83,6 +83,8 @@ FileGate& FileGate::operator=(const FileGate& other)
         VeltaneWriteGuard guard(m_Lock);
         m_Folders = std::move(folders);
     }
+    if (this == &Game())
+        NameRefusalsAfresh();
     return *this;
 }
 
@@ -93,9 +95,13 @@ void FileGate::Serve(const std::string& folder)
     fs::path resolved = Resolved(folder);
     if (resolved.empty())
         return;
-    VeltaneWriteGuard guard(m_Lock);
-    if (std::find(m_Folders.begin(), m_Folders.end(), resolved) == m_Folders.end())
-        m_Folders.push_back(std::move(resolved));
+    {
+        VeltaneWriteGuard guard(m_Lock);
+        if (std::find(m_Folders.begin(), m_Folders.end(), resolved) == m_Folders.end())
+            m_Folders.push_back(std::move(resolved));
+    }
+    if (this == &Game())
+        NameRefusalsAfresh();
 }
 
 bool FileGate::Confines() const
@@ -256,23 +262,30 @@ const char* FileGate::Describe(FILE_ACCESS verdict)
     return "it cannot be used";
 }
 
+namespace {
+
+// The refused paths named so far, for the game being played.
+std::mutex g_RefusalsLock;
+NamedOnce g_Refusals(static_cast<int>(FileGate::MAX_LOGGED_REFUSALS));
+
+} // namespace
+
 bool FileGate::FirstRefusal(const std::string& path)
 {
-    static std::mutex lock;
-    static std::unordered_set<std::string> logged;
-    static bool capped = false;
+    LogLineBudget::TURN turn = LogLineBudget::TURN::SILENT;
     {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (capped || logged.count(path) != 0)
-            return false;
-        if (logged.size() < MAX_LOGGED_REFUSALS) {
-            logged.insert(path);
-            return true;
-        }
-        capped = true;
+        const std::lock_guard<std::mutex> guard(g_RefusalsLock);
+        turn = g_Refusals.Take(path);
     }
-    VELTANE_LOG_ERROR(CORE_LOGGER, "More files were refused; further refused reads are not named");
-    return false;
+    if (turn == LogLineBudget::TURN::SAY_SILENCE)
+        VELTANE_LOG_ERROR(CORE_LOGGER, "More files were refused; further refused reads are not named");
+    return turn == LogLineBudget::TURN::WRITE;
+}
+
+void FileGate::NameRefusalsAfresh()
+{
+    const std::lock_guard<std::mutex> guard(g_RefusalsLock);
+    g_Refusals.Restart();
 }
 
 void FileGate::LogRefusedRead(const std::string& path, FILE_ACCESS verdict)

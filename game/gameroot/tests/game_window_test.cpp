@@ -1,7 +1,7 @@
 // Tests of the game player's window: its splash picture is read through the game's
 // file gate, and one the gate refuses is named in the log and never waited for.
-#include "FileGate.h"
 #include "GameWindow.h"
+#include "ServedGame.h"
 #include "LogCapture.h"
 #include "PlayerState.h"
 #include "QtApplication.h"
@@ -33,13 +33,8 @@ protected:
         EnsureQtApplication();
         std::filesystem::create_directories(m_Game / "ui/logo");
         std::filesystem::current_path(m_Game.Path());
-        FileGate::Game() = FileGate({m_Game.Path()});
     }
-    ~GameWindowTest() override
-    {
-        FileGate::Game() = FileGate();
-        std::filesystem::current_path(m_Before);
-    }
+    ~GameWindowTest() override { std::filesystem::current_path(m_Before); }
 
     // The colour at the centre of the window's first paint, which shows the splash.
     QRgb SplashCentre()
@@ -55,6 +50,7 @@ protected:
 
     const std::filesystem::path m_Before;
     TestFolder m_Game;
+    const ServedGame m_Gate{{m_Game.Path()}};
     TestFolder m_Outside;
 };
 

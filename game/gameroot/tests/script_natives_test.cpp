@@ -1,6 +1,5 @@
 // Tests of the player's script natives and data scripts on a real script host,
 // object engine, resource manager, message center and game logic.
-#include "FileGate.h"
 #include "FixtureGame.h"
 #include "GameScriptHost.h"
 #include "JsoncppResourcePlugin.h"
@@ -8,6 +7,7 @@
 #include "RecordingMessageHandler.h"
 #include "ScriptJson.h"
 #include "ResourceManager.h"
+#include "ServedGame.h"
 #include "TestFolder.h"
 #include "TextResourcePlugin.h"
 #include "VeltaneGameLogic.h"
@@ -241,7 +241,7 @@ TEST_F(ScriptNativesTest, ASaveTheGateRefusesOrThatIsTooLargeIsNamedAndNotShown)
          "is not read: it has 67108865 bytes, more than the 67108864 it may have"},
     };
     const TestFolder outside;
-    FileGate::Game() = FileGate({m_Game.Path()});
+    const ServedGame gate({m_Game.Path()});
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string save = m_Game / "json/5.json";
@@ -253,7 +253,6 @@ TEST_F(ScriptNativesTest, ASaveTheGateRefusesOrThatIsTooLargeIsNamedAndNotShown)
         EXPECT_NE(log.Text().find("The save document [" + save + "] " + c.logged), std::string::npos) << log.Text();
         EXPECT_EQ(Json("return order.length;"), "8");
     }
-    FileGate::Game() = FileGate();
 }
 
 TEST_F(ScriptNativesTest, AcknowledgedMessageForTheScriptsIsReturnedOnceByGetMsg)

@@ -106,10 +106,8 @@ QNetworkReply* GameUIPageAccess::createRequest(Operation operation, const QNetwo
 
 void GameUIPageAccess::LogRefusal(const QUrl& address, FILE_ACCESS verdict)
 {
-    const QString shown = Shown(address);
-    if (m_Logged.contains(shown))
-        return;
-    switch (m_Refusals.Take()) {
+    const std::string named = Shown(address).toStdString();
+    switch (m_Refusals.Take(named)) {
     case LogLineBudget::TURN::WRITE:
         break;
     case LogLineBudget::TURN::SAY_SILENCE:
@@ -121,8 +119,6 @@ void GameUIPageAccess::LogRefusal(const QUrl& address, FILE_ACCESS verdict)
     case LogLineBudget::TURN::SILENT:
         return;
     }
-    m_Logged.insert(shown);
-    const std::string named = shown.toStdString();
     if (!IsLocalFile(address)) {
         VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: a game's pages reach no network",
                             named.c_str());

@@ -48,14 +48,20 @@ std::string DdsFile(uint32_t width, uint32_t height, uint32_t depth)
     return file + Zeros(4) + LittleEndianBytes(depth > 1 ? 0x200000 : 0, 4) + Zeros(12);
 }
 
-std::string KtxFile(uint32_t width, uint32_t height, bool little)
+// A cube map: the volume flag off, the six faces on.
+std::string DdsCubeFile(uint32_t side)
+{
+    return DdsFile(side, side, 1).replace(112, 4, LittleEndianBytes(0xFE00, 4));
+}
+
+std::string KtxFile(uint32_t width, uint32_t height, bool little, uint32_t faces = 1)
 {
     const auto field = [little](uint64_t value) {
         return little ? LittleEndianBytes(value, 4) : BigEndianBytes(value, 4);
     };
     return std::string("\xABKTX 11\xBB\r\n\x1A\n", 12) + field(0x04030201) + field(0) + field(1) + field(0) +
-           field(0x8D64) + field(0x1907) + field(width) + field(height) + field(0) + field(0) + field(1) + field(1) +
-           field(0);
+           field(0x8D64) + field(0x1907) + field(width) + field(height) + field(0) + field(0) + field(faces) +
+           field(1) + field(0);
 }
 
 // A file of the format whose header says width x height pixels, each as a writer of the
@@ -168,7 +174,7 @@ TEST(PictureHeader, EachFormatsSizeIsReadAndOnlyAPictureOfMorePixelsThanTheLimit
     }
 }
 
-TEST(PictureHeader, AVolumeCountsEveryLayerAndSidesPastSixtyFourBitsAreRefused)
+TEST(PictureHeader, AVolumeOrCubeMapCountsEveryLayerAndSidesPastSixtyFourBitsAreRefused)
 {
     EXPECT_EQ(Refusal(DdsFile(8192, 8192, 4)), "");
     EXPECT_EQ(Refusal(DdsFile(8192, 8192, 5)),
@@ -176,6 +182,12 @@ TEST(PictureHeader, AVolumeCountsEveryLayerAndSidesPastSixtyFourBitsAreRefused)
     EXPECT_EQ(Refusal(DdsFile(0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu)),
               "it is 4294967295 x 4294967295 x 4294967295 pixels, more than the 16384 x 16384 a picture may have");
     EXPECT_EQ(Refusal(DdsFile(0, 0xFFFFFFFFu, 0xFFFFFFFFu)), "") << "no pixels: the codec refuses it";
+    EXPECT_EQ(Refusal(DdsCubeFile(4096)), "");
+    EXPECT_EQ(Refusal(DdsCubeFile(8192)),
+              "it is 8192 x 8192 x 6 pixels, more than the 16384 x 16384 a picture may have");
+    EXPECT_EQ(Refusal(KtxFile(4096, 4096, true, 6)), "");
+    EXPECT_EQ(Refusal(KtxFile(8192, 8192, false, 6)),
+              "it is 8192 x 8192 x 6 pixels, more than the 16384 x 16384 a picture may have");
 }
 
 // What real writers make is read as they made it.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -247,13 +248,17 @@ TEST(ScriptHeapBoundTest, ANativesOwnBufferTakesNothingFromTheScriptsRoom)
     EXPECT_EQ(log.Text("VeltaneJsInterface"), "");
 }
 
+// Set once the held action heard of a run.
+std::atomic<bool> g_HeldHeard{false};
+
 // A native of ours that works past the script's stop without looking for it, as a
-// save writing a large file does: its argument is how many times the time limit.
+// save writing a large file does: until the held action heard of it, or at most its
+// argument times the time limit.
 v8::Local<v8::Value> SlowWrite(const JsArguments& args)
 {
     const double limits = args[0]->NumberValue(args.GetIsolate()->GetCurrentContext()).FromMaybe(0);
     const auto until = std::chrono::steady_clock::now() + limits * SHORT_LIMIT;
-    while (std::chrono::steady_clock::now() < until) {}
+    while (!g_HeldHeard && std::chrono::steady_clock::now() < until) {}
     return {};
 }
 
@@ -270,6 +275,7 @@ protected:
             [this](const std::string& stopped, const std::string& native) {
                 const std::lock_guard<std::mutex> lock(m_Lock);
                 m_Held.push_back(stopped + (native.empty() ? "" : " in " + native));
+                g_HeldHeard = true;
             },
             GRACE);
         m_Host = m_Factory.CreateJsInterface();
@@ -278,6 +284,7 @@ protected:
         m_Host->CreateContext();
         m_Host->SetTimeLimit(SHORT_LIMIT);
         g_Host = m_Host;
+        g_HeldHeard = false;
     }
     ~HeldRunTest() override { g_Host = nullptr; }
 
@@ -309,7 +316,7 @@ TEST_F(HeldRunTest, ARunHeldPastItsStopIsReportedOnce)
 
 TEST_F(HeldRunTest, ARunHeldInANativeOfOursNamesIt)
 {
-    Run("var before = 1;\n__slowWrite(4);");
+    Run("var before = 1;\n__slowWrite(150);");
     EXPECT_EQ(Held(), std::vector<std::string>{"Script text \"var before = 1;\" ran longer than 200 ms and was "
                                                "stopped in __slowWrite"});
 }
@@ -320,7 +327,7 @@ TEST_F(HeldRunTest, ARunHeldInANativeOfOursNamesIt)
 TEST_F(HeldRunTest, ARunHeldInV8InsideANativeOrAfterOneIsNotTheNatives)
 {
     // Past the limit and the grace, in one call that never looks for the stop.
-    const std::string fill = "var sparse = []; sparse[1e8] = 0; sparse.fill(1.5, 0, 400000);";
+    const std::string fill = "var sparse = []; sparse[1e8] = 0; sparse.fill(1.5, 0, 1000000);";
     Run("__runInside('" + fill + "');");
     Run("__slowWrite(0); " + fill);
     const std::vector<std::string> held = Held();

@@ -5,7 +5,6 @@
 #include "LogLineBudget.h"
 
 #include <QNetworkAccessManager>
-#include <QSet>
 #include <QString>
 
 class QUrl;
@@ -43,8 +42,7 @@ private:
     // The refusals logged, each address once and at most this many: a page that asks
     // for ever new addresses neither fills the log nor keeps their names without end.
     static constexpr int MAX_LOGGED_REFUSALS = 100;
-    QSet<QString> m_Logged;
-    LogLineBudget m_Refusals{MAX_LOGGED_REFUSALS};
+    NamedOnce m_Refusals{MAX_LOGGED_REFUSALS};
 };
 
 } // namespace ns_zarn

@@ -295,21 +295,26 @@ bool Dds(const Head& head, PictureSize& size)
 {
     if (!head.Starts("DDS ", 4) || !head.Holds(116))
         return false;
-    const bool volume = (LittleEndian(head.bytes + 112, 4) & 0x200000) != 0;
-    size = {LittleEndian(head.bytes + 16, 4), LittleEndian(head.bytes + 12, 4),
-            volume ? std::max<uint64_t>(LittleEndian(head.bytes + 24, 4), 1) : 1};
+    // A volume counts its layers, a cube map its six faces: the codec makes room for all.
+    const uint64_t caps2 = LittleEndian(head.bytes + 112, 4);
+    const uint64_t layers = (caps2 & 0x200000) != 0 ? std::max<uint64_t>(LittleEndian(head.bytes + 24, 4), 1)
+                            : (caps2 & 0x200) != 0  ? 6
+                                                    : 1;
+    size = {LittleEndian(head.bytes + 16, 4), LittleEndian(head.bytes + 12, 4), layers};
     return true;
 }
 
 bool Ktx(const Head& head, PictureSize& size)
 {
-    if (!head.Starts("\xABKTX 11\xBB\r\n\x1A\n", 12) || !head.Holds(48))
+    if (!head.Starts("\xABKTX 11\xBB\r\n\x1A\n", 12) || !head.Holds(56))
         return false;
     const bool little = LittleEndian(head.bytes + 12, 4) == 0x04030201;
     const auto field = [&head, little](size_t at) {
         return little ? LittleEndian(head.bytes + at, 4) : BigEndian(head.bytes + at, 4);
     };
-    size = {field(36), field(40), std::max<uint64_t>(field(44), 1)};
+    // Depth, array elements and faces each multiply the pixels the codec makes room for.
+    size = {field(36), field(40),
+            std::max<uint64_t>(field(44), 1) * std::max<uint64_t>(field(48), 1) * std::max<uint64_t>(field(52), 1)};
     return true;
 }
 

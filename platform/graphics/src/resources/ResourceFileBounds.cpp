@@ -2,9 +2,7 @@
 #include "ResourceFileBounds.h"
 
 #include "GraphicsResourceTypes.h"
-
-#include <algorithm>
-#include <cctype>
+#include "StringHelper.h"
 
 namespace ns_zarn {
 
@@ -34,18 +32,6 @@ const ResourceFileBound SHADER_FILE{"a shader", 16 * MIB};
 // Any other file OGRE reads from its folders: material and program scripts, fonts.
 const ResourceFileBound OTHER_FILE{"a file of OGRE's resource folders", 64 * MIB};
 
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-bool EndsWith(const std::string& text, const char* end)
-{
-    const std::string suffix(end);
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 } // namespace
 
 const ResourceFileBound& FileBoundOfType(const std::string& typeName)
@@ -69,14 +55,15 @@ const ResourceFileBound& FileBoundOfType(const std::string& typeName)
 
 const ResourceFileBound& FileBoundOfName(const std::string& fileName)
 {
-    const std::string name = LowerCase(fileName);
-    if (EndsWith(name, ".mesh"))
+    // Extensions in any case: OGRE's own file names are matched so too.
+    const auto endsWith = [&fileName](const char* end) { return StringHelper::EndWith(fileName, end, false); };
+    if (endsWith(".mesh"))
         return MESH_FILE;
-    if (EndsWith(name, ".skeleton"))
+    if (endsWith(".skeleton"))
         return SKELETON_FILE;
     for (const char* picture : {".png", ".jpg", ".jpeg", ".tga", ".bmp", ".gif", ".dds", ".psd", ".hdr", ".pic", ".pnm",
                                 ".pgm", ".ppm", ".ktx", ".pkm", ".astc"})
-        if (EndsWith(name, picture))
+        if (endsWith(picture))
             return PICTURE_FILE;
     return OTHER_FILE;
 }

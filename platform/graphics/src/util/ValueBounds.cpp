@@ -39,7 +39,7 @@ const ValueBound BOUNDS[] = {
     {VALUE_KIND::TIME, "a time", -WORLD_BOUND, true, WORLD_BOUND, true},
     {VALUE_KIND::EFFECT_TIME, "an effect's time", 0.0, false, WORLD_BOUND, true},
     {VALUE_KIND::UPDATE_STEP, "an update step", -WORLD_BOUND, true, WORLD_BOUND, true},
-    {VALUE_KIND::RATE, "a rate", -PLAIN_BOUND, true, PLAIN_BOUND, true},
+    {VALUE_KIND::RATE, "a rate", 0.0, true, PLAIN_BOUND, true},
     {VALUE_KIND::ANGLE, "an angle", -PLAIN_BOUND, true, PLAIN_BOUND, true},
     {VALUE_KIND::COLOUR, "a colour", -PLAIN_BOUND, true, PLAIN_BOUND, true},
     {VALUE_KIND::FACTOR, "a factor", -10 * WORLD_BOUND, true, 10 * WORLD_BOUND, true},

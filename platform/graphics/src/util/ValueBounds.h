@@ -24,7 +24,7 @@ enum class VALUE_KIND : uint8_t {
     TIME,          // seconds of either sign: durations, delays, stages, timeouts
     EFFECT_TIME,   // the seconds a 2D effect plays: above 0
     UPDATE_STEP,   // the seconds of one update step: none (0 or below) or one OGRE repeats a bounded number of times
-    RATE,          // particles a second
+    RATE,          // particles a second: not below 0
     ANGLE,         // degrees, and degrees a second
     COLOUR,        // a colour channel, and its change a second
     FACTOR,        // a plain multiple or share: a bounce, a share of the particles

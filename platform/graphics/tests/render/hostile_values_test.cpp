@@ -27,6 +27,7 @@ const ParticleAttribute REFUSED_PARAMETERS[] = {
     {"Point", "time_to_live", "nan"},
     {"Point", "time_to_live_min", "-0.5"},
     {"Point", "time_to_live_max", "inf"},
+    {"Point", "emission_rate", "-5"},
     {"Point", "angle", "nan"},
     {"Point", "direction", "0 nan 0"},
     {"Point", "velocity", "1e39"},
@@ -73,15 +74,7 @@ TEST_F(HostileParticles, TemplateFilesWithRefusedValuesLoadAsIfTheyLackedThem)
 {
     for (const ParticleAttribute& refused : REFUSED_PARAMETERS) {
         SCOPED_TRACE(std::string(refused.part) + " " + refused.name + " = " + refused.value);
-        ParticleSystem* system = Add(TemplateWith({refused}));
-        ASSERT_NE(system, nullptr) << "the rest of the template is good";
-        ParticleSystem* without = Add(TemplateWith({{refused.part, refused.name, nullptr}}));
-        ASSERT_NE(without, nullptr);
-        EXPECT_EQ(Read(*system, refused.part, PartOf(*system, refused.part), refused.name),
-                  Read(*without, refused.part, PartOf(*without, refused.part), refused.name));
-        Animate(*system);
-        m_Root.RemoveObject(without->GetId());
-        m_Root.RemoveObject(system->GetId());
+        ExpectLoadedAsIfItLacked(refused, TemplateWith({refused}));
     }
 }
 

@@ -128,20 +128,11 @@ TEST_F(BoundedParticles, TemplateFilesWithNumbersPastTheirBoundsLoadWithoutThem)
         SCOPED_TRACE(std::string(attribute.part) + " " + attribute.name + " = " + attribute.value);
         LogCapture log(GRAPHICS_LOGGER);
         const uint32_t file = TemplateWith({attribute});
-        ParticleSystem* system = Add(file);
-        ASSERT_NE(system, nullptr) << "the rest of the template is good";
-        ParticleSystem* without = Add(TemplateWith({{attribute.part, attribute.name, nullptr}}));
-        ASSERT_NE(without, nullptr);
-        const uint32_t part = PartOf(*system, attribute.part);
-        EXPECT_EQ(Read(*system, attribute.part, part, attribute.name),
-                  Read(*without, attribute.part, PartOf(*without, attribute.part), attribute.name));
+        ExpectLoadedAsIfItLacked(attribute, file);
         // The log is where a game's author learns which file and value were left out.
         EXPECT_TRUE(log.Contains(std::string("Particle attribute ") + attribute.name + " = \"" + attribute.value +
                                  "\" of the particle template " + std::to_string(file) + " ("))
             << log.Text();
-        Animate(*system);
-        m_Root.RemoveObject(without->GetId());
-        m_Root.RemoveObject(system->GetId());
     }
 }
 

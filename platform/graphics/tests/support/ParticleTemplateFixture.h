@@ -147,6 +147,21 @@ protected:
         EXPECT_FALSE(Frame(m_Preview).isNull());
     }
 
+    // A system of the template file, which holds the attribute, loads as one of a file
+    // without it does (the attribute reads the same in both), and runs.
+    void ExpectLoadedAsIfItLacked(const ParticleAttribute& attribute, uint32_t file)
+    {
+        ParticleSystem* system = Add(file);
+        ASSERT_NE(system, nullptr) << "the rest of the template is good";
+        ParticleSystem* without = Add(TemplateWith({{attribute.part, attribute.name, nullptr}}));
+        ASSERT_NE(without, nullptr);
+        EXPECT_EQ(Read(*system, attribute.part, PartOf(*system, attribute.part), attribute.name),
+                  Read(*without, attribute.part, PartOf(*without, attribute.part), attribute.name));
+        Animate(*system);
+        m_Root.RemoveObject(without->GetId());
+        m_Root.RemoveObject(system->GetId());
+    }
+
     uint32_t m_Template = GRAPHICS_NONE_ID;
     int m_Made = 0;
 };
