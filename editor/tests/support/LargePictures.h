@@ -13,13 +13,19 @@
 
 namespace ns_zarn::test {
 
-// A PNG of width x height pixels in one grey: a few hundred kilobytes on disk for an
-// 8192 x 8192 picture, written in about a second.
-inline bool WriteLargeGreyPng(const QString& path, int width, int height, int grey = 90)
+// A PNG of width x height pixels in one grey, its pixels stored as format gives them
+// (grey, RGBA, 16 bits a channel...): a few hundred kilobytes on disk for an 8192 x 8192
+// picture, written in about a second.
+inline bool WriteLargePng(const QString& path, int width, int height, QImage::Format format, int grey = 90)
 {
-    QImage picture(width, height, QImage::Format_Grayscale8);
+    QImage picture(width, height, format);
     picture.fill(QColor(grey, grey, grey));
     return picture.save(path, "PNG");
+}
+
+inline bool WriteLargeGreyPng(const QString& path, int width, int height, int grey = 90)
+{
+    return WriteLargePng(path, width, height, QImage::Format_Grayscale8, grey);
 }
 
 // A whole PNG file of one pixel whose header says it is width x height: the header's

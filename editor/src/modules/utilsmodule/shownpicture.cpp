@@ -5,6 +5,7 @@
 #include "utilsmodulelog.h"
 
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QCache>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #include <QThreadPool>
 #include <QVector>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,9 +31,11 @@ namespace {
 
 // Pictures of up to this many pixels are decoded whole on the spot: a few milliseconds each.
 constexpr qint64 PIXELS_READ_AT_ONCE = qint64(1024) * 1024;
-// A picture whose format cannot be read at a smaller size is decoded whole for its
-// thumbnail, up to this many pixels (64 MiB); a larger one shows nothing.
-constexpr qint64 PIXELS_DECODED_WHOLE = qint64(4096) * 4096;
+// A picture its reader does not shrink while decoding is decoded whole for its thumbnail,
+// up to this many bytes (an 8192 x 8192 RGBA texture); a larger one shows nothing.
+constexpr qint64 BYTES_DECODED_WHOLE = qint64(256) << 20;
+// Scaling smoothly works on pixels of at least 32 bits: a picture of fewer is copied to them first.
+constexpr int BITS_SCALED_AT_LEAST = 32;
 // The bytes of the thumbnails kept at most.
 constexpr int KEPT_BYTES = 16 << 20;
 // Enough reader threads to fill a list of icons, few enough to leave the machine to the window.
@@ -46,9 +51,10 @@ bool withinLimit(const QSize& size, QString* why)
     if (pixelsOf(size) <= ShownPicture::PIXEL_LIMIT)
         return true;
     if (why != nullptr)
-        *why = ShownPicture::tr("the picture is %1 x %2 pixels, more than the editor takes (16384 x 16384)")
+        *why = ShownPicture::tr("the picture is %1 x %2 pixels, more than the editor takes (%3 x %3)")
                    .arg(size.width())
-                   .arg(size.height());
+                   .arg(size.height())
+                   .arg(PICTURE_SIDE_LIMIT);
     return false;
 }
 
@@ -81,6 +87,7 @@ public:
                 *why = ShownPicture::tr("the file cannot be read");
             return;
         }
+        m_Head = m_File.peek(HEAD_BYTES);
         // Told by its bytes, as a picture named by the wrong suffix is read by its path.
         m_Reader.setDevice(&m_File);
     }
@@ -90,14 +97,50 @@ public:
     bool isOpen() const { return m_CompiledIn || m_File.isOpen(); }
     QImageReader& reader() { return m_Reader; }
 
+    // Whether the reader decodes the picture at a smaller size rather than whole and
+    // scaled afterwards, as Qt's readers do but for JPEG and plain 8-bit colour PNG.
+    bool shrinksWhileDecoding()
+    {
+        const QByteArray format = m_Reader.format();
+        return format == "jpeg" || (format == "png" && isPlainColourPng());
+    }
+
 private:
+    // A PNG of 8-bit RGB or RGBA rows, not interlaced: the only kind Qt's PNG reader
+    // shrinks row by row. Told by the header chunk that follows the 8-byte signature:
+    // length, "IHDR", width, height, bit depth, colour type, compression, filter, interlace.
+    bool isPlainColourPng()
+    {
+        constexpr int TYPE_AT = 12;
+        constexpr int DEPTH_AT = 24;
+        constexpr int COLOUR_AT = 25;
+        constexpr int INTERLACE_AT = 28;
+        constexpr int RGB = 2;
+        constexpr int RGBA = 6;
+        if (m_Head.size() < HEAD_BYTES || m_Head.mid(TYPE_AT, 4) != "IHDR")
+            return false;
+        const int colour = quint8(m_Head.at(COLOUR_AT));
+        return quint8(m_Head.at(DEPTH_AT)) == 8 && (colour == RGB || colour == RGBA) && m_Head.at(INTERLACE_AT) == 0;
+    }
+
+    // The file's first bytes, as far as a PNG's header chunk goes.
+    static constexpr int HEAD_BYTES = 29;
+
     QFile m_File;
+    QByteArray m_Head;
     QImageReader m_Reader;
     bool m_CompiledIn = false;
 };
 
+// The bytes a picture of size takes while it is decoded whole and scaled, in the reader's format.
+qint64 bytesDecodedWhole(const QSize& size, QImage::Format format)
+{
+    const int bits = std::max(int(QImage::toPixelFormat(format).bitsPerPixel()), BITS_SCALED_AT_LEAST);
+    return pixelsOf(size) * bits / 8;
+}
+
 // The picture read to fit shown: decoded at no more than the size shown where its
-// format allows. Null, with why, when it cannot be.
+// reader allows. Null, with why, when it cannot be.
 QImage readAtSize(const QString& path, const QSize& shown, Qt::AspectRatioMode mode, QString* why)
 {
     OpenedPicture picture(path, why);
@@ -115,15 +158,15 @@ QImage readAtSize(const QString& path, const QSize& shown, Qt::AspectRatioMode m
     if (target.isEmpty())
         return QImage();
     // A small picture is decoded whole and scaled smoothly; a larger one is decoded at
-    // no more than the size shown where its format allows.
+    // no more than the size shown where its reader allows, else whole up to a bound.
     const QSize decoded = size.boundedTo(target);
-    if (decoded != size && pixelsOf(size) > PIXELS_READ_AT_ONCE) {
-        if (!reader.supportsOption(QImageIOHandler::ScaledSize) && pixelsOf(size) > PIXELS_DECODED_WHOLE) {
-            *why = ShownPicture::tr("its format is read only whole, and the picture is too large for a thumbnail");
-            return QImage();
-        }
-        reader.setScaledSize(decoded);
+    const bool shrunk = decoded != size && picture.shrinksWhileDecoding();
+    if (!shrunk && bytesDecodedWhole(size, reader.imageFormat()) > BYTES_DECODED_WHOLE) {
+        *why = ShownPicture::tr("its format is read only whole, and the picture is too large for a thumbnail");
+        return QImage();
     }
+    if (decoded != size && pixelsOf(size) > PIXELS_READ_AT_ONCE)
+        reader.setScaledSize(decoded);
     QImage image = reader.read();
     if (image.isNull()) {
         *why = ShownPicture::tr("the picture cannot be decoded (%1)").arg(reader.errorString());

@@ -18,7 +18,9 @@ namespace ns_zarn {
 
 // Every icon, slot and preview of a picture file goes through here: the file is opened
 // only when it is a regular file (DesignerFile.h), its size is read from its header,
-// and the picture is decoded at the size it is shown, never whole when it is larger.
+// and the picture is decoded at the size it is shown where its reader can (JPEG, 8-bit
+// colour PNG); any other is decoded whole only while that takes no more than 256 MiB,
+// and a larger one shows nothing.
 class ShownPicture {
     Q_DECLARE_TR_FUNCTIONS(ShownPicture)
 

@@ -137,8 +137,8 @@ The file keeps what it held before; your changes are still in the editor. Make t
 <context>
     <name>ShownPicture</name>
     <message>
-        <source>the picture is %1 x %2 pixels, more than the editor takes (16384 x 16384)</source>
-        <translation>图片为 %1 x %2 像素，超过编辑器可接受的大小（16384 x 16384）</translation>
+        <source>the picture is %1 x %2 pixels, more than the editor takes (%3 x %3)</source>
+        <translation>图片为 %1 x %2 像素，超过编辑器可接受的大小（%3 x %3）</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
