@@ -21,7 +21,9 @@ std::string ReadSaveDocument(const std::string& dataRoot);
 // Gives the host's context the global "SaveData": the text parsed as JSON, by V8's
 // JSON parser, so that nothing in it ever runs. A text that is not JSON is named in
 // an error with the parser's reason, and SaveData stays undefined, as without a save;
-// so it does for an empty text.
+// so it does for an empty text. The parse is watched as a script run is: one that
+// fills the script heap to its bound or takes longer than the host's time limit is
+// named with the reason in the host's log, and SaveData stays undefined.
 void ShowSaveDocument(VeltaneJsInterface& host, const std::string& text, const std::string& path);
 
 } // namespace ns_zarn

@@ -43,25 +43,19 @@ void ShowSaveDocument(VeltaneJsInterface& host, const std::string& text, const s
         return;
     v8::Isolate* isolate = host.GetIsolate();
     v8::HandleScope scope(isolate);
-    const v8::Local<v8::Context> context = host.GetContext();
-    if (context.IsEmpty())
-        return;
-    v8::Context::Scope inside(context);
-    v8::TryCatch caught(isolate);
-    v8::Local<v8::String> source;
     v8::Local<v8::Value> save;
-    if (text.size() > static_cast<size_t>(v8::String::kMaxLength) ||
-        !v8::String::NewFromUtf8(isolate, text.data(), v8::NewStringType::kNormal, static_cast<int>(text.size()))
-             .ToLocal(&source)) {
-        LogUnread(path, "it is longer than a script's text may be");
+    std::string reason;
+    // A parse the host refuses or stops (a save that fills the script heap, or takes
+    // longer than a run may) the host names with its reason; SaveData stays undefined.
+    if (!host.ParseJson(text, "the save document [" + path + "]", save, reason)) {
+        if (!reason.empty())
+            VELTANE_LOG_ERROR(GAME_ROOT_LOGGER,
+                              "The save document [%s] is not valid JSON (%s); the game starts without it", path.c_str(),
+                              reason.c_str());
         return;
     }
-    if (!v8::JSON::Parse(context, source).ToLocal(&save)) {
-        const v8::String::Utf8Value reason(isolate, caught.Exception());
-        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "The save document [%s] is not valid JSON (%s); the game starts without it",
-                          path.c_str(), *reason != nullptr ? *reason : "no reason given");
-        return;
-    }
+    const v8::Local<v8::Context> context = host.GetContext();
+    v8::Context::Scope inside(context);
     const v8::Local<v8::String> name = v8::String::NewFromUtf8Literal(isolate, "SaveData");
     if (!context->Global()->Set(context, name, save).FromMaybe(false))
         VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "The save document [%s] could not be given to the scripts", path.c_str());

@@ -5,8 +5,8 @@
 #include "JsoncppResourcePlugin.h"
 #include "LogCapture.h"
 #include "RecordingMessageHandler.h"
-#include "ScriptJson.h"
 #include "ResourceManager.h"
+#include "ScriptJson.h"
 #include "ServedGame.h"
 #include "TestFolder.h"
 #include "TextResourcePlugin.h"
@@ -44,7 +44,7 @@ const std::map<uint32_t, std::string> GAME_SCRIPTS = {
 
 class ScriptNativesTest : public ::testing::Test {
 protected:
-    ScriptNativesTest()
+    explicit ScriptNativesTest(size_t heapBound = VeltaneJsInterfaceFactory::DEFAULT_HEAP_BOUND) : m_Factory(heapBound)
     {
         WriteFixtureGame(m_Game.Path(), GAME_SCRIPTS);
         m_Resources.LoadPlugin(&m_Json);
@@ -253,6 +253,44 @@ TEST_F(ScriptNativesTest, ASaveTheGateRefusesOrThatIsTooLargeIsNamedAndNotShown)
         EXPECT_NE(log.Text().find("The save document [" + save + "] " + c.logged), std::string::npos) << log.Text();
         EXPECT_EQ(Json("return order.length;"), "8");
     }
+}
+
+// A script heap whose bound a save of a few megabytes passes several times over.
+class SmallScriptHeapTest : public ScriptNativesTest {
+protected:
+    SmallScriptHeapTest() : ScriptNativesTest(size_t{16} << 20) {}
+};
+
+// A save from another game's folder, within the size a save may have, that makes
+// millions of objects: its parse fills the script heap past its bound. It is named
+// with the reason and not shown, what it made is dropped, and the game starts and
+// plays on; an ordinary save shows at the next start.
+TEST_F(SmallScriptHeapTest, ASaveThatFillsTheScriptHeapIsNamedAndNotShownAndTheGameStarts)
+{
+    const ServedGame served({m_Game.Path()});
+    const std::string save = m_Game / "json/5.json";
+    const char* const items[] = {"[]", "{}"};
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        std::string text = "[";
+        while (text.size() < (size_t{4} << 20))
+            text += std::string(item) + ",";
+        text.back() = ']';
+        WriteWholeFile(save, text);
+        const LogCapture log("VeltaneJsInterface");
+        ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+        EXPECT_EQ(Json("return typeof SaveData;"), R"("undefined")");
+        EXPECT_NE(log.Text().find("Script JSON.parse of the save document [" + save +
+                                  "] filled the script heap to its bound of 16 MiB and was stopped"),
+                  std::string::npos)
+            << log.Text();
+        EXPECT_FALSE(m_Scripts.HeapBoundReached()) << "the game would end";
+        EXPECT_EQ(Json("return order.length;"), "8");
+        EXPECT_EQ(Json("return new Array(1000000).fill(0.5).length;"), "1000000");
+    }
+    WriteWholeFile(save, R"({ "100001" : { "propertyData" : { "2" : 41 } } })");
+    ASSERT_TRUE(m_Scripts.Start(m_Game.Path()));
+    EXPECT_EQ(Json("return [SaveData['100001'].propertyData['2'], order[1]];"), R"([41,"object"])");
 }
 
 TEST_F(ScriptNativesTest, AcknowledgedMessageForTheScriptsIsReturnedOnceByGetMsg)

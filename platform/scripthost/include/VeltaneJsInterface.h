@@ -82,6 +82,16 @@ public:
     // The host's context; empty before CreateContext and after Close.
     virtual v8::Local<v8::Context> GetContext() const;
     virtual v8::Local<v8::Value> RunScript(const std::string& text);
+    // Parses the text as JSON in the host's context, watched as a run is (the time
+    // limit, the stop check, the heap's bound) and named in the log as "JSON.parse of
+    // <origin>". False, with out empty, when the text is not JSON (error: the parser's
+    // reason, for the caller to report) or when the host refused or stopped the parse
+    // (error empty: the host logged why, as for a run). V8's parser never looks for a
+    // stop: a parse given one is refused when it ends, and is never held (see
+    // VeltaneJsInterfaceFactory::SetHeldRun), the text's size bounding its time. What
+    // a parse stopped at the heap's bound made is dropped and collected, so the host
+    // runs scripts on.
+    bool ParseJson(const std::string& text, const std::string& origin, v8::Local<v8::Value>& out, std::string& error);
     // Drops the context; the registered natives stay for a later CreateContext.
     virtual void Close();
 
@@ -106,8 +116,20 @@ private:
         JsFunctionMaker maker; // null: the native itself is the global
     };
 
+    // How a piece of work watched as a run ended.
+    enum class WatchEnd { DONE, FAILED, STOPPED, HEAP_BOUND };
+    // Given the host's context and the text as a string; false when it failed.
+    using Work = std::function<bool(v8::Local<v8::Context> context, v8::Local<v8::String> source)>;
+
     void InstallNative(v8::Local<v8::Context> context, const Native& native) const;
     v8::Local<v8::Value> Run(const std::string& text, const std::string& origin);
+    // What Run and ParseJson share: the work in the host's context, watched from the
+    // watchdog's Begin to its End, its stop logged; a failure that is no stop is given
+    // to failed, in the context, with the work's exception. Bounded work never looks
+    // for a stop but ends on its own: it is never held past its stop, and a stop it
+    // was given refuses its result (at the heap's bound any work's is refused).
+    WatchEnd Watch(const std::string& text, const std::string& origin, bool bounded, const Work& work,
+                   const std::function<void(const v8::TryCatch& caught)>& failed);
 
     v8::Isolate* m_Isolate;     // owned by the factory
     ScriptWatchdog* m_Watchdog; // owned by the factory

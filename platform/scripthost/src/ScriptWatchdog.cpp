@@ -49,7 +49,7 @@ void ScriptWatchdog::SetHeld(Held held, std::chrono::milliseconds grace)
     m_Grace = grace;
 }
 
-bool ScriptWatchdog::Begin(std::chrono::milliseconds limit, const StopCheck* check, std::string name)
+bool ScriptWatchdog::Begin(std::chrono::milliseconds limit, const StopCheck* check, std::string name, bool holdable)
 {
     if (m_Depth++ > 0)
         return false;
@@ -62,6 +62,7 @@ bool ScriptWatchdog::Begin(std::chrono::milliseconds limit, const StopCheck* che
         m_Limit = limit;
         m_Deadline = std::chrono::steady_clock::now() + limit;
         m_Check = check != nullptr && *check ? check : nullptr;
+        m_Holdable = holdable;
         m_Stop = Stop::NONE;
     }
     m_Changed.notify_all();
@@ -135,7 +136,7 @@ void ScriptWatchdog::WaitForTheStop(std::unique_lock<std::mutex>& lock)
 {
     const uint64_t run = m_Run;
     const auto over = [&] { return m_Quit || !m_Watching || m_Run != run; };
-    if (!m_Held) {
+    if (!m_Held || !m_Holdable) {
         m_Changed.wait(lock, over);
         return;
     }

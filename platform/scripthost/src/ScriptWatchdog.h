@@ -65,8 +65,11 @@ public:
     void SetHeld(Held held, std::chrono::milliseconds grace = STOP_GRACE);
 
     // True when this begins the outermost run, named for the held action. The
-    // check (may be empty) is borrowed until End.
-    bool Begin(std::chrono::milliseconds limit, const StopCheck* check, std::string name);
+    // check (may be empty) is borrowed until End. A run that cannot be held is
+    // work that never looks for a stop but ends on its own within its bounds (V8's
+    // JSON parser over a text of bounded size): it is let end past its stop, and the
+    // held action is not called for it.
+    bool Begin(std::chrono::milliseconds limit, const StopCheck* check, std::string name, bool holdable = true);
     // Why the outermost run was stopped; NONE for a run inside another.
     Stop End();
     // True while an outermost run is under way; any thread may ask.
@@ -97,6 +100,7 @@ private:
     std::chrono::milliseconds m_Limit{0};
     std::chrono::steady_clock::time_point m_Deadline;
     const StopCheck* m_Check = nullptr;
+    bool m_Holdable = true;
     bool m_CheckRequested = false;
     bool m_InCheck = false; // the host's check, not V8, holds the isolate's thread
     Stop m_Stop = Stop::NONE;

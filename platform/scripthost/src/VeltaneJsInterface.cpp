@@ -291,56 +291,96 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
 {
     v8::Isolate::Scope inIsolate(m_Isolate);
     v8::EscapableHandleScope scope(m_Isolate);
-    v8::Local<v8::Value> result = v8::Undefined(m_Isolate);
+    v8::Local<v8::Value> result;
+    const Work compileAndRun = [&](v8::Local<v8::Context> context, v8::Local<v8::String> source) {
+        v8::Local<v8::String> name;
+        v8::Local<v8::Script> script;
+        if (!NewString(m_Isolate, origin, v8::NewStringType::kNormal, name))
+            return false;
+        v8::ScriptOrigin where(m_Isolate, name);
+        return v8::Script::Compile(context, source, &where).ToLocal(&script) && script->Run(context).ToLocal(&result);
+    };
+    const WatchEnd end = Watch(text, origin, false, compileAndRun,
+                               [&](const v8::TryCatch& caught) { LogScriptError(m_Isolate, caught, origin); });
+    // What the run made stays with the context's globals.
+    if (end == WatchEnd::HEAP_BOUND)
+        m_HeapBoundReached = true;
+    return scope.Escape(end == WatchEnd::DONE ? result : v8::Undefined(m_Isolate).As<v8::Value>());
+}
+
+bool VeltaneJsInterface::ParseJson(const std::string& text, const std::string& origin, v8::Local<v8::Value>& out,
+                                   std::string& error)
+{
+    v8::Isolate::Scope inIsolate(m_Isolate);
+    error.clear();
+    out = v8::Local<v8::Value>();
+    WatchEnd end = WatchEnd::FAILED;
+    {
+        v8::EscapableHandleScope scope(m_Isolate);
+        v8::Local<v8::Value> parsed;
+        const Work parse = [&](v8::Local<v8::Context> context, v8::Local<v8::String> source) {
+            return v8::JSON::Parse(context, source).ToLocal(&parsed);
+        };
+        end = Watch(text, "JSON.parse of " + origin, true, parse,
+                    [&](const v8::TryCatch& caught) { error = Text(m_Isolate, caught.Exception()); });
+        if (end == WatchEnd::DONE)
+            out = scope.Escape(parsed);
+    }
+    // Unlike a run's, what the parse made is held by nothing now: collected at once, it
+    // gives the heap back to the game's scripts.
+    if (end == WatchEnd::HEAP_BOUND)
+        m_Isolate->LowMemoryNotification();
+    return end == WatchEnd::DONE;
+}
+
+VeltaneJsInterface::WatchEnd VeltaneJsInterface::Watch(const std::string& text, const std::string& origin, bool bounded,
+                                                       const Work& work,
+                                                       const std::function<void(const v8::TryCatch& caught)>& failed)
+{
     if (m_Context.IsEmpty()) {
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s: the script host has no context", origin.c_str());
-        return scope.Escape(result);
+        return WatchEnd::FAILED;
     }
+    const std::string named = NamedRun(origin, text);
     if (m_HeapBoundReached) {
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s not run: an earlier script filled the script heap",
-                          NamedRun(origin, text).c_str());
-        return scope.Escape(result);
+                          named.c_str());
+        return WatchEnd::FAILED;
     }
     v8::Local<v8::Context> context = m_Context.Get(m_Isolate);
     v8::Context::Scope inside(context);
     v8::TryCatch caught(m_Isolate);
     // A run a native makes runs V8's code and the script's, not the native's.
     const RunningMark inScript(nullptr);
-    const std::string named = NamedRun(origin, text);
     // Watched from here: the text takes heap too.
-    const bool outermost = m_Watchdog->Begin(m_TimeLimit, &m_StopCheck, named);
+    const bool outermost = m_Watchdog->Begin(m_TimeLimit, &m_StopCheck, named, !bounded);
     v8::Local<v8::String> source;
-    v8::Local<v8::String> name;
-    v8::Local<v8::Script> script;
-    const bool made = NewString(m_Isolate, text, v8::NewStringType::kNormal, source) &&
-                      NewString(m_Isolate, origin, v8::NewStringType::kNormal, name);
-    bool ran = false;
-    if (made) {
-        v8::ScriptOrigin where(m_Isolate, name);
-        ran = v8::Script::Compile(context, source, &where).ToLocal(&script) && script->Run(context).ToLocal(&result);
-    }
+    const bool made = NewString(m_Isolate, text, v8::NewStringType::kNormal, source);
+    const bool done = made && work(context, source);
     // Asked before End, which lets the isolate run scripts again.
-    const bool terminated = !ran && caught.HasTerminated();
+    const bool terminated = !done && caught.HasTerminated();
     const ScriptWatchdog::Stop stop = m_Watchdog->End();
-    if (!ran)
-        result = v8::Undefined(m_Isolate);
-    // A run that passed the heap's bound is stopped even when it ended first (inside
+    // Work that passed the heap's bound is stopped even when it ended first (inside
     // a function of V8's that never looked for the stop) or with the RangeError of a
-    // refused buffer: what it holds stays.
+    // refused buffer.
     if (stop == ScriptWatchdog::Stop::HEAP_BOUND) {
         LogStopped(named, stop, m_TimeLimit, m_HeapBound);
-        m_HeapBoundReached = true;
-        result = v8::Undefined(m_Isolate);
-    } else if (!made) {
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s is too long", origin.c_str());
-    } else if (!ran) {
-        // A run inside another leaves the stop to the outermost one, which logs it.
-        if (!terminated)
-            LogScriptError(m_Isolate, caught, origin);
-        else if (outermost)
-            LogStopped(named, stop, m_TimeLimit, m_HeapBound);
+        return WatchEnd::HEAP_BOUND;
     }
-    return scope.Escape(result);
+    if (!made) {
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s is too long", origin.c_str());
+        return WatchEnd::FAILED;
+    }
+    // A run inside another leaves the stop to the outermost one, which logs it.
+    if (terminated || (bounded && stop != ScriptWatchdog::Stop::NONE)) {
+        if (outermost)
+            LogStopped(named, stop, m_TimeLimit, m_HeapBound);
+        return WatchEnd::STOPPED;
+    }
+    if (done)
+        return WatchEnd::DONE;
+    failed(caught);
+    return WatchEnd::FAILED;
 }
 
 void VeltaneJsInterface::Close()

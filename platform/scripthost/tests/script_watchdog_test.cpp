@@ -226,6 +226,108 @@ TEST(ScriptHeapBoundTest, ScriptsHaveNoWebAssemblyWhoseMemoryNoBoundCounts)
     EXPECT_EQ(script.Show("typeof WebAssembly"), "\"undefined\"");
 }
 
+// "[<item>,<item>,...]" of about the bytes given.
+std::string JsonList(const std::string& item, size_t bytes)
+{
+    std::string text = "[";
+    text.reserve(bytes + item.size() + 2);
+    while (text.size() < bytes)
+        text += item + ",";
+    text.back() = ']';
+    return text;
+}
+
+// A document of megabytes that makes millions of objects in the heap, several times
+// its bound, in one call of V8's parser, which never looks for a stop: the parse is
+// stopped when it ends, named with the reason, and what it made is dropped, so that
+// the host runs scripts on.
+TEST(ScriptHeapBoundTest, JsonThatFillsTheHeapIsRefusedAndDroppedAndTheHostRunsOn)
+{
+    constexpr size_t BOUND = size_t{16} * 1024 * 1024;
+    const char* const items[] = {"[]", "{}"};
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        LogCapture log{"VeltaneJsInterface"};
+        ScriptTestHost script{{}, BOUND};
+        script.Host().SetTimeLimit(LONG_LIMIT);
+        script.Run("var before = 1;");
+        {
+            v8::HandleScope scope(script.Isolate());
+            v8::Local<v8::Value> parsed;
+            std::string error = "unset";
+            EXPECT_FALSE(script.Host().ParseJson(JsonList(item, size_t{4} << 20), "a large list", parsed, error));
+            EXPECT_TRUE(parsed.IsEmpty());
+            EXPECT_EQ(error, "") << "the host names the stop itself";
+        }
+        const std::string stopped =
+            "Script JSON.parse of a large list filled the script heap to its bound of 16 MiB and was stopped";
+        const std::string logged = log.Text("VeltaneJsInterface");
+        EXPECT_NE(logged.find(stopped), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("filled the script heap", logged.find(stopped) + stopped.size()), std::string::npos)
+            << "logged once: " << logged;
+
+        // Nothing holds what the parse made: the heap is back under its bound.
+        EXPECT_FALSE(script.Host().HeapBoundReached());
+        v8::HeapStatistics heap;
+        script.Isolate()->GetHeapStatistics(&heap);
+        EXPECT_LT(heap.used_heap_size(), BOUND);
+        EXPECT_EQ(script.Show("before + 41"), "42");
+        EXPECT_EQ(script.Show("new Array(100000).fill(0.5).length"), "100000");
+        v8::HandleScope scope(script.Isolate());
+        v8::Local<v8::Value> parsed;
+        std::string error;
+        ASSERT_TRUE(script.Host().ParseJson(R"({"a": [1, {"b": "c"}]})", "a small object", parsed, error));
+        EXPECT_EQ(script.Show(parsed), R"({a:[1,{b:"c"}]})");
+    }
+}
+
+// A parse that outlasts the host's time limit is refused as a run past it is; one
+// that is not JSON gives the parser's reason to the caller, and the host logs nothing.
+TEST(ScriptJsonTest, JsonIsParsedInTheHostsContextUnlessItFailsOrOutlastsTheTimeLimit)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::chrono::milliseconds limit;
+        const char* shown;  // empty: refused
+        const char* error;  // the start of the reason the caller is given
+        const char* logged; // the host's log
+    };
+    const Case cases[] = {
+        {"an object", R"({"100001": {"propertyData": {"2": 41}}})", LONG_LIMIT, "{100001:{propertyData:{2:41}}}", "",
+         ""},
+        {"a number", "42", LONG_LIMIT, "42", "", ""},
+        {"a script", "x = 1", LONG_LIMIT, "", "SyntaxError: ", ""},
+        {"text cut short", R"({"a": )", LONG_LIMIT, "", "SyntaxError: Unexpected end of JSON input", ""},
+        // Millions of numbers take far longer to parse than a millisecond.
+        {"a parse past the time limit", JsonList("7", size_t{20} << 20), std::chrono::milliseconds(1), "", "",
+         "Script JSON.parse of the document ran longer than 1 ms and was stopped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log{"VeltaneJsInterface"};
+        ScriptTestHost script;
+        script.Host().SetTimeLimit(c.limit);
+        v8::HandleScope scope(script.Isolate());
+        v8::Local<v8::Value> parsed;
+        std::string error;
+        const bool shown = script.Host().ParseJson(c.text, "the document", parsed, error);
+        EXPECT_EQ(shown, *c.shown != 0);
+        if (shown) {
+            EXPECT_EQ(script.Show(parsed), c.shown);
+        }
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.empty(), *c.error == 0) << error;
+        const std::string logged = log.Text("VeltaneJsInterface");
+        if (*c.logged == 0)
+            EXPECT_EQ(logged, "");
+        else
+            EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
+        script.Host().SetTimeLimit(LONG_LIMIT);
+        EXPECT_EQ(script.Show("typeof JSON.parse('[1]')"), "\"object\"") << "later runs go on";
+    }
+}
+
 // A native's buffer for its own data is made whatever room the scripts' buffers left.
 v8::Local<v8::Value> HostBuffer(const JsArguments& args)
 {
@@ -336,6 +438,18 @@ TEST_F(HeldRunTest, ARunHeldInV8InsideANativeOrAfterOneIsNotTheNatives)
         const std::string end = "was stopped";
         EXPECT_EQ(line.compare(line.size() - std::min(line.size(), end.size()), end.size(), end), 0) << line;
     }
+}
+
+// V8's JSON parser never looks for a stop, but ends on its own: a parse past its stop
+// is refused when it ends, never held.
+TEST_F(HeldRunTest, AParsePastItsStopIsNeverHeld)
+{
+    v8::HandleScope scope(m_Host->GetIsolate());
+    v8::Local<v8::Value> parsed;
+    std::string error;
+    // Longer than the time limit and the grace together.
+    EXPECT_FALSE(m_Host->ParseJson(JsonList("[]", size_t{4} << 20), "a long list", parsed, error));
+    EXPECT_EQ(Held(), std::vector<std::string>{});
 }
 
 TEST_F(HeldRunTest, RunsThatTakeTheirStopAreNeverHeld)
