@@ -258,18 +258,19 @@ TEST_F(ScriptRecoveryTest, TheEditorReadsAScriptThroughALinkOut)
 TEST_F(ScriptRecoveryTest, ABackupTheGateRefusesIsNeitherReadNorChanged)
 {
     TestFolder outside;
-    const ServedGame served({m_Root.Path()});
     WriteWholeFile(outside / "backup", Script());
     struct CASE {
         const char* what;
         std::function<void(const fs::path& backup)> make;
+        bool served; // a player's gate, serving the root
         const char* reason;
     };
+    const auto pipe = [](const fs::path& backup) { ASSERT_EQ(::mkfifo(backup.c_str(), 0600), 0); };
     const CASE cases[] = {
         {"a link out of the game", [&](const fs::path& backup) { fs::create_symlink(outside / "backup", backup); },
-         "it leads out of the folders"},
-        {"a pipe", [](const fs::path& backup) { ASSERT_EQ(::mkfifo(backup.c_str(), 0600), 0); },
-         "it is not a regular file"},
+         true, "it leads out of the folders"},
+        {"a pipe in a player", pipe, true, "it is not a regular file"},
+        {"a pipe in the editor", pipe, false, "it is not a regular file"},
     };
     const std::string whole = Script();
     for (const CASE& c : cases) {
@@ -283,6 +284,9 @@ TEST_F(ScriptRecoveryTest, ABackupTheGateRefusesIsNeitherReadNorChanged)
             c.make(m_Root / name);
         }
         const std::string before = Entry(m_Root / SCRIPT_BACKUP);
+        std::optional<ServedGame> served;
+        if (c.served)
+            served.emplace(std::vector<std::string>{m_Root.Path()});
         LogCapture log(std::vector<std::string>{RESOURCE_MANAGER_LOGGER, CORE_LOGGER});
         Start();
         const ResourceScriptRecovery& recovery = m_Manager->GetScriptRecovery();
