@@ -25,13 +25,13 @@ struct CrowdedTemplate {
 };
 
 const CrowdedTemplate CROWDED_TEMPLATES[] = {
-    {"65536", "65536", "100", "100"},
-    {"65536", "65536", "1000", "100"},
-    {"65536", "1000", "100", "100"},
-    {"65536", "10000", "1000", "100"},
-    {"100000", "100000", "1000", "100"},
-    {"65535", "100000", "1000", "100"},
-    {"65536", nullptr, "200000", nullptr},
+    {"65536", "65536", "100", "100"},      // just past the bound, emitters sent out slowly
+    {"65536", "65536", "1000", "100"},     // and quickly
+    {"65536", "1000", "100", "100"},       // few emitted emitters
+    {"65536", "10000", "1000", "100"},     // many emitted emitters
+    {"100000", "100000", "1000", "100"},   // both quotas at their cap
+    {"65535", "100000", "1000", "100"},    // the renderer's bound itself
+    {"65536", nullptr, "200000", nullptr}, // no emitted emitters: a full pool
 };
 
 // The most particles of one system the billboard renderer holds.
@@ -82,7 +82,7 @@ protected:
         return emitter;
     }
 
-    int LitPixels(const QImage& frame)
+    static int LitPixels(const QImage& frame)
     {
         int lit = 0;
         for (int y = 0; y < HEIGHT; ++y)
@@ -92,8 +92,10 @@ protected:
     }
 };
 
-// Thirty seconds of the particles' time, a frame drawn after each one: the renderer
-// overran its vertex buffer into the heap within the first seconds of each of these.
+// Thirty seconds of the particles' time, a frame drawn after each one, the pool full
+// from the first seconds on. Past the renderer's bound, its count of billboards
+// wrapped: with emitted emitters it wrote past the end of its vertex buffer into the
+// heap, and a pool of exactly 65536 drew nothing.
 TEST_F(ParticlePools, CrowdedTemplatesPlayThirtySecondsAtTheRenderersBound)
 {
     for (const CrowdedTemplate& crowded : CROWDED_TEMPLATES) {
