@@ -27,16 +27,14 @@ using namespace ns_zarn::test;
 namespace {
 
 // An XML document whose style sheet shows, between brackets, the text of the document
-// it names with document(): libxml2 parses that one with its DTD and its entities.
+// "named.xml" read with document(): libxml2 parses that one with its DTD and entities.
 const char* const DOCUMENT = "<?xml version=\"1.0\"?><?xml-stylesheet type=\"text/xsl\" href=\"style.xsl\"?><r/>";
-std::string StyleSheet(const std::string& named)
-{
-    return "<?xml version=\"1.0\"?>"
-           "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-           "<xsl:template match=\"/\"><shown>[<xsl:value-of select=\"document('" +
-           named + "')\"/>]</shown></xsl:template></xsl:stylesheet>";
-}
+const char* const STYLE_SHEET = "<?xml version=\"1.0\"?>"
+                                "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                                "<xsl:template match=\"/\"><shown>[<xsl:value-of select=\"document('named.xml')\"/>]"
+                                "</shown></xsl:template></xsl:stylesheet>";
 
+// Keeps the libraries' errors (each refusal is one) off the test's output.
 void Quiet(void*, const char*, ...) {}
 
 } // namespace
@@ -62,7 +60,7 @@ TEST_F(PageXmlLoadsTest, WhatAPagesXmlNamesIsJudgedAsThePagesOwnLoads)
         WriteWholeFile(ui + "/evil.dtd", "<!ENTITY % all \"<!ENTITY send SYSTEM '" + network + "/exfil?%file;'>\">"));
     fs::create_symlink("../../outside/secret.txt", ui + "/link.txt");
     ASSERT_EQ(::mkfifo((ui + "/pipe").c_str(), 0600), 0);
-    ASSERT_TRUE(WriteWholeFile(ui + "/style.xsl", StyleSheet("named.xml")));
+    ASSERT_TRUE(WriteWholeFile(ui + "/style.xsl", STYLE_SHEET));
     ASSERT_TRUE(WriteWholeFile(ui + "/doc.xml", DOCUMENT));
     const test::ServedGame game({folder / "game"});
     ASSERT_TRUE(LoadPage("<iframe id=\"frame\"></iframe>", "game/ui/page.html"));
@@ -157,31 +155,28 @@ TEST(PageXmlLibrariesTest, EveryWayTheLibrariesLoadIsHeldToTheGamesFiles)
         const char* shown;      // the result's text when the load is the game's to make
     };
     const Load loads[] = {
-        {"an entity naming a file outside",
-         "<!DOCTYPE r [<!ENTITY e SYSTEM '" + outside + "/secret.txt'>]><r>&e;</r>", "", nullptr},
+        {"an entity naming a file outside", "<!DOCTYPE r [<!ENTITY e SYSTEM '" + outside + "/secret.txt'>]><r>&e;</r>",
+         "", nullptr},
         {"a DTD named by address", "<!DOCTYPE r SYSTEM '" + network + "/dtd'><r/>", "", nullptr},
         {"an entity naming a file of the game", "<!DOCTYPE r [<!ENTITY i SYSTEM 'inside.txt'>]><r>&i;</r>", "",
          "inside text"},
         {"an inclusion by address", include + network + "/text'/></r>", "", nullptr},
         {"an inclusion of a file outside", include + outside + "/secret.txt'/></r>", "", nullptr},
         {"an inclusion of a file of the game", include + "inside.txt'/></r>", "", "inside text"},
-        {"document() of a file outside", "<r/>", sheet("<xsl:value-of select=\"document('" + outside +
-                                                        "/secret.xml')\"/>"),
-         nullptr},
-        {"document() by address", "<r/>", sheet("<xsl:value-of select=\"document('" + network + "/doc')\"/>"),
-         nullptr},
+        {"document() of a file outside", "<r/>",
+         sheet("<xsl:value-of select=\"document('" + outside + "/secret.xml')\"/>"), nullptr},
+        {"document() by address", "<r/>", sheet("<xsl:value-of select=\"document('" + network + "/doc')\"/>"), nullptr},
         {"a document written", "<r/>",
          sheet("<xsl:document href='" + folder / "game/written.xml" + "'><w/></xsl:document>"), nullptr},
     };
     const std::string base = "file://" + folder / "game/document.xml";
     const int options = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    // The refusals are the libraries' errors, which the test keeps off its output.
     xmlSetGenericErrorFunc(nullptr, Quiet);
     xsltSetGenericErrorFunc(nullptr, Quiet);
     for (const Load& load : loads) {
         SCOPED_TRACE(load.what);
-        xmlDocPtr document = xmlReadMemory(load.document.data(), static_cast<int>(load.document.size()),
-                                           base.c_str(), nullptr, options);
+        xmlDocPtr document =
+            xmlReadMemory(load.document.data(), static_cast<int>(load.document.size()), base.c_str(), nullptr, options);
         ASSERT_NE(document, nullptr);
         xmlXIncludeProcess(document);
         if (!load.styleSheet.empty()) {

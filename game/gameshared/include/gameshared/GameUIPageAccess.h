@@ -14,7 +14,8 @@ namespace ns_zarn {
 // Every load of a page goes through here: the page itself, its scripts, style
 // sheets, pictures and frames, its requests (XMLHttpRequest), its forms and its
 // links. A page may read the regular files below the folder of the page its host
-// loaded and below the game's folders (those FileGate::Game() serves), judged by that
+// loaded (unless a link on its way leads out of the game's folders: SetHostPage) and
+// below the game's folders (those FileGate::Game() serves), judged by that
 // gate's rule: by where they really lead once ".." and symbolic links are followed,
 // and never a folder, a pipe or a device, which would hold the frame loop in their
 // open. "data:" and "about:" addresses read nothing and are allowed. Every other
