@@ -22,10 +22,19 @@ bool IsObjectId(unsigned int id)
     return id >= VeltaneObjectManager::OBJECT_PARTY_ID_GAP && id != NULL_OBJECT_ID;
 }
 
-// Whether key is the name of an object's record: the decimal name of an object id.
-bool NamesAnObject(const std::string& key, unsigned int& id)
+// Whether key is ObjectJson::IdName(id), read without writing the name: digits without
+// a leading zero.
+bool IsNameOf(const std::string& key, unsigned int id)
 {
-    return ObjectJson::ParseIdName(key, id) && IsObjectId(id) && ObjectJson::IdName(id) == key;
+    unsigned int named = 0;
+    return ObjectJson::ParseIdName(key, named) && named == id && (key[0] != '0' || key.size() == 1);
+}
+
+// Whether key is the name of an object's record: the decimal name of an object id.
+bool NamesAnObject(const std::string& key)
+{
+    unsigned int id = 0;
+    return ObjectJson::ParseIdName(key, id) && IsObjectId(id) && IsNameOf(key, id);
 }
 
 // A record's key as a message shows it: quoted, its control characters escaped, and
@@ -121,7 +130,7 @@ bool TakenRecordId(const std::string& key, const Json::Value& record, unsigned i
 {
     unsigned int held = NULL_OBJECT_ID;
     if (!record.isObject() || !ObjectJson::Read(GuardedJson::Find(record, ObjectDocumentKeys::ID), held) ||
-        !IsObjectId(held) || ObjectJson::IdName(held) != key)
+        !IsObjectId(held) || !IsNameOf(key, held))
         return false;
     id = held;
     return true;
@@ -143,7 +152,7 @@ void DocumentRecords::Choose(Json::Value& document, const std::string& shownName
     for (auto record = document.begin(); record != document.end(); ++record) {
         const std::string key = record.name();
         unsigned int id = NULL_OBJECT_ID;
-        if (!Unusable(*record, id).empty() || ObjectJson::IdName(id) != key || ChosenEarlier(key)) {
+        if (!Unusable(*record, id).empty() || !IsNameOf(key, id) || ChosenEarlier(key)) {
             Sort(document, shownName);
             break;
         }
@@ -157,8 +166,7 @@ void DocumentRecords::Sort(Json::Value& document, const std::string& shownName) 
     Json::Value chosen(Json::objectValue);
     Json::Value kept(Json::objectValue);
     auto leaveOut = [&](const std::string& key, Json::Value& record, const std::string& why) {
-        unsigned int named = NULL_OBJECT_ID;
-        const bool keep = !NamesAnObject(key, named);
+        const bool keep = !NamesAnObject(key);
         notes.LeftOut(key, why, keep);
         if (keep)
             kept[key] = std::move(record);
@@ -177,7 +185,7 @@ void DocumentRecords::Sort(Json::Value& document, const std::string& shownName) 
         const std::string why = Unusable(*record, id);
         if (!why.empty()) {
             leaveOut(key, *record, why);
-        } else if (ObjectJson::IdName(id) != key) {
+        } else if (!IsNameOf(key, id)) {
             elsewhere.push_back({key, id, &*record});
         } else if (const std::string* earlier = ChosenEarlier(key)) {
             leaveOut(key, *record, "object " + key + " is read from document [" + *earlier + "]");
