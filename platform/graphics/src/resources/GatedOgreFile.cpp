@@ -14,7 +14,7 @@
 namespace ns_zarn {
 
 Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& streamName,
-                                  const ResourceFileBound& bound, std::string& why)
+                                  const FileSizeBound& bound, std::string& why)
 {
     FILE_ACCESS verdict = FILE_ACCESS::ALLOWED;
     struct stat status {};
