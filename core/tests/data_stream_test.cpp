@@ -228,8 +228,8 @@ TEST_F(StreamKinds, GetAsStringWithinTakesAContentUpToItsBoundWhole)
         const char* name;
         uint64_t bound;
         bool whole;
-    } bounds[] = {{"far above", 1u << 20, true}, {"at the size", 3000, true}, {"one short", 2999, false},
-                  {"nothing", 0, false}};
+    } bounds[] = {
+        {"far above", 1u << 20, true}, {"at the size", 3000, true}, {"one short", 2999, false}, {"nothing", 0, false}};
     for (const Kind& kind : Kinds()) {
         for (const auto& bound : bounds) {
             SCOPED_TRACE(std::string(kind.name) + ", bound " + bound.name);

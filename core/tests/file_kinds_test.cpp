@@ -195,8 +195,11 @@ TEST(FileSizeBound, SizesAreMeasuredIn64BitsAndRefusalsNameSizeAndBound)
         const char* name;
         bool measured;
         uint64_t size;
-    } cases[] = {{"sparse.bin", true, uint64_t{5} << 40}, {"link", true, uint64_t{5} << 40},
-                 {"pipe", false, 0}, {"folder", false, 0}, {"missing", false, 0}};
+    } cases[] = {{"sparse.bin", true, uint64_t{5} << 40},
+                 {"link", true, uint64_t{5} << 40},
+                 {"pipe", false, 0},
+                 {"folder", false, 0},
+                 {"missing", false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         uint64_t size = 0;

@@ -49,8 +49,8 @@ TEST(ProjectFileReading, OnlyARegularFileIsReadAndAnUnreadableOneIsSetAside)
                                                              "</Project></config>");
          },
          true, false, QString()},
-        {"unreadable", true, [&] { return test::WriteWholeFile(file.toStdString(), "<config><Project>"); }, true,
-         true, QString()},
+        {"unreadable", true, [&] { return test::WriteWholeFile(file.toStdString(), "<config><Project>"); }, true, true,
+         QString()},
         {"past the bound", true, plantLarge, true, true, pastTheBound},
         {"a backup of any text", false, [&] { return test::WriteWholeFile(file.toStdString(), "<config><P"); }, true,
          false, QString()},

@@ -748,10 +748,8 @@ TEST_F(Projects, LockFilesThatAreNoFilesRefuseTheProjectAndAreLeftAsTheyAre)
         std::function<bool(const QString&)> plant;
     };
     const Case cases[] = {
-        {"ProjectLockFolder", ".lock", plantOldFolder},
-        {"ProjectLockPipe", ".lock", plantPipe},
-        {"ProjectLockDanglingLink", ".lock", plantDanglingLink},
-        {"BackupLockPipe", "bak.lock", plantPipe},
+        {"ProjectLockFolder", ".lock", plantOldFolder},          {"ProjectLockPipe", ".lock", plantPipe},
+        {"ProjectLockDanglingLink", ".lock", plantDanglingLink}, {"BackupLockPipe", "bak.lock", plantPipe},
         {"RemovalLockFolder", ".lock.rmlock", plantOldFolder},
     };
     for (const Case& c : cases) {

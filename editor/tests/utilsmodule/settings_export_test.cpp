@@ -121,8 +121,8 @@ TEST_F(SettingsExport, TheWindowPaintsAndShowsTheStepsWhileTheExportRuns)
     EXPECT_EQ(test::ReadWholeFile((editorFolder() + "/js/settingData.js").toStdString()), "var settings = 1;\n");
     const QStringList record = test::ReadRecord(editorFolder(), GamePrograms::SETTINGS_EXTRACTOR);
     ASSERT_EQ(record.size(), 5);
-    EXPECT_EQ(record.mid(1), QStringList({project() + "/json/2.json", editorFolder() + "/js/settingData.js", "0,1",
-                                          "--progress"}));
+    EXPECT_EQ(record.mid(1),
+              QStringList({project() + "/json/2.json", editorFolder() + "/js/settingData.js", "0,1", "--progress"}));
     const QString parsing = "Exporting the settings, step 2 of 4: parsing " + project() + "/json/2.json (";
     bool parsingShown = false;
     for (const QList<QVariant>& shown : status)
@@ -183,8 +183,7 @@ TEST_F(SettingsExport, NothingIsWrittenWhereJsLeadsOutOfTheEditorsFolder)
     const QString js = editorFolder() + "/js";
     const QString largeDocument = project() + "/json/2.json";
     const Case cases[] = {
-        {"js, a link to a folder outside",
-         [&] { return QFile::link(QString::fromStdString(outside.Path()), js); },
+        {"js, a link to a folder outside", [&] { return QFile::link(QString::fromStdString(outside.Path()), js); },
          "the folder " + js + " leads out of " + editorFolder() + " through a link"},
         {"js, a link to a folder outside, through a link inside",
          [&] {

@@ -99,8 +99,8 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
         problem = "it is not a file";
     } else if (const FILE_ACCESS access = files.JudgeRead(name); access != FILE_ACCESS::ALLOWED) {
         problem = FileGate::Describe(access);
-    } else if (const uint64_t size = files.GetFileSize(name); size > JsonStreamIO::DOCUMENT_BOUND.bytes &&
-                                                               size != std::numeric_limits<uint64_t>::max()) {
+    } else if (const uint64_t size = files.GetFileSize(name);
+               size > JsonStreamIO::DOCUMENT_BOUND.bytes && size != std::numeric_limits<uint64_t>::max()) {
         // Measured, never read: a sparse file of gigabytes reads as fast as it would fill the memory.
         problem = FileSizeRefusal(size, JsonStreamIO::DOCUMENT_BOUND);
     } else if (VeltaneDataStream* stream = files.CreateFileStream(name, READ_MODE); !stream || !stream->Open()) {

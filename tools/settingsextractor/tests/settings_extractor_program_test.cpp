@@ -455,7 +455,9 @@ TEST(SettingsExtractorFiles, ProgressSaysEachStepOnTheErrorOutput)
         std::vector<std::string> more;
         std::string steps;
     } cases[] = {
-        {"asked", "2.json", {"--progress"},
+        {"asked",
+         "2.json",
+         {"--progress"},
          "step 1/4 reading\nstep 2/4 parsing\nstep 3/4 choosing\nstep 4/4 writing\n"},
         {"not asked", "2.json", {}, ""},
         {"an input that does not parse", "broken.json", {"--progress"}, "step 1/4 reading\nstep 2/4 parsing\n"},

@@ -56,21 +56,20 @@ QString inParentheses(const QString& why)
 void reportUnreadableProjectFile(const QString& projectFile, const QString& keptAside, const QString& why,
                                  ProjectManagerPrivate::RootOrigin origin)
 {
-    const QString text =
-        ProjectManager::tr("The project file %1 could not be read%2. It was kept as %3 and a new "
-                           "project file is written.\n%4")
-            .arg(QDir::toNativeSeparators(projectFile), inParentheses(why), QDir::toNativeSeparators(keptAside),
-                 rootRecordText(origin));
+    const QString text = ProjectManager::tr("The project file %1 could not be read%2. It was kept as %3 and a new "
+                                            "project file is written.\n%4")
+                             .arg(QDir::toNativeSeparators(projectFile), inParentheses(why),
+                                  QDir::toNativeSeparators(keptAside), rootRecordText(origin));
     qCWarning(lcProjectManager) << text;
     UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
 }
 
 void reportUnreadableBackup(const QString& backupFile, const QString& keptAside, const QString& why)
 {
-    const QString text = ProjectManager::tr("The project's backup file %1 could not be read%2. It was kept as %3 "
-                                            "and a new backup file is written.")
-                             .arg(QDir::toNativeSeparators(backupFile), inParentheses(why),
-                                  QDir::toNativeSeparators(keptAside));
+    const QString text =
+        ProjectManager::tr("The project's backup file %1 could not be read%2. It was kept as %3 "
+                           "and a new backup file is written.")
+            .arg(QDir::toNativeSeparators(backupFile), inParentheses(why), QDir::toNativeSeparators(keptAside));
     qCWarning(lcProjectManager) << text;
     UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
 }

@@ -196,7 +196,7 @@ QString ProjectManagerPrivate::refreshTemplateMetadata(const QString& targetRoot
 }
 
 bool ProjectManagerPrivate::setAsideUnreadableFile(const QString& settingsFile, bool xmlDocument, QString& keptAside,
-                                                  QString& why)
+                                                   QString& why)
 {
     keptAside.clear();
     why.clear();

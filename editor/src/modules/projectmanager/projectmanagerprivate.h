@@ -78,8 +78,7 @@ public:
     // a file past the bound, its size and the bound. Both are empty when the file was
     // readable or absent. False, with nothing read or moved, when no regular file
     // stands under the name.
-    static bool setAsideUnreadableFile(const QString& settingsFile, bool xmlDocument, QString& keptAside,
-                                       QString& why);
+    static bool setAsideUnreadableFile(const QString& settingsFile, bool xmlDocument, QString& keptAside, QString& why);
     // Adds the older layout's particle group when a project still carries it.
     void checkDefaultParticleGroup();
     void createDefaultParticleTemplates(unsigned int parentGroup);

@@ -208,9 +208,9 @@ bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map
     const uint64_t bound = SettingsFileCheck::BOUND.bytes;
     const QByteArray document = device.read(static_cast<qint64>(bound) + 1);
     if (static_cast<uint64_t>(document.size()) > bound) {
-        qCWarning(lcProjectManager).noquote() << QStringLiteral("the project settings %1 are not read: %2")
-                                                     .arg(fileName, QString::fromStdString(FileSizeRefusal(
-                                                                        SettingsFileCheck::BOUND)));
+        qCWarning(lcProjectManager).noquote()
+            << QStringLiteral("the project settings %1 are not read: %2")
+                   .arg(fileName, QString::fromStdString(FileSizeRefusal(SettingsFileCheck::BOUND)));
         return false;
     }
     return readXmlDocument(document, fileName, map);

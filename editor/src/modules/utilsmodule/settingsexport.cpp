@@ -109,11 +109,10 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
             doing = tr("keeping the settings 0 and 1");
         else if (step.name == "writing")
             doing = tr("writing %1").arg(QDir::toNativeSeparators(output));
-        Q_EMIT bus->updateStatusBar(
-            tr("Exporting the settings, step %1 of %2: %3 (%4 s; stopped at %5 s)")
-                .arg(std::max(step.number, 1))
-                .arg(step.count)
-                .arg(doing, seconds, limit));
+        Q_EMIT bus->updateStatusBar(tr("Exporting the settings, step %1 of %2: %3 (%4 s; stopped at %5 s)")
+                                        .arg(std::max(step.number, 1))
+                                        .arg(step.count)
+                                        .arg(doing, seconds, limit));
         Q_EMIT bus->showProgress(static_cast<float>(std::max(step.number - 1, 0)) / static_cast<float>(step.count));
         shown = true;
     };
