@@ -29,7 +29,7 @@ bool isSettingsFile()
         what = QStringLiteral("the project creation switch %1 is no regular file").arg(check.file);
         break;
     case SettingsFileCheck::Verdict::LOCK_NOT_A_FILE:
-        what = QStringLiteral("the lock file %1 of the project creation switch is no regular file").arg(check.file);
+        what = QStringLiteral("the project creation switch's lock file %1 is no regular file").arg(check.file);
         break;
     case SettingsFileCheck::Verdict::TOO_LARGE:
         what = QStringLiteral("the project creation switch %1 is not read (%2)").arg(check.file, check.why);
