@@ -270,7 +270,7 @@ TEST_F(LumoraProgram, ANewProjectMadeFromTheKeyboardSavesItsSettings)
     ASSERT_TRUE(test::PressX11Key(window, XK_s, test::X11_CONTROL));
     ASSERT_TRUE(test::WaitForRecord(path(""), extractor)) << test::ReadWholeFile(path("stderr.txt").toStdString());
     const QStringList extracted = test::ReadRecord(path(""), extractor);
-    ASSERT_EQ(extracted.size(), 4);
+    ASSERT_EQ(extracted.size(), 5);
     EXPECT_EQ(QFileInfo(extracted[1]).canonicalFilePath(), QFileInfo(project + "/json/2.json").canonicalFilePath());
     EXPECT_TRUE(QFileInfo::exists(extracted[2])) << "the export was written";
 
@@ -317,7 +317,7 @@ TEST_F(LumoraProgram, TheSampleOpenedFromTheKeyboardStartsTestPlay)
     EXPECT_EQ(QFileInfo(played[1]).canonicalFilePath(), QFileInfo(harbour).canonicalFilePath());
     EXPECT_EQ(played[2], "0") << "windowed, as the sample's game setting says";
     const QStringList extracted = test::ReadRecord(path(""), extractor);
-    ASSERT_EQ(extracted.size(), 4) << "Test Play exports the settings first";
+    ASSERT_EQ(extracted.size(), 5) << "Test Play exports the settings first";
     EXPECT_EQ(QFileInfo(extracted[1]).canonicalFilePath(), QFileInfo(harbour + "/json/2.json").canonicalFilePath());
 
     ASSERT_TRUE(lumora.Watch().requestClose(window));
