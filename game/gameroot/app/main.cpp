@@ -34,10 +34,16 @@ std::string WorkingFolder()
 }
 
 // What the player reads of its game: its program's folder and its data root; where it
-// writes: the save document's folder and its log folder.
+// writes: the save document's folder and its log folder, or all of the game's folder
+// when it plays from there (a packed game), where its resource manager also sets a
+// damaged resource script aside and rebuilds it from its backup. A program's folder
+// that is not the game's (the editor's, in Test Play) is never written.
 ns_zarn::GameFolders GameFoldersOf(const std::string& dataRoot)
 {
     const std::string program = ns_zarn::ExecutableFolder();
+    std::error_code failure;
+    if (std::filesystem::equivalent(program, dataRoot, failure))
+        return {{program}, {}, {program}};
     return {{program, dataRoot}, {}, {dataRoot + "/json", program + "/Log/" + ns_zarn::ExecutableName()}};
 }
 
