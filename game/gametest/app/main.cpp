@@ -20,6 +20,7 @@ namespace {
 
 // What the player reads of its demo: its program's folder, the demo's pages and the
 // working folder's first page (as a file of that folder's own); where it writes: its
+// resource root (where its resource manager mends a damaged resource script) and its
 // log folder.
 ns_zarn::GameFolders DemoFolders()
 {
@@ -27,7 +28,7 @@ ns_zarn::GameFolders DemoFolders()
     const std::string program = ExecutableFolder();
     return {{program, program + "/" + testplayer::DEMO_PAGE_FOLDER},
             {testplayer::TestCEF::StartPagePath()},
-            {program + "/Log/" + ExecutableName()}};
+            {program + "/" + testplayer::TestPlayer::RESOURCE_ROOT, program + "/Log/" + ExecutableName()}};
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 // The seccomp filter that keeps a process from making sockets that reach a network.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace ns_zarn {
 
