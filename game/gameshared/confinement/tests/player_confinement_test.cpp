@@ -6,6 +6,7 @@
 #include "HiddenLandlock.h"
 #include "LogCapture.h"
 #include "TestFolder.h"
+#include "TextCount.h"
 #include "confinement/PlayerConfinement.h"
 #include "confinement/SystemNeeds.h"
 
@@ -20,14 +21,6 @@ using namespace ns_zarn::test;
 namespace {
 
 const char* const LOGGER = "ConfinedPlayer";
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 class PlayerConfinementTest : public ::testing::Test {
 protected:
@@ -109,7 +102,7 @@ TEST_F(PlayerConfinementTest, ReadsTheGameAndOnlyTheHomeFilesALibraryNeeds)
     ASSERT_EQ(answers.size(), expected.size() + 1);
     EXPECT_NE(answers[0].find("confined by the kernel"), std::string::npos) << answers[0];
     EXPECT_EQ(std::vector<std::string>(answers.begin() + 1, answers.end()), expected);
-    EXPECT_EQ(Count(log.Text(), "confined by the kernel"), 1u) << log.Text();
+    EXPECT_EQ(CountOf(log.Text(), "confined by the kernel"), 1u) << log.Text();
 }
 
 // Where the kernel has no Landlock, or the switch is off, the gate alone keeps the
@@ -144,7 +137,7 @@ TEST_F(PlayerConfinementTest, WithoutLandlockOrSwitchedOffThePlayerSaysSo)
         EXPECT_EQ(answers[0].rfind(c.line, 0), 0u) << c.name << ": " << answers[0];
         EXPECT_EQ(answers[1], "ok") << c.name;
         EXPECT_EQ(answers[2], c.internetSocket) << c.name;
-        EXPECT_EQ(Count(log.Text(), c.line), 1u) << c.name << ": " << log.Text();
+        EXPECT_EQ(CountOf(log.Text(), c.line), 1u) << c.name << ": " << log.Text();
     }
 }
 

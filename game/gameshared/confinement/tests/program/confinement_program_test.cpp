@@ -6,6 +6,7 @@
 #include "FixtureGame.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
+#include "TextCount.h"
 #include "X11WindowWatch.h"
 #include "confinement/ProcessConfinement.h"
 
@@ -33,14 +34,6 @@ const char* const SAVES_AND_ENDS = "var frame = 0;\n"
                                    "    __sendInfo(0, 184, '', 0, 0, 1, 4, 1);\n"
                                    "  }\n"
                                    "}\n";
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
 
 // The probe's answer for what it tried, "" when it did not say.
 std::string ProbeAnswer(const std::string& output, const std::string& what)
@@ -146,7 +139,7 @@ TEST_F(ConfinedPlayerTest, TheGamePlaysWhileTheKernelHoldsWhatTheGateDoesNotSee)
         EXPECT_EQ(end.exitCode, 0) << end.output;
         EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
         EXPECT_NE(end.log.find("The game runs"), std::string::npos) << end.log;
-        EXPECT_EQ(Count(end.log, c.line), 1u) << end.log;
+        EXPECT_EQ(CountOf(end.log, c.line), 1u) << end.log;
         EXPECT_EQ(ProbeAnswer(end.output, "read " + inside), "ok") << end.output;
         EXPECT_EQ(ProbeAnswer(end.output, "read " + secret), c.readOutside);
         EXPECT_EQ(ProbeAnswer(end.output, "write " + written), c.writeOutside);
