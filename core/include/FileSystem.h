@@ -2,10 +2,12 @@
 #pragma once
 
 #include "FileGate.h"
+#include "LogLineBudget.h"
 #include "VeltaneFileSystem.h"
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace ns_zarn {
 
@@ -58,6 +60,8 @@ public:
     // written.
     bool CreateNewFile(const std::string& path) override;
     // Creates every missing folder of the path; true when the folder exists afterwards.
+    // A failure is logged once for each reason (a read-only folder refuses every
+    // folder the resource types would make there): the first folder is named.
     bool CreateFolder(const std::string& path) override;
     // True when the file was there and is gone.
     bool DeleteExistedFile(const std::string& path) override;
@@ -154,6 +158,10 @@ private:
     bool m_IgnoreHidden = true;
     ENUM_CODE m_Code;
     FileGate m_Gate; // of the served folder
+    // The reasons folders could not be made for, each logged once.
+    std::mutex m_FolderFailuresLock;
+    NamedOnce m_FolderFailures{MAX_FOLDER_FAILURE_REASONS};
+    static constexpr int MAX_FOLDER_FAILURE_REASONS = 10;
 };
 
 } // namespace ns_zarn

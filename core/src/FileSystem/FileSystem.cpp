@@ -210,7 +210,17 @@ bool FileSystem::CreateFolder(const std::string& path)
     fs::create_directories(joined, error);
     if (IsFolderPath(joined))
         return true;
-    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not create folder %s: %s", joined.c_str(), error.message().c_str());
+    const std::string reason = error.message();
+    LogLineBudget::TURN turn = LogLineBudget::TURN::SILENT;
+    {
+        const std::lock_guard<std::mutex> guard(m_FolderFailuresLock);
+        turn = m_FolderFailures.Take(reason);
+    }
+    if (turn == LogLineBudget::TURN::WRITE)
+        VELTANE_LOG_ERROR(CORE_LOGGER,
+                          "Can not create folder %s: %s (other folders that cannot be made for this "
+                          "reason are not named)",
+                          joined.c_str(), reason.c_str());
     return false;
 }
 
