@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace ns_zarn {
 
@@ -159,8 +158,7 @@ private:
     ENUM_CODE m_Code;
     FileGate m_Gate; // of the served folder
     // The reasons folders could not be made for, each logged once.
-    std::mutex m_FolderFailuresLock;
-    NamedOnce m_FolderFailures{MAX_FOLDER_FAILURE_REASONS};
+    LockedNamedOnce m_FolderFailures{MAX_FOLDER_FAILURE_REASONS};
     static constexpr int MAX_FOLDER_FAILURE_REASONS = 10;
 };
 

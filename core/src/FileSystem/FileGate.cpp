@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <mutex>
 #include <system_error>
 #include <unistd.h>
 
@@ -267,18 +266,13 @@ const char* FileGate::Describe(FILE_ACCESS verdict)
 namespace {
 
 // The refused paths named so far, for the game being played.
-std::mutex g_RefusalsLock;
-NamedOnce g_Refusals(static_cast<int>(FileGate::MAX_LOGGED_REFUSALS));
+LockedNamedOnce g_Refusals(static_cast<int>(FileGate::MAX_LOGGED_REFUSALS));
 
 } // namespace
 
 bool FileGate::FirstRefusal(const std::string& path, const std::string& logger)
 {
-    LogLineBudget::TURN turn = LogLineBudget::TURN::SILENT;
-    {
-        const std::lock_guard<std::mutex> guard(g_RefusalsLock);
-        turn = g_Refusals.Take(path);
-    }
+    const LogLineBudget::TURN turn = g_Refusals.Take(path);
     if (turn == LogLineBudget::TURN::SAY_SILENCE)
         VeltaneLogSystem::LogErrorOrSay(logger,
                                         "More than %zu files and addresses were refused; later refusals are "
@@ -294,7 +288,6 @@ bool FileGate::FirstRefusal(const std::string& path)
 
 void FileGate::NameRefusalsAfresh()
 {
-    const std::lock_guard<std::mutex> guard(g_RefusalsLock);
     g_Refusals.Restart();
 }
 

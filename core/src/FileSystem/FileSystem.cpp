@@ -211,12 +211,7 @@ bool FileSystem::CreateFolder(const std::string& path)
     if (IsFolderPath(joined))
         return true;
     const std::string reason = error.message();
-    LogLineBudget::TURN turn = LogLineBudget::TURN::SILENT;
-    {
-        const std::lock_guard<std::mutex> guard(m_FolderFailuresLock);
-        turn = m_FolderFailures.Take(reason);
-    }
-    if (turn == LogLineBudget::TURN::WRITE)
+    if (m_FolderFailures.Take(reason) == LogLineBudget::TURN::WRITE)
         VELTANE_LOG_ERROR(CORE_LOGGER,
                           "Can not create folder %s: %s (other folders that cannot be made for this "
                           "reason are not named)",
