@@ -67,10 +67,10 @@ int main(int argc, char* argv[])
     }
     // A data root that cannot be played ends the player before anything of it is read
     // and before any window: an empty game would not say why it is empty.
-    const FILE_ACCESS dataRoot = CheckDataRoot(player.dataRoot);
-    if (dataRoot != FILE_ACCESS::ALLOWED) {
+    const std::string unplayable = DataRootRefusal(player.dataRoot);
+    if (!unplayable.empty()) {
         std::fprintf(stderr, "VeltaneGameRoot: the data root \"%s\" cannot be played: %s\n", player.dataRoot.c_str(),
-                     FileGate::Describe(dataRoot));
+                     unplayable.c_str());
         return 2;
     }
     std::printf("!////////////////////////////////////////!\n%s\n", player.dataRoot.c_str());
