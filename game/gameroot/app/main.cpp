@@ -1,8 +1,10 @@
 // The game player VeltaneGameRoot: runs a game made with the editor from its data
 // root. Built twice; the builds differ in the screen mode used without arguments.
+#include "confinement/PlayerConfinement.h"
 #include "gameshared/FrameClock.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GamePlayer.h"
+#include "GameRootLog.h"
 #include "LogErrorEcho.h"
 #include "PlayerArguments.h"
 #include "PlayerDataRoot.h"
@@ -29,6 +31,20 @@ std::string WorkingFolder()
     std::error_code failure;
     const std::filesystem::path folder = std::filesystem::current_path(failure);
     return failure ? std::string() : folder.string();
+}
+
+// What the player reads of its game: its program's folder and its data root; where it
+// writes: the save document's folder and its log folder, or all of the game's folder
+// when it plays from there (a packed game), where its resource manager also sets a
+// damaged resource script aside and rebuilds it from its backup. A program's folder
+// that is not the game's (the editor's, in Test Play) is never written.
+ns_zarn::GameFolders GameFoldersOf(const std::string& dataRoot)
+{
+    const std::string program = ns_zarn::ExecutableFolder();
+    std::error_code failure;
+    if (std::filesystem::equivalent(program, dataRoot, failure))
+        return {{program}, {}, {program}};
+    return {{program, dataRoot}, {}, {dataRoot + "/json", program + "/Log/" + ns_zarn::ExecutableName()}};
 }
 
 } // namespace
@@ -59,6 +75,10 @@ int main(int argc, char* argv[])
     }
     std::printf("!////////////////////////////////////////!\n%s\n", player.dataRoot.c_str());
     std::fflush(stdout);
+    // From here on the kernel keeps every library to the game's folders and the
+    // system's, and away from the network, whatever the file gate is asked; the log
+    // system opened its files above, and the first thread of our own is Qt's.
+    ConfinePlayer(GameFoldersOf(player.dataRoot), GAME_ROOT_LOGGER);
 
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.
