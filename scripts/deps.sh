@@ -13,6 +13,8 @@ PACKAGES=(
   libxml2-dev libxslt1-dev
   libogre-1.12-dev libgl1-mesa-dri libx11-dev libxtst-dev libassimp-dev libbullet-dev
   libopenal-dev libvlc-dev vlc-plugin-base
+  # the players' confinement: their seccomp filter of sockets
+  libseccomp-dev
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo
   glslang-tools xvfb xauth clang-format locales fonts-wqy-microhei
   # run.sh's screenshot of the editor without a display

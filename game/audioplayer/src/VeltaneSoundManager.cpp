@@ -1,6 +1,7 @@
 // The sound effects: the OpenAL device and context, and the table of sounds.
 #include "VeltaneSoundManager.h"
 
+#include "AudioFileBounds.h"
 #include "AudioPlayerLog.h"
 #include "WavFileRecorder.h"
 
@@ -70,15 +71,19 @@ std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::st
     WavFileRecorder reader;
     // A game may ask for a sound it cannot have in every frame: each is named once.
     if (!reader.Open(path)) {
+        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
+                             FileGate::Describe(reader.GetOpenVerdict()));
+        return nullptr;
+    }
+    // A sound is read whole into memory: one past its bound is refused by its size.
+    if (const std::string why = FileSizeRefusal(reader.GetFileSize(), SOUND_FILE_BOUND); !why.empty()) {
         if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "The sound \"%s\" is not played: %s.", path.c_str(),
-                              FileGate::Describe(reader.GetOpenVerdict()));
+            VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "The sound \"%s\" is not played: %s.", path.c_str(), why.c_str());
         return nullptr;
     }
     std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
     if (!buffer) {
-        if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "no sound samples in \"%s\": not played", path.c_str());
+        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "no sound samples in \"%s\": not played", path.c_str());
         return nullptr;
     }
     auto source = std::make_unique<VeltaneSoundSource>();

@@ -58,9 +58,8 @@ int OpenForGame(const QUrl& address)
 {
     if (!IsLocalFile(address)) {
         const std::string named = Shown(address).toStdString();
-        if (FileGate::FirstRefusal(named))
-            VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "The XML library's load of %s is refused: a game reaches no network",
-                                named.c_str());
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named,
+                             "The XML library's load of %s is refused: a game reaches no network", named.c_str());
         return -1;
     }
     const std::string path = address.toLocalFile().toStdString();
@@ -189,33 +188,21 @@ int GameUIPageAccess::OpenForPageXml(const QUrl& address)
 void GameUIPageAccess::LogRefusal(const QUrl& address, FILE_ACCESS verdict)
 {
     const std::string named = Shown(address).toStdString();
-    switch (m_Refusals.Take(named)) {
-    case LogLineBudget::TURN::WRITE:
-        break;
-    case LogLineBudget::TURN::SAY_SILENCE:
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
-                            "A page asked for more than %d addresses it may not load: the later "
-                            "ones are refused without a word",
-                            MAX_LOGGED_REFUSALS);
-        return;
-    case LogLineBudget::TURN::SILENT:
-        return;
-    }
     if (!IsLocalFile(address)) {
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: a game's pages reach no network",
-                            named.c_str());
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named, "A page's load of %s is refused: a game's pages reach no network",
+                             named.c_str());
     } else if (verdict == FILE_ACCESS::OUTSIDE) {
         QStringList folders;
         for (const std::filesystem::path& folder : m_Gate.ServedFolders())
             folders << QString::fromStdString(folder.string());
         const std::string served = folders.join(QStringLiteral(", ")).toStdString();
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
-                            "A page's load of %s is refused: a game's pages read only below their own folder and "
-                            "the game's folders (%s)",
-                            named.c_str(), served.c_str());
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named,
+                             "A page's load of %s is refused: a game's pages read only below their own folder and "
+                             "the game's folders (%s)",
+                             named.c_str(), served.c_str());
     } else {
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: %s", named.c_str(),
-                            FileGate::Describe(verdict));
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named, "A page's load of %s is refused: %s", named.c_str(),
+                             FileGate::Describe(verdict));
     }
 }
 

@@ -118,6 +118,19 @@ TEST_F(DocumentProblemsTest, ADocumentThatCannotBeTakenWholeIsRefusedNamedAndLef
     }
 }
 
+// A document past the bound of a JSON document is refused by its size, measured before
+// a byte of it is read (a sparse file of gigabytes would take the memory whole), and
+// named with its size and the bound; it stays as it was.
+TEST_F(DocumentProblemsTest, ADocumentPastTheBoundIsRefusedByItsSizeUnread)
+{
+    const uint64_t size = uint64_t{5} << 30;
+    std::filesystem::resize_file(JsonFile("3.json"), size);
+    Reopen();
+
+    ExpectOnlyTheGameDocumentRefused({"5368709120 bytes", "the 256 MiB a JSON document may have"});
+    EXPECT_EQ(std::filesystem::file_size(JsonFile("3.json")), size);
+}
+
 // Well-formed UTF-8 of every length loads and is written back as it was; the forms
 // Unicode rules out are refused, and never at the cost of the character after them.
 TEST_F(DocumentProblemsTest, OnlyWellFormedUtf8TextIsTaken)

@@ -37,8 +37,11 @@ public:
 
     // Runs the settings extractor on the project's "json/2.json" and waits for it
     // (bounded): it writes "js/settingData.js" in the editor's folder with the
-    // settings 0 and 1. True once the file is complete; false when the document is
-    // missing or unreadable, or the extractor could not start, did not finish in
+    // settings 0 and 1. Meanwhile the windows paint, and an export that takes longer
+    // than a moment shows its step and time in the status bar and the progress window.
+    // True once the file is complete; false when the document is missing, unreadable
+    // or past the bound of a JSON document, when "js" leads out of the editor's folder
+    // through a link (OwnFolder), or the extractor could not start, did not finish in
     // time (it is stopped) or failed.
     static bool exportSettings(const QString& gameRoot);
     // What test play starts: the game player of the editor's folder on the project,

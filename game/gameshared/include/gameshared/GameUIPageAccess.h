@@ -2,7 +2,6 @@
 #pragma once
 
 #include "FileGate.h"
-#include "LogLineBudget.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
@@ -21,7 +20,8 @@ namespace ns_zarn {
 // open. "data:" and "about:" addresses read nothing and are allowed. Every other
 // address (another file, any network address) is refused: the request fails at once,
 // as a missing file does, and the address (without its query, which may carry what a
-// page wanted to send) is logged the first time, with the reason.
+// page wanted to send) is named the first time, with the reason, where the game's
+// refused files are (FileGate::SayRefusal).
 //
 // The XML libraries load what a page's XML documents, XSLT style sheets and DTDs name
 // themselves, past this manager (PageXmlLoads): they open those files through
@@ -57,10 +57,6 @@ private:
     void LogRefusal(const QUrl& address, FILE_ACCESS verdict);
 
     FileGate m_Gate; // the game's folders and the host page's
-    // The refusals logged, each address once and at most this many: a page that asks
-    // for ever new addresses neither fills the log nor keeps their names without end.
-    static constexpr int MAX_LOGGED_REFUSALS = 100;
-    NamedOnce m_Refusals{MAX_LOGGED_REFUSALS};
 };
 
 } // namespace ns_zarn

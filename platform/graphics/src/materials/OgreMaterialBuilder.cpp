@@ -50,8 +50,11 @@ void ApplyTextures(const Pass& settings, Ogre::Pass& pass)
     pass.removeAllTextureUnitStates();
     for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i) {
         const TextureUnit& unit = *settings.GetTextureUnit(i);
-        EnsureOgreTexture(unit.GetTextureName());
-        Ogre::TextureUnitState* state = pass.createTextureUnitState(unit.GetTextureName());
+        // A texture that cannot be had (named in the log with why) leaves its layer
+        // blank, as OGRE would, without OGRE looking for it again under its name.
+        Ogre::TextureUnitState* state = EnsureOgreTexture(unit.GetTextureName())
+                                            ? pass.createTextureUnitState(unit.GetTextureName())
+                                            : pass.createTextureUnitState();
         state->setTextureAddressingMode(static_cast<Ogre::TextureAddressingMode>(unit.GetAddressingMode()));
         if (settings.GetTexturecoordScale())
             state->setTextureScale(1.0f / unit.GetTexturecoordScale().x, 1.0f / unit.GetTexturecoordScale().y);

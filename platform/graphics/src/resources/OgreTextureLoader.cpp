@@ -6,12 +6,12 @@
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "OgreGuard.h"
+#include "PictureDecoding.h"
 #include "Resource.h"
 #include "ResourceFileBounds.h"
 #include "ResourceManager.h"
 
 #include <OGRE/OgreDataStream.h>
-#include <OGRE/OgreImage.h>
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreTextureManager.h>
 
@@ -66,14 +66,17 @@ bool LoadFromResource(const std::string& name)
     std::string why;
     Ogre::DataStreamPtr stream = OpenPictureFile(path, why);
     if (!stream) {
-        if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
-                              why.c_str());
+        FileGate::SayRefusal(GRAPHICS_LOGGER, path, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
+                             why.c_str());
+        return false;
+    }
+    Ogre::Image image;
+    if (!DecodePicture(stream, SuffixOf(path), image, why)) {
+        FileGate::SayRefusal(GRAPHICS_LOGGER, path, "The texture %s (%s) is not shown: %s", name.c_str(), path.c_str(),
+                             why.c_str());
         return false;
     }
     return GuardOgre("Loading a texture resource", false, [&] {
-        Ogre::Image image;
-        image.load(stream, SuffixOf(path));
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
         return true;
     });
@@ -83,20 +86,8 @@ bool LoadFromResource(const std::string& name)
 bool DecodesAsTexture(const std::string& path, std::string& why)
 {
     Ogre::DataStreamPtr stream = OpenPictureFile(path, why);
-    if (!stream)
-        return false;
-    try {
-        Ogre::Image image;
-        image.load(stream, SuffixOf(path));
-        if (image.getWidth() > 0 && image.getHeight() > 0)
-            return true;
-        why = "it holds no picture";
-    } catch (const Ogre::Exception& failure) {
-        why = "the image codec cannot read it as a picture (" + failure.getDescription() + ")";
-    } catch (const std::exception& failure) {
-        why = std::string("the image codec cannot read it as a picture (") + failure.what() + ")";
-    }
-    return false;
+    Ogre::Image image;
+    return stream && DecodePicture(stream, SuffixOf(path), image, why);
 }
 
 bool EnsureOgreTexture(const std::string& name)
