@@ -313,6 +313,8 @@ public:
     // Whether the file is a picture the renderer's image codec decodes, as it will
     // decode the texture made of it (the codec is chosen by the file's suffix);
     // false with the reason, as a phrase, when it is not or the root is not started.
+    // It only reads and decodes the file: it may run on a thread of its own while the
+    // root lives, as a large picture takes seconds.
     bool CheckTextureFile(const std::string& path, std::string& why) const;
     // Shows the material (by index) on the whole object.
     bool BindMaterial(uint32_t objectId, uint32_t materialId);
