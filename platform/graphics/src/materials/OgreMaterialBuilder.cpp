@@ -13,6 +13,9 @@
 #include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreTextureUnitState.h>
 
+#include <string>
+#include <vector>
+
 namespace ns_zarn {
 
 namespace {
@@ -43,6 +46,15 @@ void ApplyColours(const Pass& settings, Ogre::Pass& pass)
         pass.setSpecular(Ogre::ColourValue::Black);
         pass.setShininess(0.0f);
     }
+}
+
+// The names of the textures the pass shows.
+std::vector<std::string> TextureNames(const Ogre::Pass& pass)
+{
+    std::vector<std::string> names;
+    for (const Ogre::TextureUnitState* unit : pass.getTextureUnitStates())
+        names.push_back(unit->getTextureName());
+    return names;
 }
 
 void ApplyTextures(const Pass& settings, Ogre::Pass& pass)
@@ -83,8 +95,10 @@ bool BuildOgreMaterial(const Material& material)
         else
             pass.setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0);
         ogre->setReceiveShadows(settings.GetShadow());
+        const std::vector<std::string> shownBefore = TextureNames(pass);
         ApplyTextures(settings, pass);
         ogre->load();
+        ReleaseUnshownTextures(shownBefore);
         return true;
     });
 }

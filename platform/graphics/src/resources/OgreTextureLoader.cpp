@@ -12,10 +12,15 @@
 
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreImage.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgrePass.h>
+#include <OGRE/OgreTechnique.h>
+#include <OGRE/OgreTextureUnitState.h>
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreTextureManager.h>
 
 #include <filesystem>
+#include <set>
 
 namespace ns_zarn {
 
@@ -50,6 +55,29 @@ Ogre::DataStreamPtr OpenPictureFile(const std::string& path, std::string& why)
     return stream;
 }
 
+// The textures made of texture resources' pictures, by name: OGRE finds them nowhere
+// else, and they are let go once nothing shows them. GUI thread only, as OGRE is.
+std::set<std::string>& TexturesOfResources()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+// Whether a material of OGRE's, loaded or not, names the texture in one of its units.
+bool NamedByAMaterial(const std::string& name)
+{
+    Ogre::ResourceManager::ResourceMapIterator materials = Ogre::MaterialManager::getSingleton().getResourceIterator();
+    while (materials.hasMoreElements()) {
+        const auto* material = static_cast<const Ogre::Material*>(materials.getNext().get());
+        for (const Ogre::Technique* technique : material->getTechniques())
+            for (const Ogre::Pass* pass : technique->getPasses())
+                for (const Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                    if (unit->getTextureName() == name)
+                        return true;
+    }
+    return false;
+}
+
 std::string SuffixOf(const std::string& path)
 {
     const std::string suffix = std::filesystem::path(path).extension().string();
@@ -75,6 +103,7 @@ bool LoadFromResource(const std::string& name)
         Ogre::Image image;
         image.load(stream, SuffixOf(path));
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
+        TexturesOfResources().insert(name);
         return true;
     });
 }
@@ -119,6 +148,24 @@ bool ReloadOgreTexture(const std::string& name)
     if (known)
         textures.remove(known);
     return LoadFromResource(name);
+}
+
+void ReleaseUnshownTextures(const std::vector<std::string>& names)
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    for (const std::string& name : names) {
+        if (TexturesOfResources().count(name) == 0)
+            continue;
+        Ogre::TexturePtr texture = textures.getByName(name, Ogre::RGN_DEFAULT);
+        // The resource system holds references of its own; this one is one more.
+        if (texture &&
+            (texture.use_count() > Ogre::ResourceGroupManager::RESOURCE_SYSTEM_NUM_REFERENCE_COUNTS + 1 ||
+             NamedByAMaterial(name)))
+            continue;
+        if (texture)
+            textures.remove(texture);
+        TexturesOfResources().erase(name);
+    }
 }
 
 } // namespace ns_zarn

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -15,6 +16,12 @@ bool EnsureOgreTexture(const std::string& name);
 
 // Loads the texture of that name again from where it was found.
 bool ReloadOgreTexture(const std::string& name);
+
+// Lets go of those textures among names (the ones a material no longer shows) that
+// were made of texture resources' pictures and that nothing shows any more: no
+// material of OGRE's names them and nothing else holds them. A picture of a gigabyte
+// leaves memory once it is no longer shown, and is loaded again when it is shown again.
+void ReleaseUnshownTextures(const std::vector<std::string>& names);
 
 // Whether OGRE's image codec of the file's suffix decodes the file as a picture;
 // false with the reason when it does not, or when the file is no regular file, is
