@@ -1,6 +1,9 @@
 // Long work the designer has to wait for, done on a thread of its own while the window answers.
 #include "waitingwork.h"
 
+#include "shownpicture.h"
+
+#include <QApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -30,6 +33,14 @@ void WaitingWork::run(QWidget* parent, const QString& waitedFor, const std::func
     worker->start();
     waiting.exec();
     worker->wait();
+}
+
+void WaitingWork::runPictureDecode(const std::string& picture, const std::function<void()>& decode)
+{
+    ShownPicture::Header header;
+    ShownPicture::readHeader(QString::fromStdString(picture), header);
+    run(QApplication::activeWindow(),
+        tr("Loading a texture of %1 x %2 pixels...").arg(header.size.width()).arg(header.size.height()), decode);
 }
 
 } // namespace ns_zarn

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -26,6 +27,11 @@ public:
     // not touch widgets; what it needs it takes from the caller, and what it gives it
     // leaves there. Called off the GUI thread, it runs the work in place.
     static void run(QWidget* parent, const QString& waitedFor, const std::function<void()>& work);
+
+    // The graphics library's wait for a large picture it decodes for a texture
+    // (GraphicsRoot::SetPictureWaiter): run over the active window, saying the
+    // picture's size.
+    static void runPictureDecode(const std::string& picture, const std::function<void()>& decode);
 };
 
 } // namespace ns_zarn

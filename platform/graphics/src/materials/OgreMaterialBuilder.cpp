@@ -62,7 +62,6 @@ void ApplyTextures(const Pass& settings, Ogre::Pass& pass)
     pass.removeAllTextureUnitStates();
     for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i) {
         const TextureUnit& unit = *settings.GetTextureUnit(i);
-        EnsureOgreTexture(unit.GetTextureName());
         Ogre::TextureUnitState* state = pass.createTextureUnitState(unit.GetTextureName());
         state->setTextureAddressingMode(static_cast<Ogre::TextureAddressingMode>(unit.GetAddressingMode()));
         if (settings.GetTexturecoordScale())
@@ -76,12 +75,16 @@ bool BuildOgreMaterial(const Material& material)
     if (Ogre::MaterialManager::getSingletonPtr() == nullptr)
         return true;
     return GuardOgre("Showing a material", false, [&material] {
+        // Loaded before OGRE's material changes: a large picture is decoded while the
+        // host waits, and the material shows as it was meanwhile.
+        const Pass& settings = *material.GetDefaultPass();
+        for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i)
+            EnsureOgreTexture(settings.GetTextureUnit(i)->GetTextureName());
         Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
         Ogre::MaterialPtr ogre = materials.getByName(material.GetName(), Ogre::RGN_DEFAULT);
         if (!ogre)
             ogre = materials.create(material.GetName(), Ogre::RGN_DEFAULT);
         Ogre::Pass& pass = *ogre->getTechnique(0)->getPass(0);
-        const Pass& settings = *material.GetDefaultPass();
         ApplyColours(settings, pass);
         // Vertex lighting: the vertices' colours (as particles have them), no lights.
         pass.setLightingEnabled(!material.GetVertexLighting());

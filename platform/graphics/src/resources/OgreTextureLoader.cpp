@@ -6,6 +6,7 @@
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "OgreGuard.h"
+#include "PictureHeader.h"
 #include "Resource.h"
 #include "ResourceFileBounds.h"
 #include "ResourceManager.h"
@@ -19,8 +20,10 @@
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreTextureManager.h>
 
+#include <exception>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 namespace ns_zarn {
 
@@ -84,6 +87,51 @@ std::string SuffixOf(const std::string& path)
     return suffix.empty() ? suffix : suffix.substr(1);
 }
 
+// The host's waiter, and whether it waits now. GUI thread only.
+PictureWaiter& Waiter()
+{
+    static PictureWaiter waiter;
+    return waiter;
+}
+bool g_PictureWaitUnderWay = false;
+
+// The pixels the picture's header gives; 0 for a header no codec reads.
+uint64_t PixelsOf(Ogre::DataStream& stream)
+{
+    PictureSize size;
+    const bool read = ReadPictureSize(
+        [&stream](uint64_t offset, uint8_t* buffer, size_t count) {
+            stream.seek(offset);
+            return stream.read(buffer, count);
+        },
+        size);
+    stream.seek(0);
+    return read ? size.width * size.height * size.depth : 0;
+}
+
+// Decodes the picture into image: a large one through the host's waiter, its failure
+// thrown here as OGRE throws it.
+void DecodePicture(const std::string& path, const Ogre::DataStreamPtr& stream, Ogre::Image& image)
+{
+    const auto decode = [&] { image.load(stream, SuffixOf(path)); };
+    if (!Waiter() || g_PictureWaitUnderWay || PixelsOf(*stream) <= LARGE_PICTURE_PIXELS) {
+        decode();
+        return;
+    }
+    std::exception_ptr failure;
+    g_PictureWaitUnderWay = true;
+    Waiter()(path, [&] {
+        try {
+            decode();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    g_PictureWaitUnderWay = false;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 bool LoadFromResource(const std::string& name)
 {
     const std::string path = TextureResourceFile(name);
@@ -101,7 +149,7 @@ bool LoadFromResource(const std::string& name)
     }
     return GuardOgre("Loading a texture resource", false, [&] {
         Ogre::Image image;
-        image.load(stream, SuffixOf(path));
+        DecodePicture(path, stream, image);
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
         TexturesOfResources().insert(name);
         return true;
@@ -150,6 +198,16 @@ bool ReloadOgreTexture(const std::string& name)
     return LoadFromResource(name);
 }
 
+void SetPictureWaiter(PictureWaiter waiter)
+{
+    Waiter() = std::move(waiter);
+}
+
+bool PictureWaitUnderWay()
+{
+    return g_PictureWaitUnderWay;
+}
+
 void ReleaseUnshownTextures(const std::vector<std::string>& names)
 {
     Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
@@ -158,9 +216,8 @@ void ReleaseUnshownTextures(const std::vector<std::string>& names)
             continue;
         Ogre::TexturePtr texture = textures.getByName(name, Ogre::RGN_DEFAULT);
         // The resource system holds references of its own; this one is one more.
-        if (texture &&
-            (texture.use_count() > Ogre::ResourceGroupManager::RESOURCE_SYSTEM_NUM_REFERENCE_COUNTS + 1 ||
-             NamedByAMaterial(name)))
+        if (texture && (texture.use_count() > Ogre::ResourceGroupManager::RESOURCE_SYSTEM_NUM_REFERENCE_COUNTS + 1 ||
+                        NamedByAMaterial(name)))
             continue;
         if (texture)
             textures.remove(texture);

@@ -24,7 +24,7 @@ protected:
         for (const auto& [name, picture] : {std::pair{"grass stone", "grass.png"}, {"rock stone", "rock.png"}}) {
             const std::string bytes = ReadWholeFile(m_Textures / picture);
             ASSERT_NE(m_Resources->Manager().CreateResourceByBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()),
-                                                                    RESOURCE_TYPE_TEXTURE_PNG, name, false),
+                                                                   RESOURCE_TYPE_TEXTURE_PNG, name, false),
                       m_Resources->Manager().InvalidResourceId());
         }
         m_Box = m_Root.AddEntityByGroup(SampleResourceRoot::BOX_GROUP, VISIABLE_MASK_SCENE_ENTITY, 0);
