@@ -9,8 +9,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblog4cplus-dev libjsoncpp-dev libpng-dev
   qtbase5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5webkit5-dev qttools5-dev
+  # the XML libraries Qt WebKit parses with, whose own loads the pages guard
+  libxml2-dev libxslt1-dev
   libogre-1.12-dev libgl1-mesa-dri libx11-dev libxtst-dev libassimp-dev libbullet-dev
   libopenal-dev libvlc-dev vlc-plugin-base
+  # the players' confinement: their seccomp filter of sockets
+  libseccomp-dev
   pocl-opencl-icd ocl-icd-opencl-dev opencl-headers clinfo
   glslang-tools xvfb xauth clang-format locales fonts-wqy-microhei
   # run.sh's screenshot of the editor without a display

@@ -32,6 +32,13 @@ stamp() { # <what>
 }
 stamp "machine set up"
 
+# The players confine themselves with Landlock where the kernel has it; the tests that
+# need it skip without it. Say which it was, so that a log shows what was tested.
+landlock_abi=$(python3 -c 'import ctypes; libc = ctypes.CDLL(None); print(max(libc.syscall(444, None, 0, 1), 0))' 2>/dev/null || echo 0)
+if [ "${landlock_abi:-0}" -gt 0 ]; then landlock="Landlock ABI $landlock_abi"; else landlock="no Landlock (its tests skip)"; fi
+kernel_line="kernel $(uname -sr) $(uname -m): $landlock"
+echo "-- $kernel_line"
+
 # The test programs and the libraries that allow it are compiled in batches of files
 # (unity build): a fresh build parses the outside headers they share once per batch,
 # not once per file. The debug information is line tables only (-g1): a backtrace or
@@ -94,6 +101,7 @@ configure_and_build build-tsan concurrency_tests -DVELTANE_ENGINE_ONLY=ON -DVELT
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_tests build-tsan -L concurrency || status=1
 
 stamp "done"
+echo "-- $kernel_line"
 if [ "$status" -ne 0 ]; then
   [ ${#failed_output[@]} -eq 0 ] || printf '%s\n' "${failed_output[@]}"
   printf 'failed: %s\n' "${failures[@]}"

@@ -78,14 +78,23 @@ public:
     // Words for a verdict, to follow a file's name in a message ("... is refused: it
     // leads out of the game's folders").
     static const char* Describe(FILE_ACCESS verdict);
-    // Names a file whose read was refused in the log, with why, when FirstRefusal
-    // allows it.
+    // Names a file whose read was refused, with why, when FirstRefusal allows it
+    // (SayRefusal, under the core's logger).
     static void LogRefusedRead(const std::string& path, FILE_ACCESS verdict);
-    // Whether a refused read of path is to be logged now: each path once, as a game that
-    // asks for it every frame would otherwise fill the log, and at most
-    // MAX_LOGGED_REFUSALS paths in all (the first one past them logs that the rest go
-    // unnamed). For readers that word their refusals themselves. A game served afresh
+    // Names a refused read of path (a file, or a page's address) in the words given,
+    // when FirstRefusal allows it, so that a game's own log configuration cannot hide
+    // it: into the logger's log file when the configuration gives the logger one, on
+    // standard error otherwise (VeltaneLogSystem::LogErrorOrSay). Every reader of a
+    // game's files says its refusals here.
+    static void SayRefusal(const std::string& logger, const std::string& path, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
+    // Whether a refused read of path is to be named now: each path once, as a game that
+    // asks for it every frame would otherwise fill the log or standard error, and at
+    // most MAX_LOGGED_REFUSALS paths in all, for every reader together (the first one
+    // past them is said, under logger, to leave the rest unnamed). A game served afresh
     // (the game's gate given folders) has its refusals named afresh.
+    static bool FirstRefusal(const std::string& path, const std::string& logger);
+    // The same under the core's logger.
     static bool FirstRefusal(const std::string& path);
     static constexpr size_t MAX_LOGGED_REFUSALS = 100;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FileGate.h"
+#include "LogLineBudget.h"
 #include "VeltaneFileSystem.h"
 
 #include <functional>
@@ -58,6 +59,8 @@ public:
     // written.
     bool CreateNewFile(const std::string& path) override;
     // Creates every missing folder of the path; true when the folder exists afterwards.
+    // A failure is logged once for each reason (a read-only folder refuses every
+    // folder the resource types would make there): the first folder is named.
     bool CreateFolder(const std::string& path) override;
     // True when the file was there and is gone.
     bool DeleteExistedFile(const std::string& path) override;
@@ -154,6 +157,9 @@ private:
     bool m_IgnoreHidden = true;
     ENUM_CODE m_Code;
     FileGate m_Gate; // of the served folder
+    // The reasons folders could not be made for, each logged once.
+    LockedNamedOnce m_FolderFailures{MAX_FOLDER_FAILURE_REASONS};
+    static constexpr int MAX_FOLDER_FAILURE_REASONS = 10;
 };
 
 } // namespace ns_zarn

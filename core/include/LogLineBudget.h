@@ -1,6 +1,7 @@
 // LogLineBudget: a bound on how many lines one kind of repeated message writes.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <unordered_set>
 
@@ -58,6 +59,28 @@ public:
 private:
     LogLineBudget m_Budget;
     std::unordered_set<std::string> m_Named;
+};
+
+// NamedOnce for users on several threads: the names a library says once for the
+// whole process (a refused file, a failed write that a game repeats).
+class LockedNamedOnce {
+public:
+    explicit LockedNamedOnce(int names) : m_Names(names) {}
+
+    LogLineBudget::TURN Take(const std::string& name)
+    {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        return m_Names.Take(name);
+    }
+    void Restart()
+    {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        m_Names.Restart();
+    }
+
+private:
+    std::mutex m_Lock;
+    NamedOnce m_Names;
 };
 
 } // namespace ns_zarn

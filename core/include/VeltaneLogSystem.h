@@ -9,6 +9,7 @@
 #include <istream>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ns_zarn {
 
@@ -61,6 +62,16 @@ public:
 
     bool HasLogger(const std::string& logger) const;
     std::string GetLogFilePath(const std::string& logger) const;
+    // Whether the logger writes into a log file of its own (its configuration named
+    // one, and a file opened for it).
+    bool LogsIntoFile(const std::string& logger) const;
+
+    // Logs an error that must be read whatever a log configuration says, such as a
+    // refused file of a game, whose own configuration may name no logger: into the
+    // logger's log file (and its console, as configured) when it has one
+    // (LogsIntoFile), otherwise as one line "<logger>: <message>" on standard error;
+    // never both, and never echoed again. Its callers bound how often they say a thing.
+    static void LogErrorOrSay(const std::string& logger, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // The log4cplus properties the configuration gives one logger, whose log file
     // logFile is open as descriptor (-1 for none: the logger then writes only to the
@@ -70,9 +81,14 @@ public:
 
 private:
     enum Level { LEVEL_TRACE, LEVEL_DEBUG, LEVEL_INFO, LEVEL_WARNING, LEVEL_ERROR, LEVEL_FATAL };
-    void Write(Level level, const std::string& logger, const char* format, va_list arguments);
+    // Where a line goes: to the logger as configured (errors echoed while the echo is
+    // on), or to the logger's file when it has one and to standard error otherwise.
+    enum class ROUTE { CONFIGURED, FILE_OR_STANDARD_ERROR };
+    void Write(Level level, const std::string& logger, const char* format, va_list arguments,
+               ROUTE route = ROUTE::CONFIGURED);
 
     std::unordered_map<std::string, std::string> m_LogFileMap;
+    std::unordered_set<std::string> m_FileLoggers; // the loggers with a log file open
     std::unordered_map<std::string, VeltaneLog*> m_LoggerMap;
 };
 

@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
 #include "FileWriteBatch.h"
+#include "LogCapture.h"
 #include "StreamModes.h"
 #include "TestFolder.h"
 
@@ -255,6 +256,28 @@ TEST_F(FileSystemTree, StreamModesAndReadOnlyFiles)
     m_FileSystem.DestoryFileStream(stream);
     EXPECT_EQ(ReadWholeFile(m_Folder / "new.txt"), "de");
     EXPECT_FALSE(PathExists(m_Folder / "NEW.txt"));
+}
+
+// A root its user may not write refuses every folder the resource types would make
+// there for one reason: the log names the first, once, and says the others go unnamed.
+TEST_F(FileSystemTree, FoldersThatCannotBeMadeForOneReasonAreLoggedOnce)
+{
+    const LogCapture log("VeltaneCore");
+    for (const char* folder : {"project/x.txt/mesh", "project/x.txt/texture/png", "project/x.txt/audio"}) {
+        EXPECT_FALSE(m_FileSystem.CreateFolder(folder)) << folder;
+    }
+    EXPECT_FALSE(m_FileSystem.CreateFolder(std::string(300, 'n'))); // another reason
+    const std::string text = log.Text();
+    const std::string once = "Can not create folder " + m_Folder.Path() +
+                             "/project/x.txt/mesh: Not a directory "
+                             "(other folders that cannot be made for this reason are not named)";
+    EXPECT_NE(text.find(once), std::string::npos) << text;
+    size_t lines = 0;
+    for (size_t at = text.find("Can not create folder"); at != std::string::npos;
+         at = text.find("Can not create folder", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << text;
+    EXPECT_NE(text.find("File name too long"), std::string::npos) << text;
 }
 
 TEST_F(FileSystemTree, ListingsAreDepthFirstAndLeaveHiddenEntriesOut)

@@ -2,14 +2,19 @@
 // whatever the folder holds, the program's log lines go below its own log folder
 // "Log/<program>" and never reach a file outside the game through a name or a link.
 // Each case runs a small program that logs through the start-up every program of the
-// system shares, copied into a game folder made for the case.
+// system shares, copied into a game folder made for the case. What cannot be logged
+// is said in one true line on standard error, and a refused file of the game is named
+// there when no log file takes it.
+#include "ReadOnlyGame.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,19 +68,27 @@ protected:
         ASSERT_TRUE(WriteWholeFile(Game() / "Log" / "LogConfig.json", "{ \"VeltaneCore\" : \"" + fileName + "\" }"));
     }
 
-    // Runs the player from the game folder; its exit status (-1 when it did not end by
-    // itself within a minute), with what it said on standard error.
-    int Play(std::string& errors) const
+    // Runs the player from the game folder with the arguments given (the loggers it
+    // logs a line to, the refusals it says), as the player of a read-only game when
+    // asked (MakeReadOnlyForThePlayer first); its exit status (-1 when it did not end
+    // by itself within a minute), with what it said on standard error.
+    int Play(std::string& errors, const std::vector<std::string>& arguments = {"VeltaneCore"},
+             bool readOnly = false) const
     {
         const fs::path errorFile = Root() / "errors.txt";
+        std::vector<char*> argv{const_cast<char*>("Player")};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            const int file = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (file < 0 || dup2(file, STDERR_FILENO) < 0 || chdir(Game().c_str()) != 0)
+            const int file = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (file < 0 || dup2(file, STDERR_FILENO) < 0 || chdir(Game().c_str()) != 0 ||
+                (readOnly && !BecomeThePlayer()))
                 _exit(127);
             // A bound on a program that hangs, not a wait: it ends the child.
             alarm(60);
-            execl((Game() / "Player").c_str(), "Player", "VeltaneCore", static_cast<char*>(nullptr));
+            execv((Game() / "Player").c_str(), argv.data());
             _exit(127);
         }
         int status = 0;
@@ -150,6 +163,11 @@ const HostileFolder kHostileFolders[] = {
          fs::create_symlink(outside / "victim.txt", game / "Log" / "Player" / "VeltaneCore.log");
      },
      "VeltaneCore.log", "climbs out of the log folder"},
+    // Neither the file nor the default one can be made: said once, with both.
+    {"ProgramsLogFolderIsAFile", "logs/core.log",
+     [](const fs::path& game, const fs::path&) { WriteWholeFile(game / "Log" / "Player", "a file"); }, nullptr,
+     "has no log file: the file \"logs/core.log\" is refused (\"Player\" cannot be opened: Not a directory), "
+     "and so is"},
     // Opened for writing, a pipe would wait for a reader for good.
     {"FileIsAPipe", "core.log",
      [](const fs::path& game, const fs::path&) {
@@ -177,6 +195,8 @@ TEST_P(HostileLogFolder, WritesNothingOutsideTheProgramsLogFolder)
     EXPECT_EQ(EntriesBelow(Outside()), outside);
     EXPECT_EQ(ReadWholeFile(Outside() / "victim.txt"), kUsersFile);
     EXPECT_NE(errors.find(hostile.said), std::string::npos) << errors;
+    // One true line: where the logger logs instead, or that it has no file.
+    EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     if (hostile.logFile == nullptr)
         return;
     const fs::path log = ProgramLogs() / hostile.logFile;
@@ -200,6 +220,76 @@ TEST_F(LogFolder, ALogFileBelowTheFolderIsWrittenAndBegunAnewEachStart)
         EXPECT_EQ(log.find(kLine), log.rfind(kLine)) << log;
         EXPECT_NE(log.find(kLine), std::string::npos) << log;
     }
+}
+
+// A game folder its player may not write (another user's, or on a read-only disk): the
+// program's log folder cannot be made, which is said once, and the program plays on.
+TEST_F(LogFolder, AReadOnlyGameFolderSaysOnceThatTheLoggerHasNoFile)
+{
+    Configure("logs/core.log");
+    MakeReadOnlyForThePlayer(Root(), Game());
+    std::string errors;
+    ASSERT_EQ(Play(errors, {"VeltaneCore"}, true), 0) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("log: the logger \"VeltaneCore\" has no log file: the file \"logs/core.log\" is refused "
+                          "(the folder \"Player\" cannot be made: Permission denied)"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("it logs into"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(ProgramLogs()));
+}
+
+// A refused file of the game is named whatever the game's log configuration says: in
+// its logger's log file when the configuration gives it one, otherwise on standard
+// error; each file once, and standard error holds at most a hundred of them.
+TEST_F(LogFolder, ARefusalIsNamedInItsLoggersFileOrOnStandardError)
+{
+    struct Route {
+        const char* what;
+        const char* configuration; // null: none
+        void (*arrange)(const fs::path& game);
+        const char* logFile; // where the refusals go, below the program's log folder; null: standard error
+    };
+    const Route routes[] = {
+        {"no configuration, as in a packed game", nullptr, [](const fs::path&) {}, nullptr},
+        {"a configuration of other loggers", R"({ "VeltaneCore" : "core.log" })", [](const fs::path&) {}, nullptr},
+        {"a configuration naming the logger", R"({ "VeltaneCore" : "core.log", "VeltaneGameUI" : "logs/ui.log" })",
+         [](const fs::path&) {}, "logs/ui.log"},
+        {"a configuration whose files cannot be made", R"({ "VeltaneGameUI" : "ui.log" })",
+         [](const fs::path& game) { WriteWholeFile(game / "Log" / "Player", "a file"); }, nullptr},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        fs::remove_all(Game() / "Log");
+        fs::create_directories(Game() / "Log");
+        if (route.configuration != nullptr) {
+            ASSERT_TRUE(WriteWholeFile(Game() / "Log" / "LogConfig.json", route.configuration));
+        }
+        route.arrange(Game());
+        std::string errors;
+        ASSERT_EQ(Play(errors, {"refuse:VeltaneGameUI:3"}), 0) << errors;
+        const std::string logged = route.logFile != nullptr ? ReadWholeFile(ProgramLogs() / route.logFile) : "";
+        for (const char* path : {"/refused/0", "/refused/1", "/refused/2"}) {
+            const std::string line = std::string(path) + " is refused";
+            const std::string& said = route.logFile != nullptr ? logged : errors;
+            const size_t at = said.find(line);
+            EXPECT_NE(at, std::string::npos) << said;
+            EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "named twice:\n" << said;
+            if (route.logFile != nullptr) {
+                EXPECT_EQ(errors.find(line), std::string::npos) << "said twice:\n" << errors;
+            }
+        }
+    }
+
+    fs::remove_all(Game() / "Log");
+    std::string errors;
+    ASSERT_EQ(Play(errors, {"refuse:VeltaneGameUI:150"}), 0) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 101) << errors;
+    EXPECT_NE(errors.find("VeltaneGameUI: /refused/99 is refused\n"), std::string::npos) << errors;
+    EXPECT_NE(
+        errors.find("VeltaneGameUI: More than 100 files and addresses were refused; later refusals are not named"),
+        std::string::npos)
+        << errors;
 }
 
 } // namespace

@@ -75,7 +75,7 @@ bool IsCrate(QRgb pixel)
 
 // The program folder holds the editor's resource root as the build stages it (the
 // general game's scripts and pages, the player's character, the settings script)
-// with the Harbour sample's resources over it, as the README's road puts them, and
+// with the Harbour sample's resources over it, as docs/lumora.md says to put them, and
 // the game player and the settings extractor beside the editor.
 class TestPlayGame : public test::MainWindowFixture {
 protected:

@@ -20,11 +20,10 @@ bool IsReadableResourceFile(Resource& resource)
     const FILE_ACCESS verdict = FileGate::Game().JudgeRead(path);
     if (verdict == FILE_ACCESS::ALLOWED || verdict == FILE_ACCESS::MISSING)
         return true;
-    if (FileGate::FirstRefusal(path))
-        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource [%u] \"%s\" is not read: its path [%s] %s", id,
-                          resource.GetName().c_str(), path.c_str(),
-                          verdict == FILE_ACCESS::NOT_A_FILE ? "names no regular file (a folder, a device or a pipe)"
-                                                             : FileGate::Describe(verdict));
+    FileGate::SayRefusal(RESOURCE_MANAGER_LOGGER, path, "Resource [%u] \"%s\" is not read: its path [%s] %s", id,
+                         resource.GetName().c_str(), path.c_str(),
+                         verdict == FILE_ACCESS::NOT_A_FILE ? "names no regular file (a folder, a device or a pipe)"
+                                                            : FileGate::Describe(verdict));
     return false;
 }
 

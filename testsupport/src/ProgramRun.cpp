@@ -6,6 +6,7 @@
 #include "X11WindowWatch.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QtDebug>
 
@@ -29,11 +30,15 @@ QProcessEnvironment EnvironmentOf(const ProgramLaunch& launch)
 // A file nobody reads stands in for a pipe, which would stop the program once full.
 void RouteOutput(QProcess& process, const ProgramLaunch& launch)
 {
+    // Both streams into one file: each opens it to append, so that every write goes to
+    // its end; with an offset of its own, one would write over what the other wrote.
+    const bool oneFile = !launch.outputFile.isEmpty() && launch.errorFile == launch.outputFile;
+    if (oneFile)
+        QFile(launch.outputFile).open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!launch.outputFile.isEmpty())
-        process.setStandardOutputFile(launch.outputFile);
+        process.setStandardOutputFile(launch.outputFile, oneFile ? QIODevice::Append : QIODevice::Truncate);
     if (!launch.errorFile.isEmpty())
-        process.setStandardErrorFile(launch.errorFile,
-                                     launch.errorFile == launch.outputFile ? QIODevice::Append : QIODevice::Truncate);
+        process.setStandardErrorFile(launch.errorFile, oneFile ? QIODevice::Append : QIODevice::Truncate);
     if (launch.outputFile.isEmpty() && !launch.keepOutput)
         process.setProcessChannelMode(launch.errorFile.isEmpty() ? QProcess::ForwardedChannels
                                                                  : QProcess::ForwardedOutputChannel);

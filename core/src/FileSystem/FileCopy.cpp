@@ -4,6 +4,7 @@
 #include "CoreLog.h"
 #include "FileSystem/FileEntries.h"
 #include "FileSystem/WriteBatchState.h"
+#include "LogLineBudget.h"
 
 #include <cctype>
 #include <cerrno>
@@ -240,13 +241,33 @@ using FillTemporary = std::function<const char*(int descriptor, const std::strin
 
 // Writes destination through a temporary file that fill fills (source names what a
 // copy reads, for the log; null for other writes), synced or not.
+// The failed writes logged, each once: a game that saves in every frame into a folder
+// it may not write would otherwise log every attempt.
+constexpr int MAX_LOGGED_WRITE_FAILURES = 100;
+LockedNamedOnce g_WriteFailures(MAX_LOGGED_WRITE_FAILURES);
+
+void LogWriteFailure(const std::string& line)
+{
+    switch (g_WriteFailures.Take(line)) {
+    case LogLineBudget::TURN::WRITE:
+        VELTANE_LOG_ERROR(CORE_LOGGER, "%s", line.c_str());
+        break;
+    case LogLineBudget::TURN::SAY_SILENCE:
+        VELTANE_LOG_ERROR(CORE_LOGGER, "Writes failed in more than %d ways: later failures are not logged",
+                          MAX_LOGGED_WRITE_FAILURES);
+        break;
+    case LogLineBudget::TURN::SILENT:
+        break;
+    }
+}
+
 bool ReplaceThroughTemporary(const std::string& destination, const char* source, bool synced, const FillTemporary& fill)
 {
     std::string temporary;
     FileDescriptor out(CreateTemporary(destination, temporary));
     if (out.Get() < 0) {
         const int error = errno;
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Can not write beside %s: %s", destination.c_str(), std::strerror(error));
+        LogWriteFailure("Can not write beside " + destination + ": " + std::strerror(error));
         errno = error;
         return false;
     }
@@ -267,11 +288,10 @@ bool ReplaceThroughTemporary(const std::string& destination, const char* source,
     const int error = errno;
     ::unlink(temporary.c_str());
     if (source != nullptr)
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Copy of %s to %s failed at %s: %s", source, destination.c_str(), failure,
-                          std::strerror(error));
+        LogWriteFailure(std::string("Copy of ") + source + " to " + destination + " failed at " + failure + ": " +
+                        std::strerror(error));
     else
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Writing %s failed at %s: %s", destination.c_str(), failure,
-                          std::strerror(error));
+        LogWriteFailure("Writing " + destination + " failed at " + failure + ": " + std::strerror(error));
     errno = error;
     return false;
 }

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <mutex>
 #include <system_error>
 #include <unistd.h>
 
@@ -265,33 +266,51 @@ const char* FileGate::Describe(FILE_ACCESS verdict)
 namespace {
 
 // The refused paths named so far, for the game being played.
-std::mutex g_RefusalsLock;
-NamedOnce g_Refusals(static_cast<int>(FileGate::MAX_LOGGED_REFUSALS));
+LockedNamedOnce g_Refusals(static_cast<int>(FileGate::MAX_LOGGED_REFUSALS));
 
 } // namespace
 
+bool FileGate::FirstRefusal(const std::string& path, const std::string& logger)
+{
+    const LogLineBudget::TURN turn = g_Refusals.Take(path);
+    if (turn == LogLineBudget::TURN::SAY_SILENCE)
+        VeltaneLogSystem::LogErrorOrSay(logger,
+                                        "More than %zu files and addresses were refused; later refusals are "
+                                        "not named",
+                                        MAX_LOGGED_REFUSALS);
+    return turn == LogLineBudget::TURN::WRITE;
+}
+
 bool FileGate::FirstRefusal(const std::string& path)
 {
-    LogLineBudget::TURN turn = LogLineBudget::TURN::SILENT;
-    {
-        const std::lock_guard<std::mutex> guard(g_RefusalsLock);
-        turn = g_Refusals.Take(path);
-    }
-    if (turn == LogLineBudget::TURN::SAY_SILENCE)
-        VELTANE_LOG_ERROR(CORE_LOGGER, "More files were refused; further refused reads are not named");
-    return turn == LogLineBudget::TURN::WRITE;
+    return FirstRefusal(path, CORE_LOGGER);
 }
 
 void FileGate::NameRefusalsAfresh()
 {
-    const std::lock_guard<std::mutex> guard(g_RefusalsLock);
     g_Refusals.Restart();
 }
 
 void FileGate::LogRefusedRead(const std::string& path, FILE_ACCESS verdict)
 {
-    if (FirstRefusal(path))
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Can not read %s: %s", path.c_str(), Describe(verdict));
+    SayRefusal(CORE_LOGGER, path, "Can not read %s: %s", path.c_str(), Describe(verdict));
+}
+
+void FileGate::SayRefusal(const std::string& logger, const std::string& path, const char* format, ...)
+{
+    if (!FirstRefusal(path, logger))
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    va_end(arguments);
+    VeltaneLogSystem::LogErrorOrSay(logger, "%s", text.c_str());
 }
 
 FileGate& FileGate::Game()

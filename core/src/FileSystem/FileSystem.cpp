@@ -210,7 +210,12 @@ bool FileSystem::CreateFolder(const std::string& path)
     fs::create_directories(joined, error);
     if (IsFolderPath(joined))
         return true;
-    VELTANE_LOG_ERROR(CORE_LOGGER, "Can not create folder %s: %s", joined.c_str(), error.message().c_str());
+    const std::string reason = error.message();
+    if (m_FolderFailures.Take(reason) == LogLineBudget::TURN::WRITE)
+        VELTANE_LOG_ERROR(CORE_LOGGER,
+                          "Can not create folder %s: %s (other folders that cannot be made for this "
+                          "reason are not named)",
+                          joined.c_str(), reason.c_str());
     return false;
 }
 

@@ -19,7 +19,8 @@ class ThreadWorkQueue;
 class VeltaneMusicManager;
 
 // Runs the fades: requests of the channel "FADE_EFFECT", type 0 a fade in, type 1 a
-// fade out, the manager as payload. Always answers with no response.
+// fade out, the manager as payload. A fade answers with a response that succeeded,
+// which no one waits for; a request without a manager has none.
 class FadeEffect : public VeltaneWorkQueue::RequestHandler {
 public:
     static constexpr const char* CHANNEL = "FADE_EFFECT";

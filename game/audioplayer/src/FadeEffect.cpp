@@ -59,7 +59,9 @@ VeltaneWorkQueue::Response* FadeEffect::HandleRequest(const VeltaneWorkQueue::Re
         VeltaneMusicManager::MUSIC_LOCK.Unlock();
         break;
     }
-    return nullptr;
+    // Nobody waits for the answer; without one the queue would take the request for
+    // one no handler could serve and log an error at every fade.
+    return new VeltaneWorkQueue::Response(request, true, Any());
 }
 
 void FadeEffect::WaitForEarlierFadeOuts(const VeltaneMusicManager& manager, uint32_t fadeInId)

@@ -112,8 +112,10 @@ void VeltaneMusicPlayerWin32::Open(const std::string& path)
 
 void VeltaneMusicPlayerWin32::LogUnplayable(const std::string& reason) const
 {
-    VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "The music \"%s\" cannot be played: %s. It is not tried again.",
-                      m_OpenPath.c_str(), reason.c_str());
+    // Said whatever the game's log configuration, as the game's other refused files are.
+    VeltaneLogSystem::LogErrorOrSay(AUDIO_PLAYER_LOGGER,
+                                    "The music \"%s\" cannot be played: %s. It is not tried again.", m_OpenPath.c_str(),
+                                    reason.c_str());
 }
 
 void VeltaneMusicPlayerWin32::Close()

@@ -70,15 +70,13 @@ std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::st
     WavFileRecorder reader;
     // A game may ask for a sound it cannot have in every frame: each is named once.
     if (!reader.Open(path)) {
-        if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "The sound \"%s\" is not played: %s.", path.c_str(),
-                              FileGate::Describe(reader.GetOpenVerdict()));
+        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
+                             FileGate::Describe(reader.GetOpenVerdict()));
         return nullptr;
     }
     std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
     if (!buffer) {
-        if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "no sound samples in \"%s\": not played", path.c_str());
+        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "no sound samples in \"%s\": not played", path.c_str());
         return nullptr;
     }
     auto source = std::make_unique<VeltaneSoundSource>();

@@ -1,8 +1,10 @@
 // The game player VeltaneGameRoot: runs a game made with the editor from its data
 // root. Built twice; the builds differ in the screen mode used without arguments.
+#include "confinement/PlayerConfinement.h"
 #include "gameshared/FrameClock.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GamePlayer.h"
+#include "GameRootLog.h"
 #include "LogErrorEcho.h"
 #include "PlayerArguments.h"
 #include "PlayerDataRoot.h"
@@ -31,6 +33,20 @@ std::string WorkingFolder()
     return failure ? std::string() : folder.string();
 }
 
+// What the player reads of its game: its program's folder and its data root; where it
+// writes: the save document's folder and its log folder, or all of the game's folder
+// when it plays from there (a packed game), where its resource manager also sets a
+// damaged resource script aside and rebuilds it from its backup. A program's folder
+// that is not the game's (the editor's, in Test Play) is never written.
+ns_zarn::GameFolders GameFoldersOf(const std::string& dataRoot)
+{
+    const std::string program = ns_zarn::ExecutableFolder();
+    std::error_code failure;
+    if (std::filesystem::equivalent(program, dataRoot, failure))
+        return {{program}, {}, {program}};
+    return {{program, dataRoot}, {}, {dataRoot + "/json", program + "/Log/" + ns_zarn::ExecutableName()}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -51,14 +67,18 @@ int main(int argc, char* argv[])
     }
     // A data root that cannot be played ends the player before anything of it is read
     // and before any window: an empty game would not say why it is empty.
-    const FILE_ACCESS dataRoot = CheckDataRoot(player.dataRoot);
-    if (dataRoot != FILE_ACCESS::ALLOWED) {
+    const std::string unplayable = DataRootRefusal(player.dataRoot);
+    if (!unplayable.empty()) {
         std::fprintf(stderr, "VeltaneGameRoot: the data root \"%s\" cannot be played: %s\n", player.dataRoot.c_str(),
-                     FileGate::Describe(dataRoot));
+                     unplayable.c_str());
         return 2;
     }
     std::printf("!////////////////////////////////////////!\n%s\n", player.dataRoot.c_str());
     std::fflush(stdout);
+    // From here on the kernel keeps every library to the game's folders and the
+    // system's, and away from the network, whatever the file gate is asked; the log
+    // system opened its files above, and the first thread of our own is Qt's.
+    ConfinePlayer(GameFoldersOf(player.dataRoot), GAME_ROOT_LOGGER);
 
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.

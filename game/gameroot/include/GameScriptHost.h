@@ -39,7 +39,8 @@ std::vector<uint32_t> MissingGameScripts();
 // before those exist, they do nothing ("__getMsg" gives an empty array). Only
 // "__save" raises a script error, when the save would be larger than a save may be
 // (VeltaneObjectEngine::MAX_SAVE_BYTES): nothing is written then, and the save
-// before it stays.
+// before it stays. A save that fails otherwise (a folder its player may not write) is
+// logged with why, each failure once however often the game saves.
 class GameScriptHost {
 public:
     GameScriptHost();

@@ -13,4 +13,15 @@ namespace ns_zarn {
 // nothing that could wait: a pipe is judged by its kind, never opened.
 FILE_ACCESS CheckDataRoot(const std::string& dataRoot);
 
+// The document a data root's game begins with: it names the game's other documents.
+inline constexpr const char* GAME_ROOT_DOCUMENT = "json/4.json";
+
+// Why the player cannot play the data root, in words that follow "the data root ...
+// cannot be played: "; empty when it can. It can when CheckDataRoot allows it and it
+// holds a game: its root document GAME_ROOT_DOCUMENT is a regular file the game's
+// file gate lets the player read (the data root and the program's folder served). A
+// game without scenes is a game all the same; one whose documents do not read is the
+// object engine's to name.
+std::string DataRootRefusal(const std::string& dataRoot);
+
 } // namespace ns_zarn

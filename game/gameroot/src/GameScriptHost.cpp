@@ -3,6 +3,7 @@
 
 #include "CodecSerializers.h"
 #include "GameRootLog.h"
+#include "LogLineBudget.h"
 #include "ObjectDocumentProblem.h"
 #include "Resource.h"
 #include "ResourceManager.h"
@@ -24,6 +25,9 @@ namespace ns_zarn {
 namespace {
 
 VeltaneGameLogic* g_Logic = nullptr;
+
+// The failed saves "__save" logs, each once.
+constexpr int MAX_LOGGED_SAVE_FAILURES = 100;
 
 using Adapter = VeltaneJSDataAdapter;
 
@@ -130,13 +134,28 @@ v8::Local<v8::Value> Save(const JsArguments& args)
         return {};
     // A save too large for the next start to show is the game's own doing: its script
     // hears of it. Other failures (a read-only save, a full disk) are the machine's.
+    std::string why;
     for (const ObjectDocumentProblem& problem : engine->GetUnsavedDocuments()) {
         if (problem.tooLarge) {
             RaiseScriptError(args, "__save: " + problem.document + " is not written: " + problem.reason);
             return {};
         }
+        why += (why.empty() ? "" : "; ") + problem.document + ": " + problem.reason;
     }
-    VeltaneLogSystem::GetSingleton().LogError(GAME_ROOT_LOGGER, "The save document was not written");
+    // A game may save in every frame: each failure is said once. Natives run on the
+    // script host's one thread.
+    static NamedOnce said(MAX_LOGGED_SAVE_FAILURES);
+    switch (said.Take(why)) {
+    case LogLineBudget::TURN::WRITE:
+        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "The save document was not written (%s)", why.c_str());
+        break;
+    case LogLineBudget::TURN::SAY_SILENCE:
+        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "Saves failed in more than %d ways: later failures are not logged",
+                          MAX_LOGGED_SAVE_FAILURES);
+        break;
+    case LogLineBudget::TURN::SILENT:
+        break;
+    }
     return {};
 }
 

@@ -1,6 +1,8 @@
 // Whether the game player can play its data root.
 #include "PlayerDataRoot.h"
 
+#include "ProcessPaths.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +20,23 @@ FILE_ACCESS CheckDataRoot(const std::string& dataRoot)
     const bool enterable = ::faccessat(folder, ".", X_OK, 0) == 0;
     ::close(folder);
     return enterable ? FILE_ACCESS::ALLOWED : FILE_ACCESS::UNREADABLE;
+}
+
+std::string DataRootRefusal(const std::string& dataRoot)
+{
+    const FILE_ACCESS root = CheckDataRoot(dataRoot);
+    if (root != FILE_ACCESS::ALLOWED)
+        return FileGate::Describe(root);
+    // Judged as the player will read it: inside the game's folders.
+    const FileGate game({ExecutableFolder(), dataRoot});
+    const FILE_ACCESS document = game.JudgeRead(dataRoot + "/" + GAME_ROOT_DOCUMENT);
+    if (document == FILE_ACCESS::ALLOWED)
+        return std::string();
+    if (document == FILE_ACCESS::MISSING)
+        return std::string("it holds no game: it has no \"") + GAME_ROOT_DOCUMENT +
+               "\", the document that names the game's others";
+    return std::string("its game's root document \"") + GAME_ROOT_DOCUMENT +
+           "\" is refused: " + FileGate::Describe(document);
 }
 
 } // namespace ns_zarn

@@ -12,10 +12,13 @@ namespace ns_zarn {
 
 namespace {
 
+// Said whatever the game's log configuration: a save the game cannot have, refused or
+// unreadable, is one its player must hear of.
 void LogUnread(const std::string& path, const std::string& reason)
 {
-    VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "The save document [%s] is not read: %s; the game starts without it",
-                      path.c_str(), reason.c_str());
+    VeltaneLogSystem::LogErrorOrSay(GAME_ROOT_LOGGER,
+                                    "The save document [%s] is not read: %s; the game starts without it", path.c_str(),
+                                    reason.c_str());
 }
 
 } // namespace

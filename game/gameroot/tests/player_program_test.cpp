@@ -24,6 +24,9 @@ using namespace ns_zarn::test;
 
 namespace {
 
+// What the player says of a data root without a game.
+const char* const NO_GAME = "it holds no game: it has no \"json/4.json\", the document that names the game's others";
+
 // The save's text of tens of megabytes: its script, run as a program of that size at
 // the next start, would pass the script host's time limit inside V8's parser.
 constexpr int LARGE_SAVE_TEXT = 60000000;
@@ -254,6 +257,31 @@ TEST_F(PlayerProgramTest, AnUnusableDataRootEndsThePlayerWithTheReason)
              ::chmod(root.c_str(), 0);
          },
          "it cannot be opened"},
+        // A folder holds a game when it holds the document that names the game's others.
+        {"an empty folder", "empty", [](const std::string& root) { std::filesystem::create_directory(root); }, NO_GAME},
+        {"documents without the root one", "documents",
+         [](const std::string& root) {
+             std::filesystem::create_directories(root + "/json");
+             WriteWholeFile(root + "/json/3.json", "{}");
+         },
+         NO_GAME},
+        {"a root document that is a folder", "folder",
+         [](const std::string& root) { std::filesystem::create_directories(root + "/json/4.json"); },
+         "its game's root document \"json/4.json\" is refused: it is not a regular file (a folder, a pipe or a "
+         "device)"},
+        {"a root document that is a pipe", "piped",
+         [](const std::string& root) {
+             std::filesystem::create_directories(root + "/json");
+             ASSERT_EQ(::mkfifo((root + "/json/4.json").c_str(), 0600), 0);
+         },
+         "its game's root document \"json/4.json\" is refused: it is not a regular file (a folder, a pipe or a "
+         "device)"},
+        {"a root document that leads out of the game", "linked",
+         [](const std::string& root) {
+             std::filesystem::create_directories(root + "/json");
+             std::filesystem::create_symlink("/etc/passwd", root + "/json/4.json");
+         },
+         "its game's root document \"json/4.json\" is refused: it leads out of the folders it belongs to"},
     };
     MakeGame(true);
     for (const CASE& c : cases) {
@@ -272,6 +300,27 @@ TEST_F(PlayerProgramTest, AnUnusableDataRootEndsThePlayerWithTheReason)
         ::chmod(root.c_str(), 0700);
     }
     EXPECT_FALSE(PathExists(m_Game / "json/5.json"));
+}
+
+// The full-screen build shares the windowed one's start: a folder without a game ends
+// it before any window too.
+TEST_F(PlayerProgramTest, BothBuildsRefuseAFolderWithoutAGame)
+{
+    const std::string root = m_Game / "empty";
+    std::filesystem::create_directory(root);
+    for (const char* build : {"VeltaneGameRoot", "VeltaneGameRootWindowed"}) {
+        SCOPED_TRACE(build);
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(std::string(SAMPLE_GAME_FOLDER) + "/" + build);
+        launch.arguments = QStringList{QString::fromStdString(root)};
+        launch.outputFile = QString::fromStdString(m_Game / "player.out");
+        launch.errorFile = QString::fromStdString(m_Game / "player.err");
+        ProgramRun player(launch);
+        ASSERT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS));
+        EXPECT_EQ(player.ExitCode(), 2);
+        EXPECT_EQ(ReadWholeFile(m_Game / "player.err"),
+                  "VeltaneGameRoot: the data root \"" + root + "\" cannot be played: " + NO_GAME + "\n");
+    }
 }
 
 TEST_F(PlayerProgramTest, OverlongDataRootEndsThePlayerAtOnce)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -39,13 +40,15 @@ protected:
         // A copy: the game writes its save document into its own folder.
         std::filesystem::copy(SAMPLE_GAME_FOLDER, m_Game.Path(), std::filesystem::copy_options::recursive);
     }
-    unsigned long StartPlayer()
+    // Standard error goes into "player.err" when asked, else with the output.
+    unsigned long StartPlayer(bool errorsApart = false)
     {
         ProgramLaunch launch;
         launch.program = QString::fromStdString(m_Game / "VeltaneGameRootWindowed");
         launch.arguments = QStringList{QString::fromStdString(m_Game.Path()), "0"};
         launch.workingFolder = QString::fromStdString(m_Game.Path());
-        launch.outputFile = launch.errorFile = QString::fromStdString(m_Game / "player.out");
+        launch.outputFile = QString::fromStdString(m_Game / "player.out");
+        launch.errorFile = QString::fromStdString(m_Game / (errorsApart ? "player.err" : "player.out"));
         launch.onDisplay = true;
         m_Player = std::make_unique<ProgramRun>(launch);
         EXPECT_TRUE(m_Player->Started()) << "the program test needs an X display (xvfb-run)";
@@ -154,6 +157,43 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
     EXPECT_NE(output.find("Shut-down: done"), std::string::npos) << output;
     // The staged game carries the plug-in its player loads.
     EXPECT_EQ(PluginFailureLines(output), "");
+}
+
+// A newcomer's first start says nothing of the game's own making: no line of an
+// error on standard error (where the player echoes every error logged) besides the
+// machine's own lack of a sound device, and none in the log.
+TEST_F(SampleGameTest, StartsWithoutAnError)
+{
+    const unsigned long window = StartPlayer(true);
+    ASSERT_NE(window, 0ul);
+    ASSERT_FALSE(WaitForStartPage(window).isNull()) << "the start page never showed";
+    const std::string output = CloseAndReadOutput(window);
+    const std::string errors = ReadWholeFile(m_Game / "player.err");
+    const std::string machines = "VeltaneAudioPlayer: no sound device: sounds stay silent";
+    const char* const loggers[] = {"VeltaneCore",
+                                   "ThreadQueue",
+                                   "ResourceManager",
+                                   "ObjectEngine",
+                                   "ObjectEngineJsInterface",
+                                   "VeltaneJsInterface",
+                                   "Graphics",
+                                   "VeltaneGameCore",
+                                   "VeltaneGameLogic",
+                                   "VeltaneGameUI",
+                                   "VeltaneAudioPlayer",
+                                   "VeltaneGameRoot",
+                                   "log"};
+    size_t start = 0;
+    while (start < errors.size()) {
+        const size_t end = std::min(errors.find('\n', start), errors.size());
+        const std::string line = errors.substr(start, end - start);
+        start = end + 1;
+        if (line == machines)
+            continue;
+        for (const char* logger : loggers)
+            EXPECT_NE(line.rfind(std::string(logger) + ": ", 0), 0u) << line;
+    }
+    EXPECT_EQ(output.find(" : ERROR]"), std::string::npos) << output;
 }
 
 TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)

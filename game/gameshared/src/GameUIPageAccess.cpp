@@ -8,9 +8,15 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
+#include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -32,6 +38,36 @@ QString Shown(const QUrl& address)
 bool IsLocalFile(const QUrl& address)
 {
     return address.isLocalFile() && address.host().isEmpty();
+}
+
+// Whether the folder (absolute) is where its name says: no symbolic link on its way.
+bool LeadsWhereNamed(const std::filesystem::path& folder)
+{
+    std::error_code failure;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, failure);
+    return !failure && resolved == folder.lexically_normal();
+}
+
+// The page accesses made and not gone yet, the last made last.
+std::mutex g_PagesLock;
+std::vector<GameUIPageAccess*> g_Pages; // under g_PagesLock
+
+// An XML library's load with no page on its thread: judged by the game's gate and
+// named through its refusal log.
+int OpenForGame(const QUrl& address)
+{
+    if (!IsLocalFile(address)) {
+        const std::string named = Shown(address).toStdString();
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named,
+                             "The XML library's load of %s is refused: a game reaches no network", named.c_str());
+        return -1;
+    }
+    const std::string path = address.toLocalFile().toStdString();
+    FILE_ACCESS verdict = FILE_ACCESS::MISSING;
+    const int descriptor = FileGate::Game().OpenForReading(path, verdict);
+    if (descriptor < 0 && verdict != FILE_ACCESS::MISSING)
+        FileGate::LogRefusedRead(path, verdict);
+    return descriptor;
 }
 
 // A request that failed before it began: finished at once (a synchronous request
@@ -66,15 +102,32 @@ protected:
 
 } // namespace
 
-GameUIPageAccess::GameUIPageAccess(QObject* parent) : QNetworkAccessManager(parent), m_Gate(FileGate::Game()) {}
+GameUIPageAccess::GameUIPageAccess(QObject* parent) : QNetworkAccessManager(parent), m_Gate(FileGate::Game())
+{
+    const std::lock_guard<std::mutex> guard(g_PagesLock);
+    g_Pages.push_back(this);
+}
+
+GameUIPageAccess::~GameUIPageAccess()
+{
+    const std::lock_guard<std::mutex> guard(g_PagesLock);
+    g_Pages.erase(std::remove(g_Pages.begin(), g_Pages.end(), this), g_Pages.end());
+}
 
 void GameUIPageAccess::SetHostPage(const QUrl& address)
 {
     m_Gate = FileGate::Game();
-    // The folder the page is loaded from as the host named it: a page that is a link
-    // to a file elsewhere is judged by where it leads, like everything it loads.
-    if (IsLocalFile(address))
-        m_Gate.Serve(std::filesystem::path(address.toLocalFile().toStdString()).parent_path().string());
+    if (!IsLocalFile(address))
+        return;
+    // The folder the host names the page in is the page's to read: a page that is a
+    // link to a file elsewhere is judged by where it leads, like everything it loads.
+    // A folder reached through a link (the game's "ui", or one below it) is the page's
+    // only where the link leads into the game's folders: a game's links never lend its
+    // pages a folder outside, and the page is then judged by the game's folders alone.
+    const std::filesystem::path folder = std::filesystem::path(address.toLocalFile().toStdString()).parent_path();
+    const FileGate& game = FileGate::Game();
+    if (LeadsWhereNamed(folder) || (game.Confines() && game.Holds(folder.string())))
+        m_Gate.Serve(folder.string());
 }
 
 FILE_ACCESS GameUIPageAccess::Judge(const QUrl& address) const
@@ -104,36 +157,52 @@ QNetworkReply* GameUIPageAccess::createRequest(Operation operation, const QNetwo
     return new RefusedReply(operation, request, this);
 }
 
+int GameUIPageAccess::OpenForXml(const QUrl& address)
+{
+    GameUIPageAccess* page = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(g_PagesLock);
+        // A page of the load's own thread, which cannot go while the load lasts.
+        const auto last = std::find_if(g_Pages.rbegin(), g_Pages.rend(), [](const GameUIPageAccess* made) {
+            return made->thread() == QThread::currentThread();
+        });
+        if (last != g_Pages.rend())
+            page = *last;
+    }
+    return page ? page->OpenForPageXml(address) : OpenForGame(address);
+}
+
+int GameUIPageAccess::OpenForPageXml(const QUrl& address)
+{
+    FILE_ACCESS verdict = FILE_ACCESS::OUTSIDE;
+    int descriptor = -1;
+    if (IsLocalFile(address) && m_Gate.Confines()) {
+        const PageWork load(PAGE_WORK::LOAD, Shown(address).toStdString());
+        descriptor = m_Gate.OpenForReading(address.toLocalFile().toStdString(), verdict);
+    }
+    if (descriptor < 0 && verdict != FILE_ACCESS::MISSING)
+        LogRefusal(address, verdict);
+    return descriptor;
+}
+
 void GameUIPageAccess::LogRefusal(const QUrl& address, FILE_ACCESS verdict)
 {
     const std::string named = Shown(address).toStdString();
-    switch (m_Refusals.Take(named)) {
-    case LogLineBudget::TURN::WRITE:
-        break;
-    case LogLineBudget::TURN::SAY_SILENCE:
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
-                            "A page asked for more than %d addresses it may not load: the later "
-                            "ones are refused without a word",
-                            MAX_LOGGED_REFUSALS);
-        return;
-    case LogLineBudget::TURN::SILENT:
-        return;
-    }
     if (!IsLocalFile(address)) {
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: a game's pages reach no network",
-                            named.c_str());
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named, "A page's load of %s is refused: a game's pages reach no network",
+                             named.c_str());
     } else if (verdict == FILE_ACCESS::OUTSIDE) {
         QStringList folders;
         for (const std::filesystem::path& folder : m_Gate.ServedFolders())
             folders << QString::fromStdString(folder.string());
         const std::string served = folders.join(QStringLiteral(", ")).toStdString();
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER,
-                            "A page's load of %s is refused: a game's pages read only below their own folder and "
-                            "the game's folders (%s)",
-                            named.c_str(), served.c_str());
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named,
+                             "A page's load of %s is refused: a game's pages read only below their own folder and "
+                             "the game's folders (%s)",
+                             named.c_str(), served.c_str());
     } else {
-        VELTANE_LOG_WARNING(GAME_PAGE_LOGGER, "A page's load of %s is refused: %s", named.c_str(),
-                            FileGate::Describe(verdict));
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named, "A page's load of %s is refused: %s", named.c_str(),
+                             FileGate::Describe(verdict));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "gameshared/GameUIPageAccess.h"
 #include "gameshared/PageWorkWatch.h"
+#include "gameshared/PageXmlLoads.h"
 
 #include <QPalette>
 #include <QUrl>
@@ -56,6 +57,7 @@ PageStartRoomCheck::PageStartRoomCheck()
 
 GameUIWebPage::GameUIWebPage() : m_Access(new GameUIPageAccess(this))
 {
+    GuardPageXmlLoads();
     QPalette transparent = palette();
     transparent.setBrush(QPalette::Base, Qt::transparent);
     setPalette(transparent);

@@ -1,17 +1,45 @@
 // The test player VeltaneGameTest: runs the demo scene below its own folder. It
 // takes no command line of its own.
+#include "confinement/PlayerConfinement.h"
 #include "gameshared/FrameClock.h"
 #include "gameshared/PageWorkWatch.h"
+#include "ProcessPaths.h"
+#include "TestCEF.h"
 #include "TestPlayer.h"
+#include "TestPlayerLog.h"
+#include "TestScriptHost.h"
 #include "VeltaneJsInterfaceFactory.h"
+#include "VeltaneLogSystem.h"
 
 #include <QApplication>
 
 #include <memory>
+#include <string>
+
+namespace {
+
+// What the player reads of its demo: its program's folder, the demo's pages and the
+// working folder's first page (as a file of that folder's own); where it writes: its
+// resource root (where its resource manager mends a damaged resource script) and its
+// log folder.
+ns_zarn::GameFolders DemoFolders()
+{
+    using namespace ns_zarn;
+    const std::string program = ExecutableFolder();
+    return {{program, program + "/" + testplayer::DEMO_PAGE_FOLDER},
+            {testplayer::TestCEF::StartPagePath()},
+            {program + "/" + testplayer::TestPlayer::RESOURCE_ROOT, program + "/Log/" + ExecutableName()}};
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     ns_zarn::SetPageEngineOptions();
+    // The log files are opened before the kernel confines the player to its demo and
+    // the system, before any thread of our own starts.
+    ns_zarn::VeltaneLogSystem::LogInitialize();
+    ns_zarn::ConfinePlayer(DemoFolders(), ns_zarn::testplayer::TEST_PLAYER_LOGGER);
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<ns_zarn::VeltaneJsInterfaceFactory>();

@@ -4,22 +4,20 @@
 #include "FileGate.h"
 #include "GameUIPageFixture.h"
 #include "LogCapture.h"
+#include "LoopbackListener.h"
+#include "PageHoldWatch.h"
 #include "ServedGame.h"
+#include "gameshared/GameUIWebPage.h"
 #include "gameshared/PageWorkWatch.h"
 
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QUrl>
+#include <QWebFrame>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -33,69 +31,6 @@ const std::string READ = "function read(address) {"
                          "  catch (e) { return 'refused'; }"
                          "  return request.responseText || 'refused';"
                          "}";
-
-// A listener on the loopback that answers every request with an empty page and
-// keeps what it was sent.
-class Listener {
-public:
-    Listener()
-    {
-        m_Server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_Server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* peer = m_Server.nextPendingConnection()) {
-                QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
-                    m_Received += peer->readAll().toStdString();
-                    peer->write("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n");
-                    peer->disconnectFromHost();
-                });
-            }
-        });
-    }
-    std::string Address() const { return "127.0.0.1:" + std::to_string(m_Server.serverPort()); }
-    const std::string& Received() const { return m_Received; }
-
-private:
-    QTcpServer m_Server;
-    std::string m_Received;
-};
-
-// Longer than any of a page's reads takes, on a busy machine too.
-constexpr std::chrono::seconds HOLD_LIMIT{10};
-
-// No memory limit: these watches look at the time alone.
-MemoryRoom UnlimitedRoom()
-{
-    return MemoryRoom();
-}
-
-// Watches the frame loop while a page reads: a read that holds it longer than a
-// page's own work ever takes is counted, and the pipes it may wait on are opened for
-// writing (by the watch's thread), which lets the read go on.
-class HoldWatch {
-public:
-    explicit HoldWatch(std::vector<std::string> pipes)
-        : m_Pipes(std::move(pipes)),
-          m_Watch(HOLD_LIMIT, 0, UnlimitedRoom, [this](const PageWorkWatch::Overrun&) { Release(); })
-    {
-    }
-    PageWorkWatch& Watch() { return m_Watch; }
-    int Holds() const { return m_Holds; }
-
-private:
-    void Release()
-    {
-        ++m_Holds;
-        for (const std::string& pipe : m_Pipes) {
-            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writer >= 0)
-                ::close(writer);
-        }
-    }
-
-    const std::vector<std::string> m_Pipes;
-    std::atomic<int> m_Holds{0};
-    PageWorkWatch m_Watch; // last: its thread reports into the members above
-};
 
 size_t Count(const std::string& text, const std::string& part)
 {
@@ -161,7 +96,7 @@ TEST_F(GameUIPageAccessTest, APageReadsOnlyRegularFilesBelowItsOwnFolderAndTheGa
     LogCapture log("VeltaneGameUI");
     for (const Read& read : reads) {
         SCOPED_TRACE(read.what);
-        HoldWatch hold({folder / "pages/pipe", folder / "game/pipe"});
+        PageHoldWatch hold({folder / "pages/pipe", folder / "game/pipe"});
         {
             const PageWork frames(hold.Watch());
             EXPECT_EQ(Reply("__sendInfo(0, 40, read('" + read.address + "'), 0)", 40).info, read.expected);
@@ -173,6 +108,68 @@ TEST_F(GameUIPageAccessTest, APageReadsOnlyRegularFilesBelowItsOwnFolderAndTheGa
     EXPECT_EQ(Count(log.Text(), secret + " is refused"), 1u) << "once per address: " << log.Text();
     for (const char* kind : {"/pages/pipe", "/devices/null"})
         EXPECT_EQ(Count(log.Text(), file + kind + " is refused: it is not a regular file"), 1u) << log.Text();
+}
+
+// The page the host loads, and the folder it may read from, are judged by where they
+// lead: a page that a link leads out of the game's folders to is refused, and so are
+// its reads of the files beside it there.
+TEST_F(GameUIPageAccessTest, AHostsPageIsJudgedByWhereItsFolderLeads)
+{
+    namespace fs = std::filesystem;
+    for (const char* made : {"game/ui", "game/shared", "work/ui", "outside"})
+        fs::create_directories(folder / made);
+    const auto page = [](const std::string& text) { return "<!DOCTYPE html><html><body>" + text + "</body></html>"; };
+    for (const char* pages : {"game/ui", "game/shared", "work/ui"}) {
+        ASSERT_TRUE(WriteWholeFile(folder / (pages + std::string("/page.html")), page("a page")));
+        ASSERT_TRUE(WriteWholeFile(folder / (pages + std::string("/beside.txt")), pages));
+    }
+    ASSERT_TRUE(WriteWholeFile(folder / "outside/evil.html", page("the outside page")));
+    ASSERT_TRUE(WriteWholeFile(folder / "outside/beside.txt", "outside"));
+    fs::create_symlink("../shared", folder / "game/ui/inner");
+    fs::create_symlink("../../outside", folder / "game/ui/sub");
+    fs::create_symlink("../../outside/evil.html", folder / "game/ui/evil.html");
+    fs::create_directories(folder / "linkgame");
+    fs::create_symlink("../outside", folder / "linkgame/ui");
+    fs::create_symlink("../../outside", folder / "work/ui/sub");
+    // The working folder that holds "work" is none of the game's.
+    const test::ServedGame game({folder / "game", folder / "linkgame"});
+
+    struct HostPage {
+        const char* what;
+        const char* path;
+        const char* beside; // what its read of "beside.txt" answers; null: the page is refused
+    };
+    const HostPage hostPages[] = {
+        {"a page of the game", "game/ui/page.html", "game/ui"},
+        {"a page through a folder link inside the game", "game/ui/inner/page.html", "game/shared"},
+        {"a page of a working folder outside the game", "work/ui/page.html", "work/ui"},
+        {"a page through a folder link out", "game/ui/sub/evil.html", nullptr},
+        {"a page whose \"ui\" is a link out", "linkgame/ui/evil.html", nullptr},
+        {"a page that is a link out", "game/ui/evil.html", nullptr},
+        {"a page through a folder link out of the working folder", "work/ui/sub/evil.html", nullptr},
+    };
+    LogCapture log("VeltaneGameUI");
+    const QString outsideBeside = QUrl::fromLocalFile(QString::fromStdString(folder / "outside/beside.txt")).toString();
+    for (const HostPage& hostPage : hostPages) {
+        SCOPED_TRACE(hostPage.what);
+        GameUIWebPage web;
+        std::optional<bool> loaded;
+        QObject::connect(&web, &QWebPage::loadFinished, [&loaded](bool ok) { loaded = ok; });
+        web.Load(QUrl::fromLocalFile(QString::fromStdString(folder / hostPage.path)));
+        ASSERT_TRUE(FramesUntil([&] { return loaded.has_value(); }));
+        QWebFrame& frame = *web.mainFrame();
+        const auto read = [&frame](const QString& address) {
+            return EvaluateInPage(frame, QString::fromStdString(READ) + "read('" + address + "')").toString();
+        };
+        EXPECT_EQ(*loaded, hostPage.beside != nullptr);
+        if (hostPage.beside) {
+            EXPECT_EQ(read("beside.txt").toStdString(), hostPage.beside);
+        } else {
+            EXPECT_FALSE(frame.toPlainText().contains("outside page")) << frame.toPlainText().toStdString();
+            EXPECT_TRUE(log.Contains(hostPage.path + std::string(" is refused"))) << log.Text();
+        }
+        EXPECT_EQ(read(outsideBeside).toStdString(), "refused");
+    }
 }
 
 // A page's own scripts, frames and pictures are loaded past the script's read, and
@@ -197,14 +194,14 @@ TEST_F(GameUIPageAccessTest, NoLoadOfAPageWaitsOnAPipe)
     };
     for (const Load& load : loads) {
         SCOPED_TRACE(load.what);
-        HoldWatch hold({pipe});
+        PageHoldWatch hold({pipe});
         {
             const PageWork frames(hold.Watch());
             Reply(load.script, 41);
         }
         EXPECT_EQ(hold.Holds(), 0) << "the load held the frame loop";
     }
-    HoldWatch hold({pipe});
+    PageHoldWatch hold({pipe});
     {
         const PageWork frames(hold.Watch());
         ui.LoadUI(pipe);
@@ -240,7 +237,7 @@ TEST_F(GameUIPageAccessTest, APageReadsItsBlobsButMakesNoAddressesOfThem)
 
 TEST_F(GameUIPageAccessTest, NothingAPageDoesReachesTheNetwork)
 {
-    Listener listener;
+    LoopbackListener listener;
     ASSERT_TRUE(LoadPage("<p>network</p>"));
     const std::string address = "http://" + listener.Address() + "/leak?d=secret";
     // Each load tells the page it is over, whichever way it ends.

@@ -5,6 +5,7 @@
 #include "FileGate.h"
 #include "FileSystem.h"
 #include "JsonStreamIO.h"
+#include "LogLineBudget.h"
 #include "ObjectEngineLog.h"
 #include "StringHelper.h"
 #include "VeltaneDataStream.h"
@@ -34,6 +35,26 @@ std::string LowerNormal(const std::string& folder, const std::string& name)
 std::string SystemReason(int error, const char* fallback)
 {
     return error != 0 ? std::strerror(error) : fallback;
+}
+
+// The failed saves logged, each once: a game that saves in every frame into a folder
+// it may not write would otherwise log every attempt.
+constexpr int MAX_LOGGED_SAVE_FAILURES = 100;
+LockedNamedOnce g_SaveFailures(MAX_LOGGED_SAVE_FAILURES);
+
+void LogSaveFailure(const std::string& line)
+{
+    switch (g_SaveFailures.Take(line)) {
+    case LogLineBudget::TURN::WRITE:
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "%s", line.c_str());
+        break;
+    case LogLineBudget::TURN::SAY_SILENCE:
+        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Saves failed in more than %d ways: later failures are not logged",
+                          MAX_LOGGED_SAVE_FAILURES);
+        break;
+    case LogLineBudget::TURN::SILENT:
+        break;
+    }
 }
 
 } // namespace
@@ -134,7 +155,7 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
     if (tooLarge) {
         problem = "it would have " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(maxBytes) +
                   " it may have, so it keeps its old content";
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is not written: %s", name.c_str(), problem.c_str());
+        LogSaveFailure("[" + name + "] is not written: " + problem);
         return false;
     }
     // A folder that cannot be found (a missing one) is left to the write, which says why
@@ -145,12 +166,12 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
             continue;
         problem = access == FILE_ACCESS::OUTSIDE ? "the folder of " + *file + " leads out of the project through a link"
                                                  : *file + " cannot be written: " + FileGate::Describe(access);
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is not written: %s", file->c_str(), problem.c_str());
+        LogSaveFailure("[" + *file + "] is not written: " + problem);
         return false;
     }
     if (files.IsReadOnlyFile(name)) {
         problem = "it is read-only";
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] is read-only; it keeps its old content", name.c_str());
+        LogSaveFailure("[" + name + "] is read-only; it keeps its old content");
         return false;
     }
     // Only the document waits for the disk: it is written from the same text, and the
@@ -159,8 +180,8 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
     if (!files.ReplaceFileContents(backup, text, false)) {
         const std::string reason = SystemReason(errno, "it could not be written");
         problem = "its backup " + backup + " could not be written: " + reason;
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Backup [%s] could not be written (%s); [%s] keeps its old content",
-                          backup.c_str(), reason.c_str(), name.c_str());
+        LogSaveFailure("Backup [" + backup + "] could not be written (" + reason + "); [" + name +
+                       "] keeps its old content");
         return false;
     }
     // The document is replaced only once its backup holds the whole new text.
@@ -168,7 +189,7 @@ bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::V
     if (!files.ReplaceFileContents(name, text)) {
         const std::string reason = SystemReason(errno, "it could not be written");
         problem = "it could not be replaced (its backup " + backup + " holds the new text): " + reason;
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "[%s] could not be replaced: %s", name.c_str(), reason.c_str());
+        LogSaveFailure("[" + name + "] could not be replaced: " + reason);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 // One script context of the script host: native functions by name, then scripts run in it.
 #pragma once
 
+#include "LogLineBudget.h"
+
 #include <v8.h>
 
 #include <chrono>
@@ -130,6 +132,12 @@ private:
     // was given refuses its result (at the heap's bound any work's is refused).
     WatchEnd Watch(const std::string& text, const std::string& origin, bool bounded, const Work& work,
                    const std::function<void(const v8::TryCatch& caught)>& failed);
+    // Logs a run's failure (its exception and line) when its line has not been logged
+    // yet in this context, while fewer than MAX_LOGGED_FAILURES were: a game whose
+    // frame script fails in every frame logs that once.
+    void LogFailure(const v8::TryCatch& caught, const std::string& origin);
+
+    static constexpr int MAX_LOGGED_FAILURES = 100;
 
     v8::Isolate* m_Isolate;     // owned by the factory
     ScriptWatchdog* m_Watchdog; // owned by the factory
@@ -139,6 +147,7 @@ private:
     StopCheck m_StopCheck;
     v8::Global<v8::Context> m_Context;
     std::vector<Native> m_Natives;
+    NamedOnce m_FailureLines{MAX_LOGGED_FAILURES}; // the failures logged in this context
 };
 
 } // namespace ns_zarn

@@ -145,16 +145,6 @@ void LogStopped(const std::string& named, ScriptWatchdog::Stop stop, std::chrono
         VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "%s", sentence.c_str());
 }
 
-void LogScriptError(v8::Isolate* isolate, const v8::TryCatch& caught, const std::string& origin)
-{
-    const std::string what = Text(isolate, caught.Exception());
-    v8::Local<v8::Message> message = caught.Message();
-    int line = 0;
-    if (!message.IsEmpty())
-        line = message->GetLineNumber(isolate->GetCurrentContext()).FromMaybe(0);
-    VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "Script %s failed at line %d: %s", origin.c_str(), line, what.c_str());
-}
-
 } // namespace
 
 const char* RunningNativeName()
@@ -233,8 +223,10 @@ void VeltaneJsInterface::CreateContext()
     for (const Native& native : m_Natives)
         InstallNative(context, native);
     m_Context.Reset(m_Isolate, context);
-    // Each context's scripts have their own lines about their natives' arguments.
+    // Each context's scripts have their own lines about their natives' arguments and
+    // their failures.
     g_ArgumentExceptionLines.Restart();
+    m_FailureLines.Restart();
 }
 
 v8::Isolate* VeltaneJsInterface::GetIsolate() const
@@ -300,8 +292,8 @@ v8::Local<v8::Value> VeltaneJsInterface::Run(const std::string& text, const std:
         v8::ScriptOrigin where(m_Isolate, name);
         return v8::Script::Compile(context, source, &where).ToLocal(&script) && script->Run(context).ToLocal(&result);
     };
-    const WatchEnd end = Watch(text, origin, false, compileAndRun,
-                               [&](const v8::TryCatch& caught) { LogScriptError(m_Isolate, caught, origin); });
+    const WatchEnd end =
+        Watch(text, origin, false, compileAndRun, [&](const v8::TryCatch& caught) { LogFailure(caught, origin); });
     // What the run made stays with the context's globals.
     if (end == WatchEnd::HEAP_BOUND)
         m_HeapBoundReached = true;
@@ -381,6 +373,30 @@ VeltaneJsInterface::WatchEnd VeltaneJsInterface::Watch(const std::string& text, 
         return WatchEnd::DONE;
     failed(caught);
     return WatchEnd::FAILED;
+}
+
+void VeltaneJsInterface::LogFailure(const v8::TryCatch& caught, const std::string& origin)
+{
+    // Made into text whether it is logged or not: the same words are logged once.
+    const std::string what = Text(m_Isolate, caught.Exception());
+    v8::Local<v8::Message> message = caught.Message();
+    int line = 0;
+    if (!message.IsEmpty())
+        line = message->GetLineNumber(m_Isolate->GetCurrentContext()).FromMaybe(0);
+    const std::string sentence = "Script " + origin + " failed at line " + std::to_string(line) + ": " + what;
+    switch (m_FailureLines.Take(sentence)) {
+    case LogLineBudget::TURN::WRITE:
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "%s", sentence.c_str());
+        break;
+    case LogLineBudget::TURN::SAY_SILENCE:
+        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER,
+                          "Scripts failed in more than %d ways: later failures are not logged (each failure is "
+                          "logged once)",
+                          MAX_LOGGED_FAILURES);
+        break;
+    case LogLineBudget::TURN::SILENT:
+        break;
+    }
 }
 
 void VeltaneJsInterface::Close()

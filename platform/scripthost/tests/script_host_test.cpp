@@ -189,6 +189,53 @@ TEST_F(ScriptHostTest, ExceptionsOfNativesArgumentsInALoopWriteABoundedLog)
     EXPECT_EQ(count(Log(), line), 200u);
 }
 
+// A game's frame script that fails in every frame ("update" missing, or throwing) logs
+// its failure once; failures in ever new words log a bounded number of lines, then one
+// saying later ones are not logged. A new context names them anew.
+TEST_F(ScriptHostTest, AFailureRepeatedInEveryFrameIsLoggedOnce)
+{
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++found;
+        return found;
+    };
+    struct Case {
+        const char* what;
+        const char* setUp;
+        const char* line;
+        size_t times;
+    };
+    const Case cases[] = {
+        {"no update function", "", "Script text failed at line 1: ReferenceError: update is not defined", 1},
+        {"an update that throws", "function update() { throw new Error('no rule'); }",
+         "Script text failed at line 1: Error: no rule", 1},
+        {"an update that throws in new words each frame",
+         "var frame = 0;\nfunction update() { throw new Error('frame ' + ++frame); }",
+         "Script text failed at line 2: Error: frame ", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string silence = "Scripts failed in more than 100 ways: later failures are not logged";
+        const size_t before = count(Log(), c.line);
+        const size_t silencesBefore = count(Log(), silence);
+        ScriptTestHost script;
+        script.Run(c.setUp);
+        for (int frame = 0; frame < 300; ++frame) {
+            v8::HandleScope scope(script.Isolate());
+            script.Host().RunScript("update()");
+        }
+        EXPECT_EQ(count(Log(), c.line) - before, c.times) << Log();
+        EXPECT_EQ(count(Log(), silence) - silencesBefore, c.times == 100 ? 1u : 0u) << Log();
+        script.Host().Close();
+        script.Host().CreateContext();
+        script.Run(c.setUp);
+        v8::HandleScope scope(script.Isolate());
+        script.Host().RunScript("update()");
+        EXPECT_EQ(count(Log(), c.line) - before, c.times + 1) << "a new context names it anew";
+    }
+}
+
 // The script error a native raises itself reaches the script, which may catch it;
 // uncaught, it ends the run as any script error does. What the arguments' own code
 // throws stays out of the script all the same.

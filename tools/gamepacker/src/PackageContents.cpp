@@ -86,14 +86,43 @@ bool WalkFolder(const fs::path& folder, const PackageBounds& bounds, PackageCont
     return !failure;
 }
 
-// The game's documents, copied whole later (links left out then too): here only their
-// links are judged.
+// What an entry that is neither a file nor a folder is, for a message.
+const char* KindOf(fs::file_type type)
+{
+    switch (type) {
+    case fs::file_type::fifo:
+        return "a pipe";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    default:
+        return "no regular file";
+    }
+}
+
+// The game's documents, copied whole later (links left out then too): here their links
+// are judged, and an entry that is neither a file nor a folder (which cannot be copied)
+// is refused by its name.
 bool CheckDocuments(const fs::path& jsonFolder, const PackageBounds& bounds, PackageContents& contents,
                     std::string& error)
 {
     if (!bounds.Inside(jsonFolder, contents.jsonFolder, error))
         return false;
-    return WalkFolder(contents.jsonFolder, bounds, contents, error, [](const fs::path&, fs::file_type) {});
+    fs::path odd;
+    fs::file_type oddType = fs::file_type::none;
+    const bool walked =
+        WalkFolder(contents.jsonFolder, bounds, contents, error, [&](const fs::path& entry, fs::file_type type) {
+            if (odd.empty() && type != fs::file_type::regular && type != fs::file_type::directory) {
+                odd = entry;
+                oddType = type;
+            }
+        });
+    if (walked && !odd.empty())
+        error = "the game's json folder holds " + odd.string() + ", which is " + KindOf(oddType) +
+                ": a package holds only files and folders";
+    return walked && odd.empty();
 }
 
 // A file the package names: taken from where its path leads, which must lie inside the

@@ -20,7 +20,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -295,10 +297,27 @@ const FailureCase kFailures[] = {
     {"PlayerWithoutItsPlugIn",
      [](const fs::path& editor, const fs::path&) { Write(editor / "VeltaneGameRootWindowed", "#!/bin/sh\n"); },
      "libShaderSynthRuntime.so is missing"},
-    // Found only while copying, after other files have been written.
-    {"UncopyableFileInTheDocuments",
-     [](const fs::path&, const fs::path& json) { mkfifo((json / "zz.pipe").c_str(), 0600); },
-     "cannot copy the game's json folder"},
+    // Entries that cannot be copied are named before anything is written.
+    {"PipeInTheDocuments", [](const fs::path&, const fs::path& json) { mkfifo((json / "zz.pipe").c_str(), 0600); },
+     "zz.pipe, which is a pipe"},
+    {"PipeInAFolderOfTheDocuments",
+     [](const fs::path&, const fs::path& json) {
+         fs::create_directory(json / "old");
+         mkfifo((json / "old" / "zz.pipe").c_str(), 0600);
+     },
+     "json/old/zz.pipe, which is a pipe"},
+    {"SocketInTheDocuments",
+     [](const fs::path&, const fs::path& json) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const std::string name = (json / "zz.sock").string();
+         ASSERT_LT(name.size(), sizeof(address.sun_path));
+         name.copy(address.sun_path, name.size());
+         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+         close(listener);
+     },
+     "zz.sock, which is a socket"},
 };
 
 TEST_P(PackingFailure, LeavesTheDestinationAsItWas)

@@ -162,31 +162,63 @@ private:
 
 // The log file of a logger whose configuration names fileName: that file when it lies
 // below the log folder and opens there, otherwise the logger's default file,
-// "<logger>.log" in the log folder, with a line on standard error. Answers its path and
-// its descriptor (-1, with a second line, when neither opens).
+// "<logger>.log" in the log folder. What became of a refused name is said in one line
+// on standard error: where the logger logs instead, or that it has no log file (as in a
+// folder its user may not write), with each file tried and why. Answers the path and
+// the descriptor (-1 for none).
 int OpenLoggersFile(const LogFolder& folder, const std::string& logger, const std::string& fileName, std::string& path)
 {
     const std::vector<std::string> fallback{PlainName(logger) + ".log"};
     std::vector<std::string> parts;
     std::string reason;
-    int descriptor = -1;
     if (SplitLogFileName(fileName, parts, reason)) {
         path = folder.PathOf(parts);
-        descriptor = folder.Open(parts, reason);
+        const int descriptor = folder.Open(parts, reason);
         if (descriptor >= 0)
             return descriptor;
     }
-    if (parts != fallback) {
+    const bool fallbackTried = parts != fallback;
+    std::string fallbackReason;
+    int descriptor = -1;
+    if (fallbackTried) {
         path = folder.PathOf(fallback);
+        descriptor = folder.Open(fallback, fallbackReason);
+    }
+    if (descriptor >= 0)
         WriteConsoleLine(ConsoleStream::STANDARD_ERROR,
                          "log: the file \"%s\" of the logger \"%s\" is refused (%s); it logs into \"%s\"",
                          fileName.c_str(), logger.c_str(), reason.c_str(), path.c_str());
-        descriptor = folder.Open(fallback, reason);
-    }
-    if (descriptor < 0)
-        WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "log: the logger \"%s\" has no log file: %s", logger.c_str(),
-                         reason.c_str());
+    else if (fallbackTried)
+        WriteConsoleLine(
+            ConsoleStream::STANDARD_ERROR,
+            "log: the logger \"%s\" has no log file: the file \"%s\" is refused (%s), and so is \"%s\" (%s)",
+            logger.c_str(), fileName.c_str(), reason.c_str(), path.c_str(), fallbackReason.c_str());
+    else
+        WriteConsoleLine(ConsoleStream::STANDARD_ERROR,
+                         "log: the logger \"%s\" has no log file: the file \"%s\" is refused (%s)", logger.c_str(),
+                         fileName.c_str(), reason.c_str());
     return descriptor;
+}
+
+// The printf-formatted text; false when the format fails. Most messages fit the small
+// buffer; longer ones are formatted again, cut at LOG_MAX_BYTE - 1 bytes.
+bool Formatted(const char* format, va_list arguments, std::string& message)
+{
+    char small[1024];
+    va_list copy;
+    va_copy(copy, arguments);
+    const int length = std::vsnprintf(small, sizeof(small), format, copy);
+    va_end(copy);
+    if (length < 0)
+        return false;
+    if (static_cast<size_t>(length) < sizeof(small)) {
+        message.assign(small, static_cast<size_t>(length));
+    } else {
+        std::vector<char> large(VeltaneLogSystem::LOG_MAX_BYTE);
+        std::vsnprintf(large.data(), large.size(), format, arguments);
+        message.assign(large.data());
+    }
+    return true;
 }
 
 } // namespace
@@ -267,6 +299,10 @@ void VeltaneLogSystem::Initialize(const std::string& configPath, uint8_t outputT
         if (!toFile)
             logFile = folder.PathOf({fileName});
         m_LogFileMap[name] = logFile;
+        if (descriptor >= 0)
+            m_FileLoggers.insert(name);
+        else
+            m_FileLoggers.erase(name);
 
         // The properties go to log4cplus through memory: no temporary file that
         // two processes in one working folder could race on.
@@ -291,6 +327,7 @@ void VeltaneLogSystem::Uninitialize()
         delete entry.second;
     m_LoggerMap.clear();
     m_LogFileMap.clear();
+    m_FileLoggers.clear();
 }
 
 bool VeltaneLogSystem::HasLogger(const std::string& logger) const
@@ -304,35 +341,29 @@ std::string VeltaneLogSystem::GetLogFilePath(const std::string& logger) const
     return found == m_LogFileMap.end() ? std::string() : found->second;
 }
 
-void VeltaneLogSystem::Write(Level level, const std::string& logger, const char* format, va_list arguments)
+bool VeltaneLogSystem::LogsIntoFile(const std::string& logger) const
+{
+    return m_FileLoggers.count(logger) != 0;
+}
+
+void VeltaneLogSystem::Write(Level level, const std::string& logger, const char* format, va_list arguments, ROUTE route)
 {
     CallInFlight inFlight;
     if (g_Closed.load())
         return;
-    const bool echo = level >= LEVEL_ERROR && g_EchoErrors.load();
     auto found = m_LoggerMap.find(logger);
-    const bool logged = !LogGuard::log_initialize_failed.load(std::memory_order_acquire) && found != m_LoggerMap.end();
+    bool logged = !LogGuard::log_initialize_failed.load(std::memory_order_acquire) && found != m_LoggerMap.end();
+    bool echo = level >= LEVEL_ERROR && g_EchoErrors.load();
+    if (route == ROUTE::FILE_OR_STANDARD_ERROR) {
+        logged = logged && LogsIntoFile(logger);
+        echo = !logged;
+    }
     if (!logged && !echo)
         return;
 
-    // Most messages fit the small buffer; longer ones are formatted again, cut at
-    // LOG_MAX_BYTE - 1 bytes.
-    char small[1024];
-    va_list copy;
-    va_copy(copy, arguments);
-    int length = std::vsnprintf(small, sizeof(small), format, copy);
-    va_end(copy);
-    if (length < 0)
-        return;
     std::string message;
-    if (static_cast<size_t>(length) < sizeof(small)) {
-        message.assign(small, static_cast<size_t>(length));
-    } else {
-        std::vector<char> large(LOG_MAX_BYTE);
-        std::vsnprintf(large.data(), large.size(), format, arguments);
-        message.assign(large.data());
-    }
-
+    if (!Formatted(format, arguments, message))
+        return;
     if (echo)
         WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "%s: %s", logger.c_str(), message.c_str());
     if (!logged)
@@ -399,6 +430,22 @@ void VeltaneLogSystem::Log(int8_t level, const std::string& logger, const char* 
     va_list arguments;
     va_start(arguments, format);
     Write(mapped, logger, format, arguments);
+    va_end(arguments);
+}
+
+void VeltaneLogSystem::LogErrorOrSay(const std::string& logger, const char* format, ...)
+{
+    LogInitialize();
+    va_list arguments;
+    va_start(arguments, format);
+    if (VeltaneLogSystem* system = GetSingletonPtr()) {
+        system->Write(LEVEL_ERROR, logger, format, arguments, ROUTE::FILE_OR_STANDARD_ERROR);
+    } else {
+        // Without a configuration there is no log system: the line is said all the same.
+        std::string message;
+        if (Formatted(format, arguments, message))
+            WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "%s: %s", logger.c_str(), message.c_str());
+    }
     va_end(arguments);
 }
 

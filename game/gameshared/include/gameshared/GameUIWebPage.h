@@ -27,7 +27,8 @@ struct PageStartRoomCheck {
 // web sockets, which Qt WebKit opens itself, nor the workers that would open them; no
 // object addresses ("blob:"), whose loads Qt WebKit makes itself (and answers a
 // synchronous one with bytes that are not the blob's); no plug-ins, media or DNS
-// prefetch; no storage or database kept on disk; no clipboard.
+// prefetch; no storage or database kept on disk; no clipboard. What its XML, XSLT and
+// DTDs name is held to the same rule (GuardPageXmlLoads, from the first page on).
 class GameUIWebPage final : private PageStartRoomCheck, public QWebPage {
 public:
     GameUIWebPage();

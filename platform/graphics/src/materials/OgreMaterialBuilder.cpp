@@ -57,12 +57,16 @@ std::vector<std::string> TextureNames(const Ogre::Pass& pass)
     return names;
 }
 
-void ApplyTextures(const Pass& settings, Ogre::Pass& pass)
+// had: whether each unit's texture could be had (EnsureOgreTexture).
+void ApplyTextures(const Pass& settings, Ogre::Pass& pass, const std::vector<bool>& had)
 {
     pass.removeAllTextureUnitStates();
     for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i) {
         const TextureUnit& unit = *settings.GetTextureUnit(i);
-        Ogre::TextureUnitState* state = pass.createTextureUnitState(unit.GetTextureName());
+        // A texture that cannot be had (named in the log with why) leaves its layer
+        // blank, as OGRE would, without OGRE looking for it again under its name.
+        Ogre::TextureUnitState* state =
+            had[i] ? pass.createTextureUnitState(unit.GetTextureName()) : pass.createTextureUnitState();
         state->setTextureAddressingMode(static_cast<Ogre::TextureAddressingMode>(unit.GetAddressingMode()));
         if (settings.GetTexturecoordScale())
             state->setTextureScale(1.0f / unit.GetTexturecoordScale().x, 1.0f / unit.GetTexturecoordScale().y);
@@ -78,8 +82,9 @@ bool BuildOgreMaterial(const Material& material)
         // Loaded before OGRE's material changes: a large picture is decoded while the
         // host waits, and the material shows as it was meanwhile.
         const Pass& settings = *material.GetDefaultPass();
+        std::vector<bool> had;
         for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i)
-            EnsureOgreTexture(settings.GetTextureUnit(i)->GetTextureName());
+            had.push_back(EnsureOgreTexture(settings.GetTextureUnit(i)->GetTextureName()));
         Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
         Ogre::MaterialPtr ogre = materials.getByName(material.GetName(), Ogre::RGN_DEFAULT);
         if (!ogre)
@@ -99,7 +104,7 @@ bool BuildOgreMaterial(const Material& material)
             pass.setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0);
         ogre->setReceiveShadows(settings.GetShadow());
         const std::vector<std::string> shownBefore = TextureNames(pass);
-        ApplyTextures(settings, pass);
+        ApplyTextures(settings, pass, had);
         ogre->load();
         ReleaseUnshownTextures(shownBefore);
         return true;

@@ -35,7 +35,8 @@ bool IsColourImageAffector(const Ogre::StringInterface& object)
 }
 
 // OGRE asserts on some values and runs out of memory on others: those are refused
-// (logged) before they reach it, and the attribute keeps its value.
+// (logged) before they reach it, and the attribute keeps its value. A quota past what
+// the renderer holds is taken as the most it holds (logged).
 bool SetChecked(Ogre::StringInterface& object, const Ogre::ParameterList& definitions, const std::string& name,
                 const std::string& value, const std::string& source)
 {
@@ -46,6 +47,15 @@ bool SetChecked(Ogre::StringInterface& object, const Ogre::ParameterList& defini
         VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Particle attribute %s = \"%s\" of %s is refused: %s", name.c_str(),
                           value.c_str(), source.c_str(), refusal.c_str());
         return false;
+    }
+    const std::string bounded =
+        dynamic_cast<const Ogre::ParticleSystem*>(&object) != nullptr ? BillboardBoundQuota(name, value) : "";
+    if (!bounded.empty()) {
+        VELTANE_LOG_WARNING(GRAPHICS_LOGGER,
+                            "Particle attribute %s = \"%s\" of %s is taken as %s: OGRE's billboard renderer holds "
+                            "at most %s particles of a system",
+                            name.c_str(), value.c_str(), source.c_str(), bounded.c_str(), bounded.c_str());
+        return object.setParameter(name, bounded);
     }
     return object.setParameter(name, value);
 }

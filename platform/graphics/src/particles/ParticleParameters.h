@@ -32,7 +32,8 @@ bool ColourImageLoads(const std::string& image, std::string& why);
 bool WriteParameters(Ogre::StringInterface& object, const Json::Value& parameters, const std::string& source);
 // Sets one attribute of a particle system or its renderer, checked as SetParameter
 // does. A "material" must be a material of the library (shown in OGRE first) or of
-// OGRE; others are refused (logged).
+// OGRE; others are refused (logged). A "quota" past what OGRE's billboard renderer
+// holds is taken as PARTICLE_BILLBOARD_CAP (logged).
 bool SetSystemParameter(Ogre::ParticleSystem& system, const std::string& name, const std::string& value,
                         const std::string& source);
 // The attributes of a particle system and of its renderer, as one JSON object.

@@ -102,7 +102,8 @@ const AttributeKind ATTRIBUTE_KINDS[] = {
     {"scope", VALUE_KIND::FACTOR},
 };
 
-const char* const QUOTAS[] = {"quota", "emit_emitter_quota"};
+const char* const QUOTA = "quota";
+const char* const QUOTAS[] = {QUOTA, "emit_emitter_quota"};
 
 enum class Number { NONE, FINITE, NOT_FINITE };
 
@@ -188,6 +189,14 @@ std::string ParticleValueRefusal(const Ogre::ParameterList& definitions, const s
     if (definition->paramType == Ogre::PT_REAL)
         return ValueBoundRefusal(kind, Ogre::StringConverter::parseReal(value));
     return std::string();
+}
+
+std::string BillboardBoundQuota(const std::string& name, const std::string& value)
+{
+    // As OGRE's setter reads the text.
+    if (name != QUOTA || Ogre::StringConverter::parseUnsignedInt(value) <= PARTICLE_BILLBOARD_CAP)
+        return std::string();
+    return std::to_string(PARTICLE_BILLBOARD_CAP);
 }
 
 } // namespace ns_zarn

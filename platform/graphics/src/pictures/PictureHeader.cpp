@@ -348,13 +348,13 @@ bool PixelsPast(const PictureSize& size, uint64_t limit)
     return pixels > limit;
 }
 
-std::string SizeText(const PictureSize& size)
+} // namespace
+
+std::string PictureSizeText(const PictureSize& size)
 {
     std::string text = std::to_string(size.width) + " x " + std::to_string(size.height);
     return size.depth > 1 ? text + " x " + std::to_string(size.depth) : text;
 }
-
-} // namespace
 
 PictureBytes BytesOfFile(int descriptor)
 {
@@ -389,7 +389,7 @@ std::string PicturePixelRefusal(const PictureBytes& bytes)
     PictureSize size;
     if (!ReadPictureSize(bytes, size) || !PixelsPast(size, PICTURE_PIXEL_LIMIT))
         return std::string();
-    return "it is " + SizeText(size) + " pixels, more than the " + std::to_string(PICTURE_SIDE_LIMIT) + " x " +
+    return "it is " + PictureSizeText(size) + " pixels, more than the " + std::to_string(PICTURE_SIDE_LIMIT) + " x " +
            std::to_string(PICTURE_SIDE_LIMIT) + " a picture may have";
 }
 

@@ -24,6 +24,9 @@ struct PictureSize {
     uint64_t depth = 1;
 };
 
+// "width x height", and " x depth" for a volume.
+std::string PictureSizeText(const PictureSize& size);
+
 // Reads the size from the header of a picture in a format OGRE's image codecs decode:
 // PNG, JPEG, BMP, GIF, PSD, Softimage PIC, PNM, Radiance HDR and TGA (stb_image's codec,
 // which tells them by their content whatever the file is named, TGA last as it has no

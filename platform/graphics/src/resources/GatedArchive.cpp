@@ -77,9 +77,8 @@ private:
     void Refused(const Ogre::String& filename, const std::string& why) const
     {
         const std::string path = PathOf(filename);
-        if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The file %s of OGRE's resource folders is refused: %s", path.c_str(),
-                              why.c_str());
+        FileGate::SayRefusal(GRAPHICS_LOGGER, path, "The file %s of OGRE's resource folders is refused: %s",
+                             path.c_str(), why.c_str());
     }
 
     // Whether the file would be opened (logged when not): a texture OGRE does not find

@@ -6,7 +6,7 @@
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "OgreGuard.h"
-#include "PictureHeader.h"
+#include "PictureDecoding.h"
 #include "Resource.h"
 #include "ResourceFileBounds.h"
 #include "ResourceManager.h"
@@ -15,12 +15,11 @@
 #include <OGRE/OgreImage.h>
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgrePass.h>
-#include <OGRE/OgreTechnique.h>
-#include <OGRE/OgreTextureUnitState.h>
 #include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreTextureManager.h>
+#include <OGRE/OgreTextureUnitState.h>
 
-#include <exception>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -95,41 +94,18 @@ PictureWaiter& Waiter()
 }
 bool g_PictureWaitUnderWay = false;
 
-// The pixels the picture's header gives; 0 for a header no codec reads.
-uint64_t PixelsOf(Ogre::DataStream& stream)
+// Decodes the picture into image (DecodePicture): a large one through the host's waiter.
+bool DecodeWaitedFor(const std::string& path, const Ogre::DataStreamPtr& stream, Ogre::Image& image, std::string& why)
 {
-    PictureSize size;
-    const bool read = ReadPictureSize(
-        [&stream](uint64_t offset, uint8_t* buffer, size_t count) {
-            stream.seek(offset);
-            return stream.read(buffer, count);
-        },
-        size);
-    stream.seek(0);
-    return read ? size.width * size.height * size.depth : 0;
-}
-
-// Decodes the picture into image: a large one through the host's waiter, its failure
-// thrown here as OGRE throws it.
-void DecodePicture(const std::string& path, const Ogre::DataStreamPtr& stream, Ogre::Image& image)
-{
-    const auto decode = [&] { image.load(stream, SuffixOf(path)); };
-    if (!Waiter() || g_PictureWaitUnderWay || PixelsOf(*stream) <= LARGE_PICTURE_PIXELS) {
-        decode();
-        return;
-    }
-    std::exception_ptr failure;
+    const auto decode = [&] { return DecodePicture(stream, SuffixOf(path), image, why); };
+    const PictureSize size = StreamPictureSize(stream);
+    if (!Waiter() || g_PictureWaitUnderWay || size.width * size.height * size.depth <= LARGE_PICTURE_PIXELS)
+        return decode();
+    bool decoded = false;
     g_PictureWaitUnderWay = true;
-    Waiter()(path, [&] {
-        try {
-            decode();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
+    Waiter()(path, [&] { decoded = decode(); });
     g_PictureWaitUnderWay = false;
-    if (failure)
-        std::rethrow_exception(failure);
+    return decoded;
 }
 
 bool LoadFromResource(const std::string& name)
@@ -142,14 +118,17 @@ bool LoadFromResource(const std::string& name)
     std::string why;
     Ogre::DataStreamPtr stream = OpenPictureFile(path, why);
     if (!stream) {
-        if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
-                              why.c_str());
+        FileGate::SayRefusal(GRAPHICS_LOGGER, path, "The texture %s (%s) is refused: %s", name.c_str(), path.c_str(),
+                             why.c_str());
+        return false;
+    }
+    Ogre::Image image;
+    if (!DecodeWaitedFor(path, stream, image, why)) {
+        FileGate::SayRefusal(GRAPHICS_LOGGER, path, "The texture %s (%s) is not shown: %s", name.c_str(), path.c_str(),
+                             why.c_str());
         return false;
     }
     return GuardOgre("Loading a texture resource", false, [&] {
-        Ogre::Image image;
-        DecodePicture(path, stream, image);
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
         TexturesOfResources().insert(name);
         return true;
@@ -160,20 +139,8 @@ bool LoadFromResource(const std::string& name)
 bool DecodesAsTexture(const std::string& path, std::string& why)
 {
     Ogre::DataStreamPtr stream = OpenPictureFile(path, why);
-    if (!stream)
-        return false;
-    try {
-        Ogre::Image image;
-        image.load(stream, SuffixOf(path));
-        if (image.getWidth() > 0 && image.getHeight() > 0)
-            return true;
-        why = "it holds no picture";
-    } catch (const Ogre::Exception& failure) {
-        why = "the image codec cannot read it as a picture (" + failure.getDescription() + ")";
-    } catch (const std::exception& failure) {
-        why = std::string("the image codec cannot read it as a picture (") + failure.what() + ")";
-    }
-    return false;
+    Ogre::Image image;
+    return stream && DecodePicture(stream, SuffixOf(path), image, why);
 }
 
 bool EnsureOgreTexture(const std::string& name)

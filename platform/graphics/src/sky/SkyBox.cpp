@@ -83,7 +83,7 @@ bool SkyBox::Show(const std::vector<std::string>& faces, float distance)
     }
     for (const std::string& face : faces)
         if (face.empty() || !EnsureOgreTexture(face)) {
-            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The sky picture %s is not found", face.c_str());
+            VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The sky picture %s cannot be shown", face.c_str());
             return false;
         }
     m_Faces = faces;

@@ -78,11 +78,12 @@ TEST_F(HostileParticles, TemplateFilesWithRefusedValuesLoadAsIfTheyLackedThem)
     }
 }
 
+// Up to the cap, past the renderer's bound as the bound (particle_pools_test).
 TEST_F(HostileParticles, QuotasUpToTheCapAreTaken)
 {
     ParticleSystem* system = Add(m_Template);
     EXPECT_TRUE(system->SetParticleSystemParameter("quota", "100000"));
-    EXPECT_EQ(system->GetParticleSystemParameter("quota"), "100000");
+    EXPECT_EQ(system->GetParticleSystemParameter("quota"), "65535");
     EXPECT_TRUE(system->SetParticleSystemParameter("quota", "0"));
     EXPECT_TRUE(system->SetEmitterParameter(1, "time_to_live", "0"));
     EXPECT_TRUE(system->SetParticleSystemParameter("particle_width", "0"));

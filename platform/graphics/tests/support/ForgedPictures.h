@@ -28,15 +28,22 @@ inline std::string PngChunk(const std::string& type, const std::string& data)
 }
 
 // A whole PNG file (signature, header, data, end, every CRC matching) whose header says
-// width x height pixels, grey or RGB, and whose data holds only the first row's filter
-// byte: a reader sees a valid picture until it decodes it.
-inline std::string ForgedPng(uint32_t width, uint32_t height, bool grey = false)
+// width x height pixels of the colour type (as PNG numbers them: 0 grey, 2 RGB, 6 RGB
+// with alpha), and whose data holds only the first row's filter byte: a reader sees a
+// valid picture until it decodes it.
+inline std::string ForgedPngOfColourType(uint32_t width, uint32_t height, uint8_t colourType)
 {
     const std::string header = BigEndianBytes(width, 4) + BigEndianBytes(height, 4) + std::string(1, '\x08') +
-                               std::string(1, grey ? '\x00' : '\x02') + std::string(3, '\x00');
+                               std::string(1, char(colourType)) + std::string(3, '\x00');
     // A zlib stream of one stored byte, 0, and its Adler-32 checksum.
     const std::string data("\x78\x01\x01\x01\x00\xFE\xFF\x00\x00\x01\x00\x01", 12);
     return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", data) + PngChunk("IEND", "");
+}
+
+// The same, grey or RGB.
+inline std::string ForgedPng(uint32_t width, uint32_t height, bool grey = false)
+{
+    return ForgedPngOfColourType(width, height, grey ? 0 : 2);
 }
 
 } // namespace ns_zarn::test

@@ -1,0 +1,34 @@
+// Confining the calling process with the kernel's own means: Landlock for the file
+// system and TCP, a seccomp filter for the sockets it may make.
+#pragma once
+
+#include "confinement/ConfinementPlan.h"
+
+#include <string>
+
+namespace ns_zarn {
+
+struct ConfinementOutcome {
+    int landlockAbi = 0;          // the kernel's Landlock ABI version; 0: it has none, or it is off
+    bool filesConfined = false;   // Landlock's file rules bind the process
+    bool tcpConfined = false;     // Landlock's TCP rules bind it (ABI 4 on)
+    bool socketsFiltered = false; // only Unix and netlink sockets (and TCP to the plan's ports) can be made
+    std::string failure;          // what could not be put in place and why; empty when all was
+};
+
+// The kernel's Landlock ABI version, 0 where it has none or it is off.
+int LandlockAbi();
+
+// Restricts the calling process for the rest of its life (and every process it
+// starts): files and folders only as the plan allows (Landlock; a path that is missing
+// is left out); TCP bind nowhere and connect only to the plan's ports (Landlock,
+// ABI 4 on); and a seccomp filter that answers socket() with EACCES for every family
+// but Unix and netlink (IPv4 and IPv6 TCP to the plan's ports excepted; UDP, raw and
+// packet sockets never) and io_uring_setup() with ENOSYS, whose requests would make
+// sockets past it. Landlock binds the threads that run by then only from ABI 8 on: call
+// it before the program starts any thread of its own. The seccomp filter binds them
+// all. Sets no_new_privs. Where the kernel lacks Landlock, only the filter is put in
+// place. Threads and processes started later inherit everything.
+ConfinementOutcome ConfineProcess(const ConfinementPlan& plan);
+
+} // namespace ns_zarn

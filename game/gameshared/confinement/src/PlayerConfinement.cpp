@@ -1,0 +1,82 @@
+// A player's confinement: its game's folders and the system's, put on the process,
+// and the one line the player's log gets about it.
+#include "confinement/PlayerConfinement.h"
+
+#include "confinement/SystemNeeds.h"
+#include "VeltaneLogSystem.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace ns_zarn {
+
+namespace {
+
+bool SwitchedOff()
+{
+    const char* value = std::getenv(CONFINEMENT_SWITCH);
+    return value != nullptr && std::strcmp(value, "off") == 0;
+}
+
+ConfinementPlan PlayerPlan(const GameFolders& game)
+{
+    ConfinementPlan plan = PlayerSystemNeeds(SystemEnvironment::Current(), LoadedLibraries::Current());
+    for (const std::string& folder : game.read)
+        plan.paths.push_back({folder, PATH_USE::READ});
+    for (const std::string& file : game.files)
+        plan.paths.push_back({file, PATH_USE::READ, false});
+    for (const std::string& folder : game.write)
+        plan.paths.push_back({folder, PATH_USE::WRITE});
+    return plan;
+}
+
+} // namespace
+
+PlayerConfinement ConfinePlayer(const GameFolders& game, const char* logger)
+{
+    PlayerConfinement confinement;
+    confinement.switchedOff = SwitchedOff();
+    if (!confinement.switchedOff) {
+        const ConfinementPlan plan = PlayerPlan(game);
+        confinement.displayPort = plan.tcpPorts.empty() ? 0 : plan.tcpPorts.front();
+        confinement.outcome = ConfineProcess(plan);
+    }
+    const std::string line = DescribePlayerConfinement(confinement);
+    const ConfinementOutcome& outcome = confinement.outcome;
+    if (!outcome.failure.empty())
+        VELTANE_LOG_ERROR(logger, "%s", line.c_str());
+    else if (confinement.switchedOff || !outcome.filesConfined)
+        VELTANE_LOG_WARNING(logger, "%s", line.c_str());
+    else
+        VELTANE_LOG_INFO(logger, "%s", line.c_str());
+    return confinement;
+}
+
+std::string DescribePlayerConfinement(const PlayerConfinement& confinement)
+{
+    if (confinement.switchedOff)
+        return std::string("The player is not confined (") + CONFINEMENT_SWITCH +
+               "=off): its file gate alone keeps it to the game's files, and it may make any socket";
+    const ConfinementOutcome& outcome = confinement.outcome;
+    const std::string sockets = outcome.socketsFiltered ? "it makes no Internet socket" : "it may make any socket";
+    std::string line;
+    if (outcome.filesConfined)
+        line = "The player is confined by the kernel (Landlock ABI " + std::to_string(outcome.landlockAbi) +
+               "): it reads only the game's folders and the system's, writes only its own files (saves, log) and "
+               "its libraries' caches, and " +
+               sockets;
+    else if (outcome.landlockAbi == 0)
+        line = "The kernel has no Landlock: the player plays with its file gate alone, and " + sockets;
+    else
+        line = "The player plays with its file gate alone, and " + sockets;
+    if (outcome.socketsFiltered && confinement.displayPort != 0)
+        line += outcome.tcpConfined
+                    ? " but TCP to port " + std::to_string(confinement.displayPort) + ", its X display's"
+                    : " but TCP, which its X display needs, to any address and port (the kernel has "
+                      "no Landlock rules for TCP)";
+    if (!outcome.failure.empty())
+        line += " (not put in place: " + outcome.failure + ")";
+    return line;
+}
+
+} // namespace ns_zarn

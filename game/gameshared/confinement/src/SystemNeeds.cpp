@@ -1,0 +1,258 @@
+// The system's part of a player's confinement, each entry with the need it serves.
+#include "confinement/SystemNeeds.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include <link.h>
+#include <pwd.h>
+#include <sys/auxv.h>
+#include <unistd.h>
+
+namespace ns_zarn {
+
+namespace {
+
+// The first TCP port of the X displays.
+constexpr unsigned X_TCP_PORT = 6000;
+
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+// Read everywhere below (libraries, their data and the system's configuration).
+const char* const SYSTEM_READ[] = {
+    // The dynamic loader's cache, the libraries and their plug-ins (Qt, OGRE, libVLC,
+    // Mesa's drivers, GStreamer), the locales and OpenSSL's configuration link.
+    "/etc/ld.so.cache",
+    "/lib",
+    "/lib64",
+    "/usr/lib",
+    "/usr/lib64",
+    // The libraries' data: fonts, cursors, the X locales, ALSA's configuration, Mesa's
+    // driver options, MIME types, Qt's and libVLC's data, message catalogues.
+    "/usr/share",
+    "/usr/local/share/fonts",
+    // glibc: the user's entry (the home folder), the time zone, the locales' aliases
+    // (which /usr/share/locale/locale.alias leads to).
+    "/etc/nsswitch.conf",
+    "/etc/passwd",
+    "/etc/localtime",
+    "/etc/locale.alias",
+    // fontconfig and its cache; Mesa's and libglvnd's driver configuration.
+    "/etc/fonts",
+    "/var/cache/fontconfig",
+    "/etc/drirc",
+    "/etc/glvnd",
+    // The sound: OpenAL (and Qt's logging rules under /etc/xdg), PulseAudio, ALSA.
+    "/etc/openal",
+    "/etc/xdg",
+    "/etc/pulse",
+    "/etc/alsa",
+    "/etc/asound.conf",
+    // The crypto libraries linked by Qt and libVLC read their settings at load.
+    "/etc/gcrypt",
+    "/etc/gnutls",
+    "/etc/ssl/openssl.cnf",
+    // D-Bus's machine id (Qt's D-Bus connection).
+    "/etc/machine-id",
+    "/var/lib/dbus/machine-id",
+    // The process's own entries (its maps, status and memory: V8, the memory watch) and
+    // the machine's processors and memory; the GPU's description through sysfs (libdrm).
+    "/proc/self",
+    "/proc/cpuinfo",
+    "/proc/meminfo",
+    "/proc/filesystems",
+    "/proc/sys/crypto",
+    "/sys/devices",
+    "/sys/dev",
+};
+
+// A display's host name is looked up in the hosts file (no name server: its queries are
+// UDP, which the socket filter refuses).
+const char* const HOST_LOOKUP[] = {"/etc/hosts", "/etc/host.conf", "/etc/gai.conf"};
+
+// Devices: the GPU (Mesa's drivers) and the sound card (ALSA), and the standard ones
+// (whose control requests, such as a library asking whether one is a terminal, answer
+// as they would unconfined).
+const char* const SYSTEM_DEVICES[] = {"/dev/dri",  "/dev/snd",    "/dev/null",   "/dev/zero",
+                                      "/dev/full", "/dev/random", "/dev/urandom"};
+
+// Run, below a library folder: GStreamer's plug-in scanner (Qt WebKit starts
+// GStreamer), which loads the plug-ins in a process of its own when its registry is to
+// be made (started by the loader, it inherits the confinement).
+const char* const LIBRARY_HELPERS[] = {"gstreamer1.0/gstreamer-1.0/gst-plugin-scanner"};
+
+// Written: the shared memory of the sound server's clients.
+const char* const SYSTEM_WRITE[] = {"/dev/shm"};
+
+std::string OrDefault(const std::string& value, const std::string& home, const char* belowHome)
+{
+    if (!value.empty())
+        return value;
+    return home.empty() ? std::string() : home + belowHome;
+}
+
+class PlanBuilder {
+public:
+    explicit PlanBuilder(ConfinementPlan& plan) : m_Plan(plan) {}
+
+    // Nothing for an unset variable's path.
+    void Add(const std::string& path, PATH_USE use, bool makeIfMissing = false)
+    {
+        if (path.empty() || path.front() != '/')
+            return;
+        ConfinedPath entry;
+        entry.path = path;
+        entry.use = use;
+        entry.makeIfMissing = makeIfMissing;
+        m_Plan.paths.push_back(entry);
+    }
+
+    void Below(const std::string& folder, std::initializer_list<const char*> names, PATH_USE use = PATH_USE::READ)
+    {
+        if (folder.empty())
+            return;
+        for (const char* name : names)
+            Add(folder + "/" + name, use);
+    }
+
+private:
+    ConfinementPlan& m_Plan;
+};
+
+// The user's files and folders the libraries read (or keep their caches in).
+void AddHomeNeeds(const SystemEnvironment& environment, PlanBuilder& plan)
+{
+    const std::string& home = environment.home;
+    const std::string cache = OrDefault(environment.xdgCacheHome, home, "/.cache");
+    const std::string config = OrDefault(environment.xdgConfigHome, home, "/.config");
+    const std::string data = OrDefault(environment.xdgDataHome, home, "/.local/share");
+
+    // Xlib and libxcb: the display's authority; libICE (Qt's session management): its own.
+    plan.Add(OrDefault(environment.xAuthority, home, "/.Xauthority"), PATH_USE::READ);
+    plan.Add(OrDefault(environment.iceAuthority, home, "/.ICEauthority"), PATH_USE::READ);
+    // Xlib's resources, Xcursor's themes, Mesa's driver options, ALSA's and OpenAL's
+    // configuration, fontconfig's fonts and configuration (the older places included).
+    plan.Below(home, {".Xdefaults", ".icons", ".drirc", ".asoundrc", ".alsoftrc", ".fonts", ".fonts.conf",
+                      ".fonts.conf.d", ".fontconfig", ".pulse"});
+    plan.Below(config, {"fontconfig", "alsa", "alsoft.conf", "pulse", "QtProject"});
+    plan.Below(data, {"fonts", "icons", "mime", "gstreamer-1.0"});
+    plan.Add(environment.openAlConfig, PATH_USE::READ);
+
+    // Caches: Mesa's shaders and GStreamer's plug-in registry, made when missing (each
+    // library would make its own; a start that cannot keep them compiles the shaders,
+    // or loads every plug-in, again); fontconfig's, where it has one.
+    std::string mesaCache = environment.mesaShaderCacheDir;
+    if (mesaCache.empty())
+        mesaCache = OrDefault(environment.xdgCacheHome, environment.accountHome, "/.cache");
+    if (!mesaCache.empty())
+        plan.Add(mesaCache + "/mesa_shader_cache", PATH_USE::WRITE, true);
+    if (!cache.empty()) {
+        plan.Add(cache + "/gstreamer-1.0", PATH_USE::WRITE, true);
+        plan.Add(cache + "/fontconfig", PATH_USE::WRITE);
+    }
+    // The sound server's folder (its socket is reached by name, which Landlock leaves alone).
+    if (!environment.xdgRuntimeDir.empty())
+        plan.Add(environment.xdgRuntimeDir + "/pulse", PATH_USE::READ);
+}
+
+} // namespace
+
+SystemEnvironment SystemEnvironment::Current()
+{
+    SystemEnvironment environment;
+    environment.home = Variable("HOME");
+    if (const passwd* account = ::getpwuid(::getuid()); account != nullptr && account->pw_dir != nullptr)
+        environment.accountHome = account->pw_dir;
+    environment.xdgCacheHome = Variable("XDG_CACHE_HOME");
+    environment.xdgConfigHome = Variable("XDG_CONFIG_HOME");
+    environment.xdgDataHome = Variable("XDG_DATA_HOME");
+    environment.xdgRuntimeDir = Variable("XDG_RUNTIME_DIR");
+    environment.display = Variable("DISPLAY");
+    environment.xAuthority = Variable("XAUTHORITY");
+    environment.iceAuthority = Variable("ICEAUTHORITY");
+    environment.mesaShaderCacheDir = Variable("MESA_SHADER_CACHE_DIR");
+    environment.openAlConfig = Variable("ALSOFT_CONF");
+    return environment;
+}
+
+uint16_t DisplayTcpPort(const std::string& display)
+{
+    const size_t colon = display.rfind(':');
+    if (colon == std::string::npos)
+        return 0;
+    std::string_view host(display.data(), colon);
+    std::string_view protocol;
+    const size_t slash = host.find('/');
+    if (slash != std::string_view::npos) {
+        protocol = host.substr(0, slash);
+        host.remove_prefix(slash + 1);
+    }
+    if (host.empty() || host == "unix" || protocol == "unix")
+        return 0;
+    const std::string_view rest(display.data() + colon + 1, display.size() - colon - 1);
+    const std::string_view number = rest.substr(0, rest.find('.'));
+    if (number.empty() || number.size() > 5 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const unsigned port = X_TCP_PORT + static_cast<unsigned>(std::stoul(std::string(number)));
+    return port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
+}
+
+LoadedLibraries LoadedLibraries::Current()
+{
+    LoadedLibraries libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto& found = *static_cast<LoadedLibraries*>(data);
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            const size_t slash = name.rfind('/');
+            // The program itself has no name here, the kernel's shared object no folder.
+            if (slash == std::string::npos || slash == 0)
+                return 0;
+            if (info->dlpi_addr == ::getauxval(AT_BASE))
+                found.loader = name;
+            const std::string folder = name.substr(0, slash);
+            if (std::find(found.folders.begin(), found.folders.end(), folder) == found.folders.end())
+                found.folders.push_back(folder);
+            return 0;
+        },
+        &libraries);
+    return libraries;
+}
+
+ConfinementPlan PlayerSystemNeeds(const SystemEnvironment& environment, const LoadedLibraries& libraries)
+{
+    ConfinementPlan plan;
+    PlanBuilder builder(plan);
+    for (const std::string& folder : libraries.folders)
+        builder.Add(folder, PATH_USE::READ);
+    for (const char* path : SYSTEM_READ)
+        builder.Add(path, PATH_USE::READ);
+    for (const char* path : SYSTEM_DEVICES)
+        builder.Add(path, PATH_USE::DEVICE);
+    for (const char* path : SYSTEM_WRITE)
+        builder.Add(path, PATH_USE::WRITE);
+    bool helpers = false;
+    for (const std::string& folder : libraries.folders)
+        for (const char* helper : LIBRARY_HELPERS)
+            if (const std::string path = folder + "/" + helper; ::access(path.c_str(), X_OK) == 0) {
+                builder.Add(path, PATH_USE::RUN);
+                helpers = true;
+            }
+    if (helpers)
+        builder.Add(libraries.loader, PATH_USE::RUN);
+    AddHomeNeeds(environment, builder);
+    if (const uint16_t port = DisplayTcpPort(environment.display)) {
+        plan.tcpPorts.push_back(port);
+        for (const char* path : HOST_LOOKUP)
+            builder.Add(path, PATH_USE::READ);
+    }
+    return plan;
+}
+
+} // namespace ns_zarn

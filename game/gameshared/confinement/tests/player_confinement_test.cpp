@@ -1,0 +1,190 @@
+// A player's confinement as its main puts it in place: its game's folders, what the
+// system gives every player, the switch that turns it off, a kernel without Landlock,
+// and the one line its log gets.
+#include "ChildProcess.h"
+#include "ConfinementProbes.h"
+#include "HiddenLandlock.h"
+#include "LogCapture.h"
+#include "TestFolder.h"
+#include "TextCount.h"
+#include "confinement/PlayerConfinement.h"
+#include "confinement/SystemNeeds.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace ns_zarn;
+using namespace ns_zarn::test;
+
+namespace {
+
+const char* const LOGGER = "ConfinedPlayer";
+
+class PlayerConfinementTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* folder :
+             {"game/json", "outside", "home/.ssh", "home/Documents", "home/.config/pulse", "home/.cache/browser"})
+            std::filesystem::create_directories(m_Root / folder);
+        for (const char* file :
+             {"game/ResourceScript.script", "outside/secret.txt", "home/.Xauthority", "home/.ssh/id_ed25519",
+              "home/Documents/letter.txt", "home/.config/pulse/cookie", "home/.cache/browser/cookies"})
+            WriteWholeFile(m_Root / file, "text");
+        m_Game.read = {m_Root / "game"};
+        m_Game.write = {m_Root / "game/json"};
+    }
+
+    // The player confined in a child whose environment is the given one (besides a home
+    // of the test's own and a display through a Unix socket), with the answers of the
+    // attempts given, the confinement's line first.
+    std::vector<std::string> Confined(const std::vector<std::pair<const char*, const char*>>& environment,
+                                      bool withoutLandlock, const std::function<std::vector<std::string>()>& attempts)
+    {
+        const std::string home = m_Root / "home";
+        const GameFolders game = m_Game;
+        const ChildResult child = RunInChild([&] {
+            for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XAUTHORITY", "ICEAUTHORITY",
+                                     "MESA_SHADER_CACHE_DIR", "ALSOFT_CONF", CONFINEMENT_SWITCH})
+                ::unsetenv(name);
+            ::setenv("HOME", home.c_str(), 1);
+            ::setenv("DISPLAY", ":99", 1);
+            for (const auto& [name, value] : environment)
+                ::setenv(name, value, 1);
+            if (withoutLandlock && !HideLandlock())
+                return std::vector<std::string>{"Landlock could not be hidden"};
+            std::vector<std::string> answers{DescribePlayerConfinement(ConfinePlayer(game, LOGGER))};
+            for (const std::string& answer : attempts())
+                answers.push_back(answer);
+            return answers;
+        });
+        EXPECT_TRUE(child.exited);
+        return child.answers;
+    }
+
+    TestFolder m_Root;
+    GameFolders m_Game;
+};
+
+TEST_F(PlayerConfinementTest, ReadsTheGameAndOnlyTheHomeFilesALibraryNeeds)
+{
+    if (LandlockAbi() == 0)
+        GTEST_SKIP() << "the kernel has no Landlock (or it is off): the player would play with its file gate alone";
+    LogCapture log(LOGGER);
+    const std::string root = m_Root.Path();
+    const std::string cache = root + "/home/.cache";
+    const std::vector<std::string> answers = Confined({{"XDG_CACHE_HOME", cache.c_str()}}, false, [&] {
+        return std::vector<std::string>{
+            TryRead(root + "/game/ResourceScript.script"),
+            TryWrite(root + "/game/json/5.json"),
+            TryWrite(root + "/game/ResourceScript.script"),
+            TryRead(root + "/outside/secret.txt"),
+            // The X display's authority and the sound server's cookie are read; Mesa's
+            // shader cache, made at the confinement, written.
+            TryRead(root + "/home/.Xauthority"),
+            TryRead(root + "/home/.config/pulse/cookie"),
+            TryWrite(root + "/home/.cache/mesa_shader_cache/index"),
+            // Nothing else of the home.
+            TryRead(root + "/home/.ssh/id_ed25519"),
+            TryRead(root + "/home/Documents/letter.txt"),
+            TryList(root + "/home"),
+            TryRead(root + "/home/.cache/browser/cookies"),
+            TryWrite(root + "/home/.cache/new"),
+            // The libraries are still there to load.
+            TryRead("/etc/ld.so.cache"),
+            TrySocket(AF_INET, SOCK_STREAM),
+        };
+    });
+    const std::vector<std::string> expected{"ok",     "ok",     "EACCES", "EACCES", "ok",     "ok", "ok",
+                                            "EACCES", "EACCES", "EACCES", "EACCES", "EACCES", "ok", "EACCES"};
+    ASSERT_EQ(answers.size(), expected.size() + 1);
+    EXPECT_NE(answers[0].find("confined by the kernel"), std::string::npos) << answers[0];
+    EXPECT_EQ(std::vector<std::string>(answers.begin() + 1, answers.end()), expected);
+    EXPECT_EQ(CountOf(log.Text(), "confined by the kernel"), 1u) << log.Text();
+}
+
+// Where the kernel has no Landlock, or the switch is off, the gate alone keeps the
+// player to its files; the socket filter holds without Landlock. Either is said once.
+TEST_F(PlayerConfinementTest, WithoutLandlockOrSwitchedOffThePlayerSaysSo)
+{
+    struct CASE {
+        const char* name;
+        bool withoutLandlock;
+        const char* switchValue;
+        const char* line;
+        const char* internetSocket;
+    };
+    const CASE cases[] = {
+        {"a kernel without Landlock", true, nullptr,
+         "The kernel has no Landlock: the player plays with its file "
+         "gate alone, and it makes no Internet socket",
+         "EACCES"},
+        {"switched off", false, "off", "The player is not confined (VELTANE_CONFINEMENT=off)", "ok"},
+        {"switched off without Landlock", true, "off", "The player is not confined", "ok"},
+    };
+    const std::string secret = m_Root / "outside/secret.txt";
+    for (const CASE& c : cases) {
+        LogCapture log(LOGGER);
+        std::vector<std::pair<const char*, const char*>> environment;
+        if (c.switchValue != nullptr)
+            environment.emplace_back(CONFINEMENT_SWITCH, c.switchValue);
+        const std::vector<std::string> answers = Confined(environment, c.withoutLandlock, [&] {
+            return std::vector<std::string>{TryRead(secret), TrySocket(AF_INET, SOCK_DGRAM)};
+        });
+        ASSERT_EQ(answers.size(), 3u) << c.name;
+        EXPECT_EQ(answers[0].rfind(c.line, 0), 0u) << c.name << ": " << answers[0];
+        EXPECT_EQ(answers[1], "ok") << c.name;
+        EXPECT_EQ(answers[2], c.internetSocket) << c.name;
+        EXPECT_EQ(CountOf(log.Text(), c.line), 1u) << c.name << ": " << log.Text();
+    }
+}
+
+// Only the exact word turns it off: a typo leaves the player confined.
+TEST_F(PlayerConfinementTest, OtherSwitchValuesKeepThePlayerConfined)
+{
+    for (const char* value : {"0", "OFF", "no", ""}) {
+        const std::vector<std::string> answers =
+            Confined({{CONFINEMENT_SWITCH, value}}, false, [] { return std::vector<std::string>{}; });
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].find("not confined"), std::string::npos) << value << ": " << answers[0];
+    }
+}
+
+TEST_F(PlayerConfinementTest, ADisplayOverTcpIsNamedWithItsPort)
+{
+    const std::vector<std::string> answers =
+        Confined({{"DISPLAY", "localhost:10.0"}}, false, [] { return std::vector<std::string>{}; });
+    ASSERT_EQ(answers.size(), 1u);
+    const bool tcpRules = LandlockAbi() >= 4;
+    EXPECT_NE(
+        answers[0].find(tcpRules ? "but TCP to port 6010, its X display's" : "but TCP, which its X display needs"),
+        std::string::npos)
+        << answers[0];
+}
+
+TEST(DisplayTcpPortTest, OnlyADisplayWithAHostIsReachedOverTcp)
+{
+    const std::pair<const char*, uint16_t> cases[] = {
+        {":0", 0},
+        {":1.0", 0},
+        {"unix:0", 0},
+        {"unix/host:0", 0},
+        {"/tmp/.X11-unix/X0", 0},
+        {"", 0},
+        {"localhost", 0},
+        {"localhost:10.0", 6010},
+        {"127.0.0.1:3", 6003},
+        {"tcp/example.org:2.1", 6002},
+        {"localhost:x", 0},
+        {"localhost:", 0},
+        {"localhost:99999", 0},
+        {"localhost:59535", 65535},
+        {"localhost:59536", 0},
+    };
+    for (const auto& [display, port] : cases)
+        EXPECT_EQ(DisplayTcpPort(display), port) << display;
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// Preloaded into a player by the program tests: at the player's first connection to
+// the X display, which comes after its confinement, it does what a library of the
+// player could do past the file gate and prints on standard error what it met
+// ("confinement probe: <what>: ok" or the error's name). Set before the player's main,
+// it can hide Landlock from it, as a kernel without Landlock would.
+#include "ConfinementProbes.h"
+#include "HiddenLandlock.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include <dlfcn.h>
+
+struct _XDisplay;
+
+namespace {
+
+using namespace ns_zarn::test;
+
+void Say(const std::string& what, const std::string& answer)
+{
+    std::fprintf(stderr, "confinement probe: %s: %s\n", what.c_str(), answer.c_str());
+}
+
+// Each path of a list of them separated by ':'.
+template <class Attempt>
+void ForEachPath(const char* variable, const char* what, Attempt attempt)
+{
+    const char* value = std::getenv(variable);
+    const std::string paths = value != nullptr ? value : "";
+    for (size_t start = 0; start < paths.size();) {
+        const size_t end = std::min(paths.find(':', start), paths.size());
+        const std::string path = paths.substr(start, end - start);
+        Say(std::string(what) + " " + path, attempt(path));
+        start = end + 1;
+    }
+}
+
+void Probe()
+{
+    ForEachPath("CONFINEMENT_PROBE_READ", "read", TryRead);
+    ForEachPath("CONFINEMENT_PROBE_WRITE", "write", TryWrite);
+    Say("IPv4 UDP", TrySocket(AF_INET, SOCK_DGRAM));
+    Say("IPv6 TCP", TrySocket(AF_INET6, SOCK_STREAM));
+    Say("Unix stream", TrySocket(AF_UNIX, SOCK_STREAM));
+    if (const char* port = std::getenv("CONFINEMENT_PROBE_PORT"))
+        Say(std::string("connect ") + port, TryConnect(static_cast<uint16_t>(std::atoi(port))));
+    std::fflush(stderr);
+}
+
+__attribute__((constructor)) void HideLandlockWhenAsked()
+{
+    if (std::getenv("CONFINEMENT_PROBE_NO_LANDLOCK") != nullptr && !HideLandlock())
+        Say("hiding Landlock", "failed");
+}
+
+} // namespace
+
+extern "C" _XDisplay* XOpenDisplay(const char* name)
+{
+    static std::once_flag probed;
+    std::call_once(probed, Probe);
+    using Open = _XDisplay* (*)(const char*);
+    static const auto open = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "XOpenDisplay"));
+    return open != nullptr ? open(name) : nullptr;
+}

@@ -1,0 +1,283 @@
+// The players confined as a user's machine runs them: the game plays (and saves) as
+// before, while a library inside the player that reads past the file gate meets
+// EACCES outside the game's folders and no Internet socket can be made; switched off,
+// or on a kernel without Landlock, the player says so. A probe preloaded into the
+// player does what such a library would, once the player has confined itself.
+#include "FixtureGame.h"
+#include "ProgramRun.h"
+#include "TestFolder.h"
+#include "TextCount.h"
+#include "X11WindowWatch.h"
+#include "confinement/ProcessConfinement.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+using namespace ns_zarn;
+using namespace ns_zarn::test;
+
+namespace {
+
+const char* const PLAYER = "VeltaneGameRootWindowed";
+
+// Saves at its 20th frame, then ends the game.
+const char* const SAVES_AND_ENDS = "var frame = 0;\n"
+                                   "function update() {\n"
+                                   "  if (++frame == 20) {\n"
+                                   "    __save();\n"
+                                   "    __sendInfo(0, 184, '', 0, 0, 1, 4, 1);\n"
+                                   "  }\n"
+                                   "}\n";
+
+// The probe's answer for what it tried, "" when it did not say.
+std::string ProbeAnswer(const std::string& output, const std::string& what)
+{
+    const std::string mark = "confinement probe: " + what + ": ";
+    const size_t at = output.find(mark);
+    if (at == std::string::npos)
+        return "";
+    const size_t start = at + mark.size();
+    return output.substr(start, output.find('\n', start) - start);
+}
+
+struct PlayerEnd {
+    int exitCode = -1;
+    std::string output; // standard output and error
+    std::string log;    // the player's own
+};
+
+class ConfinedPlayerTest : public ::testing::Test {
+protected:
+    // A game as a packed game is: the player and its plug-in beside the game's files,
+    // with a log configuration naming the player's logger.
+    void MakeGame(const std::string& folder)
+    {
+        WriteFixtureGame(folder, {{100003, SAVES_AND_ENDS}});
+        std::filesystem::copy_file(GAME_ROOT_PROGRAM, folder + "/" + PLAYER);
+        std::filesystem::copy_file(SHADER_PLUGIN,
+                                   folder + "/" + std::filesystem::path(SHADER_PLUGIN).filename().string());
+        WriteWholeFile(folder + "/Log/LogConfig.json", R"({ "VeltaneGameRoot" : "logs/VeltaneGameRoot.log" })");
+        WriteWholeFile(m_Outside / "secret.txt", "the user's");
+    }
+
+    // Runs the player of the program folder on the data root, with the probe and the
+    // environment entries given, until the game ends itself.
+    PlayerEnd Play(const std::string& programFolder, const std::string& dataRoot, QStringList environment)
+    {
+        environment << QStringLiteral("LD_PRELOAD=" CONFINEMENT_PROBE);
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(programFolder + "/" + PLAYER);
+        launch.arguments = QStringList{QString::fromStdString(dataRoot), QStringLiteral("0")};
+        launch.workingFolder = QString::fromStdString(programFolder);
+        launch.outputFile = launch.errorFile = QString::fromStdString(m_Outside / "player.out");
+        launch.environment = environment;
+        launch.environment << QStringLiteral("QT_QPA_PLATFORM=xcb");
+        ProgramRun player(launch);
+        PlayerEnd end;
+        EXPECT_TRUE(player.Started());
+        EXPECT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS)) << "the game did not end";
+        end.exitCode = player.ExitCode();
+        end.output = ReadWholeFile(m_Outside / "player.out");
+        end.log = ReadWholeFile(programFolder + "/Log/" + PLAYER + "/logs/VeltaneGameRoot.log");
+        return end;
+    }
+
+    TestFolder m_Game;
+    TestFolder m_Outside;
+};
+
+TEST_F(ConfinedPlayerTest, TheGamePlaysWhileTheKernelHoldsWhatTheGateDoesNotSee)
+{
+    struct CASE {
+        const char* name;
+        QStringList environment;
+        bool needsLandlock;
+        const char* line;
+        const char* readOutside;
+        const char* writeOutside;
+        const char* internetSocket;
+    };
+    const CASE cases[] = {
+        {"confined", {}, true, "The player is confined by the kernel (Landlock ABI ", "EACCES", "EACCES", "EACCES"},
+        {"switched off",
+         {"VELTANE_CONFINEMENT=off"},
+         false,
+         "The player is not confined (VELTANE_CONFINEMENT=off)",
+         "ok",
+         "ok",
+         "ok"},
+        {"on a kernel without Landlock",
+         {"CONFINEMENT_PROBE_NO_LANDLOCK=1"},
+         false,
+         "The kernel has no Landlock: the player plays with its file gate alone, and it makes no Internet socket",
+         "ok",
+         "ok",
+         "EACCES"},
+    };
+    MakeGame(m_Game.Path());
+    const std::string inside = m_Game / "json/0.json";
+    const std::string secret = m_Outside / "secret.txt";
+    const std::string written = m_Outside / "written.txt";
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsLandlock && LandlockAbi() == 0) {
+            std::printf("skipped \"%s\": the kernel has no Landlock (or it is off)\n", c.name);
+            continue;
+        }
+        std::filesystem::remove(m_Game / "json/5.json");
+        std::filesystem::remove(written);
+        QStringList environment = c.environment;
+        environment << QString::fromStdString("CONFINEMENT_PROBE_READ=" + inside + ":" + secret)
+                    << QString::fromStdString("CONFINEMENT_PROBE_WRITE=" + written);
+        const PlayerEnd end = Play(m_Game.Path(), m_Game.Path(), environment);
+        EXPECT_EQ(end.exitCode, 0) << end.output;
+        EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
+        EXPECT_NE(end.log.find("The game runs"), std::string::npos) << end.log;
+        EXPECT_EQ(CountOf(end.log, c.line), 1u) << end.log;
+        EXPECT_EQ(ProbeAnswer(end.output, "read " + inside), "ok") << end.output;
+        EXPECT_EQ(ProbeAnswer(end.output, "read " + secret), c.readOutside);
+        EXPECT_EQ(ProbeAnswer(end.output, "write " + written), c.writeOutside);
+        EXPECT_EQ(ProbeAnswer(end.output, "IPv4 UDP"), c.internetSocket);
+        EXPECT_EQ(ProbeAnswer(end.output, "IPv6 TCP"), c.internetSocket);
+        EXPECT_EQ(ProbeAnswer(end.output, "Unix stream"), "ok");
+    }
+}
+
+// As in Test Play: the player of another's folder (the editor's) on a game elsewhere
+// writes the game's saves and nothing in the program's folder.
+TEST_F(ConfinedPlayerTest, AProgramFolderThatIsNotTheGamesIsNotWritten)
+{
+    if (LandlockAbi() == 0)
+        GTEST_SKIP() << "the kernel has no Landlock (or it is off): the player writes as its file gate allows";
+    TestFolder program;
+    MakeGame(program.Path());
+    WriteFixtureGame(m_Game.Path(), {{100003, SAVES_AND_ENDS}});
+    const std::string inProgram = program / "probe.txt";
+    const std::string inSaves = m_Game / "json/probe.json";
+    const std::string inGame = m_Game / "probe.txt";
+    const PlayerEnd end =
+        Play(program.Path(), m_Game.Path(),
+             {QString::fromStdString("CONFINEMENT_PROBE_WRITE=" + inProgram + ":" + inSaves + ":" + inGame)});
+    EXPECT_EQ(end.exitCode, 0) << end.output;
+    EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
+    EXPECT_EQ(ProbeAnswer(end.output, "write " + inProgram), "EACCES") << end.output;
+    EXPECT_EQ(ProbeAnswer(end.output, "write " + inSaves), "ok");
+    EXPECT_EQ(ProbeAnswer(end.output, "write " + inGame), "EACCES");
+}
+
+// An X authority file holding one cookie for any address, for the given display number
+// (a server reads every entry of its file, whatever its display).
+void WriteAuthority(const std::string& path, const std::string& number, const std::string& cookie)
+{
+    const auto field = [](const std::string& bytes) {
+        return std::string{static_cast<char>(bytes.size() >> 8), static_cast<char>(bytes.size() & 0xFF)} + bytes;
+    };
+    WriteWholeFile(path, std::string("\xFF\xFF", 2) + field("") + field(number) + field("MIT-MAGIC-COOKIE-1") +
+                             field(cookie));
+}
+
+// An X server of the test's own that listens on TCP too, with an authority cookie, as
+// a display forwarded by ssh is reached.
+class TcpDisplay {
+public:
+    explicit TcpDisplay(const TestFolder& folder)
+    {
+        std::random_device random;
+        for (int i = 0; i < 16; ++i)
+            m_Cookie += static_cast<char>(random() & 0xFF);
+        m_ClientAuthority = folder / "client.auth";
+        WriteAuthority(folder / "server.auth", "", m_Cookie);
+        m_Server.start("Xvfb",
+                       {"-displayfd", "1", "-listen", "tcp", "-auth", QString::fromStdString(folder / "server.auth"),
+                        "-screen", "0", "640x480x24", "-noreset"});
+        // Xvfb writes its display's number once it listens.
+        if (m_Server.waitForStarted() && m_Server.waitForReadyRead(RUN_TIME_LIMIT_MS))
+            m_Number = QString::fromUtf8(m_Server.readLine()).trimmed().toStdString();
+        if (!m_Number.empty())
+            WriteAuthority(m_ClientAuthority, m_Number, m_Cookie);
+    }
+    ~TcpDisplay()
+    {
+        m_Server.terminate();
+        m_Server.waitForFinished();
+    }
+    TcpDisplay(const TcpDisplay&) = delete;
+    TcpDisplay& operator=(const TcpDisplay&) = delete;
+
+    // Empty when it did not start.
+    const std::string& Number() const { return m_Number; }
+    const std::string& ClientAuthority() const { return m_ClientAuthority; }
+
+private:
+    QProcess m_Server;
+    std::string m_Cookie;
+    std::string m_Number;
+    std::string m_ClientAuthority;
+};
+
+TEST_F(ConfinedPlayerTest, ADisplayReachedOverTcpKeepsWorking)
+{
+    TestFolder folder;
+    TcpDisplay display(folder);
+    if (display.Number().empty())
+        GTEST_SKIP() << "Xvfb did not start listening on TCP";
+    MakeGame(m_Game.Path());
+    const int port = 6000 + std::stoi(display.Number());
+    // Another port of the loopback address, which nothing may reach.
+    const std::string other = std::to_string(port + 1);
+    const PlayerEnd end = Play(m_Game.Path(), m_Game.Path(),
+                               {QString::fromStdString("DISPLAY=localhost:" + display.Number()),
+                                QString::fromStdString("XAUTHORITY=" + display.ClientAuthority()),
+                                QString::fromStdString("CONFINEMENT_PROBE_PORT=" + other)});
+    EXPECT_EQ(end.exitCode, 0) << end.output;
+    EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
+    EXPECT_NE(end.log.find("The game runs"), std::string::npos) << end.log;
+    EXPECT_EQ(ProbeAnswer(end.output, "IPv4 UDP"), "EACCES") << end.output;
+    if (LandlockAbi() >= 4) {
+        EXPECT_EQ(ProbeAnswer(end.output, "connect " + other), "EACCES");
+        EXPECT_NE(end.log.find("but TCP to port " + std::to_string(port) + ", its X display's"), std::string::npos)
+            << end.log;
+    }
+}
+
+// The test player on its demo: its pages and scene show as before, and nothing beside
+// the demo can be read.
+TEST(ConfinedTestPlayerTest, TheDemoPlaysAndReadsNothingBesideIt)
+{
+    TestFolder outside;
+    WriteWholeFile(outside / "secret.txt", "the user's");
+    const std::string demo = SAMPLE_TEST_FOLDER;
+    const std::string page = demo + "/GameDemo/index.html";
+    ProgramLaunch launch;
+    launch.program = QString::fromStdString(demo + "/VeltaneGameTest");
+    launch.workingFolder = QString::fromStdString(demo);
+    launch.outputFile = launch.errorFile = QString::fromStdString(outside / "player.out");
+    launch.environment =
+        QStringList{QStringLiteral("LD_PRELOAD=" CONFINEMENT_PROBE),
+                    QString::fromStdString("CONFINEMENT_PROBE_READ=" + page + ":" + (outside / "secret.txt"))};
+    launch.onDisplay = true;
+    ProgramRun player(launch);
+    ASSERT_TRUE(player.Started());
+    const unsigned long window = player.WaitForWindow(RUN_TIME_LIMIT_MS);
+    ASSERT_NE(window, 0ul);
+    EXPECT_TRUE(player.WaitForDrawn(window, RUN_TIME_LIMIT_MS));
+    EXPECT_TRUE(player.Watch().requestClose(window));
+    EXPECT_TRUE(player.WaitForExit(RUN_TIME_LIMIT_MS));
+    EXPECT_EQ(player.ExitCode(), 0);
+    const std::string output = ReadWholeFile(outside / "player.out");
+    const bool landlock = LandlockAbi() != 0;
+    EXPECT_NE(output.find(landlock ? "The player is confined by the kernel" : "The kernel has no Landlock"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(ProbeAnswer(output, "read " + page), "ok") << output;
+    EXPECT_EQ(ProbeAnswer(output, "read " + outside / "secret.txt"), landlock ? "EACCES" : "ok");
+    EXPECT_EQ(ProbeAnswer(output, "IPv4 UDP"), "EACCES");
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+// Landlock hidden from a process by a seccomp filter of its own.
+#include "HiddenLandlock.h"
+
+#include <cerrno>
+
+#include <seccomp.h>
+
+namespace ns_zarn::test {
+
+bool HideLandlock()
+{
+    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+    if (filter == nullptr)
+        return false;
+    const bool hidden = seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(landlock_create_ruleset), 0) == 0 &&
+                        seccomp_load(filter) == 0;
+    seccomp_release(filter);
+    return hidden;
+}
+
+} // namespace ns_zarn::test

@@ -1,0 +1,1 @@
+// Meadow walk has no rule of its own in this script of the player's list.
