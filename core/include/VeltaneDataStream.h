@@ -58,6 +58,9 @@ public:
     virtual void GetLine(std::string& line, bool trim = true);
     // Appends the whole content, read from the start, to text.
     virtual void GetAsString(std::string& text);
+    // The same for a content of at most maxBytes bytes; false, with text as it was,
+    // when there are more (read no further than one chunk past the bound).
+    bool GetAsStringWithin(std::string& text, uint64_t maxBytes);
     // Skips past the next byte of delimiters; returns the bytes consumed with it.
     virtual uint32_t SkipLine(const std::string& delimiters = "\n");
     virtual void Skip(int32_t offset) = 0;

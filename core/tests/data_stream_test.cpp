@@ -219,6 +219,28 @@ TEST_F(StreamKinds, GetAsStringReadsEverythingFromTheStart)
     }
 }
 
+// A bounded read takes a content up to its bound whole and leaves the text as it was
+// for anything longer, at every stream kind, reading no more than a chunk past it.
+TEST_F(StreamKinds, GetAsStringWithinTakesAContentUpToItsBoundWhole)
+{
+    const std::string content = Letters(3000);
+    const struct {
+        const char* name;
+        uint64_t bound;
+        bool whole;
+    } bounds[] = {
+        {"far above", 1u << 20, true}, {"at the size", 3000, true}, {"one short", 2999, false}, {"nothing", 0, false}};
+    for (const Kind& kind : Kinds()) {
+        for (const auto& bound : bounds) {
+            SCOPED_TRACE(std::string(kind.name) + ", bound " + bound.name);
+            StreamHolder stream = kind.make(content);
+            std::string text = "prefix:";
+            EXPECT_EQ(stream->GetAsStringWithin(text, bound.bound), bound.whole);
+            EXPECT_EQ(text, bound.whole ? "prefix:" + content : "prefix:");
+        }
+    }
+}
+
 TEST(VeltaneFileStream, OpenModesAndAccess)
 {
     TestFolder folder;

@@ -3,6 +3,7 @@
 #include "CoreLog.h"
 #include "FileCopy.h"
 #include "FileSetAside.h"
+#include "FileSizeBound.h"
 #include "FileSizeLimit.h"
 #include "FileSystem.h"
 #include "LogCapture.h"
@@ -177,6 +178,38 @@ TEST(FileStreamSize, ASizeBeyondThirtyTwoBitsIsUnknownNotClamped)
     VeltaneDataStream* shared = files.CreatePreloadedFileStream("large.bin", READ_BINARY);
     EXPECT_EQ(shared->GetSize(), VeltaneDataStream::SIZE_UNKNOWN);
     files.DestroyPreloadedFileStream(shared);
+}
+
+// A file's size is measured whatever it is (sparse files of terabytes too), and a
+// refusal names the size and the bound; only a regular file has a size to measure.
+TEST(FileSizeBound, SizesAreMeasuredIn64BitsAndRefusalsNameSizeAndBound)
+{
+    TestFolder folder;
+    const FileSizeBound bound{"a test file", uint64_t{2} << 20};
+    ASSERT_TRUE(WriteWholeFile(folder / "sparse.bin", ""));
+    std::filesystem::resize_file(folder / "sparse.bin", uint64_t{5} << 40);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(folder / "sparse.bin", folder / "link");
+    std::filesystem::create_directory(folder / "folder");
+    const struct {
+        const char* name;
+        bool measured;
+        uint64_t size;
+    } cases[] = {{"sparse.bin", true, uint64_t{5} << 40},
+                 {"link", true, uint64_t{5} << 40},
+                 {"pipe", false, 0},
+                 {"folder", false, 0},
+                 {"missing", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint64_t size = 0;
+        EXPECT_EQ(MeasureFileSize(folder / c.name, size), c.measured);
+        EXPECT_EQ(size, c.size);
+    }
+    EXPECT_EQ(FileSizeRefusal(uint64_t{5} << 40, bound),
+              "it holds 5497558138880 bytes, more than the 2 MiB a test file may have");
+    EXPECT_EQ(FileSizeRefusal(bound.bytes, bound), "");
+    EXPECT_EQ(FileSizeRefusal(bound), "it holds more than the 2 MiB a test file may have");
 }
 
 TEST(SetFileAside, EachCopyGetsAFreeNameAndEarlierCopiesStay)

@@ -26,6 +26,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 
 namespace ns_zarn {
 namespace {
@@ -190,6 +191,58 @@ TEST_F(LumoraProgram, PipesUnderItsSettingsFilesDoNotKeepItsWindowAway)
     }
 }
 
+// Qt's settings take a lock file beside a settings file before they write it and wait
+// for it without a limit: with the user settings' lock file a pipe, the window took no
+// input for good once it wrote a setting, and with the project's lock file a folder of
+// 2020 it did so once the project had opened. Now the designer is told of each, the
+// window answers and the program quits when its window is closed; the lock files are
+// left as they are. Every wait is bounded, so a window that hangs fails the test.
+TEST_F(LumoraProgram, LockFilesThatAreNoFilesDoNotFreezeTheWindow)
+{
+    const QString userLock = path("config/ZARN/VELTANE3D.conf.lock");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userLock).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(userLock).constData(), 0644), 0);
+    const QString harbour = path("projects/Harbour");
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
+    const QString projectLock = harbour + "/Harbour.qelproj.lock";
+    const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
+    ASSERT_TRUE(QDir().mkdir(projectLock));
+    ASSERT_EQ(::utimes(QFile::encodeName(projectLock).constData(), then), 0);
+
+    test::ProgramRun lumora(launch());
+    ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
+    const unsigned long warning = lumora.WaitForWindow(60000);
+    ASSERT_NE(warning, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+    ASSERT_EQ(lumora.Watch().title(warning), "Warning");
+    ASSERT_TRUE(test::FocusX11Window(warning));
+    ASSERT_TRUE(test::PressX11Key(warning, XK_Return));
+    ASSERT_TRUE(closes(lumora, warning, "lumora-user-settings-lock-warning-stayed.png"));
+    const unsigned long window = lumora.WaitForWindow(60000, warning);
+    ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+    ASSERT_EQ(lumora.Watch().title(window), "Lumora");
+
+    ASSERT_TRUE(test::FocusX11Window(window));
+    ASSERT_TRUE(test::PressX11Key(window, XK_o, test::X11_CONTROL));
+    const unsigned long dialog = lumora.WaitForWindow(30000, window);
+    ASSERT_NE(dialog, 0u) << "no file dialog for the project to open";
+    ASSERT_TRUE(lumora.EnterIntoDialog(dialog, harbour + "/Harbour.qelproj", 30000));
+    ASSERT_TRUE(closes(lumora, dialog, "lumora-open-locked-project-dialog-stayed.png"));
+    const unsigned long refusal = lumora.WaitForWindow(30000, window);
+    ASSERT_NE(refusal, 0u) << "the project's lock file was not said";
+    EXPECT_EQ(lumora.Watch().title(refusal), "Error");
+    ASSERT_TRUE(test::FocusX11Window(refusal));
+    ASSERT_TRUE(test::PressX11Key(refusal, XK_Return));
+    ASSERT_TRUE(closes(lumora, refusal, "lumora-project-lock-error-stayed.png"));
+
+    ASSERT_TRUE(lumora.Watch().requestClose(window));
+    ASSERT_TRUE(lumora.WaitForExit(60000)) << "the window hangs";
+    EXPECT_EQ(lumora.ExitCode(), 0);
+    struct stat left {};
+    EXPECT_EQ(::lstat(QFile::encodeName(userLock).constData(), &left), 0);
+    EXPECT_TRUE(S_ISFIFO(left.st_mode));
+    EXPECT_TRUE(QFileInfo(projectLock).isDir());
+}
+
 // As a designer does it with the keyboard: Ctrl+N, the new project's path typed into
 // the file dialog, Ctrl+S. The real settings extractor runs on the project's settings
 // document and succeeds (its recording wrapper notes a run only then).
@@ -217,7 +270,7 @@ TEST_F(LumoraProgram, ANewProjectMadeFromTheKeyboardSavesItsSettings)
     ASSERT_TRUE(test::PressX11Key(window, XK_s, test::X11_CONTROL));
     ASSERT_TRUE(test::WaitForRecord(path(""), extractor)) << test::ReadWholeFile(path("stderr.txt").toStdString());
     const QStringList extracted = test::ReadRecord(path(""), extractor);
-    ASSERT_EQ(extracted.size(), 4);
+    ASSERT_EQ(extracted.size(), 5);
     EXPECT_EQ(QFileInfo(extracted[1]).canonicalFilePath(), QFileInfo(project + "/json/2.json").canonicalFilePath());
     EXPECT_TRUE(QFileInfo::exists(extracted[2])) << "the export was written";
 
@@ -264,7 +317,7 @@ TEST_F(LumoraProgram, TheSampleOpenedFromTheKeyboardStartsTestPlay)
     EXPECT_EQ(QFileInfo(played[1]).canonicalFilePath(), QFileInfo(harbour).canonicalFilePath());
     EXPECT_EQ(played[2], "0") << "windowed, as the sample's game setting says";
     const QStringList extracted = test::ReadRecord(path(""), extractor);
-    ASSERT_EQ(extracted.size(), 4) << "Test Play exports the settings first";
+    ASSERT_EQ(extracted.size(), 5) << "Test Play exports the settings first";
     EXPECT_EQ(QFileInfo(extracted[1]).canonicalFilePath(), QFileInfo(harbour + "/json/2.json").canonicalFilePath());
 
     ASSERT_TRUE(lumora.Watch().requestClose(window));

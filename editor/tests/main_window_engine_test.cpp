@@ -782,30 +782,35 @@ TEST_F(MainWindowProjects, NewProjectIsOfferedUntilAProjectIsCreated)
 }
 
 // A creation switch that is a pipe kept the main window from ever being made: Qt's
-// settings waited on it for good. What stands under the switch's name and is no
-// regular file is never read or written: New Project is offered, the log says why,
-// and it is left as it is after a project was created.
+// settings waited on it for good, as they wait on a lock file beside it that is no
+// regular file when they write. What stands under the switch's name, or its lock
+// file's, and is no regular file is never read or written: New Project is offered,
+// the log says why, and it is left as it is after a project was created.
 TEST_F(MainWindowProjects, ACreationSwitchThatIsNoFileIsLeftAsItIs)
 {
     const QString switchFile = "projectcreateconfig/createstate.config";
     ASSERT_TRUE(QDir().mkpath("projectcreateconfig"));
     struct Case {
         const char* name;
+        QString planted;
         bool pipe;
         std::function<bool()> plant; // when no pipe
         std::function<bool(const QFileInfo&)> leftAsItWas;
     };
+    const auto isPipe = [](const QFileInfo& left) { return left.exists() && !left.isFile() && !left.isDir(); };
     const Case cases[] = {
-        {"Pipe", true, nullptr, [](const QFileInfo& left) { return left.exists() && !left.isFile() && !left.isDir(); }},
-        {"Device", false, [&] { return QFile::link("/dev/zero", switchFile); },
+        {"Pipe", switchFile, true, nullptr, isPipe},
+        {"Device", switchFile, false, [&] { return QFile::link("/dev/zero", switchFile); },
          [](const QFileInfo& left) { return left.isSymLink() && left.symLinkTarget() == "/dev/zero"; }},
-        {"Folder", false, [&] { return QDir().mkdir(switchFile); }, [](const QFileInfo& left) { return left.isDir(); }},
+        {"Folder", switchFile, false, [&] { return QDir().mkdir(switchFile); },
+         [](const QFileInfo& left) { return left.isDir(); }},
+        {"LockPipe", switchFile + ".lock", true, nullptr, isPipe},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<test::WatchedPipe> pipe;
         if (c.pipe)
-            pipe = std::make_unique<test::WatchedPipe>(switchFile.toStdString());
+            pipe = std::make_unique<test::WatchedPipe>(c.planted.toStdString());
         ASSERT_TRUE(c.pipe ? pipe->made() : c.plant());
         test::MessageCapture log;
 
@@ -815,13 +820,13 @@ TEST_F(MainWindowProjects, ACreationSwitchThatIsNoFileIsLeftAsItIs)
         action("actionNew")->trigger();
 
         EXPECT_FALSE(action("actionNew")->isEnabled()) << "the project was created";
-        EXPECT_FALSE(log.warnings().filter(switchFile + " is no regular file").isEmpty())
+        EXPECT_FALSE(log.warnings().filter(c.planted + " is no regular file").isEmpty())
             << log.warnings().join('\n').toStdString();
         if (pipe != nullptr)
             EXPECT_FALSE(pipe->wasOpened());
-        EXPECT_TRUE(c.leftAsItWas(QFileInfo(switchFile)));
+        EXPECT_TRUE(c.leftAsItWas(QFileInfo(c.planted)));
         pipe.reset();
-        ASSERT_TRUE(QFile::remove(switchFile) || QDir().rmdir(switchFile));
+        ASSERT_TRUE(QFile::remove(c.planted) || QDir().rmdir(c.planted));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ShippedProjectFixture.h"
 #include "messagehandler/messagehandler.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <filesystem>
@@ -93,6 +95,25 @@ TEST_F(ProjectLinks, TheCreationSwitchIsNeverWrittenThroughALink)
     EXPECT_EQ(Outside(), NOTES);
     EXPECT_TRUE(IsPlainFile("projectcreateconfig/createstate.config"));
     EXPECT_FALSE(action("actionNew")->isEnabled());
+}
+
+// The switch's folder a link to a folder outside the working folder (the editor's
+// folder, where it runs): New Project wrote the switch there. Now nothing is written
+// outside, the designer is told, and the project is made all the same.
+TEST_F(ProjectLinks, TheCreationSwitchIsNeverWrittenWhereItsFolderLeadsOutside)
+{
+    ASSERT_TRUE(QFile::link(QString::fromStdString(m_Outside.Path()), "projectcreateconfig"));
+
+    ASSERT_FALSE(OpenNewProject().isEmpty());
+
+    EXPECT_TRUE(QDir(QString::fromStdString(m_Outside.Path())).isEmpty());
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith(
+        "Warning: Lumora could not note that a project was made (the folder " + QDir::currentPath() +
+        "/projectcreateconfig leads out of " + QDir::currentPath() + " through a link"))
+        << m_Dialogs.m_Messages.first().toStdString();
+    EXPECT_FALSE(action("actionNew")->isEnabled());
+    QFile::remove("projectcreateconfig");
 }
 
 // The settings export in the editor's folder: the extractor refuses to write through a

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,7 @@
 #include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/vfs.h>
 
 namespace {
@@ -719,6 +721,129 @@ TEST_F(Projects, SettingsFilesThatAreNoFilesAreRefusedAndLeftAsTheyAre)
         EXPECT_FALSE(QFileInfo::exists(file + ".unreadable"));
         pipe.reset();
     }
+}
+
+// Qt's settings take a lock file beside each settings file before they write it and
+// wait for it without a limit: a lock file that is a folder (dated long ago, as one
+// left by an editor of 2020) or a link that leads nowhere is never judged stale, and
+// one that is a pipe is waited on when it is read. The window then took no input for
+// good once the project had opened. Such a project is refused as one whose settings
+// file is no file: said, the lock file left as it is, the open project kept.
+TEST_F(Projects, LockFilesThatAreNoFilesRefuseTheProjectAndAreLeftAsTheyAre)
+{
+    const QString open = createProject("Open");
+    std::unique_ptr<test::WatchedPipe> pipe;
+    const auto plantPipe = [&pipe](const QString& path) {
+        pipe = std::make_unique<test::WatchedPipe>(path.toStdString());
+        return pipe->made();
+    };
+    const auto plantOldFolder = [](const QString& path) {
+        const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
+        return QDir().mkdir(path) && ::utimes(QFile::encodeName(path).constData(), then) == 0;
+    };
+    const auto plantDanglingLink = [](const QString& path) { return QFile::link(path + ".gone", path); };
+    struct Case {
+        const char* name;
+        const char* suffix; // after the project file's name
+        std::function<bool(const QString&)> plant;
+    };
+    const Case cases[] = {
+        {"ProjectLockFolder", ".lock", plantOldFolder},          {"ProjectLockPipe", ".lock", plantPipe},
+        {"ProjectLockDanglingLink", ".lock", plantDanglingLink}, {"BackupLockPipe", "bak.lock", plantPipe},
+        {"RemovalLockFolder", ".lock.rmlock", plantOldFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = createProject(c.name);
+        const QString lock = file + c.suffix;
+        ASSERT_TRUE(c.plant(lock));
+        ASSERT_TRUE(openProject(open));
+        m_Dialogs.m_Messages.clear();
+
+        const bool opened = openProject(file);
+        const QFileInfo left(lock);
+        const bool leftAsItWas = left.isSymLink() || left.isDir() || (left.exists() && !left.isFile());
+        if (pipe != nullptr)
+            EXPECT_FALSE(pipe->wasOpened());
+        pipe.reset();
+        // Gone before the settings could write and wait on it.
+        ASSERT_TRUE(QFile::remove(lock) || QDir().rmdir(lock));
+
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(leftAsItWas);
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(message.startsWith("Error: The project cannot be opened: the lock file " + lock +
+                                       " beside its settings is no regular file"))
+            << message.toStdString();
+        EXPECT_EQ(manager().gameProjectRootPath(), folderOf("Open"));
+        EXPECT_TRUE(manager().isProjectOpend());
+    }
+
+    // A regular lock file, left by an editor that was killed, is the settings' to take over.
+    const QString file = createProject("StaleLock");
+    const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
+    ASSERT_TRUE(test::WriteWholeFile((file + ".lock").toStdString(), ""));
+    ASSERT_EQ(::utimes(QFile::encodeName(file + ".lock").constData(), then), 0);
+    m_Dialogs.m_Messages.clear();
+    ASSERT_TRUE(openProject(file));
+    manager().projectSettings()->setValue("Project/Written", 7);
+    manager().projectSettings()->sync();
+    EXPECT_EQ(manager().projectSettings()->status(), QSettings::NoError);
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+}
+
+// A settings file past the bound of a settings file (a sparse file of 1.5 GiB here)
+// was read whole by Qt's settings, which took gigabytes or ended the editor. It is
+// measured, not read, and set aside as an unreadable one is; the designer is told its
+// size and the bound, and the project opens with its root record.
+TEST_F(Projects, SettingsFilesPastTheBoundAreSetAsideUnreadAndTheProjectOpens)
+{
+    const uint64_t size = uint64_t{1536} << 20;
+    const QString told = "(it holds 1610612736 bytes, more than the 16 MiB a settings file may have)";
+    for (const char* suffix : {"", "bak"}) {
+        SCOPED_TRACE(*suffix == '\0' ? "the project file" : "the backup");
+        const QString file = createProject(*suffix == '\0' ? "LargeProjectFile" : "LargeBackup");
+        const QString large = file + suffix;
+        ASSERT_TRUE(test::WriteWholeFile(large.toStdString(), "<config>"));
+        std::filesystem::resize_file(large.toStdString(), size);
+        m_Dialogs.m_Messages.clear();
+
+        ASSERT_TRUE(openProject(file));
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        const QString& message = m_Dialogs.m_Messages.first();
+        EXPECT_TRUE(message.contains(large + " could not be read " + told)) << message.toStdString();
+        EXPECT_TRUE(message.contains("kept as " + large + ".unreadable")) << message.toStdString();
+        EXPECT_EQ(QFileInfo(large + ".unreadable").size(), qint64(size));
+        EXPECT_EQ(manager().projectSettings()->value(ROOT_KEY).toUInt(), 200001u);
+        EXPECT_EQ(ObjectsOfClass(10006), std::vector<unsigned int>{200001});
+        manager().closeProject();
+        EXPECT_LT(QFileInfo(large).size(), 4096);
+    }
+}
+
+// A document past the bound of a JSON document (a sparse "3.json" of 5 GiB) was read
+// whole and ended the editor. It is named in the opening's message with its size and
+// the bound, its objects are missing, and it stays as it was through a save.
+TEST_F(Projects, ADocumentPastTheBoundIsNamedAndLeftAsItIs)
+{
+    const QString file = createProject("LargeDocument");
+    const std::string document = (QFileInfo(file).absolutePath() + "/json/3.json").toStdString();
+    const uint64_t size = uint64_t{5} << 30;
+    std::filesystem::resize_file(document, size);
+    m_Dialogs.m_Messages.clear();
+
+    ASSERT_TRUE(openProject(file));
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(QString::fromStdString(document) +
+                                                      ": it holds 5368709120 bytes, more than the 256 MiB a JSON "
+                                                      "document may have"))
+        << m_Dialogs.m_Messages.first().toStdString();
+
+    EXPECT_TRUE(manager().saveProject());
+    EXPECT_TRUE(manager().closeProject());
+    EXPECT_EQ(std::filesystem::file_size(document), size);
 }
 
 TEST_F(Projects, ADocumentThatFailsToLoadIsNamedAndLeftAsItIs)

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
+#include <filesystem>
 #include <string>
 
 namespace ns_zarn {
@@ -101,6 +105,48 @@ TEST_F(ResourceConvertors, RefuseAnEmptyFileAndSaySo)
         EXPECT_EQ(m_Manager.GetLastError(), "the file is empty");
         EXPECT_TRUE(m_Resources.GetResourceByName(source).empty());
     }
+}
+
+// A file past the bound of its kind is refused by its size before a byte of it is read
+// or copied: the game would refuse it too (music past 1 GiB, a picture past 256 MiB).
+// The sources are sparse files: a RIFF header and a picture of 2 x 2 pixels followed by
+// gigabytes of zeros. Nothing is copied into the resources' folder.
+TEST_F(ResourceConvertors, RefuseAFilePastTheBoundOfItsKindUncopied)
+{
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && QImage(2, 2, QImage::Format_RGB32).save(&buffer, "PNG"));
+    const struct {
+        const char* name;
+        std::string start;
+        uint64_t size;
+        const char* bound;
+    } cases[] = {
+        {"riff.wav", "RIFF", uint64_t{3} << 30, "the 1024 MiB a piece of music may have"},
+        {"long.mp3", "ID3", (uint64_t{1} << 30) + 1, "the 1024 MiB a piece of music may have"},
+        {"padded.png", picture.toStdString(), uint64_t{3} << 30, "the 256 MiB a picture may have"},
+        {"padded.gif", "GIF89a", (uint64_t{256} << 20) + 1, "the 256 MiB a picture may have"},
+    };
+    const auto stored = [this] {
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Stage.path().toStdString()))
+            files += entry.is_regular_file() ? 1 : 0;
+        return files;
+    };
+    const size_t before = stored();
+    ConvertParam param;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = Source(c.name, c.start);
+        std::filesystem::resize_file(source, c.size);
+
+        EXPECT_FALSE(m_Manager.Convert(source, param, "item@"));
+
+        EXPECT_EQ(m_Manager.GetLastError(), "it holds " + std::to_string(c.size) + " bytes, more than " + c.bound);
+        EXPECT_TRUE(m_Resources.GetResourceByName(source).empty());
+        EXPECT_TRUE(m_Resources.GetResourceByName("item@" + source).empty());
+    }
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(ResourceConvertors, KnowTheirManager)

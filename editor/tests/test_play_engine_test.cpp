@@ -142,7 +142,8 @@ protected:
 
     QStringList ExtractorRun() const
     {
-        return {QDir::currentPath(), m_GameRoot + "/json/2.json", m_Stage.path() + "/js/settingData.js", "0,1"};
+        return {QDir::currentPath(), m_GameRoot + "/json/2.json", m_Stage.path() + "/js/settingData.js", "0,1",
+                "--progress"};
     }
 
     test::TestFolder m_Projects;

@@ -1,5 +1,6 @@
 // The user settings, read from regular files only: a pipe or a folder under the name
-// of one of their files is left as it is, and the session keeps its settings apart.
+// of one of their files, a lock file beside one that is no regular file, or a file past
+// the bound of a settings file is left as it is, and the session keeps its settings apart.
 #include "EditorTestEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
@@ -13,8 +14,11 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+
+#include <sys/time.h>
 
 namespace ns_zarn {
 namespace {
@@ -104,6 +108,88 @@ TEST_F(UserSettings, AFileThatIsNoFileIsLeftAsItIsAndTheSessionKeepsItsSettingsA
         ASSERT_TRUE(QFile::remove(file) || QDir().rmdir(file));
         EXPECT_EQ(QSettings().fileName(), UserSettingsFiles::files().first());
     }
+}
+
+// Qt's settings take a lock file beside the file before each write and wait for it
+// without a limit: a folder or a link that leads nowhere is never judged stale, and a
+// pipe is waited on when it is read. Such a lock file is left as it is, the designer is
+// told which and why, and the session's settings work apart, without waiting. So is a
+// file past the bound of a settings file, which would be read whole. A regular lock
+// file, left by an editor that was killed, is Qt's to take over.
+TEST_F(UserSettings, ALockFileThatIsNoFileOrAFilePastTheBoundKeepsTheSessionApart)
+{
+    const QString application = UserSettingsFiles::files().at(0);
+    const QString organisation = UserSettingsFiles::files().at(1);
+    std::unique_ptr<test::WatchedPipe> pipe;
+    const auto plantPipe = [&pipe](const QString& path) {
+        pipe = std::make_unique<test::WatchedPipe>(path.toStdString());
+        return pipe->made();
+    };
+    // Dated long ago, as a lock left by a program that ended then.
+    const auto plantOldFolder = [](const QString& path) {
+        const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
+        return QDir().mkdir(path) && ::utimes(QFile::encodeName(path).constData(), then) == 0;
+    };
+    const auto plantDanglingLink = [](const QString& path) { return QFile::link(path + ".gone", path); };
+    const auto plantLarge = [](const QString& path) {
+        if (!test::WriteWholeFile(path.toStdString(), "[General]\n"))
+            return false;
+        std::filesystem::resize_file(path.toStdString(), uint64_t{1536} << 20);
+        return true;
+    };
+    struct Case {
+        const char* name;
+        QString planted;
+        std::function<bool(const QString&)> plant;
+        QString told;
+    };
+    const QString lockTold = "The lock file %1 beside the user settings is no regular file";
+    const Case cases[] = {
+        {"the application's lock, a pipe", application + ".lock", plantPipe, lockTold},
+        {"the application's lock, a folder of 2020", application + ".lock", plantOldFolder, lockTold},
+        {"the application's lock, a link that leads nowhere", application + ".lock", plantDanglingLink, lockTold},
+        {"the application's lock's removal lock, a folder", application + ".lock.rmlock", plantOldFolder, lockTold},
+        {"the organisation's lock, a pipe", organisation + ".lock", plantPipe, lockTold},
+        {"the application's file, 1.5 GiB", application, plantLarge,
+         "The user settings file %1 is not read: it holds 1610612736 bytes, more than the 16 MiB a settings file may "
+         "have."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.plant(c.planted));
+        m_Dialogs.m_Messages.clear();
+        {
+            const UserSettingsFiles files;
+
+            // Written only once kept apart: the planted file would keep a write waiting.
+            ASSERT_TRUE(files.keptApart());
+            ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+            EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith("Warning: " + c.told.arg(c.planted)))
+                << m_Dialogs.m_Messages.first().toStdString();
+            QSettings().setValue(LANGUAGE_KEY, "en");
+            QSettings().sync();
+            EXPECT_EQ(QSettings().value(LANGUAGE_KEY).toString(), "en");
+        }
+        if (pipe != nullptr)
+            EXPECT_FALSE(pipe->wasOpened());
+        pipe.reset();
+        const QFileInfo left(c.planted);
+        EXPECT_TRUE(left.exists() || left.isSymLink());
+        ASSERT_TRUE(QFile::remove(c.planted) || QDir().rmdir(c.planted));
+    }
+
+    const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
+    ASSERT_TRUE(test::WriteWholeFile((application + ".lock").toStdString(), ""));
+    ASSERT_EQ(::utimes(QFile::encodeName(application + ".lock").constData(), then), 0);
+    m_Dialogs.m_Messages.clear();
+    const UserSettingsFiles files;
+    EXPECT_FALSE(files.keptApart());
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+    QSettings settings;
+    settings.setValue(LANGUAGE_KEY, "en");
+    settings.sync();
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_EQ(settings.fileName(), application);
 }
 
 } // namespace

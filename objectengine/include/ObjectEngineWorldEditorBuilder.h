@@ -103,7 +103,7 @@ private:
     bool SaveDocument(OBJECT_DOCUMENT& document);
     // Path mode: writes a document's text to name, when it has at most maxBytes;
     // false with the problem noted.
-    bool WriteDocument(const std::string& name, const Json::Value& document, size_t maxBytes = SIZE_MAX);
+    bool WriteDocument(const std::string& name, const Json::Value& document, size_t maxBytes);
     bool SaveGameDocumentRuntime();
     void ReleaseDocument(OBJECT_DOCUMENT& document);
     OBJECT_DOCUMENT* DocumentOf(ENUM_OBJECT_PARTY party);

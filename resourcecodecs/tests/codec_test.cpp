@@ -106,6 +106,22 @@ TEST_F(CodecTest, InvalidJsonIsLoggedWithItsFileAndNotPrinted)
     EXPECT_TRUE(log.Contains("1026.json]")) << log.Text();
 }
 
+// A JSON document past its bound (the game's documents are such resources in the
+// players) is refused by its size before a byte of it is read, and the log names the
+// size and the bound: a sparse file of gigabytes would take the memory whole.
+TEST_F(CodecTest, AJsonFilePastItsBoundIsRefusedUnread)
+{
+    WriteWholeFile(m_Root / "json/1026.json", "{}");
+    std::filesystem::resize_file(m_Root / "json/1026.json", uint64_t{5} << 30);
+    Start();
+    LogCapture log(RESOURCE_MANAGER_LOGGER);
+    EXPECT_FALSE(m_Manager->LoadResource(1026, false, 1));
+    EXPECT_EQ(m_Manager->GetResourceEntity(1026), nullptr);
+    EXPECT_TRUE(log.Contains("1026.json] is not read: it holds 5368709120 bytes, more than the 256 MiB a JSON "
+                             "document may have"))
+        << log.Text();
+}
+
 // A file that is not there is said to be missing, not to hold a syntax error.
 TEST_F(CodecTest, AMissingJsonFileIsLoggedAsMissing)
 {

@@ -1,6 +1,8 @@
 // Reading and writing JSON documents through data streams.
 #pragma once
 
+#include "FileSizeBound.h"
+
 #include <json/value.h>
 
 #include <string>
@@ -13,9 +15,16 @@ class VeltaneDataStream;
 // resource manager script and the JSON codec.
 namespace JsonStreamIO {
 
+// The largest JSON document the engine reads: the game's object documents and the
+// resource manager script, in the editor and in the players. Parsed, a document takes
+// several times its size in memory, so one past the bound would take gigabytes; a
+// game's largest documents, of some millions of records, stay well within it.
+inline constexpr FileSizeBound DOCUMENT_BOUND{"a JSON document", uint64_t{256} << 20};
+
 // Opens the stream, reads it whole and closes it, then parses the text with
 // comments kept. A file that does not open is logged as missing (or as not
-// opened, when it is there); a parse error is logged ("Failed to parse input
+// opened, when it is there); one past DOCUMENT_BOUND is refused by its size before
+// it is read, and logged so; a parse error is logged ("Failed to parse input
 // file", the stream's file name and the reader's messages). Never throws.
 bool Parse(VeltaneDataStream& stream, Json::Value& document);
 // Parses text with comments kept; on a parse error, false with the reader's

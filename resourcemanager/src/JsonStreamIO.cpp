@@ -37,9 +37,19 @@ bool Parse(VeltaneDataStream& stream, Json::Value& document)
                           missing ? "is missing" : "cannot be opened");
         return false;
     }
+    // Measured in 64 bits where the stream names a file; read no further than the bound
+    // in any case, so that a file that grows meanwhile is refused too.
+    uint64_t size = 0;
+    std::string refusal = MeasureFileSize(stream.GetFileName(), size) ? FileSizeRefusal(size, DOCUMENT_BOUND) : "";
     std::string text;
-    stream.GetAsString(text);
+    if (refusal.empty() && !stream.GetAsStringWithin(text, DOCUMENT_BOUND.bytes))
+        refusal = FileSizeRefusal(DOCUMENT_BOUND);
     stream.Close();
+    if (!refusal.empty()) {
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "The file [%s] is not read: %s", stream.GetFileName().c_str(),
+                          refusal.c_str());
+        return false;
+    }
     std::string errors;
     if (ParseText(text, document, errors))
         return true;

@@ -103,6 +103,24 @@ void VeltaneDataStream::GetAsString(std::string& text)
         text.append(chunk, read);
 }
 
+bool VeltaneDataStream::GetAsStringWithin(std::string& text, uint64_t maxBytes)
+{
+    if (!IsOpen())
+        return true;
+    Seek(0);
+    const size_t before = text.size();
+    char chunk[TEMP_STREAM_SIZE];
+    uint32_t read = 0;
+    while (!Eof() && (read = Read(chunk, TEMP_STREAM_SIZE)) > 0) {
+        if (text.size() - before + read > maxBytes) {
+            text.resize(before);
+            return false;
+        }
+        text.append(chunk, read);
+    }
+    return true;
+}
+
 uint32_t VeltaneDataStream::SkipLine(const std::string& delimiters)
 {
     char chunk[TEMP_STREAM_SIZE];

@@ -472,7 +472,7 @@ TEST_F(BattleTest, ChoosingASettingWritesItSavesAndStartsExtractorThenPlayer)
         ASSERT_EQ(player.size(), 3);
         EXPECT_EQ(player.at(2), row.flag);
         const QStringList extractor = test::ReadRecord(m_Folder, GamePrograms::SETTINGS_EXTRACTOR);
-        ASSERT_EQ(extractor.size(), 4);
+        ASSERT_EQ(extractor.size(), 5);
         EXPECT_EQ(extractor.at(3), "0,1");
 
         // An ordinary test run starts with no battle, unrecorded.

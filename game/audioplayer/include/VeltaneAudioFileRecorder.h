@@ -3,6 +3,7 @@
 
 #include "GameAudioFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
     // file gate refuses it or it cannot be opened (GetOpenVerdict says which).
     virtual bool Open(const std::string& path);
     FILE_ACCESS GetOpenVerdict() const { return m_File.GetVerdict(); }
+    // The open file's size; 0 when none is open.
+    uint64_t GetFileSize() const { return m_File.GetSize(); }
     // The file's sample bytes, which the caller then owns; whatever data held before
     // is released. False, with data empty, when the file holds no samples.
     virtual bool GetAudioDataBuffer(std::unique_ptr<char[]>& data) = 0;

@@ -14,7 +14,8 @@
 namespace ns_zarn {
 
 // A sound's file is read once, at its first play; playing the path again replays
-// the same source until the path is released. Without an OpenAL device or context
+// the same source until the path is released. A file past SOUND_FILE_BOUND
+// (AudioFileBounds.h) is refused by its size, named once in the log. Without an OpenAL device or context
 // the manager is silent: sounds are neither read nor played, and every other call
 // finds no sound. Used from one thread only.
 class VeltaneSoundManager {

@@ -1,6 +1,7 @@
 // The libVLC media of a game's music file: the file opened through the gate and read through callbacks.
 #include "MusicMedia.h"
 
+#include "AudioFileBounds.h"
 #include "GameAudioFile.h"
 #include "MusicFileStart.h"
 
@@ -75,6 +76,9 @@ libvlc_media_t* NewMusicMedia(libvlc_instance_t* instance, const std::string& pa
         refusal = FileGate::Describe(source->file.GetVerdict());
         return nullptr;
     }
+    refusal = FileSizeRefusal(source->file.GetSize(), MUSIC_FILE_BOUND);
+    if (!refusal.empty())
+        return nullptr;
     const MusicStart start = FindMusicStart(source->file);
     if (start.format == MUSIC_FORMAT::NONE) {
         refusal = "it is neither a WAV nor an MP3 file";

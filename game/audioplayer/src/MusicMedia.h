@@ -10,8 +10,9 @@ namespace ns_zarn {
 
 // libVLC judges a file by its content and follows what it finds there: a playlist's
 // entries, the addresses of a streaming manifest, other files. So libVLC is given no
-// name to open: the piece is opened through the game's file gate, checked to be WAV or
-// MPEG audio (MusicFileStart), and read to libVLC through callbacks from its first
+// name to open: the piece is opened through the game's file gate, checked to hold no
+// more than MUSIC_FILE_BOUND (AudioFileBounds.h) and to be WAV or MPEG audio
+// (MusicFileStart), and read to libVLC through callbacks from its first
 // header on, with the one demultiplexer of its format. What libVLC reads then starts
 // with that header, which no playlist or manifest reader takes.
 //

@@ -2,6 +2,7 @@
 // output: playing, time and length; pieces it refuses, and what it does with
 // playlists and streaming manifests named as music; and a player whose libVLC did
 // not start.
+#include "AudioFileBounds.h"
 #include "LogCapture.h"
 #include "LoopbackListener.h"
 #include "ServedGame.h"
@@ -297,6 +298,29 @@ TEST_F(GameMusicTest, PiecesTheGameGateRefusesAreNamedOnceAndNeverOpened)
     }
     EXPECT_EQ(m_Player.GetOpenCount(), opened);
     EXPECT_TRUE(Plays(m_Piece));
+}
+
+// A piece past the bound of music is refused by its size and named once; libVLC never
+// gets it. Its WAV header is whole: only its size (a sparse file) is too large.
+TEST_F(GameMusicTest, APiecePastTheBoundOfMusicIsNamedOnceAndNeverOpened)
+{
+    test::LogCapture log("VeltaneAudioPlayer");
+    const std::string large = m_Folder / "large.wav";
+    ASSERT_TRUE(test::WriteWholeFile(large, test::ReadWholeFile(m_Piece)));
+    fs::resize_file(large, MUSIC_FILE_BOUND.bytes + 1);
+    const unsigned opened = m_Player.GetOpenCount();
+    for (int round = 0; round < 2; ++round) {
+        m_Player.Open(large);
+        m_Player.Play(0, true);
+        EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
+    }
+    EXPECT_EQ(CountIn(log.Text(), "The music \"" + large +
+                                      "\" cannot be played: it holds 1073741825 bytes, more than the 1024 MiB a "
+                                      "piece of music may have"),
+              1u)
+        << log.Text();
+    m_Player.Close();
+    EXPECT_EQ(m_Player.GetOpenCount(), opened);
 }
 
 TEST(MusicPlayerWithoutLibVlc, EveryCallDoesNothing)

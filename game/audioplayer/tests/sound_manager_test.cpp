@@ -1,5 +1,6 @@
 // The sound manager on OpenAL's null device: one source per path, volumes, the
 // release of stopped sounds, the formats of the buffers, and files with no samples.
+#include "AudioFileBounds.h"
 #include "LogCapture.h"
 #include "OpenAlEnvironment.h"
 #include "ServedGame.h"
@@ -196,6 +197,34 @@ TEST_F(SoundManagerTest, SoundsTheGameGateRefusesAreNotReadAndNamed)
         m_Manager.ZrPlaySound(path, false);
         EXPECT_NE(m_Manager.GetSoundSource(path), nullptr) << path;
     }
+}
+
+// A sound is read whole into memory: a file past the bound of a sound is refused by
+// its size (sparse files here), named with its size and the bound, and never read, be
+// it a whole WAV or a RIFF header followed by nothing but zeros, whose chunks a reader
+// would walk eight bytes at a time.
+TEST_F(SoundManagerTest, SoundsPastTheirBoundAreRefusedByTheirSizeAndNamed)
+{
+    test::LogCapture log("VeltaneAudioPlayer");
+    const struct {
+        const char* name;
+        std::string content;
+        uint64_t size;
+    } sounds[] = {
+        {"long tone.wav", test::ReadWholeFile(WriteTone("tone.wav")), SOUND_FILE_BOUND.bytes + 1},
+        {"riff and zeros.wav", "RIFF", uint64_t{3} << 30},
+    };
+    for (const auto& sound : sounds) {
+        const std::string path = m_Folder / sound.name;
+        ASSERT_TRUE(test::WriteWholeFile(path, sound.content));
+        std::filesystem::resize_file(path, sound.size);
+        m_Manager.ZrPlaySound(path, false);
+        EXPECT_EQ(m_Manager.GetSoundSource(path), nullptr) << path;
+        EXPECT_TRUE(log.Contains("The sound \"" + path + "\" is not played: it holds " + std::to_string(sound.size) +
+                                 " bytes, more than the 64 MiB a sound may have."))
+            << log.Text();
+    }
+    EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
 }
 
 TEST_F(SoundManagerTest, TrailingPartOfASampleFrameIsDroppedAndTheRestPlays)

@@ -3,6 +3,7 @@
 
 #include "DocumentText.h"
 #include "FileGate.h"
+#include "FileSizeBound.h"
 #include "FileSystem.h"
 #include "JsonStreamIO.h"
 #include "LogLineBudget.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <limits>
 
 namespace ns_zarn::DocumentFiles {
 
@@ -118,16 +120,23 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
         problem = "it is not a file";
     } else if (const FILE_ACCESS access = files.JudgeRead(name); access != FILE_ACCESS::ALLOWED) {
         problem = FileGate::Describe(access);
+    } else if (const uint64_t size = files.GetFileSize(name);
+               size > JsonStreamIO::DOCUMENT_BOUND.bytes && size != std::numeric_limits<uint64_t>::max()) {
+        // Measured, never read: a sparse file of gigabytes reads as fast as it would fill the memory.
+        problem = FileSizeRefusal(size, JsonStreamIO::DOCUMENT_BOUND);
     } else if (VeltaneDataStream* stream = files.CreateFileStream(name, READ_MODE); !stream || !stream->Open()) {
         problem = "it exists but cannot be read";
         if (stream)
             files.DestoryFileStream(stream);
     } else {
         std::string text;
-        stream->GetAsString(text);
+        // A file that grew since it was measured is read no further than the bound.
+        const bool whole = stream->GetAsStringWithin(text, JsonStreamIO::DOCUMENT_BOUND.bytes);
         stream->Close();
         files.DestoryFileStream(stream);
-        if (DocumentText::Parse(text, document, problem))
+        if (!whole)
+            problem = FileSizeRefusal(JsonStreamIO::DOCUMENT_BOUND);
+        else if (DocumentText::Parse(text, document, problem))
             return LOAD_RESULT::LOADED;
     }
     VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Object document [%s] is not loaded: %s", name.c_str(), problem.c_str());

@@ -33,8 +33,9 @@ std::string RuntimeSaveName(const std::string& name);
 enum class LOAD_RESULT { LOADED, MISSING, DAMAGED };
 // Reads and parses a document (a name relative to folder, or absolute). Anything
 // under the name that cannot be taken whole (unreadable, refused by the game's gate
-// (FileSystem::JudgeRead: outside the game's folders, or no regular file), not valid
-// JSON, not UTF-8 text, a key twice in one object) is DAMAGED: the reason is logged and
+// (FileSystem::JudgeRead: outside the game's folders, or no regular file), larger than
+// JsonStreamIO::DOCUMENT_BOUND (measured before a byte is read), not valid JSON, not
+// UTF-8 text, a key twice in one object) is DAMAGED: the reason is logged and
 // given in problem, and document is left null, as nothing of it is used.
 LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string& name, Json::Value& document,
                  std::string& problem);

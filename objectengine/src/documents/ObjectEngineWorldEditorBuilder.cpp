@@ -6,6 +6,7 @@
 #include "DocumentResources.h"
 #include "FileSystem.h"
 #include "GuardedJson.h"
+#include "JsonStreamIO.h"
 #include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectMetaData.h"
@@ -168,7 +169,8 @@ void ObjectEngineWorldEditorBuilder::ParseRoot02(VeltaneJsoncppEntity*)
 
 bool ObjectEngineWorldEditorBuilder::DumpResource(const std::string& name, VeltaneJsoncppEntity* entity)
 {
-    return WriteDocument(name, *entity->GetEntityPtr());
+    // A document past the bound would be refused when the project is opened again.
+    return WriteDocument(name, *entity->GetEntityPtr(), JsonStreamIO::DOCUMENT_BOUND.bytes);
 }
 
 bool ObjectEngineWorldEditorBuilder::WriteDocument(const std::string& name, const Json::Value& document,

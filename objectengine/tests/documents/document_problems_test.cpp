@@ -118,6 +118,19 @@ TEST_F(DocumentProblemsTest, ADocumentThatCannotBeTakenWholeIsRefusedNamedAndLef
     }
 }
 
+// A document past the bound of a JSON document is refused by its size, measured before
+// a byte of it is read (a sparse file of gigabytes would take the memory whole), and
+// named with its size and the bound; it stays as it was.
+TEST_F(DocumentProblemsTest, ADocumentPastTheBoundIsRefusedByItsSizeUnread)
+{
+    const uint64_t size = uint64_t{5} << 30;
+    std::filesystem::resize_file(JsonFile("3.json"), size);
+    Reopen();
+
+    ExpectOnlyTheGameDocumentRefused({"5368709120 bytes", "the 256 MiB a JSON document may have"});
+    EXPECT_EQ(std::filesystem::file_size(JsonFile("3.json")), size);
+}
+
 // A record is keyed by the decimal name of its object's id, as a save writes it: a
 // document with a record keyed otherwise, or naming no object's id (a class's, the
 // null id), or holding another id than its key, is refused whole, naming the record.

@@ -66,7 +66,7 @@ struct SizeCase {
 
 TEST(ReadStreamBytes, ReadsOnlySizesTheStreamCanTellWithinTheBound)
 {
-    const ResourceFileBound bound{"a test file", 1000};
+    const FileSizeBound bound{"a test file", 1000};
     const SizeCase cases[] = {
         {"a size that cannot be told", VeltaneDataStream::SIZE_UNKNOWN, 100, false, 0},
         {"an empty file", 0, 0, false, 0},

@@ -1,10 +1,11 @@
-// SettingsExtractor <input JSON file> <output file> <settings, e.g. "0,1">
+// SettingsExtractor <input JSON file> <output file> <settings, e.g. "0,1"> [--progress]
 //
 // Keeps the members of the input document whose "setting" is one of the listed
 // numbers and writes them as styled JSON to the output file. The editor starts it
 // detached, so every failure also ends with a non-zero exit status for callers
 // that do look, and the output is only opened once the input has been read and
-// parsed: a bad input never empties an existing output.
+// parsed: a bad input never empties an existing output. With "--progress" it says each
+// step as it begins on standard error.
 
 #include "Console.h"
 #include "DocumentFiles.h"
@@ -36,7 +37,13 @@ int main(int argc, char** argv)
     const std::string inputPath = argv[1];
     const std::string outputPath = argv[2];
     const std::vector<int32_t> settings = ParseSettingList(argv[3]);
+    const bool sayingSteps = argc > 4 && std::string(argv[4]) == "--progress";
+    const auto begin = [sayingSteps](Step step) {
+        if (sayingSteps)
+            PrintStep(step);
+    };
 
+    begin(Step::Reading);
     std::string text;
     if (!ReadWholeFile(inputPath, text)) {
         PrintText(kOpenFailed);
@@ -47,6 +54,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    begin(Step::Parsing);
     Json::Value root;
     std::string errors;
     if (!ParseDocument(text, root, errors)) {
@@ -59,8 +67,10 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    begin(Step::Choosing);
     KeepChosenSettings(root, settings);
 
+    begin(Step::Writing);
     switch (WriteWholeFile(outputPath, StyledJsonText(root))) {
     case WriteResult::Written:
         return EXIT_SUCCESS;

@@ -441,6 +441,50 @@ TEST(SettingsExtractorFiles, FurtherArgumentsAreIgnored)
     EXPECT_EQ(ReadWholeFile(folder / "settingData.js"), kAAndC);
 }
 
+// Asked with "--progress", the extractor says each step on its error output as it
+// begins, for the editor to show; its console and its output stay as they are. A run
+// stopped by its input says the steps it began.
+TEST(SettingsExtractorFiles, ProgressSaysEachStepOnTheErrorOutput)
+{
+    TestFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "2.json", kThreeSettings));
+    ASSERT_TRUE(WriteWholeFile(folder / "broken.json", "{"));
+    const struct {
+        const char* name;
+        std::string input;
+        std::vector<std::string> more;
+        std::string steps;
+    } cases[] = {
+        {"asked",
+         "2.json",
+         {"--progress"},
+         "step 1/4 reading\nstep 2/4 parsing\nstep 3/4 choosing\nstep 4/4 writing\n"},
+        {"not asked", "2.json", {}, ""},
+        {"an input that does not parse", "broken.json", {"--progress"}, "step 1/4 reading\nstep 2/4 parsing\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(kProgram);
+        launch.arguments << QString::fromStdString(folder / c.input)
+                         << QString::fromStdString(folder / "settingData.js") << "0,1";
+        for (const std::string& argument : c.more)
+            launch.arguments << QString::fromStdString(argument);
+        launch.keepOutput = true;
+        launch.errorFile = QString::fromStdString(folder / "errors.txt");
+        ProgramRun run(launch);
+        ASSERT_TRUE(run.Started());
+        ASSERT_TRUE(run.WaitForExit(60000));
+
+        EXPECT_EQ(ReadWholeFile(folder / "errors.txt"), c.steps);
+        if (c.input == "2.json") {
+            EXPECT_EQ(run.ExitCode(), 0);
+            EXPECT_EQ(run.Output(), kLead);
+            EXPECT_EQ(ReadWholeFile(folder / "settingData.js"), kAAndC);
+        }
+    }
+}
+
 TEST(SettingsExtractorFiles, MissingInputFailsWithoutCreatingOutput)
 {
     TestFolder folder;

@@ -349,8 +349,31 @@ Save the project before packing? (No packs the last save.)</source>
 <context>
     <name>UserSettingsFiles</name>
     <message>
-        <source>The user settings file %1 is no regular file (it is a pipe, a device or a folder) and is left as it is. This session keeps its settings (the interface language, the folders last used) apart and forgets them when Lumora closes.</source>
-        <translation>用户设置文件 %1 不是普通文件（而是管道、设备或文件夹），已保持原样。本次运行另行保存其设置（界面语言、最近使用的文件夹），并在 Lumora 关闭时丢弃。</translation>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The user settings file %1 is no regular file (it is a pipe, a device or a folder) and is left as it is.</source>
+        <translation>用户设置文件 %1 不是普通文件（而是管道、设备或文件夹），已保持原样。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 beside the user settings is no regular file (it is a pipe, a device, a folder or a link that leads nowhere), which the settings would wait on for good; it is left as it is.</source>
+        <translation>用户设置旁的锁文件 %1 不是普通文件（而是管道、设备、文件夹或指向不存在位置的链接），设置会一直等待它；已保持原样。</translation>
+    </message>
+    <message>
+        <source>The user settings file %1 is not read: %2. It is left as it is.</source>
+        <translation>未读取用户设置文件 %1：%2。已保持原样。</translation>
+    </message>
+    <message>
+        <source>This session keeps its settings (the interface language, the folders last used) apart and forgets them when Lumora closes.</source>
+        <translation>本次运行另行保存其设置（界面语言、最近使用的文件夹），并在 Lumora 关闭时丢弃。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCreationSwitch</name>
+    <message>
+        <source>Lumora could not note that a project was made (%1): New Project stays offered when no project is open.</source>
+        <translation>Lumora 未能记下已创建过工程（%1）：没有打开的工程时仍提供“新建工程”。</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -1,13 +1,13 @@
 // Creating, opening, closing and saving projects.
 #include "projectmanager.h"
 
-#include "VeltaneFileSystem.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "projectdocuments.h"
 #include "projectmanagerlog.h"
 #include "projectmanagerprivate.h"
 #include "projectsaving.h"
+#include "settingsfilecheck.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
@@ -47,13 +47,29 @@ QString rootRecordText(ProjectManagerPrivate::RootOrigin origin)
     return QString();
 }
 
-void reportUnreadableProjectFile(const QString& projectFile, const QString& keptAside,
+// Why a settings file could not be read, when it was measured rather than read.
+QString inParentheses(const QString& why)
+{
+    return why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
+}
+
+void reportUnreadableProjectFile(const QString& projectFile, const QString& keptAside, const QString& why,
                                  ProjectManagerPrivate::RootOrigin origin)
 {
+    const QString text = ProjectManager::tr("The project file %1 could not be read%2. It was kept as %3 and a new "
+                                            "project file is written.\n%4")
+                             .arg(QDir::toNativeSeparators(projectFile), inParentheses(why),
+                                  QDir::toNativeSeparators(keptAside), rootRecordText(origin));
+    qCWarning(lcProjectManager) << text;
+    UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
+}
+
+void reportUnreadableBackup(const QString& backupFile, const QString& keptAside, const QString& why)
+{
     const QString text =
-        ProjectManager::tr("The project file %1 could not be read. It was kept as %2 and a new "
-                           "project file is written.\n%3")
-            .arg(QDir::toNativeSeparators(projectFile), QDir::toNativeSeparators(keptAside), rootRecordText(origin));
+        ProjectManager::tr("The project's backup file %1 could not be read%2. It was kept as %3 "
+                           "and a new backup file is written.")
+            .arg(QDir::toNativeSeparators(backupFile), inParentheses(why), QDir::toNativeSeparators(keptAside));
     qCWarning(lcProjectManager) << text;
     UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
 }
@@ -69,15 +85,30 @@ void reportNotASettingsFile(const QString& file)
     UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"), text);
 }
 
-// Qt's settings open their file for reading and wait there for good when it is a pipe,
-// and a device can feed them without end: the project file and its backup are read
-// only when each is a regular file (also through a link) or absent. False, with the
-// designer told, otherwise.
+void reportNotALockFile(const QString& lockFile)
+{
+    const QString text =
+        ProjectManager::tr("The project cannot be opened: the lock file %1 beside its settings is no regular file (it "
+                           "is a pipe, a device, a folder or a link that leads nowhere), which the settings would "
+                           "wait on for good. It is left as it is: remove it, and open the project again.")
+            .arg(QDir::toNativeSeparators(lockFile));
+    qCWarning(lcProjectManager) << text;
+    UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"), text);
+}
+
+// The project file and its backup are read, and their lock files taken, only when none
+// of them can keep the settings waiting (SettingsFileCheck); false, with the designer
+// told, otherwise. A file past its bound is set aside when the project opens.
 bool areSettingsFiles(const QString& projectFile)
 {
     for (const QString& file : {projectFile, projectFile + QStringLiteral("bak")}) {
-        if (!VeltaneFileSystem::IsRegularFileOrAbsent(QFile::encodeName(file).toStdString())) {
+        const SettingsFileCheck::Result check = SettingsFileCheck::judge(file);
+        if (check.verdict == SettingsFileCheck::Verdict::NOT_A_FILE) {
             reportNotASettingsFile(file);
+            return false;
+        }
+        if (check.verdict == SettingsFileCheck::Verdict::LOCK_NOT_A_FILE) {
+            reportNotALockFile(check.file);
             return false;
         }
     }
@@ -235,19 +266,29 @@ bool ProjectManager::openLockedProject(const QString& projectFile)
 {
     // A missing file gives empty settings; an unreadable one is kept aside first, as
     // the settings would write over it.
+    const QString backupFile = projectFile + QStringLiteral("bak");
     QString keptAside;
-    if (!ProjectManagerPrivate::setAsideUnreadableFile(projectFile, keptAside)) {
-        // Put under the name since the look above.
-        reportNotASettingsFile(projectFile);
-        if (!isProjectOpend())
-            m_Private->m_ProjectLock.reset();
-        return false;
+    QString why;
+    QString backupAside;
+    QString backupWhy;
+    for (const QString& file : {projectFile, backupFile}) {
+        const bool project = file == projectFile;
+        if (!ProjectManagerPrivate::setAsideUnreadableFile(file, project, project ? keptAside : backupAside,
+                                                           project ? why : backupWhy)) {
+            // Put under the name since the look above.
+            reportNotASettingsFile(file);
+            if (!isProjectOpend())
+                m_Private->m_ProjectLock.reset();
+            return false;
+        }
     }
-    m_Private->createProjectSettings(projectFile, projectFile + "bak");
+    m_Private->createProjectSettings(projectFile, backupFile);
+    if (!backupAside.isEmpty())
+        reportUnreadableBackup(backupFile, backupAside, backupWhy);
     if (!m_Private->hasRootNodeID()) {
         const ProjectManagerPrivate::RootOrigin origin = m_Private->createRootNode(!keptAside.isEmpty());
         if (!keptAside.isEmpty())
-            reportUnreadableProjectFile(projectFile, keptAside, origin);
+            reportUnreadableProjectFile(projectFile, keptAside, why, origin);
         else if (origin == ProjectManagerPrivate::RootOrigin::MISSING)
             UserDialogs::current().warning(nullptr, tr("Error"), rootRecordText(origin));
     }

@@ -39,13 +39,16 @@ public:
     // stays open.
     bool createNewProject();
     // Asks for a project file and opens it; false when the dialog was cancelled, or
-    // when the project is open in another editor or its settings file or backup is
-    // no regular file (a pipe, a device, a folder: the designer is told, the file is
-    // left as it is, and the project open here stays open). A project that cannot be
-    // locked against a second editor opens after the designer is told so.
+    // when the project is open in another editor or its settings file or backup, or a
+    // lock file beside either, is no regular file (a pipe, a device, a folder, a lock
+    // file that is a link leading nowhere: the designer is told, the file is left as
+    // it is, and the project open here stays open). A settings file past its bound
+    // (SettingsFileCheck) is set aside unread, as an unreadable one is, and the
+    // designer is told. A project that cannot be locked against a second editor opens
+    // after the designer is told so.
     bool openProject();
     // Opens the project file of a prepared folder; false when another editor has it
-    // open or a settings file is no regular file (the designer is told).
+    // open or a settings file or its lock file is no regular file (the designer is told).
     bool openProject(const QString& projectFile);
     // Saves the project, forgets the settings and releases the project for other
     // editors. When something could not be written the designer is asked first

@@ -3,12 +3,14 @@
 
 #include "FileCopy.h"
 #include "FileSetAside.h"
+#include "FileSizeBound.h"
 #include "VeltaneFileSystem.h"
 #include "messagehandler/messagehandler.h"
 #include "projectdocuments.h"
 #include "projectmanager.h"
 #include "projectmanagerlog.h"
 #include "projectsaving.h"
+#include "settingsfilecheck.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -193,13 +195,15 @@ QString ProjectManagerPrivate::refreshTemplateMetadata(const QString& targetRoot
     return QString();
 }
 
-bool ProjectManagerPrivate::setAsideUnreadableFile(const QString& projectFile, QString& keptAside)
+bool ProjectManagerPrivate::setAsideUnreadableFile(const QString& settingsFile, bool xmlDocument, QString& keptAside,
+                                                   QString& why)
 {
     keptAside.clear();
+    why.clear();
     // Looked at where it is opened: a pipe put under the name since an earlier look is
     // not waited on.
     struct stat status {};
-    const int descriptor = OpenRegularFile(QFile::encodeName(projectFile).toStdString(), status);
+    const int descriptor = OpenRegularFile(QFile::encodeName(settingsFile).toStdString(), status);
     if (descriptor < 0)
         return errno != EISDIR && errno != EINVAL; // a file that does not open is read as empty
     QFile file;
@@ -207,14 +211,24 @@ bool ProjectManagerPrivate::setAsideUnreadableFile(const QString& projectFile, Q
         ::close(descriptor);
         return true;
     }
-    QSettings::SettingsMap ignored;
-    const bool readable = ProjectSettings::readXmlDocument(file.readAll(), projectFile, ignored);
+    // Past its bound a file is measured, never read (nor one that grew past it since).
+    const uint64_t bound = SettingsFileCheck::BOUND.bytes;
+    std::string refusal = FileSizeRefusal(static_cast<uint64_t>(status.st_size), SettingsFileCheck::BOUND);
+    bool readable = refusal.empty();
+    if (readable && xmlDocument) {
+        const QByteArray document = file.read(static_cast<qint64>(bound) + 1);
+        if (static_cast<uint64_t>(document.size()) > bound)
+            refusal = FileSizeRefusal(SettingsFileCheck::BOUND);
+        QSettings::SettingsMap ignored;
+        readable = refusal.empty() && ProjectSettings::readXmlDocument(document, settingsFile, ignored);
+    }
     file.close();
     if (readable)
         return true;
-    const std::string aside = SetFileAside(QFile::encodeName(projectFile).toStdString(), ".unreadable");
+    why = QString::fromStdString(refusal);
+    const std::string aside = SetFileAside(QFile::encodeName(settingsFile).toStdString(), ".unreadable");
     if (aside.empty())
-        qCWarning(lcProjectManager) << "the unreadable project file" << projectFile << "could not be set aside";
+        qCWarning(lcProjectManager) << "the unreadable settings file" << settingsFile << "could not be set aside";
     else
         keptAside = QFile::decodeName(aside.c_str());
     return true;

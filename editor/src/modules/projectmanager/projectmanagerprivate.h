@@ -71,11 +71,14 @@ public:
     // Restores the root id from the backup; else, when lookInDocuments, takes the
     // project root record the documents already hold; else makes the root record.
     RootOrigin createRootNode(bool lookInDocuments);
-    // A project file that exists but cannot be read is renamed beside itself
-    // ("<file>.unreadable", numbered when taken) so that nothing writes over it;
-    // keptAside is then its new name, empty when the file was readable or absent.
-    // False, with nothing read or moved, when no regular file stands under the name.
-    static bool setAsideUnreadableFile(const QString& projectFile, QString& keptAside);
+    // A settings file that exists but cannot be read (past SettingsFileCheck::BOUND,
+    // measured before it is read, or, for the project's XML settings, no document the
+    // reader takes) is renamed beside itself ("<file>.unreadable", numbered when taken)
+    // so that nothing writes over it; keptAside is then its new name and why says, for
+    // a file past the bound, its size and the bound. Both are empty when the file was
+    // readable or absent. False, with nothing read or moved, when no regular file
+    // stands under the name.
+    static bool setAsideUnreadableFile(const QString& settingsFile, bool xmlDocument, QString& keptAside, QString& why);
     // Adds the older layout's particle group when a project still carries it.
     void checkDefaultParticleGroup();
     void createDefaultParticleTemplates(unsigned int parentGroup);

@@ -2,6 +2,7 @@
 #include "projectsettings.h"
 
 #include "projectmanagerlog.h"
+#include "settingsfilecheck.h"
 #include "xmlsettingsnames.h"
 #include "xmlsettingsvalue.h"
 
@@ -201,7 +202,18 @@ QSettings::Format ProjectSettings::xmlFormat()
 bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map)
 {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
-    return readXmlDocument(device.readAll(), file != nullptr ? file->fileName() : QString(), map);
+    const QString fileName = file != nullptr ? file->fileName() : QString();
+    // The project opens only once its file is within the bound; one that grew since
+    // is not read.
+    const uint64_t bound = SettingsFileCheck::BOUND.bytes;
+    const QByteArray document = device.read(static_cast<qint64>(bound) + 1);
+    if (static_cast<uint64_t>(document.size()) > bound) {
+        qCWarning(lcProjectManager).noquote()
+            << QStringLiteral("the project settings %1 are not read: %2")
+                   .arg(fileName, QString::fromStdString(FileSizeRefusal(SettingsFileCheck::BOUND)));
+        return false;
+    }
+    return readXmlDocument(document, fileName, map);
 }
 
 bool ProjectSettings::readXmlDocument(const QByteArray& document, const QString& fileName, QSettings::SettingsMap& map)

@@ -29,8 +29,9 @@ public:
 
     // Qt's reader: false (the settings start empty, the log warns with the parse
     // error and where it is) when the document is not well-formed, its root is not
-    // "config" or it nests deeper than MAX_KEY_DEPTH. Values that do not decode are
-    // left out.
+    // "config", it nests deeper than MAX_KEY_DEPTH or it holds more than a settings
+    // file may (SettingsFileCheck::BOUND, read no further). Values that do not decode
+    // are left out.
     static bool readXmlFile(QIODevice& device, QSettings::SettingsMap& map);
     // The same reader on a document already read from the file named (for the log).
     static bool readXmlDocument(const QByteArray& document, const QString& fileName, QSettings::SettingsMap& map);

@@ -1,6 +1,8 @@
 // Music and sounds as resources.
 #include "audioconvertor.h"
 
+#include "AudioFileBounds.h"
+
 namespace ns_zarn {
 
 bool AudioConvertor::Convert(std::string sourcePath, ConvertParam&, const std::string&)
@@ -8,7 +10,9 @@ bool AudioConvertor::Convert(std::string sourcePath, ConvertParam&, const std::s
     const std::string extension = GetExtension(sourcePath);
     if (extension != "mp3" && extension != "wav")
         return false;
-    return copyIntoResource(sourcePath, extension, sourcePath);
+    // The game plays a file as music or as a sound: what is past even music's bound
+    // plays as neither.
+    return copyIntoResource(sourcePath, MUSIC_FILE_BOUND, extension, sourcePath);
 }
 
 } // namespace ns_zarn

@@ -5,7 +5,8 @@
 
 namespace ns_zarn {
 
-// An "mp3" or "wav" file becomes a resource of that type named by its source path.
+// An "mp3" or "wav" file becomes a resource of that type named by its source path; one
+// larger than the game's audio takes as music (MUSIC_FILE_BOUND) is refused.
 class AudioConvertor : public ResourceFileConvertor {
 public:
     using ResourceFileConvertor::ResourceFileConvertor;

@@ -12,15 +12,11 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
-#include <utility>
-
 #include <unistd.h>
 
 namespace ns_zarn {
 
 namespace {
-
-int g_ExportTimeout = 30000;
 
 // A program in a session of its own, as a detached program is: the interrupt and the
 // hang-up of the terminal the editor was started from do not end it.
@@ -45,52 +41,10 @@ QString GamePrograms::programPath(const QString& program)
     return QDir(ProgramFolder::path()).absoluteFilePath(program);
 }
 
-int GamePrograms::setExportTimeout(int milliseconds)
-{
-    return std::exchange(g_ExportTimeout, milliseconds);
-}
-
 void GamePrograms::report(const QString& text)
 {
     qCWarning(lcUtilsModule) << text;
     UserDialogs::current().warning(nullptr, tr("Error"), text);
-}
-
-bool GamePrograms::exportSettings(const QString& gameRoot)
-{
-    const QString document = gameRoot + QStringLiteral("/json/2.json");
-    // Said before the extractor's own terse answer would be: which file, and why.
-    const QFileInfo documentInfo(document);
-    if (!documentInfo.isFile() || !documentInfo.isReadable()) {
-        const QString cause = !documentInfo.exists() ? tr("the file does not exist") : tr("the file cannot be read");
-        report(tr("The settings were not exported: %1 (%2).\nThe project itself was saved.")
-                   .arg(QDir::toNativeSeparators(document), cause));
-        return false;
-    }
-    const QString folder = ProgramFolder::path();
-    // The extractor writes into "js" but does not make it.
-    QDir().mkpath(folder + QStringLiteral("/js"));
-    const QString program = programPath(SETTINGS_EXTRACTOR);
-    QProcess extractor;
-    extractor.setProcessChannelMode(QProcess::MergedChannels);
-    extractor.start(program, {document, folder + QStringLiteral("/js/settingData.js"), QStringLiteral("0,1")});
-    if (!extractor.waitForStarted()) {
-        report(tr("%1 could not be started: %2").arg(QDir::toNativeSeparators(program), extractor.errorString()));
-        return false;
-    }
-    if (!extractor.waitForFinished(g_ExportTimeout)) {
-        extractor.kill();
-        extractor.waitForFinished();
-        report(
-            tr("The settings export did not finish within %1 seconds and was stopped.").arg(g_ExportTimeout / 1000.0));
-        return false;
-    }
-    if (extractor.exitStatus() != QProcess::NormalExit || extractor.exitCode() != 0) {
-        report(tr("The settings export from %1 failed:\n%2\nThe project itself was saved.")
-                   .arg(QDir::toNativeSeparators(document), QString::fromUtf8(extractor.readAll()).trimmed()));
-        return false;
-    }
-    return true;
 }
 
 std::optional<ProgramStart> GamePrograms::gamePlayerStart(const QString& gameRoot, unsigned int projectRootId)

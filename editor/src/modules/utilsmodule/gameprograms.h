@@ -37,8 +37,11 @@ public:
 
     // Runs the settings extractor on the project's "json/2.json" and waits for it
     // (bounded): it writes "js/settingData.js" in the editor's folder with the
-    // settings 0 and 1. True once the file is complete; false when the document is
-    // missing or unreadable, or the extractor could not start, did not finish in
+    // settings 0 and 1. Meanwhile the windows paint, and an export that takes longer
+    // than a moment shows its step and time in the status bar and the progress window.
+    // True once the file is complete; false when the document is missing, unreadable
+    // or past the bound of a JSON document, when "js" leads out of the editor's folder
+    // through a link (OwnFolder), or the extractor could not start, did not finish in
     // time (it is stopped) or failed.
     static bool exportSettings(const QString& gameRoot);
     // What test play starts: the game player of the editor's folder on the project,
@@ -52,17 +55,17 @@ public:
     // on alone. While the editor runs it is watched, a child of the application named
     // GAME_PLAYER_PROCESS until it ends: a player that ends with an error (a code other
     // than 0, or a crash) is shown to the designer with the end of its error output
-    // (ProgramWords);
-    // one that is closed normally says nothing. Nothing is started, and the designer
-    // is told, when the project has no game-setting record or the player cannot be
-    // started. True when it started.
+    // (ProgramWords); one that is closed normally says nothing. Nothing is started, and
+    // the designer is told, when the project has no game-setting record or the player
+    // cannot be started. True when it started.
     static bool startGamePlayer(const QString& gameRoot, unsigned int projectRootId);
     // Starts the game packer on the project's "json" folder and the chosen folder. It
     // runs apart from the editor, which goes on meanwhile; when it ends the designer is
     // shown where the package went, with what the packer left out, or the packer's own
-    // message when it failed, each the end of its error output (ProgramWords). A pack still running when the editor
-    // quits goes on by itself, unwatched. The running packer, a child of the application named GAME_PACKER_PROCESS
-    // until it ended (it then deletes itself), or null when it could not be started (the designer is told).
+    // message when it failed, each the end of its error output (ProgramWords). A pack
+    // still running when the editor quits goes on by itself, unwatched. The running
+    // packer, a child of the application named GAME_PACKER_PROCESS until it ended (it
+    // then deletes itself), or null when it could not be started (the designer is told).
     static QProcess* startGamePacker(const QString& gameRoot, const QString& folder);
     // Where the packer puts the package of the game in gameRoot: the chosen folder's
     // sub-folder of the game folder's name.

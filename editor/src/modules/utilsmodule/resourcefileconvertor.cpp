@@ -10,8 +10,8 @@
 
 namespace ns_zarn {
 
-bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, const std::string& typeName,
-                                             const std::string& resourceName)
+bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, const FileSizeBound& bound,
+                                             const std::string& typeName, const std::string& resourceName)
 {
     ResourceManager* resources = m_Manager != nullptr ? m_Manager->GetResourceManager() : nullptr;
     if (resources == nullptr) {
@@ -27,8 +27,15 @@ bool ResourceFileConvertor::copyIntoResource(const std::string& sourcePath, cons
     const QFileInfo source(QString::fromStdString(sourcePath));
     // An empty file is no sound and no picture: it would be filed as one that plays or
     // shows nothing.
-    if (source.size() == 0) {
+    uint64_t size = 0;
+    if (MeasureFileSize(sourcePath, size) && size == 0) {
         m_Manager->SetLastError(tr("the file is empty").toStdString());
+        return false;
+    }
+    // One the game would refuse is not copied: the copy alone would take the disk and
+    // the window's time for what never plays or shows.
+    if (const std::string refusal = FileSizeRefusal(size, bound); !refusal.empty()) {
+        refuse(refusal);
         return false;
     }
     const uint32_t id = resources->CreateResourceByCopyFile(sourcePath, typeName, resourceName, false);

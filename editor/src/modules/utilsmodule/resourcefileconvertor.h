@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FileConvertor.h"
+#include "FileSizeBound.h"
 
 #include <QCoreApplication>
 
@@ -23,9 +24,11 @@ public:
 
 protected:
     // False (the manager's lastResourceId untouched, its last error saying why) when
-    // the file is no regular file (refused at once, DesignerFile.h), is empty, or the
-    // resource manager could not make the resource or copy the file.
-    bool copyIntoResource(const std::string& sourcePath, const std::string& typeName, const std::string& resourceName);
+    // the file is no regular file (refused at once, DesignerFile.h), is empty, holds
+    // more than the bound of its kind (measured, before a byte is read or copied), or
+    // the resource manager could not make the resource or copy the file.
+    bool copyIntoResource(const std::string& sourcePath, const FileSizeBound& bound, const std::string& typeName,
+                          const std::string& resourceName);
     // For the convertors: the reason a conversion failed, for the designer.
     void refuse(const std::string& why);
 

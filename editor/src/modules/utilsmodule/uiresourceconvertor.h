@@ -6,8 +6,9 @@
 namespace ns_zarn {
 
 // A "jpg", "png" or "gif" file becomes a resource of the type "ui/" and its
-// extension, named by the prefix followed by its source path. A picture whose header
-// gives more pixels than ShownPicture::PIXEL_LIMIT is refused.
+// extension, named by the prefix followed by its source path. A file larger than a
+// picture may be (ResourceFileBounds.h) or whose header gives more pixels than
+// ShownPicture::PIXEL_LIMIT is refused.
 class UIResourceConvertor : public ResourceFileConvertor {
 public:
     using ResourceFileConvertor::ResourceFileConvertor;

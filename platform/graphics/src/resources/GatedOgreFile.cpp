@@ -13,8 +13,8 @@
 
 namespace ns_zarn {
 
-Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& streamName,
-                                  const ResourceFileBound& bound, std::string& why)
+Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& streamName, const FileSizeBound& bound,
+                                  std::string& why)
 {
     FILE_ACCESS verdict = FILE_ACCESS::ALLOWED;
     struct stat status {};

@@ -7,7 +7,7 @@
 
 namespace ns_zarn {
 
-struct ResourceFileBound;
+struct FileSizeBound;
 
 // Opens the file at path for OGRE, as a stream named streamName, when the game's file
 // gate (FileGate::Game()) lets it be read, a regular file inside the game's folders
@@ -15,7 +15,7 @@ struct ResourceFileBound;
 // than the bound, and it is no picture whose header gives more pixels than a picture
 // may have (PictureLimit.h). Checked on what was opened, before the file is decoded;
 // a pipe is never waited on. Null with the reason otherwise.
-Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& streamName,
-                                  const ResourceFileBound& bound, std::string& why);
+Ogre::DataStreamPtr OpenGatedFile(const std::string& path, const std::string& streamName, const FileSizeBound& bound,
+                                  std::string& why);
 
 } // namespace ns_zarn

@@ -13,28 +13,28 @@ constexpr uint64_t MIB = uint64_t(1) << 20;
 // Each a generous multiple of the largest file of its kind a game has use for.
 // A mesh of a million triangles with normals, tangents, texture coordinates and bone
 // weights takes some 80 MiB.
-const ResourceFileBound MESH_FILE{"a mesh", 256 * MIB};
+const FileSizeBound MESH_FILE{"a mesh", 256 * MIB};
 // 256 bones (the most a skeleton may have) keyed 30 times a second through a minute
 // of animation take some 25 MiB.
-const ResourceFileBound SKELETON_FILE{"a skeleton", 128 * MIB};
+const FileSizeBound SKELETON_FILE{"a skeleton", 128 * MIB};
 // An 8192 x 8192 picture with an alpha channel, stored without compression, takes
 // 256 MiB: no picture file larger is a texture OGRE can show.
-const ResourceFileBound PICTURE_FILE{"a picture", 256 * MIB};
+const FileSizeBound PICTURE_FILE{"a picture", 256 * MIB};
 // A photo is a 128 x 128 picture the library renders of a model.
-const ResourceFileBound PHOTO_FILE{"a photo", 16 * MIB};
+const FileSizeBound PHOTO_FILE{"a photo", 16 * MIB};
 // The largest terrain there is (2049 x 2049 heights, eight 2048 x 2048 blend maps)
 // takes some 50 MiB.
-const ResourceFileBound TERRAIN_FILE{"a terrain", 128 * MIB};
+const FileSizeBound TERRAIN_FILE{"a terrain", 128 * MIB};
 // Materials, particle-system templates, characters and 2D effects are documents of
 // a few KiB; shaders are program texts of a few more.
-const ResourceFileBound DOCUMENT_FILE{"a document", 16 * MIB};
-const ResourceFileBound SHADER_FILE{"a shader", 16 * MIB};
+const FileSizeBound DOCUMENT_FILE{"a document", 16 * MIB};
+const FileSizeBound SHADER_FILE{"a shader", 16 * MIB};
 // Any other file OGRE reads from its folders: material and program scripts, fonts.
-const ResourceFileBound OTHER_FILE{"a file of OGRE's resource folders", 64 * MIB};
+const FileSizeBound OTHER_FILE{"a file of OGRE's resource folders", 64 * MIB};
 
 } // namespace
 
-const ResourceFileBound& FileBoundOfType(const std::string& typeName)
+const FileSizeBound& FileBoundOfType(const std::string& typeName)
 {
     if (typeName == RESOURCE_TYPE_MESH)
         return MESH_FILE;
@@ -53,7 +53,7 @@ const ResourceFileBound& FileBoundOfType(const std::string& typeName)
     return PICTURE_FILE;
 }
 
-const ResourceFileBound& FileBoundOfName(const std::string& fileName)
+const FileSizeBound& FileBoundOfName(const std::string& fileName)
 {
     // Extensions in any case: OGRE's own file names are matched so too.
     const auto endsWith = [&fileName](const char* end) { return StringHelper::EndWith(fileName, end, false); };
@@ -66,14 +66,6 @@ const ResourceFileBound& FileBoundOfName(const std::string& fileName)
         if (endsWith(picture))
             return PICTURE_FILE;
     return OTHER_FILE;
-}
-
-std::string FileSizeRefusal(uint64_t size, const ResourceFileBound& bound)
-{
-    if (size <= bound.bytes)
-        return std::string();
-    return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(bound.bytes / MIB) + " MiB " +
-           bound.kind + " may have";
 }
 
 } // namespace ns_zarn

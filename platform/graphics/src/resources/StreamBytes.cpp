@@ -16,7 +16,7 @@ namespace {
 // Why a file the file system measures (in 64 bits) is refused before it is opened;
 // empty when it is not, or when the stream names no file the system can measure
 // (the stream's own measure decides then).
-std::string MeasuredRefusal(const VeltaneDataStream& stream, const ResourceFileBound& bound)
+std::string MeasuredRefusal(const VeltaneDataStream& stream, const FileSizeBound& bound)
 {
     struct stat status {};
     if (::stat(stream.GetFileName().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -25,7 +25,7 @@ std::string MeasuredRefusal(const VeltaneDataStream& stream, const ResourceFileB
 }
 
 // Why the stream's whole content cannot be read into bytes; empty when it was.
-std::string ReadWhole(VeltaneDataStream& stream, std::vector<uint8_t>& bytes, const ResourceFileBound& bound)
+std::string ReadWhole(VeltaneDataStream& stream, std::vector<uint8_t>& bytes, const FileSizeBound& bound)
 {
     const uint32_t size = stream.GetSize();
     // A size the stream cannot tell is no size to allocate: a folder once measured
@@ -47,7 +47,7 @@ std::string ReadWhole(VeltaneDataStream& stream, std::vector<uint8_t>& bytes, co
 
 } // namespace
 
-bool ReadStreamBytes(VeltaneDataStream& stream, std::vector<uint8_t>& bytes, const ResourceFileBound& bound)
+bool ReadStreamBytes(VeltaneDataStream& stream, std::vector<uint8_t>& bytes, const FileSizeBound& bound)
 {
     bytes.clear();
     std::string problem = MeasuredRefusal(stream, bound);

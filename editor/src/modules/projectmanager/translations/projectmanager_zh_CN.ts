@@ -101,12 +101,6 @@ The changes that are not in them are lost if you go on.
         <translation>未找到根记录，也无法新建：工程不显示任何场景、资源或数据库。请重新打开工程再试一次。</translation>
     </message>
     <message>
-        <source>The project file %1 could not be read. It was kept as %2 and a new project file is written.
-%3</source>
-        <translation>无法读取工程文件 %1。它已保留为 %2，并写入新的工程文件。
-%3</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist: the project was not created.</source>
         <translation>文件夹 %1 不存在：工程未创建。</translation>
     </message>
@@ -164,6 +158,20 @@ The changes that are not in them are lost if you go on.
     <message>
         <source>The project cannot be opened: its settings file %1 is no regular file (it is a pipe, a device or a folder) and is left as it is. Put the project's settings file in its place, or remove it, and open the project again.</source>
         <translation>无法打开工程：其设置文件 %1 不是普通文件（而是管道、设备或文件夹），已保持原样。请在该位置放入工程的设置文件，或将其删除，然后重新打开工程。</translation>
+    </message>
+    <message>
+        <source>The project cannot be opened: the lock file %1 beside its settings is no regular file (it is a pipe, a device, a folder or a link that leads nowhere), which the settings would wait on for good. It is left as it is: remove it, and open the project again.</source>
+        <translation>无法打开工程：其设置旁的锁文件 %1 不是普通文件（而是管道、设备、文件夹或指向不存在位置的链接），设置会一直等待它。已保持原样：请删除它，然后再次打开工程。</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be read%2. It was kept as %3 and a new project file is written.
+%4</source>
+        <translation>无法读取工程文件 %1%2。它已保留为 %3，并写入新的工程文件。
+%4</translation>
+    </message>
+    <message>
+        <source>The project's backup file %1 could not be read%2. It was kept as %3 and a new backup file is written.</source>
+        <translation>无法读取工程备份文件 %1%2。它已保留为 %3，并写入新的备份文件。</translation>
     </message>
 </context>
 </TS>

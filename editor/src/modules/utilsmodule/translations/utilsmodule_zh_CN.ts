@@ -92,6 +92,36 @@ The project itself was saved.</source>
         <source>Left out of the package:</source>
         <translation>未放入包中的内容：</translation>
     </message>
+    <message>
+        <source>The settings were not exported: %1.
+The project itself was saved.</source>
+        <translation>设置未导出：%1。
+工程本身已保存。</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>正在启动</translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation>正在读取 %1</translation>
+    </message>
+    <message>
+        <source>parsing %1</source>
+        <translation>正在解析 %1</translation>
+    </message>
+    <message>
+        <source>keeping the settings 0 and 1</source>
+        <translation>正在保留设置 0 和 1</translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation>正在写入 %1</translation>
+    </message>
+    <message>
+        <source>Exporting the settings, step %1 of %2: %3 (%4 s; stopped at %5 s)</source>
+        <translation>正在导出设置，第 %1 步（共 %2 步）：%3（%4 秒；到 %5 秒时停止）</translation>
+    </message>
 </context>
 <context>
     <name>ResourceFileConvertor</name>
@@ -155,6 +185,17 @@ The file keeps what it held before; your changes are still in the editor. Make t
     <message>
         <source>the picture cannot be decoded (%1)</source>
         <translation>图片无法解码（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFolder</name>
+    <message>
+        <source>the folder %1 leads out of %2 through a link, and nothing is written there</source>
+        <translation>文件夹 %1 经由链接指向 %2 之外，不会在其中写入任何内容</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
