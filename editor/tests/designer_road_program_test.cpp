@@ -2,7 +2,8 @@
 // the keyboard and the mouse as a person drives them: a new project, a new outdoor
 // scene sculpted and painted, a new indoor scene drawn as a rectangle, an FBX model
 // imported and dragged into it, its place typed into the property page, undone and
-// redone, the project saved, the editor quit and started again on it, and Test Play.
+// redone, the project saved, the editor quit and started again on it, and Test Play;
+// and on the Harbour sample, a place typed without Return and saved with Ctrl+S.
 // The editor runs with its debug lines switched off, as a quiet or release build runs:
 // each step waits for what the designer sees and is checked on the window's pixels, the
 // saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
@@ -78,6 +79,9 @@ const QPoint IMPORT_RESOURCE_ENTRY(1098, 590);
 const QRect RESOURCE_ROWS(880, 150, 390, 350);
 // The static entity page's X field of the position.
 const QPoint POSITION_X(1155, 820);
+// The scene dock's entity list, and its second row once the Harbour sample is open: its crate.
+const QRect ENTITY_LIST(18, 600, 200, 380);
+const QPoint HARBOUR_CRATE_ROW(60, 627);
 // Areas that show what a click changed: the right dock's pages, the resource panel's
 // tabs, the paint page's chosen textures, the property page.
 const QRect DOCK_PAGES(905, 115, 365, 620);
@@ -439,7 +443,7 @@ protected:
     }
 
     test::TestFolder m_Folder;
-    const QString m_Project = path("projects/Meadow");
+    QString m_Project = path("projects/Meadow");
     const QString m_Model = path("crate.fbx");
     std::unique_ptr<test::ProgramRun> m_Editor;
     unsigned long m_Window = 0;
@@ -449,6 +453,38 @@ protected:
     QPoint m_Dropped;
     QPoint m_Moved;
 };
+
+// The sample's crate chosen in the entity list, its X typed into the property page and
+// saved at once with Ctrl+S, without Return: the save writes the X the page shows, and
+// the editor quits without asking, the X kept.
+TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
+{
+    QFile::remove(path("ResourceScript.script"));
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
+    const QString harbour = path("projects/Harbour");
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
+    m_Project = harbour;
+    const auto savedX = [&] { return SavedObjectNamed("Crate", "4002").value("2012").toArray().at(0).toDouble(); };
+    ASSERT_EQ(savedX(), -2.0);
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+    QImage before = Grab();
+    ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", harbour + "/Harbour.qelproj"));
+    ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
+    ASSERT_TRUE(test::TypeX11Text(m_Window, "8"));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(WaitUntil([&] { return savedX() == 8.0; })) << "the saved crate is not at X 8: " << Output();
+    Keep(WaitForSettled(), "designer-road-typed-x-saved.png");
+
+    ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << "the editor asked before quitting: " << Output();
+    EXPECT_EQ(m_Editor->ExitCode(), 0);
+    EXPECT_EQ(savedX(), 8.0);
+}
 
 TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
 {

@@ -7,6 +7,7 @@
 #include "ShippedProjectFixture.h"
 #include "VeltaneObjectEngine.h"
 #include "utilsmodule/gameprograms.h"
+#include "utilsmodule/programwords.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
 
@@ -516,6 +517,27 @@ TEST_F(TestPlay, TheDesignerIsShownHowThePackEnded)
             EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(part))
                 << m_Dialogs.m_Messages.first().toStdString() << "\nlacks: " << part.toStdString();
     }
+}
+
+// A project whose "json" holds 20,000 links gets a note for each: the designer is shown
+// the last ones, in a message that stands on the screen.
+TEST_F(TestPlay, ThePackersThousandsOfNotesAreShownAsTheirLastLines)
+{
+    test::InstallRecordingProgram(
+        m_Stage.path(), GamePrograms::GAME_PACKER,
+        "i=0; while [ $i -lt 20000 ]; do echo \"VeltaneGamePacker: the link $2/link$i was left out\"; "
+        "i=$((i+1)); done >&2");
+    m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "packages"));
+
+    action("actionGame_Packer")->trigger();
+    ASSERT_TRUE(WaitForThePackersEnd());
+
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    const QString& message = m_Dialogs.m_Messages.first();
+    EXPECT_TRUE(message.contains("Left out of the package:\n(earlier lines left out)\n")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("the link " + m_GameRoot + "/json/link19999 was left out")) << message.toStdString();
+    EXPECT_FALSE(message.contains("/link19000 ")) << message.toStdString();
+    EXPECT_LE(message.count('\n'), 4 + ProgramWords::LINES);
 }
 
 // The editor goes on while the packer works: Game Packer returns at once, and the end

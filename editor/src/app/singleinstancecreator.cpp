@@ -24,6 +24,7 @@
 #include "utilsmodule/audioconvertor.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/uiresourceconvertor.h"
+#include "utilsmodule/waitingwork.h"
 
 #include <QTimer>
 
@@ -100,6 +101,8 @@ void SingleInstanceCreator::createGraphicsRoot()
     qCDebug(lcApp) << "SingleInstanceCreator::createGraphicsRootSingleInstanceCreator::createGraphicsRoot is1";
     m_GraphicsRoot = std::make_unique<GraphicsRoot>();
     m_GraphicsRoot->Init("test", 1, 800, 450, false, false);
+    // A texture of 16384 x 16384 pixels takes seconds to decode: the window answers meanwhile.
+    m_GraphicsRoot->SetPictureWaiter(&WaitingWork::runPictureDecode);
 }
 
 void SingleInstanceCreator::createCovertManager()

@@ -86,6 +86,30 @@ TEST_F(DatabasePages, TheDatabasePageEditsARowWithMouseAndKeyboardAndTheProjectK
     EXPECT_EQ(savedProperties("1.json", ROPE).value("100060").toInt(), 25);
 }
 
+// Typed without Return, the price is taken when the window is left for the main
+// window, where the designer saves.
+TEST_F(DatabasePages, AValueTypedWithoutReturnIsTakenWhenItsWindowIsLeft)
+{
+    auto window = openWindow(DATABASE_EDITOR);
+    QApplication::setActiveWindow(window.get());
+    webView(*window)->setFocus();
+    click(*window, "#rows li[data-id='200044']");
+    click(*window, "tr[data-property='100060'] input");
+    QTest::keyClick(webView(*window), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(webView(*window), "31");
+    processEvents();
+    ASSERT_NE(object(ROPE)[PRICE].AsInt32(), 31) << "nothing before the field is left";
+
+    QWidget mainWindow;
+    mainWindow.show();
+    QApplication::setActiveWindow(&mainWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    processEvents();
+    EXPECT_EQ(object(ROPE)[PRICE].AsInt32(), 31);
+    ASSERT_TRUE(ProjectManager::getInstance(nullptr)->saveProject());
+    EXPECT_EQ(savedProperties("1.json", ROPE).value("100060").toInt(), 31);
+}
+
 TEST_F(DatabasePages, ArraysAndRowsGrowAndShrinkThroughThePage)
 {
     const ENUM_OBJECT_PROPERTY TAGS = static_cast<ENUM_OBJECT_PROPERTY>(100065);

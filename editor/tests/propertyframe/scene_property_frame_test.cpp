@@ -1,5 +1,6 @@
 // The entity property frame and its pages on the Harbour sample, and the edit tool dock that shows them.
 #include "HarbourFixture.h"
+#include "PropertyFrameInput.h"
 
 #include "CameraObject.h"
 #include "DesignRecordIds.h"
@@ -11,12 +12,18 @@
 #include "propertyframe/entitypropertyeditor.h"
 #include "propertyframe/entitystaticpropertyeditor.h"
 #include "messagehandler/messagehandler.h"
+#include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScrollBar>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -59,6 +66,18 @@ protected:
     void selectInView(unsigned int objectId)
     {
         Q_EMIT MessageHandler::getInstance()->entitySelectedInSceneEditor({entityOf(objectId)}, objectId);
+    }
+    // The crate's properties in the saved document.
+    QJsonObject savedCrate() const
+    {
+        QFile file(projectFolder() + "/json/3.json");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll())
+            .object()
+            .value(QString::number(CRATE))
+            .toObject()
+            .value("propertyData")
+            .toObject();
     }
     void enter(QAbstractSpinBox* box, const QString& text)
     {
@@ -211,6 +230,37 @@ TEST_F(PropertyFrame, StaticEditsReachTheWorldEditor)
     name->setText("Box");
     EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Crate") << "nothing before Return";
     QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Box");
+}
+
+TEST_F(PropertyFrame, ASaveTakesWhatAFieldShowsAsItsReturnWouldAsOneUndoStepEach)
+{
+    select({entityOf(CRATE)});
+    selectInView(CRATE);
+    ASSERT_EQ(savedCrate().value("2012").toArray().at(0).toDouble(), -2.0);
+    const struct {
+        const char* field;
+        const char* typed;
+        std::function<bool()> saved;
+    } fields[] = {
+        {"pPos_XSpinBox", "8", [this] { return savedCrate().value("2012").toArray().at(0).toDouble() == 8.0; }},
+        {"pNameLineEdit", "Box", [this] { return savedCrate().value("4002").toString() == "Box"; }},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        auto* field = control<QWidget>(f.field);
+        QApplication::setActiveWindow(m_Dock.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_Dock.get()));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoFrameField(*m_Dock, *field, f.typed));
+        const size_t before = undoPackages();
+        ASSERT_TRUE(ProjectManager::getInstance(nullptr)->saveProject());
+        EXPECT_TRUE(f.saved());
+        EXPECT_EQ(undoPackages(), before + 1) << "as its Return: one undo step";
+        EXPECT_TRUE(field->hasFocus()) << "the designer types on";
+        ASSERT_TRUE(ProjectManager::getInstance(nullptr)->saveProject());
+        EXPECT_EQ(undoPackages(), before + 1) << "taken once";
+    }
+    EXPECT_FLOAT_EQ(graphics().GetObjectPosition(entityOf(CRATE)).x, 8.0f);
     EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Box");
 }
 

@@ -1,6 +1,7 @@
 // The texture library on the Harbour sample: importing, overwriting, reading back,
 // deleting and picking textures of a material type, and how its cells are drawn.
 #include "HarbourProject.h"
+#include "LargePictures.h"
 #include "TextureLibraryAnswers.h"
 
 #include "DesignRecordIds.h"
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace ns_zarn::test {
 namespace {
@@ -218,6 +220,21 @@ TEST_F(TextureLibrary, FilesThatAreNoPicturesAreRefusedWithAMessageAndNothingIsS
     EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
     EXPECT_EQ(QImage(stored).pixelColor(0, 0), QColor(Qt::darkGreen));
     EXPECT_FALSE(library().hasOverWriteMaterial());
+}
+
+// The graphics library decodes a large picture for seconds before it is stored: the
+// window answers meanwhile (a timer of the GUI thread fires before the import returns).
+TEST_F(TextureLibrary, ALargePictureIsDecodedWhileTheWindowAnswers)
+{
+    const QString path = QString::fromStdString(m_Source / "large.png");
+    ASSERT_TRUE(WriteLargeGreyPng(path, 4096, 4096));
+    bool imported = false;
+    bool answered = false;
+    QTimer::singleShot(0, &library(), [&] { answered = !imported; });
+    import({path});
+    imported = true;
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(names(), QStringList{"large.png"});
 }
 
 TEST_F(TextureLibrary, OverwritingASameNamedTextureCopiesOverTheStoredFileAndAnnouncesItsName)

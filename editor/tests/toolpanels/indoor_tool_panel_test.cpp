@@ -9,6 +9,7 @@
 #include "resourcemanager/materialmanagerdialog.h"
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +234,47 @@ TEST_F(IndoorToolPanel, SizesAreSentAsTypedWhenAcceptable)
     sent.clear();
     QTest::keyClick(floor, Qt::Key_Return);
     EXPECT_TRUE(sent.isEmpty());
+}
+
+// A size typed and left for another control is sent as its Return sends it; what the
+// field cannot take is not kept.
+TEST_F(IndoorToolPanel, ASizeTypedAndLeftIsSentOnceAndARefusedOneIsNotKept)
+{
+    m_Panel->show();
+    QApplication::setActiveWindow(m_Panel.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_Panel.get()));
+    QVector<float> sent;
+    auto record = [&sent](float value, bool) { sent.append(value); };
+    MessageHandler* bus = MessageHandler::getInstance();
+    QObject::connect(bus, &MessageHandler::wallHeightReset, m_Panel.get(), record);
+    QObject::connect(bus, &MessageHandler::wallTitleSizeReset, m_Panel.get(), record);
+    QObject::connect(bus, &MessageHandler::signalFloorMaterialAdjustSize, m_Panel.get(), record);
+    const struct {
+        const char* field;
+        const char* typed;
+        QVector<float> sent;
+        QString shown;
+    } cases[] = {
+        {"floorLineEdit", "7", {7.0f}, "7"},
+        {"wallLineEdit", "2.5", {2.5f}, "2.5"},
+        {"wallHeightLineEdit", "4", {4.0f}, "4"},
+        {"floorLineEdit", "", {}, "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        sent.clear();
+        QLineEdit* field = child<QLineEdit>(c.field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, c.typed);
+        child<QWidget>("pEnvLightSpinBox_R")->setFocus();
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(field->text(), c.shown);
+        field->setFocus();
+        child<QWidget>("pEnvLightSpinBox_R")->setFocus();
+        EXPECT_EQ(sent, c.sent) << "left again untouched: nothing more";
+    }
 }
 
 TEST_F(IndoorToolPanel, TheBlueprintButtonOpensTheWallEditor)

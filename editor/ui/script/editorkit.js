@@ -341,7 +341,8 @@ var EditorKit = (function () {
         return number;
     }
 
-    // An input that commits on Enter and when it loses the focus with a new text.
+    // An input that commits on Enter and when it loses the focus with a new text, also
+    // when its window does (the save in the main window takes what it shows).
     function committingInput(type, text, commit) {
         var input = kit.el('input', { type: type, value: text });
         var committed = text;
@@ -352,6 +353,7 @@ var EditorKit = (function () {
             else committed = input.value;
         }
         input.addEventListener('change', apply);
+        input.addEventListener('blur', apply);
         input.addEventListener('keydown', function (event) { if (event.keyCode === 13) apply(); });
         return input;
     }

@@ -111,9 +111,10 @@ public:
     uint32_t CreateRenderWindow(const std::string& handleText, uint32_t mask, bool preview = false,
                                 bool keepAspect = false);
     // Renders one frame of the window and hands it to its view; false for an
-    // unknown window.
+    // unknown window, and while the host waits for a large picture (SetPictureWaiter).
     bool RenderOneFrame(uint32_t renderWindow);
-    // Renders one frame of every window (the runtime's loop).
+    // Renders one frame of every window (the runtime's loop); false while the host
+    // waits for a large picture.
     bool RenderOneFrame();
     // Renders one frame of every window and returns; the flag is accepted.
     bool StartRendering(bool loop);
@@ -313,6 +314,8 @@ public:
     // Whether the file is a picture the renderer's image codec decodes, as it will
     // decode the texture made of it (the codec is chosen by the file's suffix);
     // false with the reason, as a phrase, when it is not or the root is not started.
+    // It only reads and decodes the file: it may run on a thread of its own while the
+    // root lives, as a large picture takes seconds.
     bool CheckTextureFile(const std::string& path, std::string& why) const;
     // Shows the material (by index) on the whole object.
     bool BindMaterial(uint32_t objectId, uint32_t materialId);
@@ -324,6 +327,13 @@ public:
     // also for a material that is neither none nor a material that shows.
     uint32_t TakePicture(uint32_t meshResource, uint32_t materialResource);
     uint32_t TakePicture(uint32_t resourceId);
+    // How the host waits while a texture resource's picture of more than 4096 x 4096
+    // pixels is decoded, which takes seconds: the waiter gets the picture's file and
+    // the decode, runs the decode (on a thread of its own, or in place) and returns
+    // once it has ended, and may handle the host's events meanwhile: no frame is
+    // rendered then, and a picture asked for meanwhile is decoded in place. Without a
+    // waiter (the default) every picture is decoded in place.
+    void SetPictureWaiter(std::function<void(const std::string& picture, const std::function<void()>& decode)> waiter);
     // False pauses the rendering of every window (RenderOneFrame then draws
     // nothing and answers false); true resumes it.
     void SetRenderingFlag(bool on) { m_Rendering = on; }

@@ -6,6 +6,7 @@
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanagerlog.h"
+#include "utilsmodule/fieldinedit.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@ QString fileLine(const QString& file, const QString& reason)
 
 QStringList ProjectSaving::writeViews()
 {
+    // A value typed into a field without Return is the designer's work too.
+    takeFieldInEdit();
     MessageHandler* bus = MessageHandler::getInstance();
     QStringList unwritten;
     // Every view reports while the announcement runs: the bus delivers on this thread.
@@ -93,9 +96,19 @@ bool ProjectSaving::saveResourceScript()
     return unwritten.isEmpty();
 }
 
+QStringList ProjectSaving::writeEverything()
+{
+    // In this order: the views write their state into the documents before those are
+    // written (the operands of + are evaluated in no set order).
+    QStringList unwritten = writeViews();
+    unwritten += writeDocuments();
+    unwritten += writeResourceScript();
+    return unwritten;
+}
+
 bool ProjectSaving::saveEverything()
 {
-    const QStringList unwritten = writeViews() + writeDocuments() + writeResourceScript();
+    const QStringList unwritten = writeEverything();
     if (!unwritten.isEmpty())
         report(unwritten);
     return unwritten.isEmpty();
@@ -103,7 +116,7 @@ bool ProjectSaving::saveEverything()
 
 bool ProjectSaving::saveBeforeLeaving(const QString& question)
 {
-    const QStringList unwritten = writeViews() + writeDocuments() + writeResourceScript();
+    const QStringList unwritten = writeEverything();
     if (unwritten.isEmpty())
         return true;
     qCWarning(lcProjectManager) << "not saved before leaving the project:" << unwritten;

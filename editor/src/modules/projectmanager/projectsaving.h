@@ -8,7 +8,8 @@
 namespace ns_zarn {
 
 // Writes the object documents and the resource manager script, and for a whole save
-// first has the views write their state (the bus's saveProject), collecting the files
+// first takes the value of the field in edit (takeFieldInEdit: typed, without Return)
+// and has the views write their state (the bus's saveProject), collecting the files
 // they report unwritten (projectFileNotSaved). A write that fails changes nothing on
 // disk (the files keep their previous content) and nothing in the editor (the changes
 // stay there for a later save); the designer is told which files were not written and
@@ -36,6 +37,8 @@ private:
     static QStringList writeViews();
     static QStringList writeDocuments();
     static QStringList writeResourceScript();
+    // The three above, in that order.
+    static QStringList writeEverything();
     static QString unwrittenList(const QStringList& unwritten);
     static void report(const QStringList& unwritten);
 };

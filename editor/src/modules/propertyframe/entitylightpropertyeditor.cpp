@@ -9,6 +9,7 @@
 #include "resourcemanager/designrecords.h"
 #include "ui_entitylightpropertyeditor.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/fieldinedit.h"
 
 #include <array>
 #include <cmath>
@@ -19,8 +20,7 @@ EntityLightPropertyEditor::EntityLightPropertyEditor(QWidget* parent)
     : AbstractEntityPropertyEditor(parent), m_Form(std::make_unique<Ui::EntityLightPropertyEditor>())
 {
     m_Form->setupUi(this);
-    connect(m_Form->pEntityNameEdit, &QLineEdit::returnPressed, this,
-            &EntityLightPropertyEditor::nameLineEditTextChanged);
+    takeOnReturnOrLeave(*m_Form->pEntityNameEdit, [this] { nameLineEditTextChanged(); });
     const auto doubleChanged = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
     const auto intChanged = QOverload<int>::of(&QSpinBox::valueChanged);
     for (QDoubleSpinBox* box : {m_Form->pXPos, m_Form->pYPos, m_Form->pZPos})

@@ -8,6 +8,7 @@
 #include "resourcemanager/designrecords.h"
 #include "ui_entitystaticpropertyeditor.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/fieldinedit.h"
 
 namespace ns_zarn {
 
@@ -15,8 +16,7 @@ EntityStaticPropertyEditor::EntityStaticPropertyEditor(QWidget* parent)
     : AbstractEntityPropertyEditor(parent), m_Form(std::make_unique<Ui::EntityStaticPropertyEditor>())
 {
     m_Form->setupUi(this);
-    connect(m_Form->pNameLineEdit, &QLineEdit::returnPressed, this,
-            &EntityStaticPropertyEditor::nameLineEditTextChanged);
+    takeOnReturnOrLeave(*m_Form->pNameLineEdit, [this] { nameLineEditTextChanged(); });
     const auto valueChanged = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
     for (QDoubleSpinBox* box : {m_Form->pPos_XSpinBox, m_Form->pPos_YSpinBox, m_Form->pPos_ZSpinBox})
         connect(box, valueChanged, this, &EntityStaticPropertyEditor::entityPositionValueChanged);

@@ -19,6 +19,7 @@
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/shownpicture.h"
 #include "utilsmodule/userdialogs.h"
+#include "utilsmodule/waitingwork.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -193,12 +194,18 @@ void MaterialManagerDialog::on_pAddMaterialBtn_clicked()
 
 bool MaterialManagerDialog::isPicture(const QString& filePath, QString& why)
 {
-    GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
+    const GraphicsRoot* root = EditorEngine::currentGraphicsRoot();
+    const QFileInfo file(filePath);
+    const std::string path = file.absoluteFilePath().toStdString();
     std::string reason = "the graphics library is not started";
-    if (root != nullptr && root->CheckTextureFile(QFileInfo(filePath).absoluteFilePath().toStdString(), reason))
-        return true;
-    why = QString::fromStdString(reason);
-    return false;
+    bool decodes = false;
+    // A texture of 16384 x 16384 pixels takes seconds to decode: the window answers meanwhile.
+    if (root != nullptr)
+        WaitingWork::run(this, tr("Reading the picture %1...").arg(file.fileName()),
+                         [root, &path, &reason, &decodes] { decodes = root->CheckTextureFile(path, reason); });
+    if (!decodes)
+        why = QString::fromStdString(reason);
+    return decodes;
 }
 
 void MaterialManagerDialog::addMaterialByType(MaterialType type, const QString& filePath)

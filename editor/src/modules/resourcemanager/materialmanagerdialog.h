@@ -102,8 +102,9 @@ private:
     void reset();
 
     void readMaterialByType(MaterialType type);
-    // Whether the graphics library decodes the file as a picture; false with the reason.
-    static bool isPicture(const QString& filePath, QString& why);
+    // Whether the graphics library decodes the file as a picture, decoded on a thread
+    // of its own while the window answers; false with the reason.
+    bool isPicture(const QString& filePath, QString& why);
     // A file that is no picture, no regular file or a picture of more pixels than
     // ShownPicture::PIXEL_LIMIT is refused with a message naming it; nothing is stored.
     void addMaterialByType(MaterialType type, const QString& filePath);

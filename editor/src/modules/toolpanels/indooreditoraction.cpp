@@ -8,6 +8,7 @@
 #include "resourcemanager/materialmanagerdialog.h"
 #include "toolpanelslog.h"
 #include "ui_indooreditoraction.h"
+#include "utilsmodule/fieldinedit.h"
 #include "utilsmodule/lumoraresources.h"
 #include "utilsmodule/panellook.h"
 #include "utilsmodule/programfolder.h"
@@ -99,6 +100,9 @@ IndoorEditorAction::IndoorEditorAction(QWidget* parent)
     m_Form->floorLineEdit->setText(QStringLiteral("10"));
     m_Form->wallLineEdit->setText(QStringLiteral("4.0"));
     m_Form->wallHeightLineEdit->setText(QStringLiteral("3.0"));
+    takeOnReturnOrLeave(*m_Form->floorLineEdit, [this] { applyFloorTileSize(); });
+    takeOnReturnOrLeave(*m_Form->wallLineEdit, [this] { applyWallTileSize(); });
+    takeOnReturnOrLeave(*m_Form->wallHeightLineEdit, [this] { applyWallHeight(); });
 
     isSettingLight = false;
     initButtonsGroup();
@@ -259,21 +263,21 @@ void IndoorEditorAction::showStoredTexture(QLabel* preview, const QString& name,
 
 // Sizes, light and blueprint.
 
-void IndoorEditorAction::on_wallLineEdit_returnPressed()
+void IndoorEditorAction::applyWallTileSize()
 {
     const QString text = m_Form->wallLineEdit->text();
     m_Form->pInfoLabel->setText(tr("Set Wall Title Size: %1").arg(text));
     Q_EMIT MessageHandler::getInstance()->wallTitleSizeReset(text.toFloat(), false);
 }
 
-void IndoorEditorAction::on_wallHeightLineEdit_returnPressed()
+void IndoorEditorAction::applyWallHeight()
 {
     const QString text = m_Form->wallHeightLineEdit->text();
     m_Form->pInfoLabel->setText(tr("Set Wall Height: %1").arg(text));
     Q_EMIT MessageHandler::getInstance()->wallHeightReset(text.toFloat(), false);
 }
 
-void IndoorEditorAction::on_floorLineEdit_returnPressed()
+void IndoorEditorAction::applyFloorTileSize()
 {
     const QString text = m_Form->floorLineEdit->text();
     m_Form->pInfoLabel->setText(tr("Set Floor Size: %1").arg(text));

@@ -49,9 +49,6 @@ public Q_SLOTS:
     void editEnvironmentLight(float fRed, float fGreen, float fBlue);
     void on_BlueprintBtn_clicked();
     void onButtonClicked(int nBtnId);
-    void on_wallLineEdit_returnPressed();
-    void on_wallHeightLineEdit_returnPressed();
-    void on_floorLineEdit_returnPressed();
     void on_pEnvLightSlider_valueChanged(int);
     // Shows the textures last chosen in that scene.
     void currentIndoorSceneObjectID(unsigned int nObjID);
@@ -71,6 +68,10 @@ private:
     // The preview of a stored name: the first built-in button's icon when empty.
     void showStoredTexture(QLabel* preview, const QString& name, int firstButtonId);
     void announceSliderColour();
+    // Send the size typed into its field, taken on Return or when the field is left.
+    void applyWallTileSize();
+    void applyWallHeight();
+    void applyFloorTileSize();
 
     std::unique_ptr<Ui::IndoorEditorAction> m_Form;
     QButtonGroup* buttonGroup = nullptr;

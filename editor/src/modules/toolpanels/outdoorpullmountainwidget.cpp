@@ -5,6 +5,7 @@
 #include "openprojectsettings.h"
 #include "outdoorbrushtexts.h"
 #include "ui_outdoorpullmountainwidget.h"
+#include "utilsmodule/fieldinedit.h"
 
 #include <QButtonGroup>
 #include <QIntValidator>
@@ -39,6 +40,7 @@ OutdoorPullMountainWidget::OutdoorPullMountainWidget(QWidget* parent)
     setDigHeightParamDisabled(true);
     m_Form->pDigBtn->hide();
     m_Form->pDigDepthLineEidt->setValidator(new QIntValidator(-DIG_DEPTH_LIMIT, DIG_DEPTH_LIMIT, this));
+    takeOnReturnOrLeave(*m_Form->pDigDepthLineEidt, [this] { applyDigDepth(); });
     connectMessage();
 }
 
@@ -133,7 +135,7 @@ void OutdoorPullMountainWidget::mountainDigOperateProperty(int nOperate)
     m_Form->pInfoLabel->setText(info);
 }
 
-void OutdoorPullMountainWidget::on_pDigDepthLineEidt_returnPressed()
+void OutdoorPullMountainWidget::applyDigDepth()
 {
     const QString text = m_Form->pDigDepthLineEidt->text();
     m_Form->pInfoLabel->setText(tr("Set Dig Depth :%1").arg(text));

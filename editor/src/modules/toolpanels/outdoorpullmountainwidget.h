@@ -35,7 +35,6 @@ public:
 
 private Q_SLOTS:
     void mountainDigOperateProperty(int nOperate);
-    void on_pDigDepthLineEidt_returnPressed();
     void on_pAlignHeightSpinBox_editingFinished();
     void on_pAlignHeightSpinBox_valueChanged(int arg1);
     void on_pSpeedSlider_valueChanged(int value);
@@ -44,6 +43,9 @@ private Q_SLOTS:
     void brushShapeChanged(int nShape);
 
 private:
+    // Sends the dig depth typed, taken on Return or when its field is left.
+    void applyDigDepth();
+
     std::unique_ptr<Ui::OutdoorPullMountainWidget> m_Form;
     QButtonGroup* m_pActionGroup;
     bool m_bLoading = false;

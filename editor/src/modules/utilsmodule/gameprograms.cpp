@@ -4,6 +4,7 @@
 #include "utilsmodulelog.h"
 #include "screenmodechain.h"
 #include "programfolder.h"
+#include "programwords.h"
 #include "userdialogs.h"
 
 #include <QDir>
@@ -11,16 +12,11 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
-#include <algorithm>
-
 #include <unistd.h>
 
 namespace ns_zarn {
 
 namespace {
-
-// How much of the end of the game player's error output its failure shows.
-constexpr qint64 PLAYER_WORDS_BYTES = 4096;
 
 // A program in a session of its own, as a detached program is: the interrupt and the
 // hang-up of the terminal the editor was started from do not end it.
@@ -31,18 +27,6 @@ public:
 protected:
     void setupChildProcess() override { ::setsid(); }
 };
-
-// The complete lines at the end of a program's error output kept in file.
-QString lastWords(QFile& file)
-{
-    const qint64 size = file.size();
-    if (!file.seek(std::max<qint64>(0, size - PLAYER_WORDS_BYTES)))
-        return QString();
-    QByteArray words = file.read(PLAYER_WORDS_BYTES);
-    if (size > PLAYER_WORDS_BYTES)
-        words.remove(0, words.indexOf('\n') + 1);
-    return QString::fromLocal8Bit(words).trimmed();
-}
 
 } // namespace
 
@@ -84,25 +68,9 @@ bool GamePrograms::startGamePlayer(const QString& gameRoot, unsigned int project
     player->setObjectName(GAME_PLAYER_PROCESS);
     player->setWorkingDirectory(start->workingFolder);
     player->setStandardInputFile(QProcess::nullDevice());
-    // The error output goes into a file, not a pipe: a pipe would end the player at its
-    // next error line once the editor is gone.
-    auto* errors = new QTemporaryFile(QDir(QDir::tempPath()).filePath(QStringLiteral("lumora-game-XXXXXX")), player);
-    if (errors->open()) {
-        player->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        player->setStandardErrorFile(errors->fileName());
-    } else {
-        qCWarning(lcUtilsModule) << "the game player's error output goes where the editor's goes:"
-                                 << errors->errorString();
-        player->setProcessChannelMode(QProcess::ForwardedChannels);
-        delete errors;
-        errors = nullptr;
-    }
+    QTemporaryFile* errors = ProgramWords::catchErrors(*player);
     player->start(start->program, start->arguments);
-    // The player has the file open by now: its name goes, and nothing is left behind.
-    if (errors != nullptr) {
-        errors->setAutoRemove(false);
-        ::unlink(QFile::encodeName(errors->fileName()).constData());
-    }
+    ProgramWords::forgetName(errors);
     if (!player->waitForStarted()) {
         report(tr("%1 could not be started: %2").arg(QDir::toNativeSeparators(start->program), player->errorString()));
         delete player;
@@ -131,10 +99,13 @@ QProcess* GamePrograms::startGamePacker(const QString& gameRoot, const QString& 
     auto* packer = new QProcess(QCoreApplication::instance());
     packer->setObjectName(GAME_PACKER_PROCESS);
     packer->setWorkingDirectory(QDir::currentPath());
+    // A note for each link left out: tens of thousands of lines, read from the file's end.
+    QTemporaryFile* errors = ProgramWords::catchErrors(*packer);
     QObject::connect(packer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), packer,
-                     [packer, package] { reportPackingEnd(*packer, package); });
+                     [packer, package, errors] { reportPackingEnd(*packer, package, errors); });
     packer->start(program, {ProgramFolder::path(), gameRoot + QDir::separator() + QStringLiteral("json"), folder,
                             QStringLiteral("1"), QStringLiteral("1")});
+    ProgramWords::forgetName(errors);
     if (!packer->waitForStarted()) {
         report(tr("%1 could not be started: %2").arg(QDir::toNativeSeparators(program), packer->errorString()));
         delete packer;
@@ -163,9 +134,9 @@ QString GamePrograms::failureWords(const QProcess& program, const QString& said)
     return tr("%1 ended with the code %2").arg(QFileInfo(program.program()).fileName()).arg(program.exitCode());
 }
 
-void GamePrograms::reportPackingEnd(QProcess& packer, const QString& package)
+void GamePrograms::reportPackingEnd(QProcess& packer, const QString& package, QFile* errors)
 {
-    const QString said = QString::fromLocal8Bit(packer.readAllStandardError()).trimmed();
+    const QString said = errors != nullptr ? ProgramWords::lastLines(*errors) : QString();
     if (packer.exitStatus() != QProcess::NormalExit) {
         report(tr("The game packer stopped before it finished (%1). %2 is as it was before, or holds the whole new "
                   "package.")
@@ -187,7 +158,7 @@ void GamePrograms::reportPlayerEnd(const QProcess& player, QFile* errors)
 {
     if (player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0)
         return;
-    const QString said = errors != nullptr ? lastWords(*errors) : QString();
+    const QString said = errors != nullptr ? ProgramWords::lastLines(*errors) : QString();
     if (player.exitStatus() != QProcess::NormalExit) {
         report(tr("The game stopped unexpectedly (%1).").arg(player.errorString()) +
                (said.isEmpty() ? QString() : QStringLiteral("\n") + said));

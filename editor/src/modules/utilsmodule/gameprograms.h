@@ -54,18 +54,18 @@ public:
     // where the editor's goes, and a player still running when the editor quits goes
     // on alone. While the editor runs it is watched, a child of the application named
     // GAME_PLAYER_PROCESS until it ends: a player that ends with an error (a code other
-    // than 0, or a crash) is shown to the designer with the end of its error output;
-    // one that is closed normally says nothing. Nothing is started, and the designer
-    // is told, when the project has no game-setting record or the player cannot be
-    // started. True when it started.
+    // than 0, or a crash) is shown to the designer with the end of its error output
+    // (ProgramWords); one that is closed normally says nothing. Nothing is started, and
+    // the designer is told, when the project has no game-setting record or the player
+    // cannot be started. True when it started.
     static bool startGamePlayer(const QString& gameRoot, unsigned int projectRootId);
     // Starts the game packer on the project's "json" folder and the chosen folder. It
     // runs apart from the editor, which goes on meanwhile; when it ends the designer is
     // shown where the package went, with what the packer left out, or the packer's own
-    // message when it failed. A pack still running when the editor quits goes on by
-    // itself, unwatched. The running packer, a child of the application named
-    // GAME_PACKER_PROCESS until it ended (it then deletes itself), or null when it
-    // could not be started (the designer is told).
+    // message when it failed, each the end of its error output (ProgramWords). A pack
+    // still running when the editor quits goes on by itself, unwatched. The running
+    // packer, a child of the application named GAME_PACKER_PROCESS until it ended (it
+    // then deletes itself), or null when it could not be started (the designer is told).
     static QProcess* startGamePacker(const QString& gameRoot, const QString& folder);
     // Where the packer puts the package of the game in gameRoot: the chosen folder's
     // sub-folder of the game folder's name.
@@ -82,10 +82,11 @@ private:
     // A program that ends on its own: deleted once it ended, and left running, not
     // stopped, when the editor quits.
     static void keepApartFromTheEditor(QProcess& program);
-    // Shows the designer how the pack of package ended.
-    static void reportPackingEnd(QProcess& packer, const QString& package);
+    // Shows the designer how the pack of package ended; errors holds the packer's error
+    // output (its notes and failure), or is null.
+    static void reportPackingEnd(QProcess& packer, const QString& package, QFile* errors);
     // Shows the designer why the game player ended, unless it was closed normally;
-    // errors holds its error output.
+    // errors holds its error output, or is null.
     static void reportPlayerEnd(const QProcess& player, QFile* errors);
 };
 

@@ -13,6 +13,9 @@
 #include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreTextureUnitState.h>
 
+#include <string>
+#include <vector>
+
 namespace ns_zarn {
 
 namespace {
@@ -45,16 +48,25 @@ void ApplyColours(const Pass& settings, Ogre::Pass& pass)
     }
 }
 
-void ApplyTextures(const Pass& settings, Ogre::Pass& pass)
+// The names of the textures the pass shows.
+std::vector<std::string> TextureNames(const Ogre::Pass& pass)
+{
+    std::vector<std::string> names;
+    for (const Ogre::TextureUnitState* unit : pass.getTextureUnitStates())
+        names.push_back(unit->getTextureName());
+    return names;
+}
+
+// had: whether each unit's texture could be had (EnsureOgreTexture).
+void ApplyTextures(const Pass& settings, Ogre::Pass& pass, const std::vector<bool>& had)
 {
     pass.removeAllTextureUnitStates();
     for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i) {
         const TextureUnit& unit = *settings.GetTextureUnit(i);
         // A texture that cannot be had (named in the log with why) leaves its layer
         // blank, as OGRE would, without OGRE looking for it again under its name.
-        Ogre::TextureUnitState* state = EnsureOgreTexture(unit.GetTextureName())
-                                            ? pass.createTextureUnitState(unit.GetTextureName())
-                                            : pass.createTextureUnitState();
+        Ogre::TextureUnitState* state =
+            had[i] ? pass.createTextureUnitState(unit.GetTextureName()) : pass.createTextureUnitState();
         state->setTextureAddressingMode(static_cast<Ogre::TextureAddressingMode>(unit.GetAddressingMode()));
         if (settings.GetTexturecoordScale())
             state->setTextureScale(1.0f / unit.GetTexturecoordScale().x, 1.0f / unit.GetTexturecoordScale().y);
@@ -67,12 +79,17 @@ bool BuildOgreMaterial(const Material& material)
     if (Ogre::MaterialManager::getSingletonPtr() == nullptr)
         return true;
     return GuardOgre("Showing a material", false, [&material] {
+        // Loaded before OGRE's material changes: a large picture is decoded while the
+        // host waits, and the material shows as it was meanwhile.
+        const Pass& settings = *material.GetDefaultPass();
+        std::vector<bool> had;
+        for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i)
+            had.push_back(EnsureOgreTexture(settings.GetTextureUnit(i)->GetTextureName()));
         Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
         Ogre::MaterialPtr ogre = materials.getByName(material.GetName(), Ogre::RGN_DEFAULT);
         if (!ogre)
             ogre = materials.create(material.GetName(), Ogre::RGN_DEFAULT);
         Ogre::Pass& pass = *ogre->getTechnique(0)->getPass(0);
-        const Pass& settings = *material.GetDefaultPass();
         ApplyColours(settings, pass);
         // Vertex lighting: the vertices' colours (as particles have them), no lights.
         pass.setLightingEnabled(!material.GetVertexLighting());
@@ -86,8 +103,10 @@ bool BuildOgreMaterial(const Material& material)
         else
             pass.setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0);
         ogre->setReceiveShadows(settings.GetShadow());
-        ApplyTextures(settings, pass);
+        const std::vector<std::string> shownBefore = TextureNames(pass);
+        ApplyTextures(settings, pass, had);
         ogre->load();
+        ReleaseUnshownTextures(shownBefore);
         return true;
     });
 }

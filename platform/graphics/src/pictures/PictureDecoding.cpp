@@ -18,20 +18,6 @@ namespace {
 // The fewest bytes a codec gives a pixel: 8-bit red, green, blue and alpha.
 constexpr uint64_t BYTES_PER_PIXEL = 4;
 
-// The picture's size as its header gives it; zero when there is no header to read.
-PictureSize HeaderSize(const Ogre::DataStreamPtr& stream)
-{
-    PictureSize size{0, 0, 0};
-    const PictureBytes bytes = [&stream](uint64_t offset, uint8_t* buffer, size_t count) {
-        stream->seek(offset);
-        return stream->read(buffer, count);
-    };
-    if (!ReadPictureSize(bytes, size))
-        size = {0, 0, 0};
-    stream->seek(0);
-    return size;
-}
-
 // Whether the decoded pixels of the picture could be had in memory now: a mapping of
 // their size, which the system refuses past the process's limits or the memory it may
 // promise, and which is given back untouched.
@@ -58,10 +44,23 @@ std::string MemoryShortage(const PictureSize& size)
 
 } // namespace
 
+PictureSize StreamPictureSize(const Ogre::DataStreamPtr& stream)
+{
+    PictureSize size{0, 0, 0};
+    const PictureBytes bytes = [&stream](uint64_t offset, uint8_t* buffer, size_t count) {
+        stream->seek(offset);
+        return stream->read(buffer, count);
+    };
+    if (!ReadPictureSize(bytes, size))
+        size = {0, 0, 0};
+    stream->seek(0);
+    return size;
+}
+
 bool DecodePicture(const Ogre::DataStreamPtr& stream, const std::string& suffix, Ogre::Image& image, std::string& why)
 {
     // Read before the codec takes the stream; the limit on pixels keeps the product in range.
-    const PictureSize size = HeaderSize(stream);
+    const PictureSize size = StreamPictureSize(stream);
     try {
         image.load(stream, suffix);
         if (image.getWidth() > 0 && image.getHeight() > 0)

@@ -1,12 +1,18 @@
 // Decoding a picture with OGRE's image codecs, with the true reason when it fails.
 #pragma once
 
+#include "PictureHeader.h"
+
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreImage.h>
 
 #include <string>
 
 namespace ns_zarn {
+
+// The picture's size as the header of what the stream holds gives it, the stream
+// back at its start; zero when there is no header to read.
+PictureSize StreamPictureSize(const Ogre::DataStreamPtr& stream);
 
 // Decodes the picture the stream holds (a file whose name ends in suffix) into image.
 // False with why when it holds no picture or the codec fails: the codec's own words,

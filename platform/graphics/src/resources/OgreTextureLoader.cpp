@@ -12,10 +12,17 @@
 #include "ResourceManager.h"
 
 #include <OGRE/OgreDataStream.h>
+#include <OGRE/OgreImage.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgrePass.h>
 #include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreTextureManager.h>
+#include <OGRE/OgreTextureUnitState.h>
 
 #include <filesystem>
+#include <set>
+#include <utility>
 
 namespace ns_zarn {
 
@@ -50,10 +57,55 @@ Ogre::DataStreamPtr OpenPictureFile(const std::string& path, std::string& why)
     return stream;
 }
 
+// The textures made of texture resources' pictures, by name: OGRE finds them nowhere
+// else, and they are let go once nothing shows them. GUI thread only, as OGRE is.
+std::set<std::string>& TexturesOfResources()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+// Whether a material of OGRE's, loaded or not, names the texture in one of its units.
+bool NamedByAMaterial(const std::string& name)
+{
+    Ogre::ResourceManager::ResourceMapIterator materials = Ogre::MaterialManager::getSingleton().getResourceIterator();
+    while (materials.hasMoreElements()) {
+        const auto* material = static_cast<const Ogre::Material*>(materials.getNext().get());
+        for (const Ogre::Technique* technique : material->getTechniques())
+            for (const Ogre::Pass* pass : technique->getPasses())
+                for (const Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                    if (unit->getTextureName() == name)
+                        return true;
+    }
+    return false;
+}
+
 std::string SuffixOf(const std::string& path)
 {
     const std::string suffix = std::filesystem::path(path).extension().string();
     return suffix.empty() ? suffix : suffix.substr(1);
+}
+
+// The host's waiter, and whether it waits now. GUI thread only.
+PictureWaiter& Waiter()
+{
+    static PictureWaiter waiter;
+    return waiter;
+}
+bool g_PictureWaitUnderWay = false;
+
+// Decodes the picture into image (DecodePicture): a large one through the host's waiter.
+bool DecodeWaitedFor(const std::string& path, const Ogre::DataStreamPtr& stream, Ogre::Image& image, std::string& why)
+{
+    const auto decode = [&] { return DecodePicture(stream, SuffixOf(path), image, why); };
+    const PictureSize size = StreamPictureSize(stream);
+    if (!Waiter() || g_PictureWaitUnderWay || size.width * size.height * size.depth <= LARGE_PICTURE_PIXELS)
+        return decode();
+    bool decoded = false;
+    g_PictureWaitUnderWay = true;
+    Waiter()(path, [&] { decoded = decode(); });
+    g_PictureWaitUnderWay = false;
+    return decoded;
 }
 
 bool LoadFromResource(const std::string& name)
@@ -71,13 +123,14 @@ bool LoadFromResource(const std::string& name)
         return false;
     }
     Ogre::Image image;
-    if (!DecodePicture(stream, SuffixOf(path), image, why)) {
+    if (!DecodeWaitedFor(path, stream, image, why)) {
         FileGate::SayRefusal(GRAPHICS_LOGGER, path, "The texture %s (%s) is not shown: %s", name.c_str(), path.c_str(),
                              why.c_str());
         return false;
     }
     return GuardOgre("Loading a texture resource", false, [&] {
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
+        TexturesOfResources().insert(name);
         return true;
     });
 }
@@ -110,6 +163,33 @@ bool ReloadOgreTexture(const std::string& name)
     if (known)
         textures.remove(known);
     return LoadFromResource(name);
+}
+
+void SetPictureWaiter(PictureWaiter waiter)
+{
+    Waiter() = std::move(waiter);
+}
+
+bool PictureWaitUnderWay()
+{
+    return g_PictureWaitUnderWay;
+}
+
+void ReleaseUnshownTextures(const std::vector<std::string>& names)
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    for (const std::string& name : names) {
+        if (TexturesOfResources().count(name) == 0)
+            continue;
+        Ogre::TexturePtr texture = textures.getByName(name, Ogre::RGN_DEFAULT);
+        // The resource system holds references of its own; this one is one more.
+        if (texture && (texture.use_count() > Ogre::ResourceGroupManager::RESOURCE_SYSTEM_NUM_REFERENCE_COUNTS + 1 ||
+                        NamedByAMaterial(name)))
+            continue;
+        if (texture)
+            textures.remove(texture);
+        TexturesOfResources().erase(name);
+    }
 }
 
 } // namespace ns_zarn

@@ -1,7 +1,10 @@
 // Makes OGRE find the textures of texture resources.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace ns_zarn {
 
@@ -15,6 +18,26 @@ bool EnsureOgreTexture(const std::string& name);
 
 // Loads the texture of that name again from where it was found.
 bool ReloadOgreTexture(const std::string& name);
+
+// Lets go of those textures among names (the ones a material no longer shows) that
+// were made of texture resources' pictures and that nothing shows any more: no
+// material of OGRE's names them and nothing else holds them. A picture of a gigabyte
+// leaves memory once it is no longer shown, and is loaded again when it is shown again.
+void ReleaseUnshownTextures(const std::vector<std::string>& names);
+
+// Runs decode (on a thread of its own or in place) and returns once it has ended: how
+// the host waits for a large picture decoded for a texture (see SetPictureWaiter).
+using PictureWaiter = std::function<void(const std::string& picture, const std::function<void()>& decode)>;
+
+// A texture resource's picture of more than this many pixels takes a second and more
+// to decode: it is decoded through the host's waiter.
+constexpr uint64_t LARGE_PICTURE_PIXELS = uint64_t(4096) * 4096;
+
+// The host's waiter for large pictures, so that it may handle its events while one is
+// decoded; none (the default): decoded in place. While it waits no frame is rendered
+// (PictureWaitUnderWay), and a picture asked for meanwhile is decoded in place.
+void SetPictureWaiter(PictureWaiter waiter);
+bool PictureWaitUnderWay();
 
 // Whether OGRE's image codec of the file's suffix decodes the file as a picture;
 // false with the reason when it does not, or when the file is no regular file, is

@@ -17,6 +17,7 @@
 #include "OgreGuard.h"
 #include "OgreResourceLoader.h"
 #include "OgreSystem.h"
+#include "OgreTextureLoader.h"
 #include "PictureStudio.h"
 #include "PluginLocator.h"
 #include "RenderWindow.h"
@@ -200,7 +201,7 @@ void GraphicsRoot::AdvanceObjects()
 
 bool GraphicsRoot::RenderOneFrame(uint32_t renderWindow)
 {
-    if (m_Windows->Find(renderWindow) == nullptr)
+    if (m_Windows->Find(renderWindow) == nullptr || PictureWaitUnderWay())
         return false;
     AdvanceObjects();
     Ogre::Root* root = m_Ogre->GetRoot();
@@ -213,7 +214,7 @@ bool GraphicsRoot::RenderOneFrame(uint32_t renderWindow)
 
 bool GraphicsRoot::RenderOneFrame()
 {
-    if (!m_Ogre->IsStarted())
+    if (!m_Ogre->IsStarted() || PictureWaitUnderWay())
         return false;
     AdvanceObjects();
     Ogre::Root* root = m_Ogre->GetRoot();

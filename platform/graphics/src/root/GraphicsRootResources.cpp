@@ -22,6 +22,9 @@
 
 #include <OGRE/OgreMaterialManager.h>
 
+#include <functional>
+#include <utility>
+
 namespace ns_zarn {
 
 namespace {
@@ -127,6 +130,12 @@ bool GraphicsRoot::CheckTextureFile(const std::string& path, std::string& why) c
         return false;
     }
     return DecodesAsTexture(path, why);
+}
+
+void GraphicsRoot::SetPictureWaiter(
+    std::function<void(const std::string& picture, const std::function<void()>& decode)> waiter)
+{
+    ns_zarn::SetPictureWaiter(std::move(waiter));
 }
 
 uint32_t GraphicsRoot::StorePicture(const QImage& picture, uint32_t photo, const std::string& name)

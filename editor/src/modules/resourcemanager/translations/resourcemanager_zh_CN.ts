@@ -96,6 +96,10 @@
         <source>The texture %1 could not be copied into the texture library's folder %2. Make room on the disk or make the folder writable, then import it again.</source>
         <translation>贴图 %1 无法复制到贴图库的文件夹 %2。请腾出磁盘空间或使该文件夹可写，然后重新导入。</translation>
     </message>
+    <message>
+        <source>Reading the picture %1...</source>
+        <translation>正在读取图片 %1...</translation>
+    </message>
 </context>
 <context>
     <name>ns_zarn::ResourceEditView</name>

@@ -198,4 +198,22 @@ The file keeps what it held before; your changes are still in the editor. Make t
         <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
+<context>
+    <name>ProgramWords</name>
+    <message>
+        <source>(earlier lines left out)</source>
+        <translation>（前面的行已省略）</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingWork</name>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>Loading a texture of %1 x %2 pixels...</source>
+        <translation>正在加载 %1 x %2 像素的纹理...</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,46 @@
+// Long work the designer has to wait for, done on a thread of its own while the window answers.
+#include "waitingwork.h"
+
+#include "shownpicture.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <memory>
+
+namespace ns_zarn {
+
+void WaitingWork::run(QWidget* parent, const QString& waitedFor, const std::function<void()>& work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread()) {
+        work();
+        return;
+    }
+    QEventLoop waiting;
+    const std::unique_ptr<QThread> worker(QThread::create(work));
+    // Queued: an end that comes before the wait begins still ends it.
+    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    // Busy, without Cancel: the work cannot be stopped halfway.
+    QProgressDialog progress(waitedFor, QString(), 0, 0, parent,
+                             Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    progress.setWindowTitle(tr("Please wait"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(SHOWN_AFTER_MS);
+    progress.setValue(0); // the time to its showing starts
+    worker->start();
+    waiting.exec();
+    worker->wait();
+}
+
+void WaitingWork::runPictureDecode(const std::string& picture, const std::function<void()>& decode)
+{
+    ShownPicture::Header header;
+    ShownPicture::readHeader(QString::fromStdString(picture), header);
+    run(QApplication::activeWindow(),
+        tr("Loading a texture of %1 x %2 pixels...").arg(header.size.width()).arg(header.size.height()), decode);
+}
+
+} // namespace ns_zarn
