@@ -1,13 +1,44 @@
 // Tests of starting on a resource script that cannot be read: every copy set aside
 // stays, the resources come back from a backup that reads, and the manager says
 // what it did.
+#include "CoreLog.h"
 #include "LogCapture.h"
 #include "Resource.h"
 #include "ResourceManagerLog.h"
 #include "ResourceRootFixture.h"
+#include "ServedGame.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace ns_zarn::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+// What stands under a name, links not followed: a link's target, a file's bytes, or
+// the kind of anything else (a pipe is never opened).
+std::string Entry(const fs::path& path)
+{
+    const fs::file_status status = fs::symlink_status(path);
+    switch (status.type()) {
+    case fs::file_type::symlink:
+        return "link to " + fs::read_symlink(path).string();
+    case fs::file_type::regular:
+        return "file holding " + ReadWholeFile(path);
+    case fs::file_type::fifo:
+        return "pipe";
+    case fs::file_type::directory:
+        return "folder";
+    case fs::file_type::not_found:
+        return "nothing";
+    default:
+        return "something else";
+    }
+}
 
 class ScriptRecoveryTest : public ResourceRootFixture {
 protected:
@@ -141,6 +172,134 @@ TEST_F(ScriptRecoveryTest, AReadableOrMissingScriptIsNoRecovery)
     EXPECT_FALSE(m_Manager->GetScriptRecovery().unreadable);
     EXPECT_EQ(m_Manager->GetScriptRecovery().setAsidePath, "");
     EXPECT_FALSE(PathExists(Aside()));
+}
+
+// A script the game's file gate refuses was never read, so nothing says it is damaged:
+// it stays where it is at every start, named in the log with the reason, is neither set
+// aside nor saved over, and no backup is copied over it. A player refuses a link out of
+// the game's folders; both builds refuse what is no regular file.
+TEST_F(ScriptRecoveryTest, AScriptTheGateRefusesStaysWhereItIsAtEveryStart)
+{
+    TestFolder outside;
+    const fs::path script = m_Root / "ResourceScript.script";
+    const std::string whole = Script();
+    struct CASE {
+        const char* what;
+        std::function<void(const fs::path& script)> make;
+        bool served; // a player's gate, serving the root
+        const char* reason;
+    };
+    const CASE cases[] = {
+        {"a link out of the game",
+         [&](const fs::path& script) {
+             WriteWholeFile(outside / "ResourceScript.script", whole);
+             fs::create_symlink(outside / "ResourceScript.script", script);
+         },
+         true, "leads out of the folders"},
+        {"a pipe in a player", [](const fs::path& script) { ASSERT_EQ(::mkfifo(script.c_str(), 0600), 0); }, true,
+         "not a regular file"},
+        {"a pipe in the editor", [](const fs::path& script) { ASSERT_EQ(::mkfifo(script.c_str(), 0600), 0); }, false,
+         "not a regular file"},
+        {"a folder", [](const fs::path& script) { fs::create_directory(script); }, false, "not a regular file"},
+        {"a link to nothing", [](const fs::path& script) { fs::create_symlink("gone/ResourceScript.script", script); },
+         false, "missing"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Manager->Uninitilize(true);
+        fs::remove(script);
+        // A backup that reads, which is not to be copied over the refused script.
+        WriteWholeFile(m_Root / SCRIPT_BACKUP, whole);
+        c.make(script);
+        const std::string before = Entry(script);
+        std::optional<ServedGame> served;
+        if (c.served)
+            served.emplace(std::vector<std::string>{m_Root.Path()});
+
+        for (int start = 0; start < 2; ++start) {
+            LogCapture log(RESOURCE_MANAGER_LOGGER);
+            m_Manager->Uninitilize(true);
+            Start();
+            const ResourceScriptRecovery& recovery = m_Manager->GetScriptRecovery();
+            EXPECT_TRUE(recovery.unreadable);
+            EXPECT_NE(recovery.refusal.find(c.reason), std::string::npos) << recovery.refusal;
+            EXPECT_EQ(recovery.setAsidePath, "");
+            EXPECT_EQ(recovery.restoredFrom, "");
+            EXPECT_EQ(m_Manager->GetResource(1024), nullptr);
+            EXPECT_FALSE(m_Manager->Save());
+            EXPECT_EQ(Entry(script), before);
+            EXPECT_FALSE(PathExists(Aside()));
+            EXPECT_EQ(ReadWholeFile(m_Root / SCRIPT_BACKUP), whole);
+            const std::string said = log.Text();
+            EXPECT_NE(said.find("[" + m_Manager->GetRootFolder() + "/ResourceScript.script]: it"), std::string::npos)
+                << said;
+            EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        }
+    }
+}
+
+// The editor serves no folders: a designer's script reached through a link is read as
+// it always was.
+TEST_F(ScriptRecoveryTest, TheEditorReadsAScriptThroughALinkOut)
+{
+    TestFolder outside;
+    const fs::path script = m_Root / "ResourceScript.script";
+    fs::copy_file(script, outside / "ResourceScript.script");
+    fs::remove(script);
+    fs::create_symlink(outside / "ResourceScript.script", script);
+    Start();
+    EXPECT_FALSE(m_Manager->GetScriptRecovery().unreadable);
+    EXPECT_TRUE(HasTheFixtureResources());
+}
+
+// A damaged script is set aside all the same when its backups are refused: each backup
+// is judged by the gate like any file, not read, left as it is and named with the
+// reason, and the start is an empty one.
+TEST_F(ScriptRecoveryTest, ABackupTheGateRefusesIsNeitherReadNorChanged)
+{
+    TestFolder outside;
+    WriteWholeFile(outside / "backup", Script());
+    struct CASE {
+        const char* what;
+        std::function<void(const fs::path& backup)> make;
+        bool served; // a player's gate, serving the root
+        const char* reason;
+    };
+    const auto pipe = [](const fs::path& backup) { ASSERT_EQ(::mkfifo(backup.c_str(), 0600), 0); };
+    const CASE cases[] = {
+        {"a link out of the game", [&](const fs::path& backup) { fs::create_symlink(outside / "backup", backup); },
+         true, "it leads out of the folders"},
+        {"a pipe in a player", pipe, true, "it is not a regular file"},
+        {"a pipe in the editor", pipe, false, "it is not a regular file"},
+    };
+    const std::string whole = Script();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Manager->Uninitilize(true);
+        fs::remove(Aside());
+        WriteScript(whole);
+        CutScript();
+        for (const char* name : {SCRIPT_BACKUP, "ResourceScript.backup"}) {
+            fs::remove(m_Root / name);
+            c.make(m_Root / name);
+        }
+        const std::string before = Entry(m_Root / SCRIPT_BACKUP);
+        std::optional<ServedGame> served;
+        if (c.served)
+            served.emplace(std::vector<std::string>{m_Root.Path()});
+        LogCapture log(std::vector<std::string>{RESOURCE_MANAGER_LOGGER, CORE_LOGGER});
+        Start();
+        const ResourceScriptRecovery& recovery = m_Manager->GetScriptRecovery();
+        EXPECT_EQ(recovery.setAsidePath, Aside());
+        EXPECT_EQ(recovery.restoredFrom, "");
+        EXPECT_EQ(m_Manager->GetResource(1024), nullptr);
+        EXPECT_EQ(Entry(m_Root / SCRIPT_BACKUP), before);
+        EXPECT_EQ(Entry(m_Root / "ResourceScript.backup"), before);
+        EXPECT_EQ(ReadWholeFile(outside / "backup"), whole);
+        const std::string said = log.Text(CORE_LOGGER);
+        EXPECT_NE(said.find(m_Manager->GetRootFolder() + "/" + SCRIPT_BACKUP + ": " + c.reason), std::string::npos)
+            << said;
+    }
 }
 
 } // namespace

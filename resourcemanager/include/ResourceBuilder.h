@@ -94,6 +94,8 @@ private:
     bool AppendToGroupList(uint32_t groupId, const char* listKey, uint32_t id);
     void RemoveFromGroupList(uint32_t groupId, const char* listKey, uint32_t id);
     void SetEntryField(const char* sectionKey, uint32_t id, const char* field, const Json::Value& value);
+    // Listens to the resources and groups the script holds (those its reading found,
+    // in m_ScriptedResources and m_ScriptedGroups).
     void AttachScriptListeners();
     void DetachScriptListeners();
 #ifndef VELTANE_RUNTIME_BUILD

@@ -7,7 +7,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace ns_zarn {
@@ -36,10 +35,11 @@ public:
     };
 
     // A folder that holds files of resources: its root-relative path ("" for the root,
-    // otherwise ending in "/") and the lower-cased names of its files.
+    // otherwise ending in "/") and the folder, whose files HoldsFile looks up. Folders
+    // stay until the collection is cleared.
     struct FolderFiles {
         std::string path;
-        std::unordered_set<std::string> names;
+        const FOLDER* folder;
     };
 
     ResourceFileCollection();
@@ -63,22 +63,22 @@ public:
     std::string GetFileName(const uint32_t& handle) const;
     std::string GetFileRelativePathName(const uint32_t& handle) const;
     std::string GetFileAbsolutePathName(const uint32_t& handle) const;
-    // Every folder of the tree, the root first, with the names of its files.
+    // Every folder of the tree, the root first.
     std::vector<FolderFiles> GetFolderFiles() const;
+    // Whether the folder lists a file of the name, without regard to case.
+    bool HoldsFile(const FOLDER& folder, const std::string& name) const;
 
     static std::vector<std::string> SplitPathName(const std::string& path);
 
 private:
     static constexpr uint32_t MAX_FILE_ID = 0xFFFFF;
 
-    void AddFile(const std::string& fileName, const uint32_t& handle, FOLDER* folder,
-                 const std::string& relativePathName);
-    bool AddFileByFileId(const std::string& fileName, const uint32_t& handle, FOLDER* folder,
-                         const std::string& relativePathName);
+    void AddFile(const std::string& fileName, const uint32_t& handle, FOLDER* folder, std::string relativePathName);
     void AddUnamedFile(const uint32_t& handle, FOLDER* folder, const std::string& relativeFolder);
     FOLDER* AddFolder(const std::string& name, FOLDER* parent);
     FOLDER* IteratorAndCreateFolder(const std::vector<std::string>& folderNames);
-    void EnterFile(FILE* file, const uint32_t& handle);
+    // Gives the handle the file, listed in its folder under key (its lower-cased name).
+    void EnterFile(FILE* file, const uint32_t& handle, std::string key);
     void DeleteFile(FILE* file);
     void DeleteFolder(FOLDER* folder);
     static void CollectFolderFiles(const FOLDER& folder, const std::string& path, std::vector<FolderFiles>& folders);

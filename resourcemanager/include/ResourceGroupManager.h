@@ -8,6 +8,7 @@
 #include "VeltaneLock.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -85,7 +86,9 @@ private:
     std::unordered_map<std::string, ENUM_RESOURCE_GROUP_TYPE> m_GroupTypeIds;
     std::unordered_set<ResourceGroup*> m_Groups;
     ResourceIdTable<ResourceGroup> m_GroupTable;
-    std::unordered_map<uint32_t, std::unordered_set<uint32_t>> m_ResourceGroups;
+    // The groups of each resource: a few each, kept in an ordered set, which needs no
+    // table of buckets beside its entries.
+    std::unordered_map<uint32_t, std::set<uint32_t>> m_ResourceGroups;
     mutable VeltaneRWLock m_GroupLock;
     VeltaneRWLock m_TypeLock;
     ReserveIdBitmap m_ReserveIds;

@@ -32,10 +32,15 @@ struct ResourceSerializeManager;
 
 // What the last Initilize did with a resource script it could not read.
 struct ResourceScriptRecovery {
-    // The script was there and could not be read (not JSON, or not an object).
+    // The script was there and could not be read (not JSON, not an object, or refused
+    // by the game's file gate).
     bool unreadable = false;
-    // Where it was set aside; empty when it could not be moved, and then it is never
-    // saved over.
+    // Why the game's file gate refused to read it (FileGate::Describe: a link out of
+    // the game's folders, no regular file, ...); empty when it was read. A refused
+    // script is neither set aside nor saved over.
+    std::string refusal;
+    // Where it was set aside; empty when it was refused or could not be moved, and
+    // then it is never saved over.
     std::string setAsidePath;
     // The backup the resources were rebuilt from; empty when the manager started
     // without any.
@@ -86,9 +91,10 @@ public:
     // the script and rebuilds from it; true when the copy succeeded.
     bool RestoreSetting();
     bool RestoreSetting(const std::string& path);
-    // A script that cannot be read is set aside (ResourceScript.script.corrupt, then
-    // .corrupt.1, ...) and the resources are rebuilt from a backup that reads, or start
-    // empty; this tells the host what happened, so that it can tell its user.
+    // A script that is read and does not parse is set aside (ResourceScript.script.corrupt,
+    // then .corrupt.1, ...) and the resources are rebuilt from a backup that reads, or
+    // start empty; one the game's file gate refuses stays as it is and the resources
+    // start empty. This tells the host what happened, so that it can tell its user.
     const ResourceScriptRecovery& GetScriptRecovery() const { return m_ScriptRecovery; }
     static std::vector<std::string> SplitPathName(const std::string& path);
 

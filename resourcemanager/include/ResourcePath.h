@@ -9,6 +9,10 @@ namespace ns_zarn {
 // Path helpers of the resource manager.
 namespace ResourcePath {
 
+// The separator a path's names are cut at: a backslash when the path holds one,
+// else a slash.
+char SeparatorOf(const std::string& path);
+
 // Splits a path into its folder and file names. A path holding a backslash is cut
 // at backslashes only, any other at slashes; two adjacent separators give an empty
 // name and a trailing separator adds none.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 namespace ns_zarn {
 
@@ -107,46 +109,55 @@ ResourceFileCollection::IteratorAndCreateFolder(const std::vector<std::string>& 
 
 void ResourceFileCollection::AddFile(const std::string& path, const uint32_t& handle)
 {
-    std::vector<std::string> components = SplitPathName(path);
-    if (components.empty()) {
+    if (path.empty()) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Add file with an empty path for resource [%u]", handle);
         return;
     }
+    // The names SplitPathName gives, read in place: a separator at the very end adds
+    // no name, the last name is the file's, and the others are its folders.
+    const char separator = ResourcePath::SeparatorOf(path);
+    std::string_view names(path);
+    if (names.back() == separator)
+        names.remove_suffix(1);
+    const size_t lastSeparator = names.rfind(separator);
+    std::string relativePathName(names);
+    if (separator != '/')
+        std::replace(relativePathName.begin(), relativePathName.end(), separator, '/');
     VeltaneWriteGuard guard(m_Lock);
-    const std::string fileName = components.back();
-    components.pop_back();
-    FOLDER* folder = IteratorAndCreateFolder(components);
-    AddFile(fileName, handle, folder, JoinComponents(components, components.size()) + fileName);
+    FOLDER* folder = m_Root;
+    for (size_t start = 0; lastSeparator != std::string_view::npos;) {
+        const size_t end = names.find(separator, start);
+        folder = AddFolder(std::string(names.substr(start, end - start)), folder);
+        if (end == lastSeparator)
+            break;
+        start = end + 1;
+    }
+    const std::string fileName(lastSeparator == std::string_view::npos ? names : names.substr(lastSeparator + 1));
+    AddFile(fileName, handle, folder, std::move(relativePathName));
 }
 
 void ResourceFileCollection::AddFile(const std::string& fileName, const uint32_t& handle, FOLDER* folder,
-                                     const std::string& relativePathName)
+                                     std::string relativePathName)
 {
+    std::string key = LookupKey(fileName);
 #ifndef VELTANE_RUNTIME_BUILD
-    if (folder->files.count(LookupKey(fileName)) != 0) {
+    if (folder->files.count(key) != 0) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "%s:is already existed in add file", fileName.c_str());
         return;
     }
 #endif
-    AddFileByFileId(fileName, handle, folder, relativePathName);
-}
-
-bool ResourceFileCollection::AddFileByFileId(const std::string& fileName, const uint32_t& handle, FOLDER* folder,
-                                             const std::string& relativePathName)
-{
-    const std::string stem = fileName.substr(0, fileName.find('.'));
-    const long long fileId = std::strtoll(stem.c_str(), nullptr, 10);
+    // The file's id is the number its name begins with, as far as digits go.
+    const long long fileId = std::strtoll(fileName.c_str(), nullptr, 10);
     if (fileId < 0 || fileId > static_cast<long long>(MAX_FILE_ID)) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "file id is smaller than 0 or big than 1024 * 1024");
-        return false;
+        return;
     }
     FILE* file = CreateNewFile();
     file->name = fileName;
     file->folder = folder;
     file->handle = handle;
-    file->relativePathName = relativePathName;
-    EnterFile(file, handle);
-    return true;
+    file->relativePathName = std::move(relativePathName);
+    EnterFile(file, handle, std::move(key));
 }
 
 void ResourceFileCollection::AddUnnamedFileToFolder(const std::string& folderPath, const uint32_t& handle)
@@ -164,10 +175,10 @@ void ResourceFileCollection::AddUnamedFile(const uint32_t& handle, FOLDER* folde
     file->folder = folder;
     file->handle = handle;
     file->relativePathName = relativeFolder + file->name;
-    EnterFile(file, handle);
+    EnterFile(file, handle, LookupKey(file->name));
 }
 
-void ResourceFileCollection::EnterFile(FILE* file, const uint32_t& handle)
+void ResourceFileCollection::EnterFile(FILE* file, const uint32_t& handle, std::string key)
 {
     if (!m_Files.InsertAt(handle, file)) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Resource [%u] already has a file, %s is not added", handle,
@@ -175,7 +186,7 @@ void ResourceFileCollection::EnterFile(FILE* file, const uint32_t& handle)
         ReleaseFile(file);
         return;
     }
-    FILE*& entry = file->folder->files[LookupKey(file->name)];
+    FILE*& entry = file->folder->files[std::move(key)];
     if (entry != nullptr)
         file->folder->shadowed.push_back(entry);
     entry = file;
@@ -287,15 +298,16 @@ std::vector<ResourceFileCollection::FolderFiles> ResourceFileCollection::GetFold
     return folders;
 }
 
+bool ResourceFileCollection::HoldsFile(const FOLDER& folder, const std::string& name) const
+{
+    VeltaneReadGuard guard(m_Lock);
+    return folder.files.count(LookupKey(name)) != 0;
+}
+
 void ResourceFileCollection::CollectFolderFiles(const FOLDER& folder, const std::string& path,
                                                 std::vector<FolderFiles>& folders)
 {
-    FolderFiles files{path, {}};
-    // The files map is keyed by the lower-cased name; a shadowed file has the key of
-    // the file that took its name over.
-    for (const auto& entry : folder.files)
-        files.names.insert(entry.first);
-    folders.push_back(std::move(files));
+    folders.push_back({path, &folder});
     for (const auto& child : folder.folders)
         CollectFolderFiles(*child.second, path + child.second->name + "/", folders);
 }

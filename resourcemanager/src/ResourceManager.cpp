@@ -18,6 +18,8 @@
 #include "ResourceSerializeManager.h"
 #include "StringHelper.h"
 
+#include <algorithm>
+
 namespace ns_zarn {
 
 const std::string ResourceManager::MESH_TYPE = "mesh";
@@ -130,18 +132,22 @@ void ResourceManager::BuildResource()
 
 void ResourceManager::RemoveStaleWrites()
 {
-    std::vector<ResourceFileCollection::FolderFiles> folders =
-        m_DataManager->GetResourceFileCollection()->GetFolderFiles();
-    // The root (the first folder) holds the script and its backup, which are no files of
-    // resources.
-    for (std::string name : {RESOURCE_SCRIPT_FILE, RESOURCE_SCRIPT_BACKUP_FILE}) {
+    const ResourceFileCollection& files = *m_DataManager->GetResourceFileCollection();
+    const std::vector<ResourceFileCollection::FolderFiles> folders = files.GetFolderFiles();
+    // The root (the first folder) also holds the script and its backup, which are no
+    // files of resources.
+    std::vector<std::string> rootFiles = {RESOURCE_SCRIPT_FILE, RESOURCE_SCRIPT_BACKUP_FILE};
+    for (std::string& name : rootFiles)
         StringHelper::ToLowerCase(name);
-        folders.front().names.insert(name);
-    }
     for (const ResourceFileCollection::FolderFiles& folder : folders)
-        m_FileSystem->RemoveStaleCopiesIn(folder.path, [&folder](std::string name) {
-            StringHelper::ToLowerCase(name);
-            return folder.names.count(name) != 0;
+        m_FileSystem->RemoveStaleCopiesIn(folder.path, [&](const std::string& name) {
+            if (&folder == &folders.front()) {
+                std::string key = name;
+                StringHelper::ToLowerCase(key);
+                if (std::find(rootFiles.begin(), rootFiles.end(), key) != rootFiles.end())
+                    return true;
+            }
+            return files.HoldsFile(*folder.folder, name);
         });
 }
 

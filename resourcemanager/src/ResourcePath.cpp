@@ -6,9 +6,14 @@
 
 namespace ns_zarn::ResourcePath {
 
+char SeparatorOf(const std::string& path)
+{
+    return path.find('\\') != std::string::npos ? '\\' : '/';
+}
+
 std::vector<std::string> SplitPathName(const std::string& path)
 {
-    const char separator = path.find('\\') != std::string::npos ? '\\' : '/';
+    const char separator = SeparatorOf(path);
     std::vector<std::string> components;
     size_t start = 0;
     while (start < path.size()) {
@@ -29,20 +34,21 @@ bool IsInsideRoot(const std::string& path)
         return false;
     if (path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':')
         return false;
+    // One pass over the names, however they are separated: "." and empty names stay,
+    // ".." climbs one.
     int depth = 0;
     size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos)
-            end = path.size();
-        const std::string_view segment(path.data() + start, end - start);
-        if (segment == "..") {
+    for (size_t at = 0; at <= path.size(); ++at) {
+        if (at < path.size() && path[at] != '/' && path[at] != '\\')
+            continue;
+        const std::string_view name(path.data() + start, at - start);
+        if (name == "..") {
             if (--depth < 0)
                 return false;
-        } else if (!segment.empty() && segment != ".") {
+        } else if (!name.empty() && name != ".") {
             ++depth;
         }
-        start = end + 1;
+        start = at + 1;
     }
     return true;
 }

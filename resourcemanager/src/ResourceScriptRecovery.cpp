@@ -2,6 +2,7 @@
 #include "ResourceManager.h"
 
 #include "FileCopy.h"
+#include "FileGate.h"
 #include "FileSetAside.h"
 #include "ResourceBuilder.h"
 #include "ResourceManagerLog.h"
@@ -45,6 +46,19 @@ void ResourceManager::RecoverUnreadableScript()
         return;
     }
     m_ScriptRecovery.unreadable = true;
+    // A script the game's file gate refuses (a link out of the game's folders or to
+    // nothing, a pipe, a device, one that cannot be opened) was never read: nothing
+    // says it is damaged. It stays where it is, and as nothing is loaded, nothing is
+    // saved over it, nor a backup copied over it.
+    const FILE_ACCESS verdict = FileGate::Game().JudgeRead(script);
+    if (verdict != FILE_ACCESS::ALLOWED) {
+        m_ScriptRecovery.refusal = FileGate::Describe(verdict);
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
+                          "Resource Manager does not read the script [%s]: %s. It stays where it is and is not saved "
+                          "over; the resources start empty",
+                          script.c_str(), m_ScriptRecovery.refusal.c_str());
+        return;
+    }
     // Kept, with every copy set aside before it, instead of being overwritten by the
     // next save.
     m_ScriptRecovery.setAsidePath = SetFileAside(script, RESOURCE_SCRIPT_CORRUPT_SUFFIX);

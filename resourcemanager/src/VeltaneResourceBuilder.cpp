@@ -11,6 +11,8 @@
 #include "ResourcePath.h"
 #include "ResourceScript.h"
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ns_zarn {
@@ -61,6 +63,42 @@ const Json::Value& LookUp(Json::Value& parent, const char* key)
 {
     const Json::Value* member = GuardedJson::FindOrCreate(parent, key);
     return member != nullptr ? *member : Json::Value::nullSingleton();
+}
+
+// The members of a resource entry the builder reads, found in one walk over the
+// entry instead of a look-up each; null for those the entry lacks (LookUp adds them
+// when they are read).
+struct RESOURCE_MEMBERS {
+    Json::Value* id = nullptr;
+    Json::Value* name = nullptr;
+    Json::Value* path = nullptr;
+    Json::Value* type = nullptr;
+};
+
+RESOURCE_MEMBERS ResourceMembers(Json::Value& entry)
+{
+    RESOURCE_MEMBERS members;
+    const std::pair<std::string_view, Json::Value**> read[] = {{SCRIPT_KEY_ID, &members.id},
+                                                               {SCRIPT_KEY_NAME, &members.name},
+                                                               {SCRIPT_KEY_PATH, &members.path},
+                                                               {SCRIPT_KEY_TYPE, &members.type}};
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        const char* end = nullptr;
+        const char* begin = it.memberName(&end);
+        const std::string_view key(begin, static_cast<size_t>(end - begin));
+        for (const auto& [name, member] : read)
+            if (key == name) {
+                *member = &*it;
+                break;
+            }
+    }
+    return members;
+}
+
+// A member found by ResourceMembers, or LookUp's when the entry lacks it.
+const Json::Value& Member(const Json::Value* found, Json::Value& entry, const char* key)
+{
+    return found != nullptr ? *found : LookUp(entry, key);
 }
 
 // The entry the script holds under key: present and not null. Adds nothing.
@@ -192,11 +230,14 @@ void VeltaneResourceBuilder::ParseResourceTypes(const Json::Value& section)
 void VeltaneResourceBuilder::ParseResources(Json::Value& section)
 {
     ResourceCollection* collection = Manager().GetResourceCollection();
+    m_ScriptedResources.reserve(section.size());
     for (auto it = section.begin(); it != section.end(); ++it) {
         const std::string memberKey = it.name();
         const char* key = memberKey.c_str();
         Json::Value& entry = *it;
-        const Json::Value& id = entry.isObject() ? LookUp(entry, SCRIPT_KEY_ID) : Json::Value::nullSingleton();
+        const RESOURCE_MEMBERS members = entry.isObject() ? ResourceMembers(entry) : RESOURCE_MEMBERS();
+        const Json::Value& id =
+            entry.isObject() ? Member(members.id, entry, SCRIPT_KEY_ID) : Json::Value::nullSingleton();
         if (id.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Resource:[%s] lack of resource id", key);
@@ -215,13 +256,14 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
                               static_cast<int>(handle));
             continue;
         }
-        const Json::Value& name = LookUp(entry, SCRIPT_KEY_NAME);
+        m_ScriptedResources.insert(handle);
+        const Json::Value& name = Member(members.name, entry, SCRIPT_KEY_NAME);
         if (name.isString())
             resource->AddName(name.asString());
         else if (!name.isNull())
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "Script resource [%s] has a name that is not text", key);
 
-        const Json::Value& path = LookUp(entry, SCRIPT_KEY_PATH);
+        const Json::Value& path = Member(members.path, entry, SCRIPT_KEY_PATH);
         if (path.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                               "Parse reosurce manager script fail due to Resource:[%s] lack of resource path", key);
@@ -233,7 +275,7 @@ void VeltaneResourceBuilder::ParseResources(Json::Value& section)
             resource->AddFile(path.asString(), false);
         }
 
-        const Json::Value& type = LookUp(entry, SCRIPT_KEY_TYPE);
+        const Json::Value& type = Member(members.type, entry, SCRIPT_KEY_TYPE);
         uint32_t typeId = 0;
         if (type.isNull()) {
             VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
@@ -272,6 +314,8 @@ void VeltaneResourceBuilder::ParseGroups(Json::Value& section)
         }
         const Json::Value& name = LookUp(entry, SCRIPT_KEY_NAME);
         Groups().CreateGroup(groupId, static_cast<uint16_t>(groupType), name.isString() ? name.asString() : "");
+        if (GroupExists(groupId))
+            m_ScriptedGroups.insert(groupId);
         created.emplace_back(groupId, &entry);
     }
 
@@ -331,28 +375,14 @@ void VeltaneResourceBuilder::ParseFolderMaps(Json::Value& section)
 
 void VeltaneResourceBuilder::AttachScriptListeners()
 {
+    // Only once the whole script is read: the builder hears nothing of what reading it
+    // does to the resources and groups.
     ResourceCollection* collection = Manager().GetResourceCollection();
-    const std::pair<const char*, bool> sections[] = {{SCRIPT_KEY_RESOURCE, true}, {SCRIPT_KEY_GROUP, false}};
-    for (const auto& [key, isResource] : sections) {
-        Json::Value* section = Section(key);
-        if (section == nullptr || !section->isObject())
-            continue;
-        for (auto it = section->begin(); it != section->end(); ++it) {
-            const Json::Value& entry = *it;
-            uint32_t id = 0;
-            if (!ReadUInt(GuardedJson::Find(entry, SCRIPT_KEY_ID), MAX_ID, id))
-                continue;
-            if (isResource) {
-                if (Resource* resource = collection->GetResource(id)) {
-                    resource->AddListener(this);
-                    m_ScriptedResources.insert(id);
-                }
-            } else if (GroupExists(id)) {
-                Groups().AddGroupListener(id, this);
-                m_ScriptedGroups.insert(id);
-            }
-        }
-    }
+    for (uint32_t handle : m_ScriptedResources)
+        if (Resource* resource = collection->GetResource(handle))
+            resource->AddListener(this);
+    for (uint32_t groupId : m_ScriptedGroups)
+        Groups().AddGroupListener(groupId, this);
 }
 
 void VeltaneResourceBuilder::DetachScriptListeners()

@@ -1,18 +1,15 @@
 // DocumentOwnership: finding the records of a document that would close a circle of owners.
 #include "DocumentOwnership.h"
 
+#include "DocumentRecords.h"
 #include "DocumentValueTypes.h"
 #include "GuardedJson.h"
 #include "ObjectDocumentKeys.h"
 #include "ObjectEngineLog.h"
 #include "ObjectJsonValue.h"
 #include "ObjectPropertyFactory.h"
-#include "ObjectEngineTypes.h"
 #include "ObjectPropertyInfo.h"
 #include "VeltaneObjectEngine.h"
-#include "VeltaneObjectManager.h"
-
-#include <json/writer.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -47,62 +44,22 @@ std::vector<unsigned int> HeldIds(const Json::Value& value)
     return ids;
 }
 
-// A record's key as a message shows it: quoted, its control characters escaped, and
-// cut short when long.
-std::string ShownKey(const std::string& key)
-{
-    constexpr size_t SHOWN_BYTES = 40;
-    if (key.size() <= SHOWN_BYTES)
-        return Json::valueToQuotedString(key.c_str());
-    size_t end = SHOWN_BYTES;
-    // Not inside a character of several bytes.
-    while (end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0) == 0x80)
-        --end;
-    return Json::valueToQuotedString((key.substr(0, end) + "...").c_str());
-}
-
-// Why a record of the document is not keyed by the id of an object of its own (a save
-// keys each record by the decimal name of its object's id, and a record keyed
-// otherwise, "0", "1e3", " 12" or "__proto__", is no object's record); empty when
-// every record is.
-std::string MisKeyedRecord(const Json::Value& document)
-{
-    if (!document.isObject())
-        return std::string();
-    for (auto record = document.begin(); record != document.end(); ++record) {
-        const std::string key = record.name();
-        unsigned int id = NULL_OBJECT_ID;
-        if (!ObjectJson::ParseIdName(key, id) || ObjectJson::IdName(id) != key ||
-            id < VeltaneObjectManager::OBJECT_PARTY_ID_GAP || id == NULL_OBJECT_ID)
-            return "record " + ShownKey(key) + " is not keyed by an object's id";
-        unsigned int own = id;
-        const Json::Value& held = GuardedJson::Find(*record, ObjectDocumentKeys::ID);
-        if (!held.isNull() && ObjectJson::Read(held, own) && own != id)
-            return "record " + ShownKey(key) + " holds the id " + std::to_string(own) + ", not its key";
-    }
-    return std::string();
-}
-
 } // namespace
 
 bool DocumentOwnership::Take(Json::Value& document, const std::string& shownName,
                              std::vector<ObjectDocumentProblem>& problems)
 {
-    std::string problem = MisKeyedRecord(document);
-    if (problem.empty()) {
-        const std::vector<unsigned int> owners = Read(document);
-        const Reference* circle = FindCircle(owners);
-        if (!circle) {
-            Settle(owners, true);
-            return true;
-        }
-        problem = "record \"" + circle->record + "\" would make object " + std::to_string(circle->owner);
-        problem += circle->owned == circle->owner
-                       ? " own itself"
-                       : " own object " + std::to_string(circle->owned) + ", one of its owners,";
-        problem += " through property \"" + circle->property + "\"";
-        Settle(owners, false);
+    const std::vector<unsigned int> owners = Read(document);
+    const Reference* circle = FindCircle(owners);
+    if (!circle) {
+        Settle(owners, true);
+        return true;
     }
+    std::string problem = "record \"" + circle->record + "\" would make object " + std::to_string(circle->owner);
+    problem += circle->owned == circle->owner ? " own itself"
+                                              : " own object " + std::to_string(circle->owned) + ", one of its owners,";
+    problem += " through property \"" + circle->property + "\"";
+    Settle(owners, false);
     VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
                       "Document [%s] is refused: %s; none of its objects are built and it will not be saved in this "
                       "session",
@@ -121,7 +78,7 @@ std::vector<unsigned int> DocumentOwnership::Read(const Json::Value& document)
         const Json::Value& entry = GuardedJson::Find(document, record);
         const Json::Value& data = GuardedJson::Find(entry, ObjectDocumentKeys::PROPERTY_DATA);
         unsigned int owner = 0;
-        if (!data.isObject() || !ObjectJson::Read(GuardedJson::Find(entry, ObjectDocumentKeys::ID), owner))
+        if (!data.isObject() || !TakenRecordId(record, entry, owner))
             continue;
         for (const std::string& property : data.getMemberNames()) {
             unsigned int propertyId = 0;

@@ -15,16 +15,14 @@ namespace ns_zarn {
 // The owning references of the object documents a builder takes, one document
 // after the other. The engine refuses to let an object own itself or one of its
 // owners, and a document is taken whole or not at all: a document whose records
-// would close such a circle (alone or with the documents taken before) is refused,
-// as is one with a record that is not keyed by its object's id. Needs the engine's
-// metadata and property info.
+// would close such a circle (alone or with the documents taken before) is refused.
+// The records are those the builders take (TakenRecordId, of a document
+// DocumentRecords chose). Needs the engine's metadata and property info.
 class DocumentOwnership {
 public:
-    // Takes the owning references of the document's records when each record is keyed
-    // by the decimal name of its object's id (an id of an object, not a class's; the
-    // record's "id", when it has one that reads, the same) and they close no circle
+    // Takes the owning references of the document's records when they close no circle
     // of owners. Otherwise takes none of them, logs the refusal, adds it to problems
-    // under shownName with the record (and the property that closes the circle), and
+    // under shownName with the record and the property that closes the circle, and
     // empties the document, as nothing of it is used; false then.
     bool Take(Json::Value& document, const std::string& shownName, std::vector<ObjectDocumentProblem>& problems);
 

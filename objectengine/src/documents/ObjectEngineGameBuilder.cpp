@@ -2,6 +2,7 @@
 #include "ObjectEngineGameBuilder.h"
 
 #include "DocumentOwnership.h"
+#include "DocumentRecords.h"
 #include "DocumentResources.h"
 #include "DocumentValueTypes.h"
 #include "GuardedJson.h"
@@ -123,8 +124,11 @@ void ObjectEngineGameBuilder::DestoryPropertyInfo(ObjectPropertyInfo* info)
 void ObjectEngineGameBuilder::BuildWorld()
 {
     m_MetaData->ParseObjectMetaData(MetaDataMember(OBJECT_CLASS));
-    if (Json::Value* game = GetGameObjectData())
-        DocumentOwnership().Take(*game, DocumentResources::Name(m_GameDocumentResourceId), m_LoadProblems);
+    if (Json::Value* game = GetGameObjectData()) {
+        const std::string shownName = DocumentResources::Name(m_GameDocumentResourceId);
+        DocumentRecords().Choose(*game, shownName);
+        DocumentOwnership().Take(*game, shownName, m_LoadProblems);
+    }
     ParseObjectData(GetGameObjectData());
     // The document taken closes no circle of owners, so its records need no walk up the owners.
     const VeltaneObjectRuleController::ProvenOwnership proven(VeltaneObjectEngine::GetSingleton().GetRuleController());

@@ -3,6 +3,7 @@
 
 #include "DocumentFiles.h"
 #include "DocumentOwnership.h"
+#include "DocumentRecords.h"
 #include "DocumentResources.h"
 #include "FileSystem.h"
 #include "GuardedJson.h"
@@ -241,10 +242,15 @@ void ObjectEngineWorldEditorBuilder::DestoryPropertyInfo(ObjectPropertyInfo* inf
 void ObjectEngineWorldEditorBuilder::BuildWorld()
 {
     m_MetaData->ParseObjectMetaData(MetaDataMember(OBJECT_CLASS));
+    DocumentRecords records;
     DocumentOwnership ownership;
     for (OBJECT_DOCUMENT* document : {&m_WorldEditDocument, &m_GameDocument}) {
         Json::Value* json = document->format ? DocumentOfEntity(document->entity) : nullptr;
-        if (json && !ownership.Take(*json, ShownName(*document), m_LoadProblems))
+        if (!json)
+            continue;
+        const std::string shownName = ShownName(*document);
+        records.Choose(*json, shownName);
+        if (!ownership.Take(*json, shownName, m_LoadProblems))
             document->saveable = false;
     }
     ParseObjectData(GetWorldEditorObjectData(), OBJECT_PARTY_WORLD_EDITOR);

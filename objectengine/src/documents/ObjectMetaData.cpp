@@ -1,6 +1,7 @@
 // ObjectMetaData: reading the metadata document and the object records.
 #include "ObjectMetaData.h"
 
+#include "DocumentRecords.h"
 #include "DocumentValueTypes.h"
 #include "GuardedJson.h"
 #include "IObject.h"
@@ -10,7 +11,6 @@
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectManager.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace ns_zarn {
@@ -230,14 +230,10 @@ void ObjectMetaData::ParseObjectData(const Json::Value* document, unsigned int s
         unsigned int id = 0;
         unsigned int setting = settingWhenNull;
         const Json::Value& settingValue = GuardedJson::Find(record, SETTING);
-        if (!ObjectJson::Read(GuardedJson::Find(record, CLASS), classId) ||
-            !ObjectJson::Read(GuardedJson::Find(record, ID), id) ||
-            (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting))) {
-            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
-                                "Object record [%s] has an invalid id, class or setting and is skipped", name.c_str());
+        if (!TakenRecordId(name, record, id) || !ObjectJson::Read(GuardedJson::Find(record, CLASS), classId) ||
+            (!settingValue.isNull() && !ObjectJson::Read(settingValue, setting)))
             continue;
-        }
-        // The id decides the party; a record whose id is taken is skipped.
+        // The id decides the party.
         if (IObject* object = manager.CreateEmptyObject(id, classId))
             object->SetSetting(setting);
     }
@@ -251,7 +247,7 @@ void ObjectMetaData::FillObject(const Json::Value* document, ObjectListener* mir
     for (const std::string& name : document->getMemberNames()) {
         const Json::Value& record = GuardedJson::Find(*document, name);
         unsigned int id = NULL_OBJECT_ID;
-        IObject* object = ObjectJson::Read(GuardedJson::Find(record, ID), id) ? manager.GetIObject(id) : nullptr;
+        IObject* object = TakenRecordId(name, record, id) ? manager.GetIObject(id) : nullptr;
         if (!object)
             continue;
         const Json::Value& data = GuardedJson::Find(record, PROPERTY_DATA);
@@ -260,9 +256,7 @@ void ObjectMetaData::FillObject(const Json::Value* document, ObjectListener* mir
             if (ObjectJson::ParseIdName(propertyName, propertyId))
                 ParseSingleProperty(object, propertyId, GuardedJson::Find(data, propertyName));
         }
-        // A record read twice (two records with one id) mirrors into the document once.
-        const auto& listeners = object->GetListeners();
-        if (mirror && std::find(listeners.begin(), listeners.end(), mirror) == listeners.end())
+        if (mirror)
             object->AddListener(mirror);
     }
 }

@@ -33,11 +33,12 @@ public:
     // Fills a default value from its "default" member; nothing for null. False
     // when the member does not hold a value of the property's type.
     static bool MakeDefaultValue(VeltaneObjectProperty* property, const Json::Value& json);
-    // Creates an empty object for each record of an object-data document (a
-    // record without "setting", or with null, gets settingWhenNull).
+    // Creates an empty object for each record of an object-data document that the
+    // builders take (TakenRecordId, of a document DocumentRecords chose; a record
+    // without "setting", or with null, gets settingWhenNull).
     static void ParseObjectData(const Json::Value* document, unsigned int settingWhenNull);
-    // Adds the properties of each record to its object; with a mirror, appends
-    // it to the object's own listeners (once) so that later changes reach it.
+    // Adds the properties of each record taken to its object; with a mirror, appends
+    // it to the object's own listeners so that later changes reach it.
     static void FillObject(const Json::Value* document, ObjectListener* mirror);
     // Adds one property of a loaded object. An empty array or a null object id,
     // written as null, comes back as that value of the declared type.

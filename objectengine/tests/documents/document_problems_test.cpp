@@ -131,49 +131,6 @@ TEST_F(DocumentProblemsTest, ADocumentPastTheBoundIsRefusedByItsSizeUnread)
     EXPECT_EQ(std::filesystem::file_size(JsonFile("3.json")), size);
 }
 
-// A record is keyed by the decimal name of its object's id, as a save writes it: a
-// document with a record keyed otherwise, or naming no object's id (a class's, the
-// null id), or holding another id than its key, is refused whole, naming the record.
-TEST_F(DocumentProblemsTest, ADocumentWithARecordNotKeyedByItsObjectsIdIsRefused)
-{
-    struct CASE {
-        const char* key;
-        const char* id;
-        const char* said;
-    };
-    const CASE cases[] = {
-        {"0", "0", "is not keyed by an object's id"},
-        {"4294967295", "4294967295", "is not keyed by an object's id"},
-        {"12", "12", "is not keyed by an object's id"},
-        {"1e3", "1e3", "is not keyed by an object's id"},
-        {" 12", "12", "is not keyed by an object's id"},
-        {"0x10", "16", "is not keyed by an object's id"},
-        {"__proto__", "100009", "is not keyed by an object's id"},
-        {"0100009", "100009", "is not keyed by an object's id"},
-        {"+100009", "100009", "is not keyed by an object's id"},
-        {"100009 ", "100009", "is not keyed by an object's id"},
-        {"100009", "100001", "holds the id 100001, not its key"},
-    };
-    const std::string game = ReadJsonFile("3.json");
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.key + "\"");
-        const std::string text =
-            game.substr(0, game.rfind('}')) + ", \"" + c.key + "\" : { \"id\" : " + c.id + ", \"class\" : 10002 } }";
-        WriteJsonFile("3.json", text);
-        Reopen();
-
-        ExpectOnlyTheGameDocumentRefused({"record \"" + std::string(c.key) + "\"", c.said});
-        EditBothParties();
-        EXPECT_FALSE(m_Engine.Save());
-        EXPECT_EQ(ReadJsonFile("3.json"), text);
-    }
-    // The document as a save writes it is taken.
-    WriteJsonFile("3.json", game);
-    Reopen();
-    EXPECT_TRUE(m_Engine.GetUnloadedDocuments().empty());
-    EXPECT_TRUE(m_Engine.HaveObject(HERO));
-}
-
 // Well-formed UTF-8 of every length loads and is written back as it was; the forms
 // Unicode rules out are refused, and never at the cost of the character after them.
 TEST_F(DocumentProblemsTest, OnlyWellFormedUtf8TextIsTaken)

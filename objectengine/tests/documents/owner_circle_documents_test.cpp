@@ -93,4 +93,37 @@ TEST_F(OwnerCircleDocumentsTest, AWorldDocumentThatClosesACircleAloneIsRefusedAn
     EXPECT_EQ(ReadJsonFile("1.json"), worldText);
 }
 
+// Records are taken by their "id": a record under another name is part of the proof as
+// its object's, and one left out is no part of it. The sword written under the name
+// "sword" that owns the hero, which owns it, closes a circle: the document is refused
+// and stays as written. The same record beside the sword's own is a duplicate left out:
+// it neither refuses the document nor gives the sword the hero.
+TEST_F(OwnerCircleDocumentsTest, RecordsTakenByTheirIdAreWhatTheProofJudges)
+{
+    Json::Value game = JsonDocument("3.json");
+    Json::Value owningSword = game["100004"];
+    owningSword["propertyData"]["7"] = ParseJson("[ 100001 ]");
+
+    Json::Value renamed = game;
+    renamed.removeMember("100004");
+    renamed["sword"] = owningSword;
+    const std::string renamedText = renamed.toStyledString();
+    WriteJsonFile("3.json", renamedText);
+    Reopen();
+    ExpectOnlyTheGameDocumentRefused({"record \"100004\"", "property \"7\"", "object 100001"});
+    Object(SCENE).SetProperty(Prop(P_NAME), "touched");
+    EXPECT_FALSE(m_Engine.Save());
+    EXPECT_EQ(ReadJsonFile("3.json"), renamedText);
+
+    Json::Value duplicated = game;
+    duplicated["sword"] = owningSword;
+    WriteJsonFile("3.json", duplicated.toStyledString());
+    Reopen();
+    EXPECT_TRUE(m_Engine.GetUnloadedDocuments().empty());
+    EXPECT_FALSE(Object(SWORD).HaveProperty(Prop(P_INVENTORY)) && Object(SWORD)[P_INVENTORY].Size() > 0);
+    EXPECT_EQ(Object(HERO)[P_WEAPON].AsUint32(), SWORD);
+    m_Engine.DestoryIObject(HERO);
+    EXPECT_FALSE(m_Engine.HaveObject(SWORD));
+}
+
 } // namespace ns_zarn::test

@@ -1,5 +1,6 @@
 // Tests of the documents as "json" resources (resource mode).
 #include "JsoncppResourcePlugin.h"
+#include "LogCapture.h"
 #include "ObjectPropertyInfo.h"
 #include "ProjectFixture.h"
 #include "ResourceManager.h"
@@ -158,6 +159,31 @@ TEST_F(ResourceModeTest, GameBuilderRefusesADocumentThatWouldMakeAnObjectOwnItsO
     EXPECT_EQ(unloaded[0].document, "resource " + std::to_string(GAME_ID));
     EXPECT_NE(unloaded[0].reason.find("record \"100004\""), std::string::npos) << unloaded[0].reason;
     EXPECT_NE(unloaded[0].reason.find("property \"7\""), std::string::npos) << unloaded[0].reason;
+}
+
+// The game builder takes records by their "id" too: a record under another name is
+// its object's, a duplicate is left out and named, and the rest loads.
+TEST_F(ResourceModeTest, GameBuilderTakesEachRecordByItsId)
+{
+    Json::Value game = ParseJson(ReadWholeFile(Resource(GAME_ID)));
+    game["lamp"] = game["100003"];
+    game.removeMember("100003");
+    game["dup"] = ParseJson(R"({ "id" : 100001, "class" : 10002, "propertyData" : { "1" : "impostor" } })");
+    WriteWholeFile(Resource(GAME_ID), game.toStyledString());
+    LogCapture log("ObjectEngine");
+    m_Engine.Initialize(ROOT_ID);
+
+    EXPECT_TRUE(m_Engine.GetUnloadedDocuments().empty());
+    std::vector<unsigned int> objects;
+    m_Engine.GetAllObjects(OBJECT_PARTY_GAME, objects);
+    EXPECT_EQ(objects, (std::vector<unsigned int>{HERO, POTION, MAP, SWORD, BRUTUS}));
+    EXPECT_EQ(Object(MAP)[P_NAME].AsString(), "map");
+    EXPECT_EQ(Object(HERO).GetClass(), CLASS_HERO);
+    EXPECT_EQ(Object(HERO)[P_NAME].AsString(), "Aria");
+    EXPECT_NE(log.Text().find("record \"lamp\" holds object 100003"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("record \"dup\" is left out: object 100001 is read from another record"),
+              std::string::npos)
+        << log.Text();
 }
 
 #endif
