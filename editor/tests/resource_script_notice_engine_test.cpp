@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace ns_zarn {
 namespace {
@@ -41,6 +44,13 @@ protected:
             WriteAll(m_Stage.path() + "/ResourceScript.backup", whole);
         m_Cut = whole.left(whole.size() / 2);
         WriteAll(script(), m_Cut);
+        MainWindowFixture::SetUp();
+    }
+    // The script replaced by a pipe, which nothing may read or move away.
+    void startOnAPipe()
+    {
+        ASSERT_TRUE(QFile::remove(script()));
+        ASSERT_EQ(::mkfifo(script().toLocal8Bit().constData(), 0600), 0);
         MainWindowFixture::SetUp();
     }
     void SetUp() override {}
@@ -92,6 +102,17 @@ TEST_F(DamagedResourceScript, WithAWholeBackupTheResourcesComeBackAndTheDesigner
     EXPECT_EQ(ReadAll(script()), ReadAll(m_Stage.path() + "/ResourceScript.backup"));
     // What the script names is there again, the player's character too.
     EXPECT_FALSE(ResourceManager::GetSingleton().GetResourceByName("Hero").empty());
+    EXPECT_TRUE(loggedAsWarning(message)) << m_Log.warnings().join('\n').toStdString();
+}
+
+TEST_F(DamagedResourceScript, ARefusedScriptIsNamedWithTheReasonAndLeftWhereItIs)
+{
+    startOnAPipe();
+    const QString message = messageOnceShown();
+    EXPECT_TRUE(message.contains("It is refused (it is not a regular file")) << message.toStdString();
+    EXPECT_FALSE(message.contains("set aside")) << message.toStdString();
+    EXPECT_TRUE(QFileInfo(script()).exists() && !QFileInfo(script()).isFile()) << "the pipe stays where it was";
+    EXPECT_FALSE(QFileInfo::exists(aside()));
     EXPECT_TRUE(loggedAsWarning(message)) << m_Log.warnings().join('\n').toStdString();
 }
 

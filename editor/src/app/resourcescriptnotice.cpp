@@ -14,11 +14,17 @@ QString ResourceScriptNotice::text()
         return QString();
     const ResourceScriptRecovery& recovery = resources->GetScriptRecovery();
     const QString unreadable = tr("The resource script, which lists every imported resource, could not be read.");
+    const QString root = QString::fromStdString(resources->GetRootFolder());
+    if (!recovery.refusal.empty())
+        return unreadable + QLatin1Char(' ') +
+               tr("It is refused (%1), so it stays in %2 as it is and is not saved over. The imported resources are "
+                  "missing until it is mended.")
+                   .arg(QString::fromStdString(recovery.refusal), root);
     if (recovery.setAsidePath.empty())
         return unreadable + QLatin1Char(' ') +
                tr("It could not be set aside either, so it stays in %1 as it is and is not saved over. The imported "
                   "resources are missing until it is mended.")
-                   .arg(QString::fromStdString(resources->GetRootFolder()));
+                   .arg(root);
     const QString aside =
         tr("The damaged file was set aside as:\n%1").arg(QString::fromStdString(recovery.setAsidePath));
     if (!recovery.restoredFrom.empty())

@@ -36,6 +36,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>It is refused (%1), so it stays in %2 as it is and is not saved over. The imported resources are missing until it is mended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The damaged file was set aside as:
 %1</source>
         <translation type="unfinished"></translation>

@@ -12,6 +12,10 @@
         <translation>它也无法被移到一旁，因此原样留在 %1 中，且不会被保存覆盖。修复之前，导入的资源都将缺失。</translation>
     </message>
     <message>
+        <source>It is refused (%1), so it stays in %2 as it is and is not saved over. The imported resources are missing until it is mended.</source>
+        <translation>它被拒绝（%1），因此原样留在 %2 中，且不会被保存覆盖。修复之前，导入的资源都将缺失。</translation>
+    </message>
+    <message>
         <source>The damaged file was set aside as:
 %1</source>
         <translation>损坏的文件已移到一旁，保存为：
