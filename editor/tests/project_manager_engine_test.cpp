@@ -8,6 +8,7 @@
 #include "MessageCapture.h"
 #include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
+#include "NoFilePlants.h"
 #include "WatchedPipe.h"
 #include "VeltaneObjectProperty.h"
 #include "messagehandler/messagehandler.h"
@@ -733,24 +734,16 @@ TEST_F(Projects, LockFilesThatAreNoFilesRefuseTheProjectAndAreLeftAsTheyAre)
 {
     const QString open = createProject("Open");
     std::unique_ptr<test::WatchedPipe> pipe;
-    const auto plantPipe = [&pipe](const QString& path) {
-        pipe = std::make_unique<test::WatchedPipe>(path.toStdString());
-        return pipe->made();
-    };
-    const auto plantOldFolder = [](const QString& path) {
-        const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
-        return QDir().mkdir(path) && ::utimes(QFile::encodeName(path).constData(), then) == 0;
-    };
-    const auto plantDanglingLink = [](const QString& path) { return QFile::link(path + ".gone", path); };
+    const auto plantPipe = [&pipe](const QString& path) { return test::PlantPipe(pipe, path); };
     struct Case {
         const char* name;
         const char* suffix; // after the project file's name
         std::function<bool(const QString&)> plant;
     };
     const Case cases[] = {
-        {"ProjectLockFolder", ".lock", plantOldFolder},          {"ProjectLockPipe", ".lock", plantPipe},
-        {"ProjectLockDanglingLink", ".lock", plantDanglingLink}, {"BackupLockPipe", "bak.lock", plantPipe},
-        {"RemovalLockFolder", ".lock.rmlock", plantOldFolder},
+        {"ProjectLockFolder", ".lock", test::PlantOldFolder},          {"ProjectLockPipe", ".lock", plantPipe},
+        {"ProjectLockDanglingLink", ".lock", test::PlantDanglingLink}, {"BackupLockPipe", "bak.lock", plantPipe},
+        {"RemovalLockFolder", ".lock.rmlock", test::PlantOldFolder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

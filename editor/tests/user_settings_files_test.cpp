@@ -4,6 +4,7 @@
 #include "EditorTestEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "NoFilePlants.h"
 #include "WatchedPipe.h"
 #include "app/usersettingsfiles.h"
 
@@ -72,10 +73,7 @@ TEST_F(UserSettings, AFileThatIsNoFileIsLeftAsItIsAndTheSessionKeepsItsSettingsA
         std::function<bool(const QFileInfo&)> leftAsItWas;
     };
     std::unique_ptr<test::WatchedPipe> pipe;
-    const auto plantPipe = [&pipe](const QString& path) {
-        pipe = std::make_unique<test::WatchedPipe>(path.toStdString());
-        return pipe->made();
-    };
+    const auto plantPipe = [&pipe](const QString& path) { return test::PlantPipe(pipe, path); };
     const auto isPipe = [](const QFileInfo& left) { return left.exists() && !left.isFile() && !left.isDir(); };
     const Case cases[] = {
         {"the application's file, a pipe", 0, plantPipe, isPipe},
@@ -121,16 +119,7 @@ TEST_F(UserSettings, ALockFileThatIsNoFileOrAFilePastTheBoundKeepsTheSessionApar
     const QString application = UserSettingsFiles::files().at(0);
     const QString organisation = UserSettingsFiles::files().at(1);
     std::unique_ptr<test::WatchedPipe> pipe;
-    const auto plantPipe = [&pipe](const QString& path) {
-        pipe = std::make_unique<test::WatchedPipe>(path.toStdString());
-        return pipe->made();
-    };
-    // Dated long ago, as a lock left by a program that ended then.
-    const auto plantOldFolder = [](const QString& path) {
-        const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
-        return QDir().mkdir(path) && ::utimes(QFile::encodeName(path).constData(), then) == 0;
-    };
-    const auto plantDanglingLink = [](const QString& path) { return QFile::link(path + ".gone", path); };
+    const auto plantPipe = [&pipe](const QString& path) { return test::PlantPipe(pipe, path); };
     const auto plantLarge = [](const QString& path) {
         if (!test::WriteWholeFile(path.toStdString(), "[General]\n"))
             return false;
@@ -146,9 +135,10 @@ TEST_F(UserSettings, ALockFileThatIsNoFileOrAFilePastTheBoundKeepsTheSessionApar
     const QString lockTold = "The lock file %1 beside the user settings is no regular file";
     const Case cases[] = {
         {"the application's lock, a pipe", application + ".lock", plantPipe, lockTold},
-        {"the application's lock, a folder of 2020", application + ".lock", plantOldFolder, lockTold},
-        {"the application's lock, a link that leads nowhere", application + ".lock", plantDanglingLink, lockTold},
-        {"the application's lock's removal lock, a folder", application + ".lock.rmlock", plantOldFolder, lockTold},
+        {"the application's lock, a folder of 2020", application + ".lock", test::PlantOldFolder, lockTold},
+        {"the application's lock, a link that leads nowhere", application + ".lock", test::PlantDanglingLink, lockTold},
+        {"the application's lock's removal lock, a folder", application + ".lock.rmlock", test::PlantOldFolder,
+         lockTold},
         {"the organisation's lock, a pipe", organisation + ".lock", plantPipe, lockTold},
         {"the application's file, 1.5 GiB", application, plantLarge,
          "The user settings file %1 is not read: it holds 1610612736 bytes, more than the 16 MiB a settings file may "
