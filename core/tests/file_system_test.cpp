@@ -21,6 +21,7 @@
 #include <vector>
 
 using namespace ns_zarn;
+using ns_zarn::test::LogCapture;
 using ns_zarn::test::PathExists;
 using ns_zarn::test::READ_BINARY;
 using ns_zarn::test::ReadWholeFile;
