@@ -4,6 +4,7 @@
 #include "CoreLog.h"
 #include "FileSystem/FileEntries.h"
 #include "FileSystem/WriteBatchState.h"
+#include "FailureLog.h"
 #include "LogLineBudget.h"
 
 #include <cctype>
@@ -248,17 +249,7 @@ LockedNamedOnce g_WriteFailures(MAX_LOGGED_WRITE_FAILURES);
 
 void LogWriteFailure(const std::string& line)
 {
-    switch (g_WriteFailures.Take(line)) {
-    case LogLineBudget::TURN::WRITE:
-        VELTANE_LOG_ERROR(CORE_LOGGER, "%s", line.c_str());
-        break;
-    case LogLineBudget::TURN::SAY_SILENCE:
-        VELTANE_LOG_ERROR(CORE_LOGGER, "Writes failed in more than %d ways: later failures are not logged",
-                          MAX_LOGGED_WRITE_FAILURES);
-        break;
-    case LogLineBudget::TURN::SILENT:
-        break;
-    }
+    LogFailureOnce(g_WriteFailures, MAX_LOGGED_WRITE_FAILURES, CORE_LOGGER, "Writes", line);
 }
 
 bool ReplaceThroughTemporary(const std::string& destination, const char* source, bool synced, const FillTemporary& fill)

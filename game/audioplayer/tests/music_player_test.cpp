@@ -255,7 +255,7 @@ TEST_F(GameMusicTest, PlaylistsAndManifestsNamedAsMusicReachNoAddress)
     EXPECT_TRUE(Plays(m_Piece));
     // Every thread of libVLC has ended: whatever it would have sent has arrived.
     m_Player.Uninitialize();
-    EXPECT_EQ(listener.Stop(), std::vector<std::string>());
+    EXPECT_EQ(listener.Stop(), "");
 }
 
 // A piece the game's file gate refuses is named once with the reason and never

@@ -3,6 +3,7 @@
 
 #include "CodecSerializers.h"
 #include "GameRootLog.h"
+#include "FailureLog.h"
 #include "LogLineBudget.h"
 #include "ObjectDocumentProblem.h"
 #include "Resource.h"
@@ -145,17 +146,8 @@ v8::Local<v8::Value> Save(const JsArguments& args)
     // A game may save in every frame: each failure is said once. Natives run on the
     // script host's one thread.
     static NamedOnce said(MAX_LOGGED_SAVE_FAILURES);
-    switch (said.Take(why)) {
-    case LogLineBudget::TURN::WRITE:
-        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "The save document was not written (%s)", why.c_str());
-        break;
-    case LogLineBudget::TURN::SAY_SILENCE:
-        VELTANE_LOG_ERROR(GAME_ROOT_LOGGER, "Saves failed in more than %d ways: later failures are not logged",
-                          MAX_LOGGED_SAVE_FAILURES);
-        break;
-    case LogLineBudget::TURN::SILENT:
-        break;
-    }
+    LogFailureOnce(said, MAX_LOGGED_SAVE_FAILURES, GAME_ROOT_LOGGER, "Saves",
+                   "The save document was not written (" + why + ")");
     return {};
 }
 

@@ -239,7 +239,7 @@ TEST_F(GameUIPageAccessTest, NothingAPageDoesReachesTheNetwork)
 {
     LoopbackListener listener;
     ASSERT_TRUE(LoadPage("<p>network</p>"));
-    const std::string address = "http://" + listener.Address() + "/leak?d=secret";
+    const std::string address = listener.Address() + "/leak?d=secret";
     // Each load tells the page it is over, whichever way it ends.
     const std::string done = "function () { __sendInfo(0, 41, 'done', 0); }";
     struct Load {
@@ -271,7 +271,7 @@ TEST_F(GameUIPageAccessTest, NothingAPageDoesReachesTheNetwork)
         Reply(load.script, 41);
         EXPECT_EQ(listener.Received(), "");
     }
-    EXPECT_NE(log.Text().find("http://" + listener.Address() + "/leak is refused: a game's pages reach no network"),
+    EXPECT_NE(log.Text().find(listener.Address() + "/leak is refused: a game's pages reach no network"),
               std::string::npos)
         << "logged without the query, which carries what the page would send: " << log.Text();
 }

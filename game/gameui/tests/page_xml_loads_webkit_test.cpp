@@ -49,7 +49,7 @@ TEST_F(PageXmlLoadsTest, WhatAPagesXmlNamesIsJudgedAsThePagesOwnLoads)
     fs::create_directories(folder / "outside");
     const std::string ui = folder / "game/ui";
     const std::string outside = "file://" + folder / "outside";
-    const std::string network = "http://" + listener.Address();
+    const std::string network = listener.Address();
     ASSERT_TRUE(WriteWholeFile(folder / "outside/secret.txt", "outside secret"));
     // A word that an address carries as it is.
     ASSERT_TRUE(WriteWholeFile(folder / "outside/secret2.txt", "outside-secret"));
@@ -140,7 +140,7 @@ TEST(PageXmlLibrariesTest, EveryWayTheLibrariesLoadIsHeldToTheGamesFiles)
     const test::ServedGame game({folder / "game"});
     GuardPageXmlLoads();
     const std::string outside = "file://" + folder / "outside";
-    const std::string network = "http://" + listener.Address();
+    const std::string network = listener.Address();
     const std::string include = "<r xmlns:xi='http://www.w3.org/2001/XInclude'><xi:include parse='text' href='";
     const auto sheet = [](const std::string& body) {
         return "<xsl:stylesheet version='1.1' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"

@@ -6,6 +6,7 @@
 #include "FileSizeBound.h"
 #include "FileSystem.h"
 #include "JsonStreamIO.h"
+#include "FailureLog.h"
 #include "LogLineBudget.h"
 #include "ObjectEngineLog.h"
 #include "StringHelper.h"
@@ -46,17 +47,7 @@ LockedNamedOnce g_SaveFailures(MAX_LOGGED_SAVE_FAILURES);
 
 void LogSaveFailure(const std::string& line)
 {
-    switch (g_SaveFailures.Take(line)) {
-    case LogLineBudget::TURN::WRITE:
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "%s", line.c_str());
-        break;
-    case LogLineBudget::TURN::SAY_SILENCE:
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Saves failed in more than %d ways: later failures are not logged",
-                          MAX_LOGGED_SAVE_FAILURES);
-        break;
-    case LogLineBudget::TURN::SILENT:
-        break;
-    }
+    LogFailureOnce(g_SaveFailures, MAX_LOGGED_SAVE_FAILURES, OBJECT_ENGINE_LOGGER, "Saves", line);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // their errors logged.
 #include "VeltaneJsInterface.h"
 
+#include "FailureLog.h"
 #include "LogLineBudget.h"
 #include "Resource.h"
 #include "ResourceManager.h"
@@ -384,19 +385,7 @@ void VeltaneJsInterface::LogFailure(const v8::TryCatch& caught, const std::strin
     if (!message.IsEmpty())
         line = message->GetLineNumber(m_Isolate->GetCurrentContext()).FromMaybe(0);
     const std::string sentence = "Script " + origin + " failed at line " + std::to_string(line) + ": " + what;
-    switch (m_FailureLines.Take(sentence)) {
-    case LogLineBudget::TURN::WRITE:
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER, "%s", sentence.c_str());
-        break;
-    case LogLineBudget::TURN::SAY_SILENCE:
-        VELTANE_LOG_ERROR(SCRIPT_HOST_LOGGER,
-                          "Scripts failed in more than %d ways: later failures are not logged (each failure is "
-                          "logged once)",
-                          MAX_LOGGED_FAILURES);
-        break;
-    case LogLineBudget::TURN::SILENT:
-        break;
-    }
+    LogFailureOnce(m_FailureLines, MAX_LOGGED_FAILURES, SCRIPT_HOST_LOGGER, "Scripts", sentence);
 }
 
 void VeltaneJsInterface::Close()
