@@ -160,6 +160,8 @@ TEST(TestPlayerProgram, TheDemoAnswersItsPageAndItsTriggerAndEndsWhenItsWindowCl
               std::string::npos)
         << graphics;
     EXPECT_EQ(ns_zarn::test::PluginFailureLines(graphics + player.Output()), "");
+    // A newcomer's first run of the demo: nothing said to be wrong.
+    EXPECT_EQ(player.Output().find(" : ERROR]"), std::string::npos) << player.Output();
 }
 
 TEST(TestPlayerProgram, WithoutTheRootDocumentTheDemoDoesNotStart)
