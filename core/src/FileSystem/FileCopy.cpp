@@ -240,8 +240,6 @@ int CreateTemporary(const std::string& destination, std::string& temporary)
 // null, or the failing step's name.
 using FillTemporary = std::function<const char*(int descriptor, const std::string& temporary)>;
 
-// Writes destination through a temporary file that fill fills (source names what a
-// copy reads, for the log; null for other writes), synced or not.
 // The failed writes logged, each once: a game that saves in every frame into a folder
 // it may not write would otherwise log every attempt.
 constexpr int MAX_LOGGED_WRITE_FAILURES = 100;
@@ -252,6 +250,8 @@ void LogWriteFailure(const std::string& line)
     LogFailureOnce(g_WriteFailures, MAX_LOGGED_WRITE_FAILURES, CORE_LOGGER, "Writes", line);
 }
 
+// Writes destination through a temporary file that fill fills (source names what a
+// copy reads, for the log; null for other writes), synced or not.
 bool ReplaceThroughTemporary(const std::string& destination, const char* source, bool synced, const FillTemporary& fill)
 {
     std::string temporary;
