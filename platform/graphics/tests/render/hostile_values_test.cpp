@@ -78,8 +78,9 @@ TEST_F(HostileParticles, TemplateFilesWithRefusedValuesLoadAsIfTheyLackedThem)
     }
 }
 
-// Up to the cap, past the renderer's bound as the bound (particle_pools_test).
-TEST_F(HostileParticles, QuotasUpToTheCapAreTaken)
+// A quota at the cap reads back as the renderer's bound (particle_pools_test), and a
+// system of no quota, no particle life and no width still animates.
+TEST_F(HostileParticles, AQuotaAtTheCapReadsAsTheRenderersBoundAndZeroesAnimate)
 {
     ParticleSystem* system = Add(m_Template);
     EXPECT_TRUE(system->SetParticleSystemParameter("quota", "100000"));
