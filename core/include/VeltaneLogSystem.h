@@ -72,6 +72,9 @@ public:
     // (LogsIntoFile), otherwise as one line "<logger>: <message>" on standard error;
     // never both, and never echoed again. Its callers bound how often they say a thing.
     static void LogErrorOrSay(const std::string& logger, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The same with the arguments of a caller's own variadic function.
+    static void LogErrorOrSayV(const std::string& logger, const char* format, va_list arguments)
+        __attribute__((format(printf, 2, 0)));
 
     // The log4cplus properties the configuration gives one logger, whose log file
     // logFile is open as descriptor (-1 for none: the logger then writes only to the

@@ -3,11 +3,11 @@
 
 #include "CoreLog.h"
 #include "LogLineBudget.h"
+#include "VeltaneLogSystem.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <system_error>
@@ -302,15 +302,8 @@ void FileGate::SayRefusal(const std::string& logger, const std::string& path, co
         return;
     va_list arguments;
     va_start(arguments, format);
-    va_list again;
-    va_copy(again, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, arguments);
-    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0)
-        std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
+    VeltaneLogSystem::LogErrorOrSayV(logger, format, arguments);
     va_end(arguments);
-    VeltaneLogSystem::LogErrorOrSay(logger, "%s", text.c_str());
 }
 
 FileGate& FileGate::Game()

@@ -435,9 +435,15 @@ void VeltaneLogSystem::Log(int8_t level, const std::string& logger, const char* 
 
 void VeltaneLogSystem::LogErrorOrSay(const std::string& logger, const char* format, ...)
 {
-    LogInitialize();
     va_list arguments;
     va_start(arguments, format);
+    LogErrorOrSayV(logger, format, arguments);
+    va_end(arguments);
+}
+
+void VeltaneLogSystem::LogErrorOrSayV(const std::string& logger, const char* format, va_list arguments)
+{
+    LogInitialize();
     if (VeltaneLogSystem* system = GetSingletonPtr()) {
         system->Write(LEVEL_ERROR, logger, format, arguments, ROUTE::FILE_OR_STANDARD_ERROR);
     } else {
@@ -446,7 +452,6 @@ void VeltaneLogSystem::LogErrorOrSay(const std::string& logger, const char* form
         if (Formatted(format, arguments, message))
             WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "%s: %s", logger.c_str(), message.c_str());
     }
-    va_end(arguments);
 }
 
 void EchoLoggedErrorsToStandardError(bool on)
