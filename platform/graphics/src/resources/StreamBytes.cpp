@@ -1,11 +1,10 @@
 // Whole-file reads and writes of resource streams.
 #include "StreamBytes.h"
 
+#include "FileSizeBound.h"
 #include "GraphicsLog.h"
 #include "ResourceFileBounds.h"
 #include "VeltaneDataStream.h"
-
-#include <sys/stat.h>
 
 #include <string>
 
@@ -18,10 +17,8 @@ namespace {
 // (the stream's own measure decides then).
 std::string MeasuredRefusal(const VeltaneDataStream& stream, const FileSizeBound& bound)
 {
-    struct stat status {};
-    if (::stat(stream.GetFileName().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::string();
-    return FileSizeRefusal(static_cast<uint64_t>(status.st_size), bound);
+    uint64_t size = 0;
+    return MeasureFileSize(stream.GetFileName(), size) ? FileSizeRefusal(size, bound) : std::string();
 }
 
 // Why the stream's whole content cannot be read into bytes; empty when it was.
