@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "GraphicsTypes.h"
 #include "LookSettings.h"
+#include "PictureWaiter.h"
 #include "TerrainBrushTypes.h"
 #include "Quaternion.h"
 #include "Vector2.h"
@@ -333,7 +334,7 @@ public:
     // once it has ended, and may handle the host's events meanwhile: no frame is
     // rendered then, and a picture asked for meanwhile is decoded in place. Without a
     // waiter (the default) every picture is decoded in place.
-    void SetPictureWaiter(std::function<void(const std::string& picture, const std::function<void()>& decode)> waiter);
+    void SetPictureWaiter(PictureWaiter waiter);
     // False pauses the rendering of every window (RenderOneFrame then draws
     // nothing and answers false); true resumes it.
     void SetRenderingFlag(bool on) { m_Rendering = on; }

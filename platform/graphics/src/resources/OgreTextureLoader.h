@@ -1,8 +1,9 @@
 // Makes OGRE find the textures of texture resources.
 #pragma once
 
+#include "PictureWaiter.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,6 @@ bool ReloadOgreTexture(const std::string& name);
 // material of OGRE's names them and nothing else holds them. A picture of a gigabyte
 // leaves memory once it is no longer shown, and is loaded again when it is shown again.
 void ReleaseUnshownTextures(const std::vector<std::string>& names);
-
-// Runs decode (on a thread of its own or in place) and returns once it has ended: how
-// the host waits for a large picture decoded for a texture (see SetPictureWaiter).
-using PictureWaiter = std::function<void(const std::string& picture, const std::function<void()>& decode)>;
 
 // A texture resource's picture of more than this many pixels takes a second and more
 // to decode: it is decoded through the host's waiter.

@@ -132,8 +132,7 @@ bool GraphicsRoot::CheckTextureFile(const std::string& path, std::string& why) c
     return DecodesAsTexture(path, why);
 }
 
-void GraphicsRoot::SetPictureWaiter(
-    std::function<void(const std::string& picture, const std::function<void()>& decode)> waiter)
+void GraphicsRoot::SetPictureWaiter(PictureWaiter waiter)
 {
     ns_zarn::SetPictureWaiter(std::move(waiter));
 }
