@@ -13,6 +13,7 @@
 #include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreTextureUnitState.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,16 +58,20 @@ std::vector<std::string> TextureNames(const Ogre::Pass& pass)
     return names;
 }
 
-// had: whether each unit's texture could be had (EnsureOgreTexture).
-void ApplyTextures(const Pass& settings, Ogre::Pass& pass, const std::vector<bool>& had)
+// had: whether each texture the settings showed before the host's wait could be had
+// (EnsureOgreTexture). The settings may have changed while the host waited: a texture
+// they gained meanwhile shows when OGRE has it by now (a build meanwhile loaded it).
+void ApplyTextures(const Pass& settings, Ogre::Pass& pass, const std::map<std::string, bool>& had)
 {
     pass.removeAllTextureUnitStates();
     for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i) {
         const TextureUnit& unit = *settings.GetTextureUnit(i);
+        const auto ensured = had.find(unit.GetTextureName());
+        const bool shown = ensured != had.end() ? ensured->second : OgreTextureKnown(unit.GetTextureName());
         // A texture that cannot be had (named in the log with why) leaves its layer
         // blank, as OGRE would, without OGRE looking for it again under its name.
         Ogre::TextureUnitState* state =
-            had[i] ? pass.createTextureUnitState(unit.GetTextureName()) : pass.createTextureUnitState();
+            shown ? pass.createTextureUnitState(unit.GetTextureName()) : pass.createTextureUnitState();
         state->setTextureAddressingMode(static_cast<Ogre::TextureAddressingMode>(unit.GetAddressingMode()));
         if (settings.GetTexturecoordScale())
             state->setTextureScale(1.0f / unit.GetTexturecoordScale().x, 1.0f / unit.GetTexturecoordScale().y);
@@ -80,11 +85,13 @@ bool BuildOgreMaterial(const Material& material)
         return true;
     return GuardOgre("Showing a material", false, [&material] {
         // Loaded before OGRE's material changes: a large picture is decoded while the
-        // host waits, and the material shows as it was meanwhile.
+        // host waits, and the material shows as it was meanwhile. The host's events may
+        // change the settings then, even give the material new ones: they are read
+        // again after the wait.
+        std::map<std::string, bool> had;
+        for (const std::string& name : material.GetDefaultPass()->GetTexture())
+            had.emplace(name, EnsureOgreTexture(name));
         const Pass& settings = *material.GetDefaultPass();
-        std::vector<bool> had;
-        for (unsigned i = 0; i < settings.GetTextureUnitCount(); ++i)
-            had.push_back(EnsureOgreTexture(settings.GetTextureUnit(i)->GetTextureName()));
         Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
         Ogre::MaterialPtr ogre = materials.getByName(material.GetName(), Ogre::RGN_DEFAULT);
         if (!ogre)
@@ -103,10 +110,14 @@ bool BuildOgreMaterial(const Material& material)
         else
             pass.setAlphaRejectSettings(Ogre::CMPF_ALWAYS_PASS, 0);
         ogre->setReceiveShadows(settings.GetShadow());
-        const std::vector<std::string> shownBefore = TextureNames(pass);
+        // Released unless shown: what the material showed, and what it was to show before
+        // the wait, which new settings may no longer name.
+        std::vector<std::string> released = TextureNames(pass);
+        for (const auto& ensured : had)
+            released.push_back(ensured.first);
         ApplyTextures(settings, pass, had);
         ogre->load();
-        ReleaseUnshownTextures(shownBefore);
+        ReleaseUnshownTextures(released);
         return true;
     });
 }

@@ -128,6 +128,10 @@ bool LoadFromResource(const std::string& name)
                              why.c_str());
         return false;
     }
+    // While the host waited, its events may have asked for the texture again, which then
+    // was decoded in place and loaded: OGRE refuses to load it twice.
+    if (Ogre::TextureManager::getSingleton().resourceExists(name, Ogre::RGN_DEFAULT))
+        return true;
     return GuardOgre("Loading a texture resource", false, [&] {
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
         TexturesOfResources().insert(name);
@@ -143,12 +147,15 @@ bool DecodesAsTexture(const std::string& path, std::string& why)
     return stream && DecodePicture(stream, SuffixOf(path), image, why);
 }
 
+bool OgreTextureKnown(const std::string& name)
+{
+    return Ogre::TextureManager::getSingleton().resourceExists(name, Ogre::RGN_DEFAULT) ||
+           Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name);
+}
+
 bool EnsureOgreTexture(const std::string& name)
 {
-    if (Ogre::TextureManager::getSingleton().resourceExists(name, Ogre::RGN_DEFAULT) ||
-        Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name))
-        return true;
-    return LoadFromResource(name);
+    return OgreTextureKnown(name) || LoadFromResource(name);
 }
 
 bool ReloadOgreTexture(const std::string& name)

@@ -16,6 +16,9 @@ namespace ns_zarn {
 // and decoded only when its header gives no more pixels than a picture may have
 // (PictureLimit.h). False (logged, a refused file once) when there is none.
 bool EnsureOgreTexture(const std::string& name);
+// Whether OGRE knows the texture of that name or finds it in its resource folders,
+// nothing loaded.
+bool OgreTextureKnown(const std::string& name);
 
 // Loads the texture of that name again from where it was found.
 bool ReloadOgreTexture(const std::string& name);
