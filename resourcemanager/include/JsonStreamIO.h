@@ -37,8 +37,10 @@ bool ParseText(const std::string& text, Json::Value& document, std::string& erro
 // back as the same number, so that numbers read from a file are written as they were.
 std::string StyledText(const Json::Value& document);
 // Writes the document in the styled layout: open, write all, flush, close. True
-// only when every step succeeded.
-bool Write(VeltaneDataStream& stream, const Json::Value& document);
+// only when every step succeeded. A text past bound (by default the one every read
+// takes) is not written: the file keeps what it held, and the refusal is logged with
+// the text's size and the bound.
+bool Write(VeltaneDataStream& stream, const Json::Value& document, const FileSizeBound& bound = DOCUMENT_BOUND);
 
 } // namespace JsonStreamIO
 } // namespace ns_zarn

@@ -58,7 +58,7 @@ bool Parse(VeltaneDataStream& stream, Json::Value& document)
     return false;
 }
 
-bool Write(VeltaneDataStream& stream, const Json::Value& document)
+bool Write(VeltaneDataStream& stream, const Json::Value& document, const FileSizeBound& bound)
 {
     std::string text;
     try {
@@ -66,8 +66,16 @@ bool Write(VeltaneDataStream& stream, const Json::Value& document)
     } catch (const std::exception&) {
         return false;
     }
+    // A file past the bound would be refused by the next read: the one there stays.
+    const std::string refusal = FileSizeRefusal(text.size(), bound);
+    if (!refusal.empty()) {
+        VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "The file [%s] is not written, it keeps what it held: %s",
+                          stream.GetFileName().c_str(), refusal.c_str());
+        return false;
+    }
     if (!stream.Open())
         return false;
+    // Within the bound, the size fits the stream's 32 bits.
     const uint32_t written = stream.Write(text.data(), static_cast<uint32_t>(text.size()));
     const bool flushed = stream.Flush();
     const bool closed = stream.Close();
