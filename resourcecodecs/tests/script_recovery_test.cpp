@@ -2,6 +2,7 @@
 // stays, the resources come back from a backup that reads, and the manager says
 // what it did.
 #include "CoreLog.h"
+#include "JsonStreamIO.h"
 #include "LogCapture.h"
 #include "Resource.h"
 #include "ResourceManagerLog.h"
@@ -10,17 +11,20 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace ns_zarn::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// What stands under a name, links not followed: a link's target, a file's bytes, or
-// the kind of anything else (a pipe is never opened).
+// What stands under a name, links not followed: a link's target, a file's bytes (the
+// size of one past a mebibyte, never read), or the kind of anything else (a pipe is
+// never opened).
 std::string Entry(const fs::path& path)
 {
     const fs::file_status status = fs::symlink_status(path);
@@ -28,6 +32,8 @@ std::string Entry(const fs::path& path)
     case fs::file_type::symlink:
         return "link to " + fs::read_symlink(path).string();
     case fs::file_type::regular:
+        if (const uintmax_t size = fs::file_size(path); size > (uintmax_t{1} << 20))
+            return "file of " + std::to_string(size) + " bytes";
         return "file holding " + ReadWholeFile(path);
     case fs::file_type::fifo:
         return "pipe";
@@ -38,6 +44,13 @@ std::string Entry(const fs::path& path)
     default:
         return "something else";
     }
+}
+
+// A script that begins as JSON and holds a byte more than a JSON document may have.
+void PastTheBound(const fs::path& script)
+{
+    ASSERT_TRUE(WriteWholeFile(script, "{ \"Resource\" : {} }"));
+    fs::resize_file(script, JsonStreamIO::DOCUMENT_BOUND.bytes + 1);
 }
 
 class ScriptRecoveryTest : public ResourceRootFixture {
@@ -177,7 +190,8 @@ TEST_F(ScriptRecoveryTest, AReadableOrMissingScriptIsNoRecovery)
 // A script the game's file gate refuses was never read, so nothing says it is damaged:
 // it stays where it is at every start, named in the log with the reason, is neither set
 // aside nor saved over, and no backup is copied over it. A player refuses a link out of
-// the game's folders; both builds refuse what is no regular file.
+// the game's folders; both builds refuse what is no regular file, and a script past the
+// bound of a JSON document (a sparse file, measured and never read).
 TEST_F(ScriptRecoveryTest, AScriptTheGateRefusesStaysWhereItIsAtEveryStart)
 {
     TestFolder outside;
@@ -203,6 +217,8 @@ TEST_F(ScriptRecoveryTest, AScriptTheGateRefusesStaysWhereItIsAtEveryStart)
         {"a folder", [](const fs::path& script) { fs::create_directory(script); }, false, "not a regular file"},
         {"a link to nothing", [](const fs::path& script) { fs::create_symlink("gone/ResourceScript.script", script); },
          false, "missing"},
+        {"a script past the bound in a player", PastTheBound, true, "a JSON document may have"},
+        {"a script past the bound in the editor", PastTheBound, false, "a JSON document may have"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);

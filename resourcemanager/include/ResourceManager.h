@@ -32,12 +32,13 @@ struct ResourceSerializeManager;
 
 // What the last Initilize did with a resource script it could not read.
 struct ResourceScriptRecovery {
-    // The script was there and could not be read (not JSON, not an object, or refused
-    // by the game's file gate).
+    // The script was there and could not be read (not JSON, not an object, refused
+    // by the game's file gate or by its size).
     bool unreadable = false;
-    // Why the game's file gate refused to read it (FileGate::Describe: a link out of
-    // the game's folders, no regular file, ...); empty when it was read. A refused
-    // script is neither set aside nor saved over.
+    // Why it was refused before it was read: by the game's file gate
+    // (FileGate::Describe: a link out of the game's folders, no regular file, ...) or
+    // past the bound of a JSON document (FileSizeRefusal); empty when it was read. A
+    // refused script is neither set aside nor saved over.
     std::string refusal;
     // Where it was set aside; empty when it was refused or could not be moved, and
     // then it is never saved over.
@@ -93,8 +94,9 @@ public:
     bool RestoreSetting(const std::string& path);
     // A script that is read and does not parse is set aside (ResourceScript.script.corrupt,
     // then .corrupt.1, ...) and the resources are rebuilt from a backup that reads, or
-    // start empty; one the game's file gate refuses stays as it is and the resources
-    // start empty. This tells the host what happened, so that it can tell its user.
+    // start empty; one the game's file gate refuses, or one past the bound of a JSON
+    // document, stays as it is and the resources start empty. This tells the host what
+    // happened, so that it can tell its user.
     const ResourceScriptRecovery& GetScriptRecovery() const { return m_ScriptRecovery; }
     static std::vector<std::string> SplitPathName(const std::string& path);
 

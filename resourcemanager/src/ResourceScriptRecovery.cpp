@@ -4,6 +4,8 @@
 #include "FileCopy.h"
 #include "FileGate.h"
 #include "FileSetAside.h"
+#include "FileSizeBound.h"
+#include "JsonStreamIO.h"
 #include "ResourceBuilder.h"
 #include "ResourceManagerLog.h"
 #include "ResourceManagerNames.h"
@@ -47,12 +49,16 @@ void ResourceManager::RecoverUnreadableScript()
     }
     m_ScriptRecovery.unreadable = true;
     // A script the game's file gate refuses (a link out of the game's folders or to
-    // nothing, a pipe, a device, one that cannot be opened) was never read: nothing
-    // says it is damaged. It stays where it is, and as nothing is loaded, nothing is
-    // saved over it, nor a backup copied over it.
+    // nothing, a pipe, a device, one that cannot be opened) or one past the bound of a
+    // JSON document was never read: nothing says it is damaged. It stays where it is,
+    // and as nothing is loaded, nothing is saved over it, nor a backup copied over it.
     const FILE_ACCESS verdict = FileGate::Game().JudgeRead(script);
-    if (verdict != FILE_ACCESS::ALLOWED) {
+    uint64_t size = 0;
+    if (verdict != FILE_ACCESS::ALLOWED)
         m_ScriptRecovery.refusal = FileGate::Describe(verdict);
+    else if (MeasureFileSize(script, size))
+        m_ScriptRecovery.refusal = FileSizeRefusal(size, JsonStreamIO::DOCUMENT_BOUND);
+    if (!m_ScriptRecovery.refusal.empty()) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER,
                           "Resource Manager does not read the script [%s]: %s. It stays where it is and is not saved "
                           "over; the resources start empty",
