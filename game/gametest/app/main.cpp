@@ -20,15 +20,15 @@ namespace {
 
 // What the player reads of its demo: its folders (TestPlayer::DemoFolders) and the
 // working folder's first page (as a file of that folder's own); where it writes: its
-// resource root (where its resource manager mends a damaged resource script) and its
-// log folder.
+// resource root, where its resource manager mends a damaged resource script. The log
+// files need no rule: the log system opened them before, and writes through what it
+// opened.
 ns_zarn::GameFolders DemoFolders()
 {
     using namespace ns_zarn;
     return {testplayer::TestPlayer::DemoFolders(),
             {testplayer::TestCEF::StartPagePath()},
-            {ExecutableFolder() + "/" + testplayer::TestPlayer::RESOURCE_ROOT,
-             ExecutableFolder() + "/Log/" + ExecutableName()}};
+            {ExecutableFolder() + "/" + testplayer::TestPlayer::RESOURCE_ROOT}};
 }
 
 } // namespace
