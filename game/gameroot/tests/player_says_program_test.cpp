@@ -7,6 +7,7 @@
 #include "ProgramRun.h"
 #include "ReadOnlyGame.h"
 #include "TestFolder.h"
+#include "TextCount.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 
@@ -47,15 +48,6 @@ std::string GreenPage(const std::string& script)
 }
 
 const QRgb GREEN = qRgb(0, 255, 0);
-
-// How often part occurs in text.
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 // What a run of the player said.
 struct Said {
@@ -191,8 +183,8 @@ TEST_F(PlayerSays, ARefusedReadIsNamedWhateverTheLogConfiguration)
         const std::map<std::string, std::string> places = {{page, ReadWholeFile(logs + "ui.log")},
                                                            {resource, ReadWholeFile(logs + "resources.log")}};
         for (const auto& [line, logged] : places) {
-            EXPECT_EQ(Count(said.errors, line), configuration.intoFiles ? 0u : 1u) << line << "\n" << said.errors;
-            EXPECT_EQ(Count(logged, line), configuration.intoFiles ? 1u : 0u) << line << "\n" << logged;
+            EXPECT_EQ(CountOf(said.errors, line), configuration.intoFiles ? 0u : 1u) << line << "\n" << said.errors;
+            EXPECT_EQ(CountOf(logged, line), configuration.intoFiles ? 1u : 0u) << line << "\n" << logged;
         }
         RemoveGame();
     }
@@ -267,9 +259,9 @@ TEST_F(PlayerSays, AFaultTheGameRepeatsIsSaidOnce)
         const Said said = Play(fault.readOnly, fault.pages.empty() ? nullptr : CloseWhenGreen);
         EXPECT_EQ(said.exitCode, 0) << said.errors;
         for (const std::string& line : fault.once)
-            EXPECT_EQ(Count(said.errors, line), 1u) << line << "\n" << said.errors;
+            EXPECT_EQ(CountOf(said.errors, line), 1u) << line << "\n" << said.errors;
         for (const std::string& line : fault.never)
-            EXPECT_EQ(Count(said.errors, line), 0u) << line << "\n" << said.errors;
+            EXPECT_EQ(CountOf(said.errors, line), 0u) << line << "\n" << said.errors;
         RemoveGame();
     }
 }
@@ -311,9 +303,9 @@ TEST_F(PlayerSays, ATextureThatCannotBeDecodedIsNamedWithTheReason)
             room.dataLimit);
         EXPECT_EQ(said.exitCode, 0) << said.errors;
         const std::string line = "Graphics: The texture meadowsky.png (" + sky + ") is not shown: " + room.reason;
-        EXPECT_EQ(Count(said.errors, line), 1u) << said.errors;
+        EXPECT_EQ(CountOf(said.errors, line), 1u) << said.errors;
         for (const char* unsaid : {"Cannot locate resource", "no SOI", "is not found"})
-            EXPECT_EQ(Count(said.errors, unsaid), 0u) << said.errors;
+            EXPECT_EQ(CountOf(said.errors, unsaid), 0u) << said.errors;
         RemoveGame();
     }
 }
