@@ -163,9 +163,9 @@ TEST_F(ConfinedPlayerTest, AProgramFolderThatIsNotTheGamesIsNotWritten)
     const std::string inSaves = m_Game / "json/probe.json";
     const std::string inGame = m_Game / "probe.txt";
     const std::string inLogs = program / ("Log/" + std::string(PLAYER) + "/logs/probe.log");
-    const PlayerEnd end = Play(program.Path(), m_Game.Path(),
-                               {QString::fromStdString("CONFINEMENT_PROBE_WRITE=" + inProgram + ":" + inSaves + ":" +
-                                                       inGame + ":" + inLogs)});
+    const PlayerEnd end = Play(
+        program.Path(), m_Game.Path(),
+        {QString::fromStdString("CONFINEMENT_PROBE_WRITE=" + inProgram + ":" + inSaves + ":" + inGame + ":" + inLogs)});
     EXPECT_EQ(end.exitCode, 0) << end.output;
     EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
     EXPECT_EQ(ProbeAnswer(end.output, "write " + inProgram), "EACCES") << end.output;
