@@ -49,7 +49,6 @@ ConfinementOutcome ConfineProcess(const ConfinementPlan& plan)
     std::string failure;
     if (outcome.landlockAbi > 0) {
         outcome.filesConfined = landlock::Restrict(plan, outcome.landlockAbi, failure);
-        outcome.tcpConfined = outcome.filesConfined && outcome.landlockAbi >= 4;
         if (!outcome.filesConfined)
             AddFailure(outcome.failure, "Landlock: " + failure);
     }

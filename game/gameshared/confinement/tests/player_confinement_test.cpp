@@ -167,16 +167,27 @@ TEST_F(PlayerConfinementTest, OtherSwitchValuesKeepThePlayerConfined)
     }
 }
 
+// A display over TCP is named with its port where Landlock keeps TCP to it, and with
+// why TCP goes anywhere where it does not: a kernel without its TCP rules, or Landlock
+// failing on one that has them.
 TEST_F(PlayerConfinementTest, ADisplayOverTcpIsNamedWithItsPort)
 {
-    const std::vector<std::string> answers =
-        Confined({{"DISPLAY", "localhost:10.0"}}, std::nullopt, [] { return std::vector<std::string>{}; });
-    ASSERT_EQ(answers.size(), 1u);
     const bool tcpRules = LandlockAbi() >= 4;
-    EXPECT_NE(
-        answers[0].find(tcpRules ? "but TCP to port 6010, its X display's" : "but TCP, which its X display needs"),
-        std::string::npos)
-        << answers[0];
+    const std::string anywhere = "but TCP, which its X display needs, to any address and port (";
+    const std::pair<std::optional<HIDDEN_LANDLOCK>, std::string> cases[] = {
+        {std::nullopt,
+         tcpRules ? "but TCP to port 6010, its X display's" : anywhere + "the kernel has no Landlock rules for TCP)"},
+        {HIDDEN_LANDLOCK::MISSING, anywhere + "the kernel has no Landlock rules for TCP)"},
+        {HIDDEN_LANDLOCK::FAILING, tcpRules ? anywhere + "Landlock, whose rules would keep it to that port, is not "
+                                                         "in place)"
+                                            : anywhere + "the kernel has no Landlock rules for TCP)"},
+    };
+    for (const auto& [hidden, line] : cases) {
+        const std::vector<std::string> answers =
+            Confined({{"DISPLAY", "localhost:10.0"}}, hidden, [] { return std::vector<std::string>{}; });
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_NE(answers[0].find(line), std::string::npos) << answers[0];
+    }
 }
 
 TEST(DisplayTcpPortTest, OnlyADisplayWithAHostIsReachedOverTcp)
