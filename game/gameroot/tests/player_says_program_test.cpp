@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -283,7 +282,6 @@ TEST_F(PlayerSays, ATextureThatCannotBeDecodedIsNamedWithTheReason)
         {"a data limit of 1152 MiB", std::to_string(1152ull << 20),
          "there is not enough memory to decode its 16384 x 16384 pixels (1024 MiB)"},
     };
-    const QRgb startButton = qRgb(0xe0, 0x7a, 0x5f);
     for (const Room& room : rooms) {
         SCOPED_TRACE(room.what);
         fs::copy(SAMPLE_GAME_FOLDER, Game(), fs::copy_options::recursive);
@@ -295,10 +293,9 @@ TEST_F(PlayerSays, ATextureThatCannotBeDecodedIsNamedWithTheReason)
         const Said said = Play(
             false,
             [&](ProgramRun& player, unsigned long window) {
-                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                while (CentreOfColour(GrabX11Window(window), startButton).x() < 0 &&
-                       std::chrono::steady_clock::now() < deadline && !player.WaitForExit(100)) {}
+                const bool shown = !WaitForSampleStartPage(player, window).isNull();
                 EXPECT_TRUE(player.Watch().requestClose(window));
+                ASSERT_TRUE(shown) << "the start page never showed";
             },
             room.dataLimit);
         EXPECT_EQ(said.exitCode, 0) << said.errors;
