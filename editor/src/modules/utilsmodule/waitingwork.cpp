@@ -31,7 +31,9 @@ void WaitingWork::run(QWidget* parent, const QString& waitedFor, const std::func
     progress.setMinimumDuration(SHOWN_AFTER_MS);
     progress.setValue(0); // the time to its showing starts
     worker->start();
-    waiting.exec();
+    // The designer's clicks and keys wait too, also before the progress window shows:
+    // they would start other work over this one (a second Add) or close what waits.
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
 }
 
