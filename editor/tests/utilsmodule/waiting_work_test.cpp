@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -47,6 +49,44 @@ TEST(WaitingWork, RunsOffTheGuiThreadWhileTheWindowAnswersAndSaysWhatIsWaitedFor
     EXPECT_EQ(shown, "Reading the picture big.png");
     for (QProgressDialog* progress : window.findChildren<QProgressDialog*>())
         EXPECT_FALSE(progress->isVisible()) << "gone with the work";
+}
+
+// A window that counts its closes, as the main window saves the project in its close.
+class ClosedWindow : public QWidget {
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
+};
+
+// The window system's close (a title bar's button) is no input the wait holds back:
+// it would run the window's close in the middle of what waits. The window is closed
+// once the wait is over and the event loop runs again.
+TEST(WaitingWork, AWindowClosedMeanwhileIsClosedOnceTheWaitIsOver)
+{
+    ClosedWindow window;
+    window.show();
+    std::promise<void> closeSent;
+    std::future<void> sent = closeSent.get_future();
+    int closesDuringTheWork = -1;
+    QTimer::singleShot(0, &window, [&] {
+        QCloseEvent close; // as the window system sends it
+        QCoreApplication::sendEvent(window.windowHandle(), &close);
+        closesDuringTheWork = window.closes;
+        closeSent.set_value();
+    });
+
+    WaitingWork::run(&window, "Reading the picture big.png", [&] { sent.wait_for(WAIT_LIMIT); });
+
+    EXPECT_EQ(closesDuringTheWork, 0);
+    EXPECT_TRUE(window.isVisible()) << "closed while its caller still runs";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    EXPECT_EQ(window.closes, 1);
 }
 
 TEST(WaitingWork, ShortWorkShowsNoWindowAndWorkOffTheGuiThreadRunsInPlace)

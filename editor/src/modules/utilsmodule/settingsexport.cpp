@@ -119,7 +119,7 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, showProgress);
     ticks.start(PROGRESS_INTERVAL);
-    const bool ended = waitForProgramEnd(extractor, g_ExportTimeout, [&](const QByteArray& line) {
+    const ProgramWait wait = waitForProgramEnd(extractor, g_ExportTimeout, [&](const QByteArray& line) {
         if (!readStep(line, step))
             said += line;
         else if (shown)
@@ -130,9 +130,16 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
         Q_EMIT bus->showProgress(1.0f);
         Q_EMIT bus->updateStatusBar(QString());
     }
-    if (!ended) {
+    if (wait != ProgramWait::Ended) {
         extractor.kill();
         extractor.waitForFinished();
+    }
+    if (wait == ProgramWait::Interrupted) {
+        // The editor quits: no message could be shown, and none is due.
+        qCWarning(lcUtilsModule) << "the settings export was stopped as the editor quits";
+        return false;
+    }
+    if (wait == ProgramWait::TimedOut) {
         report(
             tr("The settings export did not finish within %1 seconds and was stopped.").arg(g_ExportTimeout / 1000.0));
         return false;

@@ -2,6 +2,7 @@
 #include "waitingwork.h"
 
 #include "shownpicture.h"
+#include "waitunderway.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -30,6 +31,7 @@ void WaitingWork::run(QWidget* parent, const QString& waitedFor, const std::func
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(SHOWN_AFTER_MS);
     progress.setValue(0); // the time to its showing starts
+    const WaitUnderWay underWay;
     worker->start();
     // The designer's clicks and keys wait too, also before the progress window shows:
     // they would start other work over this one (a second Add) or close what waits.
