@@ -214,17 +214,35 @@ TEST_F(SettingsExport, TheWindowClosedDuringTheExportIsClosedAfterIt)
     EXPECT_EQ(m_Window.closes, 1);
 }
 
-// What the extractor says when it fails is shown, without its steps.
-TEST_F(SettingsExport, AFailedExportShowsWhatTheExtractorSaidWithoutItsSteps)
+// What the extractor says when it fails is shown, without its steps; of an extractor
+// that says without end, the last lines only, as of the other programs.
+TEST_F(SettingsExport, AFailedExportShowsTheEndOfWhatTheExtractorSaidWithoutItsSteps)
 {
-    installExtractor("echo 'step 1/4 reading' >&2; echo 'the input cannot be read' >&2; exit 1");
+    QString lastEight;
+    for (int i = 19993; i <= 20000; ++i)
+        lastEight += QString("the link %1 was left out\n").arg(i);
+    const struct {
+        const char* what;
+        QString commands;
+        QString shown;
+    } cases[] = {
+        {"a line", "echo 'step 1/4 reading' >&2; echo 'the input cannot be read' >&2; exit 1",
+         "the input cannot be read"},
+        {"twenty thousand lines", "echo 'step 1/4 reading' >&2; seq -f 'the link %g was left out' 20000 >&2; exit 1",
+         "(earlier lines left out)\n" + lastEight.trimmed()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        installExtractor(c.commands);
+        m_Dialogs.m_Messages.clear();
 
-    EXPECT_FALSE(exportWhileTicking());
+        EXPECT_FALSE(exportWhileTicking());
 
-    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
-    EXPECT_EQ(m_Dialogs.m_Messages.first(), "Error: The settings export from " + project() +
-                                                "/json/2.json failed:\nthe input cannot be read\nThe project itself "
-                                                "was saved.");
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        EXPECT_EQ(m_Dialogs.m_Messages.first(), "Error: The settings export from " + project() +
+                                                    "/json/2.json failed:\n" + c.shown +
+                                                    "\nThe project itself was saved.");
+    }
 }
 
 // The export writes into the editor's folder "js": where "js" leads out of it through

@@ -7,8 +7,10 @@
 #include "ownfolder.h"
 #include "programfolder.h"
 #include "programwait.h"
+#include "programwords.h"
 #include "utilsmodulelog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -121,7 +123,7 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
     ticks.start(PROGRESS_INTERVAL);
     const ProgramWait wait = waitForProgramEnd(extractor, g_ExportTimeout, [&](const QByteArray& line) {
         if (!readStep(line, step))
-            said += line;
+            ProgramWords::keepEnd(said, line);
         else if (shown)
             showProgress();
     });
@@ -146,8 +148,10 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
     }
     if (extractor.exitStatus() != QProcess::NormalExit || extractor.exitCode() != 0) {
         said.prepend(extractor.readAllStandardOutput());
+        QBuffer words(&said);
+        words.open(QIODevice::ReadOnly);
         report(tr("The settings export from %1 failed:\n%2\nThe project itself was saved.")
-                   .arg(shownDocument, QString::fromUtf8(said).trimmed()));
+                   .arg(shownDocument, ProgramWords::lastLines(words)));
         return false;
     }
     qCDebug(lcUtilsModule) << "settings exported into" << output << "in" << clock.elapsed() << "ms";
