@@ -3,17 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QEvent>
 #include <QProgressDialog>
 #include <QTest>
-#include <QThread>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
-#include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -23,32 +23,56 @@ namespace {
 // A bound against a hung test, not a measurement.
 constexpr auto WAIT_LIMIT = std::chrono::seconds(30);
 
-TEST(WaitingWork, RunsOffTheGuiThreadWhileTheWindowAnswersAndSaysWhatIsWaitedFor)
+// The progress windows the application shows while it is watched: what each said,
+// whether it held the other windows and over which window it stood.
+class ShownProgress : public QObject {
+public:
+    ShownProgress() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ShownProgress() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QStringList said;
+    bool modal = false;
+    QWidget* over = nullptr;
+    std::function<void()> onShown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* progress = qobject_cast<QProgressDialog*>(watched);
+        if (event->type() == QEvent::Show && progress != nullptr) {
+            said << progress->labelText();
+            modal = progress->isModal();
+            over = progress->parentWidget();
+            if (onShown)
+                onShown();
+        }
+        return false;
+    }
+};
+
+// The work lasts until its progress window shows: the window is shown by a timer of
+// the GUI thread, which then answers while the work runs elsewhere.
+TEST(WaitingWork, LongWorkRunsOffTheGuiThreadWhileAProgressWindowSaysWhatIsWaitedFor)
 {
     QWidget window;
     window.show();
-    std::promise<void> answered;
-    std::future<void> answer = answered.get_future();
-    QString shown;
-    // Timers of the GUI thread fire while the work runs: the window answers. One looks
-    // at the progress window once it is due, then lets the work end.
-    QTimer::singleShot(WaitingWork::SHOWN_AFTER_MS + 200, &window, [&] {
-        for (QProgressDialog* progress : window.findChildren<QProgressDialog*>())
-            if (progress->isVisible() && progress->isModal())
-                shown = progress->findChild<QLabel*>()->text();
-        answered.set_value();
-    });
+    ShownProgress shown;
+    std::promise<void> showing;
+    std::future<void> progressShown = showing.get_future();
+    shown.onShown = [&] { showing.set_value(); };
     std::thread::id workThread;
     bool ended = false;
+
     WaitingWork::run(&window, "Reading the picture big.png", [&] {
         workThread = std::this_thread::get_id();
-        ended = answer.wait_for(WAIT_LIMIT) == std::future_status::ready;
+        ended = progressShown.wait_for(WAIT_LIMIT) == std::future_status::ready;
     });
-    EXPECT_TRUE(ended) << "the GUI thread handled no timer meanwhile";
+
+    EXPECT_TRUE(ended) << "no progress window showed";
     EXPECT_NE(workThread, std::this_thread::get_id());
-    EXPECT_EQ(shown, "Reading the picture big.png");
-    for (QProgressDialog* progress : window.findChildren<QProgressDialog*>())
-        EXPECT_FALSE(progress->isVisible()) << "gone with the work";
+    EXPECT_EQ(shown.said, QStringList{"Reading the picture big.png"});
+    EXPECT_TRUE(shown.modal);
+    EXPECT_EQ(shown.over, &window);
 }
 
 // A window that counts its closes, as the main window saves the project in its close.
@@ -92,10 +116,11 @@ TEST(WaitingWork, AWindowClosedMeanwhileIsClosedOnceTheWaitIsOver)
 TEST(WaitingWork, ShortWorkShowsNoWindowAndWorkOffTheGuiThreadRunsInPlace)
 {
     QWidget window;
+    ShownProgress shown;
     bool ran = false;
     WaitingWork::run(&window, "quick", [&] { ran = true; });
     EXPECT_TRUE(ran);
-    EXPECT_TRUE(window.findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_TRUE(shown.said.isEmpty()) << shown.said.join('\n').toStdString();
 
     std::thread::id workThread;
     std::thread other([&] {
