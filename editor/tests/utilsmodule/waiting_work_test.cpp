@@ -1,4 +1,6 @@
 // Long work the designer waits for: done on a thread of its own while the window answers, a progress window saying so.
+#include "TestFolder.h"
+
 #include "utilsmodule/waitingwork.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QImage>
 #include <QProgressDialog>
 #include <QTest>
 #include <QStringList>
@@ -73,6 +76,35 @@ TEST(WaitingWork, LongWorkRunsOffTheGuiThreadWhileAProgressWindowSaysWhatIsWaite
     EXPECT_EQ(shown.said, QStringList{"Reading the picture big.png"});
     EXPECT_TRUE(shown.modal);
     EXPECT_EQ(shown.over, &window);
+}
+
+// The graphics library's wait for a picture it decodes says the picture's size, or,
+// when the editor reads none from its header, the picture's name (never "-1 x -1").
+TEST(WaitingWork, APictureDecodedSaysItsSizeOrItsName)
+{
+    TestFolder folder;
+    const QString sized = QString::fromStdString(folder / "sized.png");
+    ASSERT_TRUE(QImage(5, 3, QImage::Format_RGB32).save(sized));
+    const QString headerless = QString::fromStdString(folder / "headerless.png");
+    ASSERT_TRUE(WriteWholeFile(headerless.toStdString(), "no picture"));
+    const struct {
+        QString picture;
+        QString said;
+    } cases[] = {
+        {sized, "Loading a texture of 5 x 3 pixels..."},
+        {headerless, "Loading the texture headerless.png..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture.toStdString());
+        ShownProgress shown;
+        std::promise<void> showing;
+        std::future<void> progressShown = showing.get_future();
+        shown.onShown = [&] { showing.set_value(); };
+
+        WaitingWork::runPictureDecode(c.picture.toStdString(), [&] { progressShown.wait_for(WAIT_LIMIT); });
+
+        EXPECT_EQ(shown.said, QStringList{c.said});
+    }
 }
 
 // A window that counts its closes, as the main window saves the project in its close.

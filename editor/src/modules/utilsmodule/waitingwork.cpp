@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 
@@ -41,10 +42,14 @@ void WaitingWork::run(QWidget* parent, const QString& waitedFor, const std::func
 
 void WaitingWork::runPictureDecode(const std::string& picture, const std::function<void()>& decode)
 {
+    const QString path = QString::fromStdString(picture);
     ShownPicture::Header header;
-    ShownPicture::readHeader(QString::fromStdString(picture), header);
-    run(QApplication::activeWindow(),
-        tr("Loading a texture of %1 x %2 pixels...").arg(header.size.width()).arg(header.size.height()), decode);
+    // A picture whose size the editor does not read from its header is named instead.
+    const QString waitedFor =
+        ShownPicture::readHeader(path, header)
+            ? tr("Loading a texture of %1 x %2 pixels...").arg(header.size.width()).arg(header.size.height())
+            : tr("Loading the texture %1...").arg(QFileInfo(path).fileName());
+    run(QApplication::activeWindow(), waitedFor, decode);
 }
 
 } // namespace ns_zarn

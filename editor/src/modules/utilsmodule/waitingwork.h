@@ -31,7 +31,7 @@ public:
 
     // The graphics library's wait for a large picture it decodes for a texture
     // (GraphicsRoot::SetPictureWaiter): run over the active window, saying the
-    // picture's size.
+    // picture's size, or its file's name when its header gives none.
     static void runPictureDecode(const std::string& picture, const std::function<void()>& decode);
 };
 
