@@ -21,6 +21,8 @@ PACKAGES=(
   x11-apps netpbm x11-utils
   # run.sh's road through the editor without a display: X input events
   xdotool
+  # the checks of test.sh and the editor's road (include rules, the kernel's Landlock)
+  python3
   # what the unpacked libnode108 (V8) loads at run time
   libuv1 libc-ares2 libnghttp2-14 libbrotli1 libicu72 libssl3 zlib1g
 )

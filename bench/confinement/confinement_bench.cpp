@@ -2,6 +2,7 @@
 // sample game from its start to its first window, confined and switched off, in turn
 // in one run (goal: a ratio of at most 1.05, no start a user could tell apart). Run by
 // hand: the confinement alone, as a player puts it in place.
+#include "ChildProcess.h"
 #include "InterleavedPair.h"
 #include "ProgramRun.h"
 #include "X11WindowWatch.h"
@@ -13,10 +14,10 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,34 +101,31 @@ BENCHMARK(PlayerStart_Baseline)
 // The confinement as a player puts it in place (its plan made, then put on the
 // process), timed inside a child process that then ends. An upper bound: the child's
 // first writes copy the pages it shares with this process, which a player does not pay.
+// -1 when the child did not end cleanly with its time.
 double ConfinementSeconds()
 {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return 0;
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const test::ChildResult child = test::RunInChild([] {
         const auto start = std::chrono::steady_clock::now();
         ConfineProcess(PlayerSystemNeeds(SystemEnvironment::Current(), LoadedLibraries::Current()));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const bool sent = ::write(pipe[1], &seconds, sizeof(seconds)) == sizeof(seconds);
-        ::_exit(sent ? 0 : 1);
-    }
-    double seconds = 0;
-    if (child < 0 || ::read(pipe[0], &seconds, sizeof(seconds)) != sizeof(seconds))
-        seconds = 0;
-    ::close(pipe[0]);
-    ::close(pipe[1]);
-    int status = 0;
-    if (child > 0)
-        ::waitpid(child, &status, 0);
-    return seconds;
+        const auto spent = std::chrono::steady_clock::now() - start;
+        return std::vector<std::string>{
+            std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count())};
+    });
+    if (!child.exited || child.answers.size() != 1)
+        return -1;
+    return std::strtoll(child.answers.front().c_str(), nullptr, 10) * 1e-9;
 }
 
 void ConfinementInAChild(benchmark::State& state)
 {
-    for (auto _ : state)
-        state.SetIterationTime(ConfinementSeconds());
+    for (auto _ : state) {
+        const double seconds = ConfinementSeconds();
+        if (seconds < 0) {
+            state.SkipWithError("the child that confined itself did not end cleanly");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
 }
 BENCHMARK(ConfinementInAChild)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -77,8 +77,8 @@ std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::st
     }
     // A sound is read whole into memory: one past its bound is refused by its size.
     if (const std::string why = FileSizeRefusal(reader.GetFileSize(), SOUND_FILE_BOUND); !why.empty()) {
-        if (FileGate::FirstRefusal(path))
-            VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "The sound \"%s\" is not played: %s.", path.c_str(), why.c_str());
+        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
+                             why.c_str());
         return nullptr;
     }
     std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);

@@ -7,6 +7,7 @@
 #include "LoopbackListener.h"
 #include "ServedGame.h"
 #include "TestFolder.h"
+#include "TextCount.h"
 #include "VeltaneMusicPlayerWin32.h"
 #include "WaitUntil.h"
 #include "WavBuilder.h"
@@ -108,15 +109,6 @@ TEST_F(MusicPlayerTest, MissingFileNeverPlays)
     EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
 }
 
-// The lines of the log that contain the part.
-size_t CountIn(const std::string& log, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 TEST_F(MusicPlayerTest, APieceWithoutSoundIsLoggedOnceAndNotOpenedAgain)
 {
     test::LogCapture log("VeltaneAudioPlayer");
@@ -140,7 +132,7 @@ TEST_F(MusicPlayerTest, APieceWithoutSoundIsLoggedOnceAndNotOpenedAgain)
         const unsigned opened = m_Player.GetOpenCount();
         m_Player.Open(path);
         m_Player.Play(0, true);
-        EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u) << log.Text();
+        EXPECT_EQ(test::CountOf(log.Text(), "The music \"" + path + "\" cannot be played"), 1u) << log.Text();
         EXPECT_EQ(m_Player.GetOpenCount(), opened + piece.opens);
         EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
 
@@ -149,7 +141,7 @@ TEST_F(MusicPlayerTest, APieceWithoutSoundIsLoggedOnceAndNotOpenedAgain)
         m_Player.Play(0, false);
         ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetCurrentMusicLength() > 0; }));
         EXPECT_EQ(m_Player.GetOpenCount(), opened + piece.opens + 1);
-        EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u);
+        EXPECT_EQ(test::CountOf(log.Text(), "The music \"" + path + "\" cannot be played"), 1u);
         m_Player.Stop();
     }
 }
@@ -250,7 +242,7 @@ TEST_F(GameMusicTest, PlaylistsAndManifestsNamedAsMusicReachNoAddress)
         m_Player.Play(0, true);
         EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
         m_Player.Stop();
-        EXPECT_EQ(CountIn(log.Text(), "The music \"" + path + "\" cannot be played"), 1u) << log.Text();
+        EXPECT_EQ(test::CountOf(log.Text(), "The music \"" + path + "\" cannot be played"), 1u) << log.Text();
     }
     EXPECT_TRUE(Plays(m_Piece));
     // Every thread of libVLC has ended: whatever it would have sent has arrived.
@@ -292,7 +284,7 @@ TEST_F(GameMusicTest, PiecesTheGameGateRefusesAreNamedOnceAndNeverOpened)
             m_Player.Play(0, true);
             EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
         }
-        EXPECT_EQ(CountIn(log.Text(), "The music \"" + piece.path + "\" cannot be played: " + piece.why), 1u)
+        EXPECT_EQ(test::CountOf(log.Text(), "The music \"" + piece.path + "\" cannot be played: " + piece.why), 1u)
             << log.Text();
         m_Player.Close();
     }
@@ -314,9 +306,9 @@ TEST_F(GameMusicTest, APiecePastTheBoundOfMusicIsNamedOnceAndNeverOpened)
         m_Player.Play(0, true);
         EXPECT_EQ(m_Player.GetCurrentMusicLength(), 0u);
     }
-    EXPECT_EQ(CountIn(log.Text(), "The music \"" + large +
-                                      "\" cannot be played: it holds 1073741825 bytes, more than the 1024 MiB a "
-                                      "piece of music may have"),
+    EXPECT_EQ(test::CountOf(log.Text(), "The music \"" + large +
+                                            "\" cannot be played: it holds 1073741825 bytes, more than the 1024 MiB a "
+                                            "piece of music may have"),
               1u)
         << log.Text();
     m_Player.Close();

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "OpenAlEnvironment.h"
 #include "ServedGame.h"
+#include "TextCount.h"
 #include "TestFolder.h"
 #include "VeltaneSoundManager.h"
 #include "WaitUntil.h"
@@ -200,12 +201,13 @@ TEST_F(SoundManagerTest, SoundsTheGameGateRefusesAreNotReadAndNamed)
 }
 
 // A sound is read whole into memory: a file past the bound of a sound is refused by
-// its size (sparse files here), named with its size and the bound, and never read, be
-// it a whole WAV or a RIFF header followed by nothing but zeros, whose chunks a reader
-// would walk eight bytes at a time.
-TEST_F(SoundManagerTest, SoundsPastTheirBoundAreRefusedByTheirSizeAndNamed)
+// its size (sparse files here), named once with its size and the bound, and never
+// read, be it a whole WAV or a RIFF header followed by nothing but zeros, whose chunks
+// a reader would walk eight bytes at a time. The refusal is said with the others of
+// the game's files: on standard error where the log configuration names no logger of
+// the sounds.
+TEST_F(SoundManagerTest, SoundsPastTheirBoundAreRefusedByTheirSizeAndNamedOnce)
 {
-    test::LogCapture log("VeltaneAudioPlayer");
     const struct {
         const char* name;
         std::string content;
@@ -214,15 +216,31 @@ TEST_F(SoundManagerTest, SoundsPastTheirBoundAreRefusedByTheirSizeAndNamed)
         {"long tone.wav", test::ReadWholeFile(WriteTone("tone.wav")), SOUND_FILE_BOUND.bytes + 1},
         {"riff and zeros.wav", "RIFF", uint64_t{3} << 30},
     };
-    for (const auto& sound : sounds) {
-        const std::string path = m_Folder / sound.name;
-        ASSERT_TRUE(test::WriteWholeFile(path, sound.content));
-        std::filesystem::resize_file(path, sound.size);
-        m_Manager.ZrPlaySound(path, false);
-        EXPECT_EQ(m_Manager.GetSoundSource(path), nullptr) << path;
-        EXPECT_TRUE(log.Contains("The sound \"" + path + "\" is not played: it holds " + std::to_string(sound.size) +
-                                 " bytes, more than the 64 MiB a sound may have."))
-            << log.Text();
+    for (const bool audioLogger : {true, false}) {
+        SCOPED_TRACE(audioLogger ? "a log of the sounds" : "no log of the sounds");
+        // Each run names its sounds afresh.
+        const test::ServedGame gate({m_Folder.Path()});
+        test::LogCapture log(audioLogger ? "VeltaneAudioPlayer" : "AnotherLibrary");
+        testing::internal::CaptureStderr();
+        for (const auto& sound : sounds) {
+            const std::string path = m_Folder / sound.name;
+            ASSERT_TRUE(test::WriteWholeFile(path, sound.content));
+            std::filesystem::resize_file(path, sound.size);
+            m_Manager.ZrPlaySound(path, false);
+            m_Manager.ZrPlaySound(path, false);
+            EXPECT_EQ(m_Manager.GetSoundSource(path), nullptr) << path;
+        }
+        const std::string said = audioLogger ? log.Text() : testing::internal::GetCapturedStderr();
+        if (audioLogger)
+            testing::internal::GetCapturedStderr();
+        for (const auto& sound : sounds) {
+            const std::string path = m_Folder / sound.name;
+            EXPECT_EQ(test::CountOf(said, "The sound \"" + path + "\" is not played: it holds " +
+                                              std::to_string(sound.size) +
+                                              " bytes, more than the 64 MiB a sound may have."),
+                      1u)
+                << said;
+        }
     }
     EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
 }

@@ -33,18 +33,18 @@ std::string WorkingFolder()
     return failure ? std::string() : folder.string();
 }
 
-// What the player reads of its game: its program's folder and its data root; where it
-// writes: the save document's folder and its log folder, or all of the game's folder
-// when it plays from there (a packed game), where its resource manager also sets a
-// damaged resource script aside and rebuilds it from its backup. A program's folder
-// that is not the game's (the editor's, in Test Play) is never written.
+// What the player reads of its game (GameReadFolders); where it writes: the save
+// document's folder, or all of the game's folder when it plays from there (a packed
+// game), where its resource manager also sets a damaged resource script aside and
+// rebuilds it from its backup. A program's folder that is not the game's (the
+// editor's, in Test Play) is never written. The log files need no rule: the log system
+// opened them before, and writes through what it opened.
 ns_zarn::GameFolders GameFoldersOf(const std::string& dataRoot)
 {
-    const std::string program = ns_zarn::ExecutableFolder();
-    std::error_code failure;
-    if (std::filesystem::equivalent(program, dataRoot, failure))
-        return {{program}, {}, {program}};
-    return {{program, dataRoot}, {}, {dataRoot + "/json", program + "/Log/" + ns_zarn::ExecutableName()}};
+    const std::vector<std::string> read = ns_zarn::GameReadFolders(dataRoot);
+    if (read.size() == 1)
+        return {read, {}, read};
+    return {read, {}, {dataRoot + "/json"}};
 }
 
 } // namespace

@@ -4,8 +4,15 @@
 #include "FileGate.h"
 
 #include <string>
+#include <vector>
 
 namespace ns_zarn {
+
+// The folders of the game the player reads: its program's folder and the data root
+// (one folder when they are the same). The game's file gate serves these, the data
+// root is judged inside them, and the kernel lets the player read them: one list, so
+// that the three never disagree.
+std::vector<std::string> GameReadFolders(const std::string& dataRoot);
 
 // ALLOWED for a folder the player may list and enter; otherwise MISSING (nothing
 // there, or a folder on the way is missing), NOT_A_FOLDER (a file, a pipe, a device)

@@ -11,8 +11,8 @@
 #include "gameshared/PageWorkWatch.h"
 #include "GraphicsRoot.h"
 #include "HostResourcePlugins.h"
+#include "PlayerDataRoot.h"
 #include "PlayerDeviceEventManager.h"
-#include "ProcessPaths.h"
 #include "ResourceManager.h"
 #include "ShaderManager.h"
 #include "VeltaneAudioPlayer.h"
@@ -109,10 +109,9 @@ bool GamePlayer::Startup()
 
 void GamePlayer::ServeGameFolders()
 {
-    // The game's files are its program's folder and its data root: every reader of
-    // them asks the gate, from the first read on.
-    FileGate::Game().Serve(ExecutableFolder());
-    FileGate::Game().Serve(m_Arguments.dataRoot);
+    // Every reader of the game's files asks the gate, from the first read on.
+    for (const std::string& folder : GameReadFolders(m_Arguments.dataRoot))
+        FileGate::Game().Serve(folder);
 }
 
 void GamePlayer::BuildEngine()

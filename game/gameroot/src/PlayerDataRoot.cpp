@@ -3,10 +3,22 @@
 
 #include "ProcessPaths.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace ns_zarn {
+
+std::vector<std::string> GameReadFolders(const std::string& dataRoot)
+{
+    const std::string program = ExecutableFolder();
+    std::error_code failure;
+    if (std::filesystem::equivalent(program, dataRoot, failure))
+        return {program};
+    return {program, dataRoot};
+}
 
 FILE_ACCESS CheckDataRoot(const std::string& dataRoot)
 {
@@ -28,7 +40,7 @@ std::string DataRootRefusal(const std::string& dataRoot)
     if (root != FILE_ACCESS::ALLOWED)
         return FileGate::Describe(root);
     // Judged as the player will read it: inside the game's folders.
-    const FileGate game({ExecutableFolder(), dataRoot});
+    const FileGate game(GameReadFolders(dataRoot));
     const FILE_ACCESS document = game.JudgeRead(dataRoot + "/" + GAME_ROOT_DOCUMENT);
     if (document == FILE_ACCESS::ALLOWED)
         return std::string();

@@ -7,12 +7,12 @@
 #include "ProgramRun.h"
 #include "ReadOnlyGame.h"
 #include "TestFolder.h"
+#include "TextCount.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -47,15 +47,6 @@ std::string GreenPage(const std::string& script)
 }
 
 const QRgb GREEN = qRgb(0, 255, 0);
-
-// How often part occurs in text.
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 // What a run of the player said.
 struct Said {
@@ -191,8 +182,8 @@ TEST_F(PlayerSays, ARefusedReadIsNamedWhateverTheLogConfiguration)
         const std::map<std::string, std::string> places = {{page, ReadWholeFile(logs + "ui.log")},
                                                            {resource, ReadWholeFile(logs + "resources.log")}};
         for (const auto& [line, logged] : places) {
-            EXPECT_EQ(Count(said.errors, line), configuration.intoFiles ? 0u : 1u) << line << "\n" << said.errors;
-            EXPECT_EQ(Count(logged, line), configuration.intoFiles ? 1u : 0u) << line << "\n" << logged;
+            EXPECT_EQ(CountOf(said.errors, line), configuration.intoFiles ? 0u : 1u) << line << "\n" << said.errors;
+            EXPECT_EQ(CountOf(logged, line), configuration.intoFiles ? 1u : 0u) << line << "\n" << logged;
         }
         RemoveGame();
     }
@@ -267,9 +258,9 @@ TEST_F(PlayerSays, AFaultTheGameRepeatsIsSaidOnce)
         const Said said = Play(fault.readOnly, fault.pages.empty() ? nullptr : CloseWhenGreen);
         EXPECT_EQ(said.exitCode, 0) << said.errors;
         for (const std::string& line : fault.once)
-            EXPECT_EQ(Count(said.errors, line), 1u) << line << "\n" << said.errors;
+            EXPECT_EQ(CountOf(said.errors, line), 1u) << line << "\n" << said.errors;
         for (const std::string& line : fault.never)
-            EXPECT_EQ(Count(said.errors, line), 0u) << line << "\n" << said.errors;
+            EXPECT_EQ(CountOf(said.errors, line), 0u) << line << "\n" << said.errors;
         RemoveGame();
     }
 }
@@ -291,7 +282,6 @@ TEST_F(PlayerSays, ATextureThatCannotBeDecodedIsNamedWithTheReason)
         {"a data limit of 1152 MiB", std::to_string(1152ull << 20),
          "there is not enough memory to decode its 16384 x 16384 pixels (1024 MiB)"},
     };
-    const QRgb startButton = qRgb(0xe0, 0x7a, 0x5f);
     for (const Room& room : rooms) {
         SCOPED_TRACE(room.what);
         fs::copy(SAMPLE_GAME_FOLDER, Game(), fs::copy_options::recursive);
@@ -303,17 +293,16 @@ TEST_F(PlayerSays, ATextureThatCannotBeDecodedIsNamedWithTheReason)
         const Said said = Play(
             false,
             [&](ProgramRun& player, unsigned long window) {
-                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                while (CentreOfColour(GrabX11Window(window), startButton).x() < 0 &&
-                       std::chrono::steady_clock::now() < deadline && !player.WaitForExit(100)) {}
+                const bool shown = !WaitForSampleStartPage(player, window).isNull();
                 EXPECT_TRUE(player.Watch().requestClose(window));
+                ASSERT_TRUE(shown) << "the start page never showed";
             },
             room.dataLimit);
         EXPECT_EQ(said.exitCode, 0) << said.errors;
         const std::string line = "Graphics: The texture meadowsky.png (" + sky + ") is not shown: " + room.reason;
-        EXPECT_EQ(Count(said.errors, line), 1u) << said.errors;
+        EXPECT_EQ(CountOf(said.errors, line), 1u) << said.errors;
         for (const char* unsaid : {"Cannot locate resource", "no SOI", "is not found"})
-            EXPECT_EQ(Count(said.errors, unsaid), 0u) << said.errors;
+            EXPECT_EQ(CountOf(said.errors, unsaid), 0u) << said.errors;
         RemoveGame();
     }
 }

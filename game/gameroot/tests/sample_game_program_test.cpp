@@ -1,6 +1,7 @@
 // Runs the sample game under the X display: its window shows the start page over
 // the scene, the page's button starts the walk, and the walk is saved through
 // "__save" for the next start.
+#include "FixtureGameRun.h"
 #include "PluginFailureLines.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr auto PAGE_TIME_LIMIT = std::chrono::seconds(60);
 
 // The start button's colour.
-const QRgb BUTTON = qRgb(0xe0, 0x7a, 0x5f);
+const QRgb BUTTON = SAMPLE_START_BUTTON;
 
 class SampleGameTest : public ::testing::Test {
 protected:
@@ -55,24 +56,12 @@ protected:
         return m_Player->WaitForWindow(RUN_TIME_LIMIT_MS);
     }
 
-    // The window's picture once shows(picture) holds of it (null when it never does
-    // within the bound): a grab can come between two frames.
     template <typename Shows>
     QImage WaitForPicture(unsigned long window, Shows shows)
     {
-        const auto deadline = std::chrono::steady_clock::now() + PAGE_TIME_LIMIT;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const QImage picture = GrabX11Window(window);
-            if (!picture.isNull() && shows(picture))
-                return picture;
-            m_Player->WaitForExit(100); // a short wait while the player runs
-        }
-        return QImage();
+        return test::WaitForPicture(*m_Player, window, shows);
     }
-    QImage WaitForStartPage(unsigned long window)
-    {
-        return WaitForPicture(window, [](const QImage& picture) { return CentreOfColour(picture, BUTTON).x() >= 0; });
-    }
+    QImage WaitForStartPage(unsigned long window) { return WaitForSampleStartPage(*m_Player, window); }
 
     // The player's place in the save document's record, (0, 0, 0) before the first save.
     QJsonArray SavedPlace() const

@@ -66,7 +66,8 @@ int OpenForGame(const QUrl& address)
     FILE_ACCESS verdict = FILE_ACCESS::MISSING;
     const int descriptor = FileGate::Game().OpenForReading(path, verdict);
     if (descriptor < 0 && verdict != FILE_ACCESS::MISSING)
-        FileGate::LogRefusedRead(path, verdict);
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, path, "The XML library's load of %s is refused: %s", path.c_str(),
+                             FileGate::Describe(verdict));
     return descriptor;
 }
 

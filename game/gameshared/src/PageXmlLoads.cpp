@@ -95,17 +95,6 @@ int CloseInput(void* context)
     return closed;
 }
 
-// libxslt's own check of a file a style sheet reads (an import, a document()) before
-// its loader runs: the same rule.
-int JudgeStyleSheetRead(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* path)
-{
-    const int descriptor = Open(path);
-    if (descriptor < 0)
-        return 0;
-    ::close(descriptor);
-    return 1;
-}
-
 void Guard()
 {
     xmlInitParser();
@@ -116,9 +105,10 @@ void Guard()
     xmlCleanupInputCallbacks();
     xmlRegisterInputCallbacks(MatchEveryName, OpenInput, ReadInput, CloseInput);
     // The transforms' defaults; Qt WebKit sets its own for a page's (writes
-    // forbidden, reads left to its loader, which goes through the access manager).
+    // forbidden, reads left to its loader, which goes through the access manager). A
+    // file a style sheet reads (an import, a document()) is left to libxslt's loader,
+    // which reads it through LoadEntity: judged once, as it is opened.
     xsltSecurityPrefsPtr security = xsltNewSecurityPrefs();
-    xsltSetSecurityPrefs(security, XSLT_SECPREF_READ_FILE, JudgeStyleSheetRead);
     for (const xsltSecurityOption forbidden : {XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_FILE,
                                                XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_WRITE_NETWORK})
         xsltSetSecurityPrefs(security, forbidden, xsltSecurityForbid);

@@ -18,17 +18,17 @@
 
 namespace {
 
-// What the player reads of its demo: its program's folder, the demo's pages and the
+// What the player reads of its demo: its folders (TestPlayer::DemoFolders) and the
 // working folder's first page (as a file of that folder's own); where it writes: its
-// resource root (where its resource manager mends a damaged resource script) and its
-// log folder.
+// resource root, where its resource manager mends a damaged resource script. The log
+// files need no rule: the log system opened them before, and writes through what it
+// opened.
 ns_zarn::GameFolders DemoFolders()
 {
     using namespace ns_zarn;
-    const std::string program = ExecutableFolder();
-    return {{program, program + "/" + testplayer::DEMO_PAGE_FOLDER},
+    return {testplayer::TestPlayer::DemoFolders(),
             {testplayer::TestCEF::StartPagePath()},
-            {program + "/" + testplayer::TestPlayer::RESOURCE_ROOT, program + "/Log/" + ExecutableName()}};
+            {ExecutableFolder() + "/" + testplayer::TestPlayer::RESOURCE_ROOT}};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <v8.h>
@@ -52,6 +53,12 @@ public:
     ~TestPlayer();
     TestPlayer(const TestPlayer&) = delete;
     TestPlayer& operator=(const TestPlayer&) = delete;
+
+    // The demo's folders: the program's folder and its page folder (none when the
+    // program's folder cannot be told). The game's file gate serves these and the
+    // kernel lets the player read them; its first page (TestCEF::StartPagePath) is
+    // the working folder's, a single file beside them.
+    static std::vector<std::string> DemoFolders();
 
     // Start-up, the frame loop while the window is open, shut-down. Answers the
     // exit code: 0, or 1 when the resource root names no "world_edit_root" (then

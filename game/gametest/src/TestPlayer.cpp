@@ -104,16 +104,20 @@ int TestPlayer::Run()
     return 0;
 }
 
+std::vector<std::string> TestPlayer::DemoFolders()
+{
+    const std::string programFolder = ExecutableFolder();
+    if (programFolder.empty())
+        return {};
+    return {programFolder, programFolder + "/" + DEMO_PAGE_FOLDER};
+}
+
 void TestPlayer::ServeDemoFolders()
 {
-    // The demo's files lie below the program's folder and its page folder; its first
-    // page is the working folder's, served alone, and only as a file of that folder's
-    // own: a link there leads the gate nowhere.
-    const std::string programFolder = ExecutableFolder();
-    if (!programFolder.empty()) {
-        FileGate::Game().Serve(programFolder);
-        FileGate::Game().Serve(programFolder + "/" + DEMO_PAGE_FOLDER);
-    }
+    for (const std::string& folder : DemoFolders())
+        FileGate::Game().Serve(folder);
+    // The first page is served alone, and only as a file of the working folder's own:
+    // a link there leads the gate nowhere.
     const std::string firstPage = TestCEF::StartPagePath();
     std::error_code failure;
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(firstPage, failure)))

@@ -7,6 +7,7 @@
 #include "LoopbackListener.h"
 #include "PageHoldWatch.h"
 #include "ServedGame.h"
+#include "TextCount.h"
 #include "gameshared/GameUIWebPage.h"
 #include "gameshared/PageWorkWatch.h"
 
@@ -31,14 +32,6 @@ const std::string READ = "function read(address) {"
                          "  catch (e) { return 'refused'; }"
                          "  return request.responseText || 'refused';"
                          "}";
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 } // namespace
 
@@ -105,9 +98,9 @@ TEST_F(GameUIPageAccessTest, APageReadsOnlyRegularFilesBelowItsOwnFolderAndTheGa
     }
     const std::string secret = file + "/outside/secret.txt";
     EXPECT_EQ(Reply("__sendInfo(0, 40, read('" + secret + "?again'), 0)", 40).info, "refused");
-    EXPECT_EQ(Count(log.Text(), secret + " is refused"), 1u) << "once per address: " << log.Text();
+    EXPECT_EQ(CountOf(log.Text(), secret + " is refused"), 1u) << "once per address: " << log.Text();
     for (const char* kind : {"/pages/pipe", "/devices/null"})
-        EXPECT_EQ(Count(log.Text(), file + kind + " is refused: it is not a regular file"), 1u) << log.Text();
+        EXPECT_EQ(CountOf(log.Text(), file + kind + " is refused: it is not a regular file"), 1u) << log.Text();
 }
 
 // The page the host loads, and the folder it may read from, are judged by where they

@@ -6,7 +6,10 @@
 #include "LoopbackListener.h"
 #include "PageHoldWatch.h"
 #include "ServedGame.h"
+#include "QtApplication.h"
 #include "TestFolder.h"
+#include "TextCount.h"
+#include "gameshared/GameUIPageAccess.h"
 #include "gameshared/PageWorkWatch.h"
 #include "gameshared/PageXmlLoads.h"
 
@@ -18,6 +21,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -124,9 +128,10 @@ TEST_F(PageXmlLoadsTest, WhatAPagesXmlNamesIsJudgedAsThePagesOwnLoads)
 }
 
 // The same libraries serve the whole player: whatever parses XML there without a page
-// (on another thread, or with no page made) is held to the game's files too, by each
-// way the libraries load: entities and DTDs, XInclude, and XSLT's document() and
-// xsl:document, which would write a file.
+// (with no page made, or on a thread other than the page's) is held to the game's
+// files too, by each way the libraries load: entities and DTDs, XInclude, and XSLT's
+// document() and xsl:document, which would write a file. Each file or address refused
+// is named once, under the pages' logger.
 TEST(PageXmlLibrariesTest, EveryWayTheLibrariesLoadIsHeldToTheGamesFiles)
 {
     namespace fs = std::filesystem;
@@ -135,6 +140,7 @@ TEST(PageXmlLibrariesTest, EveryWayTheLibrariesLoadIsHeldToTheGamesFiles)
     fs::create_directories(folder / "game");
     fs::create_directories(folder / "outside");
     ASSERT_TRUE(WriteWholeFile(folder / "game/inside.txt", "inside text"));
+    ASSERT_TRUE(WriteWholeFile(folder / "game/inside.xml", "<i>inside document</i>"));
     ASSERT_TRUE(WriteWholeFile(folder / "outside/secret.txt", "outside secret"));
     ASSERT_TRUE(WriteWholeFile(folder / "outside/secret.xml", "<s>outside secret</s>"));
     const test::ServedGame game({folder / "game"});
@@ -165,44 +171,64 @@ TEST(PageXmlLibrariesTest, EveryWayTheLibrariesLoadIsHeldToTheGamesFiles)
         {"an inclusion of a file of the game", include + "inside.txt'/></r>", "", "inside text"},
         {"document() of a file outside", "<r/>",
          sheet("<xsl:value-of select=\"document('" + outside + "/secret.xml')\"/>"), nullptr},
+        {"document() of a file of the game", "<r/>", sheet("<xsl:value-of select=\"document('inside.xml')\"/>"),
+         "inside document"},
         {"document() by address", "<r/>", sheet("<xsl:value-of select=\"document('" + network + "/doc')\"/>"), nullptr},
         {"a document written", "<r/>",
          sheet("<xsl:document href='" + folder / "game/written.xml" + "'><w/></xsl:document>"), nullptr},
     };
     const std::string base = "file://" + folder / "game/document.xml";
     const int options = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlSetGenericErrorFunc(nullptr, Quiet);
-    xsltSetGenericErrorFunc(nullptr, Quiet);
-    for (const Load& load : loads) {
-        SCOPED_TRACE(load.what);
-        xmlDocPtr document =
-            xmlReadMemory(load.document.data(), static_cast<int>(load.document.size()), base.c_str(), nullptr, options);
-        ASSERT_NE(document, nullptr);
-        xmlXIncludeProcess(document);
-        if (!load.styleSheet.empty()) {
-            xmlDocPtr sheetDocument = xmlReadMemory(load.styleSheet.data(), static_cast<int>(load.styleSheet.size()),
-                                                    base.c_str(), nullptr, options);
-            xsltStylesheetPtr styleSheet = xsltParseStylesheetDoc(sheetDocument);
-            ASSERT_NE(styleSheet, nullptr);
-            xmlDocPtr result = xsltApplyStylesheet(styleSheet, document, nullptr);
-            xmlFreeDoc(document);
-            document = result;
-            xsltFreeStylesheet(styleSheet);
+    LogCapture log("VeltaneGameUI");
+    // libxml2 keeps its error handlers per thread.
+    const auto loadAll = [&] {
+        xmlSetGenericErrorFunc(nullptr, Quiet);
+        xsltSetGenericErrorFunc(nullptr, Quiet);
+        for (const Load& load : loads) {
+            SCOPED_TRACE(load.what);
+            xmlDocPtr document = xmlReadMemory(load.document.data(), static_cast<int>(load.document.size()),
+                                               base.c_str(), nullptr, options);
+            ASSERT_NE(document, nullptr);
+            xmlXIncludeProcess(document);
+            if (!load.styleSheet.empty()) {
+                xmlDocPtr sheetDocument = xmlReadMemory(
+                    load.styleSheet.data(), static_cast<int>(load.styleSheet.size()), base.c_str(), nullptr, options);
+                xsltStylesheetPtr styleSheet = xsltParseStylesheetDoc(sheetDocument);
+                ASSERT_NE(styleSheet, nullptr);
+                xmlDocPtr result = xsltApplyStylesheet(styleSheet, document, nullptr);
+                xmlFreeDoc(document);
+                document = result;
+                xsltFreeStylesheet(styleSheet);
+            }
+            std::string shown;
+            if (document != nullptr) {
+                xmlChar* content = xmlNodeGetContent(xmlDocGetRootElement(document));
+                shown = content ? reinterpret_cast<const char*>(content) : "";
+                xmlFree(content);
+                xmlFreeDoc(document);
+            }
+            EXPECT_EQ(shown.find("outside"), std::string::npos) << shown;
+            if (load.shown) {
+                EXPECT_EQ(shown, load.shown);
+            }
         }
-        std::string shown;
-        if (document != nullptr) {
-            xmlChar* content = xmlNodeGetContent(xmlDocGetRootElement(document));
-            shown = content ? reinterpret_cast<const char*>(content) : "";
-            xmlFree(content);
-            xmlFreeDoc(document);
-        }
-        EXPECT_EQ(shown.find("outside"), std::string::npos) << shown;
-        if (load.shown) {
-            EXPECT_EQ(shown, load.shown);
-        }
+        xmlSetGenericErrorFunc(nullptr, nullptr);
+        xsltSetGenericErrorFunc(nullptr, nullptr);
+    };
+    loadAll();
+    {
+        EnsureQtApplication();
+        const GameUIPageAccess page;
+        std::thread other(loadAll);
+        other.join();
     }
-    xmlSetGenericErrorFunc(nullptr, nullptr);
-    xsltSetGenericErrorFunc(nullptr, nullptr);
     EXPECT_EQ(listener.Received(), "");
     EXPECT_FALSE(fs::exists(folder / "game/written.xml"));
+    const std::string text = log.Text();
+    const std::string leadsOut = " is refused: it leads out of the folders it belongs to";
+    for (const std::string& refused :
+         {folder / "outside/secret.txt" + leadsOut, folder / "outside/secret.xml" + leadsOut,
+          network + "/dtd is refused: a game reaches no network",
+          network + "/text is refused: a game reaches no network"})
+        EXPECT_EQ(CountOf(text, "The XML library's load of " + refused), 1u) << refused << "\n" << text;
 }

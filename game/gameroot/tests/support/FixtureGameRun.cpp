@@ -40,6 +40,26 @@ QRgb WaitForCentreColour(ProgramRun& player, unsigned long window, const std::ve
     return 0;
 }
 
+QImage WaitForPicture(ProgramRun& player, unsigned long window, const std::function<bool(const QImage&)>& shows)
+{
+    // A bound against a page that never shows, not a measurement.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const QImage picture = GrabX11Window(window);
+        if (!picture.isNull() && shows(picture))
+            return picture;
+        if (player.WaitForExit(100)) // a short wait while the game runs
+            return QImage();
+    }
+    return QImage();
+}
+
+QImage WaitForSampleStartPage(ProgramRun& player, unsigned long window)
+{
+    return WaitForPicture(player, window,
+                          [](const QImage& picture) { return CentreOfColour(picture, SAMPLE_START_BUTTON).x() >= 0; });
+}
+
 void CloseTheWindow(ProgramRun& player, unsigned long window, const std::string&)
 {
     EXPECT_TRUE(player.Watch().requestClose(window));

@@ -1,6 +1,7 @@
 // The game player run on a fixture game until it ends, for the program tests.
 #pragma once
 
+#include <QImage>
 #include <QRgb>
 #include <QStringList>
 
@@ -33,6 +34,18 @@ using WhileItRuns = std::function<void(ProgramRun& player, unsigned long window,
 // The colour at the centre of the game's window once it is one of those given; 0
 // when none shows within a long bound, or the game ends first.
 QRgb WaitForCentreColour(ProgramRun& player, unsigned long window, const std::vector<QRgb>& colours);
+
+// The window's picture once shows(picture) holds of it (a grab can come between two
+// frames); a null picture when it never does within a long bound, or the game ends
+// first.
+QImage WaitForPicture(ProgramRun& player, unsigned long window, const std::function<bool(const QImage&)>& shows);
+
+// The colour of the sample game's start button.
+inline constexpr QRgb SAMPLE_START_BUTTON = qRgb(0xe0, 0x7a, 0x5f);
+
+// The window's picture once the sample game's start page shows its start button (as
+// WaitForPicture).
+QImage WaitForSampleStartPage(ProgramRun& player, unsigned long window);
 
 // Asks the game's window to close.
 void CloseTheWindow(ProgramRun& player, unsigned long window, const std::string& game);

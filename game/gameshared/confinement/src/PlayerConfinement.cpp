@@ -69,11 +69,15 @@ std::string DescribePlayerConfinement(const PlayerConfinement& confinement)
         line = "The kernel has no Landlock: the player plays with its file gate alone, and " + sockets;
     else
         line = "The player plays with its file gate alone, and " + sockets;
-    if (outcome.socketsFiltered && confinement.displayPort != 0)
-        line += outcome.tcpConfined
-                    ? " but TCP to port " + std::to_string(confinement.displayPort) + ", its X display's"
-                    : " but TCP, which its X display needs, to any address and port (the kernel has "
-                      "no Landlock rules for TCP)";
+    if (outcome.socketsFiltered && confinement.displayPort != 0) {
+        if (outcome.TcpConfined())
+            line += " but TCP to port " + std::to_string(confinement.displayPort) + ", its X display's";
+        else
+            line += std::string(" but TCP, which its X display needs, to any address and port (") +
+                    (outcome.landlockAbi >= 4 ? "Landlock, whose rules would keep it to that port, is not in place"
+                                              : "the kernel has no Landlock rules for TCP") +
+                    ")";
+    }
     if (!outcome.failure.empty())
         line += " (not put in place: " + outcome.failure + ")";
     return line;

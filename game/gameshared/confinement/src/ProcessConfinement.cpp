@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <sys/prctl.h>
 
@@ -13,15 +14,32 @@ namespace ns_zarn {
 
 namespace {
 
+// Makes the folder and each missing one above it, every one for this user only (a
+// library's cache below a home that lacks even its cache folder).
+void MakeMissingFolder(const std::filesystem::path& folder)
+{
+    std::error_code failure;
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path level = folder.lexically_normal();
+         !level.empty() && !std::filesystem::exists(level, failure); level = level.parent_path()) {
+        if (level.has_filename())
+            missing.push_back(level);
+        if (level == level.parent_path())
+            break;
+    }
+    for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+        if (!std::filesystem::create_directory(*level, failure))
+            return;
+        std::filesystem::permissions(*level, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     failure);
+    }
+}
+
 void MakeMissingFolders(const ConfinementPlan& plan)
 {
     for (const ConfinedPath& entry : plan.paths) {
-        if (!entry.makeIfMissing)
-            continue;
-        std::error_code failure;
-        if (std::filesystem::create_directories(entry.path, failure))
-            std::filesystem::permissions(entry.path, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, failure);
+        if (entry.makeIfMissing)
+            MakeMissingFolder(entry.path);
     }
 }
 
@@ -49,7 +67,6 @@ ConfinementOutcome ConfineProcess(const ConfinementPlan& plan)
     std::string failure;
     if (outcome.landlockAbi > 0) {
         outcome.filesConfined = landlock::Restrict(plan, outcome.landlockAbi, failure);
-        outcome.tcpConfined = outcome.filesConfined && outcome.landlockAbi >= 4;
         if (!outcome.filesConfined)
             AddFailure(outcome.failure, "Landlock: " + failure);
     }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +122,29 @@ TEST_F(FileRulesTest, TheWriteFolderTakesRenamesFoldersAndRemovals)
     EXPECT_TRUE(PathExists(saves + "/5.json"));
     EXPECT_FALSE(PathExists(saves + "/old.json"));
     EXPECT_TRUE(PathExists(outside + "/secret.txt"));
+}
+
+// A library's cache folder is made when missing, with each folder above it that is
+// missing too (a new user's home has no cache folder at all), every one for this user
+// only; what stood before is left as it was.
+TEST(MissingFoldersTest, EachMissingLevelIsMadeForThisUserOnly)
+{
+    TestFolder root;
+    std::filesystem::create_directories(root / "home");
+    std::filesystem::permissions(root / "home", std::filesystem::perms(0750));
+    ConfinementPlan plan;
+    plan.paths = {{root / "home/.cache/mesa_shader_cache", PATH_USE::WRITE, true, true}};
+    const ChildResult child = RunInChild([&] {
+        ConfineProcess(plan);
+        return std::vector<std::string>{};
+    });
+    ASSERT_TRUE(child.exited);
+    const auto permissions = [&](const char* path) {
+        return std::filesystem::status(root / path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(permissions("home"), std::filesystem::perms(0750));
+    EXPECT_EQ(permissions("home/.cache"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(permissions("home/.cache/mesa_shader_cache"), std::filesystem::perms::owner_all);
 }
 
 } // namespace

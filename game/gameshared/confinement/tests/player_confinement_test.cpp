@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -38,10 +40,11 @@ protected:
     }
 
     // The player confined in a child whose environment is the given one (besides a home
-    // of the test's own and a display through a Unix socket), with the answers of the
-    // attempts given, the confinement's line first.
+    // of the test's own and a display through a Unix socket), with Landlock hidden as
+    // given, with the answers of the attempts given, the confinement's line first.
     std::vector<std::string> Confined(const std::vector<std::pair<const char*, const char*>>& environment,
-                                      bool withoutLandlock, const std::function<std::vector<std::string>()>& attempts)
+                                      std::optional<HIDDEN_LANDLOCK> hidden,
+                                      const std::function<std::vector<std::string>()>& attempts)
     {
         const std::string home = m_Root / "home";
         const GameFolders game = m_Game;
@@ -53,7 +56,7 @@ protected:
             ::setenv("DISPLAY", ":99", 1);
             for (const auto& [name, value] : environment)
                 ::setenv(name, value, 1);
-            if (withoutLandlock && !HideLandlock())
+            if (hidden && !HideLandlock(*hidden))
                 return std::vector<std::string>{"Landlock could not be hidden"};
             std::vector<std::string> answers{DescribePlayerConfinement(ConfinePlayer(game, LOGGER))};
             for (const std::string& answer : attempts())
@@ -75,7 +78,7 @@ TEST_F(PlayerConfinementTest, ReadsTheGameAndOnlyTheHomeFilesALibraryNeeds)
     LogCapture log(LOGGER);
     const std::string root = m_Root.Path();
     const std::string cache = root + "/home/.cache";
-    const std::vector<std::string> answers = Confined({{"XDG_CACHE_HOME", cache.c_str()}}, false, [&] {
+    const std::vector<std::string> answers = Confined({{"XDG_CACHE_HOME", cache.c_str()}}, std::nullopt, [&] {
         return std::vector<std::string>{
             TryRead(root + "/game/ResourceScript.script"),
             TryWrite(root + "/game/json/5.json"),
@@ -105,32 +108,42 @@ TEST_F(PlayerConfinementTest, ReadsTheGameAndOnlyTheHomeFilesALibraryNeeds)
     EXPECT_EQ(CountOf(log.Text(), "confined by the kernel"), 1u) << log.Text();
 }
 
-// Where the kernel has no Landlock, or the switch is off, the gate alone keeps the
-// player to its files; the socket filter holds without Landlock. Either is said once.
+// Where the kernel has no Landlock, where Landlock fails, or where the switch is off,
+// the gate alone keeps the player to its files; the socket filter holds without
+// Landlock. Each is said once, a failure as an error.
 TEST_F(PlayerConfinementTest, WithoutLandlockOrSwitchedOffThePlayerSaysSo)
 {
     struct CASE {
         const char* name;
-        bool withoutLandlock;
+        std::optional<HIDDEN_LANDLOCK> hidden;
         const char* switchValue;
+        const char* level;
         const char* line;
         const char* internetSocket;
     };
     const CASE cases[] = {
-        {"a kernel without Landlock", true, nullptr,
+        {"a kernel without Landlock", HIDDEN_LANDLOCK::MISSING, nullptr, "WARN",
          "The kernel has no Landlock: the player plays with its file "
          "gate alone, and it makes no Internet socket",
          "EACCES"},
-        {"switched off", false, "off", "The player is not confined (VELTANE_CONFINEMENT=off)", "ok"},
-        {"switched off without Landlock", true, "off", "The player is not confined", "ok"},
+        {"Landlock failing", HIDDEN_LANDLOCK::FAILING, nullptr, "ERROR",
+         "The player plays with its file gate alone, and it makes no Internet socket (not put in place: Landlock: "
+         "the restriction: Operation not permitted)",
+         "EACCES"},
+        {"switched off", std::nullopt, "off", "WARN", "The player is not confined (VELTANE_CONFINEMENT=off)", "ok"},
+        {"switched off without Landlock", HIDDEN_LANDLOCK::MISSING, "off", "WARN", "The player is not confined", "ok"},
     };
     const std::string secret = m_Root / "outside/secret.txt";
     for (const CASE& c : cases) {
+        if (c.hidden == HIDDEN_LANDLOCK::FAILING && LandlockAbi() == 0) {
+            std::printf("skipped \"%s\": the kernel has no Landlock (or it is off)\n", c.name);
+            continue;
+        }
         LogCapture log(LOGGER);
         std::vector<std::pair<const char*, const char*>> environment;
         if (c.switchValue != nullptr)
             environment.emplace_back(CONFINEMENT_SWITCH, c.switchValue);
-        const std::vector<std::string> answers = Confined(environment, c.withoutLandlock, [&] {
+        const std::vector<std::string> answers = Confined(environment, c.hidden, [&] {
             return std::vector<std::string>{TryRead(secret), TrySocket(AF_INET, SOCK_DGRAM)};
         });
         ASSERT_EQ(answers.size(), 3u) << c.name;
@@ -138,6 +151,8 @@ TEST_F(PlayerConfinementTest, WithoutLandlockOrSwitchedOffThePlayerSaysSo)
         EXPECT_EQ(answers[1], "ok") << c.name;
         EXPECT_EQ(answers[2], c.internetSocket) << c.name;
         EXPECT_EQ(CountOf(log.Text(), c.line), 1u) << c.name << ": " << log.Text();
+        EXPECT_EQ(CountOf(log.Text(), std::string("[") + LOGGER + " : " + c.level + "]  - " + c.line), 1u)
+            << c.name << ": " << log.Text();
     }
 }
 
@@ -146,22 +161,33 @@ TEST_F(PlayerConfinementTest, OtherSwitchValuesKeepThePlayerConfined)
 {
     for (const char* value : {"0", "OFF", "no", ""}) {
         const std::vector<std::string> answers =
-            Confined({{CONFINEMENT_SWITCH, value}}, false, [] { return std::vector<std::string>{}; });
+            Confined({{CONFINEMENT_SWITCH, value}}, std::nullopt, [] { return std::vector<std::string>{}; });
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].find("not confined"), std::string::npos) << value << ": " << answers[0];
     }
 }
 
+// A display over TCP is named with its port where Landlock keeps TCP to it, and with
+// why TCP goes anywhere where it does not: a kernel without its TCP rules, or Landlock
+// failing on one that has them.
 TEST_F(PlayerConfinementTest, ADisplayOverTcpIsNamedWithItsPort)
 {
-    const std::vector<std::string> answers =
-        Confined({{"DISPLAY", "localhost:10.0"}}, false, [] { return std::vector<std::string>{}; });
-    ASSERT_EQ(answers.size(), 1u);
     const bool tcpRules = LandlockAbi() >= 4;
-    EXPECT_NE(
-        answers[0].find(tcpRules ? "but TCP to port 6010, its X display's" : "but TCP, which its X display needs"),
-        std::string::npos)
-        << answers[0];
+    const std::string anywhere = "but TCP, which its X display needs, to any address and port (";
+    const std::pair<std::optional<HIDDEN_LANDLOCK>, std::string> cases[] = {
+        {std::nullopt,
+         tcpRules ? "but TCP to port 6010, its X display's" : anywhere + "the kernel has no Landlock rules for TCP)"},
+        {HIDDEN_LANDLOCK::MISSING, anywhere + "the kernel has no Landlock rules for TCP)"},
+        {HIDDEN_LANDLOCK::FAILING, tcpRules ? anywhere + "Landlock, whose rules would keep it to that port, is not "
+                                                         "in place)"
+                                            : anywhere + "the kernel has no Landlock rules for TCP)"},
+    };
+    for (const auto& [hidden, line] : cases) {
+        const std::vector<std::string> answers =
+            Confined({{"DISPLAY", "localhost:10.0"}}, hidden, [] { return std::vector<std::string>{}; });
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_NE(answers[0].find(line), std::string::npos) << answers[0];
+    }
 }
 
 TEST(DisplayTcpPortTest, OnlyADisplayWithAHostIsReachedOverTcp)

@@ -18,7 +18,7 @@ inline constexpr const char* CONFINEMENT_SWITCH = "VELTANE_CONFINEMENT";
 struct GameFolders {
     std::vector<std::string> read;  // the program's folder, the game's data
     std::vector<std::string> files; // single files, never reached through a link under their name
-    std::vector<std::string> write; // where the player writes: its saves, its log folder
+    std::vector<std::string> write; // where the player writes: its saves (its log files are open by then)
 };
 
 struct PlayerConfinement {

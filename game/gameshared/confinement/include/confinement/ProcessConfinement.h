@@ -11,9 +11,11 @@ namespace ns_zarn {
 struct ConfinementOutcome {
     int landlockAbi = 0;          // the kernel's Landlock ABI version; 0: it has none, or it is off
     bool filesConfined = false;   // Landlock's file rules bind the process
-    bool tcpConfined = false;     // Landlock's TCP rules bind it (ABI 4 on)
     bool socketsFiltered = false; // only Unix and netlink sockets (and TCP to the plan's ports) can be made
     std::string failure;          // what could not be put in place and why; empty when all was
+
+    // Whether Landlock's TCP rules bind it: they come with its file rules from ABI 4 on.
+    bool TcpConfined() const { return filesConfined && landlockAbi >= 4; }
 };
 
 // The kernel's Landlock ABI version, 0 where it has none or it is off.

@@ -150,7 +150,8 @@ TEST_F(ConfinedPlayerTest, TheGamePlaysWhileTheKernelHoldsWhatTheGateDoesNotSee)
 }
 
 // As in Test Play: the player of another's folder (the editor's) on a game elsewhere
-// writes the game's saves and nothing in the program's folder.
+// writes the game's saves and nothing in the program's folder, not even in its log
+// folder, and it logs all the same: its log files were open before it was confined.
 TEST_F(ConfinedPlayerTest, AProgramFolderThatIsNotTheGamesIsNotWritten)
 {
     if (LandlockAbi() == 0)
@@ -161,14 +162,18 @@ TEST_F(ConfinedPlayerTest, AProgramFolderThatIsNotTheGamesIsNotWritten)
     const std::string inProgram = program / "probe.txt";
     const std::string inSaves = m_Game / "json/probe.json";
     const std::string inGame = m_Game / "probe.txt";
-    const PlayerEnd end =
-        Play(program.Path(), m_Game.Path(),
-             {QString::fromStdString("CONFINEMENT_PROBE_WRITE=" + inProgram + ":" + inSaves + ":" + inGame)});
+    const std::string inLogs = program / ("Log/" + std::string(PLAYER) + "/logs/probe.log");
+    const PlayerEnd end = Play(
+        program.Path(), m_Game.Path(),
+        {QString::fromStdString("CONFINEMENT_PROBE_WRITE=" + inProgram + ":" + inSaves + ":" + inGame + ":" + inLogs)});
     EXPECT_EQ(end.exitCode, 0) << end.output;
     EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
     EXPECT_EQ(ProbeAnswer(end.output, "write " + inProgram), "EACCES") << end.output;
     EXPECT_EQ(ProbeAnswer(end.output, "write " + inSaves), "ok");
     EXPECT_EQ(ProbeAnswer(end.output, "write " + inGame), "EACCES");
+    EXPECT_EQ(ProbeAnswer(end.output, "write " + inLogs), "EACCES");
+    EXPECT_EQ(CountOf(end.log, "The player is confined by the kernel"), 1u) << end.log;
+    EXPECT_NE(end.log.find("The game runs"), std::string::npos) << end.log;
 }
 
 // An X authority file holding one cookie for any address, for the given display number

@@ -7,13 +7,15 @@
 
 namespace ns_zarn::test {
 
-bool HideLandlock()
+bool HideLandlock(HIDDEN_LANDLOCK mode)
 {
     scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
     if (filter == nullptr)
         return false;
-    const bool hidden = seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(landlock_create_ruleset), 0) == 0 &&
-                        seccomp_load(filter) == 0;
+    const int rule = mode == HIDDEN_LANDLOCK::MISSING
+                         ? seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(landlock_create_ruleset), 0)
+                         : seccomp_rule_add(filter, SCMP_ACT_ERRNO(EPERM), SCMP_SYS(landlock_restrict_self), 0);
+    const bool hidden = rule == 0 && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return hidden;
 }
