@@ -8,6 +8,7 @@
 #include "ProgramFolderStage.h"
 #include "ProgramRun.h"
 #include "RecordingPrograms.h"
+#include "NoFilePlants.h"
 #include "TestFolder.h"
 #include "X11WindowControl.h"
 #include "X11WindowWatch.h"
@@ -26,7 +27,6 @@
 #include <string>
 
 #include <sys/stat.h>
-#include <sys/time.h>
 
 namespace ns_zarn {
 namespace {
@@ -205,9 +205,7 @@ TEST_F(LumoraProgram, LockFilesThatAreNoFilesDoNotFreezeTheWindow)
     const QString harbour = path("projects/Harbour");
     ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
     const QString projectLock = harbour + "/Harbour.qelproj.lock";
-    const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
-    ASSERT_TRUE(QDir().mkdir(projectLock));
-    ASSERT_EQ(::utimes(QFile::encodeName(projectLock).constData(), then), 0);
+    ASSERT_TRUE(test::PlantOldFolder(projectLock));
 
     test::ProgramRun lumora(launch());
     ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";

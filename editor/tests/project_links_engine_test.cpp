@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <filesystem>
@@ -103,6 +104,8 @@ TEST_F(ProjectLinks, TheCreationSwitchIsNeverWrittenThroughALink)
 TEST_F(ProjectLinks, TheCreationSwitchIsNeverWrittenWhereItsFolderLeadsOutside)
 {
     ASSERT_TRUE(QFile::link(QString::fromStdString(m_Outside.Path()), "projectcreateconfig"));
+    // Gone also when a check fails: the working folder is the next tests' too.
+    const auto unlink = qScopeGuard([] { QFile::remove("projectcreateconfig"); });
 
     ASSERT_FALSE(OpenNewProject().isEmpty());
 
@@ -113,7 +116,6 @@ TEST_F(ProjectLinks, TheCreationSwitchIsNeverWrittenWhereItsFolderLeadsOutside)
         "/projectcreateconfig leads out of " + QDir::currentPath() + " through a link"))
         << m_Dialogs.m_Messages.first().toStdString();
     EXPECT_FALSE(action("actionNew")->isEnabled());
-    QFile::remove("projectcreateconfig");
 }
 
 // The settings export in the editor's folder: the extractor refuses to write through a

@@ -35,7 +35,6 @@
 #include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/vfs.h>
 
 namespace {
@@ -775,9 +774,7 @@ TEST_F(Projects, LockFilesThatAreNoFilesRefuseTheProjectAndAreLeftAsTheyAre)
 
     // A regular lock file, left by an editor that was killed, is the settings' to take over.
     const QString file = createProject("StaleLock");
-    const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
-    ASSERT_TRUE(test::WriteWholeFile((file + ".lock").toStdString(), ""));
-    ASSERT_EQ(::utimes(QFile::encodeName(file + ".lock").constData(), then), 0);
+    ASSERT_TRUE(test::PlantOldLockFile(file + ".lock"));
     m_Dialogs.m_Messages.clear();
     ASSERT_TRUE(openProject(file));
     manager().projectSettings()->setValue("Project/Written", 7);

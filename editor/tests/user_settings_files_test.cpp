@@ -19,8 +19,6 @@
 #include <functional>
 #include <memory>
 
-#include <sys/time.h>
-
 namespace ns_zarn {
 namespace {
 
@@ -168,9 +166,7 @@ TEST_F(UserSettings, ALockFileThatIsNoFileOrAFilePastTheBoundKeepsTheSessionApar
         ASSERT_TRUE(QFile::remove(c.planted) || QDir().rmdir(c.planted));
     }
 
-    const struct timeval then[2] = {{1577836800, 0}, {1577836800, 0}};
-    ASSERT_TRUE(test::WriteWholeFile((application + ".lock").toStdString(), ""));
-    ASSERT_EQ(::utimes(QFile::encodeName(application + ".lock").constData(), then), 0);
+    ASSERT_TRUE(test::PlantOldLockFile(application + ".lock"));
     m_Dialogs.m_Messages.clear();
     const UserSettingsFiles files;
     EXPECT_FALSE(files.keptApart());

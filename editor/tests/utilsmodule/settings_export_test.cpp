@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,14 +30,31 @@
 namespace ns_zarn {
 namespace {
 
-// A window that counts the times it was painted.
+// A window that counts the times it was painted and closed.
 class PaintedWindow : public QWidget {
 public:
     int paints = 0;
+    int closes = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
 };
+
+// Lets a stand-in waiting on the pipe go on: true once it was let go (the stand-in
+// reads the pipe by then; a write end opens without waiting only then).
+bool Release(const QString& pipe)
+{
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    const bool released = writer >= 0 && ::write(writer, "x", 1) == 1;
+    if (writer >= 0)
+        ::close(writer);
+    return released;
+}
 
 // The editor's folder with a stand-in for the extractor, and a project whose settings
 // document is "json/2.json".
@@ -105,13 +125,8 @@ TEST_F(SettingsExport, TheWindowPaintsAndShowsTheStepsWhileTheExportRuns)
 
     const bool exported = exportWhileTicking([&] {
         const bool parsingShown = !status.isEmpty() && status.last().at(0).toString().contains("step 2 of 4: parsing");
-        if (released || !parsingShown)
-            return;
-        // The stand-in reads the pipe by now; a write end opens without waiting then.
-        const int writer = ::open(QFile::encodeName(go).constData(), O_WRONLY | O_NONBLOCK);
-        released = writer >= 0 && ::write(writer, "x", 1) == 1;
-        if (writer >= 0)
-            ::close(writer);
+        if (!released && parsingShown)
+            released = Release(go);
     });
 
     EXPECT_TRUE(exported) << m_Dialogs.m_Messages.join('\n').toStdString();
@@ -153,17 +168,81 @@ TEST_F(SettingsExport, AnExportPastItsTimeIsStoppedWhileTheWindowPaints)
               "Error: The settings export did not finish within 0.3 seconds and was stopped.");
 }
 
-// What the extractor says when it fails is shown, without its steps.
-TEST_F(SettingsExport, AFailedExportShowsWhatTheExtractorSaidWithoutItsSteps)
+// The editor's exit ends every event loop, the export's wait too: the extractor is
+// stopped and the designer is told nothing, above all not that it took too long.
+TEST_F(SettingsExport, AnExportEndedByTheEditorsExitSaysNothingFalse)
 {
-    installExtractor("echo 'step 1/4 reading' >&2; echo 'the input cannot be read' >&2; exit 1");
+    installExtractor("touch \"$here/started\"; exec sleep 60");
+    bool exported = true;
+    // Begun from the application's own loop, as in the editor.
+    QTimer::singleShot(0, [&] {
+        exported = exportWhileTicking([&] {
+            if (QFileInfo::exists(editorFolder() + "/started"))
+                QCoreApplication::exit(0);
+        });
+    });
+    QCoreApplication::exec();
 
-    EXPECT_FALSE(exportWhileTicking());
+    EXPECT_FALSE(exported);
+    EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << m_Dialogs.m_Messages.join('\n').toStdString();
+}
 
-    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
-    EXPECT_EQ(m_Dialogs.m_Messages.first(), "Error: The settings export from " + project() +
-                                                "/json/2.json failed:\nthe input cannot be read\nThe project itself "
-                                                "was saved.");
+// A save exports the settings: the main window closed through its title bar meanwhile
+// would save again halfway through that save. It is closed once the export is over.
+TEST_F(SettingsExport, TheWindowClosedDuringTheExportIsClosedAfterIt)
+{
+    const QString go = editorFolder() + "/go";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+    installExtractor("timeout 60 head -c 1 \"$here/go\" > /dev/null; echo 'var settings = 1;' > \"$2\"");
+    bool closeSent = false;
+    bool released = false;
+    int closesDuringTheExport = -1;
+
+    const bool exported = exportWhileTicking([&] {
+        if (!closeSent) {
+            QCloseEvent close; // as the window system sends it
+            QCoreApplication::sendEvent(m_Window.windowHandle(), &close);
+            closeSent = true;
+            closesDuringTheExport = m_Window.closes;
+        }
+        released = released || Release(go);
+    });
+
+    EXPECT_TRUE(exported) << m_Dialogs.m_Messages.join('\n').toStdString();
+    EXPECT_EQ(closesDuringTheExport, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_Window.isVisible(); }));
+    EXPECT_EQ(m_Window.closes, 1);
+}
+
+// What the extractor says when it fails is shown, without its steps; of an extractor
+// that says without end, the last lines only, as of the other programs.
+TEST_F(SettingsExport, AFailedExportShowsTheEndOfWhatTheExtractorSaidWithoutItsSteps)
+{
+    QString lastEight;
+    for (int i = 19993; i <= 20000; ++i)
+        lastEight += QString("the link %1 was left out\n").arg(i);
+    const struct {
+        const char* what;
+        QString commands;
+        QString shown;
+    } cases[] = {
+        {"a line", "echo 'step 1/4 reading' >&2; echo 'the input cannot be read' >&2; exit 1",
+         "the input cannot be read"},
+        {"twenty thousand lines", "echo 'step 1/4 reading' >&2; seq -f 'the link %g was left out' 20000 >&2; exit 1",
+         "(earlier lines left out)\n" + lastEight.trimmed()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        installExtractor(c.commands);
+        m_Dialogs.m_Messages.clear();
+
+        EXPECT_FALSE(exportWhileTicking());
+
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        EXPECT_EQ(m_Dialogs.m_Messages.first(), "Error: The settings export from " + project() +
+                                                    "/json/2.json failed:\n" + c.shown +
+                                                    "\nThe project itself was saved.");
+    }
 }
 
 // The export writes into the editor's folder "js": where "js" leads out of it through

@@ -47,6 +47,13 @@ QString rootRecordText(ProjectManagerPrivate::RootOrigin origin)
     return QString();
 }
 
+// What the designer is warned of is also in the log.
+void logAndWarn(const QString& title, const QString& text)
+{
+    qCWarning(lcProjectManager) << text;
+    UserDialogs::current().warning(nullptr, title, text);
+}
+
 // Why a settings file could not be read, when it was measured rather than read.
 QString inParentheses(const QString& why)
 {
@@ -60,8 +67,7 @@ void reportUnreadableProjectFile(const QString& projectFile, const QString& kept
                                             "project file is written.\n%4")
                              .arg(QDir::toNativeSeparators(projectFile), inParentheses(why),
                                   QDir::toNativeSeparators(keptAside), rootRecordText(origin));
-    qCWarning(lcProjectManager) << text;
-    UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
+    logAndWarn(ProjectManager::tr("Warning"), text);
 }
 
 void reportUnreadableBackup(const QString& backupFile, const QString& keptAside, const QString& why)
@@ -70,8 +76,7 @@ void reportUnreadableBackup(const QString& backupFile, const QString& keptAside,
         ProjectManager::tr("The project's backup file %1 could not be read%2. It was kept as %3 "
                            "and a new backup file is written.")
             .arg(QDir::toNativeSeparators(backupFile), inParentheses(why), QDir::toNativeSeparators(keptAside));
-    qCWarning(lcProjectManager) << text;
-    UserDialogs::current().warning(nullptr, ProjectManager::tr("Warning"), text);
+    logAndWarn(ProjectManager::tr("Warning"), text);
 }
 
 void reportNotASettingsFile(const QString& file)
@@ -81,8 +86,7 @@ void reportNotASettingsFile(const QString& file)
                            "device or a folder) and is left as it is. Put the project's settings file in its place, "
                            "or remove it, and open the project again.")
             .arg(QDir::toNativeSeparators(file));
-    qCWarning(lcProjectManager) << text;
-    UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"), text);
+    logAndWarn(ProjectManager::tr("Error"), text);
 }
 
 void reportNotALockFile(const QString& lockFile)
@@ -92,8 +96,7 @@ void reportNotALockFile(const QString& lockFile)
                            "is a pipe, a device, a folder or a link that leads nowhere), which the settings would "
                            "wait on for good. It is left as it is: remove it, and open the project again.")
             .arg(QDir::toNativeSeparators(lockFile));
-    qCWarning(lcProjectManager) << text;
-    UserDialogs::current().warning(nullptr, ProjectManager::tr("Error"), text);
+    logAndWarn(ProjectManager::tr("Error"), text);
 }
 
 // The project file and its backup are read, and their lock files taken, only when none

@@ -212,13 +212,11 @@ bool ProjectManagerPrivate::setAsideUnreadableFile(const QString& settingsFile, 
         return true;
     }
     // Past its bound a file is measured, never read (nor one that grew past it since).
-    const uint64_t bound = SettingsFileCheck::BOUND.bytes;
     std::string refusal = FileSizeRefusal(static_cast<uint64_t>(status.st_size), SettingsFileCheck::BOUND);
     bool readable = refusal.empty();
     if (readable && xmlDocument) {
-        const QByteArray document = file.read(static_cast<qint64>(bound) + 1);
-        if (static_cast<uint64_t>(document.size()) > bound)
-            refusal = FileSizeRefusal(SettingsFileCheck::BOUND);
+        QByteArray document;
+        refusal = SettingsFileCheck::readWithinBound(file, document);
         QSettings::SettingsMap ignored;
         readable = refusal.empty() && ProjectSettings::readXmlDocument(document, settingsFile, ignored);
     }

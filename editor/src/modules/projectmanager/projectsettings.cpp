@@ -205,12 +205,11 @@ bool ProjectSettings::readXmlFile(QIODevice& device, QSettings::SettingsMap& map
     const QString fileName = file != nullptr ? file->fileName() : QString();
     // The project opens only once its file is within the bound; one that grew since
     // is not read.
-    const uint64_t bound = SettingsFileCheck::BOUND.bytes;
-    const QByteArray document = device.read(static_cast<qint64>(bound) + 1);
-    if (static_cast<uint64_t>(document.size()) > bound) {
-        qCWarning(lcProjectManager).noquote()
-            << QStringLiteral("the project settings %1 are not read: %2")
-                   .arg(fileName, QString::fromStdString(FileSizeRefusal(SettingsFileCheck::BOUND)));
+    QByteArray document;
+    const std::string refusal = SettingsFileCheck::readWithinBound(device, document);
+    if (!refusal.empty()) {
+        qCWarning(lcProjectManager).noquote() << QStringLiteral("the project settings %1 are not read: %2")
+                                                     .arg(fileName, QString::fromStdString(refusal));
         return false;
     }
     return readXmlDocument(document, fileName, map);

@@ -41,4 +41,13 @@ SettingsFileCheck::Result SettingsFileCheck::judge(const QString& settingsFile)
     return {};
 }
 
+std::string SettingsFileCheck::readWithinBound(QIODevice& device, QByteArray& document)
+{
+    document = device.read(static_cast<qint64>(BOUND.bytes) + 1);
+    if (static_cast<uint64_t>(document.size()) <= BOUND.bytes)
+        return std::string();
+    document.clear();
+    return FileSizeRefusal(BOUND);
+}
+
 } // namespace ns_zarn

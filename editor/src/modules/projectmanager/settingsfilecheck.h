@@ -3,7 +3,11 @@
 
 #include "FileSizeBound.h"
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+#include <string>
 
 namespace ns_zarn {
 
@@ -35,6 +39,11 @@ public:
     // The settings file may be missing, a regular file or a link to one; each lock file
     // missing, a regular file or a link to one.
     static Result judge(const QString& settingsFile);
+
+    // Reads the settings document from the device, no further than BOUND (a file that
+    // grew past it since it was judged is not read whole). Empty, or past the bound the
+    // refusal in words that follow the file's name, with document then left empty.
+    static std::string readWithinBound(QIODevice& device, QByteArray& document);
 };
 
 } // namespace ns_zarn

@@ -9,12 +9,19 @@ class QProcess;
 
 namespace ns_zarn {
 
+// How a wait for a program ended.
+enum class ProgramWait {
+    Ended,       // the program ended in time
+    TimedOut,    // the time given passed first
+    Interrupted, // the application quits (QCoreApplication::exit ends every event loop)
+};
+
 // Runs the event loop until the started program ends or timeout milliseconds pass:
 // the windows paint and timers run meanwhile, and the user's input waits until the
-// wait is over, as it would while the editor is busy. Each whole line the program
-// writes on its standard error is handed to onLine as it comes (a line cut off by the
-// program's end comes last). True when the program ended in time; a program that did
-// not is left running, for the caller to stop.
-bool waitForProgramEnd(QProcess& program, int timeout, const std::function<void(const QByteArray&)>& onLine);
+// wait is over, as it would while the editor is busy (a window closed meanwhile is
+// closed after it: WaitUnderWay). Each whole line the program writes on its standard
+// error is handed to onLine as it comes (a line cut off by the program's end comes
+// last). A program that did not end is left running, for the caller to stop.
+ProgramWait waitForProgramEnd(QProcess& program, int timeout, const std::function<void(const QByteArray&)>& onLine);
 
 } // namespace ns_zarn

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -59,7 +60,16 @@ void ProgramWords::forgetName(QTemporaryFile* errors)
     ::unlink(QFile::encodeName(errors->fileName()).constData());
 }
 
-QString ProgramWords::lastLines(QFile& output)
+void ProgramWords::keepEnd(QByteArray& kept, const QByteArray& line)
+{
+    kept += line;
+    // Trimmed now and then, not at each line; more than BYTES tells lastLines that
+    // earlier lines were left out.
+    if (kept.size() > 2 * BYTES)
+        kept.remove(0, static_cast<int>(kept.size() - (BYTES + 1)));
+}
+
+QString ProgramWords::lastLines(QIODevice& output)
 {
     const qint64 size = output.size();
     if (!output.seek(std::max<qint64>(0, size - BYTES)))

@@ -1,11 +1,12 @@
 // The end of what a program the editor starts wrote, bounded as a message shows it.
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
-class QFile;
+class QIODevice;
 class QTemporaryFile;
 class QProcess;
 
@@ -35,9 +36,12 @@ public:
     // Takes the file's name away once the program has it open: nothing is left behind.
     static void forgetName(QTemporaryFile* errors);
 
-    // The end of the output kept in the file, bounded as above; empty when it holds
-    // no words.
-    static QString lastLines(QFile& output);
+    // The end of the output kept in the file (or in a buffer, opened for reading),
+    // bounded as above; empty when it holds no words.
+    static QString lastLines(QIODevice& output);
+    // Keeps what a program said, line by line, in memory: enough of its end for
+    // lastLines, however much it says.
+    static void keepEnd(QByteArray& kept, const QByteArray& line);
 };
 
 } // namespace ns_zarn

@@ -7,8 +7,10 @@
 #include "ownfolder.h"
 #include "programfolder.h"
 #include "programwait.h"
+#include "programwords.h"
 #include "utilsmodulelog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -119,9 +121,9 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, showProgress);
     ticks.start(PROGRESS_INTERVAL);
-    const bool ended = waitForProgramEnd(extractor, g_ExportTimeout, [&](const QByteArray& line) {
+    const ProgramWait wait = waitForProgramEnd(extractor, g_ExportTimeout, [&](const QByteArray& line) {
         if (!readStep(line, step))
-            said += line;
+            ProgramWords::keepEnd(said, line);
         else if (shown)
             showProgress();
     });
@@ -130,17 +132,26 @@ bool GamePrograms::exportSettings(const QString& gameRoot)
         Q_EMIT bus->showProgress(1.0f);
         Q_EMIT bus->updateStatusBar(QString());
     }
-    if (!ended) {
+    if (wait != ProgramWait::Ended) {
         extractor.kill();
         extractor.waitForFinished();
+    }
+    if (wait == ProgramWait::Interrupted) {
+        // The editor quits: no message could be shown, and none is due.
+        qCWarning(lcUtilsModule) << "the settings export was stopped as the editor quits";
+        return false;
+    }
+    if (wait == ProgramWait::TimedOut) {
         report(
             tr("The settings export did not finish within %1 seconds and was stopped.").arg(g_ExportTimeout / 1000.0));
         return false;
     }
     if (extractor.exitStatus() != QProcess::NormalExit || extractor.exitCode() != 0) {
         said.prepend(extractor.readAllStandardOutput());
+        QBuffer words(&said);
+        words.open(QIODevice::ReadOnly);
         report(tr("The settings export from %1 failed:\n%2\nThe project itself was saved.")
-                   .arg(shownDocument, QString::fromUtf8(said).trimmed()));
+                   .arg(shownDocument, ProgramWords::lastLines(words)));
         return false;
     }
     qCDebug(lcUtilsModule) << "settings exported into" << output << "in" << clock.elapsed() << "ms";

@@ -2,9 +2,11 @@
 #include "waitingwork.h"
 
 #include "shownpicture.h"
+#include "waitunderway.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 
@@ -30,17 +32,24 @@ void WaitingWork::run(QWidget* parent, const QString& waitedFor, const std::func
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(SHOWN_AFTER_MS);
     progress.setValue(0); // the time to its showing starts
+    const WaitUnderWay underWay;
     worker->start();
-    waiting.exec();
+    // The designer's clicks and keys wait too, also before the progress window shows:
+    // they would start other work over this one (a second Add) or close what waits.
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
 }
 
 void WaitingWork::runPictureDecode(const std::string& picture, const std::function<void()>& decode)
 {
+    const QString path = QString::fromStdString(picture);
     ShownPicture::Header header;
-    ShownPicture::readHeader(QString::fromStdString(picture), header);
-    run(QApplication::activeWindow(),
-        tr("Loading a texture of %1 x %2 pixels...").arg(header.size.width()).arg(header.size.height()), decode);
+    // A picture whose size the editor does not read from its header is named instead.
+    const QString waitedFor =
+        ShownPicture::readHeader(path, header)
+            ? tr("Loading a texture of %1 x %2 pixels...").arg(header.size.width()).arg(header.size.height())
+            : tr("Loading the texture %1...").arg(QFileInfo(path).fileName());
+    run(QApplication::activeWindow(), waitedFor, decode);
 }
 
 } // namespace ns_zarn

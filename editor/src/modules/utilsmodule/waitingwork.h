@@ -15,8 +15,9 @@ namespace ns_zarn {
 // the editor needs before it goes on: the work runs on a thread of its own, and the
 // caller waits for it while the application handles its events (the windows paint,
 // timers and the bus go on). Once the wait has lasted SHOWN_AFTER_MS, a modal progress
-// window over the parent says what is waited for; the designer's input meanwhile goes
-// to no other window. GUI thread only.
+// window over the parent says what is waited for. The designer's input (clicks, keys)
+// waits with the caller from the start and reaches the windows once the work has
+// ended. GUI thread only.
 class WaitingWork {
     Q_DECLARE_TR_FUNCTIONS(WaitingWork)
 
@@ -30,7 +31,7 @@ public:
 
     // The graphics library's wait for a large picture it decodes for a texture
     // (GraphicsRoot::SetPictureWaiter): run over the active window, saying the
-    // picture's size.
+    // picture's size, or its file's name when its header gives none.
     static void runPictureDecode(const std::string& picture, const std::function<void()>& decode);
 };
 

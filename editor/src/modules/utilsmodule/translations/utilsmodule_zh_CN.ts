@@ -215,5 +215,9 @@ The file keeps what it held before; your changes are still in the editor. Make t
         <source>Loading a texture of %1 x %2 pixels...</source>
         <translation>正在加载 %1 x %2 像素的纹理...</translation>
     </message>
+    <message>
+        <source>Loading the texture %1...</source>
+        <translation>正在加载纹理 %1...</translation>
+    </message>
 </context>
 </TS>
