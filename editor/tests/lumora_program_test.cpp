@@ -84,6 +84,27 @@ protected:
         return false;
     }
 
+    // The warning the program starts with, answered with Return, then its main window:
+    // its id, or 0 with the test failed.
+    unsigned long answerTheWarningForTheWindow(test::ProgramRun& lumora, const QString& stayedPicture) const
+    {
+        const unsigned long warning = lumora.WaitForWindow(60000);
+        EXPECT_NE(warning, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+        if (warning == 0)
+            return 0;
+        EXPECT_EQ(lumora.Watch().title(warning), "Warning");
+        if (!test::FocusX11Window(warning) || !test::PressX11Key(warning, XK_Return) ||
+            !closes(lumora, warning, stayedPicture)) {
+            ADD_FAILURE() << "the warning was not answered";
+            return 0;
+        }
+        const unsigned long window = lumora.WaitForWindow(60000, warning);
+        EXPECT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
+        if (window != 0)
+            EXPECT_EQ(lumora.Watch().title(window), "Lumora");
+        return window;
+    }
+
     std::string log(const char* logger) const
     {
         return test::ReadWholeFile(m_Folder / (std::string("Log/Lumora/") + logger + ".log"));
@@ -171,15 +192,8 @@ TEST_F(LumoraProgram, PipesUnderItsSettingsFilesDoNotKeepItsWindowAway)
 
     test::ProgramRun lumora(launch());
     ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
-    const unsigned long warning = lumora.WaitForWindow(60000);
-    ASSERT_NE(warning, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
-    EXPECT_EQ(lumora.Watch().title(warning), "Warning");
-    ASSERT_TRUE(test::FocusX11Window(warning));
-    ASSERT_TRUE(test::PressX11Key(warning, XK_Return));
-    ASSERT_TRUE(closes(lumora, warning, "lumora-user-settings-warning-stayed.png"));
-    const unsigned long window = lumora.WaitForWindow(60000, warning);
-    ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
-    EXPECT_EQ(lumora.Watch().title(window), "Lumora");
+    const unsigned long window = answerTheWarningForTheWindow(lumora, "lumora-user-settings-warning-stayed.png");
+    ASSERT_NE(window, 0u);
     ASSERT_TRUE(lumora.Watch().requestClose(window));
     ASSERT_TRUE(lumora.WaitForExit(60000));
     EXPECT_EQ(lumora.ExitCode(), 0);
@@ -209,15 +223,8 @@ TEST_F(LumoraProgram, LockFilesThatAreNoFilesDoNotFreezeTheWindow)
 
     test::ProgramRun lumora(launch());
     ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
-    const unsigned long warning = lumora.WaitForWindow(60000);
-    ASSERT_NE(warning, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
-    ASSERT_EQ(lumora.Watch().title(warning), "Warning");
-    ASSERT_TRUE(test::FocusX11Window(warning));
-    ASSERT_TRUE(test::PressX11Key(warning, XK_Return));
-    ASSERT_TRUE(closes(lumora, warning, "lumora-user-settings-lock-warning-stayed.png"));
-    const unsigned long window = lumora.WaitForWindow(60000, warning);
-    ASSERT_NE(window, 0u) << test::ReadWholeFile(path("stderr.txt").toStdString());
-    ASSERT_EQ(lumora.Watch().title(window), "Lumora");
+    const unsigned long window = answerTheWarningForTheWindow(lumora, "lumora-user-settings-lock-warning-stayed.png");
+    ASSERT_NE(window, 0u);
 
     ASSERT_TRUE(test::FocusX11Window(window));
     ASSERT_TRUE(test::PressX11Key(window, XK_o, test::X11_CONTROL));
