@@ -2,7 +2,6 @@
 // OGRE's billboard renderer can hold is taken with the most it holds, said in the log,
 // and plays on with its pool full, frame after frame.
 #include "GraphicsLog.h"
-#include "JsonResource.h"
 #include "LogCapture.h"
 #include "ParticleSystem.h"
 #include "ParticleTemplateFixture.h"
@@ -41,12 +40,11 @@ class ParticlePools : public ParticleTemplateFixture {
 protected:
     uint32_t TemplateOf(const CrowdedTemplate& crowded)
     {
-        const uint32_t id =
-            m_Root.CreateParticleSystemTemplateResource("Crowded " + std::to_string(m_Made++), m_Template);
-        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
-        if (resource == nullptr)
-            return GRAPHICS_NONE_ID;
-        Json::Value& document = resource->GetDocument();
+        return WrittenTemplate([&crowded](Json::Value& document) { WriteCrowded(crowded, document); });
+    }
+
+    static void WriteCrowded(const CrowdedTemplate& crowded, Json::Value& document)
+    {
         document["system"]["quota"] = crowded.quota;
         // Small particles: the frames cost what the pool holds more than what each
         // particle covers of the window.
@@ -67,9 +65,6 @@ protected:
             document["emitters"].append(Emitter("child", crowded.childRate, "5"));
         }
         document["affectors"] = Json::Value(Json::arrayValue);
-        EXPECT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
-        m_Resources->Manager().UnloadResource(id);
-        return id;
     }
 
     static Json::Value Emitter(const char* name, const char* rate, const char* timeToLive)

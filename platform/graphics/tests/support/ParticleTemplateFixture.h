@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,12 +108,26 @@ protected:
     // lacks is added for it.
     uint32_t TemplateWith(const std::vector<ParticleAttribute>& attributes)
     {
+        return WrittenTemplate([&attributes](Json::Value& document) { WriteAttributes(attributes, document); });
+    }
+
+    // A template file: the default one as write changes it, saved and unloaded, so that
+    // a system of it reads the file.
+    uint32_t WrittenTemplate(const std::function<void(Json::Value&)>& write)
+    {
         const uint32_t id =
             m_Root.CreateParticleSystemTemplateResource("Written " + std::to_string(m_Made++), m_Template);
         auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(id));
         if (resource == nullptr)
             return GRAPHICS_NONE_ID;
-        Json::Value& document = resource->GetDocument();
+        write(resource->GetDocument());
+        EXPECT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
+        m_Resources->Manager().UnloadResource(id);
+        return id;
+    }
+
+    static void WriteAttributes(const std::vector<ParticleAttribute>& attributes, Json::Value& document)
+    {
         for (const ParticleAttribute& attribute : attributes) {
             const std::string part = attribute.part;
             Json::Value* holder = &document;
@@ -134,9 +149,6 @@ protected:
             else if (holder->isMember(parameters))
                 (*holder)[parameters].removeMember(attribute.name);
         }
-        EXPECT_TRUE(m_Resources->Manager().DumpResource(id, false, 1));
-        m_Resources->Manager().UnloadResource(id);
-        return id;
     }
 
     // Runs the particles on for two seconds and draws them: OGRE would abort here on a
