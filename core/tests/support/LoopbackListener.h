@@ -1,7 +1,6 @@
 // A listener on the loopback interface, for tests that show nothing reaches the network.
 #pragma once
 
-#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,8 +19,6 @@ public:
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     bool IsListening() const { return m_Port != 0; }
-    // 0 when it does not listen.
-    uint16_t Port() const { return m_Port; }
     // "http://127.0.0.1:<port>".
     std::string Address() const;
     // Everything received so far.
@@ -36,7 +33,7 @@ private:
 
     int m_Socket = -1;
     int m_Stop[2] = {-1, -1}; // a pipe: its write end wakes the thread to stop
-    uint16_t m_Port = 0;
+    int m_Port = 0;
     mutable std::mutex m_Lock;
     std::string m_Received; // under m_Lock
     std::thread m_Thread;   // last: it starts once the members above stand

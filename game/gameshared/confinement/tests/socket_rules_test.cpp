@@ -3,7 +3,6 @@
 // TCP only TCP to its port.
 #include "ChildProcess.h"
 #include "ConfinementProbes.h"
-#include "LoopbackListener.h"
 #include "confinement/ProcessConfinement.h"
 
 #include <gtest/gtest.h>
@@ -95,12 +94,40 @@ TEST(SocketRulesTest, ATcpDisplayKeepsTcpStreamsAlone)
     ExpectAnswers(SocketAnswers(plan, cases), cases);
 }
 
+// A listener of this process on the loopback address, on a port the system chose. It
+// serves no connection, so it starts no thread (the tests' LoopbackListener does): these
+// tests fork, and a thread of the parent's that holds the allocator's lock at the fork
+// leaves the child waiting on it for good. Connections complete in its backlog.
+class Listener {
+public:
+    Listener()
+    {
+        m_Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) == 0 && ::listen(m_Socket, 4) == 0 &&
+            ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            m_Port = ntohs(address.sin_port);
+    }
+    ~Listener() { ::close(m_Socket); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    uint16_t Port() const { return m_Port; }
+
+private:
+    int m_Socket = -1;
+    uint16_t m_Port = 0;
+};
+
 TEST(SocketRulesTest, TcpReachesOnlyTheDisplaysPort)
 {
     if (LandlockAbi() < 4)
         GTEST_SKIP() << "the kernel has no Landlock rules for TCP (ABI 4): TCP is bound by the socket filter alone";
-    LoopbackListener display;
-    LoopbackListener other;
+    Listener display;
+    Listener other;
     ASSERT_NE(display.Port(), 0);
     ASSERT_NE(other.Port(), 0);
     ConfinementPlan plan;
