@@ -13,6 +13,7 @@
 #include "PluginFailureLines.h"
 #include "ProgramFolderStage.h"
 #include "ProgramRun.h"
+#include "RecordingPrograms.h"
 #include "TestFolder.h"
 #include "X11Pointer.h"
 #include "X11WindowControl.h"
@@ -32,10 +33,17 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace ns_zarn {
 namespace {
@@ -82,6 +90,18 @@ const QPoint POSITION_X(1155, 820);
 // The scene dock's entity list, and its second row once the Harbour sample is open: its crate.
 const QRect ENTITY_LIST(18, 600, 200, 380);
 const QPoint HARBOUR_CRATE_ROW(60, 627);
+// The list's rows, below its header.
+const QRect ENTITY_ROWS(20, 603, 195, 370);
+// In the Harbour sample: the scene tree's "Lighthouse", the entity panel's button of
+// characters, and in the resource panel's "Default" tab the row of the character
+// "Keeper"; the panel's Delete button.
+const QPoint LIGHTHOUSE_ITEM(115, 204);
+const QPoint CHARACTERS_BUTTON(75, 511);
+const QPoint KEEPER_RESOURCE_ROW(1035, 237);
+const QPoint RESOURCE_DELETE(1146, 540);
+// The tool bar's Collision Control, and the tool bar.
+const QPoint COLLISION_CONTROL(904, 69);
+const QRect TOOL_BAR(0, 50, 1280, 40);
 // Areas that show what a click changed: the right dock's pages, the resource panel's
 // tabs, the paint page's chosen textures, the property page.
 const QRect DOCK_PAGES(905, 115, 365, 620);
@@ -405,6 +425,48 @@ protected:
         }
     }
 
+    // The Harbour sample copied into the projects (its resource root beside the program
+    // in place of the editor's own, once) as the project of the test.
+    void CopyHarbour()
+    {
+        if (!m_HarbourResources) {
+            QFile::remove(path("ResourceScript.script"));
+            ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
+            m_HarbourResources = true;
+        }
+        m_Project = path("projects/Harbour");
+        QDir(m_Project).removeRecursively();
+        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), m_Project));
+    }
+
+    // The sample opened from the keyboard, once its entities show in the list.
+    void OpenHarbour()
+    {
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+        const QImage before = Grab();
+        ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", m_Project + "/Harbour.qelproj"));
+        ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
+    }
+
+    // The sample's crate chosen in the entity list and its X typed into the property
+    // page, with Return when asked.
+    void TypeCrateX(const QString& x, bool withReturn)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
+        ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
+        ASSERT_TRUE(test::TypeX11Text(m_Window, x));
+        if (!withReturn)
+            return;
+        // Taken: the crate moves in the view.
+        const QImage before = Grab();
+        ASSERT_TRUE(test::PressX11Key(m_Window, XK_Return));
+        ASSERT_FALSE(WaitForChange(before, place::VIEW).isNull()) << "the typed X moved nothing";
+    }
+
+    // The crate's X in the saved documents.
+    double SavedCrateX() const { return SavedObjectNamed("Crate", "4002").value("2012").toArray().at(0).toDouble(); }
+
     // Where the crate shows in the view; (-1, -1) when it does not.
     static QPoint Crate(const QImage& picture) { return test::CentreOfPixels(picture, place::VIEW, IsCrateRed, 20); }
 
@@ -449,6 +511,7 @@ protected:
     unsigned long m_Window = 0;
     QString m_Output;
     int m_Starts = 0;
+    bool m_HarbourResources = false;
     // Where the crate stood when it was dropped, and after its X was typed.
     QPoint m_Dropped;
     QPoint m_Moved;
@@ -459,31 +522,85 @@ protected:
 // the editor quits without asking, the X kept.
 TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
 {
-    QFile::remove(path("ResourceScript.script"));
-    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
-    const QString harbour = path("projects/Harbour");
-    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
-    m_Project = harbour;
-    const auto savedX = [&] { return SavedObjectNamed("Crate", "4002").value("2012").toArray().at(0).toDouble(); };
-    ASSERT_EQ(savedX(), -2.0);
+    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    ASSERT_EQ(SavedCrateX(), -2.0);
     ASSERT_NO_FATAL_FAILURE(StartEditor());
 
-    ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
-    QImage before = Grab();
-    ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", harbour + "/Harbour.qelproj"));
-    ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
-    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
-    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
-    ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
-    ASSERT_TRUE(test::TypeX11Text(m_Window, "8"));
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", false));
     ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
-    ASSERT_TRUE(WaitUntil([&] { return savedX() == 8.0; })) << "the saved crate is not at X 8: " << Output();
+    ASSERT_TRUE(WaitUntil([&] { return SavedCrateX() == 8.0; })) << "the saved crate is not at X 8: " << Output();
     Keep(WaitForSettled(), "designer-road-typed-x-saved.png");
 
     ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
     ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << "the editor asked before quitting: " << Output();
     EXPECT_EQ(m_Editor->ExitCode(), 0);
-    EXPECT_EQ(savedX(), 8.0);
+    EXPECT_EQ(SavedCrateX(), 8.0);
+}
+
+// The project's folder moved, deleted, or replaced by a new folder of its name while the
+// project is open: a switch the project's settings keep makes no folder, Save writes
+// nothing, makes none and says the folder is gone, and quitting asks and makes none.
+TEST_F(DesignerRoad, ASaveWhoseProjectFolderIsGoneWritesNothing)
+{
+    const QString away = path("projects/Harbour-away");
+    const struct {
+        const char* fate;
+        std::function<bool(const QString&)> befall;
+    } cases[] = {
+        {"moved", [&](const QString& folder) { return QDir().rename(folder, away); }},
+        {"deleted", [&](const QString& folder) { return QDir(folder).removeRecursively(); }},
+        {"replaced by a new folder",
+         [&](const QString& folder) { return QDir().rename(folder, away) && QDir().mkdir(folder); }},
+    };
+    const auto documents = [](const QString& folder) {
+        std::map<QString, std::string> held;
+        const QDir json(folder + "/json");
+        for (const QString& file : json.entryList(QDir::Files))
+            held[file] = test::ReadWholeFile(json.filePath(file).toStdString());
+        return held;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fate);
+        QDir(away).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+        ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", true));
+        const auto before = documents(m_Project);
+        ASSERT_TRUE(c.befall(m_Project));
+        const bool replaced = QFileInfo::exists(m_Project);
+        // A switch the project's settings keep, written by itself.
+        ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::COLLISION_CONTROL, place::TOOL_BAR));
+        const auto leftAsItWas = [&] {
+            if (replaced) {
+                EXPECT_TRUE(QDir(m_Project).isEmpty()) << "something was written into the new folder";
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(m_Project)) << "a new project folder was made";
+            }
+            if (QFileInfo::exists(away)) {
+                EXPECT_EQ(documents(away), before) << "the moved project's documents changed";
+            }
+        };
+
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+        const unsigned long error = Dialog("Error");
+        ASSERT_NE(error, 0u);
+        EXPECT_NE(Output().find(QDir::toNativeSeparators(m_Project).toStdString() + ": the project's folder is gone"),
+                  std::string::npos)
+            << Output();
+        ASSERT_TRUE(test::PressX11Key(error, XK_Return));
+        ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(error, WAIT_LIMIT_MS));
+        leftAsItWas();
+
+        ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+        const unsigned long question = Dialog("Unsaved changes");
+        ASSERT_NE(question, 0u);
+        ASSERT_TRUE(test::PressX11Key(question, XK_y));
+        ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+        EXPECT_EQ(m_Editor->ExitCode(), 0);
+        leftAsItWas();
+    }
 }
 
 TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
