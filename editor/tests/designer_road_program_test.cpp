@@ -538,6 +538,69 @@ TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
     EXPECT_EQ(SavedCrateX(), 8.0);
 }
 
+// What a log-out, a shut-down or a process manager sends, and Ctrl+C in the terminal,
+// after a value typed with Return: the editor saves as its window's close saves, asks
+// nothing (a dialog left open is closed as its close button closes it), and ends on
+// the signal, as whoever sent it waits to see.
+TEST_F(DesignerRoad, ASignalToEndSavesAsTheCloseDoesAndEndsOnIt)
+{
+    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    const struct {
+        int signal;
+        const char* x;
+        bool openDialogLeft;
+    } cases[] = {{SIGTERM, "8", false}, {SIGHUP, "9", false}, {SIGINT, "7", false}, {SIGTERM, "6", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.openDialogLeft ? ", the open dialog left" : ""));
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+        ASSERT_NO_FATAL_FAILURE(TypeCrateX(c.x, true));
+        ASSERT_NE(SavedCrateX(), QString(c.x).toDouble()) << "saved before the signal";
+        if (c.openDialogLeft) {
+            ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+            ASSERT_NE(Dialog("Open Game Project"), 0u);
+        }
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(m_Editor->ProcessId()), c.signal), 0);
+        ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+        EXPECT_EQ(m_Editor->EndSignal(), c.signal) << Output();
+        EXPECT_EQ(SavedCrateX(), QString(c.x).toDouble()) << Output();
+    }
+}
+
+// The first signal waits for what the editor waits for (here the settings export of a
+// Save, whose extractor does not end); a second one ends the editor at once, the
+// extractor still running.
+TEST_F(DesignerRoad, ASecondSignalEndsTheEditorAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("go")).constData(), 0600), 0);
+    test::InstallRecordingProgram(path(""), extractor, "echo $$ > \"$here/extractor.pid\"",
+                                  "timeout 120 head -n 1 \"$here/go\" > /dev/null");
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", true));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(test::WaitForRecord(path(""), extractor)) << Output();
+    const std::string extractorPid = test::ReadWholeFile(path("extractor.pid").toStdString());
+    const auto waitedFor = static_cast<pid_t>(std::atol(extractorPid.c_str()));
+    ASSERT_GT(waitedFor, 0) << extractorPid;
+
+    const auto pid = static_cast<pid_t>(m_Editor->ProcessId());
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("asks the editor to end") != std::string::npos; })) << Output();
+    EXPECT_FALSE(m_Editor->WaitForExit(0)) << "the first signal did not wait for the export";
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+    EXPECT_EQ(m_Editor->EndSignal(), SIGTERM);
+    EXPECT_EQ(::kill(waitedFor, 0), 0) << "the editor waited for the extractor";
+
+    QFile go(path("go"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly)); // the extractor reads it and ends
+    go.write("on\n");
+}
+
 // The project's folder moved, deleted, or replaced by a new folder of its name while the
 // project is open: a switch the project's settings keep makes no folder, Save writes
 // nothing, makes none and says the folder is gone, and quitting asks and makes none.

@@ -146,4 +146,11 @@ bool ProjectSaving::saveBeforeLeaving(const QString& question)
                                                .arg(unwrittenList(unwritten), question)) == QMessageBox::Yes;
 }
 
+void ProjectSaving::saveUnattended()
+{
+    const QStringList unwritten = writeEverything();
+    if (!unwritten.isEmpty())
+        qCWarning(lcProjectManager) << "not saved before an unattended end, and left:" << unwritten;
+}
+
 } // namespace ns_zarn

@@ -33,6 +33,9 @@ public:
     // all the same (question: what happens on Yes, "Quit without saving them?").
     // True to go on: everything was written, or the designer chose to drop it.
     [[nodiscard]] static bool saveBeforeLeaving(const QString& question);
+    // The same for someone who is not there to answer: what was not written is logged,
+    // and nothing is asked.
+    static void saveUnattended();
 
 private:
     // The line that names the open project's folder when it is gone (nothing may be
