@@ -3,7 +3,9 @@
 // scene sculpted and painted, a new indoor scene drawn as a rectangle, an FBX model
 // imported and dragged into it, its place typed into the property page, undone and
 // redone, the project saved, the editor quit and started again on it, and Test Play;
-// and on the Harbour sample, a place typed without Return and saved with Ctrl+S.
+// and on the Harbour sample, a place typed without Return and saved with Ctrl+S, the
+// same kept by a signal that ends the editor, a save after the project's folder went
+// away, and a character deleted as a resource leaving the list of characters.
 // The editor runs with its debug lines switched off, as a quiet or release build runs:
 // each step waits for what the designer sees and is checked on the window's pixels, the
 // saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
@@ -847,6 +849,32 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
         EXPECT_EQ(log.find("No texture named"), std::string::npos) << log;
         EXPECT_EQ(test::PluginFailureLines(log), "");
     }
+}
+
+// The keeper's character deleted in the resource panel: its entity leaves the scene's
+// list of characters at once, as it leaves the view.
+TEST_F(DesignerRoad, ACharacterDeletedAsAResourceLeavesTheListAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::LIGHTHOUSE_ITEM, place::VIEW));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::CHARACTERS_BUTTON, place::ENTITY_LIST));
+    const auto isText = [](QRgb pixel) { return qGray(pixel) < 100; };
+    ASSERT_GT(test::CountPixels(Grab(), place::ENTITY_ROWS, isText), 0) << "the keeper is listed";
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::RESOURCES_TAB, place::DOCK_PAGES));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::DEFAULT_TAB, place::RESOURCE_TABS));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::KEEPER_RESOURCE_ROW, place::RESOURCE_ROWS));
+
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::RESOURCE_DELETE));
+    const unsigned long question = Dialog("Delete Resources");
+    ASSERT_NE(question, 0u);
+    ASSERT_TRUE(test::PressX11Key(question, XK_y));
+    ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(question, WAIT_LIMIT_MS));
+    const QImage listed =
+        WaitForPicture([&](const QImage& shown) { return test::CountPixels(shown, place::ENTITY_ROWS, isText) == 0; });
+    Keep(listed.isNull() ? Grab() : listed, "designer-road-character-resource-deleted.png");
+    EXPECT_FALSE(listed.isNull()) << "the deleted character is still listed";
 }
 
 } // namespace
