@@ -233,7 +233,11 @@ bool ReadPackageContents(const fs::path& editorFolder, const fs::path& jsonFolde
     if (contents.name.empty())
         contents.name = "game";
     PackageBounds bounds;
-    if (!bounds.Resolve(editorFolder, project, error) || !CheckDocuments(folder, bounds, contents, error))
+    if (!bounds.Resolve(editorFolder, project, error))
+        return false;
+    contents.editorFolder = bounds.Editor();
+    contents.projectFolder = bounds.Project();
+    if (!CheckDocuments(folder, bounds, contents, error))
         return false;
     return !withResources || (AddResourceFiles(editorFolder, bounds, contents, error) &&
                               AddGamePages(editorFolder, bounds, contents, error) &&

@@ -16,6 +16,10 @@ struct PackageFile {
 struct PackageContents {
     // The package folder's name: the game's folder, the one holding "json".
     std::string name;
+    // The editor's and the project's folders, resolved: a package never takes the
+    // place of either, nor lies inside one.
+    std::filesystem::path editorFolder;
+    std::filesystem::path projectFolder;
     // The game's "json" folder where it really lies, copied without its links.
     std::filesystem::path jsonFolder;
     // The resource manager script and every resource file it names, the general

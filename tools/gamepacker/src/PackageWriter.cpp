@@ -1,6 +1,7 @@
 // Writing a game package into a temporary folder and renaming it into place.
 #include "PackageWriter.h"
 
+#include "PackagePlace.h"
 #include "PackingFolder.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -35,8 +37,19 @@ bool CopyFile(const fs::path& source, const fs::path& target, std::string& error
     return !failure;
 }
 
+// The package's files: its mark first, so that a package is known as the packer's
+// whatever else it holds, then the game's documents and the resources.
 bool FillPackage(const PackageContents& contents, const fs::path& folder, std::string& error)
 {
+    const int package = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool marked = package >= 0 && WriteMark(package, PACK_FOLDER_PURPOSE::PACKAGE, contents.name);
+    const int markError = errno;
+    if (package >= 0)
+        close(package);
+    if (!marked) {
+        error = "cannot mark the package in " + folder.string() + ": " + std::strerror(markError);
+        return false;
+    }
     std::error_code failure;
     // Links were judged when the contents were read; one that appeared since is not
     // followed either.
@@ -49,6 +62,28 @@ bool FillPackage(const PackageContents& contents, const fs::path& folder, std::s
     for (const PackageFile& file : contents.resourceFiles)
         if (!CopyFile(file.source, folder / file.place, error))
             return false;
+    return true;
+}
+
+// Whether the package may take its name: the name is free, or, when replace is set,
+// holds a package the packer made for the game. Anything else under the name (a
+// user's folder, the project, a package copied or made by an older packer) is left
+// as it is.
+bool MayTakeTheName(const fs::path& package, const std::string& game, bool replace, std::string& error)
+{
+    std::error_code failure;
+    if (!fs::exists(fs::symlink_status(package, failure)))
+        return true;
+    if (!IsPackageOf(package, game)) {
+        error = package.string() +
+                " is not a package the packer made (it carries no packer's mark of its own), so it is left as it "
+                "is: move it away or choose another folder";
+        return false;
+    }
+    if (!replace) {
+        error = "a package already exists at " + package.string();
+        return false;
+    }
     return true;
 }
 
@@ -119,10 +154,9 @@ bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace
         error = "cannot rename the package into place at " + package.string() + ": " + std::strerror(renamed);
         return false;
     }
-    if (!replace) {
-        error = "a package already exists at " + package.string();
+    // Looked at again just before the swap: the name may have been taken since.
+    if (!MayTakeTheName(package, package.filename().string(), replace, error))
         return false;
-    }
     if (seams.withoutSwap || renameat2(AT_FDCWD, filled.c_str(), AT_FDCWD, package.c_str(), RENAME_EXCHANGE) != 0) {
         if (!seams.withoutSwap && errno != EINVAL && errno != ENOSYS) {
             error = "cannot swap the package into place at " + package.string() + ": " + std::strerror(errno);
@@ -144,13 +178,16 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
         error = "the destination folder " + destination.string() + " is missing";
         return false;
     }
+    package = destination / contents.name;
+    // Refused before anything is written, the leftovers of killed packs included.
+    if (!CheckPackagePlace(contents, destination, error) || !MayTakeTheName(package, contents.name, replace, error))
+        return false;
     PackFolder packing;
     if (!packing.Make(destination, contents.name, PACK_FOLDER_PURPOSE::PACKING)) {
         error = "cannot write into the destination folder " + destination.string();
         return false;
     }
     const fs::path folder = packing.Package();
-    package = destination / contents.name;
     const bool written = FillPackage(contents, folder, error) && GiveNewFolderMode(folder, error) &&
                          MoveIntoPlace(folder, package, replace, seams, error);
     // What is left there: a failed package, or the old one a swap took out of its name.

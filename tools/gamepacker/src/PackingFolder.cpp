@@ -20,63 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const MARK = ".veltane-pack-mark";
-const char* const PACKAGE = "package";
-// Room for the mark of any game's name.
-constexpr size_t LONGEST_MARK = 4096;
-
-const char* PurposeWord(PACK_FOLDER_PURPOSE purpose)
-{
-    return purpose == PACK_FOLDER_PURPOSE::PACKING ? "packing" : "replaced";
-}
-
-// The mark of a folder: what the packer made it for, and which folder it is (a copy of
-// the folder, or of its mark into another, is another folder).
-std::string MarkText(PACK_FOLDER_PURPOSE purpose, const struct stat& folder, const std::string& game)
-{
-    return std::string("VeltaneGamePacker ") + PurposeWord(purpose) + "\n" + std::to_string(folder.st_dev) + " " +
-           std::to_string(folder.st_ino) + "\n" + game;
-}
-
-bool WriteMark(int folder, PACK_FOLDER_PURPOSE purpose, const std::string& game)
-{
-    struct stat status {};
-    if (fstat(folder, &status) != 0)
-        return false;
-    const std::string text = MarkText(purpose, status, game);
-    const int mark = openat(folder, MARK, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (mark < 0)
-        return false;
-    const bool written = write(mark, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return close(mark) == 0 && written;
-}
-
-// What the mark in the open folder says, when it is the mark of this very folder.
-bool ReadMark(int folder, PACK_FOLDER_PURPOSE& purpose, std::string& game)
-{
-    const int mark = openat(folder, MARK, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (mark < 0)
-        return false;
-    struct stat status {};
-    struct stat markStatus {};
-    char bytes[LONGEST_MARK + 1];
-    ssize_t size = -1;
-    if (fstat(folder, &status) == 0 && fstat(mark, &markStatus) == 0 && S_ISREG(markStatus.st_mode))
-        size = read(mark, bytes, sizeof bytes);
-    close(mark);
-    if (size <= 0 || static_cast<size_t>(size) > LONGEST_MARK)
-        return false;
-    const std::string text(bytes, static_cast<size_t>(size));
-    for (const PACK_FOLDER_PURPOSE candidate : {PACK_FOLDER_PURPOSE::PACKING, PACK_FOLDER_PURPOSE::REPLACED}) {
-        const std::string head = MarkText(candidate, status, std::string());
-        if (text.compare(0, head.size(), head) == 0) {
-            purpose = candidate;
-            game = text.substr(head.size());
-            return true;
-        }
-    }
-    return false;
-}
+const char* const PACKAGE_FOLDER = "package";
 
 // A name a package can take in the destination.
 bool IsPackageName(const std::string& name)
@@ -102,7 +46,7 @@ bool IsTemporaryName(const std::string& name, PACK_FOLDER_PURPOSE& purpose)
 void RemoveTemporaryFolder(const fs::path& folder)
 {
     std::error_code ignored;
-    fs::remove_all(folder / PACKAGE, ignored);
+    fs::remove_all(folder / PACKAGE_FOLDER, ignored);
     fs::remove_all(folder, ignored);
 }
 
@@ -131,7 +75,7 @@ void ClearLeftovers(const fs::path& destination)
         if (!lock.Held() || !ReadMark(lock.Descriptor(), marked, game) || marked != leftover.purpose)
             continue;
         if (marked == PACK_FOLDER_PURPOSE::REPLACED && IsPackageName(game))
-            RenameWithoutReplacing(leftover.folder / PACKAGE, destination / game);
+            RenameWithoutReplacing(leftover.folder / PACKAGE_FOLDER, destination / game);
         RemoveTemporaryFolder(leftover.folder);
     }
 }
@@ -177,7 +121,7 @@ bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK
         m_Path = pattern;
         m_Lock.emplace(m_Path);
         const int folder = m_Lock->Descriptor();
-        if (folder < 0 || !WriteMark(folder, purpose, game) || mkdirat(folder, PACKAGE, 0700) != 0) {
+        if (folder < 0 || !WriteMark(folder, purpose, game) || mkdirat(folder, PACKAGE_FOLDER, 0700) != 0) {
             std::error_code ignored;
             fs::remove_all(m_Path, ignored);
             m_Lock.reset();

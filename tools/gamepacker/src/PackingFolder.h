@@ -1,6 +1,8 @@
 // The packer's temporary folders in a destination, and the leftovers of killed packs.
 #pragma once
 
+#include "PackMark.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,14 +12,11 @@ namespace ns_zarn {
 // A pack's temporary folders in a destination are named destination/.veltane-<purpose>-XXXXXX:
 // "packing" for the package being written, "replaced" for an old package moved aside
 // on a file system that cannot swap two folders in one rename. Each holds the folder
-// "package" and the packer's mark (the file ".veltane-pack-mark": the purpose, the
-// game's name and the folder's own device and inode numbers), written before anything
-// else. A running pack holds a lock (flock) on each of its own; another pack tells
-// them so from the leftovers of a killed pack, whose locks went with its process. A
-// folder without the mark of its own identity, whatever its name, was not made by
-// the packer: a user's folder, a copy, a package.
-
-enum class PACK_FOLDER_PURPOSE { PACKING, REPLACED };
+// "package" and the packer's mark (PackMark.h), written before anything else. A
+// running pack holds a lock (flock) on each of its own; another pack tells them so
+// from the leftovers of a killed pack, whose locks went with its process. A folder
+// without the mark of its own identity, whatever its name, was not made by the
+// packer: a user's folder, a copy, a package.
 
 // Renames from to to unless an entry stands under to, in one rename where the file
 // system can refuse that itself (a file system that cannot is looked at just before).
