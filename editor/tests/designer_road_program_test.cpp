@@ -15,6 +15,7 @@
 #include "ProgramFolderStage.h"
 #include "ProgramRun.h"
 #include "RecordingPrograms.h"
+#include "SmallFileSystem.h"
 #include "TestFolder.h"
 #include "X11Pointer.h"
 #include "X11WindowControl.h"
@@ -35,6 +36,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <vector>
@@ -512,8 +514,8 @@ TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
 // the package would take the place of the open project (the folder of the designer's
 // projects) or lie inside it or inside the editor's own folder, the designer is told
 // so before anything is saved or packed. A folder of the user's under the game's name
-// is left as it is by the real packer, which says why. The project stays whole, and
-// only the packs that may go ran.
+// is left as it is by the real packer, which says why, and so is a full disk. The
+// project stays whole, and only the packs that may go ran.
 TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
 {
     QFile::remove(path("ResourceScript.script"));
@@ -537,6 +539,11 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
     ASSERT_TRUE(test::WriteWholeFile(user / "desk/Harbour/notes.txt", "the user's notes"));
     ASSERT_TRUE(test::WriteWholeFile(user / "desk/Harbour/photos/beach.jpg", "a photo"));
     const std::map<std::string, std::string> deskFiles = test::FilesBelow(desk.toStdString());
+    // A file system of a megabyte, which the package does not fit, for the editor and
+    // the programs it starts (where this process may mount one).
+    const QString full = QString::fromStdString(user / "full");
+    ASSERT_TRUE(QDir().mkpath(full));
+    const test::SmallFileSystem small(full.toStdString(), "1m");
     ASSERT_NO_FATAL_FAILURE(StartEditor());
     ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
     const QImage before = Grab();
@@ -552,7 +559,7 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
         // What the editor's error output says of it.
         const char* said;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"the folder of the designer's projects", path("projects"), false,
          "would take the place of the open project's folder"},
         {"the project's own folder", harbour, false, "would lie inside the open project's folder"},
@@ -560,6 +567,10 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
         {"the editor's own folder", QDir::cleanPath(path("")), false, "would lie inside the editor's own folder"},
         {"a folder of the user's under the game's name", desk, true, "is not a package the packer made"},
     };
+    if (small.Mounted())
+        cases.push_back({"a full disk", full, true, "the file system is full (No space left on device)"});
+    else
+        std::cerr << "A full disk is left out: this process may not mount a file system.\n";
     QStringList packed;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -578,6 +589,7 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
     }
     EXPECT_EQ(test::FilesBelow(desk.toStdString()), deskFiles);
     EXPECT_EQ(QDir(desk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Harbour"});
+    EXPECT_TRUE(QDir(full).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
     // Only the packs that may go ran, none of them saved first (the question's answer
     // that Return gives); Ctrl+S still saves.

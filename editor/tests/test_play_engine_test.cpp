@@ -682,7 +682,7 @@ TEST_F(ShippedProjects, GamePackerShowsHowTheRealPackerEnded)
     for (const Case& c :
          {Case{"unwritable", "/proc",
                "Error: The game was not packed:\nVeltaneGamePacker: cannot write "
-               "into the destination folder /proc; nothing was packed."},
+               "into the destination folder /proc: "},
           Case{"written", packages,
                "Game Packer: The game was packed into " + QDir::toNativeSeparators(packages) + "/Harbour."}}) {
         SCOPED_TRACE(c.name);

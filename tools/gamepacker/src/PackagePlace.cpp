@@ -1,6 +1,8 @@
 // Refusing a package's place inside, or in the place of, the folders it is made from.
 #include "PackagePlace.h"
 
+#include "FailureWords.h"
+
 #include <system_error>
 
 #include <sys/stat.h>
@@ -58,7 +60,16 @@ bool CheckPackagePlace(const PackageContents& contents, const fs::path& destinat
     std::error_code failure;
     const fs::path folder = fs::canonical(destination, failure);
     if (failure) {
-        error = "the destination folder " + destination.string() + " cannot be resolved: " + failure.message();
+        error =
+            "the destination folder " + destination.string() + " cannot be resolved: " + FailureWords(failure.value());
+        return false;
+    }
+    struct stat json {};
+    if (stat(contents.jsonFolder.c_str(), &json) == 0 && IsOrLiesIn(folder, json)) {
+        error = "the destination folder " + destination.string() + " lies inside the game's json folder " +
+                contents.jsonFolder.string() +
+                ", which the pack copies: the package would be copied into itself; choose a folder outside the "
+                "project";
         return false;
     }
     const fs::path package = folder / contents.name;

@@ -1,17 +1,18 @@
 // Writing a game package into a temporary folder and renaming it into place.
 #include "PackageWriter.h"
 
+#include "FailureWords.h"
 #include "PackagePlace.h"
 #include "PackingFolder.h"
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 
 namespace ns_zarn {
@@ -26,15 +27,54 @@ void Reached(const PackSeams& seams, PackMoment moment)
         seams.atMoment(moment);
 }
 
+// Copies the rest of one open regular file into another, in the kernel: copy_file_range
+// where the two file systems allow it (a clone of the blocks on some), sendfile
+// between any others. False with errno saying why (a full file system is ENOSPC, not a
+// failed stream).
+bool CopyBytes(int from, int to)
+{
+    constexpr size_t CHUNK = size_t(1) << 30;
+    for (;;) {
+        ssize_t copied = copy_file_range(from, nullptr, to, nullptr, CHUNK, 0);
+        if (copied < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            copied = sendfile(to, from, nullptr, CHUNK);
+        if (copied == 0)
+            return true;
+        if (copied < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+// Copies a file to a new one with its permission bits. The source was judged when the
+// contents were read: a link put in its place since is not followed, and anything
+// but a regular file is not read.
 bool CopyFile(const fs::path& source, const fs::path& target, std::string& error)
 {
     std::error_code failure;
     fs::create_directories(target.parent_path(), failure);
-    if (!failure)
-        fs::copy_file(source, target, failure);
-    if (failure)
-        error = "cannot copy " + source.string() + " to " + target.string() + ": " + failure.message();
-    return !failure;
+    if (failure) {
+        error = "cannot make the folder " + target.parent_path().string() + ": " + FailureWords(failure.value());
+        return false;
+    }
+    const int from = open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (from >= 0 && fstat(from, &status) == 0 && !S_ISREG(status.st_mode))
+        errno = EINVAL;
+    int to = -1;
+    bool copied = false;
+    if (from >= 0 && S_ISREG(status.st_mode)) {
+        to = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        copied = to >= 0 && CopyBytes(from, to) && fchmod(to, status.st_mode & 07777) == 0;
+    }
+    const int copyError = errno;
+    const bool closed = to < 0 || close(to) == 0;
+    if (from >= 0)
+        close(from);
+    if (copied && closed)
+        return true;
+    error =
+        "cannot copy " + source.string() + " to " + target.string() + ": " + FailureWords(copied ? errno : copyError);
+    return false;
 }
 
 // The package's files: its mark first, so that a package is known as the packer's
@@ -47,18 +87,20 @@ bool FillPackage(const PackageContents& contents, const fs::path& folder, std::s
     if (package >= 0)
         close(package);
     if (!marked) {
-        error = "cannot mark the package in " + folder.string() + ": " + std::strerror(markError);
+        error = "cannot mark the package in " + folder.string() + ": " + FailureWords(markError);
         return false;
     }
-    std::error_code failure;
-    // Links were judged when the contents were read; one that appeared since is not
-    // followed either.
-    fs::copy(contents.jsonFolder, folder / "json", fs::copy_options::recursive | fs::copy_options::skip_symlinks,
-             failure);
-    if (failure) {
-        error = "cannot copy the game's json folder " + contents.jsonFolder.string() + ": " + failure.message();
-        return false;
+    for (const fs::path& place : contents.documentFolders) {
+        std::error_code failure;
+        fs::create_directories(folder / place, failure);
+        if (failure) {
+            error = "cannot make the folder " + (folder / place).string() + ": " + FailureWords(failure.value());
+            return false;
+        }
     }
+    for (const PackageFile& document : contents.documents)
+        if (!CopyFile(document.source, folder / document.place, error))
+            return false;
     for (const PackageFile& file : contents.resourceFiles)
         if (!CopyFile(file.source, folder / file.place, error))
             return false;
@@ -96,7 +138,7 @@ bool GiveNewFolderMode(const fs::path& folder, std::string& error)
     std::error_code failure;
     fs::permissions(folder, static_cast<fs::perms>(0777 & ~mask), fs::perm_options::replace, failure);
     if (failure)
-        error = "cannot set the mode of the package folder " + folder.string() + ": " + failure.message();
+        error = "cannot set the mode of the package folder " + folder.string() + ": " + FailureWords(failure.value());
     return !failure;
 }
 
@@ -109,21 +151,24 @@ bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const 
 {
     PackFolder old;
     std::error_code failure;
-    bool aside = old.Make(package.parent_path(), package.filename().string(), PACK_FOLDER_PURPOSE::REPLACED);
+    std::string why;
+    bool aside = old.Make(package.parent_path(), package.filename().string(), PACK_FOLDER_PURPOSE::REPLACED, why);
     if (aside) {
         // A folder renamed onto an empty one takes its place.
         fs::rename(package, old.Package(), failure);
         aside = !failure;
+        if (failure)
+            why = FailureWords(failure.value());
     }
     if (!aside) {
         old.Remove();
-        error = "cannot move the existing package " + package.string() + " aside";
+        error = "cannot move the existing package " + package.string() + " aside: " + why;
         return false;
     }
     Reached(seams, PackMoment::OLD_SET_ASIDE);
     fs::rename(filled, package, failure);
     if (failure) {
-        error = "cannot rename the package into place at " + package.string() + ": " + failure.message();
+        error = "cannot rename the package into place at " + package.string() + ": " + FailureWords(failure.value());
         // Where the old package cannot go back, its folder stays for the next pack.
         std::error_code back;
         fs::rename(old.Package(), package, back);
@@ -151,7 +196,7 @@ bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace
         return true;
     }
     if (renamed != EEXIST) {
-        error = "cannot rename the package into place at " + package.string() + ": " + std::strerror(renamed);
+        error = "cannot rename the package into place at " + package.string() + ": " + FailureWords(renamed);
         return false;
     }
     // Looked at again just before the swap: the name may have been taken since.
@@ -159,7 +204,7 @@ bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace
         return false;
     if (seams.withoutSwap || renameat2(AT_FDCWD, filled.c_str(), AT_FDCWD, package.c_str(), RENAME_EXCHANGE) != 0) {
         if (!seams.withoutSwap && errno != EINVAL && errno != ENOSYS) {
-            error = "cannot swap the package into place at " + package.string() + ": " + std::strerror(errno);
+            error = "cannot swap the package into place at " + package.string() + ": " + FailureWords(errno);
             return false;
         }
         return ReplaceInTwoRenames(filled, package, seams, error);
@@ -183,10 +228,8 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
     if (!CheckPackagePlace(contents, destination, error) || !MayTakeTheName(package, contents.name, replace, error))
         return false;
     PackFolder packing;
-    if (!packing.Make(destination, contents.name, PACK_FOLDER_PURPOSE::PACKING)) {
-        error = "cannot write into the destination folder " + destination.string();
+    if (!packing.Make(destination, contents.name, PACK_FOLDER_PURPOSE::PACKING, error))
         return false;
-    }
     const fs::path folder = packing.Package();
     const bool written = FillPackage(contents, folder, error) && GiveNewFolderMode(folder, error) &&
                          MoveIntoPlace(folder, package, replace, seams, error);

@@ -20,8 +20,9 @@ namespace ns_zarn {
 // the new one cannot take its place; killed between them, it leaves the name empty
 // until the next pack puts the old one back.)
 // Before anything is written, a place inside or in the place of the folders the
-// package is made from is refused (PackagePlace.h). Then the leftovers of killed
-// packs in the destination are cleared (see PackFolder); apart from them, on failure nothing below
+// package is made from is refused (PackagePlace.h), and so is a destination that
+// another program holds locked. Then the leftovers of killed packs in the
+// destination are cleared (see PackFolder); apart from them, on failure nothing below
 // the destination changes and error says why. Answers the package's folder on success.
 // The moments of writing a package after which a kill leaves the destination changed,
 // in order (tests stop a pack at each, as a kill would).

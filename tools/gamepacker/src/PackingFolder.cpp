@@ -1,6 +1,8 @@
 // Making a pack's temporary folders under their locks and marks, and clearing the leftovers of killed packs.
 #include "PackingFolder.h"
 
+#include "FailureWords.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -106,14 +108,26 @@ FolderLock::~FolderLock()
         close(m_Descriptor);
 }
 
-bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose)
+bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose,
+                      std::string& error)
 {
     // The destination's own lock is held from the clearing of leftovers until this
     // pack's folder is locked and marked: no other pack takes the new folder, not yet
     // locked or marked, for a leftover. The destination may be given through a link.
     // Where locks cannot be taken (some network file systems), nothing is cleared.
     const int destinationLock = open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (destinationLock >= 0 && flock(destinationLock, LOCK_EX) == 0 && purpose == PACK_FOLDER_PURPOSE::PACKING)
+    bool locked = false;
+    if (destinationLock >= 0) {
+        locked = flock(destinationLock, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno == EWOULDBLOCK) {
+            close(destinationLock);
+            error = "the destination folder " + destination.string() +
+                    " is locked by another program (an editor with a project open in it, or another pack into it): "
+                    "close that project or choose another folder";
+            return false;
+        }
+    }
+    if (locked && purpose == PACK_FOLDER_PURPOSE::PACKING)
         ClearLeftovers(destination);
     // A short name of its own, whatever the length of the game's.
     std::string pattern = (destination / (std::string(".veltane-") + PurposeWord(purpose) + "-XXXXXX")).string();
@@ -122,11 +136,14 @@ bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK
         m_Lock.emplace(m_Path);
         const int folder = m_Lock->Descriptor();
         if (folder < 0 || !WriteMark(folder, purpose, game) || mkdirat(folder, PACKAGE_FOLDER, 0700) != 0) {
+            error = "cannot write into the destination folder " + destination.string() + ": " + FailureWords(errno);
             std::error_code ignored;
             fs::remove_all(m_Path, ignored);
             m_Lock.reset();
             m_Path.clear();
         }
+    } else {
+        error = "cannot write into the destination folder " + destination.string() + ": " + FailureWords(errno);
     }
     if (destinationLock >= 0)
         close(destinationLock);

@@ -57,8 +57,12 @@ public:
     // lock. A packing folder is made once the destination is cleared of the leftovers
     // of killed packs, of any game, that no running pack holds: a "replaced" folder
     // whose package's name is free gives its package that name back (the only copy of
-    // that package), every other leftover is removed. False when it cannot be made.
-    bool Make(const std::filesystem::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose);
+    // that package), every other leftover is removed. The destination's lock is taken
+    // without waiting: another program holding it (an editor with its project open
+    // there, another pack at this step) refuses the pack. False with error saying why
+    // when the folder cannot be made.
+    bool Make(const std::filesystem::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose,
+              std::string& error);
     const std::filesystem::path& Path() const { return m_Path; }
     std::filesystem::path Package() const { return m_Path / "package"; }
     // Removes the folder, its package first and its mark last, so that a kill on the

@@ -1,13 +1,14 @@
 // Runs the built VeltaneGamePacker on the Harbour sample: the package it writes (with
 // the game player when one lies beside the editor), failures that leave the
 // destination exactly as it was (among them what stands under the game's name
-// without being the packer's package, and places inside or in the place of the
-// folders the package is made from), links, which it never follows, and the leftovers
-// of killed packs.
+// without being the packer's package, places inside or in the place of the folders
+// the package is made from, a locked destination and a full file system), links,
+// which it never follows, and the leftovers of killed packs.
 
 #include "PackMark.h"
 #include "PackingFolder.h"
 #include "ProgramRun.h"
+#include "SmallFileSystem.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,8 @@ protected:
                       PACK_FOLDER_PURPOSE purpose) const
     {
         killed.push_back(std::make_unique<PackFolder>());
-        EXPECT_TRUE(killed.back()->Make(Destination(), game, purpose));
+        std::string error;
+        EXPECT_TRUE(killed.back()->Make(Destination(), game, purpose, error)) << error;
         // An old package set aside is one the packer made.
         if (purpose == PACK_FOLDER_PURPOSE::REPLACED) {
             EXPECT_TRUE(MarkAsPackage(killed.back()->Package(), game));
@@ -342,8 +344,9 @@ TEST_F(GamePacker, AnEntryUnderTheGamesNameThatThePackerDidNotMakeIsLeftAsItIs)
 }
 
 // The package may not take the place of the project's folder or the editor's, lie
-// inside one or hold one: each is refused with its reason before anything is
-// written, and the folders stay as they were.
+// inside one or hold one, nor lie inside the game's "json" folder, which the pack
+// copies: each is refused with its reason before anything is written, and the folders
+// stay as they were.
 TEST_F(GamePacker, APackageNeverTakesThePlaceOfTheFoldersItIsMadeFromNorLiesInside)
 {
     // A project of the game's name in a folder of that name.
@@ -354,6 +357,7 @@ TEST_F(GamePacker, APackageNeverTakesThePlaceOfTheFoldersItIsMadeFromNorLiesInsi
     const TestFolder links;
     const fs::path games = fs::path(links.Path()) / "games";
     fs::create_directory_symlink(m_Game.Path(), games);
+    fs::create_directories(Json() / "scenes");
     fs::create_directories(Project() / "exports");
     struct Case {
         const char* name;
@@ -363,12 +367,16 @@ TEST_F(GamePacker, APackageNeverTakesThePlaceOfTheFoldersItIsMadeFromNorLiesInsi
     };
     const std::string projectsPlace = "would take the place of the project's folder " + Project().string();
     const std::string insideProject = "would lie inside the project's folder " + Project().string();
+    const std::string insideJson = "lies inside the game's json folder " + Json().string() +
+                                   ", which the pack copies: the package would be copied into itself";
     const std::string insideEditor = "would lie inside the editor's folder " + Editor().string();
     const Case cases[] = {
         {"the folder that holds the project", Json(), m_Game.Path(), projectsPlace},
         {"the folder that holds the project, through a link", Json(), games, projectsPlace},
         {"the project's folder", Json(), Project(), insideProject},
         {"a folder of the project", Json(), Project() / "exports", insideProject},
+        {"the game's json folder", Json(), Json(), insideJson},
+        {"a folder inside the json folder", Json(), Json() / "scenes", insideJson},
         {"the editor's folder", Json(), Editor(), insideEditor},
         {"a folder of the editor's", Json(), Editor() / "mesh", insideEditor},
         {"the folder above a folder holding the project", nested, shelf.Path(),
@@ -392,6 +400,60 @@ TEST_F(GamePacker, APackageNeverTakesThePlaceOfTheFoldersItIsMadeFromNorLiesInsi
             EXPECT_EQ(FilesBelow(watched[folder]), before[folder]) << watched[folder];
     }
     EXPECT_TRUE(fs::exists(Json() / "4.json"));
+}
+
+// A destination another program holds locked (an editor with its project open there,
+// another pack at the same moment) is refused at once, saying why; once the lock is
+// gone the pack goes.
+TEST_F(GamePacker, ALockedDestinationIsRefusedWithoutWaiting)
+{
+    const int holder = open(Destination().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    const PackResult refused = Pack();
+    close(holder);
+
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_NE(refused.errors.find("the destination folder " + Destination().string() + " is locked by another program"),
+              std::string::npos)
+        << refused.errors;
+    EXPECT_EQ(EntriesIn(Destination()), 1);
+    const PackResult packed = Pack();
+    EXPECT_EQ(packed.exitStatus, 0) << packed.errors;
+}
+
+// A destination on a full file system: the pack fails naming it so, not as a failed
+// read or write, and leaves the file system as it was.
+TEST_F(GamePacker, AFullFileSystemIsNamedAsOne)
+{
+    // More than the file system below holds.
+    ASSERT_TRUE(Write(Json() / "large.bin", std::string(2 << 20, 'x')));
+    struct Case {
+        const char* name;
+        bool filledFirst;
+    };
+    for (const Case& c : {Case{"less room than the package takes", false}, Case{"no room at all", true}}) {
+        SCOPED_TRACE(c.name);
+        const TestFolder mountPoint;
+        const SmallFileSystem small(mountPoint.Path(), "1m");
+        if (!small.Mounted())
+            GTEST_SKIP() << "this process may not mount a file system (it needs CAP_SYS_ADMIN)";
+        if (c.filledFirst) {
+            EXPECT_FALSE(Write(fs::path(mountPoint.Path()) / "filler", std::string(2 << 20, 'f')));
+        }
+        const std::map<std::string, std::string> before = FilesBelow(mountPoint.Path());
+        const long entries = EntriesIn(mountPoint.Path());
+
+        const PackResult result = PackInto(mountPoint.Path());
+
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.errors.find("the file system is full (No space left on device)"), std::string::npos)
+            << result.errors;
+        EXPECT_NE(result.errors.find("nothing was packed"), std::string::npos) << result.errors;
+        EXPECT_EQ(EntriesIn(mountPoint.Path()), entries);
+        EXPECT_EQ(FilesBelow(mountPoint.Path()), before);
+    }
 }
 
 // Each case breaks one thing; the packer must fail with a message and leave the
@@ -700,7 +762,8 @@ TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
     const fs::path linked = Link(Keys(), Destination() / ".veltane-packing-LiNk12");
     // A pack still running into the same destination holds its folder's lock.
     PackFolder running;
-    ASSERT_TRUE(running.Make(Destination(), "Harbour", PACK_FOLDER_PURPOSE::PACKING));
+    std::string error;
+    ASSERT_TRUE(running.Make(Destination(), "Harbour", PACK_FOLDER_PURPOSE::PACKING, error)) << error;
     killed.clear();
 
     const PackResult result = Pack();

@@ -50,6 +50,8 @@ protected:
         ASSERT_TRUE(WriteWholeFile(fs::path(m_Sources.Path()) / "json" / "4.json", kNew));
         m_Contents.name = "Harbour";
         m_Contents.jsonFolder = fs::path(m_Sources.Path()) / "json";
+        m_Contents.documentFolders = {"json"};
+        m_Contents.documents = {{m_Contents.jsonFolder / "4.json", "json/4.json"}};
         m_Contents.resourceFiles = {{m_Sources / "ground.mesh", "mesh/ground.mesh"}};
         m_NewPackage = {{"json/4.json", kNew}, {"mesh/ground.mesh", kNew}};
         m_OldPackage = {{"json/4.json", kOld}, {"mesh/large.mesh", kOld}};
