@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
-// within the file, and the samples it hands out in either form must be bytes of
-// the file.
+// within the file and its chunk bound, and the samples it hands out in either form
+// must be bytes of the file.
 #include "TestFolder.h"
 #include "WavFileRecorder.h"
 
@@ -43,7 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reader.Open(path)) {
         const bool read = reader.GetAudioDataBuffer(samples);
         const size_t count = reader.GetAudioDataSize();
-        if (read != (count > 0) || read != (samples != nullptr) || count > size)
+        if (read != (count > 0) || read != (samples != nullptr) || count > size || (read && reader.PassedChunkBound()))
+            std::abort();
+        // A walk past its bound read at least that many chunk headers.
+        if (reader.PassedChunkBound() && size < 12 + 8 * size_t{ns_zarn::WavFileRecorder::MAX_CHUNKS})
+            std::abort();
+        if (!reader.HasFormat() &&
+            (reader.GetAudioChannels() != 0 || reader.GetAudioBitsPerSample() != 0 || reader.GetAudioSampleRate() != 0))
             std::abort();
         if (read && !ComeFromTheFile(data, size, samples.get(), count))
             std::abort();

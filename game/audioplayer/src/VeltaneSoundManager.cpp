@@ -83,7 +83,11 @@ std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::st
     }
     std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
     if (!buffer) {
-        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "no sound samples in \"%s\": not played", path.c_str());
+        const std::string why = reader.PassedChunkBound() ? "its format and samples are not among its first " +
+                                                                std::to_string(WavFileRecorder::MAX_CHUNKS) + " chunks"
+                                                          : "it holds no samples";
+        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
+                             why.c_str());
         return nullptr;
     }
     auto source = std::make_unique<VeltaneSoundSource>();

@@ -9,6 +9,7 @@
 #include "VeltaneSoundManager.h"
 #include "WaitUntil.h"
 #include "WavBuilder.h"
+#include "WavFileRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,45 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.format.bitsPerSample) + "Bits" + std::to_string(info.param.format.channels) +
                "Channels";
     });
+
+// count chunks of the given body, each with its pad byte when odd, then the format and
+// the samples.
+std::string FileOfChunks(size_t count, const std::string& body)
+{
+    std::string chunks;
+    for (size_t chunk = 0; chunk < count; ++chunk)
+        chunks += test::Chunk("junk", body);
+    return test::RiffWave(chunks + test::FormatChunk(MONO16) + test::Chunk("data", std::string(400, '\0')));
+}
+
+// The chunk walk stops at its bound, not at the size of the file: the format and the
+// samples among the first chunks play, one chunk further they do not, and a plain file
+// of the same size plays.
+TEST_F(SoundManagerTest, FormatAndSamplesPlayWithinTheChunkBound)
+{
+    const test::ServedGame gate({m_Folder.Path()});
+    test::LogCapture log("VeltaneAudioPlayer");
+    const std::string within = m_Folder / "within.wav";
+    const std::string past = m_Folder / "past.wav";
+    const std::string plain = m_Folder / "plain.wav";
+    ASSERT_TRUE(test::WriteWholeFile(within, FileOfChunks(WavFileRecorder::MAX_CHUNKS - 2, "")));
+    ASSERT_TRUE(test::WriteWholeFile(past, FileOfChunks(WavFileRecorder::MAX_CHUNKS - 1, "")));
+    const size_t pastSize = std::filesystem::file_size(past);
+    ASSERT_TRUE(test::WriteWholeFile(plain, test::CanonicalWav(MONO16, std::string(pastSize - 44, '\0'))));
+    ASSERT_EQ(std::filesystem::file_size(plain), pastSize);
+
+    for (const std::string& path : {within, plain}) {
+        m_Manager.ZrPlaySound(path, true);
+        ASSERT_NE(m_Manager.GetSoundSource(path), nullptr) << path;
+        EXPECT_EQ(SourceState(path), AL_PLAYING) << path;
+    }
+    m_Manager.ZrPlaySound(past, true);
+    EXPECT_EQ(m_Manager.GetSoundSource(past), nullptr);
+    EXPECT_TRUE(log.Contains("The sound \"" + past +
+                             "\" is not played: its format and samples are not among its "
+                             "first 1024 chunks."))
+        << log.Text();
+}
 
 } // namespace
 } // namespace ns_zarn
