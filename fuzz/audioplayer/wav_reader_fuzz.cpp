@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
-// within the file and its chunk bound, and the samples it hands out in either form
-// must be bytes of the file.
+// within the file and its chunk bound, the samples it hands out in either form must
+// be bytes of the file, and the words for a format OpenAL does not play must form.
 #include "TestFolder.h"
+#include "VeltaneSoundBuffer.h"
 #include "WavFileRecorder.h"
 
 #include <cstdint>
@@ -50,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (!reader.HasFormat() &&
             (reader.GetAudioChannels() != 0 || reader.GetAudioBitsPerSample() != 0 || reader.GetAudioSampleRate() != 0))
+            std::abort();
+        // A file without a format is never taken as one OpenAL plays.
+        if (read && !reader.HasFormat() && ns_zarn::VeltaneSoundBuffer::FormatRefusal(reader).empty())
             std::abort();
         if (read && !ComeFromTheFile(data, size, samples.get(), count))
             std::abort();

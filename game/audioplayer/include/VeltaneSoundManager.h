@@ -13,11 +13,21 @@
 
 namespace ns_zarn {
 
+class WavFileRecorder;
+
 // A sound's file is read once, at its first play; playing the path again replays
-// the same source until the path is released. A file past SOUND_FILE_BOUND
-// (AudioFileBounds.h) is refused by its size, named once in the log. Without an OpenAL device or context
-// the manager is silent: sounds are neither read nor played, and every other call
-// finds no sound. Used from one thread only.
+// the same source until the path is released.
+//
+// Every sound not played is named once with the reason (FileGate::SayRefusal): one
+// the game's file gate refuses, one past SOUND_FILE_BOUND (AudioFileBounds.h), one
+// whose format and samples are not among its first WavFileRecorder::MAX_CHUNKS
+// chunks, one without samples, or with samples OpenAL does not play. OpenAL has a
+// fixed number of sources: when they run short, the sounds that have stopped are let
+// go, and a sound that still finds none is not played now and tried again the next
+// time it is played.
+//
+// Without an OpenAL device or context the manager is silent: sounds are neither read
+// nor played, and every other call finds no sound. Used from one thread only.
 class VeltaneSoundManager {
 public:
     VeltaneSoundManager();
@@ -58,8 +68,15 @@ private:
     using SoundTable = std::unordered_map<std::string, std::unique_ptr<VeltaneSoundSource>>;
     static constexpr size_t INITIAL_BUCKETS = 8;
 
-    // A new source playing the file at once; null when the file has no samples.
-    std::unique_ptr<VeltaneSoundSource> LoadSound(const std::string& path, bool loop) const;
+    // A new source of the file at path, not yet playing; null, with the reason in
+    // why, when it is not played.
+    std::unique_ptr<VeltaneSoundSource> LoadSound(const std::string& path, std::string& why);
+    // A new source, the stopped sounds let go when OpenAL has none left; null, with
+    // the reason in why, when it still has none.
+    std::unique_ptr<VeltaneSoundSource> NewSource(std::string& why);
+    // A new buffer of the samples of the reader's file; null, with the reason in why,
+    // when the file has none OpenAL plays.
+    static std::unique_ptr<VeltaneSoundBuffer> ReadBuffer(WavFileRecorder& reader, std::string& why);
 
     // Declared before the context, so the context goes first.
     std::unique_ptr<ALCdevice, DeviceClose> m_Device;

@@ -17,12 +17,14 @@ public:
     VeltaneSoundSource(const VeltaneSoundSource&) = delete;
     VeltaneSoundSource& operator=(const VeltaneSoundSource&) = delete;
 
-    // A new source at rest at the origin, pitch and gain 1, not looping.
-    void Initialize();
+    // A new source at rest at the origin, pitch and gain 1, not looping; false, with
+    // no source, when OpenAL has none left (it has a fixed number).
+    bool Initialize();
     // Deletes the source, then its buffer: OpenAL keeps a buffer that a source
     // still holds.
     void Uninitialize();
 
+    // Source 0 when OpenAL gave none.
     void GenerateSource();
     void DeleteSource();
     ALuint GetSource() const { return m_Source; }

@@ -62,40 +62,68 @@ void VeltaneSoundManager::ZrPlaySound(const std::string& path, bool loop)
         found->second->Play(loop);
         return;
     }
-    if (std::unique_ptr<VeltaneSoundSource> source = LoadSound(path, loop))
-        m_Sounds.emplace(path, std::move(source));
+    std::string why;
+    std::unique_ptr<VeltaneSoundSource> source = LoadSound(path, why);
+    if (!source) {
+        // A game may ask for a sound it cannot have in every frame: each is named once.
+        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
+                             why.c_str());
+        return;
+    }
+    source->SetVolume(m_Volume);
+    source->Play(loop);
+    m_Sounds.emplace(path, std::move(source));
 }
 
-std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::string& path, bool loop) const
+std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::string& path, std::string& why)
 {
     WavFileRecorder reader;
-    // A game may ask for a sound it cannot have in every frame: each is named once.
     if (!reader.Open(path)) {
-        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
-                             FileGate::Describe(reader.GetOpenVerdict()));
+        why = FileGate::Describe(reader.GetOpenVerdict());
         return nullptr;
     }
     // A sound is read whole into memory: one past its bound is refused by its size.
-    if (const std::string why = FileSizeRefusal(reader.GetFileSize(), SOUND_FILE_BOUND); !why.empty()) {
-        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
-                             why.c_str());
+    why = FileSizeRefusal(reader.GetFileSize(), SOUND_FILE_BOUND);
+    if (!why.empty())
         return nullptr;
-    }
-    std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
-    if (!buffer) {
-        const std::string why = reader.PassedChunkBound() ? "its format and samples are not among its first " +
-                                                                std::to_string(WavFileRecorder::MAX_CHUNKS) + " chunks"
-                                                          : "it holds no samples";
-        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
-                             why.c_str());
+    // The source first: without one, the file is not read for nothing.
+    std::unique_ptr<VeltaneSoundSource> source = NewSource(why);
+    if (!source)
         return nullptr;
-    }
-    auto source = std::make_unique<VeltaneSoundSource>();
-    source->Initialize();
+    std::unique_ptr<VeltaneSoundBuffer> buffer = ReadBuffer(reader, why);
+    if (!buffer)
+        return nullptr;
     source->SetBuffer(std::move(buffer));
-    source->SetVolume(m_Volume);
-    source->Play(loop);
     return source;
+}
+
+std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::NewSource(std::string& why)
+{
+    auto source = std::make_unique<VeltaneSoundSource>();
+    if (source->Initialize())
+        return source;
+    ReleaseStoppedSound();
+    if (source->Initialize())
+        return source;
+    why = "every sound source of OpenAL is playing another sound; it is tried again when it is played next";
+    return nullptr;
+}
+
+std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundManager::ReadBuffer(WavFileRecorder& reader, std::string& why)
+{
+    if (!reader.FindAudioData()) {
+        why = reader.PassedChunkBound() ? "its format and samples are not among its first " +
+                                              std::to_string(WavFileRecorder::MAX_CHUNKS) + " chunks"
+                                        : "it holds no samples";
+        return nullptr;
+    }
+    why = VeltaneSoundBuffer::FormatRefusal(reader);
+    if (!why.empty())
+        return nullptr;
+    std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
+    if (!buffer)
+        why = "its samples could not be read into OpenAL";
+    return buffer;
 }
 
 void VeltaneSoundManager::ZrStopSound(const std::string& path)

@@ -10,14 +10,17 @@ VeltaneSoundSource::~VeltaneSoundSource()
     Uninitialize();
 }
 
-void VeltaneSoundSource::Initialize()
+bool VeltaneSoundSource::Initialize()
 {
     GenerateSource();
+    if (m_Source == 0)
+        return false;
     alSourcef(m_Source, AL_PITCH, 1.0f);
     alSourcef(m_Source, AL_GAIN, 1.0f);
     alSourcefv(m_Source, AL_POSITION, m_Position);
     alSourcefv(m_Source, AL_VELOCITY, m_Velocity);
     alSourcei(m_Source, AL_LOOPING, AL_FALSE);
+    return true;
 }
 
 void VeltaneSoundSource::Uninitialize()
@@ -29,7 +32,10 @@ void VeltaneSoundSource::Uninitialize()
 void VeltaneSoundSource::GenerateSource()
 {
     DeleteSource();
+    alGetError(); // an error of the caller's is not this one's
     alGenSources(1, &m_Source);
+    if (alGetError() != AL_NO_ERROR)
+        m_Source = 0;
 }
 
 void VeltaneSoundSource::DeleteSource()
