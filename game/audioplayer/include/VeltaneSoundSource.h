@@ -9,7 +9,8 @@
 
 namespace ns_zarn {
 
-// Needs a current OpenAL context for every call, also for its destruction.
+// Needs a current OpenAL context for every call, also for its destruction. Sources
+// may share one buffer: the sounds of one file hold its samples once.
 class VeltaneSoundSource {
 public:
     VeltaneSoundSource() = default;
@@ -30,8 +31,8 @@ public:
     ALuint GetSource() const { return m_Source; }
 
     // The source keeps the buffer and plays it.
-    void SetBuffer(std::unique_ptr<VeltaneSoundBuffer> buffer);
-    VeltaneSoundBuffer* GetBuffer() const { return m_Buffer.get(); }
+    void SetBuffer(std::shared_ptr<VeltaneSoundBuffer> buffer);
+    const std::shared_ptr<VeltaneSoundBuffer>& GetBuffer() const { return m_Buffer; }
 
     void SetVolume(float volume);
     void Play(bool loop);
@@ -46,7 +47,7 @@ private:
     ALfloat m_Position[3] = {0.0f, 0.0f, 0.0f};
     ALfloat m_Velocity[3] = {0.0f, 0.0f, 0.0f};
     ALint m_State = AL_INITIAL;
-    std::unique_ptr<VeltaneSoundBuffer> m_Buffer;
+    std::shared_ptr<VeltaneSoundBuffer> m_Buffer;
 };
 
 } // namespace ns_zarn

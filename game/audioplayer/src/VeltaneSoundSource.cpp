@@ -46,10 +46,10 @@ void VeltaneSoundSource::DeleteSource()
     m_Source = 0;
 }
 
-void VeltaneSoundSource::SetBuffer(std::unique_ptr<VeltaneSoundBuffer> buffer)
+void VeltaneSoundSource::SetBuffer(std::shared_ptr<VeltaneSoundBuffer> buffer)
 {
     // The previous buffer goes only once the source has let go of it.
-    std::unique_ptr<VeltaneSoundBuffer> previous = std::exchange(m_Buffer, std::move(buffer));
+    std::shared_ptr<VeltaneSoundBuffer> previous = std::exchange(m_Buffer, std::move(buffer));
     alSourcei(m_Source, AL_BUFFER, m_Buffer ? static_cast<ALint>(m_Buffer->Getbuffer()) : 0);
 }
 

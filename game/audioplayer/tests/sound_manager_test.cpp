@@ -1,6 +1,6 @@
 // The sound manager on OpenAL's null device: one source per path, volumes, the
 // release of stopped sounds, the formats of the buffers, the sounds it does not play
-// and why, and what it does when OpenAL's sources run short.
+// and why, and the bounds of its sources and samples.
 #include "AudioFileBounds.h"
 #include "LogCapture.h"
 #include "OpenAlEnvironment.h"
@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -452,6 +453,74 @@ TEST_F(SoundManagerTest, SoundsPastTheSourcesAreNamedAndPlayOnceASourceIsFree)
     EXPECT_EQ(SourceState(refused.front()), AL_PLAYING);
     EXPECT_EQ(m_Manager.GetSoundSource(paths.front()), nullptr) << "the stopped sound is let go";
     EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+// Each way of writing the path of one file (".", "..", doubled slashes, a link) plays
+// the one copy of its samples, each through a source of its own.
+TEST_F(SoundManagerTest, EverySpellingOfAFilePlaysTheSamplesHeldOnce)
+{
+    std::filesystem::create_directories(m_Folder / "audio/sub");
+    const std::string path = WriteTone("audio/x.wav");
+    std::filesystem::create_symlink(path, m_Folder / "audio/link.wav");
+    const std::string folder = m_Folder / "audio";
+    const std::string spellings[] = {path, folder + "/./x.wav", folder + "//x.wav", folder + "/sub/../x.wav",
+                                     folder + "/link.wav"};
+    for (const std::string& spelling : spellings)
+        m_Manager.ZrPlaySound(spelling, true);
+
+    const ALuint buffer = m_Manager.GetSoundSource(path)->GetBuffer()->Getbuffer();
+    for (const std::string& spelling : spellings) {
+        ASSERT_NE(m_Manager.GetSoundSource(spelling), nullptr) << spelling;
+        EXPECT_EQ(m_Manager.GetSoundSource(spelling)->GetBuffer()->Getbuffer(), buffer) << spelling;
+        EXPECT_EQ(SourceState(spelling), AL_PLAYING) << spelling;
+    }
+    EXPECT_EQ(m_Manager.GetSoundCount(), std::size(spellings));
+    EXPECT_EQ(m_Manager.GetHeldSampleBytes(), std::filesystem::file_size(path) - WAV_FILE_HEAD_SIZE);
+
+    // The samples go with the last sound that plays them.
+    for (size_t sound = 1; sound < std::size(spellings); ++sound)
+        m_Manager.ReleaseSound(spellings[sound]);
+    EXPECT_TRUE(alIsBuffer(buffer));
+    m_Manager.ReleaseSound(path);
+    EXPECT_FALSE(alIsBuffer(buffer));
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+// The samples held have a bound: the sounds that have stopped are let go to make room,
+// and a sound that still finds none is named and tried again when it is played next.
+TEST(SoundManagerHeldSamples, StoppedSoundsMakeRoomAndASoundWithoutRoomIsNamed)
+{
+    const test::TestFolder folder;
+    const test::ServedGame gate({folder.Path()});
+    test::LogCapture log("VeltaneAudioPlayer");
+    VeltaneSoundManager manager(uint64_t{1} << 20);
+    ASSERT_TRUE(manager.Initialize());
+    std::vector<std::string> paths;
+    for (int sound = 0; sound < 4; ++sound) {
+        paths.push_back(folder / ("sound " + std::to_string(sound) + ".wav"));
+        ASSERT_TRUE(test::WriteWholeFile(paths.back(), test::CanonicalWav(MONO16, std::string(300000, '\0'))));
+    }
+    for (size_t sound = 0; sound < 3; ++sound)
+        manager.ZrPlaySound(paths[sound], true);
+    EXPECT_EQ(manager.GetHeldSampleBytes(), 900000u);
+
+    const std::string noRoom = "\" is not played: its 300000 bytes of samples and the 900000 held by the sounds not "
+                               "stopped would pass the 1 MiB sounds may hold; it is tried again when it is played "
+                               "next.";
+    manager.ZrPlaySound(paths[3], true);
+    manager.ZrPlaySound(paths[3], true);
+    EXPECT_EQ(manager.GetSoundSource(paths[3]), nullptr);
+    EXPECT_EQ(test::CountOf(log.Text(), "The sound \"" + paths[3] + noRoom), 1u) << log.Text();
+
+    manager.ZrStopSound(paths[0]);
+    manager.ZrPlaySound(paths[3], true);
+    EXPECT_NE(manager.GetSoundSource(paths[3]), nullptr);
+    EXPECT_EQ(manager.GetSoundSource(paths[0]), nullptr) << "the stopped sound is let go";
+    EXPECT_EQ(manager.GetHeldSampleBytes(), 900000u);
+
+    manager.ZrPlaySound(paths[0], true);
+    EXPECT_EQ(manager.GetSoundSource(paths[0]), nullptr);
+    EXPECT_EQ(test::CountOf(log.Text(), "The sound \"" + paths[0] + noRoom), 1u) << log.Text();
 }
 
 } // namespace
