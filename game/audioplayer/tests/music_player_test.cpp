@@ -315,6 +315,30 @@ TEST_F(GameMusicTest, APiecePastTheBoundOfMusicIsNamedOnceAndNeverOpened)
     EXPECT_EQ(m_Player.GetOpenCount(), opened);
 }
 
+// libVLC reads the very file the gate judged when the piece was opened: its name
+// swapped afterwards for a link to a file outside the game's folders (by anything
+// that can change the folder while the game plays) leads libVLC nowhere else, in the
+// first round of a loop or any later one.
+TEST_F(GameMusicTest, APieceSwappedForALinkOnceOpenedIsStillTheFileJudged)
+{
+    const test::WavFormat format{1, 1, RATE, 16};
+    const std::string outsidePiece = m_Outside / "home.wav";
+    ASSERT_TRUE(test::WriteWholeFile(outsidePiece, test::ReadWholeFile(m_Piece)));
+    const std::string swapped = m_Folder / "swapped.wav";
+    ASSERT_TRUE(
+        test::WriteWholeFile(swapped, test::CanonicalWav(format, test::ToneSamples16(440.0, 0.5, RATE, RATE / 5))));
+    const unsigned opened = m_Player.GetOpenCount();
+    m_Player.Open(swapped);
+    fs::remove(swapped);
+    fs::create_symlink(outsidePiece, swapped);
+
+    m_Player.Play(0, true);
+    ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetOpenCount() >= opened + 3; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetCurrentMusicLength() > 0; }));
+    EXPECT_NEAR(m_Player.GetCurrentMusicLength(), 200, 20);
+    m_Player.Stop();
+}
+
 // Without a sound output libVLC would try to make one for every block of sound it
 // decodes, each try with lines of ALSA's own on standard error (here an ALSA device
 // that no machine has, one line a try): a looping piece, dozens of lines a second. The
