@@ -8,8 +8,8 @@
 #include "TestPlayer.h"
 #include "TestPlayerLog.h"
 #include "TestScriptHost.h"
+#include "LogErrorEcho.h"
 #include "VeltaneJsInterfaceFactory.h"
-#include "VeltaneLogSystem.h"
 
 #include <QApplication>
 
@@ -37,8 +37,9 @@ int main(int argc, char* argv[])
 {
     ns_zarn::SetPageEngineOptions();
     // The log files are opened before the kernel confines the player to its demo and
-    // the system, before any thread of our own starts.
-    ns_zarn::VeltaneLogSystem::LogInitialize();
+    // the system, before any thread of our own starts; errors, and warnings no log file
+    // takes, are said on standard error too.
+    ns_zarn::EchoLoggedErrorsToStandardError(true);
     ns_zarn::ConfinePlayer(DemoFolders(), ns_zarn::testplayer::TEST_PLAYER_LOGGER);
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.

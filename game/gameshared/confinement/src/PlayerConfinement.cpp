@@ -41,14 +41,14 @@ PlayerConfinement ConfinePlayer(const GameFolders& game, const char* logger)
         confinement.displayPort = plan.tcpPorts.empty() ? 0 : plan.tcpPorts.front();
         confinement.outcome = ConfineProcess(plan);
     }
-    const std::string line = DescribePlayerConfinement(confinement);
+    // Said whatever the log configuration, as in Test Play, where the player has none.
     const ConfinementOutcome& outcome = confinement.outcome;
+    int8_t level = VeltaneLogSystem::INFO_LEVEL;
     if (!outcome.failure.empty())
-        VELTANE_LOG_ERROR(logger, "%s", line.c_str());
+        level = VeltaneLogSystem::ERROR_LEVEL;
     else if (confinement.switchedOff || !outcome.filesConfined)
-        VELTANE_LOG_WARNING(logger, "%s", line.c_str());
-    else
-        VELTANE_LOG_INFO(logger, "%s", line.c_str());
+        level = VeltaneLogSystem::WARNING_LEVEL;
+    VeltaneLogSystem::LogOrSay(level, logger, "%s", DescribePlayerConfinement(confinement).c_str());
     return confinement;
 }
 

@@ -1,8 +1,9 @@
 // The players confined as a user's machine runs them: the game plays (and saves) as
 // before, while a library inside the player that reads past the file gate meets
 // EACCES outside the game's folders and no Internet socket can be made; switched off,
-// or on a kernel without Landlock, the player says so. A probe preloaded into the
-// player does what such a library would, once the player has confined itself.
+// or on a kernel without Landlock, the player says so, also where no log file takes
+// the line. A probe preloaded into the player does what such a library would, once the
+// player has confined itself.
 #include "FixtureGame.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -174,6 +175,32 @@ TEST_F(ConfinedPlayerTest, AProgramFolderThatIsNotTheGamesIsNotWritten)
     EXPECT_EQ(ProbeAnswer(end.output, "write " + inLogs), "EACCES");
     EXPECT_EQ(CountOf(end.log, "The player is confined by the kernel"), 1u) << end.log;
     EXPECT_NE(end.log.find("The game runs"), std::string::npos) << end.log;
+}
+
+// As in Test Play: the player of a folder without a log configuration says how it is
+// confined, and each warning once, on standard error.
+TEST_F(ConfinedPlayerTest, WithoutALogConfigurationTheConfinementAndWarningsAreSaidOnStandardError)
+{
+    // A message of a priority past the last is filed under the last with a warning,
+    // every frame. The scripts are the program folder's resources.
+    const std::map<uint32_t, std::string> warns = {{100003, "var frame = 0;\n"
+                                                            "function update() {\n"
+                                                            "  __sendInfo(0, 9999, '', 0, 0, 1, 4, 9);\n"
+                                                            "  if (++frame == 20)\n"
+                                                            "    __sendInfo(0, 184, '', 0, 0, 1, 4, 1);\n"
+                                                            "}\n"}};
+    TestFolder program;
+    MakeGame(program.Path());
+    WriteFixtureGame(program.Path(), warns);
+    std::filesystem::remove_all(program / "Log");
+    WriteFixtureGame(m_Game.Path(), warns);
+    const PlayerEnd end = Play(program.Path(), m_Game.Path(), {});
+    EXPECT_EQ(end.exitCode, 0) << end.output;
+    const std::string confined = LandlockAbi() != 0 ? "VeltaneGameRoot: The player is confined by the kernel"
+                                                    : "VeltaneGameRoot: The kernel has no Landlock";
+    EXPECT_EQ(CountOf(end.output, confined), 1u) << end.output;
+    EXPECT_EQ(CountOf(end.output, "VeltaneGameCore: Message type 9999 queued with priority 9, filed under 2"), 1u)
+        << end.output;
 }
 
 // An X authority file holding one cookie for any address, for the given display number
