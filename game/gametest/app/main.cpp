@@ -1,6 +1,7 @@
 // The test player VeltaneGameTest: runs the demo scene below its own folder. It
 // takes no command line of its own.
 #include "confinement/PlayerConfinement.h"
+#include "confinement/PlayerDisplay.h"
 #include "gameshared/FrameClock.h"
 #include "gameshared/PageWorkWatch.h"
 #include "ProcessPaths.h"
@@ -41,6 +42,9 @@ int main(int argc, char* argv[])
     // takes, are said on standard error too.
     ns_zarn::EchoLoggedErrorsToStandardError(true);
     ns_zarn::ConfinePlayer(DemoFolders(), ns_zarn::testplayer::TEST_PLAYER_LOGGER);
+    // Qt would end the player by an abort on a display it cannot open.
+    if (!ns_zarn::PlayerDisplayOpens(ns_zarn::testplayer::TEST_PLAYER_LOGGER))
+        return 1;
     QApplication application(argc, argv);
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<ns_zarn::VeltaneJsInterfaceFactory>();

@@ -1,10 +1,11 @@
 // The system's part of a player's confinement, each entry with the need it serves.
 #include "confinement/SystemNeeds.h"
 
+#include "confinement/DisplayName.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
-#include <string_view>
 
 #include <link.h>
 #include <pwd.h>
@@ -14,9 +15,6 @@
 namespace ns_zarn {
 
 namespace {
-
-// The first TCP port of the X displays.
-constexpr unsigned X_TCP_PORT = 6000;
 
 std::string Variable(const char* name)
 {
@@ -181,29 +179,6 @@ SystemEnvironment SystemEnvironment::Current()
     return environment;
 }
 
-uint16_t DisplayTcpPort(const std::string& display)
-{
-    const size_t colon = display.rfind(':');
-    if (colon == std::string::npos)
-        return 0;
-    std::string_view host(display.data(), colon);
-    std::string_view protocol;
-    const size_t slash = host.find('/');
-    if (slash != std::string_view::npos) {
-        protocol = host.substr(0, slash);
-        host.remove_prefix(slash + 1);
-    }
-    if (host.empty() || host == "unix" || protocol == "unix")
-        return 0;
-    const std::string_view rest(display.data() + colon + 1, display.size() - colon - 1);
-    const std::string_view number = rest.substr(0, rest.find('.'));
-    if (number.empty() || number.size() > 5 ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
-    const unsigned port = X_TCP_PORT + static_cast<unsigned>(std::stoul(std::string(number)));
-    return port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
-}
-
 LoadedLibraries LoadedLibraries::Current()
 {
     LoadedLibraries libraries;
@@ -248,7 +223,7 @@ ConfinementPlan PlayerSystemNeeds(const SystemEnvironment& environment, const Lo
     if (helpers)
         builder.Add(libraries.loader, PATH_USE::RUN);
     AddHomeNeeds(environment, builder);
-    if (const uint16_t port = DisplayTcpPort(environment.display)) {
+    if (const uint16_t port = ReadXDisplayName(environment.display).tcpPort) {
         plan.tcpPorts.push_back(port);
         for (const char* path : HOST_LOOKUP)
             builder.Add(path, PATH_USE::READ);

@@ -190,27 +190,15 @@ TEST_F(PlayerConfinementTest, ADisplayOverTcpIsNamedWithItsPort)
     }
 }
 
-TEST(DisplayTcpPortTest, OnlyADisplayWithAHostIsReachedOverTcp)
+// A name that names no display opens no TCP port: ":1:2:191" is no display on port 6191.
+TEST_F(PlayerConfinementTest, AMalformedDisplayNameOpensNoTcpPort)
 {
-    const std::pair<const char*, uint16_t> cases[] = {
-        {":0", 0},
-        {":1.0", 0},
-        {"unix:0", 0},
-        {"unix/host:0", 0},
-        {"/tmp/.X11-unix/X0", 0},
-        {"", 0},
-        {"localhost", 0},
-        {"localhost:10.0", 6010},
-        {"127.0.0.1:3", 6003},
-        {"tcp/example.org:2.1", 6002},
-        {"localhost:x", 0},
-        {"localhost:", 0},
-        {"localhost:99999", 0},
-        {"localhost:59535", 65535},
-        {"localhost:59536", 0},
-    };
-    for (const auto& [display, port] : cases)
-        EXPECT_EQ(DisplayTcpPort(display), port) << display;
+    const std::vector<std::string> answers = Confined({{"DISPLAY", ":1:2:191"}}, std::nullopt, [] {
+        return std::vector<std::string>{TrySocket(AF_INET, SOCK_STREAM)};
+    });
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].find("TCP"), std::string::npos) << answers[0];
+    EXPECT_EQ(answers[1], "EACCES");
 }
 
 } // namespace

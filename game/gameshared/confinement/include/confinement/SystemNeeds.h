@@ -28,12 +28,6 @@ struct SystemEnvironment {
     static SystemEnvironment Current();
 };
 
-// The TCP port of an X display named as "[protocol/]host:number[.screen]" with a host
-// ("localhost:10.0", as ssh's forwarding gives, or "tcp/10.0.0.2:0"): 6000 + number.
-// 0 for a display reached through a Unix socket (no host, "unix", "unix/...") or a
-// name that is no display.
-uint16_t DisplayTcpPort(const std::string& display);
-
 // The shared libraries the process has loaded so far.
 struct LoadedLibraries {
     std::vector<std::string> folders; // the program's own, wherever its run path leads, and the system's
@@ -47,7 +41,7 @@ struct LoadedLibraries {
 // driver, fontconfig and GStreamer, the shared-memory folder), drives (GPU and sound
 // devices) and runs (GStreamer's plug-in scanner, with the loader), and of the user's
 // home only the files and folders a library named in SystemNeeds.cpp reads; the TCP
-// port of a display reached over TCP.
+// port of a display reached over TCP (ReadXDisplayName).
 ConfinementPlan PlayerSystemNeeds(const SystemEnvironment& environment, const LoadedLibraries& libraries);
 
 } // namespace ns_zarn

@@ -3,7 +3,8 @@
 // EACCES outside the game's folders and no Internet socket can be made; switched off,
 // or on a kernel without Landlock, the player says so, also where no log file takes
 // the line. A probe preloaded into the player does what such a library would, once the
-// player has confined itself.
+// player has confined itself. A display the player cannot open ends it at once, saying
+// why.
 #include "FixtureGame.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -310,6 +311,60 @@ TEST(ConfinedTestPlayerTest, TheDemoPlaysAndReadsNothingBesideIt)
     EXPECT_EQ(ProbeAnswer(output, "read " + page), "ok") << output;
     EXPECT_EQ(ProbeAnswer(output, "read " + outside / "secret.txt"), landlock ? "EACCES" : "ok");
     EXPECT_EQ(ProbeAnswer(output, "IPv4 UDP"), "EACCES");
+}
+
+// A display the player cannot open, or a name that names none, ends the player (each
+// build of the game player, and the test player) before Qt starts, with exit code 1
+// and the reason in its log and on standard error, where Qt would end it by an abort.
+TEST(ConfinedPlayersDisplayTest, APlayerWhoseDisplayCannotBeOpenedEndsSayingWhy)
+{
+    struct PLAYER {
+        std::string program;
+        QStringList arguments;
+        const char* logger;
+    };
+    TestFolder game;
+    WriteFixtureGame(game.Path(), {{100003, SAVES_AND_ENDS}});
+    for (const char* program : {GAME_ROOT_PROGRAM, GAME_ROOT_FULL_SCREEN_PROGRAM})
+        std::filesystem::copy_file(program, game / std::filesystem::path(program).filename().string());
+    const QStringList root{QString::fromStdString(game.Path()), QStringLiteral("0")};
+    const PLAYER players[] = {
+        {game / "VeltaneGameRootWindowed", root, "VeltaneGameRoot"},
+        {game / "VeltaneGameRoot", root, "VeltaneGameRoot"},
+        {std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", {}, "VeltaneGameTest"},
+    };
+    const std::pair<QString, std::string> displays[] = {
+        {QStringLiteral("DISPLAY"), "The player has no X display to show its window on: DISPLAY is not set"},
+        {QStringLiteral("DISPLAY="), "The player has no X display to show its window on: DISPLAY is empty"},
+        {QStringLiteral("DISPLAY=:1:2:191"), "The player has no X display to show its window on: DISPLAY "
+                                             "\":1:2:191\" names none (its host \":1:2\" is no host name"},
+        {QStringLiteral("DISPLAY=127.0.0.1:99"), "The player cannot open its X display \"127.0.0.1:99\""},
+    };
+    TestFolder outside;
+    for (const PLAYER& player : players) {
+        const std::filesystem::path program(player.program);
+        const std::string folder = program.parent_path().string();
+        const std::string name = program.filename().string();
+        for (const auto& [display, reason] : displays) {
+            SCOPED_TRACE(name + " with " + display.toStdString());
+            ProgramLaunch launch;
+            launch.program = QString::fromStdString(player.program);
+            launch.arguments = player.arguments;
+            launch.workingFolder = QString::fromStdString(folder);
+            launch.outputFile = QString::fromStdString(outside / "player.out");
+            launch.errorFile = QString::fromStdString(outside / "player.err");
+            launch.environment = QStringList{display, QStringLiteral("QT_QPA_PLATFORM=xcb")};
+            ProgramRun run(launch);
+            ASSERT_TRUE(run.Started());
+            ASSERT_TRUE(run.WaitForExit(RUN_TIME_LIMIT_MS));
+            EXPECT_EQ(run.ExitCode(), 1);
+            const std::string errors = ReadWholeFile(outside / "player.err");
+            const std::string log =
+                ReadWholeFile(folder + "/Log/" + name + "/logs/" + std::string(player.logger) + ".log");
+            EXPECT_EQ(CountOf(errors, std::string(player.logger) + ": " + reason), 1u) << errors;
+            EXPECT_EQ(CountOf(log, " : ERROR]  - " + reason), 1u) << log;
+        }
+    }
 }
 
 } // namespace
