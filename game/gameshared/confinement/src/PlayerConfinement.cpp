@@ -18,9 +18,9 @@ bool SwitchedOff()
     return value != nullptr && std::strcmp(value, "off") == 0;
 }
 
-ConfinementPlan PlayerPlan(const GameFolders& game)
+ConfinementPlan PlayerPlan(const SystemEnvironment& environment, const GameFolders& game)
 {
-    ConfinementPlan plan = PlayerSystemNeeds(SystemEnvironment::Current(), LoadedLibraries::Current());
+    ConfinementPlan plan = PlayerSystemNeeds(environment, LoadedLibraries::Current());
     for (const std::string& folder : game.read)
         plan.paths.push_back({folder, PATH_USE::READ});
     for (const std::string& file : game.files)
@@ -37,7 +37,9 @@ PlayerConfinement ConfinePlayer(const GameFolders& game, const char* logger)
     PlayerConfinement confinement;
     confinement.switchedOff = SwitchedOff();
     if (!confinement.switchedOff) {
-        const ConfinementPlan plan = PlayerPlan(game);
+        SystemEnvironment environment = SystemEnvironment::Current();
+        GiveSoundClientARuntimeFolder(environment);
+        const ConfinementPlan plan = PlayerPlan(environment, game);
         confinement.displayPort = plan.tcpPorts.empty() ? 0 : plan.tcpPorts.front();
         confinement.outcome = ConfineProcess(plan);
     }

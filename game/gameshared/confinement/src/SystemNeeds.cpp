@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
 #include <link.h>
 #include <pwd.h>
@@ -15,6 +17,9 @@
 namespace ns_zarn {
 
 namespace {
+
+// The sound client's runtime folder, which it looks for the server in.
+constexpr const char* SOUND_RUNTIME_SWITCH = "PULSE_RUNTIME_PATH";
 
 std::string Variable(const char* name)
 {
@@ -138,7 +143,7 @@ void AddHomeNeeds(const SystemEnvironment& environment, PlanBuilder& plan)
     // configuration, fontconfig's fonts and configuration (the older places included).
     plan.Below(home, {".Xdefaults", ".icons", ".drirc", ".asoundrc", ".alsoftrc", ".fonts", ".fonts.conf",
                       ".fonts.conf.d", ".fontconfig", ".pulse"});
-    plan.Below(config, {"fontconfig", "alsa", "alsoft.conf", "pulse", "QtProject"});
+    plan.Below(config, {"fontconfig", "alsa", "alsoft.conf", "QtProject"});
     plan.Below(data, {"fonts", "icons", "mime", "gstreamer-1.0"});
     plan.Add(environment.openAlConfig, PATH_USE::READ);
 
@@ -154,9 +159,26 @@ void AddHomeNeeds(const SystemEnvironment& environment, PlanBuilder& plan)
         plan.Add(cache + "/gstreamer-1.0", PATH_USE::WRITE, true);
         plan.Add(cache + "/fontconfig", PATH_USE::WRITE);
     }
-    // The sound server's folder (its socket is reached by name, which Landlock leaves alone).
-    if (!environment.xdgRuntimeDir.empty())
-        plan.Add(environment.xdgRuntimeDir + "/pulse", PATH_USE::READ);
+    // The sound server's client: its folders, made as it would make them (its server's
+    // socket is reached by name, which Landlock leaves alone).
+    const SoundClientFolders sound = SoundClientFoldersOf(environment);
+    plan.Add(sound.configuration, PATH_USE::READ, true);
+    plan.Add(sound.runtime, PATH_USE::READ, true);
+}
+
+// Whether the sound client's configuration folder holds the link to a runtime folder
+// in /tmp ("<machine>-runtime") that a client or server without a session made.
+bool HasRuntimeLink(const std::string& configuration)
+{
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(configuration, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        const std::string suffix = "-runtime";
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -176,7 +198,30 @@ SystemEnvironment SystemEnvironment::Current()
     environment.iceAuthority = Variable("ICEAUTHORITY");
     environment.mesaShaderCacheDir = Variable("MESA_SHADER_CACHE_DIR");
     environment.openAlConfig = Variable("ALSOFT_CONF");
+    environment.soundRuntimePath = Variable(SOUND_RUNTIME_SWITCH);
     return environment;
+}
+
+SoundClientFolders SoundClientFoldersOf(const SystemEnvironment& environment)
+{
+    SoundClientFolders folders;
+    const std::string config = OrDefault(environment.xdgConfigHome, environment.home, "/.config");
+    if (!config.empty())
+        folders.configuration = config + "/pulse";
+    if (!environment.soundRuntimePath.empty())
+        folders.runtime = environment.soundRuntimePath;
+    else if (!environment.xdgRuntimeDir.empty())
+        folders.runtime = environment.xdgRuntimeDir + "/pulse";
+    return folders;
+}
+
+void GiveSoundClientARuntimeFolder(SystemEnvironment& environment)
+{
+    const SoundClientFolders folders = SoundClientFoldersOf(environment);
+    if (!folders.runtime.empty() || folders.configuration.empty() || HasRuntimeLink(folders.configuration))
+        return;
+    environment.soundRuntimePath = folders.configuration;
+    ::setenv(SOUND_RUNTIME_SWITCH, folders.configuration.c_str(), 1);
 }
 
 LoadedLibraries LoadedLibraries::Current()

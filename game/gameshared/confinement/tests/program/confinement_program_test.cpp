@@ -3,8 +3,8 @@
 // EACCES outside the game's folders and no Internet socket can be made; switched off,
 // or on a kernel without Landlock, the player says so, also where no log file takes
 // the line. A probe preloaded into the player does what such a library would, once the
-// player has confined itself. A display the player cannot open ends it at once, saying
-// why.
+// player has confined itself. The sound client finds its folders and says nothing; a
+// display the player cannot open ends it at once, saying why.
 #include "FixtureGame.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -202,6 +202,45 @@ TEST_F(ConfinedPlayerTest, WithoutALogConfigurationTheConfinementAndWarningsAreS
     EXPECT_EQ(CountOf(end.output, confined), 1u) << end.output;
     EXPECT_EQ(CountOf(end.output, "VeltaneGameCore: Message type 9999 queued with priority 9, filed under 2"), 1u)
         << end.output;
+}
+
+// The sound server's client (OpenAL's, at the player's start) finds the folders it
+// would make, or is pointed at one, and says nothing of them: in a session, without
+// one (where it would make its runtime folder in /tmp), and with a runtime folder of the
+// user's choice, each in a home of its own.
+TEST_F(ConfinedPlayerTest, TheSoundClientSaysNothingOfItsFolders)
+{
+    struct CASE {
+        const char* name;
+        const char* runtime;      // XDG_RUNTIME_DIR below the test's folder, made; null: unset
+        const char* soundRuntime; // PULSE_RUNTIME_PATH below the home; null: unset
+        bool configured;          // its configuration folder there from before
+    };
+    const CASE cases[] = {
+        {"in a session", "run", nullptr, false},
+        {"without a session", nullptr, nullptr, false},
+        {"without a session, its configuration folder there", nullptr, nullptr, true},
+        {"with a runtime folder of the user's choice", nullptr, "sound", false},
+    };
+    MakeGame(m_Game.Path());
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const std::string home = folder / "home";
+        std::filesystem::create_directories(c.configured ? home + "/.config/pulse" : home);
+        QStringList environment{QString::fromStdString("HOME=" + home), QStringLiteral("XDG_CONFIG_HOME"),
+                                QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("PULSE_RUNTIME_PATH")};
+        if (c.runtime != nullptr) {
+            std::filesystem::create_directories(folder / c.runtime);
+            std::filesystem::permissions(folder / c.runtime, std::filesystem::perms::owner_all);
+            environment << QString::fromStdString("XDG_RUNTIME_DIR=" + (folder / c.runtime));
+        }
+        if (c.soundRuntime != nullptr)
+            environment << QString::fromStdString("PULSE_RUNTIME_PATH=" + home + "/" + c.soundRuntime);
+        const PlayerEnd end = Play(m_Game.Path(), m_Game.Path(), environment);
+        EXPECT_EQ(end.exitCode, 0) << end.output;
+        EXPECT_EQ(end.output.find("Failed to create"), std::string::npos) << end.output;
+    }
 }
 
 // An X authority file holding one cookie for any address, for the given display number
