@@ -64,6 +64,14 @@ protected:
     fs::path Outside() const { return Root() / "outside"; }
     fs::path ProgramLogs() const { return Game() / "Log" / "Player"; }
 
+    // An empty log folder holding the configuration given, none for null.
+    bool LogFolderWith(const char* configuration) const
+    {
+        fs::remove_all(Game() / "Log");
+        fs::create_directories(Game() / "Log");
+        return configuration == nullptr || WriteWholeFile(Game() / "Log" / "LogConfig.json", configuration);
+    }
+
     void Configure(const std::string& fileName)
     {
         ASSERT_TRUE(WriteWholeFile(Game() / "Log" / "LogConfig.json", "{ \"VeltaneCore\" : \"" + fileName + "\" }"));
@@ -261,11 +269,7 @@ TEST_F(LogFolder, ARefusalIsNamedInItsLoggersFileOrOnStandardError)
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.what);
-        fs::remove_all(Game() / "Log");
-        fs::create_directories(Game() / "Log");
-        if (route.configuration != nullptr) {
-            ASSERT_TRUE(WriteWholeFile(Game() / "Log" / "LogConfig.json", route.configuration));
-        }
+        ASSERT_TRUE(LogFolderWith(route.configuration));
         route.arrange(Game());
         std::string errors;
         ASSERT_EQ(Play(errors, {"refuse:VeltaneGameUI:3"}), 0) << errors;
@@ -315,11 +319,7 @@ TEST_F(LogFolder, SaidLinesAndUnfiledWarningsGoToTheLoggersFileOrToStandardError
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.what);
-        fs::remove_all(Game() / "Log");
-        fs::create_directories(Game() / "Log");
-        if (route.configuration != nullptr) {
-            ASSERT_TRUE(WriteWholeFile(Game() / "Log" / "LogConfig.json", route.configuration));
-        }
+        ASSERT_TRUE(LogFolderWith(route.configuration));
         std::vector<std::string> arguments{"say:VeltaneGameRoot", "warn:VeltaneGameRoot:2"};
         if (route.echo)
             arguments.insert(arguments.begin(), "echo");
