@@ -26,10 +26,11 @@ bool ShowsOnX(const char* platform)
     return name.empty() || name == "xcb";
 }
 
-} // namespace
-
-std::string XDisplayRefusal(const char* platform, const char* display)
+// Opens the display Qt is to show the player on; answers why it cannot, empty when it
+// can or when Qt is to use another platform (opened stays null then).
+std::string OpenXDisplay(const char* platform, const char* display, Display*& opened)
 {
+    opened = nullptr;
     if (!ShowsOnX(platform))
         return std::string();
     const std::string lacking = "The player has no X display to show its window on: ";
@@ -39,20 +40,41 @@ std::string XDisplayRefusal(const char* platform, const char* display)
     if (!name.refusal.empty())
         return lacking + "DISPLAY \"" + display + "\" names none (" + name.refusal + ")";
     XInitThreads();
-    Display* opened = XOpenDisplay(display);
+    opened = XOpenDisplay(display);
     if (opened == nullptr)
         return std::string("The player cannot open its X display \"") + display + "\": no X server there lets it in";
-    XCloseDisplay(opened);
     return std::string();
 }
 
-bool PlayerDisplayOpens(const char* logger)
+} // namespace
+
+std::string XDisplayRefusal(const char* platform, const char* display)
 {
-    const std::string refusal = XDisplayRefusal(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
-    if (refusal.empty())
-        return true;
-    VELTANE_LOG_ERROR(logger, "%s", refusal.c_str());
-    return false;
+    Display* opened = nullptr;
+    const std::string refusal = OpenXDisplay(platform, display, opened);
+    if (opened != nullptr)
+        XCloseDisplay(opened);
+    return refusal;
+}
+
+PlayerXDisplay::PlayerXDisplay(const char* logger)
+{
+    const std::string refusal = OpenXDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), m_Display);
+    m_Usable = refusal.empty();
+    if (!m_Usable)
+        VELTANE_LOG_ERROR(logger, "%s", refusal.c_str());
+}
+
+PlayerXDisplay::~PlayerXDisplay()
+{
+    Close();
+}
+
+void PlayerXDisplay::Close()
+{
+    if (m_Display != nullptr)
+        XCloseDisplay(m_Display);
+    m_Display = nullptr;
 }
 
 } // namespace ns_zarn

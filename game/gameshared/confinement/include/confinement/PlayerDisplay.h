@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct _XDisplay;
+
 namespace ns_zarn {
 
 // Why the player cannot show its window on its X display; empty when it can, or when Qt
@@ -14,9 +16,26 @@ namespace ns_zarn {
 // opened and closed again.
 std::string XDisplayRefusal(const char* platform, const char* display);
 
-// XDisplayRefusal of this process's environment; a refusal is logged as an error on
-// the logger given. Call it once the player is confined, so that the display is reached
-// as the player will reach it, and before Qt starts.
-bool PlayerDisplayOpens(const char* logger);
+// The player's X display of this process's environment, judged as XDisplayRefusal
+// judges it, and held open until Close: an X server whose last client leaves starts
+// afresh and refuses connections meanwhile, so it is closed only once Qt has opened its
+// own. Make it once the player is confined, so that the display is reached as the
+// player will reach it, and before Qt starts.
+class PlayerXDisplay {
+public:
+    // A refusal is logged as an error on the logger given.
+    explicit PlayerXDisplay(const char* logger);
+    ~PlayerXDisplay();
+    PlayerXDisplay(const PlayerXDisplay&) = delete;
+    PlayerXDisplay& operator=(const PlayerXDisplay&) = delete;
+
+    // False when the player cannot show its window (the refusal is logged).
+    bool Usable() const { return m_Usable; }
+    void Close();
+
+private:
+    _XDisplay* m_Display = nullptr; // null also where Qt is to use another platform
+    bool m_Usable = false;
+};
 
 } // namespace ns_zarn

@@ -254,42 +254,69 @@ void WriteAuthority(const std::string& path, const std::string& number, const st
                              field(cookie));
 }
 
+// An X server of the test's own (Xvfb) started with the options given.
+class OwnXServer {
+public:
+    explicit OwnXServer(const QStringList& options)
+    {
+        m_Server.start("Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "640x480x24"} + options);
+        // Xvfb writes its display's number once it listens.
+        if (m_Server.waitForStarted() && m_Server.waitForReadyRead(RUN_TIME_LIMIT_MS))
+            m_Number = QString::fromUtf8(m_Server.readLine()).trimmed().toStdString();
+    }
+    ~OwnXServer()
+    {
+        m_Server.terminate();
+        m_Server.waitForFinished();
+    }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+
+    // Empty when it did not start.
+    const std::string& Number() const { return m_Number; }
+
+private:
+    QProcess m_Server;
+    std::string m_Number;
+};
+
+// A cookie of 16 random bytes.
+std::string Cookie()
+{
+    std::random_device random;
+    std::string cookie;
+    for (int i = 0; i < 16; ++i)
+        cookie += static_cast<char>(random() & 0xFF);
+    return cookie;
+}
+
 // An X server of the test's own that listens on TCP too, with an authority cookie, as
 // a display forwarded by ssh is reached.
 class TcpDisplay {
 public:
     explicit TcpDisplay(const TestFolder& folder)
+        : m_Cookie(Cookie()), m_ServerAuthority(WrittenAuthority(folder / "server.auth", "", m_Cookie)),
+          m_Server({"-listen", "tcp", "-auth", QString::fromStdString(m_ServerAuthority), "-noreset"}),
+          m_ClientAuthority(folder / "client.auth")
     {
-        std::random_device random;
-        for (int i = 0; i < 16; ++i)
-            m_Cookie += static_cast<char>(random() & 0xFF);
-        m_ClientAuthority = folder / "client.auth";
-        WriteAuthority(folder / "server.auth", "", m_Cookie);
-        m_Server.start("Xvfb",
-                       {"-displayfd", "1", "-listen", "tcp", "-auth", QString::fromStdString(folder / "server.auth"),
-                        "-screen", "0", "640x480x24", "-noreset"});
-        // Xvfb writes its display's number once it listens.
-        if (m_Server.waitForStarted() && m_Server.waitForReadyRead(RUN_TIME_LIMIT_MS))
-            m_Number = QString::fromUtf8(m_Server.readLine()).trimmed().toStdString();
-        if (!m_Number.empty())
-            WriteAuthority(m_ClientAuthority, m_Number, m_Cookie);
+        if (!m_Server.Number().empty())
+            WriteAuthority(m_ClientAuthority, m_Server.Number(), m_Cookie);
     }
-    ~TcpDisplay()
-    {
-        m_Server.terminate();
-        m_Server.waitForFinished();
-    }
-    TcpDisplay(const TcpDisplay&) = delete;
-    TcpDisplay& operator=(const TcpDisplay&) = delete;
 
     // Empty when it did not start.
-    const std::string& Number() const { return m_Number; }
+    const std::string& Number() const { return m_Server.Number(); }
     const std::string& ClientAuthority() const { return m_ClientAuthority; }
 
 private:
-    QProcess m_Server;
+    static std::string WrittenAuthority(const std::string& path, const std::string& number, const std::string& cookie)
+    {
+        WriteAuthority(path, number, cookie);
+        return path;
+    }
+
     std::string m_Cookie;
-    std::string m_Number;
+    std::string m_ServerAuthority;
+    OwnXServer m_Server;
     std::string m_ClientAuthority;
 };
 
@@ -350,6 +377,20 @@ TEST(ConfinedTestPlayerTest, TheDemoPlaysAndReadsNothingBesideIt)
     EXPECT_EQ(ProbeAnswer(output, "read " + page), "ok") << output;
     EXPECT_EQ(ProbeAnswer(output, "read " + outside / "secret.txt"), landlock ? "EACCES" : "ok");
     EXPECT_EQ(ProbeAnswer(output, "IPv4 UDP"), "EACCES");
+}
+
+// The player's first look at its display does not leave the display without clients
+// before Qt connects: an X server whose last client leaves starts afresh (here it ends)
+// and refuses connections meanwhile. The player is the server's only client.
+TEST_F(ConfinedPlayerTest, ThePlayerIsItsDisplaysOnlyClient)
+{
+    OwnXServer display({"-nolisten", "tcp", "-terminate"});
+    if (display.Number().empty())
+        GTEST_SKIP() << "Xvfb did not start";
+    MakeGame(m_Game.Path());
+    const PlayerEnd end = Play(m_Game.Path(), m_Game.Path(), {QString::fromStdString("DISPLAY=:" + display.Number())});
+    EXPECT_EQ(end.exitCode, 0) << end.output;
+    EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
 }
 
 // A display the player cannot open, or a name that names none, ends the player (each
