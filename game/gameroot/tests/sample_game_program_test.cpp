@@ -151,7 +151,8 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
 
 // A newcomer's first start says nothing of the game's own making: no line of an
 // error on standard error (where the player echoes every error logged) besides the
-// machine's own lack of a sound device or output, and none in the log.
+// machine's own lack of a sound device or output, none in the log, and nothing of the
+// sound client's folders.
 TEST_F(SampleGameTest, StartsWithoutAnError)
 {
     const unsigned long window = StartPlayer(true);
@@ -185,6 +186,7 @@ TEST_F(SampleGameTest, StartsWithoutAnError)
             EXPECT_NE(line.rfind(std::string(logger) + ": ", 0), 0u) << line;
     }
     EXPECT_EQ(output.find(" : ERROR]"), std::string::npos) << output;
+    EXPECT_EQ(errors.find("Failed to create"), std::string::npos) << errors;
 }
 
 TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)
