@@ -39,8 +39,9 @@ public:
     // size.
     bool SetTextureOffsetInPixels(float x, float y);
     bool SetTextureExtentInPixels(float width, float height);
-    // Columns, rows and count from 1, the count at most columns times rows; other
-    // layouts are refused. The pixel sizes are kept for the editor.
+    // Columns and rows from 1 to 255, the count from 1 to columns times rows; other
+    // layouts are refused (said with the effect's file). The pixel sizes are kept for
+    // the editor.
     bool SetSubImageSpecification(uint32_t pixelWidth, uint32_t pixelHeight, uint32_t columns, uint32_t rows,
                                   uint32_t count);
     void GetSubImageSpecification(uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& columns, uint32_t& rows,
