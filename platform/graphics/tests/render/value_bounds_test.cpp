@@ -402,5 +402,16 @@ TEST_F(BoundedEffects, SubImageSheetsPastTheirBoundAreRefusedWithTheirFile)
     }
 }
 
+// A request for an effect of a resource that is none, repeated every frame, is
+// refused each time and logged once.
+TEST_F(BoundedEffects, AnEffectOfAResourceThatIsNoneIsLoggedOnce)
+{
+    LogCapture log(GRAPHICS_LOGGER);
+    const uint32_t none = 8765432;
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(m_Root.AddBillboardEffect(none, true, 1, 1, 0, 0, 1, 1, 0x81, m_Preview), GRAPHICS_NONE_ID);
+    EXPECT_EQ(TimesIn(log.Text(), "Resource " + std::to_string(none) + " is no 2D effect"), 1u) << log.Text();
+}
+
 } // namespace
 } // namespace ns_zarn::test
