@@ -151,8 +151,14 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
         break;
     }
     m_Root.SetObjectPosition(effectId, Vector3(position.x, height, position.z));
-    if (auto* shaped = dynamic_cast<GraphicsEffect*>(effect))
-        shaped->PlayEffect();
+    // An effect of a target is kept for the target's next request; one started at a
+    // place has nothing to come back to, and goes once it has played.
+    if (auto* shaped = dynamic_cast<GraphicsEffect*>(effect)) {
+        if (target)
+            shaped->PlayEffect();
+        else
+            shaped->PlayOnceThenLetGo();
+    }
     DestroyDescriptor(descriptorId);
 }
 

@@ -55,6 +55,9 @@ public:
 
     // Plays the effect's animation from its start.
     void PlayEffect(bool loop = true);
+    // Plays the effect's animation once from its start, whatever its loop mode; once it
+    // has ended the root lets the effect go (its id then names nothing).
+    void PlayOnceThenLetGo();
     // The sub-image shown now, from 0.
     uint32_t GetShownSubImage() const;
     GraphicsAnimationController& GetAnimationController() { return m_Animation; }
@@ -64,6 +67,7 @@ public:
 
     void Update(float seconds) override;
     bool NeedsUpdates() const override { return true; }
+    bool IsSpent() const override;
     bool GetTextureSize(uint32_t& width, uint32_t& height) const override;
 
 protected:
@@ -97,6 +101,7 @@ private:
     float m_Time = 1.0f;
     uint32_t m_ShownImage = 0;
     GraphicsAnimationController m_Animation;
+    bool m_LetGoAtEnd = false;
 
 #ifdef VELTANE_RUNTIME_BUILD
 public:

@@ -274,6 +274,48 @@ TEST_F(GraphicsHandler, AnAttachedEffectIsReusedForItsTargetAndDesign)
     EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
 }
 
+// An effect started at a place plays its effect time once and is let go at its end,
+// however many a script starts; an effect of a target stays for the target's next
+// request.
+TEST_F(GraphicsHandler, EffectsStartedAtAPlaceAreLetGoOnceTheyHavePlayed)
+{
+    // The effect's resource holds no time of its own: it plays for a second.
+    const uint32_t resource = m_Root->Create2DEffect("burst");
+    IObject& design = NewBoardEffectDesign(resource, {"0", "0", "1", "1", "2", "1"});
+    IObject& onTarget = NewObject();
+    onTarget.AddProperty(Prop(200142), design.GetId());
+    onTarget.AddProperty(Prop(200148), AddBox(Vector3(1, 0, 1)));
+    Send(134, static_cast<int32_t>(onTarget.GetId()));
+    ASSERT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+    const uint32_t targetsEffect = m_Logic->scene.attachedEffects.front().effectGraphicsId;
+
+    // Graphics ids are handed out in order: the placed effects lie between two boxes.
+    const uint32_t before = AddBox(Vector3::ZERO);
+    constexpr uint32_t PLACED = 40;
+    for (uint32_t round = 0; round < PLACED; ++round) {
+        IObject& placed = NewObject();
+        placed.AddProperty(Prop(200142), design.GetId());
+        placed.AddProperty(Prop(200151), Vector3(float(round), 0, 5));
+        placed.AddProperty(Prop(200152), Vector4(0, 0, 0, 1));
+        Send(134, static_cast<int32_t>(placed.GetId()));
+    }
+    const uint32_t after = AddBox(Vector3::ZERO);
+    const auto effectsHeld = [&] {
+        uint32_t held = 0;
+        for (uint32_t id = before + 1; id < after; ++id)
+            if (dynamic_cast<GraphicsEffect*>(m_Root->GetGraphicsObject(id)) != nullptr)
+                ++held;
+        return held;
+    };
+    EXPECT_EQ(effectsHeld(), PLACED);
+    Play(0.5f);
+    EXPECT_EQ(effectsHeld(), PLACED) << "half way through their time they still play";
+    Play(0.6f);
+    EXPECT_EQ(effectsHeld(), 0u) << "played to their end, they are let go";
+    EXPECT_NE(m_Root->GetGraphicsObject(targetsEffect), nullptr) << "the target's effect stays";
+    EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+}
+
 TEST_F(GraphicsHandler, AnEffectsOffsetAndExtentArePixelsOfItsTexture)
 {
     // An effect resource with the 64 x 32 picture; its design asks for the region of

@@ -249,6 +249,20 @@ void GraphicsEffect::PlayEffect(bool loop)
     Redraw();
 }
 
+void GraphicsEffect::PlayOnceThenLetGo()
+{
+    // A game's animations loop unless their mode says otherwise.
+    if (GraphicsAnimationState* state = m_Animation.GetAnimationState(m_Name))
+        state->SetLoopMode(GraphicsTimeline::LOOP_MODE_ONCE);
+    m_LetGoAtEnd = true;
+    PlayEffect(false);
+}
+
+bool GraphicsEffect::IsSpent() const
+{
+    return m_LetGoAtEnd && !m_Animation.IsPlaying(m_Name);
+}
+
 uint32_t GraphicsEffect::GetShownSubImage() const
 {
     return m_ShownImage;
