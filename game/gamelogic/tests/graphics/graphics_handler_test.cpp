@@ -7,6 +7,7 @@
 #include "GraphicsEffect.h"
 #include "GraphicsHandlerFixture.h"
 #include "GraphicsMovingController.h"
+#include "LogCapture.h"
 #include "QueuedTextBillboard.h"
 #include "TimelineListeners.h"
 
@@ -314,6 +315,43 @@ TEST_F(GraphicsHandler, EffectsStartedAtAPlaceAreLetGoOnceTheyHavePlayed)
     EXPECT_EQ(effectsHeld(), 0u) << "played to their end, they are let go";
     EXPECT_NE(m_Root->GetGraphicsObject(targetsEffect), nullptr) << "the target's effect stays";
     EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+}
+
+// An attach request whose design is no 2D effect, or names no object, attaches
+// nothing, destroys its descriptor and says why once, however often it comes.
+TEST_F(GraphicsHandler, AnAttachOfADesignThatIsNoEffectIsSaidOnce)
+{
+    LogCapture log("VeltaneGameLogic");
+    IObject& mesh = NewObject();
+    mesh.AddProperty(Prop(5205), SampleResourceRoot::BOX_MESH);
+    mesh.AddProperty(Prop(5206), 3u);
+    const uint32_t missing = 7654321;
+    const uint32_t target = AddBox(Vector3::ZERO);
+    for (int round = 0; round < 20; ++round)
+        for (uint32_t designId : {mesh.GetId(), missing}) {
+            IObject& descriptor = NewObject();
+            descriptor.AddProperty(Prop(200142), designId);
+            descriptor.AddProperty(Prop(200148), target);
+            const uint32_t descriptorId = descriptor.GetId();
+            Send(134, static_cast<int32_t>(descriptorId));
+            EXPECT_FALSE(Exists(descriptorId));
+        }
+    EXPECT_TRUE(m_Logic->scene.attachedEffects.empty());
+    const std::string text = log.Text();
+    const auto times = [&text](const std::string& line) {
+        size_t count = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(times("The effect design " + std::to_string(mesh.GetId()) +
+                    " is of kind 3, no 2D effect: an attach request for it attaches nothing"),
+              1u)
+        << text;
+    EXPECT_EQ(times("The effect design " + std::to_string(missing) +
+                    " names no object: an attach request for it attaches nothing"),
+              1u)
+        << text;
 }
 
 TEST_F(GraphicsHandler, AnEffectsOffsetAndExtentArePixelsOfItsTexture)
