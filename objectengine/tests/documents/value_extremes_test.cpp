@@ -180,4 +180,25 @@ TEST_F(ValueExtremesTest, ANonFiniteNumberStopsTheSaveBeforeAnythingIsWritten)
                        Json::Value(2.0)));
 }
 
+// A number past a float's range in a document is not taken as an infinity, which the
+// next save could not write: the property (or the array's element) is left out, and
+// the document is saved again as it was read. A number that rounds to the largest
+// float is that float.
+TEST_F(ValueExtremesTest, ANumberPastAFloatsRangeIsNotReadAsAnInfinity)
+{
+    Json::Value game = JsonDocument("3.json");
+    Json::Value& hero = game["100001"]["propertyData"];
+    hero["3"] = 3.40282367e38;
+    hero["15"] = ParseJson("[ -1e39, 0.5, 3.4028235e38, 3.4028236e38 ]");
+    hero["5"] = ParseJson("[ 0, 1e300, 0 ]");
+    WriteJsonFile("3.json", game.toStyledString());
+    Open();
+    EXPECT_FALSE(Object(HERO).HaveProperty(Prop(P_SPEED)));
+    EXPECT_FALSE(Object(HERO).HaveProperty(Prop(P_POSITION)));
+    ASSERT_EQ(Object(HERO)[Prop(P_WEIGHTS)].Size(), 2u);
+    EXPECT_EQ(Object(HERO)[Prop(P_WEIGHTS)][0].AsReal(), 0.5f);
+    EXPECT_EQ(Object(HERO)[Prop(P_WEIGHTS)][1].AsReal(), FLT_MAX);
+    EXPECT_TRUE(m_Engine.Save());
+}
+
 } // namespace ns_zarn::test
