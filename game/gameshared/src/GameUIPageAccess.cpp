@@ -40,12 +40,17 @@ bool IsLocalFile(const QUrl& address)
     return address.isLocalFile() && address.host().isEmpty();
 }
 
-// Whether the folder (absolute) is where its name says: no symbolic link on its way.
-bool LeadsWhereNamed(const std::filesystem::path& folder)
+// A gate serving the game's folders and the folder of a host's page, when it is served
+// as it was judged; the game's alone otherwise. Serving a folder follows its links once
+// more: one swapped in since the judgement would lend the page another folder.
+FileGate ServingAsJudged(const FileGate& game, const std::filesystem::path& judged)
 {
-    std::error_code failure;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, failure);
-    return !failure && resolved == folder.lexically_normal();
+    FileGate page = game;
+    page.Serve(judged.string());
+    std::vector<std::filesystem::path> expected = game.ServedFolders();
+    if (std::find(expected.begin(), expected.end(), judged) == expected.end())
+        expected.push_back(judged);
+    return page.ServedFolders() == expected ? page : game;
 }
 
 // The page accesses made and not gone yet, the last made last.
@@ -95,10 +100,16 @@ void GameUIPageAccess::SetHostPage(const QUrl& address)
     // A folder reached through a link (the game's "ui", or one below it) is the page's
     // only where the link leads into the game's folders: a game's links never lend its
     // pages a folder outside, and the page is then judged by the game's folders alone.
+    // Where the folder leads is taken once, and that place is what is judged and served.
     const std::filesystem::path folder = std::filesystem::path(address.toLocalFile().toStdString()).parent_path();
+    std::error_code failure;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, failure);
+    if (failure)
+        return;
     const FileGate& game = FileGate::Game();
-    if (LeadsWhereNamed(folder) || (game.Confines() && game.Holds(folder.string())))
-        m_Gate.Serve(folder.string());
+    const bool leadsWhereNamed = resolved == folder.lexically_normal();
+    if (leadsWhereNamed || (game.Confines() && game.Holds(resolved.string())))
+        m_Gate = ServingAsJudged(game, resolved);
 }
 
 QNetworkReply* GameUIPageAccess::createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data)

@@ -9,6 +9,7 @@
 #include "PageHoldWatch.h"
 #include "ServedGame.h"
 #include "TextCount.h"
+#include "gameshared/GameUIPageAccess.h"
 #include "gameshared/GameUIWebPage.h"
 #include "gameshared/PageWorkWatch.h"
 
@@ -21,6 +22,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -215,6 +217,39 @@ TEST_F(GameUIPageAccessTest, AFileSwappedForALinkOutIsNeverReadOutside)
     EXPECT_GE(inside, EACH) << "the file was not read between the swaps";
     EXPECT_GE(refused, EACH) << "the swaps were not met";
     EXPECT_EQ(CountOf(log.Text(), "file://" + folder.Path() + "/game/ui/r.txt is refused"), 1u) << log.Text();
+}
+
+// The folder of the page a host loads is lent to the page as it was judged: another
+// program that swaps it for a link out and back as pages are loaded lends the pages
+// nothing outside.
+TEST_F(GameUIPageAccessTest, APagesFolderSwappedForALinkOutIsNeverLentToIt)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "game/ui");
+    fs::create_directories(folder / "outside");
+    ASSERT_TRUE(WriteWholeFile(folder / "outside/secret.txt", "outside"));
+    const test::ServedGame game({folder / "game"});
+    // Made last on this thread: it judges the XML libraries' loads below.
+    GameUIPageAccess access;
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(folder / "game/ui/page.html"));
+    const QUrl secret = QUrl::fromLocalFile(QString::fromStdString(folder / "outside/secret.txt"));
+    LogCapture log("VeltaneGameUI");
+    constexpr int PAGES = 20000;
+    int lent = 0;
+    {
+        LinkSwapper swapper(folder / "game/ui", folder / "outside");
+        for (int loaded = 0; loaded < PAGES; ++loaded) {
+            access.SetHostPage(page);
+            const int descriptor = GameUIPageAccess::OpenForXml(secret);
+            if (descriptor >= 0) {
+                ++lent;
+                ::close(descriptor);
+            }
+        }
+        EXPECT_TRUE(swapper.Swapping());
+        EXPECT_GT(swapper.Swaps(), 0u);
+    }
+    EXPECT_EQ(lent, 0) << "pages lent the folder outside, of " << PAGES;
 }
 
 // A page reads its files and writes none of them, whatever its request's method.

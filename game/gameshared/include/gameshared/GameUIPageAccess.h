@@ -40,7 +40,9 @@ public:
     // The page the host loads next: what lies below its folder is the page's to read,
     // besides the game's folders as they are served now. A folder reached through a
     // symbolic link is the page's only where the link leads into the game's folders;
-    // otherwise the page is judged by the game's folders alone.
+    // otherwise the page is judged by the game's folders alone. Where the folder leads
+    // is taken once: the place judged is the place served, whatever its name leads to
+    // by then.
     void SetHostPage(const QUrl& address);
 
     // Opens a file for the XML libraries' own loads when a page may load it, without
