@@ -3,9 +3,11 @@
 // scene sculpted and painted, a new indoor scene drawn as a rectangle, an FBX model
 // imported and dragged into it, its place typed into the property page, undone and
 // redone, the project saved, the editor quit and started again on it, and Test Play;
-// and on the Harbour sample, a place typed without Return and saved with Ctrl+S, the
-// same kept by a signal that ends the editor, a save after the project's folder went
-// away, and a character deleted as a resource leaving the list of characters.
+// and on the Harbour sample, a place typed without Return and saved with Ctrl+S, Game
+// Packer into the folders a designer may choose, values typed into the database editor
+// past their property's type, an emptied name, the typed place kept by a signal that
+// ends the editor, a save after the project's folder went away, and a character
+// deleted as a resource leaving the list of characters.
 // The editor runs with its debug lines switched off, as a quiet or release build runs:
 // each step waits for what the designer sees and is checked on the window's pixels, the
 // saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
@@ -16,6 +18,7 @@
 #include "ProgramFolderStage.h"
 #include "ProgramRun.h"
 #include "RecordingPrograms.h"
+#include "SmallFileSystem.h"
 #include "TestFolder.h"
 #include "X11Pointer.h"
 #include "X11WindowControl.h"
@@ -39,6 +42,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -87,7 +91,8 @@ const QPoint DEFAULT_TAB(1090, 137);
 const QPoint IMPORT_BUTTON(1057, 541);
 const QPoint IMPORT_RESOURCE_ENTRY(1098, 590);
 const QRect RESOURCE_ROWS(880, 150, 390, 350);
-// The static entity page's X field of the position.
+// The static entity page's name field and the X field of the position.
+const QPoint ENTITY_NAME(1128, 726);
 const QPoint POSITION_X(1155, 820);
 // The scene dock's entity list, and its second row once the Harbour sample is open: its crate.
 const QRect ENTITY_LIST(18, 600, 200, 380);
@@ -110,6 +115,15 @@ const QRect DOCK_PAGES(905, 115, 365, 620);
 const QRect RESOURCE_TABS(905, 122, 230, 32);
 const QRect PAINT_TEXTURES(920, 455, 340, 260);
 const QRect PROPERTY_PAGE(905, 745, 360, 255);
+// In the database editor's window, which shows the Harbour sample's Lantern at first:
+// its Setting, Price and Weight fields, the x of its Tint, its first drop rate, and the
+// page's status line.
+const QPoint LANTERN_SETTING(300, 271);
+const QPoint LANTERN_PRICE(286, 380);
+const QPoint LANTERN_WEIGHT(286, 413);
+const QPoint LANTERN_TINT_X(222, 506);
+const QPoint LANTERN_DROP_RATE(314, 723);
+const QRect DATABASE_STATUS(11, 768, 918, 20);
 // In the new scene dialogs, from their top left corners: OK.
 const QPoint OUTDOOR_DIALOG_OK(101, 306);
 const QPoint INDOOR_DIALOG_OK(114, 147);
@@ -243,6 +257,24 @@ protected:
 
     std::string Output() const { return test::ReadWholeFile(m_Output.toStdString()); }
 
+    // The Harbour sample staged as the project, its resources as the resource root.
+    void StageHarbour()
+    {
+        QFile::remove(path("ResourceScript.script"));
+        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
+        m_Project = path("projects/Harbour");
+        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), m_Project));
+    }
+
+    // The staged Harbour sample opened with Ctrl+O, once its entities show.
+    void OpenHarbour()
+    {
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+        const QImage before = Grab();
+        ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", m_Project + "/Harbour.qelproj"));
+        ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
+    }
+
     // Polls until done() holds, leaving the editor alone between the looks; false when
     // the bound passes first.
     bool WaitUntil(const std::function<bool()>& done, int limitMilliseconds = WAIT_LIMIT_MS)
@@ -358,6 +390,26 @@ protected:
         ASSERT_TRUE(test::ClickX11Pointer(m_Window, entry));
     }
 
+    // Game Packer, the last entry of the EditorManager menu, chosen from the keyboard.
+    void ChooseGamePacker()
+    {
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_m, test::X11_ALT));
+        const unsigned long menu = m_Editor->WaitForWindow(WAIT_LIMIT_MS, m_Window);
+        ASSERT_NE(menu, 0u) << "no menu showed";
+        ASSERT_TRUE(WaitForDrawn(menu)) << "the menu never drew itself";
+        ASSERT_TRUE(test::PressX11Key(menu, XK_Up));
+        ASSERT_TRUE(test::PressX11Key(menu, XK_Return));
+    }
+
+    // The message box of that title, once it shows, answered with Return.
+    void AnswerWithReturn(const QString& title)
+    {
+        const unsigned long box = Dialog(title);
+        ASSERT_NE(box, 0u);
+        ASSERT_TRUE(test::PressX11Key(box, XK_Return));
+        ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(box, WAIT_LIMIT_MS)) << title.toStdString() << " stayed";
+    }
+
     // A new scene through the scene tree's menu and the new scene dialog.
     void NewScene(bool outdoor, const QString& name)
     {
@@ -427,29 +479,6 @@ protected:
         }
     }
 
-    // The Harbour sample copied into the projects (its resource root beside the program
-    // in place of the editor's own, once) as the project of the test.
-    void CopyHarbour()
-    {
-        if (!m_HarbourResources) {
-            QFile::remove(path("ResourceScript.script"));
-            ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
-            m_HarbourResources = true;
-        }
-        m_Project = path("projects/Harbour");
-        QDir(m_Project).removeRecursively();
-        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), m_Project));
-    }
-
-    // The sample opened from the keyboard, once its entities show in the list.
-    void OpenHarbour()
-    {
-        ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
-        const QImage before = Grab();
-        ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", m_Project + "/Harbour.qelproj"));
-        ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
-    }
-
     // The sample's crate chosen in the entity list and its X typed into the property
     // page, with Return when asked.
     void TypeCrateX(const QString& x, bool withReturn)
@@ -513,7 +542,6 @@ protected:
     unsigned long m_Window = 0;
     QString m_Output;
     int m_Starts = 0;
-    bool m_HarbourResources = false;
     // Where the crate stood when it was dropped, and after its X was typed.
     QPoint m_Dropped;
     QPoint m_Moved;
@@ -524,7 +552,7 @@ protected:
 // the editor quits without asking, the X kept.
 TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
 {
-    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
     ASSERT_EQ(SavedCrateX(), -2.0);
     ASSERT_NO_FATAL_FAILURE(StartEditor());
 
@@ -546,7 +574,7 @@ TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
 // the signal, as whoever sent it waits to see.
 TEST_F(DesignerRoad, ASignalToEndSavesAsTheCloseDoesAndEndsOnIt)
 {
-    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
     const struct {
         int signal;
         const char* x;
@@ -575,7 +603,7 @@ TEST_F(DesignerRoad, ASignalToEndSavesAsTheCloseDoesAndEndsOnIt)
 // extractor still running.
 TEST_F(DesignerRoad, ASecondSignalEndsTheEditorAtOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
     const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("go")).constData(), 0600), 0);
     test::InstallRecordingProgram(path(""), extractor, "echo $$ > \"$here/extractor.pid\"",
@@ -625,10 +653,13 @@ TEST_F(DesignerRoad, ASaveWhoseProjectFolderIsGoneWritesNothing)
             held[file] = test::ReadWholeFile(json.filePath(file).toStdString());
         return held;
     };
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fate);
+        // The sample as it was before the case before it.
         QDir(away).removeRecursively();
-        ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+        QDir(m_Project).removeRecursively();
+        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), m_Project));
         ASSERT_NO_FATAL_FAILURE(StartEditor());
         ASSERT_NO_FATAL_FAILURE(OpenHarbour());
         ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", true));
@@ -666,6 +697,204 @@ TEST_F(DesignerRoad, ASaveWhoseProjectFolderIsGoneWritesNothing)
         EXPECT_EQ(m_Editor->ExitCode(), 0);
         leftAsItWas();
     }
+}
+
+// Game Packer on the open Harbour sample into the folders a designer may choose. Where
+// the package would take the place of the open project (the folder of the designer's
+// projects) or lie inside it or inside the editor's own folder, the designer is told
+// so before anything is saved or packed. A folder of the user's under the game's name
+// is left as it is by the real packer, which says why, and so is a full disk. The
+// project stays whole, and only the packs that may go ran.
+TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
+{
+    QFile::remove(path("ResourceScript.script"));
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
+    const QString harbour = path("projects/Harbour");
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
+    // The real packer and settings extractor, each run noted: the packer's destination,
+    // a line for each export.
+    const QString packer = GamePrograms::GAME_PACKER;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_PACKER_PROGRAM), path(packer + ".real")));
+    test::InstallRecordingProgram(
+        path(""), packer, "printf '%s\\n' \"$3\" >> \"$here/packs\"; \"$here/" + packer + ".real\" \"$@\" || exit $?");
+    const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
+    ASSERT_TRUE(QFile::rename(path(extractor), path(extractor + ".real")));
+    test::InstallRecordingProgram(
+        path(""), extractor, "echo export >> \"$here/exports\"; \"$here/" + extractor + ".real\" \"$@\" || exit $?");
+    // The user's folders, outside the editor's.
+    const test::TestFolder user;
+    const QString desk = QString::fromStdString(user / "desk");
+    ASSERT_TRUE(QDir().mkpath(desk + "/Harbour/photos"));
+    ASSERT_TRUE(test::WriteWholeFile(user / "desk/Harbour/notes.txt", "the user's notes"));
+    ASSERT_TRUE(test::WriteWholeFile(user / "desk/Harbour/photos/beach.jpg", "a photo"));
+    const std::map<std::string, std::string> deskFiles = test::FilesBelow(desk.toStdString());
+    // A file system of a megabyte, which the package does not fit, for the editor and
+    // the programs it starts (where this process may mount one).
+    const QString full = QString::fromStdString(user / "full");
+    ASSERT_TRUE(QDir().mkpath(full));
+    const test::SmallFileSystem small(full.toStdString(), "1m");
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+    const QImage before = Grab();
+    ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", harbour + "/Harbour.qelproj"));
+    ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
+    const std::map<std::string, std::string> project = test::FilesBelow(harbour.toStdString());
+
+    struct Case {
+        const char* name;
+        QString folder;
+        // Whether the packer starts: refused places are refused by the editor first.
+        bool packs;
+        // What the editor's error output says of it.
+        const char* said;
+    };
+    std::vector<Case> cases = {
+        {"the folder of the designer's projects", path("projects"), false,
+         "would take the place of the open project's folder"},
+        {"the project's own folder", harbour, false, "would lie inside the open project's folder"},
+        {"the project's json folder", harbour + "/json", false, "would lie inside the open project's folder"},
+        {"the editor's own folder", QDir::cleanPath(path("")), false, "would lie inside the editor's own folder"},
+        {"a folder of the user's under the game's name", desk, true, "is not a package the packer made"},
+    };
+    if (small.Mounted())
+        cases.push_back({"a full disk", full, true, "the file system is full (No space left on device)"});
+    else
+        std::cerr << "A full disk is left out: this process may not mount a file system.\n";
+    QStringList packed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ChooseGamePacker());
+        ASSERT_NO_FATAL_FAILURE(ChooseFile("Choose the Folder to Pack the Game Into", c.folder));
+        if (c.packs) {
+            // Asked whether to save first, then packed: the packer's end is shown.
+            ASSERT_NO_FATAL_FAILURE(AnswerWithReturn("Game Packer"));
+            ASSERT_NO_FATAL_FAILURE(AnswerWithReturn("Error"));
+            packed << c.folder;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(AnswerWithReturn("Game Packer"));
+            EXPECT_EQ(test::FilesBelow(harbour.toStdString()), project);
+        }
+        EXPECT_NE(Output().find(c.said), std::string::npos) << Output();
+    }
+    EXPECT_EQ(test::FilesBelow(desk.toStdString()), deskFiles);
+    EXPECT_EQ(QDir(desk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Harbour"});
+    EXPECT_TRUE(QDir(full).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // Only the packs that may go ran, none of them saved first (the question's answer
+    // that Return gives); Ctrl+S still saves.
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    const auto exports = [&] { return QString::fromStdString(test::ReadWholeFile(m_Folder / "exports")).count('\n'); };
+    ASSERT_TRUE(WaitUntil([&] { return exports() >= 1; })) << Output();
+    EXPECT_EQ(exports(), 1);
+    EXPECT_EQ(QString::fromStdString(test::ReadWholeFile(m_Folder / "packs")).split('\n', Qt::SkipEmptyParts), packed);
+    ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+    EXPECT_TRUE(QFileInfo(harbour + "/Harbour.qelproj").isFile());
+    EXPECT_EQ(test::FilesBelow(harbour.toStdString()).at("Harbour.qelproj"), project.at("Harbour.qelproj"));
+}
+
+// Values typed into the database editor's fields past what their property holds: a
+// price past an Int, a weight, a tint and a drop rate past a float, a setting past 32
+// bits. Each is refused with a word on the page's status line and nothing written, so
+// Ctrl+S saves documents the editor reads again: the sample opens whole once more.
+TEST_F(DesignerRoad, ValuesTypedPastTheirTypeLeaveAProjectThatOpensAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_d, test::X11_CONTROL));
+    const unsigned long database = Dialog("Database Editor");
+    ASSERT_NE(database, 0u);
+    const auto grabDatabase = [&] { return test::GrabX11Window(database); };
+    // The page has shown the Lantern once its status line stays the same between two looks.
+    QImage status;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QImage now = grabDatabase().copy(place::DATABASE_STATUS);
+        const bool settled = !now.isNull() && now == status &&
+                             test::CountPixels(now, now.rect(), [](QRgb pixel) { return qGray(pixel) < 160; }) > 20;
+        status = now;
+        return settled;
+    })) << "the database page never showed";
+    const struct {
+        QPoint field;
+        const char* typed;
+    } typed[] = {
+        {place::LANTERN_PRICE, "99999999999999999999"},
+        {place::LANTERN_PRICE, "-2147483649"},
+        {place::LANTERN_PRICE, "4294967296"},
+        {place::LANTERN_WEIGHT, "1e39"},
+        {place::LANTERN_TINT_X, "1e39"},
+        {place::LANTERN_DROP_RATE, "-1e39"},
+        {place::LANTERN_SETTING, "4294967297"},
+        {place::LANTERN_PRICE, "-2147483648"},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        ASSERT_TRUE(test::ClickX11Pointer(database, t.field));
+        ASSERT_TRUE(test::PressX11Key(database, XK_a, test::X11_CONTROL));
+        ASSERT_TRUE(test::TypeX11Text(database, t.typed));
+        ASSERT_TRUE(test::PressX11Key(database, XK_Return));
+        // Each answer has words of its own on the status line.
+        QImage last;
+        ASSERT_TRUE(WaitUntil([&] {
+            const QImage now = grabDatabase().copy(place::DATABASE_STATUS);
+            const bool said = now == last && now != status;
+            last = now;
+            return said;
+        })) << "the status line said nothing";
+        status = last;
+    }
+    Keep(grabDatabase(), "designer-road-database-refusals.png");
+
+    // Saved: the last price, the only value taken, and the rest as the sample has them.
+    const QString world = m_Project + "/json/1.json";
+    const auto lantern = [&] {
+        QFile document(world);
+        if (!document.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(document.readAll()).object().value("200043").toObject();
+    };
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(WaitUntil([&] { return lantern().value("propertyData").toObject().value("100060").toInt() < 0; }))
+        << "no readable document holds the price typed last: " << Output();
+    const QJsonObject saved = lantern().value("propertyData").toObject();
+    EXPECT_EQ(saved.value("100060").toInt(), -2147483647 - 1);
+    EXPECT_EQ(saved.value("100061").toDouble(), 1.5);
+    EXPECT_EQ(saved.value("100064").toArray().at(0).toDouble(), 1.0);
+    EXPECT_EQ(saved.value("100068").toArray().at(0).toDouble(), 0.5);
+    EXPECT_EQ(lantern().value("setting").toInt(), 2);
+
+    // Quit, started again: the sample opens whole.
+    ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << "the editor asked before quitting: " << Output();
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    EXPECT_EQ(Output().find("is not loaded"), std::string::npos) << Output();
+}
+
+// The crate's name emptied in the property page with Return: refused with a tooltip at
+// the field, its row in the entity list keeps its name, and Ctrl+S saves it as it was.
+TEST_F(DesignerRoad, AnEmptiedEntityNameIsRefusedAndTheListKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::ENTITY_NAME));
+    const QImage list = WaitForSettled().copy(place::ENTITY_LIST);
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_BackSpace));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_Return));
+    const unsigned long tip = m_Editor->WaitForWindow(WAIT_LIMIT_MS, m_Window);
+    EXPECT_NE(tip, 0u) << "no tooltip said why";
+    Keep(WaitForSettled(), "designer-road-emptied-name.png");
+    EXPECT_TRUE(Grab().copy(place::ENTITY_LIST) == list) << "the crate's row changed";
+
+    const QString backup = m_Project + "/json/3.backup";
+    QFile::remove(backup);
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(backup); })) << "not saved: " << Output();
+    EXPECT_FALSE(SavedObjectNamed("Crate", "4002").isEmpty()) << "the crate keeps its name";
 }
 
 TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
@@ -855,7 +1084,7 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
 // list of characters at once, as it leaves the view.
 TEST_F(DesignerRoad, ACharacterDeletedAsAResourceLeavesTheListAtOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(CopyHarbour());
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
     ASSERT_NO_FATAL_FAILURE(StartEditor());
     ASSERT_NO_FATAL_FAILURE(OpenHarbour());
     ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::LIGHTHOUSE_ITEM, place::VIEW));

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -150,7 +151,8 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
 
 // A newcomer's first start says nothing of the game's own making: no line of an
 // error on standard error (where the player echoes every error logged) besides the
-// machine's own lack of a sound device, and none in the log.
+// machine's own lack of a sound device or output, none in the log, and nothing of the
+// sound client's folders.
 TEST_F(SampleGameTest, StartsWithoutAnError)
 {
     const unsigned long window = StartPlayer(true);
@@ -158,7 +160,8 @@ TEST_F(SampleGameTest, StartsWithoutAnError)
     ASSERT_FALSE(WaitForStartPage(window).isNull()) << "the start page never showed";
     const std::string output = CloseAndReadOutput(window);
     const std::string errors = ReadWholeFile(m_Game / "player.err");
-    const std::string machines = "VeltaneAudioPlayer: no sound device: sounds stay silent";
+    const std::string machines[] = {"VeltaneAudioPlayer: no sound device: sounds stay silent",
+                                    "VeltaneAudioPlayer: libVLC finds no sound output: the music stays silent."};
     const char* const loggers[] = {"VeltaneCore",
                                    "ThreadQueue",
                                    "ResourceManager",
@@ -177,12 +180,13 @@ TEST_F(SampleGameTest, StartsWithoutAnError)
         const size_t end = std::min(errors.find('\n', start), errors.size());
         const std::string line = errors.substr(start, end - start);
         start = end + 1;
-        if (line == machines)
+        if (std::find(std::begin(machines), std::end(machines), line) != std::end(machines))
             continue;
         for (const char* logger : loggers)
             EXPECT_NE(line.rfind(std::string(logger) + ": ", 0), 0u) << line;
     }
     EXPECT_EQ(output.find(" : ERROR]"), std::string::npos) << output;
+    EXPECT_EQ(errors.find("Failed to create"), std::string::npos) << errors;
 }
 
 TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)

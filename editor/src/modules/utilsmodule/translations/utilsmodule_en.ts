@@ -44,5 +44,52 @@
         <source>Left out of the package:</source>
         <translation>Left out of the package:</translation>
     </message>
+    <message>
+        <source>the open project's folder</source>
+        <translation>the open project's folder</translation>
+    </message>
+    <message>
+        <source>the editor's own folder</source>
+        <translation>the editor's own folder</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>The package %1 would take the place of %2, %3.
+
+Choose another folder for the package.</translation>
+    </message>
+    <message>
+        <source>The package %1 would lie inside %2, %3.
+
+Choose a folder outside it for the package.</source>
+        <translation>The package %1 would lie inside %2, %3.
+
+Choose a folder outside it for the package.</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of a folder that holds %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>The package %1 would take the place of a folder that holds %2, %3.
+
+Choose another folder for the package.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyValueCheck</name>
+    <message>
+        <source>%1 is no whole number from %2 to %3.</source>
+        <translation>%1 is no whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>%1 is past what a real number holds (from -3.4e38 to 3.4e38).</source>
+        <translation>%1 is past what a real number holds (from -3.4e38 to 3.4e38).</translation>
+    </message>
+    <message>
+        <source>A name cannot be empty.</source>
+        <translation>A name cannot be empty.</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,38 @@ The project itself was saved.</source>
         <source>Exporting the settings, step %1 of %2: %3 (%4 s; stopped at %5 s)</source>
         <translation>正在导出设置，第 %1 步（共 %2 步）：%3（%4 秒；到 %5 秒时停止）</translation>
     </message>
+    <message>
+        <source>the open project's folder</source>
+        <translation>打开的工程的文件夹</translation>
+    </message>
+    <message>
+        <source>the editor's own folder</source>
+        <translation>编辑器自己的文件夹</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>游戏包 %1 会取代%2 %3。
+
+请为游戏包选择另一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The package %1 would lie inside %2, %3.
+
+Choose a folder outside it for the package.</source>
+        <translation>游戏包 %1 会位于%2 %3 之内。
+
+请为游戏包选择它之外的文件夹。</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of a folder that holds %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>游戏包 %1 会取代一个包含%2 %3 的文件夹。
+
+请为游戏包选择另一个文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>ResourceFileConvertor</name>
@@ -218,6 +250,21 @@ The file keeps what it held before; your changes are still in the editor. Make t
     <message>
         <source>Loading the texture %1...</source>
         <translation>正在加载纹理 %1...</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyValueCheck</name>
+    <message>
+        <source>%1 is no whole number from %2 to %3.</source>
+        <translation>%1 不是 %2 到 %3 之间的整数。</translation>
+    </message>
+    <message>
+        <source>%1 is past what a real number holds (from -3.4e38 to 3.4e38).</source>
+        <translation>%1 超出了实数能容纳的范围（-3.4e38 到 3.4e38）。</translation>
+    </message>
+    <message>
+        <source>A name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
     </message>
 </context>
 </TS>
