@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,20 +40,27 @@ protected:
                             nullptr};
 };
 
-// A wait runs a loop of its own (no question): the close waits for it to end.
+// A wait runs a loop of its own, with its progress window (no question): the close
+// waits for it to end, and leaves the progress window alone.
 TEST_F(UnattendedCloseTest, AWaitIsWaitedOut)
 {
     int closesDuringTheWait = -1;
+    bool progressShown = false;
     runLoopWith([&] {
         QEventLoop wait;
+        QProgressDialog progress("Please wait", QString(), 0, 0);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.show();
         QTimer::singleShot(0, &wait, [&] {
             m_Close.start(); // it looks at once
             closesDuringTheWait = m_Closes;
+            progressShown = progress.isVisible();
             wait.quit();
         });
         wait.exec();
     });
     EXPECT_EQ(closesDuringTheWait, 0) << "the close ran inside the wait";
+    EXPECT_TRUE(progressShown) << "the wait's progress window was taken for a question";
     EXPECT_EQ(m_Closes, 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 #include <QThread>
 #include <QWidget>
 
@@ -24,10 +25,9 @@ bool closeQuestionOrMenu()
         popup->close();
         return true;
     }
-    // A modal window that is no dialog (the progress window of a wait) is no question:
-    // its wait ends by itself.
+    // The progress window of a wait is no question: its wait ends by itself.
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr)
+    if (dialog == nullptr || qobject_cast<QProgressDialog*>(dialog) != nullptr)
         return false;
     dialog->close();
     // A message box without a button that closes it ignores the close.
