@@ -5,7 +5,9 @@
 // redone, the project saved, the editor quit and started again on it, and Test Play;
 // and on the Harbour sample, a place typed without Return and saved with Ctrl+S, Game
 // Packer into the folders a designer may choose, values typed into the database editor
-// past their property's type, and an emptied name.
+// past their property's type, an emptied name, the typed place kept by a signal that
+// ends the editor, a save after the project's folder went away, and a character
+// deleted as a resource leaving the list of characters.
 // The editor runs with its debug lines switched off, as a quiet or release build runs:
 // each step waits for what the designer sees and is checked on the window's pixels, the
 // saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
@@ -36,11 +38,18 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace ns_zarn {
 namespace {
@@ -88,6 +97,18 @@ const QPoint POSITION_X(1155, 820);
 // The scene dock's entity list, and its second row once the Harbour sample is open: its crate.
 const QRect ENTITY_LIST(18, 600, 200, 380);
 const QPoint HARBOUR_CRATE_ROW(60, 627);
+// The list's rows, below its header.
+const QRect ENTITY_ROWS(20, 603, 195, 370);
+// In the Harbour sample: the scene tree's "Lighthouse", the entity panel's button of
+// characters, and in the resource panel's "Default" tab the row of the character
+// "Keeper"; the panel's Delete button.
+const QPoint LIGHTHOUSE_ITEM(115, 204);
+const QPoint CHARACTERS_BUTTON(75, 511);
+const QPoint KEEPER_RESOURCE_ROW(1035, 237);
+const QPoint RESOURCE_DELETE(1146, 540);
+// The tool bar's Collision Control, and the tool bar.
+const QPoint COLLISION_CONTROL(904, 69);
+const QRect TOOL_BAR(0, 50, 1280, 40);
 // Areas that show what a click changed: the right dock's pages, the resource panel's
 // tabs, the paint page's chosen textures, the property page.
 const QRect DOCK_PAGES(905, 115, 365, 620);
@@ -458,6 +479,25 @@ protected:
         }
     }
 
+    // The sample's crate chosen in the entity list and its X typed into the property
+    // page, with Return when asked.
+    void TypeCrateX(const QString& x, bool withReturn)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
+        ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
+        ASSERT_TRUE(test::TypeX11Text(m_Window, x));
+        if (!withReturn)
+            return;
+        // Taken: the crate moves in the view.
+        const QImage before = Grab();
+        ASSERT_TRUE(test::PressX11Key(m_Window, XK_Return));
+        ASSERT_FALSE(WaitForChange(before, place::VIEW).isNull()) << "the typed X moved nothing";
+    }
+
+    // The crate's X in the saved documents.
+    double SavedCrateX() const { return SavedObjectNamed("Crate", "4002").value("2012").toArray().at(0).toDouble(); }
+
     // Where the crate shows in the view; (-1, -1) when it does not.
     static QPoint Crate(const QImage& picture) { return test::CentreOfPixels(picture, place::VIEW, IsCrateRed, 20); }
 
@@ -513,22 +553,150 @@ protected:
 TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
 {
     ASSERT_NO_FATAL_FAILURE(StageHarbour());
-    const auto savedX = [&] { return SavedObjectNamed("Crate", "4002").value("2012").toArray().at(0).toDouble(); };
-    ASSERT_EQ(savedX(), -2.0);
+    ASSERT_EQ(SavedCrateX(), -2.0);
     ASSERT_NO_FATAL_FAILURE(StartEditor());
+
     ASSERT_NO_FATAL_FAILURE(OpenHarbour());
-    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
-    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
-    ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
-    ASSERT_TRUE(test::TypeX11Text(m_Window, "8"));
+    ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", false));
     ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
-    ASSERT_TRUE(WaitUntil([&] { return savedX() == 8.0; })) << "the saved crate is not at X 8: " << Output();
+    ASSERT_TRUE(WaitUntil([&] { return SavedCrateX() == 8.0; })) << "the saved crate is not at X 8: " << Output();
     Keep(WaitForSettled(), "designer-road-typed-x-saved.png");
 
     ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
     ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << "the editor asked before quitting: " << Output();
     EXPECT_EQ(m_Editor->ExitCode(), 0);
-    EXPECT_EQ(savedX(), 8.0);
+    EXPECT_EQ(SavedCrateX(), 8.0);
+}
+
+// What a log-out, a shut-down or a process manager sends, and Ctrl+C in the terminal,
+// after a value typed with Return: the editor saves as its window's close saves, asks
+// nothing (a dialog left open is closed as its close button closes it), and ends on
+// the signal, as whoever sent it waits to see.
+TEST_F(DesignerRoad, ASignalToEndSavesAsTheCloseDoesAndEndsOnIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    const struct {
+        int signal;
+        const char* x;
+        bool openDialogLeft;
+    } cases[] = {{SIGTERM, "8", false}, {SIGHUP, "9", false}, {SIGINT, "7", false}, {SIGTERM, "6", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.openDialogLeft ? ", the open dialog left" : ""));
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+        ASSERT_NO_FATAL_FAILURE(TypeCrateX(c.x, true));
+        ASSERT_NE(SavedCrateX(), QString(c.x).toDouble()) << "saved before the signal";
+        if (c.openDialogLeft) {
+            ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+            ASSERT_NE(Dialog("Open Game Project"), 0u);
+        }
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(m_Editor->ProcessId()), c.signal), 0);
+        ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+        EXPECT_EQ(m_Editor->EndSignal(), c.signal) << Output();
+        EXPECT_EQ(SavedCrateX(), QString(c.x).toDouble()) << Output();
+    }
+}
+
+// The first signal waits for what the editor waits for (here the settings export of a
+// Save, whose extractor does not end); a second one ends the editor at once, the
+// extractor still running.
+TEST_F(DesignerRoad, ASecondSignalEndsTheEditorAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("go")).constData(), 0600), 0);
+    test::InstallRecordingProgram(path(""), extractor, "echo $$ > \"$here/extractor.pid\"",
+                                  "timeout 120 head -n 1 \"$here/go\" > /dev/null");
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", true));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(test::WaitForRecord(path(""), extractor)) << Output();
+    const std::string extractorPid = test::ReadWholeFile(path("extractor.pid").toStdString());
+    const auto waitedFor = static_cast<pid_t>(std::atol(extractorPid.c_str()));
+    ASSERT_GT(waitedFor, 0) << extractorPid;
+
+    const auto pid = static_cast<pid_t>(m_Editor->ProcessId());
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Output().find("asks the editor to end") != std::string::npos; })) << Output();
+    EXPECT_FALSE(m_Editor->WaitForExit(0)) << "the first signal did not wait for the export";
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+    EXPECT_EQ(m_Editor->EndSignal(), SIGTERM);
+    EXPECT_EQ(::kill(waitedFor, 0), 0) << "the editor waited for the extractor";
+
+    QFile go(path("go"));
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly)); // the extractor reads it and ends
+    go.write("on\n");
+}
+
+// The project's folder moved, deleted, or replaced by a new folder of its name while the
+// project is open: a switch the project's settings keep makes no folder, Save writes
+// nothing, makes none and says the folder is gone, and quitting asks and makes none.
+TEST_F(DesignerRoad, ASaveWhoseProjectFolderIsGoneWritesNothing)
+{
+    const QString away = path("projects/Harbour-away");
+    const struct {
+        const char* fate;
+        std::function<bool(const QString&)> befall;
+    } cases[] = {
+        {"moved", [&](const QString& folder) { return QDir().rename(folder, away); }},
+        {"deleted", [&](const QString& folder) { return QDir(folder).removeRecursively(); }},
+        {"replaced by a new folder",
+         [&](const QString& folder) { return QDir().rename(folder, away) && QDir().mkdir(folder); }},
+    };
+    const auto documents = [](const QString& folder) {
+        std::map<QString, std::string> held;
+        const QDir json(folder + "/json");
+        for (const QString& file : json.entryList(QDir::Files))
+            held[file] = test::ReadWholeFile(json.filePath(file).toStdString());
+        return held;
+    };
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fate);
+        // The sample as it was before the case before it.
+        QDir(away).removeRecursively();
+        QDir(m_Project).removeRecursively();
+        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), m_Project));
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+        ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", true));
+        const auto before = documents(m_Project);
+        ASSERT_TRUE(c.befall(m_Project));
+        const bool replaced = QFileInfo::exists(m_Project);
+        // A switch the project's settings keep, written by itself.
+        ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::COLLISION_CONTROL, place::TOOL_BAR));
+        const auto leftAsItWas = [&] {
+            if (replaced) {
+                EXPECT_TRUE(QDir(m_Project).isEmpty()) << "something was written into the new folder";
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(m_Project)) << "a new project folder was made";
+            }
+            if (QFileInfo::exists(away)) {
+                EXPECT_EQ(documents(away), before) << "the moved project's documents changed";
+            }
+        };
+
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+        const unsigned long error = Dialog("Error");
+        ASSERT_NE(error, 0u);
+        EXPECT_NE(Output().find(QDir::toNativeSeparators(m_Project).toStdString() + ": the project's folder is gone"),
+                  std::string::npos)
+            << Output();
+        ASSERT_TRUE(test::PressX11Key(error, XK_Return));
+        ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(error, WAIT_LIMIT_MS));
+        leftAsItWas();
+
+        ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+        const unsigned long question = Dialog("Unsaved changes");
+        ASSERT_NE(question, 0u);
+        ASSERT_TRUE(test::PressX11Key(question, XK_y));
+        ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+        EXPECT_EQ(m_Editor->ExitCode(), 0);
+        leftAsItWas();
+    }
 }
 
 // Game Packer on the open Harbour sample into the folders a designer may choose. Where
@@ -910,6 +1078,32 @@ TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)
         EXPECT_EQ(log.find("No texture named"), std::string::npos) << log;
         EXPECT_EQ(test::PluginFailureLines(log), "");
     }
+}
+
+// The keeper's character deleted in the resource panel: its entity leaves the scene's
+// list of characters at once, as it leaves the view.
+TEST_F(DesignerRoad, ACharacterDeletedAsAResourceLeavesTheListAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::LIGHTHOUSE_ITEM, place::VIEW));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::CHARACTERS_BUTTON, place::ENTITY_LIST));
+    const auto isText = [](QRgb pixel) { return qGray(pixel) < 100; };
+    ASSERT_GT(test::CountPixels(Grab(), place::ENTITY_ROWS, isText), 0) << "the keeper is listed";
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::RESOURCES_TAB, place::DOCK_PAGES));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::DEFAULT_TAB, place::RESOURCE_TABS));
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::KEEPER_RESOURCE_ROW, place::RESOURCE_ROWS));
+
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::RESOURCE_DELETE));
+    const unsigned long question = Dialog("Delete Resources");
+    ASSERT_NE(question, 0u);
+    ASSERT_TRUE(test::PressX11Key(question, XK_y));
+    ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(question, WAIT_LIMIT_MS));
+    const QImage listed =
+        WaitForPicture([&](const QImage& shown) { return test::CountPixels(shown, place::ENTITY_ROWS, isText) == 0; });
+    Keep(listed.isNull() ? Grab() : listed, "designer-road-character-resource-deleted.png");
+    EXPECT_FALSE(listed.isNull()) << "the deleted character is still listed";
 }
 
 } // namespace

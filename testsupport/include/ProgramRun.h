@@ -68,6 +68,8 @@ public:
     bool WaitForExit(int limitMilliseconds);
     // The exit code of a normal exit; -1 while it runs or after a crash.
     int ExitCode() const;
+    // The signal that ended the program; 0 while it runs or after a normal exit.
+    int EndSignal() const;
     // What it wrote to standard output so far, when kept.
     std::string Output();
     // The program's process id while it runs; 0 when it does not.

@@ -125,6 +125,14 @@ int ProgramRun::ExitCode() const
     return exited ? m_Process.exitCode() : -1;
 }
 
+int ProgramRun::EndSignal() const
+{
+    // QProcess gives the signal's number as the code of a crash.
+    const bool signalled =
+        m_Started && m_Process.state() == QProcess::NotRunning && m_Process.exitStatus() == QProcess::CrashExit;
+    return signalled ? m_Process.exitCode() : 0;
+}
+
 std::string ProgramRun::Output()
 {
     return m_Process.readAllStandardOutput().toStdString();

@@ -3,6 +3,7 @@
 #include "applog.h"
 #include "interfacelanguage.h"
 #include "singleinstancecreator.h"
+#include "terminationsignals.h"
 #include "usersettingsfiles.h"
 #include "veltanesandboxwidget.h"
 
@@ -12,6 +13,7 @@
 
 using ns_zarn::lcApp;
 using ns_zarn::SingleInstanceCreator;
+using ns_zarn::TerminationSignals;
 using ns_zarn::UserSettingsFiles;
 using ns_zarn::VeltaneSandBoxWidget;
 
@@ -42,9 +44,14 @@ int main(int argc, char* argv[])
         window->showMaximized();
     });
     creator->startThreadProcess(500);
+    // A log-out, a shut-down or a process manager asks the editor to end: it quits as
+    // its Quit does, without asking, and ends on the signal once the engine is gone.
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::arrived, window, &VeltaneSandBoxWidget::quitUnattended);
 
     // Closing the last window ends the loop; the engine goes after it.
     const int result = QApplication::exec();
     SingleInstanceCreator::destroyInstance();
+    TerminationSignals::endOnReceived();
     return result;
 }

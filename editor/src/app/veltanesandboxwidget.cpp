@@ -204,12 +204,15 @@ void VeltaneSandBoxWidget::showEvent(QShowEvent* event)
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)
 {
-    // What cannot be written is named, and the window stays unless the designer
-    // chooses to drop it.
-    if (ProjectManager::getInstance(nullptr)->isProjectOpend() &&
-        !ProjectSaving::saveBeforeLeaving(tr("Quit without saving them?"))) {
-        event->ignore();
-        return;
+    if (ProjectManager::getInstance(nullptr)->isProjectOpend()) {
+        // What cannot be written is named, and the window stays unless the designer
+        // chooses to drop it; with nobody there to choose, it is logged and dropped.
+        if (m_Unattended) {
+            ProjectSaving::saveUnattended();
+        } else if (!ProjectSaving::saveBeforeLeaving(tr("Quit without saving them?"))) {
+            event->ignore();
+            return;
+        }
     }
     QWidget::closeEvent(event);
 }

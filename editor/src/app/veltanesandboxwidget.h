@@ -41,12 +41,19 @@ public Q_SLOTS:
     // The title bar's maximise and restore: the window has no system frame.
     void showNormalSize();
     void showMaximizedSize();
+    // Quits as Quit does, for someone who is not there to answer (the editor was asked
+    // to end by a signal): the project is saved as the close saves it, what could not
+    // be written is logged instead of asked about, and the questions and menus open
+    // meanwhile are closed (UnattendedClose).
+    void quitUnattended();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Resets the panel areas to one, five and two eighths of the width.
     void resizeEvent(QResizeEvent* event) override;
-    // Saves the resource manager script and the object documents of an open project.
+    // Saves the resource manager script and the object documents of an open project;
+    // when something could not be written the designer is asked first whether to close
+    // all the same (unless the close is unattended).
     void closeEvent(QCloseEvent* event) override;
     // The first time: tells the designer, once the window is up, what the start-up
     // had to set aside.
@@ -131,6 +138,8 @@ private:
     // The Control key is held, as far as the key events this filter saw tell.
     bool m_ControlHeld = false;
     bool m_ShownBefore = false;
+    // The close asks nothing: nobody may be there to answer (quitUnattended).
+    bool m_Unattended = false;
 };
 
 } // namespace ns_zarn

@@ -6,6 +6,7 @@
 #include "projectcreationswitch.h"
 #include "projectmanager/projectmanager.h"
 #include "ui_veltanesandboxwidget.h"
+#include "unattendedclose.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QApplication>
@@ -74,6 +75,15 @@ void VeltaneSandBoxWidget::on_actionQuit_triggered()
     connect(quitTimer, &QTimer::timeout, qApp, &QCoreApplication::quit);
     connect(quitTimer, &QTimer::timeout, quitTimer, &QObject::deleteLater);
     quitTimer->start(5000);
+}
+
+void VeltaneSandBoxWidget::quitUnattended()
+{
+    if (m_Unattended)
+        return;
+    m_Unattended = true;
+    auto* close = new UnattendedClose([this] { on_actionQuit_triggered(); }, this);
+    close->start();
 }
 
 void VeltaneSandBoxWidget::on_actionNew_triggered()

@@ -219,6 +219,78 @@ TEST_F(DatabasePages, ArraysAndRowsGrowAndShrinkThroughThePage)
     EXPECT_FALSE(engine().HaveObject(made));
 }
 
+// "Delete table" takes the table's rows with it and no undo brings them back: the
+// designer is asked first, with the rows named (the first ten, then a count), and a
+// No keeps the table and every row.
+TEST_F(DatabasePages, DeleteTableAsksFirstNamingTheRowsThatGo)
+{
+    const ENUM_OBJECT_PROPERTY TABLES = static_cast<ENUM_OBJECT_PROPERTY>(100020);
+    const ENUM_OBJECT_PROPERTY ROWS = static_cast<ENUM_OBJECT_PROPERTY>(100022);
+    const QString deleteTable = "#table-buttons .button:nth-child(2)";
+    const QString newRow = "#row-buttons .button:nth-child(1)";
+    const auto tables = [this] {
+        std::vector<unsigned int> ids;
+        const VeltaneObjectProperty& listed = object(DATABASE_ROOT)[TABLES];
+        for (auto it = listed.Begin(); it != listed.End(); ++it)
+            ids.push_back(it->AsUint32());
+        return ids;
+    };
+    const std::vector<unsigned int> before = tables();
+    ASSERT_EQ(before.front(), ITEMS_TABLE) << "the page starts on the first table";
+    ASSERT_EQ(object(ITEMS_TABLE)[ROWS].Size(), 2u) << "the lantern and the rope";
+    auto window = openWindow(DATABASE_EDITOR);
+
+    // The rows a question names: the first ten of the table, by their names, then how
+    // many more go.
+    const auto namedRows = [this](const std::vector<unsigned int>& rows) {
+        QStringList named;
+        for (size_t i = 0; i < rows.size() && i < 10; ++i)
+            named << QString::fromStdString(object(rows[i])[NAME].AsString());
+        if (rows.size() > 10)
+            named << QString("and %1 more").arg(rows.size() - 10);
+        return named;
+    };
+    const struct {
+        const char* name;
+        int addedRows; // made with "New row" before the question
+        QMessageBox::StandardButton answer;
+    } cases[] = {
+        {"kept on No", 0, QMessageBox::No},
+        {"a long table names ten rows and counts the rest", 11, QMessageBox::No},
+        {"deleted with its rows on Yes", 0, QMessageBox::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.addedRows; ++i)
+            click(*window, newRow);
+        std::vector<unsigned int> rows;
+        for (auto it = object(ITEMS_TABLE)[ROWS].Begin(); it != object(ITEMS_TABLE)[ROWS].End(); ++it)
+            rows.push_back(it->AsUint32());
+        const QStringList named = namedRows(rows);
+        m_Dialogs.m_Questions.clear();
+        m_Dialogs.answerQuestion(c.answer);
+
+        click(*window, deleteTable);
+        ASSERT_EQ(m_Dialogs.m_Questions.size(), 1) << "no question before the table went";
+        const QString question = m_Dialogs.m_Questions.front();
+        EXPECT_TRUE(question.startsWith("Delete table: Delete the table \"Items\" and its ")) << question.toStdString();
+        EXPECT_TRUE(question.contains("\n\n" + named.join('\n') + "\n\n")) << question.toStdString();
+        if (c.answer == QMessageBox::No) {
+            EXPECT_EQ(tables(), before);
+            for (unsigned int row : rows)
+                EXPECT_TRUE(engine().HaveObject(row)) << row;
+            EXPECT_EQ(object(ITEMS_TABLE)[ROWS].Size(), rows.size());
+        } else {
+            std::vector<unsigned int> left = before;
+            left.erase(left.begin());
+            EXPECT_EQ(tables(), left);
+            EXPECT_FALSE(engine().HaveObject(ITEMS_TABLE));
+            for (unsigned int row : rows)
+                EXPECT_FALSE(engine().HaveObject(row)) << "the row " << row << " went with its table";
+        }
+    }
+}
+
 TEST_F(DatabasePages, TheTriggerPageShowsTheTriggersOfItsSceneAndPreviewsAPicture)
 {
     auto window = openWindow(TRIGGER_EDITOR, LIGHTHOUSE_SCENE, LAMP_ROOM_TRIGGER);

@@ -120,9 +120,15 @@ TEST_F(Deleting, AResourceDeletionLeavesNoPackageThatActsOnWhatItDestroyed)
     general().selectEntitiesInSceneEntityManager({entityOf(CRATE)});
     Q_EMIT MessageHandler::getInstance()->sceneEntityScaleValueChange(2.0);
     const unsigned int placed = placeCrate(QPoint(60, 200));
+    const unsigned int loaded = entityOf(CRATE);
     ASSERT_GE(undoPackages(), 2u);
+    QSignalSpy deleted(MessageHandler::getInstance(), &MessageHandler::deleteEntityFromEditor);
 
     Q_EMIT MessageHandler::getInstance()->deleteEntityByResourceID(CRATE_PHOTO_GROUP, 12);
+    // The entity lists are told at once, as of a deletion in the view.
+    ASSERT_EQ(deleted.count(), 1);
+    const auto table = deleted.at(0).at(0).value<QHash<unsigned int, ENUM_OBJECT_TYPE>>();
+    EXPECT_EQ(table, (QHash<unsigned int, ENUM_OBJECT_TYPE>{{placed, OBJECT_TYPE_MESH}, {loaded, OBJECT_TYPE_MESH}}));
     EXPECT_EQ(graphics().GetGraphicsObject(placed), nullptr);
     EXPECT_EQ(engine().GetIObjectPtr(CRATE), nullptr) << "the loaded crate came from the same model group";
     EXPECT_FALSE(inScene(CRATE));

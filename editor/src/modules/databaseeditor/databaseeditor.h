@@ -97,6 +97,9 @@ public Q_SLOTS:
     QVariant __setSetting(const QVariant& pObjId, const QVariant& settingValue);
     // The project is saved by the editor's own save operation.
     void __save();
+    // The bridge: questions. Whether the designer lets a table go with its rows (named
+    // in the question, the first ones and a count of the rest).
+    bool __askToDeleteTable(const QString& tableName, const QVariantList& rowNames);
     // The bridge: resources and characters.
     QVariantList __getAllCharacters();
     QVariantList __getAllCharacterComponent(const QVariant& nCharacterResourceID);

@@ -1,6 +1,8 @@
 // Taking and giving up the lock on a project's folder.
 #include "projectlock.h"
 
+#include "projectfolderhold.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -8,18 +10,12 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 namespace ns_zarn {
 
 namespace {
-
-bool isSameFile(const struct stat& one, const struct stat& other)
-{
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
 
 // The client of a network share keeps an flock on one of its folders to itself: the
 // share's other computers never hear of it.
@@ -83,10 +79,7 @@ void ProjectLock::release()
 
 bool ProjectLock::guards(const QString& projectFolder) const
 {
-    struct stat held {};
-    struct stat named {};
-    return isHeld() && ::fstat(m_Descriptor, &held) == 0 &&
-           ::stat(QFile::encodeName(projectFolder).constData(), &named) == 0 && isSameFile(held, named);
+    return isHeld() && pathLeadsTo(projectFolder, m_Descriptor);
 }
 
 } // namespace ns_zarn

@@ -342,6 +342,11 @@ bool ProjectManager::isProjectOpend() const
     return m_Private->m_ProjectSettings != nullptr;
 }
 
+bool ProjectManager::isProjectFolderGone() const
+{
+    return m_Private->m_ProjectFolder != nullptr && !m_Private->m_ProjectFolder->isThere();
+}
+
 QSettings* ProjectManager::projectSettings() const
 {
     return m_Private->m_ProjectSettings.get();

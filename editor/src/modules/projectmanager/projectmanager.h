@@ -62,6 +62,10 @@ public:
     [[nodiscard]] bool saveProject();
 
     bool isProjectOpend() const;
+    // True while a project is open whose folder is no longer where it was opened: moved,
+    // renamed or deleted since, also when another folder was made under its name. Its
+    // saves write nothing.
+    bool isProjectFolderGone() const;
     // The open project's settings (XML format) and their backup (INI), null when no
     // project is open.
     QSettings* projectSettings() const;

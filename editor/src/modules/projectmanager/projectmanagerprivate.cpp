@@ -93,6 +93,7 @@ bool ProjectManagerPrivate::lockProject(const QString& projectFile, std::unique_
 void ProjectManagerPrivate::createProjectSettings(const QString& projectFile, const QString& backupFile)
 {
     deleteProjectSettings();
+    m_ProjectFolder = std::make_unique<ProjectFolderHold>(QFileInfo(projectFile).absolutePath());
     m_ProjectSettings = std::make_unique<ProjectSettings>(settingsFileToWrite(projectFile), m_Owner);
     m_BackupSettings = std::make_unique<QSettings>(settingsFileToWrite(backupFile), QSettings::IniFormat, m_Owner);
 }
@@ -102,7 +103,7 @@ QString ProjectManagerPrivate::settingsFileToWrite(const QString& file)
     // Qt's settings write through a link to what it leads to: a link under the name
     // gives way to a file of the project's own first.
     if (ReplaceLinkWithFile(QFile::encodeName(QDir::fromNativeSeparators(file)).toStdString()))
-        return file;
+        return m_ProjectFolder->fileThroughHold(QFileInfo(file).fileName());
     // A folder that takes no file keeps the link: the settings then live in a copy of
     // the editor's own for the session, as nothing is saved into the project anyway.
     if (m_SettingsCopies == nullptr)
@@ -120,6 +121,7 @@ void ProjectManagerPrivate::deleteProjectSettings()
     m_ProjectSettings.reset();
     m_BackupSettings.reset();
     m_SettingsCopies.reset();
+    m_ProjectFolder.reset();
 }
 
 bool ProjectManagerPrivate::prepareProjectResource(const QString& projectFolder, bool refresh)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DesignRecordIds.h"
+#include "projectfolderhold.h"
 #include "projectlock.h"
 #include "projectsettings.h"
 #include "veltaneapppathmanager.h"
@@ -39,12 +40,15 @@ public:
     // unguarded); false, with the designer told, when another editor has the project
     // open.
     bool lockProject(const QString& projectFile, std::unique_ptr<ProjectLock>& lock) const;
-    // Settings objects of a project file and its backup, parented to the manager.
+    // Settings objects of a project file and its backup, parented to the manager. The
+    // project's folder is held from now on: the settings are written through the hold,
+    // never into a folder made anew where the project's was.
     void createProjectSettings(const QString& projectFile, const QString& backupFile);
     void deleteProjectSettings();
-    // The file the settings of file are written to: file itself, once a link under
-    // its name has given way to a file of its own, so that nothing is written where
-    // the link leads; a copy in a folder of the editor's own when the link stays.
+    // The file the settings of file are written to: file itself (reached through the
+    // hold of the project's folder), once a link under its name has given way to a file
+    // of its own, so that nothing is written where the link leads; a copy in a folder of
+    // the editor's own when the link stays.
     QString settingsFileToWrite(const QString& file);
 
     // Saves the resource manager script, prepares the folder "json" from the
@@ -84,8 +88,10 @@ public:
     void createDefaultParticleTemplates(unsigned int parentGroup);
 
     ProjectManager* m_Owner;
-    // Declared before the settings: deleting them writes them, under the lock.
+    // Declared before the settings: deleting them writes them, under the lock and
+    // through the hold of the project's folder.
     std::unique_ptr<ProjectLock> m_ProjectLock;
+    std::unique_ptr<ProjectFolderHold> m_ProjectFolder;
     // Holds the settings of links that could not be replaced (settingsFileToWrite);
     // it outlives the settings objects that write into it.
     std::unique_ptr<QTemporaryDir> m_SettingsCopies;

@@ -5,7 +5,9 @@
 #include "ResourceManager.h"
 #include "VeltaneObjectEngine.h"
 #include "messagehandler/messagehandler.h"
+#include "projectmanager.h"
 #include "projectmanagerlog.h"
+#include "singletontemplate.h"
 #include "utilsmodule/fieldinedit.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -21,6 +23,18 @@ QString fileLine(const QString& file, const QString& reason)
 }
 
 } // namespace
+
+QStringList ProjectSaving::goneFolder()
+{
+    const ProjectManager* projects = SingletonTemplate<ProjectManager, QObject*>::instance();
+    if (projects == nullptr || !projects->isProjectFolderGone())
+        return {};
+    const QString folder = projects->gameProjectRootPath();
+    qCWarning(lcProjectManager) << "the project folder" << folder << "is gone: nothing is saved";
+    return {fileLine(folder, tr("the project's folder is gone (moved, renamed or deleted since the project was "
+                                "opened), so nothing of the project was written. Put the folder back where it was "
+                                "and save again."))};
+}
 
 QStringList ProjectSaving::writeViews()
 {
@@ -39,6 +53,8 @@ QStringList ProjectSaving::writeViews()
 
 QStringList ProjectSaving::writeDocuments()
 {
+    if (QStringList gone = goneFolder(); !gone.isEmpty())
+        return gone;
     VeltaneObjectEngine* engine = VeltaneObjectEngine::GetSingletonPtr();
     if (engine == nullptr || !engine->IsInitialized() || engine->Save())
         return {};
@@ -98,6 +114,10 @@ bool ProjectSaving::saveResourceScript()
 
 QStringList ProjectSaving::writeEverything()
 {
+    // Nothing at all, not even the views' state, once the project's folder is gone: a
+    // save then would make a new folder of its own, or a part of one.
+    if (QStringList gone = goneFolder(); !gone.isEmpty())
+        return gone;
     // In this order: the views write their state into the documents before those are
     // written (the operands of + are evaluated in no set order).
     QStringList unwritten = writeViews();
@@ -124,6 +144,13 @@ bool ProjectSaving::saveBeforeLeaving(const QString& question)
                                            tr("The project could not be saved. These files could not be written:\n\n"
                                               "%1\n\nThe changes that are not in them are lost if you go on.\n%2")
                                                .arg(unwrittenList(unwritten), question)) == QMessageBox::Yes;
+}
+
+void ProjectSaving::saveUnattended()
+{
+    const QStringList unwritten = writeEverything();
+    if (!unwritten.isEmpty())
+        qCWarning(lcProjectManager) << "not saved before an unattended end, and left:" << unwritten;
 }
 
 } // namespace ns_zarn

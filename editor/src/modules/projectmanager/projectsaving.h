@@ -13,7 +13,9 @@ namespace ns_zarn {
 // they report unwritten (projectFileNotSaved). A write that fails changes nothing on
 // disk (the files keep their previous content) and nothing in the editor (the changes
 // stay there for a later save); the designer is told which files were not written and
-// why, in an error message through UserDialogs, and the result is false. GUI thread only.
+// why, in an error message through UserDialogs, and the result is false. While the open
+// project's folder is gone (ProjectManager::isProjectFolderGone) neither a whole save
+// nor the documents' save writes anything: the message names the folder. GUI thread only.
 class ProjectSaving {
     Q_DECLARE_TR_FUNCTIONS(ProjectSaving)
 
@@ -31,8 +33,14 @@ public:
     // all the same (question: what happens on Yes, "Quit without saving them?").
     // True to go on: everything was written, or the designer chose to drop it.
     [[nodiscard]] static bool saveBeforeLeaving(const QString& question);
+    // The same for someone who is not there to answer: what was not written is logged,
+    // and nothing is asked.
+    static void saveUnattended();
 
 private:
+    // The line that names the open project's folder when it is gone (nothing may be
+    // written then); empty while it is there or no project is open.
+    static QStringList goneFolder();
     // Each write gives the files it did not write, one line each: "<file>: <why>".
     static QStringList writeViews();
     static QStringList writeDocuments();

@@ -213,16 +213,23 @@ void EntityDeletion::deleteByResource(quint32 resourceId, quint32 resourceType)
         if (it.value() == resourceId)
             placed.append(it.key());
     }
+    QHash<unsigned int, ENUM_OBJECT_TYPE> deleted;
+    GraphicsRoot* root = m_pContext->graphicsRoot();
     {
         EntityBatch::Scope batch(m_pContext->batch());
-        for (quint32 entityId : placed)
+        for (quint32 entityId : placed) {
+            deleted.insert(entityId, shownKind(*root, entityId));
             deleteEntity(entityId);
+        }
     }
     // These deletions are not recorded: older packages of the sphere could re-create or
     // destroy objects that no longer exist, so the sphere's history ends here.
     if (!placed.isEmpty())
         VeltaneDataLogSystem::GetSingletonPtr()->Clear(AbstractImpliment::currentSphereID());
     m_pContext->view().update();
+    // The entity lists drop them now, as for any deletion in the view.
+    if (!deleted.isEmpty())
+        announceDeleted(deleted);
 }
 
 void EntityDeletion::removeDestroyed(EntityObjectMap& map, const QList<quint32>& objectIds, bool commonScene)

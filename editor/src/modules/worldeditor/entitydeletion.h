@@ -29,6 +29,7 @@ public:
     // The entities an entity list names, in one package.
     void deleteListed(const QList<quint32>& entityIds);
     // Every entity placed from a resource, unrecorded: the scene's history ends there.
+    // The panels are told of them (deleteEntityFromEditor) as of a deletion in the view.
     void deleteByResource(quint32 resourceId, quint32 resourceType);
     // The view following undo and redo: the graphics objects of destroyed objects
     // removed from the scene or the battle, the way points of a cleared list removed.

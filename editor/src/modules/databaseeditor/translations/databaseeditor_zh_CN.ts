@@ -56,5 +56,29 @@
         <source>path</source>
         <translation>路径</translation>
     </message>
+    <message>
+        <source>Delete table</source>
+        <translation>删除表</translation>
+    </message>
+    <message>
+        <source>Delete the table &quot;%1&quot;? It holds no rows.</source>
+        <translation>删除表“%1”？该表没有行。</translation>
+    </message>
+    <message>
+        <source>Delete the table &quot;%1&quot; and its row?</source>
+        <translation>删除表“%1”及其中的一行？</translation>
+    </message>
+    <message>
+        <source>Delete the table &quot;%1&quot; and its %2 rows?</source>
+        <translation>删除表“%1”及其中的 %2 行？</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 行</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>此操作无法撤销。</translation>
+    </message>
 </context>
 </TS>

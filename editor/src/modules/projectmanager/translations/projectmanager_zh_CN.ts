@@ -8,6 +8,10 @@
         <translation>工程的文档无法写入</translation>
     </message>
     <message>
+        <source>the project's folder is gone (moved, renamed or deleted since the project was opened), so nothing of the project was written. Put the folder back where it was and save again.</source>
+        <translation>工程的文件夹已不在原处（自工程打开后被移动、改名或删除），因此工程的任何内容都未写入。请将文件夹放回原处后再次保存。</translation>
+    </message>
+    <message>
         <source>the resource script could not be written</source>
         <translation>资源脚本无法写入</translation>
     </message>
