@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <X11/keysym.h>
 
@@ -158,30 +159,7 @@ TEST_F(SampleGameTest, StartsWithoutAnError)
     ASSERT_FALSE(WaitForStartPage(window).isNull()) << "the start page never showed";
     const std::string output = CloseAndReadOutput(window);
     const std::string errors = ReadWholeFile(m_Game / "player.err");
-    const std::string machines = "VeltaneAudioPlayer: no sound device: sounds stay silent";
-    const char* const loggers[] = {"VeltaneCore",
-                                   "ThreadQueue",
-                                   "ResourceManager",
-                                   "ObjectEngine",
-                                   "ObjectEngineJsInterface",
-                                   "VeltaneJsInterface",
-                                   "Graphics",
-                                   "VeltaneGameCore",
-                                   "VeltaneGameLogic",
-                                   "VeltaneGameUI",
-                                   "VeltaneAudioPlayer",
-                                   "VeltaneGameRoot",
-                                   "log"};
-    size_t start = 0;
-    while (start < errors.size()) {
-        const size_t end = std::min(errors.find('\n', start), errors.size());
-        const std::string line = errors.substr(start, end - start);
-        start = end + 1;
-        if (line == machines)
-            continue;
-        for (const char* logger : loggers)
-            EXPECT_NE(line.rfind(std::string(logger) + ": ", 0), 0u) << line;
-    }
+    EXPECT_EQ(LoggedErrorLines(errors), std::vector<std::string>{}) << errors;
     EXPECT_EQ(output.find(" : ERROR]"), std::string::npos) << output;
 }
 

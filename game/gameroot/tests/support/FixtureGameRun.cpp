@@ -60,6 +60,37 @@ QImage WaitForSampleStartPage(ProgramRun& player, unsigned long window)
                           [](const QImage& picture) { return CentreOfColour(picture, SAMPLE_START_BUTTON).x() >= 0; });
 }
 
+std::vector<std::string> LoggedErrorLines(const std::string& errors)
+{
+    const std::string machines = "VeltaneAudioPlayer: no sound device: sounds stay silent";
+    const char* const loggers[] = {"VeltaneCore",
+                                   "ThreadQueue",
+                                   "ResourceManager",
+                                   "ObjectEngine",
+                                   "ObjectEngineJsInterface",
+                                   "VeltaneJsInterface",
+                                   "Graphics",
+                                   "VeltaneGameCore",
+                                   "VeltaneGameLogic",
+                                   "VeltaneGameUI",
+                                   "VeltaneAudioPlayer",
+                                   "VeltaneGameRoot",
+                                   "log"};
+    std::vector<std::string> logged;
+    size_t start = 0;
+    while (start < errors.size()) {
+        const size_t end = std::min(errors.find('\n', start), errors.size());
+        const std::string line = errors.substr(start, end - start);
+        start = end + 1;
+        if (line == machines)
+            continue;
+        for (const char* logger : loggers)
+            if (line.rfind(std::string(logger) + ": ", 0) == 0)
+                logged.push_back(line);
+    }
+    return logged;
+}
+
 void CloseTheWindow(ProgramRun& player, unsigned long window, const std::string&)
 {
     EXPECT_TRUE(player.Watch().requestClose(window));
