@@ -1,5 +1,8 @@
 // Loading a sound: reading a 5 MB WAV file and filling an OpenAL buffer with its
-// samples, against only reading the same file into memory with fread.
+// samples, against only reading the same file into memory with fread. And sounds of
+// 63 MiB made of nothing but chunks (empty ones, or of one byte and its pad byte)
+// before their format and samples, against a plain sound of the same size: the chunk
+// walk stops at its bound, so such a file costs less than the plain one.
 #include "TestFolder.h"
 #include "VeltaneSoundBuffer.h"
 #include "WavBuilder.h"
@@ -56,6 +59,72 @@ const SoundFixture& Fixture()
     static const SoundFixture fixture;
     return fixture;
 }
+
+// Three sounds of the same size, 8,257,536 chunk headers long: the samples right
+// after the header, or after chunks that fill the file.
+class ChunkedSounds {
+public:
+    ChunkedSounds()
+    {
+        const test::WavFormat format{1, 2, SAMPLE_RATE, 16};
+        const std::string tail = test::FormatChunk(format) + test::Chunk("data", std::string(4000, '\0'));
+        const size_t size = CHUNK_HEADERS * 8;
+        std::string chunks;
+        chunks.reserve(size);
+        while (chunks.size() + 8 <= size - tail.size())
+            chunks += test::Chunk("junk", "");
+        test::WriteWholeFile(m_Empty, test::RiffWave(chunks + tail));
+        chunks.clear();
+        while (chunks.size() + 10 <= size - tail.size())
+            chunks += test::Chunk("junk", "x");
+        test::WriteWholeFile(m_Odd, test::RiffWave(chunks + tail));
+        test::WriteWholeFile(m_Plain, test::CanonicalWav(format, std::string(size - 32, '\0')));
+    }
+    const std::string& Empty() const { return m_Empty; }
+    const std::string& Odd() const { return m_Odd; }
+    const std::string& Plain() const { return m_Plain; }
+
+private:
+    static constexpr size_t CHUNK_HEADERS = 8257536;
+    test::TestFolder m_Folder;
+    std::string m_Empty = m_Folder / "empty chunks.wav";
+    std::string m_Odd = m_Folder / "odd chunks.wav";
+    std::string m_Plain = m_Folder / "plain.wav";
+};
+
+const ChunkedSounds& Chunked()
+{
+    static const ChunkedSounds sounds;
+    return sounds;
+}
+
+void LoadChunkedSound(benchmark::State& state, const std::string& path)
+{
+    if (!Fixture().HasContext()) {
+        state.SkipWithError("no OpenAL device");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VeltaneSoundBuffer::CreateFromWavFile(path));
+}
+
+void LoadSound_EmptyChunks(benchmark::State& state)
+{
+    LoadChunkedSound(state, Chunked().Empty());
+}
+BENCHMARK(LoadSound_EmptyChunks)->Unit(benchmark::kMillisecond);
+
+void LoadSound_OneByteChunks(benchmark::State& state)
+{
+    LoadChunkedSound(state, Chunked().Odd());
+}
+BENCHMARK(LoadSound_OneByteChunks)->Unit(benchmark::kMillisecond);
+
+void LoadSound_PlainOfTheSameSize(benchmark::State& state)
+{
+    LoadChunkedSound(state, Chunked().Plain());
+}
+BENCHMARK(LoadSound_PlainOfTheSameSize)->Unit(benchmark::kMillisecond);
 
 void LoadSound_Ours(benchmark::State& state)
 {

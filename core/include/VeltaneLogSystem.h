@@ -26,6 +26,11 @@ class VeltaneLog;
 class VeltaneLogSystem : public Singleton<VeltaneLogSystem> {
 public:
     static constexpr size_t LOG_MAX_BYTE = 65536;
+    // The levels Log and LogOrSay take.
+    static constexpr int8_t INFO_LEVEL = 2;
+    static constexpr int8_t WARNING_LEVEL = 3;
+    static constexpr int8_t ERROR_LEVEL = 4;
+    static constexpr int8_t FATAL_LEVEL = 5;
 
     VeltaneLogSystem();
     ~VeltaneLogSystem();
@@ -39,7 +44,8 @@ public:
     void LogWarning(const std::string& logger, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void LogError(const std::string& logger, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void LogFatalError(const std::string& logger, const char* format, ...) __attribute__((format(printf, 3, 4)));
-    // Levels: 2 info, 3 warning, 4 error, 5 fatal error; others log nothing.
+    // Levels: INFO_LEVEL to FATAL_LEVEL (2 info, 3 warning, 4 error, 5 fatal error);
+    // others log nothing.
     void Log(int8_t level, const std::string& logger, const char* format, ...) __attribute__((format(printf, 4, 5)));
 
     // Reads a JSON configuration whose members map logger names to log files below
@@ -66,13 +72,19 @@ public:
     // one, and a file opened for it).
     bool LogsIntoFile(const std::string& logger) const;
 
-    // Logs an error that must be read whatever a log configuration says, such as a
-    // refused file of a game, whose own configuration may name no logger: into the
-    // logger's log file (and its console, as configured) when it has one
-    // (LogsIntoFile), otherwise as one line "<logger>: <message>" on standard error;
-    // never both, and never echoed again. Its callers bound how often they say a thing.
-    static void LogErrorOrSay(const std::string& logger, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Logs a line that must be read whatever a log configuration says, such as a
+    // refused file of a game (whose own configuration may name no logger) or how a
+    // player is confined, at the level given as Log takes it: into the logger's log
+    // file (and its console, as configured) when it has one (LogsIntoFile), otherwise
+    // as one line "<logger>: <message>" on standard error; never both, and never
+    // echoed again. Its callers bound how often they say a thing.
+    static void LogOrSay(int8_t level, const std::string& logger, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
     // The same with the arguments of a caller's own variadic function.
+    static void LogOrSayV(int8_t level, const std::string& logger, const char* format, va_list arguments)
+        __attribute__((format(printf, 3, 0)));
+    // LogOrSay of an error.
+    static void LogErrorOrSay(const std::string& logger, const char* format, ...) __attribute__((format(printf, 2, 3)));
     static void LogErrorOrSayV(const std::string& logger, const char* format, va_list arguments)
         __attribute__((format(printf, 2, 0)));
 
@@ -84,11 +96,14 @@ public:
 
 private:
     enum Level { LEVEL_TRACE, LEVEL_DEBUG, LEVEL_INFO, LEVEL_WARNING, LEVEL_ERROR, LEVEL_FATAL };
-    // Where a line goes: to the logger as configured (errors echoed while the echo is
-    // on), or to the logger's file when it has one and to standard error otherwise.
+    // Where a line goes: to the logger as configured (while the echo is on, errors
+    // also to standard error, and warnings there when the logger has no log file), or
+    // to the logger's file when it has one and to standard error otherwise.
     enum class ROUTE { CONFIGURED, FILE_OR_STANDARD_ERROR };
     void Write(Level level, const std::string& logger, const char* format, va_list arguments,
                ROUTE route = ROUTE::CONFIGURED);
+    // The level of a number Log takes; false for one it does not.
+    static bool LevelOf(int8_t level, Level& mapped);
 
     std::unordered_map<std::string, std::string> m_LogFileMap;
     std::unordered_set<std::string> m_FileLoggers; // the loggers with a log file open

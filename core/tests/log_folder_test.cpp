@@ -7,6 +7,7 @@
 // there when no log file takes it.
 #include "ReadOnlyGame.h"
 #include "TestFolder.h"
+#include "TextCount.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,14 @@ protected:
     fs::path Game() const { return Root() / "game"; }
     fs::path Outside() const { return Root() / "outside"; }
     fs::path ProgramLogs() const { return Game() / "Log" / "Player"; }
+
+    // An empty log folder holding the configuration given, none for null.
+    bool LogFolderWith(const char* configuration) const
+    {
+        fs::remove_all(Game() / "Log");
+        fs::create_directories(Game() / "Log");
+        return configuration == nullptr || WriteWholeFile(Game() / "Log" / "LogConfig.json", configuration);
+    }
 
     void Configure(const std::string& fileName)
     {
@@ -260,11 +269,7 @@ TEST_F(LogFolder, ARefusalIsNamedInItsLoggersFileOrOnStandardError)
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.what);
-        fs::remove_all(Game() / "Log");
-        fs::create_directories(Game() / "Log");
-        if (route.configuration != nullptr) {
-            ASSERT_TRUE(WriteWholeFile(Game() / "Log" / "LogConfig.json", route.configuration));
-        }
+        ASSERT_TRUE(LogFolderWith(route.configuration));
         route.arrange(Game());
         std::string errors;
         ASSERT_EQ(Play(errors, {"refuse:VeltaneGameUI:3"}), 0) << errors;
@@ -289,6 +294,54 @@ TEST_F(LogFolder, ARefusalIsNamedInItsLoggersFileOrOnStandardError)
     EXPECT_NE(
         errors.find("VeltaneGameUI: More than 100 files and addresses were refused; later refusals are not named"),
         std::string::npos)
+        << errors;
+}
+
+// A line that must be read whatever the configuration (how a player is confined), and
+// a warning in a program that asked for the echo, take the refusals' way: the logger's
+// log file when the configuration gives it one, otherwise standard error, never both;
+// each warning once, and standard error holds at most a hundred of them.
+TEST_F(LogFolder, SaidLinesAndUnfiledWarningsGoToTheLoggersFileOrToStandardError)
+{
+    struct Route {
+        const char* what;
+        const char* configuration; // null: none
+        bool echo;
+        const char* logFile; // where the lines go, below the program's log folder; null: standard error
+        bool warningsSaid;   // on standard error
+    };
+    const Route routes[] = {
+        {"no configuration, as in Test Play", nullptr, true, nullptr, true},
+        {"a configuration of other loggers", R"({ "VeltaneCore" : "core.log" })", true, nullptr, true},
+        {"a configuration naming the logger", R"({ "VeltaneGameRoot" : "logs/player.log" })", true, "logs/player.log",
+         false},
+        {"no echo asked for", nullptr, false, nullptr, false},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        ASSERT_TRUE(LogFolderWith(route.configuration));
+        std::vector<std::string> arguments{"say:VeltaneGameRoot", "warn:VeltaneGameRoot:2"};
+        if (route.echo)
+            arguments.insert(arguments.begin(), "echo");
+        std::string errors;
+        ASSERT_EQ(Play(errors, arguments), 0) << errors;
+        const std::string logged = route.logFile != nullptr ? ReadWholeFile(ProgramLogs() / route.logFile) : "";
+        const std::string said = "a said line of VeltaneGameRoot";
+        EXPECT_EQ(CountOf(route.logFile != nullptr ? logged : errors, said), 1u) << errors << logged;
+        for (const char* warning : {"VeltaneGameRoot: warning 0\n", "VeltaneGameRoot: warning 1\n"})
+            EXPECT_EQ(CountOf(errors, warning), route.warningsSaid ? 1u : 0u) << errors;
+        if (route.logFile != nullptr) {
+            EXPECT_EQ(errors.find(said), std::string::npos) << "said twice:\n" << errors;
+            EXPECT_EQ(CountOf(logged, "WARN]  - warning 1"), 2u) << logged;
+        }
+    }
+
+    fs::remove_all(Game() / "Log");
+    std::string errors;
+    ASSERT_EQ(Play(errors, {"echo", "warn:VeltaneGameRoot:150"}), 0) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 101) << errors;
+    EXPECT_NE(errors.find("VeltaneGameRoot: warning 99\n"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("log: more than 100 warnings were said here; later warnings are not said"), std::string::npos)
         << errors;
 }
 

@@ -3,7 +3,8 @@
 // scene sculpted and painted, a new indoor scene drawn as a rectangle, an FBX model
 // imported and dragged into it, its place typed into the property page, undone and
 // redone, the project saved, the editor quit and started again on it, and Test Play;
-// and on the Harbour sample, a place typed without Return and saved with Ctrl+S.
+// and on the Harbour sample, a place typed without Return and saved with Ctrl+S, and
+// Game Packer into the folders a designer may choose.
 // The editor runs with its debug lines switched off, as a quiet or release build runs:
 // each step waits for what the designer sees and is checked on the window's pixels, the
 // saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
@@ -13,6 +14,8 @@
 #include "PluginFailureLines.h"
 #include "ProgramFolderStage.h"
 #include "ProgramRun.h"
+#include "RecordingPrograms.h"
+#include "SmallFileSystem.h"
 #include "TestFolder.h"
 #include "X11Pointer.h"
 #include "X11WindowControl.h"
@@ -33,6 +36,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <vector>
@@ -336,6 +340,26 @@ protected:
         ASSERT_TRUE(test::ClickX11Pointer(m_Window, entry));
     }
 
+    // Game Packer, the last entry of the EditorManager menu, chosen from the keyboard.
+    void ChooseGamePacker()
+    {
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_m, test::X11_ALT));
+        const unsigned long menu = m_Editor->WaitForWindow(WAIT_LIMIT_MS, m_Window);
+        ASSERT_NE(menu, 0u) << "no menu showed";
+        ASSERT_TRUE(WaitForDrawn(menu)) << "the menu never drew itself";
+        ASSERT_TRUE(test::PressX11Key(menu, XK_Up));
+        ASSERT_TRUE(test::PressX11Key(menu, XK_Return));
+    }
+
+    // The message box of that title, once it shows, answered with Return.
+    void AnswerWithReturn(const QString& title)
+    {
+        const unsigned long box = Dialog(title);
+        ASSERT_NE(box, 0u);
+        ASSERT_TRUE(test::PressX11Key(box, XK_Return));
+        ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(box, WAIT_LIMIT_MS)) << title.toStdString() << " stayed";
+    }
+
     // A new scene through the scene tree's menu and the new scene dialog.
     void NewScene(bool outdoor, const QString& name)
     {
@@ -484,6 +508,100 @@ TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
     ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << "the editor asked before quitting: " << Output();
     EXPECT_EQ(m_Editor->ExitCode(), 0);
     EXPECT_EQ(savedX(), 8.0);
+}
+
+// Game Packer on the open Harbour sample into the folders a designer may choose. Where
+// the package would take the place of the open project (the folder of the designer's
+// projects) or lie inside it or inside the editor's own folder, the designer is told
+// so before anything is saved or packed. A folder of the user's under the game's name
+// is left as it is by the real packer, which says why, and so is a full disk. The
+// project stays whole, and only the packs that may go ran.
+TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
+{
+    QFile::remove(path("ResourceScript.script"));
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
+    const QString harbour = path("projects/Harbour");
+    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
+    // The real packer and settings extractor, each run noted: the packer's destination,
+    // a line for each export.
+    const QString packer = GamePrograms::GAME_PACKER;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GAME_PACKER_PROGRAM), path(packer + ".real")));
+    test::InstallRecordingProgram(
+        path(""), packer, "printf '%s\\n' \"$3\" >> \"$here/packs\"; \"$here/" + packer + ".real\" \"$@\" || exit $?");
+    const QString extractor = GamePrograms::SETTINGS_EXTRACTOR;
+    ASSERT_TRUE(QFile::rename(path(extractor), path(extractor + ".real")));
+    test::InstallRecordingProgram(
+        path(""), extractor, "echo export >> \"$here/exports\"; \"$here/" + extractor + ".real\" \"$@\" || exit $?");
+    // The user's folders, outside the editor's.
+    const test::TestFolder user;
+    const QString desk = QString::fromStdString(user / "desk");
+    ASSERT_TRUE(QDir().mkpath(desk + "/Harbour/photos"));
+    ASSERT_TRUE(test::WriteWholeFile(user / "desk/Harbour/notes.txt", "the user's notes"));
+    ASSERT_TRUE(test::WriteWholeFile(user / "desk/Harbour/photos/beach.jpg", "a photo"));
+    const std::map<std::string, std::string> deskFiles = test::FilesBelow(desk.toStdString());
+    // A file system of a megabyte, which the package does not fit, for the editor and
+    // the programs it starts (where this process may mount one).
+    const QString full = QString::fromStdString(user / "full");
+    ASSERT_TRUE(QDir().mkpath(full));
+    const test::SmallFileSystem small(full.toStdString(), "1m");
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+    const QImage before = Grab();
+    ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", harbour + "/Harbour.qelproj"));
+    ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
+    const std::map<std::string, std::string> project = test::FilesBelow(harbour.toStdString());
+
+    struct Case {
+        const char* name;
+        QString folder;
+        // Whether the packer starts: refused places are refused by the editor first.
+        bool packs;
+        // What the editor's error output says of it.
+        const char* said;
+    };
+    std::vector<Case> cases = {
+        {"the folder of the designer's projects", path("projects"), false,
+         "would take the place of the open project's folder"},
+        {"the project's own folder", harbour, false, "would lie inside the open project's folder"},
+        {"the project's json folder", harbour + "/json", false, "would lie inside the open project's folder"},
+        {"the editor's own folder", QDir::cleanPath(path("")), false, "would lie inside the editor's own folder"},
+        {"a folder of the user's under the game's name", desk, true, "is not a package the packer made"},
+    };
+    if (small.Mounted())
+        cases.push_back({"a full disk", full, true, "the file system is full (No space left on device)"});
+    else
+        std::cerr << "A full disk is left out: this process may not mount a file system.\n";
+    QStringList packed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(ChooseGamePacker());
+        ASSERT_NO_FATAL_FAILURE(ChooseFile("Choose the Folder to Pack the Game Into", c.folder));
+        if (c.packs) {
+            // Asked whether to save first, then packed: the packer's end is shown.
+            ASSERT_NO_FATAL_FAILURE(AnswerWithReturn("Game Packer"));
+            ASSERT_NO_FATAL_FAILURE(AnswerWithReturn("Error"));
+            packed << c.folder;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(AnswerWithReturn("Game Packer"));
+            EXPECT_EQ(test::FilesBelow(harbour.toStdString()), project);
+        }
+        EXPECT_NE(Output().find(c.said), std::string::npos) << Output();
+    }
+    EXPECT_EQ(test::FilesBelow(desk.toStdString()), deskFiles);
+    EXPECT_EQ(QDir(desk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Harbour"});
+    EXPECT_TRUE(QDir(full).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // Only the packs that may go ran, none of them saved first (the question's answer
+    // that Return gives); Ctrl+S still saves.
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    const auto exports = [&] { return QString::fromStdString(test::ReadWholeFile(m_Folder / "exports")).count('\n'); };
+    ASSERT_TRUE(WaitUntil([&] { return exports() >= 1; })) << Output();
+    EXPECT_EQ(exports(), 1);
+    EXPECT_EQ(QString::fromStdString(test::ReadWholeFile(m_Folder / "packs")).split('\n', Qt::SkipEmptyParts), packed);
+    ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+    EXPECT_TRUE(QFileInfo(harbour + "/Harbour.qelproj").isFile());
+    EXPECT_EQ(test::FilesBelow(harbour.toStdString()).at("Harbour.qelproj"), project.at("Harbour.qelproj"));
 }
 
 TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)

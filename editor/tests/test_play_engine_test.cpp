@@ -147,6 +147,7 @@ protected:
     }
 
     test::TestFolder m_Projects;
+    test::TestFolder m_Links;
     QString m_GameRoot;
 };
 
@@ -422,6 +423,52 @@ TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
                            "1", "1"}));
 }
 
+// Where the package would take the place of the open project, or lie inside it or the
+// editor's own folder, Game Packer says so and stops there: nothing is asked, saved
+// or started.
+TEST_F(TestPlay, GamePackerRefusesThePlacesOfTheProjectAndTheEditor)
+{
+    const QString projects = QString::fromStdString(m_Projects.Path());
+    ASSERT_TRUE(QDir().mkpath(m_Stage.path() + "/packages"));
+    // A link to the folder of the projects, which leads to the same place.
+    const QString linked = QString::fromStdString(m_Links / "projects");
+    ASSERT_TRUE(QFile::link(projects, linked));
+    struct Case {
+        const char* name;
+        QString folder;
+        QString said;
+    };
+    const QString package = QDir::toNativeSeparators(m_GameRoot);
+    const Case cases[] = {
+        {"the folder of the projects", projects,
+         "The package " + package + " would take the place of the open project's folder"},
+        {"the folder of the projects, through a link", linked, "would take the place of the open project's folder"},
+        {"the project's folder", m_GameRoot, "would lie inside the open project's folder"},
+        {"the project's json folder", m_GameRoot + "/json", "would lie inside the open project's folder"},
+        {"the editor's folder", m_Stage.path(), "would lie inside the editor's own folder"},
+        {"a folder of the editor's", m_Stage.path() + "/packages", "would lie inside the editor's own folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Dialogs.m_Messages.clear();
+        m_Dialogs.answerFileDialog(c.folder);
+        m_Dialogs.answerQuestion(QMessageBox::Yes);
+
+        action("actionGame_Packer")->trigger();
+
+        EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
+        EXPECT_EQ(qApp->findChild<QProcess*>(GamePrograms::GAME_PACKER_PROCESS), nullptr);
+        ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().startsWith("Game Packer: The game was not packed.\n\n"))
+            << m_Dialogs.m_Messages.first().toStdString();
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(c.said)) << m_Dialogs.m_Messages.first().toStdString();
+        EXPECT_TRUE(m_Dialogs.m_Messages.first().endsWith("for the package."))
+            << m_Dialogs.m_Messages.first().toStdString();
+    }
+    EXPECT_FALSE(Ran(GamePrograms::SETTINGS_EXTRACTOR));
+    EXPECT_FALSE(Ran(GamePrograms::GAME_PACKER));
+}
+
 // The packer reads the project from the disk: before it starts, the designer is told
 // that the package holds the last save and asked whether to save first.
 TEST_F(TestPlay, GamePackerAsksWhetherToSaveFirst)
@@ -635,7 +682,7 @@ TEST_F(ShippedProjects, GamePackerShowsHowTheRealPackerEnded)
     for (const Case& c :
          {Case{"unwritable", "/proc",
                "Error: The game was not packed:\nVeltaneGamePacker: cannot write "
-               "into the destination folder /proc; nothing was packed."},
+               "into the destination folder /proc: "},
           Case{"written", packages,
                "Game Packer: The game was packed into " + QDir::toNativeSeparators(packages) + "/Harbour."}}) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
-// within the file, and the samples it hands out in either form must be bytes of
-// the file.
+// within the file and its chunk bound, the samples it hands out in either form must
+// be bytes of the file, and the words for a format OpenAL does not play must form.
 #include "TestFolder.h"
+#include "VeltaneSoundBuffer.h"
 #include "WavFileRecorder.h"
 
 #include <cstdint>
@@ -43,7 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reader.Open(path)) {
         const bool read = reader.GetAudioDataBuffer(samples);
         const size_t count = reader.GetAudioDataSize();
-        if (read != (count > 0) || read != (samples != nullptr) || count > size)
+        if (read != (count > 0) || read != (samples != nullptr) || count > size || (read && reader.PassedChunkBound()))
+            std::abort();
+        // A walk past its bound read at least that many chunk headers.
+        if (reader.PassedChunkBound() && size < 12 + 8 * size_t{ns_zarn::WavFileRecorder::MAX_CHUNKS})
+            std::abort();
+        if (!reader.HasFormat() &&
+            (reader.GetAudioChannels() != 0 || reader.GetAudioBitsPerSample() != 0 || reader.GetAudioSampleRate() != 0))
+            std::abort();
+        // A file without a format is never taken as one OpenAL plays.
+        if (read && !reader.HasFormat() && ns_zarn::VeltaneSoundBuffer::FormatRefusal(reader).empty())
             std::abort();
         if (read && !ComeFromTheFile(data, size, samples.get(), count))
             std::abort();

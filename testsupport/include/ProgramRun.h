@@ -23,8 +23,9 @@ inline constexpr int RUN_TIME_LIMIT_MS = 120000;
 struct ProgramLaunch {
     QString program;
     QStringList arguments;
-    QString workingFolder;   // empty: this process's
-    QStringList environment; // "NAME=value" entries over this process's environment
+    QString workingFolder; // empty: this process's
+    // "NAME=value" entries over this process's environment; "NAME" alone leaves it out.
+    QStringList environment;
     // Standard output into this file; standard error into errorFile, or after the
     // output into the same file when both name it. A stream without a file goes to
     // this process's, except standard output when keepOutput asks for it.

@@ -25,7 +25,13 @@ bool ClickX11Window(unsigned long window, int x, int y);
 // shortcuts only in its active window).
 bool FocusX11Window(unsigned long window);
 // The modifier keys held with a key, as X's state bits.
-enum X11Modifiers : unsigned int { X11_NO_MODIFIER = 0, X11_SHIFT = 1u << 0, X11_CONTROL = 1u << 2 };
+enum X11Modifiers : unsigned int {
+    X11_NO_MODIFIER = 0,
+    X11_SHIFT = 1u << 0,
+    X11_CONTROL = 1u << 2,
+    // The first of X's further modifiers, which Alt is bound to.
+    X11_ALT = 1u << 3,
+};
 // A press or a release of the key of an X key symbol (XK_w, ...), sent to the window,
 // with the modifiers held.
 bool KeyX11Window(unsigned long window, unsigned long keySymbol, bool press, unsigned int modifiers = X11_NO_MODIFIER);

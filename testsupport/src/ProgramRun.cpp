@@ -21,6 +21,8 @@ QProcessEnvironment EnvironmentOf(const ProgramLaunch& launch)
         const int equals = entry.indexOf('=');
         if (equals > 0)
             environment.insert(entry.left(equals), entry.mid(equals + 1));
+        else if (equals < 0)
+            environment.remove(entry);
     }
     if (launch.onDisplay)
         environment.insert("QT_QPA_PLATFORM", "xcb");

@@ -24,8 +24,9 @@ TEST(LogStartup, WithoutConfigurationEveryCallIsSilent)
     ASSERT_EQ(chdir("/"), 0);
 }
 
-// In a child process: the switch and the log system it starts are process-wide.
-TEST(LogStartupDeathTest, ErrorsReachStandardErrorWhenTheProgramAsks)
+// In a child process: the switch and the log system it starts are process-wide. No log
+// file takes a warning here, so it is said too.
+TEST(LogStartupDeathTest, ErrorsAndWarningsReachStandardErrorWhenTheProgramAsks)
 {
     // A child of its own: other tests' threads may hold the log system's locks.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -42,6 +43,6 @@ TEST(LogStartupDeathTest, ErrorsReachStandardErrorWhenTheProgramAsks)
         testing::ExitedWithCode(0),
         testing::AllOf(testing::HasSubstr("ResourceManager: The file [ResourceScript.script] is missing\n"),
                        testing::HasSubstr("VeltaneJsInterface: Script 100049 failed\n"),
-                       testing::Not(testing::HasSubstr("only a warning")),
+                       testing::HasSubstr("ResourceManager: only a warning\n"),
                        testing::Not(testing::HasSubstr("after the switch"))));
 }

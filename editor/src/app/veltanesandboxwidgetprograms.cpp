@@ -1,6 +1,7 @@
 // The main window's Save, Test Play and Game Packer: the project handed to the editor's programs.
 #include "veltanesandboxwidget.h"
 
+#include "applog.h"
 #include "utilsmodule/gameprograms.h"
 #include "messagehandler/messagehandler.h"
 #include "projectmanager/projectmanager.h"
@@ -43,6 +44,14 @@ void VeltaneSandBoxWidget::on_actionGame_Packer_triggered()
                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
+    const QString gameRoot = ProjectManager::getInstance(nullptr)->gameProjectRootPath();
+    // Refused before the save too: nothing is written for a pack that cannot be.
+    const QString refusal = GamePrograms::packageRefusal(gameRoot, folder);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcApp) << "Game Packer refused:" << refusal;
+        UserDialogs::current().warning(this, tr("Game Packer"), tr("The game was not packed.") + "\n\n" + refusal);
+        return;
+    }
     // The packer reads the project from the disk: what was changed since the last save
     // would be missing from the package without a word.
     const QMessageBox::StandardButton saveFirst = UserDialogs::current().question(
@@ -55,7 +64,7 @@ void VeltaneSandBoxWidget::on_actionGame_Packer_triggered()
                                        tr("The game was not packed: the project could not be saved first."));
         return;
     }
-    GamePrograms::startGamePacker(ProjectManager::getInstance(nullptr)->gameProjectRootPath(), folder);
+    GamePrograms::startGamePacker(gameRoot, folder);
 }
 
 } // namespace ns_zarn

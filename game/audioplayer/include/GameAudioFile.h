@@ -9,6 +9,21 @@
 
 namespace ns_zarn {
 
+// What tells one file from another whatever name it was opened by: its device and
+// inode, with its size and last change, so that a file written over in place is
+// another file.
+struct AudioFileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t changed = 0; // nanoseconds since the epoch
+
+    bool operator==(const AudioFileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size && changed == other.changed;
+    }
+};
+
 // Only a regular file that FileGate::Game() lets be read opens: in a player, one inside
 // the game's folders once ".." and links are followed; a pipe is refused without
 // waiting for a writer. Reads at offsets share no position, so threads may read one
@@ -30,6 +45,8 @@ public:
 
     // The file's size as it is now; 0 when no file is open.
     uint64_t GetSize() const;
+    // The open file's identity as it is now; all zero when no file is open.
+    AudioFileIdentity GetIdentity() const;
     // Reads up to count bytes from offset into buffer; the count read, short only at
     // the end of the file or on a failure.
     size_t ReadAt(uint64_t offset, void* buffer, size_t count) const;

@@ -19,6 +19,8 @@ public:
     FILE_ACCESS GetOpenVerdict() const { return m_File.GetVerdict(); }
     // The open file's size; 0 when none is open.
     uint64_t GetFileSize() const { return m_File.GetSize(); }
+    // The open file's identity, the same whatever name opened it.
+    AudioFileIdentity GetFileIdentity() const { return m_File.GetIdentity(); }
     // The file's sample bytes, which the caller then owns; whatever data held before
     // is released. False, with data empty, when the file holds no samples.
     virtual bool GetAudioDataBuffer(std::unique_ptr<char[]>& data) = 0;

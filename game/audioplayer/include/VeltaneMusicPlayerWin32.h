@@ -3,14 +3,18 @@
 
 #include "VeltaneMusicPlayer.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct libvlc_event_t;
+struct vlc_log_t; // libvlc_log_t
 struct libvlc_instance_t;
 struct libvlc_media_list_player_t;
 struct libvlc_media_player_t;
@@ -29,10 +33,19 @@ namespace ns_zarn {
 // A piece plays once until libVLC finds sound in it (a length); only then does it
 // loop. A piece without sound (a file libVLC cannot read, cut short or empty) is
 // logged once and not opened again, where a loop would open it again and again.
+//
+// Without a sound output (no sound device, no sound server) libVLC would try to make
+// one again for every block of sound it decodes, dozens of times a second, each try
+// with lines of the sound system's own on standard error. So the player first plays
+// one block of silence to learn whether libVLC has a sound output, and Play waits for
+// the answer (see OPEN_WAIT). The first time libVLC reports that it has none, then
+// or later, the player says so once, stops the music, and leaves it silent until it
+// is initialised again: later pieces are not opened.
 class VeltaneMusicPlayerWin32 : public VeltaneMusicPlayer {
 public:
-    // How long Play waits for libVLC to find sound in a piece or give up on it;
-    // a piece it has not decided on by then is taken as one that plays.
+    // How long Play waits for libVLC to find sound in a piece or give up on it, and
+    // for the answer on the sound output; a piece it has not decided on by then is
+    // taken as one that plays, and an output as one that works.
     static constexpr std::chrono::seconds OPEN_WAIT{5};
 
     // Options given to libVLC after the player's own; tests choose a silent audio
@@ -57,6 +70,8 @@ public:
     // How many times libVLC has begun to open a piece since Initialize, each round
     // of a loop counted: what the player has asked of libVLC, for its tests.
     unsigned GetOpenCount();
+    // Whether libVLC found no sound output since Initialize: the music stays silent.
+    bool HasNoSoundOutput() const { return m_NoSoundOutput.load(); }
 
 private:
     // What libVLC reports of the piece playing, from its own threads.
@@ -68,8 +83,25 @@ private:
         bool failed = false;    // libVLC gave up on it
         bool listEnded = false; // the list player has gone past its end, to the end of its list
         unsigned opened = 0;
+        unsigned outputFailures = 0; // libVLC's reports that it could make no sound output
+        bool silenceEnded = false;   // the block of silence played to learn of the output has ended
+        bool outputKnown = false;    // the silence told whether there is a sound output
+        bool closing = false;        // the output watch is to end
     };
     static void OnPieceEvent(const libvlc_event_t* event, void* events);
+    // libVLC's log, on its own threads: only its report of a missing sound output is
+    // taken, as libVLC tells of that in no other way.
+    static void OnLibVlcLog(void* events, int level, const vlc_log_t* context, const char* format, va_list arguments);
+    static void OnSilenceEnd(const libvlc_event_t* event, void* events);
+    // The thread that learns whether libVLC has a sound output, then stops the music
+    // each time libVLC reports a missing one (libVLC cannot be called from its own
+    // threads), saying so the first time.
+    void WatchSoundOutput();
+    // Plays the block of silence on a player of its own; false when libVLC reported no
+    // sound output meanwhile.
+    bool HasSoundOutput();
+    // Says once that there is no sound output, and stops the music.
+    void SilenceForGood();
     // Attaches OnPieceEvent to the players' events, or detaches it.
     void WatchPieceEvents(bool watch);
 
@@ -98,6 +130,8 @@ private:
     LibVlcHandle<libvlc_media_player_t> m_MediaPlayer;
     LibVlcHandle<libvlc_media_list_t> m_MediaList;
     PieceEvents m_Events;
+    std::atomic<bool> m_NoSoundOutput{false};
+    std::thread m_OutputWatch;
 };
 
 } // namespace ns_zarn

@@ -34,13 +34,17 @@ public:
     // way of runtimes without it; tests take it to compare the two).
     enum class SampleTransfer { MapWhereOffered, CopyAlways };
 
-    // A new buffer holding the samples of a WAV file; null when the file has none or
-    // does not open.
+    // A new buffer holding the samples of a WAV file; null when the file does not
+    // open, has no samples, has samples OpenAL does not play (FormatRefusal) or
+    // OpenAL refused them.
     static std::unique_ptr<VeltaneSoundBuffer>
     CreateFromWavFile(const std::string& path, SampleTransfer transfer = SampleTransfer::MapWhereOffered);
     // The same from a reader with its file open.
     static std::unique_ptr<VeltaneSoundBuffer> CreateFromWav(WavFileRecorder& reader,
                                                              SampleTransfer transfer = SampleTransfer::MapWhereOffered);
+    // Why OpenAL would not play the samples of a WAV file whose format the reader
+    // found ("its samples are 24 bits in 1 channels, ..."); empty when it would.
+    static std::string FormatRefusal(const WavFileRecorder& reader);
 
     void GenerateBuffer();
     void Deletebuffer();
@@ -48,12 +52,14 @@ public:
     ALuint Getbuffer() const { return m_Buffer; }
 
     // Copies the samples into the buffer (OpenAL keeps its own copy); only whole
-    // sample frames are taken. A format OpenAL does not have leaves the buffer
-    // empty, so its sound stays silent.
-    void SetBuffer(const char* data, short bits, short channels, unsigned size, unsigned frequency);
+    // sample frames are taken. False, with the buffer left empty, for a format or
+    // frequency OpenAL does not take, or when OpenAL refused the samples.
+    bool SetBuffer(const char* data, short bits, short channels, unsigned size, unsigned frequency);
 
 private:
     static ENUM_BUFFER_FORMAT GetBufferFormat(short bits, short channels);
+    // Whether OpenAL takes samples at frequency: it holds them in a signed size.
+    static bool IsPlayableFrequency(unsigned frequency);
     // The size of the whole sample frames in size bytes.
     static unsigned WholeFrames(unsigned size, short bits, short channels);
     // Fills the buffer with the reader's samples read straight into OpenAL's own

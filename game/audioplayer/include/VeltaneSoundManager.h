@@ -1,26 +1,43 @@
 // The sound effects: one OpenAL source per WAV file, keyed by the file's path.
 #pragma once
 
+#include "GameAudioFile.h"
 #include "VeltaneSoundListener.h"
 #include "VeltaneSoundSource.h"
 
 #include <AL/alc.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace ns_zarn {
 
+class WavFileRecorder;
+
 // A sound's file is read once, at its first play; playing the path again replays
-// the same source until the path is released. A file past SOUND_FILE_BOUND
-// (AudioFileBounds.h) is refused by its size, named once in the log. Without an OpenAL device or context
-// the manager is silent: sounds are neither read nor played, and every other call
-// finds no sound. Used from one thread only.
+// the same source until the path is released. Another path of a file whose samples
+// are held (another spelling, a link) gets a source of its own on the same samples.
+//
+// Every sound not played is named once with the reason (FileGate::SayRefusal): one
+// the game's file gate refuses, one past SOUND_FILE_BOUND (AudioFileBounds.h), one
+// whose format and samples are not among its first WavFileRecorder::MAX_CHUNKS
+// chunks, one without samples, or with samples OpenAL does not play. OpenAL has a
+// fixed number of sources, and the samples held are bounded by heldSampleBound: when
+// either runs short, the sounds that have stopped are let go, and a sound that still
+// finds no room is not played now and tried again the next time it is played.
+//
+// Without an OpenAL device or context the manager is silent: sounds are neither read
+// nor played, and every other call finds no sound. Used from one thread only.
 class VeltaneSoundManager {
 public:
-    VeltaneSoundManager();
+    // The samples the sounds hold at once: four of the longest sounds.
+    static constexpr uint64_t HELD_SAMPLE_BOUND = uint64_t{256} << 20;
+
+    // heldSampleBound bounds the bytes of samples held (tests give a small one).
+    explicit VeltaneSoundManager(uint64_t heldSampleBound = HELD_SAMPLE_BOUND);
     ~VeltaneSoundManager();
     VeltaneSoundManager(const VeltaneSoundManager&) = delete;
     VeltaneSoundManager& operator=(const VeltaneSoundManager&) = delete;
@@ -47,6 +64,8 @@ public:
     size_t GetSoundCount() const { return m_Sounds.size(); }
     // Null for a path that has no sound.
     VeltaneSoundSource* GetSoundSource(const std::string& path) const;
+    // The bytes of samples the sounds hold, each file's once.
+    uint64_t GetHeldSampleBytes() const;
 
 private:
     struct DeviceClose {
@@ -55,11 +74,27 @@ private:
     struct ContextDestroy {
         void operator()(ALCcontext* context) const;
     };
-    using SoundTable = std::unordered_map<std::string, std::unique_ptr<VeltaneSoundSource>>;
+    // A sound of the table: its source, and the file whose samples its buffer holds.
+    struct Sound {
+        std::unique_ptr<VeltaneSoundSource> source;
+        AudioFileIdentity file;
+        uint64_t sampleBytes = 0;
+    };
+    using SoundTable = std::unordered_map<std::string, Sound>;
     static constexpr size_t INITIAL_BUCKETS = 8;
 
-    // A new source playing the file at once; null when the file has no samples.
-    std::unique_ptr<VeltaneSoundSource> LoadSound(const std::string& path, bool loop) const;
+    // A new sound of the file at path, not yet playing; no source, with the reason
+    // in why, when it is not played.
+    Sound LoadSound(const std::string& path, std::string& why);
+    // A new source, the stopped sounds let go when OpenAL has none left; null, with
+    // the reason in why, when it still has none.
+    std::unique_ptr<VeltaneSoundSource> NewSource(std::string& why);
+    // A sound of the table that holds the samples of file; null when none does.
+    const Sound* FindHolder(const AudioFileIdentity& file) const;
+    // A new buffer of the samples of the reader's file, the stopped sounds let go when
+    // they would pass the bound of the samples held; null, with the reason in why,
+    // when the file has none OpenAL plays or there is still no room for them.
+    std::shared_ptr<VeltaneSoundBuffer> ReadBuffer(WavFileRecorder& reader, uint64_t& sampleBytes, std::string& why);
 
     // Declared before the context, so the context goes first.
     std::unique_ptr<ALCdevice, DeviceClose> m_Device;
@@ -67,6 +102,7 @@ private:
     std::unique_ptr<VeltaneSoundListener> m_Listener;
     SoundTable m_Sounds;
     float m_Volume = 1.0f;
+    uint64_t m_HeldSampleBound;
 };
 
 } // namespace ns_zarn

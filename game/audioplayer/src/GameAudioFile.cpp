@@ -36,6 +36,17 @@ uint64_t GameAudioFile::GetSize() const
     return static_cast<uint64_t>(status.st_size);
 }
 
+AudioFileIdentity GameAudioFile::GetIdentity() const
+{
+    struct stat status {};
+    if (m_Descriptor < 0 || ::fstat(m_Descriptor, &status) != 0)
+        return {};
+    constexpr int64_t NANOSECONDS = 1000000000;
+    return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+            static_cast<uint64_t>(status.st_size),
+            static_cast<int64_t>(status.st_mtim.tv_sec) * NANOSECONDS + status.st_mtim.tv_nsec};
+}
+
 size_t GameAudioFile::ReadAt(uint64_t offset, void* buffer, size_t count) const
 {
     constexpr auto LAST_OFFSET = static_cast<uint64_t>(std::numeric_limits<off_t>::max());

@@ -1,4 +1,4 @@
-// The libVLC media of a game's music file: the file opened through the gate and read through callbacks.
+// The libVLC medias of the music: a game's file read through the gate by callbacks, and a moment of silence.
 #include "MusicMedia.h"
 
 #include "AudioFileBounds.h"
@@ -67,6 +67,43 @@ void FreeSource(const libvlc_event_t*, void* source)
     delete static_cast<MusicSource*>(source);
 }
 
+// 400 frames of silence, mono, 16 bits at 8000 Hz: "RIFF" and the size of what follows,
+// "WAVE", a 16-byte "fmt " chunk and the header of the "data" chunk, then the samples.
+constexpr uint32_t SILENCE_SAMPLE_BYTES = 800;
+constexpr char SILENCE_HEAD[] = "RIFF\x44\x03\0\0WAVE"
+                                "fmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x80\x3E\0\0\x02\0\x10\0"
+                                "data\x20\x03\0\0";
+constexpr uint64_t SILENCE_HEAD_SIZE = sizeof SILENCE_HEAD - 1;
+static_assert(SILENCE_HEAD_SIZE == 44 && 36 + SILENCE_SAMPLE_BYTES == 0x344 && SILENCE_SAMPLE_BYTES == 0x320);
+constexpr uint64_t SILENCE_SIZE = SILENCE_HEAD_SIZE + SILENCE_SAMPLE_BYTES;
+
+int OpenSilence(void*, void** reading, uint64_t* size)
+{
+    *size = SILENCE_SIZE;
+    *reading = new (std::nothrow) uint64_t{0};
+    return *reading != nullptr ? 0 : -1;
+}
+
+ssize_t ReadSilence(void* reading, unsigned char* buffer, size_t length)
+{
+    auto* position = static_cast<uint64_t*>(reading);
+    size_t read = 0;
+    for (; read < length && *position < SILENCE_SIZE; ++read, ++*position)
+        buffer[read] = *position < SILENCE_HEAD_SIZE ? static_cast<unsigned char>(SILENCE_HEAD[*position]) : 0;
+    return static_cast<ssize_t>(read);
+}
+
+int SeekSilence(void* reading, uint64_t offset)
+{
+    *static_cast<uint64_t*>(reading) = offset;
+    return 0;
+}
+
+void CloseSilence(void* reading)
+{
+    delete static_cast<uint64_t*>(reading);
+}
+
 } // namespace
 
 libvlc_media_t* NewMusicMedia(libvlc_instance_t* instance, const std::string& path, std::string& refusal)
@@ -100,6 +137,15 @@ libvlc_media_t* NewMusicMedia(libvlc_instance_t* instance, const std::string& pa
     // audio streams.
     libvlc_media_add_option(media, start.format == MUSIC_FORMAT::WAV ? ":demux=wav" : ":demux=es");
     source.release(); // freed with the media
+    return media;
+}
+
+libvlc_media_t* NewSilenceMedia(libvlc_instance_t* instance)
+{
+    libvlc_media_t* media =
+        libvlc_media_new_callbacks(instance, &OpenSilence, &ReadSilence, &SeekSilence, &CloseSilence, nullptr);
+    if (media != nullptr)
+        libvlc_media_add_option(media, ":demux=wav");
     return media;
 }
 

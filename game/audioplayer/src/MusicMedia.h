@@ -21,4 +21,9 @@ namespace ns_zarn {
 // follow its name ("... cannot be played: it is missing").
 libvlc_media_t* NewMusicMedia(libvlc_instance_t* instance, const std::string& path, std::string& refusal);
 
+// A new media of a twentieth of a second of silence, read from memory: one block of
+// sound, which libVLC plays to learn whether it has a sound output. Null when libVLC
+// cannot take it.
+libvlc_media_t* NewSilenceMedia(libvlc_instance_t* instance);
+
 } // namespace ns_zarn

@@ -4,6 +4,8 @@
 #include "AudioPlayerLog.h"
 #include "MusicMedia.h"
 
+#include <cstring>
+
 #include <vlc/vlc.h>
 
 namespace ns_zarn {
@@ -15,6 +17,10 @@ namespace {
 // piece that cannot be played is logged by the player, and libVLC would report as an
 // error each module it tries in vain on a piece read through callbacks.
 const char* const PLAYER_OPTIONS[] = {"--intf=dummy", "--ignore-config", "--no-video", "--no-lua", "--quiet"};
+
+// What libVLC's decoder logs each time it could make no sound output for the sound it
+// decoded: with no sound device or server it tries again with every block.
+const char* const NO_OUTPUT_REPORT = "failed to create audio output";
 
 const libvlc_event_e PIECE_EVENTS[] = {libvlc_MediaPlayerOpening, libvlc_MediaPlayerLengthChanged,
                                        libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError};
@@ -62,6 +68,15 @@ bool VeltaneMusicPlayerWin32::Initialize()
         VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "libVLC did not start: music stays silent");
         return false;
     }
+    {
+        const std::lock_guard<std::mutex> lock(m_Events.lock);
+        m_Events.outputFailures = 0;
+        m_Events.silenceEnded = false;
+        m_Events.outputKnown = false;
+        m_Events.closing = false;
+    }
+    m_NoSoundOutput.store(false);
+    libvlc_log_set(m_Instance.get(), &VeltaneMusicPlayerWin32::OnLibVlcLog, &m_Events);
     m_ListPlayer.reset(libvlc_media_list_player_new(m_Instance.get()));
     m_MediaPlayer.reset(libvlc_media_player_new(m_Instance.get()));
     if (!m_ListPlayer || !m_MediaPlayer) {
@@ -71,11 +86,20 @@ bool VeltaneMusicPlayerWin32::Initialize()
     }
     libvlc_media_list_player_set_media_player(m_ListPlayer.get(), m_MediaPlayer.get());
     WatchPieceEvents(true);
+    m_OutputWatch = std::thread(&VeltaneMusicPlayerWin32::WatchSoundOutput, this);
     return true;
 }
 
 void VeltaneMusicPlayerWin32::Uninitialize()
 {
+    if (m_OutputWatch.joinable()) {
+        {
+            const std::lock_guard<std::mutex> lock(m_Events.lock);
+            m_Events.closing = true;
+        }
+        m_Events.changed.notify_all();
+        m_OutputWatch.join();
+    }
     Close();
     // The players hold references of their own; the instance goes last.
     m_MediaList.reset();
@@ -88,7 +112,7 @@ void VeltaneMusicPlayerWin32::Uninitialize()
 
 void VeltaneMusicPlayerWin32::Open(const std::string& path)
 {
-    if (!m_Instance || path == m_OpenPath)
+    if (!m_Instance || path == m_OpenPath || m_NoSoundOutput.load())
         return;
     Stop();
     m_OpenPath = path;
@@ -165,10 +189,98 @@ void VeltaneMusicPlayerWin32::OnPieceEvent(const libvlc_event_t* event, void* ev
     piece->changed.notify_all();
 }
 
+void VeltaneMusicPlayerWin32::OnLibVlcLog(void* events, int level, const vlc_log_t*, const char* format, va_list)
+{
+    if (level != LIBVLC_ERROR || !format || std::strcmp(format, NO_OUTPUT_REPORT) != 0)
+        return;
+    auto* piece = static_cast<PieceEvents*>(events);
+    {
+        const std::lock_guard<std::mutex> lock(piece->lock);
+        ++piece->outputFailures;
+    }
+    piece->changed.notify_all();
+}
+
+void VeltaneMusicPlayerWin32::OnSilenceEnd(const libvlc_event_t*, void* events)
+{
+    auto* piece = static_cast<PieceEvents*>(events);
+    {
+        const std::lock_guard<std::mutex> lock(piece->lock);
+        piece->silenceEnded = true;
+    }
+    piece->changed.notify_all();
+}
+
+void VeltaneMusicPlayerWin32::WatchSoundOutput()
+{
+    const bool hasOutput = HasSoundOutput();
+    std::unique_lock<std::mutex> lock(m_Events.lock);
+    m_Events.outputKnown = true;
+    m_Events.changed.notify_all();
+    unsigned handled = m_Events.outputFailures;
+    if (!hasOutput) {
+        lock.unlock();
+        SilenceForGood();
+        lock.lock();
+    }
+    for (;;) {
+        m_Events.changed.wait(lock, [&] { return m_Events.closing || m_Events.outputFailures != handled; });
+        if (m_Events.closing)
+            return;
+        handled = m_Events.outputFailures;
+        lock.unlock();
+        // A piece asked to play meanwhile fails again and is stopped again.
+        SilenceForGood();
+        lock.lock();
+    }
+}
+
+bool VeltaneMusicPlayerWin32::HasSoundOutput()
+{
+    // A piece of music would have libVLC try many blocks before it could be stopped;
+    // the silence is one.
+    const LibVlcHandle<libvlc_media_player_t> player(libvlc_media_player_new(m_Instance.get()));
+    libvlc_media_t* silence = NewSilenceMedia(m_Instance.get());
+    if (!player || !silence) {
+        if (silence)
+            libvlc_media_release(silence);
+        return true;
+    }
+    libvlc_media_player_set_media(player.get(), silence);
+    libvlc_media_release(silence);
+    libvlc_event_manager_t* events = libvlc_media_player_event_manager(player.get());
+    for (libvlc_event_e type : {libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError})
+        libvlc_event_attach(events, type, &VeltaneMusicPlayerWin32::OnSilenceEnd, &m_Events);
+    libvlc_media_player_play(player.get());
+    std::unique_lock<std::mutex> lock(m_Events.lock);
+    m_Events.changed.wait_for(
+        lock, OPEN_WAIT, [this] { return m_Events.closing || m_Events.silenceEnded || m_Events.outputFailures > 0; });
+    const bool hasOutput = m_Events.outputFailures == 0;
+    lock.unlock();
+    libvlc_media_player_stop(player.get());
+    for (libvlc_event_e type : {libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError})
+        libvlc_event_detach(events, type, &VeltaneMusicPlayerWin32::OnSilenceEnd, &m_Events);
+    return hasOutput;
+}
+
+void VeltaneMusicPlayerWin32::SilenceForGood()
+{
+    if (!m_NoSoundOutput.exchange(true))
+        VeltaneLogSystem::LogErrorOrSay(AUDIO_PLAYER_LOGGER, "libVLC finds no sound output: the music stays silent.");
+    libvlc_media_list_player_stop(m_ListPlayer.get());
+}
+
 void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
 {
     // A piece refused when it was opened was said then, and has nothing to wait for.
     if (!m_Instance || !m_OpenPlayable)
+        return;
+    {
+        std::unique_lock<std::mutex> lock(m_Events.lock);
+        m_Events.changed.wait_for(lock, OPEN_WAIT, [this] { return m_Events.outputKnown; });
+    }
+    // Without a sound output nothing plays.
+    if (m_NoSoundOutput.load())
         return;
     // A piece playing already is known to sound; libVLC tells the length only once.
     const bool sounding = IsPlaying() && libvlc_media_player_get_length(m_MediaPlayer.get()) > 0;
@@ -188,8 +300,12 @@ void VeltaneMusicPlayerWin32::Play(unsigned position, bool loop)
     VELTANE_LOG_INFO(AUDIO_PLAYER_LOGGER, "win32-----play");
 
     std::unique_lock<std::mutex> lock(m_Events.lock);
-    const bool decided = m_Events.changed.wait_for(
-        lock, OPEN_WAIT, [this] { return m_Events.sounded || m_Events.ended || m_Events.failed; });
+    const bool decided = m_Events.changed.wait_for(lock, OPEN_WAIT, [this] {
+        return m_Events.sounded || m_Events.ended || m_Events.failed || m_Events.outputFailures > 0;
+    });
+    // Without a sound output the watch stops the piece and says why.
+    if (m_Events.outputFailures > 0)
+        return;
     if (decided && !m_Events.sounded) {
         // The list player goes past a piece's end (not an error) on a thread of its
         // own: it is waited for, or it would stop the next piece asked to play.

@@ -1,9 +1,10 @@
 // The OpenAL buffer of one sound.
 #include "VeltaneSoundBuffer.h"
 
-#include "AudioPlayerLog.h"
 #include "HeapReuse.h"
 #include "WavFileRecorder.h"
+
+#include <limits>
 
 namespace ns_zarn {
 
@@ -52,19 +53,35 @@ std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWav(WavFileRec
     // is freed right after: without the policy, every such load would fault in fresh
     // pages for both copies.
     KeepFreedHeapForReuse();
-    if (!reader.FindAudioData())
+    if (!reader.FindAudioData() || !FormatRefusal(reader).empty())
         return nullptr;
     auto buffer = std::make_unique<VeltaneSoundBuffer>();
     buffer->GenerateBuffer();
+    if (buffer->Getbuffer() == 0)
+        return nullptr;
     if (transfer == SampleTransfer::MapWhereOffered && buffer->ReadInPlace(reader))
         return buffer;
     WavAudioData samples;
-    if (!reader.GetAudioData(samples))
+    if (!reader.GetAudioData(samples) ||
+        !buffer->SetBuffer(samples.Data(), static_cast<short>(reader.GetAudioBitsPerSample()),
+                           static_cast<short>(reader.GetAudioChannels()), samples.Size(), reader.GetAudioSampleRate()))
         return nullptr;
-    buffer->SetBuffer(samples.Data(), static_cast<short>(reader.GetAudioBitsPerSample()),
-                      static_cast<short>(reader.GetAudioChannels()), samples.Size(), reader.GetAudioSampleRate());
     reader.Close();
     return buffer;
+}
+
+std::string VeltaneSoundBuffer::FormatRefusal(const WavFileRecorder& reader)
+{
+    if (!reader.HasFormat())
+        return "it has no format chunk";
+    const unsigned bits = reader.GetAudioBitsPerSample();
+    const unsigned channels = reader.GetAudioChannels();
+    if (GetBufferFormat(static_cast<short>(bits), static_cast<short>(channels)) == BUFFER_FORMAT_NONE)
+        return "its samples have " + std::to_string(bits) + " bits and " + std::to_string(channels) +
+               (channels == 1 ? " channel" : " channels") + ", where 8 or 16 bits and 1 or 2 channels play";
+    if (!IsPlayableFrequency(reader.GetAudioSampleRate()))
+        return "its sample rate of " + std::to_string(reader.GetAudioSampleRate()) + " Hz is not one OpenAL plays";
+    return {};
 }
 
 bool VeltaneSoundBuffer::ReadInPlace(WavFileRecorder& reader)
@@ -78,6 +95,7 @@ bool VeltaneSoundBuffer::ReadInPlace(WavFileRecorder& reader)
     // reports or keeps them as before.
     if (format == BUFFER_FORMAT_NONE || size == 0 || !FindBufferMapping(&mapping))
         return false;
+    alGetError(); // an error of the caller's is not this load's
     mapping.storage(m_Buffer, format, nullptr, static_cast<ALsizei>(size),
                     static_cast<ALsizei>(reader.GetAudioSampleRate()), MAP_WRITE_BIT);
     char* storage = static_cast<char*>(mapping.map(m_Buffer, 0, static_cast<ALsizei>(size), MAP_WRITE_BIT));
@@ -100,7 +118,10 @@ VeltaneSoundBuffer::~VeltaneSoundBuffer()
 void VeltaneSoundBuffer::GenerateBuffer()
 {
     Deletebuffer();
+    alGetError();
     alGenBuffers(1, &m_Buffer);
+    if (alGetError() != AL_NO_ERROR)
+        m_Buffer = 0;
 }
 
 void VeltaneSoundBuffer::Deletebuffer()
@@ -111,16 +132,20 @@ void VeltaneSoundBuffer::Deletebuffer()
     m_Buffer = 0;
 }
 
-void VeltaneSoundBuffer::SetBuffer(const char* data, short bits, short channels, unsigned size, unsigned frequency)
+bool VeltaneSoundBuffer::SetBuffer(const char* data, short bits, short channels, unsigned size, unsigned frequency)
 {
     const ENUM_BUFFER_FORMAT format = GetBufferFormat(bits, channels);
-    if (format == BUFFER_FORMAT_NONE) {
-        VELTANE_LOG_ERROR(AUDIO_PLAYER_LOGGER, "no sound format for %d bits and %d channels: the sound stays silent",
-                          bits, channels);
-        return;
-    }
+    if (format == BUFFER_FORMAT_NONE || !IsPlayableFrequency(frequency))
+        return false;
+    alGetError();
     alBufferData(m_Buffer, format, data, static_cast<ALsizei>(WholeFrames(size, bits, channels)),
                  static_cast<ALsizei>(frequency));
+    return alGetError() == AL_NO_ERROR;
+}
+
+bool VeltaneSoundBuffer::IsPlayableFrequency(unsigned frequency)
+{
+    return frequency > 0 && frequency <= static_cast<unsigned>(std::numeric_limits<ALsizei>::max());
 }
 
 unsigned VeltaneSoundBuffer::WholeFrames(unsigned size, short bits, short channels)

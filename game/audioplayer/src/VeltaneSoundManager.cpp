@@ -5,6 +5,8 @@
 #include "AudioPlayerLog.h"
 #include "WavFileRecorder.h"
 
+#include <unordered_set>
+
 namespace ns_zarn {
 
 void VeltaneSoundManager::ContextDestroy::operator()(ALCcontext* context) const
@@ -14,7 +16,8 @@ void VeltaneSoundManager::ContextDestroy::operator()(ALCcontext* context) const
     alcDestroyContext(context);
 }
 
-VeltaneSoundManager::VeltaneSoundManager() : m_Sounds(INITIAL_BUCKETS)
+VeltaneSoundManager::VeltaneSoundManager(uint64_t heldSampleBound)
+    : m_Sounds(INITIAL_BUCKETS), m_HeldSampleBound(heldSampleBound)
 {
     m_Sounds.max_load_factor(1.0f);
 }
@@ -59,39 +62,108 @@ void VeltaneSoundManager::ZrPlaySound(const std::string& path, bool loop)
         return;
     auto found = m_Sounds.find(path);
     if (found != m_Sounds.end()) {
-        found->second->Play(loop);
+        found->second.source->Play(loop);
         return;
     }
-    if (std::unique_ptr<VeltaneSoundSource> source = LoadSound(path, loop))
-        m_Sounds.emplace(path, std::move(source));
-}
-
-std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::LoadSound(const std::string& path, bool loop) const
-{
-    WavFileRecorder reader;
-    // A game may ask for a sound it cannot have in every frame: each is named once.
-    if (!reader.Open(path)) {
-        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
-                             FileGate::Describe(reader.GetOpenVerdict()));
-        return nullptr;
-    }
-    // A sound is read whole into memory: one past its bound is refused by its size.
-    if (const std::string why = FileSizeRefusal(reader.GetFileSize(), SOUND_FILE_BOUND); !why.empty()) {
+    std::string why;
+    Sound sound = LoadSound(path, why);
+    if (!sound.source) {
+        // A game may ask for a sound it cannot have in every frame: each is named once.
         FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "The sound \"%s\" is not played: %s.", path.c_str(),
                              why.c_str());
-        return nullptr;
+        return;
     }
-    std::unique_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
-    if (!buffer) {
-        FileGate::SayRefusal(AUDIO_PLAYER_LOGGER, path, "no sound samples in \"%s\": not played", path.c_str());
-        return nullptr;
+    sound.source->SetVolume(m_Volume);
+    sound.source->Play(loop);
+    m_Sounds.emplace(path, std::move(sound));
+}
+
+VeltaneSoundManager::Sound VeltaneSoundManager::LoadSound(const std::string& path, std::string& why)
+{
+    WavFileRecorder reader;
+    if (!reader.Open(path)) {
+        why = FileGate::Describe(reader.GetOpenVerdict());
+        return {};
     }
+    // A sound is read whole into memory: one past its bound is refused by its size.
+    why = FileSizeRefusal(reader.GetFileSize(), SOUND_FILE_BOUND);
+    if (!why.empty())
+        return {};
+    // The source first: without one, the file is not read for nothing.
+    Sound sound;
+    sound.source = NewSource(why);
+    if (!sound.source)
+        return {};
+    sound.file = reader.GetFileIdentity();
+    std::shared_ptr<VeltaneSoundBuffer> buffer;
+    if (const Sound* holder = FindHolder(sound.file)) {
+        buffer = holder->source->GetBuffer();
+        sound.sampleBytes = holder->sampleBytes;
+    } else {
+        buffer = ReadBuffer(reader, sound.sampleBytes, why);
+        if (!buffer)
+            return {};
+    }
+    sound.source->SetBuffer(std::move(buffer));
+    return sound;
+}
+
+std::unique_ptr<VeltaneSoundSource> VeltaneSoundManager::NewSource(std::string& why)
+{
     auto source = std::make_unique<VeltaneSoundSource>();
-    source->Initialize();
-    source->SetBuffer(std::move(buffer));
-    source->SetVolume(m_Volume);
-    source->Play(loop);
-    return source;
+    if (source->Initialize())
+        return source;
+    ReleaseStoppedSound();
+    if (source->Initialize())
+        return source;
+    why = "every sound source of OpenAL is playing another sound; it is tried again when it is played next";
+    return nullptr;
+}
+
+const VeltaneSoundManager::Sound* VeltaneSoundManager::FindHolder(const AudioFileIdentity& file) const
+{
+    for (const auto& sound : m_Sounds)
+        if (sound.second.file == file)
+            return &sound.second;
+    return nullptr;
+}
+
+std::shared_ptr<VeltaneSoundBuffer> VeltaneSoundManager::ReadBuffer(WavFileRecorder& reader, uint64_t& sampleBytes,
+                                                                    std::string& why)
+{
+    if (!reader.FindAudioData()) {
+        why = reader.PassedChunkBound() ? "its format and samples are not among its first " +
+                                              std::to_string(WavFileRecorder::MAX_CHUNKS) + " chunks"
+                                        : "it holds no samples";
+        return nullptr;
+    }
+    why = VeltaneSoundBuffer::FormatRefusal(reader);
+    if (!why.empty())
+        return nullptr;
+    sampleBytes = reader.GetAudioDataSize();
+    if (GetHeldSampleBytes() + sampleBytes > m_HeldSampleBound)
+        ReleaseStoppedSound();
+    if (const uint64_t held = GetHeldSampleBytes(); held + sampleBytes > m_HeldSampleBound) {
+        constexpr unsigned MEBIBYTE_SHIFT = 20;
+        why = "its " + std::to_string(sampleBytes) + " bytes of samples and the " + std::to_string(held) +
+              " held by the sounds not stopped would pass the " + std::to_string(m_HeldSampleBound >> MEBIBYTE_SHIFT) +
+              " MiB sounds may hold; it is tried again when it is played next";
+        return nullptr;
+    }
+    std::shared_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
+    if (!buffer)
+        why = "its samples could not be read into OpenAL";
+    return buffer;
+}
+
+uint64_t VeltaneSoundManager::GetHeldSampleBytes() const
+{
+    std::unordered_set<const VeltaneSoundBuffer*> counted;
+    uint64_t held = 0;
+    for (const auto& sound : m_Sounds)
+        if (counted.insert(sound.second.source->GetBuffer().get()).second)
+            held += sound.second.sampleBytes;
+    return held;
 }
 
 void VeltaneSoundManager::ZrStopSound(const std::string& path)
@@ -110,7 +182,7 @@ void VeltaneSoundManager::SetVolume(float volume)
 {
     m_Volume = volume;
     for (auto& sound : m_Sounds)
-        sound.second->SetVolume(volume);
+        sound.second.source->SetVolume(volume);
 }
 
 bool VeltaneSoundManager::SoundIsStopped(const std::string& path)
@@ -127,7 +199,7 @@ void VeltaneSoundManager::ReleaseSound(const std::string& path)
 void VeltaneSoundManager::ReleaseStoppedSound()
 {
     for (auto it = m_Sounds.begin(); it != m_Sounds.end();) {
-        if (it->second->IsStopped())
+        if (it->second.source->IsStopped())
             it = m_Sounds.erase(it);
         else
             ++it;
@@ -143,7 +215,7 @@ void VeltaneSoundManager::ReleaseAllSound()
 VeltaneSoundSource* VeltaneSoundManager::GetSoundSource(const std::string& path) const
 {
     auto found = m_Sounds.find(path);
-    return found != m_Sounds.end() ? found->second.get() : nullptr;
+    return found != m_Sounds.end() ? found->second.source.get() : nullptr;
 }
 
 } // namespace ns_zarn

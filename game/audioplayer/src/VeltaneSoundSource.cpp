@@ -10,14 +10,17 @@ VeltaneSoundSource::~VeltaneSoundSource()
     Uninitialize();
 }
 
-void VeltaneSoundSource::Initialize()
+bool VeltaneSoundSource::Initialize()
 {
     GenerateSource();
+    if (m_Source == 0)
+        return false;
     alSourcef(m_Source, AL_PITCH, 1.0f);
     alSourcef(m_Source, AL_GAIN, 1.0f);
     alSourcefv(m_Source, AL_POSITION, m_Position);
     alSourcefv(m_Source, AL_VELOCITY, m_Velocity);
     alSourcei(m_Source, AL_LOOPING, AL_FALSE);
+    return true;
 }
 
 void VeltaneSoundSource::Uninitialize()
@@ -29,7 +32,10 @@ void VeltaneSoundSource::Uninitialize()
 void VeltaneSoundSource::GenerateSource()
 {
     DeleteSource();
+    alGetError(); // an error of the caller's is not this one's
     alGenSources(1, &m_Source);
+    if (alGetError() != AL_NO_ERROR)
+        m_Source = 0;
 }
 
 void VeltaneSoundSource::DeleteSource()
@@ -40,10 +46,10 @@ void VeltaneSoundSource::DeleteSource()
     m_Source = 0;
 }
 
-void VeltaneSoundSource::SetBuffer(std::unique_ptr<VeltaneSoundBuffer> buffer)
+void VeltaneSoundSource::SetBuffer(std::shared_ptr<VeltaneSoundBuffer> buffer)
 {
     // The previous buffer goes only once the source has let go of it.
-    std::unique_ptr<VeltaneSoundBuffer> previous = std::exchange(m_Buffer, std::move(buffer));
+    std::shared_ptr<VeltaneSoundBuffer> previous = std::exchange(m_Buffer, std::move(buffer));
     alSourcei(m_Source, AL_BUFFER, m_Buffer ? static_cast<ALint>(m_Buffer->Getbuffer()) : 0);
 }
 

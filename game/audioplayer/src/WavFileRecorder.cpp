@@ -89,6 +89,8 @@ bool WavFileRecorder::GetFileHeadInfo()
     m_BitsPerSample = 0;
     m_DataSize = 0;
     m_Position = 0;
+    m_HasFormat = false;
+    m_PassedChunkBound = false;
 
     // The RIFF id, size and form type are taken as they come, as other readers do.
     const uint64_t fileSize = m_File.GetSize();
@@ -96,33 +98,37 @@ bool WavFileRecorder::GetFileHeadInfo()
     if (fileSize < offset)
         return false;
 
+    bool hasData = false;
+    uint32_t chunks = 0;
     unsigned char header[CHUNK_HEADER_SIZE];
     while (fileSize - offset >= CHUNK_HEADER_SIZE) {
-        if (m_File.ReadAt(offset, header, CHUNK_HEADER_SIZE) != CHUNK_HEADER_SIZE)
+        // A file that cannot be read on, or that has too many chunks, has no samples.
+        if (chunks++ == MAX_CHUNKS || m_File.ReadAt(offset, header, CHUNK_HEADER_SIZE) != CHUNK_HEADER_SIZE) {
+            m_PassedChunkBound = chunks > MAX_CHUNKS;
+            m_DataSize = 0;
             return false;
+        }
         offset += CHUNK_HEADER_SIZE;
         const uint64_t remaining = fileSize - offset;
         const uint64_t size = ReadLittleEndian32(header + 4);
 
-        if (IsChunk(header, "data")) {
+        if (IsChunk(header, "data") && !hasData) {
+            hasData = true;
             m_DataSize = static_cast<uint32_t>(std::min(size, remaining));
             m_Position = offset;
-            return true;
-        }
-        uint64_t skip = size;
-        if (IsChunk(header, "fmt ") && size >= FORMAT_FIELDS_SIZE && remaining >= FORMAT_FIELDS_SIZE) {
+        } else if (IsChunk(header, "fmt ") && !m_HasFormat && size >= FORMAT_FIELDS_SIZE &&
+                   remaining >= FORMAT_FIELDS_SIZE) {
             unsigned char fields[FORMAT_FIELDS_SIZE];
-            if (m_File.ReadAt(offset, fields, FORMAT_FIELDS_SIZE) != FORMAT_FIELDS_SIZE)
-                return false;
-            ReadFormatFields(fields);
-            offset += FORMAT_FIELDS_SIZE;
-            skip -= FORMAT_FIELDS_SIZE;
+            m_HasFormat = m_File.ReadAt(offset, fields, FORMAT_FIELDS_SIZE) == FORMAT_FIELDS_SIZE;
+            if (m_HasFormat)
+                ReadFormatFields(fields);
         }
+        if (hasData && m_HasFormat)
+            return true;
         // RIFF keeps chunks at even offsets: an odd-sized chunk is followed by a pad byte.
-        skip += size & 1;
-        offset += std::min(skip, fileSize - offset);
+        offset += std::min(size + (size & 1), fileSize - offset);
     }
-    return false;
+    return hasData;
 }
 
 } // namespace ns_zarn

@@ -315,6 +315,69 @@ TEST_F(GameMusicTest, APiecePastTheBoundOfMusicIsNamedOnceAndNeverOpened)
     EXPECT_EQ(m_Player.GetOpenCount(), opened);
 }
 
+// libVLC reads the very file the gate judged when the piece was opened: its name
+// swapped afterwards for a link to a file outside the game's folders (by anything
+// that can change the folder while the game plays) leads libVLC nowhere else, in the
+// first round of a loop or any later one.
+TEST_F(GameMusicTest, APieceSwappedForALinkOnceOpenedIsStillTheFileJudged)
+{
+    const test::WavFormat format{1, 1, RATE, 16};
+    const std::string outsidePiece = m_Outside / "home.wav";
+    ASSERT_TRUE(test::WriteWholeFile(outsidePiece, test::ReadWholeFile(m_Piece)));
+    const std::string swapped = m_Folder / "swapped.wav";
+    ASSERT_TRUE(
+        test::WriteWholeFile(swapped, test::CanonicalWav(format, test::ToneSamples16(440.0, 0.5, RATE, RATE / 5))));
+    const unsigned opened = m_Player.GetOpenCount();
+    m_Player.Open(swapped);
+    fs::remove(swapped);
+    fs::create_symlink(outsidePiece, swapped);
+
+    m_Player.Play(0, true);
+    ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetOpenCount() >= opened + 3; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return m_Player.GetCurrentMusicLength() > 0; }));
+    EXPECT_NEAR(m_Player.GetCurrentMusicLength(), 200, 20);
+    m_Player.Stop();
+}
+
+// Without a sound output libVLC would try to make one for every block of sound it
+// decodes, each try with lines of ALSA's own on standard error (here an ALSA device
+// that no machine has, one line a try): a looping piece, dozens of lines a second. The
+// player learns of it from one block of silence, says once that there is none, and
+// leaves the music silent: no piece is played, and standard error stays short.
+TEST(MusicPlayerWithoutSoundOutput, SaysSoOnceAndLeavesTheMusicSilent)
+{
+    test::LogCapture log("VeltaneAudioPlayer");
+    test::TestFolder folder;
+    const test::WavFormat format{1, 1, RATE, 16};
+    const std::string piece = folder / "piece.wav";
+    const std::string next = folder / "next.wav";
+    for (const std::string& path : {piece, next})
+        ASSERT_TRUE(
+            test::WriteWholeFile(path, test::CanonicalWav(format, test::ToneSamples16(440.0, 0.5, RATE, RATE * 10))));
+    VeltaneMusicPlayerWin32 player({"--aout=alsa", "--alsa-audio-device=hw:99,0"});
+    ASSERT_TRUE(player.Initialize());
+    testing::internal::CaptureStderr();
+
+    player.Open(piece);
+    player.Play(0, true);
+    const std::string noOutput = "libVLC finds no sound output: the music stays silent.";
+    const bool said = test::WaitUntil([&] { return log.Contains(noOutput); });
+    const bool stopped = said && test::WaitUntil([&] { return player.GetCurrentMusicLength() == 0; });
+    const unsigned opened = player.GetOpenCount();
+    player.Open(next);
+    player.Play(0, true);
+    EXPECT_EQ(player.GetOpenCount(), opened);
+    EXPECT_EQ(player.GetCurrentMusicLength(), 0u);
+    // Every thread of libVLC has ended: whatever it would have written is written.
+    player.Uninitialize();
+    const std::string written = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(test::CountOf(log.Text(), noOutput), 1u) << log.Text();
+    EXPECT_LT(test::CountOf(written, "\n"), 5u) << written;
+}
+
 TEST(MusicPlayerWithoutLibVlc, EveryCallDoesNothing)
 {
     test::TestFolder folder;

@@ -1,5 +1,6 @@
 // The sound manager on OpenAL's null device: one source per path, volumes, the
-// release of stopped sounds, the formats of the buffers, and files with no samples.
+// release of stopped sounds, the formats of the buffers, the sounds it does not play
+// and why, and the bounds of its sources and samples.
 #include "AudioFileBounds.h"
 #include "LogCapture.h"
 #include "OpenAlEnvironment.h"
@@ -9,12 +10,15 @@
 #include "VeltaneSoundManager.h"
 #include "WaitUntil.h"
 #include "WavBuilder.h"
+#include "WavFileRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -261,7 +265,7 @@ TEST_F(SoundManagerTest, TrailingPartOfASampleFrameIsDroppedAndTheRestPlays)
 
 struct BufferFormatCase {
     test::WavFormat format;
-    ALint bits; // as OpenAL stores the samples; 0 when it refused them
+    ALint bits; // as OpenAL stores the samples
     ALint channels;
 };
 
@@ -282,16 +286,10 @@ TEST_P(SoundBufferFormats, BitsAndChannelsChooseTheBufferFormat)
 
     const ALuint buffer = source->GetBuffer()->Getbuffer();
     ALint size = -1;
-    alGetBufferi(buffer, AL_SIZE, &size);
-    if (wanted.bits == 0) {
-        EXPECT_EQ(size, 0);
-        // Silent: the source has nothing to play and stops at once.
-        EXPECT_TRUE(test::WaitUntil([&] { return source->IsStopped(); }));
-        return;
-    }
     ALint bits = 0;
     ALint channels = 0;
     ALint frequency = 0;
+    alGetBufferi(buffer, AL_SIZE, &size);
     alGetBufferi(buffer, AL_BITS, &bits);
     alGetBufferi(buffer, AL_CHANNELS, &channels);
     alGetBufferi(buffer, AL_FREQUENCY, &frequency);
@@ -301,15 +299,229 @@ TEST_P(SoundBufferFormats, BitsAndChannelsChooseTheBufferFormat)
     EXPECT_GT(size, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, SoundBufferFormats,
-    testing::Values(BufferFormatCase{{1, 1, 11025, 8}, 8, 1}, BufferFormatCase{{1, 2, 11025, 8}, 8, 2},
-                    BufferFormatCase{{1, 1, 22050, 16}, 16, 1}, BufferFormatCase{{1, 2, 44100, 16}, 16, 2},
-                    BufferFormatCase{{1, 1, 48000, 24}, 0, 0}, BufferFormatCase{{1, 4, 44100, 16}, 0, 0}),
-    [](const testing::TestParamInfo<BufferFormatCase>& info) {
-        return std::to_string(info.param.format.bitsPerSample) + "Bits" + std::to_string(info.param.format.channels) +
-               "Channels";
-    });
+INSTANTIATE_TEST_SUITE_P(Formats, SoundBufferFormats,
+                         testing::Values(BufferFormatCase{{1, 1, 11025, 8}, 8, 1},
+                                         BufferFormatCase{{1, 2, 11025, 8}, 8, 2},
+                                         BufferFormatCase{{1, 1, 22050, 16}, 16, 1},
+                                         BufferFormatCase{{1, 2, 44100, 16}, 16, 2}),
+                         [](const testing::TestParamInfo<BufferFormatCase>& info) {
+                             return std::to_string(info.param.format.bitsPerSample) + "Bits" +
+                                    std::to_string(info.param.format.channels) + "Channels";
+                         });
+
+// The chunks of a file in any order RIFF allows: the samples before their format, and
+// metadata between them.
+TEST_F(SoundManagerTest, SamplesBeforeTheirFormatPlay)
+{
+    const std::string samples = test::ToneSamples16(440.0, 0.5, MONO16.sampleRate, 2000);
+    const std::string path = m_Folder / "data first.wav";
+    ASSERT_TRUE(test::WriteWholeFile(
+        path, test::RiffWave(test::Chunk("data", samples) + test::Chunk("LIST", "INFO") + test::FormatChunk(MONO16))));
+    m_Manager.ZrPlaySound(path, true);
+    ASSERT_NE(m_Manager.GetSoundSource(path), nullptr);
+    const ALuint buffer = m_Manager.GetSoundSource(path)->GetBuffer()->Getbuffer();
+    ALint size = -1;
+    ALint frequency = 0;
+    alGetBufferi(buffer, AL_SIZE, &size);
+    alGetBufferi(buffer, AL_FREQUENCY, &frequency);
+    EXPECT_EQ(size, 4000);
+    EXPECT_EQ(frequency, static_cast<ALint>(MONO16.sampleRate));
+    EXPECT_EQ(SourceState(path), AL_PLAYING);
+}
+
+// count chunks of the given body, each with its pad byte when odd, then the format and
+// the samples.
+std::string FileOfChunks(size_t count, const std::string& body)
+{
+    std::string chunks;
+    for (size_t chunk = 0; chunk < count; ++chunk)
+        chunks += test::Chunk("junk", body);
+    return test::RiffWave(chunks + test::FormatChunk(MONO16) + test::Chunk("data", std::string(400, '\0')));
+}
+
+// The chunk walk stops at its bound, not at the size of the file: the format and the
+// samples among the first chunks play, one chunk further they do not, and a plain file
+// of the same size plays.
+TEST_F(SoundManagerTest, FormatAndSamplesPlayWithinTheChunkBound)
+{
+    const test::ServedGame gate({m_Folder.Path()});
+    test::LogCapture log("VeltaneAudioPlayer");
+    const std::string within = m_Folder / "within.wav";
+    const std::string past = m_Folder / "past.wav";
+    const std::string plain = m_Folder / "plain.wav";
+    ASSERT_TRUE(test::WriteWholeFile(within, FileOfChunks(WavFileRecorder::MAX_CHUNKS - 2, "")));
+    ASSERT_TRUE(test::WriteWholeFile(past, FileOfChunks(WavFileRecorder::MAX_CHUNKS - 1, "")));
+    const size_t pastSize = std::filesystem::file_size(past);
+    ASSERT_TRUE(test::WriteWholeFile(plain, test::CanonicalWav(MONO16, std::string(pastSize - 44, '\0'))));
+    ASSERT_EQ(std::filesystem::file_size(plain), pastSize);
+
+    for (const std::string& path : {within, plain}) {
+        m_Manager.ZrPlaySound(path, true);
+        ASSERT_NE(m_Manager.GetSoundSource(path), nullptr) << path;
+        EXPECT_EQ(SourceState(path), AL_PLAYING) << path;
+    }
+    m_Manager.ZrPlaySound(past, true);
+    EXPECT_EQ(m_Manager.GetSoundSource(past), nullptr);
+    EXPECT_TRUE(log.Contains("The sound \"" + past +
+                             "\" is not played: its format and samples are not among its "
+                             "first 1024 chunks."))
+        << log.Text();
+}
+
+// A sound that is not played is never silently silent: it makes no source, and it is
+// named once with the reason, however often the game asks for it.
+TEST_F(SoundManagerTest, SoundsThatCannotPlayAreNamedOnceWithTheReason)
+{
+    const test::ServedGame gate({m_Folder.Path()});
+    test::LogCapture log("VeltaneAudioPlayer");
+    const std::string samples(400, '\0');
+    const auto wav = [&](const test::WavFormat& format) { return test::CanonicalWav(format, samples); };
+    const std::string chunks = "its format and samples are not among its first 1024 chunks";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string why;
+    } sounds[] = {
+        {"rate 0.wav", wav({1, 1, 0, 16}), "its sample rate of 0 Hz is not one OpenAL plays"},
+        {"rate past a signed size.wav", wav({1, 1, 0x80000000u, 16}),
+         "its sample rate of 2147483648 Hz is not one OpenAL plays"},
+        {"rate of all bits.wav", wav({1, 1, 0xFFFFFFFFu, 16}),
+         "its sample rate of 4294967295 Hz is not one OpenAL plays"},
+        {"24 bits.wav", wav({1, 1, 48000, 24}),
+         "its samples have 24 bits and 1 channel, where 8 or 16 bits and 1 or 2 channels play"},
+        {"4 channels.wav", wav({1, 4, 44100, 16}),
+         "its samples have 16 bits and 4 channels, where 8 or 16 bits and 1 or 2 channels play"},
+        {"65535 bits.wav", wav({1, 1, 22050, 65535}),
+         "its samples have 65535 bits and 1 channel, where 8 or 16 bits and 1 or 2 channels play"},
+        {"no format.wav", test::RiffWave(test::Chunk("data", samples)), "it has no format chunk"},
+        {"no samples.wav", test::RiffWave(test::FormatChunk(MONO16)), "it holds no samples"},
+        {"empty samples.wav", test::RiffWave(test::FormatChunk(MONO16) + test::Chunk("data", "")),
+         "it holds no samples"},
+        {"empty.wav", "", "it holds no samples"},
+        {"empty chunks.wav", FileOfChunks(WavFileRecorder::MAX_CHUNKS, ""), chunks},
+        {"one-byte chunks.wav", FileOfChunks(WavFileRecorder::MAX_CHUNKS, "x"), chunks},
+    };
+    for (const auto& sound : sounds) {
+        const std::string path = m_Folder / sound.name;
+        ASSERT_TRUE(test::WriteWholeFile(path, sound.file));
+        m_Manager.ZrPlaySound(path, false);
+        m_Manager.ZrPlaySound(path, true);
+        EXPECT_EQ(m_Manager.GetSoundSource(path), nullptr) << path;
+    }
+    EXPECT_EQ(m_Manager.GetSoundCount(), 0u);
+    for (const auto& sound : sounds) {
+        const std::string path = m_Folder / sound.name;
+        EXPECT_EQ(test::CountOf(log.Text(), "The sound \"" + path + "\" is not played: " + sound.why + "."), 1u)
+            << log.Text();
+    }
+}
+
+// OpenAL has a fixed number of sources. A sound past them is not given a dead source
+// for good: it is named, and played once a source is free, the sounds that have
+// stopped let go for it.
+TEST_F(SoundManagerTest, SoundsPastTheSourcesAreNamedAndPlayOnceASourceIsFree)
+{
+    const test::ServedGame gate({m_Folder.Path()});
+    test::LogCapture log("VeltaneAudioPlayer");
+    std::vector<std::string> paths;
+    for (int sound = 0; sound < 300; ++sound)
+        paths.push_back(WriteTone("sound " + std::to_string(sound) + ".wav"));
+    for (const std::string& path : paths)
+        m_Manager.ZrPlaySound(path, true);
+    std::vector<std::string> refused;
+    for (const std::string& path : paths) {
+        if (m_Manager.GetSoundSource(path) == nullptr)
+            refused.push_back(path);
+        else
+            EXPECT_EQ(SourceState(path), AL_PLAYING) << path;
+    }
+    ASSERT_FALSE(refused.empty()) << "OpenAL had a source for every sound";
+    EXPECT_EQ(m_Manager.GetSoundCount() + refused.size(), paths.size());
+    for (const std::string& path : refused) {
+        m_Manager.ZrPlaySound(path, true);
+        EXPECT_EQ(m_Manager.GetSoundSource(path), nullptr) << path;
+        EXPECT_EQ(test::CountOf(log.Text(), "The sound \"" + path +
+                                                "\" is not played: every sound source of OpenAL is playing another "
+                                                "sound; it is tried again when it is played next."),
+                  1u)
+            << path;
+    }
+
+    m_Manager.ZrStopSound(paths.front());
+    m_Manager.ZrPlaySound(refused.front(), true);
+    ASSERT_NE(m_Manager.GetSoundSource(refused.front()), nullptr);
+    EXPECT_EQ(SourceState(refused.front()), AL_PLAYING);
+    EXPECT_EQ(m_Manager.GetSoundSource(paths.front()), nullptr) << "the stopped sound is let go";
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+// Each way of writing the path of one file (".", "..", doubled slashes, a link) plays
+// the one copy of its samples, each through a source of its own.
+TEST_F(SoundManagerTest, EverySpellingOfAFilePlaysTheSamplesHeldOnce)
+{
+    std::filesystem::create_directories(m_Folder / "audio/sub");
+    const std::string path = WriteTone("audio/x.wav");
+    std::filesystem::create_symlink(path, m_Folder / "audio/link.wav");
+    const std::string folder = m_Folder / "audio";
+    const std::string spellings[] = {path, folder + "/./x.wav", folder + "//x.wav", folder + "/sub/../x.wav",
+                                     folder + "/link.wav"};
+    for (const std::string& spelling : spellings)
+        m_Manager.ZrPlaySound(spelling, true);
+
+    const ALuint buffer = m_Manager.GetSoundSource(path)->GetBuffer()->Getbuffer();
+    for (const std::string& spelling : spellings) {
+        ASSERT_NE(m_Manager.GetSoundSource(spelling), nullptr) << spelling;
+        EXPECT_EQ(m_Manager.GetSoundSource(spelling)->GetBuffer()->Getbuffer(), buffer) << spelling;
+        EXPECT_EQ(SourceState(spelling), AL_PLAYING) << spelling;
+    }
+    EXPECT_EQ(m_Manager.GetSoundCount(), std::size(spellings));
+    EXPECT_EQ(m_Manager.GetHeldSampleBytes(), std::filesystem::file_size(path) - WAV_FILE_HEAD_SIZE);
+
+    // The samples go with the last sound that plays them.
+    for (size_t sound = 1; sound < std::size(spellings); ++sound)
+        m_Manager.ReleaseSound(spellings[sound]);
+    EXPECT_TRUE(alIsBuffer(buffer));
+    m_Manager.ReleaseSound(path);
+    EXPECT_FALSE(alIsBuffer(buffer));
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+// The samples held have a bound: the sounds that have stopped are let go to make room,
+// and a sound that still finds none is named and tried again when it is played next.
+TEST(SoundManagerHeldSamples, StoppedSoundsMakeRoomAndASoundWithoutRoomIsNamed)
+{
+    const test::TestFolder folder;
+    const test::ServedGame gate({folder.Path()});
+    test::LogCapture log("VeltaneAudioPlayer");
+    VeltaneSoundManager manager(uint64_t{1} << 20);
+    ASSERT_TRUE(manager.Initialize());
+    std::vector<std::string> paths;
+    for (int sound = 0; sound < 4; ++sound) {
+        paths.push_back(folder / ("sound " + std::to_string(sound) + ".wav"));
+        ASSERT_TRUE(test::WriteWholeFile(paths.back(), test::CanonicalWav(MONO16, std::string(300000, '\0'))));
+    }
+    for (size_t sound = 0; sound < 3; ++sound)
+        manager.ZrPlaySound(paths[sound], true);
+    EXPECT_EQ(manager.GetHeldSampleBytes(), 900000u);
+
+    const std::string noRoom = "\" is not played: its 300000 bytes of samples and the 900000 held by the sounds not "
+                               "stopped would pass the 1 MiB sounds may hold; it is tried again when it is played "
+                               "next.";
+    manager.ZrPlaySound(paths[3], true);
+    manager.ZrPlaySound(paths[3], true);
+    EXPECT_EQ(manager.GetSoundSource(paths[3]), nullptr);
+    EXPECT_EQ(test::CountOf(log.Text(), "The sound \"" + paths[3] + noRoom), 1u) << log.Text();
+
+    manager.ZrStopSound(paths[0]);
+    manager.ZrPlaySound(paths[3], true);
+    EXPECT_NE(manager.GetSoundSource(paths[3]), nullptr);
+    EXPECT_EQ(manager.GetSoundSource(paths[0]), nullptr) << "the stopped sound is let go";
+    EXPECT_EQ(manager.GetHeldSampleBytes(), 900000u);
+
+    manager.ZrPlaySound(paths[0], true);
+    EXPECT_EQ(manager.GetSoundSource(paths[0]), nullptr);
+    EXPECT_EQ(test::CountOf(log.Text(), "The sound \"" + paths[0] + noRoom), 1u) << log.Text();
+}
 
 } // namespace
 } // namespace ns_zarn

@@ -74,6 +74,8 @@ std::vector<WavCase> Cases()
         {"EmptyDataChunk", RiffWave(FormatChunk(MONO16) + Chunk("data", "")), MONO16, ""},
         {"TruncatedFormatChunk", RiffWave(ChunkHeader("fmt ", 16) + "\x01\x00\x01\x00"), none, ""},
         {"DataWithoutFormat", RiffWave(Chunk("data", SAMPLES)), none, SAMPLES},
+        {"DataBeforeFormat", RiffWave(Chunk("data", SAMPLES) + FormatChunk(STEREO8)), STEREO8, SAMPLES},
+        {"OddDataBeforeFormat", RiffWave(Chunk("data", "odd") + InfoList() + FormatChunk(MONO16)), MONO16, "odd"},
         {"ShorterThanARiffHeader", "RIFF\x10", none, ""},
         {"EmptyFile", "", none, ""},
     };

@@ -26,8 +26,9 @@ struct SceneEntityRecord;
 
 // One case per handled message type, made for the logic and its root; the graphics
 // handler's table names the case of each type. Missing objects, properties and
-// resources are skipped (logged at debug level) without a crash: descriptors are
-// still destroyed and callbacks answered where a case says so.
+// resources are skipped (logged at debug level; an effect design that is no 2D effect
+// is said once) without a crash: descriptors are still destroyed and callbacks
+// answered where a case says so.
 class GraphicsCases {
 public:
     GraphicsCases(VeltaneGameLogic& logic, GraphicsRoot& root) : m_Logic(logic), m_Root(root) {}

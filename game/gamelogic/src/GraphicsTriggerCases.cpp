@@ -2,16 +2,19 @@
 #include "CollisionTrigger.h"
 #include "CollisionTriggerListener.h"
 #include "DesignRecordIds.h"
+#include "FailureLog.h"
 #include "GraphicsCaseSupport.h"
 #include "GraphicsCases.h"
 #include "GraphicsEffect.h"
 #include "GraphicsRoot.h"
+#include "LogLineBudget.h"
 #include "ObjectLookups.h"
 #include "ResourceNodeKinds.h"
 #include "SceneEntityRecord.h"
 #include "VeltaneGameLogic.h"
 
 #include <algorithm>
+#include <string>
 
 namespace ns_zarn {
 
@@ -47,6 +50,18 @@ uint32_t ObjectTypeOfDesign(uint32_t kind)
 enum EffectHeightMode : int32_t { HEIGHT_AT_BASE = 0, HEIGHT_ONE_SIZE_UP = 1, HEIGHT_TWO_SIZES_UP = 2 };
 
 constexpr uint32_t TRIGGER_SHAPE = 1;
+
+// The most different attach requests said to attach nothing; past them one line says
+// that later ones are not.
+constexpr int MAX_LOGGED_ATTACH_REFUSALS = 100;
+
+// Says once why an attach request attaches nothing: a script that repeats it every
+// frame writes the line once.
+void SayNothingAttached(const std::string& line)
+{
+    static NamedOnce said(MAX_LOGGED_ATTACH_REFUSALS);
+    LogFailureOnce(said, MAX_LOGGED_ATTACH_REFUSALS, GAME_LOGIC_LOGGER, "Attach requests", line);
+}
 
 } // namespace
 
@@ -117,15 +132,24 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
         orientation = ToQuaternion(Vec4(*descriptor, PROPERTY_ORIENTATION_GIVEN));
     if (!effect) {
         const IObject* designObject = FindObject(designId);
-        const uint32_t kind = designObject ? ObjectTypeOfDesign(Uint(*designObject, design::RESOURCE_NODE_KIND)) : 0;
+        const uint32_t designKind = designObject ? Uint(*designObject, design::RESOURCE_NODE_KIND) : 0;
+        const uint32_t kind = ObjectTypeOfDesign(designKind);
+        if (kind == 0) {
+            SayNothingAttached(designObject ? "The effect design " + std::to_string(designId) + " is of kind " +
+                                                  std::to_string(designKind) +
+                                                  ", no 2D effect: an attach request for it attaches nothing"
+                                            : "The effect design " + std::to_string(designId) +
+                                                  " names no object: an attach request for it attaches nothing");
+            DestroyDescriptor(descriptorId);
+            return;
+        }
         const bool billboard = kind == OBJECT_TYPE_BILLBOARD_EFFECT;
-        effectId = kind == 0 ? 0
-                             : AddShapeEffect(kind, Uint(*designObject, design::RESOURCE_ID),
-                                              design::ReadEffectNumberTexts(*designObject), billboard,
-                                              billboard ? MASK_PLAIN : MASK_SHAPE_EFFECT);
+        effectId =
+            AddShapeEffect(kind, Uint(*designObject, design::RESOURCE_ID), design::ReadEffectNumberTexts(*designObject),
+                           billboard, billboard ? MASK_PLAIN : MASK_SHAPE_EFFECT);
         effect = Object(effectId);
         if (!effect) {
-            VELTANE_LOG_DEBUG(GAME_LOGIC_LOGGER, "Effect design %u: no effect made", designId);
+            // The graphics library said why.
             DestroyDescriptor(descriptorId);
             return;
         }
@@ -151,8 +175,14 @@ void GraphicsCases::AttachEffect(const GAME_MSG& message)
         break;
     }
     m_Root.SetObjectPosition(effectId, Vector3(position.x, height, position.z));
-    if (auto* shaped = dynamic_cast<GraphicsEffect*>(effect))
-        shaped->PlayEffect();
+    // An effect of a target is kept for the target's next request; one started at a
+    // place has nothing to come back to, and goes once it has played.
+    if (auto* shaped = dynamic_cast<GraphicsEffect*>(effect)) {
+        if (target)
+            shaped->PlayEffect();
+        else
+            shaped->PlayOnceThenLetGo();
+    }
     DestroyDescriptor(descriptorId);
 }
 

@@ -1,6 +1,7 @@
 // The game player VeltaneGameRoot: runs a game made with the editor from its data
 // root. Built twice; the builds differ in the screen mode used without arguments.
 #include "confinement/PlayerConfinement.h"
+#include "confinement/PlayerDisplay.h"
 #include "gameshared/FrameClock.h"
 #include "gameshared/PageWorkWatch.h"
 #include "GamePlayer.h"
@@ -79,8 +80,14 @@ int main(int argc, char* argv[])
     // system's, and away from the network, whatever the file gate is asked; the log
     // system opened its files above, and the first thread of our own is Qt's.
     ConfinePlayer(GameFoldersOf(player.dataRoot), GAME_ROOT_LOGGER);
+    // Qt would end the player by an abort on a display it cannot open. The display is
+    // held until Qt has its own connection.
+    PlayerXDisplay display(GAME_ROOT_LOGGER);
+    if (!display.Usable())
+        return 1;
 
     QApplication application(argc, argv);
+    display.Close();
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<VeltaneJsInterfaceFactory>();
     scriptFactory->EndProgramOnScriptsBeyondReach();

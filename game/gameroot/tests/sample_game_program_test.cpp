@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -151,7 +150,8 @@ TEST_F(SampleGameTest, StartButtonStartsAWalkThatTheKeyboardMovesAndTheSaveDocum
 
 // A newcomer's first start says nothing of the game's own making: no line of an
 // error on standard error (where the player echoes every error logged) besides the
-// machine's own lack of a sound device, and none in the log.
+// machine's own lack of a sound device or output, none in the log, and nothing of the
+// sound client's folders.
 TEST_F(SampleGameTest, StartsWithoutAnError)
 {
     const unsigned long window = StartPlayer(true);
@@ -161,6 +161,7 @@ TEST_F(SampleGameTest, StartsWithoutAnError)
     const std::string errors = ReadWholeFile(m_Game / "player.err");
     EXPECT_EQ(LoggedErrorLines(errors), std::vector<std::string>{}) << errors;
     EXPECT_EQ(output.find(" : ERROR]"), std::string::npos) << output;
+    EXPECT_EQ(errors.find("Failed to create"), std::string::npos) << errors;
 }
 
 TEST_F(SampleGameTest, WindowModeMessageGivesTheWindowTheGamesClientSize)

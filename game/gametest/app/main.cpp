@@ -1,6 +1,7 @@
 // The test player VeltaneGameTest: runs the demo scene below its own folder. It
 // takes no command line of its own.
 #include "confinement/PlayerConfinement.h"
+#include "confinement/PlayerDisplay.h"
 #include "gameshared/FrameClock.h"
 #include "gameshared/PageWorkWatch.h"
 #include "ProcessPaths.h"
@@ -8,8 +9,8 @@
 #include "TestPlayer.h"
 #include "TestPlayerLog.h"
 #include "TestScriptHost.h"
+#include "LogErrorEcho.h"
 #include "VeltaneJsInterfaceFactory.h"
-#include "VeltaneLogSystem.h"
 
 #include <QApplication>
 
@@ -37,10 +38,17 @@ int main(int argc, char* argv[])
 {
     ns_zarn::SetPageEngineOptions();
     // The log files are opened before the kernel confines the player to its demo and
-    // the system, before any thread of our own starts.
-    ns_zarn::VeltaneLogSystem::LogInitialize();
+    // the system, before any thread of our own starts; errors, and warnings no log file
+    // takes, are said on standard error too.
+    ns_zarn::EchoLoggedErrorsToStandardError(true);
     ns_zarn::ConfinePlayer(DemoFolders(), ns_zarn::testplayer::TEST_PLAYER_LOGGER);
+    // Qt would end the player by an abort on a display it cannot open. The display is
+    // held until Qt has its own connection.
+    ns_zarn::PlayerXDisplay display(ns_zarn::testplayer::TEST_PLAYER_LOGGER);
+    if (!display.Usable())
+        return 1;
     QApplication application(argc, argv);
+    display.Close();
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<ns_zarn::VeltaneJsInterfaceFactory>();
     scriptFactory->EndProgramOnScriptsBeyondReach();

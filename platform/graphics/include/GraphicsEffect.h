@@ -39,8 +39,9 @@ public:
     // size.
     bool SetTextureOffsetInPixels(float x, float y);
     bool SetTextureExtentInPixels(float width, float height);
-    // Columns, rows and count from 1, the count at most columns times rows; other
-    // layouts are refused. The pixel sizes are kept for the editor.
+    // Columns and rows from 1 to 255, the count from 1 to columns times rows; other
+    // layouts are refused (said with the effect's file). The pixel sizes are kept for
+    // the editor.
     bool SetSubImageSpecification(uint32_t pixelWidth, uint32_t pixelHeight, uint32_t columns, uint32_t rows,
                                   uint32_t count);
     void GetSubImageSpecification(uint32_t& pixelWidth, uint32_t& pixelHeight, uint32_t& columns, uint32_t& rows,
@@ -54,6 +55,9 @@ public:
 
     // Plays the effect's animation from its start.
     void PlayEffect(bool loop = true);
+    // Plays the effect's animation once from its start, whatever its loop mode; once it
+    // has ended the root lets the effect go (its id then names nothing).
+    void PlayOnceThenLetGo();
     // The sub-image shown now, from 0.
     uint32_t GetShownSubImage() const;
     GraphicsAnimationController& GetAnimationController() { return m_Animation; }
@@ -63,6 +67,7 @@ public:
 
     void Update(float seconds) override;
     bool NeedsUpdates() const override { return true; }
+    bool IsSpent() const override;
     bool GetTextureSize(uint32_t& width, uint32_t& height) const override;
 
 protected:
@@ -96,6 +101,7 @@ private:
     float m_Time = 1.0f;
     uint32_t m_ShownImage = 0;
     GraphicsAnimationController m_Animation;
+    bool m_LetGoAtEnd = false;
 
 #ifdef VELTANE_RUNTIME_BUILD
 public:

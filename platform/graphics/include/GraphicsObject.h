@@ -95,6 +95,9 @@ public:
     // NeedsUpdates are advanced.
     virtual void Update(float seconds);
     virtual bool NeedsUpdates() const { return false; }
+    // Whether the object has done what it was made for, and the root lets it go after
+    // the frame's update (an effect played once to its end).
+    virtual bool IsSpent() const { return false; }
     // A copy under a new id in the same scene, with the same transform, switches and
     // kind's settings; null for kinds that are not copied (the gizmo's handles).
     virtual std::unique_ptr<GraphicsObject> Clone(uint32_t id) const;

@@ -31,7 +31,7 @@ public:
     // Seconds; a timeline of length 0 or less never reaches its end.
     void SetLength(float seconds) { m_Length = seconds; }
     float GetLength() const { return m_Length; }
-    // Once or loop; other modes are refused (logged) and keep the mode.
+    // Once or loop; other modes are refused (each logged once) and keep the mode.
     bool SetLoopMode(int mode);
     int GetLoopMode() const { return m_LoopMode; }
 

@@ -27,6 +27,10 @@ public:
     // miss what the game's folder seems to hold. Another is left out with a note.
     bool LeaveOutLink(const std::filesystem::path& link, std::vector<std::string>& notes, std::string& error) const;
 
+    // The two folders, resolved.
+    const std::filesystem::path& Editor() const { return m_Editor; }
+    const std::filesystem::path& Project() const { return m_Project; }
+
 private:
     // Whether path, resolved to resolved (unless failure), lies in one of the folders;
     // error says why not.

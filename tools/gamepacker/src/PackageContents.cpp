@@ -102,19 +102,26 @@ const char* KindOf(fs::file_type type)
     }
 }
 
-// The game's documents, copied whole later (links left out then too): here their links
-// are judged, and an entry that is neither a file nor a folder (which cannot be copied)
-// is refused by its name.
-bool CheckDocuments(const fs::path& jsonFolder, const PackageBounds& bounds, PackageContents& contents,
-                    std::string& error)
+// The game's documents: each file and folder of the "json" folder, without its links
+// (judged by the bounds). An entry that is neither a file nor a folder (which cannot
+// be copied) is refused by its name.
+bool ReadDocuments(const fs::path& jsonFolder, const PackageBounds& bounds, PackageContents& contents,
+                   std::string& error)
 {
     if (!bounds.Inside(jsonFolder, contents.jsonFolder, error))
         return false;
+    const fs::path json = "json";
+    contents.documentFolders.push_back(json);
     fs::path odd;
     fs::file_type oddType = fs::file_type::none;
     const bool walked =
         WalkFolder(contents.jsonFolder, bounds, contents, error, [&](const fs::path& entry, fs::file_type type) {
-            if (odd.empty() && type != fs::file_type::regular && type != fs::file_type::directory) {
+            const fs::path place = json / entry.lexically_relative(contents.jsonFolder);
+            if (type == fs::file_type::directory)
+                contents.documentFolders.push_back(place);
+            else if (type == fs::file_type::regular)
+                contents.documents.push_back({entry, place});
+            else if (odd.empty()) {
                 odd = entry;
                 oddType = type;
             }
@@ -233,7 +240,11 @@ bool ReadPackageContents(const fs::path& editorFolder, const fs::path& jsonFolde
     if (contents.name.empty())
         contents.name = "game";
     PackageBounds bounds;
-    if (!bounds.Resolve(editorFolder, project, error) || !CheckDocuments(folder, bounds, contents, error))
+    if (!bounds.Resolve(editorFolder, project, error))
+        return false;
+    contents.editorFolder = bounds.Editor();
+    contents.projectFolder = bounds.Project();
+    if (!ReadDocuments(folder, bounds, contents, error))
         return false;
     return !withResources || (AddResourceFiles(editorFolder, bounds, contents, error) &&
                               AddGamePages(editorFolder, bounds, contents, error) &&

@@ -16,8 +16,16 @@ struct PackageFile {
 struct PackageContents {
     // The package folder's name: the game's folder, the one holding "json".
     std::string name;
-    // The game's "json" folder where it really lies, copied without its links.
+    // The editor's and the project's folders, resolved: a package never takes the
+    // place of either, nor lies inside one.
+    std::filesystem::path editorFolder;
+    std::filesystem::path projectFolder;
+    // The game's "json" folder where it really lies, copied without its links: its
+    // folders (the places of the folder itself and of every folder below it), then
+    // its files, each at its place below "json" in the package.
     std::filesystem::path jsonFolder;
+    std::vector<std::filesystem::path> documentFolders;
+    std::vector<PackageFile> documents;
     // The resource manager script and every resource file it names, the general
     // game's pages, then the game player's programs with the plug-in they load; each
     // read from where its path really leads.

@@ -1,15 +1,18 @@
 // Writing a game package into a temporary folder and renaming it into place.
 #include "PackageWriter.h"
 
+#include "FailureWords.h"
+#include "PackagePlace.h"
 #include "PackingFolder.h"
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 
 namespace ns_zarn {
@@ -24,31 +27,105 @@ void Reached(const PackSeams& seams, PackMoment moment)
         seams.atMoment(moment);
 }
 
+// Copies the rest of one open regular file into another, in the kernel: copy_file_range
+// where the two file systems allow it (a clone of the blocks on some), sendfile
+// between any others. False with errno saying why (a full file system is ENOSPC, not a
+// failed stream).
+bool CopyBytes(int from, int to)
+{
+    constexpr size_t CHUNK = size_t(1) << 30;
+    for (;;) {
+        ssize_t copied = copy_file_range(from, nullptr, to, nullptr, CHUNK, 0);
+        if (copied < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            copied = sendfile(to, from, nullptr, CHUNK);
+        if (copied == 0)
+            return true;
+        if (copied < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+// Copies a file to a new one with its permission bits. The source was judged when the
+// contents were read: a link put in its place since is not followed, and anything
+// but a regular file is not read.
 bool CopyFile(const fs::path& source, const fs::path& target, std::string& error)
 {
     std::error_code failure;
     fs::create_directories(target.parent_path(), failure);
-    if (!failure)
-        fs::copy_file(source, target, failure);
-    if (failure)
-        error = "cannot copy " + source.string() + " to " + target.string() + ": " + failure.message();
-    return !failure;
-}
-
-bool FillPackage(const PackageContents& contents, const fs::path& folder, std::string& error)
-{
-    std::error_code failure;
-    // Links were judged when the contents were read; one that appeared since is not
-    // followed either.
-    fs::copy(contents.jsonFolder, folder / "json", fs::copy_options::recursive | fs::copy_options::skip_symlinks,
-             failure);
     if (failure) {
-        error = "cannot copy the game's json folder " + contents.jsonFolder.string() + ": " + failure.message();
+        error = "cannot make the folder " + target.parent_path().string() + ": " + FailureWords(failure.value());
         return false;
     }
+    const int from = open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (from >= 0 && fstat(from, &status) == 0 && !S_ISREG(status.st_mode))
+        errno = EINVAL;
+    int to = -1;
+    bool copied = false;
+    if (from >= 0 && S_ISREG(status.st_mode)) {
+        to = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        copied = to >= 0 && CopyBytes(from, to) && fchmod(to, status.st_mode & 07777) == 0;
+    }
+    const int copyError = errno;
+    const bool closed = to < 0 || close(to) == 0;
+    if (from >= 0)
+        close(from);
+    if (copied && closed)
+        return true;
+    error =
+        "cannot copy " + source.string() + " to " + target.string() + ": " + FailureWords(copied ? errno : copyError);
+    return false;
+}
+
+// The package's files: its mark first, so that a package is known as the packer's
+// whatever else it holds, then the game's documents and the resources.
+bool FillPackage(const PackageContents& contents, const fs::path& folder, std::string& error)
+{
+    const int package = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool marked = package >= 0 && WriteMark(package, PACK_FOLDER_PURPOSE::PACKAGE, contents.name);
+    const int markError = errno;
+    if (package >= 0)
+        close(package);
+    if (!marked) {
+        error = "cannot mark the package in " + folder.string() + ": " + FailureWords(markError);
+        return false;
+    }
+    for (const fs::path& place : contents.documentFolders) {
+        std::error_code failure;
+        fs::create_directories(folder / place, failure);
+        if (failure) {
+            error = "cannot make the folder " + (folder / place).string() + ": " + FailureWords(failure.value());
+            return false;
+        }
+    }
+    for (const PackageFile& document : contents.documents)
+        if (!CopyFile(document.source, folder / document.place, error))
+            return false;
     for (const PackageFile& file : contents.resourceFiles)
         if (!CopyFile(file.source, folder / file.place, error))
             return false;
+    return true;
+}
+
+// Whether the package may take its name: the name is free, or, when replace is set,
+// holds a package the packer made for the game. Anything else under the name (a
+// user's folder, the project, a package copied or made by an older packer) is left
+// as it is.
+bool MayTakeTheName(const fs::path& package, const std::string& game, bool replace, std::string& error)
+{
+    std::error_code failure;
+    if (!fs::exists(fs::symlink_status(package, failure)))
+        return true;
+    if (!IsPackageOf(package, game)) {
+        error = package.string() +
+                " is not a package the packer made (it carries no packer's mark of its own), so it is left as it "
+                "is: move it away or choose another folder";
+        return false;
+    }
+    if (!replace) {
+        error = "a package already exists at " + package.string();
+        return false;
+    }
     return true;
 }
 
@@ -61,7 +138,7 @@ bool GiveNewFolderMode(const fs::path& folder, std::string& error)
     std::error_code failure;
     fs::permissions(folder, static_cast<fs::perms>(0777 & ~mask), fs::perm_options::replace, failure);
     if (failure)
-        error = "cannot set the mode of the package folder " + folder.string() + ": " + failure.message();
+        error = "cannot set the mode of the package folder " + folder.string() + ": " + FailureWords(failure.value());
     return !failure;
 }
 
@@ -74,21 +151,24 @@ bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const 
 {
     PackFolder old;
     std::error_code failure;
-    bool aside = old.Make(package.parent_path(), package.filename().string(), PACK_FOLDER_PURPOSE::REPLACED);
+    std::string why;
+    bool aside = old.Make(package.parent_path(), package.filename().string(), PACK_FOLDER_PURPOSE::REPLACED, why);
     if (aside) {
         // A folder renamed onto an empty one takes its place.
         fs::rename(package, old.Package(), failure);
         aside = !failure;
+        if (failure)
+            why = FailureWords(failure.value());
     }
     if (!aside) {
         old.Remove();
-        error = "cannot move the existing package " + package.string() + " aside";
+        error = "cannot move the existing package " + package.string() + " aside: " + why;
         return false;
     }
     Reached(seams, PackMoment::OLD_SET_ASIDE);
     fs::rename(filled, package, failure);
     if (failure) {
-        error = "cannot rename the package into place at " + package.string() + ": " + failure.message();
+        error = "cannot rename the package into place at " + package.string() + ": " + FailureWords(failure.value());
         // Where the old package cannot go back, its folder stays for the next pack.
         std::error_code back;
         fs::rename(old.Package(), package, back);
@@ -116,16 +196,15 @@ bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace
         return true;
     }
     if (renamed != EEXIST) {
-        error = "cannot rename the package into place at " + package.string() + ": " + std::strerror(renamed);
+        error = "cannot rename the package into place at " + package.string() + ": " + FailureWords(renamed);
         return false;
     }
-    if (!replace) {
-        error = "a package already exists at " + package.string();
+    // Looked at again just before the swap: the name may have been taken since.
+    if (!MayTakeTheName(package, package.filename().string(), replace, error))
         return false;
-    }
     if (seams.withoutSwap || renameat2(AT_FDCWD, filled.c_str(), AT_FDCWD, package.c_str(), RENAME_EXCHANGE) != 0) {
         if (!seams.withoutSwap && errno != EINVAL && errno != ENOSYS) {
-            error = "cannot swap the package into place at " + package.string() + ": " + std::strerror(errno);
+            error = "cannot swap the package into place at " + package.string() + ": " + FailureWords(errno);
             return false;
         }
         return ReplaceInTwoRenames(filled, package, seams, error);
@@ -144,13 +223,14 @@ bool WritePackage(const PackageContents& contents, const fs::path& destination, 
         error = "the destination folder " + destination.string() + " is missing";
         return false;
     }
-    PackFolder packing;
-    if (!packing.Make(destination, contents.name, PACK_FOLDER_PURPOSE::PACKING)) {
-        error = "cannot write into the destination folder " + destination.string();
-        return false;
-    }
-    const fs::path folder = packing.Package();
     package = destination / contents.name;
+    // Refused before anything is written, the leftovers of killed packs included.
+    if (!CheckPackagePlace(contents, destination, error) || !MayTakeTheName(package, contents.name, replace, error))
+        return false;
+    PackFolder packing;
+    if (!packing.Make(destination, contents.name, PACK_FOLDER_PURPOSE::PACKING, error))
+        return false;
+    const fs::path folder = packing.Package();
     const bool written = FillPackage(contents, folder, error) && GiveNewFolderMode(folder, error) &&
                          MoveIntoPlace(folder, package, replace, seams, error);
     // What is left there: a failed package, or the old one a swap took out of its name.

@@ -11,15 +11,19 @@ namespace ns_zarn {
 
 // Writes the package into a fresh temporary folder inside the destination and, once
 // every file is there, gives it the mode the umask gives a new folder and renames it
-// to destination/<name>. An existing package of that name is replaced only when
-// replace is set: the two folders swap names in one rename, so that whenever the pack
-// is killed the name holds the old package or the new one, and the old one is then
-// removed. (A file system that cannot swap two folders gets two renames, the old
-// package set aside first and put back if the new one cannot take its place; killed
-// between them, it leaves the name empty until the next pack puts the old one back.)
-// First the leftovers of killed packs in the destination are cleared (see
-// PackFolder); apart from them, on failure nothing below the destination changes
-// and error says why. Answers the package's folder on success.
+// to destination/<name>. The package carries the packer's mark (PackMark.h). Only a
+// package the packer made for the game is replaced, and only when replace is set:
+// anything else under the name is left as it is and the pack refused. The two folders
+// swap names in one rename, so that whenever the pack is killed the name holds the old
+// package or the new one, and the old one is then removed. (A file system that cannot
+// swap two folders gets two renames, the old package set aside first and put back if
+// the new one cannot take its place; killed between them, it leaves the name empty
+// until the next pack puts the old one back.)
+// Before anything is written, a place inside or in the place of the folders the
+// package is made from is refused (PackagePlace.h), and so is a destination that
+// another program holds locked. Then the leftovers of killed packs in the
+// destination are cleared (see PackFolder); apart from them, on failure nothing below
+// the destination changes and error says why. Answers the package's folder on success.
 // The moments of writing a package after which a kill leaves the destination changed,
 // in order (tests stop a pack at each, as a kill would).
 enum class PackMoment {

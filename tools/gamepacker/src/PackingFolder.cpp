@@ -1,6 +1,8 @@
 // Making a pack's temporary folders under their locks and marks, and clearing the leftovers of killed packs.
 #include "PackingFolder.h"
 
+#include "FailureWords.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -20,63 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const MARK = ".veltane-pack-mark";
-const char* const PACKAGE = "package";
-// Room for the mark of any game's name.
-constexpr size_t LONGEST_MARK = 4096;
-
-const char* PurposeWord(PACK_FOLDER_PURPOSE purpose)
-{
-    return purpose == PACK_FOLDER_PURPOSE::PACKING ? "packing" : "replaced";
-}
-
-// The mark of a folder: what the packer made it for, and which folder it is (a copy of
-// the folder, or of its mark into another, is another folder).
-std::string MarkText(PACK_FOLDER_PURPOSE purpose, const struct stat& folder, const std::string& game)
-{
-    return std::string("VeltaneGamePacker ") + PurposeWord(purpose) + "\n" + std::to_string(folder.st_dev) + " " +
-           std::to_string(folder.st_ino) + "\n" + game;
-}
-
-bool WriteMark(int folder, PACK_FOLDER_PURPOSE purpose, const std::string& game)
-{
-    struct stat status {};
-    if (fstat(folder, &status) != 0)
-        return false;
-    const std::string text = MarkText(purpose, status, game);
-    const int mark = openat(folder, MARK, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (mark < 0)
-        return false;
-    const bool written = write(mark, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return close(mark) == 0 && written;
-}
-
-// What the mark in the open folder says, when it is the mark of this very folder.
-bool ReadMark(int folder, PACK_FOLDER_PURPOSE& purpose, std::string& game)
-{
-    const int mark = openat(folder, MARK, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (mark < 0)
-        return false;
-    struct stat status {};
-    struct stat markStatus {};
-    char bytes[LONGEST_MARK + 1];
-    ssize_t size = -1;
-    if (fstat(folder, &status) == 0 && fstat(mark, &markStatus) == 0 && S_ISREG(markStatus.st_mode))
-        size = read(mark, bytes, sizeof bytes);
-    close(mark);
-    if (size <= 0 || static_cast<size_t>(size) > LONGEST_MARK)
-        return false;
-    const std::string text(bytes, static_cast<size_t>(size));
-    for (const PACK_FOLDER_PURPOSE candidate : {PACK_FOLDER_PURPOSE::PACKING, PACK_FOLDER_PURPOSE::REPLACED}) {
-        const std::string head = MarkText(candidate, status, std::string());
-        if (text.compare(0, head.size(), head) == 0) {
-            purpose = candidate;
-            game = text.substr(head.size());
-            return true;
-        }
-    }
-    return false;
-}
+const char* const PACKAGE_FOLDER = "package";
 
 // A name a package can take in the destination.
 bool IsPackageName(const std::string& name)
@@ -102,7 +48,7 @@ bool IsTemporaryName(const std::string& name, PACK_FOLDER_PURPOSE& purpose)
 void RemoveTemporaryFolder(const fs::path& folder)
 {
     std::error_code ignored;
-    fs::remove_all(folder / PACKAGE, ignored);
+    fs::remove_all(folder / PACKAGE_FOLDER, ignored);
     fs::remove_all(folder, ignored);
 }
 
@@ -131,7 +77,7 @@ void ClearLeftovers(const fs::path& destination)
         if (!lock.Held() || !ReadMark(lock.Descriptor(), marked, game) || marked != leftover.purpose)
             continue;
         if (marked == PACK_FOLDER_PURPOSE::REPLACED && IsPackageName(game))
-            RenameWithoutReplacing(leftover.folder / PACKAGE, destination / game);
+            RenameWithoutReplacing(leftover.folder / PACKAGE_FOLDER, destination / game);
         RemoveTemporaryFolder(leftover.folder);
     }
 }
@@ -162,14 +108,26 @@ FolderLock::~FolderLock()
         close(m_Descriptor);
 }
 
-bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose)
+bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose,
+                      std::string& error)
 {
     // The destination's own lock is held from the clearing of leftovers until this
     // pack's folder is locked and marked: no other pack takes the new folder, not yet
     // locked or marked, for a leftover. The destination may be given through a link.
     // Where locks cannot be taken (some network file systems), nothing is cleared.
     const int destinationLock = open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (destinationLock >= 0 && flock(destinationLock, LOCK_EX) == 0 && purpose == PACK_FOLDER_PURPOSE::PACKING)
+    bool locked = false;
+    if (destinationLock >= 0) {
+        locked = flock(destinationLock, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno == EWOULDBLOCK) {
+            close(destinationLock);
+            error = "the destination folder " + destination.string() +
+                    " is locked by another program (an editor with a project open in it, or another pack into it): "
+                    "close that project or choose another folder";
+            return false;
+        }
+    }
+    if (locked && purpose == PACK_FOLDER_PURPOSE::PACKING)
         ClearLeftovers(destination);
     // A short name of its own, whatever the length of the game's.
     std::string pattern = (destination / (std::string(".veltane-") + PurposeWord(purpose) + "-XXXXXX")).string();
@@ -177,12 +135,15 @@ bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK
         m_Path = pattern;
         m_Lock.emplace(m_Path);
         const int folder = m_Lock->Descriptor();
-        if (folder < 0 || !WriteMark(folder, purpose, game) || mkdirat(folder, PACKAGE, 0700) != 0) {
+        if (folder < 0 || !WriteMark(folder, purpose, game) || mkdirat(folder, PACKAGE_FOLDER, 0700) != 0) {
+            error = "cannot write into the destination folder " + destination.string() + ": " + FailureWords(errno);
             std::error_code ignored;
             fs::remove_all(m_Path, ignored);
             m_Lock.reset();
             m_Path.clear();
         }
+    } else {
+        error = "cannot write into the destination folder " + destination.string() + ": " + FailureWords(errno);
     }
     if (destinationLock >= 0)
         close(destinationLock);

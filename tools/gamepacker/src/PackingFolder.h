@@ -1,6 +1,8 @@
 // The packer's temporary folders in a destination, and the leftovers of killed packs.
 #pragma once
 
+#include "PackMark.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,14 +12,11 @@ namespace ns_zarn {
 // A pack's temporary folders in a destination are named destination/.veltane-<purpose>-XXXXXX:
 // "packing" for the package being written, "replaced" for an old package moved aside
 // on a file system that cannot swap two folders in one rename. Each holds the folder
-// "package" and the packer's mark (the file ".veltane-pack-mark": the purpose, the
-// game's name and the folder's own device and inode numbers), written before anything
-// else. A running pack holds a lock (flock) on each of its own; another pack tells
-// them so from the leftovers of a killed pack, whose locks went with its process. A
-// folder without the mark of its own identity, whatever its name, was not made by
-// the packer: a user's folder, a copy, a package.
-
-enum class PACK_FOLDER_PURPOSE { PACKING, REPLACED };
+// "package" and the packer's mark (PackMark.h), written before anything else. A
+// running pack holds a lock (flock) on each of its own; another pack tells them so
+// from the leftovers of a killed pack, whose locks went with its process. A folder
+// without the mark of its own identity, whatever its name, was not made by the
+// packer: a user's folder, a copy, a package.
 
 // Renames from to to unless an entry stands under to, in one rename where the file
 // system can refuse that itself (a file system that cannot is looked at just before).
@@ -58,8 +57,12 @@ public:
     // lock. A packing folder is made once the destination is cleared of the leftovers
     // of killed packs, of any game, that no running pack holds: a "replaced" folder
     // whose package's name is free gives its package that name back (the only copy of
-    // that package), every other leftover is removed. False when it cannot be made.
-    bool Make(const std::filesystem::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose);
+    // that package), every other leftover is removed. The destination's lock is taken
+    // without waiting: another program holding it (an editor with its project open
+    // there, another pack at this step) refuses the pack. False with error saying why
+    // when the folder cannot be made.
+    bool Make(const std::filesystem::path& destination, const std::string& game, PACK_FOLDER_PURPOSE purpose,
+              std::string& error);
     const std::filesystem::path& Path() const { return m_Path; }
     std::filesystem::path Package() const { return m_Path / "package"; }
     // Removes the folder, its package first and its mark last, so that a kill on the

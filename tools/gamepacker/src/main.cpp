@@ -5,8 +5,10 @@
 // script "ResourceScript.script" with every resource file it names, at the same
 // places, the general game's pages (the folder "ui/game"), and the game player
 // beside the editor with the plug-in it loads. With
-// replace 1 an existing package of that name is replaced, with 0 it is left alone and
-// packing fails. The package is written into a temporary folder and
+// replace 1 an existing package that the packer made for the game is replaced, with 0
+// it is left alone and packing fails; anything else under the name is never replaced.
+// A destination where the package would lie inside, or take the place of, the
+// project's or the editor's folder is refused. The package is written into a temporary folder and
 // renamed into place at the end, so a failure leaves the destination as it was, and a
 // kill the old package or the new one (see PackageWriter.h). The
 // editor starts it with "1" and "1". The usage and the packed package are said on

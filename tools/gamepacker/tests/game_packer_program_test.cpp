@@ -1,16 +1,21 @@
 // Runs the built VeltaneGamePacker on the Harbour sample: the package it writes (with
 // the game player when one lies beside the editor), failures that leave the
-// destination exactly as it was, links, which it never follows, and the leftovers of
-// killed packs.
+// destination exactly as it was (among them what stands under the game's name
+// without being the packer's package, places inside or in the place of the folders
+// the package is made from, a locked destination and a full file system), links,
+// which it never follows, and the leftovers of killed packs.
 
+#include "PackMark.h"
 #include "PackingFolder.h"
 #include "ProgramRun.h"
+#include "SmallFileSystem.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -33,6 +38,8 @@ namespace fs = std::filesystem;
 
 const std::string kPacker = GAME_PACKER_PROGRAM;
 const fs::path kHarbour = HARBOUR_SAMPLE_FOLDER;
+// The packer's mark in each folder it makes.
+const char* const kMark = ".veltane-pack-mark";
 
 // What a run of the packer wrote on each of its two outputs.
 struct PackResult {
@@ -49,6 +56,16 @@ std::string Read(const fs::path& file)
 bool Write(const fs::path& file, const std::string& content)
 {
     return WriteWholeFile(file.string(), content);
+}
+
+// Marks a folder as the package of a game, as the packer does.
+bool MarkAsPackage(const fs::path& folder, const std::string& game)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool marked = descriptor >= 0 && WriteMark(descriptor, PACK_FOLDER_PURPOSE::PACKAGE, game);
+    if (descriptor >= 0)
+        close(descriptor);
+    return marked;
 }
 
 // Files and folders directly in a folder.
@@ -115,7 +132,12 @@ protected:
                       PACK_FOLDER_PURPOSE purpose) const
     {
         killed.push_back(std::make_unique<PackFolder>());
-        EXPECT_TRUE(killed.back()->Make(Destination(), game, purpose));
+        std::string error;
+        EXPECT_TRUE(killed.back()->Make(Destination(), game, purpose, error)) << error;
+        // An old package set aside is one the packer made.
+        if (purpose == PACK_FOLDER_PURPOSE::REPLACED) {
+            EXPECT_TRUE(MarkAsPackage(killed.back()->Package(), game));
+        }
         fs::create_directories(killed.back()->Package() / "mesh");
         EXPECT_TRUE(Write(killed.back()->Package() / "mesh" / "large.mesh", "half a copy"));
         return killed.back()->Path();
@@ -177,6 +199,11 @@ TEST_F(GamePacker, PacksTheDocumentsTheScriptAndEveryResourceItNames)
     // The sample's editor folder holds the script and exactly the files it names.
     for (const auto& [name, content] : FilesBelow(Editor()))
         expected[name] = content;
+    // The package is marked as the packer's: its purpose, its own identity and its game.
+    const std::string mark = Read(Destination() / "Harbour" / kMark);
+    EXPECT_EQ(mark.rfind("VeltaneGamePacker package\n", 0), 0u) << mark;
+    EXPECT_EQ(mark.substr(mark.rfind('\n') + 1), "Harbour");
+    expected[kMark] = mark;
     EXPECT_EQ(FilesBelow(Destination() / "Harbour"), expected);
     // Nothing else: no temporary folder is left behind.
     EXPECT_EQ(EntriesIn(Destination()), 2);
@@ -230,7 +257,8 @@ TEST_F(GamePacker, WithoutResourcesOnlyTheDocumentsArePacked)
 {
     const PackResult result = Pack("0");
     ASSERT_EQ(result.exitStatus, 0) << result.errors;
-    const std::map<std::string, std::string> packed = FilesBelow(Destination() / "Harbour");
+    std::map<std::string, std::string> packed = FilesBelow(Destination() / "Harbour");
+    EXPECT_EQ(packed.erase(kMark), 1u);
     ASSERT_FALSE(packed.empty());
     for (const auto& entry : packed)
         EXPECT_EQ(entry.first.rfind("json/", 0), 0u) << entry.first;
@@ -238,20 +266,194 @@ TEST_F(GamePacker, WithoutResourcesOnlyTheDocumentsArePacked)
 
 TEST_F(GamePacker, ReplacesAnOlderPackageWhenAskedAndKeepsItOtherwise)
 {
-    ASSERT_TRUE(fs::create_directory(Destination() / "Harbour"));
+    const PackResult older = Pack("0");
+    ASSERT_EQ(older.exitStatus, 0) << older.errors;
     ASSERT_TRUE(Write(Destination() / "Harbour" / "old.txt", "an older package"));
+    const std::map<std::string, std::string> before = FilesBelow(Destination() / "Harbour");
 
     const PackResult kept = Pack("1", "0");
     EXPECT_EQ(kept.exitStatus, 1);
     EXPECT_NE(kept.errors.find("a package already exists"), std::string::npos) << kept.errors;
-    EXPECT_EQ(FilesBelow(Destination() / "Harbour"),
-              (std::map<std::string, std::string>{{"old.txt", "an older package"}}));
+    EXPECT_EQ(FilesBelow(Destination() / "Harbour"), before);
 
     const PackResult replaced = Pack("1", "1");
     ASSERT_EQ(replaced.exitStatus, 0) << replaced.errors;
     EXPECT_FALSE(fs::exists(Destination() / "Harbour" / "old.txt"));
     EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "json" / "4.json"));
+    EXPECT_TRUE(fs::exists(Destination() / "Harbour" / "ResourceScript.script"));
     EXPECT_EQ(EntriesIn(Destination()), 2);
+}
+
+// An entry under the game's name that the packer did not make as the game's package is
+// never replaced: it stays exactly as it was, and the pack is refused, naming it.
+TEST_F(GamePacker, AnEntryUnderTheGamesNameThatThePackerDidNotMakeIsLeftAsItIs)
+{
+    const fs::path entry = Destination() / "Harbour";
+    // Packages the packer made in another folder, of this game and of another one.
+    const TestFolder elsewhere;
+    const fs::path other = elsewhere.Path();
+    const PackResult made = PackInto(other.string(), "0");
+    ASSERT_EQ(made.exitStatus, 0) << made.errors;
+    const fs::path meadow = fs::path(m_Game.Path()) / "Meadow" / "json";
+    fs::create_directories(meadow);
+    fs::copy(Json(), meadow, fs::copy_options::recursive);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a user's folder",
+         [&] {
+             fs::create_directories(entry / "photos");
+             Write(entry / "notes.txt", "the user's notes");
+             Write(entry / "photos" / "beach.jpg", "a photo");
+         }},
+        {"a package of an older packer, without the mark",
+         [&] {
+             fs::copy(other / "Harbour", entry, fs::copy_options::recursive);
+             fs::remove(entry / kMark);
+         }},
+        {"a copy of a package, its mark with it",
+         [&] { fs::copy(other / "Harbour", entry, fs::copy_options::recursive); }},
+        {"the package of another game renamed",
+         [&] {
+             ASSERT_EQ(Run(meadow.string(), other.string(), "0", "1").exitStatus, 0);
+             fs::rename(other / "Meadow", entry);
+         }},
+        {"a file", [&] { Write(entry, "a file of the user's"); }},
+        {"a link to a package", [&] { fs::create_directory_symlink(other / "Harbour", entry); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(entry);
+        c.make();
+        const std::map<std::string, std::string> before = FilesBelow(Destination());
+        const fs::file_type type = fs::symlink_status(entry).type();
+
+        const PackResult result = Pack();
+
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.errors.find(entry.string() + " is not a package the packer made"), std::string::npos)
+            << result.errors;
+        EXPECT_NE(result.errors.find("nothing was packed"), std::string::npos) << result.errors;
+        EXPECT_EQ(FilesBelow(Destination()), before);
+        EXPECT_EQ(fs::symlink_status(entry).type(), type);
+        EXPECT_EQ(EntriesIn(Destination()), 2);
+    }
+    EXPECT_TRUE(IsPackageOf(other / "Harbour", "Harbour"));
+}
+
+// The package may not take the place of the project's folder or the editor's, lie
+// inside one or hold one, nor lie inside the game's "json" folder, which the pack
+// copies: each is refused with its reason before anything is written, and the folders
+// stay as they were.
+TEST_F(GamePacker, APackageNeverTakesThePlaceOfTheFoldersItIsMadeFromNorLiesInside)
+{
+    // A project of the game's name in a folder of that name.
+    const TestFolder shelf;
+    const fs::path nested = fs::path(shelf.Path()) / "Harbour" / "work" / "Harbour" / "json";
+    fs::create_directories(nested);
+    fs::copy(Json(), nested, fs::copy_options::recursive);
+    const TestFolder links;
+    const fs::path games = fs::path(links.Path()) / "games";
+    fs::create_directory_symlink(m_Game.Path(), games);
+    fs::create_directories(Json() / "scenes");
+    fs::create_directories(Project() / "exports");
+    struct Case {
+        const char* name;
+        fs::path json;
+        fs::path destination;
+        std::string why;
+    };
+    const std::string projectsPlace = "would take the place of the project's folder " + Project().string();
+    const std::string insideProject = "would lie inside the project's folder " + Project().string();
+    const std::string insideJson = "lies inside the game's json folder " + Json().string() +
+                                   ", which the pack copies: the package would be copied into itself";
+    const std::string insideEditor = "would lie inside the editor's folder " + Editor().string();
+    const Case cases[] = {
+        {"the folder that holds the project", Json(), m_Game.Path(), projectsPlace},
+        {"the folder that holds the project, through a link", Json(), games, projectsPlace},
+        {"the project's folder", Json(), Project(), insideProject},
+        {"a folder of the project", Json(), Project() / "exports", insideProject},
+        {"the game's json folder", Json(), Json(), insideJson},
+        {"a folder inside the json folder", Json(), Json() / "scenes", insideJson},
+        {"the editor's folder", Json(), Editor(), insideEditor},
+        {"a folder of the editor's", Json(), Editor() / "mesh", insideEditor},
+        {"the folder above a folder holding the project", nested, shelf.Path(),
+         "would take the place of a folder that holds the project's folder " + nested.parent_path().string()},
+    };
+    const fs::path watched[] = {m_Game.Path(), Editor(), shelf.Path()};
+    std::vector<std::map<std::string, std::string>> before;
+    for (const fs::path& folder : watched)
+        before.push_back(FilesBelow(folder));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long entries = EntriesIn(c.destination);
+
+        const PackResult result = Run(c.json.string(), c.destination.string(), "1", "1");
+
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.errors.find(c.why), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find("nothing was packed"), std::string::npos) << result.errors;
+        EXPECT_EQ(EntriesIn(c.destination), entries);
+        for (size_t folder = 0; folder < std::size(watched); ++folder)
+            EXPECT_EQ(FilesBelow(watched[folder]), before[folder]) << watched[folder];
+    }
+    EXPECT_TRUE(fs::exists(Json() / "4.json"));
+}
+
+// A destination another program holds locked (an editor with its project open there,
+// another pack at the same moment) is refused at once, saying why; once the lock is
+// gone the pack goes.
+TEST_F(GamePacker, ALockedDestinationIsRefusedWithoutWaiting)
+{
+    const int holder = open(Destination().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    const PackResult refused = Pack();
+    close(holder);
+
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_NE(refused.errors.find("the destination folder " + Destination().string() + " is locked by another program"),
+              std::string::npos)
+        << refused.errors;
+    EXPECT_EQ(EntriesIn(Destination()), 1);
+    const PackResult packed = Pack();
+    EXPECT_EQ(packed.exitStatus, 0) << packed.errors;
+}
+
+// A destination on a full file system: the pack fails naming it so, not as a failed
+// read or write, and leaves the file system as it was.
+TEST_F(GamePacker, AFullFileSystemIsNamedAsOne)
+{
+    // More than the file system below holds.
+    ASSERT_TRUE(Write(Json() / "large.bin", std::string(2 << 20, 'x')));
+    struct Case {
+        const char* name;
+        bool filledFirst;
+    };
+    for (const Case& c : {Case{"less room than the package takes", false}, Case{"no room at all", true}}) {
+        SCOPED_TRACE(c.name);
+        const TestFolder mountPoint;
+        const SmallFileSystem small(mountPoint.Path(), "1m");
+        if (!small.Mounted())
+            GTEST_SKIP() << "this process may not mount a file system (it needs CAP_SYS_ADMIN)";
+        if (c.filledFirst) {
+            EXPECT_FALSE(Write(fs::path(mountPoint.Path()) / "filler", std::string(2 << 20, 'f')));
+        }
+        const std::map<std::string, std::string> before = FilesBelow(mountPoint.Path());
+        const long entries = EntriesIn(mountPoint.Path());
+
+        const PackResult result = PackInto(mountPoint.Path());
+
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.errors.find("the file system is full (No space left on device)"), std::string::npos)
+            << result.errors;
+        EXPECT_NE(result.errors.find("nothing was packed"), std::string::npos) << result.errors;
+        EXPECT_EQ(EntriesIn(mountPoint.Path()), entries);
+        EXPECT_EQ(FilesBelow(mountPoint.Path()), before);
+    }
 }
 
 // Each case breaks one thing; the packer must fail with a message and leave the
@@ -560,7 +762,8 @@ TEST_F(PackerLinks, RemovesTheTemporaryFoldersOfKilledPacksOnly)
     const fs::path linked = Link(Keys(), Destination() / ".veltane-packing-LiNk12");
     // A pack still running into the same destination holds its folder's lock.
     PackFolder running;
-    ASSERT_TRUE(running.Make(Destination(), "Harbour", PACK_FOLDER_PURPOSE::PACKING));
+    std::string error;
+    ASSERT_TRUE(running.Make(Destination(), "Harbour", PACK_FOLDER_PURPOSE::PACKING, error)) << error;
     killed.clear();
 
     const PackResult result = Pack();
@@ -631,10 +834,11 @@ TEST_F(GamePacker, AnOldPackageSetAsideByAKilledPackTakesItsNameBack)
 
     EXPECT_EQ(kept.exitStatus, 1);
     EXPECT_NE(kept.errors.find("a package already exists"), std::string::npos) << kept.errors;
-    EXPECT_EQ(FilesBelow(Destination()),
-              (std::map<std::string, std::string>{{"Harbour/mesh/large.mesh", "half a copy"},
-                                                  {"Meadow/new.txt", "the meadow packed since"},
-                                                  {"keep.txt", "the user's own file"}}));
+    EXPECT_EQ(FilesBelow(Destination()), (std::map<std::string, std::string>{
+                                             {"Harbour/mesh/large.mesh", "half a copy"},
+                                             {std::string("Harbour/") + kMark, Read(Destination() / "Harbour" / kMark)},
+                                             {"Meadow/new.txt", "the meadow packed since"},
+                                             {"keep.txt", "the user's own file"}}));
     EXPECT_EQ(EntriesIn(Destination()), 3);
 }
 

@@ -1,8 +1,10 @@
-// A pack that replaces a package, killed at each moment of the replacement: the
-// package's name holds the old package or the new one (where the file system can swap
-// two folders in one rename), and the next pack clears every leftover and puts the new
-// package in place. Each pack to be killed runs in a child process that kills itself
-// at the chosen moment, as a kill from outside would stop it.
+// A pack that replaces a package the packer made, killed at each moment of the
+// replacement: the package's name holds the old package or the new one (where the file
+// system can swap two folders in one rename), and the next pack clears every leftover
+// and puts the new package in place. Each pack to be killed runs in a child process
+// that kills itself at the chosen moment, as a kill from outside would stop it. A name
+// taken meanwhile by a folder the packer did not make is left as it is.
+#include "PackMark.h"
 #include "PackageWriter.h"
 #include "TestFolder.h"
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +50,8 @@ protected:
         ASSERT_TRUE(WriteWholeFile(fs::path(m_Sources.Path()) / "json" / "4.json", kNew));
         m_Contents.name = "Harbour";
         m_Contents.jsonFolder = fs::path(m_Sources.Path()) / "json";
+        m_Contents.documentFolders = {"json"};
+        m_Contents.documents = {{m_Contents.jsonFolder / "4.json", "json/4.json"}};
         m_Contents.resourceFiles = {{m_Sources / "ground.mesh", "mesh/ground.mesh"}};
         m_NewPackage = {{"json/4.json", kNew}, {"mesh/ground.mesh", kNew}};
         m_OldPackage = {{"json/4.json", kOld}, {"mesh/large.mesh", kOld}};
@@ -63,6 +68,18 @@ protected:
             fs::create_directories((Package() / name).parent_path());
             WriteWholeFile((Package() / name).string(), content);
         }
+        // The old package is one the packer made.
+        const int package = open(Package().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_TRUE(package >= 0 && WriteMark(package, PACK_FOLDER_PURPOSE::PACKAGE, "Harbour"));
+        close(package);
+    }
+
+    // The files below the package, without its mark.
+    std::map<std::string, std::string> PackageFiles() const
+    {
+        std::map<std::string, std::string> files = FilesBelow(Package());
+        files.erase(".veltane-pack-mark");
+        return files;
     }
 
     fs::path Destination() const { return m_Destination.Path(); }
@@ -156,15 +173,45 @@ TEST_F(PackageReplacement, AKillAtAnyMomentLeavesAPackageAndTheNextPackClearsUp)
                 // empty for a while: between its two renames.
                 if (!mode.withoutSwap || moment != PackMoment::OLD_SET_ASIDE) {
                     ASSERT_TRUE(fs::is_directory(Package()));
-                    const std::map<std::string, std::string> left = FilesBelow(Package());
+                    const std::map<std::string, std::string> left = PackageFiles();
                     EXPECT_TRUE(left == m_NewPackage || left == m_OldPackage) << ::testing::PrintToString(left);
                 }
 
                 std::string error;
                 ASSERT_TRUE(Pack(PackSeams(), error)) << error;
-                EXPECT_EQ(FilesBelow(Package()), m_NewPackage);
+                EXPECT_EQ(PackageFiles(), m_NewPackage);
+                EXPECT_TRUE(IsPackageOf(Package(), "Harbour"));
                 EXPECT_EQ(NamesIn(Destination()), (std::vector<std::string>{"Harbour", "keep.txt"}));
             }
+    }
+}
+
+// The name is taken by something the packer did not make while the new package is
+// written (a user's folder moved there, the package swapped for one of another
+// packer): it is looked at again just before the swap and left as it is, with both
+// renames (swap, or two renames) of a replacement.
+TEST_F(PackageReplacement, ANameTakenByAnotherFolderMeanwhileIsLeftAsItIs)
+{
+    const std::map<std::string, std::string> users = {{"notes.txt", "the user's notes"}};
+    for (const bool withoutSwap : {false, true}) {
+        SCOPED_TRACE(withoutSwap ? "two renames" : "one swap");
+        ResetDestination();
+        PackSeams seams;
+        seams.withoutSwap = withoutSwap;
+        seams.atMoment = [&](PackMoment moment) {
+            if (moment != PackMoment::FILLED)
+                return;
+            fs::remove_all(Package());
+            fs::create_directories(Package());
+            WriteWholeFile(Package() / "notes.txt", "the user's notes");
+        };
+        std::string error;
+
+        EXPECT_FALSE(Pack(seams, error));
+
+        EXPECT_NE(error.find(Package().string() + " is not a package the packer made"), std::string::npos) << error;
+        EXPECT_EQ(FilesBelow(Package()), users);
+        EXPECT_EQ(NamesIn(Destination()), (std::vector<std::string>{"Harbour", "keep.txt"}));
     }
 }
 

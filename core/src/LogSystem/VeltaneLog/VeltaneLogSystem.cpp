@@ -5,6 +5,7 @@
 #include "FileSystem/FileEntries.h"
 #include "LogErrorEcho.h"
 #include "LogFileOpening.h"
+#include "LogLineBudget.h"
 #include "ProcessPaths.h"
 #include "StringHelper.h"
 #include "VeltaneLock.h"
@@ -40,6 +41,10 @@ public:
     CallInFlight() { ++g_CallsInFlight; }
     ~CallInFlight() { --g_CallsInFlight; }
 };
+
+// The warnings said on standard error so far (EchoLoggedErrorsToStandardError).
+// Constructed before the guard below, so destroyed after it has closed logging.
+LockedNamedOnce g_SaidWarnings(MAX_SAID_WARNINGS);
 
 // Constructed after log4cplus's own statics (this library loads after it), so
 // destroyed before them.
@@ -221,6 +226,24 @@ bool Formatted(const char* format, va_list arguments, std::string& message)
     return true;
 }
 
+// A warning said on standard error for want of a log file: each wording once, within
+// the bound.
+void SayWarning(const std::string& logger, const std::string& message)
+{
+    const std::string line = logger + ": " + message;
+    switch (g_SaidWarnings.Take(line)) {
+    case LogLineBudget::TURN::WRITE:
+        WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "%s", line.c_str());
+        break;
+    case LogLineBudget::TURN::SAY_SILENCE:
+        WriteConsoleLine(ConsoleStream::STANDARD_ERROR,
+                         "log: more than %d warnings were said here; later warnings are not said", MAX_SAID_WARNINGS);
+        break;
+    case LogLineBudget::TURN::SILENT:
+        break;
+    }
+}
+
 } // namespace
 
 VeltaneLogSystem::VeltaneLogSystem()
@@ -353,12 +376,16 @@ void VeltaneLogSystem::Write(Level level, const std::string& logger, const char*
         return;
     auto found = m_LoggerMap.find(logger);
     bool logged = !LogGuard::log_initialize_failed.load(std::memory_order_acquire) && found != m_LoggerMap.end();
-    bool echo = level >= LEVEL_ERROR && g_EchoErrors.load();
+    bool echo = false;
+    bool unfiledWarning = false;
     if (route == ROUTE::FILE_OR_STANDARD_ERROR) {
         logged = logged && LogsIntoFile(logger);
         echo = !logged;
+    } else if (g_EchoErrors.load()) {
+        unfiledWarning = level == LEVEL_WARNING && !LogsIntoFile(logger);
+        echo = level >= LEVEL_ERROR;
     }
-    if (!logged && !echo)
+    if (!logged && !echo && !unfiledWarning)
         return;
 
     std::string message;
@@ -366,6 +393,8 @@ void VeltaneLogSystem::Write(Level level, const std::string& logger, const char*
         return;
     if (echo)
         WriteConsoleLine(ConsoleStream::STANDARD_ERROR, "%s: %s", logger.c_str(), message.c_str());
+    if (unfiledWarning)
+        SayWarning(logger, message);
     if (!logged)
         return;
     VeltaneLog* log = found->second;
@@ -408,28 +437,42 @@ VELTANE_FORWARD_LEVEL(LogError, LEVEL_ERROR)
 VELTANE_FORWARD_LEVEL(LogFatalError, LEVEL_FATAL)
 #undef VELTANE_FORWARD_LEVEL
 
-void VeltaneLogSystem::Log(int8_t level, const std::string& logger, const char* format, ...)
+bool VeltaneLogSystem::LevelOf(int8_t level, Level& mapped)
 {
-    Level mapped;
     switch (level) {
     case 2:
         mapped = LEVEL_INFO;
-        break;
+        return true;
     case 3:
         mapped = LEVEL_WARNING;
-        break;
+        return true;
     case 4:
         mapped = LEVEL_ERROR;
-        break;
+        return true;
     case 5:
         mapped = LEVEL_FATAL;
-        break;
+        return true;
     default:
-        return;
+        return false;
     }
+}
+
+void VeltaneLogSystem::Log(int8_t level, const std::string& logger, const char* format, ...)
+{
+    Level mapped;
+    if (!LevelOf(level, mapped))
+        return;
     va_list arguments;
     va_start(arguments, format);
     Write(mapped, logger, format, arguments);
+    va_end(arguments);
+}
+
+void VeltaneLogSystem::LogOrSay(int8_t level, const std::string& logger, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    LogOrSayV(level, logger, format, arguments);
     va_end(arguments);
 }
 
@@ -437,15 +480,23 @@ void VeltaneLogSystem::LogErrorOrSay(const std::string& logger, const char* form
 {
     va_list arguments;
     va_start(arguments, format);
-    LogErrorOrSayV(logger, format, arguments);
+    LogOrSayV(ERROR_LEVEL, logger, format, arguments);
     va_end(arguments);
 }
 
 void VeltaneLogSystem::LogErrorOrSayV(const std::string& logger, const char* format, va_list arguments)
 {
+    LogOrSayV(ERROR_LEVEL, logger, format, arguments);
+}
+
+void VeltaneLogSystem::LogOrSayV(int8_t level, const std::string& logger, const char* format, va_list arguments)
+{
+    Level mapped;
+    if (!LevelOf(level, mapped))
+        return;
     LogInitialize();
     if (VeltaneLogSystem* system = GetSingletonPtr()) {
-        system->Write(LEVEL_ERROR, logger, format, arguments, ROUTE::FILE_OR_STANDARD_ERROR);
+        system->Write(mapped, logger, format, arguments, ROUTE::FILE_OR_STANDARD_ERROR);
     } else {
         // Without a configuration there is no log system: the line is said all the same.
         std::string message;

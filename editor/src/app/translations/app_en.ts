@@ -327,6 +327,10 @@ Save the project before packing? (No packs the last save.)</translation>
         <source>The game was not packed: the project could not be saved first.</source>
         <translation>The game was not packed: the project could not be saved first.</translation>
     </message>
+    <message>
+        <source>The game was not packed.</source>
+        <translation>The game was not packed.</translation>
+    </message>
 </context>
 <context>
     <name>EditToolResManageWidget</name>

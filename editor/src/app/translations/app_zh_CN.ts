@@ -313,6 +313,10 @@ Save the project before packing? (No packs the last save.)</source>
         <source>The game was not packed: the project could not be saved first.</source>
         <translation>游戏未打包：未能先保存工程。</translation>
     </message>
+    <message>
+        <source>The game was not packed.</source>
+        <translation>游戏未打包。</translation>
+    </message>
 </context>
 <context>
     <name>EditToolResManageWidget</name>

@@ -2,6 +2,7 @@
 #include "gameprograms.h"
 
 #include "utilsmodulelog.h"
+#include "FileGate.h"
 #include "screenmodechain.h"
 #include "programfolder.h"
 #include "programwords.h"
@@ -90,6 +91,34 @@ QString GamePrograms::packagePath(const QString& gameRoot, const QString& folder
     if (game.isEmpty())
         game = QStringLiteral("game");
     return QDir(folder).filePath(game);
+}
+
+QString GamePrograms::packageRefusal(const QString& gameRoot, const QString& folder)
+{
+    const QString package = packagePath(gameRoot, folder);
+    const std::string packageName = QFile::encodeName(package).toStdString();
+    const QString shownPackage = QDir::toNativeSeparators(package);
+    const std::pair<QString, QString> guarded[] = {{gameRoot, tr("the open project's folder")},
+                                                   {ProgramFolder::path(), tr("the editor's own folder")}};
+    for (const auto& [guardedFolder, what] : guarded) {
+        if (guardedFolder.isEmpty())
+            continue;
+        const std::string guardedName = QFile::encodeName(guardedFolder).toStdString();
+        const bool inside = FileGate({guardedName}).Holds(packageName);
+        const bool holds = QFileInfo::exists(package) && FileGate({packageName}).Holds(guardedName);
+        const QString shownFolder = QDir::toNativeSeparators(guardedFolder);
+        if (inside && holds)
+            return tr("The package %1 would take the place of %2, %3.\n\nChoose another folder for the package.")
+                .arg(shownPackage, what, shownFolder);
+        if (inside)
+            return tr("The package %1 would lie inside %2, %3.\n\nChoose a folder outside it for the package.")
+                .arg(shownPackage, what, shownFolder);
+        if (holds)
+            return tr("The package %1 would take the place of a folder that holds %2, %3.\n\n"
+                      "Choose another folder for the package.")
+                .arg(shownPackage, what, shownFolder);
+    }
+    return QString();
 }
 
 QProcess* GamePrograms::startGamePacker(const QString& gameRoot, const QString& folder)

@@ -70,6 +70,12 @@ public:
     // Where the packer puts the package of the game in gameRoot: the chosen folder's
     // sub-folder of the game folder's name.
     static QString packagePath(const QString& gameRoot, const QString& folder);
+    // Why the package of the game in gameRoot may not go into folder, for the designer,
+    // with what to do: it would take the place of, lie inside or hold the project's
+    // folder or the editor's own (replacing or filling them loses what the package is
+    // made from). Folders are judged by where their links lead. Empty when it may go
+    // there; the packer refuses the same places on its own.
+    static QString packageRefusal(const QString& gameRoot, const QString& folder);
 
     // Sets the longest the settings export may take, in milliseconds (tests shorten
     // it), and answers the previous bound.

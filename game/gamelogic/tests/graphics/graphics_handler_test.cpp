@@ -7,6 +7,7 @@
 #include "GraphicsEffect.h"
 #include "GraphicsHandlerFixture.h"
 #include "GraphicsMovingController.h"
+#include "LogCapture.h"
 #include "QueuedTextBillboard.h"
 #include "TimelineListeners.h"
 
@@ -272,6 +273,85 @@ TEST_F(GraphicsHandler, AnAttachedEffectIsReusedForItsTargetAndDesign)
         Send(134, static_cast<int32_t>(placed.GetId()));
     }
     EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+}
+
+// An effect started at a place plays its effect time once and is let go at its end,
+// however many a script starts; an effect of a target stays for the target's next
+// request.
+TEST_F(GraphicsHandler, EffectsStartedAtAPlaceAreLetGoOnceTheyHavePlayed)
+{
+    // The effect's resource holds no time of its own: it plays for a second.
+    const uint32_t resource = m_Root->Create2DEffect("burst");
+    IObject& design = NewBoardEffectDesign(resource, {"0", "0", "1", "1", "2", "1"});
+    IObject& onTarget = NewObject();
+    onTarget.AddProperty(Prop(200142), design.GetId());
+    onTarget.AddProperty(Prop(200148), AddBox(Vector3(1, 0, 1)));
+    Send(134, static_cast<int32_t>(onTarget.GetId()));
+    ASSERT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+    const uint32_t targetsEffect = m_Logic->scene.attachedEffects.front().effectGraphicsId;
+
+    // Graphics ids are handed out in order: the placed effects lie between two boxes.
+    const uint32_t before = AddBox(Vector3::ZERO);
+    constexpr uint32_t PLACED = 40;
+    for (uint32_t round = 0; round < PLACED; ++round) {
+        IObject& placed = NewObject();
+        placed.AddProperty(Prop(200142), design.GetId());
+        placed.AddProperty(Prop(200151), Vector3(float(round), 0, 5));
+        placed.AddProperty(Prop(200152), Vector4(0, 0, 0, 1));
+        Send(134, static_cast<int32_t>(placed.GetId()));
+    }
+    const uint32_t after = AddBox(Vector3::ZERO);
+    const auto effectsHeld = [&] {
+        uint32_t held = 0;
+        for (uint32_t id = before + 1; id < after; ++id)
+            if (dynamic_cast<GraphicsEffect*>(m_Root->GetGraphicsObject(id)) != nullptr)
+                ++held;
+        return held;
+    };
+    EXPECT_EQ(effectsHeld(), PLACED);
+    Play(0.5f);
+    EXPECT_EQ(effectsHeld(), PLACED) << "half way through their time they still play";
+    Play(0.6f);
+    EXPECT_EQ(effectsHeld(), 0u) << "played to their end, they are let go";
+    EXPECT_NE(m_Root->GetGraphicsObject(targetsEffect), nullptr) << "the target's effect stays";
+    EXPECT_EQ(m_Logic->scene.attachedEffects.size(), 1u);
+}
+
+// An attach request whose design is no 2D effect, or names no object, attaches
+// nothing, destroys its descriptor and says why once, however often it comes.
+TEST_F(GraphicsHandler, AnAttachOfADesignThatIsNoEffectIsSaidOnce)
+{
+    LogCapture log("VeltaneGameLogic");
+    IObject& mesh = NewObject();
+    mesh.AddProperty(Prop(5205), SampleResourceRoot::BOX_MESH);
+    mesh.AddProperty(Prop(5206), 3u);
+    const uint32_t missing = 7654321;
+    const uint32_t target = AddBox(Vector3::ZERO);
+    for (int round = 0; round < 20; ++round)
+        for (uint32_t designId : {mesh.GetId(), missing}) {
+            IObject& descriptor = NewObject();
+            descriptor.AddProperty(Prop(200142), designId);
+            descriptor.AddProperty(Prop(200148), target);
+            const uint32_t descriptorId = descriptor.GetId();
+            Send(134, static_cast<int32_t>(descriptorId));
+            EXPECT_FALSE(Exists(descriptorId));
+        }
+    EXPECT_TRUE(m_Logic->scene.attachedEffects.empty());
+    const std::string text = log.Text();
+    const auto times = [&text](const std::string& line) {
+        size_t count = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(times("The effect design " + std::to_string(mesh.GetId()) +
+                    " is of kind 3, no 2D effect: an attach request for it attaches nothing"),
+              1u)
+        << text;
+    EXPECT_EQ(times("The effect design " + std::to_string(missing) +
+                    " names no object: an attach request for it attaches nothing"),
+              1u)
+        << text;
 }
 
 TEST_F(GraphicsHandler, AnEffectsOffsetAndExtentArePixelsOfItsTexture)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 
 namespace ns_zarn::test {
 
@@ -62,7 +63,8 @@ QImage WaitForSampleStartPage(ProgramRun& player, unsigned long window)
 
 std::vector<std::string> LoggedErrorLines(const std::string& errors)
 {
-    const std::string machines = "VeltaneAudioPlayer: no sound device: sounds stay silent";
+    const std::string machines[] = {"VeltaneAudioPlayer: no sound device: sounds stay silent",
+                                    "VeltaneAudioPlayer: libVLC finds no sound output: the music stays silent."};
     const char* const loggers[] = {"VeltaneCore",
                                    "ThreadQueue",
                                    "ResourceManager",
@@ -82,7 +84,7 @@ std::vector<std::string> LoggedErrorLines(const std::string& errors)
         const size_t end = std::min(errors.find('\n', start), errors.size());
         const std::string line = errors.substr(start, end - start);
         start = end + 1;
-        if (line == machines)
+        if (std::find(std::begin(machines), std::end(machines), line) != std::end(machines))
             continue;
         for (const char* logger : loggers)
             if (line.rfind(std::string(logger) + ": ", 0) == 0)

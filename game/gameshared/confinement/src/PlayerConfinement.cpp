@@ -18,9 +18,9 @@ bool SwitchedOff()
     return value != nullptr && std::strcmp(value, "off") == 0;
 }
 
-ConfinementPlan PlayerPlan(const GameFolders& game)
+ConfinementPlan PlayerPlan(const SystemEnvironment& environment, const GameFolders& game)
 {
-    ConfinementPlan plan = PlayerSystemNeeds(SystemEnvironment::Current(), LoadedLibraries::Current());
+    ConfinementPlan plan = PlayerSystemNeeds(environment, LoadedLibraries::Current());
     for (const std::string& folder : game.read)
         plan.paths.push_back({folder, PATH_USE::READ});
     for (const std::string& file : game.files)
@@ -37,18 +37,20 @@ PlayerConfinement ConfinePlayer(const GameFolders& game, const char* logger)
     PlayerConfinement confinement;
     confinement.switchedOff = SwitchedOff();
     if (!confinement.switchedOff) {
-        const ConfinementPlan plan = PlayerPlan(game);
+        SystemEnvironment environment = SystemEnvironment::Current();
+        GiveSoundClientARuntimeFolder(environment);
+        const ConfinementPlan plan = PlayerPlan(environment, game);
         confinement.displayPort = plan.tcpPorts.empty() ? 0 : plan.tcpPorts.front();
         confinement.outcome = ConfineProcess(plan);
     }
-    const std::string line = DescribePlayerConfinement(confinement);
+    // Said whatever the log configuration, as in Test Play, where the player has none.
     const ConfinementOutcome& outcome = confinement.outcome;
+    int8_t level = VeltaneLogSystem::INFO_LEVEL;
     if (!outcome.failure.empty())
-        VELTANE_LOG_ERROR(logger, "%s", line.c_str());
+        level = VeltaneLogSystem::ERROR_LEVEL;
     else if (confinement.switchedOff || !outcome.filesConfined)
-        VELTANE_LOG_WARNING(logger, "%s", line.c_str());
-    else
-        VELTANE_LOG_INFO(logger, "%s", line.c_str());
+        level = VeltaneLogSystem::WARNING_LEVEL;
+    VeltaneLogSystem::LogOrSay(level, logger, "%s", DescribePlayerConfinement(confinement).c_str());
     return confinement;
 }
 

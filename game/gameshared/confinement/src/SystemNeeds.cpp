@@ -1,10 +1,13 @@
 // The system's part of a player's confinement, each entry with the need it serves.
 #include "confinement/SystemNeeds.h"
 
+#include "confinement/DisplayName.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
-#include <string_view>
+#include <system_error>
 
 #include <link.h>
 #include <pwd.h>
@@ -15,8 +18,8 @@ namespace ns_zarn {
 
 namespace {
 
-// The first TCP port of the X displays.
-constexpr unsigned X_TCP_PORT = 6000;
+// The sound client's runtime folder, which it looks for the server in.
+constexpr const char* SOUND_RUNTIME_SWITCH = "PULSE_RUNTIME_PATH";
 
 std::string Variable(const char* name)
 {
@@ -140,7 +143,7 @@ void AddHomeNeeds(const SystemEnvironment& environment, PlanBuilder& plan)
     // configuration, fontconfig's fonts and configuration (the older places included).
     plan.Below(home, {".Xdefaults", ".icons", ".drirc", ".asoundrc", ".alsoftrc", ".fonts", ".fonts.conf",
                       ".fonts.conf.d", ".fontconfig", ".pulse"});
-    plan.Below(config, {"fontconfig", "alsa", "alsoft.conf", "pulse", "QtProject"});
+    plan.Below(config, {"fontconfig", "alsa", "alsoft.conf", "QtProject"});
     plan.Below(data, {"fonts", "icons", "mime", "gstreamer-1.0"});
     plan.Add(environment.openAlConfig, PATH_USE::READ);
 
@@ -156,9 +159,26 @@ void AddHomeNeeds(const SystemEnvironment& environment, PlanBuilder& plan)
         plan.Add(cache + "/gstreamer-1.0", PATH_USE::WRITE, true);
         plan.Add(cache + "/fontconfig", PATH_USE::WRITE);
     }
-    // The sound server's folder (its socket is reached by name, which Landlock leaves alone).
-    if (!environment.xdgRuntimeDir.empty())
-        plan.Add(environment.xdgRuntimeDir + "/pulse", PATH_USE::READ);
+    // The sound server's client: its folders, made as it would make them (its server's
+    // socket is reached by name, which Landlock leaves alone).
+    const SoundClientFolders sound = SoundClientFoldersOf(environment);
+    plan.Add(sound.configuration, PATH_USE::READ, true);
+    plan.Add(sound.runtime, PATH_USE::READ, true);
+}
+
+// Whether the sound client's configuration folder holds the link to a runtime folder
+// in /tmp ("<machine>-runtime") that a client or server without a session made.
+bool HasRuntimeLink(const std::string& configuration)
+{
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry(configuration, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        const std::string suffix = "-runtime";
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -178,30 +198,30 @@ SystemEnvironment SystemEnvironment::Current()
     environment.iceAuthority = Variable("ICEAUTHORITY");
     environment.mesaShaderCacheDir = Variable("MESA_SHADER_CACHE_DIR");
     environment.openAlConfig = Variable("ALSOFT_CONF");
+    environment.soundRuntimePath = Variable(SOUND_RUNTIME_SWITCH);
     return environment;
 }
 
-uint16_t DisplayTcpPort(const std::string& display)
+SoundClientFolders SoundClientFoldersOf(const SystemEnvironment& environment)
 {
-    const size_t colon = display.rfind(':');
-    if (colon == std::string::npos)
-        return 0;
-    std::string_view host(display.data(), colon);
-    std::string_view protocol;
-    const size_t slash = host.find('/');
-    if (slash != std::string_view::npos) {
-        protocol = host.substr(0, slash);
-        host.remove_prefix(slash + 1);
-    }
-    if (host.empty() || host == "unix" || protocol == "unix")
-        return 0;
-    const std::string_view rest(display.data() + colon + 1, display.size() - colon - 1);
-    const std::string_view number = rest.substr(0, rest.find('.'));
-    if (number.empty() || number.size() > 5 ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
-    const unsigned port = X_TCP_PORT + static_cast<unsigned>(std::stoul(std::string(number)));
-    return port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
+    SoundClientFolders folders;
+    const std::string config = OrDefault(environment.xdgConfigHome, environment.home, "/.config");
+    if (!config.empty())
+        folders.configuration = config + "/pulse";
+    if (!environment.soundRuntimePath.empty())
+        folders.runtime = environment.soundRuntimePath;
+    else if (!environment.xdgRuntimeDir.empty())
+        folders.runtime = environment.xdgRuntimeDir + "/pulse";
+    return folders;
+}
+
+void GiveSoundClientARuntimeFolder(SystemEnvironment& environment)
+{
+    const SoundClientFolders folders = SoundClientFoldersOf(environment);
+    if (!folders.runtime.empty() || folders.configuration.empty() || HasRuntimeLink(folders.configuration))
+        return;
+    environment.soundRuntimePath = folders.configuration;
+    ::setenv(SOUND_RUNTIME_SWITCH, folders.configuration.c_str(), 1);
 }
 
 LoadedLibraries LoadedLibraries::Current()
@@ -248,7 +268,7 @@ ConfinementPlan PlayerSystemNeeds(const SystemEnvironment& environment, const Lo
     if (helpers)
         builder.Add(libraries.loader, PATH_USE::RUN);
     AddHomeNeeds(environment, builder);
-    if (const uint16_t port = DisplayTcpPort(environment.display)) {
+    if (const uint16_t port = ReadXDisplayName(environment.display).tcpPort) {
         plan.tcpPorts.push_back(port);
         for (const char* path : HOST_LOOKUP)
             builder.Add(path, PATH_USE::READ);

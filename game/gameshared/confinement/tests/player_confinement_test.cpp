@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace ns_zarn;
 using namespace ns_zarn::test;
 
@@ -49,8 +51,9 @@ protected:
         const std::string home = m_Root / "home";
         const GameFolders game = m_Game;
         const ChildResult child = RunInChild([&] {
-            for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XAUTHORITY", "ICEAUTHORITY",
-                                     "MESA_SHADER_CACHE_DIR", "ALSOFT_CONF", CONFINEMENT_SWITCH})
+            for (const char* name :
+                 {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH",
+                  "XAUTHORITY", "ICEAUTHORITY", "MESA_SHADER_CACHE_DIR", "ALSOFT_CONF", CONFINEMENT_SWITCH})
                 ::unsetenv(name);
             ::setenv("HOME", home.c_str(), 1);
             ::setenv("DISPLAY", ":99", 1);
@@ -190,27 +193,87 @@ TEST_F(PlayerConfinementTest, ADisplayOverTcpIsNamedWithItsPort)
     }
 }
 
-TEST(DisplayTcpPortTest, OnlyADisplayWithAHostIsReachedOverTcp)
+// A name that names no display opens no TCP port: ":1:2:191" is no display on port 6191.
+TEST_F(PlayerConfinementTest, AMalformedDisplayNameOpensNoTcpPort)
 {
-    const std::pair<const char*, uint16_t> cases[] = {
-        {":0", 0},
-        {":1.0", 0},
-        {"unix:0", 0},
-        {"unix/host:0", 0},
-        {"/tmp/.X11-unix/X0", 0},
-        {"", 0},
-        {"localhost", 0},
-        {"localhost:10.0", 6010},
-        {"127.0.0.1:3", 6003},
-        {"tcp/example.org:2.1", 6002},
-        {"localhost:x", 0},
-        {"localhost:", 0},
-        {"localhost:99999", 0},
-        {"localhost:59535", 65535},
-        {"localhost:59536", 0},
+    const std::vector<std::string> answers = Confined({{"DISPLAY", ":1:2:191"}}, std::nullopt, [] {
+        return std::vector<std::string>{TrySocket(AF_INET, SOCK_STREAM)};
+    });
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].find("TCP"), std::string::npos) << answers[0];
+    EXPECT_EQ(answers[1], "EACCES");
+}
+
+// The sound server's client finds the folders it would make (its configuration and its
+// runtime folder) made, for its user only, and may read them: it has nothing to make
+// and nothing to say.
+TEST_F(PlayerConfinementTest, TheSoundClientsFoldersAreMadeAndRead)
+{
+    if (LandlockAbi() == 0)
+        GTEST_SKIP() << "the kernel has no Landlock (or it is off): the sound client makes its folders itself";
+    std::filesystem::remove_all(m_Root / "home/.config");
+    std::filesystem::create_directories(m_Root / "run");
+    const std::string root = m_Root.Path();
+    const std::string run = root + "/run";
+    const std::vector<std::string> answers = Confined({{"XDG_RUNTIME_DIR", run.c_str()}}, std::nullopt, [&] {
+        std::vector<std::string> tries;
+        for (const std::string& folder : {root + "/home/.config/pulse", run + "/pulse"}) {
+            struct stat status {};
+            tries.push_back(TryList(folder));
+            tries.push_back(::stat(folder.c_str(), &status) == 0 ? std::to_string(status.st_mode & 0777) : "none");
+            tries.push_back(TryWrite(folder + "/cookie"));
+        }
+        return tries;
+    });
+    const std::string userOnly = std::to_string(0700);
+    const std::vector<std::string> expected{"ok", userOnly, "EACCES", "ok", userOnly, "EACCES"};
+    ASSERT_EQ(answers.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(answers.begin() + 1, answers.end()), expected);
+}
+
+// Without a session's runtime folder the client would make one in /tmp, linked from its
+// configuration folder: it is pointed at its configuration folder instead, unless the
+// environment names a runtime folder or such a link is there from before.
+TEST_F(PlayerConfinementTest, TheSoundClientIsPointedAtAFolderOnlyWhereItHasNone)
+{
+    struct CASE {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> environment;
+        bool runtimeLink;
+        std::string runtimeFolder; // PULSE_RUNTIME_PATH afterwards, "" for none
     };
-    for (const auto& [display, port] : cases)
-        EXPECT_EQ(DisplayTcpPort(display), port) << display;
+    const std::string root = m_Root.Path();
+    const std::string home = root + "/home";
+    const CASE cases[] = {
+        {"a session", {{"XDG_RUNTIME_DIR", root + "/run"}}, false, ""},
+        {"a runtime folder of the user's choice", {{"PULSE_RUNTIME_PATH", root + "/sound"}}, false, root + "/sound"},
+        {"no session", {}, false, home + "/.config/pulse"},
+        {"no session, the configuration elsewhere",
+         {{"XDG_CONFIG_HOME", root + "/settings"}},
+         false,
+         root + "/settings/pulse"},
+        {"no session, and a link a server without one left", {}, true, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(home + "/.config/pulse/0123-runtime");
+        if (c.runtimeLink)
+            std::filesystem::create_directory_symlink(root + "/outside", home + "/.config/pulse/0123-runtime");
+        const ChildResult child = RunInChild([&] {
+            for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH"})
+                ::unsetenv(name);
+            ::setenv("HOME", home.c_str(), 1);
+            for (const auto& [name, value] : c.environment)
+                ::setenv(name.c_str(), value.c_str(), 1);
+            SystemEnvironment environment = SystemEnvironment::Current();
+            GiveSoundClientARuntimeFolder(environment);
+            const char* pointed = std::getenv("PULSE_RUNTIME_PATH");
+            return std::vector<std::string>{pointed != nullptr ? pointed : "", environment.soundRuntimePath};
+        });
+        ASSERT_TRUE(child.exited);
+        const std::vector<std::string> expected{c.runtimeFolder, c.runtimeFolder};
+        EXPECT_EQ(child.answers, expected);
+    }
 }
 
 } // namespace

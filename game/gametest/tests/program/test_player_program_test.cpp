@@ -177,8 +177,10 @@ TEST(TestPlayerProgram, WithoutTheRootDocumentTheDemoDoesNotStart)
     ASSERT_TRUE(player.Started());
     ASSERT_TRUE(player.WaitForExit());
     EXPECT_EQ(player.ExitCode(), 1);
+    // Its one line on standard output; standard error, in the same file, says how it is
+    // confined (no log file takes the line here) and why it ends.
     const std::string output = player.Output();
-    EXPECT_EQ(output.rfind("0\n", 0), 0u) << output;
+    EXPECT_TRUE(output.rfind("0\n", 0) == 0 || output.find("\n0\n") != std::string::npos) << output;
     EXPECT_EQ(output.find("Hello!"), std::string::npos) << "no window was made";
 }
 

@@ -1,10 +1,11 @@
 // Timelines: playing, looping, pausing and telling the listeners.
 #include "GraphicsTimeline.h"
 
-#include "GraphicsLog.h"
+#include "RequestRefusals.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace ns_zarn {
 
@@ -13,7 +14,7 @@ GraphicsTimeline::GraphicsTimeline(float length, int loopMode) : m_Length(length
 bool GraphicsTimeline::SetLoopMode(int mode)
 {
     if (mode != LOOP_MODE_ONCE && mode != LOOP_MODE_LOOP) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Loop mode %d is refused", mode);
+        LogRequestRefusal("Loop mode " + std::to_string(mode) + " is refused");
         return false;
     }
     m_LoopMode = mode;

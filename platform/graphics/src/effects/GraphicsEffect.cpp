@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace ns_zarn {
 
@@ -199,9 +200,11 @@ bool GraphicsEffect::SetTextureExtentInPixels(float width, float height)
 bool GraphicsEffect::SetSubImageSpecification(uint32_t pixelWidth, uint32_t pixelHeight, uint32_t columns,
                                               uint32_t rows, uint32_t count)
 {
-    if (columns == 0 || rows == 0 || count == 0 || count > uint64_t(columns) * rows) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Effect %u: %u sub-images in %u x %u are refused", GetId(), count, columns,
-                          rows);
+    const std::string refusal = SubImageRefusal(columns, rows, count);
+    if (!refusal.empty()) {
+        SayEffectRefusal(GetResourceId(), m_Name, "sub-images",
+                         std::to_string(count) + " sub-images in " + std::to_string(columns) + " x " +
+                             std::to_string(rows) + " are refused: " + refusal);
         return false;
     }
     m_PixelWidth = pixelWidth;
@@ -244,6 +247,20 @@ void GraphicsEffect::PlayEffect(bool loop)
     m_Animation.PlayAnimation(m_Name, loop);
     m_ShownImage = 0;
     Redraw();
+}
+
+void GraphicsEffect::PlayOnceThenLetGo()
+{
+    // A game's animations loop unless their mode says otherwise.
+    if (GraphicsAnimationState* state = m_Animation.GetAnimationState(m_Name))
+        state->SetLoopMode(GraphicsTimeline::LOOP_MODE_ONCE);
+    m_LetGoAtEnd = true;
+    PlayEffect(false);
+}
+
+bool GraphicsEffect::IsSpent() const
+{
+    return m_LetGoAtEnd && !m_Animation.IsPlaying(m_Name);
 }
 
 uint32_t GraphicsEffect::GetShownSubImage() const

@@ -92,15 +92,19 @@ bool ObjectRegistry::Remove(uint32_t id)
     return true;
 }
 
-void ObjectRegistry::Update(float seconds)
+std::vector<uint32_t> ObjectRegistry::Update(float seconds)
 {
+    std::vector<uint32_t> spent;
     for (GraphicsObject* object : m_Moving) {
 #ifdef VELTANE_RUNTIME_BUILD
         if (!object->IsUpdateEnabled())
             continue;
 #endif
         object->Update(seconds);
+        if (object->IsSpent())
+            spent.push_back(object->GetId());
     }
+    return spent;
 }
 
 void ObjectRegistry::Clear()

@@ -40,8 +40,9 @@ public:
     bool Remove(uint32_t id);
     void Clear();
 
-    // Advances every object that moves by itself by the seconds.
-    void Update(float seconds);
+    // Advances every object that moves by itself by the seconds; the ids of those that
+    // are spent by it, for the root to let go.
+    std::vector<uint32_t> Update(float seconds);
 
     // Every object, in id order.
     const std::map<uint32_t, std::unique_ptr<GraphicsObject>>& GetAll() const { return m_Objects; }

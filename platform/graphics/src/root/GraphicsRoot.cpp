@@ -191,7 +191,8 @@ void GraphicsRoot::AdvanceObjects()
     AdvanceGame(seconds);
 #endif
     if (!first) {
-        m_Objects->Update(seconds);
+        for (uint32_t spent : m_Objects->Update(seconds))
+            RemoveObject(spent);
         m_Sky->Advance(seconds);
     }
 #ifdef VELTANE_RUNTIME_BUILD

@@ -8,6 +8,7 @@
 #include "GraphicsLog.h"
 #include "GraphicsResourceTypes.h"
 #include "JsonResource.h"
+#include "RequestRefusals.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 
@@ -46,7 +47,7 @@ uint32_t GraphicsRoot::AddEffect(ENUM_OBJECT_TYPE kind, uint32_t resourceId, con
     if (resources == nullptr || !resources->HaveResource(resourceId) ||
         resources->GetResourceTypeName(resources->GetResourceType(resourceId)) != RESOURCE_TYPE_EFFECT ||
         (resources->GetResourceEntity(resourceId) == nullptr && !resources->LoadResource(resourceId, false, 1))) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "Resource %u is no 2D effect", resourceId);
+        LogRequestRefusal("Resource " + std::to_string(resourceId) + " is no 2D effect");
         return GRAPHICS_NONE_ID;
     }
     const std::string name = resources->GetResource(resourceId)->GetName();

@@ -4,7 +4,17 @@
 #include "GraphicsLightObject.h"
 #include "SceneFixture.h"
 
+#include <OGRE/OgreCompositorChain.h>
+#include <OGRE/OgreCompositorManager.h>
+#include <OGRE/OgreHighLevelGpuProgramManager.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreRenderSystem.h>
+#include <OGRE/OgreRenderTarget.h>
+#include <OGRE/OgreRoot.h>
+#include <OGRE/OgreTextureManager.h>
+
 #include <functional>
+#include <ostream>
 
 namespace ns_zarn::test {
 namespace {
@@ -94,6 +104,102 @@ TEST_F(LookScene, EachScreenEffectChangesTheFrameUntilSwitchedOff)
         EXPECT_GT(DifferentPixels(plain, Frame(m_Editor), 3), 100);
         effect.toggle(m_Root, false);
         EXPECT_EQ(DifferentPixels(plain, Frame(m_Editor), 1), 0);
+    }
+}
+
+// What OGRE holds that the screen effects make: their render textures (and the
+// bytes of the textures in all), the materials their passes copy, compositors and
+// the instances of them chained to viewports, GPU programs and render targets.
+struct HeldByOgre {
+    size_t textures = 0;
+    size_t textureBytes = 0;
+    size_t materials = 0;
+    size_t compositors = 0;
+    size_t instances = 0;
+    size_t programs = 0;
+    size_t renderTargets = 0;
+
+    bool operator==(const HeldByOgre& other) const
+    {
+        return textures == other.textures && textureBytes == other.textureBytes && materials == other.materials &&
+               compositors == other.compositors && instances == other.instances && programs == other.programs &&
+               renderTargets == other.renderTargets;
+    }
+    bool operator!=(const HeldByOgre& other) const { return !(*this == other); }
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldByOgre& held)
+{
+    return out << held.textures << " textures of " << held.textureBytes << " bytes, " << held.materials
+               << " materials, " << held.compositors << " compositors, " << held.instances << " chained, "
+               << held.programs << " programs, " << held.renderTargets << " render targets";
+}
+
+size_t ResourcesOf(Ogre::ResourceManager& manager)
+{
+    size_t count = 0;
+    for (auto resources = manager.getResourceIterator(); resources.hasMoreElements(); resources.moveNext())
+        ++count;
+    return count;
+}
+
+HeldByOgre HeldNow()
+{
+    HeldByOgre held;
+    held.textures = ResourcesOf(Ogre::TextureManager::getSingleton());
+    held.textureBytes = Ogre::TextureManager::getSingleton().getMemoryUsage();
+    held.materials = ResourcesOf(Ogre::MaterialManager::getSingleton());
+    held.compositors = ResourcesOf(Ogre::CompositorManager::getSingleton());
+    held.programs = ResourcesOf(Ogre::HighLevelGpuProgramManager::getSingleton());
+    Ogre::CompositorManager& chains = Ogre::CompositorManager::getSingleton();
+    for (auto targets = Ogre::Root::getSingleton().getRenderSystem()->getRenderTargetIterator();
+         targets.hasMoreElements(); targets.moveNext()) {
+        ++held.renderTargets;
+        Ogre::RenderTarget* target = targets.peekNextValue();
+        for (unsigned short index = 0; index < target->getNumViewports(); ++index)
+            if (chains.hasCompositorChain(target->getViewport(index)))
+                held.instances += chains.getCompositorChain(target->getViewport(index))->getNumCompositors();
+    }
+    return held;
+}
+
+// A game that switches a screen effect on and off in every frame: after many switches
+// OGRE holds what it held after the first, on and off, and once every effect is off
+// again what it held before any was on.
+TEST_F(LookScene, SwitchingScreenEffectsOftenHoldsWhatSwitchingThemOnceHeld)
+{
+    const EffectCase cases[] = {
+        {"SSAO", [](GraphicsRoot& root, bool on) { root.GetCompositorManager()->SetCompositorEffect("SSAO", on); }},
+        {"BLOOM", [](GraphicsRoot& root, bool on) { root.GetCompositorManager()->SetCompositorEffect("BLOOM", on); }},
+        {"HDR", [](GraphicsRoot& root, bool on) { root.EnablePostRenderingEffect(POST_EFFECT_HDR, on); }},
+        {"depth of field", [](GraphicsRoot& root, bool on) { root.ToggleSceneDOF(on, 1.0f, 0.5f, 2.0f, 1.0f); }},
+        {"black and white", [](GraphicsRoot& root, bool on) { root.ToggleSceneBlackWhite(on); }},
+        {"all of them",
+         [](GraphicsRoot& root, bool on) {
+             root.GetCompositorManager()->SetCompositorEffect("SSAO", on);
+             root.GetCompositorManager()->SetCompositorEffect("BLOOM", on);
+             root.EnablePostRenderingEffect(POST_EFFECT_HDR, on);
+             root.ToggleSceneDOF(on, 1.0f, 0.5f, 2.0f, 1.0f);
+             root.ToggleSceneBlackWhite(on);
+         }},
+    };
+    Frame(m_Editor);
+    const HeldByOgre plain = HeldNow();
+    for (const EffectCase& effect : cases) {
+        SCOPED_TRACE(effect.name);
+        const auto switchOnce = [&](bool on) {
+            effect.toggle(m_Root, on);
+            Frame(m_Editor);
+            return HeldNow();
+        };
+        const HeldByOgre onOnce = switchOnce(true);
+        EXPECT_NE(onOnce, plain) << "the effect is drawn with textures of its own";
+        const HeldByOgre offOnce = switchOnce(false);
+        EXPECT_EQ(offOnce, plain);
+        for (int frame = 0; frame < 40; ++frame)
+            switchOnce(frame % 2 == 0);
+        EXPECT_EQ(switchOnce(true), onOnce);
+        EXPECT_EQ(switchOnce(false), plain);
     }
 }
 

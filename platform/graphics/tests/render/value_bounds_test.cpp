@@ -6,12 +6,14 @@
 #include "BillboardEffect.h"
 #include "BoardEffect.h"
 #include "CylinderEffect.h"
+#include "FileGate.h"
 #include "GraphicsLog.h"
 #include "JsonResource.h"
 #include "JsonStreamIO.h"
 #include "LogCapture.h"
 #include "ParticleSystem.h"
 #include "ParticleTemplateFixture.h"
+#include "Resource.h"
 #include "SceneFixture.h"
 
 #include <OGRE/OgreParticleAffector.h>
@@ -191,6 +193,8 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
+        // Refusals are named once in a process: the ones of other tests are forgotten.
+        FileGate::Game() = FileGate();
         m_Effect = m_Root.Create2DEffect("flame");
         ASSERT_NE(m_Effect, GRAPHICS_NONE_ID);
     }
@@ -198,6 +202,25 @@ protected:
     Effect* Get(uint32_t id)
     {
         return dynamic_cast<Effect*>(m_Root.GetGraphicsObject(id));
+    }
+    // Writes the effect resource's file anew with the document's text, read again
+    // when an effect is next made of it.
+    void WriteEffectFile(uint32_t effect, const std::string& text)
+    {
+        auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(effect));
+        ASSERT_NE(resource, nullptr);
+        std::string errors;
+        ASSERT_TRUE(JsonStreamIO::ParseText(text, resource->GetDocument(), errors)) << errors;
+        ASSERT_TRUE(m_Resources->Manager().DumpResource(effect, false, 1));
+        m_Resources->Manager().UnloadResource(effect);
+    }
+    std::string FileOf(uint32_t effect) { return m_Resources->Manager().GetResource(effect)->GetFileAbsolutePath(); }
+    static size_t TimesIn(const std::string& text, const std::string& line)
+    {
+        size_t times = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++times;
+        return times;
     }
 
     // The effect's texture place as the adders made it: no offset along u, the whole
@@ -297,25 +320,97 @@ TEST_F(BoundedEffects, SettersRefuseNumbersPastTheirBoundsAndKeepTheOldOnes)
     EXPECT_FALSE(Frame(m_Preview).isNull());
 }
 
+// The refusals name the effect's resource and its file, each once however often a
+// game makes the effect.
 TEST_F(BoundedEffects, AnEffectFileWithNumbersPastTheirBoundsShowsWithItsOwnValues)
 {
-    auto* resource = dynamic_cast<JsonResource*>(m_Resources->Manager().GetResourceEntity(m_Effect));
-    ASSERT_NE(resource, nullptr);
-    std::string errors;
-    ASSERT_TRUE(JsonStreamIO::ParseText(R"({ "offset" : [ 3e38, 0 ], "extent" : [ 1, -1e30 ], "time" : 3e38 })",
-                                        resource->GetDocument(), errors));
-    ASSERT_TRUE(m_Resources->Manager().DumpResource(m_Effect, false, 1));
-    m_Resources->Manager().UnloadResource(m_Effect);
+    WriteEffectFile(m_Effect, R"({ "offset" : [ 3e38, 0 ], "extent" : [ 1, -1e30 ], "time" : 3e38 })");
     LogCapture log(GRAPHICS_LOGGER);
-    auto* effect = Get<GraphicsEffect>(m_Root.AddCylinderShapeEffect(m_Effect, 1, 2, 0, 0, 1, 1, 0x81, m_Preview));
-    ASSERT_NE(effect, nullptr);
-    ExpectTexturePlaceKept(*effect);
-    EXPECT_EQ(effect->GetEffectTime(), 1.0f);
-    EXPECT_TRUE(log.Contains("The 2D effect " + std::to_string(m_Effect) + " \"flame\": offset 3e+38 is refused"))
-        << log.Text();
-    effect->PlayEffect(true);
-    effect->Update(0.5f);
-    EXPECT_FALSE(Frame(m_Preview).isNull());
+    for (int made = 0; made < 30; ++made) {
+        auto* effect = Get<GraphicsEffect>(m_Root.AddCylinderShapeEffect(m_Effect, 1, 2, 0, 0, 1, 1, 0x81, m_Preview));
+        ASSERT_NE(effect, nullptr);
+        ExpectTexturePlaceKept(*effect);
+        EXPECT_EQ(effect->GetEffectTime(), 1.0f);
+        effect->PlayEffect(true);
+        effect->Update(0.5f);
+        EXPECT_FALSE(Frame(m_Preview).isNull());
+        m_Root.RemoveObject(effect->GetId());
+    }
+    const std::string named = "The 2D effect " + std::to_string(m_Effect) + " \"flame\" (" + FileOf(m_Effect) + "): ";
+    for (const char* refused : {"offset 3e+38 is refused", "extent -1e+30 is refused", "time 3e+38 is refused"})
+        EXPECT_EQ(TimesIn(log.Text(), named + refused), 1u) << refused << "\n" << log.Text();
+}
+
+// A sheet of sub-images has from 1 to 255 columns and rows and at most as many
+// sub-images as cells: others are refused, through the setter and from the effect's
+// file, which the refusal names. The effect keeps its one picture.
+TEST_F(BoundedEffects, SubImageSheetsPastTheirBoundAreRefusedWithTheirFile)
+{
+    struct Sheet {
+        const char* what;
+        uint32_t columns, rows, count;
+        bool taken;
+    };
+    const Sheet sheets[] = {
+        {"every number with all bits set", 4294967295u, 4294967295u, 4294967295u, false},
+        {"256 columns", 256, 1, 1, false},
+        {"256 rows", 1, 256, 1, false},
+        {"no column", 0, 4, 1, false},
+        {"no sub-image", 4, 4, 0, false},
+        {"more sub-images than cells", 4, 4, 17, false},
+        {"the largest sheet, full", 255, 255, 65025, true},
+        {"a strip", 255, 1, 200, true},
+    };
+    LogCapture log(GRAPHICS_LOGGER);
+    int named = 0;
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.what);
+        // A resource of its own: its file's refusal is named once.
+        const uint32_t resource = m_Root.Create2DEffect("sheet " + std::to_string(named++));
+        ASSERT_NE(resource, GRAPHICS_NONE_ID);
+        const uint32_t expected[3] = {sheet.taken ? sheet.columns : 1, sheet.taken ? sheet.rows : 1,
+                                      sheet.taken ? sheet.count : 1};
+        const auto expectSheet = [&](const GraphicsEffect& effect) {
+            uint32_t spec[5] = {};
+            effect.GetSubImageSpecification(spec[0], spec[1], spec[2], spec[3], spec[4]);
+            EXPECT_EQ(spec[2], expected[0]);
+            EXPECT_EQ(spec[3], expected[1]);
+            EXPECT_EQ(spec[4], expected[2]);
+        };
+        auto* set = Get<GraphicsEffect>(m_Root.AddBoardShapeEffect(resource, 1, 1, 0, 0, 1, 1, 0x81, m_Preview));
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->SetSubImageSpecification(64, 64, sheet.columns, sheet.rows, sheet.count), sheet.taken);
+        expectSheet(*set);
+        m_Root.RemoveObject(set->GetId());
+
+        WriteEffectFile(resource, "{ \"subImage\" : { \"columns\" : " + std::to_string(sheet.columns) +
+                                      ", \"rows\" : " + std::to_string(sheet.rows) +
+                                      ", \"count\" : " + std::to_string(sheet.count) + " } }");
+        auto* read = Get<GraphicsEffect>(m_Root.AddBoardShapeEffect(resource, 1, 1, 0, 0, 1, 1, 0x81, m_Preview));
+        ASSERT_NE(read, nullptr);
+        expectSheet(*read);
+        read->PlayEffect(true);
+        read->Update(0.7f);
+        EXPECT_LT(read->GetShownSubImage(), expected[2]);
+        EXPECT_FALSE(Frame(m_Preview).isNull());
+
+        const std::string refusal =
+            "The 2D effect " + std::to_string(resource) + " \"sheet " + std::to_string(named - 1) + "\" (" +
+            FileOf(resource) + "): " + std::to_string(sheet.count) + " sub-images in " + std::to_string(sheet.columns) +
+            " x " + std::to_string(sheet.rows) + " are refused: ";
+        EXPECT_EQ(TimesIn(log.Text(), refusal), sheet.taken ? 0u : 1u) << log.Text();
+    }
+}
+
+// A request for an effect of a resource that is none, repeated every frame, is
+// refused each time and logged once.
+TEST_F(BoundedEffects, AnEffectOfAResourceThatIsNoneIsLoggedOnce)
+{
+    LogCapture log(GRAPHICS_LOGGER);
+    const uint32_t none = 8765432;
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(m_Root.AddBillboardEffect(none, true, 1, 1, 0, 0, 1, 1, 0x81, m_Preview), GRAPHICS_NONE_ID);
+    EXPECT_EQ(TimesIn(log.Text(), "Resource " + std::to_string(none) + " is no 2D effect"), 1u) << log.Text();
 }
 
 } // namespace

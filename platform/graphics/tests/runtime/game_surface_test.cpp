@@ -4,10 +4,13 @@
 #include "CameraShake.h"
 #include "DynamicsWorld.h"
 #include "GameCamera.h"
+#include "GraphicsLog.h"
 #include "GraphicsMovingController.h"
+#include "LogCapture.h"
 #include "PhysicsBody.h"
 #include "RenderFixture.h"
 
+#include <string>
 #include <vector>
 
 namespace ns_zarn::test {
@@ -64,6 +67,24 @@ TEST(GameTimeline, PlaysLoopsPausesAndTellsItsListenersOnce)
     GraphicsTimeline timeline;
     EXPECT_FALSE(timeline.SetLoopMode(2));
     EXPECT_EQ(timeline.GetLoopMode(), GraphicsTimeline::LOOP_MODE_ONCE);
+}
+
+// A script that asks for a loop mode there is none of in every frame writes the
+// refusal once for each mode.
+TEST(GameTimeline, ARefusedLoopModeIsLoggedOnceForEachMode)
+{
+    LogCapture log(GRAPHICS_LOGGER);
+    GraphicsTimeline timeline(1.0f, GraphicsTimeline::LOOP_MODE_LOOP);
+    for (int frame = 0; frame < 600; ++frame)
+        for (int mode : {7702, -7702})
+            EXPECT_FALSE(timeline.SetLoopMode(mode));
+    EXPECT_EQ(timeline.GetLoopMode(), GraphicsTimeline::LOOP_MODE_LOOP);
+    const std::string text = log.Text();
+    for (const char* line : {"Loop mode 7702 is refused", "Loop mode -7702 is refused"}) {
+        const size_t first = text.find(line);
+        EXPECT_NE(first, std::string::npos) << line << text;
+        EXPECT_EQ(text.find(line, first + 1), std::string::npos) << line << text;
+    }
 }
 
 class GameSurface : public RenderFixture {

@@ -44,5 +44,37 @@
         <source>Left out of the package:</source>
         <translation>Left out of the package:</translation>
     </message>
+    <message>
+        <source>the open project's folder</source>
+        <translation>the open project's folder</translation>
+    </message>
+    <message>
+        <source>the editor's own folder</source>
+        <translation>the editor's own folder</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>The package %1 would take the place of %2, %3.
+
+Choose another folder for the package.</translation>
+    </message>
+    <message>
+        <source>The package %1 would lie inside %2, %3.
+
+Choose a folder outside it for the package.</source>
+        <translation>The package %1 would lie inside %2, %3.
+
+Choose a folder outside it for the package.</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of a folder that holds %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>The package %1 would take the place of a folder that holds %2, %3.
+
+Choose another folder for the package.</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,38 @@ The project itself was saved.</source>
         <source>Exporting the settings, step %1 of %2: %3 (%4 s; stopped at %5 s)</source>
         <translation>正在导出设置，第 %1 步（共 %2 步）：%3（%4 秒；到 %5 秒时停止）</translation>
     </message>
+    <message>
+        <source>the open project's folder</source>
+        <translation>打开的工程的文件夹</translation>
+    </message>
+    <message>
+        <source>the editor's own folder</source>
+        <translation>编辑器自己的文件夹</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>游戏包 %1 会取代%2 %3。
+
+请为游戏包选择另一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The package %1 would lie inside %2, %3.
+
+Choose a folder outside it for the package.</source>
+        <translation>游戏包 %1 会位于%2 %3 之内。
+
+请为游戏包选择它之外的文件夹。</translation>
+    </message>
+    <message>
+        <source>The package %1 would take the place of a folder that holds %2, %3.
+
+Choose another folder for the package.</source>
+        <translation>游戏包 %1 会取代一个包含%2 %3 的文件夹。
+
+请为游戏包选择另一个文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>ResourceFileConvertor</name>

@@ -1,8 +1,10 @@
 // The players confined as a user's machine runs them: the game plays (and saves) as
 // before, while a library inside the player that reads past the file gate meets
 // EACCES outside the game's folders and no Internet socket can be made; switched off,
-// or on a kernel without Landlock, the player says so. A probe preloaded into the
-// player does what such a library would, once the player has confined itself.
+// or on a kernel without Landlock, the player says so, also where no log file takes
+// the line. A probe preloaded into the player does what such a library would, once the
+// player has confined itself. The sound client finds its folders and says nothing; a
+// display the player cannot open ends it at once, saying why.
 #include "FixtureGame.h"
 #include "ProgramRun.h"
 #include "TestFolder.h"
@@ -176,6 +178,71 @@ TEST_F(ConfinedPlayerTest, AProgramFolderThatIsNotTheGamesIsNotWritten)
     EXPECT_NE(end.log.find("The game runs"), std::string::npos) << end.log;
 }
 
+// As in Test Play: the player of a folder without a log configuration says how it is
+// confined, and each warning once, on standard error.
+TEST_F(ConfinedPlayerTest, WithoutALogConfigurationTheConfinementAndWarningsAreSaidOnStandardError)
+{
+    // A message of a priority past the last is filed under the last with a warning,
+    // every frame. The scripts are the program folder's resources.
+    const std::map<uint32_t, std::string> warns = {{100003, "var frame = 0;\n"
+                                                            "function update() {\n"
+                                                            "  __sendInfo(0, 9999, '', 0, 0, 1, 4, 9);\n"
+                                                            "  if (++frame == 20)\n"
+                                                            "    __sendInfo(0, 184, '', 0, 0, 1, 4, 1);\n"
+                                                            "}\n"}};
+    TestFolder program;
+    MakeGame(program.Path());
+    WriteFixtureGame(program.Path(), warns);
+    std::filesystem::remove_all(program / "Log");
+    WriteFixtureGame(m_Game.Path(), warns);
+    const PlayerEnd end = Play(program.Path(), m_Game.Path(), {});
+    EXPECT_EQ(end.exitCode, 0) << end.output;
+    const std::string confined = LandlockAbi() != 0 ? "VeltaneGameRoot: The player is confined by the kernel"
+                                                    : "VeltaneGameRoot: The kernel has no Landlock";
+    EXPECT_EQ(CountOf(end.output, confined), 1u) << end.output;
+    EXPECT_EQ(CountOf(end.output, "VeltaneGameCore: Message type 9999 queued with priority 9, filed under 2"), 1u)
+        << end.output;
+}
+
+// The sound server's client (OpenAL's, at the player's start) finds the folders it
+// would make, or is pointed at one, and says nothing of them: in a session, without
+// one (where it would make its runtime folder in /tmp), and with a runtime folder of the
+// user's choice, each in a home of its own.
+TEST_F(ConfinedPlayerTest, TheSoundClientSaysNothingOfItsFolders)
+{
+    struct CASE {
+        const char* name;
+        const char* runtime;      // XDG_RUNTIME_DIR below the test's folder, made; null: unset
+        const char* soundRuntime; // PULSE_RUNTIME_PATH below the home; null: unset
+        bool configured;          // its configuration folder there from before
+    };
+    const CASE cases[] = {
+        {"in a session", "run", nullptr, false},
+        {"without a session", nullptr, nullptr, false},
+        {"without a session, its configuration folder there", nullptr, nullptr, true},
+        {"with a runtime folder of the user's choice", nullptr, "sound", false},
+    };
+    MakeGame(m_Game.Path());
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const std::string home = folder / "home";
+        std::filesystem::create_directories(c.configured ? home + "/.config/pulse" : home);
+        QStringList environment{QString::fromStdString("HOME=" + home), QStringLiteral("XDG_CONFIG_HOME"),
+                                QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("PULSE_RUNTIME_PATH")};
+        if (c.runtime != nullptr) {
+            std::filesystem::create_directories(folder / c.runtime);
+            std::filesystem::permissions(folder / c.runtime, std::filesystem::perms::owner_all);
+            environment << QString::fromStdString("XDG_RUNTIME_DIR=" + (folder / c.runtime));
+        }
+        if (c.soundRuntime != nullptr)
+            environment << QString::fromStdString("PULSE_RUNTIME_PATH=" + home + "/" + c.soundRuntime);
+        const PlayerEnd end = Play(m_Game.Path(), m_Game.Path(), environment);
+        EXPECT_EQ(end.exitCode, 0) << end.output;
+        EXPECT_EQ(end.output.find("Failed to create"), std::string::npos) << end.output;
+    }
+}
+
 // An X authority file holding one cookie for any address, for the given display number
 // (a server reads every entry of its file, whatever its display).
 void WriteAuthority(const std::string& path, const std::string& number, const std::string& cookie)
@@ -187,42 +254,69 @@ void WriteAuthority(const std::string& path, const std::string& number, const st
                              field(cookie));
 }
 
+// An X server of the test's own (Xvfb) started with the options given.
+class OwnXServer {
+public:
+    explicit OwnXServer(const QStringList& options)
+    {
+        m_Server.start("Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "640x480x24"} + options);
+        // Xvfb writes its display's number once it listens.
+        if (m_Server.waitForStarted() && m_Server.waitForReadyRead(RUN_TIME_LIMIT_MS))
+            m_Number = QString::fromUtf8(m_Server.readLine()).trimmed().toStdString();
+    }
+    ~OwnXServer()
+    {
+        m_Server.terminate();
+        m_Server.waitForFinished();
+    }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+
+    // Empty when it did not start.
+    const std::string& Number() const { return m_Number; }
+
+private:
+    QProcess m_Server;
+    std::string m_Number;
+};
+
+// A cookie of 16 random bytes.
+std::string Cookie()
+{
+    std::random_device random;
+    std::string cookie;
+    for (int i = 0; i < 16; ++i)
+        cookie += static_cast<char>(random() & 0xFF);
+    return cookie;
+}
+
 // An X server of the test's own that listens on TCP too, with an authority cookie, as
 // a display forwarded by ssh is reached.
 class TcpDisplay {
 public:
     explicit TcpDisplay(const TestFolder& folder)
+        : m_Cookie(Cookie()), m_ServerAuthority(WrittenAuthority(folder / "server.auth", "", m_Cookie)),
+          m_Server({"-listen", "tcp", "-auth", QString::fromStdString(m_ServerAuthority), "-noreset"}),
+          m_ClientAuthority(folder / "client.auth")
     {
-        std::random_device random;
-        for (int i = 0; i < 16; ++i)
-            m_Cookie += static_cast<char>(random() & 0xFF);
-        m_ClientAuthority = folder / "client.auth";
-        WriteAuthority(folder / "server.auth", "", m_Cookie);
-        m_Server.start("Xvfb",
-                       {"-displayfd", "1", "-listen", "tcp", "-auth", QString::fromStdString(folder / "server.auth"),
-                        "-screen", "0", "640x480x24", "-noreset"});
-        // Xvfb writes its display's number once it listens.
-        if (m_Server.waitForStarted() && m_Server.waitForReadyRead(RUN_TIME_LIMIT_MS))
-            m_Number = QString::fromUtf8(m_Server.readLine()).trimmed().toStdString();
-        if (!m_Number.empty())
-            WriteAuthority(m_ClientAuthority, m_Number, m_Cookie);
+        if (!m_Server.Number().empty())
+            WriteAuthority(m_ClientAuthority, m_Server.Number(), m_Cookie);
     }
-    ~TcpDisplay()
-    {
-        m_Server.terminate();
-        m_Server.waitForFinished();
-    }
-    TcpDisplay(const TcpDisplay&) = delete;
-    TcpDisplay& operator=(const TcpDisplay&) = delete;
 
     // Empty when it did not start.
-    const std::string& Number() const { return m_Number; }
+    const std::string& Number() const { return m_Server.Number(); }
     const std::string& ClientAuthority() const { return m_ClientAuthority; }
 
 private:
-    QProcess m_Server;
+    static std::string WrittenAuthority(const std::string& path, const std::string& number, const std::string& cookie)
+    {
+        WriteAuthority(path, number, cookie);
+        return path;
+    }
+
     std::string m_Cookie;
-    std::string m_Number;
+    std::string m_ServerAuthority;
+    OwnXServer m_Server;
     std::string m_ClientAuthority;
 };
 
@@ -283,6 +377,74 @@ TEST(ConfinedTestPlayerTest, TheDemoPlaysAndReadsNothingBesideIt)
     EXPECT_EQ(ProbeAnswer(output, "read " + page), "ok") << output;
     EXPECT_EQ(ProbeAnswer(output, "read " + outside / "secret.txt"), landlock ? "EACCES" : "ok");
     EXPECT_EQ(ProbeAnswer(output, "IPv4 UDP"), "EACCES");
+}
+
+// The player's first look at its display does not leave the display without clients
+// before Qt connects: an X server whose last client leaves starts afresh (here it ends)
+// and refuses connections meanwhile. The player is the server's only client.
+TEST_F(ConfinedPlayerTest, ThePlayerIsItsDisplaysOnlyClient)
+{
+    OwnXServer display({"-nolisten", "tcp", "-terminate"});
+    if (display.Number().empty())
+        GTEST_SKIP() << "Xvfb did not start";
+    MakeGame(m_Game.Path());
+    const PlayerEnd end = Play(m_Game.Path(), m_Game.Path(), {QString::fromStdString("DISPLAY=:" + display.Number())});
+    EXPECT_EQ(end.exitCode, 0) << end.output;
+    EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
+}
+
+// A display the player cannot open, or a name that names none, ends the player (each
+// build of the game player, and the test player) before Qt starts, with exit code 1
+// and the reason in its log and on standard error, where Qt would end it by an abort.
+TEST(ConfinedPlayersDisplayTest, APlayerWhoseDisplayCannotBeOpenedEndsSayingWhy)
+{
+    struct PLAYER {
+        std::string program;
+        QStringList arguments;
+        const char* logger;
+    };
+    TestFolder game;
+    WriteFixtureGame(game.Path(), {{100003, SAVES_AND_ENDS}});
+    for (const char* program : {GAME_ROOT_PROGRAM, GAME_ROOT_FULL_SCREEN_PROGRAM})
+        std::filesystem::copy_file(program, game / std::filesystem::path(program).filename().string());
+    const QStringList root{QString::fromStdString(game.Path()), QStringLiteral("0")};
+    const PLAYER players[] = {
+        {game / "VeltaneGameRootWindowed", root, "VeltaneGameRoot"},
+        {game / "VeltaneGameRoot", root, "VeltaneGameRoot"},
+        {std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", {}, "VeltaneGameTest"},
+    };
+    const std::pair<QString, std::string> displays[] = {
+        {QStringLiteral("DISPLAY"), "The player has no X display to show its window on: DISPLAY is not set"},
+        {QStringLiteral("DISPLAY="), "The player has no X display to show its window on: DISPLAY is empty"},
+        {QStringLiteral("DISPLAY=:1:2:191"), "The player has no X display to show its window on: DISPLAY "
+                                             "\":1:2:191\" names none (its host \":1:2\" is no host name"},
+        {QStringLiteral("DISPLAY=127.0.0.1:99"), "The player cannot open its X display \"127.0.0.1:99\""},
+    };
+    TestFolder outside;
+    for (const PLAYER& player : players) {
+        const std::filesystem::path program(player.program);
+        const std::string folder = program.parent_path().string();
+        const std::string name = program.filename().string();
+        for (const auto& [display, reason] : displays) {
+            SCOPED_TRACE(name + " with " + display.toStdString());
+            ProgramLaunch launch;
+            launch.program = QString::fromStdString(player.program);
+            launch.arguments = player.arguments;
+            launch.workingFolder = QString::fromStdString(folder);
+            launch.outputFile = QString::fromStdString(outside / "player.out");
+            launch.errorFile = QString::fromStdString(outside / "player.err");
+            launch.environment = QStringList{display, QStringLiteral("QT_QPA_PLATFORM=xcb")};
+            ProgramRun run(launch);
+            ASSERT_TRUE(run.Started());
+            ASSERT_TRUE(run.WaitForExit(RUN_TIME_LIMIT_MS));
+            EXPECT_EQ(run.ExitCode(), 1);
+            const std::string errors = ReadWholeFile(outside / "player.err");
+            const std::string log =
+                ReadWholeFile(folder + "/Log/" + name + "/logs/" + std::string(player.logger) + ".log");
+            EXPECT_EQ(CountOf(errors, std::string(player.logger) + ": " + reason), 1u) << errors;
+            EXPECT_EQ(CountOf(log, " : ERROR]  - " + reason), 1u) << log;
+        }
+    }
 }
 
 } // namespace
