@@ -49,7 +49,8 @@ QImage WaitForSampleStartPage(ProgramRun& player, unsigned long window);
 
 // The lines of a player's standard error that its libraries' loggers wrote ("<logger>:
 // ..."), where the player echoes every error it logs, besides the machine's own lack
-// of a sound device or output: what a game's own making made it say.
+// of a sound device or output and the player's line on how it is confined: what a
+// game's own making made it say.
 std::vector<std::string> LoggedErrorLines(const std::string& errors);
 
 // Asks the game's window to close.
