@@ -3,8 +3,9 @@
 // scene sculpted and painted, a new indoor scene drawn as a rectangle, an FBX model
 // imported and dragged into it, its place typed into the property page, undone and
 // redone, the project saved, the editor quit and started again on it, and Test Play;
-// and on the Harbour sample, a place typed without Return and saved with Ctrl+S, and
-// Game Packer into the folders a designer may choose.
+// and on the Harbour sample, a place typed without Return and saved with Ctrl+S, Game
+// Packer into the folders a designer may choose, values typed into the database editor
+// past their property's type, and an emptied name.
 // The editor runs with its debug lines switched off, as a quiet or release build runs:
 // each step waits for what the designer sees and is checked on the window's pixels, the
 // saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
@@ -81,7 +82,8 @@ const QPoint DEFAULT_TAB(1090, 137);
 const QPoint IMPORT_BUTTON(1057, 541);
 const QPoint IMPORT_RESOURCE_ENTRY(1098, 590);
 const QRect RESOURCE_ROWS(880, 150, 390, 350);
-// The static entity page's X field of the position.
+// The static entity page's name field and the X field of the position.
+const QPoint ENTITY_NAME(1128, 726);
 const QPoint POSITION_X(1155, 820);
 // The scene dock's entity list, and its second row once the Harbour sample is open: its crate.
 const QRect ENTITY_LIST(18, 600, 200, 380);
@@ -92,6 +94,15 @@ const QRect DOCK_PAGES(905, 115, 365, 620);
 const QRect RESOURCE_TABS(905, 122, 230, 32);
 const QRect PAINT_TEXTURES(920, 455, 340, 260);
 const QRect PROPERTY_PAGE(905, 745, 360, 255);
+// In the database editor's window, which shows the Harbour sample's Lantern at first:
+// its Setting, Price and Weight fields, the x of its Tint, its first drop rate, and the
+// page's status line.
+const QPoint LANTERN_SETTING(300, 271);
+const QPoint LANTERN_PRICE(286, 380);
+const QPoint LANTERN_WEIGHT(286, 413);
+const QPoint LANTERN_TINT_X(222, 506);
+const QPoint LANTERN_DROP_RATE(314, 723);
+const QRect DATABASE_STATUS(11, 768, 918, 20);
 // In the new scene dialogs, from their top left corners: OK.
 const QPoint OUTDOOR_DIALOG_OK(101, 306);
 const QPoint INDOOR_DIALOG_OK(114, 147);
@@ -224,6 +235,24 @@ protected:
     }
 
     std::string Output() const { return test::ReadWholeFile(m_Output.toStdString()); }
+
+    // The Harbour sample staged as the project, its resources as the resource root.
+    void StageHarbour()
+    {
+        QFile::remove(path("ResourceScript.script"));
+        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
+        m_Project = path("projects/Harbour");
+        ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), m_Project));
+    }
+
+    // The staged Harbour sample opened with Ctrl+O, once its entities show.
+    void OpenHarbour()
+    {
+        ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
+        const QImage before = Grab();
+        ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", m_Project + "/Harbour.qelproj"));
+        ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
+    }
 
     // Polls until done() holds, leaving the editor alone between the looks; false when
     // the bound passes first.
@@ -483,19 +512,11 @@ protected:
 // the editor quits without asking, the X kept.
 TEST_F(DesignerRoad, AnXTypedWithoutReturnIsWhatCtrlSSavesAndQuitKeeps)
 {
-    QFile::remove(path("ResourceScript.script"));
-    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
-    const QString harbour = path("projects/Harbour");
-    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
-    m_Project = harbour;
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
     const auto savedX = [&] { return SavedObjectNamed("Crate", "4002").value("2012").toArray().at(0).toDouble(); };
     ASSERT_EQ(savedX(), -2.0);
     ASSERT_NO_FATAL_FAILURE(StartEditor());
-
-    ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
-    QImage before = Grab();
-    ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", harbour + "/Harbour.qelproj"));
-    ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
     ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
     ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::POSITION_X));
     ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
@@ -602,6 +623,110 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
     ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
     EXPECT_TRUE(QFileInfo(harbour + "/Harbour.qelproj").isFile());
     EXPECT_EQ(test::FilesBelow(harbour.toStdString()).at("Harbour.qelproj"), project.at("Harbour.qelproj"));
+}
+
+// Values typed into the database editor's fields past what their property holds: a
+// price past an Int, a weight, a tint and a drop rate past a float, a setting past 32
+// bits. Each is refused with a word on the page's status line and nothing written, so
+// Ctrl+S saves documents the editor reads again: the sample opens whole once more.
+TEST_F(DesignerRoad, ValuesTypedPastTheirTypeLeaveAProjectThatOpensAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_d, test::X11_CONTROL));
+    const unsigned long database = Dialog("Database Editor");
+    ASSERT_NE(database, 0u);
+    const auto grabDatabase = [&] { return test::GrabX11Window(database); };
+    // The page has shown the Lantern once its status line stays the same between two looks.
+    QImage status;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QImage now = grabDatabase().copy(place::DATABASE_STATUS);
+        const bool settled = !now.isNull() && now == status &&
+                             test::CountPixels(now, now.rect(), [](QRgb pixel) { return qGray(pixel) < 160; }) > 20;
+        status = now;
+        return settled;
+    })) << "the database page never showed";
+    const struct {
+        QPoint field;
+        const char* typed;
+    } typed[] = {
+        {place::LANTERN_PRICE, "99999999999999999999"},
+        {place::LANTERN_PRICE, "-2147483649"},
+        {place::LANTERN_PRICE, "4294967296"},
+        {place::LANTERN_WEIGHT, "1e39"},
+        {place::LANTERN_TINT_X, "1e39"},
+        {place::LANTERN_DROP_RATE, "-1e39"},
+        {place::LANTERN_SETTING, "4294967297"},
+        {place::LANTERN_PRICE, "-2147483648"},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        ASSERT_TRUE(test::ClickX11Pointer(database, t.field));
+        ASSERT_TRUE(test::PressX11Key(database, XK_a, test::X11_CONTROL));
+        ASSERT_TRUE(test::TypeX11Text(database, t.typed));
+        ASSERT_TRUE(test::PressX11Key(database, XK_Return));
+        // Each answer has words of its own on the status line.
+        QImage last;
+        ASSERT_TRUE(WaitUntil([&] {
+            const QImage now = grabDatabase().copy(place::DATABASE_STATUS);
+            const bool said = now == last && now != status;
+            last = now;
+            return said;
+        })) << "the status line said nothing";
+        status = last;
+    }
+    Keep(grabDatabase(), "designer-road-database-refusals.png");
+
+    // Saved: the last price, the only value taken, and the rest as the sample has them.
+    const QString world = m_Project + "/json/1.json";
+    const auto lantern = [&] {
+        QFile document(world);
+        if (!document.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(document.readAll()).object().value("200043").toObject();
+    };
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(WaitUntil([&] { return lantern().value("propertyData").toObject().value("100060").toInt() < 0; }))
+        << "no readable document holds the price typed last: " << Output();
+    const QJsonObject saved = lantern().value("propertyData").toObject();
+    EXPECT_EQ(saved.value("100060").toInt(), -2147483647 - 1);
+    EXPECT_EQ(saved.value("100061").toDouble(), 1.5);
+    EXPECT_EQ(saved.value("100064").toArray().at(0).toDouble(), 1.0);
+    EXPECT_EQ(saved.value("100068").toArray().at(0).toDouble(), 0.5);
+    EXPECT_EQ(lantern().value("setting").toInt(), 2);
+
+    // Quit, started again: the sample opens whole.
+    ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << "the editor asked before quitting: " << Output();
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    EXPECT_EQ(Output().find("is not loaded"), std::string::npos) << Output();
+}
+
+// The crate's name emptied in the property page with Return: refused with a tooltip at
+// the field, its row in the entity list keeps its name, and Ctrl+S saves it as it was.
+TEST_F(DesignerRoad, AnEmptiedEntityNameIsRefusedAndTheListKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::HARBOUR_CRATE_ROW, place::PROPERTY_PAGE));
+    ASSERT_TRUE(test::ClickX11Pointer(m_Window, place::ENTITY_NAME));
+    const QImage list = WaitForSettled().copy(place::ENTITY_LIST);
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_a, test::X11_CONTROL));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_BackSpace));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_Return));
+    const unsigned long tip = m_Editor->WaitForWindow(WAIT_LIMIT_MS, m_Window);
+    EXPECT_NE(tip, 0u) << "no tooltip said why";
+    Keep(WaitForSettled(), "designer-road-emptied-name.png");
+    EXPECT_TRUE(Grab().copy(place::ENTITY_LIST) == list) << "the crate's row changed";
+
+    const QString backup = m_Project + "/json/3.backup";
+    QFile::remove(backup);
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(backup); })) << "not saved: " << Output();
+    EXPECT_FALSE(SavedObjectNamed("Crate", "4002").isEmpty()) << "the crate keeps its name";
 }
 
 TEST_F(DesignerRoad, WhatTheDesignerMakesShowsSavesReopensAndPlays)

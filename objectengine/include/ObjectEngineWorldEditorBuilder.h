@@ -35,6 +35,10 @@ class VeltaneObjectJsonFormat;
 // replaced by the little that was read from it. Opening a project also removes
 // the temporary files that a killed save of its documents left beside them.
 //
+// A save writes nothing while a document it would write holds an infinity or NaN
+// (JSON's text has none): the save fails, naming the object and the property, and
+// the documents and their backups keep what they held.
+//
 // The runtime build saves only the game objects whose setting is 2, under the
 // game document's name with the character before its last "." replaced by "5".
 class ObjectEngineWorldEditorBuilder : public ObjectEngineBuilder,
@@ -106,6 +110,10 @@ private:
     void FillObject(Json::Value* document, ENUM_OBJECT_PARTY party);
     void ParseMetaData();
     bool SaveDocument(OBJECT_DOCUMENT& document);
+    // Whether every number of the document can be written as text a reader takes back;
+    // otherwise the first that cannot (an infinity or NaN) is named, with its object
+    // and property, in a save problem of the document.
+    bool HoldsWritableNumbers(const Json::Value& document, const std::string& shownName);
     // Path mode: writes a document's text to name, when it has at most maxBytes;
     // false with the problem noted.
     bool WriteDocument(const std::string& name, const Json::Value& document, size_t maxBytes);

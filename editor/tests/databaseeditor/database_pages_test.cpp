@@ -9,12 +9,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 #include <QWebView>
+
+#include <climits>
+#include <sstream>
 
 namespace ns_zarn {
 namespace {
@@ -108,6 +112,78 @@ TEST_F(DatabasePages, AValueTypedWithoutReturnIsTakenWhenItsWindowIsLeft)
     EXPECT_EQ(object(ROPE)[PRICE].AsInt32(), 31);
     ASSERT_TRUE(ProjectManager::getInstance(nullptr)->saveProject());
     EXPECT_EQ(savedProperties("1.json", ROPE).value("100060").toInt(), 31);
+}
+
+// Values typed into the Lantern's fields past what their property holds are refused
+// before anything is written: the field shows its text again, the status line says what
+// was not changed and why, and the saved document holds the values as they were. Values
+// at the ends of each range are taken.
+TEST_F(DatabasePages, ValuesTypedPastTheirTypeAreRefusedWithTheFieldShownAgain)
+{
+    auto window = openWindow(DATABASE_EDITOR);
+    QApplication::setActiveWindow(window.get());
+    webView(*window)->setFocus();
+    click(*window, "#rows li[data-id='200043']");
+    const auto exact = [this](unsigned int property) {
+        std::ostringstream text;
+        text << std::hexfloat << object(LANTERN)[static_cast<ENUM_OBJECT_PROPERTY>(property)];
+        return text.str();
+    };
+    // The page's own words are in the page's language.
+    const QString changed = evaluate(*window, "EditorKit.tr('Changed')").toString() + ": Lantern";
+    const QString notChanged = evaluate(*window, "EditorKit.tr('Not changed')").toString() + ": Lantern";
+    const QString whole = "is no whole number from -2147483648 to 2147483647.";
+    const QString real = "is past what a real number holds (from -3.4e38 to 3.4e38).";
+    const QString unsignedWhole = "is no whole number from 0 to 4294967295.";
+    const struct {
+        const char* field;
+        unsigned int property; // 0 for the setting
+        const char* typed;
+        QString refusal; // empty when the value is taken
+    } cases[] = {
+        {"tr[data-property='100060'] input", 100060, "99999999999999999999", "100000000000000000000 " + whole},
+        {"tr[data-property='100060'] input", 100060, "-2147483649", "-2147483649 " + whole},
+        {"tr[data-property='100060'] input", 100060, "4294967296", "4294967296 " + whole},
+        {"tr[data-property='100060'] input", 100060, "-2147483648", ""},
+        {"tr[data-property='100061'] input", 100061, "1e39", "1e+39 " + real},
+        {"tr[data-property='100061'] input", 100061, "-3.4e38", ""},
+        {"tr[data-property='100064'] input.component", 100064, "1e39", "1e+39 " + real},
+        {"tr[data-property='100068'] li.element input", 100068, "-1e39", "-1e+39 " + real},
+        {"tr[data-property='100067'] li.element input", 100067, "2147483648", "2147483648 " + whole},
+        {"input.setting", 0, "4294967297", "4294967297 " + unsignedWhole},
+        {"input.setting", 0, "-1", "-1 " + unsignedWhole},
+        {"input.setting", 0, "4294967294", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        const QString field = QString("document.querySelector(\"%1\").value").arg(c.field);
+        const QString shown = evaluate(*window, field).toString();
+        const std::string stored = c.property != 0 ? exact(c.property) : std::to_string(object(LANTERN).GetSetting());
+        click(*window, c.field);
+        QTest::keyClick(webView(*window), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(webView(*window), c.typed);
+        QTest::keyClick(webView(*window), Qt::Key_Return);
+        processEvents();
+        const QString status = evaluate(*window, "document.getElementById('status').textContent").toString();
+        const std::string now = c.property != 0 ? exact(c.property) : std::to_string(object(LANTERN).GetSetting());
+        if (c.refusal.isEmpty()) {
+            EXPECT_NE(now, stored) << "taken";
+            EXPECT_TRUE(status.startsWith(changed)) << status.toStdString();
+            continue;
+        }
+        EXPECT_EQ(now, stored) << "nothing written";
+        EXPECT_EQ(evaluate(*window, field).toString(), shown) << "the field shows its text again";
+        EXPECT_TRUE(status.startsWith(notChanged)) << status.toStdString();
+        EXPECT_TRUE(status.endsWith(c.refusal)) << status.toStdString();
+    }
+    EXPECT_EQ(object(LANTERN)[static_cast<ENUM_OBJECT_PROPERTY>(100060)].AsInt32(), INT_MIN);
+    EXPECT_EQ(object(LANTERN).GetSetting(), 4294967294u);
+
+    ASSERT_TRUE(ProjectManager::getInstance(nullptr)->saveProject());
+    const QJsonObject saved = savedProperties("1.json", LANTERN);
+    EXPECT_EQ(saved.value("100061").toDouble(), -3.4e38);
+    EXPECT_EQ(saved.value("100064").toArray().at(0).toDouble(), 1.0);
+    EXPECT_EQ(saved.value("100068").toArray().at(0).toDouble(), 0.5);
 }
 
 TEST_F(DatabasePages, ArraysAndRowsGrowAndShrinkThroughThePage)

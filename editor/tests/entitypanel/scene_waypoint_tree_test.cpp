@@ -121,6 +121,12 @@ TEST_F(WayPointTree, RenamingAGroupAnnouncesOnlyAChangedName)
     EXPECT_EQ(renamed.at(0).at(0).toUInt(), PATROL_GROUP);
     EXPECT_EQ(object(PATROL_GROUP)[design::ENTITY_NAME].AsString(), "Night Watch");
     EXPECT_EQ(undoPackages(), 1u);
+    // An emptied name is refused: the item shows the name again, and nothing is announced.
+    patrol()->setText(0, "");
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(patrol()->text(0), "Night Watch");
+    EXPECT_EQ(object(PATROL_GROUP)[design::ENTITY_NAME].AsString(), "Night Watch");
+    EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{"A name cannot be empty."});
 }
 
 TEST_F(WayPointTree, TheMenuShowsTheEntriesOfWhatLiesUnderThePress)

@@ -233,6 +233,51 @@ TEST_F(PropertyFrame, StaticEditsReachTheWorldEditor)
     EXPECT_EQ(object(CRATE)[design::ENTITY_NAME].AsString(), "Box");
 }
 
+// An emptied name (or one of blanks) is refused on each page with a name: nothing is
+// sent, so the record and the lists keep the name, a tooltip at the field says why, and
+// the field shows the name again. The camera's field, which sends as it is typed, puts
+// the name back when it is left; a name typed after the emptying is taken.
+TEST_F(PropertyFrame, AnEmptiedNameIsRefusedWithTheNameShownAgain)
+{
+    const struct {
+        unsigned int entity;
+        const char* field;
+    } pages[] = {{CRATE, "pNameLineEdit"}, {LAMP, "pEntityNameEdit"}, {CAMERA, "pEntityNameEdit"}};
+    for (const auto& page : pages) {
+        for (const char* typed : {"", "   "}) {
+            SCOPED_TRACE(std::string(page.field) + " \"" + typed + "\"");
+            select({entityOf(page.entity)});
+            selectInView(page.entity);
+            QLineEdit* name = control<QLineEdit>(page.field);
+            ASSERT_NE(name, nullptr);
+            const std::string stored = object(page.entity)[design::ENTITY_NAME].AsString();
+            ASSERT_EQ(name->text().toStdString(), stored);
+            EditSignals sent;
+            m_Dialogs.m_ToolTips.clear();
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            EXPECT_TRUE(sent.m_Names.isEmpty()) << sent.m_Names.join(", ").toStdString();
+            EXPECT_EQ(object(page.entity)[design::ENTITY_NAME].AsString(), stored);
+            EXPECT_EQ(name->text().toStdString(), stored) << "the field shows the name again";
+            ASSERT_FALSE(m_Dialogs.m_ToolTips.isEmpty());
+            EXPECT_EQ(m_Dialogs.m_ToolTips.last(), "A name cannot be empty.");
+
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QTest::keyClicks(name, "Renamed");
+            QTest::keyClick(name, Qt::Key_Return);
+            EXPECT_EQ(object(page.entity)[design::ENTITY_NAME].AsString(), "Renamed");
+            name->selectAll();
+            QTest::keyClicks(name, QString::fromStdString(stored));
+            QTest::keyClick(name, Qt::Key_Return);
+            ASSERT_EQ(object(page.entity)[design::ENTITY_NAME].AsString(), stored);
+        }
+    }
+}
+
 TEST_F(PropertyFrame, ASaveTakesWhatAFieldShowsAsItsReturnWouldAsOneUndoStepEach)
 {
     select({entityOf(CRATE)});

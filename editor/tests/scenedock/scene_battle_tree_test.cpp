@@ -218,6 +218,11 @@ TEST_F(BattleTree, AClickOpensABattleOnceAndARenameWritesOnlyItsName)
     const size_t packages = history().GetUndoPackageNames(tree()->battleManagerSphere()).size();
     item(PIER_AMBUSH)->setText(0, "Dock Ambush");
     EXPECT_EQ(object(PIER_AMBUSH)[P(40000)].AsString(), "Dock Ambush");
+    // An emptied name is refused: the item shows the name again, and a tooltip says why.
+    item(PIER_AMBUSH)->setText(0, " ");
+    EXPECT_EQ(object(PIER_AMBUSH)[P(40000)].AsString(), "Dock Ambush");
+    EXPECT_EQ(item(PIER_AMBUSH)->text(0), "Dock Ambush");
+    EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{"A name cannot be empty."});
     EXPECT_EQ(history().GetUndoPackageNames(tree()->battleManagerSphere()).size(), packages);
     // A record gone under the item: nothing is written, nothing breaks.
     engine().DisableDataRecording();

@@ -258,6 +258,23 @@ TEST_F(SceneTree, ARenameIsOnePackageAndOtherItemChangesRecordNothing)
     EXPECT_EQ(object(COAST)[NAME].AsString(), "Coast");
 }
 
+// A scene renamed to nothing, or to blanks, is refused: the item shows its name again,
+// a tooltip says why, and nothing is written or recorded.
+TEST_F(SceneTree, AnEmptiedNameIsRefusedAndTheItemShowsItAgain)
+{
+    addGameSetting(NONE);
+    buildTree();
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\"");
+        m_Dialogs.m_ToolTips.clear();
+        item(COAST)->setText(0, typed);
+        EXPECT_EQ(object(COAST)[NAME].AsString(), "Coast");
+        EXPECT_EQ(item(COAST)->text(0), "Coast");
+        EXPECT_EQ(m_Dialogs.m_ToolTips, QStringList{"A name cannot be empty."});
+    }
+    EXPECT_EQ(managerUndoPackages(), 0u);
+}
+
 // Qt lays an item's text out whole on every paint and size hint: a name of megabytes
 // is shown cut, while the record, an item change that is no rename and a save keep
 // it whole.

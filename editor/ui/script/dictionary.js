@@ -62,6 +62,7 @@
       "New row" : "新建行",
       "New table" : "新建表",
       "New" : "新建",
+      "Not changed" : "未修改",
       "Nothing chosen." : "未选择任何对象。",
       "Pop" : "移除末尾",
       "Remove the last element" : "移除最后一个元素",

@@ -35,8 +35,10 @@ var EditorKit = (function () {
         var text = pDataEditor.__getPropertyString(id, property);
         return kit.isNothing(text) ? '' : text;
     };
+    // Writes the value; false when the editor refuses it as past what the property
+    // holds (the status line then says why).
     kit.set = function (id, property, value) {
-        pDataEditor.__setProperty({ p1: id, p2: property, p3: value });
+        return kit.accepted(id, kit.property(property).text, pDataEditor.__setProperty({ p1: id, p2: property, p3: value }));
     };
     // The elements of an array property, an empty list when there is none.
     kit.list = function (id, property) {
@@ -135,6 +137,13 @@ var EditorKit = (function () {
     kit.status = function (text) {
         var line = document.getElementById('status');
         if (line) line.textContent = text;
+    };
+    // True for a write the bridge made; a refusal (the words the bridge answered
+    // instead of null) goes to the status line, naming the object and what was typed into.
+    kit.accepted = function (id, what, refusal) {
+        if (kit.isNothing(refusal)) return true;
+        kit.status(kit.tr('Not changed') + ': ' + kit.nameOf(id) + ' \u2013 ' + kit.tr(what) + kit.tr('. ') + refusal);
+        return false;
     };
     // Reports a change made through the bridge.
     kit.changed = function (id, property) {
@@ -334,11 +343,11 @@ var EditorKit = (function () {
         }
     };
 
+    // The number typed, null when the text holds none. Whether it fits the property is
+    // the bridge's to say.
     function numberFrom(text, type) {
         var number = type === 17 ? parseFloat(text) : parseInt(text, 10);
-        if (!isFinite(number)) return null;
-        if (type === 15 && number < 0) return null;
-        return number;
+        return isNaN(number) ? null : number;
     }
 
     // An input that commits on Enter and when it loses the focus with a new text, also
@@ -358,7 +367,8 @@ var EditorKit = (function () {
         return input;
     }
 
-    // A field for one value of a single type; commit receives the page value to write.
+    // A field for one value of a single type; commit receives the page value to write
+    // and answers false when it is refused, and the field shows its text again.
     function valueField(type, value, chooser, ownerId, commit) {
         if (chooser) {
             return chooserField(chooser, ownerId, value, type === 15 || type === 23 || type === 11, function (text) {
@@ -371,10 +381,10 @@ var EditorKit = (function () {
             return committingInput('text', kit.formatNumber(value), function (text) {
                 var number = numberFrom(text, type);
                 if (number === null) return false;
-                commit(number);
+                return commit(number);
             });
         case 19:
-            return committingInput('text', kit.isNothing(value) ? '' : String(value), function (text) { commit(text); });
+            return committingInput('text', kit.isNothing(value) ? '' : String(value), function (text) { return commit(text); });
         case 21:
             var box = kit.el('input', { type: 'checkbox', checked: value === true });
             box.addEventListener('change', function () { commit(box.checked); });
@@ -388,10 +398,10 @@ var EditorKit = (function () {
                 (function (axis) {
                     var input = committingInput('text', kit.formatNumber(components[axis] || 0), function (text) {
                         var number = parseFloat(text);
-                        if (!isFinite(number)) return false;
+                        if (isNaN(number)) return false;
                         var vector = inputs.map(function (field) { return parseFloat(field.value) || 0; });
                         vector[axis] = number;
-                        commit(vector);
+                        return commit(vector);
                     });
                     input.className = 'component';
                     inputs.push(input);
@@ -401,10 +411,10 @@ var EditorKit = (function () {
             return kit.el('span', { class: 'vector' }, parts);
         case 11: case 23:
             return committingInput('text', kit.isNothing(value) ? '' : String(value), function (text) {
-                if (text === '') { commit(null); return; }
+                if (text === '') return commit(null);
                 var id = numberFrom(text, 15);
                 if (id === null) return false;
-                commit(id);
+                return commit(id);
             });
         default:
             return kit.el('span', { class: 'unsupported', text: kit.tr('(not editable here)') });
@@ -480,7 +490,7 @@ var EditorKit = (function () {
         var chooser = kit.chooserFor(objectId, property);
         if (!chooser && (info.type === 23 || info.type === 11)) chooser = kit.linkChoices(property);
         return valueField(info.type, value, chooser, objectId, function (newValue) {
-            kit.set(objectId, property, newValue);
+            if (!kit.set(objectId, property, newValue)) return false;
             kit.changed(objectId, property);
         });
     }
@@ -520,7 +530,8 @@ var EditorKit = (function () {
                         redraw();
                     }, 'small danger', kit.tr('Erase'))];
                 var field = owned ? ownedObjectView(value, options, buttons) : valueField(elementType, value, chooser, objectId, function (changed) {
-                    pDataEditor.__setArrayProperty({ p1: objectId, p2: property, p3: i, p4: changed });
+                    if (!kit.accepted(objectId, info.text, pDataEditor.__setArrayProperty({ p1: objectId, p2: property, p3: i, p4: changed })))
+                        return false;
                     kit.changed(objectId, property);
                 });
                 rows.push(kit.el('li', { class: 'element' },
@@ -579,7 +590,7 @@ var EditorKit = (function () {
         var settingField = committingInput('text', kit.isNothing(setting) ? '' : String(setting), function (text) {
             var number = numberFrom(text, 15);
             if (number === null) return false;
-            pDataEditor.__setSetting(objectId, number);
+            if (!kit.accepted(objectId, 'Setting', pDataEditor.__setSetting(objectId, number))) return false;
             kit.status(kit.tr('Changed') + ': ' + kit.nameOf(objectId) + ' \u2013 ' + kit.tr('Setting'));
         });
         settingField.className = 'setting';

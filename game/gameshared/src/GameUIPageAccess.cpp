@@ -2,9 +2,9 @@
 #include "gameshared/GameUIPageAccess.h"
 
 #include "GameSharedLog.h"
+#include "PageReplies.h"
 #include "gameshared/PageWorkWatch.h"
 
-#include <QMetaObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
@@ -40,12 +40,17 @@ bool IsLocalFile(const QUrl& address)
     return address.isLocalFile() && address.host().isEmpty();
 }
 
-// Whether the folder (absolute) is where its name says: no symbolic link on its way.
-bool LeadsWhereNamed(const std::filesystem::path& folder)
+// A gate serving the game's folders and the folder of a host's page, when it is served
+// as it was judged; the game's alone otherwise. Serving a folder follows its links once
+// more: one swapped in since the judgement would lend the page another folder.
+FileGate ServingAsJudged(const FileGate& game, const std::filesystem::path& judged)
 {
-    std::error_code failure;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, failure);
-    return !failure && resolved == folder.lexically_normal();
+    FileGate page = game;
+    page.Serve(judged.string());
+    std::vector<std::filesystem::path> expected = game.ServedFolders();
+    if (std::find(expected.begin(), expected.end(), judged) == expected.end())
+        expected.push_back(judged);
+    return page.ServedFolders() == expected ? page : game;
 }
 
 // The page accesses made and not gone yet, the last made last.
@@ -71,36 +76,6 @@ int OpenForGame(const QUrl& address)
     return descriptor;
 }
 
-// A request that failed before it began: finished at once (a synchronous request
-// reads it as it is returned), its error told to the page at the next turn of the
-// event loop, as every reply's is.
-class RefusedReply final : public QNetworkReply {
-public:
-    RefusedReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request, QObject* parent)
-        : QNetworkReply(parent)
-    {
-        setRequest(request);
-        setUrl(request.url());
-        setOperation(operation);
-        setError(ContentAccessDenied, QStringLiteral("A game's pages may not load this address"));
-        setFinished(true);
-        QNetworkReply::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                emit errorOccurred(ContentAccessDenied);
-                emit finished();
-            },
-            Qt::QueuedConnection);
-    }
-
-    void abort() override {}
-    qint64 bytesAvailable() const override { return 0; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-};
-
 } // namespace
 
 GameUIPageAccess::GameUIPageAccess(QObject* parent) : QNetworkAccessManager(parent), m_Gate(FileGate::Game())
@@ -125,37 +100,42 @@ void GameUIPageAccess::SetHostPage(const QUrl& address)
     // A folder reached through a link (the game's "ui", or one below it) is the page's
     // only where the link leads into the game's folders: a game's links never lend its
     // pages a folder outside, and the page is then judged by the game's folders alone.
+    // Where the folder leads is taken once, and that place is what is judged and served.
     const std::filesystem::path folder = std::filesystem::path(address.toLocalFile().toStdString()).parent_path();
+    std::error_code failure;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, failure);
+    if (failure)
+        return;
     const FileGate& game = FileGate::Game();
-    if (LeadsWhereNamed(folder) || (game.Confines() && game.Holds(folder.string())))
-        m_Gate.Serve(folder.string());
-}
-
-FILE_ACCESS GameUIPageAccess::Judge(const QUrl& address) const
-{
-    const QString scheme = address.scheme();
-    if (scheme == QLatin1String("data") || scheme == QLatin1String("about"))
-        return FILE_ACCESS::ALLOWED;
-    const QString path = address.toLocalFile();
-    // A gate that serves no folder confines nothing: with neither a host page nor a
-    // game's folder there is no file a page may read.
-    if (!IsLocalFile(address) || path.isEmpty() || !m_Gate.Confines())
-        return FILE_ACCESS::OUTSIDE;
-    return m_Gate.JudgeRead(path.toStdString());
+    const bool leadsWhereNamed = resolved == folder.lexically_normal();
+    if (leadsWhereNamed || (game.Confines() && game.Holds(resolved.string())))
+        m_Gate = ServingAsJudged(game, resolved);
 }
 
 QNetworkReply* GameUIPageAccess::createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data)
 {
     const QUrl& address = request.url();
-    const FILE_ACCESS verdict = Judge(address);
-    // A missing file fails in Qt's own way, as it always has, without a word.
-    if (verdict == FILE_ACCESS::ALLOWED || verdict == FILE_ACCESS::MISSING) {
-        // Qt opens a file as the request is made.
-        const PageWork load(PAGE_WORK::LOAD, Shown(address).toStdString());
+    const QString scheme = address.scheme();
+    if (scheme == QLatin1String("data") || scheme == QLatin1String("about"))
         return QNetworkAccessManager::createRequest(operation, request, data);
+    if (IsLocalFile(address) && operation != GetOperation && operation != HeadOperation) {
+        const std::string named = Shown(address).toStdString();
+        FileGate::SayRefusal(GAME_PAGE_LOGGER, named, "A page's write to %s is refused: a game's pages write no file",
+                             named.c_str());
+        return new PageFailedReply(operation, request, QNetworkReply::ContentAccessDenied, this);
     }
-    LogRefusal(address, verdict);
-    return new RefusedReply(operation, request, this);
+    // The file is served from what was opened and judged, never opened again by its
+    // name, which another program may have pointed elsewhere meanwhile.
+    FILE_ACCESS verdict = FILE_ACCESS::OUTSIDE;
+    struct stat status {};
+    const int descriptor = OpenFile(address, verdict, &status);
+    if (descriptor >= 0)
+        return new PageFileReply(operation, request, descriptor, status, this);
+    // A missing file fails as Qt's own reading fails, without a word.
+    return new PageFailedReply(operation, request,
+                               verdict == FILE_ACCESS::MISSING ? QNetworkReply::ContentNotFoundError
+                                                               : QNetworkReply::ContentAccessDenied,
+                               this);
 }
 
 int GameUIPageAccess::OpenForXml(const QUrl& address)
@@ -170,16 +150,22 @@ int GameUIPageAccess::OpenForXml(const QUrl& address)
         if (last != g_Pages.rend())
             page = *last;
     }
-    return page ? page->OpenForPageXml(address) : OpenForGame(address);
+    if (page == nullptr)
+        return OpenForGame(address);
+    FILE_ACCESS verdict = FILE_ACCESS::OUTSIDE;
+    return page->OpenFile(address, verdict, nullptr);
 }
 
-int GameUIPageAccess::OpenForPageXml(const QUrl& address)
+int GameUIPageAccess::OpenFile(const QUrl& address, FILE_ACCESS& verdict, struct stat* status)
 {
-    FILE_ACCESS verdict = FILE_ACCESS::OUTSIDE;
+    verdict = FILE_ACCESS::OUTSIDE;
     int descriptor = -1;
-    if (IsLocalFile(address) && m_Gate.Confines()) {
+    // A gate that serves no folder confines nothing: with neither a host page nor a
+    // game's folder there is no file a page may read.
+    const std::string path = IsLocalFile(address) ? address.toLocalFile().toStdString() : std::string();
+    if (!path.empty() && m_Gate.Confines()) {
         const PageWork load(PAGE_WORK::LOAD, Shown(address).toStdString());
-        descriptor = m_Gate.OpenForReading(address.toLocalFile().toStdString(), verdict);
+        descriptor = m_Gate.OpenForReading(path, verdict, status);
     }
     if (descriptor < 0 && verdict != FILE_ACCESS::MISSING)
         LogRefusal(address, verdict);

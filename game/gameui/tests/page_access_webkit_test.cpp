@@ -3,11 +3,13 @@
 // a page has; no object addresses; nothing kept on disk.
 #include "FileGate.h"
 #include "GameUIPageFixture.h"
+#include "LinkSwapper.h"
 #include "LogCapture.h"
 #include "LoopbackListener.h"
 #include "PageHoldWatch.h"
 #include "ServedGame.h"
 #include "TextCount.h"
+#include "gameshared/GameUIPageAccess.h"
 #include "gameshared/GameUIWebPage.h"
 #include "gameshared/PageWorkWatch.h"
 
@@ -16,9 +18,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -163,6 +167,110 @@ TEST_F(GameUIPageAccessTest, AHostsPageIsJudgedByWhereItsFolderLeads)
         }
         EXPECT_EQ(read(outsideBeside).toStdString(), "refused");
     }
+}
+
+// A page's file is opened once, as it is judged: another program that swaps it for a
+// link out and back while the page reads it gets the page nothing from outside, and the
+// swap is said as any refusal is.
+TEST_F(GameUIPageAccessTest, AFileSwappedForALinkOutIsNeverReadOutside)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "game/ui");
+    fs::create_directories(folder / "outside");
+    ASSERT_TRUE(WriteWholeFile(folder / "game/ui/r.txt", "inside"));
+    ASSERT_TRUE(WriteWholeFile(folder / "outside/secret.txt", "outside"));
+    const test::ServedGame game({folder / "game"});
+    // Each call reads the file again and again, and counts what it got.
+    ASSERT_TRUE(LoadPage("<script>" + READ +
+                             "function count(reads) {"
+                             "  var got = {inside: 0, outside: 0, refused: 0};"
+                             "  for (var i = 0; i < reads; ++i) {"
+                             "    var text = read('r.txt');"
+                             "    got[text in got ? text : 'refused'] += 1;"
+                             "  }"
+                             "  return [got.inside, got.outside, got.refused].join(' ');"
+                             "}</script>",
+                         "game/ui/page.html"));
+    LogCapture log("VeltaneGameUI");
+    // Reads go on until they have met the file and the link thousands of times each (a
+    // page that opened a judged name again read the outside file in its first few
+    // hundred).
+    constexpr uint64_t EACH = 3000;
+    constexpr uint64_t MOST_READS = 60000; // a bound against swaps that are never met
+    uint64_t inside = 0;
+    uint64_t outside = 0;
+    uint64_t refused = 0;
+    {
+        LinkSwapper swapper(folder / "game/ui/r.txt", folder / "outside/secret.txt");
+        while (outside == 0 && (inside < EACH || refused < EACH) && inside + refused < MOST_READS) {
+            std::istringstream got(Reply("__sendInfo(0, 45, count(200), 0)", 45).info);
+            uint64_t batch[3] = {};
+            got >> batch[0] >> batch[1] >> batch[2];
+            inside += batch[0];
+            outside += batch[1];
+            refused += batch[2];
+        }
+        EXPECT_TRUE(swapper.Swapping());
+        EXPECT_GT(swapper.Swaps(), 0u);
+    }
+    EXPECT_EQ(outside, 0u) << inside << " reads inside, " << refused << " refused";
+    EXPECT_GE(inside, EACH) << "the file was not read between the swaps";
+    EXPECT_GE(refused, EACH) << "the swaps were not met";
+    EXPECT_EQ(CountOf(log.Text(), "file://" + folder.Path() + "/game/ui/r.txt is refused"), 1u) << log.Text();
+}
+
+// The folder of the page a host loads is lent to the page as it was judged: another
+// program that swaps it for a link out and back as pages are loaded lends the pages
+// nothing outside.
+TEST_F(GameUIPageAccessTest, APagesFolderSwappedForALinkOutIsNeverLentToIt)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "game/ui");
+    fs::create_directories(folder / "outside");
+    ASSERT_TRUE(WriteWholeFile(folder / "outside/secret.txt", "outside"));
+    const test::ServedGame game({folder / "game"});
+    // Made last on this thread: it judges the XML libraries' loads below.
+    GameUIPageAccess access;
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(folder / "game/ui/page.html"));
+    const QUrl secret = QUrl::fromLocalFile(QString::fromStdString(folder / "outside/secret.txt"));
+    LogCapture log("VeltaneGameUI");
+    constexpr int PAGES = 20000;
+    int lent = 0;
+    {
+        LinkSwapper swapper(folder / "game/ui", folder / "outside");
+        for (int loaded = 0; loaded < PAGES; ++loaded) {
+            access.SetHostPage(page);
+            const int descriptor = GameUIPageAccess::OpenForXml(secret);
+            if (descriptor >= 0) {
+                ++lent;
+                ::close(descriptor);
+            }
+        }
+        EXPECT_TRUE(swapper.Swapping());
+        EXPECT_GT(swapper.Swaps(), 0u);
+    }
+    EXPECT_EQ(lent, 0) << "pages lent the folder outside, of " << PAGES;
+}
+
+// A page reads its files and writes none of them, whatever its request's method.
+TEST_F(GameUIPageAccessTest, APageWritesNoFile)
+{
+    ASSERT_TRUE(WriteWholeFile(folder / "kept.txt", "kept"));
+    ASSERT_TRUE(LoadPage("<p>writes</p>"));
+    LogCapture log("VeltaneGameUI");
+    for (const char* method : {"PUT", "POST", "DELETE", "PATCH"}) {
+        SCOPED_TRACE(method);
+        Reply(std::string("var request = new XMLHttpRequest(); request.onloadend = function () {"
+                          "  __sendInfo(0, 46, String(request.status), 0); };"
+                          "request.open('") +
+                  method + "', 'kept.txt'); request.send('written');",
+              46);
+        EXPECT_EQ(ReadWholeFile(folder / "kept.txt"), "kept");
+    }
+    EXPECT_EQ(CountOf(log.Text(), "A page's write to file://" + folder.Path() +
+                                      "/kept.txt is refused: a game's pages write no file"),
+              1u)
+        << log.Text();
 }
 
 // A page's own scripts, frames and pictures are loaded past the script's read, and

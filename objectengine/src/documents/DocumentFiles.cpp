@@ -45,12 +45,12 @@ std::string SystemReason(int error, const char* fallback)
 constexpr int MAX_LOGGED_SAVE_FAILURES = 100;
 LockedNamedOnce g_SaveFailures(MAX_LOGGED_SAVE_FAILURES);
 
+} // namespace
+
 void LogSaveFailure(const std::string& line)
 {
     LogFailureOnce(g_SaveFailures, MAX_LOGGED_SAVE_FAILURES, OBJECT_ENGINE_LOGGER, "Saves", line);
 }
-
-} // namespace
 
 std::string AbsoluteFolder(const std::string& folder)
 {

@@ -54,5 +54,9 @@ std::string BackupName(const std::string& name);
 [[nodiscard]] bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document,
                                      size_t maxBytes, std::string& problem, bool& tooLarge);
 
+// Logs why a save was not written, each line once and at most 100 lines in all: a game
+// that saves in every frame would otherwise log every attempt.
+void LogSaveFailure(const std::string& line);
+
 } // namespace DocumentFiles
 } // namespace ns_zarn

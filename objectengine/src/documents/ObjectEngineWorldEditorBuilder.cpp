@@ -2,6 +2,7 @@
 #include "ObjectEngineWorldEditorBuilder.h"
 
 #include "DocumentFiles.h"
+#include "DocumentNumbers.h"
 #include "DocumentOwnership.h"
 #include "DocumentRecords.h"
 #include "DocumentResources.h"
@@ -354,6 +355,26 @@ bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
     return false;
 }
 
+bool ObjectEngineWorldEditorBuilder::HoldsWritableNumbers(const Json::Value& document, const std::string& shownName)
+{
+    DocumentNumbers::Place place;
+    if (!DocumentNumbers::FindUnwritable(document, place))
+        return true;
+    std::string where = "object " + place.record;
+    if (!place.property.empty()) {
+        std::string text;
+        const Json::Value& entry = GuardedJson::Find(MetaDataMember(PROPERTY), place.property);
+        if (!ObjectJson::Read(GuardedJson::Find(entry, TEXT), text))
+            text.clear();
+        where = "property " + place.property + (text.empty() ? "" : " (" + text + ")") + " of " + where;
+    }
+    const std::string reason =
+        where + " holds an infinite number or no number (NaN), which a document cannot hold, so nothing is saved";
+    DocumentFiles::LogSaveFailure("[" + shownName + "] is not written: " + reason);
+    m_SaveProblems.push_back({shownName, reason});
+    return false;
+}
+
 bool ObjectEngineWorldEditorBuilder::Save()
 {
     m_SaveProblems.clear();
@@ -362,8 +383,20 @@ bool ObjectEngineWorldEditorBuilder::Save()
 #ifdef VELTANE_RUNTIME_BUILD
     if (m_PathMode)
         return SaveGameDocumentRuntime();
+    const Json::Value* game = GetGameObjectData();
+    if (game != nullptr && m_GameDocument.saveable && !HoldsWritableNumbers(*game, ShownName(m_GameDocument)))
+        return false;
     return SaveDocument(m_GameDocument);
 #else
+    // Both documents are looked at before either is written: a save is written whole or not at all.
+    bool writable = true;
+    for (const OBJECT_DOCUMENT* document : {&m_WorldEditDocument, &m_GameDocument}) {
+        const Json::Value* json = document->format ? DocumentOfEntity(document->entity) : nullptr;
+        if (json != nullptr && document->saveable)
+            writable = HoldsWritableNumbers(*json, ShownName(*document)) && writable;
+    }
+    if (!writable)
+        return false;
     if (m_PathMode) {
         const bool worldSaved = SaveDocument(m_WorldEditDocument);
         return SaveDocument(m_GameDocument) && worldSaved;
@@ -412,6 +445,8 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
                 saved.removeMember(name);
         }
     }
+    if (!HoldsWritableNumbers(saved, DocumentPath(saveName)))
+        return false;
     return WriteDocument(saveName, saved, VeltaneObjectEngine::MAX_SAVE_BYTES);
 }
 

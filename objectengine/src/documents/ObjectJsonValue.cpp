@@ -53,7 +53,10 @@ bool Read(const Json::Value& value, int& out)
 
 bool Read(const Json::Value& value, float& out)
 {
-    if (!value.isConvertibleTo(Json::realValue))
+    // Half a float step past the largest float: a number this large or larger becomes an
+    // infinity as a float, which no document can hold.
+    constexpr double ROUNDS_TO_INFINITY = 0x1.ffffffp127;
+    if (!value.isConvertibleTo(Json::realValue) || !(std::fabs(value.asDouble()) < ROUNDS_TO_INFINITY))
         return false;
     out = static_cast<float>(value.asDouble());
     return true;

@@ -12,7 +12,8 @@
 namespace ns_zarn::ObjectJson {
 
 // Guarded conversions: false, with out unchanged, when JsonCpp would throw or the
-// value does not fit. Null converts as JsonCpp converts it (0, "", false).
+// value does not fit (a real number too large for a float included). Null converts as
+// JsonCpp converts it (0, "", false).
 bool Read(const Json::Value& value, unsigned int& out);
 bool Read(const Json::Value& value, int& out);
 bool Read(const Json::Value& value, float& out);

@@ -55,7 +55,8 @@ bool ReadElements(const Json::Value& array, unsigned int type, unsigned int prop
         if (ReadElement(array[i], type, element))
             out.push_back(element);
         else
-            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u: element %u has the wrong type and is skipped",
+            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                "Property %u: element %u has the wrong type or does not fit it and is skipped",
                                 propertyId, i);
     }
     return true;
@@ -84,8 +85,9 @@ void ObjectMetaData::ParsePropertyMetaData(const Json::Value& properties)
         // A second definition of the id keeps the first one's type and default.
         VeltaneObjectProperty* made = Factory().CreateDefaultProperty(id, Factory().GetPropertyType(id));
         if (made && !MakeDefaultValue(made, defaultValue)) {
-            VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
-                                "Property %u: the default value has the wrong type; it has no default", id);
+            VELTANE_LOG_WARNING(
+                OBJECT_ENGINE_LOGGER,
+                "Property %u: the default value has the wrong type or does not fit it; it has no default", id);
             Factory().DestoryDefaultProperty(id, made);
         }
     }
@@ -282,7 +284,8 @@ void ObjectMetaData::ParseSingleProperty(IObject* object, unsigned int propertyI
             if (ObjectJson::Read(value, single))
                 object->AddProperty(prop, single);
             else
-                VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER, "Property %u of object %u has the wrong type and is skipped",
+                VELTANE_LOG_WARNING(OBJECT_ENGINE_LOGGER,
+                                    "Property %u of object %u has the wrong type or does not fit it and is skipped",
                                     propertyId, object->GetId());
             return;
         }

@@ -89,8 +89,10 @@ public Q_SLOTS:
     // Answers its first argument.
     QVariant __popback(const QVariant& pObjId, const QVariant& pPropertyId);
     QVariant __pushback(const QVariantMap& pValue);
+    // The writes answer null, or the words of their refusal when the value typed does
+    // not fit its property (see DataBaseEditorInterface), for the page to show.
     QVariant __setArrayProperty(const QVariantMap& pValue);
-    void __setProperty(const QVariantMap& pValue);
+    QVariant __setProperty(const QVariantMap& pValue);
     QVariant __setAtomicTypeNull(const QVariantMap& pValue);
     QVariant __setSetting(const QVariant& pObjId, const QVariant& settingValue);
     // The project is saved by the editor's own save operation.

@@ -119,9 +119,9 @@ QVariant DataBaseEditor::__setArrayProperty(const QVariantMap& pValue)
     return m_Interface.setArrayProperty(pValue);
 }
 
-void DataBaseEditor::__setProperty(const QVariantMap& pValue)
+QVariant DataBaseEditor::__setProperty(const QVariantMap& pValue)
 {
-    m_Interface.setProperty(pValue);
+    return m_Interface.setProperty(pValue);
 }
 
 QVariant DataBaseEditor::__setAtomicTypeNull(const QVariantMap& pValue)
@@ -131,7 +131,7 @@ QVariant DataBaseEditor::__setAtomicTypeNull(const QVariantMap& pValue)
 
 QVariant DataBaseEditor::__setSetting(const QVariant& pObjId, const QVariant& settingValue)
 {
-    return m_Interface.setSetting(pObjId.toUInt(), settingValue.toUInt());
+    return m_Interface.setSetting(pObjId.toUInt(), settingValue);
 }
 
 void DataBaseEditor::__save()

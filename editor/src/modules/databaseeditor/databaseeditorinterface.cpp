@@ -9,6 +9,7 @@
 #include "databaseeditorlog.h"
 #include "databaseeditorobjectinterface.h"
 #include "projectmanager/projectmanager.h"
+#include "utilsmodule/propertyvaluecheck.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QSettings>
@@ -52,6 +53,12 @@ QVariant idOrNull(unsigned int id)
     return id == design::NONE ? QVariant() : QVariant(id);
 }
 
+// What a write answers: null when it was made, else the refusal's words.
+QVariant answer(const QString& refusal)
+{
+    return refusal.isEmpty() ? QVariant() : QVariant(refusal);
+}
+
 } // namespace
 
 IObject* DataBaseEditorInterface::projectRootRecord()
@@ -90,8 +97,14 @@ QVariant DataBaseEditorInterface::createObject(const QVariantMap& value)
     // The map's keys are texts, so "10" comes before "9".
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
         const unsigned int propertyId = it.key().toUInt();
-        if (engine().HaveProperty(propertyId))
+        if (!engine().HaveProperty(propertyId))
+            continue;
+        const QString refusal = PropertyValueCheck::refusal(propertyOf(propertyId), it.value());
+        if (refusal.isEmpty())
             Writers::ObjectSetProperty(&object, propertyOf(propertyId), it.value());
+        else
+            qCWarning(lcDatabaseEditor) << "New object" << object.GetId() << "keeps its default of property"
+                                        << propertyId << ":" << refusal;
     }
     return object.GetId();
 }
@@ -182,8 +195,11 @@ bool DataBaseEditorInterface::haveObject(unsigned int objectId)
 
 QVariant DataBaseEditorInterface::insert(const QVariantMap& value)
 {
-    Writers::ObjectInsertProperty(value.value("p1"), value.value("p2"), value.value("p3"), value.value("p4"));
-    return QVariant();
+    const QString refusal =
+        PropertyValueCheck::elementsRefusal(propertyOf(value.value("p2").toUInt()), value.value("p4"));
+    if (refusal.isEmpty())
+        Writers::ObjectInsertProperty(value.value("p1"), value.value("p2"), value.value("p3"), value.value("p4"));
+    return answer(refusal);
 }
 
 void DataBaseEditorInterface::popback(unsigned int objectId, unsigned int propertyId)
@@ -195,8 +211,11 @@ void DataBaseEditorInterface::popback(unsigned int objectId, unsigned int proper
 
 QVariant DataBaseEditorInterface::pushback(const QVariantMap& value)
 {
-    Writers::ObjectPushBackProperty(value.value("p1"), value.value("p2"), value.value("p3"));
-    return QVariant();
+    const QString refusal =
+        PropertyValueCheck::elementsRefusal(propertyOf(value.value("p2").toUInt()), value.value("p3"));
+    if (refusal.isEmpty())
+        Writers::ObjectPushBackProperty(value.value("p1"), value.value("p2"), value.value("p3"));
+    return answer(refusal);
 }
 
 QVariant DataBaseEditorInterface::setArrayProperty(const QVariantMap& value)
@@ -209,6 +228,9 @@ QVariant DataBaseEditorInterface::setArrayProperty(const QVariantMap& value)
     const ENUM_VELTANE_OBJECT_PROPERTY_TYPE type = engine().GetPropertyType(property);
     if (!IsArrayType(type))
         return QVariant();
+    const QString refusal = PropertyValueCheck::elementRefusal(property, value.value("p4"));
+    if (!refusal.isEmpty())
+        return refusal;
     const unsigned int index = value.value("p3").toUInt();
     const unsigned int count = object->HaveProperty(property) ? (*object)[property].Size() : 0;
     if (!Writers::IsFillableIndex(count, index)) {
@@ -231,25 +253,37 @@ QVariant DataBaseEditorInterface::setArrayProperty(const QVariantMap& value)
     return QVariant();
 }
 
-void DataBaseEditorInterface::setProperty(const QVariantMap& value)
+QVariant DataBaseEditorInterface::setProperty(const QVariantMap& value)
 {
     IObject* object = engine().GetIObjectPtr(value.value("p1").toUInt());
     const unsigned int propertyId = value.value("p2").toUInt();
-    if (object != nullptr && engine().HaveProperty(propertyId))
+    if (object == nullptr || !engine().HaveProperty(propertyId))
+        return QVariant();
+    const QString refusal = PropertyValueCheck::refusal(propertyOf(propertyId), value.value("p3"));
+    if (refusal.isEmpty())
         Writers::ObjectSetProperty(object, propertyOf(propertyId), value.value("p3"));
+    return answer(refusal);
 }
 
 QVariant DataBaseEditorInterface::setAtomicTypeNull(const QVariantMap& value)
 {
-    Writers::SetAtomicTypeNull(value.value("p1"), value.value("p2"));
-    return QVariant();
+    // Only the low 8 bits name the type.
+    const auto type = static_cast<ENUM_VELTANE_OBJECT_PROPERTY_TYPE>(value.value("p1").toUInt() & 0xFFu);
+    const QString refusal = PropertyValueCheck::typeRefusal(type, value.value("p2"));
+    if (refusal.isEmpty())
+        Writers::SetAtomicTypeNull(value.value("p1"), value.value("p2"));
+    return answer(refusal);
 }
 
-QVariant DataBaseEditorInterface::setSetting(unsigned int objectId, unsigned int setting)
+QVariant DataBaseEditorInterface::setSetting(unsigned int objectId, const QVariant& setting)
 {
-    if (IObject* object = engine().GetIObjectPtr(objectId))
-        object->SetSetting(setting);
-    return QVariant();
+    IObject* object = engine().GetIObjectPtr(objectId);
+    if (object == nullptr)
+        return QVariant();
+    const QString refusal = PropertyValueCheck::settingRefusal(setting);
+    if (refusal.isEmpty())
+        object->SetSetting(setting.toUInt());
+    return answer(refusal);
 }
 
 } // namespace ns_zarn

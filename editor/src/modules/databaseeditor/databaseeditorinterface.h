@@ -17,7 +17,10 @@ class IObject;
 // values (see DataBaseEditorAdapter). A read that finds no object, no property, an
 // index out of range or a property the metadata does not define answers null (an
 // invalid QVariant); a write then does nothing. A write into an array element too far
-// past its end is refused with a message to the designer. Queries answer empty lists for ids
+// past its end is refused with a message to the designer. A write of a value its
+// property cannot hold as typed (PropertyValueCheck: a real past a float, a whole number
+// past its type, an empty name) writes nothing and answers the refusal's words, which
+// the page shows; the writes answer null otherwise. Queries answer empty lists for ids
 // that name nothing. GUI thread only.
 class DataBaseEditorInterface {
     Q_DECLARE_TR_FUNCTIONS(DataBaseEditorInterface)
@@ -34,7 +37,8 @@ public:
     // Object access.
     QVariant createDefaultObject(unsigned int classId);
     // The map's "1" is the setting, "2" the class, "3" a map from property ids (as
-    // decimal text) to values; undefined property ids are skipped.
+    // decimal text) to values; undefined property ids, and values their property
+    // cannot hold, are skipped.
     QVariant createObject(const QVariantMap& value);
     QVariant destroyObject(unsigned int objectId);
     QVariant erase(unsigned int objectId, unsigned int propertyId, unsigned int index);
@@ -58,10 +62,10 @@ public:
     // index far past the end). Single-valued properties are left alone.
     QVariant setArrayProperty(const QVariantMap& value);
     // Map "p1" object, "p2" property, "p3" value.
-    void setProperty(const QVariantMap& value);
+    QVariant setProperty(const QVariantMap& value);
     // Map "p1" single value type, "p2" its new null value.
     QVariant setAtomicTypeNull(const QVariantMap& value);
-    QVariant setSetting(unsigned int objectId, unsigned int setting);
+    QVariant setSetting(unsigned int objectId, const QVariant& setting);
     // Saving is the editor's own operation.
     void save() {}
 

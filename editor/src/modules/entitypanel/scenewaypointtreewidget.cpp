@@ -7,6 +7,7 @@
 #include "messagehandler/messagehandler.h"
 #include "resourcemanager/designrecords.h"
 #include "utilsmodule/editorengine.h"
+#include "utilsmodule/itemrename.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QAction>
@@ -187,7 +188,8 @@ void SceneWayPointTreeWidget::creatWayPoints()
 void SceneWayPointTreeWidget::changeWayPointsName(QTreeWidgetItem* item)
 {
     const auto known = m_hashGroupNames.find(item);
-    if (known == m_hashGroupNames.end() || *known == item->text(0))
+    if (known == m_hashGroupNames.end() || *known == item->text(0) ||
+        !takeItemName(*item, 0, design::ENTITY_NAME, *known))
         return;
     *known = item->text(0);
     Q_EMIT MessageHandler::getInstance()->changeWayPointsName(objectIdOf(item), item->text(0));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QDoubleSpinBox;
+class QLineEdit;
 
 namespace ns_zarn {
 
@@ -47,14 +48,26 @@ protected:
 
     // Shows a vector in three boxes.
     static void showVector(const Vector3& vector, QDoubleSpinBox& x, QDoubleSpinBox& y, QDoubleSpinBox& z);
-    // Send the three boxes' values as the selected entity's position or rotation,
-    // and the name for the page's entity; nothing while updating.
+    // Send the three boxes' values as the selected entity's position or rotation; nothing
+    // while updating.
     void sendPosition(const QDoubleSpinBox& x, const QDoubleSpinBox& y, const QDoubleSpinBox& z) const;
     void sendRotation(const QDoubleSpinBox& x, const QDoubleSpinBox& y, const QDoubleSpinBox& z) const;
-    void sendName(const QString& name) const;
+    // Shows the entity's name in the edit, as the name the page last showed or sent.
+    void showName(QLineEdit& edit, const QString& name);
+    // Sends the edit's text as the page's entity's name when the property check takes
+    // it (PropertyValueCheck: not empty); nothing while updating. A refused text is
+    // not sent: a tooltip at the edit says why and, unless the designer is still typing
+    // into an edit that sends as it is typed, the edit shows the name again.
+    enum class Typing { DONE, GOING_ON };
+    void sendName(QLineEdit& edit, Typing typing = Typing::DONE);
+    const QString& shownName() const { return m_ShownName; }
 
     bool m_bUpdating = false;
     unsigned int m_nEntityId = NO_ENTITY;
+
+private:
+    // The name the page last showed or sent.
+    QString m_ShownName;
 };
 
 } // namespace ns_zarn

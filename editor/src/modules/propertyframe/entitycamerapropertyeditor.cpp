@@ -41,6 +41,11 @@ EntityCameraPropertyEditor::EntityCameraPropertyEditor(QWidget* parent)
     : AbstractEntityPropertyEditor(parent), m_Form(std::make_unique<Ui::EntityCameraPropertyEditor>())
 {
     m_Form->setupUi(this);
+    // The name goes as it is typed; a refused one (emptied) is put back once the edit is left.
+    connect(m_Form->pEntityNameEdit, &QLineEdit::editingFinished, this, [this] {
+        if (m_Form->pEntityNameEdit->text() != shownName())
+            sendName(*m_Form->pEntityNameEdit);
+    });
     const auto valueChanged = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
     for (QDoubleSpinBox* box : {m_Form->pXPos, m_Form->pYPos, m_Form->pZPos})
         connect(box, valueChanged, this, &EntityCameraPropertyEditor::entityPositionValueChanged);
@@ -86,7 +91,7 @@ void EntityCameraPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
     const bool recording = engine->IsDataRecording();
     engine->DisableDataRecording();
 
-    m_Form->pEntityNameEdit->setText(designrecord::readText(*record, design::ENTITY_NAME));
+    showName(*m_Form->pEntityNameEdit, designrecord::readText(*record, design::ENTITY_NAME));
     showVector(root->GetObjectPosition(nEntityId), *m_Form->pXPos, *m_Form->pYPos, *m_Form->pZPos);
     showVector(root->GetObjectRotation(nEntityId), *m_Form->pXRotation, *m_Form->pYRotation, *m_Form->pZRotation);
 
@@ -125,9 +130,9 @@ void EntityCameraPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
         engine->EnableDataRecording();
 }
 
-void EntityCameraPropertyEditor::on_pEntityNameEdit_textChanged(const QString& sName)
+void EntityCameraPropertyEditor::on_pEntityNameEdit_textChanged(const QString&)
 {
-    sendName(sName);
+    sendName(*m_Form->pEntityNameEdit, Typing::GOING_ON);
 }
 
 void EntityCameraPropertyEditor::entityPositionValueChanged()

@@ -84,7 +84,7 @@ void EntityLightPropertyEditor::updateEntityProperty(unsigned int nEntityId, uns
     if (light == nullptr || record == nullptr)
         return;
     Updating updating(*this);
-    m_Form->pEntityNameEdit->setText(designrecord::readText(*record, design::ENTITY_NAME));
+    showName(*m_Form->pEntityNameEdit, designrecord::readText(*record, design::ENTITY_NAME));
     if (record->HaveProperty(design::LIGHT_INTENSITY))
         m_Form->pIntensity->setValue((*record)[design::LIGHT_INTENSITY].AsReal());
     const float intensity = static_cast<float>(m_Form->pIntensity->value());
@@ -111,7 +111,7 @@ void EntityLightPropertyEditor::updateEntityProperty(unsigned int nEntityId, uns
 
 void EntityLightPropertyEditor::nameLineEditTextChanged()
 {
-    sendName(m_Form->pEntityNameEdit->text());
+    sendName(*m_Form->pEntityNameEdit);
 }
 
 void EntityLightPropertyEditor::entityPositionValueChanged()

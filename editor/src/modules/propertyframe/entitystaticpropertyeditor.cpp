@@ -63,7 +63,7 @@ void EntityStaticPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
         return;
     {
         Updating updating(*this);
-        m_Form->pNameLineEdit->setText(designrecord::readText(*record, design::ENTITY_NAME));
+        showName(*m_Form->pNameLineEdit, designrecord::readText(*record, design::ENTITY_NAME));
         m_Form->pShadowCheckBox->setChecked(root->GetBakeLightMap(nEntityId));
         m_Form->pSurroundCheckBox->setChecked(root->GetRuntimePhysics(nEntityId));
         showVector(root->GetObjectPosition(nEntityId), *m_Form->pPos_XSpinBox, *m_Form->pPos_YSpinBox,
@@ -78,7 +78,7 @@ void EntityStaticPropertyEditor::updateEntityProperty(unsigned int nEntityId, un
 
 void EntityStaticPropertyEditor::nameLineEditTextChanged()
 {
-    sendName(m_Form->pNameLineEdit->text());
+    sendName(*m_Form->pNameLineEdit);
 }
 
 void EntityStaticPropertyEditor::entityPositionValueChanged()

@@ -11,6 +11,8 @@
 #include "databaseeditor/databaseeditor.h"
 #include "messagehandler/messagehandler.h"
 #include "redoundomanager/dataspheremanager.h"
+#include "utilsmodule/boundedtext.h"
+#include "utilsmodule/itemrename.h"
 #include "utilsmodule/searchindex.h"
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
@@ -198,7 +200,8 @@ void BattleManagerTreeWidget::battleSceneNameChanged(QTreeWidgetItem* pCurrent, 
         return;
     IObject* record = findRecord(pCurrent->data(nColumn, RECORD_ID_ROLE).toUInt());
     const QString text = pCurrent->text(nColumn);
-    if (record == nullptr || showsText(*record, BATTLE_NODE_NAME, text))
+    if (record == nullptr || showsText(*record, BATTLE_NODE_NAME, text) ||
+        !takeItemName(*pCurrent, nColumn, BATTLE_NODE_NAME, boundedText(readText(*record, BATTLE_NODE_NAME))))
         return;
     const designrecord::RecordingPause quiet;
     writeText(*record, BATTLE_NODE_NAME, text);

@@ -16,6 +16,7 @@
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "utilsmodule/boundedtext.h"
+#include "utilsmodule/itemrename.h"
 #include "utilsmodule/searchindex.h"
 #include "utilsmodule/treebranches.h"
 #include "utilsmodule/userdialogs.h"
@@ -499,7 +500,8 @@ void SceneManagerTreeWidget::sceneNameChanged(QTreeWidgetItem* item, int /*colum
     if (item == nullptr || item == d->rootItem)
         return;
     IObject* scene = findRecord(itemSceneId(item));
-    if (scene == nullptr || showsText(*scene, SCENE_NODE_NAME, item->text(0)))
+    if (scene == nullptr || showsText(*scene, SCENE_NODE_NAME, item->text(0)) ||
+        !takeItemName(*item, 0, SCENE_NODE_NAME, boundedText(readText(*scene, SCENE_NODE_NAME))))
         return;
     VeltaneDataLogSystem* history = VeltaneDataLogSystem::GetSingletonPtr();
     history->BeginRecord();

@@ -6,6 +6,8 @@
 #include <QNetworkAccessManager>
 #include <QString>
 
+#include <sys/stat.h>
+
 class QUrl;
 
 namespace ns_zarn {
@@ -17,11 +19,15 @@ namespace ns_zarn {
 // below the game's folders (those FileGate::Game() serves), judged by that
 // gate's rule: by where they really lead once ".." and symbolic links are followed,
 // and never a folder, a pipe or a device, which would hold the frame loop in their
-// open. "data:" and "about:" addresses read nothing and are allowed. Every other
-// address (another file, any network address) is refused: the request fails at once,
-// as a missing file does, and the address (without its query, which may carry what a
-// page wanted to send) is named the first time, with the reason, where the game's
-// refused files are (FileGate::SayRefusal).
+// open. Each file is opened once, through the gate, which judges what it opened, and
+// the page is served the bytes of that descriptor: a name that another program points
+// elsewhere between a judgement and a read gives the page nothing from there. A page
+// reads files and writes none (a request of another method than GET or HEAD for a
+// file is refused). "data:" and "about:" addresses read nothing and are allowed.
+// Every other address (another file, any network address) is refused: the request
+// fails at once, as a missing file does, and the address (without its query, which
+// may carry what a page wanted to send) is named the first time, with the reason,
+// where the game's refused files are (FileGate::SayRefusal).
 //
 // The XML libraries load what a page's XML documents, XSLT style sheets and DTDs name
 // themselves, past this manager (PageXmlLoads): they open those files through
@@ -34,7 +40,9 @@ public:
     // The page the host loads next: what lies below its folder is the page's to read,
     // besides the game's folders as they are served now. A folder reached through a
     // symbolic link is the page's only where the link leads into the game's folders;
-    // otherwise the page is judged by the game's folders alone.
+    // otherwise the page is judged by the game's folders alone. Where the folder leads
+    // is taken once: the place judged is the place served, whatever its name leads to
+    // by then.
     void SetHostPage(const QUrl& address);
 
     // Opens a file for the XML libraries' own loads when a page may load it, without
@@ -49,11 +57,10 @@ protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data) override;
 
 private:
-    // ALLOWED for an address that reads nothing, the gate's verdict for a local file,
-    // OUTSIDE for every other address.
-    FILE_ACCESS Judge(const QUrl& address) const;
-    // OpenForXml for this page.
-    int OpenForPageXml(const QUrl& address);
+    // Opens a local file this page may load, without waiting, checked on what was
+    // opened: the descriptor, or -1 with the verdict (OUTSIDE for an address that is no
+    // file of this machine) and the refusal logged (a missing file without a word).
+    int OpenFile(const QUrl& address, FILE_ACCESS& verdict, struct stat* status);
     void LogRefusal(const QUrl& address, FILE_ACCESS verdict);
 
     FileGate m_Gate; // the game's folders and the host page's

@@ -26,7 +26,7 @@ namespace ns_zarn {
 enum class PAGE_WORK : uint8_t {
     WORK,   // the page's own work: its events and timers and what they run, its layout, its paints
     SCRIPT, // a script the program runs in the page
-    LOAD,   // the start of a load the page asked for (Qt opens a file there)
+    LOAD,   // the start of a load the page asked for (its file is opened there)
 };
 
 // What a watch found.

@@ -77,4 +77,19 @@ Choose another folder for the package.</source>
 Choose another folder for the package.</translation>
     </message>
 </context>
+<context>
+    <name>PropertyValueCheck</name>
+    <message>
+        <source>%1 is no whole number from %2 to %3.</source>
+        <translation>%1 is no whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>%1 is past what a real number holds (from -3.4e38 to 3.4e38).</source>
+        <translation>%1 is past what a real number holds (from -3.4e38 to 3.4e38).</translation>
+    </message>
+    <message>
+        <source>A name cannot be empty.</source>
+        <translation>A name cannot be empty.</translation>
+    </message>
+</context>
 </TS>

@@ -252,4 +252,19 @@ The file keeps what it held before; your changes are still in the editor. Make t
         <translation>正在加载纹理 %1...</translation>
     </message>
 </context>
+<context>
+    <name>PropertyValueCheck</name>
+    <message>
+        <source>%1 is no whole number from %2 to %3.</source>
+        <translation>%1 不是 %2 到 %3 之间的整数。</translation>
+    </message>
+    <message>
+        <source>%1 is past what a real number holds (from -3.4e38 to 3.4e38).</source>
+        <translation>%1 超出了实数能容纳的范围（-3.4e38 到 3.4e38）。</translation>
+    </message>
+    <message>
+        <source>A name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+</context>
 </TS>
