@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets the machine up, checks the format of changed files and who includes whom
-# (scripts/check-includes.py), builds everything and runs every test:
+# Sets the machine up, checks the format of changed files, who includes whom
+# (scripts/check-includes.py) and that the README and docs/ lead where they say
+# (scripts/check-docs.py), builds everything and runs every test:
 #   1. the whole tree (build/), all tests;
 #   2. the engine libraries again with AddressSanitizer and UndefinedBehaviorSanitizer,
 #      built by clang with the fuzz targets (build-asan/), tests labelled "engine" (the
@@ -75,6 +76,9 @@ bash scripts/format-check.sh || { status=1; failures+=("format check"); }
 
 echo "== include rules (editor module layers, library floors)"
 python3 scripts/check-includes.py || { status=1; failures+=("include rules"); }
+
+echo "== README.md and docs/: links, anchors, and the paths, programs and targets they name"
+python3 scripts/check-docs.py || { status=1; failures+=("docs check"); }
 
 echo "== build and test (build/)"
 configure_and_build build all

@@ -53,11 +53,11 @@ public:
         // The application is made first so that it is gone only after the scene.
         Application();
         static std::unique_ptr<Scene> scene;
-        if (!scene) {
+        if (!scene)
             scene.reset(new Scene());
-            if (!scene->m_Started)
-                return nullptr;
-        }
+        // Every later benchmark too: without a display the root never starts.
+        if (!scene->m_Started)
+            return nullptr;
         scene->Fill(boxes);
         return scene.get();
     }

@@ -45,10 +45,6 @@ namespace {
 // A bound against a player that never shows its page, not a measurement.
 constexpr auto PAGE_TIME_LIMIT = std::chrono::seconds(90);
 
-// The colours the pictures are checked for besides the start page's button and the
-// player's coat: the notice page's panel and the crate (material 1026) of the Harbour
-// sample's resources, as lit in the game.
-const QRgb NOTICE_PANEL = qRgb(0x8c, 0x3b, 0x2f);
 // The Harbour sample's crate: its photo group, as the resource panel drags it.
 constexpr unsigned int CRATE_PHOTO_GROUP = 1200;
 
@@ -345,7 +341,7 @@ TEST_F(TestPlayGame, ANewProjectWithoutAScenePlaysAPageThatSaysSo)
 {
     const QString gameRoot = newProject(m_Projects / "Empty");
     ASSERT_FALSE(gameRoot.isEmpty());
-    const QImage picture = PlayAndGrab(gameRoot, NOTICE_PANEL, "test-play-no-scene.png");
+    const QImage picture = PlayAndGrab(gameRoot, test::NOTICE_PANEL, "test-play-no-scene.png");
     ASSERT_FALSE(picture.isNull());
     EXPECT_NE(GameLog().find("The game does not start: This project has no scene yet"), std::string::npos) << GameLog();
     // Not a black window: the page's own background around its panel.

@@ -80,9 +80,14 @@ private:
     };
 
     // Path mode: reads the named file into entity; false, with the problem noted,
-    // when the file exists but cannot be taken whole (a missing file is an empty
-    // document).
-    bool LoadResource(const std::string& name, VeltaneJsoncppEntity* entity);
+    // when the file exists but cannot be taken whole. A missing file is an empty
+    // document, and missing says so.
+    bool LoadResource(const std::string& name, VeltaneJsoncppEntity* entity, bool& missing);
+    // Path mode: LoadResource for the document the root's member names. The editor
+    // starts a missing one empty and writes it at the next save; a player has nothing
+    // to make it from, so it says the document is missing whatever the game's log
+    // configuration.
+    bool LoadNamedDocument(const std::string& member, const std::string& name, VeltaneJsoncppEntity* entity);
     // Path mode: a document's file as the engine reaches it, for messages.
     std::string DocumentPath(const std::string& name) const;
     // An object document as messages name it: its file, or its resource.

@@ -1,5 +1,5 @@
-// What the editor's program tests look for in the game player's window: the general
-// game's start page and the player's character.
+// What the program tests look for in the game player's window: the general game's
+// start page and notice page, and the player's character.
 #pragma once
 
 #include <QColor>
@@ -8,6 +8,8 @@ namespace ns_zarn::test {
 
 // The start page's Play button.
 inline const QRgb PLAY_BUTTON = qRgb(0x3d, 0x99, 0x70);
+// The panel of the page that says why there is nothing to play.
+inline const QRgb NOTICE_PANEL = qRgb(0x8c, 0x3b, 0x2f);
 
 // The player's coat (material 1030 of the editor's resources) as lit in the game: a
 // clear blue.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ns_zarn::test {
 
@@ -15,6 +16,8 @@ bool CopyFolder(const QString& source, const QString& target)
     const QDir from(source);
     for (const QFileInfo& entry : from.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
         const QString destination = target + "/" + entry.fileName();
+        if (entry.isFile() && QFileInfo::exists(destination))
+            QFile::remove(destination);
         const bool copied =
             entry.isDir() ? CopyFolder(entry.filePath(), destination) : QFile::copy(entry.filePath(), destination);
         if (!copied)

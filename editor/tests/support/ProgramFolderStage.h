@@ -24,7 +24,9 @@ private:
     TestFolder m_Folder;
 };
 
-// Copies a folder's files and sub-folders into another (made when missing).
+// Copies a folder's files and sub-folders into another (made when missing), in place of
+// the files of the same names there: a program folder may already hold a sample's
+// resources, put there as docs/lumora.md says.
 bool CopyFolder(const QString& source, const QString& target);
 
 // Copies the built-in pictures into the folder "Model" of the program folder, as the

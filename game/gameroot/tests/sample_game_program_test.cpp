@@ -15,12 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <X11/keysym.h>
 
@@ -160,31 +159,7 @@ TEST_F(SampleGameTest, StartsWithoutAnError)
     ASSERT_FALSE(WaitForStartPage(window).isNull()) << "the start page never showed";
     const std::string output = CloseAndReadOutput(window);
     const std::string errors = ReadWholeFile(m_Game / "player.err");
-    const std::string machines[] = {"VeltaneAudioPlayer: no sound device: sounds stay silent",
-                                    "VeltaneAudioPlayer: libVLC finds no sound output: the music stays silent."};
-    const char* const loggers[] = {"VeltaneCore",
-                                   "ThreadQueue",
-                                   "ResourceManager",
-                                   "ObjectEngine",
-                                   "ObjectEngineJsInterface",
-                                   "VeltaneJsInterface",
-                                   "Graphics",
-                                   "VeltaneGameCore",
-                                   "VeltaneGameLogic",
-                                   "VeltaneGameUI",
-                                   "VeltaneAudioPlayer",
-                                   "VeltaneGameRoot",
-                                   "log"};
-    size_t start = 0;
-    while (start < errors.size()) {
-        const size_t end = std::min(errors.find('\n', start), errors.size());
-        const std::string line = errors.substr(start, end - start);
-        start = end + 1;
-        if (std::find(std::begin(machines), std::end(machines), line) != std::end(machines))
-            continue;
-        for (const char* logger : loggers)
-            EXPECT_NE(line.rfind(std::string(logger) + ": ", 0), 0u) << line;
-    }
+    EXPECT_EQ(LoggedErrorLines(errors), std::vector<std::string>{}) << errors;
     EXPECT_EQ(output.find(" : ERROR]"), std::string::npos) << output;
     EXPECT_EQ(errors.find("Failed to create"), std::string::npos) << errors;
 }

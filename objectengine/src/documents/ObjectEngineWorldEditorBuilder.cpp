@@ -94,7 +94,8 @@ void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder
     // Documents named with a leading "." are documents all the same.
     m_FileSystem->SetIngnoreHiden(false);
     m_RootEntity = new VeltaneJsoncppEntity();
-    if (!LoadResource(m_JsonFolder + "/4.json", m_RootEntity))
+    bool missing = false;
+    if (!LoadResource(m_JsonFolder + "/4.json", m_RootEntity, missing))
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Root document of [%s] could not be read; the project has no documents",
                           m_JsonFolder.c_str());
     ParseRoot02(m_RootEntity);
@@ -104,14 +105,33 @@ void ObjectEngineWorldEditorBuilder::Initialize(const std::string& projectFolder
     m_PathMode = true;
 }
 
-bool ObjectEngineWorldEditorBuilder::LoadResource(const std::string& name, VeltaneJsoncppEntity* entity)
+bool ObjectEngineWorldEditorBuilder::LoadResource(const std::string& name, VeltaneJsoncppEntity* entity, bool& missing)
 {
     std::string problem;
-    if (DocumentFiles::Load(*m_FileSystem, m_JsonFolder, name, *entity->GetEntityPtr(), problem) !=
-        DocumentFiles::LOAD_RESULT::DAMAGED)
+    const DocumentFiles::LOAD_RESULT result =
+        DocumentFiles::Load(*m_FileSystem, m_JsonFolder, name, *entity->GetEntityPtr(), problem);
+    missing = result == DocumentFiles::LOAD_RESULT::MISSING;
+    if (result != DocumentFiles::LOAD_RESULT::DAMAGED)
         return true;
     m_LoadProblems.push_back({DocumentPath(name), problem});
     return false;
+}
+
+bool ObjectEngineWorldEditorBuilder::LoadNamedDocument([[maybe_unused]] const std::string& member,
+                                                       const std::string& name, VeltaneJsoncppEntity* entity)
+{
+    bool missing = false;
+    const bool taken = LoadResource(name, entity, missing);
+#ifdef VELTANE_RUNTIME_BUILD
+    // Without it the game lacks all it holds (without the metadata, every object):
+    // a game that shows less than its project has must say why.
+    if (missing)
+        VeltaneLogSystem::LogErrorOrSay(OBJECT_ENGINE_LOGGER,
+                                        "Document [%s] that the root document names as [%s] is missing: the game "
+                                        "has nothing of it",
+                                        DocumentPath(name).c_str(), member.c_str());
+#endif
+    return taken;
 }
 
 std::string ObjectEngineWorldEditorBuilder::DocumentPath(const std::string& name) const
@@ -150,7 +170,7 @@ void ObjectEngineWorldEditorBuilder::LoadDocument(const std::string& member, OBJ
     if (!DocumentName(member, document.name))
         return;
     document.entity = new VeltaneJsoncppEntity();
-    document.saveable = LoadResource(document.name, document.entity);
+    document.saveable = LoadNamedDocument(member, document.name, document.entity);
     if (!document.saveable)
         VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER,
                           "Document [%s] failed to load: none of its objects are built and it will not be saved in "
@@ -163,7 +183,7 @@ void ObjectEngineWorldEditorBuilder::ParseRoot02(VeltaneJsoncppEntity*)
 {
     if (DocumentName(META_DATA, m_MetaDataName)) {
         m_MetaDataEntity = new VeltaneJsoncppEntity();
-        LoadResource(m_MetaDataName, m_MetaDataEntity);
+        LoadNamedDocument(META_DATA, m_MetaDataName, m_MetaDataEntity);
     }
     LoadDocument(WORLD_EDIT_OBJECT_DATA, m_WorldEditDocument);
     LoadDocument(GAME_OBJECT_DATA, m_GameDocument);

@@ -118,6 +118,36 @@ TEST_F(DocumentProblemsTest, ADocumentThatCannotBeTakenWholeIsRefusedNamedAndLef
     }
 }
 
+// A document the root names that is not there: the editor starts it empty and writes
+// it at its next save; a player has nothing to make it from, so its game would lack
+// all the document holds (without the metadata, every object), and it says so on
+// standard error when its log configuration gives the engine no log file.
+TEST_F(DocumentProblemsTest, AMissingDocumentTheRootNamesIsSaidByAPlayerOnly)
+{
+    const std::pair<const char*, const char*> documents[] = {
+        {"0.json", "MetaData"}, {"1.json", "WorldEditObjectData"}, {"3.json", "GameObjectData"}};
+    for (const auto& [file, member] : documents) {
+        SCOPED_TRACE(file);
+        const std::string text = ReadJsonFile(file);
+        ASSERT_TRUE(std::filesystem::remove(JsonFile(file)));
+        m_Engine.Uninitialize();
+        ::testing::internal::CaptureStderr();
+        Open();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+#ifdef VELTANE_RUNTIME_BUILD
+        EXPECT_NE(said.find("ObjectEngine: Document [" + JsonFile(file) + "] that the root document names as [" +
+                            member + "] is missing"),
+                  std::string::npos)
+            << said;
+#else
+        EXPECT_EQ(said.find("is missing"), std::string::npos) << said;
+#endif
+        // Missing is not damaged: nothing on disk is kept from a save.
+        EXPECT_TRUE(m_Engine.GetUnloadedDocuments().empty());
+        WriteJsonFile(file, text);
+    }
+}
+
 // A document past the bound of a JSON document is refused by its size, measured before
 // a byte of it is read (a sparse file of gigabytes would take the memory whole), and
 // named with its size and the bound; it stays as it was.

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     PrintText("\n");
     PrintText("\n");
     if (argc < 4) {
-        PrintText("Usage: SettingsExtractor <input JSON file> <output file> <settings, e.g. 0,1>\n");
+        PrintText("Usage: SettingsExtractor <input JSON file> <output file> <settings, e.g. 0,1> [--progress]\n");
         return EXIT_FAILURE;
     }
     const std::string inputPath = argv[1];

@@ -421,7 +421,7 @@ TEST_P(CommandLine, FewerThanThreeArgumentsPrintUsage)
 
     EXPECT_NE(result.exitStatus, 0);
     EXPECT_EQ(result.console,
-              kLead + "Usage: SettingsExtractor <input JSON file> <output file> <settings, e.g. 0,1>\n");
+              kLead + "Usage: SettingsExtractor <input JSON file> <output file> <settings, e.g. 0,1> [--progress]\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(ArgumentCounts, CommandLine,

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 
 namespace ns_zarn::test {
 
@@ -58,6 +59,45 @@ QImage WaitForSampleStartPage(ProgramRun& player, unsigned long window)
 {
     return WaitForPicture(player, window,
                           [](const QImage& picture) { return CentreOfColour(picture, SAMPLE_START_BUTTON).x() >= 0; });
+}
+
+std::vector<std::string> LoggedErrorLines(const std::string& errors)
+{
+    const std::string machines[] = {"VeltaneAudioPlayer: no sound device: sounds stay silent",
+                                    "VeltaneAudioPlayer: libVLC finds no sound output: the music stays silent."};
+    // The player's line on how the machine lets it be confined, said there when its
+    // logger has no log file.
+    const std::string confinements[] = {"VeltaneGameRoot: The player is confined by the kernel",
+                                        "VeltaneGameRoot: The kernel has no Landlock",
+                                        "VeltaneGameRoot: The player plays with its file gate alone"};
+    const char* const loggers[] = {"VeltaneCore",
+                                   "ThreadQueue",
+                                   "ResourceManager",
+                                   "ObjectEngine",
+                                   "ObjectEngineJsInterface",
+                                   "VeltaneJsInterface",
+                                   "Graphics",
+                                   "VeltaneGameCore",
+                                   "VeltaneGameLogic",
+                                   "VeltaneGameUI",
+                                   "VeltaneAudioPlayer",
+                                   "VeltaneGameRoot",
+                                   "log"};
+    std::vector<std::string> logged;
+    size_t start = 0;
+    while (start < errors.size()) {
+        const size_t end = std::min(errors.find('\n', start), errors.size());
+        const std::string line = errors.substr(start, end - start);
+        start = end + 1;
+        if (std::find(std::begin(machines), std::end(machines), line) != std::end(machines) ||
+            std::any_of(std::begin(confinements), std::end(confinements),
+                        [&](const std::string& said) { return line.rfind(said, 0) == 0; }))
+            continue;
+        for (const char* logger : loggers)
+            if (line.rfind(std::string(logger) + ": ", 0) == 0)
+                logged.push_back(line);
+    }
+    return logged;
 }
 
 void CloseTheWindow(ProgramRun& player, unsigned long window, const std::string&)

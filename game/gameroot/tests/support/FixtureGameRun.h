@@ -47,6 +47,12 @@ inline constexpr QRgb SAMPLE_START_BUTTON = qRgb(0xe0, 0x7a, 0x5f);
 // WaitForPicture).
 QImage WaitForSampleStartPage(ProgramRun& player, unsigned long window);
 
+// The lines of a player's standard error that its libraries' loggers wrote ("<logger>:
+// ..."), where the player echoes every error it logs, besides the machine's own lack
+// of a sound device or output and the player's line on how it is confined: what a
+// game's own making made it say.
+std::vector<std::string> LoggedErrorLines(const std::string& errors);
+
 // Asks the game's window to close.
 void CloseTheWindow(ProgramRun& player, unsigned long window, const std::string& game);
 

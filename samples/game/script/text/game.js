@@ -45,7 +45,7 @@ Game.buildScene = function () {
     Game.send(14, String(Game.HERO), Game.SCENE, Game.GRAPHICS);
     Game.send(16, 'true', Game.CAMERA, Game.GRAPHICS);
     Game.send(144, String(Game.BELL), 0, Game.GRAPHICS);
-    Game.send(17, 'start.html', 0, Game.UI);
+    Game.send(17, 'game/start.html', 0, Game.UI);
     Game.play(135, 4201);
 };
 
@@ -55,7 +55,7 @@ Game.start = function () {
     Game.started = true;
     Game.starts += 1;
     __setProperty(Game.SAVE, 2, Game.starts);
-    Game.send(17, 'hud.html', 0, Game.UI);
+    Game.send(17, 'game/hud.html', 0, Game.UI);
     Game.send(167, 'false', 0, Game.LOGIC);
     Game.tick();
 };
