@@ -192,7 +192,8 @@ class CMakeTree:
     def add(self, name, command, arguments):
         kind, folder, keyword = self.makers[command]
         if "${" in name:
-            pattern = ".+".join(re.escape(part) for part in re.split(r"\$\{[^}]*\}", name))
+            # A variable may be empty ("resourcemanager${suffix}_tests" makes resourcemanager_tests).
+            pattern = ".*".join(re.escape(part) for part in re.split(r"\$\{[^}]*\}", name))
             self.patterns.append((re.compile("^" + pattern + "$"), kind))
             return
         self.targets[name] = kind
