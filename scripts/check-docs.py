@@ -1,30 +1,8 @@
 #!/usr/bin/env python3
-"""Checks that README.md and the pages of docs/ lead where they say, and fails naming
-the page, the line and what is wrong. It reads the tree only, no build:
-
-1. Links: every relative link or picture names a file or folder of the tree, and its
-   "#anchor" a heading of the page it leads to, by GitHub's rule (the heading's text
-   lowercased, every character other than a letter, a digit, a space, "-" or "_"
-   dropped, each space made "-"; a heading met again on a page gets "-1", "-2"...).
-2. Paths: a word of code (an inline `span` or a block indented by four spaces) that
-   begins with a top-level folder of the tree ("scripts/...", "samples/...") names a
-   file or folder there, up to its first "<placeholder>" or "*".
-3. Programs: a word of code that leads into a build folder ("build/...",
-   "build-<name>/...", or a relative one after a "cd" into one in the same span or
-   block) and names a program names a program target of the tree in the folder the
-   build puts it: a test program in "tests/<name>/", a benchmark in "bench/", a fuzz
-   target in "fuzz/", any other program in "bin/" (or the folder its CMakeLists.txt
-   sets). "./<name>" names a program target. In a block, every command's program is a
-   program target, a file of the tree, a shell builtin or a program on the PATH.
-4. Names: a word of code ending in "_tests", "_bench" or "_fuzz", a word after
-   "--target", and each name in the first column of a table headed "program",
-   "target" or "library" is a target of the tree; a word after "ctest -L" is one of
-   the tree's test labels.
-
-The targets are the first arguments of add_executable, add_library and
-add_custom_target, of the tree's own CMake functions that pass their first argument
-on to one of those, and the names in "$<TARGET_FILE:...>"; a name built from a
-variable ("${name}_replay") stands for every name it can make.
+"""Checks that README.md and the pages of docs/ lead where they say: their links and
+anchors, and the paths, programs, targets and labels their code names. It reads the tree
+only, no build, and fails naming the page, the line and what is wrong. Its rules are
+those of docs/testing.md ("The docs check").
 
 Usage: scripts/check-docs.py [repository root]   (default: this checkout)
 """
@@ -192,7 +170,8 @@ class CMakeTree:
     def add(self, name, command, arguments):
         kind, folder, keyword = self.makers[command]
         if "${" in name:
-            pattern = ".+".join(re.escape(part) for part in re.split(r"\$\{[^}]*\}", name))
+            # A variable may be empty ("resourcemanager${suffix}_tests" makes resourcemanager_tests).
+            pattern = ".*".join(re.escape(part) for part in re.split(r"\$\{[^}]*\}", name))
             self.patterns.append((re.compile("^" + pattern + "$"), kind))
             return
         self.targets[name] = kind

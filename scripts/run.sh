@@ -19,9 +19,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-# The caller's own platform: scripts/env.sh sets the tests' headless one, under which no
-# window shows.
-caller_platform=${QT_QPA_PLATFORM:-}
 source scripts/env.sh
 # The options of scripts/test.sh's build/: the libraries compiled in batches and line
 # tables only (a fresh clone compiles 348 translation units instead of 713, each with
@@ -71,7 +68,7 @@ if [ ! -x build/bin/Lumora ]; then
   exit 1
 fi
 
-if [ -n "${DISPLAY:-}" ] && [ "$caller_platform" != offscreen ]; then
+if [ -n "${DISPLAY:-}" ]; then
   cd build/bin
   QT_QPA_PLATFORM=xcb exec ./Lumora
 fi

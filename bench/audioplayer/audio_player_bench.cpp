@@ -1,8 +1,8 @@
 // Loading a sound: reading a 5 MB WAV file and filling an OpenAL buffer with its
 // samples, against only reading the same file into memory with fread. And sounds of
 // 63 MiB made of nothing but chunks (empty ones, or of one byte and its pad byte)
-// before their format and samples, against a plain sound of the same size: the chunk
-// walk stops at its bound, so such a file costs less than the plain one.
+// before their format and samples, against loading a plain sound of the same size: the
+// chunk walk stops at its bound, so such a file costs less than the plain one.
 #include "TestFolder.h"
 #include "VeltaneSoundBuffer.h"
 #include "WavBuilder.h"
@@ -108,23 +108,29 @@ void LoadChunkedSound(benchmark::State& state, const std::string& path)
         benchmark::DoNotOptimize(VeltaneSoundBuffer::CreateFromWavFile(path));
 }
 
-void LoadSound_EmptyChunks(benchmark::State& state)
+void LoadEmptyChunks_Ours(benchmark::State& state)
 {
     LoadChunkedSound(state, Chunked().Empty());
 }
-BENCHMARK(LoadSound_EmptyChunks)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadEmptyChunks_Ours)->Unit(benchmark::kMillisecond);
 
-void LoadSound_OneByteChunks(benchmark::State& state)
-{
-    LoadChunkedSound(state, Chunked().Odd());
-}
-BENCHMARK(LoadSound_OneByteChunks)->Unit(benchmark::kMillisecond);
-
-void LoadSound_PlainOfTheSameSize(benchmark::State& state)
+void LoadEmptyChunks_Baseline(benchmark::State& state)
 {
     LoadChunkedSound(state, Chunked().Plain());
 }
-BENCHMARK(LoadSound_PlainOfTheSameSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadEmptyChunks_Baseline)->Unit(benchmark::kMillisecond);
+
+void LoadOneByteChunks_Ours(benchmark::State& state)
+{
+    LoadChunkedSound(state, Chunked().Odd());
+}
+BENCHMARK(LoadOneByteChunks_Ours)->Unit(benchmark::kMillisecond);
+
+void LoadOneByteChunks_Baseline(benchmark::State& state)
+{
+    LoadChunkedSound(state, Chunked().Plain());
+}
+BENCHMARK(LoadOneByteChunks_Baseline)->Unit(benchmark::kMillisecond);
 
 void LoadSound_Ours(benchmark::State& state)
 {

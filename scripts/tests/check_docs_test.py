@@ -47,6 +47,13 @@ endforeach()
 foreach(target mesh_fuzz wav_fuzz)
   veltane_add_fuzz_target(${target})
 endforeach()
+foreach(build IN ITEMS "" "Runtime")
+  string(TOLOWER "${build}" suffix)
+  if(suffix)
+    set(suffix "_${suffix}")
+  endif()
+  veltane_add_tests(codecs${suffix}_tests SOURCES a.cpp LABELS engine)
+endforeach()
 """,
     "scripts/test.sh": "",
     "samples/harbour/json/4.json": "{}",
@@ -102,6 +109,10 @@ CASES = [
     ("The program `gone_tests` runs them.", "gone_tests: no such target"),
     ("Fuzz `wav_fuzz` and `mesh_fuzz`.", None),
     ("Fuzz `gone_fuzz`.", "gone_fuzz: no such target"),
+    # a name made from a variable that may be empty
+    ("Both builds: `codecs_tests`, `codecs_runtime_tests`.", None),
+    ("    build/tests/codecs_tests/codecs_tests", None),
+    ("The program `codec_tests` runs them.", "codec_tests: no such target"),
     ("    cmake --build build --target benchmarks", None),
     ("    cmake --build build --target Gone", "Gone: no such target"),
     ("    cd build && ctest -L concurrency", None),

@@ -15,6 +15,7 @@
 #include "ParticleTemplateFixture.h"
 #include "Resource.h"
 #include "SceneFixture.h"
+#include "TextCount.h"
 
 #include <OGRE/OgreParticleAffector.h>
 #include <OGRE/OgreParticleEmitter.h>
@@ -215,13 +216,6 @@ protected:
         m_Resources->Manager().UnloadResource(effect);
     }
     std::string FileOf(uint32_t effect) { return m_Resources->Manager().GetResource(effect)->GetFileAbsolutePath(); }
-    static size_t TimesIn(const std::string& text, const std::string& line)
-    {
-        size_t times = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-            ++times;
-        return times;
-    }
 
     // The effect's texture place as the adders made it: no offset along u, the whole
     // texture along v (where the hostile numbers went).
@@ -338,7 +332,7 @@ TEST_F(BoundedEffects, AnEffectFileWithNumbersPastTheirBoundsShowsWithItsOwnValu
     }
     const std::string named = "The 2D effect " + std::to_string(m_Effect) + " \"flame\" (" + FileOf(m_Effect) + "): ";
     for (const char* refused : {"offset 3e+38 is refused", "extent -1e+30 is refused", "time 3e+38 is refused"})
-        EXPECT_EQ(TimesIn(log.Text(), named + refused), 1u) << refused << "\n" << log.Text();
+        EXPECT_EQ(CountOf(log.Text(), named + refused), 1u) << refused << "\n" << log.Text();
 }
 
 // A sheet of sub-images has from 1 to 255 columns and rows and at most as many
@@ -398,7 +392,7 @@ TEST_F(BoundedEffects, SubImageSheetsPastTheirBoundAreRefusedWithTheirFile)
             "The 2D effect " + std::to_string(resource) + " \"sheet " + std::to_string(named - 1) + "\" (" +
             FileOf(resource) + "): " + std::to_string(sheet.count) + " sub-images in " + std::to_string(sheet.columns) +
             " x " + std::to_string(sheet.rows) + " are refused: ";
-        EXPECT_EQ(TimesIn(log.Text(), refusal), sheet.taken ? 0u : 1u) << log.Text();
+        EXPECT_EQ(CountOf(log.Text(), refusal), sheet.taken ? 0u : 1u) << log.Text();
     }
 }
 
@@ -410,7 +404,7 @@ TEST_F(BoundedEffects, AnEffectOfAResourceThatIsNoneIsLoggedOnce)
     const uint32_t none = 8765432;
     for (int frame = 0; frame < 100; ++frame)
         EXPECT_EQ(m_Root.AddBillboardEffect(none, true, 1, 1, 0, 0, 1, 1, 0x81, m_Preview), GRAPHICS_NONE_ID);
-    EXPECT_EQ(TimesIn(log.Text(), "Resource " + std::to_string(none) + " is no 2D effect"), 1u) << log.Text();
+    EXPECT_EQ(CountOf(log.Text(), "Resource " + std::to_string(none) + " is no 2D effect"), 1u) << log.Text();
 }
 
 } // namespace

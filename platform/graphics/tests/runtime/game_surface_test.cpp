@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 #include "PhysicsBody.h"
 #include "RenderFixture.h"
+#include "TextCount.h"
 
 #include <string>
 #include <vector>
@@ -80,11 +81,8 @@ TEST(GameTimeline, ARefusedLoopModeIsLoggedOnceForEachMode)
             EXPECT_FALSE(timeline.SetLoopMode(mode));
     EXPECT_EQ(timeline.GetLoopMode(), GraphicsTimeline::LOOP_MODE_LOOP);
     const std::string text = log.Text();
-    for (const char* line : {"Loop mode 7702 is refused", "Loop mode -7702 is refused"}) {
-        const size_t first = text.find(line);
-        EXPECT_NE(first, std::string::npos) << line << text;
-        EXPECT_EQ(text.find(line, first + 1), std::string::npos) << line << text;
-    }
+    for (const char* line : {"Loop mode 7702 is refused", "Loop mode -7702 is refused"})
+        EXPECT_EQ(CountOf(text, line), 1u) << line << "\n" << text;
 }
 
 class GameSurface : public RenderFixture {
