@@ -9,6 +9,7 @@
 #include "GraphicsMovingController.h"
 #include "LogCapture.h"
 #include "QueuedTextBillboard.h"
+#include "TextCount.h"
 #include "TimelineListeners.h"
 
 namespace ns_zarn::test {
@@ -338,18 +339,12 @@ TEST_F(GraphicsHandler, AnAttachOfADesignThatIsNoEffectIsSaidOnce)
         }
     EXPECT_TRUE(m_Logic->scene.attachedEffects.empty());
     const std::string text = log.Text();
-    const auto times = [&text](const std::string& line) {
-        size_t count = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-            ++count;
-        return count;
-    };
-    EXPECT_EQ(times("The effect design " + std::to_string(mesh.GetId()) +
-                    " is of kind 3, no 2D effect: an attach request for it attaches nothing"),
+    EXPECT_EQ(CountOf(text, "The effect design " + std::to_string(mesh.GetId()) +
+                                " is of kind 3, no 2D effect: an attach request for it attaches nothing"),
               1u)
         << text;
-    EXPECT_EQ(times("The effect design " + std::to_string(missing) +
-                    " names no object: an attach request for it attaches nothing"),
+    EXPECT_EQ(CountOf(text, "The effect design " + std::to_string(missing) +
+                                " names no object: an attach request for it attaches nothing"),
               1u)
         << text;
 }
