@@ -39,9 +39,6 @@ public:
     // OpenAL refused them.
     static std::unique_ptr<VeltaneSoundBuffer>
     CreateFromWavFile(const std::string& path, SampleTransfer transfer = SampleTransfer::MapWhereOffered);
-    // The same from a reader with its file open.
-    static std::unique_ptr<VeltaneSoundBuffer> CreateFromWav(WavFileRecorder& reader,
-                                                             SampleTransfer transfer = SampleTransfer::MapWhereOffered);
     // The same from a reader whose FindAudioData found samples that OpenAL plays
     // (FormatRefusal empty): the samples it found are read, the chunks not walked again.
     static std::unique_ptr<VeltaneSoundBuffer>

@@ -44,12 +44,7 @@ std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const 
                                                                           SampleTransfer transfer)
 {
     WavFileRecorder reader;
-    return reader.Open(path) ? CreateFromWav(reader, transfer) : nullptr;
-}
-
-std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWav(WavFileRecorder& reader, SampleTransfer transfer)
-{
-    if (!reader.FindAudioData() || !FormatRefusal(reader).empty())
+    if (!reader.Open(path) || !reader.FindAudioData() || !FormatRefusal(reader).empty())
         return nullptr;
     return CreateFromFoundWav(reader, transfer);
 }
