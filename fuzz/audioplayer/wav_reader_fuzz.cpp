@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the WAV reader as a sound file: the chunk walk must stay
-// within the file and its chunk bound, the samples it hands out in either form must
-// be bytes of the file, and the words for a format OpenAL does not play must form.
+// within the file and its chunk bound, the samples it hands out in any form must be
+// bytes of the file, and the words for a format OpenAL does not play must form.
 #include "TestFolder.h"
 #include "VeltaneSoundBuffer.h"
 #include "WavFileRecorder.h"
@@ -61,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ns_zarn::WavAudioData view;
         if (reader.GetAudioData(view) != read || view.Size() != count ||
             (read && std::memcmp(view.Data(), samples.get(), count) != 0))
+            std::abort();
+        // And so does the read of the samples a walk found, after a read of some of them.
+        char some[2];
+        if (read && (!reader.FindAudioData() || reader.ReadAudioData(some, sizeof some) == 0 ||
+                     !reader.ReadFoundAudioData(view) || view.Size() != count ||
+                     std::memcmp(view.Data(), samples.get(), count) != 0))
             std::abort();
         reader.Close();
     }

@@ -9,9 +9,11 @@
 
 namespace ns_zarn::test {
 
-TestFolder::TestFolder()
+TestFolder::TestFolder() : TestFolder(std::filesystem::temp_directory_path().string()) {}
+
+TestFolder::TestFolder(const std::string& parent)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltane-test-XXXXXX").string();
+    const std::string pattern = parent + "/veltane-test-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()))

@@ -6,11 +6,12 @@
 
 namespace ns_zarn::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in
-// it when the object goes away.
+// A fresh folder under the system's temporary folder, or under the folder given,
+// removed with everything in it when the object goes away.
 class TestFolder {
 public:
     TestFolder();
+    explicit TestFolder(const std::string& parent);
     ~TestFolder();
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;

@@ -70,8 +70,6 @@ public:
     // How many times libVLC has begun to open a piece since Initialize, each round
     // of a loop counted: what the player has asked of libVLC, for its tests.
     unsigned GetOpenCount();
-    // Whether libVLC found no sound output since Initialize: the music stays silent.
-    bool HasNoSoundOutput() const { return m_NoSoundOutput.load(); }
 
 private:
     // What libVLC reports of the piece playing, from its own threads.

@@ -39,11 +39,12 @@ public:
     // OpenAL refused them.
     static std::unique_ptr<VeltaneSoundBuffer>
     CreateFromWavFile(const std::string& path, SampleTransfer transfer = SampleTransfer::MapWhereOffered);
-    // The same from a reader with its file open.
-    static std::unique_ptr<VeltaneSoundBuffer> CreateFromWav(WavFileRecorder& reader,
-                                                             SampleTransfer transfer = SampleTransfer::MapWhereOffered);
+    // The same from a reader whose FindAudioData found samples that OpenAL plays
+    // (FormatRefusal empty): the samples it found are read, the chunks not walked again.
+    static std::unique_ptr<VeltaneSoundBuffer>
+    CreateFromFoundWav(WavFileRecorder& reader, SampleTransfer transfer = SampleTransfer::MapWhereOffered);
     // Why OpenAL would not play the samples of a WAV file whose format the reader
-    // found ("its samples are 24 bits in 1 channels, ..."); empty when it would.
+    // found ("its samples have 24 bits and 1 channel, ..."); empty when it would.
     static std::string FormatRefusal(const WavFileRecorder& reader);
 
     void GenerateBuffer();

@@ -1,4 +1,4 @@
-// The sound effects: one OpenAL source per WAV file, keyed by the file's path.
+// The sound effects: one OpenAL source per path a game plays, the samples of each WAV file held once.
 #pragma once
 
 #include "GameAudioFile.h"

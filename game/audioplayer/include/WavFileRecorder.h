@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace ns_zarn {
 
@@ -45,6 +46,10 @@ public:
     // Walks the chunks from the start; true when the file has samples, with the format
     // fields and the data size set and the file at the first sample byte.
     bool FindAudioData();
+    // The samples FindAudioData found, read in one run from their first byte whatever
+    // was read since, without walking the chunks again; false, with data empty, when
+    // there are none.
+    bool ReadFoundAudioData(WavAudioData& data);
     // Whether the last walk gave up at MAX_CHUNKS before it found the format and the samples.
     bool PassedChunkBound() const { return m_PassedChunkBound; }
     // Whether the last walk found a "fmt " chunk; without one the format fields are 0.
@@ -65,12 +70,15 @@ private:
     bool GetFileHeadInfo();
     // The format fields from the first 16 bytes of a "fmt " chunk.
     void ReadFormatFields(const unsigned char* fields);
+    // The samples found into a block of their own; the data size becomes what was read.
+    bool ReadFoundSamples(std::unique_ptr<char[]>& data);
 
     uint16_t m_Channels = 0;
     uint32_t m_SampleRate = 0;
     uint16_t m_BitsPerSample = 0;
     uint32_t m_DataSize = 0;
-    uint64_t m_Position = 0; // where ReadAudioData reads next
+    uint64_t m_Position = 0;  // where ReadAudioData reads next
+    uint64_t m_DataStart = 0; // the first sample byte
     bool m_HasFormat = false;
     bool m_PassedChunkBound = false;
 };

@@ -44,17 +44,18 @@ std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWavFile(const 
                                                                           SampleTransfer transfer)
 {
     WavFileRecorder reader;
-    return reader.Open(path) ? CreateFromWav(reader, transfer) : nullptr;
+    if (!reader.Open(path) || !reader.FindAudioData() || !FormatRefusal(reader).empty())
+        return nullptr;
+    return CreateFromFoundWav(reader, transfer);
 }
 
-std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWav(WavFileRecorder& reader, SampleTransfer transfer)
+std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromFoundWav(WavFileRecorder& reader,
+                                                                           SampleTransfer transfer)
 {
     // A load that reads the sound into a block of ours, which OpenAL copies and that
     // is freed right after: without the policy, every such load would fault in fresh
     // pages for both copies.
     KeepFreedHeapForReuse();
-    if (!reader.FindAudioData() || !FormatRefusal(reader).empty())
-        return nullptr;
     auto buffer = std::make_unique<VeltaneSoundBuffer>();
     buffer->GenerateBuffer();
     if (buffer->Getbuffer() == 0)
@@ -62,7 +63,7 @@ std::unique_ptr<VeltaneSoundBuffer> VeltaneSoundBuffer::CreateFromWav(WavFileRec
     if (transfer == SampleTransfer::MapWhereOffered && buffer->ReadInPlace(reader))
         return buffer;
     WavAudioData samples;
-    if (!reader.GetAudioData(samples) ||
+    if (!reader.ReadFoundAudioData(samples) ||
         !buffer->SetBuffer(samples.Data(), static_cast<short>(reader.GetAudioBitsPerSample()),
                            static_cast<short>(reader.GetAudioChannels()), samples.Size(), reader.GetAudioSampleRate()))
         return nullptr;
@@ -91,8 +92,7 @@ bool VeltaneSoundBuffer::ReadInPlace(WavFileRecorder& reader)
     const ENUM_BUFFER_FORMAT format = GetBufferFormat(bits, channels);
     const uint32_t size = WholeFrames(reader.GetAudioDataSize(), bits, channels);
     BufferMapping mapping;
-    // A format OpenAL lacks and a sound shorter than a frame go the plain way, which
-    // reports or keeps them as before.
+    // A sound shorter than a frame goes the plain way, which keeps it as before.
     if (format == BUFFER_FORMAT_NONE || size == 0 || !FindBufferMapping(&mapping))
         return false;
     alGetError(); // an error of the caller's is not this load's

@@ -150,7 +150,7 @@ std::shared_ptr<VeltaneSoundBuffer> VeltaneSoundManager::ReadBuffer(WavFileRecor
               " MiB sounds may hold; it is tried again when it is played next";
         return nullptr;
     }
-    std::shared_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromWav(reader);
+    std::shared_ptr<VeltaneSoundBuffer> buffer = VeltaneSoundBuffer::CreateFromFoundWav(reader);
     if (!buffer)
         why = "its samples could not be read into OpenAL";
     return buffer;

@@ -40,9 +40,13 @@ void WavAudioData::Reset()
 bool WavFileRecorder::GetAudioDataBuffer(std::unique_ptr<char[]>& data)
 {
     data.reset();
-    if (!FindAudioData())
-        return false;
-    data.reset(new (std::nothrow) char[m_DataSize]);
+    return FindAudioData() && ReadFoundSamples(data);
+}
+
+bool WavFileRecorder::ReadFoundSamples(std::unique_ptr<char[]>& data)
+{
+    m_Position = m_DataStart;
+    data.reset(m_DataSize > 0 ? new (std::nothrow) char[m_DataSize] : nullptr);
     // The file may have shrunk since its size was taken: keep what was read.
     m_DataSize = data ? ReadAudioData(data.get(), m_DataSize) : 0;
     if (m_DataSize == 0)
@@ -64,10 +68,16 @@ uint32_t WavFileRecorder::ReadAudioData(char* destination, uint32_t size)
 
 bool WavFileRecorder::GetAudioData(WavAudioData& data)
 {
+    data.Reset();
+    return FindAudioData() && ReadFoundAudioData(data);
+}
+
+bool WavFileRecorder::ReadFoundAudioData(WavAudioData& data)
+{
     // Read, not mapped: setting up and tearing down a mapping of a whole sound costs
     // far more than reading it into memory the heap has at hand.
     data.Reset();
-    if (!GetAudioDataBuffer(data.m_Copy))
+    if (!ReadFoundSamples(data.m_Copy))
         return false;
     data.m_Size = m_DataSize;
     return true;
@@ -89,6 +99,7 @@ bool WavFileRecorder::GetFileHeadInfo()
     m_BitsPerSample = 0;
     m_DataSize = 0;
     m_Position = 0;
+    m_DataStart = 0;
     m_HasFormat = false;
     m_PassedChunkBound = false;
 
@@ -116,6 +127,7 @@ bool WavFileRecorder::GetFileHeadInfo()
             hasData = true;
             m_DataSize = static_cast<uint32_t>(std::min(size, remaining));
             m_Position = offset;
+            m_DataStart = offset;
         } else if (IsChunk(header, "fmt ") && !m_HasFormat && size >= FORMAT_FIELDS_SIZE &&
                    remaining >= FORMAT_FIELDS_SIZE) {
             unsigned char fields[FORMAT_FIELDS_SIZE];

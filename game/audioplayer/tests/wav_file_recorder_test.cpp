@@ -170,6 +170,31 @@ TEST(WavFileRecorder, LongPathsOpen)
     EXPECT_EQ(reader.GetAudioDataSize(), SAMPLES.size());
 }
 
+// The samples a walk found are the ones read, whatever was read meanwhile and however
+// the file changed since: what a caller judged by their size is what it gets.
+TEST(WavFileRecorder, TheSamplesFoundAreReadWithoutAnotherWalk)
+{
+    test::TestFolder folder;
+    const std::string path = folder / "sound.wav";
+    ASSERT_TRUE(test::WriteWholeFile(path, test::CanonicalWav(MONO16, SAMPLES)));
+    WavFileRecorder reader;
+    ASSERT_TRUE(reader.Open(path));
+    ASSERT_TRUE(reader.FindAudioData());
+    char first[4];
+    ASSERT_EQ(reader.ReadAudioData(first, sizeof first), sizeof first);
+    // Written over in place: twice the samples, after a chunk of metadata.
+    const std::string rewritten =
+        RiffWave(FormatChunk(MONO16) + Chunk("LIST", "INFO") + Chunk("data", SAMPLES + SAMPLES));
+    ASSERT_TRUE(test::WriteWholeFile(path, rewritten));
+
+    WavAudioData found;
+    ASSERT_TRUE(reader.ReadFoundAudioData(found));
+    EXPECT_EQ(std::string(found.Data(), found.Size()), rewritten.substr(WAV_FILE_HEAD_SIZE, SAMPLES.size()))
+        << "the bytes at the samples' place, as many as were found";
+    ASSERT_TRUE(reader.GetAudioData(found));
+    EXPECT_EQ(std::string(found.Data(), found.Size()), SAMPLES + SAMPLES) << "a walk of its own finds the new samples";
+}
+
 TEST(WavFileRecorder, ReadingAgainGivesTheSameSamplesAndReopeningReadsTheNewFile)
 {
     test::TestFolder folder;

@@ -8,10 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 using namespace ns_zarn::test;
 
@@ -29,28 +26,6 @@ std::string ReadingPage(const std::string& script)
            "}" +
            script + "</script></body></html>";
 }
-
-// A file of another program's in /dev/shm, which the player, confined, may still read
-// (its libraries share memory there), removed with the object.
-class SharedMemoryFile {
-public:
-    explicit SharedMemoryFile(const std::string& text)
-    {
-        std::vector<char> name(m_Folder.begin(), m_Folder.end());
-        name.push_back('\0');
-        m_Folder = ::mkdtemp(name.data()) != nullptr ? name.data() : "";
-        EXPECT_FALSE(m_Folder.empty());
-        EXPECT_TRUE(WriteWholeFile(Path(), text));
-    }
-    ~SharedMemoryFile() { std::filesystem::remove_all(m_Folder); }
-    SharedMemoryFile(const SharedMemoryFile&) = delete;
-    SharedMemoryFile& operator=(const SharedMemoryFile&) = delete;
-
-    std::string Path() const { return m_Folder + "/secret.txt"; }
-
-private:
-    std::string m_Folder = "/dev/shm/veltane-test-XXXXXX";
-};
 
 } // namespace
 
@@ -106,11 +81,15 @@ TEST(PageAccessProgramTest, AFileSwappedForALinkOutIsNeverReadOutside)
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.what);
-        const SharedMemoryFile outside("outside");
+        // A file of another program's in /dev/shm, which the player, confined, may still
+        // read (its libraries share memory there).
+        const TestFolder shared("/dev/shm");
+        const std::string outside = shared / "secret.txt";
+        ASSERT_TRUE(WriteWholeFile(outside, "outside"));
         const FixtureGameEnd end = PlayFixtureGame(
             {{100003, SHOWS_ITS_START_PAGE}}, {{"start.html", readingPage}, {"r.txt", "inside"}},
             [&](ProgramRun& player, unsigned long window, const std::string& game) {
-                const LinkSwapper swapper(game + "/ui/r.txt", outside.Path());
+                const LinkSwapper swapper(game + "/ui/r.txt", outside);
                 EXPECT_EQ(WaitForCentreColour(player, window, {green, red}), green);
                 EXPECT_TRUE(swapper.Swapping());
                 CloseTheWindow(player, window, game);

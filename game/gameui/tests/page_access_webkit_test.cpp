@@ -13,13 +13,17 @@
 #include "gameshared/GameUIWebPage.h"
 #include "gameshared/PageWorkWatch.h"
 
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QUrl>
 #include <QWebFrame>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +40,16 @@ const std::string READ = "function read(address) {"
                          "  catch (e) { return 'refused'; }"
                          "  return request.responseText || 'refused';"
                          "}";
+
+// The descriptors this process has open on the file.
+size_t DescriptorsOn(const std::string& file)
+{
+    size_t open = 0;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failure))
+        open += std::filesystem::read_symlink(entry.path(), failure) == file ? 1 : 0;
+    return open;
+}
 
 } // namespace
 
@@ -250,6 +264,52 @@ TEST_F(GameUIPageAccessTest, APagesFolderSwappedForALinkOutIsNeverLentToIt)
         EXPECT_GT(swapper.Swaps(), 0u);
     }
     EXPECT_EQ(lent, 0) << "pages lent the folder outside, of " << PAGES;
+}
+
+// A page is served its file as the file was when it was opened: all of it whatever its
+// size, its headers alone for HEAD, what is left of it where another program shortens
+// it meanwhile, and no more than it held where another lengthens it. Its descriptor
+// goes once the file is read, or with the answer.
+TEST_F(GameUIPageAccessTest, AFileIsServedAsItWasOpened)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "game");
+    const std::string file = fs::canonical(folder.Path()) / "game/file.txt";
+    const test::ServedGame game({folder / "game"});
+    GameUIPageAccess access;
+    access.SetHostPage(QUrl::fromLocalFile(QString::fromStdString(folder / "game/page.html")));
+    const QNetworkRequest request(QUrl::fromLocalFile(QString::fromStdString(file)));
+
+    const std::string sizes[] = {"", "x", std::string(100000, 'b') + "end"};
+    for (const std::string& text : sizes) {
+        SCOPED_TRACE(std::to_string(text.size()) + " bytes");
+        ASSERT_TRUE(WriteWholeFile(file, text));
+        const std::unique_ptr<QNetworkReply> got(access.get(request));
+        EXPECT_TRUE(got->isFinished());
+        EXPECT_EQ(got->error(), QNetworkReply::NoError);
+        EXPECT_EQ(got->header(QNetworkRequest::ContentLengthHeader).toULongLong(), text.size());
+        EXPECT_EQ(got->readAll().toStdString(), text);
+        EXPECT_TRUE(got->atEnd());
+        EXPECT_EQ(DescriptorsOn(file), 0u) << "the file read, its descriptor is closed";
+        const std::unique_ptr<QNetworkReply> head(access.head(request));
+        EXPECT_EQ(head->header(QNetworkRequest::ContentLengthHeader).toULongLong(), text.size());
+        EXPECT_TRUE(head->readAll().isEmpty());
+    }
+
+    ASSERT_TRUE(WriteWholeFile(file, "0123456789"));
+    const std::unique_ptr<QNetworkReply> shortened(access.get(request));
+    ASSERT_EQ(::truncate(file.c_str(), 4), 0);
+    EXPECT_EQ(shortened->readAll().toStdString(), "0123");
+    EXPECT_TRUE(shortened->atEnd());
+    const std::unique_ptr<QNetworkReply> lengthened(access.get(request));
+    ASSERT_TRUE(WriteWholeFile(file, "0123456789"));
+    EXPECT_EQ(lengthened->readAll().toStdString(), "0123");
+    EXPECT_TRUE(lengthened->atEnd());
+
+    std::unique_ptr<QNetworkReply> unread(access.get(request));
+    EXPECT_EQ(DescriptorsOn(file), 1u);
+    unread.reset();
+    EXPECT_EQ(DescriptorsOn(file), 0u) << "an answer gone unread takes its descriptor with it";
 }
 
 // A page reads its files and writes none of them, whatever its request's method.

@@ -440,16 +440,16 @@ VELTANE_FORWARD_LEVEL(LogFatalError, LEVEL_FATAL)
 bool VeltaneLogSystem::LevelOf(int8_t level, Level& mapped)
 {
     switch (level) {
-    case 2:
+    case INFO_LEVEL:
         mapped = LEVEL_INFO;
         return true;
-    case 3:
+    case WARNING_LEVEL:
         mapped = LEVEL_WARNING;
         return true;
-    case 4:
+    case ERROR_LEVEL:
         mapped = LEVEL_ERROR;
         return true;
-    case 5:
+    case FATAL_LEVEL:
         mapped = LEVEL_FATAL;
         return true;
     default:
