@@ -707,10 +707,7 @@ TEST_F(DesignerRoad, ASaveWhoseProjectFolderIsGoneWritesNothing)
 // project stays whole, and only the packs that may go ran.
 TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
 {
-    QFile::remove(path("ResourceScript.script"));
-    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER "/resources"), path("")));
-    const QString harbour = path("projects/Harbour");
-    ASSERT_TRUE(test::CopyFolder(QStringLiteral(HARBOUR_SAMPLE_FOLDER), harbour));
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
     // The real packer and settings extractor, each run noted: the packer's destination,
     // a line for each export.
     const QString packer = GamePrograms::GAME_PACKER;
@@ -734,11 +731,8 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
     ASSERT_TRUE(QDir().mkpath(full));
     const test::SmallFileSystem small(full.toStdString(), "1m");
     ASSERT_NO_FATAL_FAILURE(StartEditor());
-    ASSERT_NO_FATAL_FAILURE(PressKey(XK_o, test::X11_CONTROL));
-    const QImage before = Grab();
-    ASSERT_NO_FATAL_FAILURE(ChooseFile("Open Game Project", harbour + "/Harbour.qelproj"));
-    ASSERT_FALSE(WaitForChange(before, place::ENTITY_LIST).isNull()) << "the sample's entities never showed";
-    const std::map<std::string, std::string> project = test::FilesBelow(harbour.toStdString());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    const std::map<std::string, std::string> project = test::FilesBelow(m_Project.toStdString());
 
     struct Case {
         const char* name;
@@ -751,8 +745,8 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
     std::vector<Case> cases = {
         {"the folder of the designer's projects", path("projects"), false,
          "would take the place of the open project's folder"},
-        {"the project's own folder", harbour, false, "would lie inside the open project's folder"},
-        {"the project's json folder", harbour + "/json", false, "would lie inside the open project's folder"},
+        {"the project's own folder", m_Project, false, "would lie inside the open project's folder"},
+        {"the project's json folder", m_Project + "/json", false, "would lie inside the open project's folder"},
         {"the editor's own folder", QDir::cleanPath(path("")), false, "would lie inside the editor's own folder"},
         {"a folder of the user's under the game's name", desk, true, "is not a package the packer made"},
     };
@@ -772,7 +766,7 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
             packed << c.folder;
         } else {
             ASSERT_NO_FATAL_FAILURE(AnswerWithReturn("Game Packer"));
-            EXPECT_EQ(test::FilesBelow(harbour.toStdString()), project);
+            EXPECT_EQ(test::FilesBelow(m_Project.toStdString()), project);
         }
         EXPECT_NE(Output().find(c.said), std::string::npos) << Output();
     }
@@ -789,8 +783,8 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
     EXPECT_EQ(QString::fromStdString(test::ReadWholeFile(m_Folder / "packs")).split('\n', Qt::SkipEmptyParts), packed);
     ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
     ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
-    EXPECT_TRUE(QFileInfo(harbour + "/Harbour.qelproj").isFile());
-    EXPECT_EQ(test::FilesBelow(harbour.toStdString()).at("Harbour.qelproj"), project.at("Harbour.qelproj"));
+    EXPECT_TRUE(QFileInfo(m_Project + "/Harbour.qelproj").isFile());
+    EXPECT_EQ(test::FilesBelow(m_Project.toStdString()).at("Harbour.qelproj"), project.at("Harbour.qelproj"));
 }
 
 // Values typed into the database editor's fields past what their property holds: a

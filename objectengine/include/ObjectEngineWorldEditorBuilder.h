@@ -36,8 +36,9 @@ class VeltaneObjectJsonFormat;
 // the temporary files that a killed save of its documents left beside them.
 //
 // A save writes nothing while a document it would write holds an infinity or NaN
-// (JSON's text has none): the save fails, naming the object and the property, and
-// the documents and their backups keep what they held.
+// (JSON's text has none, and the documents' writer makes no text of such a document):
+// the save fails, naming the object and the property, and the documents and their
+// backups keep what they held.
 //
 // The runtime build saves only the game objects whose setting is 2, under the
 // game document's name with the character before its last "." replaced by "5".
@@ -94,8 +95,6 @@ private:
     std::string ShownName(const OBJECT_DOCUMENT& document) const;
     // Path mode: removes what killed saves of the documents left beside them.
     void RemoveStaleSaves();
-    // Path mode: writes entity's document to name through a backup file.
-    bool DumpResource(const std::string& name, VeltaneJsoncppEntity* entity);
     // Resource mode: loads the documents the root document names by resource id
     // (metadata, world-editor and game object data) and mirrors the two object
     // documents. Path mode: ParseRoot02 does the same with the document files the
@@ -109,14 +108,26 @@ private:
     void ParseObjectData(Json::Value* document, ENUM_OBJECT_PARTY party);
     void FillObject(Json::Value* document, ENUM_OBJECT_PARTY party);
     void ParseMetaData();
-    bool SaveDocument(OBJECT_DOCUMENT& document);
-    // Whether every number of the document can be written as text a reader takes back;
-    // otherwise the first that cannot (an infinity or NaN) is named, with its object
-    // and property, in a save problem of the document.
-    bool HoldsWritableNumbers(const Json::Value& document, const std::string& shownName);
+    // Whether the document was loaded whole, so that a save may write it; false, with the
+    // problem noted, for one that failed to load in this session.
+    bool WasLoaded(OBJECT_DOCUMENT& document);
+    // Path mode: the text a save writes of the document (MakeText); empty, and true, for
+    // a document without a mirror or one that failed to load, which is not written.
+    bool MakeDocumentText(const OBJECT_DOCUMENT& document, std::string& text);
+    // Path mode: writes the document's text (MakeDocumentText) through a backup file.
+    bool WritePathDocument(OBJECT_DOCUMENT& document, const std::string& text);
+    // Resource mode: writes the document through the resource manager.
+    bool DumpResourceDocument(OBJECT_DOCUMENT& document);
+    // The text of a document to save (JsonStreamIO::StyledText); false, with the problem
+    // noted, when it has none.
+    bool MakeText(const Json::Value& document, const std::string& shownName, std::string& text);
+    // Whether the document holds a number no text can hold (an infinity or NaN), which
+    // its writer refuses; the first is then named, with its object and property, in a
+    // save problem of the document.
+    bool NotedUnwritableNumber(const Json::Value& document, const std::string& shownName);
     // Path mode: writes a document's text to name, when it has at most maxBytes;
     // false with the problem noted.
-    bool WriteDocument(const std::string& name, const Json::Value& document, size_t maxBytes);
+    bool WriteDocument(const std::string& name, const std::string& text, size_t maxBytes);
     bool SaveGameDocumentRuntime();
     void ReleaseDocument(OBJECT_DOCUMENT& document);
     OBJECT_DOCUMENT* DocumentOf(ENUM_OBJECT_PARTY party);

@@ -1,6 +1,7 @@
 // Script values read as engine values: numbers, ids, texts, vectors and arrays.
 #include "VeltaneJSDataAdapter.h"
 
+#include "FiniteFloat.h"
 #include "HostArrayBuffer.h"
 #include "ObjectEngineTypes.h"
 #include "ObjectScriptBindingLog.h"
@@ -201,9 +202,8 @@ constexpr NumberRule NUMBER_RULES[] = {
     {-1.0, 4294967296.0, true, "an integer from 0 to 4294967295"},
     {-2147483649.0, 2147483648.0, false, "a number from -2147483648 to 2147483647"},
     {-2147483649.0, 4294967296.0, false, "a number from -2147483648 to 4294967295"},
-    // Below, in size, the first number a float rounds to an infinity (half a float
-    // step past the largest float).
-    {-0x1.ffffffp127, 0x1.ffffffp127, false, "a number from -3.4e38 to 3.4e38"},
+    // Below, in size, the first number a float rounds to an infinity.
+    {-FLOAT_INFINITY_BOUND, FLOAT_INFINITY_BOUND, false, "a number from -3.4e38 to 3.4e38"},
 };
 
 const NumberRule& RuleOf(script_shape::NumberRange range)

@@ -35,11 +35,15 @@ bool ParseText(const std::string& text, Json::Value& document, std::string& erro
 // spaces a level, one member or element a line, an array of scalars on one line
 // while it is short, comments kept. Real numbers take the shortest text that reads
 // back as the same number, so that numbers read from a file are written as they were.
-std::string StyledText(const Json::Value& document);
+// JSON's text has no infinity and no NaN (JsonCpp writes an infinity as 1e+9999, which
+// no reader takes back): a document holding one has no text, and the answer is false
+// with text empty.
+bool StyledText(const Json::Value& document, std::string& text);
 // Writes the document in the styled layout: open, write all, flush, close. True
-// only when every step succeeded. A text past bound (by default the one every read
-// takes) is not written: the file keeps what it held, and the refusal is logged with
-// the text's size and the bound.
+// only when every step succeeded. A document that has no text (StyledText), or whose
+// text is past bound (by default the one every read takes), is not written: the file
+// keeps what it held, and the refusal is logged with the reason (the text's size and
+// the bound).
 bool Write(VeltaneDataStream& stream, const Json::Value& document, const FileSizeBound& bound = DOCUMENT_BOUND);
 
 } // namespace JsonStreamIO

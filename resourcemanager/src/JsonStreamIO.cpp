@@ -61,13 +61,17 @@ bool Parse(VeltaneDataStream& stream, Json::Value& document)
 bool Write(VeltaneDataStream& stream, const Json::Value& document, const FileSizeBound& bound)
 {
     std::string text;
+    bool made = false;
     try {
-        text = StyledText(document);
+        made = StyledText(document, text);
     } catch (const std::exception&) {
         return false;
     }
-    // A file past the bound would be refused by the next read: the one there stays.
-    const std::string refusal = FileSizeRefusal(text.size(), bound);
+    // A file past the bound, or with a number no reader takes, would be refused by the
+    // next read: the one there stays.
+    const std::string refusal =
+        made ? FileSizeRefusal(text.size(), bound)
+             : "it holds an infinite number or no number (NaN), which the text of a JSON document cannot hold";
     if (!refusal.empty()) {
         VELTANE_LOG_ERROR(RESOURCE_MANAGER_LOGGER, "The file [%s] is not written, it keeps what it held: %s",
                           stream.GetFileName().c_str(), refusal.c_str());

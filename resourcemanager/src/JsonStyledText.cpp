@@ -41,15 +41,12 @@ std::string QuotedText(const Json::Value& value)
     return text;
 }
 
-// A real number in the shortest text that reads back as the same number, so that a
-// document read and written again keeps its numbers as they were written ("0.9", where
+// A finite real number in the shortest text that reads back as the same number, so that
+// a document read and written again keeps its numbers as they were written ("0.9", where
 // JsonCpp writes 17 digits, "0.90000000000000002"). A whole number keeps its ".0": it
-// reads back as a real, not as an integer. Infinities and NaN are written as JsonCpp
-// writes them.
+// reads back as a real, not as an integer.
 std::string RealText(double value)
 {
-    if (!std::isfinite(value))
-        return Json::valueToString(value);
     char text[32];
     const char* end = std::to_chars(text, text + sizeof(text), value).ptr;
     std::string written(static_cast<const char*>(text), end);
@@ -59,7 +56,9 @@ std::string RealText(double value)
 }
 
 // The text of a value that needs no line of its own: a scalar or an empty container.
-std::string ScalarText(const Json::Value& value)
+// An infinity or NaN has none (JSON's text holds neither): the text is empty and
+// unwritable is set.
+std::string ScalarText(const Json::Value& value, bool& unwritable)
 {
     switch (value.type()) {
     case Json::nullValue:
@@ -69,6 +68,10 @@ std::string ScalarText(const Json::Value& value)
     case Json::uintValue:
         return Json::valueToString(value.asLargestUInt());
     case Json::realValue:
+        if (!std::isfinite(value.asDouble())) {
+            unwritable = true;
+            return std::string();
+        }
         return RealText(value.asDouble());
     case Json::stringValue:
         return QuotedText(value);
@@ -88,6 +91,10 @@ class StyledTextWriter {
 public:
     explicit StyledTextWriter(size_t expectedLength) { m_Text.reserve(expectedLength); }
 
+    // Whether the document held a number that has no text: what Write answered is then
+    // not the document.
+    bool Unwritable() const { return m_Unwritable; }
+
     std::string Write(const Json::Value& root)
     {
         WriteCommentBefore(root);
@@ -105,7 +112,7 @@ private:
         else if (value.isArray() && !value.empty())
             WriteArray(value);
         else
-            m_Text += ScalarText(value);
+            m_Text += ScalarText(value, m_Unwritable);
     }
 
     void WriteObject(const Json::Value& value)
@@ -168,7 +175,7 @@ private:
 
     // Whether the array takes a line per element. When every element is a scalar,
     // their texts are left in children.
-    static bool IsMultiLine(const Json::Value& value, std::vector<std::string>& children)
+    bool IsMultiLine(const Json::Value& value, std::vector<std::string>& children)
     {
         const Json::ArrayIndex size = value.size();
         if (size * 3 >= RIGHT_MARGIN)
@@ -183,7 +190,7 @@ private:
         Json::ArrayIndex lineLength = 4 + (size - 1) * 2;
         for (Json::ArrayIndex index = 0; index < size; ++index) {
             multiLine = multiLine || HasCommentFor(value[index]);
-            children.push_back(ScalarText(value[index]));
+            children.push_back(ScalarText(value[index], m_Unwritable));
             lineLength += static_cast<Json::ArrayIndex>(children.back().length());
         }
         return multiLine || lineLength >= RIGHT_MARGIN;
@@ -241,18 +248,24 @@ private:
 
     std::string m_Text;
     std::string m_Indent;
+    bool m_Unwritable = false;
 };
 
 } // namespace
 
-std::string StyledText(const Json::Value& document)
+bool StyledText(const Json::Value& document, std::string& text)
 {
     // Documents are written again and again at much the same size: the text starts
     // with room for the last one, instead of growing (and copying) itself there.
     thread_local size_t t_LastLength = 0;
-    std::string text = StyledTextWriter(t_LastLength + t_LastLength / 8).Write(document);
+    StyledTextWriter writer(t_LastLength + t_LastLength / 8);
+    text = writer.Write(document);
+    if (writer.Unwritable()) {
+        text.clear();
+        return false;
+    }
     t_LastLength = text.size();
-    return text;
+    return true;
 }
 
 } // namespace ns_zarn::JsonStreamIO

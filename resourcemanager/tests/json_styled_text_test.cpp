@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <json/writer.h>
 
+#include <limits>
 #include <string>
 
 // Json::StyledWriter is the layout the engine's files have.
@@ -24,6 +25,14 @@ Json::Value Parsed(const std::string& text)
     std::string errors;
     EXPECT_TRUE(JsonStreamIO::ParseText(text, document, errors)) << errors << "\n" << text;
     return document;
+}
+
+// The document's text, which it must have.
+std::string Text(const Json::Value& document)
+{
+    std::string text;
+    EXPECT_TRUE(JsonStreamIO::StyledText(document, text));
+    return text;
 }
 
 // An array of count numbers, each the given value.
@@ -62,7 +71,7 @@ TEST(JsonStyledText, TextsReadFromFilesAreLaidOutAsBefore)
     };
     for (const std::string& text : cases) {
         const Json::Value document = Parsed(text);
-        EXPECT_EQ(JsonStreamIO::StyledText(document), Reference(document)) << text;
+        EXPECT_EQ(Text(document), Reference(document)) << text;
     }
 }
 
@@ -79,7 +88,7 @@ TEST(JsonStyledText, BuiltValuesAreLaidOutAsBefore)
     document["negative"] = -1;
     for (int i = 0; i < 30; ++i)
         document["many"][std::to_string(i)] = i * 0.5;
-    EXPECT_EQ(JsonStreamIO::StyledText(document), Reference(document));
+    EXPECT_EQ(Text(document), Reference(document));
 }
 
 // JsonCpp writes 17 significant digits, which turns the 0.9 of a file into
@@ -103,7 +112,7 @@ TEST(JsonStyledText, RealsTakeTheShortestTextThatReadsBackTheSameNumber)
         {1e21, "1e+21"},
     };
     for (const auto& row : cases) {
-        const std::string text = JsonStreamIO::StyledText(Json::Value(row.value));
+        const std::string text = Text(Json::Value(row.value));
         EXPECT_EQ(text, std::string(row.text) + "\n") << row.text;
         const Json::Value read = Parsed(text);
         EXPECT_TRUE(read.isDouble() && read.type() == Json::realValue) << text << " reads back as a real";
@@ -119,7 +128,43 @@ TEST(JsonStyledText, ADocumentReadAndWrittenKeepsItsNumbers)
                              "   \"direction\" : [ -0.68, -0.44, -0.68 ],\n"
                              "   \"scale\" : 1.0\n"
                              "}\n";
-    EXPECT_EQ(JsonStreamIO::StyledText(Parsed(text)), text);
+    EXPECT_EQ(Text(Parsed(text)), text);
+}
+
+// JSON's text has no infinity and no NaN: JsonCpp writes an infinity as 1e+9999, which
+// no reader takes back. A document holding one anywhere, alone, in a member, in an array
+// on one line or on many, has no text; the next document has its text as before.
+TEST(JsonStyledText, ADocumentHoldingAnInfinityOrNaNHasNoText)
+{
+    const double INF = std::numeric_limits<double>::infinity();
+    const double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    Json::Value member = Parsed(R"({"a": 1, "b": 2.5})");
+    member["b"] = INF;
+    Json::Value shortArray = Parsed("[1.0, 2.0]");
+    shortArray[1] = NOT_A_NUMBER;
+    Json::Value longArray = Parsed(Numbers(30, "0.5"));
+    longArray[29] = -INF;
+    Json::Value deep = Parsed(R"({"a": 1, "b": {"c": [1, {"d": [2, 3]}]}, "z": "last"})");
+    deep["b"]["c"][1]["d"][1] = NOT_A_NUMBER;
+    const struct {
+        const char* what;
+        Json::Value document;
+    } cases[] = {
+        {"an infinity", Json::Value(INF)},
+        {"a negative infinity", Json::Value(-INF)},
+        {"NaN", Json::Value(NOT_A_NUMBER)},
+        {"a member", member},
+        {"an array on one line", shortArray},
+        {"an array on many lines", longArray},
+        {"deep inside", deep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "what was there";
+        EXPECT_FALSE(JsonStreamIO::StyledText(c.document, text));
+        EXPECT_TRUE(text.empty()) << text;
+    }
+    EXPECT_EQ(Text(Parsed("[0.9, 2.5]")), "[ 0.9, 2.5 ]\n");
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <limits>
 
@@ -140,17 +139,10 @@ std::string BackupName(const std::string& name)
                                                    : name + ".backup";
 }
 
-bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document, size_t maxBytes,
+bool SaveThroughBackup(FileSystem& files, const std::string& name, const std::string& text, size_t maxBytes,
                        std::string& problem, bool& tooLarge)
 {
     const std::string backup = BackupName(name);
-    std::string text;
-    try {
-        text = JsonStreamIO::StyledText(document);
-    } catch (const std::exception& error) {
-        problem = std::string("its text could not be made: ") + error.what();
-        return false;
-    }
     tooLarge = text.size() > maxBytes;
     if (tooLarge) {
         problem = "it would have " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(maxBytes) +

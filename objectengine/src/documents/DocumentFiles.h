@@ -43,15 +43,15 @@ LOAD_RESULT Load(FileSystem& files, const std::string& folder, const std::string
 // The backup a save writes first: "x.json" -> "x.backup", another name + ".backup".
 std::string BackupName(const std::string& name);
 
-// Writes the styled text of document to its backup and then under name, each as a
-// new file renamed into place: a link under either name gives way, and what it led
+// Writes text, a document's styled text (JsonStreamIO::StyledText), to its backup and
+// then under name, each as a new file renamed into place: a link under either name gives way, and what it led
 // to is never written. Name is replaced only once the backup holds the whole text.
 // Nothing is written for a document that is read-only, nor into a folder the file
 // system's gate refuses (FileSystem::JudgeWrite: one that leads out of the project,
 // the folder above the json folder, through a link), nor a text longer than maxBytes
 // (tooLarge then says so). False, with name untouched and the reason in problem,
 // otherwise.
-[[nodiscard]] bool SaveThroughBackup(FileSystem& files, const std::string& name, const Json::Value& document,
+[[nodiscard]] bool SaveThroughBackup(FileSystem& files, const std::string& name, const std::string& text,
                                      size_t maxBytes, std::string& problem, bool& tooLarge);
 
 // Logs why a save was not written, each line once and at most 100 lines in all: a game

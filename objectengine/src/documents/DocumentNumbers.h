@@ -15,10 +15,9 @@ struct Place {
     std::string property;
 };
 
-// JSON's text has no infinity and no NaN: a writer puts them down as text that no
-// reader takes back (JsonCpp writes an infinity as 1e+9999), and the document could
-// not be opened again. Finds the first such number of the document, records in
-// member order; false when it holds none.
+// JSON's text has no infinity and no NaN, and the documents' writer refuses a document
+// that holds one (JsonStreamIO::StyledText). Finds the first such number of the
+// document, records in member order, to name it; false when it holds none.
 bool FindUnwritable(const Json::Value& document, Place& place);
 
 } // namespace ns_zarn::DocumentNumbers

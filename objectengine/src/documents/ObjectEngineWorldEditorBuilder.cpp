@@ -20,6 +20,8 @@
 #include "VeltaneObjectManager.h"
 #include "VeltaneObjectRuleController.h"
 
+#include <exception>
+
 namespace ns_zarn {
 
 namespace {
@@ -189,18 +191,11 @@ void ObjectEngineWorldEditorBuilder::ParseRoot02(VeltaneJsoncppEntity*)
     LoadDocument(GAME_OBJECT_DATA, m_GameDocument);
 }
 
-bool ObjectEngineWorldEditorBuilder::DumpResource(const std::string& name, VeltaneJsoncppEntity* entity)
-{
-    // A document past the bound would be refused when the project is opened again.
-    return WriteDocument(name, *entity->GetEntityPtr(), JsonStreamIO::DOCUMENT_BOUND.bytes);
-}
-
-bool ObjectEngineWorldEditorBuilder::WriteDocument(const std::string& name, const Json::Value& document,
-                                                   size_t maxBytes)
+bool ObjectEngineWorldEditorBuilder::WriteDocument(const std::string& name, const std::string& text, size_t maxBytes)
 {
     std::string problem;
     bool tooLarge = false;
-    if (DocumentFiles::SaveThroughBackup(*m_FileSystem, name, document, maxBytes, problem, tooLarge))
+    if (DocumentFiles::SaveThroughBackup(*m_FileSystem, name, text, maxBytes, problem, tooLarge))
         return true;
     m_SaveProblems.push_back({DocumentPath(name), problem, true, tooLarge});
     return false;
@@ -327,39 +322,70 @@ std::string ObjectEngineWorldEditorBuilder::ShownName(const OBJECT_DOCUMENT& doc
     return m_PathMode ? DocumentPath(document.name) : DocumentResources::Name(document.resourceId);
 }
 
-bool ObjectEngineWorldEditorBuilder::SaveDocument(OBJECT_DOCUMENT& document)
+bool ObjectEngineWorldEditorBuilder::WasLoaded(OBJECT_DOCUMENT& document)
 {
+    if (document.saveable)
+        return true;
     const std::string shownName = ShownName(document);
-    if (!document.saveable) {
-        VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load in this session and is not saved",
-                          shownName.c_str());
-        // It started empty: whatever it holds now was made in the session.
-        const Json::Value* mirror = DocumentOfEntity(document.entity);
-        const bool changed = mirror != nullptr && !mirror->empty();
-        m_SaveProblems.push_back({shownName,
-                                  changed ? "it could not be loaded when the project was opened, so it is left as it "
-                                            "is on disk, and the objects made or changed in it since are not saved"
-                                          : "it could not be loaded when the project was opened and is left as it is "
-                                            "on disk",
-                                  changed});
-        return false;
-    }
-    if (!document.format)
-        return true;
-    if (m_PathMode)
-        return DumpResource(document.name, document.entity);
-    if (m_ResourceManager->DumpResource(m_ResourceManager->GetResourceByEntity(document.entity), false,
-                                        DocumentResources::SYNCHRONOUS_PRIORITY))
-        return true;
-    m_SaveProblems.push_back({shownName, "the resource could not be written"});
+    VELTANE_LOG_ERROR(OBJECT_ENGINE_LOGGER, "Document [%s] failed to load in this session and is not saved",
+                      shownName.c_str());
+    // It started empty: whatever it holds now was made in the session.
+    const Json::Value* mirror = DocumentOfEntity(document.entity);
+    const bool changed = mirror != nullptr && !mirror->empty();
+    m_SaveProblems.push_back({shownName,
+                              changed ? "it could not be loaded when the project was opened, so it is left as it "
+                                        "is on disk, and the objects made or changed in it since are not saved"
+                                      : "it could not be loaded when the project was opened and is left as it is "
+                                        "on disk",
+                              changed});
     return false;
 }
 
-bool ObjectEngineWorldEditorBuilder::HoldsWritableNumbers(const Json::Value& document, const std::string& shownName)
+bool ObjectEngineWorldEditorBuilder::MakeDocumentText(const OBJECT_DOCUMENT& document, std::string& text)
+{
+    const Json::Value* json = document.format && document.saveable ? DocumentOfEntity(document.entity) : nullptr;
+    return json == nullptr || MakeText(*json, ShownName(document), text);
+}
+
+bool ObjectEngineWorldEditorBuilder::WritePathDocument(OBJECT_DOCUMENT& document, const std::string& text)
+{
+    if (!WasLoaded(document))
+        return false;
+    // A document past the bound would be refused when the project is opened again.
+    return !document.format || WriteDocument(document.name, text, JsonStreamIO::DOCUMENT_BOUND.bytes);
+}
+
+bool ObjectEngineWorldEditorBuilder::DumpResourceDocument(OBJECT_DOCUMENT& document)
+{
+    if (!WasLoaded(document))
+        return false;
+    if (!document.format || m_ResourceManager->DumpResource(m_ResourceManager->GetResourceByEntity(document.entity),
+                                                            false, DocumentResources::SYNCHRONOUS_PRIORITY))
+        return true;
+    m_SaveProblems.push_back({ShownName(document), "the resource could not be written"});
+    return false;
+}
+
+bool ObjectEngineWorldEditorBuilder::MakeText(const Json::Value& document, const std::string& shownName,
+                                              std::string& text)
+{
+    try {
+        if (JsonStreamIO::StyledText(document, text))
+            return true;
+    } catch (const std::exception& error) {
+        m_SaveProblems.push_back({shownName, std::string("its text could not be made: ") + error.what()});
+        return false;
+    }
+    if (!NotedUnwritableNumber(document, shownName))
+        m_SaveProblems.push_back({shownName, "its text could not be made"});
+    return false;
+}
+
+bool ObjectEngineWorldEditorBuilder::NotedUnwritableNumber(const Json::Value& document, const std::string& shownName)
 {
     DocumentNumbers::Place place;
     if (!DocumentNumbers::FindUnwritable(document, place))
-        return true;
+        return false;
     std::string where = "object " + place.record;
     if (!place.property.empty()) {
         std::string text;
@@ -372,7 +398,7 @@ bool ObjectEngineWorldEditorBuilder::HoldsWritableNumbers(const Json::Value& doc
         where + " holds an infinite number or no number (NaN), which a document cannot hold, so nothing is saved";
     DocumentFiles::LogSaveFailure("[" + shownName + "] is not written: " + reason);
     m_SaveProblems.push_back({shownName, reason});
-    return false;
+    return true;
 }
 
 bool ObjectEngineWorldEditorBuilder::Save()
@@ -381,28 +407,31 @@ bool ObjectEngineWorldEditorBuilder::Save()
     if (!m_Initialized)
         return false;
 #ifdef VELTANE_RUNTIME_BUILD
-    if (m_PathMode)
-        return SaveGameDocumentRuntime();
-    const Json::Value* game = GetGameObjectData();
-    if (game != nullptr && m_GameDocument.saveable && !HoldsWritableNumbers(*game, ShownName(m_GameDocument)))
-        return false;
-    return SaveDocument(m_GameDocument);
+    return m_PathMode ? SaveGameDocumentRuntime() : DumpResourceDocument(m_GameDocument);
 #else
-    // Both documents are looked at before either is written: a save is written whole or not at all.
+    if (m_PathMode) {
+        // Both texts are made before either document is written: a save is written whole
+        // or not at all.
+        std::string worldText;
+        std::string gameText;
+        const bool worldMade = MakeDocumentText(m_WorldEditDocument, worldText);
+        if (!MakeDocumentText(m_GameDocument, gameText) || !worldMade)
+            return false;
+        const bool worldSaved = WritePathDocument(m_WorldEditDocument, worldText);
+        return WritePathDocument(m_GameDocument, gameText) && worldSaved;
+    }
+    // The resource manager writes one document at a time, its writer refusing such a
+    // number too: both are looked at before either is written.
     bool writable = true;
     for (const OBJECT_DOCUMENT* document : {&m_WorldEditDocument, &m_GameDocument}) {
         const Json::Value* json = document->format ? DocumentOfEntity(document->entity) : nullptr;
         if (json != nullptr && document->saveable)
-            writable = HoldsWritableNumbers(*json, ShownName(*document)) && writable;
+            writable = !NotedUnwritableNumber(*json, ShownName(*document)) && writable;
     }
     if (!writable)
         return false;
-    if (m_PathMode) {
-        const bool worldSaved = SaveDocument(m_WorldEditDocument);
-        return SaveDocument(m_GameDocument) && worldSaved;
-    }
-    const bool gameSaved = SaveDocument(m_GameDocument);
-    return SaveDocument(m_WorldEditDocument) && gameSaved;
+    const bool gameSaved = DumpResourceDocument(m_GameDocument);
+    return DumpResourceDocument(m_WorldEditDocument) && gameSaved;
 #endif
 }
 
@@ -445,9 +474,9 @@ bool ObjectEngineWorldEditorBuilder::SaveGameDocumentRuntime()
                 saved.removeMember(name);
         }
     }
-    if (!HoldsWritableNumbers(saved, DocumentPath(saveName)))
-        return false;
-    return WriteDocument(saveName, saved, VeltaneObjectEngine::MAX_SAVE_BYTES);
+    std::string text;
+    return MakeText(saved, DocumentPath(saveName), text) &&
+           WriteDocument(saveName, text, VeltaneObjectEngine::MAX_SAVE_BYTES);
 }
 
 // ---- shut-down ------------------------------------------------------------------------

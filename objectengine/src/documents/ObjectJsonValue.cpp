@@ -1,6 +1,8 @@
 // Guarded conversions between JSON values and the object engine's value types.
 #include "ObjectJsonValue.h"
 
+#include "FiniteFloat.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -53,10 +55,7 @@ bool Read(const Json::Value& value, int& out)
 
 bool Read(const Json::Value& value, float& out)
 {
-    // Half a float step past the largest float: a number this large or larger becomes an
-    // infinity as a float, which no document can hold.
-    constexpr double ROUNDS_TO_INFINITY = 0x1.ffffffp127;
-    if (!value.isConvertibleTo(Json::realValue) || !(std::fabs(value.asDouble()) < ROUNDS_TO_INFINITY))
+    if (!value.isConvertibleTo(Json::realValue) || !BecomesFiniteFloat(value.asDouble()))
         return false;
     out = static_cast<float>(value.asDouble());
     return true;

@@ -5,6 +5,8 @@
 #include "ProjectFixture.h"
 #include "ResourceManager.h"
 
+#include <limits>
+
 namespace ns_zarn::test {
 
 namespace {
@@ -114,6 +116,31 @@ TEST_F(ResourceModeTest, ResourceThatFailedToLoadIsNeverDumped)
     EXPECT_EQ(ReadWholeFile(Resource(GAME_ID)), damaged);
     EXPECT_TRUE(
         JsonEq(ParseJson(ReadWholeFile(Resource(WORLD_ID)))["200001"]["propertyData"]["1"], Json::Value("renamed")));
+}
+
+// The resource manager writes one document at a time: an infinity or NaN in either
+// stops the save before any is written, naming the object and the property.
+TEST_F(ResourceModeTest, ANonFiniteNumberStopsTheSaveBeforeEitherDocumentIsWritten)
+{
+    m_Engine.Initialize(ROOT_ID);
+    const std::string world = ReadWholeFile(Resource(WORLD_ID));
+    const std::string game = ReadWholeFile(Resource(GAME_ID));
+    for (const float number : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(number);
+        Object(SCENE).SetProperty(Prop(P_NAME), "renamed");
+        Object(HERO).SetProperty(Prop(P_SPEED), number);
+        EXPECT_FALSE(m_Engine.Save());
+        EXPECT_EQ(ReadWholeFile(Resource(WORLD_ID)), world);
+        EXPECT_EQ(ReadWholeFile(Resource(GAME_ID)), game);
+        const std::vector<ObjectDocumentProblem> problems = m_Engine.GetUnsavedDocuments();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].document, "resource " + std::to_string(GAME_ID));
+        EXPECT_NE(problems[0].reason.find("property 3 (Speed) of object 100001"), std::string::npos)
+            << problems[0].reason;
+    }
+    Object(HERO).SetProperty(Prop(P_SPEED), 2.0f);
+    EXPECT_TRUE(m_Engine.Save());
+    EXPECT_TRUE(JsonEq(ParseJson(ReadWholeFile(Resource(GAME_ID)))["100001"]["propertyData"]["3"], Json::Value(2.0)));
 }
 
 #else

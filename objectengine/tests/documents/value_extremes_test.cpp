@@ -16,24 +16,6 @@ namespace {
 constexpr float INF = std::numeric_limits<float>::infinity();
 constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 
-// Every property of the object, each value written exactly (reals in hexadecimal).
-std::string ExactValues(const IObject& object)
-{
-    std::vector<ENUM_OBJECT_PROPERTY> props;
-    object.GetAllProperties(props);
-    std::map<unsigned int, std::string> values;
-    for (ENUM_OBJECT_PROPERTY prop : props) {
-        std::ostringstream text;
-        text << std::hexfloat << "(" << static_cast<unsigned int>(object[prop].GetPropertyType()) << ") "
-             << object[prop];
-        values[prop] = text.str();
-    }
-    std::ostringstream line;
-    for (const auto& [prop, text] : values)
-        line << prop << " = " << text << "\n";
-    return line.str();
-}
-
 // The names and texts of the files of the project's "json" folder.
 std::map<std::string, std::string> JsonFolder(const std::string& folder)
 {
@@ -125,7 +107,7 @@ TEST_F(ValueExtremesTest, EveryTypesExtremesAreReadBackAsWritten)
 #endif
     std::map<unsigned int, std::string> written;
     for (unsigned int id : saved)
-        written[id] = ExactValues(Object(id));
+        written[id] = ObjectText(Object(id));
     ASSERT_TRUE(m_Engine.Save());
     const std::string text = ReadJsonFile(game);
 #ifdef VELTANE_RUNTIME_BUILD
@@ -135,7 +117,7 @@ TEST_F(ValueExtremesTest, EveryTypesExtremesAreReadBackAsWritten)
     Reopen();
     EXPECT_TRUE(m_Engine.GetUnloadedDocuments().empty());
     for (unsigned int id : saved)
-        EXPECT_EQ(ExactValues(Object(id)), written[id]) << id;
+        EXPECT_EQ(ObjectText(Object(id)), written[id]) << id;
     ASSERT_TRUE(m_Engine.Save());
     EXPECT_EQ(ReadJsonFile(game), text);
 }

@@ -53,7 +53,7 @@ constexpr unsigned int HERO = 100001, POTION = 100002, MAP = 100003, SWORD = 100
 constexpr unsigned int SCENE = 200001, SPAWN = 200002;
 
 // Every object as one line of text: class, setting and every property value in
-// property-id order.
+// property-id order, reals exactly (in hexadecimal).
 using EngineState = std::map<unsigned int, std::string>;
 
 inline std::string ObjectText(const IObject& object)
@@ -63,7 +63,8 @@ inline std::string ObjectText(const IObject& object)
     std::map<unsigned int, std::string> values;
     for (ENUM_OBJECT_PROPERTY prop : props) {
         std::ostringstream text;
-        text << "(" << static_cast<unsigned int>(object[prop].GetPropertyType()) << ") " << object[prop];
+        text << std::hexfloat << "(" << static_cast<unsigned int>(object[prop].GetPropertyType()) << ") "
+             << object[prop];
         values[prop] = text.str();
     }
     std::ostringstream line;

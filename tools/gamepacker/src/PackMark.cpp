@@ -59,6 +59,18 @@ bool WriteMark(int folder, PACK_FOLDER_PURPOSE purpose, const std::string& game)
     return false;
 }
 
+bool MarkFolder(const std::filesystem::path& folder, PACK_FOLDER_PURPOSE purpose, const std::string& game)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool marked = WriteMark(descriptor, purpose, game);
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return marked;
+}
+
 bool ReadMark(int folder, PACK_FOLDER_PURPOSE& purpose, std::string& game)
 {
     const int mark = openat(folder, MARK, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

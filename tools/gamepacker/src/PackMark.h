@@ -25,6 +25,8 @@ const char* PurposeWord(PACK_FOLDER_PURPOSE purpose);
 
 // Writes the mark into the open folder; false with errno telling why.
 bool WriteMark(int folder, PACK_FOLDER_PURPOSE purpose, const std::string& game);
+// The same into the folder at path, not reached through a link.
+bool MarkFolder(const std::filesystem::path& folder, PACK_FOLDER_PURPOSE purpose, const std::string& game);
 
 // What the mark in the open folder says, when it is the mark of this very folder.
 bool ReadMark(int folder, PACK_FOLDER_PURPOSE& purpose, std::string& game);

@@ -81,13 +81,8 @@ bool CopyFile(const fs::path& source, const fs::path& target, std::string& error
 // whatever else it holds, then the game's documents and the resources.
 bool FillPackage(const PackageContents& contents, const fs::path& folder, std::string& error)
 {
-    const int package = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    const bool marked = package >= 0 && WriteMark(package, PACK_FOLDER_PURPOSE::PACKAGE, contents.name);
-    const int markError = errno;
-    if (package >= 0)
-        close(package);
-    if (!marked) {
-        error = "cannot mark the package in " + folder.string() + ": " + FailureWords(markError);
+    if (!MarkFolder(folder, PACK_FOLDER_PURPOSE::PACKAGE, contents.name)) {
+        error = "cannot mark the package in " + folder.string() + ": " + FailureWords(errno);
         return false;
     }
     for (const fs::path& place : contents.documentFolders) {

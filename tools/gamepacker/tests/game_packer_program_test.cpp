@@ -58,16 +58,6 @@ bool Write(const fs::path& file, const std::string& content)
     return WriteWholeFile(file.string(), content);
 }
 
-// Marks a folder as the package of a game, as the packer does.
-bool MarkAsPackage(const fs::path& folder, const std::string& game)
-{
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool marked = descriptor >= 0 && WriteMark(descriptor, PACK_FOLDER_PURPOSE::PACKAGE, game);
-    if (descriptor >= 0)
-        close(descriptor);
-    return marked;
-}
-
 // Files and folders directly in a folder.
 long EntriesIn(const fs::path& folder)
 {
@@ -136,7 +126,7 @@ protected:
         EXPECT_TRUE(killed.back()->Make(Destination(), game, purpose, error)) << error;
         // An old package set aside is one the packer made.
         if (purpose == PACK_FOLDER_PURPOSE::REPLACED) {
-            EXPECT_TRUE(MarkAsPackage(killed.back()->Package(), game));
+            EXPECT_TRUE(MarkFolder(killed.back()->Package(), PACK_FOLDER_PURPOSE::PACKAGE, game));
         }
         fs::create_directories(killed.back()->Package() / "mesh");
         EXPECT_TRUE(Write(killed.back()->Package() / "mesh" / "large.mesh", "half a copy"));

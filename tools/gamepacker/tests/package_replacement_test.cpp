@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,9 +68,7 @@ protected:
             WriteWholeFile((Package() / name).string(), content);
         }
         // The old package is one the packer made.
-        const int package = open(Package().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        EXPECT_TRUE(package >= 0 && WriteMark(package, PACK_FOLDER_PURPOSE::PACKAGE, "Harbour"));
-        close(package);
+        EXPECT_TRUE(MarkFolder(Package(), PACK_FOLDER_PURPOSE::PACKAGE, "Harbour"));
     }
 
     // The files below the package, without its mark.

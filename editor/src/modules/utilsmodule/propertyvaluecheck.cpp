@@ -2,6 +2,7 @@
 #include "propertyvaluecheck.h"
 
 #include "DesignRecordIds.h"
+#include "FiniteFloat.h"
 #include "VeltaneObjectEngine.h"
 #include "VisitPropertyType.h"
 #include "boundedtext.h"
@@ -16,10 +17,6 @@ namespace ns_zarn {
 namespace {
 
 using Type = ENUM_VELTANE_OBJECT_PROPERTY_TYPE;
-
-// Half a float step past the largest float: a number this large or larger becomes an
-// infinity as a float.
-constexpr double REAL_ROUNDS_TO_INFINITY = 0x1.ffffffp127;
 
 // The range of a type of whole numbers.
 struct WholeRange {
@@ -140,7 +137,7 @@ QString realRefusal(const QVariant& value)
     default:
         return QString();
     }
-    if (std::fabs(number) < REAL_ROUNDS_TO_INFINITY)
+    if (BecomesFiniteFloat(number))
         return QString();
     return PropertyValueCheck::tr("%1 is past what a real number holds (from -3.4e38 to 3.4e38).").arg(shown(value));
 }
