@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QWebFrame>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -208,15 +209,16 @@ TEST_F(GameUIPageAccessTest, AFileSwappedForALinkOutIsNeverReadOutside)
     LogCapture log("VeltaneGameUI");
     // Reads go on until they have met the file and the link thousands of times each (a
     // page that opened a judged name again read the outside file in its first few
-    // hundred).
+    // hundred). On a busy machine the swapper may keep one side for long stretches, so
+    // the reads are bounded by time rather than by their number.
     constexpr uint64_t EACH = 3000;
-    constexpr uint64_t MOST_READS = 60000; // a bound against swaps that are never met
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     uint64_t inside = 0;
     uint64_t outside = 0;
     uint64_t refused = 0;
     {
         LinkSwapper swapper(folder / "game/ui/r.txt", folder / "outside/secret.txt");
-        while (outside == 0 && (inside < EACH || refused < EACH) && inside + refused < MOST_READS) {
+        while (outside == 0 && (inside < EACH || refused < EACH) && std::chrono::steady_clock::now() < giveUp) {
             std::istringstream got(Reply("__sendInfo(0, 45, count(200), 0)", 45).info);
             uint64_t batch[3] = {};
             got >> batch[0] >> batch[1] >> batch[2];
