@@ -1,6 +1,7 @@
 // The scene's look in real frames: fog, the screen effects, black and white, and
 // the switches the root keeps for them.
 #include "Compositor.h"
+#include "FrameDifference.h"
 #include "GraphicsLightObject.h"
 #include "SceneFixture.h"
 
@@ -34,20 +35,6 @@ protected:
         m_Root.SetObjectScale(m_Box, 2.0f);
     }
 
-    // How many pixels differ between two frames by more than the tolerance.
-    static int DifferentPixels(const QImage& a, const QImage& b, int tolerance = 6)
-    {
-        int count = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QColor p = PixelAt(a, x, y), q = PixelAt(b, x, y);
-                if (std::abs(p.red() - q.red()) > tolerance || std::abs(p.green() - q.green()) > tolerance ||
-                    std::abs(p.blue() - q.blue()) > tolerance)
-                    ++count;
-            }
-        return count;
-    }
-
     uint32_t m_Box = GRAPHICS_NONE_ID;
 };
 
@@ -63,10 +50,10 @@ TEST_F(LookScene, FogTintsTheSceneByDistanceAndGoesWhenSwitchedOff)
 
     // Fog that starts beyond everything changes nothing.
     m_Root.SetSceneFog(true, 5000.0f, 10.0f, Vector4(0.0f, 0.8f, 0.0f, 1.0f));
-    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor)), 0);
+    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor), 6), 0);
 
     m_Root.SetSceneFog(false, 0.0f, 1.0f, Color(0.0f, 0.8f, 0.0f));
-    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor)), 0);
+    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor), 6), 0);
     EXPECT_FALSE(m_Root.GetSceneFog().on);
     EXPECT_EQ(m_Root.GetSceneFog().colour, Color(0.0f, 0.8f, 0.0f));
 }
@@ -77,7 +64,7 @@ TEST_F(LookScene, PreviewWindowsShowNoFog)
     m_Root.FitToWindow(shown, m_Preview);
     const QImage clear = Frame(m_Preview);
     m_Root.SetSceneFog(true, 0.0f, 0.1f, Color(0.0f, 0.8f, 0.0f));
-    EXPECT_EQ(DifferentPixels(clear, Frame(m_Preview)), 0);
+    EXPECT_EQ(DifferentPixels(clear, Frame(m_Preview), 6), 0);
 }
 
 struct EffectCase {
@@ -218,7 +205,7 @@ TEST_F(LookScene, EffectsFollowAResizedWindowAndStayOutOfPreviews)
     m_Root.FitToWindow(shown, m_Preview);
     const QImage preview = Frame(m_Preview);
     m_Root.ToggleSceneBlackWhite(true);
-    EXPECT_EQ(DifferentPixels(preview, Frame(m_Preview)), 0);
+    EXPECT_EQ(DifferentPixels(preview, Frame(m_Preview), 6), 0);
 
     m_Root.Resize(0, 0, WIDTH / 2, HEIGHT / 2, m_Editor);
     const QColor box = PixelAt(Frame(m_Editor), WIDTH / 4, HEIGHT / 4);
