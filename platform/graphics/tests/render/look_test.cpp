@@ -14,6 +14,8 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreTextureManager.h>
 
+#include <dlfcn.h>
+
 #include <functional>
 #include <ostream>
 
@@ -94,9 +96,46 @@ TEST_F(LookScene, EachScreenEffectChangesTheFrameUntilSwitchedOff)
     }
 }
 
+// How many textures, frame buffers and render buffers the GL driver holds: what a
+// holder outside OGRE's managers (a material, a render target) keeps shows here.
+struct HeldByGl {
+    int textures = 0;
+    int frameBuffers = 0;
+    int renderBuffers = 0;
+};
+
+HeldByGl HeldByGlNow()
+{
+    using IsName = unsigned char (*)(unsigned);
+    using ProcAddress = void* (*)(const unsigned char*);
+    // OGRE's render system brought the GL library in; its names are looked up there.
+    static const auto procAddress = reinterpret_cast<ProcAddress>(dlsym(RTLD_DEFAULT, "glXGetProcAddressARB"));
+    HeldByGl held;
+    if (procAddress == nullptr) {
+        ADD_FAILURE() << "no GL library in the process";
+        return held;
+    }
+    const auto count = [](IsName isName) {
+        int live = 0;
+        // Mesa hands out names upwards from 1.
+        for (unsigned name = 1; name < 65536; ++name)
+            if (isName(name))
+                ++live;
+        return live;
+    };
+    const auto function = [](const char* name) {
+        return reinterpret_cast<IsName>(procAddress(reinterpret_cast<const unsigned char*>(name)));
+    };
+    held.textures = count(function("glIsTexture"));
+    held.frameBuffers = count(function("glIsFramebufferEXT"));
+    held.renderBuffers = count(function("glIsRenderbufferEXT"));
+    return held;
+}
+
 // What OGRE holds that the screen effects make: their render textures (and the
 // bytes of the textures in all), the materials their passes copy, compositors and
-// the instances of them chained to viewports, GPU programs and render targets.
+// the instances of them chained to viewports, GPU programs and render targets, and
+// the driver's objects under them.
 struct HeldByOgre {
     size_t textures = 0;
     size_t textureBytes = 0;
@@ -105,12 +144,14 @@ struct HeldByOgre {
     size_t instances = 0;
     size_t programs = 0;
     size_t renderTargets = 0;
+    HeldByGl gl;
 
     bool operator==(const HeldByOgre& other) const
     {
         return textures == other.textures && textureBytes == other.textureBytes && materials == other.materials &&
                compositors == other.compositors && instances == other.instances && programs == other.programs &&
-               renderTargets == other.renderTargets;
+               renderTargets == other.renderTargets && gl.textures == other.gl.textures &&
+               gl.frameBuffers == other.gl.frameBuffers && gl.renderBuffers == other.gl.renderBuffers;
     }
     bool operator!=(const HeldByOgre& other) const { return !(*this == other); }
 };
@@ -119,7 +160,9 @@ std::ostream& operator<<(std::ostream& out, const HeldByOgre& held)
 {
     return out << held.textures << " textures of " << held.textureBytes << " bytes, " << held.materials
                << " materials, " << held.compositors << " compositors, " << held.instances << " chained, "
-               << held.programs << " programs, " << held.renderTargets << " render targets";
+               << held.programs << " programs, " << held.renderTargets << " render targets; GL: " << held.gl.textures
+               << " textures, " << held.gl.frameBuffers << " frame buffers, " << held.gl.renderBuffers
+               << " render buffers";
 }
 
 size_t ResourcesOf(Ogre::ResourceManager& manager)
@@ -145,14 +188,16 @@ HeldByOgre HeldNow()
         Ogre::RenderTarget* target = targets.peekNextValue();
         for (unsigned short index = 0; index < target->getNumViewports(); ++index)
             if (chains.hasCompositorChain(target->getViewport(index)))
-                held.instances += chains.getCompositorChain(target->getViewport(index))->getNumCompositors();
+                held.instances +=
+                    chains.getCompositorChain(target->getViewport(index))->getCompositorInstances().size();
     }
+    held.gl = HeldByGlNow();
     return held;
 }
 
 // A game that switches a screen effect on and off in every frame: after many switches
-// OGRE holds what it held after the first, on and off, and once every effect is off
-// again what it held before any was on.
+// OGRE and the driver hold what they held after the first, on and off, and once every
+// effect is off again what they held before any was on.
 TEST_F(LookScene, SwitchingScreenEffectsOftenHoldsWhatSwitchingThemOnceHeld)
 {
     const EffectCase cases[] = {
