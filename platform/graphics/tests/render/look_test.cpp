@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace ns_zarn::test {
 namespace {
@@ -195,10 +197,22 @@ HeldByOgre HeldNow()
     return held;
 }
 
-// A game that switches a screen effect on and off in every frame: after many switches
-// OGRE and the driver hold what they held after the first, on and off, and once every
-// effect is off again what they held before any was on.
-TEST_F(LookScene, SwitchingScreenEffectsOftenHoldsWhatSwitchingThemOnceHeld)
+// The names of the textures OGRE holds: a texture made again has a new name.
+std::set<std::string> TextureNames()
+{
+    std::set<std::string> names;
+    for (auto textures = Ogre::TextureManager::getSingleton().getResourceIterator(); textures.hasMoreElements();
+         textures.moveNext())
+        names.insert(textures.peekNextValue()->getName());
+    return names;
+}
+
+// A game that switches a screen effect on and off in every frame: the first switch
+// makes the effect's textures and later switches make none (each made and freed
+// again left the heap larger), so OGRE and the driver hold after many switches what
+// they held after the first, on and off. A chain taken down (here with the window's
+// viewport, made again at a new size) gives back all it held.
+TEST_F(LookScene, SwitchingScreenEffectsOftenMakesTheirTexturesOnceAndATakenDownChainGivesThemBack)
 {
     const EffectCase cases[] = {
         {"SSAO", [](GraphicsRoot& root, bool on) { root.GetCompositorManager()->SetCompositorEffect("SSAO", on); }},
@@ -215,23 +229,39 @@ TEST_F(LookScene, SwitchingScreenEffectsOftenHoldsWhatSwitchingThemOnceHeld)
              root.ToggleSceneBlackWhite(on);
          }},
     };
-    Frame(m_Editor);
+    // The chain goes with the viewport of the window resized, and back. OGRE keeps a
+    // depth buffer of each window size it drew, so the window takes both sizes once
+    // before the first count.
+    const auto takeDownChain = [this] {
+        m_Root.Resize(0, 0, WIDTH / 2, HEIGHT / 2, m_Editor);
+        Frame(m_Editor);
+        m_Root.Resize(0, 0, WIDTH, HEIGHT, m_Editor);
+        Frame(m_Editor);
+    };
+    takeDownChain();
     const HeldByOgre plain = HeldNow();
     for (const EffectCase& effect : cases) {
         SCOPED_TRACE(effect.name);
+        std::set<std::string> seen;
         const auto switchOnce = [&](bool on) {
             effect.toggle(m_Root, on);
             Frame(m_Editor);
+            const std::set<std::string> names = TextureNames();
+            seen.insert(names.begin(), names.end());
             return HeldNow();
         };
         const HeldByOgre onOnce = switchOnce(true);
         EXPECT_NE(onOnce, plain) << "the effect is drawn with textures of its own";
+        const std::set<std::string> made = TextureNames();
         const HeldByOgre offOnce = switchOnce(false);
-        EXPECT_EQ(offOnce, plain);
         for (int frame = 0; frame < 40; ++frame)
             switchOnce(frame % 2 == 0);
         EXPECT_EQ(switchOnce(true), onOnce);
-        EXPECT_EQ(switchOnce(false), plain);
+        EXPECT_EQ(switchOnce(false), offOnce);
+        EXPECT_EQ(seen.size(), made.size()) << "textures made again by later switches";
+
+        takeDownChain();
+        EXPECT_EQ(HeldNow(), plain);
     }
 }
 
