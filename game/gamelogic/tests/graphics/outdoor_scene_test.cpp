@@ -2,6 +2,8 @@
 // the sky boxes with their turning, and the scene's fog, depth of field and screen
 // effects, read back from the root and from rendered frames.
 #include "Compositor.h"
+#include "FrameDifference.h"
+#include "GraphicsLightObject.h"
 #include "GraphicsHandlerFixture.h"
 #include "GraphicsTerrain.h"
 #include "LookSettings.h"
@@ -170,6 +172,51 @@ TEST_F(OutdoorScene, TheEnvironmentMessageSetsFogDepthOfFieldAndScreenEffects)
     EXPECT_TRUE(m_Root->GetCompositorManager()->GetCompositorEffect("BLOOM"));
     EXPECT_FALSE(m_Root->GetSceneDOF().on);
     EXPECT_FALSE(m_Root->GetPostRenderingEffect(POST_EFFECT_HDR));
+}
+
+// Each screen effect the environment message switches on is drawn in the game's
+// window (in the runtime build the player uses), and the frame is as before once
+// the scene switches it off again.
+TEST_F(OutdoorScene, EachScreenEffectOfTheEnvironmentMessageIsDrawnUntilSwitchedOff)
+{
+    // A red box on the ground in sunlight under the sky, seen from aside and above.
+    ASSERT_TRUE(m_Root->SetSkyBox(SKY_PICTURE, 1000.0f));
+    m_Root->AddEntity(SampleResourceRoot::GROUND_MESH, false, false, VISIABLE_MASK_SCENE_ENTITY, true);
+    const uint32_t sun = m_Root->AddLight(0, 12, 0, VISIABLE_MASK_ALL, 1, Color(0.9f, 0.9f, 0.9f), Color::WHITE);
+    dynamic_cast<GraphicsLightObject*>(m_Root->GetGraphicsObject(sun))->SetDirection(Vector3(-0.4f, -1, -0.3f));
+    const uint32_t box = m_Root->AddEntityByGroup(SampleResourceRoot::BOX_GROUP, VISIABLE_MASK_SCENE_ENTITY, 0);
+    m_Root->SetObjectPosition(box, 0, 0.5f, 0);
+    m_Root->SetObjectScale(box, 2.0f);
+    m_Root->SetCameraTranform(m_Window, Vector3(0.0f, 3.0f, 6.0f), Vector3(0.0f, -0.45f, -1.0f));
+    const auto frame = [this] {
+        EXPECT_TRUE(m_Root->RenderOneFrame());
+        return m_Root->GetFrameImage(m_Window);
+    };
+    const QImage plain = frame();
+    ASSERT_GT(DifferentPixels(plain, QImage(plain.size(), plain.format()), 40), WIDTH * HEIGHT / 2)
+        << "a scene is drawn";
+
+    const struct {
+        const char* name;
+        uint32_t property;
+    } cases[] = {{"HDR", 2020}, {"SSAO", 2021}, {"bloom", 2022}, {"depth of field", 2570}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IObject& on = NewObject();
+        on.AddProperty(Prop(c.property), true);
+        // Sharp from 4 to 6 units away, blurred within 2 units nearer or farther.
+        on.AddProperty(Prop(2571), 4.0f);
+        on.AddProperty(Prop(2572), 2.0f);
+        on.AddProperty(Prop(2573), 6.0f);
+        on.AddProperty(Prop(2574), 2.0f);
+        SendForScene(154, on);
+        EXPECT_GT(DifferentPixels(plain, frame(), 3), 100);
+
+        IObject& off = NewObject();
+        off.AddProperty(Prop(c.property), false);
+        SendForScene(154, off);
+        EXPECT_EQ(DifferentPixels(plain, frame(), 1), 0);
+    }
 }
 
 } // namespace

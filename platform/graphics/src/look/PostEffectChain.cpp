@@ -8,6 +8,7 @@
 #include "RenderWindow.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreCompositorChain.h>
 #include <OGRE/OgreCompositorManager.h>
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreHighLevelGpuProgram.h>
@@ -130,7 +131,7 @@ void PostEffectChain::PrepareWindow(const RenderWindow& window)
     // A viewport made again (the window was resized) has lost its chain.
     const bool chained = Ogre::CompositorManager::getSingleton().hasCompositorChain(viewport);
     auto applied = m_Applied.find(window.GetId());
-    if (applied != m_Applied.end() && applied->second == wanted && chained == (wanted != 0))
+    if (applied != m_Applied.end() && applied->second == wanted && (chained || wanted == 0))
         return;
     Apply(viewport, wanted);
     m_Applied[window.GetId()] = wanted;
@@ -138,25 +139,40 @@ void PostEffectChain::PrepareWindow(const RenderWindow& window)
 
 void PostEffectChain::Apply(Ogre::Viewport* viewport, unsigned bits)
 {
-    ForgetViewport(viewport);
-    if (bits == 0)
-        return;
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
+    if (bits == 0 && !compositors.hasCompositorChain(viewport))
+        return;
+    // An effect switched off stays in the chain, disabled, with its textures: made
+    // again at each switch, they were frame-sized blocks made and freed every frame,
+    // and the heap kept what they left.
     GuardOgre("Chaining the screen effects", false, [&] {
+        Ogre::CompositorChain* chain = compositors.getCompositorChain(viewport);
+        size_t position = 0;
         for (int effect = 0; effect < EFFECT_COUNT; ++effect) {
-            if ((bits & (1u << effect)) == 0)
+            const bool on = (bits & (1u << effect)) != 0;
+            Ogre::CompositorInstance* instance = chain->getCompositor(COMPOSITORS[effect]);
+            if (instance == nullptr && on)
+                instance = Chain(viewport, static_cast<Effect>(effect), position);
+            if (instance == nullptr)
                 continue;
-            Ogre::CompositorInstance* instance = compositors.addCompositor(viewport, COMPOSITORS[effect]);
-            if (instance == nullptr) {
-                VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The screen effect %s has no technique here", COMPOSITORS[effect]);
-                continue;
-            }
-            if (effect == DEPTH_OF_FIELD)
-                instance->addListener(this);
-            instance->setEnabled(true);
+            instance->setEnabled(on);
+            ++position;
         }
         return true;
     });
+}
+
+Ogre::CompositorInstance* PostEffectChain::Chain(Ogre::Viewport* viewport, Effect effect, size_t position)
+{
+    Ogre::CompositorInstance* instance = Ogre::CompositorManager::getSingleton().addCompositor(
+        viewport, COMPOSITORS[effect], static_cast<int>(position));
+    if (instance == nullptr) {
+        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "The screen effect %s has no technique here", COMPOSITORS[effect]);
+        return nullptr;
+    }
+    if (effect == DEPTH_OF_FIELD)
+        instance->addListener(this);
+    return instance;
 }
 
 void PostEffectChain::ForgetViewport(Ogre::Viewport* viewport)

@@ -6,6 +6,7 @@
 #include <OGRE/OgreCompositorInstance.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,7 +25,9 @@ class RenderWindow;
 // compositors from GLSL programs of our own: screen-space ambient occlusion, depth
 // of field, bloom, the HDR tone mapping of post effect 5 and black and white, in
 // that order. The switches and the depth-of-field distances are kept from the
-// root's construction on; OGRE's side exists between Start and Stop. Beside it,
+// root's construction on; OGRE's side exists between Start and Stop. An effect
+// drawn once in a window stays in its viewport's chain, disabled while switched
+// off, until the viewport goes (the window is resized or closed). Beside it,
 // CompositorManager is the CPU compositor of the light-map bake; its
 // SetCompositorEffect switches the effects of this chain by name.
 class PostEffectChain : private Ogre::CompositorInstance::Listener {
@@ -61,6 +64,9 @@ private:
     // The effects on, one bit per effect.
     unsigned EnabledBits() const;
     void Apply(Ogre::Viewport* viewport, unsigned bits);
+    // Adds the effect's compositor to the viewport's chain at the position; null
+    // (logged) when OGRE has no technique for it.
+    Ogre::CompositorInstance* Chain(Ogre::Viewport* viewport, Effect effect, size_t position);
 
     std::array<bool, EFFECT_COUNT> m_Enabled{};
     DepthOfFieldSettings m_DepthOfField;

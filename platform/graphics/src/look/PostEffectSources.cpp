@@ -350,7 +350,9 @@ material zarn/look/BlackWhite
 
 // The depth targets leave out the skies (render queues below 10) and what is drawn
 // over the scene (above 90). The depth of field's quad pass carries identifier 1:
-// its distances are set just before it draws.
+// its distances are set just before it draws. Targets that only draw quads take no
+// depth buffer (depth pool 0): OGRE keeps the depth buffer of each size it made
+// until it stops.
 const char* const POST_EFFECT_COMPOSITORS = R"(
 compositor zarn/look/SSAO
 {
@@ -395,8 +397,8 @@ compositor zarn/look/DepthOfField
     {
         texture scene target_width target_height PF_BYTE_RGBA
         texture depth target_width target_height PF_FLOAT32_R
-        texture across target_width_scaled 0.5 target_height_scaled 0.5 PF_BYTE_RGBA
-        texture blurred target_width_scaled 0.5 target_height_scaled 0.5 PF_BYTE_RGBA
+        texture across target_width_scaled 0.5 target_height_scaled 0.5 PF_BYTE_RGBA depth_pool 0
+        texture blurred target_width_scaled 0.5 target_height_scaled 0.5 PF_BYTE_RGBA depth_pool 0
         target scene
         {
             input previous
@@ -453,9 +455,9 @@ compositor zarn/look/Bloom
     technique
     {
         texture scene target_width target_height PF_BYTE_RGBA
-        texture bright target_width_scaled 0.25 target_height_scaled 0.25 PF_BYTE_RGBA
-        texture across target_width_scaled 0.25 target_height_scaled 0.25 PF_BYTE_RGBA
-        texture glow target_width_scaled 0.25 target_height_scaled 0.25 PF_BYTE_RGBA
+        texture bright target_width_scaled 0.25 target_height_scaled 0.25 PF_BYTE_RGBA depth_pool 0
+        texture across target_width_scaled 0.25 target_height_scaled 0.25 PF_BYTE_RGBA depth_pool 0
+        texture glow target_width_scaled 0.25 target_height_scaled 0.25 PF_BYTE_RGBA depth_pool 0
         target scene
         {
             input previous

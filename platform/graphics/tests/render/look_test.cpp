@@ -1,6 +1,7 @@
 // The scene's look in real frames: fog, the screen effects, black and white, and
 // the switches the root keeps for them.
 #include "Compositor.h"
+#include "FrameDifference.h"
 #include "GraphicsLightObject.h"
 #include "SceneFixture.h"
 
@@ -13,8 +14,12 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreTextureManager.h>
 
+#include <dlfcn.h>
+
 #include <functional>
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace ns_zarn::test {
 namespace {
@@ -34,20 +39,6 @@ protected:
         m_Root.SetObjectScale(m_Box, 2.0f);
     }
 
-    // How many pixels differ between two frames by more than the tolerance.
-    static int DifferentPixels(const QImage& a, const QImage& b, int tolerance = 6)
-    {
-        int count = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QColor p = PixelAt(a, x, y), q = PixelAt(b, x, y);
-                if (std::abs(p.red() - q.red()) > tolerance || std::abs(p.green() - q.green()) > tolerance ||
-                    std::abs(p.blue() - q.blue()) > tolerance)
-                    ++count;
-            }
-        return count;
-    }
-
     uint32_t m_Box = GRAPHICS_NONE_ID;
 };
 
@@ -63,10 +54,10 @@ TEST_F(LookScene, FogTintsTheSceneByDistanceAndGoesWhenSwitchedOff)
 
     // Fog that starts beyond everything changes nothing.
     m_Root.SetSceneFog(true, 5000.0f, 10.0f, Vector4(0.0f, 0.8f, 0.0f, 1.0f));
-    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor)), 0);
+    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor), 6), 0);
 
     m_Root.SetSceneFog(false, 0.0f, 1.0f, Color(0.0f, 0.8f, 0.0f));
-    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor)), 0);
+    EXPECT_EQ(DifferentPixels(clear, Frame(m_Editor), 6), 0);
     EXPECT_FALSE(m_Root.GetSceneFog().on);
     EXPECT_EQ(m_Root.GetSceneFog().colour, Color(0.0f, 0.8f, 0.0f));
 }
@@ -77,7 +68,7 @@ TEST_F(LookScene, PreviewWindowsShowNoFog)
     m_Root.FitToWindow(shown, m_Preview);
     const QImage clear = Frame(m_Preview);
     m_Root.SetSceneFog(true, 0.0f, 0.1f, Color(0.0f, 0.8f, 0.0f));
-    EXPECT_EQ(DifferentPixels(clear, Frame(m_Preview)), 0);
+    EXPECT_EQ(DifferentPixels(clear, Frame(m_Preview), 6), 0);
 }
 
 struct EffectCase {
@@ -107,9 +98,46 @@ TEST_F(LookScene, EachScreenEffectChangesTheFrameUntilSwitchedOff)
     }
 }
 
+// How many textures, frame buffers and render buffers the GL driver holds: what a
+// holder outside OGRE's managers (a material, a render target) keeps shows here.
+struct HeldByGl {
+    int textures = 0;
+    int frameBuffers = 0;
+    int renderBuffers = 0;
+};
+
+HeldByGl HeldByGlNow()
+{
+    using IsName = unsigned char (*)(unsigned);
+    using ProcAddress = void* (*)(const unsigned char*);
+    // OGRE's render system brought the GL library in; its names are looked up there.
+    static const auto procAddress = reinterpret_cast<ProcAddress>(dlsym(RTLD_DEFAULT, "glXGetProcAddressARB"));
+    HeldByGl held;
+    if (procAddress == nullptr) {
+        ADD_FAILURE() << "no GL library in the process";
+        return held;
+    }
+    const auto count = [](IsName isName) {
+        int live = 0;
+        // Mesa hands out names upwards from 1.
+        for (unsigned name = 1; name < 65536; ++name)
+            if (isName(name))
+                ++live;
+        return live;
+    };
+    const auto function = [](const char* name) {
+        return reinterpret_cast<IsName>(procAddress(reinterpret_cast<const unsigned char*>(name)));
+    };
+    held.textures = count(function("glIsTexture"));
+    held.frameBuffers = count(function("glIsFramebufferEXT"));
+    held.renderBuffers = count(function("glIsRenderbufferEXT"));
+    return held;
+}
+
 // What OGRE holds that the screen effects make: their render textures (and the
 // bytes of the textures in all), the materials their passes copy, compositors and
-// the instances of them chained to viewports, GPU programs and render targets.
+// the instances of them chained to viewports, GPU programs and render targets, and
+// the driver's objects under them.
 struct HeldByOgre {
     size_t textures = 0;
     size_t textureBytes = 0;
@@ -118,12 +146,14 @@ struct HeldByOgre {
     size_t instances = 0;
     size_t programs = 0;
     size_t renderTargets = 0;
+    HeldByGl gl;
 
     bool operator==(const HeldByOgre& other) const
     {
         return textures == other.textures && textureBytes == other.textureBytes && materials == other.materials &&
                compositors == other.compositors && instances == other.instances && programs == other.programs &&
-               renderTargets == other.renderTargets;
+               renderTargets == other.renderTargets && gl.textures == other.gl.textures &&
+               gl.frameBuffers == other.gl.frameBuffers && gl.renderBuffers == other.gl.renderBuffers;
     }
     bool operator!=(const HeldByOgre& other) const { return !(*this == other); }
 };
@@ -132,7 +162,9 @@ std::ostream& operator<<(std::ostream& out, const HeldByOgre& held)
 {
     return out << held.textures << " textures of " << held.textureBytes << " bytes, " << held.materials
                << " materials, " << held.compositors << " compositors, " << held.instances << " chained, "
-               << held.programs << " programs, " << held.renderTargets << " render targets";
+               << held.programs << " programs, " << held.renderTargets << " render targets; GL: " << held.gl.textures
+               << " textures, " << held.gl.frameBuffers << " frame buffers, " << held.gl.renderBuffers
+               << " render buffers";
 }
 
 size_t ResourcesOf(Ogre::ResourceManager& manager)
@@ -158,15 +190,29 @@ HeldByOgre HeldNow()
         Ogre::RenderTarget* target = targets.peekNextValue();
         for (unsigned short index = 0; index < target->getNumViewports(); ++index)
             if (chains.hasCompositorChain(target->getViewport(index)))
-                held.instances += chains.getCompositorChain(target->getViewport(index))->getNumCompositors();
+                held.instances +=
+                    chains.getCompositorChain(target->getViewport(index))->getCompositorInstances().size();
     }
+    held.gl = HeldByGlNow();
     return held;
 }
 
-// A game that switches a screen effect on and off in every frame: after many switches
-// OGRE holds what it held after the first, on and off, and once every effect is off
-// again what it held before any was on.
-TEST_F(LookScene, SwitchingScreenEffectsOftenHoldsWhatSwitchingThemOnceHeld)
+// The names of the textures OGRE holds: a texture made again has a new name.
+std::set<std::string> TextureNames()
+{
+    std::set<std::string> names;
+    for (auto textures = Ogre::TextureManager::getSingleton().getResourceIterator(); textures.hasMoreElements();
+         textures.moveNext())
+        names.insert(textures.peekNextValue()->getName());
+    return names;
+}
+
+// A game that switches a screen effect on and off in every frame: the first switch
+// makes the effect's textures and later switches make none (each made and freed
+// again left the heap larger), so OGRE and the driver hold after many switches what
+// they held after the first, on and off. A chain taken down (here with the window's
+// viewport, made again at a new size) gives back all it held.
+TEST_F(LookScene, SwitchingScreenEffectsOftenMakesTheirTexturesOnceAndATakenDownChainGivesThemBack)
 {
     const EffectCase cases[] = {
         {"SSAO", [](GraphicsRoot& root, bool on) { root.GetCompositorManager()->SetCompositorEffect("SSAO", on); }},
@@ -183,23 +229,39 @@ TEST_F(LookScene, SwitchingScreenEffectsOftenHoldsWhatSwitchingThemOnceHeld)
              root.ToggleSceneBlackWhite(on);
          }},
     };
-    Frame(m_Editor);
+    // The chain goes with the viewport of the window resized, and back. OGRE keeps a
+    // depth buffer of each window size it drew, so the window takes both sizes once
+    // before the first count.
+    const auto takeDownChain = [this] {
+        m_Root.Resize(0, 0, WIDTH / 2, HEIGHT / 2, m_Editor);
+        Frame(m_Editor);
+        m_Root.Resize(0, 0, WIDTH, HEIGHT, m_Editor);
+        Frame(m_Editor);
+    };
+    takeDownChain();
     const HeldByOgre plain = HeldNow();
     for (const EffectCase& effect : cases) {
         SCOPED_TRACE(effect.name);
+        std::set<std::string> seen;
         const auto switchOnce = [&](bool on) {
             effect.toggle(m_Root, on);
             Frame(m_Editor);
+            const std::set<std::string> names = TextureNames();
+            seen.insert(names.begin(), names.end());
             return HeldNow();
         };
         const HeldByOgre onOnce = switchOnce(true);
         EXPECT_NE(onOnce, plain) << "the effect is drawn with textures of its own";
+        const std::set<std::string> made = TextureNames();
         const HeldByOgre offOnce = switchOnce(false);
-        EXPECT_EQ(offOnce, plain);
         for (int frame = 0; frame < 40; ++frame)
             switchOnce(frame % 2 == 0);
         EXPECT_EQ(switchOnce(true), onOnce);
-        EXPECT_EQ(switchOnce(false), plain);
+        EXPECT_EQ(switchOnce(false), offOnce);
+        EXPECT_EQ(seen.size(), made.size()) << "textures made again by later switches";
+
+        takeDownChain();
+        EXPECT_EQ(HeldNow(), plain);
     }
 }
 
@@ -218,7 +280,7 @@ TEST_F(LookScene, EffectsFollowAResizedWindowAndStayOutOfPreviews)
     m_Root.FitToWindow(shown, m_Preview);
     const QImage preview = Frame(m_Preview);
     m_Root.ToggleSceneBlackWhite(true);
-    EXPECT_EQ(DifferentPixels(preview, Frame(m_Preview)), 0);
+    EXPECT_EQ(DifferentPixels(preview, Frame(m_Preview), 6), 0);
 
     m_Root.Resize(0, 0, WIDTH / 2, HEIGHT / 2, m_Editor);
     const QColor box = PixelAt(Frame(m_Editor), WIDTH / 4, HEIGHT / 4);

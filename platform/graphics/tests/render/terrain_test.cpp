@@ -1,6 +1,7 @@
 // The terrain on OGRE: making it, brush strokes, snapshots, storing and loading,
 // layers, resizing and meeting the ground under a pixel.
 #include "FileSizeLimit.h"
+#include "FrameDifference.h"
 #include "Resource.h"
 #include "ResourceManager.h"
 #include "SimpleWater.h"
@@ -275,15 +276,7 @@ TEST_F(Terrains, StrokesOverTheEdgesOfALargeTerrainChangeItsHeights)
 // Share of the pixels of two frames that differ by more than a little in a channel.
 double ShareOfDifferentPixels(const QImage& a, const QImage& b)
 {
-    int different = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
-            if (std::abs(p.red() - q.red()) > 8 || std::abs(p.green() - q.green()) > 8 ||
-                std::abs(p.blue() - q.blue()) > 8)
-                ++different;
-        }
-    return double(different) / double(a.width() * a.height());
+    return double(DifferentPixels(a, b, 8)) / double(a.width() * a.height());
 }
 
 // On a terrain of several vertex blocks the renderer is handed only what changed:
