@@ -46,6 +46,9 @@ public:
     // Adds a folder: it and everything below it are inside. Where it leads is taken
     // now, once; an empty name serves nothing.
     void Serve(const std::string& folder);
+    // Adds what descriptor opened, at the place the system gives for it: a name that
+    // was looked at and then served again by name could lend the gate a link's end.
+    void ServeOpened(int descriptor);
     // Whether any folder is served.
     bool Confines() const;
     // The served folders, as their links led when they were served.
@@ -110,6 +113,8 @@ private:
     // Where path leads, as far as it exists (the rest taken as written); empty when it
     // cannot be told.
     static std::filesystem::path Resolved(const std::string& path);
+    // Adds a place already resolved.
+    void AddServed(std::filesystem::path resolved);
     bool HoldsResolved(const std::filesystem::path& resolved) const;
     // Judges path as an entry of kind (S_IFREG or S_IFDIR): where it leads (resolved
     // only when the gate confines), and its status there.

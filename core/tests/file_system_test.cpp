@@ -390,8 +390,9 @@ TEST_F(FileSystemTree, CopiesInsideAWriteBatchFindNamesAsOutsideIt)
             FileSizeLimit limit(65536);
             EXPECT_FALSE(m_FileSystem.VeltaneCopyFile("project/large.bin", folder + "/large.bin", true));
         }
-        if (batch)
+        if (batch) {
             EXPECT_TRUE(batch->Finish());
+        }
         EXPECT_EQ(ReadWholeFile(m_Folder / (folder + "/7.WAV")), "project/x.txt");
         EXPECT_EQ(ReadWholeFile(m_Folder / (folder + "/new.txt")), "project/sub2/w.txt");
         EXPECT_EQ(ReadWholeFile(m_Folder / (folder + "/gone.txt")), "project/x.txt");

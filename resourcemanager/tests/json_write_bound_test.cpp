@@ -37,10 +37,11 @@ TEST(JsonWriteBound, ADocumentPastTheBoundIsNotWrittenAndTheFileKeepsWhatItHeld)
         VeltaneFileStream stream(path, STREAM_MODE_OUT | STREAM_MODE_TRUNCATE | STREAM_MODE_BINARY);
         EXPECT_EQ(JsonStreamIO::Write(stream, document, FileSizeBound{"a test document", c.bound}), c.written);
         EXPECT_EQ(ReadWholeFile(path), c.written ? text : "what the file held");
-        if (!c.written)
+        if (!c.written) {
             EXPECT_TRUE(log.Contains("[" + path + "] is not written, it keeps what it held: it holds " +
                                      std::to_string(text.size()) + " bytes, more than"))
                 << log.Text();
+        }
     }
 }
 

@@ -93,7 +93,20 @@ void FileGate::Serve(const std::string& folder)
 {
     if (folder.empty())
         return;
-    fs::path resolved = Resolved(folder);
+    AddServed(Resolved(folder));
+}
+
+void FileGate::ServeOpened(int descriptor)
+{
+    // The system's place is absolute and has no link in it; a file gone since shows
+    // as "<place> (deleted)", which then leads nowhere.
+    const fs::path place = OpenedPlace(descriptor);
+    if (place.is_absolute())
+        AddServed(place);
+}
+
+void FileGate::AddServed(fs::path resolved)
+{
     if (resolved.empty())
         return;
     {

@@ -12,6 +12,7 @@
 #include "ResourceManager.h"
 #include "RootTestGraphics.h"
 #include "ShaderManager.h"
+#include "StartPageServing.h"
 #include "TestCEF.h"
 #include "TestInput.h"
 #include "TestPlayerLog.h"
@@ -29,8 +30,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace ns_zarn::testplayer {
 
@@ -116,12 +115,8 @@ void TestPlayer::ServeDemoFolders()
 {
     for (const std::string& folder : DemoFolders())
         FileGate::Game().Serve(folder);
-    // The first page is served alone, and only as a file of the working folder's own:
-    // a link there leads the gate nowhere.
-    const std::string firstPage = TestCEF::StartPagePath();
-    std::error_code failure;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(firstPage, failure)))
-        FileGate::Game().Serve(firstPage);
+    // The first page is served alone, and only as a file of the working folder's own.
+    ServeStartPage(FileGate::Game(), TestCEF::StartPagePath());
 }
 
 bool TestPlayer::Startup()

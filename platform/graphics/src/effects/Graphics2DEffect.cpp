@@ -48,7 +48,7 @@ void Graphics2DEffect::BuildShapeOverRegion()
     m_ShapeBuilt = true;
     // Editors rebuild the shape on every edit: the built section keeps its vertex and
     // index buffers (OGRE grows them when a shape needs more) instead of new ones.
-    if (m_Shape->getNumSections() == 0) {
+    if (m_Shape->getSections().empty()) {
         m_Shape->begin(GetMaterialName(), Ogre::RenderOperation::OT_TRIANGLE_LIST);
     } else {
         m_Shape->setMaterialName(0, GetMaterialName());

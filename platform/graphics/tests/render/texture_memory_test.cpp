@@ -38,8 +38,9 @@ protected:
         material->SetDiffuse(true, Color::WHITE);
         material->SetAmbient(true, Color(0.6f, 0.6f, 0.6f));
         Show(*material, texture);
-        if (bound)
+        if (bound) {
             EXPECT_TRUE(m_Root.BindMaterial(m_Box, material->GetIndex()));
+        }
         return *material;
     }
     static void Show(Material& material, const std::string& texture)
