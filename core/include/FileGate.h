@@ -49,6 +49,12 @@ public:
     // Adds what descriptor opened, at the place the system gives for it: a name that
     // was looked at and then served again by name could lend the gate a link's end.
     void ServeOpened(int descriptor);
+    // Whether what descriptor opened lies inside, by the place the system gives for it
+    // (true for a gate that confines nothing, and where no place can be told).
+    bool HoldsOpened(int descriptor) const;
+    // The place the system gives for an open descriptor: absolute, with no link in it;
+    // empty when it cannot tell.
+    static std::filesystem::path OpenedPlace(int descriptor);
     // Whether any folder is served.
     bool Confines() const;
     // The served folders, as their links led when they were served.
@@ -120,8 +126,6 @@ private:
     // only when the gate confines), and its status there.
     FILE_ACCESS JudgeEntry(const std::string& path, mode_t kind, bool confined, std::filesystem::path& resolved,
                            struct stat& status) const;
-    // Whether the descriptor's own place lies inside.
-    bool HoldsOpened(int descriptor) const;
     // Opens path as an entry of kind with flags when it is judged so, and checks what
     // was opened: OpenForReading and OpenFolder.
     int OpenEntry(const std::string& path, mode_t kind, int flags, FILE_ACCESS& verdict, struct stat* status) const;

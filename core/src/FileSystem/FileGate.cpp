@@ -33,14 +33,6 @@ FILE_ACCESS FailedLook(int error)
     return error == ENOENT || error == ENOTDIR ? FILE_ACCESS::MISSING : FILE_ACCESS::UNREADABLE;
 }
 
-// The place the system gives for an open descriptor; empty when it cannot tell.
-fs::path OpenedPlace(int descriptor)
-{
-    std::error_code failure;
-    fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), failure);
-    return failure ? fs::path() : place;
-}
-
 // Opens resolved (already judged: looked is its status then) and checks that what was
 // opened is the same entry; -1 with the verdict otherwise. A path that was resolved
 // has no link left to follow.
@@ -94,6 +86,13 @@ void FileGate::Serve(const std::string& folder)
     if (folder.empty())
         return;
     AddServed(Resolved(folder));
+}
+
+fs::path FileGate::OpenedPlace(int descriptor)
+{
+    std::error_code failure;
+    fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), failure);
+    return failure ? fs::path() : place;
 }
 
 void FileGate::ServeOpened(int descriptor)

@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ns_zarn {
 
@@ -38,19 +40,6 @@ QString Shown(const QUrl& address)
 bool IsLocalFile(const QUrl& address)
 {
     return address.isLocalFile() && address.host().isEmpty();
-}
-
-// A gate serving the game's folders and the folder of a host's page, when it is served
-// as it was judged; the game's alone otherwise. Serving a folder follows its links once
-// more: one swapped in since the judgement would lend the page another folder.
-FileGate ServingAsJudged(const FileGate& game, const std::filesystem::path& judged)
-{
-    FileGate page = game;
-    page.Serve(judged.string());
-    std::vector<std::filesystem::path> expected = game.ServedFolders();
-    if (std::find(expected.begin(), expected.end(), judged) == expected.end())
-        expected.push_back(judged);
-    return page.ServedFolders() == expected ? page : game;
 }
 
 // The page accesses made and not gone yet, the last made last.
@@ -100,16 +89,16 @@ void GameUIPageAccess::SetHostPage(const QUrl& address)
     // A folder reached through a link (the game's "ui", or one below it) is the page's
     // only where the link leads into the game's folders: a game's links never lend its
     // pages a folder outside, and the page is then judged by the game's folders alone.
-    // Where the folder leads is taken once, and that place is what is judged and served.
+    // The folder is opened once, and what was opened is judged and served.
     const std::filesystem::path folder = std::filesystem::path(address.toLocalFile().toStdString()).parent_path();
-    std::error_code failure;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, failure);
-    if (failure)
+    const int opened = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
         return;
     const FileGate& game = FileGate::Game();
-    const bool leadsWhereNamed = resolved == folder.lexically_normal();
-    if (leadsWhereNamed || (game.Confines() && game.Holds(resolved.string())))
-        m_Gate = ServingAsJudged(game, resolved);
+    const bool leadsWhereNamed = FileGate::OpenedPlace(opened) == folder.lexically_normal();
+    if (leadsWhereNamed || (game.Confines() && game.HoldsOpened(opened)))
+        m_Gate.ServeOpened(opened);
+    ::close(opened);
 }
 
 QNetworkReply* GameUIPageAccess::createRequest(Operation operation, const QNetworkRequest& request, QIODevice* data)

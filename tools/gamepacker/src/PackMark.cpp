@@ -49,13 +49,16 @@ bool WriteMark(int folder, PACK_FOLDER_PURPOSE purpose, const std::string& game)
     if (mark < 0)
         return false;
     const ssize_t written = write(mark, text.data(), text.size());
-    const int writeError = errno;
-    if (close(mark) != 0)
-        return false;
-    if (written == static_cast<ssize_t>(text.size()))
-        return true;
     // A short write leaves errno as it was: on a full file system it is the cause.
-    errno = written < 0 ? writeError : ENOSPC;
+    int error = written < 0 ? errno : ENOSPC;
+    const bool closed = close(mark) == 0;
+    if (closed && written == static_cast<ssize_t>(text.size()))
+        return true;
+    if (!closed)
+        error = errno;
+    // A mark cut short is no mark: it goes, and the folder is as empty as it was made.
+    unlinkat(folder, MARK, 0);
+    errno = error;
     return false;
 }
 

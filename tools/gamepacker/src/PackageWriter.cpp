@@ -102,6 +102,22 @@ bool FillPackage(const PackageContents& contents, const fs::path& folder, std::s
     return true;
 }
 
+// Why the pack leaves what stands under the package's name as it is.
+std::string NotAPackage(const fs::path& package)
+{
+    return package.string() +
+           " is not a package the packer made (it carries no packer's mark of its own), so it is left as it is: move "
+           "it away or choose another folder";
+}
+
+// Why the pack stopped with a folder it did not make out of the package's name, where
+// it could not be put back (the packer never removes it).
+std::string LeftAside(const fs::path& package, const fs::path& where)
+{
+    return package.string() + " was taken by a folder the packer did not make while the package was put there; " +
+           "that folder is now " + where.string() + ": move it back";
+}
+
 // Whether the package may take its name: the name is free, or, when replace is set,
 // holds a package the packer made for the game. Anything else under the name (a
 // user's folder, the project, a package copied or made by an older packer) is left
@@ -112,9 +128,7 @@ bool MayTakeTheName(const fs::path& package, const std::string& game, bool repla
     if (!fs::exists(fs::symlink_status(package, failure)))
         return true;
     if (!IsPackageOf(package, game)) {
-        error = package.string() +
-                " is not a package the packer made (it carries no packer's mark of its own), so it is left as it "
-                "is: move it away or choose another folder";
+        error = NotAPackage(package);
         return false;
     }
     if (!replace) {
@@ -137,17 +151,24 @@ bool GiveNewFolderMode(const fs::path& folder, std::string& error)
     return !failure;
 }
 
+// Swaps the two folders' names in one rename: 0, or -1 with errno.
+int Exchange(const fs::path& one, const fs::path& other)
+{
+    return renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+}
+
 // Takes the old package out of its name and puts the filled folder there, on a file
 // system that cannot swap two folders in one rename: the old one is renamed aside
 // into a "replaced" folder of this pack and put back when the new one cannot take its
 // place. A kill between the two renames leaves the name empty; the next pack puts the
 // old package back (PackFolder).
-bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const PackSeams& seams, std::string& error)
+bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const std::string& game,
+                         const PackSeams& seams, std::string& error)
 {
     PackFolder old;
     std::error_code failure;
     std::string why;
-    bool aside = old.Make(package.parent_path(), package.filename().string(), PACK_FOLDER_PURPOSE::REPLACED, why);
+    bool aside = old.Make(package.parent_path(), game, PACK_FOLDER_PURPOSE::REPLACED, why);
     if (aside) {
         // A folder renamed onto an empty one takes its place.
         fs::rename(package, old.Package(), failure);
@@ -158,6 +179,15 @@ bool ReplaceInTwoRenames(const fs::path& filled, const fs::path& package, const 
     if (!aside) {
         old.Remove();
         error = "cannot move the existing package " + package.string() + " aside: " + why;
+        return false;
+    }
+    // What left the name is judged as it is now: a folder put there since the name was
+    // looked at goes back.
+    if (!IsPackageOf(old.Package(), game)) {
+        error = NotAPackage(package);
+        if (RenameWithoutReplacing(old.Package(), package) != 0)
+            error = LeftAside(package, old.Package());
+        old.Remove();
         return false;
     }
     Reached(seams, PackMoment::OLD_SET_ASIDE);
@@ -195,14 +225,22 @@ bool MoveIntoPlace(const fs::path& filled, const fs::path& package, bool replace
         return false;
     }
     // Looked at again just before the swap: the name may have been taken since.
-    if (!MayTakeTheName(package, package.filename().string(), replace, error))
+    const std::string game = package.filename().string();
+    if (!MayTakeTheName(package, game, replace, error))
         return false;
-    if (seams.withoutSwap || renameat2(AT_FDCWD, filled.c_str(), AT_FDCWD, package.c_str(), RENAME_EXCHANGE) != 0) {
+    Reached(seams, PackMoment::NAME_LOOKED_AT);
+    if (seams.withoutSwap || Exchange(filled, package) != 0) {
         if (!seams.withoutSwap && errno != EINVAL && errno != ENOSYS) {
             error = "cannot swap the package into place at " + package.string() + ": " + FailureWords(errno);
             return false;
         }
-        return ReplaceInTwoRenames(filled, package, seams, error);
+        return ReplaceInTwoRenames(filled, package, game, seams, error);
+    }
+    // What the swap took out of the name is judged as it is now: a folder put there
+    // since the look above goes back under its name.
+    if (!IsPackageOf(filled, game)) {
+        error = Exchange(filled, package) == 0 ? NotAPackage(package) : LeftAside(package, filled);
+        return false;
     }
     Reached(seams, PackMoment::IN_PLACE);
     return true;

@@ -29,6 +29,9 @@ namespace ns_zarn {
 enum class PackMoment {
     // The package is whole in its packing folder; nothing else has changed.
     FILLED,
+    // Where a package stands under the name: it was looked at again just before it
+    // leaves the name; nothing else has changed.
+    NAME_LOOKED_AT,
     // Only where two folders cannot be swapped in one rename: the old package has left
     // its name, and the new one has not taken it yet.
     OLD_SET_ASIDE,

@@ -43,12 +43,22 @@ bool IsTemporaryName(const std::string& name, PACK_FOLDER_PURPOSE& purpose)
     return true;
 }
 
-// Removes a temporary folder's package, then the folder with its mark. A folder that
-// cannot be removed stays for a later pack to try again.
-void RemoveTemporaryFolder(const fs::path& folder)
+// Removes a temporary folder's package, then the folder with its mark: only what the
+// packer made. Its package folder goes when it is a package of the game (the new one,
+// or an old one taken out of its name) or still empty; anything else found there (a
+// folder another program put under the package's name as it was swapped) stays, and
+// the temporary folder with it. A folder that cannot be removed stays for a later
+// pack to try again.
+void RemoveTemporaryFolder(const fs::path& folder, const std::string& game)
 {
+    const fs::path package = folder / PACKAGE_FOLDER;
     std::error_code ignored;
-    fs::remove_all(folder / PACKAGE_FOLDER, ignored);
+    if (IsPackageOf(package, game))
+        fs::remove_all(package, ignored);
+    else
+        rmdir(package.c_str());
+    if (fs::exists(fs::symlink_status(package, ignored)))
+        return;
     fs::remove_all(folder, ignored);
 }
 
@@ -78,7 +88,7 @@ void ClearLeftovers(const fs::path& destination)
             continue;
         if (marked == PACK_FOLDER_PURPOSE::REPLACED && IsPackageName(game))
             RenameWithoutReplacing(leftover.folder / PACKAGE_FOLDER, destination / game);
-        RemoveTemporaryFolder(leftover.folder);
+        RemoveTemporaryFolder(leftover.folder, game);
     }
 }
 
@@ -133,6 +143,7 @@ bool PackFolder::Make(const fs::path& destination, const std::string& game, PACK
     std::string pattern = (destination / (std::string(".veltane-") + PurposeWord(purpose) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) != nullptr) {
         m_Path = pattern;
+        m_Game = game;
         m_Lock.emplace(m_Path);
         const int folder = m_Lock->Descriptor();
         if (folder < 0 || !WriteMark(folder, purpose, game) || mkdirat(folder, PACKAGE_FOLDER, 0700) != 0) {
@@ -154,7 +165,7 @@ void PackFolder::Remove()
 {
     if (m_Path.empty())
         return;
-    RemoveTemporaryFolder(m_Path);
+    RemoveTemporaryFolder(m_Path, m_Game);
     m_Lock.reset();
     m_Path.clear();
 }

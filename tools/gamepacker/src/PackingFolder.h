@@ -66,11 +66,14 @@ public:
     const std::filesystem::path& Path() const { return m_Path; }
     std::filesystem::path Package() const { return m_Path / "package"; }
     // Removes the folder, its package first and its mark last, so that a kill on the
-    // way leaves a leftover the next pack still knows.
+    // way leaves a leftover the next pack still knows. A package folder that is no
+    // package of the game and not empty is not the packer's: it stays, and the folder
+    // with it.
     void Remove();
 
 private:
     std::filesystem::path m_Path;
+    std::string m_Game;
     std::optional<FolderLock> m_Lock;
 };
 

@@ -124,10 +124,9 @@ protected:
         killed.push_back(std::make_unique<PackFolder>());
         std::string error;
         EXPECT_TRUE(killed.back()->Make(Destination(), game, purpose, error)) << error;
-        // An old package set aside is one the packer made.
-        if (purpose == PACK_FOLDER_PURPOSE::REPLACED) {
-            EXPECT_TRUE(MarkFolder(killed.back()->Package(), PACK_FOLDER_PURPOSE::PACKAGE, game));
-        }
+        // A package being written carries its mark first; an old package set aside is
+        // one the packer made.
+        EXPECT_TRUE(MarkFolder(killed.back()->Package(), PACK_FOLDER_PURPOSE::PACKAGE, game));
         fs::create_directories(killed.back()->Package() / "mesh");
         EXPECT_TRUE(Write(killed.back()->Package() / "mesh" / "large.mesh", "half a copy"));
         return killed.back()->Path();

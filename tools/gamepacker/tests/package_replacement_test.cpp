@@ -6,6 +6,7 @@
 // taken meanwhile by a folder the packer did not make is left as it is.
 #include "PackMark.h"
 #include "PackageWriter.h"
+#include "PackingFolder.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,8 @@ const char* MomentName(PackMoment moment)
     switch (moment) {
     case PackMoment::FILLED:
         return "filled";
+    case PackMoment::NAME_LOOKED_AT:
+        return "name looked at";
     case PackMoment::OLD_SET_ASIDE:
         return "old set aside";
     case PackMoment::IN_PLACE:
@@ -185,31 +188,54 @@ TEST_F(PackageReplacement, AKillAtAnyMomentLeavesAPackageAndTheNextPackClearsUp)
 
 // The name is taken by something the packer did not make while the new package is
 // written (a user's folder moved there, the package swapped for one of another
-// packer): it is looked at again just before the swap and left as it is, with both
-// renames (swap, or two renames) of a replacement.
+// packer), or just after the name was looked at again before the swap: with both
+// renames (swap, or two renames) of a replacement, what left the name is judged and
+// put back, and nothing of it is removed.
 TEST_F(PackageReplacement, ANameTakenByAnotherFolderMeanwhileIsLeftAsItIs)
 {
     const std::map<std::string, std::string> users = {{"notes.txt", "the user's notes"}};
-    for (const bool withoutSwap : {false, true}) {
-        SCOPED_TRACE(withoutSwap ? "two renames" : "one swap");
-        ResetDestination();
-        PackSeams seams;
-        seams.withoutSwap = withoutSwap;
-        seams.atMoment = [&](PackMoment moment) {
-            if (moment != PackMoment::FILLED)
-                return;
-            fs::remove_all(Package());
-            fs::create_directories(Package());
-            WriteWholeFile(Package() / "notes.txt", "the user's notes");
-        };
+    for (const bool withoutSwap : {false, true})
+        for (const PackMoment taken : {PackMoment::FILLED, PackMoment::NAME_LOOKED_AT}) {
+            SCOPED_TRACE(std::string(withoutSwap ? "two renames, " : "one swap, ") + MomentName(taken));
+            ResetDestination();
+            PackSeams seams;
+            seams.withoutSwap = withoutSwap;
+            seams.atMoment = [&](PackMoment moment) {
+                if (moment != taken)
+                    return;
+                fs::remove_all(Package());
+                fs::create_directories(Package());
+                WriteWholeFile(Package() / "notes.txt", "the user's notes");
+            };
+            std::string error;
+
+            EXPECT_FALSE(Pack(seams, error));
+
+            EXPECT_NE(error.find(Package().string() + " is not a package the packer made"), std::string::npos) << error;
+            EXPECT_EQ(FilesBelow(Package()), users);
+            EXPECT_EQ(NamesIn(Destination()), (std::vector<std::string>{"Harbour", "keep.txt"}));
+        }
+}
+
+// A pack killed with a folder it did not make in its temporary folder (put under the
+// package's name as it was swapped out): the next pack clears its leftovers but that
+// folder, which stays where it is with its files.
+TEST_F(PackageReplacement, ALeftoverHoldingAFolderThePackerDidNotMakeKeepsIt)
+{
+    fs::path leftover;
+    {
+        PackFolder killed;
         std::string error;
+        ASSERT_TRUE(killed.Make(Destination(), "Harbour", PACK_FOLDER_PURPOSE::PACKING, error)) << error;
+        ASSERT_TRUE(WriteWholeFile(killed.Package() / "notes.txt", "the user's notes"));
+        leftover = killed.Path();
+    } // gone without Remove, as a kill leaves it
 
-        EXPECT_FALSE(Pack(seams, error));
+    std::string error;
+    ASSERT_TRUE(Pack(PackSeams(), error)) << error;
 
-        EXPECT_NE(error.find(Package().string() + " is not a package the packer made"), std::string::npos) << error;
-        EXPECT_EQ(FilesBelow(Package()), users);
-        EXPECT_EQ(NamesIn(Destination()), (std::vector<std::string>{"Harbour", "keep.txt"}));
-    }
+    EXPECT_EQ(ReadWholeFile(leftover / "package" / "notes.txt"), "the user's notes");
+    EXPECT_EQ(PackageFiles(), m_NewPackage);
 }
 
 } // namespace
